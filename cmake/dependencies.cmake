@@ -1,0 +1,19 @@
+# Libraries from the system, and our Lua 5.1 (with `continue`) that
+# scripts/setup builds into a cache outside the tree.
+find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
+
+if(NOT LUA_PREFIX)
+  execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/setup --print-lua-prefix
+                  OUTPUT_VARIABLE LUA_PREFIX OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+if(NOT EXISTS ${LUA_PREFIX}/lib/liblua.a)
+  message(FATAL_ERROR "Lua not found in ${LUA_PREFIX}: run scripts/setup (or make) first")
+endif()
+add_library(lua51c STATIC IMPORTED GLOBAL)
+set_target_properties(lua51c PROPERTIES
+  IMPORTED_LOCATION ${LUA_PREFIX}/lib/liblua.a
+  INTERFACE_INCLUDE_DIRECTORIES ${LUA_PREFIX}/include
+  INTERFACE_LINK_LIBRARIES "m;dl")
+set(LUA_PROGRAM ${LUA_PREFIX}/bin/lua CACHE INTERNAL "")
+set(LUAC_PROGRAM ${LUA_PREFIX}/bin/luac CACHE INTERNAL "")

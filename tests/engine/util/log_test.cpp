@@ -1,0 +1,281 @@
+#include "engine/util/log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Captured {
+    std::vector<std::pair<int32_t, std::string>> pieces;
+    std::string All() const
+    {
+        std::string s;
+        for (const auto& p : pieces)
+            s += p.second;
+        return s;
+    }
+};
+
+void Capture(int32_t level, const char* text, void* user)
+{
+    static_cast<Captured*>(user)->pieces.emplace_back(level, text);
+}
+
+std::string ReadAll(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Every test starts from a closed log with default switches, delivering
+// straight to its listeners.
+class LogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Reset();
+        log.queueWhileClosed = false;
+        log.AddListener(Capture, &captured);
+    }
+    void TearDown() override { Reset(); }
+    void Reset()
+    {
+        log.Close();
+        log.tags = true;
+        log.flushPerEntry = true;
+        log.timestamps = false;
+        log.mute = false;
+        log.copyOnClose = false;
+        log.echo = false;
+        log.queueWhileClosed = true;
+        log.consoleCallback = log.fatalCallback = log.badDataCallback = nullptr;
+    }
+    std::filesystem::path TempFile(const char* name)
+    {
+        auto dir = std::filesystem::temp_directory_path() /
+                   ("log_test_" + std::to_string(::getpid()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+        return dir / name;
+    }
+
+    util::Log& log = util::Log::Instance();
+    Captured captured;
+};
+
+TEST_F(LogTest, EntryLayoutPerLevelWithAndWithoutTags)
+{
+    struct Case {
+        int32_t level;
+        bool tags;
+        const char* expected;
+    } cases[] = {
+        {util::MSG_BADDATA, true, "vfs(12)> hello 7  [MSG_BADDATA]\n"},
+        {util::MSG_FATAL, true, "vfs(12)> hello 7  [MSG_FATAL]\n"},
+        {util::MSG_ERROR, true, "vfs(12)> hello 7  [MSG_ERROR]\n"},
+        {util::MSG_WARNING, true, "vfs(12)> hello 7  [MSG_WARNING]\n"},
+        {util::MSG_INIT, true, "vfs(12)> hello 7  [MSG_INIT]\n"},
+        {util::MSG_LOAD, true, "vfs(12)> hello 7  [MSG_LOAD]\n"},
+        {util::MSG_COMMENT, true, "vfs(12)> hello 7  [MSG_COMMENT]\n"},
+        {util::MSG_SCRIPT, true, "hello 7  [MSG_SCRIPT]\n"},
+        {42, true, "vfs(12)> hello 7  [MSG_UNKNOWN]\n"},
+        {util::MSG_ERROR, false, "hello 7 \n"},
+        {util::MSG_SCRIPT, false, "hello 7 \n"},
+    };
+    for (const auto& c : cases) {
+        captured.pieces.clear();
+        log.tags = c.tags;
+        log.BeginEntry(c.level, "vfs", 12);
+        log << "hello " << int32_t(7);
+        log.EndEntry();
+        EXPECT_EQ(captured.All(), c.expected) << "level " << c.level << " tags " << c.tags;
+    }
+}
+
+TEST_F(LogTest, ValuesAreFormattedAsCNumbers)
+{
+    LOG_MSG(util::MSG_ERROR, "x") << 1.5 << "|" << int32_t(-3) << "|" << uint32_t(0x80000000u) << "|"
+                                  << uint64_t(18446744073709551615ull) << "|" << std::string("s");
+    EXPECT_NE(captured.All().find("1.500000|-3|-2147483648|18446744073709551615|s"), std::string::npos)
+        << captured.All();
+}
+
+TEST_F(LogTest, BufferLimitDropsOversizedValuesAndSplitsLongEntries)
+{
+    log.tags = false;
+    const std::string fits(1023, 'a');
+    const std::string tooLong(1024, 'b');
+
+    LOG_MSG(util::MSG_ERROR, "x") << fits;
+    EXPECT_EQ(captured.All(), fits + " \n");
+
+    captured.pieces.clear();
+    LOG_MSG(util::MSG_ERROR, "x") << "start" << tooLong << "end";
+    EXPECT_EQ(captured.All(), "startend \n");
+
+    // An entry longer than the buffer arrives complete, in several pieces.
+    captured.pieces.clear();
+    std::string expected;
+    {
+        auto entry = LOG_MSG(util::MSG_ERROR, "x");
+        for (int i = 0; i < 30; ++i) {
+            std::string chunk(100, char('A' + i % 26));
+            entry << chunk;
+            expected += chunk;
+        }
+    }
+    EXPECT_GE(captured.pieces.size(), 3u);
+    EXPECT_EQ(captured.All(), expected + " \n");
+}
+
+TEST_F(LogTest, EntriesBeforeOpenComeFirstInTheFile)
+{
+    log.queueWhileClosed = true;
+    LOG_MSG(util::MSG_ERROR, "early") << "first";
+    LOG_MSG(util::MSG_WARNING, "early") << "second";
+    EXPECT_TRUE(captured.pieces.empty()) << "queued texts reach no output";
+
+    const auto path = TempFile("game.log");
+    log.Open(path.string(), false);
+    log.Close();
+
+    const std::string text = ReadAll(path);
+    const size_t first = text.find("early(");
+    const size_t second = text.find("second");
+    const size_t banner = text.find("SESSION STARTING");
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, banner);
+    EXPECT_NE(text.find("-------------------------\n  [MSG_INIT]\n"), std::string::npos) << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex(R"( Date : [A-Z][a-z]{2} [ 0-9]\d \d{4}, Time : \d\d:\d\d:\d\d  \[MSG_INIT\])")))
+        << text;
+}
+
+TEST_F(LogTest, SecondOpenWarnsAndKeepsTheFirstFile)
+{
+    const auto first = TempFile("a.log");
+    const auto second = TempFile("b.log");
+    log.Open(first.string(), false);
+    log.Open(second.string(), false);
+    LOG_MSG(util::MSG_ERROR, "x") << "after";
+    log.Close();
+    EXPECT_NE(ReadAll(first).find("Log already open.. why are you trying to open again?  [MSG_WARNING]"),
+              std::string::npos);
+    EXPECT_NE(ReadAll(first).find("after"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(second));
+}
+
+TEST_F(LogTest, TimestampsLeadEachEntry)
+{
+    log.timestamps = true;
+    LOG_MSG(util::MSG_ERROR, "src") << "m";
+    const std::string text = captured.All();
+    ASSERT_GE(text.size(), 26u);
+    EXPECT_TRUE(std::regex_match(text.substr(0, 26), std::regex(R"([A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\d \d\d:\d\d:\d\d \d{4}  )")))
+        << text;
+    EXPECT_EQ(text.substr(26), "src(" + text.substr(30, text.find(')') - 30) + ")> m  [MSG_ERROR]\n");
+}
+
+TEST_F(LogTest, ListenersCallbacksAndMute)
+{
+    Captured other;
+    log.AddListener(Capture, &other); // same function: replaces the user data
+    LOG_MSG(util::MSG_ERROR, "x") << "one";
+    EXPECT_TRUE(captured.pieces.empty());
+    EXPECT_EQ(other.pieces.size(), 1u);
+
+    static std::string fatalText, badText;
+    fatalText.clear();
+    badText.clear();
+    log.fatalCallback = [](const char* t) { fatalText += t; };
+    log.badDataCallback = [](const char* t) { badText += t; };
+    LOG_MSG(util::MSG_FATAL, "x") << "f";
+    LOG_MSG(util::MSG_BADDATA, "x") << "b";
+    LOG_MSG(util::MSG_ERROR, "x") << "e";
+    EXPECT_EQ(fatalText, "x(" + fatalText.substr(2, fatalText.find(')') - 2) + ")> f  [MSG_FATAL]\n");
+    EXPECT_NE(badText.find("b  [MSG_BADDATA]"), std::string::npos);
+    EXPECT_EQ(badText.find("[MSG_ERROR]"), std::string::npos);
+
+    const auto path = TempFile("mute.log");
+    log.Open(path.string(), false);
+    other.pieces.clear();
+    log.mute = true;
+    LOG_MSG(util::MSG_FATAL, "x") << "muted";
+    EXPECT_TRUE(other.pieces.empty());
+    log.mute = false;
+    log.Close();
+    EXPECT_NE(ReadAll(path).find("muted"), std::string::npos);
+    EXPECT_EQ(fatalText.find("muted"), std::string::npos);
+
+    log.AddListener(Capture, &captured);
+    log.RemoveListener(Capture);
+    LOG_MSG(util::MSG_ERROR, "x") << "gone";
+    EXPECT_TRUE(captured.pieces.empty());
+}
+
+TEST_F(LogTest, CopyOnCloseKeepsADatedCopy)
+{
+    const auto path = TempFile("run.log");
+    log.Open(path.string(), false);
+    log.copyOnClose = true;
+    log.Close();
+    int copies = 0;
+    for (const auto& e : std::filesystem::directory_iterator(path.parent_path())) {
+        const std::string name = e.path().filename().string();
+        if (name != "run.log") {
+            EXPECT_TRUE(std::regex_match(name, std::regex(R"(run \(.+\d\d-\d\d-\d\d \d{4} \)\.log)"))) << name;
+            ++copies;
+        }
+    }
+    EXPECT_EQ(copies, 1);
+}
+
+TEST_F(LogTest, ThreadSafeEntriesStayWhole)
+{
+    log.EnableThreadSafety(true);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < 200; ++i)
+                LOG_MSG(util::MSG_COMMENT, "worker") << "thread " << int32_t(t) << " entry " << int32_t(i);
+        });
+    for (auto& th : threads)
+        th.join();
+    log.EnableThreadSafety(false);
+    ASSERT_EQ(captured.pieces.size(), 800u);
+    const std::regex whole(R"(worker\(\d+\)> thread \d entry \d+  \[MSG_COMMENT\]\n)");
+    for (const auto& p : captured.pieces)
+        EXPECT_TRUE(std::regex_match(p.second, whole)) << p.second;
+}
+
+TEST_F(LogTest, SystemErrorReportsKindAndName)
+{
+    EXPECT_TRUE(util::SystemError::Get().Report(25));
+    EXPECT_NE(captured.All().find("system_error("), std::string::npos);
+    EXPECT_NE(captured.All().find("> Error encountered : (25) unknown  [MSG_FATAL]\n"), std::string::npos);
+
+    captured.pieces.clear();
+    auto& reporter = util::SystemError::Get();
+    static int32_t seenSeverity = -1;
+    reporter.handler = [](int32_t, const char*, int32_t severity, void*) {
+        seenSeverity = severity;
+        return false;
+    };
+    EXPECT_FALSE(reporter.Report(3));
+    EXPECT_EQ(seenSeverity, 3);
+    EXPECT_NE(captured.All().find("Error encountered : (3) DISC_FATAL_ERROR"), std::string::npos);
+    // The earlier report without a handler left its kind pending.
+    EXPECT_FALSE(reporter.CheckPending());
+    reporter.handler = nullptr;
+}
+
+} // namespace
