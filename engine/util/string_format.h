@@ -1,0 +1,22 @@
+#pragma once
+// Number, time and printf-style formatting. Numbers are always written with
+// the C locale, whatever locale the process runs in.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace util {
+
+// Longest text Format returns; longer output is cut at a character boundary.
+constexpr size_t kFormatLimit = 4095;
+
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// "%i", or with grouped set, ',' between groups of three digits.
+std::string IntToString(int32_t value, bool grouped);
+// A zero separator or a group size below 1 writes the digits ungrouped.
+std::string FormatGroupedInt(int32_t value, char separator, int32_t groupSize);
+// Hours, minutes and seconds as "h:mm:ss"; hours are not limited to 24.
+std::string FormatTime(int32_t seconds);
+
+} // namespace util
