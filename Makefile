@@ -1,10 +1,13 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 BUILD ?= build
+FUZZ_BUILD ?= $(BUILD)/fuzz
 JOBS ?= $(shell nproc)
-LUA_PREFIX ?= $(shell scripts/setup --print-lua-prefix)
+LUA_PREFIX = $(shell scripts/setup --print-lua-prefix)
 CMAKE_FLAGS ?=
+# Fuzz targets need clang's libFuzzer; without clang they are skipped.
+HAVE_CLANG := $(shell command -v clang++ >/dev/null 2>&1 && echo yes)
 
-.PHONY: all setup configure build run test clean
+.PHONY: all setup configure build fuzz-build run test clean
 
 all: build
 
@@ -13,15 +16,24 @@ setup:
 
 configure: setup
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DLUA_PREFIX=$(LUA_PREFIX) $(CMAKE_FLAGS) >/dev/null
+		-DLUA_PREFIX=$(LUA_PREFIX) \
+		$(if $(HAVE_CLANG),-DFUZZ_BUILD_DIR=$(abspath $(FUZZ_BUILD))) \
+		$(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+fuzz-build: setup
+ifeq ($(HAVE_CLANG),yes)
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DLUA_PREFIX=$(LUA_PREFIX) -DFUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+endif
+
 run: build
 	@cd $(BUILD)/bin && ./wyr
 
-test: build
+test: build fuzz-build
 	@cd $(BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
 		ctest --output-on-failure -j $(JOBS)
 
