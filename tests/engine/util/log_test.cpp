@@ -37,13 +37,12 @@ std::string ReadAll(const std::filesystem::path& p)
 }
 
 // Every test starts from a closed log with default switches, delivering
-// straight to its listeners.
+// straight to its listeners as in every test program.
 class LogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         Reset();
-        log.queueWhileClosed = false;
         log.AddListener(Capture, &captured);
     }
     void TearDown() override { Reset(); }
@@ -56,7 +55,7 @@ protected:
         log.mute = false;
         log.copyOnClose = false;
         log.echo = false;
-        log.queueWhileClosed = true;
+        log.queueWhileClosed = false; // as the test programs run
         log.consoleCallback = log.fatalCallback = log.badDataCallback = nullptr;
     }
     std::filesystem::path TempFile(const char* name)
