@@ -1,0 +1,81 @@
+#include "engine/num/notify_event.h"
+
+#include <cstddef>
+
+namespace num {
+
+namespace {
+
+int64_t KeyOf(const void* subscriber)
+{
+    return static_cast<int64_t>(reinterpret_cast<intptr_t>(subscriber));
+}
+
+} // namespace
+
+struct NotifyEventBase::Firing {
+    Invoker invoker;
+    void* source;
+    void* second;
+};
+
+void NotifyEventBase::SubscribeRecord(void* subscriber, Function callback, Function fullCallback, void* user)
+{
+    if (firing_ > 0) {
+        queuedSubscriptions_.push_back({callback, fullCallback, subscriber, user});
+        return;
+    }
+    if (NOTIFY_DATA* data = subscriptions_.Find(KeyOf(subscriber))) {
+        data->callback = callback;
+        data->fullCallback = fullCallback;
+        data->user = user;
+        return;
+    }
+    subscriptions_.Insert(KeyOf(subscriber), new NOTIFY_DATA{callback, fullCallback, subscriber, user});
+}
+
+void NotifyEventBase::Unsubscribe(void* subscriber)
+{
+    const int64_t key = KeyOf(subscriber);
+    if (firing_ == 0) {
+        subscriptions_.Remove(key);
+        return;
+    }
+    // The record stays until the firing is over, but is silenced now: the
+    // subscriber may be gone before its turn comes.
+    if (NOTIFY_DATA* data = subscriptions_.Find(key)) {
+        data->callback = nullptr;
+        data->fullCallback = nullptr;
+    }
+    queuedRemovals_.push_back(key);
+}
+
+void NotifyEventBase::Call(NOTIFY_DATA* data, void* firing)
+{
+    if (!data->callback && !data->fullCallback)
+        return;
+    const auto* f = static_cast<const Firing*>(firing);
+    f->invoker(*data, f->source, f->second);
+}
+
+void NotifyEventBase::Fire(Invoker invoker, void* source, void* second)
+{
+    Firing firing{invoker, source, second};
+    ++firing_;
+    subscriptions_.ForEach(&Call, &firing);
+    if (--firing_ > 0)
+        return;
+    // Subscriptions first, removals last: a subscriber that did both while
+    // the event fired ends up unsubscribed.
+    for (size_t i = 0; i < queuedSubscriptions_.size(); ++i) {
+        const NOTIFY_DATA data = queuedSubscriptions_[i];
+        if (data.fullCallback || data.callback)
+            SubscribeRecord(data.subscriber, data.callback, data.fullCallback, data.user);
+    }
+    for (int64_t key : queuedRemovals_)
+        subscriptions_.Remove(key);
+    queuedSubscriptions_.clear();
+    queuedRemovals_.clear();
+}
+
+} // namespace num
