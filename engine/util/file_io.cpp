@@ -1,0 +1,103 @@
+#include "engine/util/file_io.h"
+
+#include <cstring>
+#include <sys/types.h>
+
+#include "engine/util/log.h"
+#include "platform/win32/sys_files.h"
+
+namespace util {
+
+FileIO::~FileIO() { Close(); }
+
+bool FileIO::Open(const std::string& name, uint32_t flags)
+{
+    Close(); // reopening must not leak the previous stream
+    AbstractFile::Open(name, flags);
+    std::string mode = (flags & FILE_APPEND) ? "a" : (flags & FILE_WRITE) ? "w" : "r";
+    if (flags & FILE_BINARY)
+        mode += "b";
+    stream_ = platform::OpenStream(name, mode.c_str());
+    open_ = stream_ != nullptr;
+    return open_;
+}
+
+void FileIO::Close()
+{
+    if (stream_)
+        std::fclose(stream_);
+    stream_ = nullptr;
+    open_ = false;
+}
+
+uint32_t FileIO::GetSize()
+{
+    if (!open_)
+        return 0;
+    const off_t here = ftello(stream_);
+    if (here < 0 || fseeko(stream_, 0, SEEK_END) != 0)
+        return 0;
+    const off_t end = ftello(stream_);
+    fseeko(stream_, here, SEEK_SET);
+    return end < 0 ? 0 : static_cast<uint32_t>(end);
+}
+
+uint32_t FileIO::Tell()
+{
+    if (!open_)
+        return 0;
+    const off_t here = ftello(stream_);
+    return here < 0 ? 0 : static_cast<uint32_t>(here);
+}
+
+bool FileIO::Write(const void* data, uint32_t n)
+{
+    if (!open_)
+        return false;
+    if (n == 0)
+        return true;
+    // A short write (a full disk) is a failure: saves rely on hearing of it.
+    return std::fwrite(data, n, 1, stream_) == 1;
+}
+
+bool FileIO::WriteChars(const char* text, size_t length)
+{
+    if (!open_)
+        return false;
+    if (flags_ & FILE_TEXT)
+        return std::fputs(text, stream_) >= 0; // as "%s": up to the first zero byte
+    return Write(text, static_cast<uint32_t>(length + 1)); // with the terminator
+}
+
+bool FileIO::WriteString(const std::string& text) { return WriteChars(text.c_str(), text.size()); }
+
+bool FileIO::WriteText(const char* text)
+{
+    if (!text)
+        text = "";
+    return WriteChars(text, std::strlen(text));
+}
+
+bool FileIO::Read(void* dest, uint32_t n)
+{
+    if (!open_ || n == 0)
+        return false;
+    return std::fread(dest, n, 1, stream_) == 1;
+}
+
+void FileIO::SetPos(uint32_t pos)
+{
+    if (!open_)
+        return;
+    if (fseeko(stream_, static_cast<off_t>(pos), SEEK_SET) != 0)
+        LOG_MSG(MSG_ERROR, "file_io") << "FileIO::SetPos failed for the file: " << name_
+                                      << " pos: " << static_cast<int32_t>(pos);
+}
+
+bool FileIO::Exists(const std::string& path)
+{
+    FileIO file;
+    return file.Open(path, FILE_READ | FILE_BINARY);
+}
+
+} // namespace util

@@ -1,0 +1,140 @@
+#include "engine/util/memory_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <zlib.h>
+
+#include "engine/num/hash_string.h"
+#include "engine/util/log.h"
+
+namespace util {
+
+bool MemoryFile::Open(const std::string&, uint32_t)
+{
+    AbstractFile::Open("memory", FILE_MEMORY);
+    Resize(kInitialCapacity);
+    open_ = true;
+    return true;
+}
+
+void MemoryFile::Close()
+{
+    block_.reset();
+    pos_ = size_ = capacity_ = 0;
+    open_ = false;
+}
+
+void MemoryFile::Resize(uint32_t n)
+{
+    // Always zero-filled, so bytes past the written size read as zeros.
+    std::unique_ptr<uint8_t[]> fresh(new uint8_t[n]());
+    if (block_)
+        std::memcpy(fresh.get(), block_.get(), std::min(n, capacity_));
+    block_ = std::move(fresh);
+    capacity_ = n;
+    if (pos_ >= n)
+        pos_ = n ? n - 1 : 0;
+    KeepSizeInvariant();
+}
+
+void MemoryFile::KeepSizeInvariant() { size_ = std::min(std::max(pos_, size_), capacity_); }
+
+bool MemoryFile::MakeRoom(uint32_t n)
+{
+    if (!open_ || !block_)
+        return false;
+    constexpr uint64_t kMax = std::numeric_limits<uint32_t>::max();
+    const uint64_t end = uint64_t(pos_) + n;
+    if (end < capacity_)
+        return true;
+    // The position must stay below the capacity, which is a 32-bit count.
+    if (end >= kMax)
+        return false;
+    // Growth happens at the end itself, not past it: a write ending exactly
+    // at the capacity grows the block too.
+    Resize(static_cast<uint32_t>(std::min((uint64_t(capacity_) + n) * 3 / 2, kMax)));
+    return true;
+}
+
+bool MemoryFile::Write(const void* data, uint32_t n)
+{
+    if (!MakeRoom(n))
+        return false;
+    if (n)
+        std::memcpy(block_.get() + pos_, data, n);
+    pos_ += n;
+    KeepSizeInvariant();
+    return true;
+}
+
+bool MemoryFile::WriteZeros(uint32_t n)
+{
+    if (!MakeRoom(n))
+        return false;
+    std::memset(block_.get() + pos_, 0, n);
+    pos_ += n;
+    KeepSizeInvariant();
+    return true;
+}
+
+bool MemoryFile::WriteString(const std::string& text)
+{
+    return Write(text.data(), static_cast<uint32_t>(text.size()));
+}
+
+bool MemoryFile::WriteText(const char* text)
+{
+    return Write(text, text ? static_cast<uint32_t>(std::strlen(text)) : 0);
+}
+
+bool MemoryFile::Read(void* dest, uint32_t n)
+{
+    if (uint64_t(pos_) + n > capacity_)
+        return false;
+    if (n)
+        std::memcpy(dest, block_.get() + pos_, n);
+    pos_ += n;
+    KeepSizeInvariant();
+    return true;
+}
+
+void MemoryFile::SetPos(uint32_t pos)
+{
+    pos_ = pos < capacity_ ? pos : (capacity_ ? capacity_ - 1 : 0);
+    KeepSizeInvariant();
+}
+
+bool MemoryFile::CacheFrom(AbstractFile& source)
+{
+    const uint32_t n = source.GetSize();
+    block_.reset(new uint8_t[n]());
+    size_ = capacity_ = n;
+    pos_ = 0;
+    if (!source.Read(block_.get(), n)) {
+        LOG_MSG(MSG_ERROR, "memory_file") << "Unable to cache data!";
+        block_.reset();
+        size_ = capacity_ = 0;
+        return false;
+    }
+    return true;
+}
+
+bool MemoryFile::Compress(std::vector<uint8_t>& out, uint32_t& checksum) const
+{
+    out.clear();
+    checksum = 0;
+    uLongf length = compressBound(size_);
+    std::vector<uint8_t> packed(length);
+    const int rc = compress2(packed.data(), &length, block_.get(), size_, Z_BEST_COMPRESSION);
+    if (rc != Z_OK) {
+        LOG_MSG(MSG_ERROR, "memory_file") << "Compression failed, zlib error " << int32_t(rc);
+        return false;
+    }
+    packed.resize(length);
+    checksum = num::HashBytes(packed.data(), packed.size());
+    out = std::move(packed);
+    return true;
+}
+
+} // namespace util

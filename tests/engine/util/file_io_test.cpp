@@ -1,0 +1,176 @@
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/util/file_io.h"
+#include "engine/util/log.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using util::FileIO;
+
+TEST(FileIO, BinaryRoundTripWithSizeTellAndSetPos)
+{
+    testkit::TempDir dir;
+    const std::string path = dir.Join("data.bin");
+    const unsigned char bytes[] = {0, 1, 2, 0xFE, 0xFF, 'a', 'b', 0};
+    {
+        FileIO out;
+        ASSERT_TRUE(out.Open(path, util::FILE_WRITE | util::FILE_BINARY));
+        EXPECT_TRUE(out.Write(bytes, sizeof bytes));
+        EXPECT_EQ(out.Tell(), sizeof bytes);
+    } // the destructor closes and flushes
+
+    FileIO in;
+    ASSERT_TRUE(in.Open(path, util::FILE_READ | util::FILE_BINARY));
+    EXPECT_EQ(in.GetName(), path);
+    EXPECT_EQ(in.GetFlags(), uint32_t(util::FILE_READ | util::FILE_BINARY));
+    EXPECT_EQ(in.GetSize(), sizeof bytes);
+    EXPECT_EQ(in.Tell(), 0u); // GetSize puts the position back
+    unsigned char back[sizeof bytes] = {};
+    ASSERT_TRUE(in.Read(back, sizeof back));
+    EXPECT_EQ(std::memcmp(back, bytes, sizeof bytes), 0);
+    EXPECT_FALSE(in.Read(back, 1)); // at the end
+
+    in.SetPos(3);
+    unsigned char two[2] = {};
+    ASSERT_TRUE(in.Read(two, 2));
+    EXPECT_EQ(two[0], 0xFE);
+    EXPECT_EQ(two[1], 0xFF);
+    EXPECT_FALSE(in.Read(back, sizeof back)); // more than is left
+    EXPECT_FALSE(in.Read(back, 0));           // a read of nothing fails
+
+    in.Close();
+    EXPECT_FALSE(in.IsOpen());
+}
+
+TEST(FileIO, TextModeWritesNoTerminatorBinaryModeWritesOne)
+{
+    struct Case {
+        uint32_t flags;
+        size_t abcBytes;
+        size_t nullBytes;
+    };
+    const Case cases[] = {
+        {util::FILE_WRITE | util::FILE_TEXT, 3, 0},
+        {util::FILE_WRITE | util::FILE_BINARY, 4, 1},
+        {util::FILE_WRITE | util::FILE_BINARY | util::FILE_TEXT, 3, 0},
+    };
+    testkit::TempDir dir;
+    for (const Case& c : cases) {
+        for (int viaString = 0; viaString < 2; ++viaString) {
+            FileIO f;
+            ASSERT_TRUE(f.Open(dir.Join("t.txt"), c.flags));
+            EXPECT_TRUE(viaString ? f.WriteString("abc") : f.WriteText("abc"));
+            f.Close();
+            EXPECT_EQ(dir.ReadFile("t.txt").size(), c.abcBytes) << "flags " << c.flags;
+
+            ASSERT_TRUE(f.Open(dir.Join("t.txt"), c.flags));
+            EXPECT_TRUE(f.WriteText(nullptr));
+            f.Close();
+            EXPECT_EQ(dir.ReadFile("t.txt").size(), c.nullBytes) << "flags " << c.flags;
+        }
+    }
+}
+
+TEST(FileIO, AppendWinsOverWrite)
+{
+    testkit::TempDir dir;
+    ASSERT_TRUE(dir.WriteFile("log.txt", "first\n"));
+    FileIO f;
+    ASSERT_TRUE(f.Open(dir.Join("log.txt"), util::FILE_APPEND | util::FILE_WRITE | util::FILE_TEXT));
+    EXPECT_TRUE(f.WriteText("second\n"));
+    f.Close();
+    EXPECT_EQ(dir.ReadFile("log.txt"), "first\nsecond\n");
+
+    // Appending creates a missing file.
+    ASSERT_TRUE(f.Open(dir.Join("new.txt"), util::FILE_APPEND | util::FILE_TEXT));
+    EXPECT_TRUE(f.WriteText("x"));
+    f.Close();
+    EXPECT_EQ(dir.ReadFile("new.txt"), "x");
+}
+
+TEST(FileIO, ClosedFileAnswersNothing)
+{
+    testkit::TempDir dir;
+    FileIO f;
+    EXPECT_FALSE(f.Open(dir.Join("missing.bin"), util::FILE_READ | util::FILE_BINARY));
+    EXPECT_FALSE(f.IsOpen());
+    EXPECT_EQ(f.GetName(), dir.Join("missing.bin")); // kept even when opening failed
+    char c = 'x';
+    EXPECT_FALSE(f.Write(&c, 1));
+    EXPECT_FALSE(f.WriteText("abc"));
+    EXPECT_FALSE(f.WriteString("abc"));
+    EXPECT_FALSE(f.Read(&c, 1));
+    EXPECT_EQ(f.GetSize(), 0u);
+    EXPECT_EQ(f.Tell(), 0u);
+    f.SetPos(10); // nothing happens, nothing is logged
+    f.Close();
+}
+
+TEST(FileIO, ExistsMeansOpensForReadingAsAFile)
+{
+    testkit::TempDir dir;
+    ASSERT_TRUE(dir.WriteFile("Sub/Present.bin", ""));
+    EXPECT_TRUE(FileIO::Exists(dir.Join("Sub/Present.bin")));
+    EXPECT_TRUE(FileIO::Exists(dir.Join("sub/present.bin")));
+    EXPECT_FALSE(FileIO::Exists(dir.Join("Sub/absent.bin")));
+    EXPECT_FALSE(FileIO::Exists(dir.Join("Sub"))); // a folder is not a file
+    FileIO f;
+    EXPECT_FALSE(f.Open(dir.Join("Sub"), util::FILE_READ));
+}
+
+TEST(FileIO, OpensARelativePathWhateverTheCaseOnDisk)
+{
+    testkit::TempDir dir;
+    ASSERT_TRUE(dir.WriteFile("Data/Fonts/Main.TTF", "font"));
+    testkit::WorkingFolder here(dir.Path());
+
+    for (const char* name : {"data/fonts/main.ttf", "data\\fonts\\main.ttf", "DATA/FONTS/MAIN.TTF"}) {
+        FileIO f;
+        ASSERT_TRUE(f.Open(name, util::FILE_READ | util::FILE_BINARY)) << name;
+        EXPECT_EQ(f.GetName(), name);
+        char buf[4];
+        ASSERT_TRUE(f.Read(buf, 4));
+        EXPECT_EQ(std::string(buf, 4), "font");
+    }
+
+    // Writing to another spelling replaces the file on disk; no case twin.
+    FileIO w;
+    ASSERT_TRUE(w.Open("data/fonts/main.ttf", util::FILE_WRITE | util::FILE_BINARY));
+    EXPECT_TRUE(w.Write("new", 3));
+    w.Close();
+    EXPECT_EQ(dir.ReadFile("Data/Fonts/Main.TTF"), "new");
+    EXPECT_FALSE(dir.Exists("Data/Fonts/main.ttf"));
+}
+
+TEST(FileIO, FailedSeekIsLoggedWithTheSignedPosition)
+{
+    testkit::TempDir dir;
+    const std::string fifo = dir.Join("pipe");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // Opening a pipe waits for the other end.
+    std::thread writer([&] {
+        const int fd = open(fifo.c_str(), O_WRONLY);
+        if (fd >= 0)
+            close(fd);
+    });
+    FileIO f;
+    const bool opened = f.Open(fifo, util::FILE_READ | util::FILE_BINARY);
+    writer.join();
+    ASSERT_TRUE(opened);
+
+    testkit::LogCapture log;
+    f.SetPos(0xFFFFFFFFu);
+    EXPECT_EQ(log.Count("FileIO::SetPos failed for the file: " + fifo + " pos: -1", util::MSG_ERROR), 1)
+        << log.All();
+}
+
+} // namespace
