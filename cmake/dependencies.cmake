@@ -3,6 +3,12 @@
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
 
+# Window, input and audio through SDL2; drawing through OpenGL 3.3 core,
+# whose entry points libepoxy resolves at run time.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+
 if(NOT LUA_PREFIX)
   execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/setup --print-lua-prefix
                   OUTPUT_VARIABLE LUA_PREFIX OUTPUT_STRIP_TRAILING_WHITESPACE)

@@ -1,0 +1,27 @@
+#pragma once
+// Where script loading reads its files. The default reads from disk, relative
+// to the working folder, and knows no archives; the virtual file system takes
+// its place once it exists. Tests install in-memory doubles.
+#include <string>
+#include <vector>
+
+namespace script {
+
+class ScriptFileSource {
+public:
+    virtual ~ScriptFileSource() = default;
+
+    virtual bool Exists(const std::string& path) = 0;
+    // The whole file into `bytes`; false when it cannot be read.
+    virtual bool ReadFile(const std::string& path, std::string& bytes) = 0;
+    // The names in the mounted archives that lie in `folder` and end with
+    // `extension`, in the archives' order.
+    virtual std::vector<std::string> FindFiles(const std::string& folder, const std::string& extension) = 0;
+};
+
+// The source in use; null puts the disk default back. The caller keeps
+// ownership and keeps the source alive while it is installed.
+void SetScriptFileSource(ScriptFileSource* source);
+ScriptFileSource& GetScriptFileSource();
+
+} // namespace script

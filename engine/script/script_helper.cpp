@@ -1,0 +1,131 @@
+#include "engine/script/script_helper.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/script/script_file_source.h"
+#include "engine/util/log.h"
+#include "platform/luaplus/lua_state.h"
+
+namespace script {
+
+namespace {
+
+std::atomic<bool> g_preferCompiled{false};
+
+void LogLuaError(const char* text)
+{
+    LOG_MSG(util::MSG_ERROR, "scripthelper") << text;
+}
+
+std::unique_ptr<luaplus::State> NewState(bool standardLibraries)
+{
+    std::unique_ptr<luaplus::State> state = luaplus::State::Create(standardLibraries, &LuaAlloc);
+    if (state)
+        state->SetErrorHook(&LogLuaError);
+    return state;
+}
+
+bool RunBuffer(luaplus::State& state, const ScriptBuffer& buffer, luaplus::ChunkMode mode)
+{
+    if (state.Run(buffer.bytes, buffer.name, mode) != luaplus::RunResult::Ok) {
+        LOG_MSG(util::MSG_SCRIPT, "scripthelper") << "Unable to parse script file " << buffer.name;
+        return false;
+    }
+    LOG_MSG(util::MSG_INIT, "scripthelper") << "LUA Script loaded from " << buffer.name;
+    return true;
+}
+
+} // namespace
+
+void* LuaAlloc(void* block, size_t newSize)
+{
+    if (newSize == 0) {
+        std::free(block);
+        return nullptr;
+    }
+    void* grown = std::realloc(block, newSize);
+    if (grown && !block)
+        std::memset(grown, 0, newSize);
+    return grown;
+}
+
+std::unique_ptr<luaplus::State> CreateState(bool standardLibraries)
+{
+    std::unique_ptr<luaplus::State> state = NewState(standardLibraries);
+    if (!state)
+        return nullptr;
+    state->Register("LOG", &LuaPrint);
+    state->Register("_ALERT", &LuaPrint);
+    state->Register("print", &LuaPrint);
+    state->Register("dofile", &LuaDoFile);
+    return state;
+}
+
+bool LoadScriptFile(luaplus::State& state, const std::string& name)
+{
+    if (name.empty()) {
+        LOG_MSG(util::MSG_ERROR, "scripthelper")
+            << "Failed to load script file " << name << ". Program may become unstable.";
+        return false;
+    }
+    ScriptFileSource& source = GetScriptFileSource();
+    std::string bytes;
+    if (PreferCompiled()) {
+        const std::string compiled = name + "c";
+        if (source.Exists(compiled) && source.ReadFile(compiled, bytes))
+            return DoScriptBuffer(state, {compiled, bytes});
+    }
+    if (!source.ReadFile(name, bytes)) {
+        LOG_MSG(util::MSG_SCRIPT, "scripthelper") << "Unable to load script file " << name;
+        return false;
+    }
+    return DoScriptBuffer(state, {name, bytes});
+}
+
+bool DoScriptBuffer(luaplus::State& state, const ScriptBuffer& buffer)
+{
+    return RunBuffer(state, buffer, luaplus::ChunkMode::Any);
+}
+
+std::unique_ptr<luaplus::State> LoadUserText(const ScriptBuffer& buffer)
+{
+    std::unique_ptr<luaplus::State> state = NewState(false);
+    if (!state || !RunBuffer(*state, buffer, luaplus::ChunkMode::TextOnly))
+        return nullptr;
+    return state;
+}
+
+void LuaPrint(luaplus::CallArgs& args)
+{
+    std::string text;
+    std::string piece;
+    for (int32_t i = 1; i <= args.Count(); ++i)
+        if (args.ToText(i, piece))
+            text += piece;
+    if (!text.empty())
+        LOG_MSG(util::MSG_SCRIPT, "scripthelper") << text;
+}
+
+void LuaDoFile(luaplus::CallArgs& args)
+{
+    std::string name;
+    if (args.Count() == 0 || !args.IsString(1) || !args.ToText(1, name)) {
+        LOG_MSG(util::MSG_SCRIPT, "scripthelper") << "Unable to load file!";
+        return;
+    }
+    LoadScriptFile(args.GetState(), name);
+}
+
+bool PreferCompiled()
+{
+    return g_preferCompiled.load();
+}
+
+void SetPreferCompiled(bool prefer)
+{
+    g_preferCompiled.store(prefer);
+}
+
+} // namespace script

@@ -1,0 +1,241 @@
+#include "platform/luaplus/lua_state.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/luaplus/state_core.h"
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+#include <lualib.h>
+}
+
+namespace luaplus {
+
+namespace detail {
+
+void StateCore::ReportError(const char* text) const
+{
+    if (errorHook)
+        errorHook(text);
+    else
+        std::fprintf(stderr, "%s\n", text);
+}
+
+void StateCore::ReportTopError() const
+{
+    const char* text = lua_tostring(lua, -1);
+    ReportError(text ? text : "(error object is not a string)");
+    lua_pop(lua, 1);
+}
+
+Type TypeOf(int luaType)
+{
+    switch (luaType) {
+    case LUA_TNIL: return Type::Nil;
+    case LUA_TBOOLEAN: return Type::Boolean;
+    case LUA_TNUMBER: return Type::Number;
+    case LUA_TSTRING: return Type::String;
+    case LUA_TTABLE: return Type::Table;
+    case LUA_TFUNCTION: return Type::Function;
+    case LUA_TNONE: return Type::None;
+    default: return Type::Other;
+    }
+}
+
+} // namespace detail
+
+namespace {
+
+using detail::StateCore;
+
+void* Allocate(void* user, void* block, size_t /*oldSize*/, size_t newSize)
+{
+    const StateCore* core = static_cast<const StateCore*>(user);
+    if (core->allocator)
+        return core->allocator(block, newSize);
+    if (newSize == 0) {
+        std::free(block);
+        return nullptr;
+    }
+    return std::realloc(block, newSize);
+}
+
+// Lua ends the program after an error outside protected mode (only a failed
+// allocation in this layer's unprotected calls can cause one): say why first.
+int Panic(lua_State* lua)
+{
+    void* user = nullptr;
+    lua_getallocf(lua, &user);
+    const char* text = lua_tostring(lua, -1);
+    const std::string message = std::string("unprotected Lua error: ") + (text ? text : "?");
+    static_cast<StateCore*>(user)->ReportError(message.c_str());
+    return 0;
+}
+
+int OpenLibraries(lua_State* lua)
+{
+    luaL_openlibs(lua);
+    return 0;
+}
+
+std::string ChunkName(const std::string& name)
+{
+    // '@' makes Lua quote the name as a file in its messages: "name:3: ...".
+    return name.empty() ? std::string("=(buffer)") : "@" + name;
+}
+
+} // namespace
+
+int32_t CallArgs::Count() const
+{
+    return lua_gettop(lua_);
+}
+
+Type CallArgs::GetType(int32_t index) const
+{
+    if (index < 1 || index > lua_gettop(lua_))
+        return Type::None;
+    return detail::TypeOf(lua_type(lua_, index));
+}
+
+bool CallArgs::ToText(int32_t index, std::string& out) const
+{
+    switch (GetType(index)) {
+    case Type::String: {
+        size_t length = 0;
+        const char* text = lua_tolstring(lua_, index, &length);
+        out.assign(text, length);
+        return true;
+    }
+    case Type::Number: {
+        // Lua's own "%.14g", but independent of the C locale's decimal point.
+        char text[64];
+        const auto result = std::to_chars(text, text + sizeof text, static_cast<double>(lua_tonumber(lua_, index)),
+                                          std::chars_format::general, 14);
+        out.assign(text, result.ptr);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+Value CallArgs::Get(int32_t index) const
+{
+    if (GetType(index) == Type::None)
+        return Value();
+    lua_pushvalue(lua_, index);
+    return Value::PopFrom(state_.core_, lua_);
+}
+
+int State::CallNative(lua_State* lua)
+{
+    State* state = static_cast<State*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    const NativeFunction function = *static_cast<NativeFunction*>(lua_touserdata(lua, lua_upvalueindex(2)));
+    CallArgs args(lua, *state);
+    function(args);
+    return 0;
+}
+
+std::unique_ptr<State> State::Create(bool standardLibraries, Allocator allocator)
+{
+    auto core = std::make_shared<StateCore>();
+    core->allocator = allocator;
+    lua_State* lua = lua_newstate(&Allocate, core.get());
+    if (!lua)
+        return nullptr;
+    lua_atpanic(lua, &Panic);
+    core->lua = lua;
+    std::unique_ptr<State> state(new State());
+    core->owner = state.get();
+    state->core_ = std::move(core);
+    if (standardLibraries && lua_cpcall(lua, &OpenLibraries, nullptr) != 0) {
+        state->core_->ReportTopError();
+        return nullptr;
+    }
+    return state;
+}
+
+State::~State()
+{
+    lua_close(core_->lua);
+    core_->lua = nullptr;
+    core_->owner = nullptr;
+}
+
+void State::SetErrorHook(ErrorHook hook)
+{
+    core_->errorHook = hook;
+}
+
+RunResult State::Run(std::string_view bytes, const std::string& chunkName, ChunkMode mode)
+{
+    lua_State* lua = core_->lua;
+    const std::string chunk = ChunkName(chunkName);
+    // Lua takes any chunk whose first byte is the signature's first byte as
+    // precompiled, so that byte alone decides.
+    if (mode == ChunkMode::TextOnly && !bytes.empty() && bytes.front() == LUA_SIGNATURE[0]) {
+        const std::string text = chunk.substr(1) + ": precompiled chunk refused, only Lua text is accepted here";
+        core_->ReportError(text.c_str());
+        return RunResult::RefusedBinary;
+    }
+    const int top = lua_gettop(lua);
+    const int loaded = luaL_loadbuffer(lua, bytes.data(), bytes.size(), chunk.c_str());
+    if (loaded != 0) {
+        core_->ReportTopError();
+        lua_settop(lua, top);
+        return loaded == LUA_ERRMEM ? RunResult::OutOfMemory : RunResult::SyntaxError;
+    }
+    const int called = lua_pcall(lua, 0, 0, 0);
+    if (called != 0)
+        core_->ReportTopError();
+    lua_settop(lua, top);
+    if (called == 0)
+        return RunResult::Ok;
+    return called == LUA_ERRMEM ? RunResult::OutOfMemory : RunResult::RuntimeError;
+}
+
+Value State::Globals()
+{
+    lua_pushvalue(core_->lua, LUA_GLOBALSINDEX);
+    return Value::PopFrom(core_, core_->lua);
+}
+
+void State::Register(const char* name, NativeFunction function)
+{
+    lua_State* lua = core_->lua;
+    lua_pushstring(lua, name);
+    lua_pushlightuserdata(lua, this);
+    *static_cast<NativeFunction*>(lua_newuserdata(lua, sizeof(NativeFunction))) = function;
+    lua_pushcclosure(lua, &CallNative, 2);
+    lua_rawset(lua, LUA_GLOBALSINDEX);
+}
+
+Value State::NewTable()
+{
+    lua_newtable(core_->lua);
+    return Value::PopFrom(core_, core_->lua);
+}
+
+Value State::Number(double value)
+{
+    lua_pushnumber(core_->lua, value);
+    return Value::PopFrom(core_, core_->lua);
+}
+
+Value State::Boolean(bool value)
+{
+    lua_pushboolean(core_->lua, value ? 1 : 0);
+    return Value::PopFrom(core_, core_->lua);
+}
+
+Value State::String(std::string_view text)
+{
+    lua_pushlstring(core_->lua, text.data(), text.size());
+    return Value::PopFrom(core_, core_->lua);
+}
+
+} // namespace luaplus

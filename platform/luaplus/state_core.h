@@ -1,0 +1,22 @@
+#pragma once
+// What a state and all handles on it share; private to this layer. The core
+// outlives the Lua state when handles are still around: `lua` is cleared when
+// the state closes, and handles then read as attached to no state.
+#include "platform/luaplus/lua_state.h"
+
+namespace luaplus::detail {
+
+struct StateCore {
+    lua_State* lua = nullptr;
+    State* owner = nullptr;
+    State::Allocator allocator = nullptr;
+    State::ErrorHook errorHook = nullptr;
+
+    void ReportError(const char* text) const;
+    // Reports the error message on top of the stack and pops it.
+    void ReportTopError() const;
+};
+
+Type TypeOf(int luaType);
+
+} // namespace luaplus::detail

@@ -1,0 +1,202 @@
+// States: creation with and without the libraries over our allocator,
+// running chunks, refusing precompiled ones as text only, native functions.
+#include "platform/luaplus/lua_state.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> g_errors;
+
+void CollectError(const char* text)
+{
+    g_errors.push_back(text);
+}
+
+std::string AllErrors()
+{
+    std::string all;
+    for (const std::string& e : g_errors)
+        all += e + "\n";
+    return all;
+}
+
+std::unique_ptr<luaplus::State> NewState(bool libraries = false)
+{
+    g_errors.clear();
+    std::unique_ptr<luaplus::State> state = luaplus::State::Create(libraries);
+    if (state)
+        state->SetErrorHook(&CollectError);
+    return state;
+}
+
+TEST(LuaState, BareStateHasNoLibrariesAndFullStateHasThem)
+{
+    auto bare = NewState(false);
+    ASSERT_TRUE(bare);
+    for (const char* name : {"print", "pairs", "dofile", "string", "table", "setmetatable"})
+        EXPECT_TRUE(bare->Globals().Field(name).IsNil()) << name;
+
+    auto full = NewState(true);
+    ASSERT_TRUE(full);
+    EXPECT_TRUE(full->Globals().Field("string").IsTable());
+    EXPECT_TRUE(full->Globals().Field("print").IsFunction());
+}
+
+// Counts the blocks alive through the allocator, to see that Lua takes all
+// its memory from it and gives it all back.
+int g_liveBlocks = 0;
+int g_allocatorCalls = 0;
+
+void* CountingAlloc(void* block, size_t newSize)
+{
+    ++g_allocatorCalls;
+    if (newSize == 0) {
+        if (block)
+            --g_liveBlocks;
+        std::free(block);
+        return nullptr;
+    }
+    if (!block)
+        ++g_liveBlocks;
+    return std::realloc(block, newSize);
+}
+
+TEST(LuaState, AllMemoryGoesThroughTheGivenAllocator)
+{
+    g_liveBlocks = 0;
+    g_allocatorCalls = 0;
+    {
+        auto state = luaplus::State::Create(true, &CountingAlloc);
+        ASSERT_TRUE(state);
+        EXPECT_EQ(state->Run("t = {} for i = 1, 100 do t[i] = tostring(i) end", "fill"), luaplus::RunResult::Ok);
+        EXPECT_GT(g_liveBlocks, 0);
+    }
+    EXPECT_GT(g_allocatorCalls, 100);
+    EXPECT_EQ(g_liveBlocks, 0);
+}
+
+TEST(LuaState, RunReportsEachOutcomeAndRoutesTheErrorText)
+{
+    struct Case {
+        const char* source;
+        luaplus::RunResult result;
+        const char* errorFragment; // null: no error expected
+    };
+    const Case cases[] = {
+        {"x = 1", luaplus::RunResult::Ok, nullptr},
+        {"", luaplus::RunResult::Ok, nullptr},
+        {"x = ", luaplus::RunResult::SyntaxError, "demo.lua:1:"},
+        {"\n\nx = nil + 1", luaplus::RunResult::RuntimeError, "demo.lua:3: attempt to perform arithmetic"},
+        {"local t = nil\nt.x = 1", luaplus::RunResult::RuntimeError, "demo.lua:2: attempt to index"},
+        {"for i = 1, 3 do if i == 2 then continue end x = i end", luaplus::RunResult::Ok, nullptr},
+    };
+    for (const Case& c : cases) {
+        auto state = NewState();
+        ASSERT_TRUE(state);
+        EXPECT_EQ(state->Run(c.source, "demo.lua"), c.result) << c.source;
+        if (c.errorFragment) {
+            ASSERT_EQ(g_errors.size(), 1u) << c.source;
+            EXPECT_NE(g_errors[0].find(c.errorFragment), std::string::npos) << g_errors[0];
+        } else {
+            EXPECT_TRUE(g_errors.empty()) << AllErrors();
+        }
+    }
+}
+
+TEST(LuaState, AnErrorObjectThatIsNoStringStillReportsAText)
+{
+    auto state = NewState(true);
+    EXPECT_EQ(state->Run("error({})", "demo.lua"), luaplus::RunResult::RuntimeError);
+    ASSERT_EQ(g_errors.size(), 1u);
+    EXPECT_EQ(g_errors[0], "(error object is not a string)");
+}
+
+TEST(LuaState, FailedRunsLeaveTheStateUsable)
+{
+    auto state = NewState();
+    EXPECT_EQ(state->Run("x = ", "a"), luaplus::RunResult::SyntaxError);
+    EXPECT_EQ(state->Run("x = {} .. 1", "b"), luaplus::RunResult::RuntimeError);
+    EXPECT_EQ(state->Run("y = 2", "c"), luaplus::RunResult::Ok);
+    EXPECT_EQ(state->Globals().Field("y").ToInt(), 2);
+}
+
+TEST(LuaState, TextOnlyRefusesPrecompiledChunks)
+{
+    // The signature's first byte alone makes Lua read a chunk as precompiled.
+    const std::string signature("\x1bLua\x51\x00\x01\x04\x08\x04\x08\x00", 12);
+    for (const std::string& bytes : {signature, std::string("\x1b"), std::string("\x1bx = 1")}) {
+        auto state = NewState();
+        EXPECT_EQ(state->Run(bytes, "save.lua", luaplus::ChunkMode::TextOnly), luaplus::RunResult::RefusedBinary);
+        ASSERT_EQ(g_errors.size(), 1u);
+        EXPECT_NE(g_errors[0].find("save.lua: precompiled chunk refused"), std::string::npos) << g_errors[0];
+        // Not refused when any chunk is allowed: the loader looks at it.
+        EXPECT_NE(state->Run(bytes, "save.lua", luaplus::ChunkMode::Any), luaplus::RunResult::RefusedBinary);
+    }
+
+    auto state = NewState();
+    EXPECT_EQ(state->Run(" \x1b", "text.lua", luaplus::ChunkMode::TextOnly), luaplus::RunResult::SyntaxError);
+    EXPECT_EQ(state->Run("x = 'a\x1b'", "text.lua", luaplus::ChunkMode::TextOnly), luaplus::RunResult::Ok);
+    EXPECT_EQ(state->Globals().Field("x").ToString(), "a\x1b");
+}
+
+struct SeenCall {
+    int32_t count = -1;
+    std::vector<luaplus::Type> types;
+    std::vector<std::string> texts; // "-" where ToText refused
+    luaplus::State* state = nullptr;
+    bool lastIsTable = false;
+};
+SeenCall g_seen;
+
+void Inspect(luaplus::CallArgs& args)
+{
+    g_seen = SeenCall();
+    g_seen.count = args.Count();
+    for (int32_t i = 0; i <= args.Count() + 1; ++i) {
+        g_seen.types.push_back(args.GetType(i));
+        std::string text = "-";
+        args.ToText(i, text);
+        g_seen.texts.push_back(text);
+    }
+    g_seen.state = &args.GetState();
+    g_seen.lastIsTable = args.Get(args.Count()).IsTable();
+}
+
+TEST(LuaState, NativeFunctionsSeeTheirArguments)
+{
+    auto state = NewState();
+    state->Register("inspect", &Inspect);
+    ASSERT_EQ(state->Run("inspect('a', 1, 2.5, nil, true, 1e15, -0.1, {})", "call"), luaplus::RunResult::Ok)
+        << AllErrors();
+    using luaplus::Type;
+    EXPECT_EQ(g_seen.count, 8);
+    const std::vector<Type> types = {Type::None, Type::String, Type::Number, Type::Number, Type::Nil,
+                                     Type::Boolean, Type::Number, Type::Number, Type::Table, Type::None};
+    EXPECT_EQ(g_seen.types, types);
+    const std::vector<std::string> texts = {"-", "a", "1", "2.5", "-", "-", "1e+15", "-0.1", "-", "-"};
+    EXPECT_EQ(g_seen.texts, texts);
+    EXPECT_EQ(g_seen.state, state.get());
+    EXPECT_TRUE(g_seen.lastIsTable);
+
+    ASSERT_EQ(state->Run("inspect()", "call"), luaplus::RunResult::Ok);
+    EXPECT_EQ(g_seen.count, 0);
+}
+
+void Nothing(luaplus::CallArgs&) {}
+
+TEST(LuaState, NativeFunctionsReturnNothingAndKeepTheirOwnSlots)
+{
+    auto state = NewState();
+    state->Register("inspect", &Inspect);
+    state->Register("nothing", &Nothing);
+    ASSERT_EQ(state->Run("r = nothing(1) ; inspect(r == nil, 'x')", "call"), luaplus::RunResult::Ok) << AllErrors();
+    EXPECT_EQ(g_seen.count, 2);
+    EXPECT_EQ(g_seen.types[1], luaplus::Type::Boolean);
+}
+
+} // namespace
