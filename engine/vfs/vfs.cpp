@@ -1,0 +1,154 @@
+#include "engine/vfs/vfs.h"
+
+#include "engine/num/hash_string.h"
+#include "engine/util/file_io.h"
+#include "engine/util/file_list.h"
+#include "engine/util/log.h"
+#include "engine/util/string_utils.h"
+#include "engine/vfs/archive.h"
+#include "engine/vfs/background_loader.h"
+#include "engine/vfs/file_data.h"
+#include "engine/vfs/vfs_path.h"
+
+namespace vfs {
+
+namespace {
+
+// Brackets a read of this thread so that the loader's worker yields to it.
+class MainRead {
+public:
+    explicit MainRead(BackgroundLoader& loader) : loader_(loader) { loader_.BeginMainRead(); }
+    ~MainRead() { loader_.EndMainRead(); }
+    MainRead(const MainRead&) = delete;
+    MainRead& operator=(const MainRead&) = delete;
+
+private:
+    BackgroundLoader& loader_;
+};
+
+bool ReadDiskFile(const std::string& path, FileData& out)
+{
+    out.Release();
+    if (!CheckDiskPath(path))
+        return false;
+    util::FileIO file;
+    if (!file.Open(path, util::FILE_READ | util::FILE_BINARY))
+        return false;
+    const uint32_t size = file.GetSize();
+    uint8_t* block = out.Allocate(size);
+    // A short read is a failure, not a file with a tail of zeros.
+    if (size > 0 && !file.Read(block, size)) {
+        out.Release();
+        return false;
+    }
+    out.SetName(path);
+    return true;
+}
+
+} // namespace
+
+VFS& VFS::Instance()
+{
+    static VFS instance;
+    return instance;
+}
+
+VFS::VFS() = default;
+VFS::~VFS() = default;
+
+Archive* VFS::Mount(const std::string& path, uint16_t priority)
+{
+    auto archive = std::make_unique<Archive>();
+    if (!archive->Load(path))
+        return nullptr;
+    archive->SetPriority(priority);
+    archives_.push_back(std::move(archive));
+    return archives_.back().get();
+}
+
+uint32_t VFS::MountLanguageArchives(const std::string& extension, uint16_t priority)
+{
+    util::FileList languages;
+    languages.Scan("localization/*.bin");
+    uint32_t mounted = 0;
+    for (int32_t i = 0; i < languages.Count(); ++i) {
+        if (languages.IsFolder(i))
+            continue;
+        const std::string language = util::ToLower(languages.GetBaseName(i));
+        if (Archive* archive = Mount(language + extension, priority)) {
+            archive->SetLanguageName(language);
+            ++mounted;
+        }
+    }
+    return mounted;
+}
+
+bool VFS::ReadFile(const std::string& name, FileData& out)
+{
+    if (name.empty())
+        return false;
+    const std::string lower = name[0] == '/' ? name : util::ToLower(name);
+    if (lower != name)
+        LOG_MSG(util::MSG_ERROR, "vfs")
+            << "Case sensitivity error! The filename you're using is case sensitive. Use lowercase only! : " << name
+            << " corrected to " << lower;
+
+    BackgroundLoader& loader = BackgroundLoader::Instance();
+    if (loader.TakeAsset(lower, out))
+        return true;
+
+    MainRead reading(loader);
+    const std::string archiveKey = ShortenPath(lower);
+    const uint32_t key = num::HashString(archiveKey, true);
+    for (const auto& archive : archives_) {
+        if (archive->ReadEntry(key, out)) {
+            out.SetName(archiveKey);
+            loader.Forget(archiveKey);
+            return true;
+        }
+    }
+    if (!ReadDiskFile(lower, out))
+        return false;
+    loader.Forget(archiveKey);
+    return true;
+}
+
+bool VFS::Exists(const std::string& name) const
+{
+    const std::string archiveKey = ShortenPath(name);
+    for (const auto& archive : archives_) {
+        if (archive->Has(archiveKey))
+            return true;
+    }
+    return CheckDiskPath(name) && util::FileIO::Exists(name);
+}
+
+uint32_t VFS::FindFiles(const std::string& folder, const std::string& extension,
+                        std::vector<std::string>& out) const
+{
+    uint32_t added = 0;
+    for (const auto& archive : archives_)
+        added += archive->FindFiles(folder, extension, out);
+    return added;
+}
+
+uint32_t VFS::FindFilesContaining(std::vector<std::string>& out, const std::string& text,
+                                  const std::string& extensions) const
+{
+    if (text.empty())
+        return 0;
+    uint32_t added = 0;
+    for (const auto& archive : archives_)
+        added += archive->FindFilesContaining(text, extensions, out);
+    return added;
+}
+
+void VFS::GetCacheStats(uint32_t& entries, uint32_t& bytes) const
+{
+    entries = 0;
+    bytes = 0;
+    for (const auto& archive : archives_)
+        archive->GetCacheStats(entries, bytes);
+}
+
+} // namespace vfs

@@ -1,0 +1,58 @@
+#pragma once
+// The one way content files are read: the background loader's memory
+// first, then the mounted archives in mount order, then the disk relative
+// to the working folder (the program folder).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vfs {
+
+class Archive;
+class FileData;
+
+class VFS {
+public:
+    static VFS& Instance();
+
+    // The process uses Instance(); a VFS of its own serves code that must
+    // not share the process's mounts.
+    VFS();
+    ~VFS();
+    VFS(const VFS&) = delete;
+    VFS& operator=(const VFS&) = delete;
+
+    // Loads the archive and appends it to the search list; null (logged by
+    // the archive) when it cannot be loaded. The priority is kept on the
+    // archive only: the search order is always the mount order.
+    Archive* Mount(const std::string& path, uint16_t priority);
+    // For each "localization/*.bin" mounts the archive named by its base
+    // name in lower case plus `extension`; returns how many were mounted.
+    uint32_t MountLanguageArchives(const std::string& extension, uint16_t priority);
+
+    // A name with capital letters is reported and read in lower case (one
+    // starting with '/' is taken as it is). Archive entries are found by the
+    // name's archive key, loose files by the whole name. False when the
+    // file is found nowhere.
+    bool ReadFile(const std::string& name, FileData& out);
+    // Like ReadFile's search, without reading and without lowering the case.
+    bool Exists(const std::string& name) const;
+
+    // The archive entries in `folder` with `extension` (any when empty),
+    // over all archives in mount order; loose files are not listed.
+    uint32_t FindFiles(const std::string& folder, const std::string& extension, std::vector<std::string>& out) const;
+    // The archive entry names holding `text` whose extension is one of
+    // `extensions` (any when empty); nothing when `text` is empty.
+    uint32_t FindFilesContaining(std::vector<std::string>& out, const std::string& text,
+                                 const std::string& extensions) const;
+    // The number and bytes of archive entries held in memory.
+    void GetCacheStats(uint32_t& entries, uint32_t& bytes) const;
+
+    const std::vector<std::unique_ptr<Archive>>& Archives() const { return archives_; }
+
+private:
+    std::vector<std::unique_ptr<Archive>> archives_;
+};
+
+} // namespace vfs
