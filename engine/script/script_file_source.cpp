@@ -1,7 +1,8 @@
 #include "engine/script/script_file_source.h"
 
-#include "engine/util/file_io.h"
 #include "engine/util/log.h"
+#include "engine/vfs/file_data.h"
+#include "engine/vfs/vfs.h"
 
 namespace script {
 
@@ -10,26 +11,32 @@ namespace {
 // No script comes near this; a bigger file is damaged or not a script.
 constexpr uint32_t kMaxScriptBytes = 64u * 1024u * 1024u;
 
-class DiskScriptSource : public ScriptFileSource {
+// Scripts are content files: they come from the mounted archives, then the
+// program folder, like every other content file.
+class VfsScriptSource : public ScriptFileSource {
 public:
-    bool Exists(const std::string& path) override { return util::FileIO::Exists(path); }
+    bool Exists(const std::string& path) override { return vfs::VFS::Instance().Exists(path); }
 
     bool ReadFile(const std::string& path, std::string& bytes) override
     {
-        util::FileIO file;
-        if (!file.Open(path, util::FILE_READ | util::FILE_BINARY))
+        vfs::FileData data;
+        if (!vfs::VFS::Instance().ReadFile(path, data))
             return false;
-        const uint32_t size = file.GetSize();
-        if (size > kMaxScriptBytes) {
+        if (data.Size() > kMaxScriptBytes) {
             LOG_MSG(util::MSG_ERROR, "script_file_source")
-                << "Script file " << path << " is too large (" << size << " bytes)";
+                << "Script file " << path << " is too large (" << data.Size() << " bytes)";
             return false;
         }
-        bytes.resize(size);
-        return size == 0 || file.Read(bytes.data(), size);
+        bytes.assign(reinterpret_cast<const char*>(data.Data()), data.Size());
+        return true;
     }
 
-    std::vector<std::string> FindFiles(const std::string&, const std::string&) override { return {}; }
+    std::vector<std::string> FindFiles(const std::string& folder, const std::string& extension) override
+    {
+        std::vector<std::string> names;
+        vfs::VFS::Instance().FindFiles(folder, extension, names);
+        return names;
+    }
 };
 
 ScriptFileSource* g_source = nullptr;
@@ -43,8 +50,8 @@ void SetScriptFileSource(ScriptFileSource* source)
 
 ScriptFileSource& GetScriptFileSource()
 {
-    static DiskScriptSource disk;
-    return g_source ? *g_source : disk;
+    static VfsScriptSource vfsSource;
+    return g_source ? *g_source : vfsSource;
 }
 
 } // namespace script

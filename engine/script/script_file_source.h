@@ -1,7 +1,6 @@
 #pragma once
-// Where script loading reads its files. The default reads from disk, relative
-// to the working folder, and knows no archives; the virtual file system takes
-// its place once it exists. Tests install in-memory doubles.
+// Where script loading reads its files: the virtual file system by default
+// (archives, then the program folder). Tests install in-memory doubles.
 #include <string>
 #include <vector>
 
@@ -19,7 +18,7 @@ public:
     virtual std::vector<std::string> FindFiles(const std::string& folder, const std::string& extension) = 0;
 };
 
-// The source in use; null puts the disk default back. The caller keeps
+// The source in use; null puts the default back. The caller keeps
 // ownership and keeps the source alive while it is installed.
 void SetScriptFileSource(ScriptFileSource* source);
 ScriptFileSource& GetScriptFileSource();

@@ -12,7 +12,7 @@ namespace testkit {
 class MemoryScriptSource : public script::ScriptFileSource {
 public:
     MemoryScriptSource();  // installs itself
-    ~MemoryScriptSource() override; // puts the disk default back
+    ~MemoryScriptSource() override; // puts the default back
 
     void Put(const std::string& path, const std::string& bytes) { files_[path] = bytes; }
     // Paths listed by FindFiles, in this order, as if they were in an archive.
