@@ -3,11 +3,23 @@
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
 
+# Image files: PNG and JPEG through their libraries; DDS, TGA and BMP are read
+# by our own code.
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
+
 # Window, input and audio through SDL2; drawing through OpenGL 3.3 core,
 # whose entry points libepoxy resolves at run time.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+
+# Sound files: Ogg Vorbis, MP3 and tracker music; the encoder only for the
+# tests, which make their sounds in code.
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
+pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
+pkg_check_modules(OPENMPT REQUIRED IMPORTED_TARGET libopenmpt)
 
 if(NOT LUA_PREFIX)
   execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/setup --print-lua-prefix
