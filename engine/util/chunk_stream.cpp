@@ -83,12 +83,16 @@ int32_t ChunkReader::NextChunk()
 
 bool ChunkReader::SkipChunk()
 {
-    return length_ == 0 || MoveTo(start_ + length_);
+    if (length_ != 0)
+        source_.SetPosition(start_ + length_);
+    return true;
 }
 
 bool ChunkReader::RewindChunk()
 {
-    return length_ == 0 || MoveTo(start_);
+    if (length_ != 0)
+        source_.SetPosition(start_);
+    return true;
 }
 
 int64_t ChunkReader::DistancePastEnd(uint32_t position) const
@@ -132,31 +136,5 @@ int32_t ChunkReader::NextChunkWithIdVersion(uint32_t* id, uint32_t* version)
     return 1;
 }
 
-namespace {
-
-template <typename Data>
-concept CanSetPosition = requires(Data& data, uint32_t position) { data.SetPosition(position); };
-
-// vfs::FileData moves its cursor forward only (Read, Skip) until it has
-// SetPosition; going back is refused until then.
-template <typename Data> bool MoveCursor(Data& data, uint32_t position)
-{
-    if constexpr (CanSetPosition<Data>) {
-        data.SetPosition(position);
-        return true;
-    } else {
-        if (position < data.Position())
-            return false;
-        data.Skip(position - data.Position());
-        return true;
-    }
-}
-
-} // namespace
-
-bool ChunkReader::MoveTo(uint32_t position)
-{
-    return MoveCursor(source_, position);
-}
 
 } // namespace util

@@ -78,9 +78,6 @@ public:
     int32_t NextChunkWithIdVersion(uint32_t* id, uint32_t* version);
 
 private:
-    // Moves the source's cursor; false when it cannot get there.
-    bool MoveTo(uint32_t position);
-
     vfs::FileData& source_;
     uint32_t start_ = 0;
     uint32_t length_ = 0;

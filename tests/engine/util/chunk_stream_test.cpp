@@ -199,14 +199,8 @@ TEST(ChunkReader, IdentifierAndVersionReads)
     EXPECT_EQ(data.Position(), 8u);
 }
 
-// Moving the cursor back needs vfs::FileData::SetPosition.
-template <typename Data>
-concept CanSetPosition = requires(Data& data, uint32_t position) { data.SetPosition(position); };
-
 TEST(ChunkReader, RewindingGoesBackToTheHeader)
 {
-    if constexpr (!CanSetPosition<vfs::FileData>)
-        GTEST_SKIP() << "vfs::FileData cannot move its cursor back yet";
     vfs::FileData data;
     Load(data, Stream({{10, {1, 2, 3, 4}}, {20, {5}}}));
     util::ChunkReader reader(data);

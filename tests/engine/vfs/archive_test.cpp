@@ -1,0 +1,510 @@
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include "engine/num/hash_string.h"
+#include "engine/util/file_io.h"
+#include "engine/util/log.h"
+#include "engine/vfs/archive.h"
+#include "engine/vfs/archive_writer.h"
+#include "engine/vfs/file_data.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+constexpr uint32_t kHeaderSize = 36;
+constexpr uint32_t kRecordSize = 276;
+
+uint32_t KeyOf(const std::string& name) { return num::HashString(name, true); }
+
+std::string Noise(size_t n, uint32_t seed)
+{
+    std::mt19937 gen(seed);
+    std::string bytes(n, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(gen());
+    return bytes;
+}
+
+std::string Text(size_t n)
+{
+    std::string text;
+    while (text.size() < n)
+        text += "return { name = \"hall\", items = 12 }\n";
+    text.resize(n);
+    return text;
+}
+
+// Writes an archive with the engine's writer; ratio 0 stores every entry.
+bool Build(const std::string& path, const Entries& entries, float ratio = vfs::ArchiveWriter::kDefaultRatio)
+{
+    util::FileIO file;
+    if (!file.Open(path, util::FILE_WRITE | util::FILE_BINARY))
+        return false;
+    vfs::ArchiveWriter writer(file, ratio);
+    if (!writer.Begin())
+        return false;
+    for (const auto& [name, bytes] : entries) {
+        vfs::Archive::FileEntry entry;
+        if (!entry.SetName(name))
+            return false;
+        entry.SetContent(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        if (!entry.Write(writer))
+            return false;
+        writer.AppendEntry(entry);
+    }
+    return writer.Finish();
+}
+
+// The entry's bytes, or "<failed>".
+std::string ReadAll(vfs::Archive& archive, const std::string& name)
+{
+    vfs::FileData data;
+    if (!archive.ReadEntry(KeyOf(name), data))
+        return "<failed>";
+    return std::string(reinterpret_cast<const char*>(data.Data()), data.Size());
+}
+
+uint32_t GetU32(const std::string& bytes, size_t at)
+{
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return v;
+}
+
+void SetU32(std::string& bytes, size_t at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>(v >> (8 * i));
+}
+
+// Rewrites the directory of an archive image: the records are inflated,
+// edited, and appended again as a new stream the header points to.
+void EditDirectory(std::string& image, const std::function<void(std::string& records)>& edit)
+{
+    const uint32_t count = GetU32(image, 8);
+    uLongf length = count * kRecordSize;
+    std::string records(length, '\0');
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(records.data()), &length,
+                         reinterpret_cast<const Bytef*>(image.data() + GetU32(image, 12)), GetU32(image, 16)),
+              Z_OK);
+    edit(records);
+    uLongf stored = compressBound(records.size());
+    std::string packed(stored, '\0');
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(packed.data()), &stored,
+                        reinterpret_cast<const Bytef*>(records.data()), records.size(), 9),
+              Z_OK);
+    SetU32(image, 8, static_cast<uint32_t>(records.size() / kRecordSize));
+    SetU32(image, 12, static_cast<uint32_t>(image.size()));
+    SetU32(image, 16, static_cast<uint32_t>(stored));
+    SetU32(image, 20, static_cast<uint32_t>(records.size()));
+    image += packed.substr(0, stored);
+}
+
+class ArchiveTest : public ::testing::Test {
+protected:
+    std::string Path(const std::string& name) const { return dir.Join(name); }
+
+    testkit::TempDir dir;
+};
+
+TEST_F(ArchiveTest, EntriesReadBackByteForByteUnderAnyCase)
+{
+    const Entries entries = {{"infos/items.lua", Text(5000)},
+                             {"ui/loading.ui", "<ui/>"},
+                             {"images/noise.bin", Noise(3000, 1)},
+                             {"empty.txt", ""}};
+    ASSERT_TRUE(Build(Path("a.arc"), entries));
+
+    vfs::Archive archive;
+    ASSERT_TRUE(archive.Load(Path("a.arc")));
+    EXPECT_EQ(archive.Entries().Count(), entries.size());
+    for (const auto& [name, bytes] : entries)
+        EXPECT_EQ(ReadAll(archive, name), bytes) << name;
+
+    EXPECT_TRUE(archive.Has("UI/Loading.UI"));
+    EXPECT_EQ(ReadAll(archive, "UI/Loading.UI"), "<ui/>");
+    EXPECT_FALSE(archive.Has("ui/missing.ui"));
+
+    // Text compresses; noise is stored as it is.
+    EXPECT_TRUE(archive.FindEntry(KeyOf("infos/items.lua"))->IsCompressed());
+    const vfs::Archive::FileEntry* noise = archive.FindEntry(KeyOf("images/noise.bin"));
+    EXPECT_EQ(noise->GetFlags(), uint32_t(vfs::Archive::FileEntry::FLAG_STORED));
+    EXPECT_EQ(noise->StoredSize(), 3000u);
+}
+
+TEST_F(ArchiveTest, ReadGivesTerminatedBytesWithASequentialCursor)
+{
+    ASSERT_TRUE(Build(Path("a.arc"), {{"t.txt", "abcdef"}}));
+    vfs::Archive archive;
+    ASSERT_TRUE(archive.Load(Path("a.arc")));
+
+    vfs::FileData data;
+    data.Allocate(10); // a previous block is released, not leaked or kept
+    ASSERT_TRUE(archive.ReadEntry(KeyOf("t.txt"), data));
+    ASSERT_EQ(data.Size(), 6u);
+    EXPECT_EQ(data.Data()[6], 0); // a text parser may stop at the zero byte
+    EXPECT_TRUE(data.OwnsData());
+
+    char two[3] = {};
+    EXPECT_TRUE(data.Read(two, 2));
+    EXPECT_STREQ(two, "ab");
+    data.Skip(3);
+    EXPECT_EQ(data.Position(), 5u);
+    EXPECT_FALSE(data.Read(two, 2)); // one byte left
+    EXPECT_EQ(data.Position(), 6u);
+    data.Skip(100);
+    EXPECT_EQ(data.Position(), 6u);
+
+    EXPECT_FALSE(archive.ReadEntry(KeyOf("missing"), data));
+}
+
+TEST_F(ArchiveTest, EmptyArchiveLoads)
+{
+    ASSERT_TRUE(Build(Path("empty.arc"), {}));
+    vfs::Archive archive;
+    EXPECT_TRUE(archive.Load(Path("empty.arc")));
+    EXPECT_EQ(archive.Entries().Count(), 0u);
+}
+
+TEST_F(ArchiveTest, FirstOfDuplicateNamesWins)
+{
+    ASSERT_TRUE(Build(Path("dup.arc"), {{"a/x.txt", "first"}, {"A/X.TXT", "second"}, {"a/x.txt", "third"}}));
+    vfs::Archive archive;
+    testkit::LogCapture log;
+    ASSERT_TRUE(archive.Load(Path("dup.arc")));
+    EXPECT_EQ(archive.Entries().Count(), 1u);
+    EXPECT_EQ(ReadAll(archive, "a/x.txt"), "first");
+    EXPECT_EQ(archive.FindEntry(KeyOf("a/x.txt"))->Offset(), kHeaderSize);
+    EXPECT_TRUE(log.Lines().empty()) << log.All(); // duplicates are dropped silently
+}
+
+// Overwrites bytes of the archive file behind the open archive's back, so a
+// read shows whether it went to the file or to the cache.
+void Overwrite(const std::string& path, uint32_t at, const std::string& bytes)
+{
+    std::FILE* f = std::fopen(path.c_str(), "r+b");
+    ASSERT_NE(f, nullptr);
+    std::fseek(f, at, SEEK_SET);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+TEST_F(ArchiveTest, EntriesUpToTheLimitStayCachedLargerOnesAreReadEachTime)
+{
+    const uint32_t limit = vfs::Archive::kCacheLimit;
+    const std::string small(limit, 's');
+    const std::string large(limit + 1, 'l');
+    ASSERT_TRUE(Build(Path("c.arc"), {{"small.bin", small}, {"large.bin", large}}, 0.0f));
+    vfs::Archive archive;
+    ASSERT_TRUE(archive.Load(Path("c.arc")));
+    const vfs::Archive::FileEntry* smallEntry = archive.FindEntry(KeyOf("small.bin"));
+    const vfs::Archive::FileEntry* largeEntry = archive.FindEntry(KeyOf("large.bin"));
+    ASSERT_FALSE(smallEntry->IsCompressed());
+
+    EXPECT_EQ(ReadAll(archive, "small.bin"), small);
+    EXPECT_EQ(ReadAll(archive, "large.bin"), large);
+    EXPECT_TRUE(smallEntry->IsCached());
+    EXPECT_FALSE(largeEntry->IsCached());
+    uint32_t entries = 1, bytes = 10; // the statistics are added to what is passed in
+    archive.GetCacheStats(entries, bytes);
+    EXPECT_EQ(entries, 2u);
+    EXPECT_EQ(bytes, 10 + limit);
+
+    Overwrite(Path("c.arc"), smallEntry->Offset(), "XX");
+    Overwrite(Path("c.arc"), largeEntry->Offset(), "YY");
+    EXPECT_EQ(ReadAll(archive, "small.bin"), small);
+    EXPECT_EQ(ReadAll(archive, "large.bin"), "YY" + large.substr(2));
+}
+
+// The file's stream buffers what it reads; a large entry between the entry
+// under test and the directory keeps it out of the bytes buffered while the
+// archive loads, so its reads reach the file.
+const std::string kFiller = Noise(65536, 9);
+
+TEST_F(ArchiveTest, CorruptCompressedEntryFailsAndIsTriedAgain)
+{
+    ASSERT_TRUE(Build(Path("z.arc"), {{"infos/items.lua", Text(4000)}, {"filler.bin", kFiller}}));
+    vfs::Archive archive;
+    ASSERT_TRUE(archive.Load(Path("z.arc")));
+    const vfs::Archive::FileEntry* entry = archive.FindEntry(KeyOf("infos/items.lua"));
+    ASSERT_TRUE(entry->IsCompressed());
+    Overwrite(Path("z.arc"), entry->Offset() + 2, std::string(8, '\xFF'));
+
+    testkit::LogCapture log;
+    vfs::FileData data;
+    EXPECT_FALSE(archive.ReadEntry(KeyOf("infos/items.lua"), data));
+    EXPECT_EQ(data.Data(), nullptr);
+    EXPECT_TRUE(log.Contains("Unable to CacheEntry from archive " + Path("z.arc"), util::MSG_ERROR)) << log.All();
+    EXPECT_TRUE(log.Contains("Uncompress error reading archive " + Path("z.arc") +
+                             ": uncompressed returned non-zerro result: Z_DATA_ERROR"))
+        << log.All();
+    EXPECT_FALSE(entry->IsCached());
+
+    log.Clear();
+    EXPECT_FALSE(archive.ReadEntry(KeyOf("infos/items.lua"), data));
+    EXPECT_EQ(log.Count("Unable to CacheEntry from archive "), 1); // the entry was read again
+}
+
+TEST_F(ArchiveTest, ShortReadOfAStoredEntryIsAFailureNotCachedData)
+{
+    ASSERT_TRUE(Build(Path("s.arc"), {{"noise.bin", Noise(2000, 7)}, {"filler.bin", kFiller}}, 0.0f));
+    vfs::Archive archive;
+    ASSERT_TRUE(archive.Load(Path("s.arc")));
+    const vfs::Archive::FileEntry* entry = archive.FindEntry(KeyOf("noise.bin"));
+
+    // The file loses the entry's last bytes after the archive was opened.
+    std::filesystem::resize_file(Path("s.arc"), entry->Offset() + 1000);
+    testkit::LogCapture log;
+    EXPECT_EQ(ReadAll(archive, "noise.bin"), "<failed>");
+    EXPECT_TRUE(log.Contains("Unable to CacheEntry from archive " + Path("s.arc") + " error reading from the file."))
+        << log.All();
+    EXPECT_FALSE(entry->IsCached());
+    uint32_t entries = 0, bytes = 0;
+    archive.GetCacheStats(entries, bytes);
+    EXPECT_EQ(entries, 0u);
+    EXPECT_EQ(bytes, 0u);
+}
+
+// A damaged copy of a good archive, the reason the load must report, and
+// whether the archive still loads (an entry-level fault refuses only the
+// entry).
+struct Damage {
+    const char* what;
+    std::function<void(std::string& image)> apply;
+    const char* expected;
+    bool loads;
+};
+
+class DamagedArchiveTest : public ArchiveTest, public ::testing::WithParamInterface<Damage> {};
+
+const Entries kGoodEntries = {{"infos/items.lua", Text(3000)}, {"ui/loading.ui", "<ui/>"}, {"noise.bin", Noise(500, 3)}};
+
+TEST_P(DamagedArchiveTest, IsRefusedWithItsReason)
+{
+    ASSERT_TRUE(Build(Path("good.arc"), kGoodEntries));
+    std::string image = dir.ReadFile("good.arc");
+    GetParam().apply(image);
+    ASSERT_TRUE(dir.WriteFile("bad.arc", image));
+
+    vfs::Archive archive;
+    testkit::LogCapture log;
+    EXPECT_EQ(archive.Load(Path("bad.arc")), GetParam().loads);
+    const std::string prefix = GetParam().loads ? "in archive " : "Unable to load archive ";
+    EXPECT_TRUE(log.Contains(prefix + Path("bad.arc") + GetParam().expected, util::MSG_ERROR)) << log.All();
+    if (GetParam().loads) {
+        // The other entries stay readable.
+        EXPECT_EQ(archive.Entries().Count(), 2u);
+        EXPECT_EQ(ReadAll(archive, "infos/items.lua"), kGoodEntries[0].second);
+        EXPECT_FALSE(archive.Has("ui/loading.ui"));
+    }
+}
+
+// Entry 1 is "ui/loading.ui", a small compressed or stored record.
+void EditRecord1(std::string& image, const std::function<void(std::string& record)>& edit)
+{
+    EditDirectory(image, [&](std::string& records) {
+        std::string record = records.substr(kRecordSize, kRecordSize);
+        edit(record);
+        records.replace(kRecordSize, kRecordSize, record);
+    });
+}
+
+const Damage kDamages[] = {
+    {"empty file", [](std::string& b) { b.clear(); }, ": truncated header", false},
+    {"short header", [](std::string& b) { b.resize(20); }, ": truncated header", false},
+    {"bad magic", [](std::string& b) { b[0] = 'X'; }, ": illegal magic number", false},
+    {"version 2 with bad magic",
+     [](std::string& b) {
+         b[0] = 'X';
+         SetU32(b, 4, 2);
+     },
+     ": illegal version number", false},
+    {"too many entries", [](std::string& b) { SetU32(b, 8, 1u << 30); }, ": too many entries", false},
+    {"directory size field differs from the count",
+     [](std::string& b) { SetU32(b, 20, GetU32(b, 20) + 1); }, ": bad directory size", false},
+    {"count claims more records than the directory holds",
+     [](std::string& b) {
+         SetU32(b, 8, 4);
+         SetU32(b, 20, 4 * kRecordSize);
+     },
+     ": bad directory size", false},
+    {"count claims fewer records than the directory holds",
+     [](std::string& b) {
+         SetU32(b, 8, 2);
+         SetU32(b, 20, 2 * kRecordSize);
+     },
+     ": uncompress error", false},
+    {"huge count with a tiny directory stream",
+     [](std::string& b) {
+         SetU32(b, 8, 200000);
+         SetU32(b, 20, 200000 * kRecordSize);
+     },
+     ": bad directory size", false},
+    {"directory offset past the end", [](std::string& b) { SetU32(b, 12, static_cast<uint32_t>(b.size())); },
+     ": read error", false},
+    {"directory stored size past the end", [](std::string& b) { SetU32(b, 16, GetU32(b, 16) + 1); },
+     ": read error", false},
+    {"file cut inside the directory", [](std::string& b) { b.resize(b.size() - 3); }, ": read error", false},
+    {"corrupt directory stream", [](std::string& b) { b[GetU32(b, 12) + 5] ^= 0x5A; }, ": uncompress error", false},
+    {"name without terminator",
+     [](std::string& b) { EditRecord1(b, [](std::string& r) { r.replace(0, 256, std::string(256, 'a')); }); },
+     ": name without terminator", true},
+    {"empty name", [](std::string& b) { EditRecord1(b, [](std::string& r) { r[0] = '\0'; }); }, ": has no name",
+     true},
+    {"offset plus size past the end",
+     [](std::string& b) {
+         EditRecord1(b, [](std::string& r) {
+             SetU32(r, 260, 100000);
+             SetU32(r, 268, 100000);
+         });
+     },
+     ": runs past the end of the file", true},
+    {"offset wraps past 4 GB",
+     [](std::string& b) { EditRecord1(b, [](std::string& r) { SetU32(r, 256, 0xFFFFFFF0u); }); },
+     ": runs past the end of the file", true},
+    {"inflated size no stream could reach",
+     [](std::string& b) {
+         EditRecord1(b, [](std::string& r) {
+             SetU32(r, 272, 1);
+             SetU32(r, 268, 0x7FFFFFFF);
+         });
+     },
+     ": has an impossible size", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DamagedArchiveTest, ::testing::ValuesIn(kDamages),
+                         [](const ::testing::TestParamInfo<Damage>& info) {
+                             std::string name = info.param.what;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+TEST_F(ArchiveTest, CorruptDirectoryReportsTheZlibResult)
+{
+    ASSERT_TRUE(Build(Path("good.arc"), kGoodEntries));
+    std::string image = dir.ReadFile("good.arc");
+    SetU32(image, 8, 2);
+    SetU32(image, 20, 2 * kRecordSize);
+    ASSERT_TRUE(dir.WriteFile("bad.arc", image));
+    vfs::Archive archive;
+    testkit::LogCapture log;
+    EXPECT_FALSE(archive.Load(Path("bad.arc")));
+    EXPECT_TRUE(log.Contains("Uncompress error reading archive " + Path("bad.arc") +
+                             ": uncompressed returned non-zerro result: Z_BUF_ERROR"))
+        << log.All();
+}
+
+TEST_F(ArchiveTest, MissingFileIsReported)
+{
+    vfs::Archive archive;
+    testkit::LogCapture log;
+    EXPECT_FALSE(archive.Load(Path("none.arc")));
+    EXPECT_TRUE(log.Contains("Unable to load archive " + Path("none.arc"), util::MSG_ERROR));
+}
+
+TEST_F(ArchiveTest, FindFilesByFolderAndExtension)
+{
+    ASSERT_TRUE(Build(Path("f.arc"), {{"ui/a.ui", "1"},
+                                      {"UI/b.PNG", "2"},
+                                      {"ui/c.png", "3"},
+                                      {"uix/d.ui", "4"},
+                                      {"top.ui", "5"},
+                                      {"infos/items.lua", "6"},
+                                      {"infos/items.luac", "7"}}));
+    vfs::Archive archive;
+    ASSERT_TRUE(archive.Load(Path("f.arc")));
+
+    auto sorted = [](std::vector<std::string> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    std::vector<std::string> found;
+    EXPECT_EQ(archive.FindFiles("Ui", "", found), 3u);
+    EXPECT_EQ(sorted(found), (std::vector<std::string>{"UI/b.PNG", "ui/a.ui", "ui/c.png"}));
+    found.clear();
+    EXPECT_EQ(archive.FindFiles("ui", "png", found), 2u);
+    EXPECT_EQ(sorted(found), (std::vector<std::string>{"UI/b.PNG", "ui/c.png"}));
+
+    // Containment is case-sensitive; extensions are cut to three letters
+    // and lowered before they are compared with the list.
+    found.clear();
+    EXPECT_EQ(archive.FindFilesContaining("items", "png; lua", found), 2u);
+    EXPECT_EQ(sorted(found), (std::vector<std::string>{"infos/items.lua", "infos/items.luac"}));
+    found.clear();
+    EXPECT_EQ(archive.FindFilesContaining("b", "png|ui", found), 1u);
+    EXPECT_EQ(found, (std::vector<std::string>{"UI/b.PNG"}));
+    found.clear();
+    EXPECT_EQ(archive.FindFilesContaining("UI", "", found), 1u);
+}
+
+TEST(ArchiveWriter, CompressBound)
+{
+    EXPECT_EQ(vfs::CompressBound(0), 12u);
+    EXPECT_EQ(vfs::CompressBound(1000), 1022u);
+}
+
+TEST_F(ArchiveTest, DiskSourcesAreCheckedAndRead)
+{
+    ASSERT_TRUE(dir.WriteFile("infos/items.lua", "return {}"));
+    testkit::WorkingFolder here(dir.Path());
+    util::FileIO file;
+    ASSERT_TRUE(file.Open("d.arc", util::FILE_WRITE | util::FILE_BINARY));
+    vfs::ArchiveWriter writer(file);
+    ASSERT_TRUE(writer.Begin());
+
+    struct Case {
+        const char* name;
+        uint32_t size;
+        const char* logged;
+        bool written;
+    };
+    const Case cases[] = {{"infos/items.lua", 9, "Writing infos/items.lua", true},
+                          {"infos/items.lua", 8, "Bad size infos/items.lua", false},
+                          {"infos/missing.lua", 1, "Unable to load file infos/missing.lua", false}};
+    for (const Case& c : cases) {
+        vfs::Archive::FileEntry entry;
+        ASSERT_TRUE(entry.SetName(c.name));
+        entry.SetDiskSource(c.size);
+        testkit::LogCapture log;
+        EXPECT_EQ(entry.Write(writer), c.written) << c.name;
+        EXPECT_TRUE(log.Contains(c.logged, c.written ? util::MSG_SCRIPT : util::MSG_ERROR)) << log.All();
+        EXPECT_FALSE(entry.IsCached()); // bytes read for the step are dropped again
+        if (c.written)
+            writer.AppendEntry(entry);
+    }
+    ASSERT_TRUE(writer.Finish());
+    EXPECT_EQ(writer.EntryCount(), 1u);
+    EXPECT_EQ(writer.TotalSize(), 9u);
+    file.Close();
+
+    vfs::Archive archive;
+    ASSERT_TRUE(archive.Load("d.arc"));
+    EXPECT_EQ(ReadAll(archive, "infos/items.lua"), "return {}");
+}
+
+TEST(ArchiveFileEntry, NamesMustFitTheRecord)
+{
+    vfs::Archive::FileEntry entry;
+    EXPECT_FALSE(entry.SetName(""));
+    EXPECT_FALSE(entry.SetName(std::string(256, 'a')));
+    EXPECT_TRUE(entry.SetName(std::string(255, 'a')));
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/num/hash_string.h"
+#include "engine/vfs/archive.h"
+#include "engine/vfs/file_data.h"
+#include "tools/arctool/commands.h"
+
+namespace fs = std::filesystem;
+
+namespace arctool {
+
+namespace {
+
+std::vector<const vfs::Archive::FileEntry*> SortedEntries(const vfs::Archive& archive)
+{
+    std::vector<const vfs::Archive::FileEntry*> entries;
+    for (const auto& item : archive.Entries())
+        entries.push_back(item.value);
+    std::sort(entries.begin(), entries.end(),
+              [](const auto* a, const auto* b) { return a->Name() < b->Name(); });
+    return entries;
+}
+
+// Where an entry may be written: inside `root` (canonical) and nowhere
+// else. Archives come from outside, so names that are absolute, carry a
+// drive, climb with "..", or resolve (through links already on disk) to a
+// place outside the folder are refused.
+std::optional<fs::path> TargetOf(const fs::path& root, const std::string& name)
+{
+    if (name.empty() || name[0] == '/' || name[0] == '\\' || (name.size() > 1 && name[1] == ':'))
+        return std::nullopt;
+    std::string relative = name;
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    for (const auto& part : fs::path(relative))
+        if (part == "..")
+            return std::nullopt;
+    std::error_code ec;
+    const fs::path target = fs::weakly_canonical(root / relative, ec);
+    if (ec)
+        return std::nullopt;
+    const fs::path inside = target.lexically_relative(root);
+    if (inside.empty() || inside == "." || *inside.begin() == "..")
+        return std::nullopt;
+    return target;
+}
+
+bool WriteEntry(vfs::Archive& archive, const vfs::Archive::FileEntry& entry, const fs::path& root)
+{
+    const std::optional<fs::path> target = TargetOf(root, entry.Name());
+    if (!target) {
+        std::fprintf(stderr, "arctool: refusing entry name %s: it leaves the target folder\n", entry.Name().c_str());
+        return false;
+    }
+    vfs::FileData data;
+    if (!archive.ReadEntry(num::HashString(entry.Name(), true), data))
+        return false; // the archive has logged why
+    std::error_code ec;
+    fs::create_directories(target->parent_path(), ec);
+    std::ofstream out(*target, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data.Data()), data.Size());
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "arctool: cannot write %s\n", target->c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int List(const std::string& archivePath)
+{
+    vfs::Archive archive;
+    if (!archive.Load(archivePath))
+        return 1;
+    for (const auto* entry : SortedEntries(archive))
+        std::printf("%10u %10u %c %s\n", entry->Size(), entry->StoredSize(), entry->IsCompressed() ? 'c' : 's',
+                    entry->Name().c_str());
+    return 0;
+}
+
+int Extract(const std::string& archivePath, const std::string& outFolder, const std::string& entryName)
+{
+    vfs::Archive archive;
+    if (!archive.Load(archivePath))
+        return 1;
+    std::error_code ec;
+    fs::create_directories(outFolder, ec);
+    const fs::path root = fs::canonical(outFolder, ec);
+    if (ec) {
+        std::fprintf(stderr, "arctool: cannot use the folder %s\n", outFolder.c_str());
+        return 1;
+    }
+    std::vector<const vfs::Archive::FileEntry*> entries;
+    if (entryName.empty()) {
+        entries = SortedEntries(archive);
+    } else if (const auto* entry = archive.FindEntry(num::HashString(entryName, true))) {
+        entries.push_back(entry);
+    } else {
+        std::fprintf(stderr, "arctool: %s holds no entry %s\n", archivePath.c_str(), entryName.c_str());
+        return 1;
+    }
+    int failures = 0;
+    for (const auto* entry : entries)
+        failures += WriteEntry(archive, *entry, root) ? 0 : 1;
+    return failures == 0 ? 0 : 1;
+}
+
+} // namespace arctool
