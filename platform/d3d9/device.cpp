@@ -1,0 +1,416 @@
+#include "platform/d3d9/device.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "platform/d3d9/buffers.h"
+#include "platform/d3d9/direct3d.h"
+#include "platform/d3d9/gl_context.h"
+#include "platform/d3d9/image_store.h"
+#include "platform/d3d9/report.h"
+#include "platform/d3d9/surface.h"
+#include "platform/d3d9/texture.h"
+#include "platform/win32/window.h"
+
+namespace d3d9 {
+
+namespace {
+
+constexpr uint64_t kAssumedTextureMemory = 1024ull << 20;
+
+bool IsBackBufferFormat(Format f)
+{
+    return f == Format::A8R8G8B8 || f == Format::X8R8G8B8 || f == Format::R5G6B5 || f == Format::X1R5G5B5 ||
+           f == Format::A1R5G5B5;
+}
+
+template <class T>
+void Replace(T*& slot, T* value)
+{
+    if (value)
+        value->AddRef();
+    if (slot)
+        slot->Release();
+    slot = value;
+}
+
+Rect Intersect(const Rect& a, const Rect& b)
+{
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+} // namespace
+
+Device::Device(Direct3D* owner, std::shared_ptr<detail::GlContext> context, uint32_t adapter, uint32_t flags)
+    : owner_(owner), context_(std::move(context)), adapter_(adapter), flags_(flags)
+{
+    owner_->AddRef();
+}
+
+Device::~Device()
+{
+    for (BaseTexture*& t : textures_)
+        Replace<BaseTexture>(t, nullptr);
+    Replace<VertexBuffer>(stream_.buffer, nullptr);
+    Replace<IndexBuffer>(indices_, nullptr);
+    Replace<Surface>(target_, nullptr);
+    Replace<Surface>(backBuffer_, nullptr);
+    if (context_->OnMainThread()) {
+        const GLuint framebuffers[] = {drawFramebuffer_, presentFramebuffer_, blitFramebuffer_};
+        glDeleteFramebuffers(3, framebuffers);
+        glDeleteRenderbuffers(1, &depthStencil_);
+        glDeleteVertexArrays(1, &vertexArray_);
+        const GLuint buffers[] = {scratchVertices_, scratchIndices_};
+        glDeleteBuffers(2, buffers);
+        glDeleteSamplers(kStages, samplers_);
+        // The window may go next; the context stays usable without it.
+        if (params_.deviceWindow && context_->Drawable() == params_.deviceWindow->Sdl())
+            context_->Bind(nullptr);
+    } else {
+        Report(Severity::Warning, "a device was released off the main thread; its GL objects stay until exit");
+    }
+    owner_->Release();
+}
+
+bool Device::MainThread(const char* operation) const
+{
+    if (context_->OnMainThread())
+        return true;
+    Report(Severity::Error, std::string(operation) + " called off the main thread");
+    return false;
+}
+
+Result Device::Init(PresentParameters* params)
+{
+    platform::Window* window = params->deviceWindow;
+    if (!(SDL_GetWindowFlags(window->Sdl()) & SDL_WINDOW_OPENGL))
+        return Result::InvalidCall;
+    if (!context_->Bind(window->Sdl()))
+        return Result::NotAvailable;
+    glGenFramebuffers(1, &drawFramebuffer_);
+    glGenFramebuffers(1, &presentFramebuffer_);
+    glGenFramebuffers(1, &blitFramebuffer_);
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &scratchVertices_);
+    glGenBuffers(1, &scratchIndices_);
+    glGenSamplers(kStages, samplers_);
+    glBindVertexArray(vertexArray_);
+    glFrontFace(GL_CCW);
+    const Result r = ApplyPresentParameters(params);
+    if (Failed(r))
+        return r;
+    SetDefaultStates();
+    return Result::Ok;
+}
+
+Result Device::ApplyPresentParameters(PresentParameters* params)
+{
+    PresentParameters p = *params;
+    if (!p.deviceWindow)
+        p.deviceWindow = params_.deviceWindow;
+    if (!p.deviceWindow)
+        return Result::InvalidCall;
+    if (p.windowed && p.backBufferFormat == Format::Unknown)
+        p.backBufferFormat = Format::X8R8G8B8;
+    if (!IsBackBufferFormat(p.backBufferFormat) || p.backBufferCount > 3)
+        return Result::InvalidCall;
+    if (p.backBufferCount == 0)
+        p.backBufferCount = 1;
+    if (p.enableAutoDepthStencil && p.autoDepthStencilFormat != Format::D24S8 &&
+        p.autoDepthStencilFormat != Format::D16)
+        return Result::InvalidCall;
+    if (p.windowed && (p.backBufferWidth == 0 || p.backBufferHeight == 0)) {
+        const platform::WindowRect client = p.deviceWindow->ClientRect();
+        if (p.backBufferWidth == 0)
+            p.backBufferWidth = static_cast<uint32_t>(std::max(client.right, 1));
+        if (p.backBufferHeight == 0)
+            p.backBufferHeight = static_cast<uint32_t>(std::max(client.bottom, 1));
+    }
+    if (p.backBufferWidth == 0 || p.backBufferHeight == 0)
+        return Result::InvalidCall;
+
+    detail::ImageStore::Shape shape;
+    shape.width = p.backBufferWidth;
+    shape.height = p.backBufferHeight;
+    shape.format = p.backBufferFormat;
+    shape.usage = kUsageRenderTarget;
+    std::shared_ptr<detail::ImageStore> store;
+    Result r = detail::ImageStore::Create(context_, shape, &store);
+    if (Failed(r))
+        return r;
+    if (p.deviceWindow->Sdl() != context_->Drawable() && !context_->Bind(p.deviceWindow->Sdl()))
+        return Result::NotAvailable;
+    if (!p.deviceWindow->SetFullScreen(!p.windowed))
+        Report(Severity::Warning, "the window cannot change to " + std::string(p.windowed ? "windowed" : "full screen"));
+    SDL_GL_SetSwapInterval(p.presentationInterval == PresentInterval::Immediate ? 0 : 1);
+
+    Surface* back = new Surface(store, 0, 0);
+    Replace(backBuffer_, back);
+    Replace(target_, back);
+    back->Release();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, presentFramebuffer_);
+    store->AttachColour(GL_DRAW_FRAMEBUFFER, 0, 0);
+
+    glDeleteRenderbuffers(1, &depthStencil_);
+    depthStencil_ = 0;
+    depthWidth_ = depthHeight_ = 0;
+    depthHasStencil_ = false;
+    if (p.enableAutoDepthStencil) {
+        glGenRenderbuffers(1, &depthStencil_);
+        glBindRenderbuffer(GL_RENDERBUFFER, depthStencil_);
+        depthHasStencil_ = p.autoDepthStencilFormat == Format::D24S8;
+        glRenderbufferStorage(GL_RENDERBUFFER, depthHasStencil_ ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT16,
+                              static_cast<GLsizei>(p.backBufferWidth), static_cast<GLsizei>(p.backBufferHeight));
+        depthWidth_ = p.backBufferWidth;
+        depthHeight_ = p.backBufferHeight;
+    }
+    params_ = p;
+    *params = p;
+    targetDirty_ = glStateDirty_ = pipelineDirty_ = true;
+    return Result::Ok;
+}
+
+void Device::ForceLost(uint32_t lostTests)
+{
+    lostTests_ = lostTests;
+    loss_ = lostTests > 0 ? Loss::Lost : Loss::NotReset;
+}
+
+void Device::FailNextResets(uint32_t count, Result result)
+{
+    failResets_ = count;
+    failResult_ = result;
+}
+
+Result Device::TestCooperativeLevel()
+{
+    switch (loss_) {
+    case Loss::None:
+        return Result::Ok;
+    case Loss::Lost:
+        if (lostTests_ > 0 && --lostTests_ == 0)
+            loss_ = Loss::NotReset;
+        return Result::DeviceLost;
+    case Loss::NotReset:
+        break;
+    }
+    return Result::DeviceNotReset;
+}
+
+Result Device::Reset(PresentParameters* params)
+{
+    if (!params || !MainThread("Reset"))
+        return Result::InvalidCall;
+    if (loss_ == Loss::Lost)
+        return Result::DeviceLost;
+    if (failResets_ > 0) {
+        --failResets_;
+        loss_ = Loss::NotReset;
+        return failResult_;
+    }
+    const Result r = ApplyPresentParameters(params);
+    if (Failed(r)) {
+        loss_ = Loss::NotReset;
+        return r;
+    }
+    for (BaseTexture*& t : textures_)
+        Replace<BaseTexture>(t, nullptr);
+    Replace<VertexBuffer>(stream_.buffer, nullptr);
+    Replace<IndexBuffer>(indices_, nullptr);
+    SetDefaultStates();
+    inScene_ = false;
+    loss_ = Loss::None;
+    return Result::Ok;
+}
+
+Result Device::Present()
+{
+    if (!MainThread("Present"))
+        return Result::InvalidCall;
+    if (loss_ != Loss::None)
+        return Result::DeviceLost;
+    context_->RunPending();
+    SDL_Window* window = params_.deviceWindow->Sdl();
+    if (context_->Drawable() != window && !context_->Bind(window))
+        return Result::DeviceLost;
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    const GLint bw = static_cast<GLint>(params_.backBufferWidth), bh = static_cast<GLint>(params_.backBufferHeight);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, presentFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // The back buffer is stored top row first; the window wants it bottom up.
+    glBlitFramebuffer(0, 0, bw, bh, 0, height, width, 0, GL_COLOR_BUFFER_BIT,
+                      (bw == width && bh == height) ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    SDL_GL_SwapWindow(window);
+    targetDirty_ = glStateDirty_ = true;
+    return Result::Ok;
+}
+
+Result Device::GetDeviceCaps(Caps* out) const
+{
+    return owner_->GetDeviceCaps(adapter_, DeviceType::Hardware, out);
+}
+
+Result Device::GetDisplayMode(DisplayMode* out) const { return owner_->GetAdapterDisplayMode(adapter_, out); }
+
+uint32_t Device::GetAvailableTextureMem() const
+{
+    uint64_t free = context_->OnMainThread() ? context_->DriverFreeMemory() : 0;
+    if (free == 0) {
+        const uint64_t used = context_->TextureBytes();
+        free = used < kAssumedTextureMemory ? kAssumedTextureMemory - used : 0;
+    }
+    free &= ~((1ull << 20) - 1);
+    return static_cast<uint32_t>(std::min<uint64_t>(free, 0xFFF00000u));
+}
+
+Result Device::BeginScene()
+{
+    if (!MainThread("BeginScene") || inScene_)
+        return Result::InvalidCall;
+    context_->RunPending();
+    inScene_ = true;
+    return Result::Ok;
+}
+
+Result Device::EndScene()
+{
+    if (!MainThread("EndScene") || !inScene_)
+        return Result::InvalidCall;
+    inScene_ = false;
+    return Result::Ok;
+}
+
+Result Device::Clear(uint32_t rectCount, const Rect* rects, uint32_t flags, uint32_t colour, float z,
+                     uint32_t stencil)
+{
+    if (!MainThread("Clear") || (rectCount > 0 && !rects) || (flags & ~(kClearTarget | kClearZBuffer | kClearStencil)))
+        return Result::InvalidCall;
+    if (loss_ != Loss::None)
+        return Result::Ok;
+    BindTarget();
+    if (((flags & kClearZBuffer) && !targetHasDepth_) || ((flags & kClearStencil) && !(targetHasDepth_ && depthHasStencil_)))
+        return Result::InvalidCall;
+    GLbitfield bits = 0;
+    if (flags & kClearTarget) {
+        bits |= GL_COLOR_BUFFER_BIT;
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(((colour >> 16) & 0xFF) / 255.0f, ((colour >> 8) & 0xFF) / 255.0f, (colour & 0xFF) / 255.0f,
+                     ((colour >> 24) & 0xFF) / 255.0f);
+    }
+    if (flags & kClearZBuffer) {
+        bits |= GL_DEPTH_BUFFER_BIT;
+        glDepthMask(GL_TRUE);
+        glClearDepth(std::clamp(z, 0.0f, 1.0f));
+    }
+    if (flags & kClearStencil) {
+        bits |= GL_STENCIL_BUFFER_BIT;
+        glStencilMask(0xFF);
+        glClearStencil(static_cast<GLint>(stencil & 0xFF));
+    }
+    glStateDirty_ = true;
+    if (!bits)
+        return Result::Ok;
+    Rect area{static_cast<int32_t>(viewport_.x), static_cast<int32_t>(viewport_.y),
+              static_cast<int32_t>(viewport_.x + viewport_.width), static_cast<int32_t>(viewport_.y + viewport_.height)};
+    if (renderStates_[static_cast<uint32_t>(RenderState::ScissorTestEnable)])
+        area = Intersect(area, scissor_);
+    glEnable(GL_SCISSOR_TEST);
+    for (uint32_t i = 0; i < std::max(rectCount, 1u); ++i) {
+        const Rect r = rectCount ? Intersect(area, rects[i]) : area;
+        if (r.right <= r.left || r.bottom <= r.top)
+            continue;
+        glScissor(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        glClear(bits);
+    }
+    return Result::Ok;
+}
+
+Result Device::SetViewport(const Viewport& v)
+{
+    if (!MainThread("SetViewport") || v.width == 0 || v.height == 0 || v.x + v.width > target_->Width() ||
+        v.y + v.height > target_->Height() || v.minZ < 0.0f || v.maxZ > 1.0f || v.minZ > v.maxZ)
+        return Result::InvalidCall;
+    viewport_ = v;
+    pipelineDirty_ = true;
+    return Result::Ok;
+}
+
+Result Device::GetViewport(Viewport* out) const
+{
+    if (!out)
+        return Result::InvalidCall;
+    *out = viewport_;
+    return Result::Ok;
+}
+
+Result Device::SetScissorRect(const Rect& rect)
+{
+    if (!MainThread("SetScissorRect") || rect.right < rect.left || rect.bottom < rect.top)
+        return Result::InvalidCall;
+    scissor_ = rect;
+    glStateDirty_ = true;
+    return Result::Ok;
+}
+
+Result Device::GetBackBuffer(uint32_t swapChain, uint32_t index, Surface** out)
+{
+    if (!out || swapChain != 0 || index != 0)
+        return Result::InvalidCall;
+    backBuffer_->AddRef();
+    *out = backBuffer_;
+    return Result::Ok;
+}
+
+Result Device::GetRenderTarget(uint32_t index, Surface** out)
+{
+    if (!out || index != 0)
+        return Result::InvalidCall;
+    target_->AddRef();
+    *out = target_;
+    return Result::Ok;
+}
+
+Result Device::SetRenderTarget(uint32_t index, Surface* target)
+{
+    if (!MainThread("SetRenderTarget") || index != 0 || !target || !target->Store()->IsRenderTarget())
+        return Result::InvalidCall;
+    Replace(target_, target);
+    viewport_ = Viewport{0, 0, target->Width(), target->Height(), 0.0f, 1.0f};
+    scissor_ = Rect{0, 0, static_cast<int32_t>(target->Width()), static_cast<int32_t>(target->Height())};
+    targetDirty_ = pipelineDirty_ = glStateDirty_ = true;
+    return Result::Ok;
+}
+
+void Device::SetGammaRamp(uint32_t swapChain, uint32_t flags, const GammaRamp& ramp)
+{
+    (void)swapChain;
+    (void)flags;  // there is no calibrator to apply
+    gamma_ = ramp;
+    if (!params_.windowed &&
+        SDL_SetWindowGammaRamp(params_.deviceWindow->Sdl(), ramp.red, ramp.green, ramp.blue) != 0)
+        ReportOnce(63, "the display takes no gamma ramp; the values are kept");
+}
+
+void Device::GetGammaRamp(uint32_t swapChain, GammaRamp* out) const
+{
+    (void)swapChain;
+    if (out)
+        *out = gamma_;
+}
+
+void Device::ReportOnce(uint32_t key, const char* text)
+{
+    const uint64_t bit = 1ull << (key & 63);
+    if (reported_ & bit)
+        return;
+    reported_ |= bit;
+    Report(Severity::Warning, text);
+}
+
+} // namespace d3d9

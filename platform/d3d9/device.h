@@ -1,0 +1,203 @@
+#pragma once
+// The drawing device: one window's back buffer (an off-screen GL target,
+// shown by Present), its render states, two texture stages with their
+// samplers, transforms, vertex streams, draw calls, render targets, copies
+// between surfaces, the gamma ramp, and the lost / not-reset / reset life of
+// a device.
+//
+// Targets are stored top row first, as the device's memory layout has them;
+// Present turns the picture the right way up for the window. Pre-transformed
+// vertices are in target pixels with pixel centres on whole coordinates, so
+// a rectangle from (x - 0.5, y - 0.5) to (x + w - 0.5, y + h - 0.5) covers
+// exactly pixels x .. x + w - 1.
+//
+// Drawing, state changes, render targets, copies and Present belong to the
+// main thread (the one that made the Direct3D object); other threads get
+// InvalidCall. Resources may be created, locked and released on any thread.
+//
+// Device loss never happens by itself here (the GL context is not lost);
+// ForceLost and FailNextResets make the loss and failure paths run for tests.
+// While lost, drawing and clearing do nothing and succeed, Present fails with
+// DeviceLost, and Reset succeeds once the device reports DeviceNotReset.
+// Reset keeps every resource, default-pool ones included, and puts the
+// states back to their defaults.
+#include <cstdint>
+#include <memory>
+
+#include "platform/d3d9/resource.h"
+#include "platform/d3d9/types.h"
+
+namespace d3d9 {
+
+namespace detail {
+class GlContext;
+}
+class BaseTexture;
+class CubeTexture;
+class Direct3D;
+class IndexBuffer;
+class Surface;
+class Texture;
+class VertexBuffer;
+
+class Device final : public RefCounted {
+public:
+    static constexpr uint32_t kStages = 2;
+
+    // Device life.
+    Result TestCooperativeLevel();
+    // Zero back-buffer sizes in a window are filled in with the client size.
+    Result Reset(PresentParameters* params);
+    Result Present();
+    Result GetDeviceCaps(Caps* out) const;
+    Result GetDisplayMode(DisplayMode* out) const;
+    const PresentParameters& GetPresentParameters() const { return params_; }
+    uint32_t GetAvailableTextureMem() const;
+    uint32_t CreationFlags() const { return flags_; }
+
+    // Makes the device lost: the next `lostTests` cooperative-level tests
+    // answer DeviceLost, the ones after them DeviceNotReset until a Reset.
+    void ForceLost(uint32_t lostTests = 1);
+    // The next `count` Resets fail with `result` and leave the device
+    // waiting for another Reset.
+    void FailNextResets(uint32_t count, Result result = Result::InvalidCall);
+
+    // Frames.
+    Result BeginScene();
+    Result EndScene();
+    bool InScene() const { return inScene_; }
+    // Clears the viewport (and the scissor rectangle when the scissor test
+    // is on), further limited to `rects` when some are given. Depth and
+    // stencil need the automatic depth-stencil buffer.
+    Result Clear(uint32_t rectCount, const Rect* rects, uint32_t flags, uint32_t colour, float z, uint32_t stencil);
+    Result SetViewport(const Viewport& viewport);
+    Result GetViewport(Viewport* out) const;
+    Result SetScissorRect(const Rect& rect);
+
+    // States.
+    Result SetRenderState(RenderState state, uint32_t value);
+    Result GetRenderState(RenderState state, uint32_t* out) const;
+    Result SetTextureStageState(uint32_t stage, TextureStageState state, uint32_t value);
+    Result GetTextureStageState(uint32_t stage, TextureStageState state, uint32_t* out) const;
+    Result SetSamplerState(uint32_t sampler, SamplerState state, uint32_t value);
+    Result GetSamplerState(uint32_t sampler, SamplerState state, uint32_t* out) const;
+    Result SetTransform(Transform kind, const Matrix& matrix);
+    Result GetTransform(Transform kind, Matrix* out) const;
+    // Null unbinds; the stage then reads white. Cube textures are kept
+    // bound but the 2D stages cannot sample them (reported once).
+    Result SetTexture(uint32_t stage, BaseTexture* texture);
+    Result SetFVF(uint32_t fvf);
+    uint32_t GetFVF() const { return fvf_; }
+    Result SetStreamSource(uint32_t stream, VertexBuffer* buffer, uint32_t offset, uint32_t stride);
+    Result SetIndices(IndexBuffer* buffer);
+
+    // Drawing with the current vertex format. The "UP" forms draw from
+    // memory and afterwards leave no stream source and no index buffer set.
+    Result DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t primitiveCount);
+    Result DrawIndexedPrimitive(PrimitiveType type, int32_t baseVertex, uint32_t minIndex, uint32_t numVertices,
+                                uint32_t startIndex, uint32_t primitiveCount);
+    Result DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, const void* vertices, uint32_t stride);
+    Result DrawIndexedPrimitiveUP(PrimitiveType type, uint32_t minIndex, uint32_t numVertices,
+                                  uint32_t primitiveCount, const void* indices, IndexFormat indexFormat,
+                                  const void* vertices, uint32_t stride);
+
+    // Resources. Levels 0 makes the full mip chain. Render targets live in
+    // the default pool; dynamic textures not in the managed one.
+    Result CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, Format format, Pool pool,
+                         Texture** out);
+    Result CreateCubeTexture(uint32_t edge, uint32_t levels, uint32_t usage, Format format, Pool pool,
+                             CubeTexture** out);
+    Result CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, Pool pool, VertexBuffer** out);
+    Result CreateIndexBuffer(uint32_t length, uint32_t usage, IndexFormat format, Pool pool, IndexBuffer** out);
+    // A lockable surface of its own, in system memory whatever the pool.
+    Result CreateOffscreenPlainSurface(uint32_t width, uint32_t height, Format format, Pool pool, Surface** out);
+
+    // Targets and copies.
+    Result GetBackBuffer(uint32_t swapChain, uint32_t index, Surface** out);
+    Result GetRenderTarget(uint32_t index, Surface** out);
+    // Also sets the viewport and the scissor rectangle to the whole new target.
+    Result SetRenderTarget(uint32_t index, Surface* target);
+    // Reads a render target into a lockable surface of the same size and format.
+    Result GetRenderTargetData(Surface* renderTarget, Surface* destination);
+    // Copies (and scales) a rectangle into a render target, from another
+    // render target or from a lockable surface; null rectangles are whole.
+    Result StretchRect(Surface* source, const Rect* sourceRect, Surface* destination, const Rect* destinationRect,
+                       TextureFilterType filter);
+    // Copies every level of a system-memory texture into a texture of the
+    // same kind, format, size and level count.
+    Result UpdateTexture(BaseTexture* source, BaseTexture* destination);
+
+    // The ramp is kept and handed back; it reaches the display only in full
+    // screen, and only where the display takes one.
+    void SetGammaRamp(uint32_t swapChain, uint32_t flags, const GammaRamp& ramp);
+    void GetGammaRamp(uint32_t swapChain, GammaRamp* out) const;
+
+private:
+    friend class Direct3D;
+    enum class Loss { None, Lost, NotReset };
+    struct Stream {
+        VertexBuffer* buffer = nullptr;
+        uint32_t offset = 0, stride = 0;
+    };
+
+    Device(Direct3D* owner, std::shared_ptr<detail::GlContext> context, uint32_t adapter, uint32_t flags);
+    ~Device() override;
+    Result Init(PresentParameters* params);
+    Result ApplyPresentParameters(PresentParameters* params);
+    void SetDefaultStates();
+    bool MainThread(const char* operation) const;
+
+    // Drawing helpers (device_draw.cpp).
+    bool PrepareDraw(const char* operation, Result* result);
+    void BindTarget();
+    void ApplyGlState();
+    void ApplySamplers();
+    void ApplyPipeline();
+    void BindTextures();
+    void SetupVertexStreams(uint32_t buffer, uintptr_t offset, uint32_t stride);
+    Result DrawFromMemory(PrimitiveType type, uint32_t vertexCount, const void* vertices, uint32_t stride,
+                          uint32_t indexCount, const void* indices, IndexFormat indexFormat);
+    void ReportOnce(uint32_t key, const char* text);
+
+    Direct3D* owner_;
+    std::shared_ptr<detail::GlContext> context_;
+    uint32_t adapter_;
+    uint32_t flags_;
+    PresentParameters params_;
+    Loss loss_ = Loss::None;
+    uint32_t lostTests_ = 0;
+    uint32_t failResets_ = 0;
+    Result failResult_ = Result::InvalidCall;
+    bool inScene_ = false;
+
+    Surface* backBuffer_ = nullptr;
+    Surface* target_ = nullptr;
+    uint32_t depthStencil_ = 0;            // GL renderbuffer; 0 when none
+    uint32_t depthWidth_ = 0, depthHeight_ = 0;
+    bool depthHasStencil_ = false;
+    bool targetHasDepth_ = false;          // the depth buffer is attached to the current target
+
+    uint32_t drawFramebuffer_ = 0, presentFramebuffer_ = 0, blitFramebuffer_ = 0;
+    uint32_t vertexArray_ = 0, scratchVertices_ = 0, scratchIndices_ = 0;
+    uint32_t samplers_[kStages] = {};
+
+    uint32_t renderStates_[static_cast<uint32_t>(RenderState::Count)] = {};
+    uint32_t stageStates_[kStages][8] = {};
+    uint32_t samplerStates_[kStages][5] = {};
+    Matrix transforms_[11];
+    BaseTexture* textures_[kStages] = {};
+    uint32_t fvf_ = 0;
+    Stream stream_;
+    IndexBuffer* indices_ = nullptr;
+    Viewport viewport_;
+    Rect scissor_;
+    GammaRamp gamma_;
+    uint64_t reported_ = 0;
+
+    bool targetDirty_ = true;
+    bool glStateDirty_ = true;
+    bool samplersDirty_ = true;
+    bool pipelineDirty_ = true;
+};
+
+} // namespace d3d9

@@ -1,0 +1,457 @@
+// The device's render, stage and sampler states, transforms and bindings:
+// their defaults, their checks, and how they become GL state and pipeline
+// uniforms before a draw.
+#include <algorithm>
+
+#include "platform/d3d9/buffers.h"
+#include "platform/d3d9/device.h"
+#include "platform/d3d9/fixed_pipeline.h"
+#include "platform/d3d9/gl_context.h"
+#include "platform/d3d9/image_store.h"
+#include "platform/d3d9/surface.h"
+#include "platform/d3d9/texture.h"
+
+namespace d3d9 {
+
+namespace {
+
+constexpr uint32_t kStageStateCount = 8;
+constexpr uint32_t kSamplerStateCount = 5;
+constexpr uint32_t kTransformCount = 11;  // world, view, projection, 8 texture matrices
+
+uint32_t Index(RenderState s) { return static_cast<uint32_t>(s); }
+
+bool InRange(uint32_t v, uint32_t first, uint32_t last) { return v >= first && v <= last; }
+
+// Values a state accepts; true for states that take any number.
+bool ValidRenderStateValue(RenderState state, uint32_t v)
+{
+    switch (state) {
+    case RenderState::ZFunc:
+    case RenderState::AlphaFunc:
+    case RenderState::StencilFunc: return InRange(v, kCmpNever, kCmpAlways);
+    case RenderState::FillMode: return InRange(v, kFillPoint, kFillSolid);
+    case RenderState::CullMode: return InRange(v, kCullNone, kCullCounterClockwise);
+    case RenderState::SrcBlend:
+    case RenderState::DestBlend: return InRange(v, kBlendZero, kBlendSrcAlphaSat);
+    case RenderState::BlendOp: return InRange(v, kBlendOpAdd, kBlendOpMax);
+    case RenderState::StencilFail:
+    case RenderState::StencilZFail:
+    case RenderState::StencilPass: return InRange(v, kStencilOpKeep, kStencilOpDecr);
+    case RenderState::AlphaRef: return v <= 0xFF;
+    default: return state < RenderState::Count;
+    }
+}
+
+GLenum GlCompare(uint32_t f)
+{
+    static const GLenum table[] = {GL_NEVER, GL_LESS, GL_EQUAL, GL_LEQUAL, GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+    return table[f - kCmpNever];
+}
+
+GLenum GlBlend(uint32_t b)
+{
+    static const GLenum table[] = {GL_ZERO,      GL_ONE,           GL_SRC_COLOR,           GL_ONE_MINUS_SRC_COLOR,
+                                   GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA,    GL_ONE_MINUS_DST_ALPHA,
+                                   GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR, GL_SRC_ALPHA_SATURATE};
+    return table[b - kBlendZero];
+}
+
+GLenum GlBlendOp(uint32_t op)
+{
+    static const GLenum table[] = {GL_FUNC_ADD, GL_FUNC_SUBTRACT, GL_FUNC_REVERSE_SUBTRACT, GL_MIN, GL_MAX};
+    return table[op - kBlendOpAdd];
+}
+
+GLenum GlStencilOp(uint32_t op)
+{
+    static const GLenum table[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
+    return table[op - kStencilOpKeep];
+}
+
+GLint GlAddress(uint32_t a)
+{
+    return a == kAddressClamp ? GL_CLAMP_TO_EDGE : a == kAddressMirror ? GL_MIRRORED_REPEAT : GL_REPEAT;
+}
+
+GLint GlMinFilter(uint32_t min, uint32_t mip)
+{
+    const bool linear = min == kFilterLinear;
+    if (mip == kFilterPoint)
+        return linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    if (mip == kFilterLinear)
+        return linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
+    return linear ? GL_LINEAR : GL_NEAREST;
+}
+
+bool ValidStageValue(TextureStageState state, uint32_t v)
+{
+    switch (state) {
+    case TextureStageState::ColorOp:
+    case TextureStageState::AlphaOp: return InRange(v, kTopDisable, kTopBlendCurrentAlpha);
+    case TextureStageState::TexCoordIndex: return v <= 1;
+    case TextureStageState::TextureTransformFlags: return v == kTtfDisable || v == kTtfCount2;
+    default: return (v & ~(kTaComplement | kTaAlphaReplicate | 15u)) == 0 && (v & 15u) <= kTaSpecular;
+    }
+}
+
+void Multiply(const Matrix& a, const Matrix& b, Matrix* out)
+{
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            float sum = 0.0f;
+            for (int k = 0; k < 4; ++k)
+                sum += a.m[i][k] * b.m[k][j];
+            out->m[i][j] = sum;
+        }
+}
+
+void CopyMatrix(const Matrix& m, float* out)
+{
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            out[i * 4 + j] = m.m[i][j];
+}
+
+} // namespace
+
+void Device::SetDefaultStates()
+{
+    using RS = RenderState;
+    uint32_t* rs = renderStates_;
+    std::fill(rs, rs + Index(RS::Count), 0u);
+    rs[Index(RS::ZEnable)] = params_.enableAutoDepthStencil ? 1 : 0;
+    rs[Index(RS::ZWriteEnable)] = 1;
+    rs[Index(RS::ZFunc)] = kCmpLessEqual;
+    rs[Index(RS::FillMode)] = kFillSolid;
+    rs[Index(RS::CullMode)] = kCullCounterClockwise;
+    rs[Index(RS::AlphaFunc)] = kCmpAlways;
+    rs[Index(RS::SrcBlend)] = kBlendOne;
+    rs[Index(RS::DestBlend)] = kBlendZero;
+    rs[Index(RS::BlendOp)] = kBlendOpAdd;
+    rs[Index(RS::StencilFail)] = kStencilOpKeep;
+    rs[Index(RS::StencilZFail)] = kStencilOpKeep;
+    rs[Index(RS::StencilPass)] = kStencilOpKeep;
+    rs[Index(RS::StencilFunc)] = kCmpAlways;
+    rs[Index(RS::StencilMask)] = 0xFFFFFFFF;
+    rs[Index(RS::StencilWriteMask)] = 0xFFFFFFFF;
+    rs[Index(RS::ColorWriteEnable)] = 0xF;
+    rs[Index(RS::TextureFactor)] = 0xFFFFFFFF;
+    rs[Index(RS::Lighting)] = 1;
+    rs[Index(RS::Clipping)] = 1;
+
+    for (uint32_t s = 0; s < kStages; ++s) {
+        uint32_t* st = stageStates_[s];
+        st[static_cast<uint32_t>(TextureStageState::ColorOp)] = s == 0 ? kTopModulate : kTopDisable;
+        st[static_cast<uint32_t>(TextureStageState::ColorArg1)] = kTaTexture;
+        st[static_cast<uint32_t>(TextureStageState::ColorArg2)] = kTaCurrent;
+        st[static_cast<uint32_t>(TextureStageState::AlphaOp)] = s == 0 ? kTopSelectArg1 : kTopDisable;
+        st[static_cast<uint32_t>(TextureStageState::AlphaArg1)] = kTaTexture;
+        st[static_cast<uint32_t>(TextureStageState::AlphaArg2)] = kTaCurrent;
+        st[static_cast<uint32_t>(TextureStageState::TexCoordIndex)] = s;
+        st[static_cast<uint32_t>(TextureStageState::TextureTransformFlags)] = kTtfDisable;
+        uint32_t* sm = samplerStates_[s];
+        sm[static_cast<uint32_t>(SamplerState::AddressU)] = kAddressWrap;
+        sm[static_cast<uint32_t>(SamplerState::AddressV)] = kAddressWrap;
+        sm[static_cast<uint32_t>(SamplerState::MagFilter)] = kFilterPoint;
+        sm[static_cast<uint32_t>(SamplerState::MinFilter)] = kFilterPoint;
+        sm[static_cast<uint32_t>(SamplerState::MipFilter)] = kFilterNone;
+    }
+    for (Matrix& m : transforms_)
+        m = Matrix();
+    fvf_ = 0;
+    viewport_ = Viewport{0, 0, target_->Width(), target_->Height(), 0.0f, 1.0f};
+    scissor_ = Rect{0, 0, static_cast<int32_t>(target_->Width()), static_cast<int32_t>(target_->Height())};
+    glStateDirty_ = samplersDirty_ = pipelineDirty_ = targetDirty_ = true;
+}
+
+Result Device::SetRenderState(RenderState state, uint32_t value)
+{
+    if (!MainThread("SetRenderState") || state >= RenderState::Count || !ValidRenderStateValue(state, value))
+        return Result::InvalidCall;
+    renderStates_[Index(state)] = value;
+    glStateDirty_ = pipelineDirty_ = true;
+    // States of the fixed pipeline that the shaders do not reproduce; only
+    // their "off" value is drawn faithfully.
+    if (value != 0) {
+        switch (state) {
+        case RenderState::FogEnable: ReportOnce(Index(state), "fog is not reproduced"); break;
+        case RenderState::ClipPlaneEnable: ReportOnce(Index(state), "user clip planes are not reproduced"); break;
+        case RenderState::VertexBlend:
+        case RenderState::IndexedVertexBlendEnable: ReportOnce(Index(state), "vertex blending is not reproduced"); break;
+        case RenderState::Wrap0:
+        case RenderState::Wrap1:
+        case RenderState::Wrap2:
+        case RenderState::Wrap3: ReportOnce(Index(state), "texture-coordinate wrapping is not reproduced"); break;
+        default: break;
+        }
+    }
+    return Result::Ok;
+}
+
+Result Device::GetRenderState(RenderState state, uint32_t* out) const
+{
+    if (!out || state >= RenderState::Count)
+        return Result::InvalidCall;
+    *out = renderStates_[Index(state)];
+    return Result::Ok;
+}
+
+Result Device::SetTextureStageState(uint32_t stage, TextureStageState state, uint32_t value)
+{
+    const uint32_t kind = static_cast<uint32_t>(state);
+    if (!MainThread("SetTextureStageState") || stage >= kStages || kind >= kStageStateCount ||
+        !ValidStageValue(state, value))
+        return Result::InvalidCall;
+    stageStates_[stage][kind] = value;
+    pipelineDirty_ = true;
+    return Result::Ok;
+}
+
+Result Device::GetTextureStageState(uint32_t stage, TextureStageState state, uint32_t* out) const
+{
+    const uint32_t kind = static_cast<uint32_t>(state);
+    if (!out || stage >= kStages || kind >= kStageStateCount)
+        return Result::InvalidCall;
+    *out = stageStates_[stage][kind];
+    return Result::Ok;
+}
+
+Result Device::SetSamplerState(uint32_t sampler, SamplerState state, uint32_t value)
+{
+    const uint32_t kind = static_cast<uint32_t>(state);
+    if (!MainThread("SetSamplerState") || sampler >= kStages || kind >= kSamplerStateCount)
+        return Result::InvalidCall;
+    const bool address = state == SamplerState::AddressU || state == SamplerState::AddressV;
+    if (address ? !InRange(value, kAddressWrap, kAddressClamp) : value > kFilterLinear)
+        return Result::InvalidCall;
+    samplerStates_[sampler][kind] = value;
+    samplersDirty_ = true;
+    return Result::Ok;
+}
+
+Result Device::GetSamplerState(uint32_t sampler, SamplerState state, uint32_t* out) const
+{
+    const uint32_t kind = static_cast<uint32_t>(state);
+    if (!out || sampler >= kStages || kind >= kSamplerStateCount)
+        return Result::InvalidCall;
+    *out = samplerStates_[sampler][kind];
+    return Result::Ok;
+}
+
+Result Device::SetTransform(Transform kind, const Matrix& matrix)
+{
+    const uint32_t k = static_cast<uint32_t>(kind);
+    if (!MainThread("SetTransform") || k >= kTransformCount)
+        return Result::InvalidCall;
+    transforms_[k] = matrix;
+    pipelineDirty_ = true;
+    return Result::Ok;
+}
+
+Result Device::GetTransform(Transform kind, Matrix* out) const
+{
+    const uint32_t k = static_cast<uint32_t>(kind);
+    if (!out || k >= kTransformCount)
+        return Result::InvalidCall;
+    *out = transforms_[k];
+    return Result::Ok;
+}
+
+Result Device::SetTexture(uint32_t stage, BaseTexture* texture)
+{
+    if (!MainThread("SetTexture") || stage >= kStages)
+        return Result::InvalidCall;
+    if (texture)
+        texture->AddRef();
+    if (textures_[stage])
+        textures_[stage]->Release();
+    textures_[stage] = texture;
+    if (texture && texture->Store()->IsCube())
+        ReportOnce(40, "cube textures cannot be sampled by the 2D stages; the stage reads white");
+    // Bring the pixels up now: the first bind is an upload point.
+    if (texture)
+        texture->Store()->Texture();
+    pipelineDirty_ = true;
+    return Result::Ok;
+}
+
+Result Device::SetFVF(uint32_t fvf)
+{
+    if (!MainThread("SetFVF") || (fvf != 0 && VertexStride(fvf) == 0))
+        return Result::InvalidCall;
+    fvf_ = fvf;
+    pipelineDirty_ = true;
+    return Result::Ok;
+}
+
+Result Device::SetStreamSource(uint32_t stream, VertexBuffer* buffer, uint32_t offset, uint32_t stride)
+{
+    if (!MainThread("SetStreamSource") || stream != 0)
+        return Result::InvalidCall;
+    if (buffer)
+        buffer->AddRef();
+    if (stream_.buffer)
+        stream_.buffer->Release();
+    stream_ = Stream{buffer, offset, stride};
+    return Result::Ok;
+}
+
+Result Device::SetIndices(IndexBuffer* buffer)
+{
+    if (!MainThread("SetIndices"))
+        return Result::InvalidCall;
+    if (buffer)
+        buffer->AddRef();
+    if (indices_)
+        indices_->Release();
+    indices_ = buffer;
+    return Result::Ok;
+}
+
+void Device::BindTarget()
+{
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer_);
+    if (!targetDirty_)
+        return;
+    targetDirty_ = false;
+    target_->Store()->AttachColour(GL_DRAW_FRAMEBUFFER, target_->Face(), target_->Level());
+    // The depth-stencil buffer serves every target it is large enough for.
+    targetHasDepth_ = depthStencil_ && depthWidth_ >= target_->Width() && depthHeight_ >= target_->Height();
+    const GLenum attachment = depthHasStencil_ ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    if (targetHasDepth_)
+        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, attachment, GL_RENDERBUFFER, depthStencil_);
+    if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        ReportOnce(41, "the driver cannot draw into the current render target");
+}
+
+void Device::ApplyGlState()
+{
+    if (!glStateDirty_)
+        return;
+    glStateDirty_ = false;
+    const uint32_t* rs = renderStates_;
+    using RS = RenderState;
+
+    if (rs[Index(RS::AlphaBlendEnable)])
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+    glBlendFunc(GlBlend(rs[Index(RS::SrcBlend)]), GlBlend(rs[Index(RS::DestBlend)]));
+    glBlendEquation(GlBlendOp(rs[Index(RS::BlendOp)]));
+
+    if (targetHasDepth_ && rs[Index(RS::ZEnable)]) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GlCompare(rs[Index(RS::ZFunc)]));
+        glDepthMask(rs[Index(RS::ZWriteEnable)] ? GL_TRUE : GL_FALSE);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+
+    if (targetHasDepth_ && depthHasStencil_ && rs[Index(RS::StencilEnable)]) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GlCompare(rs[Index(RS::StencilFunc)]), static_cast<GLint>(rs[Index(RS::StencilRef)] & 0xFF),
+                      rs[Index(RS::StencilMask)]);
+        glStencilOp(GlStencilOp(rs[Index(RS::StencilFail)]), GlStencilOp(rs[Index(RS::StencilZFail)]),
+                    GlStencilOp(rs[Index(RS::StencilPass)]));
+        glStencilMask(rs[Index(RS::StencilWriteMask)]);
+    } else {
+        glDisable(GL_STENCIL_TEST);
+    }
+
+    // Targets are stored top row first, so a triangle that turns clockwise
+    // on the target turns counter-clockwise in GL's window coordinates,
+    // which with GL_CCW front faces makes it a front face.
+    switch (rs[Index(RS::CullMode)]) {
+    case kCullNone: glDisable(GL_CULL_FACE); break;
+    case kCullClockwise: glEnable(GL_CULL_FACE); glCullFace(GL_FRONT); break;
+    default: glEnable(GL_CULL_FACE); glCullFace(GL_BACK); break;
+    }
+
+    const uint32_t fill = rs[Index(RS::FillMode)];
+    glPolygonMode(GL_FRONT_AND_BACK, fill == kFillPoint ? GL_POINT : fill == kFillWireframe ? GL_LINE : GL_FILL);
+
+    const uint32_t mask = rs[Index(RS::ColorWriteEnable)];
+    glColorMask((mask & kColorWriteRed) != 0, (mask & kColorWriteGreen) != 0, (mask & kColorWriteBlue) != 0,
+                (mask & kColorWriteAlpha) != 0);
+
+    if (rs[Index(RS::ScissorTestEnable)]) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(scissor_.left, scissor_.top, scissor_.right - scissor_.left, scissor_.bottom - scissor_.top);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+}
+
+void Device::ApplySamplers()
+{
+    if (!samplersDirty_)
+        return;
+    samplersDirty_ = false;
+    for (uint32_t s = 0; s < kStages; ++s) {
+        const uint32_t* sm = samplerStates_[s];
+        const GLuint sampler = samplers_[s];
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GlAddress(sm[static_cast<uint32_t>(SamplerState::AddressU)]));
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GlAddress(sm[static_cast<uint32_t>(SamplerState::AddressV)]));
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER,
+                            sm[static_cast<uint32_t>(SamplerState::MagFilter)] == kFilterLinear ? GL_LINEAR : GL_NEAREST);
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
+                            GlMinFilter(sm[static_cast<uint32_t>(SamplerState::MinFilter)],
+                                        sm[static_cast<uint32_t>(SamplerState::MipFilter)]));
+        glBindSampler(s, sampler);
+    }
+}
+
+void Device::BindTextures()
+{
+    for (uint32_t s = 0; s < kStages; ++s) {
+        glActiveTexture(GL_TEXTURE0 + s);
+        BaseTexture* t = textures_[s];
+        const bool flat = t && !t->Store()->IsCube();
+        glBindTexture(GL_TEXTURE_2D, flat ? t->Store()->Texture() : 0);
+    }
+}
+
+void Device::ApplyPipeline()
+{
+    if (!pipelineDirty_)
+        return;
+    pipelineDirty_ = false;
+    detail::PipelineSetup setup;
+    setup.pretransformed = (fvf_ & kFvfXyzRhw) != 0;
+    setup.viewport[0] = static_cast<float>(viewport_.x);
+    setup.viewport[1] = static_cast<float>(viewport_.y);
+    setup.viewport[2] = static_cast<float>(viewport_.width);
+    setup.viewport[3] = static_cast<float>(viewport_.height);
+    Matrix worldView, all;
+    Multiply(transforms_[0], transforms_[1], &worldView);
+    Multiply(worldView, transforms_[2], &all);
+    CopyMatrix(all, setup.worldViewProjection);
+    for (uint32_t s = 0; s < kStages; ++s) {
+        const uint32_t* st = stageStates_[s];
+        detail::StageSetup& out = setup.stages[s];
+        out.colourOp = st[static_cast<uint32_t>(TextureStageState::ColorOp)];
+        out.colourArg1 = st[static_cast<uint32_t>(TextureStageState::ColorArg1)];
+        out.colourArg2 = st[static_cast<uint32_t>(TextureStageState::ColorArg2)];
+        out.alphaOp = st[static_cast<uint32_t>(TextureStageState::AlphaOp)];
+        out.alphaArg1 = st[static_cast<uint32_t>(TextureStageState::AlphaArg1)];
+        out.alphaArg2 = st[static_cast<uint32_t>(TextureStageState::AlphaArg2)];
+        out.texCoordIndex = st[static_cast<uint32_t>(TextureStageState::TexCoordIndex)];
+        out.textureTransform = st[static_cast<uint32_t>(TextureStageState::TextureTransformFlags)] == kTtfCount2;
+        CopyMatrix(transforms_[3 + s], out.textureMatrix);
+        out.hasTexture = textures_[s] && !textures_[s]->Store()->IsCube();
+    }
+    const uint32_t factor = renderStates_[Index(RenderState::TextureFactor)];
+    setup.textureFactor[0] = ((factor >> 16) & 0xFF) / 255.0f;
+    setup.textureFactor[1] = ((factor >> 8) & 0xFF) / 255.0f;
+    setup.textureFactor[2] = (factor & 0xFF) / 255.0f;
+    setup.textureFactor[3] = ((factor >> 24) & 0xFF) / 255.0f;
+    setup.alphaTest = renderStates_[Index(RenderState::AlphaTestEnable)] != 0;
+    setup.alphaFunc = renderStates_[Index(RenderState::AlphaFunc)];
+    setup.alphaRef = renderStates_[Index(RenderState::AlphaRef)];
+    setup.alphaOnlyTarget = target_->Store()->Gl().alphaOnly;
+    context_->Pipeline().Apply(setup);
+}
+
+} // namespace d3d9

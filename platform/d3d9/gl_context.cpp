@@ -1,0 +1,163 @@
+#include "platform/d3d9/gl_context.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "platform/d3d9/fixed_pipeline.h"
+#include "platform/d3d9/report.h"
+#include "platform/win32/sdl_video.h"
+
+namespace d3d9::detail {
+
+namespace {
+
+const char* GlText(GLenum name)
+{
+    const GLubyte* s = glGetString(name);
+    return s ? reinterpret_cast<const char*>(s) : "";
+}
+
+} // namespace
+
+std::shared_ptr<GlContext> GlContext::Create()
+{
+    std::shared_ptr<GlContext> c(new GlContext());
+    c->mainThread_ = std::this_thread::get_id();
+    if (!platform::StartVideo()) {
+        Report(Severity::Error, "no video subsystem: " + platform::VideoError());
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    c->hidden_ = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!c->hidden_) {
+        Report(Severity::Error, "cannot create the context's window: " + platform::VideoError());
+        return nullptr;
+    }
+    c->context_ = SDL_GL_CreateContext(c->hidden_);
+    if (!c->context_) {
+        Report(Severity::Error, "no OpenGL 3.3 core context: " + platform::VideoError());
+        return nullptr;
+    }
+    c->drawable_ = c->hidden_;
+    c->renderer_ = GlText(GL_RENDERER);
+    c->version_ = GlText(GL_VERSION);
+    glGetIntegerv(GL_MAJOR_VERSION, &c->major_);
+    glGetIntegerv(GL_MINOR_VERSION, &c->minor_);
+    GLint size = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    c->maxTextureSize_ = static_cast<uint32_t>(std::max(size, 0));
+    c->s3tc_ = epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc");
+    c->pipeline_ = FixedPipeline::Create();
+    if (!c->pipeline_)
+        return nullptr;
+    return c;
+}
+
+GlContext::~GlContext()
+{
+    if (context_ && OnMainThread()) {
+        RunPending();
+        pipeline_.reset();
+    } else {
+        // Another thread cannot reach the context; the driver frees
+        // everything with it.
+        (void)pipeline_.release();
+    }
+    if (context_)
+        SDL_GL_DeleteContext(context_);
+    if (hidden_)
+        SDL_DestroyWindow(hidden_);
+}
+
+bool GlContext::Bind(SDL_Window* window)
+{
+    SDL_Window* target = window ? window : hidden_;
+    if (SDL_GL_MakeCurrent(target, context_) != 0) {
+        Report(Severity::Error, "cannot draw into the window: " + platform::VideoError());
+        return false;
+    }
+    drawable_ = target;
+    return true;
+}
+
+void GlContext::QueueSync(GpuObject* object)
+{
+    std::lock_guard<std::mutex> hold(queueLock_);
+    if (object->queued_)
+        return;
+    object->queued_ = true;
+    syncQueue_.push_back(object);
+    pending_.store(true);
+}
+
+void GlContext::Forget(GpuObject* object)
+{
+    std::lock_guard<std::mutex> hold(queueLock_);
+    if (!object->queued_)
+        return;
+    object->queued_ = false;
+    syncQueue_.erase(std::remove(syncQueue_.begin(), syncQueue_.end(), object), syncQueue_.end());
+}
+
+void GlContext::DeleteTexture(GLuint name)
+{
+    if (!name)
+        return;
+    if (OnMainThread()) {
+        glDeleteTextures(1, &name);
+        return;
+    }
+    std::lock_guard<std::mutex> hold(queueLock_);
+    deadTextures_.push_back(name);
+    pending_.store(true);
+}
+
+void GlContext::DeleteBuffer(GLuint name)
+{
+    if (!name)
+        return;
+    if (OnMainThread()) {
+        glDeleteBuffers(1, &name);
+        return;
+    }
+    std::lock_guard<std::mutex> hold(queueLock_);
+    deadBuffers_.push_back(name);
+    pending_.store(true);
+}
+
+void GlContext::RunPending()
+{
+    if (!pending_.load() || !OnMainThread())
+        return;
+    // The lock stays held while uploading, so that an object released on
+    // another thread waits in Forget until its upload has finished.
+    std::lock_guard<std::mutex> hold(queueLock_);
+    pending_.store(false);
+    std::vector<GpuObject*> queue;
+    queue.swap(syncQueue_);
+    for (GpuObject* object : queue)
+        object->queued_ = false;
+    for (GpuObject* object : queue)
+        object->SyncToGpu();
+    if (!deadTextures_.empty())
+        glDeleteTextures(static_cast<GLsizei>(deadTextures_.size()), deadTextures_.data());
+    if (!deadBuffers_.empty())
+        glDeleteBuffers(static_cast<GLsizei>(deadBuffers_.size()), deadBuffers_.data());
+    deadTextures_.clear();
+    deadBuffers_.clear();
+}
+
+uint64_t GlContext::DriverFreeMemory() const
+{
+    GLint kilobytes[4] = {0, 0, 0, 0};
+    if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info"))
+        glGetIntegerv(GL_GPU_MEMORY_INFO_CURRENT_AVAILABLE_VIDMEM_NVX, kilobytes);
+    else if (epoxy_has_gl_extension("GL_ATI_meminfo"))
+        glGetIntegerv(GL_TEXTURE_FREE_MEMORY_ATI, kilobytes);
+    return kilobytes[0] > 0 ? static_cast<uint64_t>(kilobytes[0]) * 1024 : 0;
+}
+
+} // namespace d3d9::detail

@@ -1,0 +1,100 @@
+#pragma once
+// The OpenGL 3.3 core context behind one Direct3D object, shared by its
+// devices and every resource made on them, so that resources outlive a
+// device that is released and created again. GL calls happen only on the
+// main thread (the one that created the context); other threads hand work
+// over: objects whose system copy changed are queued for upload, and GL
+// names of objects released elsewhere are queued for deletion.
+#include <epoxy/gl.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct SDL_Window;
+
+namespace d3d9::detail {
+
+class FixedPipeline;
+
+// Something whose system-memory copy must reach the GPU on the main thread.
+class GpuObject {
+public:
+    virtual void SyncToGpu() = 0;
+
+protected:
+    ~GpuObject() = default;
+
+private:
+    friend class GlContext;
+    bool queued_ = false;  // guarded by the context's queue lock
+};
+
+class GlContext {
+public:
+    // Starts SDL video, makes a hidden window to own the context and
+    // creates the context; null (reported) when any step fails.
+    static std::shared_ptr<GlContext> Create();
+    ~GlContext();
+    GlContext(const GlContext&) = delete;
+    GlContext& operator=(const GlContext&) = delete;
+
+    bool OnMainThread() const { return std::this_thread::get_id() == mainThread_; }
+
+    // Draws into this window from now on; null goes back to the hidden one.
+    bool Bind(SDL_Window* window);
+    SDL_Window* Drawable() const { return drawable_; }
+
+    // Any thread.
+    void QueueSync(GpuObject* object);
+    void Forget(GpuObject* object);
+    void DeleteTexture(GLuint name);
+    void DeleteBuffer(GLuint name);
+
+    // Main thread: uploads queued objects and deletes queued names.
+    void RunPending();
+
+    FixedPipeline& Pipeline() { return *pipeline_; }
+
+    const std::string& RendererText() const { return renderer_; }
+    const std::string& VersionText() const { return version_; }
+    int MajorVersion() const { return major_; }
+    int MinorVersion() const { return minor_; }
+    uint32_t MaxTextureSize() const { return maxTextureSize_; }
+    bool HasS3tc() const { return s3tc_; }
+
+    // Bytes of texture storage that exist on the GPU.
+    void AddTextureBytes(int64_t delta) { textureBytes_.fetch_add(delta); }
+    uint64_t TextureBytes() const
+    {
+        const int64_t v = textureBytes_.load();
+        return v > 0 ? static_cast<uint64_t>(v) : 0;
+    }
+    // The driver's own figure in bytes when it reports one, else 0.
+    uint64_t DriverFreeMemory() const;
+
+private:
+    GlContext() = default;
+
+    std::thread::id mainThread_;
+    SDL_Window* hidden_ = nullptr;
+    SDL_Window* drawable_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<FixedPipeline> pipeline_;
+
+    std::string renderer_, version_;
+    int major_ = 0, minor_ = 0;
+    uint32_t maxTextureSize_ = 0;
+    bool s3tc_ = false;
+    std::atomic<int64_t> textureBytes_{0};
+
+    std::mutex queueLock_;
+    std::atomic<bool> pending_{false};
+    std::vector<GpuObject*> syncQueue_;
+    std::vector<GLuint> deadTextures_, deadBuffers_;
+};
+
+} // namespace d3d9::detail

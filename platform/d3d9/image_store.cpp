@@ -1,0 +1,403 @@
+#include "platform/d3d9/image_store.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/d3d9/dxt.h"
+#include "platform/d3d9/format.h"
+#include "platform/d3d9/report.h"
+
+namespace d3d9::detail {
+
+namespace {
+
+// Uploads use a unit that drawing never binds, so they leave the stages alone.
+constexpr GLenum kUploadUnit = GL_TEXTURE7;
+
+bool IsEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+Rect Union(const Rect& a, const Rect& b)
+{
+    if (IsEmpty(a))
+        return b;
+    if (IsEmpty(b))
+        return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+// Rows of a level as the system copy holds them: 4-byte aligned, one level
+// width long.
+void SetUnpackRows(uint32_t width, int32_t skipPixels, int32_t skipRows)
+{
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(width));
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, skipPixels);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, skipRows);
+}
+
+void ResetUnpackRows()
+{
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+}
+
+} // namespace
+
+ImageStore::ImageStore(const std::shared_ptr<GlContext>& context, const Shape& shape)
+    : context_(context), shape_(shape), gl_(GetGlFormat(shape.format, context->HasS3tc()))
+{
+}
+
+Result ImageStore::Create(const std::shared_ptr<GlContext>& context, const Shape& requested,
+                          std::shared_ptr<ImageStore>* out)
+{
+    *out = nullptr;
+    Shape shape = requested;
+    const FormatInfo info = GetFormatInfo(shape.format);
+    if (shape.width == 0 || shape.height == 0 || (shape.faces != 1 && shape.faces != 6))
+        return Result::InvalidCall;
+    if (shape.faces == 6 && shape.width != shape.height)
+        return Result::InvalidCall;
+    if (shape.width > context->MaxTextureSize() || shape.height > context->MaxTextureSize())
+        return Result::InvalidCall;
+    if ((info.bytesPerPixel == 0 && info.blockBytes == 0) || info.depthStencil)
+        return Result::NotAvailable;
+    const uint32_t chain = FullChainLevels(shape.width, shape.height);
+    if (shape.levels == 0)
+        shape.levels = chain;
+    if (shape.levels > chain)
+        return Result::InvalidCall;
+
+    std::shared_ptr<ImageStore> store(new ImageStore(context, shape));
+    if (store->IsRenderTarget()) {
+        if (shape.pool != Pool::Default || shape.offscreenPlain)
+            return Result::InvalidCall;
+        if (!store->gl_.renderable)
+            return Result::NotAvailable;
+    } else if (store->LivesOnGpu() && store->gl_.internalFormat == 0) {
+        return Result::NotAvailable;
+    }
+
+    store->levels_.resize(shape.faces * shape.levels);
+    for (uint32_t face = 0; face < shape.faces; ++face) {
+        for (uint32_t level = 0; level < shape.levels; ++level) {
+            Level& l = store->At(face, level);
+            l.width = LevelSize(shape.width, level);
+            l.height = LevelSize(shape.height, level);
+            l.pitch = RowPitch(shape.format, l.width);
+            l.rows = RowCount(shape.format, l.height);
+            if (store->HasSystemCopy())
+                l.bytes.assign(static_cast<size_t>(l.pitch) * l.rows, 0);
+        }
+    }
+    // Made on any thread; the GL texture follows on the main thread.
+    if (store->LivesOnGpu())
+        store->QueueUpload();
+    *out = std::move(store);
+    return Result::Ok;
+}
+
+ImageStore::~ImageStore()
+{
+    context_->Forget(this);
+    if (texture_) {
+        context_->DeleteTexture(texture_);
+        context_->AddTextureBytes(-gpuBytes_);
+    }
+}
+
+uint32_t ImageStore::LevelWidth(uint32_t level) const { return LevelSize(shape_.width, level); }
+uint32_t ImageStore::LevelHeight(uint32_t level) const { return LevelSize(shape_.height, level); }
+
+SurfaceDesc ImageStore::Describe(uint32_t level, ResourceType type) const
+{
+    SurfaceDesc d;
+    d.format = shape_.format;
+    d.type = type;
+    d.usage = shape_.usage;
+    d.pool = shape_.pool;
+    d.width = LevelWidth(level);
+    d.height = LevelHeight(level);
+    return d;
+}
+
+Result ImageStore::Lock(uint32_t face, uint32_t level, const Rect* rect, uint32_t flags, LockedRect* out)
+{
+    if (!out || !ValidLevel(face, level) || !HasSystemCopy())
+        return Result::InvalidCall;
+    std::lock_guard<std::mutex> hold(lock_);
+    Level& l = At(face, level);
+    if (l.locked)
+        return Result::InvalidCall;
+    Rect r{0, 0, static_cast<int32_t>(l.width), static_cast<int32_t>(l.height)};
+    if (rect) {
+        if (rect->left < 0 || rect->top < 0 || rect->right > r.right || rect->bottom > r.bottom ||
+            IsEmpty(*rect))
+            return Result::InvalidCall;
+        r = *rect;
+    }
+    const FormatInfo info = GetFormatInfo(shape_.format);
+    size_t offset = 0;
+    if (info.blockBytes) {
+        if (r.left % 4 || r.top % 4)
+            return Result::InvalidCall;
+        offset = static_cast<size_t>(r.top / 4) * l.pitch + static_cast<size_t>(r.left / 4) * info.blockBytes;
+    } else {
+        offset = static_cast<size_t>(r.top) * l.pitch + static_cast<size_t>(r.left) * info.bytesPerPixel;
+    }
+    l.locked = true;
+    l.lockFlags = flags;
+    l.lockRect = r;
+    out->pitch = static_cast<int32_t>(l.pitch);
+    out->bits = l.bytes.data() + offset;
+    return Result::Ok;
+}
+
+Result ImageStore::Unlock(uint32_t face, uint32_t level)
+{
+    if (!ValidLevel(face, level))
+        return Result::InvalidCall;
+    bool changed = false;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        Level& l = At(face, level);
+        if (!l.locked)
+            return Result::InvalidCall;
+        l.locked = false;
+        if (!(l.lockFlags & (kLockReadOnly | kLockNoDirtyUpdate))) {
+            MarkDirty(l, l.lockRect);
+            changed = true;
+        }
+    }
+    if (changed)
+        QueueUpload();
+    return Result::Ok;
+}
+
+Result ImageStore::AddDirtyRect(uint32_t face, const Rect* rect)
+{
+    if (face >= shape_.faces || !HasSystemCopy())
+        return Result::InvalidCall;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        for (uint32_t level = 0; level < shape_.levels; ++level) {
+            Level& l = At(face, level);
+            Rect r{0, 0, static_cast<int32_t>(l.width), static_cast<int32_t>(l.height)};
+            if (rect) {
+                // The same area on a smaller level, rounded outwards.
+                const int32_t shift = static_cast<int32_t>(level);
+                r.left = std::max(0, rect->left >> shift);
+                r.top = std::max(0, rect->top >> shift);
+                r.right = std::min(r.right, (rect->right + (1 << shift) - 1) >> shift);
+                r.bottom = std::min(r.bottom, (rect->bottom + (1 << shift) - 1) >> shift);
+            }
+            MarkDirty(l, r);
+        }
+    }
+    QueueUpload();
+    return Result::Ok;
+}
+
+void ImageStore::MarkDirty(Level& l, const Rect& r)
+{
+    if (!IsEmpty(r))
+        l.dirty = Union(l.dirty, r);
+}
+
+void ImageStore::QueueUpload()
+{
+    if (!LivesOnGpu())
+        return;
+    if (context_->OnMainThread())
+        SyncToGpu();
+    else
+        context_->QueueSync(this);
+}
+
+Result ImageStore::CopyLevelFrom(uint32_t face, uint32_t level, ImageStore& source, uint32_t sourceFace,
+                                 uint32_t sourceLevel)
+{
+    if (!ValidLevel(face, level) || !source.ValidLevel(sourceFace, sourceLevel) || !source.HasSystemCopy() ||
+        source.shape_.format != shape_.format || source.LevelWidth(sourceLevel) != LevelWidth(level) ||
+        source.LevelHeight(sourceLevel) != LevelHeight(level))
+        return Result::InvalidCall;
+    LockedRect from;
+    Result r = source.Lock(sourceFace, sourceLevel, nullptr, kLockReadOnly, &from);
+    if (Failed(r))
+        return r;
+    const Level& l = At(face, level);
+    const size_t bytes = static_cast<size_t>(l.pitch) * l.rows;
+    if (HasSystemCopy()) {
+        LockedRect to;
+        r = Lock(face, level, nullptr, 0, &to);
+        if (Succeeded(r)) {
+            std::memcpy(to.bits, from.bits, bytes);
+            Unlock(face, level);
+        }
+    } else if (!context_->OnMainThread()) {
+        r = Result::InvalidCall;
+    } else {
+        // A render target: straight into its GL texture.
+        Texture();
+        glActiveTexture(kUploadUnit);
+        glBindTexture(Target(), texture_);
+        SetUnpackRows(l.width, 0, 0);
+        glTexSubImage2D(FaceTarget(face), static_cast<GLint>(level), 0, 0, static_cast<GLsizei>(l.width),
+                        static_cast<GLsizei>(l.height), gl_.format, gl_.type, from.bits);
+        ResetUnpackRows();
+    }
+    source.Unlock(sourceFace, sourceLevel);
+    return r;
+}
+
+Result ImageStore::ReadLevelInto(uint32_t face, uint32_t level, ImageStore& target, uint32_t targetFace,
+                                 uint32_t targetLevel)
+{
+    if (!IsRenderTarget() || !context_->OnMainThread() || !ValidLevel(face, level) ||
+        !target.ValidLevel(targetFace, targetLevel) || !target.HasSystemCopy() ||
+        target.shape_.format != shape_.format || target.LevelWidth(targetLevel) != LevelWidth(level) ||
+        target.LevelHeight(targetLevel) != LevelHeight(level))
+        return Result::InvalidCall;
+    if (!Texture())
+        return Result::DriverInternalError;
+    LockedRect to;
+    Result r = target.Lock(targetFace, targetLevel, nullptr, 0, &to);
+    if (Failed(r))
+        return r;
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    AttachColour(GL_READ_FRAMEBUFFER, face, level);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(LevelWidth(level)));
+    glReadPixels(0, 0, static_cast<GLsizei>(LevelWidth(level)), static_cast<GLsizei>(LevelHeight(level)),
+                 gl_.format, gl_.type, to.bits);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
+    if (shape_.format == Format::X8R8G8B8) {
+        // The unused byte reads as opaque, as a saved picture expects.
+        for (uint32_t y = 0; y < LevelHeight(level); ++y) {
+            uint8_t* row = static_cast<uint8_t*>(to.bits) + static_cast<size_t>(y) * to.pitch;
+            for (uint32_t x = 0; x < LevelWidth(level); ++x)
+                row[x * 4 + 3] = 0xFF;
+        }
+    }
+    target.Unlock(targetFace, targetLevel);
+    return r;
+}
+
+GLuint ImageStore::Texture()
+{
+    if (!LivesOnGpu() || !context_->OnMainThread())
+        return 0;
+    if (!texture_ || !IsSynced())
+        SyncToGpu();
+    return texture_;
+}
+
+void ImageStore::AttachColour(GLenum binding, uint32_t face, uint32_t level)
+{
+    glFramebufferTexture2D(binding, GL_COLOR_ATTACHMENT0, FaceTarget(face), Texture(), static_cast<GLint>(level));
+}
+
+bool ImageStore::IsSynced() const
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    for (const Level& l : levels_)
+        if (!IsEmpty(l.dirty))
+            return false;
+    return true;
+}
+
+void ImageStore::SyncToGpu()
+{
+    if (!LivesOnGpu() || !context_->OnMainThread())
+        return;
+    std::lock_guard<std::mutex> hold(lock_);
+    if (!texture_) {
+        AllocateTexture();
+        return;
+    }
+    glActiveTexture(kUploadUnit);
+    glBindTexture(Target(), texture_);
+    for (uint32_t face = 0; face < shape_.faces; ++face) {
+        for (uint32_t level = 0; level < shape_.levels; ++level) {
+            Level& l = At(face, level);
+            if (l.locked || IsEmpty(l.dirty))
+                continue;
+            UploadLevel(face, level, l, false);
+            l.dirty = {};
+        }
+    }
+}
+
+void ImageStore::AllocateTexture()
+{
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glGenTextures(1, &texture_);
+    glActiveTexture(kUploadUnit);
+    glBindTexture(Target(), texture_);
+    glTexParameteri(Target(), GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(Target(), GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(shape_.levels - 1));
+    glTexParameteriv(Target(), GL_TEXTURE_SWIZZLE_RGBA, gl_.swizzle);
+    for (uint32_t face = 0; face < shape_.faces; ++face) {
+        for (uint32_t level = 0; level < shape_.levels; ++level) {
+            Level& l = At(face, level);
+            UploadLevel(face, level, l, true);
+            l.dirty = {};
+            gpuBytes_ += gl_.decoded ? int64_t(l.width) * l.height * 4 : int64_t(l.pitch) * l.rows;
+        }
+    }
+    context_->AddTextureBytes(gpuBytes_);
+    if (glGetError() != GL_NO_ERROR)
+        Report(Severity::Error, "the driver refused a texture of " + std::to_string(shape_.width) + "x" +
+                                    std::to_string(shape_.height));
+}
+
+void ImageStore::UploadLevel(uint32_t face, uint32_t level, Level& l, bool whole)
+{
+    const GLenum target = FaceTarget(face);
+    const GLint lv = static_cast<GLint>(level);
+    const GLsizei w = static_cast<GLsizei>(l.width), h = static_cast<GLsizei>(l.height);
+    if (IsRenderTarget()) {
+        glTexImage2D(target, lv, static_cast<GLint>(gl_.internalFormat), w, h, 0, gl_.format, gl_.type, nullptr);
+        return;
+    }
+    if (gl_.compressed) {
+        const GLsizei size = static_cast<GLsizei>(l.bytes.size());
+        if (whole)
+            glCompressedTexImage2D(target, lv, gl_.internalFormat, w, h, 0, size, l.bytes.data());
+        else
+            glCompressedTexSubImage2D(target, lv, 0, 0, w, h, gl_.internalFormat, size, l.bytes.data());
+        return;
+    }
+    if (gl_.decoded) {
+        std::vector<uint8_t> pixels(static_cast<size_t>(l.width) * l.height * 4);
+        DecodeBlocks(shape_.format, l.bytes.data(), l.width, l.height, l.pitch, pixels.data(), l.width * 4);
+        SetUnpackRows(l.width, 0, 0);
+        if (whole)
+            glTexImage2D(target, lv, static_cast<GLint>(gl_.internalFormat), w, h, 0, gl_.format, gl_.type,
+                         pixels.data());
+        else
+            glTexSubImage2D(target, lv, 0, 0, w, h, gl_.format, gl_.type, pixels.data());
+        ResetUnpackRows();
+        return;
+    }
+    if (whole) {
+        SetUnpackRows(l.width, 0, 0);
+        glTexImage2D(target, lv, static_cast<GLint>(gl_.internalFormat), w, h, 0, gl_.format, gl_.type,
+                     l.bytes.data());
+    } else {
+        const Rect& r = l.dirty;
+        SetUnpackRows(l.width, r.left, r.top);
+        glTexSubImage2D(target, lv, r.left, r.top, r.right - r.left, r.bottom - r.top, gl_.format, gl_.type,
+                        l.bytes.data());
+    }
+    ResetUnpackRows();
+}
+
+} // namespace d3d9::detail

@@ -1,0 +1,104 @@
+#pragma once
+// The pixels of one texture, cube texture, back buffer or off-screen
+// surface: every face and level with its system copy (unless it is a render
+// target, whose pixels live only on the GPU), what changed since the last
+// upload, which levels are locked, and the GL texture once the main thread
+// has made it.
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/d3d9/gl_context.h"
+#include "platform/d3d9/gl_format.h"
+#include "platform/d3d9/types.h"
+
+namespace d3d9::detail {
+
+class ImageStore final : public GpuObject {
+public:
+    struct Shape {
+        uint32_t width = 0, height = 0;
+        uint32_t levels = 1;  // 0: the full chain
+        uint32_t faces = 1;   // 6 for a cube
+        Format format = Format::Unknown;
+        uint32_t usage = 0;
+        Pool pool = Pool::Default;
+        bool offscreenPlain = false;  // a surface of its own: system copy only
+    };
+
+    // Checks the shape against what the context offers.
+    static Result Create(const std::shared_ptr<GlContext>& context, const Shape& shape,
+                         std::shared_ptr<ImageStore>* out);
+    ~ImageStore();
+
+    const Shape& GetShape() const { return shape_; }
+    bool IsRenderTarget() const { return shape_.usage & kUsageRenderTarget; }
+    bool IsCube() const { return shape_.faces == 6; }
+    bool HasSystemCopy() const { return !IsRenderTarget(); }
+    bool LivesOnGpu() const { return shape_.pool != Pool::SystemMem && !shape_.offscreenPlain; }
+    const GlFormat& Gl() const { return gl_; }
+    GlContext& Context() const { return *context_; }
+    uint32_t LevelWidth(uint32_t level) const;
+    uint32_t LevelHeight(uint32_t level) const;
+    SurfaceDesc Describe(uint32_t level, ResourceType type) const;
+
+    Result Lock(uint32_t face, uint32_t level, const Rect* rect, uint32_t flags, LockedRect* out);
+    Result Unlock(uint32_t face, uint32_t level);
+    // Marks part of level 0 (and the matching parts of the smaller levels) for upload.
+    Result AddDirtyRect(uint32_t face, const Rect* rect);
+
+    // Copies a whole level's system copy from another store of the same
+    // format and level size; the copy is uploaded like an unlocked level.
+    Result CopyLevelFrom(uint32_t face, uint32_t level, ImageStore& source,
+                         uint32_t sourceFace, uint32_t sourceLevel);
+    // Main thread: reads a render target's level into another store's
+    // system copy of the same format and size.
+    Result ReadLevelInto(uint32_t face, uint32_t level, ImageStore& target, uint32_t targetFace,
+                         uint32_t targetLevel);
+
+    // Main thread: the GL texture, made and brought up to date as needed;
+    // 0 for system-memory stores and on failure.
+    GLuint Texture();
+    GLenum Target() const { return IsCube() ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D; }
+    GLenum FaceTarget(uint32_t face) const
+    {
+        return IsCube() ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D;
+    }
+    void SyncToGpu() override;
+    // Main thread: attaches a level as colour 0 of the framebuffer bound to `binding`.
+    void AttachColour(GLenum binding, uint32_t face, uint32_t level);
+
+    // Up to date on the GPU: nothing dirty.
+    bool IsSynced() const;
+
+private:
+    struct Level {
+        uint32_t width = 0, height = 0, pitch = 0, rows = 0;
+        std::vector<uint8_t> bytes;
+        Rect dirty;          // pixels changed since the last upload; empty when none
+        bool locked = false;
+        uint32_t lockFlags = 0;
+        Rect lockRect;
+    };
+
+    ImageStore(const std::shared_ptr<GlContext>& context, const Shape& shape);
+    Level& At(uint32_t face, uint32_t level) { return levels_[face * shape_.levels + level]; }
+    bool ValidLevel(uint32_t face, uint32_t level) const
+    {
+        return face < shape_.faces && level < shape_.levels;
+    }
+    void MarkDirty(Level& l, const Rect& r);
+    void QueueUpload();
+    void AllocateTexture();
+    void UploadLevel(uint32_t face, uint32_t level, Level& l, bool whole);
+
+    std::shared_ptr<GlContext> context_;
+    Shape shape_;
+    GlFormat gl_;
+    mutable std::mutex lock_;
+    std::vector<Level> levels_;
+    GLuint texture_ = 0;
+    int64_t gpuBytes_ = 0;
+};
+
+} // namespace d3d9::detail

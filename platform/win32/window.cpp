@@ -1,0 +1,182 @@
+#include "platform/win32/window.h"
+
+#include <SDL2/SDL.h>
+
+#include <atomic>
+
+#include "platform/win32/sdl_video.h"
+
+namespace platform {
+
+namespace {
+
+// The frame of captioned windows, as last reported by the window manager:
+// top, left, bottom, right.
+std::atomic<int32_t> g_frame[4] = {0, 0, 0, 0};
+
+void LearnFrame(SDL_Window* window)
+{
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
+        return;
+    g_frame[0] = top;
+    g_frame[1] = left;
+    g_frame[2] = bottom;
+    g_frame[3] = right;
+}
+
+int PositionOrCentred(int32_t v)
+{
+    return v == Window::kCentred ? SDL_WINDOWPOS_CENTERED : v;
+}
+
+} // namespace
+
+std::unique_ptr<Window> Window::Create(const Options& options, std::string* error)
+{
+    if (!StartVideo()) {
+        if (error)
+            *error = VideoError();
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!options.visible)
+        flags |= SDL_WINDOW_HIDDEN;
+    if (options.fullScreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    else if (!options.captioned)
+        flags |= SDL_WINDOW_BORDERLESS;
+    SDL_Window* w = SDL_CreateWindow(options.title.c_str(), PositionOrCentred(options.x),
+                                     PositionOrCentred(options.y), options.clientWidth, options.clientHeight, flags);
+    if (!w) {
+        if (error)
+            *error = VideoError();
+        return nullptr;
+    }
+    std::unique_ptr<Window> window(new Window(w, options.captioned));
+    if (options.visible && options.captioned && !options.fullScreen)
+        LearnFrame(w);
+    return window;
+}
+
+Window::~Window() { SDL_DestroyWindow(window_); }
+
+uint32_t Window::Id() const { return SDL_GetWindowID(window_); }
+
+void Window::SetTitle(const std::string& utf8) { SDL_SetWindowTitle(window_, utf8.c_str()); }
+
+std::string Window::Title() const { return SDL_GetWindowTitle(window_); }
+
+WindowRect Window::ClientRect() const
+{
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {0, 0, w, h};
+}
+
+void Window::ClientOrigin(int32_t* x, int32_t* y) const
+{
+    int cx = 0, cy = 0;
+    SDL_GetWindowPosition(window_, &cx, &cy);
+    *x = cx;
+    *y = cy;
+}
+
+void Window::Frame(int32_t* left, int32_t* top, int32_t* right, int32_t* bottom) const
+{
+    int t = 0, l = 0, b = 0, r = 0;
+    if (Captioned() && !FullScreen() && SDL_GetWindowBordersSize(window_, &t, &l, &b, &r) != 0)
+        t = l = b = r = 0;
+    *left = l;
+    *top = t;
+    *right = r;
+    *bottom = b;
+}
+
+WindowRect Window::FrameRect() const
+{
+    int32_t x, y, l, t, r, b;
+    ClientOrigin(&x, &y);
+    Frame(&l, &t, &r, &b);
+    const WindowRect client = ClientRect();
+    return {x - l, y - t, x + client.right + r, y + client.bottom + b};
+}
+
+void Window::SetFrameRect(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    int32_t l, t, r, b;
+    Frame(&l, &t, &r, &b);
+    const int32_t cw = width - l - r, ch = height - t - b;
+    SDL_SetWindowSize(window_, cw > 1 ? cw : 1, ch > 1 ? ch : 1);
+    SDL_SetWindowPosition(window_, x + l, y + t);
+}
+
+void Window::MoveFrameTo(int32_t x, int32_t y)
+{
+    int32_t l, t, r, b;
+    Frame(&l, &t, &r, &b);
+    SDL_SetWindowPosition(window_, x + l, y + t);
+}
+
+void Window::SetClientSize(int32_t width, int32_t height) { SDL_SetWindowSize(window_, width, height); }
+
+void Window::SetCaptioned(bool on)
+{
+    captioned_ = on;
+    SDL_SetWindowBordered(window_, on ? SDL_TRUE : SDL_FALSE);
+    if (on && Visible())
+        LearnFrame(window_);
+}
+
+bool Window::Captioned() const { return captioned_; }
+
+void Window::SetTopmost(bool on) { SDL_SetWindowAlwaysOnTop(window_, on ? SDL_TRUE : SDL_FALSE); }
+
+bool Window::SetFullScreen(bool on)
+{
+    if (FullScreen() == on)
+        return true;
+    return SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
+bool Window::FullScreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
+
+void Window::Show()
+{
+    SDL_ShowWindow(window_);
+    if (Minimised())
+        SDL_RestoreWindow(window_);
+    if (Captioned() && !FullScreen())
+        LearnFrame(window_);
+}
+
+void Window::Hide() { SDL_HideWindow(window_); }
+void Window::Minimise() { SDL_MinimizeWindow(window_); }
+void Window::Restore() { SDL_RestoreWindow(window_); }
+void Window::Activate() { SDL_RaiseWindow(window_); }
+
+bool Window::Visible() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN; }
+bool Window::Minimised() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED; }
+bool Window::HasFocus() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS; }
+
+int32_t GetSystemMetric(SystemMetric metric)
+{
+    switch (metric) {
+    case SystemMetric::ScreenWidth:
+    case SystemMetric::ScreenHeight: {
+        SDL_DisplayMode mode;
+        if (!StartVideo() || SDL_GetCurrentDisplayMode(0, &mode) != 0)
+            return 0;
+        return metric == SystemMetric::ScreenWidth ? mode.w : mode.h;
+    }
+    // Windows-style frames: the caption on top, a border all round.
+    case SystemMetric::CaptionHeight: return g_frame[0] > g_frame[2] ? g_frame[0] - g_frame[2] : 0;
+    case SystemMetric::BorderWidth: return g_frame[1];
+    case SystemMetric::BorderHeight: return g_frame[2];
+    case SystemMetric::FrameWidth:
+    case SystemMetric::FrameHeight: return 0;
+    }
+    return 0;
+}
+
+} // namespace platform
