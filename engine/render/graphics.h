@@ -6,6 +6,7 @@
 // size, see SetSize). The quad builders turn them into logical pixels plus
 // the border offsets; the back end's draws scale logical pixels to the
 // real back buffer by `scale`.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,7 +58,8 @@ public:
     // Create devices safe for texture creation from another thread.
     static inline bool MultithreadedDevice = false;
     // Finished frames; the resource manager uses it as a clock.
-    static inline uint32_t FrameCount = 0;
+    // Read by resources loading on the worker thread.
+    static inline std::atomic<uint32_t> FrameCount{0};
 
     // --- Instance --------------------------------------------------------
 

@@ -308,19 +308,22 @@ void BackgroundLoader::Forget(const std::string& name)
         inFlightDropped_ = true;
 }
 
+// Any thread may read files (the loading worker does), so the depth is
+// counted atomically.
 void BackgroundLoader::BeginMainRead()
 {
-    if (mainReadDepth_ == 0 && worker_ && worker_->Handle())
+    if (mainReadDepth_.fetch_add(1) == 0 && worker_ && worker_->Handle())
         worker_->Handle()->SetPriority(platform::kThreadPriorityLowest);
-    ++mainReadDepth_;
 }
 
 void BackgroundLoader::EndMainRead()
 {
-    if (mainReadDepth_ <= 0)
-        return;
-    --mainReadDepth_;
-    if (mainReadDepth_ == 0 && worker_ && worker_->Handle())
+    int32_t depth = mainReadDepth_.load();
+    do {
+        if (depth <= 0)
+            return;
+    } while (!mainReadDepth_.compare_exchange_weak(depth, depth - 1));
+    if (depth == 1 && worker_ && worker_->Handle())
         worker_->Handle()->SetPriority(platform::kThreadPriorityBelowNormal);
 }
 

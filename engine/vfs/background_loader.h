@@ -105,7 +105,7 @@ private:
     // Lock order: ready, then queue, then a shared file's own lock.
     mutable platform::CriticalSection readyLock_;
     mutable platform::CriticalSection queueLock_;
-    int32_t mainReadDepth_ = -1;
+    std::atomic<int32_t> mainReadDepth_{-1};
     num::NamedSet<ArchiveInfo*> archives_;
     num::NamedSet<BgLoaderAsset*> ready_;
     num::NamedSet<BgLoaderAsset*> queue_;
