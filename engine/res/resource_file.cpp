@@ -24,7 +24,7 @@ bool MRWResourceFile::Load()
     if (!fromMemory_ && vfs::VFS::Instance().ReadFile(path_, data_) && data_.Size() > 0) {
         state = kStateCached;
         const bool built = LoadFile();
-        lastUsedFrame = Graphics::FrameCount;
+        lastUsedFrame = Graphics::FrameCount.load();
         return built;
     }
     data_.Release();
@@ -72,7 +72,7 @@ bool MRWResourceFile::OpenFromMemory(const uint8_t* bytes, uint32_t count)
 
 void MRWResourceFile::Touch()
 {
-    lastUsedFrame = Graphics::FrameCount;
+    lastUsedFrame = Graphics::FrameCount.load();
 }
 
 } // namespace res

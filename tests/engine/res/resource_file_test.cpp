@@ -17,7 +17,7 @@ using restest::TextResource;
 
 class ResourceFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { savedFrame_ = Graphics::FrameCount; }
+    void SetUp() override { savedFrame_ = Graphics::FrameCount.load(); }
     void TearDown() override { Graphics::FrameCount = savedFrame_; }
 
     testkit::TempDir dir_;
