@@ -10,7 +10,7 @@
 #include "engine/res/resource_file.h"
 #include "engine/util/log.h"
 #include "platform/d3dx9/image_decode.h"
-#include "tests/engine/vfs/vfs_test_archive.h"
+#include "tests/support/archive_builder.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recording_graphics.h"
@@ -361,9 +361,9 @@ protected:
     const std::string buttonBits{"\x5A\xC3\x0F\x21", 4};
 
     // Archives stay loaded until exit, so every test uses folder ids of its own.
-    bool WriteMaskArchive(const std::string& file, const vfstest::Entries& entries)
+    bool WriteMaskArchive(const std::string& file, const testkit::Entries& entries)
     {
-        return vfstest::WriteArchive(dir.Join("precache/" + file), entries);
+        return testkit::WriteArchive(dir.Join("precache/" + file), entries);
     }
 
     AlphaMask* MaskFor(const std::string& surfaceName, bool* loaded)
@@ -509,9 +509,9 @@ TEST_F(AlphaMaskArchiveTest, DamagedArchivesAreRefusedAndReported)
 TEST_F(AlphaMaskArchiveTest, AnEntryThatCannotBeInflatedLeavesTheMaskAlone)
 {
     // 64 x 64 pixels: 512 bytes that compress well, so the entry is deflated.
-    const std::string bits = vfstest::Compressible(512, 'A');
+    const std::string bits = testkit::Compressible(512, 'A');
     ASSERT_TRUE(WriteMaskArchive("mask_bad6.bin", {{"sprite", bits}}));
-    ASSERT_TRUE(vfstest::CorruptEntry(dir.Join("precache/mask_bad6.bin"), "sprite"));
+    ASSERT_TRUE(testkit::CorruptEntry(dir.Join("precache/mask_bad6.bin"), "sprite"));
     ASSERT_TRUE(cache.LoadArchive("bad6", ""));
 
     AlphaMask* mask = cache.Acquire(64, 64);

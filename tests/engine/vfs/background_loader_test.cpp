@@ -11,7 +11,7 @@
 #include "engine/vfs/file_data.h"
 #include "engine/vfs/vfs.h"
 #include "platform/win32/sys_thread.h"
-#include "tests/engine/vfs/vfs_test_archive.h"
+#include "tests/support/archive_builder.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -49,9 +49,9 @@ protected:
     LoaderTest() : cwd_(dir_.Path()), loader_(vfs_) {}
 
     bool Disk(const std::string& path, const std::string& bytes) { return dir_.WriteFile(path, bytes); }
-    void Mount(const std::string& path, const vfstest::Entries& entries)
+    void Mount(const std::string& path, const testkit::Entries& entries)
     {
-        ASSERT_TRUE(vfstest::WriteArchive(dir_.Join(path), entries));
+        ASSERT_TRUE(testkit::WriteArchive(dir_.Join(path), entries));
         ASSERT_NE(vfs_.Mount(path, 0), nullptr);
     }
     bool ReadyCountIs(uint32_t n) { return WaitFor([&] { return loader_.ReadyCount() == n; }); }
@@ -101,7 +101,7 @@ TEST_F(LoaderTest, NothingIsAcceptedBeforeStartOrAfterStop)
 
 TEST_F(LoaderTest, ReadsArchiveEntriesAndLooseFilesOnItsThread)
 {
-    const std::string big = vfstest::Compressible(20000, 'a');
+    const std::string big = testkit::Compressible(20000, 'a');
     Mount("main.arc", {{"rooms/big.raw", big}, {"rooms/note.txt", "xyz"}, {"rooms/empty.txt", ""}});
     ASSERT_TRUE(Disk("loose/Letter.TXT", "dear reader"));
 
@@ -192,11 +192,11 @@ TEST_F(LoaderTest, PurgeEmptiesTheQueueAndDropsTheFileBeingRead)
 {
     // Large entries that inflate for a while, so that the purge most likely
     // meets one in the worker's hands.
-    vfstest::Entries entries;
+    testkit::Entries entries;
     Names names;
     for (int i = 0; i < 2; ++i) {
         names.push_back("cellar/" + std::to_string(i) + ".raw");
-        entries.push_back({names.back(), vfstest::Compressible(16u << 20, static_cast<char>('a' + i))});
+        entries.push_back({names.back(), testkit::Compressible(16u << 20, static_cast<char>('a' + i))});
     }
     Mount("main.arc", entries);
     loader_.Start();
@@ -226,8 +226,8 @@ TEST_F(LoaderTest, ForgetDropsAReadyOrQueuedFile)
 
 TEST_F(LoaderTest, AFileThatFailsToInflateIsDroppedSilently)
 {
-    Mount("main.arc", {{"rooms/broken.raw", vfstest::Compressible(4000, 'a')}});
-    ASSERT_TRUE(vfstest::CorruptEntry(dir_.Join("main.arc"), "rooms/broken.raw"));
+    Mount("main.arc", {{"rooms/broken.raw", testkit::Compressible(4000, 'a')}});
+    ASSERT_TRUE(testkit::CorruptEntry(dir_.Join("main.arc"), "rooms/broken.raw"));
     loader_.Start();
     EXPECT_EQ(loader_.RequestFiles({"rooms/broken.raw"}, ""), 1u);
     ASSERT_TRUE(Drain());

@@ -7,7 +7,7 @@
 #include "engine/vfs/archive.h"
 #include "engine/vfs/file_data.h"
 #include "engine/vfs/vfs.h"
-#include "tests/engine/vfs/vfs_test_archive.h"
+#include "tests/support/archive_builder.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -34,9 +34,9 @@ protected:
     }
 
     bool Disk(const std::string& path, const std::string& bytes) { return dir_.WriteFile("program/" + path, bytes); }
-    bool Pack(const std::string& path, const vfstest::Entries& entries)
+    bool Pack(const std::string& path, const testkit::Entries& entries)
     {
-        return vfstest::WriteArchive(program_ + "/" + path, entries);
+        return testkit::WriteArchive(program_ + "/" + path, entries);
     }
 
     testkit::TempDir dir_;
@@ -101,9 +101,9 @@ TEST_F(VfsTest, AFailedMountLeavesTheSearchListAlone)
 
 TEST_F(VfsTest, AnEntryThatFailsToInflateFallsThroughToTheNextArchive)
 {
-    const std::string big = vfstest::Compressible(4000, 'a');
+    const std::string big = testkit::Compressible(4000, 'a');
     ASSERT_TRUE(Pack("bad.arc", {{"gfx/sky.raw", big}}));
-    ASSERT_TRUE(vfstest::CorruptEntry(program_ + "/bad.arc", "gfx/sky.raw"));
+    ASSERT_TRUE(testkit::CorruptEntry(program_ + "/bad.arc", "gfx/sky.raw"));
     ASSERT_TRUE(Pack("good.arc", {{"gfx/sky.raw", "sky from the second archive"}}));
     ASSERT_NE(vfs_.Mount("bad.arc", 0), nullptr);
     ASSERT_NE(vfs_.Mount("good.arc", 0), nullptr);
@@ -166,7 +166,7 @@ TEST_F(VfsTest, ExistsLooksUpArchiveKeysWithoutRegardToCase)
 
 TEST_F(VfsTest, BytesAreAlwaysFollowedByOneZeroByte)
 {
-    const std::string big = vfstest::Compressible(20000, 'a'); // compressed, never kept cached
+    const std::string big = testkit::Compressible(20000, 'a'); // compressed, never kept cached
     ASSERT_TRUE(Pack("main.arc", {{"gfx/big.raw", big}, {"gfx/tiny.raw", "xyz"}, {"gfx/empty.raw", ""}}));
     ASSERT_NE(vfs_.Mount("main.arc", 0), nullptr);
     ASSERT_TRUE(Disk("loose/text.txt", "abc"));

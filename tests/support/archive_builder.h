@@ -1,5 +1,5 @@
 #pragma once
-// Writes small .arc archives for the file-system and loader tests.
+// Writes small .arc archives for tests.
 #include <fstream>
 #include <string>
 #include <utility>
@@ -9,7 +9,7 @@
 #include "engine/vfs/archive.h"
 #include "engine/vfs/archive_writer.h"
 
-namespace vfstest {
+namespace testkit {
 
 using Entries = std::vector<std::pair<std::string, std::string>>; // archive key, content
 
@@ -67,4 +67,4 @@ inline bool CorruptEntry(const std::string& path, const std::string& key)
     return static_cast<bool>(file);
 }
 
-} // namespace vfstest
+} // namespace testkit
