@@ -25,9 +25,7 @@ void Audio::Init(const std::string& bankFile, bool precache)
     if (bankFile.empty())
         return;
     bank_ = SoundBank::Create(*this);
-    PROGRAMMER_ASSERT(bank_ != nullptr, "audio");
-    if (bank_)
-        bank_->Load(bankFile, precache);
+    bank_->Load(bankFile, precache);
 }
 
 uint32_t Audio::GetSample(const std::string& name, bool loop)

@@ -1,8 +1,8 @@
 #pragma once
 // The sound bank as the audio object drives it. The audio object owns one,
 // made when Init is given a bank file name, and asks it first whenever a
-// sound is played by name. The bank's implementation installs its creator;
-// while none is installed, the audio object has no bank.
+// sound is played by name. The bank is an AudioSet unless a test installs
+// another creator.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,9 +36,9 @@ public:
     // not broken whose caching rule allows it (every such one with force).
     virtual std::vector<uint32_t> ReleasableSamples(const std::string& name, bool force) const = 0;
 
-    // Null goes back to no creator.
+    // Null goes back to the AudioSet.
     static void Install(Creator creator);
-    // A new empty bank from the installed creator; null without one.
+    // A new empty bank from the installed creator.
     static std::unique_ptr<SoundBank> Create(Audio& owner);
 };
 
