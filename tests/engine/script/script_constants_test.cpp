@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/script/memory_script_source.h"
+#include "tests/support/memory_script_source.h"
 #include "tests/support/log_capture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "engine/util/log.h"
 #include "platform/luaplus/lua_state.h"
-#include "tests/engine/script/memory_script_source.h"
+#include "tests/support/memory_script_source.h"
 #include "tests/support/log_capture.h"
 
 namespace {

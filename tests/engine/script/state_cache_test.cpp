@@ -11,7 +11,7 @@
 #include "engine/script/script_helper.h"
 #include "engine/util/log.h"
 #include "platform/luaplus/lua_state.h"
-#include "tests/engine/script/memory_script_source.h"
+#include "tests/support/memory_script_source.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 

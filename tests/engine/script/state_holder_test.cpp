@@ -11,7 +11,7 @@
 #include "engine/script/lua_readers.h"
 #include "engine/script/state_data_abstract.h"
 #include "engine/util/log.h"
-#include "tests/engine/script/memory_script_source.h"
+#include "tests/support/memory_script_source.h"
 #include "tests/support/log_capture.h"
 
 namespace {

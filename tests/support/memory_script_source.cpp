@@ -1,4 +1,4 @@
-#include "tests/engine/script/memory_script_source.h"
+#include "tests/support/memory_script_source.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
