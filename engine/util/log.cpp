@@ -292,8 +292,8 @@ void Log::RemoveListener(Listener fn)
 
 void ProgrammerAssert(const char* source, int line, const char* what)
 {
-    LOG_MSG(MSG_FATAL, source ? source : "") << "--- PROGRAMMER ASSERT!!! --- " << (what ? what : "") << " (line "
-                                             << int32_t(line) << ")";
+    // The entry carries the caller's source and line, not this file's.
+    LogEntry(MSG_FATAL, source ? source : "", line) << "--- PROGRAMMER ASSERT!!! --- " << (what ? what : "");
 }
 
 // ---------------------------------------------------------------------------

@@ -278,3 +278,16 @@ TEST_F(LogTest, SystemErrorReportsKindAndName)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LogTest, ProgrammerAssertNamesTheCallersSourceAndLine)
+{
+    const int line = __LINE__ + 1;
+    PROGRAMMER_ASSERT(1 + 1 == 3, "widget");
+    PROGRAMMER_ASSERT(true, "widget");
+    EXPECT_EQ(captured.All(),
+              "widget(" + std::to_string(line) + ")> --- PROGRAMMER ASSERT!!! --- 1 + 1 == 3  [MSG_FATAL]\n");
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+#include "engine/input/auto_reload.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/res/res_man.h"
+#include "tests/engine/input/input_fixture.h"
+#include "tests/support/fixed_font.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A font that notes its reloads in a shared list.
+class NotingFont : public testkit::FixedFont {
+public:
+    NotingFont(const std::string& label, Log* log) : label_(label), log_(log) {}
+    void Reload() override { log_->push_back(label_); }
+
+private:
+    std::string label_;
+    Log* log_;
+};
+
+class FontList : public ReloadableFonts {
+public:
+    std::vector<Font*> ListFonts() override { return fonts; }
+    std::vector<Font*> fonts;
+};
+
+// A texture surface that is ready as soon as it is opened, without a file.
+class ReadySurface : public res::MRWResourceFile {
+public:
+    ReadySurface() { kind = res::kKindSurface; }
+    bool Load() override { return LoadFile(); }
+    bool LoadFile() override
+    {
+        state = res::kStateReady;
+        return true;
+    }
+    void Release() override { state = res::kStateReleased; }
+    static res::MRWResourceFile* Create() { return new ReadySurface; }
+};
+
+// The modifiers are asked of the system, so the tests set the system's
+// modifier state; keys go through the keyboard manager as the window sends
+// them.
+class AutoReloadTest : public inputtest::InputTest {
+protected:
+    AutoReloadTest()
+    {
+        AutoReload::Instance();
+        fonts.fonts = {&first, &second};
+        ReloadableFonts::Install(&fonts);
+    }
+    ~AutoReloadTest() override
+    {
+        ReloadableFonts::Install(nullptr);
+        SDL_SetModState(KMOD_NONE);
+    }
+
+    void Press(int32_t key, SDL_Keymod modifiers)
+    {
+        SDL_SetModState(modifiers);
+        input::Keyboard::Instance().KeyDown(key);
+        input::Keyboard::Instance().KeyUp(key);
+        SDL_SetModState(KMOD_NONE);
+    }
+
+    Log reloads;
+    NotingFont first{"first", &reloads};
+    NotingFont second{"second", &reloads};
+    FontList fonts;
+};
+
+TEST_F(AutoReloadTest, CtrlAltFReloadsEveryFontInListOrder)
+{
+    struct Case {
+        const char* what;
+        SDL_Keymod modifiers;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"F alone", KMOD_NONE, false},
+        {"Ctrl+F", KMOD_LCTRL, false},
+        {"Alt+F", KMOD_LALT, false},
+        {"Shift+Alt+F", SDL_Keymod(KMOD_LSHIFT | KMOD_LALT), false},
+        {"left Ctrl+Alt+F", SDL_Keymod(KMOD_LCTRL | KMOD_LALT), true},
+        {"right Ctrl+Alt+F", SDL_Keymod(KMOD_RCTRL | KMOD_RALT), true},
+        {"left Ctrl, right Alt", SDL_Keymod(KMOD_LCTRL | KMOD_RALT), true},
+    };
+    for (const Case& c : cases) {
+        reloads.clear();
+        Press(AutoReload::kFontKey, c.modifiers);
+        EXPECT_EQ(reloads, c.fires ? (Log{"first", "second"}) : Log{}) << c.what;
+    }
+}
+
+TEST_F(AutoReloadTest, OtherListenersStillHearTheHotkey)
+{
+    Log heard;
+    inputtest::KeyRecorder recorder(&heard);
+    Press(AutoReload::kFontKey, SDL_Keymod(KMOD_LCTRL | KMOD_LALT));
+    EXPECT_EQ(reloads.size(), 2u);
+    EXPECT_EQ(heard, (Log{"down 70", "up 70"}));
+}
+
+TEST_F(AutoReloadTest, NoFontManagerMeansNothingToReload)
+{
+    ReloadableFonts::Install(nullptr);
+    Press(AutoReload::kFontKey, SDL_Keymod(KMOD_LCTRL | KMOD_LALT));
+    EXPECT_TRUE(reloads.empty());
+}
+
+TEST_F(AutoReloadTest, CtrlAltIReleasesEveryTextureSurfaceEvenLocked)
+{
+    res::ResMan& resources = res::ResMan::Get();
+    resources.RegisterExtension("autoreloadtex", &ReadySurface::Create);
+    res::MRWResourceFile* free = resources.GetResource("free.autoreloadtex");
+    res::MRWResourceFile* locked = resources.GetResource("locked.autoreloadtex");
+    ASSERT_NE(free, nullptr);
+    ASSERT_NE(locked, nullptr);
+    locked->lockCount = 1;
+
+    Press(AutoReload::kTextureKey, KMOD_LCTRL);
+    EXPECT_EQ(free->state, res::kStateReady);
+
+    Press(AutoReload::kTextureKey, SDL_Keymod(KMOD_LCTRL | KMOD_LALT));
+    EXPECT_EQ(free->state, res::kStateReleased);
+    EXPECT_EQ(locked->state, res::kStateReleased);
+    locked->lockCount = 0;
+}
+
+void Count(uintptr_t user) { ++*reinterpret_cast<int*>(user); }
+
+TEST_F(AutoReloadTest, AddedHotkeysRunWithTheirUserDataAndTheFirstStays)
+{
+    int fontKeyCalls = 0;
+    AutoReload::Instance().AddHotkey(AutoReload::kFontKey, &Count, reinterpret_cast<uintptr_t>(&fontKeyCalls));
+    Press(AutoReload::kFontKey, SDL_Keymod(KMOD_LCTRL | KMOD_LALT));
+    EXPECT_EQ(fontKeyCalls, 0);
+    EXPECT_EQ(reloads.size(), 2u) << "the built-in font reload stays";
+
+    int kCalls = 0;
+    AutoReload::Instance().AddHotkey(75, &Count, reinterpret_cast<uintptr_t>(&kCalls));
+    Press(75, SDL_Keymod(KMOD_LCTRL | KMOD_LALT));
+    Press(75, KMOD_LALT);
+    EXPECT_EQ(kCalls, 1);
+
+    // A hotkey without a callback holds its key and does nothing.
+    int lCalls = 0;
+    AutoReload::Instance().AddHotkey(76, nullptr, 0);
+    AutoReload::Instance().AddHotkey(76, &Count, reinterpret_cast<uintptr_t>(&lCalls));
+    Press(76, SDL_Keymod(KMOD_LCTRL | KMOD_LALT));
+    EXPECT_EQ(lCalls, 0);
+}
+
+} // namespace
