@@ -449,17 +449,30 @@ TEST_F(MouseTest, CursorPositionFallsBackOnTheStoredOne)
     EXPECT_TRUE(capture.Contains("No pointer 11"));
 }
 
+// A listener registers in its base constructor, so one built on another
+// thread can be reached by a dispatch before its own members exist: its
+// state lives in a base listed before the listener.
+struct WheelCounter {
+    std::atomic<int>* wheels;
+};
+
+class WorkerListener : private WheelCounter, public input::MouseListener {
+public:
+    explicit WorkerListener(std::atomic<int>* counter) : WheelCounter{counter} {}
+    void OnWheel(int32_t, Pointer) override { ++*wheels; }
+};
+
 TEST_F(MouseTest, ThreadSafeModeSerialisesListenersFromAnotherThread)
 {
     // Listeners built on a loading worker while the main thread feeds and
     // updates; they are handed back and destroyed on the main thread.
     mouse.SetThreadSafe(true);
-    std::vector<Event> scratch;
-    std::vector<std::unique_ptr<Recorder>> built;
+    std::atomic<int> wheels{0};
+    std::vector<std::unique_ptr<WorkerListener>> built;
     std::atomic<bool> done{false};
     std::thread worker([&] {
         for (int i = 0; i < 1000; ++i)
-            built.push_back(std::make_unique<Recorder>(&scratch, "w"));
+            built.push_back(std::make_unique<WorkerListener>(&wheels));
         done = true;
     });
     int frames = 0;
@@ -473,7 +486,7 @@ TEST_F(MouseTest, ThreadSafeModeSerialisesListenersFromAnotherThread)
     mouse.SetThreadSafe(false);
 
     mouse.Wheel(120);
-    EXPECT_EQ(std::count_if(scratch.begin(), scratch.end(), [](const Event& e) { return e.kind == "Wheel"; }), 1000);
+    EXPECT_EQ(wheels.load(), 1000);
     built.clear();
 }
 
