@@ -116,7 +116,8 @@ struct ScreenshotRequest {
         kHalfSize = 4, // half width and half height
         kJpeg = 8,     // JPEG, otherwise PNG
     };
-    // Called after a successful shot, before the request is deleted.
+    // Called once the shot is over, taken or not (`succeeded` says which),
+    // before the request is deleted.
     using Callback = void (*)(ScreenshotRequest* request);
 
     std::string baseName; // the requested name without its extension
@@ -124,6 +125,7 @@ struct ScreenshotRequest {
     uint8_t flags = 0;
     Callback callback = nullptr;
     void* userData = nullptr;
+    bool succeeded = false;
     uint32_t width = 0;
     uint32_t height = 0;
     // The back buffer's pixel format; in memory mode the bytes per pixel.

@@ -1,0 +1,277 @@
+// The renderer's numbers without a device: the engine's state numbers on
+// the device's, the buffer tiers, texture memory, draw scale, refresh rate,
+// card class, gamma ramp and the image factory's name rules.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/dx9/dx9_buffers.h"
+#include "engine/dx9/dx9_device_math.h"
+#include "engine/dx9/dx9_graphics.h"
+#include "engine/dx9/dx9_links.h"
+#include "engine/dx9/dx9_state_maps.h"
+#include "engine/render/graphics_types.h"
+#include "engine/util/log.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+TEST(Dx9StateMapsTest, BlendFactorsAndCullModes)
+{
+    const std::pair<uint32_t, uint32_t> blends[] = {
+        {3, d3d9::kBlendOne},       {4, d3d9::kBlendZero},          {5, d3d9::kBlendSrcColor},
+        {6, d3d9::kBlendInvSrcColor}, {7, d3d9::kBlendSrcAlpha},      {8, d3d9::kBlendInvSrcAlpha},
+        {9, d3d9::kBlendDestColor}, {10, d3d9::kBlendInvDestColor}, {11, d3d9::kBlendDestAlpha},
+        {12, d3d9::kBlendInvDestAlpha}, {13, d3d9::kBlendSrcAlpha},  {0, d3d9::kBlendSrcAlpha},
+    };
+    for (const auto& [engine, device] : blends)
+        EXPECT_EQ(Dx9BlendFactor(engine), device) << engine;
+    EXPECT_EQ(Dx9CullMode(0), d3d9::kCullClockwise);
+    EXPECT_EQ(Dx9CullMode(1), d3d9::kCullCounterClockwise);
+    EXPECT_EQ(Dx9CullMode(2), d3d9::kCullNone);
+    EXPECT_EQ(Dx9CullMode(3), d3d9::kCullCounterClockwise);
+}
+
+TEST(Dx9StateMapsTest, StageValuesAreOneNumberForEveryKind)
+{
+    // Engine value -> the device's number: 1 -> 7, 3 -> 2, 4 -> 3, 5 and 7 -> 1,
+    // 6 and 11 -> 0, 8 and 10 -> 2, 9 -> 3, anything else -> 4.
+    const uint32_t expected[] = {4, 7, 4, 2, 3, 1, 0, 1, 2, 3, 2, 0, 4, 4};
+    for (uint32_t value = 0; value < sizeof(expected) / sizeof(expected[0]); ++value)
+        EXPECT_EQ(Dx9StageValue(value), expected[value]) << value;
+    EXPECT_EQ(Dx9StageValue(kStageOpModulate), d3d9::kTopModulate);
+    EXPECT_EQ(Dx9StageValue(kStageArgTexture), d3d9::kTaTexture);
+    EXPECT_EQ(Dx9StageValue(kStageMipLinear), d3d9::kFilterLinear);
+    EXPECT_EQ(Dx9StageValue(kStageMipNone), d3d9::kFilterNone);
+
+    EXPECT_EQ(Dx9StageState(0), d3d9::TextureStageState::ColorArg1);
+    EXPECT_EQ(Dx9StageState(1), d3d9::TextureStageState::ColorArg2);
+    EXPECT_EQ(Dx9StageState(2), d3d9::TextureStageState::AlphaArg1);
+    EXPECT_EQ(Dx9StageState(3), d3d9::TextureStageState::AlphaArg2);
+    EXPECT_EQ(Dx9StageState(4), d3d9::TextureStageState::ColorOp);
+    EXPECT_EQ(Dx9StageState(5), d3d9::TextureStageState::AlphaOp);
+    EXPECT_EQ(Dx9StageState(9), d3d9::TextureStageState::ColorOp);
+}
+
+TEST(Dx9StateMapsTest, StencilTransformsAndPrimitives)
+{
+    const uint32_t functions[] = {d3d9::kCmpNever, d3d9::kCmpAlways,  d3d9::kCmpLess,        d3d9::kCmpEqual,
+                                  d3d9::kCmpGreater, d3d9::kCmpGreaterEqual, d3d9::kCmpNever};
+    for (uint32_t f = 0; f < 7; ++f)
+        EXPECT_EQ(Dx9StencilFunction(f), functions[f]) << f;
+    const uint32_t operations[] = {d3d9::kStencilOpKeep, d3d9::kStencilOpZero, d3d9::kStencilOpReplace,
+                                   d3d9::kStencilOpIncrSat, d3d9::kStencilOpDecrSat, d3d9::kStencilOpKeep};
+    for (uint32_t op = 0; op < 6; ++op)
+        EXPECT_EQ(Dx9StencilOperation(op), operations[op]) << op;
+
+    EXPECT_EQ(Dx9TransformKind(0), d3d9::Transform::World);
+    EXPECT_EQ(Dx9TransformKind(1), d3d9::Transform::View);
+    EXPECT_EQ(Dx9TransformKind(2), d3d9::Transform::Projection);
+    EXPECT_EQ(Dx9TransformKind(3), d3d9::TextureTransform(0));
+    EXPECT_EQ(Dx9TransformKind(10), d3d9::TextureTransform(7));
+    EXPECT_EQ(Dx9TransformKind(11), d3d9::Transform::View);
+
+    struct Case {
+        uint32_t kind, count;
+        d3d9::PrimitiveType type;
+        uint32_t primitives;
+    };
+    const Case cases[] = {
+        {0, 5, d3d9::PrimitiveType::PointList, 5},     {1, 7, d3d9::PrimitiveType::LineList, 3},
+        {2, 5, d3d9::PrimitiveType::LineStrip, 4},     {3, 8, d3d9::PrimitiveType::TriangleList, 2},
+        {4, 6, d3d9::PrimitiveType::TriangleStrip, 4}, {5, 6, d3d9::PrimitiveType::TriangleFan, 4},
+        {9, 6, d3d9::PrimitiveType::TriangleList, 2},  {4, 1, d3d9::PrimitiveType::TriangleStrip, 0},
+    };
+    for (const Case& c : cases) {
+        const Dx9Primitive p = Dx9PrimitiveFromKind(c.kind, c.count);
+        EXPECT_EQ(p.type, c.type) << c.kind;
+        EXPECT_EQ(p.count, c.primitives) << c.kind << " " << c.count;
+    }
+}
+
+class FakeBuffer : public GraphicsBuffer {
+public:
+    bool Upload(const void*, uint32_t) override { return true; }
+    bool HasDeviceBuffer() const override { return true; }
+};
+
+GraphicsBufferTiers FakeTiers(const GraphicsBufferTier* tiers, size_t count)
+{
+    GraphicsBufferTiers sets;
+    for (size_t i = 0; i < count; ++i) {
+        auto set = std::make_unique<GraphicsBufferSet>(tiers[i].capacity);
+        for (uint32_t b = 0; b < tiers[i].buffers; ++b)
+            set->buffers.push_back(std::make_unique<FakeBuffer>());
+        sets.push_back(std::move(set));
+    }
+    return sets;
+}
+
+// The capacity of the tier a buffer came from; 0 for none.
+uint32_t TierOf(const GraphicsBufferTiers& tiers, const GraphicsBuffer* buffer)
+{
+    for (const auto& tier : tiers)
+        for (const auto& b : tier->buffers)
+            if (b.get() == buffer)
+                return tier->capacity;
+    return 0;
+}
+
+TEST(Dx9BufferTierTest, TheFirstTierLargerThanTheCountServes)
+{
+    GraphicsBufferTiers vertices = FakeTiers(kVertexBufferTiers, 4);
+    const std::pair<uint32_t, uint32_t> vertexCases[] = {
+        {6, 32}, {31, 32}, {32, 128}, {127, 128}, {128, 1024}, {1024, 65536}, {65535, 65536}, {65536, 0}};
+    for (const auto& [count, capacity] : vertexCases)
+        EXPECT_EQ(TierOf(vertices, PickGraphicsBuffer(vertices, count)), capacity) << count;
+
+    GraphicsBufferTiers indices = FakeTiers(kIndexBufferTiers, 3);
+    const std::pair<uint32_t, uint32_t> indexCases[] = {{12, 32}, {32, 1024}, {1024, 65536}, {70000, 0}};
+    for (const auto& [count, capacity] : indexCases)
+        EXPECT_EQ(TierOf(indices, PickGraphicsBuffer(indices, count)), capacity) << count;
+}
+
+TEST(Dx9BufferTierTest, BuffersComeRoundRobinAndAnEmptyTierEndsTheSearch)
+{
+    GraphicsBufferTiers tiers = FakeTiers(kVertexBufferTiers, 4);
+    std::vector<GraphicsBuffer*> handed;
+    for (int i = 0; i < 31; ++i)
+        handed.push_back(PickGraphicsBuffer(tiers, 6));
+    EXPECT_EQ(handed[30], handed[0]);
+    for (int i = 1; i < 30; ++i)
+        EXPECT_NE(handed[i], handed[0]) << i;
+
+    tiers[1]->buffers.clear();
+    EXPECT_EQ(PickGraphicsBuffer(tiers, 100), nullptr);
+    EXPECT_EQ(PickGraphicsBuffer(tiers, 5000), nullptr);
+    GraphicsBufferTiers none;
+    EXPECT_EQ(PickGraphicsBuffer(none, 1), nullptr);
+}
+
+TEST(Dx9DeviceMathTest, TextureMemoryInMegabytes)
+{
+    EXPECT_EQ(Dx9TextureMegabytes(500u << 20), 512u);
+    EXPECT_EQ(Dx9TextureMegabytes(256u << 20), 256u);
+    EXPECT_EQ(Dx9TextureMegabytes(1), 16u);
+    EXPECT_EQ(Dx9TextureMegabytes(0), 0u);
+    EXPECT_FALSE(Dx9IsLowTextureMemory(0));
+    EXPECT_TRUE(Dx9IsLowTextureMemory(Dx9TextureMegabytes(240u << 20)));
+    EXPECT_FALSE(Dx9IsLowTextureMemory(Dx9TextureMegabytes(256u << 20)));
+}
+
+TEST(Dx9DeviceMathTest, DrawScaleFollowsTheBackBufferHeight)
+{
+    EXPECT_FLOAT_EQ(Dx9DrawScale(1366, 768, 768), 1.0f);
+    EXPECT_FLOAT_EQ(Dx9DrawScale(1920, 1080, 768), 1.40625f);
+    EXPECT_FLOAT_EQ(Dx9DrawScale(1024, 576, 768), 0.75f);
+    EXPECT_FLOAT_EQ(Dx9DrawScale(1080, 1920, 768), 1.0f); // portrait: never up
+    EXPECT_FLOAT_EQ(Dx9DrawScale(4000, 3000, 768), 2.0f);
+    EXPECT_FLOAT_EQ(Dx9DrawScale(64, 48, 768), 0.1f);
+
+    Dx9Graphics graphics;
+    graphics.SetScale(1.5f);
+    EXPECT_EQ(graphics.scaleClass, Graphics::kScaleUp);
+    graphics.SetScale(0.8f);
+    EXPECT_EQ(graphics.scaleClass, Graphics::kScaleDown);
+}
+
+TEST(Dx9DeviceMathTest, FullScreenRefreshRatePrefers60ThenTheHighest)
+{
+    using d3d9::Format;
+    const std::vector<d3d9::DisplayMode> modes = {
+        {1366, 768, 75, Format::X8R8G8B8}, {1366, 768, 60, Format::X8R8G8B8}, {1366, 768, 85, Format::R5G6B5},
+        {1920, 1080, 50, Format::X8R8G8B8}, {1920, 1080, 72, Format::X8R8G8B8}};
+    EXPECT_EQ(Dx9FullScreenRefreshRate(modes, 1366, 768, false), 60u);
+    EXPECT_EQ(Dx9FullScreenRefreshRate(modes, 1366, 768, true), 85u);
+    EXPECT_EQ(Dx9FullScreenRefreshRate(modes, 1920, 1080, false), 72u);
+    EXPECT_EQ(Dx9FullScreenRefreshRate(modes, 800, 600, false), 0u);
+}
+
+TEST(Dx9DeviceMathTest, CardClassFromCapabilities)
+{
+    d3d9::Caps caps;
+    EXPECT_EQ(Dx9CardClass(caps), Graphics::kCardPixelShaders);
+    caps.pixelShaderMajor = 1;
+    caps.pixelShaderMinor = 0;
+    EXPECT_EQ(Dx9CardClass(caps), Graphics::kCardHardwareTnL);
+    caps.pixelShaderMinor = 1;
+    EXPECT_EQ(Dx9CardClass(caps), Graphics::kCardPixelShaders);
+    caps.hardwareTransformAndLight = false;
+    EXPECT_EQ(Dx9CardClass(caps), Graphics::kCardNoHardwareTnL);
+    EXPECT_STREQ(Dx9CardClassName(0), "DX6");
+    EXPECT_STREQ(Dx9CardClassName(1), "DX7");
+    EXPECT_STREQ(Dx9CardClassName(3), "DX9");
+}
+
+TEST(Dx9DeviceMathTest, GammaRampBendsMidGreyOnly)
+{
+    struct Case {
+        float factor;
+        uint16_t at64, at128, at255;
+    };
+    const Case cases[] = {{0.5f, 16384, 32768, 65280}, {1.0f, 20512, 65279, 65280}, {0.0f, 12255, 256, 65280}};
+    for (const Case& c : cases) {
+        d3d9::GammaRamp ramp;
+        Dx9BuildGammaRamp(c.factor, c.factor, c.factor, &ramp);
+        for (const uint16_t* channel : {ramp.red, ramp.green, ramp.blue}) {
+            EXPECT_EQ(channel[0], 0) << c.factor;
+            EXPECT_EQ(channel[64], c.at64) << c.factor;
+            EXPECT_EQ(channel[128], c.at128) << c.factor;
+            EXPECT_EQ(channel[255], c.at255) << c.factor;
+        }
+    }
+    d3d9::GammaRamp mixed;
+    Dx9BuildGammaRamp(1.0f, 0.0f, 0.5f, &mixed);
+    EXPECT_EQ(mixed.red[128], 65279);
+    EXPECT_EQ(mixed.green[128], 256);
+    EXPECT_EQ(mixed.blue[128], 32768);
+}
+
+// LoadImage's name rules, with the loaders replaced by a recorder.
+std::vector<std::string>* gLoaded = nullptr;
+Image* RecordImage(const std::string& name)
+{
+    gLoaded->push_back("image " + name);
+    return nullptr;
+}
+Image* RecordVideo(const std::string& name)
+{
+    gLoaded->push_back("video " + name);
+    return nullptr;
+}
+
+TEST(Dx9ImageFactoryTest, LoadImagePicksTheLoaderByExtensionAndPrefersADds)
+{
+    testkit::TempDir folder;
+    ASSERT_TRUE(folder.WriteFile("pics/stone.dds", "x"));
+    testkit::WorkingFolder inFolder(folder.Path());
+    std::vector<std::string> loaded;
+    gLoaded = &loaded;
+    Dx9Links::Get().loadImage = RecordImage;
+    Dx9Links::Get().loadVideoImage = RecordVideo;
+    Dx9Graphics graphics;
+    testkit::LogCapture log;
+
+    for (const char* name : {"pics/stone.png", "pics/wood.PNG", "pics/intro.ogv", "pics/clip.ogg", "pics/note.txt",
+                             "pics/wood.jpeg", "abc", ""})
+        EXPECT_EQ(graphics.LoadImage(name), nullptr) << name;
+    EXPECT_EQ(loaded, (std::vector<std::string>{"image pics/stone.dds", "image pics/wood.PNG",
+                                                "video pics/intro.ogv", "video pics/clip.ogg"}));
+    EXPECT_TRUE(log.Contains("Unable to find the file-type of image file pics/wood.jpeg", util::MSG_WARNING));
+    EXPECT_TRUE(log.Contains("Unable to find the file-type of image file abc", util::MSG_WARNING));
+    EXPECT_TRUE(log.Contains("Trying to load texture, but no file-name given", util::MSG_WARNING));
+
+    // Without an image class the renderer says so.
+    Dx9Links::Get().loadImage = nullptr;
+    Dx9Links::Get().loadVideoImage = nullptr;
+    gLoaded = nullptr;
+    EXPECT_EQ(graphics.LoadImage("pics/wood.tga"), nullptr);
+    EXPECT_TRUE(log.Contains("Unable to create image pics/wood.tga: images are not available", util::MSG_ERROR));
+    EXPECT_EQ(graphics.CreateFont("verdana"), nullptr);
+    EXPECT_TRUE(log.Contains("fonts are not available", util::MSG_ERROR));
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+#pragma once
+// A renderer on a real offscreen device for the image and surface tests: a
+// Direct3D 9 renderer attached to the test kit's device, the image links
+// and loaders installed, and a temporary program folder as the working
+// folder. Surfaces stay registered with the process's resource manager
+// for the whole run, so each test names its own files.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/dx9/dx9_graphics.h"
+#include "engine/dx9/dx9_surface.h"
+#include "engine/render/graphics.h"
+#include "engine/render/image.h"
+#include "engine/res/res_man.h"
+#include "platform/d3d9/device.h"
+#include "platform/d3d9/direct3d.h"
+#include "platform/d3dx9/image_decode.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/offscreen_device.h"
+#include "tests/support/temp_dir.h"
+
+namespace image_test {
+
+constexpr uint32_t kScreen = 64;
+
+class ImageEnv : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dev_.Ok()) << dev_.Error();
+        DX9Surface::InstallLinks();
+        Dx9Graphics::CreateInstance();
+        g_ = static_cast<Dx9Graphics*>(Graphics::Get());
+        ASSERT_NE(g_, nullptr);
+        dev_.Direct3D()->AddRef();
+        *g_->d3d.Out() = dev_.Direct3D();
+        dev_.Device()->AddRef();
+        *g_->device.Out() = dev_.Device();
+        g_->lost = false;
+        g_->windowed = true;
+        g_->backBufferWidth = g_->backBufferHeight = kScreen;
+        g_->SetSize(kScreen, kScreen);
+        g_->SetScale(1.0f);
+        log_.Clear();
+    }
+
+    void TearDown() override
+    {
+        if (!g_)
+            return;
+        g_->lost = false;
+        res::ResMan::Get().ReleaseAll();
+        Dx9Graphics::DestroyInstance();
+    }
+
+    // Writes a file into the program folder.
+    void Write(const std::string& name, const std::string& bytes) { ASSERT_TRUE(dir_.WriteFile(name, bytes)); }
+
+    // Starts a frame cleared to `colour`, with blending and alpha testing
+    // off so that drawn pixels show the texture's colour as it is.
+    bool Begin(uint32_t colour = 0xFF000000)
+    {
+        if (!g_->BeginScene())
+            return false;
+        g_->SetDefaultStates();
+        g_->SetRenderState(kRsAlphaBlend, 0);
+        g_->SetRenderState(kRsAlphaTest, 0);
+        g_->Clear(colour, 1.0f, 0, true, false, false);
+        return true;
+    }
+
+    // Draws the image 1:1 with its top-left corner at pixel (x, y).
+    void Draw(Image* image, uint32_t x, uint32_t y, uint32_t w, uint32_t h, uint32_t colour = 0xFFFFFFFF)
+    {
+        g_->SetTexture(0, image);
+        ScreenVertex* v = Graphics::GetQuadVertices();
+        const float s = float(kScreen);
+        Graphics::BuildQuad({x / s, y / s}, {w / s, h / s}, {0.0f, 0.0f}, {1.0f, 1.0f}, colour, v);
+        g_->DrawArray(v, Graphics::kQuadVertexCount, kPrimTriangleList);
+    }
+
+    void End() { g_->EndScene(); }
+
+    // The back buffer's w x h pixels from (x, y), as 0xAARRGGBB.
+    std::vector<uint32_t> Screen(uint32_t x, uint32_t y, uint32_t w, uint32_t h) const
+    {
+        const testkit::Picture picture = dev_.Read();
+        std::vector<uint32_t> out;
+        for (uint32_t row = y; row < y + h; ++row)
+            for (uint32_t column = x; column < x + w; ++column)
+                out.push_back(picture.At(column, row));
+        return out;
+    }
+
+    testkit::OffscreenDevice dev_;
+    Dx9Graphics* g_ = nullptr;
+    testkit::TempDir dir_;
+    testkit::WorkingFolder cwd_{dir_.Path()};
+    testkit::LogCapture log_;
+};
+
+// The first level of the file's first face, as 0xAARRGGBB.
+inline std::vector<uint32_t> DecodedPixels(const std::string& file)
+{
+    d3dx9::DecodedImage image;
+    d3dx9::DecodeImage(reinterpret_cast<const uint8_t*>(file.data()), file.size(), &image);
+    std::vector<uint32_t> out;
+    if (image.surfaces.empty())
+        return out;
+    const auto& bgra = image.At(0, 0).bgra;
+    for (size_t i = 0; i < bgra.size(); i += 4)
+        out.push_back((uint32_t(bgra[i + 3]) << 24) | (uint32_t(bgra[i + 2]) << 16) | (uint32_t(bgra[i + 1]) << 8) |
+                      bgra[i]);
+    return out;
+}
+
+// Colours with the alpha channel set, as an opaque target shows them.
+inline std::vector<uint32_t> Opaque(std::vector<uint32_t> pixels)
+{
+    for (uint32_t& p : pixels)
+        p |= 0xFF000000u;
+    return pixels;
+}
+
+// B G R A bytes of count pixels of one colour.
+inline std::vector<uint8_t> SolidBgra(uint32_t count, uint32_t argb)
+{
+    std::vector<uint8_t> out;
+    for (uint32_t i = 0; i < count; ++i)
+        for (int shift : {0, 8, 16, 24})
+            out.push_back(uint8_t(argb >> shift));
+    return out;
+}
+
+} // namespace image_test
