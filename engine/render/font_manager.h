@@ -1,0 +1,128 @@
+#pragma once
+// Every font of the program under a name (case ignored), the default font,
+// and a queue of formatted text lines (debug and overlay text) that any
+// code posts during a frame and the current screen draws with FlushText.
+//
+// Fonts are rasterised faces made by the renderer (Graphics::CreateFont) or
+// bitmap fonts made here by description file name. Main thread only.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/vector.h"
+#include "engine/num/named_set.h"
+#include "engine/util/string_format.h"
+
+class Font;
+
+class FontManager : public num::NamedSet<Font*> {
+public:
+    static constexpr uint32_t kDefaultColour = 0xFFFFFFFFu;
+    // The font FlushText falls back to when there is no default font.
+    static constexpr const char* kFallbackFontName = "SmallFont";
+    // Where the system keeps its TrueType fonts, in folders of their own.
+    static constexpr const char* kSystemFontsFolder = "/usr/share/fonts/truetype";
+
+    // The process's manager, built on first use.
+    static FontManager& Get();
+
+    // A manager of its own (tests); the process's one comes from Get.
+    FontManager();
+    // Shutdown.
+    ~FontManager() override;
+    FontManager(const FontManager&) = delete;
+    FontManager& operator=(const FontManager&) = delete;
+
+    // Installs the game's font files; an empty face name leaves no default
+    // font, else the default becomes the font "Default" of that face.
+    void Init(const std::string& faceName, uint32_t size, uint32_t height);
+    // The font of that name when it exists (unchanged, whatever the other
+    // values); else a new face font from the renderer, created and set up.
+    // Null for an empty name or face name, or when the renderer makes none.
+    Font* AddFont(const std::string& name, const std::string& faceName, uint32_t size, uint32_t height,
+                  uint8_t styleB, uint32_t weight, int32_t charSet);
+    // The font of that name, else a new bitmap font loaded from the file;
+    // it is kept under the file name even when loading failed (it then
+    // draws nothing).
+    Font* GetBitmapFont(const std::string& fileName);
+    // Releases and deletes the named font. Queued lines that use it fall
+    // back to the default font.
+    void RemoveFont(const std::string& name);
+    // Before a device reset: every font drops its drawing resources.
+    void UnloadAll();
+    // After it: every font rebuilds them (only once a default font exists).
+    void ReloadAll();
+    // Releases and deletes every font; no default font afterwards.
+    void Shutdown();
+
+    Font* GetDefaultFont() const { return defaultFont_; }
+
+    // --- Queued text ---------------------------------------------------------
+    // Formats are those of printf; a line is cut to util::kFormatLimit bytes.
+    // Positions are screen fractions.
+
+    // In the default font and the current colour.
+    template <typename... Args> void Printf(const math::Vec2& position, const char* format, Args... args)
+    {
+        Post(nullptr, position, colour, util::Format(format, args...));
+    }
+    // In the given font (null: the default font) and the current colour.
+    template <typename... Args>
+    void PrintfWithFont(Font* font, const math::Vec2& position, const char* format, Args... args)
+    {
+        Post(font, position, colour, util::Format(format, args...));
+    }
+    // In the default font and the given colour.
+    template <typename... Args>
+    void PrintfColour(const math::Vec2& position, uint32_t lineColour, const char* format, Args... args)
+    {
+        Post(nullptr, position, lineColour, util::Format(format, args...));
+    }
+    // Centred on the position as the default font measures the text.
+    template <typename... Args> void PrintfCentered(const math::Vec2& position, const char* format, Args... args)
+    {
+        PostCentered(nullptr, position, util::Format(format, args...));
+    }
+    // Centred as the given font (null: the default font) measures it.
+    template <typename... Args>
+    void PrintfCenteredWithFont(Font* font, const math::Vec2& position, const char* format, Args... args)
+    {
+        PostCentered(font, position, util::Format(format, args...));
+    }
+
+    // Draws the queued lines in posting order and empties the queue; the
+    // colour goes back to kDefaultColour. Without a default font, "SmallFont"
+    // or else the first font becomes it; without any font the lines wait.
+    void FlushText();
+
+    // The colour of lines posted without one; back to kDefaultColour after
+    // every flush.
+    uint32_t colour = kDefaultColour;
+
+    // --- Font files ----------------------------------------------------------
+
+    // The path of the font file of that name (letters compare without case)
+    // in the folder or in a folder below it; "" when there is none or the
+    // name is no plain file name.
+    static std::string FindFontFile(const std::string& folder, const std::string& fileName);
+    // FindFontFile in kSystemFontsFolder.
+    static std::string FindSystemFontFile(const std::string& fileName);
+
+private:
+    struct QueuedLine {
+        std::string text; // UTF-8
+        Font* font;       // null: the default font
+        math::Vec2 position;
+        uint32_t colour;
+    };
+
+    void Post(Font* font, const math::Vec2& position, uint32_t lineColour, std::string text);
+    void PostCentered(Font* font, const math::Vec2& position, std::string text);
+    // Takes a font out of the default slot and the queue before it goes.
+    void Forget(const Font* font);
+    // Makes the game's font files known to the system (see the .cpp).
+    static void InstallFontFiles();
+
+    Font* defaultFont_ = nullptr; // one of the set's fonts
+    std::vector<QueuedLine> queue_;
+};
