@@ -10,7 +10,7 @@
 #include "engine/input/keyboard.h"
 #include "engine/util/log.h"
 #include "platform/win32/virtual_keys.h"
-#include "tests/engine/input/input_fixture.h"
+#include "tests/support/input_fixture.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/recording_graphics.h"

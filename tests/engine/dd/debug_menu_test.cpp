@@ -14,7 +14,7 @@
 #include "engine/input/mouse.h"
 #include "engine/render/font_manager.h"
 #include "platform/win32/virtual_keys.h"
-#include "tests/engine/input/input_fixture.h"
+#include "tests/support/input_fixture.h"
 #include "tests/support/fixed_font.h"
 #include "tests/support/recording_graphics.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/res/res_man.h"
-#include "tests/engine/input/input_fixture.h"
+#include "tests/support/input_fixture.h"
 #include "tests/support/fixed_font.h"
 
 namespace {

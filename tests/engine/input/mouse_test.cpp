@@ -7,7 +7,7 @@
 #include <memory>
 #include <thread>
 
-#include "tests/engine/input/input_fixture.h"
+#include "tests/support/input_fixture.h"
 #include "tests/support/log_capture.h"
 
 namespace {
