@@ -1,5 +1,7 @@
 #include "engine/render/font_manager.h"
 
+#include <cstdarg>
+
 #include <utility>
 
 #include "engine/render/bitmap_font.h"
@@ -113,6 +115,47 @@ void FontManager::Forget(const Font* font)
     for (QueuedLine& line : queue_)
         if (line.font == font)
             line.font = nullptr;
+}
+
+// The printf-style posts format under the C locale, cut to the format limit.
+void FontManager::Printf(const math::Vec2& position, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    Post(nullptr, position, colour, util::FormatV(format, args));
+    va_end(args);
+}
+
+void FontManager::PrintfWithFont(Font* font, const math::Vec2& position, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    Post(font, position, colour, util::FormatV(format, args));
+    va_end(args);
+}
+
+void FontManager::PrintfColour(const math::Vec2& position, uint32_t lineColour, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    Post(nullptr, position, lineColour, util::FormatV(format, args));
+    va_end(args);
+}
+
+void FontManager::PrintfCentered(const math::Vec2& position, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    PostCentered(nullptr, position, util::FormatV(format, args));
+    va_end(args);
+}
+
+void FontManager::PrintfCenteredWithFont(Font* font, const math::Vec2& position, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    PostCentered(font, position, util::FormatV(format, args));
+    va_end(args);
 }
 
 void FontManager::Post(Font* font, const math::Vec2& position, uint32_t lineColour, std::string text)

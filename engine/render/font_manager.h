@@ -62,33 +62,18 @@ public:
     // Positions are screen fractions.
 
     // In the default font and the current colour.
-    template <typename... Args> void Printf(const math::Vec2& position, const char* format, Args... args)
-    {
-        Post(nullptr, position, colour, util::Format(format, args...));
-    }
+    void Printf(const math::Vec2& position, const char* format, ...) __attribute__((format(printf, 3, 4)));
     // In the given font (null: the default font) and the current colour.
-    template <typename... Args>
-    void PrintfWithFont(Font* font, const math::Vec2& position, const char* format, Args... args)
-    {
-        Post(font, position, colour, util::Format(format, args...));
-    }
+    void PrintfWithFont(Font* font, const math::Vec2& position, const char* format, ...)
+        __attribute__((format(printf, 4, 5)));
     // In the default font and the given colour.
-    template <typename... Args>
-    void PrintfColour(const math::Vec2& position, uint32_t lineColour, const char* format, Args... args)
-    {
-        Post(nullptr, position, lineColour, util::Format(format, args...));
-    }
+    void PrintfColour(const math::Vec2& position, uint32_t lineColour, const char* format, ...)
+        __attribute__((format(printf, 4, 5)));
     // Centred on the position as the default font measures the text.
-    template <typename... Args> void PrintfCentered(const math::Vec2& position, const char* format, Args... args)
-    {
-        PostCentered(nullptr, position, util::Format(format, args...));
-    }
+    void PrintfCentered(const math::Vec2& position, const char* format, ...) __attribute__((format(printf, 3, 4)));
     // Centred as the given font (null: the default font) measures it.
-    template <typename... Args>
-    void PrintfCenteredWithFont(Font* font, const math::Vec2& position, const char* format, Args... args)
-    {
-        PostCentered(font, position, util::Format(format, args...));
-    }
+    void PrintfCenteredWithFont(Font* font, const math::Vec2& position, const char* format, ...)
+        __attribute__((format(printf, 4, 5)));
 
     // Draws the queued lines in posting order and empties the queue; the
     // colour goes back to kDefaultColour. Without a default font, "SmallFont"

@@ -56,16 +56,22 @@ size_t WholeCharacterLength(const char* text, size_t length)
 
 std::string Format(const char* format, ...)
 {
+    va_list args;
+    va_start(args, format);
+    std::string text = FormatV(format, args);
+    va_end(args);
+    return text;
+}
+
+std::string FormatV(const char* format, va_list args)
+{
     if (!format)
         return std::string();
     char buffer[kFormatLimit + 1];
     int written;
     {
         ScopedCLocale cLocale;
-        va_list args;
-        va_start(args, format);
         written = std::vsnprintf(buffer, sizeof buffer, format, args);
-        va_end(args);
     }
     if (written < 0)
         return std::string();

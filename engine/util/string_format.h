@@ -3,6 +3,7 @@
 // the C locale, whatever locale the process runs in.
 #include <cstddef>
 #include <cstdint>
+#include <cstdarg>
 #include <string>
 
 namespace util {
@@ -11,6 +12,8 @@ namespace util {
 constexpr size_t kFormatLimit = 4095;
 
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The same with the arguments already gathered.
+std::string FormatV(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
 
 // "%i", or with grouped set, ',' between groups of three digits.
 std::string IntToString(int32_t value, bool grouped);
