@@ -222,12 +222,12 @@ TEST(DynamicSpline, RefusedNodeBreaksTheCountsForGood)
     testkit::LogCapture log;
     EXPECT_FALSE(spline.AddNode(Node(50, 0.5f, 0)));
     EXPECT_EQ(log.Count("--- PROGRAMMER ASSERT!!! ---", util::MSG_FATAL), 1) << log.All();
-    EXPECT_TRUE(log.Contains("line 81")) << log.All();
+    EXPECT_TRUE(log.Contains("DynamicSpline2d(81)> --- PROGRAMMER ASSERT!!! ---")) << log.All();
     EXPECT_EQ(spline.GetSpline().GetNodeCount(), 50);
     EXPECT_EQ(spline.GetInfos().size(), 51u);
 
     EXPECT_FALSE(spline.RemoveFirstNode());
-    EXPECT_TRUE(log.Contains("line 97")) << log.All();
+    EXPECT_TRUE(log.Contains("DynamicSpline2d(97)> --- PROGRAMMER ASSERT!!! ---")) << log.All();
     EXPECT_FALSE(spline.RemoveFirstNode());
     EXPECT_EQ(log.Count("--- PROGRAMMER ASSERT!!! ---"), 3);
     EXPECT_EQ(spline.GetSpline().GetNodeCount(), 50);
