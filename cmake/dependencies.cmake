@@ -8,6 +8,9 @@ find_package(ZLIB REQUIRED)
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
 
+# Fonts: TrueType and OpenType faces rasterised by FreeType 2.
+find_package(Freetype REQUIRED)
+
 # Window, input and audio through SDL2; drawing through OpenGL 3.3 core,
 # whose entry points libepoxy resolves at run time.
 find_package(PkgConfig REQUIRED)
@@ -20,6 +23,11 @@ pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
 pkg_check_modules(OPENMPT REQUIRED IMPORTED_TARGET libopenmpt)
+
+# Video: Ogg Theora clips with Vorbis sound for the video kit; the Theora
+# encoder only for the clip generator (with VORBISENC for its sound).
+pkg_check_modules(THEORADEC REQUIRED IMPORTED_TARGET theoradec vorbis ogg)
+pkg_check_modules(THEORAENC REQUIRED IMPORTED_TARGET theoraenc)
 
 if(NOT LUA_PREFIX)
   execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/setup --print-lua-prefix

@@ -1,0 +1,10 @@
+-- The demo's sound bank: each entry adds one variant to the sound of its
+-- Name. The files are made at build time from data/sounds.txt.
+SoundBank = {
+    { Name = "click",   Filename = "sounds/sfx/click.ogg",   SoundBias = 0.8, ForceCache = 1,
+      PitchRandMin = 0.95, PitchRandMax = 1.05 },
+    { Name = "hover",   Filename = "sounds/sfx/hover.ogg",   SoundBias = 0.5, ForceCache = 1 },
+    { Name = "success", Filename = "sounds/sfx/success.ogg" },
+    { Name = "beep",    Filename = "sounds/sfx/beep.wav" },
+    { Name = "whoosh",  Filename = "sounds/sfx/whoosh.ogg",  PitchRand = 0.1 },
+}

@@ -1,0 +1,248 @@
+// Runs the imagegen program on small recipes and reads back the pictures
+// with the engine's own decoder.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/num/hash_string.h"
+#include "engine/vfs/archive.h"
+#include "engine/vfs/file_data.h"
+#include "platform/d3dx9/image_decode.h"
+#include "tests/support/temp_dir.h"
+#include "tests/tools/tool_runner.h"
+
+namespace {
+
+using toolstest::RunTool;
+using toolstest::ToolResult;
+
+ToolResult Generate(const testkit::TempDir& dir, const std::string& recipe)
+{
+    EXPECT_TRUE(dir.WriteFile("images.txt", recipe));
+    return RunTool(dir, "imagegen", {dir.Join("images.txt"), dir.Join("out")});
+}
+
+// The picture as 0xAARRGGBB values, rows from the top; empty when the file
+// does not decode.
+struct Picture {
+    uint32_t width = 0, height = 0;
+    std::vector<uint32_t> argb;
+    uint32_t At(uint32_t x, uint32_t y) const { return argb[size_t(y) * width + x]; }
+};
+
+Picture Decode(const std::string& bytes)
+{
+    d3dx9::DecodedImage image;
+    Picture picture;
+    if (d3dx9::Failed(d3dx9::DecodeImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &image)) ||
+        image.info.fileFormat != d3dx9::FileFormat::Png)
+        return picture;
+    const d3dx9::PixelLevel& level = image.At(0, 0);
+    picture.width = level.width;
+    picture.height = level.height;
+    for (size_t i = 0; i + 3 < level.bgra.size(); i += 4)
+        picture.argb.push_back(uint32_t(level.bgra[i + 3]) << 24 | uint32_t(level.bgra[i + 2]) << 16 |
+                               uint32_t(level.bgra[i + 1]) << 8 | level.bgra[i]);
+    return picture;
+}
+
+bool Near(uint32_t a, uint32_t b, int tolerance)
+{
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int d = int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF);
+        if (d > tolerance || d < -tolerance)
+            return false;
+    }
+    return true;
+}
+
+struct Probe {
+    uint32_t x, y;
+    uint32_t argb;
+    int tolerance = 0;
+};
+
+struct PictureCase {
+    std::string line; // "<path> <width> <height> <kind> ..."
+    std::vector<Probe> probes;
+};
+
+TEST(Imagegen, PaintsEveryKindAsItsRecipeSays)
+{
+    // Points inside a shape or band have its exact colour; transparent
+    // points are all zero unless the kind keeps the colour under alpha 0.
+    const std::vector<PictureCase> cases = {
+        {"solid.png 8 4 solid colour=#336699", {{0, 0, 0xFF336699}, {7, 3, 0xFF336699}}},
+        {"half.png 3 3 solid colour=#11223380", {{1, 1, 0x80112233}}},
+        {"down.png 4 10 linear from=#000000 to=#ff0000", {{0, 0, 0xFF000000}, {3, 9, 0xFFFF0000}, {2, 5, 0xFF8E0000, 1}}},
+        {"up.png 4 10 linear from=#000000 to=#ff0000 dir=up", {{0, 0, 0xFFFF0000}, {3, 9, 0xFF000000}}},
+        {"left.png 10 2 linear from=#0000ff to=#ffffff dir=left", {{9, 0, 0xFF0000FF}, {0, 1, 0xFFFFFFFF}}},
+        {"radial.png 64 64 radial inner=#ffffff outer=#000000 radius=16",
+         {{0, 0, 0xFF000000}, {48, 32, 0xFF000000}, {32, 32, 0xFFFFFFFF, 12}, {40, 32, 0xFF787878, 2}}},
+        {"checker.png 32 32 checker a=#ff0000 b=#0000ff cell=8",
+         {{0, 0, 0xFFFF0000}, {7, 7, 0xFFFF0000}, {8, 0, 0xFF0000FF}, {8, 8, 0xFFFF0000}, {31, 0, 0xFF0000FF},
+          {0, 31, 0xFF0000FF}}},
+        {"ui/button.png 64 32 button fill=#102030 border=#ffffff border_width=3 radius=8",
+         {{32, 16, 0xFF102030}, {32, 1, 0xFFFFFFFF}, {1, 16, 0xFFFFFFFF}, {0, 0, 0}, {63, 31, 0}}},
+        {"frame.png 32 32 frame border=#ff0000 border_width=4",
+         {{16, 16, 0}, {1, 16, 0xFFFF0000}, {0, 0, 0xFFFF0000}, {31, 31, 0xFFFF0000}, {5, 5, 0}}},
+        {"disc.png 32 32 disc colour=#00ff00 soft=4", {{16, 16, 0xFF00FF00}, {0, 0, 0x0000FF00}, {16, 1, 0x5E00FF00, 2}}},
+        {"cross.png 32 32 cross colour=#ffffff", {{16, 16, 0xFFFFFFFF}, {16, 3, 0}, {3, 16, 0}}},
+        {"tick.png 32 32 tick colour=#00ff00 thickness=4", {{12, 25, 0xFF00FF00}, {2, 2, 0}, {28, 28, 0}}},
+        {"star.png 32 32 star colour=#ffd040 outline=#000000 outline_width=2",
+         {{15, 16, 0xFFFFD040}, {0, 0, 0}, {31, 31, 0}}},
+        {"icons/pointer.png 32 32 arrow colour=#ffffff outline=#000000 outline_width=2 dir=pointer",
+         {{5, 13, 0xFFFFFFFF}, {2, 13, 0xFF000000}, {31, 0, 0}, {0, 31, 0}}},
+        {"right.png 32 32 arrow colour=#ffffff dir=right", {{4, 16, 0xFFFFFFFF}, {16, 4, 0}}},
+        {"down_arrow.png 32 32 arrow colour=#ffffff dir=down", {{16, 4, 0xFFFFFFFF}, {4, 16, 0}}},
+        {"left_arrow.png 32 32 arrow colour=#ffffff dir=left", {{27, 16, 0xFFFFFFFF}, {16, 27, 0}}},
+        {"up_arrow.png 32 32 arrow colour=#ffffff dir=up", {{16, 27, 0xFFFFFFFF}, {27, 16, 0}}},
+    };
+    std::string recipe = "# every kind\n\n";
+    for (const PictureCase& c : cases)
+        recipe += c.line + "\n";
+
+    testkit::TempDir dir;
+    const ToolResult run = Generate(dir, recipe);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const PictureCase& c : cases) {
+        const std::string path = c.line.substr(0, c.line.find(' '));
+        const Picture picture = Decode(dir.ReadFile("out/" + path));
+        ASSERT_FALSE(picture.argb.empty()) << path;
+        const uint32_t width = std::stoul(c.line.substr(path.size() + 1));
+        EXPECT_EQ(picture.width, width) << path;
+        for (const Probe& p : c.probes)
+            EXPECT_TRUE(Near(picture.At(p.x, p.y), p.argb, p.tolerance))
+                << path << " at " << p.x << "," << p.y << ": " << std::hex << picture.At(p.x, p.y) << " wanted "
+                << p.argb;
+    }
+}
+
+TEST(Imagegen, NoiseFollowsItsSeed)
+{
+    testkit::TempDir dir;
+    const ToolResult run = Generate(dir, "a.png 16 16 noise a=#000000 b=#ffffff seed=5\n"
+                                         "b.png 16 16 noise a=#000000 b=#ffffff seed=5\n"
+                                         "c.png 16 16 noise a=#000000 b=#ffffff seed=6\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(dir.ReadFile("out/a.png"), dir.ReadFile("out/b.png"));
+    EXPECT_NE(dir.ReadFile("out/a.png"), dir.ReadFile("out/c.png"));
+    const Picture picture = Decode(dir.ReadFile("out/a.png"));
+    ASSERT_EQ(picture.argb.size(), 256u);
+    uint32_t darkest = 255, lightest = 0;
+    for (uint32_t argb : picture.argb) {
+        const uint32_t grey = argb & 0xFF;
+        EXPECT_EQ(argb, 0xFF000000 | grey << 16 | grey << 8 | grey); // a mix of the two colours
+        darkest = std::min(darkest, grey);
+        lightest = std::max(lightest, grey);
+    }
+    EXPECT_GT(lightest - darkest, 100u);
+}
+
+TEST(Imagegen, BadLinesAreReportedWithTheirNumberAndNothingIsWritten)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"x.png 8 8 sparkle", "unknown kind 'sparkle'"},
+        {"x.png 8 8 solid", "colour: missing"},
+        {"x.png 8 8 solid colour=#12345", "colour: '#12345' is not a colour"},
+        {"x.png 8 8 solid colour=#12345g", "colour: '#12345g' is not a colour"},
+        {"x.png 8 8 solid colour=#123456 shade=3", "shade: unknown parameter"},
+        {"x.png 8 8 solid colour=#000000 colour=#ffffff", "colour: given twice"},
+        {"x.png 8 8 solid #ffffff", "#ffffff: expected key=value"},
+        {"x.png 8 8 checker a=#000000 b=#ffffff cell=0", "cell: '0' is outside 1 to 4096"},
+        {"x.png 8 8 checker a=#000000 b=#ffffff cell=2.5", "cell: '2.5' is not a whole number"},
+        {"x.png 8 8 button fill=#000000 radius=abc", "radius: 'abc' is not a number"},
+        {"x.png 8 8 button fill=#000000 radius=nan", "radius: 'nan' is not a number"},
+        {"x.png 8 8 linear from=#000000 to=#ffffff dir=sideways",
+         "dir: 'sideways' is not one of down, up, right, left"},
+        {"x.png 0 8 solid colour=#000000", "width and height must be whole numbers from 1 to 4096"},
+        {"x.png 8 5000 solid colour=#000000", "width and height must be whole numbers from 1 to 4096"},
+        {"x.png 8 8.5 solid colour=#000000", "width and height must be whole numbers from 1 to 4096"},
+        {"x.png 8 8", "expected <path.png> <width> <height> <kind>"},
+        {"x.jpg 8 8 solid colour=#000000", "'x.jpg' does not end in .png"},
+        {"good.png 8 8 solid colour=#000000", "good.png is already made by line 2"},
+        {"x.png 4 4 star colour=#ffffff outline=#000000", "the picture is too small for its icon"},
+    };
+    for (const auto& [line, message] : cases) {
+        testkit::TempDir dir;
+        const ToolResult run = Generate(dir, "# line 1\ngood.png 8 8 solid colour=#000000\n" + line + "\n");
+        EXPECT_EQ(run.status, 1) << line;
+        EXPECT_NE(run.err.find("images.txt:3: " + message), std::string::npos) << line << "\n" << run.err;
+        EXPECT_FALSE(dir.Exists("out/good.png")) << line;
+    }
+
+    // Every bad line is reported, not only the first.
+    testkit::TempDir dir;
+    const ToolResult run = Generate(dir, "a.png 8 8 solid\nb.png 8 8 solid colour=#000000\nc.png 8 8 disc\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("images.txt:1: colour: missing"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("images.txt:3: colour: missing"), std::string::npos) << run.err;
+}
+
+TEST(Imagegen, NeverWritesOutsideTheOutputFolder)
+{
+    testkit::TempDir dir;
+    const std::vector<std::string> bad = {"../x.png",  "a/../../x.png", dir.Join("abs.png"), "./x.png", "a//x.png",
+                                          "a\\x.png", "c:/x.png",      "Upper.png",          "x.png/"};
+    for (const std::string& path : bad) {
+        const ToolResult run = Generate(dir, path + " 4 4 solid colour=#000000\n");
+        EXPECT_EQ(run.status, 1) << path;
+        EXPECT_NE(run.err.find("images.txt:1: '" + path + "' is not a lower-case relative path inside the output folder"),
+                  std::string::npos)
+            << run.err;
+    }
+    EXPECT_FALSE(dir.Exists("x.png"));
+    EXPECT_FALSE(dir.Exists("abs.png"));
+
+    // A link inside the folder that leads out of it is not followed.
+    std::filesystem::create_directories(dir.Join("out"));
+    std::filesystem::create_directories(dir.Join("elsewhere"));
+    std::filesystem::create_directory_symlink(dir.Join("elsewhere"), dir.Join("out/link"));
+    for (const std::string path : {"link/x.png", "link/sub/x.png"}) {
+        const ToolResult run = Generate(dir, path + " 4 4 solid colour=#000000\n");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("'" + path + "' leads outside the output folder"), std::string::npos) << run.err;
+        EXPECT_TRUE(std::filesystem::is_empty(dir.Join("elsewhere"))) << path;
+    }
+}
+
+TEST(Imagegen, RefusesAWrongCommandLineOrAMissingRecipe)
+{
+    testkit::TempDir dir;
+    EXPECT_EQ(RunTool(dir, "imagegen", {}).status, 2);
+    const ToolResult missing = RunTool(dir, "imagegen", {dir.Join("none.txt"), dir.Join("out")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("cannot read " + dir.Join("none.txt")), std::string::npos) << missing.err;
+}
+
+// The build paints the recipe in data/images.txt into the program folder's
+// archive, under each picture's archive key.
+TEST(Imagegen, TheDemoArchiveHoldsTheFirstScreensPictures)
+{
+    testkit::TempDir dir;
+    const std::string archivePath = std::string(QUILLFEN_BIN_DIR) + "/wy.arc";
+    const ToolResult list = RunTool(dir, "arctool", {"list", archivePath});
+    ASSERT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out.find("images.txt"), std::string::npos) << "the recipe itself is not content";
+
+    vfs::Archive archive;
+    ASSERT_TRUE(archive.Load(archivePath));
+    const std::vector<std::tuple<std::string, uint32_t, uint32_t>> pictures = {
+        {"images/menu_bg.png", 1366, 768}, {"ui/button.png", 256, 64}, {"ui/button_hover.png", 256, 64},
+        {"ui/panel.png", 512, 384},        {"cursors/arrow.png", 32, 32},
+    };
+    for (const auto& [name, width, height] : pictures) {
+        EXPECT_NE(list.out.find(" " + name + "\n"), std::string::npos) << name << "\n" << list.out;
+        vfs::FileData data;
+        ASSERT_TRUE(archive.ReadEntry(num::HashString(name, true), data)) << name;
+        const Picture picture = Decode(std::string(reinterpret_cast<const char*>(data.Data()), data.Size()));
+        EXPECT_EQ(picture.width, width) << name;
+        EXPECT_EQ(picture.height, height) << name;
+    }
+}
+
+} // namespace
