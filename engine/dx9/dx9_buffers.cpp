@@ -10,7 +10,8 @@ namespace {
 
 uint32_t BufferUsage(bool softwareProcessing)
 {
-    return d3d9::kUsageWriteOnly | d3d9::kUsageDynamic | (softwareProcessing ? d3d9::kUsageSoftwareProcessing : 0);
+    const uint32_t software = softwareProcessing ? uint32_t(d3d9::kUsageSoftwareProcessing) : 0u;
+    return d3d9::kUsageWriteOnly | d3d9::kUsageDynamic | software;
 }
 
 // Locks the first bytes of a buffer with discard, copies into it, unlocks.

@@ -6,7 +6,7 @@
 #include "engine/dx9/dx9_device_math.h"
 #include "engine/dx9/dx9_graphics.h"
 #include "engine/dx9/dx9_host.h"
-#include "engine/dx9/dx9_links.h"
+#include "engine/dx9/dx9_video_hooks.h"
 #include "engine/res/res_man.h"
 #include "engine/util/log.h"
 #include "platform/d3d9/device.h"
@@ -402,9 +402,9 @@ bool Dx9Graphics::ResetDevice(uint32_t width, uint32_t height, bool fullScreen)
         // caches must not claim otherwise.
         if (!lost)
             SetDefaultStates();
-        if (recreated && Dx9Links::Get().reopenStream)
+        if (recreated)
             for (TheoraStream* stream : videoStreams)
-                Dx9Links::Get().reopenStream(stream);
+                Dx9VideoHooks::Current().ReopenStream(stream);
     }
     return !lost;
 }
@@ -413,9 +413,8 @@ bool Dx9Graphics::RecreateDevice(uint32_t width, uint32_t height, bool fullScree
 {
     res::ResMan::Get().ReleaseAll();
     inScene = false;
-    if (Dx9Links::Get().closeStream)
-        for (TheoraStream* stream : videoStreams)
-            Dx9Links::Get().closeStream(stream);
+    for (TheoraStream* stream : videoStreams)
+        Dx9VideoHooks::Current().CloseStream(stream);
     if (!CreateDevice(width, height, fullScreen)) {
         DEVICE_LOG(util::MSG_FATAL) << "Failed to recreate the device!! Force to shutdown";
         Dx9Host::Current().DestroyWindow();

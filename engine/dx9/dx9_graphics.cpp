@@ -1,11 +1,13 @@
 // The renderer's instance, its queries and the full-screen size choice.
 #include "engine/dx9/dx9_graphics.h"
 
+#include <memory>
 #include <utility>
 
+#include "engine/dx9/dx9_cache_pool.h"
 #include "engine/dx9/dx9_device_math.h"
 #include "engine/dx9/dx9_host.h"
-#include "engine/dx9/dx9_links.h"
+#include "engine/dx9/dx9_surface.h"
 #include "engine/util/log.h"
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/direct3d.h"
@@ -20,14 +22,6 @@ void ReportToLog(d3d9::Severity severity, const char* text)
         << "D3D9: " << text;
 }
 
-void RegisterImageLoaders()
-{
-    if (Dx9Links::Get().registerImageLoaders)
-        Dx9Links::Get().registerImageLoaders();
-    else
-        LOG_MSG(util::MSG_WARNING, "dx9_graphics") << "No image loaders to register: images are not available";
-}
-
 } // namespace
 
 void Dx9Graphics::CreateInstance()
@@ -35,7 +29,7 @@ void Dx9Graphics::CreateInstance()
     if (Get())
         return;
     SetInstance(new Dx9Graphics());
-    RegisterImageLoaders();
+    DX9Surface::RegisterFormats();
 }
 
 void Dx9Graphics::DestroyInstance()
@@ -53,8 +47,9 @@ Dx9Graphics::Dx9Graphics()
 {
     d3d9::SetReportSink(ReportToLog);
     ResetStateCaches();
-    if (Dx9Links::Get().createRenderTargetPool)
-        imageCachePool = Dx9Links::Get().createRenderTargetPool();
+    // No idle expiry, larger images allowed, freed images keep their
+    // device objects.
+    imageCachePool = std::make_unique<DX9CachePool>(-1.0f, 0, true, false);
 }
 
 Dx9Graphics::~Dx9Graphics()
@@ -80,7 +75,7 @@ void* Dx9Graphics::GetDevice() const
 
 void Dx9Graphics::InitSurfaces()
 {
-    RegisterImageLoaders();
+    DX9Surface::RegisterFormats();
 }
 
 bool Dx9Graphics::CanRender() const

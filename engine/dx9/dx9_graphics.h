@@ -11,8 +11,8 @@
 // reset sequence (ReleaseDeviceResources, ResetDevice until it answers
 // true, RestoreDeviceResources) whenever the device is lost or the mode
 // changes. What the renderer needs from the handler and the application
-// comes through Dx9Host; images, video, fonts and the render-target pool
-// through Dx9Links. Everything runs on the main thread.
+// comes through Dx9Host; what it needs from the video streams through
+// Dx9VideoHooks. Everything runs on the main thread.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -54,6 +54,7 @@ public:
     static const char* ErrorName(d3d9::Result result);
 
     // A renderer that is not the process-wide instance, for tools and tests.
+    // Every renderer owns a render-target pool (DX9CachePool) from the start.
     Dx9Graphics();
     ~Dx9Graphics() override;
 
@@ -122,10 +123,14 @@ public:
     // alpha masks, frees the buffer pools and releases every texture.
     void ReleaseDeviceResources() override;
     // By extension (the last three letters); a ".dds" of the same name wins.
+    // Pictures come through the resource manager, clips ("ogg", "ogv")
+    // through Dx9VideoHooks.
     Image* LoadImage(const std::string& name) override;
     Image* LoadImageFromMemory(const uint8_t* bytes, uint32_t size) override;
     DynamicImage* CreateDynamicImage(uint32_t width, uint32_t height, uint32_t format) override;
+    // A DX9FreetypeFont.
     Font* CreateFont(const std::string& name) override;
+    // Through Dx9VideoHooks.
     TheoraStream* CreateVideoImage(const std::string& name) override;
 
     // --- Steps of the device's life ------------------------------------------

@@ -1,7 +1,13 @@
 // Releasing device resources before a reset, and the factories of images,
 // fonts and video images.
+#include <memory>
+
+#include "engine/dx9/dx9_dynamic_image.h"
+#include "engine/dx9/dx9_freetype_font.h"
 #include "engine/dx9/dx9_graphics.h"
-#include "engine/dx9/dx9_links.h"
+#include "engine/dx9/dx9_surface.h"
+#include "engine/dx9/dx9_video_hooks.h"
+#include "engine/render/image.h"
 #include "engine/res/res_man.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
@@ -17,12 +23,6 @@ std::string LowerAscii(std::string text)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c + ('a' - 'A'));
     return text;
-}
-
-void LogNotAvailable(const char* what, const std::string& name)
-{
-    RESOURCE_LOG(util::MSG_ERROR) << "Unable to create " << what << " " << name << ": " << what
-                                  << "s are not available";
 }
 
 } // namespace
@@ -60,59 +60,44 @@ Image* Dx9Graphics::LoadImage(const std::string& requested)
             extension = "dds";
         }
     }
-    const Dx9Links& links = Dx9Links::Get();
     static const char* const kImageExtensions[] = {"dds", "tga", "bmp", "jpg", "png", "ddc", "tex"};
     for (const char* imageExtension : kImageExtensions) {
         if (extension != imageExtension)
             continue;
-        if (!links.loadImage) {
-            LogNotAvailable("image", name);
-            return nullptr;
-        }
-        return links.loadImage(name);
+        // The resource manager's loader has logged why a load failed.
+        auto image = std::make_unique<Image>();
+        return image->Load(name) ? image.release() : nullptr;
     }
-    if (extension == "ogg" || extension == "ogv") {
-        if (!links.loadVideoImage) {
-            LogNotAvailable("video image", name);
-            return nullptr;
-        }
-        return links.loadVideoImage(name);
-    }
+    if (extension == "ogg" || extension == "ogv")
+        return Dx9VideoHooks::Current().LoadVideoImage(name);
     return nullptr;
 }
 
+// The surface keeps its bytes (nothing could read them again) and belongs
+// to the image, since no resource manager keeps it.
 Image* Dx9Graphics::LoadImageFromMemory(const uint8_t* bytes, uint32_t size)
 {
-    if (!Dx9Links::Get().loadImageFromMemory) {
-        LogNotAvailable("image", "from memory");
-        return nullptr;
-    }
-    return Dx9Links::Get().loadImageFromMemory(bytes, size);
+    auto surface = std::make_unique<DX9Surface>();
+    if (surface->OpenFromMemory(bytes, size))
+        surface->InitTexture();
+    auto* image = new Image();
+    image->AdoptSurface(std::move(surface));
+    return image;
 }
 
 DynamicImage* Dx9Graphics::CreateDynamicImage(uint32_t imageWidth, uint32_t imageHeight, uint32_t format)
 {
-    if (!Dx9Links::Get().createDynamicImage) {
-        LogNotAvailable("dynamic image", std::to_string(imageWidth) + " x " + std::to_string(imageHeight));
-        return nullptr;
-    }
-    return Dx9Links::Get().createDynamicImage(imageWidth, imageHeight, format);
+    auto* image = new Dx9DynamicImage(uint16_t(imageWidth), uint16_t(imageHeight), uint16_t(format));
+    image->Load("");
+    return image;
 }
 
 Font* Dx9Graphics::CreateFont(const std::string& name)
 {
-    if (!Dx9Links::Get().createFont) {
-        LogNotAvailable("font", name);
-        return nullptr;
-    }
-    return Dx9Links::Get().createFont(name);
+    return new DX9FreetypeFont(name);
 }
 
 TheoraStream* Dx9Graphics::CreateVideoImage(const std::string& name)
 {
-    if (!Dx9Links::Get().createVideoImage) {
-        LogNotAvailable("video image", name);
-        return nullptr;
-    }
-    return Dx9Links::Get().createVideoImage(name);
+    return Dx9VideoHooks::Current().CreateVideoImage(name);
 }

@@ -2,8 +2,8 @@
 // their caches, textures, filters, transforms, stencil and gamma.
 #include "engine/dx9/dx9_device_math.h"
 #include "engine/dx9/dx9_graphics.h"
-#include "engine/dx9/dx9_links.h"
 #include "engine/dx9/dx9_state_maps.h"
+#include "engine/render/image.h"
 #include "engine/util/log.h"
 #include "platform/d3d9/device.h"
 
@@ -171,15 +171,7 @@ void Dx9Graphics::SetTexture(uint32_t stage, Image* image)
         device->SetTexture(stage, nullptr);
         return;
     }
-    if (Dx9Links::Get().bindImage) {
-        Dx9Links::Get().bindImage(image, stage);
-        return;
-    }
-    static bool reported = false;
-    if (!reported) {
-        reported = true;
-        STATE_LOG(util::MSG_ERROR) << "Unable to bind an image: images are not available";
-    }
+    image->Bind(stage);
 }
 
 void Dx9Graphics::SetAddressMode(uint32_t stage, bool wrapU, bool wrapV)

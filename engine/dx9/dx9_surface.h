@@ -2,8 +2,7 @@
 // The Direct3D 9 surface: the texture of an image file, built by the
 // texture utilities from the file's bytes, at the file's size (one level,
 // no filtering) in the managed pool. It also registers itself as the
-// resource creator for the image file extensions, and installs the image
-// factories the renderer reaches through its links.
+// resource creator for the image file extensions.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -32,9 +31,6 @@ public:
     static void RegisterFormats();
     // The renderer's device; null without a renderer or device.
     static d3d9::Device* CurrentDevice();
-    // Fills the renderer's links to images, surfaces and dynamic images;
-    // the application calls it before it makes the renderer.
-    static void InstallLinks();
 
     DX9Surface() = default;
     // Gives the texture back; the bytes go with the resource file.

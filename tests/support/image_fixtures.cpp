@@ -366,4 +366,47 @@ std::vector<uint8_t> MakeJpeg(const Picture& picture, int quality, bool grey, bo
     return out;
 }
 
+std::vector<uint8_t> MakeImageFile(ImageFileKind kind, uint32_t width, uint32_t height)
+{
+    const bool alpha = kind == ImageFileKind::PngAlpha || kind == ImageFileKind::Tga32;
+    const Picture picture = TestPicture(width, height, alpha);
+    PngOptions opaque;
+    opaque.kind = PngKind::Rgb;
+    TgaOptions tga;
+    tga.depth = alpha ? 32 : 24;
+    switch (kind) {
+    case ImageFileKind::PngAlpha: return MakePng(picture, {});
+    case ImageFileKind::PngOpaque: return MakePng(picture, opaque);
+    case ImageFileKind::Jpeg: return MakeJpeg(picture, 90);
+    case ImageFileKind::Tga24:
+    case ImageFileKind::Tga32: return MakeTga(picture, tga);
+    case ImageFileKind::Bmp24: return MakeBmp(picture, {});
+    }
+    return {};
+}
+
+std::vector<uint8_t> MakeDdsFile(uint32_t width, uint32_t height, uint32_t mipCount, bool cube,
+                                 const std::string& fourCc, const std::vector<uint8_t>& data)
+{
+    DdsHeader header;
+    header.width = width;
+    header.height = height;
+    header.mipCount = mipCount;
+    header.cube = cube;
+    header.fourCc = fourCc;
+    if (fourCc.empty()) {
+        header.pixelFlags = 0x41;
+        header.alpha = 0xFF000000;
+    }
+    return MakeDds(header, data);
+}
+
+std::vector<uint8_t> SolidBgra(uint32_t count, uint32_t argb)
+{
+    std::vector<uint8_t> out;
+    for (uint32_t i = 0; i < count; ++i)
+        out.insert(out.end(), {B(argb), G(argb), R(argb), A(argb)});
+    return out;
+}
+
 } // namespace testkit

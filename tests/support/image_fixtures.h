@@ -7,14 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/picture.h"
+
 namespace testkit {
-
-struct Picture {
-    uint32_t width = 0, height = 0;
-    std::vector<uint32_t> argb;
-
-    uint32_t At(uint32_t x, uint32_t y) const { return argb[size_t(y) * width + x]; }
-};
 
 // Every pixel different from its neighbours and from its mirror images, so
 // that a flipped or shifted row shows: red grows with x, green with y, blue
@@ -71,5 +66,16 @@ std::vector<uint8_t> MakePng(const Picture& picture, const PngOptions& options);
 
 // Through libjpeg; grey writes the blue channel.
 std::vector<uint8_t> MakeJpeg(const Picture& picture, int quality, bool grey = false, bool progressive = false);
+
+// Ready-made files for the loader tests.
+enum class ImageFileKind { PngAlpha, PngOpaque, Jpeg, Tga24, Tga32, Bmp24 };
+// TestPicture (with alpha for PngAlpha and Tga32 only) in that kind of file.
+std::vector<uint8_t> MakeImageFile(ImageFileKind kind, uint32_t width, uint32_t height);
+// A DDS file of the given data: `fourCc` names a block format, else the
+// data is A8R8G8B8. `cube` marks all six faces.
+std::vector<uint8_t> MakeDdsFile(uint32_t width, uint32_t height, uint32_t mipCount, bool cube,
+                                 const std::string& fourCc, const std::vector<uint8_t>& data);
+// B G R A bytes of count pixels of one 0xAARRGGBB colour.
+std::vector<uint8_t> SolidBgra(uint32_t count, uint32_t argb);
 
 } // namespace testkit

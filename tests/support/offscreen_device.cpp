@@ -94,9 +94,9 @@ Picture OffscreenDevice::Read(d3d9::Surface* target) const
         return picture;
     picture.width = desc.width;
     picture.height = desc.height;
-    picture.pixels.resize(static_cast<size_t>(desc.width) * desc.height);
+    picture.argb.resize(static_cast<size_t>(desc.width) * desc.height);
     for (uint32_t y = 0; y < desc.height; ++y)
-        std::memcpy(&picture.pixels[static_cast<size_t>(y) * desc.width],
+        std::memcpy(&picture.argb[static_cast<size_t>(y) * desc.width],
                     static_cast<const uint8_t*>(locked.bits) + static_cast<size_t>(y) * locked.pitch, desc.width * 4);
     copy->UnlockRect();
     return picture;

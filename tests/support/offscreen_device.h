@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/d3d9/resource.h"
 #include "platform/d3d9/types.h"
+#include "tests/support/picture.h"
 
 namespace d3d9 {
 class Device;
@@ -25,13 +25,6 @@ struct ScreenVertex {
     float x, y, z, rhw;
     uint32_t colour;
     float u, v;
-};
-
-// Pixels read back from a target, top row first, as 0xAARRGGBB.
-struct Picture {
-    uint32_t width = 0, height = 0;
-    std::vector<uint32_t> pixels;
-    uint32_t At(uint32_t x, uint32_t y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
 // True when every channel of the two colours differs by at most `tolerance`.

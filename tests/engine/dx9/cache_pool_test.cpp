@@ -9,7 +9,6 @@
 #include "engine/dx9/dx9_cache_pool.h"
 #include "engine/dx9/dx9_graphics.h"
 #include "engine/dx9/dx9_image_cache.h"
-#include "engine/dx9/dx9_links.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_cache_filter.h"
 #include "engine/util/log.h"
@@ -27,18 +26,6 @@ constexpr uint32_t kRed = 0xFFFF0000u;
 constexpr uint32_t kGreen = 0xFF00FF00u;
 constexpr uint32_t kBlue = 0xFF0000FFu;
 
-// Lets a test make its rig's renderer the process-wide one, which the
-// images draw through.
-struct InstanceAccess : Dx9Graphics {
-    static void Set(Graphics* graphics) { SetInstance(graphics); }
-};
-
-// The renderer's pool link for the scope of one test.
-struct PoolLink {
-    PoolLink() { DX9CachePool::InstallLinks(); }
-    ~PoolLink() { Dx9Links::Get().createRenderTargetPool = nullptr; }
-};
-
 // A process-wide renderer with its pool, started the way the window
 // handler starts it: logical size = design size, back buffer 64 x 64. The
 // two targets the renderer reserves at start are purged unless kept.
@@ -48,7 +35,7 @@ public:
     {
         if (!rig_.Error().empty())
             return;
-        InstanceAccess::Set(&rig_.G());
+        dx9test::UseAsInstance(&rig_.G());
         if (!rig_.G().InitDevice(64, 64, false, 0))
             return;
         pool_ = dynamic_cast<DX9CachePool*>(rig_.G().imageCachePool.get());
@@ -116,7 +103,6 @@ private:
         return options;
     }
 
-    PoolLink link_;
     Rig rig_;
     DX9CachePool* pool_ = nullptr;
 };
@@ -457,9 +443,9 @@ TEST(CachePoolTest, FailedCreationFlushesTheFreeImagesAndTriesOnce)
     ASSERT_EQ(reserved.size(), 2u);
     testkit::LogCapture log;
     // Without a renderer nothing can be made.
-    InstanceAccess::Set(nullptr);
+    dx9test::UseAsInstance(nullptr);
     ImageCache* image = env.Pool().Acquire(64, 64, 16, __FILE__, "test", __LINE__);
-    InstanceAccess::Set(&env.G());
+    dx9test::UseAsInstance(&env.G());
     EXPECT_EQ(image, nullptr);
     EXPECT_EQ(log.Count("unable to check texture requirements for render to texture 64, 64", util::MSG_ERROR), 2);
     EXPECT_EQ(log.Count("Render Cache status", util::MSG_ERROR), 2);

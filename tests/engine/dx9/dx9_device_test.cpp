@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/dx9/dx9_graphics.h"
-#include "engine/dx9/dx9_links.h"
+#include "engine/dx9/dx9_video_hooks.h"
 #include "engine/util/log.h"
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/direct3d.h"
@@ -27,7 +27,7 @@ bool FrameShows(Rig& rig, uint32_t colour)
         return false;
     rig.End();
     const testkit::Picture p = rig.Read();
-    return !p.pixels.empty() && NearRgb(p.At(5, 5), colour, 0) && rig.G().Present();
+    return !p.argb.empty() && NearRgb(p.At(5, 5), colour, 0) && rig.G().Present();
 }
 
 // The window handler's reset sequence.
@@ -167,19 +167,21 @@ TEST(Dx9DeviceTest, StillLostDeviceIsRetestedBeforeAReset)
 }
 
 // Video streams are closed and reopened around a recreation.
-std::vector<std::string>* gStreamJournal = nullptr;
-void CloseStream(TheoraStream*) { gStreamJournal->push_back("close"); }
-void ReopenStream(TheoraStream*) { gStreamJournal->push_back("reopen"); }
+class StreamJournal : public Dx9VideoHooks {
+public:
+    StreamJournal() { Install(this); }
+    ~StreamJournal() override { Install(nullptr); }
+    void CloseStream(TheoraStream*) override { entries.push_back("close"); }
+    void ReopenStream(TheoraStream*) override { entries.push_back("reopen"); }
+    std::vector<std::string> entries;
+};
 
 TEST(Dx9DeviceTest, ThreeFailedResetsRecreateTheDevice)
 {
     Rig rig;
     ASSERT_TRUE(rig.Error().empty()) << rig.Error();
     Dx9Graphics& g = rig.G();
-    std::vector<std::string> journal;
-    gStreamJournal = &journal;
-    Dx9Links::Get().closeStream = CloseStream;
-    Dx9Links::Get().reopenStream = ReopenStream;
+    StreamJournal journal;
     char streamToken = 0;
     g.AddStream(reinterpret_cast<TheoraStream*>(&streamToken));
     testkit::LogCapture log;
@@ -193,19 +195,16 @@ TEST(Dx9DeviceTest, ThreeFailedResetsRecreateTheDevice)
         EXPECT_EQ(g.NeedsRecreate(), attempt == 3);
     }
     EXPECT_EQ(log.Count("Unable to reset 3D Device.. try again later [D3DERR_INVALIDCALL]"), 3);
-    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(journal.entries.empty());
 
     EXPECT_TRUE(HandlerReset(rig));
     EXPECT_FALSE(g.NeedsRecreate());
     EXPECT_EQ(g.failedResets, 0u);
     EXPECT_EQ(log.Count("Initialized Pure D3D HWTL!"), 1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"close", "reopen"}));
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"close", "reopen"}));
     EXPECT_TRUE(FrameShows(rig, 0xFF203040u));
 
     g.RemoveStream(reinterpret_cast<TheoraStream*>(&streamToken));
-    Dx9Links::Get().closeStream = nullptr;
-    Dx9Links::Get().reopenStream = nullptr;
-    gStreamJournal = nullptr;
 }
 
 TEST(Dx9DeviceTest, FailedRecreationEndsTheGameUnlessALaterOneWorks)

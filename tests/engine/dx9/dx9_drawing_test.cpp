@@ -82,7 +82,7 @@ TEST_F(Dx9DrawingTest, ClearFillsTheBackBufferWithTheColour)
     rig_.End();
     const testkit::Picture p = rig_.Read();
     ASSERT_EQ(p.width, 64u);
-    for (uint32_t pixel : p.pixels)
+    for (uint32_t pixel : p.argb)
         ASSERT_TRUE(NearRgb(pixel, 0xFF336699u, 0));
 }
 

@@ -10,9 +10,11 @@
 #include "engine/dx9/dx9_buffers.h"
 #include "engine/dx9/dx9_device_math.h"
 #include "engine/dx9/dx9_graphics.h"
-#include "engine/dx9/dx9_links.h"
 #include "engine/dx9/dx9_state_maps.h"
+#include "engine/dx9/dx9_surface.h"
+#include "engine/dx9/dx9_video_hooks.h"
 #include "engine/render/graphics_types.h"
+#include "engine/render/image.h"
 #include "engine/util/log.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
@@ -230,48 +232,55 @@ TEST(Dx9DeviceMathTest, GammaRampBendsMidGreyOnly)
     EXPECT_EQ(mixed.blue[128], 32768);
 }
 
-// LoadImage's name rules, with the loaders replaced by a recorder.
-std::vector<std::string>* gLoaded = nullptr;
-Image* RecordImage(const std::string& name)
-{
-    gLoaded->push_back("image " + name);
-    return nullptr;
-}
-Image* RecordVideo(const std::string& name)
-{
-    gLoaded->push_back("video " + name);
-    return nullptr;
-}
+// LoadImage's name rules. Pictures go to the resource manager (a file that
+// cannot be decoded still gives an image of that name, without a texture,
+// and a missing file gives none); clips go to the video hooks, here a
+// recorder.
+class VideoRecorder : public Dx9VideoHooks {
+public:
+    VideoRecorder() { Install(this); }
+    ~VideoRecorder() override { Install(nullptr); }
+    Image* LoadVideoImage(const std::string& name) override
+    {
+        loaded.push_back(name);
+        return nullptr;
+    }
+    std::vector<std::string> loaded;
+};
 
 TEST(Dx9ImageFactoryTest, LoadImagePicksTheLoaderByExtensionAndPrefersADds)
 {
     testkit::TempDir folder;
-    ASSERT_TRUE(folder.WriteFile("pics/stone.dds", "x"));
+    ASSERT_TRUE(folder.WriteFile("pics/stone.dds", "not a picture"));
     testkit::WorkingFolder inFolder(folder.Path());
-    std::vector<std::string> loaded;
-    gLoaded = &loaded;
-    Dx9Links::Get().loadImage = RecordImage;
-    Dx9Links::Get().loadVideoImage = RecordVideo;
+    DX9Surface::RegisterFormats();
     Dx9Graphics graphics;
+    VideoRecorder recorder;
     testkit::LogCapture log;
 
-    for (const char* name : {"pics/stone.png", "pics/wood.PNG", "pics/intro.ogv", "pics/clip.ogg", "pics/note.txt",
-                             "pics/wood.jpeg", "abc", ""})
-        EXPECT_EQ(graphics.LoadImage(name), nullptr) << name;
-    EXPECT_EQ(loaded, (std::vector<std::string>{"image pics/stone.dds", "image pics/wood.PNG",
-                                                "video pics/intro.ogv", "video pics/clip.ogg"}));
+    const struct {
+        const char* requested;
+        const char* loaded; // null: no image
+    } cases[] = {
+        {"pics/stone.png", "pics/stone.dds"}, {"pics/stone.TGA", "pics/stone.dds"}, {"pics/wood.PNG", nullptr},
+        {"pics/intro.ogv", nullptr},          {"pics/clip.ogg", nullptr},           {"pics/note.txt", nullptr},
+        {"pics/wood.jpeg", nullptr},          {"abc", nullptr},                     {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<Image> image(graphics.LoadImage(c.requested));
+        if (c.loaded) {
+            ASSERT_NE(image, nullptr) << c.requested;
+            EXPECT_EQ(image->GetName(), c.loaded);
+        } else {
+            EXPECT_EQ(image, nullptr) << c.requested;
+        }
+    }
+    EXPECT_TRUE(log.Contains("Error loading resource pics/wood.PNG", util::MSG_ERROR));
+    EXPECT_FALSE(log.Contains("pics/note.txt"));
+    EXPECT_EQ(recorder.loaded, (std::vector<std::string>{"pics/intro.ogv", "pics/clip.ogg"}));
     EXPECT_TRUE(log.Contains("Unable to find the file-type of image file pics/wood.jpeg", util::MSG_WARNING));
     EXPECT_TRUE(log.Contains("Unable to find the file-type of image file abc", util::MSG_WARNING));
     EXPECT_TRUE(log.Contains("Trying to load texture, but no file-name given", util::MSG_WARNING));
-
-    // Without an image class the renderer says so.
-    Dx9Links::Get().loadImage = nullptr;
-    Dx9Links::Get().loadVideoImage = nullptr;
-    gLoaded = nullptr;
-    EXPECT_EQ(graphics.LoadImage("pics/wood.tga"), nullptr);
-    EXPECT_TRUE(log.Contains("Unable to create image pics/wood.tga: images are not available", util::MSG_ERROR));
-    EXPECT_EQ(graphics.CreateFont("verdana"), nullptr);
-    EXPECT_TRUE(log.Contains("fonts are not available", util::MSG_ERROR));
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
-#include "engine/dx9/dx9_links.h"
+#include "engine/render/image.h"
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
@@ -13,25 +15,52 @@ namespace dx9test {
 
 namespace {
 
-constexpr size_t kMaxImages = 64;
+// An image over a texture of its own, bound on the device that made it.
+class TextureImage : public Image {
+public:
+    TextureImage(d3d9::Device* device, d3d9::Texture* texture) : device_(device)
+    {
+        texture->AddRef();
+        *texture_.Out() = texture;
+    }
 
-// The rig whose textures SetTexture binds; one at a time.
-Rig* gCurrent = nullptr;
+    bool Bind(uint32_t stage) override { return d3d9::Succeeded(device_->SetTexture(stage, texture_.Get())); }
+
+private:
+    d3d9::Device* device_;
+    d3d9::Ref<d3d9::Texture> texture_;
+};
+
+// Reaches the renderer's protected instance slot.
+struct InstanceSlot : Dx9Graphics {
+    static void Set(Graphics* graphics) { SetInstance(graphics); }
+};
 
 } // namespace
+
+void UseAsInstance(Graphics* graphics)
+{
+    InstanceSlot::Set(graphics);
+}
+
+std::string DejaVuFace(const std::string& file)
+{
+    std::ifstream in("/usr/share/fonts/truetype/dejavu/" + file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
 
 bool NearRgb(uint32_t a, uint32_t b, int tolerance)
 {
     return testkit::NearColour(a | 0xFF000000u, b | 0xFF000000u, tolerance);
 }
 
-Rig::Rig(const Options& o) : handles_(new char[kMaxImages])
+Rig::Rig(const Options& o)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     scope_.host.requestedWidth = o.designWidth ? o.designWidth : o.width;
     scope_.host.requestedHeight = o.designHeight ? o.designHeight : o.height;
-    Dx9Links::Get().bindImage = &Rig::Bind;
-    gCurrent = this;
 
     platform::Window::Options options;
     options.title = "dx9 test";
@@ -53,33 +82,19 @@ Rig::Rig(const Options& o) : handles_(new char[kMaxImages])
 
 Rig::~Rig()
 {
-    textures_.clear();
+    images_.clear();
     if (graphics_)
         graphics_->Shutdown();
     graphics_.reset();
     window_.reset();
-    Dx9Links::Get().bindImage = nullptr;
-    gCurrent = nullptr;
-}
-
-bool Rig::Bind(Image* image, uint32_t stage)
-{
-    if (!gCurrent || !gCurrent->graphics_ || !gCurrent->graphics_->Device())
-        return false;
-    auto it = gCurrent->textures_.find(image);
-    if (it == gCurrent->textures_.end())
-        return false;
-    return d3d9::Succeeded(gCurrent->graphics_->Device()->SetTexture(stage, it->second.Get()));
 }
 
 Image* Rig::ImageFor(d3d9::Texture* texture)
 {
-    if (handlesUsed_ >= kMaxImages || !texture)
+    if (!texture || !G().Device())
         return nullptr;
-    Image* image = reinterpret_cast<Image*>(&handles_[handlesUsed_++]);
-    texture->AddRef();
-    textures_[image] = d3d9::Ref<d3d9::Texture>(texture);
-    return image;
+    images_.push_back(std::make_unique<TextureImage>(G().Device(), texture));
+    return images_.back().get();
 }
 
 Image* Rig::MakeImage(uint32_t width, uint32_t height, const uint32_t* pixels)
@@ -121,9 +136,9 @@ testkit::Picture Rig::Read(d3d9::Surface* target)
         return picture;
     picture.width = desc.width;
     picture.height = desc.height;
-    picture.pixels.resize(size_t(desc.width) * desc.height);
+    picture.argb.resize(size_t(desc.width) * desc.height);
     for (uint32_t y = 0; y < desc.height; ++y)
-        std::memcpy(&picture.pixels[size_t(y) * desc.width],
+        std::memcpy(&picture.argb[size_t(y) * desc.width],
                     static_cast<const uint8_t*>(locked.bits) + size_t(y) * locked.pitch, desc.width * 4);
     copy->UnlockRect();
     return picture;

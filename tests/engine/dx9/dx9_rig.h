@@ -1,12 +1,11 @@
 #pragma once
 // A Dx9Graphics on a hidden offscreen window for the renderer's tests: a
 // host with a fixed desktop and design size, images that are plain device
-// textures bound through the renderer's links, and read-back of the back
-// buffer or any render target.
+// textures, and read-back of the back buffer or any render target.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/dx9/dx9_graphics.h"
 #include "engine/dx9/dx9_host.h"
@@ -75,9 +74,9 @@ public:
     platform::Window* Window() const { return window_.get(); }
 
     // A managed A8R8G8B8 texture with rows of 0xAARRGGBB pixels, and an
-    // image handle that SetTexture binds to it.
+    // image that binds it; the rig keeps both.
     Image* MakeImage(uint32_t width, uint32_t height, const uint32_t* pixels);
-    // An image handle for an existing texture (a render target, say).
+    // An image that binds an existing texture (a render target, say).
     Image* ImageFor(d3d9::Texture* texture);
 
     // The back buffer (or the given render target) as 0xAARRGGBB pixels.
@@ -89,16 +88,20 @@ public:
     void End();
 
 private:
-    static bool Bind(Image* image, uint32_t stage);
-
     ScopedHost scope_;
     std::unique_ptr<platform::Window> window_;
     std::unique_ptr<Dx9Graphics> graphics_;
-    std::map<Image*, d3d9::Ref<d3d9::Texture>> textures_;
-    std::unique_ptr<char[]> handles_;
-    size_t handlesUsed_ = 0;
+    std::vector<std::unique_ptr<Image>> images_;
     std::string error_;
 };
+
+// Makes a renderer the process-wide one (null: none) for the code that
+// draws through Graphics::Get(): images, fonts, render targets, debug shapes.
+void UseAsInstance(Graphics* graphics);
+
+// The bytes of a face of the system's DejaVu fonts (fonts-dejavu-core),
+// e.g. "DejaVuSans.ttf"; empty when it is missing.
+std::string DejaVuFace(const std::string& file);
 
 // True when red, green and blue differ by at most tolerance (alpha ignored).
 bool NearRgb(uint32_t a, uint32_t b, int tolerance = 2);

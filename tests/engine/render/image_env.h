@@ -1,7 +1,7 @@
 #pragma once
 // A renderer on a real offscreen device for the image and surface tests: a
-// Direct3D 9 renderer attached to the test kit's device, the image links
-// and loaders installed, and a temporary program folder as the working
+// Direct3D 9 renderer attached to the test kit's device, the image loaders
+// registered, and a temporary program folder as the working
 // folder. Surfaces stay registered with the process's resource manager
 // for the whole run, so each test names its own files.
 #include <gtest/gtest.h>
@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "engine/dx9/dx9_graphics.h"
-#include "engine/dx9/dx9_surface.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image.h"
 #include "engine/res/res_man.h"
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/direct3d.h"
 #include "platform/d3dx9/image_decode.h"
+#include "tests/support/image_fixtures.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/offscreen_device.h"
 #include "tests/support/temp_dir.h"
@@ -31,7 +31,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dev_.Ok()) << dev_.Error();
-        DX9Surface::InstallLinks();
         Dx9Graphics::CreateInstance();
         g_ = static_cast<Dx9Graphics*>(Graphics::Get());
         ASSERT_NE(g_, nullptr);
@@ -57,7 +56,10 @@ protected:
     }
 
     // Writes a file into the program folder.
-    void Write(const std::string& name, const std::string& bytes) { ASSERT_TRUE(dir_.WriteFile(name, bytes)); }
+    void Write(const std::string& name, const std::vector<uint8_t>& bytes)
+    {
+        ASSERT_TRUE(dir_.WriteFile(name, std::string(bytes.begin(), bytes.end())));
+    }
 
     // Starts a frame cleared to `colour`, with blending and alpha testing
     // off so that drawn pixels show the texture's colour as it is.
@@ -103,18 +105,13 @@ protected:
 };
 
 // The first level of the file's first face, as 0xAARRGGBB.
-inline std::vector<uint32_t> DecodedPixels(const std::string& file)
+inline std::vector<uint32_t> DecodedPixels(const std::vector<uint8_t>& file)
 {
     d3dx9::DecodedImage image;
-    d3dx9::DecodeImage(reinterpret_cast<const uint8_t*>(file.data()), file.size(), &image);
-    std::vector<uint32_t> out;
+    d3dx9::DecodeImage(file.data(), file.size(), &image);
     if (image.surfaces.empty())
-        return out;
-    const auto& bgra = image.At(0, 0).bgra;
-    for (size_t i = 0; i < bgra.size(); i += 4)
-        out.push_back((uint32_t(bgra[i + 3]) << 24) | (uint32_t(bgra[i + 2]) << 16) | (uint32_t(bgra[i + 1]) << 8) |
-                      bgra[i]);
-    return out;
+        return {};
+    return testkit::ArgbFromBgra(image.At(0, 0).bgra);
 }
 
 // Colours with the alpha channel set, as an opaque target shows them.
@@ -123,16 +120,6 @@ inline std::vector<uint32_t> Opaque(std::vector<uint32_t> pixels)
     for (uint32_t& p : pixels)
         p |= 0xFF000000u;
     return pixels;
-}
-
-// B G R A bytes of count pixels of one colour.
-inline std::vector<uint8_t> SolidBgra(uint32_t count, uint32_t argb)
-{
-    std::vector<uint8_t> out;
-    for (uint32_t i = 0; i < count; ++i)
-        for (int shift : {0, 8, 16, 24})
-            out.push_back(uint8_t(argb >> shift));
-    return out;
 }
 
 } // namespace image_test

@@ -9,21 +9,21 @@
 #include <thread>
 
 #include "engine/dx9/dx9_dynamic_image.h"
+#include "engine/dx9/dx9_surface.h"
 #include "engine/render/surface.h"
 #include "engine/util/log.h"
 #include "platform/d3d9/texture.h"
 #include "tests/engine/render/image_env.h"
-#include "tests/engine/render/image_files.h"
 
 namespace {
 
 using image_test::DecodedPixels;
 using image_test::ImageEnv;
-using image_test::Kind;
-using image_test::MakeDdsFile;
-using image_test::MakeImageFile;
 using image_test::Opaque;
-using image_test::SolidBgra;
+using testkit::MakeDdsFile;
+using testkit::MakeImageFile;
+using testkit::SolidBgra;
+using Kind = testkit::ImageFileKind;
 
 class ImageTest : public ImageEnv {};
 
@@ -39,13 +39,13 @@ TEST_F(ImageTest, EveryImageKindLoadsThroughTheResourceManagerAndDrawsItsPixels)
 {
     const struct {
         const char* name;
-        std::string file;
+        std::vector<uint8_t> file;
     } cases[] = {
-        {"kinds/alpha.png", MakeImageFile(Kind::Png, 16, 16)},
+        {"kinds/alpha.png", MakeImageFile(Kind::PngAlpha, 16, 16)},
         {"kinds/opaque.png", MakeImageFile(Kind::PngOpaque, 16, 16)},
         {"kinds/photo.jpg", MakeImageFile(Kind::Jpeg, 16, 16)},
-        {"kinds/targa.tga", MakeImageFile(Kind::Tga, 16, 16)},
-        {"kinds/bitmap.bmp", MakeImageFile(Kind::Bmp, 16, 16)},
+        {"kinds/targa.tga", MakeImageFile(Kind::Tga32, 16, 16)},
+        {"kinds/bitmap.bmp", MakeImageFile(Kind::Bmp24, 16, 16)},
         {"kinds/plain.dds", MakeDdsFile(16, 16, 0, false, "", SolidBgra(256, 0xFF204060))},
         {"kinds/blocks.dds", MakeDdsFile(16, 16, 0, false, "DXT1", SolidDxt1(0x07E0, 16))},
     };
@@ -81,8 +81,8 @@ TEST_F(ImageTest, APreparedDdsOfTheSameNameWins)
 
 TEST_F(ImageTest, ImagesShareTheirSurfaceAndHoldItWithLocks)
 {
-    Write("locks/a.png", MakeImageFile(Kind::Png, 8, 4));
-    Write("locks/b.png", MakeImageFile(Kind::Png, 4, 2));
+    Write("locks/a.png", MakeImageFile(Kind::PngAlpha, 8, 4));
+    Write("locks/b.png", MakeImageFile(Kind::PngAlpha, 4, 2));
     auto first = std::make_unique<Image>();
     auto second = std::make_unique<Image>();
     ASSERT_TRUE(first->Load("locks/a.png"));
@@ -126,9 +126,9 @@ TEST_F(ImageTest, ImagesShareTheirSurfaceAndHoldItWithLocks)
 
 TEST_F(ImageTest, AnImageFromMemoryDrawsAndKeepsItsOwnSurface)
 {
-    const std::string file = MakeImageFile(Kind::PngOpaque, 8, 8);
+    const std::vector<uint8_t> file = MakeImageFile(Kind::PngOpaque, 8, 8);
     std::unique_ptr<Image> image(
-        g_->LoadImageFromMemory(reinterpret_cast<const uint8_t*>(file.data()), uint32_t(file.size())));
+        g_->LoadImageFromMemory(file.data(), uint32_t(file.size())));
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->width, 256u);
     Surface* surface = image->GetSurface();
@@ -187,7 +187,7 @@ TEST_F(ImageTest, ImagesLoadOnAWorkerThreadWhileTheMainThreadDraws)
     constexpr int kImages = 12;
     for (int i = 0; i < kImages; ++i)
         Write("worker/" + std::to_string(i) + ".png", MakeImageFile(Kind::PngOpaque, 8 + 8 * (i % 2), 8));
-    Write("worker/screen.png", MakeImageFile(Kind::Png, 16, 16));
+    Write("worker/screen.png", MakeImageFile(Kind::PngAlpha, 16, 16));
     std::unique_ptr<Image> loadingScreen(g_->LoadImage("worker/screen.png"));
     ASSERT_NE(loadingScreen, nullptr);
 
@@ -221,7 +221,7 @@ TEST_F(ImageTest, ImagesLoadOnAWorkerThreadWhileTheMainThreadDraws)
 
 TEST_F(ImageTest, AfterADeviceLossEverySurfaceIsReleasedAndReloadsWhenDrawn)
 {
-    const std::string file = MakeImageFile(Kind::PngOpaque, 16, 8);
+    const std::vector<uint8_t> file = MakeImageFile(Kind::PngOpaque, 16, 8);
     Write("loss/held.png", file);
     Write("loss/resident.png", file);
     std::unique_ptr<Image> held(g_->LoadImage("loss/held.png"));

@@ -11,17 +11,16 @@
 #include "engine/util/log.h"
 #include "platform/d3d9/texture.h"
 #include "tests/engine/render/image_env.h"
-#include "tests/engine/render/image_files.h"
 
 namespace {
 
 using image_test::DecodedPixels;
 using image_test::ImageEnv;
-using image_test::Kind;
-using image_test::MakeDdsFile;
-using image_test::MakeImageFile;
 using image_test::Opaque;
-using image_test::SolidBgra;
+using testkit::MakeDdsFile;
+using testkit::MakeImageFile;
+using testkit::SolidBgra;
+using Kind = testkit::ImageFileKind;
 
 class SurfaceTest : public ImageEnv {
 protected:
@@ -34,9 +33,9 @@ protected:
     }
 
     // The registered surface of a file written into the program folder.
-    DX9Surface* Load(const std::string& name, const std::string& bytes)
+    DX9Surface* Load(const std::string& name, const std::vector<uint8_t>& bytes)
     {
-        EXPECT_TRUE(dir_.WriteFile(name, bytes));
+        Write(name, bytes);
         return dynamic_cast<DX9Surface*>(res::ResMan::Get().GetResource(name));
     }
 
@@ -61,9 +60,9 @@ TEST_F(SurfaceTest, TheImageExtensionsAreRegisteredOnce)
 
 TEST_F(SurfaceTest, PicturesWithSidesThatAreNotPowersOfTwoBecomeTheErrorPicture)
 {
-    const std::string errorPicture = MakeImageFile(Kind::PngOpaque, 8, 4);
+    const std::vector<uint8_t> errorPicture = MakeImageFile(Kind::PngOpaque, 8, 4);
     Write("framework/error.png", errorPicture);
-    const std::string odd = MakeImageFile(Kind::Png, 6, 5);
+    const std::vector<uint8_t> odd = MakeImageFile(Kind::PngAlpha, 6, 5);
 
     DX9Surface* surface = Load("baby/odd.png", odd);
     ASSERT_NE(surface, nullptr);
@@ -89,7 +88,7 @@ TEST_F(SurfaceTest, PicturesWithSidesThatAreNotPowersOfTwoBecomeTheErrorPicture)
 
 TEST_F(SurfaceTest, AMissingErrorPictureFailsTheSurface)
 {
-    DX9Surface* surface = Load("noerror/odd.png", MakeImageFile(Kind::Png, 6, 5));
+    DX9Surface* surface = Load("noerror/odd.png", MakeImageFile(Kind::PngAlpha, 6, 5));
     EXPECT_EQ(surface, nullptr);
     EXPECT_TRUE(log_.Contains("Failed to loaded texture", util::MSG_LOAD)) << log_.All();
     EXPECT_TRUE(log_.Contains("Error loading resource noerror/odd.png", util::MSG_ERROR));
@@ -104,7 +103,7 @@ TEST_F(SurfaceTest, CardsThatNeedSquareTexturesGetTheNextLowerPowerOfTwo)
     for (const auto& c : cases) {
         const std::string name = "square/" + std::to_string(c.width) + "x" + std::to_string(c.height) + ".png";
         SCOPED_TRACE(name);
-        const std::string file = MakeImageFile(Kind::Png, c.width, c.height);
+        const std::vector<uint8_t> file = MakeImageFile(Kind::PngAlpha, c.width, c.height);
         DX9Surface* surface = Load(name, file);
         ASSERT_NE(surface, nullptr);
         EXPECT_TRUE(log_.Contains("Clamping texture size to square" + name, util::MSG_WARNING));
@@ -166,7 +165,7 @@ TEST_F(SurfaceTest, FilesWithMipLevelsAreCountedEachTimeTheyAreBuilt)
 
 TEST_F(SurfaceTest, AnUndecodableFileLeavesACachedSurfaceThatBindsNoTexture)
 {
-    const std::string garbage(200, 'x');
+    const std::vector<uint8_t> garbage(200, 'x');
     Write("broken/noise.png", garbage);
     std::unique_ptr<Image> image(g_->LoadImage("broken/noise.png"));
     ASSERT_NE(image, nullptr);
@@ -197,7 +196,7 @@ TEST_F(SurfaceTest, LoadingOutOfTurnIsReported)
 
 TEST_F(SurfaceTest, PixelsComeFromTheTextureOrADecompressedCopy)
 {
-    const std::string png = MakeImageFile(Kind::Png, 8, 4);
+    const std::vector<uint8_t> png = MakeImageFile(Kind::PngAlpha, 8, 4);
     DX9Surface* surface = Load("pixels/alpha.png", png);
     ASSERT_NE(surface, nullptr);
     const auto expected = DecodedPixels(png);
@@ -223,7 +222,7 @@ TEST_F(SurfaceTest, PixelsComeFromTheTextureOrADecompressedCopy)
     EXPECT_EQ(blocks[31], 0xFF0000FFu);
 
     // 24-bit pictures are not read.
-    DX9Surface* targa = Load("pixels/rgb.bmp", MakeImageFile(Kind::Bmp, 4, 4));
+    DX9Surface* targa = Load("pixels/rgb.bmp", MakeImageFile(Kind::Bmp24, 4, 4));
     ASSERT_NE(targa, nullptr);
     EXPECT_EQ(targa->format, d3d9::Format::R8G8B8);
     EXPECT_TRUE(targa->GetPixels().empty());
@@ -271,13 +270,13 @@ TEST_F(SurfaceTest, MasksComeFromAlphaOfFormatsThatCarryIt)
 
 TEST_F(SurfaceTest, AResidentSurfaceSurvivesReleasesWhileTheDeviceIsUsable)
 {
-    DX9Surface* surface = Load("resident/digits.png", MakeImageFile(Kind::Png, 8, 8));
+    DX9Surface* surface = Load("resident/digits.png", MakeImageFile(Kind::PngAlpha, 8, 8));
     ASSERT_NE(surface, nullptr);
     surface->persistent = true;
     res::ResMan::Get().ReleaseAll();
     EXPECT_EQ(surface->state, res::kStateReady);
     EXPECT_TRUE(surface->texture);
-    EXPECT_EQ(surface->memorySize, MakeImageFile(Kind::Png, 8, 8).size());
+    EXPECT_EQ(surface->memorySize, MakeImageFile(Kind::PngAlpha, 8, 8).size());
 
     g_->lost = true;
     res::ResMan::Get().ReleaseAll();
@@ -289,7 +288,7 @@ TEST_F(SurfaceTest, AResidentSurfaceSurvivesReleasesWhileTheDeviceIsUsable)
 
 TEST_F(SurfaceTest, SavingWritesTheFileKindTheNameAsksFor)
 {
-    const std::string png = MakeImageFile(Kind::Png, 8, 4);
+    const std::vector<uint8_t> png = MakeImageFile(Kind::PngAlpha, 8, 4);
     DX9Surface* surface = Load("save/source.png", png);
     ASSERT_NE(surface, nullptr);
     const struct {
@@ -302,9 +301,10 @@ TEST_F(SurfaceTest, SavingWritesTheFileKindTheNameAsksFor)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
         ASSERT_TRUE(surface->SaveToFile(dir_.Join(c.file), c.format));
-        const std::string saved = dir_.ReadFile(c.file);
+        const std::string text = dir_.ReadFile(c.file);
+        const std::vector<uint8_t> saved(text.begin(), text.end());
         d3dx9::FileFormat kind;
-        ASSERT_TRUE(d3dx9::DetectFileFormat(reinterpret_cast<const uint8_t*>(saved.data()), saved.size(), &kind));
+        ASSERT_TRUE(d3dx9::DetectFileFormat(saved.data(), saved.size(), &kind));
         EXPECT_EQ(kind, c.kind);
         EXPECT_EQ(DecodedPixels(saved), DecodedPixels(png));
     }
@@ -318,7 +318,7 @@ TEST_F(SurfaceTest, SavingWritesTheFileKindTheNameAsksFor)
 
 TEST_F(SurfaceTest, TheMemoryCensusCountsReadySurfaces)
 {
-    DX9Surface* surface = Load("census/picture.png", MakeImageFile(Kind::Png, 16, 8));
+    DX9Surface* surface = Load("census/picture.png", MakeImageFile(Kind::PngAlpha, 16, 8));
     ASSERT_NE(surface, nullptr);
     uint32_t total = 0, compressed = 0, uncompressed = 1, palettized = 1;
     surface->GetMemoryUsage(total, compressed, uncompressed, palettized);

@@ -34,7 +34,7 @@ protected:
         const bool drawn = on.DrawQuads(v, 6);
         d->EndScene();
         const testkit::Picture p = on.Read();
-        return drawn && !p.pixels.empty() && p.At(1, 1) == 0xFFFFFFFF && p.At(10, 10) == 0xFF203040;
+        return drawn && !p.argb.empty() && p.At(1, 1) == 0xFFFFFFFF && p.At(10, 10) == 0xFF203040;
     }
 
     testkit::OffscreenDevice dev_;

@@ -109,8 +109,8 @@ TEST(Dxt, CpuDecodingMatchesTheGpusSampling)
         const testkit::Picture gpu = dev.Read(level.Get());
         // Drivers round the interpolated colours a little differently.
         for (uint32_t i = 0; i < 64; ++i)
-            ASSERT_TRUE(testkit::NearColour(gpu.pixels[i], cpu[i], 3))
-                << i << ": gpu " << std::hex << gpu.pixels[i] << " cpu " << cpu[i];
+            ASSERT_TRUE(testkit::NearColour(gpu.argb[i], cpu[i], 3))
+                << i << ": gpu " << std::hex << gpu.argb[i] << " cpu " << cpu[i];
     }
 }
 

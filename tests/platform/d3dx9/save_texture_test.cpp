@@ -11,8 +11,8 @@
 #include "platform/d3dx9/render_to_surface.h"
 #include "platform/d3dx9/save_texture.h"
 #include "platform/d3dx9/texture_create.h"
-#include "tests/platform/d3dx9/texture_fixtures.h"
 #include "tests/platform/d3dx9/texture_test_util.h"
+#include "tests/support/image_fixtures.h"
 #include "tests/support/offscreen_device.h"
 #include "tests/support/temp_dir.h"
 
@@ -83,7 +83,7 @@ TEST_F(SaveTextureTest, FormatNamesPickTheFileKind)
 
 TEST_F(SaveTextureTest, EachLosslessKindKeepsThePixels)
 {
-    const auto file = texture_test::MakeFile(texture_test::Kind::PngAlpha, 8, 4);
+    const auto file = testkit::MakeImageFile(testkit::ImageFileKind::PngAlpha, 8, 4);
     Ref<d3d9::Texture> t = FromFile(file);
     ASSERT_TRUE(t);
     const auto expected = texture_test::LevelPixels(t.Get(), 0);
@@ -101,7 +101,7 @@ TEST_F(SaveTextureTest, BlocksRenderTargetsAndCubesAreSavedAsPictures)
 {
     // A DXT1 texture: decoded, written opaque.
     const std::vector<uint8_t> red = {0x00, 0xF8, 0, 0, 0, 0, 0, 0};
-    Ref<d3d9::Texture> dxt = FromFile(texture_test::MakeDdsFile(4, 4, 0, false, "DXT1", red));
+    Ref<d3d9::Texture> dxt = FromFile(testkit::MakeDdsFile(4, 4, 0, false, "DXT1", red));
     ASSERT_TRUE(dxt);
     ASSERT_EQ(d3dx9::SaveTextureToFile(d_, dir_.Join("dxt.dds"), FileFormat::Dds, dxt.Get()), Result::Ok);
     FileFormat kind{};
@@ -127,10 +127,10 @@ TEST_F(SaveTextureTest, BlocksRenderTargetsAndCubesAreSavedAsPictures)
     // A cube map gives its first face.
     std::vector<uint8_t> faces;
     for (uint32_t c : {0xFF0000FFu, 0xFF00FF00u, 0xFF00FF00u, 0xFF00FF00u, 0xFF00FF00u, 0xFF00FF00u}) {
-        const auto face = texture_test::SolidBgra(4, c);
+        const auto face = testkit::SolidBgra(4, c);
         faces.insert(faces.end(), face.begin(), face.end());
     }
-    const auto cubeFile = texture_test::MakeDdsFile(2, 2, 0, true, "", faces);
+    const auto cubeFile = testkit::MakeDdsFile(2, 2, 0, true, "", faces);
     Ref<d3d9::CubeTexture> cube;
     ASSERT_EQ(d3dx9::CreateCubeTextureFromFileInMemory(d_, cubeFile.data(), cubeFile.size(), cube.Out()),
               Result::Ok);
@@ -140,7 +140,7 @@ TEST_F(SaveTextureTest, BlocksRenderTargetsAndCubesAreSavedAsPictures)
 
 TEST_F(SaveTextureTest, SurfaceRectanglesAndUnwritablePaths)
 {
-    Ref<d3d9::Texture> t = FromFile(texture_test::MakeFile(texture_test::Kind::PngAlpha, 8, 8));
+    Ref<d3d9::Texture> t = FromFile(testkit::MakeImageFile(testkit::ImageFileKind::PngAlpha, 8, 8));
     ASSERT_TRUE(t);
     Ref<d3d9::Surface> level;
     ASSERT_EQ(t->GetSurfaceLevel(0, level.Out()), d3d9::Result::Ok);

@@ -8,8 +8,8 @@
 #include "platform/d3d9/texture.h"
 #include "platform/d3dx9/surface_copy.h"
 #include "platform/d3dx9/texture_create.h"
-#include "tests/platform/d3dx9/texture_fixtures.h"
 #include "tests/platform/d3dx9/texture_test_util.h"
+#include "tests/support/image_fixtures.h"
 #include "tests/support/offscreen_device.h"
 
 namespace d3dx9 {
@@ -96,7 +96,7 @@ TEST_F(SurfaceCopyTest, BlocksAreDecodedIntoNarrowerFormats)
     // One DXT5 block: opaque red above a transparent bottom half.
     const std::vector<uint8_t> block = {0xFF, 0x00, 0x00, 0x00, 0x00, 0x49, 0x92, 0x24,
                                         0x00, 0xF8, 0x00, 0xF8, 0, 0, 0, 0};
-    const auto file = texture_test::MakeDdsFile(4, 4, 0, false, "DXT5", block);
+    const auto file = testkit::MakeDdsFile(4, 4, 0, false, "DXT5", block);
     Ref<d3d9::Texture> t;
     d3dx9::TextureLoad load;
     load.mipLevels = 1;

@@ -8,8 +8,8 @@
 #include "platform/d3d9/texture.h"
 #include "platform/d3dx9/image_decode.h"
 #include "platform/d3dx9/texture_create.h"
-#include "tests/platform/d3dx9/texture_fixtures.h"
 #include "tests/platform/d3dx9/texture_test_util.h"
+#include "tests/support/image_fixtures.h"
 #include "tests/support/offscreen_device.h"
 
 namespace d3dx9 {
@@ -24,12 +24,12 @@ using d3dx9::Filter;
 using d3dx9::ImageInfo;
 using d3dx9::Result;
 using d3dx9::TextureLoad;
-using texture_test::Kind;
+using testkit::MakeDdsFile;
+using testkit::MakeImageFile;
+using testkit::SolidBgra;
 using texture_test::LevelPixels;
-using texture_test::MakeDdsFile;
-using texture_test::MakeFile;
 using texture_test::Solid;
-using texture_test::SolidBgra;
+using Kind = testkit::ImageFileKind;
 
 std::vector<uint32_t> Decoded(const std::vector<uint8_t>& file)
 {
@@ -98,7 +98,7 @@ TEST_F(TextureCreateTest, EachFileKindKeepsItsFormatAndItsPixels)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.kind));
-        const auto file = MakeFile(c.kind, 8, 4);
+        const auto file = MakeImageFile(c.kind, 8, 4);
         Ref<d3d9::Texture> t;
         ImageInfo info;
         ASSERT_EQ(Load(file, FileSized(), &t, &info), Result::Ok);
@@ -116,7 +116,7 @@ TEST_F(TextureCreateTest, EachFileKindKeepsItsFormatAndItsPixels)
 
 TEST_F(TextureCreateTest, DefaultSizesRoundUpToPowersOfTwoAndUnfilteredPicturesSitTopLeft)
 {
-    const auto file = MakeFile(Kind::PngAlpha, 6, 5);
+    const auto file = MakeImageFile(Kind::PngAlpha, 6, 5);
     Ref<d3d9::Texture> t;
     ImageInfo info;
     ASSERT_EQ(Load(file, FileSized(), &t, &info), Result::Ok);
@@ -132,7 +132,7 @@ TEST_F(TextureCreateTest, DefaultSizesRoundUpToPowersOfTwoAndUnfilteredPicturesS
 
 TEST_F(TextureCreateTest, PointFilterTakesTheNearestPixelAtAnAskedSize)
 {
-    const auto file = MakeFile(Kind::PngAlpha, 20, 12);
+    const auto file = MakeImageFile(Kind::PngAlpha, 20, 12);
     TextureLoad load = FileSized(Filter::Point);
     load.width = 32;
     load.height = 8;
@@ -252,7 +252,7 @@ TEST_F(TextureCreateTest, CubeFilesMakeCubeTexturesWithAFullChain)
     Ref<d3d9::Texture> flat;
     ASSERT_EQ(Load(file, FileSized(), &flat), Result::Ok);
     EXPECT_EQ(LevelPixels(flat.Get(), 0), Solid(4, 4, faces[0]));
-    const auto png = MakeFile(Kind::PngAlpha, 4, 4);
+    const auto png = MakeImageFile(Kind::PngAlpha, 4, 4);
     EXPECT_EQ(d3dx9::CreateCubeTextureFromFileInMemory(device(), png.data(), png.size(), cube.Out()),
               Result::InvalidData);
     EXPECT_FALSE(cube);
@@ -267,13 +267,13 @@ TEST_F(TextureCreateTest, BadInputIsRefusedWithoutATexture)
     EXPECT_FALSE(t);
     EXPECT_EQ(info.width, 0u);
 
-    auto png = MakeFile(Kind::PngAlpha, 16, 16);
+    auto png = MakeImageFile(Kind::PngAlpha, 16, 16);
     png.resize(png.size() / 2);
     EXPECT_NE(Load(png, FileSized(), &t, &info), Result::Ok);
     EXPECT_FALSE(t);
 
     // Without a device the file is still described.
-    const auto whole = MakeFile(Kind::PngAlpha, 16, 8);
+    const auto whole = MakeImageFile(Kind::PngAlpha, 16, 8);
     EXPECT_EQ(d3dx9::CreateTextureFromFileInMemoryEx(nullptr, whole.data(), whole.size(), FileSized(), &info,
                                                      t.Out()),
               Result::InvalidCall);

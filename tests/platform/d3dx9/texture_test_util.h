@@ -38,14 +38,4 @@ inline std::vector<uint32_t> Solid(uint32_t width, uint32_t height, uint32_t arg
     return std::vector<uint32_t>(size_t(width) * height, argb);
 }
 
-// B G R A bytes of count pixels of one colour.
-inline std::vector<uint8_t> SolidBgra(uint32_t count, uint32_t argb)
-{
-    std::vector<uint8_t> out;
-    for (uint32_t i = 0; i < count; ++i)
-        for (int shift : {0, 8, 16, 24})
-            out.push_back(uint8_t(argb >> shift));
-    return out;
-}
-
 } // namespace texture_test

@@ -1,0 +1,491 @@
+// Video streams on the offscreen device: generated clips whose frames carry
+// known colours, read back from the stream's texture (and once from the
+// screen), with the kit's clock driven by hand. Covers the folder registry,
+// timing, looping, seeking, pausing, packed alpha, the smaller texture
+// forms, sound through the capture device, broken files and a device
+// recreation.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/audio/bass_audio.h"
+#include "engine/dx9/dx9_theora.h"
+#include "engine/render/graphics.h"
+#include "engine/util/log.h"
+#include "platform/bass/bass.h"
+#include "platform/d3d9/device.h"
+#include "platform/d3d9/texture.h"
+#include "tests/engine/dx9/dx9_rig.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
+#include "tools/clipgen/clip_encoder.h"
+
+namespace {
+
+using dx9test::Rig;
+
+std::string Encode(const clipgen::ClipSpec& spec)
+{
+    std::vector<uint8_t> bytes;
+    std::string error;
+    EXPECT_TRUE(clipgen::EncodeClip(spec, &bytes, &error)) << error;
+    return std::string(bytes.begin(), bytes.end());
+}
+
+clipgen::ClipSpec Colours(uint32_t frames = 20)
+{
+    clipgen::ClipSpec spec;
+    spec.frames = frames;
+    spec.fps = 10;
+    return spec;
+}
+
+// The registry is built once per process from the working folder, so the
+// whole suite runs in one program folder written up front.
+class VideoStreamTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir_ = new testkit::TempDir();
+        folder_ = new testkit::WorkingFolder(dir_->Path());
+        const std::string colours = Encode(Colours());
+        clipgen::ClipSpec alpha = Colours(4);
+        alpha.width = 64;
+        alpha.height = 32;
+        alpha.packedAlpha = true;
+        alpha.alphaLevel = 128;
+        clipgen::ClipSpec tone = Colours(40);
+        tone.toneHz = 441.0;
+        tone.audioChannels = 2;
+        ASSERT_TRUE(dir_->WriteFile("video/colours.ogv", colours));
+        ASSERT_TRUE(dir_->WriteFile("video/second.ogv", Encode(Colours(6))));
+        ASSERT_TRUE(dir_->WriteFile("video/intro.ogv", colours));
+        ASSERT_TRUE(dir_->WriteFile("ce_video/intro.ogv", colours));
+        ASSERT_TRUE(dir_->WriteFile("distro/intro.ogv", colours));
+        ASSERT_TRUE(dir_->WriteFile("ce_video/extra.ogv", colours));
+        ASSERT_TRUE(dir_->WriteFile("video/alpha.oga", Encode(alpha)));
+        ASSERT_TRUE(dir_->WriteFile("video/tone.ogv", Encode(tone)));
+        ASSERT_TRUE(dir_->WriteFile("video/garbage.ogv", std::string(4000, 'x')));
+        ASSERT_TRUE(dir_->WriteFile("video/headless.ogv", colours.substr(0, 60)));
+        const std::string longer = Encode(tone);
+        ASSERT_TRUE(dir_->WriteFile("video/cut.ogv", longer.substr(0, longer.size() * 6 / 10)));
+    }
+    static void TearDownTestSuite()
+    {
+        delete folder_;
+        delete dir_;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(rig_.Error().empty()) << rig_.Error();
+        dx9test::UseAsInstance(&rig_.G());
+    }
+    void TearDown() override
+    {
+        streams_.clear();
+        TheoraStream::DestroyManager();
+        dx9test::UseAsInstance(nullptr);
+    }
+
+    DX9Theora* Open(const std::string& name)
+    {
+        streams_.push_back(std::make_unique<DX9Theora>());
+        DX9Theora* stream = streams_.back().get();
+        stream->Load(name);
+        return stream;
+    }
+
+    // Calls IsReady until the condition holds; false after 5 s.
+    static bool PumpUntil(TheoraStream* stream, const std::function<bool()>& condition)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < until) {
+            stream->IsReady();
+            if (condition())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+    // Moves the clock on in steps like the frame loop does, for `seconds`.
+    static void Play(TheoraStream* stream, float seconds, float step = 0.05f)
+    {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += step) {
+            TheoraStream::UpdateManager(step);
+            stream->IsReady();
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        }
+    }
+
+    // Plays in small steps until the condition holds; false after 5 s.
+    static bool PlayUntil(TheoraStream* stream, const std::function<bool()>& condition)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < until) {
+            TheoraStream::UpdateManager(0.02f);
+            stream->IsReady();
+            if (condition())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+
+    // A texel of the stream's texture as 0xAARRGGBB (16-bit textures are
+    // widened).
+    static uint32_t Texel(DX9Theora* stream, uint32_t x, uint32_t y)
+    {
+        d3d9::Texture* texture = stream->Texture();
+        if (!texture)
+            return 0;
+        d3d9::LockedRect locked;
+        if (d3d9::Failed(texture->LockRect(0, &locked, nullptr, d3d9::kLockReadOnly)))
+            return 0;
+        const uint8_t* row = static_cast<const uint8_t*>(locked.bits) + size_t(y) * locked.pitch;
+        uint32_t texel = 0;
+        if (stream->texture16) {
+            const uint16_t p = reinterpret_cast<const uint16_t*>(row)[x];
+            texel = 0xFF000000u | (((p >> 11) & 0x1F) << 19) | (((p >> 5) & 0x3F) << 10) | ((p & 0x1F) << 3);
+        } else {
+            texel = reinterpret_cast<const uint32_t*>(row)[x];
+        }
+        texture->UnlockRect(0);
+        return texel;
+    }
+
+    // The frame index shown in the texture, read from the colour area (below
+    // the black band, in the left half for packed alpha).
+    static int32_t ShownIndex(DX9Theora* stream)
+    {
+        const uint32_t k = stream->halfResolution ? 2 : 1;
+        const uint32_t x = (stream->packedAlpha ? stream->width / 4 : stream->width / 2) / k;
+        const uint32_t y = stream->height * 5 / 8 / k;
+        return clipgen::FrameIndexOfColour(Texel(stream, x, y) & 0xFFFFFFu, 20);
+    }
+
+    static bool Shows(DX9Theora* stream, int32_t index)
+    {
+        return PumpUntil(stream, [stream, index] { return stream->HasFrame() && ShownIndex(stream) == index; });
+    }
+
+    Rig rig_;
+    std::vector<std::unique_ptr<DX9Theora>> streams_;
+    static testkit::TempDir* dir_;
+    static testkit::WorkingFolder* folder_;
+};
+
+testkit::TempDir* VideoStreamTest::dir_ = nullptr;
+testkit::WorkingFolder* VideoStreamTest::folder_ = nullptr;
+
+TEST_F(VideoStreamTest, RegistryPrefersLaterFoldersAndChecksPathsOnce)
+{
+    StreamInfo* intro = TheoraStream::FindStream("intro");
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(intro->path, "distro/intro.ogv");
+    EXPECT_EQ(TheoraStream::FindStream("INTRO"), intro);
+    ASSERT_NE(TheoraStream::FindStream("extra"), nullptr);
+    EXPECT_EQ(TheoraStream::FindStream("extra")->path, "ce_video/extra.ogv");
+    EXPECT_EQ(TheoraStream::FindStream("alpha")->path, "video/alpha.oga");
+
+    // A short name never found is not looked for on disk.
+    EXPECT_EQ(TheoraStream::FindStream("nowhere"), nullptr);
+    EXPECT_EQ(TheoraStream::FindStream(""), nullptr);
+    // A path resolves to the registered short name.
+    EXPECT_EQ(TheoraStream::FindStream("elsewhere/intro.ogv"), intro);
+
+    // A path missing on disk is remembered as missing.
+    EXPECT_EQ(TheoraStream::FindStream("loose/later.ogv"), nullptr);
+    ASSERT_TRUE(dir_->WriteFile("loose/later.ogv", "x"));
+    EXPECT_EQ(TheoraStream::FindStream("loose/later.ogv"), nullptr);
+    ASSERT_TRUE(dir_->WriteFile("loose/present.ogv", "x"));
+    StreamInfo* present = TheoraStream::FindStream("loose/present.ogv");
+    ASSERT_NE(present, nullptr);
+    EXPECT_EQ(present->name, "present");
+}
+
+TEST_F(VideoStreamTest, ShowsTheFrameDueAtEachTime)
+{
+    testkit::LogCapture log;
+    DX9Theora* stream = Open("colours");
+    ASSERT_NE(stream->clip, nullptr);
+    EXPECT_EQ(stream->GetName(), "video/colours.ogv");
+    EXPECT_EQ(stream->width, 64u);
+    EXPECT_EQ(stream->height, 48u);
+    EXPECT_EQ(stream->frameRate, 10u);
+    EXPECT_NEAR(stream->duration, 2.0f, 0.01f);
+    EXPECT_EQ(stream->textureWidth, 64u);
+    EXPECT_EQ(stream->textureHeight, 64u);
+    EXPECT_FLOAT_EQ(stream->uExtent, 1.0f);
+    EXPECT_FLOAT_EQ(stream->vExtent, 0.75f);
+    EXPECT_TRUE(log.Contains("Theora video manager [", util::MSG_INIT));
+    EXPECT_TRUE(log.Contains("Creating texture for theora surface 64x64, video/colours.ogv"));
+
+    EXPECT_TRUE(Shows(stream, 0));
+    for (int32_t index : {5, 12, 19}) {
+        TheoraStream::UpdateManager(float(index) / 10.0f - stream->position + 0.01f);
+        EXPECT_TRUE(Shows(stream, index)) << index << " shows " << ShownIndex(stream);
+    }
+
+    math::Vec2 size;
+    stream->GetSize(size);
+    EXPECT_FLOAT_EQ(size.x, 1.0f);
+    EXPECT_FLOAT_EQ(size.y, 0.75f);
+}
+
+TEST_F(VideoStreamTest, DrawsTheFrameOnScreen)
+{
+    DX9Theora* stream = Open("colours");
+    TheoraStream::UpdateManager(0.31f);
+    ASSERT_TRUE(Shows(stream, 3));
+
+    ASSERT_TRUE(rig_.Begin(0xFF000000u));
+    ScreenVertex v[6];
+    Graphics::BuildQuad(math::Vec2(0, 0), math::Vec2(1, 1), math::Vec2(0, 0),
+                        math::Vec2(stream->uExtent, stream->vExtent), 0xFFFFFFFFu, v);
+    rig_.G().SetTexture(0, stream);
+    rig_.G().DrawArray(v, 6, kPrimTriangleList);
+    rig_.End();
+    const testkit::Picture picture = rig_.Read();
+    // The black band over the top quarter, the frame's colour below it.
+    EXPECT_TRUE(dx9test::NearRgb(picture.At(32, 4), 0xFF000000u, 12));
+    EXPECT_EQ(clipgen::FrameIndexOfColour(picture.At(32, 48) & 0xFFFFFFu, 20), 3);
+}
+
+TEST_F(VideoStreamTest, LoopingFiresTheEndOncePerPass)
+{
+    DX9Theora* stream = Open("second");
+    int ends = 0;
+    stream->finished.Subscribe(
+        &ends, [](TheoraStream*, void* counter, void*) { ++*static_cast<int*>(counter); }, nullptr);
+    ASSERT_TRUE(Shows(stream, 0));
+
+    ASSERT_TRUE(PlayUntil(stream, [&] { return ends == 1; }));
+    // Restarted at once: the first frame comes again and the clip is not done.
+    EXPECT_LT(stream->position, 0.06f);
+    EXPECT_TRUE(Shows(stream, 0));
+    EXPECT_FALSE(stream->IsDone());
+    ASSERT_TRUE(PlayUntil(stream, [&] { return ends == 2; }));
+    EXPECT_EQ(ends, 2);
+
+    // Without looping the end fires once and stays.
+    stream->SetLooping(false);
+    EXPECT_TRUE(PlayUntil(stream, [&] { return stream->IsDone(); }));
+    Play(stream, 0.5f);
+    EXPECT_EQ(ends, 3);
+    EXPECT_TRUE(stream->IsDone());
+}
+
+TEST_F(VideoStreamTest, SeeksWithinTheClip)
+{
+    DX9Theora* stream = Open("colours");
+    ASSERT_TRUE(Shows(stream, 0));
+    EXPECT_TRUE(stream->Seek(1.05f));
+    EXPECT_TRUE(Shows(stream, 10));
+    EXPECT_TRUE(stream->Seek(0.42f));
+    EXPECT_TRUE(Shows(stream, 4));
+
+    EXPECT_TRUE(stream->Seek(-5.0f));
+    stream->IsReady();
+    EXPECT_FLOAT_EQ(stream->position, 0.0f);
+    stream->SetPaused(true);
+    EXPECT_TRUE(stream->Seek(100.0f));
+    EXPECT_TRUE(stream->IsPaused());
+    stream->IsReady();
+    EXPECT_NEAR(stream->position, stream->duration, 1e-3f);
+
+    DX9Theora closed;
+    EXPECT_FALSE(closed.Seek(1.0f));
+}
+
+TEST_F(VideoStreamTest, PausedStreamHoldsItsFrame)
+{
+    DX9Theora* stream = Open("colours");
+    ASSERT_TRUE(Shows(stream, 0));
+    TheoraStream::UpdateManager(0.21f);
+    ASSERT_TRUE(Shows(stream, 2));
+
+    stream->SetPaused(true);
+    EXPECT_TRUE(stream->IsPaused());
+    const float held = stream->position;
+    Play(stream, 0.6f);
+    EXPECT_FLOAT_EQ(stream->position, held);
+    EXPECT_EQ(ShownIndex(stream), 2);
+
+    stream->SetPaused(false);
+    EXPECT_FALSE(stream->IsPaused());
+    TheoraStream::UpdateManager(0.5f);
+    EXPECT_TRUE(Shows(stream, 7));
+}
+
+TEST_F(VideoStreamTest, PackedAlphaFoldsTheRightHalfIntoAlpha)
+{
+    DX9Theora* stream = Open("alpha");
+    ASSERT_NE(stream->clip, nullptr);
+    EXPECT_TRUE(stream->packedAlpha);
+    EXPECT_EQ(stream->textureWidth, 32u);
+    EXPECT_FLOAT_EQ(stream->uExtent, 1.0f);
+    ASSERT_TRUE(Shows(stream, 0));
+    const uint32_t texel = Texel(stream, 16, 20);
+    EXPECT_NEAR(double(texel >> 24), 128.0, 6.0);
+    math::Vec2 size;
+    stream->GetSize(size);
+    EXPECT_FLOAT_EQ(size.x, 0.5f);
+    EXPECT_FLOAT_EQ(size.y, 0.5f);
+}
+
+struct TextureCase {
+    const char* clip;
+    bool lowMemory;
+    bool sixteenBits;
+    bool half;
+    bool narrow;
+    uint32_t textureWidth;
+};
+
+TEST_F(VideoStreamTest, SmallerTextureFormsShowTheSamePicture)
+{
+    const TextureCase cases[] = {
+        {"colours", true, false, true, false, 32},
+        {"colours", false, true, false, true, 64},
+        // 16-bit colour does not apply to packed alpha; low memory halves it.
+        {"alpha", true, true, true, false, 16},
+    };
+    for (const TextureCase& c : cases) {
+        SCOPED_TRACE(c.clip);
+        rig_.G().lowTextureMemory = c.lowMemory;
+        rig_.G().use16BitColour = c.sixteenBits;
+        DX9Theora* stream = Open(c.clip);
+        EXPECT_EQ(stream->halfResolution, c.half);
+        EXPECT_EQ(stream->texture16, c.narrow);
+        EXPECT_EQ(stream->textureWidth, c.textureWidth);
+        TheoraStream::UpdateManager(0.21f);
+        EXPECT_TRUE(Shows(stream, 2)) << ShownIndex(stream);
+        streams_.clear();
+    }
+    rig_.G().lowTextureMemory = false;
+    rig_.G().use16BitColour = false;
+}
+
+TEST_F(VideoStreamTest, SoundReachesTheAudioDevice)
+{
+    bass::SetCaptureDefault(true);
+    audio::BassAudio::Get().Init("", false);
+    ASSERT_TRUE(audio::BassAudio::Get().IsEnabled());
+    std::vector<float> heard;
+    {
+        DX9Theora* stream = Open("tone");
+        ASSERT_TRUE(Shows(stream, 0));
+        for (int i = 0; i < 15; ++i) {
+            Play(stream, 0.1f, 0.1f);
+            ASSERT_TRUE(bass::CaptureRender(4410));
+        }
+        heard = bass::CaptureTake();
+        streams_.clear();
+    }
+    audio::BassAudio::Get().Shutdown();
+    bass::SetCaptureDefault(false);
+
+    // Stereo frames; the tone is 441 Hz at half amplitude.
+    float peak = 0.0f;
+    int crossings = 0;
+    size_t sounding = 0;
+    for (size_t i = 0; i + 2 < heard.size(); i += 2) {
+        peak = std::max(peak, std::fabs(heard[i]));
+        if (std::fabs(heard[i]) > 0.05f)
+            ++sounding;
+        if ((heard[i] < 0.0f) != (heard[i + 2] < 0.0f))
+            ++crossings;
+    }
+    EXPECT_GT(peak, 0.3f);
+    EXPECT_GT(sounding, heard.size() / 8);
+    // Two crossings per period over at most 1.5 s of sound.
+    EXPECT_GT(crossings, 400);
+    EXPECT_LT(crossings, 1400);
+}
+
+TEST_F(VideoStreamTest, BrokenFilesGiveAnEmptyStream)
+{
+    for (const char* name : {"garbage", "headless", "missing", "video/missing.ogv"}) {
+        SCOPED_TRACE(name);
+        testkit::LogCapture log;
+        const auto before = std::chrono::steady_clock::now();
+        DX9Theora* stream = Open(name);
+        EXPECT_EQ(stream->clip, nullptr);
+        EXPECT_TRUE(stream->IsReady());
+        EXPECT_FALSE(stream->HasFrame());
+        EXPECT_TRUE(stream->IsDone());
+        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
+        EXPECT_TRUE(log.Contains("Unable to", util::MSG_ERROR));
+    }
+    EXPECT_EQ(rig_.G().LoadImage("video/garbage.ogv"), nullptr);
+
+    // A file cut short plays what it has and ends.
+    DX9Theora* cut = Open("cut");
+    ASSERT_NE(cut->clip, nullptr);
+    cut->SetLooping(false);
+    EXPECT_TRUE(Shows(cut, 0));
+    EXPECT_TRUE(PlayUntil(cut, [cut] { return cut->IsDone(); }));
+    EXPECT_LT(cut->position, cut->duration);
+}
+
+TEST_F(VideoStreamTest, StreamsComeBackAtTheirPositionAfterARecreation)
+{
+    testkit::LogCapture log;
+    DX9Theora* first = Open("colours");
+    DX9Theora* second = Open("second");
+    EXPECT_TRUE(log.Contains("Increased video worker threads to 2 to handle multiple streams"));
+    EXPECT_EQ(rig_.G().CountPlayingStreams(), 2u);
+    TheoraStream::UpdateManager(0.71f);
+    ASSERT_TRUE(Shows(first, 7));
+    const float position = first->position;
+    const uint32_t uses = first->info->uses;
+
+    Dx9Graphics& g = rig_.G();
+    g.Device()->FailNextResets(3);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        g.ReleaseDeviceResources();
+        EXPECT_FALSE(g.ResetDevice(64, 64, false));
+    }
+    ASSERT_TRUE(g.NeedsRecreate());
+    g.ReleaseDeviceResources();
+    ASSERT_TRUE(g.ResetDevice(64, 64, false));
+
+    ASSERT_NE(first->clip, nullptr);
+    ASSERT_NE(second->clip, nullptr);
+    ASSERT_NE(first->Texture(), nullptr);
+    EXPECT_TRUE(Shows(first, 7));
+    EXPECT_NEAR(first->position, position, 0.01f);
+    EXPECT_EQ(first->info->uses, uses + 1);
+
+    first->Close();
+    second->Close();
+    EXPECT_EQ(g.CountPlayingStreams(), 0u);
+    EXPECT_EQ(first->Texture(), nullptr);
+}
+
+TEST_F(VideoStreamTest, LoadWaitsForAUsableDevice)
+{
+    Dx9Graphics& g = rig_.G();
+    g.Device()->ForceLost(1);
+    EXPECT_FALSE(g.BeginScene());
+    ASSERT_FALSE(g.IsDeviceUsable());
+    DX9Theora* stream = Open("colours");
+    EXPECT_EQ(stream->clip, nullptr);
+    EXPECT_EQ(stream->pendingName, "colours");
+
+    g.ReleaseDeviceResources();
+    ASSERT_TRUE(g.ResetDevice(64, 64, false));
+    EXPECT_TRUE(stream->IsReady());
+    EXPECT_NE(stream->clip, nullptr);
+    EXPECT_TRUE(Shows(stream, 0));
+}
+
+} // namespace
