@@ -1,7 +1,6 @@
 // The open console drawn on the recording renderer with the fixed-advance
 // font: the background quad, then the output lines from the newest upwards,
-// then the input line. (Real pixels with a real font are checked once the
-// FreeType font can draw offscreen.)
+// then the input line. Real pixels with a real font: tests/engine/dx9/dev_overlay_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -303,7 +303,7 @@ TEST_F(DebugMenuTest, TheWheelMovesByOneWithoutWrapping)
 }
 
 // Drawn on the recording renderer with the fixed font; real pixels with a
-// real font are checked once the FreeType font can draw offscreen.
+// real font: tests/engine/dx9/dev_overlay_test.cpp.
 TEST_F(DebugMenuTest, RenderLaysOutHeadersAndTheSelectedGroupOnly)
 {
     AddGroups();
