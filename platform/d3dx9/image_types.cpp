@@ -21,6 +21,33 @@ Result CheckView(const ImageView& view)
     return CheckImageSize(view.width, view.height);
 }
 
+Result ReadInfoWith(DecodePass pass, bool signatureMatches, const uint8_t* bytes, size_t size, ImageInfo* out)
+{
+    *out = ImageInfo{};
+    if (!signatureMatches)
+        return Result::InvalidData;
+    ImageInfo info;
+    const Result r = pass(bytes, size, &info, nullptr);
+    if (Succeeded(r))
+        *out = info;
+    return r;
+}
+
+Result DecodeWith(DecodePass pass, bool signatureMatches, const uint8_t* bytes, size_t size, DecodedImage* out)
+{
+    out->Clear();
+    if (!signatureMatches)
+        return Result::InvalidData;
+    ImageInfo info;
+    const Result r = pass(bytes, size, &info, out);
+    if (Failed(r)) {
+        out->Clear();
+        return r;
+    }
+    out->info = info;
+    return r;
+}
+
 Result DecodedImage::Allocate(uint32_t faceCount, uint32_t levelCount, uint32_t width, uint32_t height)
 {
     faces = 0;

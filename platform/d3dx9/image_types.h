@@ -2,6 +2,7 @@
 // What the image readers hand back and the writers take. Decoded pixels are
 // always 4 bytes a pixel in the order B, G, R, A: the memory layout of
 // A8R8G8B8, so that a level copies straight into such a texture.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -69,5 +70,13 @@ Result CheckImageSize(uint32_t width, uint32_t height);
 // InvalidCall for a view without pixels, with a zero side or a pitch below
 // the row size; NotAvailable beyond the limits.
 Result CheckView(const ImageView& view);
+
+// A library-backed decoder's one pass: it fills `info` from the header and,
+// when `pixels` is given, the picture too.
+using DecodePass = Result (*)(const uint8_t* bytes, size_t size, ImageInfo* info, DecodedImage* pixels);
+// The header only, when the signature matched; `out` is empty on failure.
+Result ReadInfoWith(DecodePass pass, bool signatureMatches, const uint8_t* bytes, size_t size, ImageInfo* out);
+// The whole picture, when the signature matched; `out` is empty on failure.
+Result DecodeWith(DecodePass pass, bool signatureMatches, const uint8_t* bytes, size_t size, DecodedImage* out);
 
 } // namespace d3dx9

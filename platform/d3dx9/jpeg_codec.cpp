@@ -131,29 +131,12 @@ bool LooksLikeJpeg(const uint8_t* bytes, size_t size)
 
 Result ReadJpegInfo(const uint8_t* bytes, size_t size, ImageInfo* out)
 {
-    *out = ImageInfo{};
-    if (!LooksLikeJpeg(bytes, size))
-        return Result::InvalidData;
-    ImageInfo info;
-    const Result r = RunDecode(bytes, size, &info, nullptr);
-    if (Succeeded(r))
-        *out = info;
-    return r;
+    return ReadInfoWith(RunDecode, LooksLikeJpeg(bytes, size), bytes, size, out);
 }
 
 Result DecodeJpeg(const uint8_t* bytes, size_t size, DecodedImage* out)
 {
-    out->Clear();
-    if (!LooksLikeJpeg(bytes, size))
-        return Result::InvalidData;
-    ImageInfo info;
-    const Result r = RunDecode(bytes, size, &info, out);
-    if (Failed(r)) {
-        out->Clear();
-        return r;
-    }
-    out->info = info;
-    return r;
+    return DecodeWith(RunDecode, LooksLikeJpeg(bytes, size), bytes, size, out);
 }
 
 Result EncodeJpeg(const ImageView& view, std::vector<uint8_t>* out)

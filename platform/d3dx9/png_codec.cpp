@@ -118,29 +118,12 @@ bool LooksLikePng(const uint8_t* bytes, size_t size)
 
 Result ReadPngInfo(const uint8_t* bytes, size_t size, ImageInfo* out)
 {
-    *out = ImageInfo{};
-    if (!LooksLikePng(bytes, size))
-        return Result::InvalidData;
-    ImageInfo info;
-    const Result r = RunDecode(bytes, size, &info, nullptr);
-    if (Succeeded(r))
-        *out = info;
-    return r;
+    return ReadInfoWith(RunDecode, LooksLikePng(bytes, size), bytes, size, out);
 }
 
 Result DecodePng(const uint8_t* bytes, size_t size, DecodedImage* out)
 {
-    out->Clear();
-    if (!LooksLikePng(bytes, size))
-        return Result::InvalidData;
-    ImageInfo info;
-    const Result r = RunDecode(bytes, size, &info, out);
-    if (Failed(r)) {
-        out->Clear();
-        return r;
-    }
-    out->info = info;
-    return r;
+    return DecodeWith(RunDecode, LooksLikePng(bytes, size), bytes, size, out);
 }
 
 Result EncodePng(const ImageView& view, std::vector<uint8_t>* out)

@@ -6,54 +6,21 @@
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "engine/util/file_io.h"
 #include "engine/vfs/archive.h"
 #include "engine/vfs/archive_writer.h"
 #include "tests/support/temp_dir.h"
-
-extern char** environ;
+#include "tests/tools/tool_runner.h"
 
 namespace {
 
-const std::string kTool = std::string(QUILLFEN_BIN_DIR) + "/arctool";
+using Result = toolstest::ToolResult;
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs the tool with the arguments, its output caught in files of `dir`.
 Result RunTool(const testkit::TempDir& dir, std::vector<std::string> args)
 {
-    args.insert(args.begin(), kTool);
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    const std::string out = dir.Join("stdout.txt");
-    const std::string err = dir.Join("stderr.txt");
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    Result result;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, kTool.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    result.out = dir.ReadFile("stdout.txt");
-    result.err = dir.ReadFile("stderr.txt");
-    return result;
+    return toolstest::RunTool(dir, "arctool", std::move(args));
 }
 
 std::string Noise(size_t n)
