@@ -4,6 +4,6 @@
 // pretending to start.
 int main()
 {
-    std::puts("wyr: the game does not start yet: only the engine foundation is built.");
+    std::puts("wyr: the game does not start yet: the engine is built, the application shell is not.");
     return 0;
 }
