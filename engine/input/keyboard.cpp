@@ -45,7 +45,7 @@ template <typename Send> void Keyboard::Dispatch(Send send)
 
 void Keyboard::KeyDown(int32_t code)
 {
-    platform::ScopedLock guard(lock_.get());
+    platform::ScopedLock guard(lock_.Get());
     if (!ValidCode(code))
         return;
     KeyState& key = keys_[code];
@@ -59,7 +59,7 @@ void Keyboard::KeyDown(int32_t code)
 
 void Keyboard::KeyUp(int32_t code)
 {
-    platform::ScopedLock guard(lock_.get());
+    platform::ScopedLock guard(lock_.Get());
     if (!ValidCode(code))
         return;
     KeyState& key = keys_[code];
@@ -73,7 +73,7 @@ void Keyboard::KeyUp(int32_t code)
 
 void Keyboard::Char(uint32_t code)
 {
-    platform::ScopedLock guard(lock_.get());
+    platform::ScopedLock guard(lock_.Get());
     if (code < kFirstCharacter)
         return;
     Dispatch([code](KeyboardListener& l) { l.OnChar(code); });
@@ -81,7 +81,7 @@ void Keyboard::Char(uint32_t code)
 
 bool Keyboard::Update()
 {
-    platform::ScopedLock guard(lock_.get());
+    platform::ScopedLock guard(lock_.Get());
     const WindowHost* host = GetWindowHost();
     if (host && host->IsIdle()) {
         // Keys released while the window was away never sent their release;
@@ -109,14 +109,14 @@ bool Keyboard::Update()
 
 void Keyboard::AddListener(KeyboardListener* listener)
 {
-    platform::ScopedLock guard(lock_.get());
+    platform::ScopedLock guard(lock_.Get());
     if (listener && std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
         listeners_.push_back(listener);
 }
 
 void Keyboard::RemoveListener(KeyboardListener* listener)
 {
-    platform::ScopedLock guard(lock_.get());
+    platform::ScopedLock guard(lock_.Get());
     const auto it = std::find(listeners_.begin(), listeners_.end(), listener);
     if (it != listeners_.end())
         listeners_.erase(it);
@@ -124,29 +124,19 @@ void Keyboard::RemoveListener(KeyboardListener* listener)
 
 const KeyState* Keyboard::GetKey(int32_t code) const
 {
-    platform::ScopedLock guard(lock_.get());
+    platform::ScopedLock guard(lock_.Get());
     return ValidCode(code) ? &keys_[code] : nullptr;
 }
 
 bool Keyboard::IsKeyDown(int32_t code) const
 {
-    platform::ScopedLock guard(lock_.get());
+    platform::ScopedLock guard(lock_.Get());
     return ValidCode(code) && keys_[code].down;
 }
 
 void Keyboard::SetThreadSafe(bool on)
 {
-    if (on) {
-        if (!lock_)
-            lock_ = std::make_unique<platform::CriticalSection>();
-        return;
-    }
-    if (!lock_)
-        return;
-    // Waits for an operation still under way on another thread.
-    lock_->Enter();
-    lock_->Leave();
-    lock_.reset();
+    lock_.Switch(on);
 }
 
 } // namespace input

@@ -6,7 +6,8 @@
 #include <memory>
 #include <vector>
 
-namespace platform { class CriticalSection; }
+#include "platform/win32/critical_section.h"
+
 
 namespace input {
 
@@ -51,7 +52,7 @@ public:
     bool IsKeyDown(int32_t code) const;
 
     // Guards every operation with a lock while worker threads may register
-    // listeners; false takes the lock once more before dropping it.
+    // listeners.
     void SetThreadSafe(bool on);
 
     ~Keyboard();
@@ -65,7 +66,7 @@ private:
 
     KeyState keys_[kKeyCount];
     std::vector<KeyboardListener*> listeners_;
-    std::unique_ptr<platform::CriticalSection> lock_;
+    mutable platform::SwitchableLock lock_;
 };
 
 } // namespace input

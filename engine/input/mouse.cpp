@@ -72,7 +72,7 @@ template <typename Send> void Mouse::Dispatch(Send send)
 
 void Mouse::ButtonDown(int32_t button)
 {
-    platform::ScopedLock guard(lock_.get());
+    platform::ScopedLock guard(lock_.Get());
     if (!ValidButton(button))
         return;
     PointerState& p = pointers[0];
@@ -105,7 +105,7 @@ void Mouse::ButtonDown(int32_t button)
 
 void Mouse::ButtonUp(int32_t button)
 {
-    platform::ScopedLock guard(lock_.get());
+    platform::ScopedLock guard(lock_.Get());
     if (!ValidButton(button))
         return;
     PointerState& p = pointers[0];
@@ -128,7 +128,7 @@ void Mouse::ButtonUp(int32_t button)
 
 void Mouse::Wheel(int32_t amount)
 {
-    platform::ScopedLock guard(lock_.get());
+    platform::ScopedLock guard(lock_.Get());
     const int32_t step = amount >= 1 ? 1 : (amount <= -1 ? -1 : 0);
     const PointerState& p = pointers[0];
     Dispatch([&](MouseListener& l) {
@@ -139,7 +139,7 @@ void Mouse::Wheel(int32_t amount)
 
 void Mouse::Move(const math::Vec2& position)
 {
-    platform::ScopedLock guard(lock_.get());
+    platform::ScopedLock guard(lock_.Get());
     const math::Vec2 old = pointers[0].position;
     pointers[0].position = position;
     Dispatch([&](MouseListener& l) {
@@ -150,7 +150,7 @@ void Mouse::Move(const math::Vec2& position)
 
 void Mouse::PointerEnter()
 {
-    platform::ScopedLock guard(lock_.get());
+    platform::ScopedLock guard(lock_.Get());
     const PointerState& p = pointers[0];
     Dispatch([&](MouseListener& l) {
         l.OnEnter(p);
@@ -160,7 +160,7 @@ void Mouse::PointerEnter()
 
 void Mouse::PointerLeave()
 {
-    platform::ScopedLock guard(lock_.get());
+    platform::ScopedLock guard(lock_.Get());
     const PointerState& p = pointers[0];
     Dispatch([&](MouseListener& l) {
         l.OnLeave(p);
@@ -170,7 +170,7 @@ void Mouse::PointerLeave()
 
 bool Mouse::Update(float frameTime)
 {
-    platform::ScopedLock guard(lock_.get());
+    platform::ScopedLock guard(lock_.Get());
     if (sortPending_)
         SortListeners();
     for (int32_t i = 0; i < kPointerCount; ++i)
@@ -181,7 +181,7 @@ bool Mouse::Update(float frameTime)
 
 void Mouse::UpdatePointer(float frameTime, int32_t index)
 {
-    platform::ScopedLock guard(lock_.get());
+    platform::ScopedLock guard(lock_.Get());
     if (index < 0 || index >= kPointerCount) {
         LOG_MSG(util::MSG_ERROR, "mouse") << "No pointer " << index;
         return;
@@ -288,7 +288,7 @@ void Mouse::SortListeners()
 
 void Mouse::AddListener(MouseListener* listener)
 {
-    platform::ScopedLock guard(lock_.get());
+    platform::ScopedLock guard(lock_.Get());
     if (!listener || std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end())
         return;
     const auto empty = std::find(listeners_.begin(), listeners_.end(), nullptr);
@@ -301,7 +301,7 @@ void Mouse::AddListener(MouseListener* listener)
 
 void Mouse::RemoveListener(MouseListener* listener)
 {
-    platform::ScopedLock guard(lock_.get());
+    platform::ScopedLock guard(lock_.Get());
     const auto it = std::find(listeners_.begin(), listeners_.end(), listener);
     if (it != listeners_.end() && listener)
         *it = nullptr;
@@ -309,7 +309,7 @@ void Mouse::RemoveListener(MouseListener* listener)
 
 math::Vec2 Mouse::GetCursorPos(int32_t index) const
 {
-    platform::ScopedLock guard(lock_.get());
+    platform::ScopedLock guard(lock_.Get());
     if (index < 0 || index >= kPointerCount) {
         LOG_MSG(util::MSG_ERROR, "mouse") << "No pointer " << index;
         return math::Vec2();
@@ -325,16 +325,7 @@ math::Vec2 Mouse::GetCursorPos(int32_t index) const
 
 void Mouse::SetThreadSafe(bool on)
 {
-    if (on) {
-        if (!lock_)
-            lock_ = std::make_unique<platform::CriticalSection>();
-        return;
-    }
-    if (!lock_)
-        return;
-    lock_->Enter();
-    lock_->Leave();
-    lock_.reset();
+    lock_.Switch(on);
 }
 
 } // namespace input

@@ -8,9 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/win32/critical_section.h"
+
 #include "engine/math/vector.h"
 
-namespace platform { class CriticalSection; }
 
 namespace input {
 
@@ -101,7 +102,7 @@ private:
     std::vector<MouseListener*> listeners_; // may hold empty places
     bool stop_ = false;
     bool sortPending_ = false;
-    std::unique_ptr<platform::CriticalSection> lock_;
+    mutable platform::SwitchableLock lock_;
 };
 
 } // namespace input
