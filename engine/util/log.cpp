@@ -26,9 +26,9 @@ std::atomic<bool> g_destroyed{false};
 // One process-wide flag: a flush started while queued texts are replayed
 // must not replay them again.
 bool g_replaying = false;
-// Whether this thread holds the log's lock for its open entry. The lock is
-// switched on and off at run time, so the entry that took it must release it.
-thread_local int t_lockDepth = 0;
+// The section this thread entered for its open entry. The lock is switched
+// on and off at run time, so the entry that took it must release it.
+thread_local platform::CriticalSection* t_heldSection = nullptr;
 
 // asctime text of the local time with its line break turned into a blank.
 std::string LocalTimeText()
@@ -55,7 +55,7 @@ Log& Log::Instance()
 
 bool Log::Alive() { return !g_destroyed.load(); }
 
-Log::Log() : masks_{0x4A, 0x2A, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A}, lock_(new platform::CriticalSection)
+Log::Log() : masks_{0x4A, 0x2A, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A}
 {
     ClearBuffer();
 }
@@ -77,16 +77,14 @@ uint32_t Log::OutputMask(int32_t level) const
 
 void Log::EnableThreadSafety(bool on)
 {
-    // The lock object lives as long as the log; only its use is switched, so
-    // a thread inside an entry never finds it destroyed.
-    threadSafe_.store(on);
+    lock_.Switch(on);
 }
 
 void Log::BeginEntry(int32_t level, const char* source, int line)
 {
-    if (threadSafe_.load()) {
-        lock_->Enter();
-        ++t_lockDepth;
+    if (platform::CriticalSection* section = lock_.Get()) {
+        section->Enter();
+        t_heldSection = section;
     }
     level_ = level;
     if (timestamps)
@@ -111,9 +109,9 @@ void Log::EndEntry()
     if (flushPerEntry)
         Flush();
     level_ = kNoEntry;
-    if (t_lockDepth > 0) {
-        --t_lockDepth;
-        lock_->Leave();
+    if (platform::CriticalSection* section = t_heldSection) {
+        t_heldSection = nullptr;
+        section->Leave();
     }
 }
 
@@ -250,12 +248,12 @@ void Log::Open(const std::string& path, bool append)
 void Log::Close()
 {
     {
-        platform::ScopedLock hold(threadSafe_.load() ? lock_.get() : nullptr);
+        platform::ScopedLock hold(lock_.Get());
         Flush();
         file_.reset();
         listeners_.clear();
     }
-    threadSafe_.store(false);
+    lock_.Switch(false);
 
     if (copyOnClose && !fileName_.empty()) {
         const size_t dot = fileName_.rfind('.');

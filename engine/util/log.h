@@ -1,7 +1,6 @@
 #pragma once
 // The one diagnostic channel: entries of a level, a source and a line, sent
 // to the log file, the debugger output, optional callbacks and listeners.
-#include <atomic>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -9,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform { class CriticalSection; }
+#include "platform/win32/critical_section.h"
 
 namespace util {
 
@@ -101,8 +100,7 @@ private:
     std::string fileName_;
     std::vector<std::pair<Listener, void*>> listeners_;
     std::list<std::string> pending_;
-    std::unique_ptr<platform::CriticalSection> lock_;
-    std::atomic<bool> threadSafe_{false};
+    platform::SwitchableLock lock_;
 };
 
 // One entry, finished when the object goes out of scope:
