@@ -30,7 +30,7 @@ uint32_t FrameColour(uint32_t index);
 // levels per channel; -1 when none does.
 int32_t FrameIndexOfColour(uint32_t rgb, uint32_t tolerance = 12);
 
-// False, with the reason, when the spec is out of range or an encoder fails.
+// False, with the reason, when the clip's settings are out of range or an encoder fails.
 bool EncodeClip(const ClipSpec& spec, std::vector<uint8_t>* out, std::string* error);
 
 } // namespace clipgen
