@@ -2,20 +2,27 @@
 
 namespace d3dx9 {
 
+namespace {
+
+// The results that come from the device; their names are the device's own.
+constexpr d3d9::Result kDeviceResults[] = {
+    d3d9::Result::Ok,           d3d9::Result::DeviceLost,       d3d9::Result::DeviceNotReset,
+    d3d9::Result::InvalidCall,  d3d9::Result::NotAvailable,     d3d9::Result::OutOfVideoMemory,
+    d3d9::Result::OutOfMemory,  d3d9::Result::DriverInternalError,
+};
+
+} // namespace
+
 const char* ResultName(Result r)
 {
     switch (r) {
-    case Result::Ok: return "D3D_OK";
-    case Result::DeviceLost: return "D3DERR_DEVICELOST";
-    case Result::DeviceNotReset: return "D3DERR_DEVICENOTRESET";
-    case Result::InvalidCall: return "D3DERR_INVALIDCALL";
-    case Result::NotAvailable: return "D3DERR_NOTAVAILABLE";
-    case Result::OutOfVideoMemory: return "D3DERR_OUTOFVIDEOMEMORY";
-    case Result::OutOfMemory: return "E_OUTOFMEMORY";
-    case Result::DriverInternalError: return "D3DERR_DRIVERINTERNALERROR";
     case Result::InvalidData: return "D3DXERR_INVALIDDATA";
     case Result::CannotWriteFile: return "E_FAIL";
+    default: break;
     }
+    for (const d3d9::Result device : kDeviceResults)
+        if (FromDevice(device) == r)
+            return d3d9::ResultName(device);
     return "no error";
 }
 
