@@ -7,7 +7,7 @@ CMAKE_FLAGS ?=
 # Fuzz targets need clang's libFuzzer; without clang they are skipped.
 HAVE_CLANG := $(shell command -v clang++ >/dev/null 2>&1 && echo yes)
 
-.PHONY: all setup configure build fuzz-build run test clean
+.PHONY: all setup configure build fuzz-build run test bench clean
 
 all: build
 
@@ -36,6 +36,10 @@ run: build
 test: build fuzz-build
 	@cd $(BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
 		ctest --output-on-failure -j $(JOBS)
+
+# The benchmark program's workloads, each beside its peer or floor (not part of test).
+bench: build
+	@cd $(BUILD)/bin && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./bench
 
 clean:
 	rm -rf $(BUILD)
