@@ -82,6 +82,8 @@ void Keyboard::Char(uint32_t code)
 bool Keyboard::Update()
 {
     platform::ScopedLock guard(lock_.Get());
+    if (!lock_.IsOn())
+        held_.AdmitAll([this](KeyboardListener* listener) { Register(listener); });
     const WindowHost* host = GetWindowHost();
     if (host && host->IsIdle()) {
         // Keys released while the window was away never sent their release;
@@ -109,14 +111,23 @@ bool Keyboard::Update()
 
 void Keyboard::AddListener(KeyboardListener* listener)
 {
+    if (!listener || held_.Hold(listener))
+        return;
     platform::ScopedLock guard(lock_.Get());
-    if (listener && std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
+    Register(listener);
+}
+
+void Keyboard::Register(KeyboardListener* listener)
+{
+    if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
         listeners_.push_back(listener);
 }
 
 void Keyboard::RemoveListener(KeyboardListener* listener)
 {
     platform::ScopedLock guard(lock_.Get());
+    if (held_.Drop(listener))
+        return;
     const auto it = std::find(listeners_.begin(), listeners_.end(), listener);
     if (it != listeners_.end())
         listeners_.erase(it);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/input/held_listeners.h"
 #include "platform/win32/critical_section.h"
 
 
@@ -44,6 +45,8 @@ public:
     // key is cleared, nothing is sent and the result is false.
     bool Update();
 
+    // A listener added off the main thread joins the list at the first
+    // per-frame pass after the lock is switched off (see HeldListeners).
     void AddListener(KeyboardListener* listener);
     void RemoveListener(KeyboardListener* listener);
 
@@ -52,7 +55,8 @@ public:
     bool IsKeyDown(int32_t code) const;
 
     // Guards every operation with a lock while worker threads may register
-    // listeners.
+    // listeners; the loading state switches it on before it starts its
+    // workers and off once they have finished.
     void SetThreadSafe(bool on);
 
     ~Keyboard();
@@ -63,9 +67,11 @@ private:
     Keyboard& operator=(const Keyboard&) = delete;
 
     template <typename Send> void Dispatch(Send send);
+    void Register(KeyboardListener* listener);
 
     KeyState keys_[kKeyCount];
     std::vector<KeyboardListener*> listeners_;
+    HeldListeners<KeyboardListener> held_;
     mutable platform::SwitchableLock lock_;
 };
 

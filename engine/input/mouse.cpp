@@ -171,6 +171,8 @@ void Mouse::PointerLeave()
 bool Mouse::Update(float frameTime)
 {
     platform::ScopedLock guard(lock_.Get());
+    if (!lock_.IsOn())
+        held_.AdmitAll([this](MouseListener* listener) { Register(listener); });
     if (sortPending_)
         SortListeners();
     for (int32_t i = 0; i < kPointerCount; ++i)
@@ -288,8 +290,15 @@ void Mouse::SortListeners()
 
 void Mouse::AddListener(MouseListener* listener)
 {
+    if (!listener || held_.Hold(listener))
+        return;
     platform::ScopedLock guard(lock_.Get());
-    if (!listener || std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end())
+    Register(listener);
+}
+
+void Mouse::Register(MouseListener* listener)
+{
+    if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end())
         return;
     const auto empty = std::find(listeners_.begin(), listeners_.end(), nullptr);
     if (empty != listeners_.end())
@@ -302,6 +311,8 @@ void Mouse::AddListener(MouseListener* listener)
 void Mouse::RemoveListener(MouseListener* listener)
 {
     platform::ScopedLock guard(lock_.Get());
+    if (held_.Drop(listener))
+        return;
     const auto it = std::find(listeners_.begin(), listeners_.end(), listener);
     if (it != listeners_.end() && listener)
         *it = nullptr;

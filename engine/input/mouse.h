@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/input/held_listeners.h"
 #include "platform/win32/critical_section.h"
 
 #include "engine/math/vector.h"
@@ -65,6 +66,7 @@ public:
     bool Update(float frameTime);
     void UpdatePointer(float frameTime, int32_t pointer);
 
+    // As Keyboard::AddListener.
     void AddListener(MouseListener* listener);
     // Empties the listener's place so that a dispatch under way skips it.
     void RemoveListener(MouseListener* listener);
@@ -98,8 +100,10 @@ private:
 
     template <typename Send> void Dispatch(Send send);
     void SortListeners();
+    void Register(MouseListener* listener);
 
     std::vector<MouseListener*> listeners_; // may hold empty places
+    HeldListeners<MouseListener> held_;
     bool stop_ = false;
     bool sortPending_ = false;
     mutable platform::SwitchableLock lock_;

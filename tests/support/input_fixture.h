@@ -55,7 +55,13 @@ protected:
         util::FrameTimer::Instance();
         Advance(1.0f);
     }
-    ~InputTest() override { input::SetWindowHost(nullptr); }
+    ~InputTest() override
+    {
+        input::SetWindowHost(nullptr);
+        // A test that stopped half-way leaves no lock switched on.
+        input::Keyboard::Instance().SetThreadSafe(false);
+        input::Mouse::Instance().SetThreadSafe(false);
+    }
 
     // Moves time on and updates the frame timer, as the main loop does.
     void Advance(float seconds)

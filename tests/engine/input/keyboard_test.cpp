@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <latch>
 #include <memory>
 #include <thread>
 
@@ -188,13 +189,80 @@ TEST_F(KeyboardTest, ThreadSafeModeSerialisesListenersFromAnotherThread)
         ++frames;
     }
     worker.join();
+    EXPECT_TRUE(log.empty()) << "no worker's listener hears anything while the workers may run";
     keyboard.SetThreadSafe(false);
     keyboard.SetThreadSafe(false);
 
-    log.clear();
+    Frame(0.016f);
     keyboard.Char(65);
     EXPECT_EQ(log.size(), 1000u);
     built.clear();
+}
+
+// Built on a worker, it stops inside its constructor until the main thread
+// lets it go on.
+class GatedRecorder : public KeyRecorder {
+public:
+    GatedRecorder(Log* log, std::latch& inside, std::latch& resume) : KeyRecorder(log, "worker")
+    {
+        inside.count_down();
+        resume.wait();
+    }
+};
+
+TEST_F(KeyboardTest, AListenerBuiltOnAWorkerHearsNothingUntilThePassAfterTheWorkersEnd)
+{
+    keyboard.SetThreadSafe(true);
+    std::latch inside(1);
+    std::latch resume(1);
+    std::unique_ptr<KeyRecorder> built;
+    std::thread worker([&] { built = std::make_unique<GatedRecorder>(&log, inside, resume); });
+    inside.wait();
+    keyboard.KeyDown(40);
+    Frame(0.016f);
+    keyboard.KeyUp(40);
+    resume.count_down();
+    worker.join();
+    // Built, but other objects may still be under construction while the
+    // loading state keeps the lock on.
+    keyboard.KeyDown(41);
+    Frame(0.016f);
+    keyboard.KeyUp(41);
+    EXPECT_TRUE(log.empty());
+
+    keyboard.SetThreadSafe(false);
+    keyboard.KeyDown(42);
+    EXPECT_TRUE(log.empty()) << "joins at the next per-frame pass";
+    Frame(0.016f);
+    keyboard.KeyUp(42);
+    EXPECT_EQ(log, (Log{"worker held 42", "worker up 42"}));
+}
+
+TEST_F(KeyboardTest, WorkerListenersJoinInConstructionOrderAndOnesDestroyedBeforeNeverHear)
+{
+    KeyRecorder a(&log, "a");
+    keyboard.SetThreadSafe(true);
+    std::unique_ptr<KeyRecorder> w1;
+    std::unique_ptr<KeyRecorder> w2;
+    std::unique_ptr<KeyRecorder> w3;
+    std::thread worker([&] {
+        w1 = std::make_unique<KeyRecorder>(&log, "w1");
+        { KeyRecorder gone(&log, "gone"); }
+        w2 = std::make_unique<KeyRecorder>(&log, "w2");
+        w3 = std::make_unique<KeyRecorder>(&log, "w3");
+    });
+    worker.join();
+    KeyRecorder b(&log, "b"); // the main thread's own registration counts at once
+    w2.reset();               // handed back and destroyed before it joined
+    keyboard.SetThreadSafe(false);
+
+    keyboard.Char(64);
+    Frame(0.016f);
+    keyboard.Char(65);
+    w1.reset();
+    keyboard.Char(66);
+    EXPECT_EQ(log, (Log{"a char 64", "b char 64", "a char 65", "b char 65", "w1 char 65", "w3 char 65", "a char 66",
+                        "b char 66", "w3 char 66"}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <latch>
 #include <memory>
 #include <thread>
 
@@ -449,17 +450,13 @@ TEST_F(MouseTest, CursorPositionFallsBackOnTheStoredOne)
     EXPECT_TRUE(capture.Contains("No pointer 11"));
 }
 
-// A listener registers in its base constructor, so one built on another
-// thread can be reached by a dispatch before its own members exist: its
-// state lives in a base listed before the listener.
-struct WheelCounter {
-    std::atomic<int>* wheels;
-};
-
-class WorkerListener : private WheelCounter, public input::MouseListener {
+class WheelCounter : public input::MouseListener {
 public:
-    explicit WorkerListener(std::atomic<int>* counter) : WheelCounter{counter} {}
-    void OnWheel(int32_t, Pointer) override { ++*wheels; }
+    explicit WheelCounter(std::atomic<int>* counter) : wheels_(counter) {}
+    void OnWheel(int32_t, Pointer) override { ++*wheels_; }
+
+private:
+    std::atomic<int>* wheels_;
 };
 
 TEST_F(MouseTest, ThreadSafeModeSerialisesListenersFromAnotherThread)
@@ -468,26 +465,90 @@ TEST_F(MouseTest, ThreadSafeModeSerialisesListenersFromAnotherThread)
     // updates; they are handed back and destroyed on the main thread.
     mouse.SetThreadSafe(true);
     std::atomic<int> wheels{0};
-    std::vector<std::unique_ptr<WorkerListener>> built;
+    std::vector<std::unique_ptr<WheelCounter>> built;
     std::atomic<bool> done{false};
     std::thread worker([&] {
         for (int i = 0; i < 1000; ++i)
-            built.push_back(std::make_unique<WorkerListener>(&wheels));
+            built.push_back(std::make_unique<WheelCounter>(&wheels));
         done = true;
     });
     int frames = 0;
     while (!done || frames < 10) {
         mouse.ButtonDown(0);
+        mouse.Wheel(120);
         mouse.Update(0.016f);
         mouse.ButtonUp(0);
         ++frames;
     }
     worker.join();
+    EXPECT_EQ(wheels.load(), 0) << "no worker's listener hears anything while the workers may run";
     mouse.SetThreadSafe(false);
 
+    mouse.Update(0.016f);
     mouse.Wheel(120);
     EXPECT_EQ(wheels.load(), 1000);
     built.clear();
+}
+
+// Built on a worker, it stops inside its constructor until the main thread
+// lets it go on.
+class GatedRecorder : public Recorder {
+public:
+    GatedRecorder(std::vector<Event>* log, std::latch& inside, std::latch& resume) : Recorder(log, "worker", 3)
+    {
+        inside.count_down();
+        resume.wait();
+    }
+};
+
+TEST_F(MouseTest, AListenerBuiltOnAWorkerHearsNothingUntilThePassAfterTheWorkersEnd)
+{
+    mouse.SetThreadSafe(true);
+    std::latch inside(1);
+    std::latch resume(1);
+    std::unique_ptr<Recorder> built;
+    std::thread worker([&] { built = std::make_unique<GatedRecorder>(&log, inside, resume); });
+    inside.wait();
+    // The sort after an addition asks every listener its priority.
+    mouse.Wheel(120);
+    Frame(0.016f);
+    resume.count_down();
+    worker.join();
+    mouse.Wheel(120);
+    Frame(0.016f);
+    EXPECT_TRUE(log.empty());
+
+    mouse.SetThreadSafe(false);
+    mouse.Wheel(120);
+    EXPECT_TRUE(log.empty()) << "joins at the next per-frame pass";
+    Frame(0.016f);
+    mouse.Wheel(-120);
+    EXPECT_EQ(Of({"Wheel"}), (Texts{"worker Wheel s-1"}));
+}
+
+TEST_F(MouseTest, WorkerListenersJoinInPriorityOrderAndOnesDestroyedBeforeNeverHear)
+{
+    Recorder a(&log, "a");
+    mouse.SetThreadSafe(true);
+    std::unique_ptr<Recorder> w1;
+    std::unique_ptr<Recorder> w2;
+    std::unique_ptr<Recorder> w3;
+    std::thread worker([&] {
+        w1 = std::make_unique<Recorder>(&log, "w1");
+        { Recorder gone(&log, "gone", 9); }
+        w2 = std::make_unique<Recorder>(&log, "w2", 9);
+        w3 = std::make_unique<Recorder>(&log, "w3", 2);
+    });
+    worker.join();
+    Recorder b(&log, "b"); // the main thread's own registration counts at once
+    w2.reset();            // handed back and destroyed before it joined
+    mouse.SetThreadSafe(false);
+
+    mouse.Wheel(120);
+    Frame(0.016f);
+    mouse.Wheel(-120);
+    EXPECT_EQ(Of({"Wheel"}), (Texts{"a Wheel s1", "b Wheel s1", "w3 Wheel s-1", "b Wheel s-1", "w1 Wheel s-1",
+                                    "a Wheel s-1"}));
 }
 
 } // namespace
