@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -117,12 +119,17 @@ TEST_F(AutoReloadTest, NoFontManagerMeansNothingToReload)
 
 TEST_F(AutoReloadTest, CtrlAltIReleasesEveryTextureSurfaceEvenLocked)
 {
+    // The process's resource manager keeps its creators and resources for
+    // good: a repeated run finds them registered, and released.
     res::ResMan& resources = res::ResMan::Get();
-    resources.RegisterExtension("autoreloadtex", &ReadySurface::Create);
+    if (!resources.FindCreator("any.autoreloadtex"))
+        resources.RegisterExtension("autoreloadtex", &ReadySurface::Create);
     res::MRWResourceFile* free = resources.GetResource("free.autoreloadtex");
     res::MRWResourceFile* locked = resources.GetResource("locked.autoreloadtex");
     ASSERT_NE(free, nullptr);
     ASSERT_NE(locked, nullptr);
+    ASSERT_TRUE(free->Load());
+    ASSERT_TRUE(locked->Load());
     locked->lockCount = 1;
 
     Press(AutoReload::kTextureKey, KMOD_LCTRL);
@@ -134,28 +141,30 @@ TEST_F(AutoReloadTest, CtrlAltIReleasesEveryTextureSurfaceEvenLocked)
     locked->lockCount = 0;
 }
 
-void Count(uintptr_t user) { ++*reinterpret_cast<int*>(user); }
+// Hotkeys stay for the life of the process, so what they count must too;
+// the user data picks the counter.
+int g_calls[3];
+
+void Count(uintptr_t counter) { ++g_calls[counter]; }
 
 TEST_F(AutoReloadTest, AddedHotkeysRunWithTheirUserDataAndTheFirstStays)
 {
-    int fontKeyCalls = 0;
-    AutoReload::Instance().AddHotkey(AutoReload::kFontKey, &Count, reinterpret_cast<uintptr_t>(&fontKeyCalls));
+    std::fill(std::begin(g_calls), std::end(g_calls), 0);
+    AutoReload::Instance().AddHotkey(AutoReload::kFontKey, &Count, 0);
     Press(AutoReload::kFontKey, SDL_Keymod(KMOD_LCTRL | KMOD_LALT));
-    EXPECT_EQ(fontKeyCalls, 0);
+    EXPECT_EQ(g_calls[0], 0);
     EXPECT_EQ(reloads.size(), 2u) << "the built-in font reload stays";
 
-    int kCalls = 0;
-    AutoReload::Instance().AddHotkey(75, &Count, reinterpret_cast<uintptr_t>(&kCalls));
+    AutoReload::Instance().AddHotkey(75, &Count, 1);
     Press(75, SDL_Keymod(KMOD_LCTRL | KMOD_LALT));
     Press(75, KMOD_LALT);
-    EXPECT_EQ(kCalls, 1);
+    EXPECT_EQ(g_calls[1], 1);
 
     // A hotkey without a callback holds its key and does nothing.
-    int lCalls = 0;
     AutoReload::Instance().AddHotkey(76, nullptr, 0);
-    AutoReload::Instance().AddHotkey(76, &Count, reinterpret_cast<uintptr_t>(&lCalls));
+    AutoReload::Instance().AddHotkey(76, &Count, 2);
     Press(76, SDL_Keymod(KMOD_LCTRL | KMOD_LALT));
-    EXPECT_EQ(lCalls, 0);
+    EXPECT_EQ(g_calls[2], 0);
 }
 
 } // namespace
