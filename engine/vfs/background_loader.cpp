@@ -94,31 +94,44 @@ BackgroundLoader::~BackgroundLoader() { Stop(); }
 
 void BackgroundLoader::Start()
 {
+    std::lock_guard<std::mutex> hold(workerMutex_);
     if (worker_)
         return;
-    worker_ = std::make_unique<util::Thread>(&BackgroundLoader::Run, this);
-    if (!worker_->Start()) { // logged by the thread
-        worker_.reset();
+    auto worker = std::make_unique<util::Thread>(&BackgroundLoader::Run, this);
+    if (!worker->Start()) // logged by the thread
         return;
-    }
-    if (worker_->Handle())
-        worker_->Handle()->SetPriority(platform::kThreadPriorityBelowNormal);
+    if (worker->Handle())
+        worker->Handle()->SetPriority(platform::kThreadPriorityBelowNormal);
+    worker_ = std::move(worker);
 }
 
 void BackgroundLoader::Stop()
 {
-    if (worker_) {
+    // Taken out under the lock and joined outside it, so that reads on
+    // other threads never wait for the join.
+    std::unique_ptr<util::Thread> worker;
+    {
+        std::lock_guard<std::mutex> hold(workerMutex_);
+        worker = std::move(worker_);
+    }
+    if (worker) {
         {
             std::lock_guard<std::mutex> hold(pauseMutex_);
             stopRequested_ = true;
         }
         pauseWake_.notify_all();
-        worker_->Join();
-        worker_.reset();
+        worker->Join();
+        worker.reset();
         stopRequested_ = false;
     }
     archives_.Clear();
     Purge();
+}
+
+bool BackgroundLoader::IsStarted() const
+{
+    std::lock_guard<std::mutex> hold(workerMutex_);
+    return worker_ != nullptr;
 }
 
 uint32_t BackgroundLoader::Run(util::Thread* thread)
@@ -194,7 +207,7 @@ void BackgroundLoader::Finish(BgLoaderAsset* asset, bool loaded)
 
 uint32_t BackgroundLoader::RequestFiles(const std::vector<std::string>& names, const std::string& owner)
 {
-    if (!worker_ || stopRequested_)
+    if (!IsStarted() || stopRequested_)
         return 0;
     platform::ScopedLock holdReady(&readyLock_);
     platform::ScopedLock holdQueue(&queueLock_);
@@ -308,22 +321,21 @@ void BackgroundLoader::Forget(const std::string& name)
         inFlightDropped_ = true;
 }
 
-// Any thread may read files (the loading worker does), so the depth is
-// counted atomically.
+// Any thread may read files (the loading worker does), while the main
+// thread may start or stop the worker.
 void BackgroundLoader::BeginMainRead()
 {
-    if (mainReadDepth_.fetch_add(1) == 0 && worker_ && worker_->Handle())
+    std::lock_guard<std::mutex> hold(workerMutex_);
+    if (mainReadDepth_++ == 0 && worker_ && worker_->Handle())
         worker_->Handle()->SetPriority(platform::kThreadPriorityLowest);
 }
 
 void BackgroundLoader::EndMainRead()
 {
-    int32_t depth = mainReadDepth_.load();
-    do {
-        if (depth <= 0)
-            return;
-    } while (!mainReadDepth_.compare_exchange_weak(depth, depth - 1));
-    if (depth == 1 && worker_ && worker_->Handle())
+    std::lock_guard<std::mutex> hold(workerMutex_);
+    if (mainReadDepth_ <= 0)
+        return;
+    if (--mainReadDepth_ == 0 && worker_ && worker_->Handle())
         worker_->Handle()->SetPriority(platform::kThreadPriorityBelowNormal);
 }
 
@@ -341,6 +353,7 @@ uint32_t BackgroundLoader::ReadyCount() const
 
 int32_t BackgroundLoader::WorkerPriority() const
 {
+    std::lock_guard<std::mutex> hold(workerMutex_);
     return (worker_ && worker_->Handle()) ? worker_->Handle()->Priority() : platform::kThreadPriorityNormal;
 }
 

@@ -58,7 +58,7 @@ public:
     // Joins the worker when there is one; then drops the archive files and
     // every asset, ready or queued.
     void Stop();
-    bool IsStarted() const { return worker_ != nullptr; }
+    bool IsStarted() const;
 
     // Queues the files (for an image, its .dds twin when that can be
     // found); `owner` may be empty. Returns how many names were accepted:
@@ -101,11 +101,15 @@ private:
     bool IsInFlight(uint32_t key) const;
 
     const VFS& vfs_;
+    // The worker and the main-read depth, under their own lock, which is
+    // taken on its own: reads on any thread test them while the main thread
+    // starts and stops the worker.
+    mutable std::mutex workerMutex_;
     std::unique_ptr<util::Thread> worker_;
+    int32_t mainReadDepth_ = -1;
     // Lock order: ready, then queue, then a shared file's own lock.
     mutable platform::CriticalSection readyLock_;
     mutable platform::CriticalSection queueLock_;
-    std::atomic<int32_t> mainReadDepth_{-1};
     num::NamedSet<ArchiveInfo*> archives_;
     num::NamedSet<BgLoaderAsset*> ready_;
     num::NamedSet<BgLoaderAsset*> queue_;

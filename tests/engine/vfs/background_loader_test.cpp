@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -21,10 +22,10 @@ using Names = std::vector<std::string>;
 
 // The worker pauses 250 ms after starting and 100 ms after each file, so a
 // handful of files is ready within a second; the limit only guards against
-// a hang.
+// a hang, and leaves room for sanitizers and a busy machine.
 bool WaitFor(const std::function<bool()>& done)
 {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!done()) {
         if (std::chrono::steady_clock::now() > limit)
             return false;
@@ -266,6 +267,33 @@ TEST_F(LoaderTest, NestedMainReadsLowerTheWorkerOnceAndRestoreItOnce)
     EXPECT_EQ(loader_.WorkerPriority(), platform::kThreadPriorityBelowNormal);
 }
 
+TEST_F(LoaderTest, ReadsOnAnotherThreadMeetStartAndStopSafely)
+{
+    // The loading state's worker reads files while the main thread may
+    // start or stop the loader.
+    std::atomic<int> reads{0};
+    std::atomic<bool> done{false};
+    std::thread reader([&] {
+        while (!done) {
+            loader_.BeginMainRead();
+            loader_.EndMainRead();
+            ++reads;
+        }
+    });
+    ASSERT_TRUE(WaitFor([&] { return reads > 0; }));
+    for (int i = 0; i < 20; ++i) {
+        loader_.Start();
+        loader_.Stop();
+    }
+    const int before = reads;
+    ASSERT_TRUE(WaitFor([&] { return reads > before; }));
+    done = true;
+    reader.join();
+
+    loader_.Start();
+    EXPECT_EQ(loader_.WorkerPriority(), platform::kThreadPriorityBelowNormal);
+}
+
 // The process's own file system takes a preloaded copy before it looks at
 // the archives or the disk.
 TEST(BackgroundLoader, TheFileSystemReadsPreloadedCopiesFirst)
@@ -276,6 +304,10 @@ TEST(BackgroundLoader, TheFileSystemReadsPreloadedCopiesFirst)
     vfs::BackgroundLoader& loader = vfs::BackgroundLoader::Instance();
     EXPECT_EQ(loader.RequestFiles({"preload/a.txt"}, ""), 0u); // the game never starts it
 
+    // The process's loader is left stopped and empty however the test ends.
+    struct StopAtEnd {
+        ~StopAtEnd() { vfs::BackgroundLoader::Instance().Stop(); }
+    } stopAtEnd;
     loader.Start();
     ASSERT_EQ(loader.RequestFiles({"preload/a.txt"}, ""), 1u);
     ASSERT_TRUE(WaitFor([&] { return loader.ReadyCount() == 1; }));
