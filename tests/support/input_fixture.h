@@ -4,7 +4,10 @@
 // our own, and listeners that record what they hear.
 #include <gtest/gtest.h>
 
+#include <latch>
+#include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -99,6 +102,44 @@ private:
     }
     std::vector<std::string>* log_;
     std::string name_;
+};
+
+// Builds a listener on a worker thread, as the loading state does, and
+// holds the worker inside the constructor until Finish: the listener's own
+// part is built, the object as a whole is not.
+template <typename Listener> class WorkerBuild {
+public:
+    // Returns once the worker is inside the constructor.
+    template <typename... Args> explicit WorkerBuild(Args... args)
+        : worker_([this, args...] { built = std::make_unique<Held>(*this, args...); })
+    {
+        inside_.wait();
+    }
+    ~WorkerBuild() { Finish(); }
+
+    // Lets the constructor end and waits for the worker.
+    void Finish()
+    {
+        if (!worker_.joinable())
+            return;
+        resume_.count_down();
+        worker_.join();
+    }
+
+    std::unique_ptr<Listener> built;
+
+private:
+    struct Held : Listener {
+        template <typename... Args> explicit Held(WorkerBuild& build, Args... args) : Listener(args...)
+        {
+            build.inside_.count_down();
+            build.resume_.wait();
+        }
+    };
+
+    std::latch inside_{1};
+    std::latch resume_{1};
+    std::thread worker_; // last: it starts once the latches exist
 };
 
 } // namespace inputtest

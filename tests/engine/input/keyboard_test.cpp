@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <latch>
 #include <memory>
 #include <thread>
 
@@ -199,30 +198,14 @@ TEST_F(KeyboardTest, ThreadSafeModeSerialisesListenersFromAnotherThread)
     built.clear();
 }
 
-// Built on a worker, it stops inside its constructor until the main thread
-// lets it go on.
-class GatedRecorder : public KeyRecorder {
-public:
-    GatedRecorder(Log* log, std::latch& inside, std::latch& resume) : KeyRecorder(log, "worker")
-    {
-        inside.count_down();
-        resume.wait();
-    }
-};
-
 TEST_F(KeyboardTest, AListenerBuiltOnAWorkerHearsNothingUntilThePassAfterTheWorkersEnd)
 {
     keyboard.SetThreadSafe(true);
-    std::latch inside(1);
-    std::latch resume(1);
-    std::unique_ptr<KeyRecorder> built;
-    std::thread worker([&] { built = std::make_unique<GatedRecorder>(&log, inside, resume); });
-    inside.wait();
+    inputtest::WorkerBuild<KeyRecorder> build(&log, std::string("worker"));
     keyboard.KeyDown(40);
     Frame(0.016f);
     keyboard.KeyUp(40);
-    resume.count_down();
-    worker.join();
+    build.Finish();
     // Built, but other objects may still be under construction while the
     // loading state keeps the lock on.
     keyboard.KeyDown(41);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <latch>
 #include <memory>
 #include <thread>
 
@@ -490,30 +489,14 @@ TEST_F(MouseTest, ThreadSafeModeSerialisesListenersFromAnotherThread)
     built.clear();
 }
 
-// Built on a worker, it stops inside its constructor until the main thread
-// lets it go on.
-class GatedRecorder : public Recorder {
-public:
-    GatedRecorder(std::vector<Event>* log, std::latch& inside, std::latch& resume) : Recorder(log, "worker", 3)
-    {
-        inside.count_down();
-        resume.wait();
-    }
-};
-
 TEST_F(MouseTest, AListenerBuiltOnAWorkerHearsNothingUntilThePassAfterTheWorkersEnd)
 {
     mouse.SetThreadSafe(true);
-    std::latch inside(1);
-    std::latch resume(1);
-    std::unique_ptr<Recorder> built;
-    std::thread worker([&] { built = std::make_unique<GatedRecorder>(&log, inside, resume); });
-    inside.wait();
+    inputtest::WorkerBuild<Recorder> build(&log, std::string("worker"), 3);
     // The sort after an addition asks every listener its priority.
     mouse.Wheel(120);
     Frame(0.016f);
-    resume.count_down();
-    worker.join();
+    build.Finish();
     mouse.Wheel(120);
     Frame(0.016f);
     EXPECT_TRUE(log.empty());
