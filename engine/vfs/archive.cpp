@@ -22,6 +22,21 @@ void ReportZlibResult(const std::string& fileName, int result)
                                         << arc::ZlibResultName(result);
 }
 
+// Room for the compressed bytes of one entry. A thread's reads follow one
+// another, so its block is kept and reused rather than taken anew (and
+// faulted in again) for every read; it only grows.
+uint8_t* CompressedBuffer(uint32_t size)
+{
+    thread_local std::unique_ptr<uint8_t[]> block;
+    thread_local uint32_t capacity = 0;
+    if (size > capacity) {
+        block.reset(); // the old block goes before the new one is taken
+        block.reset(new uint8_t[size]);
+        capacity = size;
+    }
+    return block.get();
+}
+
 // The extension after the last '.', "" when there is none.
 std::string ExtensionOf(const std::string& name)
 {
@@ -66,31 +81,41 @@ bool Archive::FileEntry::ReadFailed(Archive& archive)
     return false;
 }
 
+bool Archive::FileEntry::ReadContent(Archive& archive, uint8_t* destination, uint32_t& length)
+{
+    archive.file_.SetPos(offset_);
+    if (!IsCompressed()) {
+        // A short read is a failure: no caller may see bytes that did not
+        // come from the file.
+        if (size_ > 0 && !archive.file_.Read(destination, size_))
+            return ReadFailed(archive);
+        length = size_;
+        return true;
+    }
+    uint8_t* stored = CompressedBuffer(storedSize_);
+    if (!archive.file_.Read(stored, storedSize_))
+        return ReadFailed(archive);
+    uLongf inflated = size_;
+    const int result = uncompress(destination, &inflated, stored, storedSize_);
+    if (result != Z_OK) {
+        LOG_MSG(util::MSG_ERROR, "archive") << "Unable to CacheEntry from archive " << archive.fileName_;
+        ReportZlibResult(archive.fileName_, result);
+        return false;
+    }
+    length = static_cast<uint32_t>(inflated);
+    return true;
+}
+
 bool Archive::FileEntry::CacheEntry(Archive& archive)
 {
     if (cache_)
         return false;
     // Not value-initialised: every byte is overwritten by the read or inflate.
     std::unique_ptr<uint8_t[]> cache(new uint8_t[size_]);
-    archive.file_.SetPos(offset_);
-    if (!IsCompressed()) {
-        // A short read is a failure: the cache must never hold bytes that
-        // did not come from the file.
-        if (size_ > 0 && !archive.file_.Read(cache.get(), size_))
-            return ReadFailed(archive);
-    } else {
-        std::unique_ptr<uint8_t[]> stored(new uint8_t[storedSize_]);
-        if (!archive.file_.Read(stored.get(), storedSize_))
-            return ReadFailed(archive);
-        uLongf length = size_;
-        const int result = uncompress(cache.get(), &length, stored.get(), storedSize_);
-        if (result != Z_OK) {
-            LOG_MSG(util::MSG_ERROR, "archive") << "Unable to CacheEntry from archive " << archive.fileName_;
-            ReportZlibResult(archive.fileName_, result);
-            return false;
-        }
-        size_ = static_cast<uint32_t>(length);
-    }
+    uint32_t length = 0;
+    if (!ReadContent(archive, cache.get(), length))
+        return false;
+    size_ = length;
     cache_ = std::move(cache);
     ++archive.cachedEntries_;
     archive.cachedBytes_ += size_;
@@ -225,6 +250,8 @@ bool Archive::ReadEntry(uint32_t key, FileData& out)
     if (!entry)
         return false;
     out.Release();
+    if (!entry->IsCached() && entry->size_ > kCacheLimit)
+        return ReadUncached(*entry, out);
     if (!entry->IsCached() && !entry->CacheEntry(*this))
         return false;
     uint8_t* block = out.Allocate(entry->size_);
@@ -235,6 +262,21 @@ bool Archive::ReadEntry(uint32_t key, FileData& out)
         --cachedEntries_;
         cachedBytes_ -= entry->size_;
     }
+    return true;
+}
+
+// A large entry would leave the cache again at once, so it goes straight
+// into the caller's block: no cache copy, no second pass over its bytes.
+bool Archive::ReadUncached(FileEntry& entry, FileData& out)
+{
+    uint8_t* block = out.Allocate(entry.size_);
+    uint32_t length = 0;
+    if (!entry.ReadContent(*this, block, length)) {
+        out.Release();
+        return false;
+    }
+    entry.size_ = length;
+    out.Truncate(length);
     return true;
 }
 

@@ -69,6 +69,10 @@ public:
 
         // The bytes one read takes from the archive file.
         uint32_t ReadLength() const { return IsCompressed() ? storedSize_ : size_; }
+        // Reads the content into `destination`, which has room for size
+        // bytes, and gives the length it came to (a stream may end short of
+        // the recorded size). False on a read or inflate failure (logged).
+        bool ReadContent(Archive& archive, uint8_t* destination, uint32_t& length);
         bool ReadFailed(Archive& archive);
 
         std::string name_;
@@ -118,6 +122,7 @@ public:
     void SetPriority(uint16_t priority) { priority_ = priority; }
 
 private:
+    bool ReadUncached(FileEntry& entry, FileData& out);
     bool Fail(const char* reason);
     bool ReadDirectory(uint32_t count, std::vector<uint8_t>& directory);
     void AddEntries(const std::vector<uint8_t>& directory, uint32_t count);

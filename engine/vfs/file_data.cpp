@@ -31,11 +31,22 @@ FileData& FileData::operator=(FileData&& other) noexcept
 uint8_t* FileData::Allocate(uint32_t size)
 {
     Release();
-    data_ = new uint8_t[static_cast<size_t>(size) + 1]();
+    data_ = new uint8_t[static_cast<size_t>(size) + 1];
+    data_[size] = 0;
     size_ = size;
     position_ = 0;
     ownsData_ = true;
     return data_;
+}
+
+void FileData::Truncate(uint32_t size)
+{
+    if (size >= size_)
+        return;
+    size_ = size;
+    data_[size] = 0;
+    if (position_ > size)
+        position_ = size;
 }
 
 bool FileData::Read(void* destination, uint32_t n)

@@ -18,10 +18,15 @@ public:
     FileData(FileData&& other) noexcept;
     FileData& operator=(FileData&& other) noexcept;
 
-    // Drops the current bytes and gives the record a fresh zeroed block of
-    // `size` content bytes plus the terminator, which the record owns; the
-    // read position returns to 0. The caller fills the block.
+    // Drops the current bytes and gives the record a fresh block of `size`
+    // content bytes plus the terminator, which the record owns; the read
+    // position returns to 0. The content bytes are not cleared: the caller
+    // fills them all (reads write straight into the block).
     uint8_t* Allocate(uint32_t size);
+    // Keeps only the first `size` content bytes (nothing changes when the
+    // record holds no more) and moves the terminator behind them, for a
+    // block filled with fewer bytes than it was allocated for.
+    void Truncate(uint32_t size);
 
     // When position + n exceeds the size, the position moves to the size
     // and the result is false; otherwise n bytes are copied out.

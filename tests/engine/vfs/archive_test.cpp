@@ -18,6 +18,7 @@
 #include "engine/vfs/archive.h"
 #include "engine/vfs/archive_writer.h"
 #include "engine/vfs/file_data.h"
+#include "engine/vfs/vfs.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -498,6 +499,144 @@ TEST_F(ArchiveTest, DiskSourcesAreCheckedAndRead)
     ASSERT_TRUE(archive.Load("d.arc"));
     EXPECT_EQ(ReadAll(archive, "infos/items.lua"), "return {}");
 }
+
+// Files of every kind the reader tells apart: empty, either side of the
+// cache limit and well above it, compressed text and stored noise.
+TEST_F(ArchiveTest, EveryEntryOfAPackedFolderReadsBackByteForByte)
+{
+    const uint32_t limit = vfs::Archive::kCacheLimit;
+    const Entries files = {{"empty/empty.txt", ""},
+                           {"infos/tiny.lua", "return {}"},
+                           {"infos/at_limit.lua", Text(limit)},
+                           {"infos/over_limit.lua", Text(limit + 1)},
+                           {"infos/large.lua", Text(3u << 20)},
+                           {"images/at_limit.png", Noise(limit, 1)},
+                           {"images/over_limit.png", Noise(limit + 1, 2)},
+                           {"images/large.png", Noise(2u << 20, 3)}};
+    {
+        // The builder reads each file from the folder as a packer does.
+        for (const auto& [name, bytes] : files)
+            ASSERT_TRUE(dir.WriteFile("content/" + name, bytes));
+        testkit::WorkingFolder content(dir.Join("content"));
+        util::FileIO file;
+        ASSERT_TRUE(file.Open(Path("packed.arc"), util::FILE_WRITE | util::FILE_BINARY));
+        vfs::ArchiveWriter writer(file);
+        ASSERT_TRUE(writer.Begin());
+        for (const auto& [name, bytes] : files) {
+            vfs::Archive::FileEntry entry;
+            ASSERT_TRUE(entry.SetName(name));
+            entry.SetDiskSource(static_cast<uint32_t>(bytes.size()));
+            ASSERT_TRUE(entry.Write(writer)) << name;
+            writer.AppendEntry(entry);
+        }
+        ASSERT_TRUE(writer.Finish());
+    }
+
+    vfs::VFS vfs;
+    vfs::Archive* archive = vfs.Mount(Path("packed.arc"), 0);
+    ASSERT_NE(archive, nullptr);
+    for (const char* name : {"infos/at_limit.lua", "infos/over_limit.lua", "infos/large.lua"})
+        EXPECT_TRUE(archive->FindEntry(KeyOf(name))->IsCompressed()) << name;
+    for (const char* name : {"images/at_limit.png", "images/over_limit.png", "images/large.png"})
+        EXPECT_FALSE(archive->FindEntry(KeyOf(name))->IsCompressed()) << name;
+
+    // Forwards and backwards, so that every entry is read after one smaller
+    // and one larger than itself, and small ones also come from the cache.
+    std::vector<size_t> order;
+    for (size_t i = 0; i < files.size(); ++i)
+        order.push_back(i);
+    order.insert(order.end(), order.rbegin(), order.rend());
+    for (size_t i : order) {
+        const auto& [name, bytes] = files[i];
+        vfs::FileData data;
+        ASSERT_TRUE(vfs.ReadFile(name, data)) << name;
+        EXPECT_EQ(data.Name(), name); // found in the archive, not on disk
+        ASSERT_EQ(data.Size(), bytes.size()) << name;
+        EXPECT_TRUE(std::memcmp(data.Data(), bytes.data(), bytes.size()) == 0) << name;
+        EXPECT_EQ(data.Data()[data.Size()], 0) << name;
+        EXPECT_EQ(data.Position(), 0u);
+        EXPECT_TRUE(data.OwnsData());
+    }
+
+    uint32_t cached = 0, bytes = 0;
+    vfs.GetCacheStats(cached, bytes);
+    EXPECT_EQ(cached, 4u); // the empty and tiny files and the two at the limit
+    EXPECT_EQ(bytes, 2 * limit + 9);
+    EXPECT_FALSE(archive->FindEntry(KeyOf("infos/large.lua"))->IsCached());
+}
+
+// A compressed entry whose stream does not match its record, small (read
+// through the cache) and large (read straight into the caller's block).
+struct StreamFault {
+    const char* what;
+    uint32_t size;
+    int32_t recordedSizeChange; // added to the record's size
+    bool damageStream;
+    const char* zlibResult; // nullptr: the read succeeds
+};
+
+class StreamFaultTest : public ArchiveTest, public ::testing::WithParamInterface<StreamFault> {};
+
+TEST_P(StreamFaultTest, IsRefusedOrReadAsTheStreamHoldsIt)
+{
+    const StreamFault& fault = GetParam();
+    const std::string content = Text(fault.size);
+    ASSERT_TRUE(Build(Path("z.arc"), {{"filler.bin", kFiller}, {"infos/items.lua", content}}));
+    std::string image = dir.ReadFile("z.arc");
+    EditRecord1(image, [&](std::string& record) {
+        SetU32(record, 268, GetU32(record, 268) + fault.recordedSizeChange);
+        if (fault.damageStream)
+            image.replace(GetU32(record, 256) + 2, 8, std::string(8, '\xFF'));
+    });
+    ASSERT_TRUE(dir.WriteFile("bad.arc", image));
+
+    vfs::Archive archive;
+    ASSERT_TRUE(archive.Load(Path("bad.arc")));
+    const vfs::Archive::FileEntry* entry = archive.FindEntry(KeyOf("infos/items.lua"));
+    ASSERT_TRUE(entry->IsCompressed());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        testkit::LogCapture log;
+        vfs::FileData data;
+        data.Allocate(10); // released by the read whatever its outcome
+        const bool read = archive.ReadEntry(KeyOf("infos/items.lua"), data);
+        if (!fault.zlibResult) {
+            // The stream's checksum vouches for its bytes; it ends short of
+            // the record, and the entry takes the stream's length.
+            ASSERT_TRUE(read);
+            ASSERT_EQ(data.Size(), content.size());
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(data.Data()), data.Size()), content);
+            EXPECT_EQ(data.Data()[data.Size()], 0);
+            EXPECT_EQ(entry->Size(), content.size());
+            EXPECT_TRUE(log.Lines().empty()) << log.All();
+            continue;
+        }
+        EXPECT_FALSE(read);
+        EXPECT_EQ(data.Data(), nullptr);
+        EXPECT_EQ(data.Size(), 0u);
+        EXPECT_FALSE(entry->IsCached());
+        EXPECT_EQ(log.Count("Unable to CacheEntry from archive " + Path("bad.arc")), 1) << log.All();
+        EXPECT_TRUE(log.Contains("Uncompress error reading archive " + Path("bad.arc") +
+                                 ": uncompressed returned non-zerro result: " + fault.zlibResult))
+            << log.All();
+    }
+    uint32_t cached = 0, bytes = 0;
+    archive.GetCacheStats(cached, bytes);
+    const bool stays = !fault.zlibResult && fault.size <= vfs::Archive::kCacheLimit;
+    EXPECT_EQ(cached, stays ? 1u : 0u);
+    EXPECT_EQ(bytes, stays ? fault.size : 0u);
+}
+
+const StreamFault kStreamFaults[] = {
+    {"small_corrupt", 4000, 0, true, "Z_DATA_ERROR"},
+    {"large_corrupt", 200000, 0, true, "Z_DATA_ERROR"},
+    {"small_longer_than_recorded", 4000, -1, false, "Z_BUF_ERROR"},
+    {"large_longer_than_recorded", 200000, -1, false, "Z_BUF_ERROR"},
+    {"small_shorter_than_recorded", 4000, 5, false, nullptr},
+    {"large_shorter_than_recorded", 200000, 5, false, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, StreamFaultTest, ::testing::ValuesIn(kStreamFaults),
+                         [](const ::testing::TestParamInfo<StreamFault>& info) { return info.param.what; });
 
 TEST(ArchiveFileEntry, NamesMustFitTheRecord)
 {
