@@ -531,6 +531,7 @@ TEST_F(ArchiveTest, EveryEntryOfAPackedFolderReadsBackByteForByte)
         }
         ASSERT_TRUE(writer.Finish());
     }
+    std::filesystem::remove_all(dir.Join("content")); // every byte read below comes from the archive
 
     vfs::VFS vfs;
     vfs::Archive* archive = vfs.Mount(Path("packed.arc"), 0);
@@ -550,7 +551,6 @@ TEST_F(ArchiveTest, EveryEntryOfAPackedFolderReadsBackByteForByte)
         const auto& [name, bytes] = files[i];
         vfs::FileData data;
         ASSERT_TRUE(vfs.ReadFile(name, data)) << name;
-        EXPECT_EQ(data.Name(), name); // found in the archive, not on disk
         ASSERT_EQ(data.Size(), bytes.size()) << name;
         EXPECT_TRUE(std::memcmp(data.Data(), bytes.data(), bytes.size()) == 0) << name;
         EXPECT_EQ(data.Data()[data.Size()], 0) << name;
