@@ -34,13 +34,19 @@ bool ObjectEdgeBase::IsOutside(const Vec2& point) const
     return point.x < origin.x || point.y < origin.y || point.x > origin.x + size.x || point.y > origin.y + size.y;
 }
 
+float ObjectEdge::AtLeastOnePixel(float granularity)
+{
+    // Below one pixel (zero, negative, not a number, or so small that an
+    // accumulated position stops moving) the walks would crawl or never end.
+    return granularity >= 1.0f ? granularity : 1.0f;
+}
+
 ObjectEdge::Steps ObjectEdge::GridSteps(float granularity, float offset)
 {
     const ScreenMetrics& screen = GetScreenMetrics();
     const float width = static_cast<float>(screen.width);
     const float height = static_cast<float>(screen.height);
-    // Below one pixel (zero, negative, not a number) counts as one pixel.
-    const float g = granularity >= 1.0f ? granularity : 1.0f;
+    const float g = AtLeastOnePixel(granularity);
     return Steps{g / width, g / height, offset / width, offset / height};
 }
 

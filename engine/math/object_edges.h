@@ -117,6 +117,8 @@ private:
         float offY;
     };
     static Steps GridSteps(float granularity, float offset);
+    // The granularity every generator works with: at least one pixel.
+    static float AtLeastOnePixel(float granularity);
 
     void BuildOutline(const ObjectEdgeBase& source, float granularity, float offset);
     void BuildLineScan(const ObjectEdgeBase& source, float granularity, float offset, bool interpolate);

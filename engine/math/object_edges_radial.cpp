@@ -8,24 +8,12 @@
 
 namespace math {
 
-namespace {
-
-// A granularity that is not above 0 (or not a number) would give neither a
-// positive angle step nor a positive step along a ray, and the build would
-// never end: it counts as one pixel.
-float RayGranularity(float granularity)
-{
-    return granularity > 0.0f ? granularity : 1.0f;
-}
-
-} // namespace
-
 Vec2 ObjectEdge::CastRay(const ObjectEdgeBase& source, const Vec2& centre, const Vec2& dir, float granularity,
                          float offset, bool interpolate)
 {
     // Both axes use the horizontal pixel.
     const float width = static_cast<float>(GetScreenMetrics().width);
-    const float step = RayGranularity(granularity) / width;
+    const float step = AtLeastOnePixel(granularity) / width;
     const float off = offset / width;
     bool entered = false;
     Vec2 prev = centre;
@@ -49,7 +37,7 @@ void ObjectEdge::BuildRadial(const ObjectEdgeBase& source, float granularity, fl
     const Vec2 size = source.GetSize();
     const Vec2 centre = origin + size * 0.5f;
     // Whole degrees between rays; one ray at 0 when the step is a full turn.
-    const int angleStep = static_cast<int>(std::min(std::ceil(RayGranularity(granularity)), 360.0f));
+    const int angleStep = static_cast<int>(std::min(std::ceil(AtLeastOnePixel(granularity)), 360.0f));
     for (int deg = 0; deg < 360; deg += angleStep) {
         const float r = static_cast<float>(deg) * kDegToRad;
         // Up at 0 degrees, turning counter-clockwise on screen.

@@ -307,7 +307,7 @@ TEST_F(ObjectEdges, RadialRayWithoutAnExitEndsAtItsLastProbe)
     }
 }
 
-TEST_F(ObjectEdges, GranularityNotAboveZeroCountsAsOnePixel)
+TEST_F(ObjectEdges, GranularityBelowOnePixelCountsAsOnePixel)
 {
     const PixelShape square = Square();
     const ObjEdgeRect rect(0.25f, 0.5f, 0.25f, 0.125f);
@@ -317,7 +317,7 @@ TEST_F(ObjectEdges, GranularityNotAboveZeroCountsAsOnePixel)
             ObjectEdge one;
             one.Build(*source, 1.0f, 2.0f, true, kind);
             ASSERT_FALSE(one.Points().empty()) << kind;
-            for (float granularity : {0.0f, -3.0f, NAN}) {
+            for (float granularity : {0.0f, -3.0f, NAN, 1e-5f, 0.5f}) {
                 ObjectEdge edge;
                 edge.Build(*source, granularity, 2.0f, true, kind);
                 SCOPED_TRACE(testing::Message() << "kind " << kind << " granularity " << granularity);
@@ -328,6 +328,38 @@ TEST_F(ObjectEdges, GranularityNotAboveZeroCountsAsOnePixel)
     // Directly, a ray with a zero step still ends.
     const Vec2 exit = ObjectEdge::CastRay(rect, Vec2(0.375f, 0.5625f), Vec2(1, 0), 0.0f, 0.0f, false);
     EXPECT_NEAR(exit.x, 0.5f + 1.0f / kW, 1e-5f);
+}
+
+// Covers the whole screen until it has been probed `cap` times, and counts
+// the probes: a ray that would never end stops at the cap instead of hanging.
+class CountingShape : public ObjectEdgeBase {
+public:
+    explicit CountingShape(int cap) : cap_(cap) {}
+
+    bool Contains(const Vec2&) const override { return ++probes < cap_; }
+    Vec2 GetOrigin() const override { return Vec2(0.0f, 0.0f); }
+    Vec2 GetSize() const override { return Vec2(1.0f, 1.0f); }
+
+    mutable int probes = 0;
+
+private:
+    int cap_;
+};
+
+TEST_F(ObjectEdges, TinyRayGranularityStepsOnePixel)
+{
+    // A step far below a pixel no longer moves t once t is large enough, so
+    // the ray would never reach its end; it walks in whole pixels instead.
+    constexpr int kCap = 100000;
+    for (float granularity : {1e-5f, 1e-3f, 0.5f}) {
+        CountingShape shape(kCap);
+        const Vec2 exit = ObjectEdge::CastRay(shape, Vec2(0.5f, 0.5f), Vec2(0.0f, -1.0f), granularity, 0.0f, false);
+        SCOPED_TRACE(testing::Message() << "granularity " << granularity);
+        // One probe a pixel up to the top of the screen, then the first
+        // probe outside it.
+        EXPECT_LE(shape.probes, 0.5f * kW + 2.0f);
+        EXPECT_NEAR(exit.y, -1.0f / kW, 1e-6f);
+    }
 }
 
 TEST_F(ObjectEdges, EdgeTraceWalksTheBoundaryCells)
