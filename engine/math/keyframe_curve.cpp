@@ -1,8 +1,10 @@
 #include "engine/math/keyframe_curve.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/math/easing.h"
+#include "engine/util/log.h"
 
 namespace math {
 namespace {
@@ -21,6 +23,13 @@ Curve::Curve()
 
 void Curve::AddKey(float value, float time, int32_t easing, float p1, float p2)
 {
+    // A time that is not a number passes the clamp and would break the sort
+    // and the table index of the next bake.
+    if (!std::isfinite(time)) {
+        LOG_MSG(util::MSG_ERROR, "keyframe_curve")
+            << "Key of value " << double(value) << " refused: its time is not a finite number";
+        return;
+    }
     Key key;
     key.value = value;
     key.time = std::clamp(time, 0.0f, 1.0f);

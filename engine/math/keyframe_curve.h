@@ -21,7 +21,8 @@ public:
 
     Curve();
 
-    // The time is clamped to [0, 1]; the table changes only at the next Bake.
+    // The time is clamped to [0, 1]; a key whose time is not finite is
+    // refused with an error. The table changes only at the next Bake.
     void AddKey(float value, float time, int32_t easing = 0, float p1 = 0.0f, float p2 = 0.0f);
     void Bake();
     float Sample(float x) const;

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/math/easing.h"
+#include "engine/util/log.h"
+#include "tests/support/log_capture.h"
 
 namespace math {
 namespace {
@@ -39,6 +41,24 @@ TEST(Curve, AddKeyClampsTimeAndWaitsForBake)
     EXPECT_EQ(curve.Keys()[1].easingParam1, 1.5f);
     EXPECT_EQ(curve.Keys()[1].easingParam2, 0.25f);
     EXPECT_EQ(curve.Sample(0.5f), 0.0f); // not baked yet
+}
+
+TEST(Curve, KeysWithoutAFiniteTimeAreRefused)
+{
+    testkit::LogCapture log;
+    Curve curve;
+    curve.AddKey(1.0f, 0.0f);
+    for (float time : {NAN, INFINITY, -INFINITY}) {
+        curve.AddKey(7.0f, time);
+        EXPECT_EQ(curve.Keys().size(), 1u) << time;
+    }
+    EXPECT_EQ(log.Count("refused: its time is not a finite number", util::MSG_ERROR), 3) << log.All();
+
+    // The curve goes on as if the bad keys had never been given.
+    curve.AddKey(3.0f, 1.0f);
+    curve.Bake();
+    EXPECT_EQ(curve.Entry(0), 1.0f);
+    EXPECT_EQ(curve.Entry(Curve::kSamples - 1), 3.0f);
 }
 
 TEST(Curve, SingleKeyFillsTheTable)
