@@ -21,7 +21,7 @@ bool CannotChange(int32_t result, Join pending)
 // and past its closing ')'.
 class LogicParser {
 public:
-    LogicParser(const std::string& text, size_t& position, LogicTermCallback callback, void* context)
+    LogicParser(std::string_view text, size_t& position, LogicTermCallback callback, void* context)
         : text_(text), pos_(position), start_(position), callback_(callback), context_(context)
     {
     }
@@ -34,7 +34,7 @@ private:
     bool Group(int32_t depth);
     void PassOverAfterGroup();
 
-    const std::string& text_;
+    std::string_view text_;
     size_t& pos_;
     size_t start_;
     LogicTermCallback callback_;
@@ -220,13 +220,13 @@ std::string SubstituteCharacters(const std::string& text, const std::string& pai
     return copy;
 }
 
-int32_t ParseLogicExpression(const std::string& text, size_t& position, bool nested, LogicTermCallback callback,
+int32_t ParseLogicExpression(std::string_view text, size_t& position, bool nested, LogicTermCallback callback,
                              void* context)
 {
     return LogicParser(text, position, callback, context).Run(nested, 0);
 }
 
-int32_t EvaluateLogicTerm(const std::string& text, size_t begin, size_t end, LogicTermCallback callback,
+int32_t EvaluateLogicTerm(std::string_view text, size_t begin, size_t end, LogicTermCallback callback,
                           void* context)
 {
     if (end < begin || end > text.size() || !callback)
@@ -234,13 +234,17 @@ int32_t EvaluateLogicTerm(const std::string& text, size_t begin, size_t end, Log
     if (end == begin)
         return LOGIC_UNKNOWN;
 
-    std::string left, right;
+    // Only the term is searched: searching on to the end of the text made
+    // every term cost the length of the whole expression.
+    const std::string_view term = text.substr(begin, end - begin);
+    std::string_view left = term;
+    std::string_view right;
     int32_t compare = LOGIC_NAME;
-    size_t op = text.find_first_of("!<=>", begin);
-    if (op < end) {
-        const bool equalsNext = op + 1 < end && text[op + 1] == '=';
+    const size_t op = term.find_first_of("!<=>");
+    if (op != std::string_view::npos) {
+        const bool equalsNext = op + 1 < term.size() && term[op + 1] == '=';
         size_t length = equalsNext ? 2 : 1;
-        switch (text[op]) {
+        switch (term[op]) {
         case '!':
             if (!equalsNext)
                 return LOGIC_ERROR;
@@ -257,25 +261,22 @@ int32_t EvaluateLogicTerm(const std::string& text, size_t begin, size_t end, Log
             length = 1;
             break;
         }
-        left = text.substr(begin, op - begin);
-        right = text.substr(op + length, end - op - length);
+        right = term.substr(op + length);
         if (right.empty())
             return LOGIC_ERROR;
         // "=5": the whole term is the left operand.
-        if (left.empty())
-            left = text.substr(begin, end - begin);
-    } else {
-        left = text.substr(begin, end - begin);
+        if (op > 0)
+            left = term.substr(0, op);
     }
-    left = Trim(left);
-    if (left.empty())
+    const std::string trimmedLeft = Trim(std::string(left));
+    if (trimmedLeft.empty())
         return LOGIC_UNKNOWN;
-    const int32_t answer = callback(left, compare, Trim(right), context);
+    const int32_t answer = callback(trimmedLeft, compare, Trim(std::string(right)), context);
     // A callback answering outside its contract is treated as an error.
     return answer >= LOGIC_ERROR && answer <= LOGIC_UNKNOWN ? answer : LOGIC_ERROR;
 }
 
-bool SkipLogicGroup(const std::string& text, size_t& position)
+bool SkipLogicGroup(std::string_view text, size_t& position)
 {
     int64_t depth = 1;
     while (position < text.size()) {

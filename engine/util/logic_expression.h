@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace util {
 
@@ -50,15 +51,16 @@ int32_t EvaluateLogicExpression(const std::string& expression, LogicTermCallback
 std::string SubstituteCharacters(const std::string& text, const std::string& pairs);
 
 // Parses from `position`; a nested parse ends after its closing ')'.
-int32_t ParseLogicExpression(const std::string& text, size_t& position, bool nested, LogicTermCallback callback,
+int32_t ParseLogicExpression(std::string_view text, size_t& position, bool nested, LogicTermCallback callback,
                              void* context);
 
-// The term text[begin, end): 2 when it is empty.
-int32_t EvaluateLogicTerm(const std::string& text, size_t begin, size_t end, LogicTermCallback callback,
+// The term text[begin, end): 2 when it is empty. Nothing outside the range
+// is read.
+int32_t EvaluateLogicTerm(std::string_view text, size_t begin, size_t end, LogicTermCallback callback,
                           void* context);
 
 // From just inside a '(' to just past its matching ')'; false when there is
 // none.
-bool SkipLogicGroup(const std::string& text, size_t& position);
+bool SkipLogicGroup(std::string_view text, size_t& position);
 
 } // namespace util

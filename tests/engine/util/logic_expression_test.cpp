@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -173,6 +178,67 @@ TEST(LogicExpression, TermsAndGroupsDirectly)
     position = 0;
     EXPECT_EQ(util::ParseLogicExpression("t)&f", position, true, &Terms::Answer, &terms), 1);
     EXPECT_EQ(position, 2u) << "a nested parse ends past its ')'";
+}
+
+// Two pages, the second unreadable: text placed so that it runs over the
+// page boundary faults as soon as anything reads past the boundary.
+class GuardedText {
+public:
+    GuardedText() : page_(static_cast<size_t>(sysconf(_SC_PAGESIZE)))
+    {
+        void* memory = mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        memory_ = memory == MAP_FAILED ? nullptr : static_cast<char*>(memory);
+    }
+    ~GuardedText()
+    {
+        if (memory_)
+            munmap(memory_, 2 * page_);
+    }
+    GuardedText(const GuardedText&) = delete;
+    GuardedText& operator=(const GuardedText&) = delete;
+
+    bool Ready() const { return memory_ != nullptr; }
+
+    // `readable` ends exactly at the boundary; `beyond` follows it on the
+    // page that is then locked. The view covers both.
+    std::string_view Place(const std::string& readable, const std::string& beyond)
+    {
+        char* boundary = memory_ + page_;
+        std::memcpy(boundary - readable.size(), readable.data(), readable.size());
+        mprotect(boundary, page_, PROT_READ | PROT_WRITE);
+        std::memcpy(boundary, beyond.data(), beyond.size());
+        mprotect(boundary, page_, PROT_NONE);
+        return std::string_view(boundary - readable.size(), readable.size() + beyond.size());
+    }
+
+private:
+    size_t page_;
+    char* memory_ = nullptr;
+};
+
+TEST(LogicExpression, ATermIsReadOnlyWithinItsRange)
+{
+    // Reading the rest of the text for every term made long expressions
+    // quadratic. Here the rest is unreadable: a term that looks past its
+    // end brings the program down.
+    GuardedText guarded;
+    ASSERT_TRUE(guarded.Ready());
+    struct Case {
+        const char* term;
+        int32_t expected;
+    };
+    const Case cases[] = {{"t", 1}, {" f ", 0}, {"[t]", -1}, {"3>=2", 1}, {"2<", -1}};
+    for (const Case& c : cases) {
+        const std::string_view text = guarded.Place(c.term, "&level>=2|x!=y");
+        const size_t end = std::strlen(c.term);
+        EXPECT_EXIT(
+            {
+                Terms terms;
+                std::exit(util::EvaluateLogicTerm(text, 0, end, &Terms::Answer, &terms) == c.expected ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "")
+            << c.term;
+    }
 }
 
 } // namespace
