@@ -1,5 +1,6 @@
 #include "platform/luaplus/lua_state.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -51,27 +52,142 @@ namespace {
 
 using detail::StateCore;
 
-void* Allocate(void* user, void* block, size_t /*oldSize*/, size_t newSize)
+// The count hook runs once per this many instructions, or once per the
+// limit when that is smaller.
+constexpr uint64_t kCountStep = 1000;
+
+StateCore* CoreOf(lua_State* lua)
 {
-    const StateCore* core = static_cast<const StateCore*>(user);
-    if (core->allocator)
-        return core->allocator(block, newSize);
-    if (newSize == 0) {
-        std::free(block);
+    void* user = nullptr;
+    lua_getallocf(lua, &user);
+    return static_cast<StateCore*>(user);
+}
+
+bool Bounded(const RunLimits& limits)
+{
+    return limits.instructions != 0 || limits.memoryBytes != 0;
+}
+
+uint64_t CountStep(uint64_t limit)
+{
+    return std::min(limit, kCountStep);
+}
+
+// Growing a block of `held` bytes to `newSize` would take the state past
+// its memory bound. Shrinking never is: Lua does not expect it to fail.
+bool OverMemoryLimit(const StateCore& core, size_t held, size_t newSize)
+{
+    const size_t limit = core.limits.memoryBytes;
+    if (limit == 0 || newSize <= held)
+        return false;
+    const size_t others = core.bytesInUse - held;
+    return others > limit || newSize > limit - others;
+}
+
+void* Allocate(void* user, void* block, size_t oldSize, size_t newSize)
+{
+    StateCore* core = static_cast<StateCore*>(user);
+    const size_t held = block ? oldSize : 0;
+    if (OverMemoryLimit(*core, held, newSize)) {
+        core->memoryLimitReached = true;
         return nullptr;
     }
-    return std::realloc(block, newSize);
+    void* result = nullptr;
+    if (core->allocator) {
+        result = core->allocator(block, newSize);
+    } else if (newSize == 0) {
+        std::free(block);
+    } else {
+        result = std::realloc(block, newSize);
+    }
+    if (result || newSize == 0)
+        core->bytesInUse = core->bytesInUse - held + newSize;
+    return result;
+}
+
+void CountHook(lua_State* lua, lua_Debug*)
+{
+    StateCore* core = CoreOf(lua);
+    // A coroutine keeps the hook it was created with after the run ends.
+    const uint64_t limit = core->limits.instructions;
+    if (limit == 0)
+        return;
+    core->instructionsRun += CountStep(limit);
+    if (core->instructionsRun <= limit)
+        return;
+    // From now on every instruction fails, so that a chunk catching the
+    // error gets no further.
+    core->instructionLimitReached = true;
+    lua_sethook(lua, &CountHook, LUA_MASKCOUNT, 1);
+    lua_pushliteral(lua, "instruction limit reached");
+    lua_error(lua);
+}
+
+// Puts a run's limits in place and takes them away when it ends. Inside a
+// bounded run nothing changes: the outer bounds keep holding.
+class LimitScope {
+public:
+    LimitScope(StateCore& core, const RunLimits& limits) : core_(core)
+    {
+        if (Bounded(core.limits))
+            return;
+        core.instructionsRun = 0;
+        core.memoryLimitReached = false;
+        core.instructionLimitReached = false;
+        if (!Bounded(limits))
+            return;
+        active_ = true;
+        core.limits = limits;
+        if (limits.instructions != 0)
+            lua_sethook(core.lua, &CountHook, LUA_MASKCOUNT, static_cast<int>(CountStep(limits.instructions)));
+    }
+    ~LimitScope()
+    {
+        if (!active_)
+            return;
+        lua_sethook(core_.lua, nullptr, 0, 0);
+        core_.limits = RunLimits();
+    }
+    LimitScope(const LimitScope&) = delete;
+    LimitScope& operator=(const LimitScope&) = delete;
+
+private:
+    StateCore& core_;
+    bool active_ = false;
+};
+
+// The outcome of loading (or calling) a chunk with `status`, reported when
+// it is a failure; after an error, its object is on top of the stack. A run
+// that reached a bound fails even when the chunk caught the error.
+RunResult Outcome(const StateCore& core, int status, bool loading, const std::string& shownName)
+{
+    if (core.instructionLimitReached) {
+        const std::string text =
+            shownName + ": instruction limit of " + std::to_string(core.limits.instructions) + " reached";
+        core.ReportError(text.c_str());
+        return RunResult::InstructionLimit;
+    }
+    if (core.memoryLimitReached) {
+        const std::string text =
+            shownName + ": memory limit of " + std::to_string(core.limits.memoryBytes) + " bytes reached";
+        core.ReportError(text.c_str());
+        return RunResult::MemoryLimit;
+    }
+    if (status == 0)
+        return RunResult::Ok;
+    core.ReportTopError();
+    if (status == LUA_ERRMEM)
+        return RunResult::OutOfMemory;
+    return loading ? RunResult::SyntaxError : RunResult::RuntimeError;
 }
 
 // Lua ends the program after an error outside protected mode (only a failed
 // allocation in this layer's unprotected calls can cause one): say why first.
 int Panic(lua_State* lua)
 {
-    void* user = nullptr;
-    lua_getallocf(lua, &user);
     const char* text = lua_tostring(lua, -1);
     const std::string message = std::string("unprotected Lua error: ") + (text ? text : "?");
-    static_cast<StateCore*>(user)->ReportError(message.c_str());
+    CoreOf(lua)->ReportError(message.c_str());
     return 0;
 }
 
@@ -171,31 +287,25 @@ void State::SetErrorHook(ErrorHook hook)
     core_->errorHook = hook;
 }
 
-RunResult State::Run(std::string_view bytes, const std::string& chunkName, ChunkMode mode)
+RunResult State::Run(std::string_view bytes, const std::string& chunkName, ChunkMode mode, const RunLimits& limits)
 {
     lua_State* lua = core_->lua;
     const std::string chunk = ChunkName(chunkName);
+    const std::string shownName = chunk.substr(1);
     // Lua takes any chunk whose first byte is the signature's first byte as
     // precompiled, so that byte alone decides.
     if (mode == ChunkMode::TextOnly && !bytes.empty() && bytes.front() == LUA_SIGNATURE[0]) {
-        const std::string text = chunk.substr(1) + ": precompiled chunk refused, only Lua text is accepted here";
+        const std::string text = shownName + ": precompiled chunk refused, only Lua text is accepted here";
         core_->ReportError(text.c_str());
         return RunResult::RefusedBinary;
     }
+    const LimitScope scope(*core_, limits);
     const int top = lua_gettop(lua);
     const int loaded = luaL_loadbuffer(lua, bytes.data(), bytes.size(), chunk.c_str());
-    if (loaded != 0) {
-        core_->ReportTopError();
-        lua_settop(lua, top);
-        return loaded == LUA_ERRMEM ? RunResult::OutOfMemory : RunResult::SyntaxError;
-    }
-    const int called = lua_pcall(lua, 0, 0, 0);
-    if (called != 0)
-        core_->ReportTopError();
+    const RunResult result = loaded != 0 ? Outcome(*core_, loaded, true, shownName)
+                                         : Outcome(*core_, lua_pcall(lua, 0, 0, 0), false, shownName);
     lua_settop(lua, top);
-    if (called == 0)
-        return RunResult::Ok;
-    return called == LUA_ERRMEM ? RunResult::OutOfMemory : RunResult::RuntimeError;
+    return result;
 }
 
 Value State::Globals()

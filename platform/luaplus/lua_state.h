@@ -21,7 +21,20 @@ enum class RunResult {
     SyntaxError,
     RuntimeError,
     OutOfMemory,
-    RefusedBinary, // a precompiled chunk run as text only
+    RefusedBinary,    // a precompiled chunk run as text only
+    InstructionLimit, // stopped by RunLimits::instructions
+    MemoryLimit,      // stopped by RunLimits::memoryBytes
+};
+
+// Bounds on one run of a chunk that is not trusted; 0 leaves a bound off.
+// Errors the chunk catches itself do not lift them: once a bound is reached
+// every later step fails too. A run started inside a bounded run (a native
+// function running another chunk) stays under the outer run's bounds.
+struct RunLimits {
+    // Lua instructions the chunk may execute, counted in steps of up to 1000.
+    uint64_t instructions = 0;
+    // Bytes the whole state may hold while the chunk is loaded and run.
+    size_t memoryBytes = 0;
 };
 
 enum class ChunkMode {
@@ -73,8 +86,9 @@ public:
     void SetErrorHook(ErrorHook hook);
 
     // Loads the bytes as one chunk named `chunkName` and calls it; the
-    // chunk's results are dropped.
-    RunResult Run(std::string_view bytes, const std::string& chunkName, ChunkMode mode = ChunkMode::Any);
+    // chunk's results are dropped. The limits hold for this run only.
+    RunResult Run(std::string_view bytes, const std::string& chunkName, ChunkMode mode = ChunkMode::Any,
+                  const RunLimits& limits = RunLimits());
 
     Value Globals();
     void Register(const char* name, NativeFunction function);

@@ -12,6 +12,14 @@ struct StateCore {
     State::Allocator allocator = nullptr;
     State::ErrorHook errorHook = nullptr;
 
+    // Bytes the state holds now, and the bounds of the bounded run in
+    // progress (none when `limits` is all 0).
+    size_t bytesInUse = 0;
+    RunLimits limits;
+    uint64_t instructionsRun = 0;
+    bool memoryLimitReached = false;
+    bool instructionLimitReached = false;
+
     void ReportError(const char* text) const;
     // Reports the error message on top of the stack and pops it.
     void ReportTopError() const;

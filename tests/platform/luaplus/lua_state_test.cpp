@@ -144,6 +144,84 @@ TEST(LuaState, TextOnlyRefusesPrecompiledChunks)
     EXPECT_EQ(state->Globals().Field("x").ToString(), "a\x1b");
 }
 
+TEST(LuaState, InstructionLimitStopsARunAndLeavesTheStateUsable)
+{
+    luaplus::RunLimits limits;
+    limits.instructions = 10000;
+    auto state = NewState(true);
+    // Caught errors do not buy more time: every later count fails again.
+    for (const char* endless : {"while true do end", "while true do pcall(function() while true do end end) end"}) {
+        g_errors.clear();
+        EXPECT_EQ(state->Run(endless, "save.lua", luaplus::ChunkMode::TextOnly, limits),
+                  luaplus::RunResult::InstructionLimit)
+            << endless;
+        ASSERT_EQ(g_errors.size(), 1u) << AllErrors();
+        EXPECT_EQ(g_errors[0], "save.lua: instruction limit of 10000 reached");
+    }
+
+    // Each run has a budget of its own, and a run without limits has none.
+    const char* counted = "n = 0 for i = 1, 1000 do n = n + i end";
+    EXPECT_EQ(state->Run(counted, "short", luaplus::ChunkMode::Any, limits), luaplus::RunResult::Ok) << AllErrors();
+    EXPECT_EQ(state->Run(counted, "short", luaplus::ChunkMode::Any, limits), luaplus::RunResult::Ok) << AllErrors();
+    limits.instructions = 500;
+    EXPECT_EQ(state->Run(counted, "short", luaplus::ChunkMode::Any, limits), luaplus::RunResult::InstructionLimit);
+    EXPECT_EQ(state->Run("n = 0 for i = 1, 100000 do n = n + 1 end", "long"), luaplus::RunResult::Ok) << AllErrors();
+    EXPECT_EQ(state->Globals().Field("n").ToInt(), 100000);
+}
+
+TEST(LuaState, MemoryLimitStopsLoadingAndRunningAndIsLiftedAfterwards)
+{
+    luaplus::RunLimits limits;
+    limits.memoryBytes = 1 << 20;
+    auto state = NewState();
+    const std::string doubling = "s = 'x' while true do s = s .. s end";
+    const std::string filling = "t = {} local i = 0 while true do i = i + 1 t[i] = i end";
+    // Never run, but its code alone outgrows the limit while it is parsed.
+    std::string constructor = "big = {";
+    for (int i = 0; i < 200000; ++i)
+        constructor += "1,";
+    constructor += "}";
+    const std::string parsedOnly = "if false then " + constructor + " end";
+    for (const std::string& greedy : {doubling, filling, parsedOnly}) {
+        g_errors.clear();
+        EXPECT_EQ(state->Run(greedy, "save.lua", luaplus::ChunkMode::TextOnly, limits),
+                  luaplus::RunResult::MemoryLimit)
+            << greedy.substr(0, 40);
+        ASSERT_EQ(g_errors.size(), 1u) << AllErrors();
+        EXPECT_EQ(g_errors[0], "save.lua: memory limit of 1048576 bytes reached");
+    }
+
+    // A chunk that catches the error and finishes still failed.
+    auto full = NewState(true);
+    EXPECT_EQ(full->Run("pcall(function() " + doubling + " end) done = true", "save.lua", luaplus::ChunkMode::Any,
+                        limits),
+              luaplus::RunResult::MemoryLimit);
+
+    // Without the limit the same state grows past it.
+    EXPECT_EQ(state->Run("t = nil s = nil", "clear"), luaplus::RunResult::Ok) << AllErrors();
+    EXPECT_EQ(state->Run(constructor, "unbounded"), luaplus::RunResult::Ok) << AllErrors();
+    EXPECT_EQ(state->Globals().Field("big").Entry(200000).ToInt(), 1);
+}
+
+// Runs a chunk that never ends, without limits of its own, inside the
+// current run.
+void RunEndlessInside(luaplus::CallArgs& args)
+{
+    args.GetState().Run("while true do end", "inner");
+}
+
+TEST(LuaState, ANestedRunStaysUnderTheOuterLimits)
+{
+    luaplus::RunLimits limits;
+    limits.instructions = 10000;
+    auto state = NewState();
+    state->Register("inner", &RunEndlessInside);
+    EXPECT_EQ(state->Run("inner() x = 1", "outer", luaplus::ChunkMode::Any, limits),
+              luaplus::RunResult::InstructionLimit);
+    EXPECT_TRUE(state->Globals().Field("x").IsNil());
+    EXPECT_EQ(state->Run("x = 2", "after"), luaplus::RunResult::Ok) << AllErrors();
+}
+
 struct SeenCall {
     int32_t count = -1;
     std::vector<luaplus::Type> types;
