@@ -14,6 +14,13 @@ namespace {
 
 std::atomic<bool> g_preferCompiled{false};
 
+// Bounds on Lua text from the user's folder, which a crafted file could
+// otherwise use to hang the game at load or exhaust its memory. A real save
+// record is a table constructor that runs about one instruction per value and
+// holds a few times its text size; these bounds admit records of several
+// megabytes and stop a runaway text within a fraction of a second.
+constexpr luaplus::RunLimits kUserTextLimits{50'000'000, 64u << 20};
+
 void LogLuaError(const char* text)
 {
     LOG_MSG(util::MSG_ERROR, "scripthelper") << text;
@@ -27,9 +34,10 @@ std::unique_ptr<luaplus::State> NewState(bool standardLibraries)
     return state;
 }
 
-bool RunBuffer(luaplus::State& state, const ScriptBuffer& buffer, luaplus::ChunkMode mode)
+bool RunBuffer(luaplus::State& state, const ScriptBuffer& buffer, luaplus::ChunkMode mode,
+               const luaplus::RunLimits& limits = luaplus::RunLimits())
 {
-    if (state.Run(buffer.bytes, buffer.name, mode) != luaplus::RunResult::Ok) {
+    if (state.Run(buffer.bytes, buffer.name, mode, limits) != luaplus::RunResult::Ok) {
         LOG_MSG(util::MSG_SCRIPT, "scripthelper") << "Unable to parse script file " << buffer.name;
         return false;
     }
@@ -92,7 +100,7 @@ bool DoScriptBuffer(luaplus::State& state, const ScriptBuffer& buffer)
 std::unique_ptr<luaplus::State> LoadUserText(const ScriptBuffer& buffer)
 {
     std::unique_ptr<luaplus::State> state = NewState(false);
-    if (!state || !RunBuffer(*state, buffer, luaplus::ChunkMode::TextOnly))
+    if (!state || !RunBuffer(*state, buffer, luaplus::ChunkMode::TextOnly, kUserTextLimits))
         return nullptr;
     return state;
 }

@@ -36,7 +36,9 @@ bool DoScriptBuffer(luaplus::State& state, const ScriptBuffer& buffer);
 
 // Lua text from the user's folder (save data and the like) is not trusted:
 // it runs as text only (precompiled chunks are refused) in a bare state with
-// no functions at all. The state when the text ran, else null.
+// no functions at all, within an instruction and a memory bound far above
+// any real save. The state when the text ran, else null (a text over either
+// bound is a logged failure).
 std::unique_ptr<luaplus::State> LoadUserText(const ScriptBuffer& buffer);
 
 // The functions behind the globals; neither returns values to Lua.

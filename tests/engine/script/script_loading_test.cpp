@@ -198,6 +198,39 @@ TEST_F(ScriptLoading, UserTextRefusesPrecompiledChunks)
     EXPECT_EQ(state->Globals().Field("Saved").Field("Room").ToString(), "hall");
 }
 
+TEST_F(ScriptLoading, UserTextThatNeverEndsOrGrowsWithoutEndIsRefused)
+{
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Saved = {} while true do end", "save.lua: instruction limit of "},
+        {"Saved = {} local s = 'x' while true do s = s .. s end", "save.lua: memory limit of "},
+        {"Saved = {} local i = 0 while true do i = i + 1 Saved[i] = i end", "save.lua: memory limit of "},
+    };
+    for (const Case& c : cases) {
+        log_.Clear();
+        EXPECT_FALSE(script::LoadUserText({"save.lua", c.text})) << c.text;
+        EXPECT_TRUE(log_.Contains(c.reason, util::MSG_ERROR)) << log_.All();
+        EXPECT_TRUE(log_.Contains("Unable to parse script file save.lua", util::MSG_SCRIPT)) << log_.All();
+    }
+}
+
+TEST_F(ScriptLoading, UserTextOfAFarLargerSaveThanAnyRealOneStillLoads)
+{
+    // About 1.3 MB of records in the writer's form, far more than a save
+    // holds.
+    std::string text = "Saved = {\n";
+    for (int i = 0; i < 10000; ++i)
+        text += "\t{ Room = \"room_" + std::to_string(i) + "\", Found = { 1, 2, 3, 4, 5, 6, 7, 8 }, Done = true, "
+                "Time = 12.5, Items = { Key = \"key_" + std::to_string(i) + "\", Count = 3 } },\n";
+    text += "}\n";
+    auto state = script::LoadUserText({"save.lua", text});
+    ASSERT_TRUE(state) << log_.All();
+    EXPECT_EQ(state->Globals().Field("Saved").Entry(10000).Field("Room").ToString(), "room_9999");
+}
+
 TEST_F(ScriptLoading, UserTextCannotReachFiles)
 {
     files_.Put("secret.lua", "leaked = true");
