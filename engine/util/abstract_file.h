@@ -22,7 +22,8 @@ public:
 
     // Keeps name and flags.
     virtual bool Open(const std::string& name, uint32_t flags);
-    virtual void Close() = 0;
+    // False when what was written may not all have been kept.
+    virtual bool Close() = 0;
     virtual uint32_t GetSize() = 0;
     virtual uint32_t Tell() = 0;
     virtual bool Write(const void* data, uint32_t n) = 0;

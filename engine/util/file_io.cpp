@@ -4,7 +4,6 @@
 #include <sys/types.h>
 
 #include "engine/util/log.h"
-#include "platform/win32/sys_files.h"
 
 namespace util {
 
@@ -19,15 +18,33 @@ bool FileIO::Open(const std::string& name, uint32_t flags)
         mode += "b";
     stream_ = platform::OpenStream(name, mode.c_str());
     open_ = stream_ != nullptr;
+    const bool creates = open_ && (flags & FILE_WRITE) && !(flags & FILE_APPEND);
+    writtenPath_ = creates ? platform::ResolvePath(name) : std::string();
+    written_ = creates ? platform::IdentifyStream(stream_) : platform::WrittenFile{};
     return open_;
 }
 
-void FileIO::Close()
+bool FileIO::Close()
 {
-    if (stream_)
-        std::fclose(stream_);
+    bool kept = true;
+    if (stream_) {
+        kept = !std::ferror(stream_);
+        kept = std::fclose(stream_) == 0 && kept;
+    }
     stream_ = nullptr;
     open_ = false;
+    return kept;
+}
+
+bool FileIO::Flush() { return open_ && std::fflush(stream_) == 0; }
+
+bool FileIO::Discard()
+{
+    Close();
+    const bool removed = platform::RemoveWrittenFile(writtenPath_, written_);
+    writtenPath_.clear();
+    written_ = {};
+    return removed;
 }
 
 uint32_t FileIO::GetSize()

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/util/abstract_file.h"
+#include "platform/win32/sys_files.h"
 
 namespace util {
 
@@ -15,7 +16,9 @@ public:
     FileIO& operator=(const FileIO&) = delete;
 
     bool Open(const std::string& name, uint32_t flags) override;
-    void Close() override;
+    // False when a write failed or the buffered bytes could not be stored
+    // (a full disk often shows only here). True when nothing was open.
+    bool Close() override;
     uint32_t GetSize() override;
     uint32_t Tell() override;
     bool Write(const void* data, uint32_t n) override;
@@ -26,6 +29,13 @@ public:
     void SetPos(uint32_t pos) override;
 
     bool IsOpen() const { return open_; }
+    // Hands the buffered bytes to the system, so that they outlive a crash
+    // of the program; false on failure or when not open.
+    bool Flush();
+    // For a writer that failed: closes the file and removes it when this
+    // object made it, opened for writing (not appending) as a regular file
+    // that the path still names. True when a file was removed.
+    bool Discard();
 
     // True when the path opens for binary reading.
     static bool Exists(const std::string& path);
@@ -35,6 +45,9 @@ private:
 
     bool open_ = false;
     std::FILE* stream_ = nullptr;
+    // What Discard may remove: the file made by the last open for writing.
+    std::string writtenPath_;
+    platform::WrittenFile written_;
 };
 
 } // namespace util

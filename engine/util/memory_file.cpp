@@ -18,11 +18,12 @@ bool MemoryFile::Open(const std::string&, uint32_t)
     return true;
 }
 
-void MemoryFile::Close()
+bool MemoryFile::Close()
 {
     block_.reset();
     pos_ = size_ = capacity_ = 0;
     open_ = false;
+    return true;
 }
 
 void MemoryFile::Resize(uint32_t n)

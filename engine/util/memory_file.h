@@ -20,7 +20,7 @@ public:
     // Name and flags are ignored: the file becomes "memory" with a 64 KB block.
     bool Open(const std::string& name, uint32_t flags) override;
     // Frees the block.
-    void Close() override;
+    bool Close() override;
     uint32_t GetSize() override { return size_; }
     uint32_t Tell() override { return pos_; }
     // Grows the block by half again once a write reaches its end.

@@ -162,4 +162,36 @@ bool RenamePath(const std::string& from, const std::string& to)
     return std::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
 }
 
+WrittenFile IdentifyStream(std::FILE* stream)
+{
+    struct stat st {};
+    if (!stream || fstat(fileno(stream), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    return {true, static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
+bool RemoveWrittenFile(const std::string& path, const WrittenFile& file)
+{
+    struct stat st {};
+    // lstat: a link now standing at the path is not the file that was written.
+    if (!file.regular || lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<uint64_t>(st.st_dev) != file.device || static_cast<uint64_t>(st.st_ino) != file.inode)
+        return false;
+    return unlink(path.c_str()) == 0;
+}
+
+bool WriteWholeFile(const std::string& path, const void* data, size_t size)
+{
+    std::FILE* stream = std::fopen(path.c_str(), "wbe");
+    if (!stream)
+        return false;
+    const WrittenFile written = IdentifyStream(stream);
+    const bool wrote = size == 0 || std::fwrite(data, size, 1, stream) == 1;
+    const bool closed = std::fclose(stream) == 0;
+    if (wrote && closed)
+        return true;
+    RemoveWrittenFile(path, written);
+    return false;
+}
+
 } // namespace platform

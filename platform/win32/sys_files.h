@@ -1,6 +1,7 @@
 #pragma once
 // File services on POSIX. Every path is looked up whatever the case of its
 // letters on disk; '\' and '/' both separate components.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -27,5 +28,27 @@ bool RemoveFile(const std::string& path);
 
 // Renames a file, replacing an existing destination; true on success.
 bool RenamePath(const std::string& from, const std::string& to);
+
+// Which file a writer made, so that a failed write removes that file and
+// nothing else: a device, a pipe or a file swapped in under the same name
+// since is never deleted.
+struct WrittenFile {
+    bool regular = false; // only a regular file is ever removed
+    uint64_t device = 0;
+    uint64_t inode = 0;
+};
+
+// The file behind a stream opened for writing.
+WrittenFile IdentifyStream(std::FILE* stream);
+
+// Removes `path` (taken exactly as given) while it still names that regular
+// file itself, not a link to it; true when it was removed.
+bool RemoveWrittenFile(const std::string& path, const WrittenFile& file);
+
+// Creates or empties the file at exactly `path` (no case matching: the
+// caller has checked that path) and writes the bytes. Every failure counts,
+// a full disk found only when the file is closed included, and leaves no
+// partial file behind.
+bool WriteWholeFile(const std::string& path, const void* data, size_t size);
 
 } // namespace platform

@@ -1,4 +1,6 @@
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -77,6 +79,85 @@ TEST(FileIO, TextModeWritesNoTerminatorBinaryModeWritesOne)
             f.Close();
             EXPECT_EQ(dir.ReadFile("t.txt").size(), c.nullBytes) << "flags " << c.flags;
         }
+    }
+}
+
+// /dev/full takes every write and fails it with "no space left": a small
+// write fits the stream's buffer and fails only when the buffer goes out.
+TEST(FileIO, AFullDiskIsReportedByClose)
+{
+    struct stat st {};
+    if (stat("/dev/full", &st) != 0 || !S_ISCHR(st.st_mode))
+        GTEST_SKIP() << "no /dev/full here";
+    for (const uint32_t flags : {util::FILE_WRITE | util::FILE_BINARY, util::FILE_WRITE | util::FILE_TEXT}) {
+        FileIO f;
+        ASSERT_TRUE(f.Open("/dev/full", flags));
+        EXPECT_TRUE(f.WriteText("saved game")) << "buffered, so not yet known to fail";
+        EXPECT_FALSE(f.Close()) << "flags " << flags;
+        EXPECT_TRUE(f.Close()) << "nothing open any more";
+
+        ASSERT_TRUE(f.Open("/dev/full", flags));
+        EXPECT_TRUE(f.Write("x", 1));
+        EXPECT_FALSE(f.Flush());
+        EXPECT_FALSE(f.Discard()) << "a device is never removed";
+        EXPECT_EQ(stat("/dev/full", &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode));
+    }
+
+    testkit::TempDir dir;
+    FileIO ok;
+    ASSERT_TRUE(ok.Open(dir.Join("fine.bin"), util::FILE_WRITE | util::FILE_BINARY));
+    EXPECT_TRUE(ok.Write("abc", 3));
+    EXPECT_TRUE(ok.Flush());
+    EXPECT_EQ(dir.ReadFile("fine.bin"), "abc") << "flushed bytes are in the file before it is closed";
+    EXPECT_TRUE(ok.Close());
+}
+
+TEST(FileIO, DiscardRemovesOnlyTheFileThisObjectWrote)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        bool existed;
+        uint32_t flags;
+        std::function<void(const testkit::TempDir&)> meanwhile; // what happens to the path after the open
+        bool removed;
+    };
+    const uint32_t write = util::FILE_WRITE | util::FILE_BINARY;
+    const Case cases[] = {
+        {"a file it made", false, write, nullptr, true},
+        {"a file it emptied", true, write, nullptr, true},
+        {"a file it appended to", true, util::FILE_APPEND | util::FILE_BINARY, nullptr, false},
+        {"a file it read", true, util::FILE_READ | util::FILE_BINARY, nullptr, false},
+        {"another file renamed over it", true, write,
+         [](const testkit::TempDir& d) {
+             ASSERT_TRUE(d.WriteFile("other.bin", "other"));
+             fs::rename(d.Join("other.bin"), d.Join("out.bin"));
+         },
+         false},
+        {"a link to it put in its place", true, write,
+         [](const testkit::TempDir& d) {
+             fs::rename(d.Join("out.bin"), d.Join("moved.bin"));
+             fs::create_symlink(d.Join("moved.bin"), d.Join("out.bin"));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        testkit::TempDir dir;
+        if (c.existed) {
+            ASSERT_TRUE(dir.WriteFile("out.bin", "before"));
+        }
+        FileIO f;
+        ASSERT_TRUE(f.Open(dir.Join("out.bin"), c.flags)) << c.what;
+        if (c.flags & (util::FILE_WRITE | util::FILE_APPEND))
+            EXPECT_TRUE(f.Write("partial", 7));
+        if (c.meanwhile) {
+            c.meanwhile(dir);
+        }
+        EXPECT_EQ(f.Discard(), c.removed) << c.what;
+        EXPECT_EQ(fs::exists(fs::symlink_status(dir.Join("out.bin"))), !c.removed) << c.what;
+        EXPECT_FALSE(f.IsOpen());
+        EXPECT_FALSE(f.Discard()) << c.what << ": only once";
     }
 }
 
