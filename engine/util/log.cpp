@@ -332,10 +332,14 @@ bool SystemError::Report(int32_t kind)
     const int32_t severity = known ? kSystemErrors[kind].severity : 0;
     LOG_MSG(MSG_FATAL, "system_error") << "Error encountered : (" << kind << ") " << name;
     bool result = true;
-    if (handler)
+    if (handler) {
         result = handler(kind, name, severity, handlerUser);
-    else
+        // A handler has seen it: it is not reported again.
+        if (kind == pendingKind_)
+            pendingKind_ = kNoPendingKind;
+    } else {
         pendingKind_ = kind;
+    }
     busy_ = false;
     return result;
 }

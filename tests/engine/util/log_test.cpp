@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -28,47 +28,65 @@ void Capture(int32_t level, const char* text, void* user)
     static_cast<Captured*>(user)->pieces.emplace_back(level, text);
 }
 
-std::string ReadAll(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+// The log's public switches and slots, so that a test leaves them as it
+// found them.
+struct Switches {
+    bool tags, flushPerEntry, timestamps, mute, copyOnClose, echo, queueWhileClosed;
+    util::Log::TextCallback console, fatal, badData;
+
+    static Switches Of(const util::Log& log)
+    {
+        return {log.tags,          log.flushPerEntry,  log.timestamps,  log.mute,
+                log.copyOnClose,   log.echo,           log.queueWhileClosed, log.consoleCallback,
+                log.fatalCallback, log.badDataCallback};
+    }
+    void ApplyTo(util::Log& log) const
+    {
+        log.tags = tags;
+        log.flushPerEntry = flushPerEntry;
+        log.timestamps = timestamps;
+        log.mute = mute;
+        log.copyOnClose = copyOnClose;
+        log.echo = echo;
+        log.queueWhileClosed = queueWhileClosed;
+        log.consoleCallback = console;
+        log.fatalCallback = fatal;
+        log.badDataCallback = badData;
+    }
+};
 
 // Every test starts from a closed log with default switches, delivering
-// straight to its listeners as in every test program.
+// straight to its listeners as in every test program, and puts back the
+// switches and the system-error handler it found.
 class LogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Reset();
+        saved_ = Switches::Of(log);
+        savedHandler_ = util::SystemError::Get().handler;
+        savedHandlerUser_ = util::SystemError::Get().handlerUser;
+        log.copyOnClose = false;
+        log.Close();
+        Switches{true, true, false, false, false, false, false, nullptr, nullptr, nullptr}.ApplyTo(log);
         log.AddListener(Capture, &captured);
     }
-    void TearDown() override { Reset(); }
-    void Reset()
+    void TearDown() override
     {
-        log.Close();
-        log.tags = true;
-        log.flushPerEntry = true;
-        log.timestamps = false;
-        log.mute = false;
-        log.copyOnClose = false;
-        log.echo = false;
-        log.queueWhileClosed = false; // as the test programs run
-        log.consoleCallback = log.fatalCallback = log.badDataCallback = nullptr;
-    }
-    std::filesystem::path TempFile(const char* name)
-    {
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("log_test_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-        return dir / name;
+        log.copyOnClose = false; // no dated copy of a test's file
+        log.Close();             // also drops the listener and the lock
+        saved_.ApplyTo(log);
+        util::SystemError::Get().handler = savedHandler_;
+        util::SystemError::Get().handlerUser = savedHandlerUser_;
     }
 
     util::Log& log = util::Log::Instance();
     Captured captured;
+    testkit::TempDir dir;
+
+private:
+    Switches saved_{};
+    util::SystemError::Handler savedHandler_ = nullptr;
+    void* savedHandlerUser_ = nullptr;
 };
 
 TEST_F(LogTest, EntryLayoutPerLevelWithAndWithoutTags)
@@ -143,11 +161,10 @@ TEST_F(LogTest, EntriesBeforeOpenComeFirstInTheFile)
     LOG_MSG(util::MSG_WARNING, "early") << "second";
     EXPECT_TRUE(captured.pieces.empty()) << "queued texts reach no output";
 
-    const auto path = TempFile("game.log");
-    log.Open(path.string(), false);
+    log.Open(dir.Join("game.log"), false);
     log.Close();
 
-    const std::string text = ReadAll(path);
+    const std::string text = dir.ReadFile("game.log");
     const size_t first = text.find("early(");
     const size_t second = text.find("second");
     const size_t banner = text.find("SESSION STARTING");
@@ -161,16 +178,14 @@ TEST_F(LogTest, EntriesBeforeOpenComeFirstInTheFile)
 
 TEST_F(LogTest, SecondOpenWarnsAndKeepsTheFirstFile)
 {
-    const auto first = TempFile("a.log");
-    const auto second = TempFile("b.log");
-    log.Open(first.string(), false);
-    log.Open(second.string(), false);
+    log.Open(dir.Join("a.log"), false);
+    log.Open(dir.Join("b.log"), false);
     LOG_MSG(util::MSG_ERROR, "x") << "after";
     log.Close();
-    EXPECT_NE(ReadAll(first).find("Log already open.. why are you trying to open again?  [MSG_WARNING]"),
+    EXPECT_NE(dir.ReadFile("a.log").find("Log already open.. why are you trying to open again?  [MSG_WARNING]"),
               std::string::npos);
-    EXPECT_NE(ReadAll(first).find("after"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(second));
+    EXPECT_NE(dir.ReadFile("a.log").find("after"), std::string::npos);
+    EXPECT_FALSE(dir.Exists("b.log"));
 }
 
 TEST_F(LogTest, TimestampsLeadEachEntry)
@@ -204,15 +219,14 @@ TEST_F(LogTest, ListenersCallbacksAndMute)
     EXPECT_NE(badText.find("b  [MSG_BADDATA]"), std::string::npos);
     EXPECT_EQ(badText.find("[MSG_ERROR]"), std::string::npos);
 
-    const auto path = TempFile("mute.log");
-    log.Open(path.string(), false);
+    log.Open(dir.Join("mute.log"), false);
     other.pieces.clear();
     log.mute = true;
     LOG_MSG(util::MSG_FATAL, "x") << "muted";
     EXPECT_TRUE(other.pieces.empty());
     log.mute = false;
     log.Close();
-    EXPECT_NE(ReadAll(path).find("muted"), std::string::npos);
+    EXPECT_NE(dir.ReadFile("mute.log").find("muted"), std::string::npos);
     EXPECT_EQ(fatalText.find("muted"), std::string::npos);
 
     log.AddListener(Capture, &captured);
@@ -223,12 +237,11 @@ TEST_F(LogTest, ListenersCallbacksAndMute)
 
 TEST_F(LogTest, CopyOnCloseKeepsADatedCopy)
 {
-    const auto path = TempFile("run.log");
-    log.Open(path.string(), false);
+    log.Open(dir.Join("run.log"), false);
     log.copyOnClose = true;
     log.Close();
     int copies = 0;
-    for (const auto& e : std::filesystem::directory_iterator(path.parent_path())) {
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path())) {
         const std::string name = e.path().filename().string();
         if (name != "run.log") {
             EXPECT_TRUE(std::regex_match(name, std::regex(R"(run \(.+\d\d-\d\d-\d\d \d{4} \)\.log)"))) << name;
