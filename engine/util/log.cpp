@@ -207,6 +207,9 @@ void Log::Flush()
     }
     Deliver(buffer_, level_);
     ClearBuffer();
+    // Straight to the system: a crash right after keeps every line before it.
+    if (file_)
+        file_->Flush();
 }
 
 void Log::Deliver(const char* text, int32_t level)

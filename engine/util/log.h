@@ -12,7 +12,7 @@
 
 namespace util {
 
-class AbstractFile;
+class FileIO;
 
 enum LogLevel : int32_t {
     MSG_BADDATA = 0,
@@ -92,7 +92,7 @@ private:
     void Deliver(const char* text, int32_t level);
     void ClearBuffer();
 
-    std::unique_ptr<AbstractFile> file_;
+    std::unique_ptr<FileIO> file_;
     uint32_t masks_[8];
     int32_t level_ = kNoEntry;
     char buffer_[kBufferCapacity];

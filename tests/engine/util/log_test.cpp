@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -267,6 +269,22 @@ TEST_F(LogTest, ThreadSafeEntriesStayWhole)
     const std::regex whole(R"(worker\(\d+\)> thread \d entry \d+  \[MSG_COMMENT\]\n)");
     for (const auto& p : captured.pieces)
         EXPECT_TRUE(std::regex_match(p.second, whole)) << p.second;
+}
+
+TEST_F(LogTest, EveryFinishedEntryIsInTheFileWhenTheProgramAborts)
+{
+    const std::string path = dir.Join("crash.log");
+    EXPECT_EXIT(
+        {
+            log.Open(path, false);
+            LOG_MSG(util::MSG_ERROR, "x") << "last words";
+            std::abort();
+        },
+        ::testing::KilledBySignal(SIGABRT), "");
+    const std::string text = dir.ReadFile("crash.log");
+    EXPECT_NE(text.find("SESSION STARTING"), std::string::npos) << text;
+    EXPECT_NE(text.find("x(" ), std::string::npos) << text;
+    EXPECT_NE(text.find("> last words  [MSG_ERROR]\n"), std::string::npos) << text;
 }
 
 TEST_F(LogTest, SystemErrorReportsKindAndName)
