@@ -26,9 +26,12 @@ std::atomic<bool> g_destroyed{false};
 // One process-wide flag: a flush started while queued texts are replayed
 // must not replay them again.
 bool g_replaying = false;
-// The section this thread entered for its open entry. The lock is switched
-// on and off at run time, so the entry that took it must release it.
+// The section this thread entered for its outermost open entry. The lock is
+// switched on and off at run time, so the entry that took it must release it.
 thread_local platform::CriticalSection* t_heldSection = nullptr;
+// Entries open on this thread: an entry begun inside another (an operand or
+// a listener that logs) neither takes the lock again nor lets it go early.
+thread_local int t_entryDepth = 0;
 
 // asctime text of the local time with its line break turned into a blank.
 std::string LocalTimeText()
@@ -82,10 +85,11 @@ void Log::EnableThreadSafety(bool on)
 
 void Log::BeginEntry(int32_t level, const char* source, int line)
 {
-    if (platform::CriticalSection* section = lock_.Get()) {
-        section->Enter();
-        t_heldSection = section;
-    }
+    if (t_entryDepth++ == 0)
+        if (platform::CriticalSection* section = lock_.Get()) {
+            section->Enter();
+            t_heldSection = section;
+        }
     level_ = level;
     if (timestamps)
         AppendTimestamp();
@@ -109,6 +113,8 @@ void Log::EndEntry()
     if (flushPerEntry)
         Flush();
     level_ = kNoEntry;
+    if (t_entryDepth > 0 && --t_entryDepth > 0)
+        return;
     if (platform::CriticalSection* section = t_heldSection) {
         t_heldSection = nullptr;
         section->Leave();

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <regex>
 #include <string>
 #include <thread>
@@ -285,6 +288,62 @@ TEST_F(LogTest, EveryFinishedEntryIsInTheFileWhenTheProgramAborts)
     EXPECT_NE(text.find("SESSION STARTING"), std::string::npos) << text;
     EXPECT_NE(text.find("x(" ), std::string::npos) << text;
     EXPECT_NE(text.find("> last words  [MSG_ERROR]\n"), std::string::npos) << text;
+}
+
+// True when another thread gets a whole entry through within a generous
+// deadline. A thread left blocked on a lock that is never released is
+// abandoned to the end of the program.
+bool AnotherThreadCanLog()
+{
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> finished = done->get_future();
+    std::thread([done] {
+        LOG_MSG(util::MSG_COMMENT, "other") << "through";
+        done->set_value();
+    }).detach();
+    return finished.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+}
+
+std::string LoggingOperand()
+{
+    LOG_MSG(util::MSG_WARNING, "inner") << "from an operand";
+    return "operand";
+}
+
+void LoggingListener(int32_t, const char*, void*)
+{
+    static bool inside = false;
+    if (inside)
+        return;
+    inside = true;
+    LOG_MSG(util::MSG_WARNING, "inner") << "from a listener";
+    inside = false;
+}
+
+TEST_F(LogTest, AnEntryInsideAnEntryReleasesTheLock)
+{
+    struct Case {
+        const char* what;
+        void (*write)(util::Log& log);
+    };
+    const Case cases[] = {
+        {"an operand that logs", [](util::Log&) { LOG_MSG(util::MSG_ERROR, "outer") << LoggingOperand(); }},
+        {"a listener that logs",
+         [](util::Log& log) {
+             log.AddListener(LoggingListener, nullptr);
+             LOG_MSG(util::MSG_ERROR, "outer") << "entry";
+             log.RemoveListener(LoggingListener);
+         }},
+    };
+    for (const Case& c : cases) {
+        log.EnableThreadSafety(true);
+        captured.pieces.clear();
+        c.write(log);
+        ASSERT_TRUE(AnotherThreadCanLog()) << c.what << ": the lock was left held";
+        EXPECT_NE(captured.All().find("other("), std::string::npos) << c.what;
+        EXPECT_NE(captured.All().find("inner("), std::string::npos) << c.what;
+        log.EnableThreadSafety(false);
+    }
 }
 
 TEST_F(LogTest, SystemErrorReportsKindAndName)
