@@ -32,7 +32,7 @@ inline bool WriteArchive(const std::string& path, const Entries& entries)
             return false;
         writer.AppendEntry(entry);
     }
-    return writer.Finish();
+    return writer.Finish() && file.Close();
 }
 
 // Text that deflate shrinks well, so that it is stored compressed.

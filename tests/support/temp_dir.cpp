@@ -46,6 +46,7 @@ bool TempDir::WriteFile(const std::string& relative, const std::string& bytes) c
     fs::create_directories(full.parent_path(), ec);
     std::ofstream out(full, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close(); // a full disk may show only here
     return static_cast<bool>(out);
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/util/file_io.h"
 #include "engine/util/log.h"
+#include "tests/support/full_device.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -82,29 +83,28 @@ TEST(FileIO, TextModeWritesNoTerminatorBinaryModeWritesOne)
     }
 }
 
-// /dev/full takes every write and fails it with "no space left": a small
-// write fits the stream's buffer and fails only when the buffer goes out.
+// A full device takes every write and fails it with "no space left": a
+// small write fits the stream's buffer and fails only when that goes out.
 TEST(FileIO, AFullDiskIsReportedByClose)
 {
-    struct stat st {};
-    if (stat("/dev/full", &st) != 0 || !S_ISCHR(st.st_mode))
-        GTEST_SKIP() << "no /dev/full here";
+    testkit::TempDir dir;
+    const std::string full = testkit::FullDevice(dir, "full");
+    if (full.empty())
+        GTEST_SKIP() << "no full device here";
     for (const uint32_t flags : {util::FILE_WRITE | util::FILE_BINARY, util::FILE_WRITE | util::FILE_TEXT}) {
         FileIO f;
-        ASSERT_TRUE(f.Open("/dev/full", flags));
+        ASSERT_TRUE(f.Open(full, flags));
         EXPECT_TRUE(f.WriteText("saved game")) << "buffered, so not yet known to fail";
         EXPECT_FALSE(f.Close()) << "flags " << flags;
         EXPECT_TRUE(f.Close()) << "nothing open any more";
 
-        ASSERT_TRUE(f.Open("/dev/full", flags));
+        ASSERT_TRUE(f.Open(full, flags));
         EXPECT_TRUE(f.Write("x", 1));
         EXPECT_FALSE(f.Flush());
         EXPECT_FALSE(f.Discard()) << "a device is never removed";
-        EXPECT_EQ(stat("/dev/full", &st), 0);
-        EXPECT_TRUE(S_ISCHR(st.st_mode));
+        EXPECT_TRUE(testkit::IsDevice(full));
     }
 
-    testkit::TempDir dir;
     FileIO ok;
     ASSERT_TRUE(ok.Open(dir.Join("fine.bin"), util::FILE_WRITE | util::FILE_BINARY));
     EXPECT_TRUE(ok.Write("abc", 3));
@@ -149,8 +149,9 @@ TEST(FileIO, DiscardRemovesOnlyTheFileThisObjectWrote)
         }
         FileIO f;
         ASSERT_TRUE(f.Open(dir.Join("out.bin"), c.flags)) << c.what;
-        if (c.flags & (util::FILE_WRITE | util::FILE_APPEND))
+        if (c.flags & (util::FILE_WRITE | util::FILE_APPEND)) {
             EXPECT_TRUE(f.Write("partial", 7));
+        }
         if (c.meanwhile) {
             c.meanwhile(dir);
         }
