@@ -1,6 +1,7 @@
 #pragma once
 // Runs one of our command-line tools from the program folder as its users
 // do, with its output caught in files of a test folder.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,19 @@ struct ToolResult {
     std::string err;
 };
 
+struct RunOptions {
+    // "NAME=value" settings that replace or add to the test's environment.
+    std::vector<std::string> environment;
+    // The size no file of the program may grow past (0: no limit). A write
+    // beyond it fails as it does on a full disk.
+    uint64_t fileSizeLimit = 0;
+};
+
 // `tool` is the program's name in the program folder ("imagegen").
-ToolResult RunTool(const testkit::TempDir& dir, const std::string& tool, std::vector<std::string> args);
+ToolResult RunTool(const testkit::TempDir& dir, const std::string& tool, std::vector<std::string> args,
+                   const RunOptions& options = {});
+// Any program, by its path.
+ToolResult RunProgram(const testkit::TempDir& dir, const std::string& program, std::vector<std::string> args,
+                      const RunOptions& options = {});
 
 } // namespace toolstest

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "engine/num/hash_string.h"
 #include "engine/vfs/archive.h"
 #include "engine/vfs/file_data.h"
+#include "platform/win32/sys_files.h"
 #include "tools/arctool/commands.h"
 
 namespace fs = std::filesystem;
@@ -62,10 +62,9 @@ bool WriteEntry(vfs::Archive& archive, const vfs::Archive::FileEntry& entry, con
         return false; // the archive has logged why
     std::error_code ec;
     fs::create_directories(target->parent_path(), ec);
-    std::ofstream out(*target, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data.Data()), data.Size());
-    out.close();
-    if (!out) {
+    // The exact path that was checked: no matching of letter case, which
+    // could lead elsewhere.
+    if (!platform::WriteWholeFile(target->string(), data.Data(), data.Size())) {
         std::fprintf(stderr, "arctool: cannot write %s\n", target->c_str());
         return false;
     }

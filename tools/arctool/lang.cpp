@@ -61,8 +61,10 @@ int Lang(const std::string& textPath, const std::string& outPath)
     if (!lang::WriteStringTable(records, bytes))
         return 1; // logged
     util::FileIO file;
-    if (!file.Open(outPath, util::FILE_WRITE | util::FILE_BINARY) ||
-        !file.Write(bytes.data(), static_cast<uint32_t>(bytes.size()))) {
+    const bool opened = file.Open(outPath, util::FILE_WRITE | util::FILE_BINARY);
+    if (!opened || !file.Write(bytes.data(), static_cast<uint32_t>(bytes.size())) || !file.Close()) {
+        if (opened)
+            file.Discard(); // no partial language file is left to be loaded
         std::fprintf(stderr, "arctool: cannot write %s\n", outPath.c_str());
         return 1;
     }

@@ -95,13 +95,8 @@ struct Totals {
     uint32_t archive = 0;
 };
 
-bool WriteArchive(const std::vector<Source>& sources, const std::string& archivePath, Totals& totals)
+bool WriteArchive(const std::vector<Source>& sources, util::FileIO& out, Totals& totals)
 {
-    util::FileIO out;
-    if (!out.Open(archivePath, util::FILE_WRITE | util::FILE_BINARY)) {
-        std::fprintf(stderr, "arctool: cannot create %s\n", archivePath.c_str());
-        return false;
-    }
     vfs::ArchiveWriter writer(out);
     if (!writer.Begin())
         return false;
@@ -110,6 +105,10 @@ bool WriteArchive(const std::vector<Source>& sources, const std::string& archive
             return false;
     if (!writer.Finish())
         return false;
+    if (!out.Close()) {
+        std::fprintf(stderr, "arctool: cannot write %s\n", out.GetName().c_str());
+        return false;
+    }
     totals.content = writer.TotalSize();
     totals.archive = writer.Offset();
     return true;
@@ -143,8 +142,13 @@ int Pack(const std::string& folder, const std::string& archivePath)
     Totals totals;
     if (!GatherSources(root, archivePath, sources))
         return 1;
-    if (!WriteArchive(sources, archivePath, totals) || !Verify(archivePath, sources.size())) {
-        fs::remove(archivePath, ec); // no half-written archive is left to be mounted
+    util::FileIO out;
+    if (!out.Open(archivePath, util::FILE_WRITE | util::FILE_BINARY)) {
+        std::fprintf(stderr, "arctool: cannot create %s\n", archivePath.c_str());
+        return 1;
+    }
+    if (!WriteArchive(sources, out, totals) || !Verify(archivePath, sources.size())) {
+        out.Discard(); // no half-written archive is left to be mounted
         return 1;
     }
     std::printf("packed %zu files, %llu bytes into %u bytes\n", sources.size(),
