@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/clipgen/clip_encoder.h"
+#include "tools/common/failed_output.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ int main(int argc, char** argv)
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     if (std::fclose(file) != 0 || !written) {
         std::fprintf(stderr, "clipgen: cannot write %s\n", argv[1]);
-        std::remove(argv[1]);
+        toolkit::RemoveFailedOutput(argv[1]);
         return 1;
     }
     return 0;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tools/common/failed_output.h"
+
 namespace fs = std::filesystem;
 
 namespace toolkit {
@@ -68,7 +70,7 @@ bool OutputFolder::Write(const std::string& path, const void* data, size_t size,
     out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
     out.close();
     if (!out) {
-        fs::remove(resolved, ec);
+        RemoveFailedOutput(resolved.string());
         *error = "cannot write " + resolved.string();
         return false;
     }
