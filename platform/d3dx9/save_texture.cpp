@@ -1,6 +1,5 @@
 #include "platform/d3dx9/save_texture.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "platform/d3d9/format.h"
@@ -16,15 +15,10 @@ namespace {
 
 Result WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {
-    std::FILE* file = platform::OpenStream(path, "wb");
-    if (!file)
-        return Result::CannotWriteFile;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    if (written && closed)
-        return Result::Ok;
-    platform::RemoveFile(path);  // no half-written picture stays behind
-    return Result::CannotWriteFile;
+    // No half-written picture stays behind, and nothing but the picture
+    // itself is removed.
+    return platform::WriteWholeFile(platform::ResolvePath(path), bytes.data(), bytes.size()) ? Result::Ok
+                                                                                             : Result::CannotWriteFile;
 }
 
 } // namespace

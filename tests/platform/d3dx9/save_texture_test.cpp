@@ -12,6 +12,7 @@
 #include "platform/d3dx9/save_texture.h"
 #include "platform/d3dx9/texture_create.h"
 #include "tests/platform/d3dx9/texture_test_util.h"
+#include "tests/support/full_device.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/offscreen_device.h"
 #include "tests/support/temp_dir.h"
@@ -160,6 +161,13 @@ TEST_F(SaveTextureTest, SurfaceRectanglesAndUnwritablePaths)
     EXPECT_EQ(d3dx9::SaveSurfaceToFile(d_, dir_.Join("x.png"), FileFormat::Png, level.Get(), &outside),
               Result::InvalidCall);
     EXPECT_FALSE(dir_.Exists("x.png"));
+
+    // A full disk fails the save; a device named as the file is not removed.
+    const std::string full = testkit::FullDevice(dir_, "full.png");
+    if (!full.empty()) {
+        EXPECT_EQ(d3dx9::SaveTextureToFile(d_, full, FileFormat::Png, t.Get()), Result::CannotWriteFile);
+        EXPECT_TRUE(testkit::IsDevice(full));
+    }
 }
 
 } // namespace
