@@ -17,6 +17,17 @@ namespace {
 constexpr int32_t kMaxIndentLevel = 255;
 constexpr int32_t kSpacesPerLevel = 3;
 
+// Lua 5.1 compiles nested table constructors into registers: one for each
+// open table, one for its key once the chunk holds more than 256 constants,
+// and one for each list entry not yet stored (they are stored 50 at a
+// time). It gives up past 250 registers ("function or expression too
+// complex") and past 200 nested levels. The writer stays well below both,
+// leaving room for an item's own registers and for readers that run the
+// text from inside other scripts.
+constexpr int32_t kRegistersPerTable = 2;
+constexpr uint32_t kEntriesPerStore = 50;
+constexpr int32_t kRegisterBudget = 200;
+
 // Lua 5.1's reserved words, with the `continue` of our Lua build.
 constexpr const char* kReservedWords[] = {
     "and",  "break", "continue", "do",  "else", "elseif", "end",    "false", "for",  "function",
@@ -56,7 +67,7 @@ bool ReadsBackAs(const char* first, const char* last, float value)
 
 WriteLua::WriteLua() = default;
 
-WriteLua::~WriteLua() = default;
+WriteLua::~WriteLua() { Close(); }
 
 bool WriteLua::Open(const std::string& path)
 {
@@ -67,6 +78,8 @@ bool WriteLua::Open(const std::string& path)
     auto file = std::make_unique<util::FileIO>();
     open_ = file->Open(path, util::FILE_WRITE | util::FILE_TEXT);
     file_ = std::move(file);
+    failed_ = false;
+    openTables_.clear();
     if (!open_) {
         LOG_MSG(util::MSG_WARNING, "write_lua") << "Unable to open WriteLua file at " << path;
         return false;
@@ -82,25 +95,36 @@ bool WriteLua::OpenMemory()
     }
     file_ = std::make_unique<util::MemoryFile>();
     open_ = file_->Open("memory", util::FILE_WRITE | util::FILE_TEXT);
+    failed_ = false;
+    openTables_.clear();
     return open_;
 }
 
-void WriteLua::CloseFile()
+bool WriteLua::CloseFile()
 {
-    if (CanWrite())
-        file_->Close();
+    if (!file_ || !open_)
+        return !failed_;
     open_ = false;
+    if (!file_->Close() && !failed_)
+        Refuse("unable to write " + file_->GetName());
+    if (!failed_)
+        return true;
+    // What is in the file cannot be read back whole.
+    if (auto* disk = dynamic_cast<util::FileIO*>(file_.get()))
+        disk->Discard();
+    return false;
 }
 
-void WriteLua::Close()
+bool WriteLua::Close()
 {
+    const bool kept = CloseFile();
     file_.reset();
-    open_ = false;
+    return kept;
 }
 
 util::MemoryFile* WriteLua::GetMemory() const
 {
-    return dynamic_cast<util::MemoryFile*>(file_.get());
+    return failed_ ? nullptr : dynamic_cast<util::MemoryFile*>(file_.get());
 }
 
 void WriteLua::Indent()
@@ -119,85 +143,112 @@ std::string WriteLua::GetIndent() const
     return std::string(static_cast<size_t>(std::clamp(level_, 0, kMaxIndentLevel) * kSpacesPerLevel), ' ');
 }
 
-void WriteLua::Write(const std::string& text)
+bool WriteLua::Write(const std::string& text)
 {
-    if (CanWrite())
-        file_->WriteString(text);
+    if (!CanWrite())
+        return false;
+    return file_->WriteString(text) || Refuse("unable to write " + file_->GetName());
 }
 
-void WriteLua::WriteLine(const std::string& text)
+bool WriteLua::WriteLine(const std::string& text)
 {
-    Write(GetIndent() + text + "\n");
+    return Write(GetIndent() + text + "\n");
 }
 
-void WriteLua::BeginTable(const std::string& name)
+bool WriteLua::BeginTable(const std::string& name)
 {
-    if (!name.empty())
-        WriteLine(Key(name) + " =");
-    WriteLine("{");
+    const bool named = !name.empty();
+    std::string key;
+    bool ok = !named || Key(name, key);
+    // Counted even when refused, so that its EndTable still matches. An
+    // unnamed table inside another is one of its list entries.
+    openTables_.push_back({!named && !openTables_.empty(), 0});
+    if (ok && RegistersInUse() > kRegisterBudget)
+        ok = Refuse("tables nested too deeply to be read back, at " + (named ? key : "an unnamed table"));
+    ok = ok && (!named || WriteLine(key + " =")) && WriteLine("{");
     ++level_;
-    ++depth_;
+    return ok;
 }
 
-void WriteLua::EndTable(bool comma)
+bool WriteLua::EndTable(bool comma)
 {
     Outdent();
-    if (depth_ > 0)
-        --depth_;
-    WriteLine(comma ? "}," : "}");
-}
-
-void WriteLua::WriteInt(const std::string& name, int32_t value)
-{
-    WriteItem(name, std::to_string(value));
-}
-
-void WriteLua::WriteUInt(const std::string& name, uint32_t value)
-{
-    WriteItem(name, std::to_string(value));
-}
-
-void WriteLua::WriteFloat(const std::string& name, float value)
-{
-    WriteItem(name, FormatFloat(value));
-}
-
-void WriteLua::WriteVec2(const std::string& name, const math::Vec2& value)
-{
-    WriteItem(name, "{ " + FormatFloat(value.x) + ", " + FormatFloat(value.y) + " }");
-}
-
-void WriteLua::WriteVec4(const std::string& name, const math::Vec4& value)
-{
-    WriteItem(name, "{ " + FormatFloat(value.x) + ", " + FormatFloat(value.y) + ", " + FormatFloat(value.z) +
-                        ", " + FormatFloat(value.w) + " }");
-}
-
-void WriteLua::WriteString(const std::string& name, const std::string& text)
-{
-    WriteItem(name, "\"" + Escape(text) + "\"");
-}
-
-void WriteLua::WriteText(const std::u16string& text)
-{
-    WriteString("Text", util::WideToUtf8(text));
-}
-
-void WriteLua::WriteItem(const std::string& name, const std::string& value)
-{
-    WriteLine(Key(name) + " = " + value + ",");
-}
-
-std::string WriteLua::Key(const std::string& name) const
-{
-    if (IsLuaName(name))
-        return name;
-    if (depth_ == 0) {
-        // A global can only be named by a Lua name; the text will not load.
-        LOG_MSG(util::MSG_ERROR, "write_lua") << "WriteLua: \"" << name << "\" cannot name a global";
-        return name;
+    if (!openTables_.empty()) {
+        const bool entry = openTables_.back().entry;
+        openTables_.pop_back();
+        if (entry)
+            ++openTables_.back().entries;
     }
-    return "[\"" + Escape(name) + "\"]";
+    return WriteLine(comma ? "}," : "}");
+}
+
+bool WriteLua::WriteInt(const std::string& name, int32_t value)
+{
+    return WriteItem(name, std::to_string(value));
+}
+
+bool WriteLua::WriteUInt(const std::string& name, uint32_t value)
+{
+    return WriteItem(name, std::to_string(value));
+}
+
+bool WriteLua::WriteFloat(const std::string& name, float value)
+{
+    return WriteItem(name, FormatFloat(value));
+}
+
+bool WriteLua::WriteVec2(const std::string& name, const math::Vec2& value)
+{
+    return WriteItem(name, "{ " + FormatFloat(value.x) + ", " + FormatFloat(value.y) + " }");
+}
+
+bool WriteLua::WriteVec4(const std::string& name, const math::Vec4& value)
+{
+    return WriteItem(name, "{ " + FormatFloat(value.x) + ", " + FormatFloat(value.y) + ", " +
+                               FormatFloat(value.z) + ", " + FormatFloat(value.w) + " }");
+}
+
+bool WriteLua::WriteString(const std::string& name, const std::string& text)
+{
+    return WriteItem(name, "\"" + Escape(text) + "\"");
+}
+
+bool WriteLua::WriteText(const std::u16string& text)
+{
+    return WriteString("Text", util::WideToUtf8(text));
+}
+
+bool WriteLua::WriteItem(const std::string& name, const std::string& value)
+{
+    std::string key;
+    return Key(name, key) && WriteLine(key + " = " + value + ",");
+}
+
+bool WriteLua::Key(const std::string& name, std::string& key)
+{
+    if (IsLuaName(name)) {
+        key = name;
+        return true;
+    }
+    if (openTables_.empty())
+        return Refuse("\"" + name + "\" cannot name a global");
+    key = "[\"" + Escape(name) + "\"]";
+    return true;
+}
+
+bool WriteLua::Refuse(const std::string& why)
+{
+    LOG_MSG(util::MSG_ERROR, "write_lua") << "WriteLua: " << why;
+    failed_ = true;
+    return false;
+}
+
+int32_t WriteLua::RegistersInUse() const
+{
+    int32_t registers = 0;
+    for (const OpenTable& table : openTables_)
+        registers += kRegistersPerTable + static_cast<int32_t>(table.entries % kEntriesPerStore);
+    return registers;
 }
 
 std::string WriteLua::Escape(const std::string& text)

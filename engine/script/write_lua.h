@@ -14,9 +14,17 @@
 // reads them, numbers keep every bit (six decimals when those suffice, more
 // digits otherwise), and inside a table a name that Lua would not take as a
 // field name is written as a quoted key in brackets.
+//
+// What Lua could not read back is refused rather than written: a global
+// named by no Lua name, and tables nested past what Lua's compiler takes.
+// The refusal is logged, the writer returns false, and the writer stays
+// failed: nothing more is written, the memory text is not handed out and a
+// disk file is removed when it is closed, so that no unreadable record is
+// ever stored. A write that fails on disk fails the writer the same way.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/vector.h"
 
@@ -40,11 +48,16 @@ public:
     // Writes into memory instead; take the text with GetMemory before Close.
     bool OpenMemory();
     // Closes the file but keeps its object (and so blocks the next open).
-    void CloseFile();
-    // Drops the file object.
-    void Close();
-    // The memory file after OpenMemory, else null.
+    // False when the writer failed or the file lost bytes; a disk file is
+    // then removed.
+    bool CloseFile();
+    // Drops the file object, closing it as CloseFile does.
+    bool Close();
+    // The memory file after OpenMemory; null otherwise and once the writer
+    // has failed.
     util::MemoryFile* GetMemory() const;
+    // True once something was refused or a write failed, until the next open.
+    bool Failed() const { return failed_; }
 
     void Indent();
     void Outdent();
@@ -52,21 +65,22 @@ public:
     std::string GetIndent() const;
 
     // Text as it is (format it with util::Format); WriteLine adds the
-    // indentation before and a newline after.
-    void Write(const std::string& text);
-    void WriteLine(const std::string& text);
+    // indentation before and a newline after. Each writer returns false when
+    // nothing was written.
+    bool Write(const std::string& text);
+    bool WriteLine(const std::string& text);
 
     // An empty name opens an unnamed table (an entry of a list).
-    void BeginTable(const std::string& name);
-    void EndTable(bool comma);
-    void WriteInt(const std::string& name, int32_t value);
-    void WriteUInt(const std::string& name, uint32_t value);
-    void WriteFloat(const std::string& name, float value);
-    void WriteVec2(const std::string& name, const math::Vec2& value);
-    void WriteVec4(const std::string& name, const math::Vec4& value);
-    void WriteString(const std::string& name, const std::string& text);
+    bool BeginTable(const std::string& name);
+    bool EndTable(bool comma);
+    bool WriteInt(const std::string& name, int32_t value);
+    bool WriteUInt(const std::string& name, uint32_t value);
+    bool WriteFloat(const std::string& name, float value);
+    bool WriteVec2(const std::string& name, const math::Vec2& value);
+    bool WriteVec4(const std::string& name, const math::Vec4& value);
+    bool WriteString(const std::string& name, const std::string& text);
     // The item "Text" with the text in UTF-8.
-    void WriteText(const std::u16string& text);
+    bool WriteText(const std::u16string& text);
 
     // The text as it goes between double quotes in Lua source.
     static std::string Escape(const std::string& text);
@@ -74,17 +88,28 @@ public:
     static std::string FormatFloat(float value);
 
 private:
-    bool CanWrite() const { return file_ && open_; }
+    bool CanWrite() const { return file_ && open_ && !failed_; }
     // The name as it goes before " = ": as it is when Lua takes it as a name,
-    // else ["quoted"] inside a table.
-    std::string Key(const std::string& name) const;
-    void WriteItem(const std::string& name, const std::string& value);
+    // else ["quoted"] inside a table. False (logged) for a global that Lua
+    // cannot name.
+    bool Key(const std::string& name, std::string& key);
+    bool WriteItem(const std::string& name, const std::string& value);
+    // Logs the refusal and fails the writer; always false.
+    bool Refuse(const std::string& why);
+    // The registers Lua's compiler holds while it is inside every open table.
+    int32_t RegistersInUse() const;
 
     std::unique_ptr<util::AbstractFile> file_;
     bool open_ = false;
+    bool failed_ = false;
     int32_t level_ = 0;
-    // Tables begun and not yet ended: outside every table a name is a global.
-    int32_t depth_ = 0;
+    struct OpenTable {
+        bool entry;       // an unnamed entry of the table around it
+        uint32_t entries; // the unnamed entries it holds so far
+    };
+    // The tables begun and not yet ended, outermost first. Outside every
+    // table a name is a global.
+    std::vector<OpenTable> openTables_;
 };
 
 } // namespace script

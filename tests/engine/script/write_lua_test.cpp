@@ -16,6 +16,7 @@
 #include "engine/util/log.h"
 #include "engine/util/memory_file.h"
 #include "platform/luaplus/lua_state.h"
+#include "tests/support/full_device.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -265,13 +266,149 @@ TEST(WriteLuaFile, AFailedOpenBlocksUntilClose)
     EXPECT_EQ(dir.ReadFile("good.lua"), "Kept = 2,\n");
 }
 
-TEST(WriteLuaFile, AGlobalThatIsNoNameIsReported)
+// Records nested under the global Root: `levels` tables below it, each
+// after `siblings` empty unnamed tables; unnamed tables are list entries,
+// named ones fields named Child. The innermost holds Mark = 7. With
+// `constants`, a global of that many distinct values comes first, so that
+// Lua's compiler needs a register for every key.
+struct Nesting {
+    int levels;
+    bool named;
+    int siblings;
+    int constants;
+};
+
+bool WriteNesting(WriteLua& writer, const Nesting& n)
 {
+    bool ok = true;
+    if (n.constants > 0) {
+        ok = writer.BeginTable("Constants") && ok;
+        for (int i = 0; i < n.constants; ++i)
+            ok = writer.WriteInt("k" + std::to_string(i), i) && ok;
+        ok = writer.EndTable(false) && ok;
+    }
+    ok = writer.BeginTable("Root") && ok;
+    for (int level = 0; level < n.levels; ++level) {
+        for (int s = 0; s < n.siblings; ++s)
+            ok = writer.BeginTable("") && writer.EndTable(true) && ok;
+        ok = writer.BeginTable(n.named ? "Child" : "") && ok;
+    }
+    ok = writer.WriteInt("Mark", 7) && ok;
+    for (int level = 0; level < n.levels; ++level)
+        ok = writer.EndTable(true) && ok;
+    return writer.EndTable(false) && ok;
+}
+
+int32_t ReadMark(const luaplus::Value& root, const Nesting& n)
+{
+    luaplus::Value table = root;
+    for (int level = 0; level < n.levels && table.IsTable(); ++level)
+        table = n.named ? table.Field("Child") : table.Entry(n.siblings + 1);
+    return script::ReadInt(table, "Mark", -1);
+}
+
+// What Lua could not read back is refused, logged and never handed out;
+// everything accepted runs through the save reader and reads back.
+TEST(WriteLuaRefusal, NestingPastWhatLuaCompilesIsRefused)
+{
+    struct Case {
+        const char* what;
+        Nesting nesting;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"99 named tables below the root", {99, true, 0, 0}, true},
+        {"100 named tables below the root", {100, true, 0, 0}, false},
+        {"99 unnamed tables below the root", {99, false, 0, 0}, true},
+        {"100 unnamed tables below the root", {100, false, 0, 0}, false},
+        {"99 named tables after 300 constants", {99, true, 0, 300}, true},
+        {"three levels of 49 pending entries", {3, false, 49, 300}, true},
+        {"four levels of 49 pending entries", {4, false, 49, 300}, false},
+        {"50 entries are stored at once, at 60 levels", {60, false, 50, 300}, true},
+    };
+    for (const Case& c : cases) {
+        testkit::LogCapture log;
+        WriteLua writer;
+        ASSERT_TRUE(writer.OpenMemory());
+        EXPECT_EQ(WriteNesting(writer, c.nesting), c.accepted) << c.what;
+        EXPECT_EQ(writer.Failed(), !c.accepted) << c.what;
+        if (!c.accepted) {
+            EXPECT_TRUE(log.Contains("WriteLua: tables nested too deeply to be read back", util::MSG_ERROR))
+                << c.what << "\n" << log.All();
+            EXPECT_EQ(writer.GetMemory(), nullptr) << c.what << ": an unreadable text is not handed out";
+            EXPECT_FALSE(writer.Close()) << c.what;
+            continue;
+        }
+        const std::string text = MemoryText(writer);
+        auto state = script::LoadUserText({"nested.lua", text});
+        ASSERT_TRUE(state) << c.what << "\n" << log.All();
+        EXPECT_EQ(ReadMark(state->Globals().Field("Root"), c.nesting), 7) << c.what;
+        EXPECT_TRUE(writer.Close()) << c.what;
+    }
+}
+
+TEST(WriteLuaRefusal, AGlobalNeedsALuaName)
+{
+    struct Case {
+        const char* what;
+        bool (*write)(WriteLua& writer);
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a global table with a Lua name",
+         [](WriteLua& w) { return w.BeginTable("_Room2") && w.WriteInt("with space", 1) && w.EndTable(false); }, true},
+        {"a global table named by words",
+         [](WriteLua& w) { return w.BeginTable("not a name") && w.EndTable(false); }, false},
+        {"a global table named by a reserved word",
+         [](WriteLua& w) { return w.BeginTable("end") && w.EndTable(false); }, false},
+        {"a global table named by a number", [](WriteLua& w) { return w.BeginTable("3") && w.EndTable(false); },
+         false},
+        {"a global item named by words", [](WriteLua& w) { return w.WriteInt("not a name", 1); }, false},
+    };
+    for (const Case& c : cases) {
+        testkit::LogCapture log;
+        WriteLua writer;
+        ASSERT_TRUE(writer.OpenMemory());
+        EXPECT_EQ(c.write(writer), c.accepted) << c.what;
+        if (c.accepted) {
+            auto state = script::LoadUserText({"named.lua", MemoryText(writer)});
+            ASSERT_TRUE(state) << c.what << "\n" << log.All();
+            EXPECT_EQ(script::ReadInt(state->Globals().Field("_Room2"), "with space", 0), 1);
+            continue;
+        }
+        EXPECT_TRUE(log.Contains("cannot name a global", util::MSG_ERROR)) << c.what << "\n" << log.All();
+        EXPECT_EQ(writer.GetMemory(), nullptr) << c.what;
+        EXPECT_FALSE(writer.WriteInt("Later", 1)) << c.what << ": nothing more is written";
+    }
+}
+
+TEST(WriteLuaRefusal, AFailedFileIsRemovedAndTheNextOpenStartsAfresh)
+{
+    testkit::TempDir dir;
     testkit::LogCapture log;
     WriteLua writer;
-    ASSERT_TRUE(writer.OpenMemory());
-    writer.WriteInt("not a name", 1);
-    EXPECT_TRUE(log.Contains("WriteLua: \"not a name\" cannot name a global", util::MSG_ERROR)) << log.All();
+    ASSERT_TRUE(writer.Open(dir.Join("bad.lua")));
+    EXPECT_TRUE(writer.BeginTable("Room"));
+    EXPECT_TRUE(writer.EndTable(false));
+    EXPECT_FALSE(writer.BeginTable("no name"));
+    EXPECT_FALSE(writer.EndTable(false));
+    EXPECT_FALSE(writer.Close());
+    EXPECT_FALSE(dir.Exists("bad.lua")) << "an unreadable file is not left behind";
+
+    ASSERT_TRUE(writer.Open(dir.Join("good.lua")));
+    EXPECT_FALSE(writer.Failed());
+    EXPECT_TRUE(writer.BeginTable("Room") && writer.EndTable(false));
+    EXPECT_TRUE(writer.Close());
+    EXPECT_EQ(dir.ReadFile("good.lua"), "Room =\n{\n}\n");
+
+    // A full disk shows when the file is closed.
+    const std::string full = testkit::FullDevice(dir, "full.lua");
+    ASSERT_FALSE(full.empty());
+    ASSERT_TRUE(writer.Open(full));
+    EXPECT_TRUE(writer.BeginTable("Room") && writer.EndTable(false));
+    EXPECT_FALSE(writer.Close());
+    EXPECT_TRUE(log.Contains("WriteLua: unable to write " + full, util::MSG_ERROR)) << log.All();
+    EXPECT_TRUE(testkit::IsDevice(full));
 }
 
 } // namespace
