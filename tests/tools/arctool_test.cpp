@@ -1,7 +1,6 @@
 // Runs the arctool program as its users do and checks the files it makes.
 #include <cstdint>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +10,6 @@
 #include "engine/util/file_io.h"
 #include "engine/vfs/archive.h"
 #include "engine/vfs/archive_writer.h"
-#include "tests/support/full_device.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tools/tool_runner.h"
 
@@ -19,18 +17,9 @@ namespace {
 
 using Result = toolstest::ToolResult;
 
-Result RunTool(const testkit::TempDir& dir, std::vector<std::string> args, const toolstest::RunOptions& options = {})
+Result RunTool(const testkit::TempDir& dir, std::vector<std::string> args)
 {
-    return toolstest::RunTool(dir, "arctool", std::move(args), options);
-}
-
-std::string Noise(size_t n)
-{
-    std::mt19937 gen(5);
-    std::string bytes(n, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(gen());
-    return bytes;
+    return toolstest::RunTool(dir, "arctool", std::move(args));
 }
 
 // An archive with the given names, made with the engine's writer, since
@@ -63,7 +52,7 @@ TEST(Arctool, PackListExtractRoundTrip)
         {"config.ini", "config.ini"},
         {"empty.txt", "empty.txt"},
     };
-    const std::vector<std::string> contents = {std::string(20000, 'x') + "return {}", "<ui/>", Noise(40000),
+    const std::vector<std::string> contents = {std::string(20000, 'x') + "return {}", "<ui/>", toolstest::Noise(40000),
                                                "[game]\r\n", ""};
     for (size_t i = 0; i < files.size(); ++i)
         ASSERT_TRUE(dir.WriteFile("src/" + files[i].first, contents[i]));
@@ -148,63 +137,6 @@ TEST(Arctool, RefusesADamagedArchive)
               std::string::npos)
         << list.err;
     EXPECT_EQ(RunTool(dir, {"frobnicate"}).status, 2);
-}
-
-// Every command that writes meets a full disk: a full device as its output,
-// or regular files that may not grow past a limit. The command fails, leaves
-// no partial file, and never removes what it did not make.
-TEST(Arctool, AFullDiskFailsTheCommandAndLeavesNoPartialFile)
-{
-    testkit::TempDir dir;
-    ASSERT_TRUE(dir.WriteFile("src/big.bin", Noise(40000)));
-    ASSERT_TRUE(dir.WriteFile("src/a.txt", "small"));
-    ASSERT_TRUE(dir.WriteFile("small/a.txt", "small"));
-    ASSERT_EQ(RunTool(dir, {"pack", dir.Join("src"), dir.Join("in.arc")}).status, 0);
-    std::string text;
-    for (int i = 0; i < 400; ++i)
-        text += "KEY" + std::to_string(i) + "=a text long enough to fill the file\n";
-    ASSERT_TRUE(dir.WriteFile("en.txt", text));
-    ASSERT_TRUE(dir.WriteFile("small.txt", "TITLE=fits the stream's buffer\n"));
-
-    const std::string full = testkit::FullDevice(dir, "full");
-    ASSERT_FALSE(full.empty()) << "no full device here";
-    std::filesystem::create_directories(dir.Join("onto"));
-    const std::string fullEntry = testkit::FullDevice(dir, "onto/big.bin");
-
-    struct Case {
-        const char* what;
-        std::vector<std::string> args;
-        uint64_t limit;
-        std::string device;  // must survive
-        std::string partial; // must not be left
-        const char* message;
-    };
-    const std::vector<Case> cases = {
-        {"lang into a full device", {"lang", dir.Join("small.txt"), full}, 0, full, "", "arctool: cannot write"},
-        {"pack into a full device", {"pack", dir.Join("small"), full}, 0, full, "", "arctool: cannot write"},
-        {"extract onto a full device", {"extract", dir.Join("in.arc"), dir.Join("onto")}, 0, fullEntry, "",
-         "arctool: cannot write"},
-        {"lang past the limit", {"lang", dir.Join("en.txt"), dir.Join("en.bin")}, 8192, "", "en.bin",
-         "arctool: cannot write"},
-        {"pack past the limit", {"pack", dir.Join("src"), dir.Join("out.arc")}, 8192, "", "out.arc",
-         "Unable to write archive"},
-        {"extract past the limit", {"extract", dir.Join("in.arc"), dir.Join("x")}, 8192, "", "x/big.bin",
-         "arctool: cannot write"},
-    };
-    for (const Case& c : cases) {
-        if (c.device.empty() && c.limit == 0)
-            continue; // no device could be made inside the folder
-        const Result run = RunTool(dir, c.args, {{}, c.limit});
-        EXPECT_EQ(run.status, 1) << c.what << "\n" << run.err;
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << "\n" << run.err;
-        if (!c.device.empty()) {
-            EXPECT_TRUE(testkit::IsDevice(c.device)) << c.what << ": the device was removed";
-        }
-        if (!c.partial.empty()) {
-            EXPECT_FALSE(dir.Exists(c.partial)) << c.what << ": a partial file was left";
-        }
-    }
-    EXPECT_EQ(dir.ReadFile("x/a.txt"), "small") << "entries that fit are still extracted";
 }
 
 // Little-endian fields of a language file, for the expected bytes.

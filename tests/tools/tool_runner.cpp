@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <random>
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -87,6 +89,15 @@ ToolResult RunProgram(const testkit::TempDir& dir, const std::string& program, s
     result.out = dir.ReadFile("stdout.txt");
     result.err = dir.ReadFile("stderr.txt");
     return result;
+}
+
+std::string Noise(size_t n)
+{
+    std::mt19937 gen(5);
+    std::string bytes(n, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(gen());
+    return bytes;
 }
 
 } // namespace toolstest

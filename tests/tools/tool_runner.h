@@ -30,4 +30,7 @@ ToolResult RunTool(const testkit::TempDir& dir, const std::string& tool, std::ve
 ToolResult RunProgram(const testkit::TempDir& dir, const std::string& program, std::vector<std::string> args,
                       const RunOptions& options = {});
 
+// Bytes that do not compress, the same in every run.
+std::string Noise(size_t n);
+
 } // namespace toolstest
