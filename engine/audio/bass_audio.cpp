@@ -111,7 +111,13 @@ void BassAudio::Resume()
 
 void BassAudio::Tick(float dt)
 {
-    if (!enabled_ || paused_)
+    if (!enabled_)
+        return;
+    // Streams that stopped on damaged data, told on this thread: the
+    // library finds them on its mixing thread.
+    for (const std::string& line : bass::TakeReports())
+        LOG_MSG(util::MSG_ERROR, "bass_audio") << line;
+    if (paused_)
         return;
     if (IsRunning(fadeOut_)) {
         fadeOut_.Advance(dt);

@@ -132,6 +132,11 @@ Handle StreamCreatePush(uint32_t frequency, uint32_t channels);
 bool StreamPutData(Handle stream, const float* samples, uint32_t frames);
 // Frees a file or push stream.
 bool StreamFree(Handle stream);
+// A file stream whose data turns out damaged while it plays, restarts or
+// seeks stops for good: it neither plays nor seeks again. Each such stop
+// leaves a line naming the file, kept until taken here (also when the
+// stream has been freed since) or until the device is freed.
+std::vector<std::string> TakeReports();
 
 // Tracker music (.mod, .xm, .it, .s3m and kin) from memory, rendered at the
 // device's rate; the bytes may be released afterwards.
@@ -168,7 +173,8 @@ struct Level {
 };
 
 // Plays or resumes; `restart` starts again from the beginning (and drops
-// what a push stream still had queued).
+// what a push stream still had queued). Fails with Format on a stream
+// whose data has turned out damaged.
 bool ChannelPlay(Handle channel, bool restart);
 // Stops a channel; its position stays where it was.
 bool ChannelStop(Handle channel);
@@ -188,6 +194,7 @@ std::optional<bool> ChannelIsLooping(Handle channel);
 std::optional<uint64_t> ChannelGetLength(Handle channel);
 std::optional<uint64_t> ChannelGetPosition(Handle channel);
 // Fails with Position beyond the length; the length itself is the end.
+// Fails with Format when the stream's data turns out damaged, now or before.
 bool ChannelSetPosition(Handle channel, uint64_t bytes);
 std::optional<double> ChannelBytesToSeconds(Handle channel, uint64_t bytes);
 std::optional<uint64_t> ChannelSecondsToBytes(Handle channel, double seconds);

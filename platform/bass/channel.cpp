@@ -6,9 +6,10 @@
 
 namespace bass {
 
-Channel::Channel(ChannelKind kind, std::unique_ptr<Source> source, bool loop, Handle sample)
+Channel::Channel(ChannelKind kind, std::unique_ptr<Source> source, bool loop, Handle sample, std::string name)
     : frequency(static_cast<float>(source->Format().frequency)), kind_(kind), source_(std::move(source)),
-      sample_(sample), format_(source_->Format()), buffer_(2 * kBlockFrames), scratch_(2 * kBlockFrames)
+      sample_(sample), name_(std::move(name)), format_(source_->Format()), buffer_(2 * kBlockFrames),
+      scratch_(2 * kBlockFrames)
 {
     SetLooping(loop);
 }
@@ -21,10 +22,21 @@ ChannelState Channel::State() const
     return state_;
 }
 
-void Channel::Play(bool restart)
+bool Channel::Play(bool restart)
 {
-    if (restart) SetPosition(0);
+    if (source_->Failed() || (restart && !SetPosition(0))) {
+        state_ = ChannelState::Stopped;
+        return false;
+    }
     state_ = ChannelState::Playing;
+    return true;
+}
+
+bool Channel::TakeDamage()
+{
+    if (!source_->Failed() || damageTaken_) return false;
+    damageTaken_ = true;
+    return true;
 }
 
 bool Channel::Pause()
@@ -59,7 +71,10 @@ uint64_t Channel::Position() const
 
 bool Channel::SetPosition(uint64_t frame)
 {
-    if (!source_->Seek(frame)) return false;
+    if (!source_->Seek(frame)) {
+        if (source_->Failed()) state_ = ChannelState::Stopped;
+        return false;
+    }
     count_ = 0;
     pos_ = 0.0;
     return true;
@@ -82,6 +97,8 @@ bool Channel::Refill()
     }
     const uint32_t room = kBlockFrames - count_;
     if (room == 0) return false;
+    // A source that failed refuses the seek back to the start, so a
+    // looping channel ends there like any other.
     uint32_t got = source_->Read(scratch_.data(), room);
     if (got == 0 && loop_ && !sourceLoops_ && kind_ != ChannelKind::PushStream && source_->Seek(0))
         got = source_->Read(scratch_.data(), room);

@@ -3,6 +3,7 @@
 // resampled by linear interpolation to the device's rate as it is mixed.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/bass/bass.h"
@@ -12,24 +13,31 @@ namespace bass {
 
 class Channel {
 public:
-    Channel(ChannelKind kind, std::unique_ptr<Source> source, bool loop, Handle sample = 0);
+    // `name` tells the channel apart in reports: a stream's file.
+    Channel(ChannelKind kind, std::unique_ptr<Source> source, bool loop, Handle sample = 0, std::string name = {});
 
     ChannelKind Kind() const { return kind_; }
     Handle Sample() const { return sample_; }
     SoundFormat Format() const { return format_; }
     Source& GetSource() { return *source_; }
+    const std::string& Name() const { return name_; }
 
     ChannelState State() const;
-    void Play(bool restart);
+    // False, with the channel stopped, when its data has turned out
+    // damaged, now or before: such a channel never plays again.
+    bool Play(bool restart);
     void Stop() { state_ = ChannelState::Stopped; }
     bool Pause();
+    // True once, at the first call after the channel stopped on damaged data.
+    bool TakeDamage();
 
     float volume = 1.0f;
     float frequency; // Hz
     void SetLooping(bool loop);
     bool Looping() const { return loop_; }
 
-    // In the source's frames.
+    // In the source's frames. A seek that meets damaged data stops the
+    // channel for good.
     uint64_t Position() const;
     bool SetPosition(uint64_t frame);
     Level GetLevel() const;
@@ -47,6 +55,8 @@ private:
     ChannelKind kind_;
     std::unique_ptr<Source> source_;
     Handle sample_;
+    std::string name_;
+    bool damageTaken_ = false;
     SoundFormat format_;
     ChannelState state_ = ChannelState::Stopped;
     bool loop_ = false;

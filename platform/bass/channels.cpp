@@ -37,10 +37,7 @@ uint64_t FrameBytes(const Channel& channel)
 
 bool ChannelPlay(Handle channel, bool restart)
 {
-    return WithChannel(channel, false, [&](Channel& c) {
-        c.Play(restart);
-        return true;
-    });
+    return WithChannel(channel, false, [&](Channel& c) { return c.Play(restart) || Fail(Error::Format); });
 }
 
 bool ChannelStop(Handle channel)
@@ -131,8 +128,8 @@ bool ChannelSetPosition(Handle channel, uint64_t bytes)
     return WithChannel(channel, false, [&](Channel& c) {
         // A position inside a frame means that frame.
         const uint64_t frame = bytes / FrameBytes(c);
-        if (frame > c.GetSource().LengthFrames() || !c.SetPosition(frame)) return Fail(Error::Position);
-        return true;
+        if (frame <= c.GetSource().LengthFrames() && c.SetPosition(frame)) return true;
+        return Fail(c.GetSource().Failed() ? Error::Format : Error::Position);
     });
 }
 

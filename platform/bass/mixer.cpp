@@ -69,10 +69,28 @@ SampleRecord* Mixer::FindSample(Handle handle)
     return nullptr;
 }
 
+void Mixer::NoteDamage(Handle handle, Channel& channel)
+{
+    if (!channel.TakeDamage()) return;
+    const std::string name = channel.Name().empty() ? "channel " + std::to_string(handle) : channel.Name();
+    reports_.push_back(name + ": the sound data is damaged; its stream has stopped");
+}
+
+std::vector<std::string> Mixer::TakeReports()
+{
+    // Found here rather than where the mixing notices: the output's
+    // thread allocates nothing.
+    for (auto& [handle, channel] : channels_) NoteDamage(handle, *channel);
+    std::vector<std::string> taken;
+    taken.swap(reports_);
+    return taken;
+}
+
 void Mixer::RemoveChannel(Handle handle)
 {
     const auto it = channels_.find(handle);
     if (it == channels_.end()) return;
+    NoteDamage(handle, *it->second);
     if (SampleRecord* sample = it->second->Sample() ? FindSample(it->second->Sample()) : nullptr)
         std::erase(sample->channels, handle);
     channels_.erase(it);
@@ -91,6 +109,7 @@ void Mixer::Clear()
     channels_.clear();
     samples_.clear();
     captured.clear();
+    reports_.clear();
 }
 
 void Mixer::Mix(float* out, uint32_t frames)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -54,6 +55,9 @@ public:
     void RemoveSample(Handle handle);
     // Drops every sample and channel.
     void Clear();
+    // A line for every channel that has stopped on damaged data since the
+    // last call, freed ones included.
+    std::vector<std::string> TakeReports();
 
     // Writes `frames` stereo frames: the sum of the playing channels, under
     // the master volume and clamped; silence while paused.
@@ -63,10 +67,12 @@ private:
     Mixer() = default;
     ~Mixer();
     Handle NextHandle();
+    void NoteDamage(Handle handle, Channel& channel);
 
     Handle lastHandle_ = 0;
     std::unordered_map<Handle, std::unique_ptr<Channel>> channels_;
     std::unordered_map<Handle, SampleRecord> samples_;
+    std::vector<std::string> reports_;
 };
 
 } // namespace bass

@@ -58,7 +58,7 @@ public:
     {
         uint32_t done = 0;
         int formatNotices = 0;
-        while (done < frames) {
+        while (!failed_ && done < frames) {
             uint32_t want = frames - done;
             if (want > kChunkFrames) want = kChunkFrames;
             size_t bytes = 0;
@@ -69,17 +69,21 @@ public:
                 out[done * format_.channels + i] = static_cast<float>(raw_[i]) / 32768.0f;
             done += static_cast<uint32_t>(samples / format_.channels);
             if (result == MPG123_NEW_FORMAT && ++formatNotices == 1 && SameFormat()) continue;
-            // The end, damage, or a format change mid-file that cannot be
-            // played on: the stream ends here.
-            if (result != MPG123_OK || bytes == 0) break;
+            if (result == MPG123_OK && bytes > 0) continue;
+            // The end, or a format change mid-file that cannot be played
+            // on, ends the stream here; an error leaves the decoder in no
+            // state to be asked again.
+            failed_ = result != MPG123_OK && result != MPG123_DONE && result != MPG123_NEW_FORMAT;
+            break;
         }
         return done;
     }
 
     bool Seek(uint64_t frame) override
     {
-        if (frame > frames_) return false;
-        return mpg123_seek(handle_, static_cast<off_t>(frame), SEEK_SET) >= 0;
+        if (failed_ || frame > frames_) return false;
+        failed_ = mpg123_seek(handle_, static_cast<off_t>(frame), SEEK_SET) < 0;
+        return !failed_;
     }
 
     uint64_t Tell() const override
@@ -89,6 +93,7 @@ public:
     }
 
     uint64_t LengthFrames() const override { return frames_; }
+    bool Failed() const override { return failed_; }
 
 private:
     static constexpr uint32_t kChunkFrames = 1152;
@@ -107,6 +112,7 @@ private:
     SoundFormat format_;
     uint64_t frames_;
     std::vector<int16_t> raw_;
+    bool failed_ = false;
 };
 
 } // namespace

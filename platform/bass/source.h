@@ -26,6 +26,10 @@ public:
     // The frame the next Read starts at.
     virtual uint64_t Tell() const = 0;
     virtual uint64_t LengthFrames() const = 0;
+    // True once reading or seeking has met damage the decoder cannot get
+    // past: its state is no longer to be trusted, so from then on the
+    // source reads nothing and refuses every seek.
+    virtual bool Failed() const { return false; }
     // A source that loops by itself (tracker music follows its own song
     // order) takes the flag; the others are looped by their channel.
     virtual bool TakeLooping(bool /*loop*/) { return false; }

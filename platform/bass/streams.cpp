@@ -18,13 +18,13 @@ uint32_t RunningFrequency()
     return mixer.Started() ? mixer.frequency : 0;
 }
 
-Handle AddChannel(ChannelKind kind, std::unique_ptr<Source> source, bool loop)
+Handle AddChannel(ChannelKind kind, std::unique_ptr<Source> source, bool loop, std::string name = {})
 {
     Mixer& mixer = Mixer::Get();
     std::lock_guard lock(mixer.mutex);
     if (!mixer.Started()) return 0;
     SetLastError(Error::None);
-    return mixer.Add(std::make_unique<Channel>(kind, std::move(source), loop));
+    return mixer.Add(std::make_unique<Channel>(kind, std::move(source), loop, 0, std::move(name)));
 }
 
 } // namespace
@@ -40,7 +40,7 @@ Handle StreamCreateFile(const std::string& path, bool loop)
     }
     std::unique_ptr<Source> source = OpenSoundFile(std::move(reader));
     if (!source) return 0;
-    return AddChannel(ChannelKind::FileStream, std::move(source), loop);
+    return AddChannel(ChannelKind::FileStream, std::move(source), loop, path);
 }
 
 Handle StreamCreatePush(uint32_t frequency, uint32_t channels)
@@ -84,6 +84,13 @@ bool StreamFree(Handle stream)
     mixer.RemoveChannel(stream);
     SetLastError(Error::None);
     return true;
+}
+
+std::vector<std::string> TakeReports()
+{
+    Mixer& mixer = Mixer::Get();
+    std::lock_guard lock(mixer.mutex);
+    return mixer.TakeReports();
 }
 
 Handle MusicLoad(const void* data, size_t size, bool loop)

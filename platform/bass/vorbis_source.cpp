@@ -41,12 +41,18 @@ public:
     uint32_t Read(float* out, uint32_t frames) override
     {
         uint32_t done = 0;
-        while (done < frames) {
+        while (!failed_ && done < frames) {
             float** pcm = nullptr;
             int section = 0;
             const long got = ov_read_float(file_, &pcm, static_cast<int>(frames - done), &section);
             if (got == OV_HOLE) continue; // a gap in the data: decoding goes on after it
-            if (got <= 0) break;           // the end, or damage that ends the stream here
+            if (got == 0) break;           // the end
+            if (got < 0) {
+                // libvorbis is left in a state that a later seek or read
+                // turns into a division by zero.
+                failed_ = true;
+                break;
+            }
             const vorbis_info* info = ov_info(file_, -1);
             // A chained file whose next part changes the channel count ends here.
             if (!info || static_cast<uint32_t>(info->channels) != format_.channels) break;
@@ -60,8 +66,10 @@ public:
 
     bool Seek(uint64_t frame) override
     {
-        if (frame > frames_) return false;
-        return ov_pcm_seek(file_, static_cast<ogg_int64_t>(frame)) == 0;
+        if (failed_ || frame > frames_) return false;
+        // A seek that fails has met damage: the same state as a failed read.
+        failed_ = ov_pcm_seek(file_, static_cast<ogg_int64_t>(frame)) != 0;
+        return !failed_;
     }
 
     uint64_t Tell() const override
@@ -71,12 +79,14 @@ public:
     }
 
     uint64_t LengthFrames() const override { return frames_; }
+    bool Failed() const override { return failed_; }
 
 private:
     std::unique_ptr<ByteReader> reader_;
     OggVorbis_File* file_;
     SoundFormat format_;
     uint64_t frames_;
+    bool failed_ = false;
 };
 
 } // namespace

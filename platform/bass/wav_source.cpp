@@ -31,7 +31,7 @@ public:
     {
         const uint32_t frameBytes = format_.channels * format_.sampleBytes;
         uint32_t done = 0;
-        while (done < frames && pos_ < frames_) {
+        while (!failed_ && done < frames && pos_ < frames_) {
             uint64_t want = frames - done;
             if (want > kChunkFrames) want = kChunkFrames;
             if (want > frames_ - pos_) want = frames_ - pos_;
@@ -49,15 +49,17 @@ public:
 
     bool Seek(uint64_t frame) override
     {
-        if (frame > frames_) return false;
+        if (failed_ || frame > frames_) return false;
         const uint64_t offset = frame * format_.channels * format_.sampleBytes;
-        if (!reader_->Seek(dataStart_ + static_cast<int64_t>(offset), SEEK_SET)) return false;
-        pos_ = frame;
-        return true;
+        // The file no longer holds what it held when it was opened.
+        failed_ = !reader_->Seek(dataStart_ + static_cast<int64_t>(offset), SEEK_SET);
+        if (!failed_) pos_ = frame;
+        return !failed_;
     }
 
     uint64_t Tell() const override { return pos_; }
     uint64_t LengthFrames() const override { return frames_; }
+    bool Failed() const override { return failed_; }
 
 private:
     static constexpr uint32_t kChunkFrames = 1024;
@@ -79,6 +81,7 @@ private:
     uint64_t frames_;
     uint64_t pos_ = 0;
     std::vector<uint8_t> raw_;
+    bool failed_ = false;
 };
 
 // Reads the "fmt " chunk's body; false when it is not a form we play.

@@ -7,6 +7,7 @@
 #include "platform/bass/bass.h"
 #include "tests/engine/audio/audio_device_fixture.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/ogg_damage.h"
 #include "tests/support/sound_fixtures.h"
 
 namespace {
@@ -374,6 +375,34 @@ TEST_F(BassAudioTest, MusicThatFailsToOpenStillReplacesTheOld)
     testkit::LogCapture log;
     EXPECT_EQ(audio_.PlayMusic("../outside.ogg", 1.0f, true), 0u);
     EXPECT_TRUE(log.Contains("outside the program folder"));
+}
+
+TEST_F(BassAudioTest, DamagedMusicStopsWithALogLine)
+{
+    testkit::Tone tone;
+    tone.seconds = 0.1;
+    const std::vector<std::string> files = testkit::DamagedSetupOggs(testkit::SineOgg(tone), 64);
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::string name = "music/damaged" + std::to_string(i) + ".ogg";
+        ASSERT_TRUE(dir_.WriteFile(name, files[i]));
+        testkit::LogCapture log;
+        const uint32_t music = audio_.PlayMusic(name, 1.0f, true);
+        if (music == 0)
+            continue;
+        // Looped past its end, then sought, as the game does with music.
+        Listen(0.25);
+        audio_.SetMusicPosition(0.05f);
+        Listen(0.05);
+        audio_.Tick(0.01f);
+        if (audio_.IsChannelActive(music)) {
+            EXPECT_FALSE(log.Contains("damaged")) << log.All();
+            continue;
+        }
+        EXPECT_TRUE(log.Contains(name + ": the sound data is damaged; its stream has stopped", util::MSG_ERROR))
+            << log.All();
+        return;
+    }
+    FAIL() << "no damaged file stopped";
 }
 
 TEST_F(BassAudioTest, TrackerMusicIsFreedWhenOtherMusicReplacesIt)

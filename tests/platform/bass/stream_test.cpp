@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tests/platform/bass/capture_fixture.h"
+#include "tests/support/ogg_damage.h"
 #include "tests/support/sound_fixtures.h"
 #include "tests/support/temp_dir.h"
 
@@ -267,6 +268,62 @@ TEST_F(StreamTest, BrokenFilesFailCleanly)
     const bass::Handle cut = Sample(wav.substr(0, 44 + 2000));
     ASSERT_NE(cut, 0u);
     EXPECT_EQ(bass::SampleGetInfo(cut)->length, 2000u);
+}
+
+TEST_F(StreamTest, DamagedOggStopsForGoodWhateverAsksItToGoOn)
+{
+    // libvorbis takes many a damaged setup header and only fails on the
+    // audio; asked to go on after that, by a loop, a restart or a seek, it
+    // divides by zero.
+    const std::string path = dir_.Join("damaged.ogg");
+    size_t stopped = 0;
+    for (const std::string& bytes : testkit::DamagedSetupOggs(testkit::SineOgg(ShortTone(0.1)), 64)) {
+        const bass::Handle stream = Stream("damaged.ogg", bytes, true);
+        if (stream == 0) continue; // refused at once: nothing plays
+        bass::ChannelPlay(stream, false);
+        Listen(0.35); // three passes of the loop
+        bass::ChannelPlay(stream, true);
+        Listen(0.05);
+        bass::ChannelSetPosition(stream, 2000);
+        bass::ChannelPlay(stream, false);
+        Listen(0.05);
+
+        const std::vector<std::string> reports = bass::TakeReports();
+        if (reports.empty()) {
+            EXPECT_EQ(bass::ChannelIsActive(stream), bass::ChannelState::Playing);
+        } else {
+            SCOPED_TRACE(reports[0]);
+            ++stopped;
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reports[0], path + ": the sound data is damaged; its stream has stopped");
+            EXPECT_EQ(bass::ChannelIsActive(stream), bass::ChannelState::Stopped);
+            EXPECT_FALSE(bass::ChannelPlay(stream, true));
+            EXPECT_EQ(bass::GetLastError(), bass::Error::Format);
+            EXPECT_FALSE(bass::ChannelPlay(stream, false));
+            EXPECT_FALSE(bass::ChannelSetPosition(stream, 0));
+            EXPECT_EQ(bass::GetLastError(), bass::Error::Format);
+            EXPECT_EQ(Peak(Listen(0.05), 0), 0.0f);
+        }
+        EXPECT_TRUE(bass::StreamFree(stream));
+        EXPECT_TRUE(bass::TakeReports().empty()); // told once
+    }
+    EXPECT_GT(stopped, 0u);
+}
+
+TEST_F(StreamTest, AStreamFreedBeforeItsDamageWasTakenIsStillReported)
+{
+    for (const std::string& bytes : testkit::DamagedSetupOggs(testkit::SineOgg(ShortTone(0.1)), 64)) {
+        const bass::Handle stream = Stream("damaged.ogg", bytes, true);
+        if (stream == 0) continue;
+        bass::ChannelPlay(stream, false);
+        Listen(0.15);
+        // A looping stream stops only on damage.
+        const bool damaged = bass::ChannelIsActive(stream) == bass::ChannelState::Stopped;
+        ASSERT_TRUE(bass::StreamFree(stream));
+        EXPECT_EQ(bass::TakeReports().size(), damaged ? 1u : 0u);
+        if (damaged) return;
+    }
+    FAIL() << "no damaged file stopped";
 }
 
 } // namespace
