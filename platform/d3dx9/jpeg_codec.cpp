@@ -1,5 +1,6 @@
 #include "platform/d3dx9/jpeg_codec.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,8 @@
 
 #include <jpeglib.h>
 #include <jerror.h>
+
+#include "platform/d3dx9/row_buffer.h"
 
 namespace d3dx9 {
 
@@ -20,7 +23,8 @@ namespace {
 struct ErrorManager {
     jpeg_error_mgr pub;
     std::jmp_buf jump;
-    bool truncated;
+    bool decoding;
+    volatile bool outOfMemory; // read after the jump
 };
 
 [[noreturn]] void OnError(j_common_ptr info)
@@ -28,11 +32,16 @@ struct ErrorManager {
     std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
 }
 
-// Warnings are not printed; running out of data is remembered.
+// Warnings are not printed. Data that runs out while decoding ends the
+// decoding at once, as an error: the library would go on to the picture's
+// end with made-up data, at the cost of the whole picture, and show it
+// half grey.
 void OnMessage(j_common_ptr info, int level)
 {
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
-        reinterpret_cast<ErrorManager*>(info->err)->truncated = true;
+    const int code = info->err->msg_code;
+    auto* err = reinterpret_cast<ErrorManager*>(info->err);
+    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER) && err->decoding)
+        std::longjmp(err->jump, 1);
 }
 
 void InstallErrors(ErrorManager& err)
@@ -40,7 +49,22 @@ void InstallErrors(ErrorManager& err)
     jpeg_std_error(&err.pub);
     err.pub.error_exit = OnError;
     err.pub.emit_message = OnMessage;
-    err.truncated = false;
+    err.decoding = false;
+    err.outOfMemory = false;
+}
+
+// Every scan codes each 8 x 8 block of at least one component in at least
+// one bit (arithmetic coding aside, which is refused), so the data after
+// the first scan header must have as many bits as the least sampled
+// component has blocks.
+bool FileCanHold(const jpeg_decompress_struct& cinfo)
+{
+    uint64_t fewestBlocks = UINT64_MAX;
+    for (int c = 0; c < cinfo.num_components; ++c) {
+        const jpeg_component_info& component = cinfo.comp_info[c];
+        fewestBlocks = std::min(fewestBlocks, uint64_t(component.width_in_blocks) * component.height_in_blocks);
+    }
+    return fewestBlocks / 8 <= cinfo.src->bytes_in_buffer;
 }
 
 // Reads the header and, when `pixels` is given, the whole image into it.
@@ -53,14 +77,16 @@ Result RunDecode(const uint8_t* bytes, size_t size, ImageInfo* info, DecodedImag
     cinfo.err = &err.pub;
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&cinfo);
-        return Result::InvalidData;
+        return err.outOfMemory ? Result::OutOfMemory : Result::InvalidData;
     }
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, bytes, static_cast<unsigned long>(size));
     jpeg_read_header(&cinfo, TRUE);
     const J_COLOR_SPACE space = cinfo.jpeg_color_space;
     Result result = CheckImageSize(cinfo.image_width, cinfo.image_height);
-    if (Succeeded(result) && space != JCS_GRAYSCALE && space != JCS_YCbCr && space != JCS_RGB)
+    // Arithmetic coding can squeeze any picture into a few bytes, so no
+    // file size bounds what it costs; nothing in use writes it.
+    if (Succeeded(result) && ((space != JCS_GRAYSCALE && space != JCS_YCbCr && space != JCS_RGB) || cinfo.arith_code))
         result = Result::NotAvailable;
     if (Succeeded(result)) {
         info->width = cinfo.image_width;
@@ -70,22 +96,30 @@ Result RunDecode(const uint8_t* bytes, size_t size, ImageInfo* info, DecodedImag
         info->format = d3d9::Format::X8R8G8B8;
         info->fileFormat = FileFormat::Jpg;
     }
-    if (Succeeded(result) && pixels)
-        result = pixels->Allocate(1, 1, cinfo.image_width, cinfo.image_height);
+    // A header that claims more than the file could hold is refused before
+    // the library takes memory for the picture (a progressive file's
+    // coefficients) or we do.
+    if (Succeeded(result) && pixels && !FileCanHold(cinfo))
+        result = Result::InvalidData;
     if (Failed(result) || !pixels) {
         jpeg_destroy_decompress(&cinfo);
         return result;
     }
     cinfo.out_color_space = JCS_EXT_BGRA;
+    err.decoding = true;
     jpeg_start_decompress(&cinfo);
-    uint8_t* base = pixels->At(0, 0).bgra.data();
+    RowBuffer rows(pixels, cinfo.output_width, cinfo.output_height);
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = base + size_t(cinfo.output_scanline) * cinfo.output_width * 4;
+        JSAMPROW row = rows.Row(cinfo.output_scanline);
+        if (!row) {
+            err.outOfMemory = true;
+            std::longjmp(err.jump, 1);
+        }
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
-    return err.truncated ? Result::InvalidData : Result::Ok;
+    return Result::Ok;
 }
 
 struct Compressed {

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <new>
 
+#include "platform/d3dx9/row_buffer.h"
+
 namespace d3dx9 {
 
 namespace {
@@ -30,6 +32,19 @@ void ReadBytes(png_structp png, png_bytep out, size_t count)
 [[noreturn]] void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void OnWarning(png_structp, png_const_charp) {}
 
+// Deflate codes at most 258 bytes in 2 bits: no compressed data holds
+// more than this many times its own size.
+constexpr uint64_t kDeflateMaxRatio = 1032;
+
+// Whether `size` bytes of file could hold the picture's samples at all.
+bool FileCanHold(png_structp png, png_infop header, size_t size)
+{
+    const uint64_t bitsPerPixel = uint64_t(png_get_channels(png, header)) * png_get_bit_depth(png, header);
+    const uint64_t sampleBytes =
+        uint64_t(png_get_image_width(png, header)) * png_get_image_height(png, header) * bitsPerPixel / 8;
+    return sampleBytes / kDeflateMaxRatio <= size;
+}
+
 // Reads the header and, when `pixels` is given, the image into it. The
 // samples are taken as stored: a gamma chunk changes nothing, as textures
 // are drawn with the values their files hold. Only plain C objects live in
@@ -43,9 +58,10 @@ Result RunDecode(const uint8_t* bytes, size_t size, ImageInfo* info, DecodedImag
         png_destroy_read_struct(&png, nullptr, nullptr);
         return Result::OutOfMemory;
     }
+    volatile bool outOfMemory = false;
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &header, nullptr);
-        return Result::InvalidData;
+        return outOfMemory ? Result::OutOfMemory : Result::InvalidData;
     }
     png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
     png_set_read_fn(png, &reader, ReadBytes);
@@ -61,8 +77,10 @@ Result RunDecode(const uint8_t* bytes, size_t size, ImageInfo* info, DecodedImag
         info->mipLevels = 1;
         info->format = alpha ? d3d9::Format::A8R8G8B8 : d3d9::Format::X8R8G8B8;
         info->fileFormat = FileFormat::Png;
-        if (pixels)
-            result = pixels->Allocate(1, 1, width, height);
+        // A header that claims more than the file could hold is refused
+        // before any pixel memory is taken.
+        if (pixels && !FileCanHold(png, header, size))
+            result = Result::InvalidData;
     }
     if (Failed(result) || !pixels) {
         png_destroy_read_struct(&png, &header, nullptr);
@@ -80,10 +98,18 @@ Result RunDecode(const uint8_t* bytes, size_t size, ImageInfo* info, DecodedImag
     png_read_update_info(png, header);
     if (png_get_rowbytes(png, header) != size_t(width) * 4)
         png_error(png, "unexpected row size");
-    uint8_t* base = pixels->At(0, 0).bgra.data();
+    // The first pass reaches every row (an interlaced one every eighth
+    // row), so memory is taken as it goes; later passes fill in.
+    RowBuffer rows(pixels, width, height);
     for (int pass = 0; pass < passes; ++pass) {
-        for (uint32_t y = 0; y < height; ++y)
-            png_read_row(png, base + size_t(y) * width * 4, nullptr);
+        for (uint32_t y = 0; y < height; ++y) {
+            uint8_t* row = rows.Row(y);
+            if (!row) {
+                outOfMemory = true;
+                png_error(png, "out of memory");
+            }
+            png_read_row(png, row, nullptr);
+        }
     }
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &header, nullptr);

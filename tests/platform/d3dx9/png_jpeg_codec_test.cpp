@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <cstdlib>
 
 #include "platform/d3dx9/jpeg_codec.h"
 #include "platform/d3dx9/png_codec.h"
+#include "tests/platform/d3dx9/allocation_peak.h"
 #include "tests/platform/d3dx9/image_test_util.h"
 
 using d3dx9::DecodedImage;
 using d3dx9::Result;
+using d3dx9_test::AllocationPeak;
 using d3dx9_test::Decode;
 using d3dx9_test::Opaque;
 using d3dx9_test::Pixels;
@@ -39,6 +43,54 @@ Picture Gradient(uint32_t width, uint32_t height)
             p.argb.push_back(0xFF000000u | ((40 + x * 8) << 16) | ((60 + y * 8) << 8) | (100 + (x + y) * 2));
     }
     return p;
+}
+
+// Pixels with no pattern, which neither format compresses much.
+Picture Noise(uint32_t width, uint32_t height)
+{
+    Picture p{width, height, {}};
+    uint32_t state = 12345;
+    for (size_t i = 0; i < size_t(width) * height; ++i) {
+        state = state * 1103515245u + 12345u;
+        p.argb.push_back(0xFF000000u | (state >> 8));
+    }
+    return p;
+}
+
+void PutBig16(std::vector<uint8_t>& file, size_t at, uint32_t v)
+{
+    file[at] = uint8_t(v >> 8);
+    file[at + 1] = uint8_t(v);
+}
+
+void PutBig32(std::vector<uint8_t>& file, size_t at, uint32_t v)
+{
+    PutBig16(file, at, v >> 16);
+    PutBig16(file, at + 2, v & 0xFFFF);
+}
+
+// The PNG with the size in its header changed, and the header's checksum
+// made to match.
+std::vector<uint8_t> PngClaiming(std::vector<uint8_t> file, uint32_t width, uint32_t height)
+{
+    PutBig32(file, 16, width);
+    PutBig32(file, 20, height);
+    PutBig32(file, 29, uint32_t(crc32(0, file.data() + 12, 17)));
+    return file;
+}
+
+// The JPEG with the size in its frame header changed; `frame` is the
+// marker's second byte (0xC0 baseline, 0xC2 progressive).
+std::vector<uint8_t> JpegClaiming(std::vector<uint8_t> file, uint8_t frame, uint32_t width, uint32_t height)
+{
+    for (size_t i = 2; i + 9 < file.size(); ++i) {
+        if (file[i] == 0xFF && file[i + 1] == frame) {
+            PutBig16(file, i + 5, height);
+            PutBig16(file, i + 7, width);
+            break;
+        }
+    }
+    return file;
 }
 
 } // namespace
@@ -154,4 +206,66 @@ TEST(JpegCodec, DamagedFilesFailCleanly)
         EXPECT_EQ(d3dx9::DecodeJpeg(bytes.data(), bytes.size(), &image), Result::InvalidData);
         EXPECT_TRUE(image.surfaces.empty());
     }
+}
+
+TEST(ImageCodecs, AHeaderClaimingMoreThanTheFileHoldsTakesNoPictureMemory)
+{
+    // 8192 x 8192 pixels would be 256 MB to decode into.
+    const auto png = PngClaiming(MakePng(testkit::TestPicture(1, 1, true), {}), 8192, 8192);
+    const auto jpeg = JpegClaiming(MakeJpeg(Gradient(8, 8), 90), 0xC0, 8192, 8192);
+    const auto progressive = JpegClaiming(MakeJpeg(Gradient(8, 8), 90, false, true), 0xC2, 8192, 8192);
+    for (const auto& [name, file] : std::vector<std::pair<const char*, std::vector<uint8_t>>>{
+             {"png", png}, {"jpeg", jpeg}, {"progressive jpeg", progressive}}) {
+        SCOPED_TRACE(name);
+        ASSERT_LT(file.size(), 1000u);
+        d3dx9::ImageInfo info;
+        ASSERT_EQ(d3dx9::GetImageInfo(file.data(), file.size(), &info), Result::Ok);
+        EXPECT_EQ(info.width, 8192u);
+        DecodedImage image;
+        AllocationPeak peak;
+        EXPECT_EQ(Decode(file, &image), Result::InvalidData);
+        EXPECT_LT(peak.Bytes(), 64u * 1024);
+        EXPECT_TRUE(image.surfaces.empty());
+    }
+}
+
+TEST(ImageCodecs, AFileCutShortTakesMemoryForTheRowsItGaveOnly)
+{
+    const Picture picture = Noise(512, 512);
+    const size_t pictureBytes = 512 * 512 * 4;
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> file;
+        bool lossless;
+    };
+    for (const Case& c : {Case{"png", MakePng(picture, {PngKind::Rgb}), true}, Case{"jpeg", MakeJpeg(picture, 90), false}}) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint8_t> cut(c.file.begin(), c.file.begin() + c.file.size() / 8);
+        DecodedImage image;
+        AllocationPeak peak;
+        EXPECT_EQ(Decode(cut, &image), Result::InvalidData);
+        EXPECT_LT(peak.Bytes(), pictureBytes / 2);
+
+        // Whole, it decodes into one buffer of the picture's size.
+        ASSERT_EQ(Decode(c.file, &image), Result::Ok);
+        EXPECT_EQ(image.At(0, 0).bgra.size(), pictureBytes);
+        EXPECT_EQ(image.At(0, 0).bgra.capacity(), pictureBytes);
+        if (c.lossless) {
+            EXPECT_EQ(Pixels(image), picture.argb);
+        }
+    }
+}
+
+TEST(JpegCodec, ArithmeticCodingIsNotTaken)
+{
+    // A baseline file relabelled as arithmetic-coded: refused on its header.
+    auto file = MakeJpeg(Gradient(8, 8), 90);
+    for (size_t i = 2; i + 1 < file.size(); ++i) {
+        if (file[i] == 0xFF && file[i + 1] == 0xC0) {
+            file[i + 1] = 0xC9;
+            break;
+        }
+    }
+    DecodedImage image;
+    EXPECT_EQ(d3dx9::DecodeJpeg(file.data(), file.size(), &image), Result::NotAvailable);
 }
