@@ -1,5 +1,6 @@
 #include "platform/bass/byte_reader.h"
 #include "platform/bass/last_error.h"
+#include "platform/bass/mixer.h"
 #include "platform/bass/mp3_source.h"
 #include "platform/bass/source.h"
 #include "platform/bass/vorbis_source.h"
@@ -19,8 +20,11 @@ std::unique_ptr<Source> OpenSoundFile(std::unique_ptr<ByteReader> reader)
     else
         source = OpenMp3(std::move(reader));
     if (!source) return nullptr;
-    // A file that holds no sound at all is as good as broken.
-    if (source->LengthFrames() == 0) {
+    // A file that holds no sound at all is as good as broken, and so is one
+    // at a rate no channel plays at: mixing it would decode thousands of
+    // frames for every frame heard.
+    const uint32_t frequency = source->Format().frequency;
+    if (source->LengthFrames() == 0 || frequency < Mixer::kMinFrequency || frequency > Mixer::kMaxFrequency) {
         SetLastError(Error::Format);
         return nullptr;
     }

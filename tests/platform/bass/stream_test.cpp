@@ -236,6 +236,11 @@ TEST_F(StreamTest, BrokenFilesFailCleanly)
     std::string wav24 = wav;
     wav24[34] = 24; // bits per sample
     std::string noData = wav.substr(0, 36);
+    // Rates no channel plays at: mixing the fast one would decode
+    // thousands of frames for every frame heard.
+    std::string wavFast = wav, wavSlow = wav;
+    wavFast.replace(24, 4, std::string("\x00\x00\x00\x40", 4));
+    wavSlow.replace(24, 4, std::string("\x32\x00\x00\x00", 4));
     std::string oggBody = ogg;
     for (size_t i = 200; i < oggBody.size(); ++i) oggBody[i] = static_cast<char>(i * 37);
     const std::string garbage(4000, '\x5a');
@@ -249,6 +254,8 @@ TEST_F(StreamTest, BrokenFilesFailCleanly)
         {"wav cut in its header", wav.substr(0, 30)},
         {"wav of 24 bits", wav24},
         {"wav without data", noData},
+        {"wav at a gigahertz", wavFast},
+        {"wav at 50 Hz", wavSlow},
         {"ogg header only", ogg.substr(0, 60)},
         {"ogg with a scrambled body", oggBody},
         {"ogg tag and garbage", "OggS" + garbage},
