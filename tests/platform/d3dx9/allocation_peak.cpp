@@ -13,6 +13,8 @@ std::atomic<size_t> peak{0};
 
 } // namespace
 
+// Every form but the aligned ones, which keep the library's pairs: a
+// block must be freed by the family that took it, and sanitizers check.
 void* operator new(size_t size)
 {
     void* p = std::malloc(size ? size : 1);
@@ -25,6 +27,19 @@ void* operator new(size_t size)
     return p;
 }
 
+void* operator new[](size_t size) { return operator new(size); }
+
+void* operator new(size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+
 void operator delete(void* p) noexcept
 {
     if (!p)
@@ -33,7 +48,11 @@ void operator delete(void* p) noexcept
     std::free(p);
 }
 
+void operator delete[](void* p) noexcept { operator delete(p); }
 void operator delete(void* p, size_t) noexcept { operator delete(p); }
+void operator delete[](void* p, size_t) noexcept { operator delete(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { operator delete(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { operator delete(p); }
 
 namespace d3dx9_test {
 
