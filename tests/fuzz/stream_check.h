@@ -5,12 +5,12 @@
 // Sound files come from outside: nothing may crash or hang, the mix stays
 // within [-1, 1], and a stream whose data turned out damaged is stopped for
 // good and reported once.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -23,24 +23,30 @@ namespace detail {
 
 constexpr uint32_t kRate = 44100;
 
-inline const std::string& ScratchFile()
+// A file in memory that the stream opens by path, so that nothing is left
+// on disk whichever way the fuzzer ends.
+struct ScratchFile {
+    int fd = -1;
+    std::string path;
+};
+
+inline const ScratchFile& Scratch()
 {
-    static const std::string path = [] {
-        char name[] = "/tmp/quillfen_stream_fuzz_XXXXXX";
-        const int fd = mkstemp(name);
-        if (fd < 0)
+    static const ScratchFile file = [] {
+        ScratchFile f;
+        f.fd = memfd_create("stream_fuzz", 0);
+        if (f.fd < 0)
             std::abort();
-        close(fd);
-        std::atexit([] { std::remove(ScratchFile().c_str()); });
-        return std::string(name);
+        f.path = "/proc/self/fd/" + std::to_string(f.fd);
+        return f;
     }();
-    return path;
+    return file;
 }
 
 inline void WriteScratch(const uint8_t* data, size_t size)
 {
-    std::FILE* file = std::fopen(ScratchFile().c_str(), "wb");
-    if (!file || (size > 0 && std::fwrite(data, 1, size, file) != size) || std::fclose(file) != 0)
+    const int fd = Scratch().fd;
+    if (ftruncate(fd, 0) != 0 || (size > 0 && pwrite(fd, data, size, 0) != static_cast<ssize_t>(size)))
         std::abort();
 }
 
@@ -66,7 +72,7 @@ inline void PlayStream(const uint8_t* data, size_t size)
     if (!started)
         std::abort();
     detail::WriteScratch(data, size);
-    const bass::Handle stream = bass::StreamCreateFile(detail::ScratchFile(), true);
+    const bass::Handle stream = bass::StreamCreateFile(detail::Scratch().path, true);
     if (stream == 0)
         return;
     const uint64_t length = bass::ChannelGetLength(stream).value_or(0);
