@@ -37,6 +37,7 @@ public:
 
     uint32_t Count() const { return count_; }
     const Entry* Front() const { return head_; }
+    const Entry* Back() const { return tail_; }
 
 private:
     Entry* Lookup(uint32_t key) const;
@@ -51,24 +52,27 @@ private:
 
 template <typename P> class NamedList;
 
-// Holds T* values; instantiate as NamedList<Foo*>. Iterates front to back.
+// Holds T* values; instantiate as NamedList<Foo*>. Iterates front to back,
+// or back to front with rbegin / rend.
 template <typename T> class NamedList<T*> {
 public:
-    class Iterator {
+    template <bool Reverse> class Walker {
     public:
-        explicit Iterator(const NamedListTable::Entry* entry) : entry_(entry) {}
+        explicit Walker(const NamedListTable::Entry* entry) : entry_(entry) {}
         T* operator*() const { return static_cast<T*>(entry_->value); }
-        Iterator& operator++()
+        Walker& operator++()
         {
-            entry_ = entry_->next;
+            entry_ = Reverse ? entry_->prev : entry_->next;
             return *this;
         }
-        bool operator==(const Iterator& other) const { return entry_ == other.entry_; }
-        bool operator!=(const Iterator& other) const { return entry_ != other.entry_; }
+        bool operator==(const Walker& other) const { return entry_ == other.entry_; }
+        bool operator!=(const Walker& other) const { return entry_ != other.entry_; }
 
     private:
         const NamedListTable::Entry* entry_;
     };
+    using Iterator = Walker<false>;
+    using ReverseIterator = Walker<true>;
 
     NamedList(bool ownsValues, bool ignoreCase) : table_(ownsValues, ignoreCase) {}
     virtual ~NamedList() { table_.Clear(&Delete); }
@@ -90,9 +94,14 @@ public:
     bool Has(const char* name) const { return Find(name) != nullptr; }
     bool Has(const std::string& name) const { return Find(name.c_str()) != nullptr; }
 
+    // Empties the list, deleting the values when it owns them.
+    void Clear() { table_.Clear(&Delete); }
+
     uint32_t Count() const { return table_.Count(); }
     Iterator begin() const { return Iterator(table_.Front()); }
     Iterator end() const { return Iterator(nullptr); }
+    ReverseIterator rbegin() const { return ReverseIterator(table_.Back()); }
+    ReverseIterator rend() const { return ReverseIterator(nullptr); }
 
 private:
     static void Delete(void* value) { delete static_cast<T*>(value); }

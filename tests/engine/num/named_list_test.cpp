@@ -35,6 +35,23 @@ TEST(NamedList, KeepsTheOrderOfAdditions)
     EXPECT_EQ(list.Count(), 5u);
 }
 
+TEST(NamedList, WalksBackToFront)
+{
+    NameList list(false, false);
+    std::vector<std::string> names;
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        names.push_back(*it);
+    EXPECT_TRUE(names.empty());
+    for (const char* name : {"b", "c"})
+        list.AddBack(name, name);
+    list.AddFront("a", "a");
+    list.Remove("c", false);
+    list.AddBack("d", "d");
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        names.push_back(*it);
+    EXPECT_EQ(names, (std::vector<std::string>{"d", "b", "a"}));
+}
+
 TEST(NamedList, RefusesNamesAlreadyPresent)
 {
     NameList list(false, false);
@@ -94,6 +111,17 @@ TEST(NamedList, OwningListDeletesOnRequestAndDestruction)
     }
     EXPECT_EQ(deaths, 3);
 
+    {
+        num::NamedList<Counted*> list(true, false);
+        list.AddBack("a", new CountedDerived(&deaths));
+        list.AddBack("b", new CountedDerived(&deaths));
+        list.Clear();
+        EXPECT_EQ(deaths, 5);
+        EXPECT_EQ(list.Count(), 0u);
+        EXPECT_TRUE(list.AddBack("a", new CountedDerived(&deaths)));
+    }
+    EXPECT_EQ(deaths, 6);
+
     CountedDerived borrowed(&deaths);
     {
         num::NamedList<Counted*> list(false, false);
@@ -101,7 +129,7 @@ TEST(NamedList, OwningListDeletesOnRequestAndDestruction)
         list.Remove("a", true);
         list.AddBack("a", &borrowed);
     }
-    EXPECT_EQ(deaths, 3);
+    EXPECT_EQ(deaths, 6);
 }
 
 } // namespace
