@@ -49,6 +49,9 @@ public:
 
     // Snap BuildQuad and BuildQuadColours rectangles to whole pixels.
     static inline bool PixelSnap = false;
+    // Ask sprites to pull their texture windows in by half a texel, so that
+    // filtering does not bleed in neighbouring pixels of a sheet.
+    static inline bool TexelInsets = false;
     // Border offsets that the quad builders add, in logical pixels; taken
     // from the instance's pixel offsets at every BeginScene.
     static inline int32_t BorderX = 0;

@@ -5,6 +5,7 @@ namespace testkit {
 RecordingGraphics::RecordingGraphics(uint32_t logicalWidth, uint32_t logicalHeight)
 {
     Graphics::PixelSnap = false;
+    Graphics::TexelInsets = false;
     Graphics::BorderX = 0;
     Graphics::BorderY = 0;
     Graphics::RenderTargetActive = false;

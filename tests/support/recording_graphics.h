@@ -5,8 +5,8 @@
 //
 // While it lives it is the process-wide renderer (Graphics::Get), unless
 // another renderer already is. Construction also resets the process-wide
-// drawing values (pixel snap, borders, render-target flag) and sets the
-// logical size, so tests start from the same screen.
+// drawing values (pixel snap, texel insets, borders, render-target flag)
+// and sets the logical size, so tests start from the same screen.
 #include <cstdint>
 #include <string>
 #include <utility>
