@@ -1,5 +1,7 @@
 #include "tests/support/recording_graphics.h"
 
+#include "tests/support/picture_images.h"
+
 namespace testkit {
 
 RecordingGraphics::RecordingGraphics(uint32_t logicalWidth, uint32_t logicalHeight)
@@ -177,7 +179,8 @@ void RecordingGraphics::DrawIndexedUP(SceneVertex* vertices, uint32_t count, con
 Image* RecordingGraphics::LoadImage(const std::string& name)
 {
     imagesRequested.push_back(name);
-    return nullptr;
+    const auto found = pictures.find(name);
+    return found == pictures.end() ? nullptr : new PictureImage(name, found->second);
 }
 
 } // namespace testkit

@@ -8,11 +8,13 @@
 // drawing values (pixel snap, texel insets, borders, render-target flag)
 // and sets the logical size, so tests start from the same screen.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/render/graphics.h"
+#include "tests/support/picture.h"
 
 namespace testkit {
 
@@ -66,6 +68,9 @@ public:
     std::vector<Viewport> viewports;
     std::vector<ClearCall> clears;
     std::vector<std::string> imagesRequested; // LoadImage names
+    // Names LoadImage answers with an image of the picture (a PictureImage);
+    // every other name gives null.
+    std::map<std::string, Picture> pictures;
     int beginScenes = 0;
     int endScenes = 0;
     int presents = 0;
