@@ -7,12 +7,14 @@ namespace ui {
 
 template <typename Interface> class ServiceSlot {
 public:
-    // The installed object, else the default.
+    // The installed object, else the default. The default is never
+    // destroyed: objects that outlive the slot's users at exit (widgets of
+    // a singleton, say) may still reach it.
     static Interface& Current()
     {
-        static Interface fallback;
+        static Interface* const fallback = new Interface;
         Interface* installed = Slot();
-        return installed ? *installed : fallback;
+        return installed ? *installed : *fallback;
     }
     // Not owned; null goes back to the default.
     static void Install(Interface* service) { Slot() = service; }
