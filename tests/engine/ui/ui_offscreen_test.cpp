@@ -1,0 +1,200 @@
+// Sprites and text elements drawn for real on an offscreen device (64 x 64
+// pixels), their pixels read back: a clipped sprite, a tiled sprite and a
+// text element in an outlined font.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "engine/render/font.h"
+#include "engine/render/font_manager.h"
+#include "engine/ui/ui_sprite.h"
+#include "engine/ui/ui_widget.h"
+#include "engine/util/frame_timer.h"
+#include "tests/engine/render/image_env.h"
+#include "tests/support/image_fixtures.h"
+#include "tests/support/test_clock.h"
+
+namespace {
+
+using image_test::kScreen;
+
+constexpr uint32_t kBlack = 0xFF000000u;
+constexpr uint32_t kGrey = 0xFF808080u;
+constexpr uint32_t kRed = 0xFFFF0000u;
+constexpr uint32_t kGreen = 0xFF00FF00u;
+constexpr uint32_t kBlue = 0xFF0000FFu;
+
+math::Vec2 Px(float x, float y)
+{
+    return math::Vec2(x / kScreen, y / kScreen);
+}
+
+class UIOffscreenTest : public image_test::ImageEnv {
+protected:
+    // A picture file of `width` x `height` whose pixels the function colours.
+    template <typename Colour> void WritePng(const std::string& name, uint32_t width, uint32_t height, Colour colour)
+    {
+        testkit::Picture picture;
+        picture.width = width;
+        picture.height = height;
+        for (uint32_t y = 0; y < height; ++y)
+            for (uint32_t x = 0; x < width; ++x)
+                picture.argb.push_back(colour(x, y));
+        Write(name, testkit::MakePng(picture, testkit::PngOptions()));
+    }
+
+    // One row of the back buffer, as opaque colours.
+    std::vector<uint32_t> Row(uint32_t y, uint32_t from, uint32_t count)
+    {
+        return image_test::Opaque(Screen(from, y, count, 1));
+    }
+};
+
+TEST_F(UIOffscreenTest, AClippedSpriteShowsOnlyThePartInsideTheRectangle)
+{
+    // Left half red, right half blue.
+    WritePng("clip/halves.png", 16, 16, [](uint32_t x, uint32_t) { return x < 8 ? kRed : kBlue; });
+    ui::UISprite sprite;
+    ASSERT_TRUE(sprite.Create("clip/halves.png", {0.0f, 0.0f}, {1.0f, 1.0f}, false));
+    sprite.pos = Px(8, 8);
+    ASSERT_TRUE(Begin(kBlack));
+    sprite.RenderClipped(Px(16, 12), Px(64, 20));
+    End();
+    // The cut at the picture's middle leaves its blue half, rows 12 to 19.
+    const std::vector<uint32_t> inside = Row(14, 8, 20);
+    for (uint32_t x = 0; x < 20; ++x)
+        EXPECT_EQ(inside[x], x < 8 || x >= 16 ? kBlack : kBlue) << "x " << 8 + x;
+    EXPECT_EQ(Row(10, 8, 16), std::vector<uint32_t>(16, kBlack));
+    EXPECT_EQ(Row(19, 16, 8), std::vector<uint32_t>(8, kBlue));
+    EXPECT_EQ(Row(20, 16, 8), std::vector<uint32_t>(8, kBlack));
+}
+
+TEST_F(UIOffscreenTest, ATiledSpriteRepeatsAndCutsItsLastTile)
+{
+    // An 8 x 8 tile with a red first column on green.
+    WritePng("tile/marker.png", 8, 8, [](uint32_t x, uint32_t) { return x == 0 ? kRed : kGreen; });
+    ui::UISprite sprite;
+    ASSERT_TRUE(sprite.Create("tile/marker.png", {0.0f, 0.0f}, {1.0f, 1.0f}, false));
+    ASSERT_TRUE(Begin(kBlack));
+    sprite.RenderTiled(Px(8, 8), Px(28, 16)); // two and a half tiles
+    End();
+    const std::vector<uint32_t> row = Row(12, 8, 24);
+    for (uint32_t i = 0; i < row.size(); ++i) {
+        const uint32_t x = 8 + i;
+        const uint32_t expected = x >= 28 ? kBlack : ((x - 8) % 8 == 0 ? kRed : kGreen);
+        EXPECT_EQ(row[i], expected) << "x " << x;
+    }
+    EXPECT_EQ(Row(16, 8, 20), std::vector<uint32_t>(20, kBlack));
+}
+
+class UIOffscreenTextTest : public UIOffscreenTest {
+protected:
+    void SetUp() override
+    {
+        UIOffscreenTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        std::ifstream file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+        const std::string face((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(face.empty()) << "the faces of fonts-dejavu-core are needed";
+        ASSERT_TRUE(dir_.WriteFile("fonts/sans.ttf", face));
+        AddFont("plain", false);
+        AddFont("outlined", true);
+        NextFrame();
+    }
+    void TearDown() override
+    {
+        FontManager::Get().RemoveFont("plain");
+        FontManager::Get().RemoveFont("outlined");
+        UIOffscreenTest::TearDown();
+    }
+
+    void AddFont(const std::string& name, bool outline)
+    {
+        Font* font = g_->CreateFont(name);
+        ASSERT_NE(font, nullptr);
+        font->outline = outline;
+        font->Create("sans", 16, 16, 0, 0, 500);
+        font->Setup("sans", 16, 16, 500, 0, 0);
+        FontManager::Get().Add(name, font);
+    }
+
+    // The frame timer moves on: glyph look-ups after it belong to a new frame.
+    void NextFrame()
+    {
+        clock_.Advance(0.1);
+        util::FrameTimer::Instance().Update();
+    }
+
+    // A label of white text on grey, drawn alone.
+    testkit::Picture DrawLabel(const std::string& fontName)
+    {
+        ui::UIWidget label;
+        label.Init("label", Px(4, 4), Px(56, 40));
+        label.SetFont(fontName);
+        label.SetText("HX");
+        // Text is blended over what is below it, as the game draws it.
+        if (!g_->BeginScene())
+            return {};
+        g_->SetDefaultStates();
+        g_->Clear(kGrey, 1.0f, 0, true, false, false);
+        label.Render(false);
+        End();
+        return dev_.Read();
+    }
+
+    struct Ink {
+        int white = 0;
+        int dark = 0;         // darker than the background
+        bool outside = false; // ink beyond the label's rectangle
+        uint32_t left = 64, top = 64, right = 0, bottom = 0;
+    };
+    static Ink FindInk(const testkit::Picture& picture)
+    {
+        Ink ink;
+        for (uint32_t y = 0; y < picture.height; ++y)
+            for (uint32_t x = 0; x < picture.width; ++x) {
+                const uint32_t p = picture.At(x, y) | 0xFF000000u;
+                if (testkit::NearColour(p, kGrey, 8))
+                    continue;
+                const bool inLabel = x >= 4 && x < 60 && y >= 4 && y < 44;
+                ink.outside = ink.outside || !inLabel;
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
+                if ((p & 0xFF) > 0xF0)
+                    ++ink.white;
+                else if ((p & 0xFF) < 0x70)
+                    ++ink.dark;
+            }
+        return ink;
+    }
+
+    testkit::TestClock clock_;
+    testkit::ScopedProcessClock clockScope_{clock_};
+};
+
+TEST_F(UIOffscreenTextTest, AnOutlinedFontDrawsADarkBorderAroundTheText)
+{
+    const Ink plain = FindInk(DrawLabel("plain"));
+    NextFrame();
+    const Ink outlined = FindInk(DrawLabel("outlined"));
+    // White glyphs blended over grey: nothing darker than the background.
+    EXPECT_GT(plain.white, 20);
+    EXPECT_EQ(plain.dark, 0);
+    EXPECT_GT(outlined.white, 20);
+    EXPECT_GT(outlined.dark, outlined.white);
+    // Centred in the label, and nothing outside it.
+    for (const Ink* ink : {&plain, &outlined}) {
+        EXPECT_FALSE(ink->outside);
+        EXPECT_NEAR((ink->left + ink->right) / 2.0f, 32.0f, 2.0f);
+        EXPECT_NEAR((ink->top + ink->bottom) / 2.0f, 24.0f, 4.0f);
+    }
+}
+
+} // namespace
