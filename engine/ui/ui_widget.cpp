@@ -40,6 +40,7 @@ UIWidget::~UIWidget()
     movers_.clear();
     if (ownsUserData && userData && userDataDeleter)
         userDataDeleter(userData);
+    ReleaseCacheImage();
 }
 
 bool UIWidget::Init(const std::string& newName, const math::Vec2& localPos, const math::Vec2& extent)

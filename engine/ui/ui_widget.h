@@ -23,6 +23,8 @@
 #include "engine/ui/ui_text.h"
 #include "engine/ui/widget_event.h"
 
+class ImageCache;
+
 namespace ui {
 
 class UIMover;
@@ -303,6 +305,29 @@ public:
     // Copies the state of this widget into another (kinds' Clone use it).
     void CopyState(UIWidget& target) const;
 
+    // --- Render cache ----------------------------------------------------------------
+    // A widget may be drawn through a texture of its own, showing only the
+    // part cacheMin..cacheMax (fractions of its own size): a scroll list
+    // clips its items at its edges this way, text and children included.
+
+    // The texture goes back to the pool at the next tick once this is off.
+    void SetRenderToTexture(bool on) { renderToTexture = on; }
+    // Clamped into 0..1, max not below min; a part narrower or lower than
+    // 0.00001 draws nothing (points on it still hit).
+    void SetCacheRect(const math::Vec2& min, const math::Vec2& max);
+    // This widget or an ancestor is drawing itself into its cache.
+    bool IsRenderingToCache() const;
+    // Draws the widget into its texture, taking one from the pool first.
+    void RenderToCache();
+    // Draws the visible part of the texture.
+    void DrawCache();
+    // release: the texture goes back to the pool; else its device memory is
+    // freed and rebuilt at the next draw into it. Recursive.
+    virtual void InvalidateCache(bool release);
+    // Draws this widget's current state image at a position with its size,
+    // clipped to clipMin..clipMax, through the render transform.
+    virtual void RenderBackgroundFor(const math::Vec2& at, const math::Vec2& clipMin, const math::Vec2& clipMax);
+
     // --- Data ---------------------------------------------------------------------------
 
     // An attachment for code, deleted with the widget when owned.
@@ -370,10 +395,19 @@ public:
     bool moversAdded = false;
     bool loading = false; // Load or an image change runs: plain state mapping
 
+    bool renderToTexture = false;
+    bool cacheRectValid = true;
+    math::Vec2 cacheMin;
+    math::Vec2 cacheMax;
+    ImageCache* cacheImage = nullptr; // from the renderer's pool
+    bool renderingToCache = false;
+
 protected:
-    // Draws a state sprite over the widget's rectangle through the render
-    // transform: mirrored, turned, tiled as the widget says.
-    void DrawStateSprite(UISprite& sprite, uint32_t argb);
+    // Draws a state sprite with the widget's size at a position, through
+    // the render transform: mirrored, turned and tiled as the widget says,
+    // and clipped to a rectangle when one is given.
+    void DrawStateSprite(UISprite& sprite, uint32_t argb, const math::Vec2& at, const math::Vec2* clipMin = nullptr,
+                         const math::Vec2* clipMax = nullptr);
     // The text element takes the widget's rectangle.
     void UpdateTextRect();
 
@@ -405,7 +439,9 @@ private:
 
     // The sprite a state shows, falling back to sprite 0.
     UISprite& CurrentSprite();
-    void RenderBackground();
+    // The current state image and the fade over it.
+    void RenderBackground(const math::Vec2& at, const math::Vec2* clipMin, const math::Vec2* clipMax);
+    void ReleaseCacheImage();
     void TickMovers(float dt);
     // The text animation that goes with an event.
     void StartEventAnimation(int32_t event);

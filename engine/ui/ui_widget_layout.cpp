@@ -18,12 +18,17 @@ void UIWidget::SetLocalPos(const math::Vec2& localPos)
 {
     const math::Vec2 old = pos_;
     pos_ = parent_ ? parent_->pos_ + localPos : localPos;
-    const bool inside = ContainsPoint(WidgetHost::Current().PointerPos());
-    SetHoverState(inside ? std::max(mouseState_, static_cast<int32_t>(kMouseOver)) : kMouseNone);
+    // Moves into a cache picture leave the hover alone.
+    const bool caching = IsRenderingToCache();
+    if (!caching) {
+        const bool inside = ContainsPoint(WidgetHost::Current().PointerPos());
+        SetHoverState(inside ? std::max(mouseState_, static_cast<int32_t>(kMouseOver)) : kMouseNone);
+    }
     UpdateTextRect();
-    // Children keep their offsets; floating ones stay where they are.
+    // Children keep their offsets; floating ones stay where they are on
+    // screen, except in a cache picture.
     VisitChildren(false, [&](UIWidget* child) {
-        if (!child->floating)
+        if (!child->floating || caching)
             child->SetLocalPos(child->pos_ - old);
         return false;
     });
@@ -54,7 +59,10 @@ void UIWidget::SetSize(const math::Vec2& extent)
         mirrorH = true;
     if (extent.y < 0.0f)
         mirrorV = true;
-    size_ = math::Vec2(std::fabs(extent.x), std::fabs(extent.y));
+    const math::Vec2 newSize(std::fabs(extent.x), std::fabs(extent.y));
+    if (newSize.x != size_.x || newSize.y != size_.y)
+        ReleaseCacheImage();
+    size_ = newSize;
     UpdateTextRect();
 }
 

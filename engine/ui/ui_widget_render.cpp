@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/render/image.h"
+#include "engine/render/image_cache.h"
 #include "engine/ui/ui_mover.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_host.h"
@@ -13,6 +14,8 @@ namespace ui {
 bool UIWidget::Tick(float dt)
 {
     TickMovers(dt);
+    if (!renderToTexture)
+        ReleaseCacheImage();
     if (!visible_)
         return false;
     stateFade.Tick(dt);
@@ -24,6 +27,8 @@ bool UIWidget::Tick(float dt)
         child->Tick(dt);
         return false;
     });
+    if (renderToTexture && cacheRectValid)
+        RenderToCache();
     return true;
 }
 
@@ -91,12 +96,19 @@ bool UIWidget::Render(bool force)
     if (!force && (!visible_ || host.DraggedWidget() == this))
         return false;
     host.CountDrawnWidget();
+    if (renderToTexture && !renderingToCache) {
+        // Only the cached picture shows; without one nothing does.
+        if (!cacheRectValid || !cacheImage || !cacheImage->valid)
+            return false;
+        DrawCache();
+        return true;
+    }
     UIMover* first = movers_.empty() ? nullptr : movers_.front().get();
     if (first)
         first->PreRender();
     if (!first || first->drawWidgetImage) {
         PreRender();
-        RenderBackground();
+        RenderBackground(pos_, nullptr, nullptr);
         PostRender();
     }
     if (!first || first->drawWidgetContent) {
@@ -121,20 +133,26 @@ void UIWidget::RenderPost()
     });
 }
 
-void UIWidget::RenderBackground()
+void UIWidget::RenderBackground(const math::Vec2& at, const math::Vec2* clipMin, const math::Vec2* clipMax)
 {
     UISprite& current = CurrentSprite();
     if (current.HasImage())
-        DrawStateSprite(current, color);
+        DrawStateSprite(current, color, at, clipMin, clipMax);
     // The state left behind fades out over the new one.
     if (stateFade.IsExpired() || !HasStateImage(prevMouseState_))
         return;
     const float alpha = 1.0f - stateFade.GetProgress();
     const uint32_t fadeAlpha = static_cast<uint32_t>(alpha * 255.0f) << 24;
-    DrawStateSprite(stateSprites[prevMouseState_], (color & 0x00FFFFFFu) | fadeAlpha);
+    DrawStateSprite(stateSprites[prevMouseState_], (color & 0x00FFFFFFu) | fadeAlpha, at, clipMin, clipMax);
 }
 
-void UIWidget::DrawStateSprite(UISprite& sprite, uint32_t argb)
+void UIWidget::RenderBackgroundFor(const math::Vec2& at, const math::Vec2& clipMin, const math::Vec2& clipMax)
+{
+    RenderBackground(at, &clipMin, &clipMax);
+}
+
+void UIWidget::DrawStateSprite(UISprite& sprite, uint32_t argb, const math::Vec2& at, const math::Vec2* clipMin,
+                               const math::Vec2* clipMax)
 {
     const bool flip = sprite.flipH;
     const math::Vec2 uvMin = sprite.uvMin;
@@ -142,17 +160,21 @@ void UIWidget::DrawStateSprite(UISprite& sprite, uint32_t argb)
     sprite.flipH = flip != mirrorH;
     if (mirrorV)
         std::swap(sprite.uvMin.y, sprite.uvMax.y);
+    auto transformed = [this](const math::Vec2& p) { return (p - renderOffset) * renderScale; };
     if (tiled) {
         // Tiles keep the picture's own size and fill the widget's rectangle.
-        sprite.SetTransform(pos_, sprite.GetScaledSize(renderScale), 0.0f, argb);
-        sprite.RenderTiled(pos_, pos_ + size_);
+        sprite.SetTransform(at, sprite.GetScaledSize(renderScale), 0.0f, argb);
+        sprite.RenderTiled(at, at + size_);
     } else {
-        math::Vec2 at = (pos_ - renderOffset) * renderScale;
+        math::Vec2 place = transformed(at);
         math::Vec2 extent = size_ * renderScale;
-        at = at + extent * ((1.0f - scale) * 0.5f); // scaled about the centre
+        place = place + extent * ((1.0f - scale) * 0.5f); // scaled about the centre
         extent = extent * scale;
-        sprite.SetTransform(at, extent, rotation, argb);
-        sprite.RenderQuarterTurn(true);
+        sprite.SetTransform(place, extent, rotation, argb);
+        if (clipMin && clipMax)
+            sprite.RenderClipped(transformed(*clipMin), transformed(*clipMax));
+        else
+            sprite.RenderQuarterTurn(true);
     }
     sprite.flipH = flip;
     sprite.uvMin = uvMin;
@@ -161,6 +183,9 @@ void UIWidget::DrawStateSprite(UISprite& sprite, uint32_t argb)
 
 void UIWidget::ReleaseImages()
 {
+    // The cache's own memory; the children's goes with their own images.
+    if (cacheImage)
+        cacheImage->ReleaseSurfaces();
     for (UISprite& sprite : stateSprites)
         sprite.ReleaseImageData();
     VisitChildren(false, [](UIWidget* child) {

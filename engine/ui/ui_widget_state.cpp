@@ -18,6 +18,8 @@ void UIWidget::SetVisible(bool visible)
         return;
     if (visible)
         UpdateMouseOver(false);
+    else
+        InvalidateCache(true);
     OnVisibilityChanged(this);
     if (parent_)
         parent_->OnChildVisibility(this);
@@ -233,8 +235,11 @@ bool UIWidget::IsClickable() const
 
 bool UIWidget::ContainsPoint(const math::Vec2& point)
 {
-    const bool inside = point.x >= pos_.x && point.x <= pos_.x + size_.x && point.y >= pos_.y &&
-                        point.y <= pos_.y + size_.y;
+    // Drawn through its cache, only the visible part takes the pointer.
+    const math::Vec2 low = renderToTexture ? pos_ + math::Vec2(size_.x * cacheMin.x, size_.y * cacheMin.y) : pos_;
+    const math::Vec2 high =
+        renderToTexture ? pos_ + math::Vec2(size_.x * cacheMax.x, size_.y * cacheMax.y) : pos_ + size_;
+    const bool inside = point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y;
     if (!inside || !useMask)
         return inside;
     UISprite* sprite = &stateSprites[StateToSpriteIndex(mouseState_)];
