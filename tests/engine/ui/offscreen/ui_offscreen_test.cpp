@@ -1,6 +1,7 @@
-// Sprites and text elements drawn for real on an offscreen device (64 x 64
-// pixels), their pixels read back: a clipped sprite, a tiled sprite and a
-// text element in an outlined font.
+// Sprites and widgets drawn for real on an offscreen device (64 x 64
+// pixels), their pixels read back: a clipped sprite, a tiled sprite, a
+// widget shown through its render cache and a text element in an outlined
+// font.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,6 +90,31 @@ TEST_F(UIOffscreenTest, ATiledSpriteRepeatsAndCutsItsLastTile)
         EXPECT_EQ(row[i], expected) << "x " << x;
     }
     EXPECT_EQ(Row(16, 8, 20), std::vector<uint32_t>(20, kBlack));
+}
+
+TEST_F(UIOffscreenTest, AWidgetDrawnThroughItsCacheShowsOnlyItsVisiblePart)
+{
+    // Top half red, bottom half blue.
+    WritePng("cache/halves.png", 16, 16, [](uint32_t, uint32_t y) { return y < 8 ? kRed : kBlue; });
+    ui::UIWidget item;
+    item.Init("item", Px(8, 8), Px(16, 16));
+    item.SetImage(0, "cache/halves.png");
+    item.SetRenderToTexture(true);
+    item.SetCacheRect({0.0f, 0.5f}, {1.0f, 1.0f});
+    item.Tick(0.0f);
+    ASSERT_NE(item.cacheImage, nullptr);
+    ASSERT_TRUE(Begin(kBlack));
+    EXPECT_TRUE(item.Render(false));
+    End();
+    EXPECT_EQ(Row(12, 8, 16), std::vector<uint32_t>(16, kBlack));
+    EXPECT_EQ(Row(16, 8, 16), std::vector<uint32_t>(16, kBlue));
+    EXPECT_EQ(Row(23, 8, 16), std::vector<uint32_t>(16, kBlue));
+    EXPECT_EQ(Row(24, 8, 16), std::vector<uint32_t>(16, kBlack));
+    const std::vector<uint32_t> row = Row(20, 4, 24);
+    EXPECT_EQ(row[3], kBlack);
+    EXPECT_EQ(row[4], kBlue);
+    EXPECT_EQ(row[19], kBlue);
+    EXPECT_EQ(row[20], kBlack);
 }
 
 class UIOffscreenTextTest : public UIOffscreenTest {
