@@ -21,6 +21,16 @@ bool SameName(const std::string& a, const std::string& b)
     return strcasecmp(a.c_str(), b.c_str()) == 0;
 }
 
+// The point lies on a visible widget of the tree that passes the test.
+template <typename Test> bool HitsInTree(UIWidget& widget, const math::Vec2& point, const Test& test)
+{
+    if (!widget.IsVisible())
+        return false;
+    if (test(widget) && widget.ContainsPoint(point))
+        return true;
+    return widget.VisitChildren(false, [&](UIWidget* child) { return HitsInTree(*child, point, test); });
+}
+
 } // namespace
 
 UIWidget::UIWidget(UIWidget* parent, const std::string& name)
@@ -186,20 +196,12 @@ UIWidget* UIWidget::FindWidgetAt(const math::Vec2& point, bool clickableOnly)
 
 bool UIWidget::HitsClickable(const math::Vec2& point)
 {
-    if (!visible_)
-        return false;
-    if (IsClickable() && ContainsPoint(point))
-        return true;
-    return VisitChildren(false, [&](UIWidget* child) { return child->HitsClickable(point); });
+    return HitsInTree(*this, point, [](const UIWidget& widget) { return widget.IsClickable(); });
 }
 
 bool UIWidget::HitsBackground(const math::Vec2& point)
 {
-    if (!visible_)
-        return false;
-    if (HasBackground() && ContainsPoint(point))
-        return true;
-    return VisitChildren(false, [&](UIWidget* child) { return child->HitsBackground(point); });
+    return HitsInTree(*this, point, [](const UIWidget& widget) { return widget.HasBackground(); });
 }
 
 void UIWidget::GetChildren(std::vector<UIWidget*>& out, bool recursive) const

@@ -186,6 +186,13 @@ public:
     void GetChildren(std::vector<UIWidget*>& out, bool recursive) const;
     // Grows min..max over this widget and every descendant.
     void GetBounds(math::Vec2& min, math::Vec2& max) const;
+    // Walks the children first to last (reverse: last to first) until the
+    // visitor answers true, and answers that. The walk survives the
+    // visitor removing the child it was handed.
+    template <typename Visitor> bool VisitChildren(bool reverse, Visitor&& visit) const
+    {
+        return reverse ? Walk(rbegin(), rend(), visit) : Walk(begin(), end(), visit);
+    }
 
     // --- Placement ---------------------------------------------------------------
 
@@ -411,21 +418,11 @@ protected:
     // The text element takes the widget's rectangle.
     void UpdateTextRect();
 
-    // Walks the children first to last (reverse: last to first) until the
-    // visitor answers true, and answers that. The walk survives the
-    // visitor removing the child it was handed.
-    template <typename Visitor> bool VisitChildren(bool reverse, Visitor&& visit) const
+private:
+    // The walk of VisitChildren: the next child is taken before the visit.
+    template <typename It, typename Visitor> static bool Walk(It it, It last, Visitor& visit)
     {
-        if (reverse) {
-            for (auto it = rbegin(); it != rend();) {
-                UIWidget* child = *it;
-                ++it;
-                if (visit(child))
-                    return true;
-            }
-            return false;
-        }
-        for (auto it = begin(); it != end();) {
+        while (it != last) {
             UIWidget* child = *it;
             ++it;
             if (visit(child))
@@ -433,8 +430,6 @@ protected:
         }
         return false;
     }
-
-private:
     static int32_t NextCloneNumber();
 
     // The sprite a state shows, falling back to sprite 0.
