@@ -176,7 +176,7 @@ bool UISprite::Create(const std::string& newName, const math::Vec2& newUvMin, co
 bool UISprite::LoadFromPath(const std::string& path, bool isAdditive, bool wantMask)
 {
     std::string chosen = path;
-    const size_t slash = path.find_last_of('/');
+    const size_t slash = path.find_last_of("/\\");
     const size_t dot = path.find_last_of('.');
     if (slash != std::string::npos || dot != std::string::npos) {
         const size_t start = slash == std::string::npos ? 0 : slash + 1;

@@ -305,7 +305,7 @@ void UIWidget::CopyFrom(const UIWidget& other, bool recursive)
     uv2 = other.uv2;
     rotation = other.rotation;
     scale = other.scale;
-    text.SetFont(other.text.GetFontName());
+    SetFont(other.text.GetFontName());
     SetScreenPos(other.pos_);
     SetSize(other.size_);
     if (!recursive)

@@ -246,7 +246,9 @@ public:
 
     // --- Text ----------------------------------------------------------------------------
 
-    const std::u16string& GetTextW() const { return text.displayText; }
+    // The text as it was set (a key of the text table when localised);
+    // GetDisplayText is the text shown.
+    const std::u16string& GetTextW() const { return text.sourceText; }
     std::string GetText() const;
     std::string GetDisplayText() const;
     void SetTextFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -399,6 +399,26 @@ TEST_F(WidgetTest, ClonesCopyTheStateUnderCountedNames)
     EXPECT_EQ(tree->Find("label")->GetParent(), tree.get());
 }
 
+TEST_F(WidgetTest, CopyFromTakesImagesPlacementAndMatchingChildren)
+{
+    std::unique_ptr<ui::UIWidget> model(Make("model", 200, 100, 80, 40));
+    Make("icon", 210, 110, 20, 20, model.get())->SetImage(0, "click.png");
+    GiveImages(*model, false);
+    model->rotation = 90.0f;
+    std::unique_ptr<ui::UIWidget> copy(Make("copy", 0, 0, 10, 10));
+    ui::UIWidget* icon = Make("ICON", 0, 0, 5, 5, copy.get());
+    copy->stateSprites[ui::UIWidget::kSpriteDisabled].Load("disabled.png");
+
+    copy->CopyFrom(*model, true);
+    EXPECT_EQ(copy->GetPos().x, model->GetPos().x);
+    EXPECT_EQ(copy->GetSize().y, model->GetSize().y);
+    EXPECT_FLOAT_EQ(copy->rotation, 90.0f);
+    EXPECT_EQ(copy->stateSprites[1].name, "over.png");
+    EXPECT_FALSE(copy->HasStateImage(ui::UIWidget::kSpriteDisabled)); // the model has none
+    EXPECT_EQ(icon->stateSprites[0].name, "click.png");
+    EXPECT_NEAR(icon->GetPos().x * kScreenW, 210.0f, 0.01f);
+}
+
 TEST_F(WidgetTest, TagsAreFoundByNameAndValue)
 {
     std::unique_ptr<ui::UIWidget> panel(Make("panel", 0, 0, 500, 500));
