@@ -230,7 +230,8 @@ void LayoutLines(TextLine* lines, Font& font, std::u16string_view text, float bo
         line = &lines[count - 1];
         *line = TextLine{next, 0, 0.0f, 0.0f, 0.0f};
         lineStart = breakIndex;
-        pen = glyphs[next] ? Advance(*glyphs[next]) : 0.0f;
+        // A break at a trailing space starts an empty line after the text.
+        pen = (next < n && glyphs[next]) ? Advance(*glyphs[next]) : 0.0f;
         i = next; // the loop goes on after the line's first character
     }
 

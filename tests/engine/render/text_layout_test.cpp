@@ -90,6 +90,20 @@ protected:
     FixedFont font_;
 };
 
+// The glyph slots beyond the text still hold the glyphs of a longer text
+// laid out before, here of a font that is gone.
+TEST_F(TextLayoutTest, ABreakAtATrailingSpaceReadsNothingBeyondTheText)
+{
+    {
+        FixedFont longer("longer");
+        LayOut(longer, u"a much longer text that fills the glyph slots", 1000);
+    }
+    FixedFont font;
+    int32_t count = 0;
+    EXPECT_EQ(LayOut(font, u"abcdefgh ", 80, &count), (Lines{u"abcdefgh", u""}));
+    EXPECT_EQ(count, 2);
+}
+
 TEST_F(TextLayoutTest, WrapsAtTheLanguageBreaks)
 {
     struct Case {
