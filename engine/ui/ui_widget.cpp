@@ -342,12 +342,6 @@ const std::string& UIWidget::GetEventScript(int32_t event) const
     return ValidEvent(event) ? scriptEvents[event] : none;
 }
 
-const UIWidget::EventCallback& UIWidget::GetEventCallback(int32_t event) const
-{
-    static const EventCallback none;
-    return ValidEvent(event) ? codeCallbacks[event] : none;
-}
-
 bool UIWidget::FireEvent(int32_t event)
 {
     if (!ValidEvent(event))

@@ -286,7 +286,6 @@ public:
     }
     bool SetEventScript(int32_t event, const std::string& script);
     const std::string& GetEventScript(int32_t event) const;
-    const EventCallback& GetEventCallback(int32_t event) const;
     // The callback (then the manager's notice), else the script line;
     // then the text animation of the event and OnEvent. Whether it was
     // handled.
