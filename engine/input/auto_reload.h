@@ -13,7 +13,8 @@
 class Font;
 
 // What the font hotkey needs of the font manager: its fonts in list order.
-// The font manager installs itself; until it does there are no fonts.
+// The process's font manager installs itself when it is made; until then
+// there are no fonts.
 class ReloadableFonts {
 public:
     virtual ~ReloadableFonts() = default;

@@ -22,14 +22,22 @@ const math::Vec2 kLineBox(1.0f, 1.0f);
 
 FontManager& FontManager::Get()
 {
-    static FontManager manager;
+    static FontManager manager{ProcessWide{}};
     return manager;
 }
 
 FontManager::FontManager() : num::NamedSet<Font*>(true, true, false) {}
 
+FontManager::FontManager(ProcessWide) : FontManager()
+{
+    processWide_ = true;
+    ReloadableFonts::Install(this);
+}
+
 FontManager::~FontManager()
 {
+    if (processWide_)
+        ReloadableFonts::Install(nullptr);
     Shutdown();
 }
 
@@ -106,6 +114,14 @@ void FontManager::Shutdown()
     Clear();
     // Nothing to uninstall: InstallFontFiles added nothing to any system
     // table (see font_manager_files.cpp).
+}
+
+std::vector<Font*> FontManager::ListFonts()
+{
+    std::vector<Font*> fonts;
+    for (const Item item : *this)
+        fonts.push_back(item.value);
+    return fonts;
 }
 
 void FontManager::Forget(const Font* font)

@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/auto_reload.h"
 #include "engine/math/vector.h"
 #include "engine/num/named_set.h"
 #include "engine/util/string_format.h"
 
 class Font;
 
-class FontManager : public num::NamedSet<Font*> {
+// The process's manager is what the font-reload hotkey reloads.
+class FontManager : public num::NamedSet<Font*>, public ReloadableFonts {
 public:
     static constexpr uint32_t kDefaultColour = 0xFFFFFFFFu;
     // The font FlushText falls back to when there is no default font.
@@ -23,7 +25,8 @@ public:
     // Where the system keeps its TrueType fonts, in folders of their own.
     static constexpr const char* kSystemFontsFolder = "/usr/share/fonts/truetype";
 
-    // The process's manager, built on first use.
+    // The process's manager, built on first use; it installs itself as the
+    // fonts the reload hotkey reloads.
     static FontManager& Get();
 
     // A manager of its own (tests); the process's one comes from Get.
@@ -54,6 +57,8 @@ public:
     void ReloadAll();
     // Releases and deletes every font; no default font afterwards.
     void Shutdown();
+    // Every font, in the set's order.
+    std::vector<Font*> ListFonts() override;
 
     Font* GetDefaultFont() const { return defaultFont_; }
 
@@ -94,6 +99,9 @@ public:
     static std::string FindSystemFontFile(const std::string& fileName);
 
 private:
+    struct ProcessWide {};
+    explicit FontManager(ProcessWide);
+
     struct QueuedLine {
         std::string text; // UTF-8
         Font* font;       // null: the default font
@@ -110,4 +118,5 @@ private:
 
     Font* defaultFont_ = nullptr; // one of the set's fonts
     std::vector<QueuedLine> queue_;
+    bool processWide_ = false;
 };

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/font_manager.h"
 #include "engine/res/res_man.h"
-#include "tests/support/input_fixture.h"
 #include "tests/support/fixed_font.h"
+#include "tests/support/input_fixture.h"
 
 namespace {
 
@@ -19,18 +20,11 @@ using Log = std::vector<std::string>;
 // A font that notes its reloads in a shared list.
 class NotingFont : public testkit::FixedFont {
 public:
-    NotingFont(const std::string& label, Log* log) : label_(label), log_(log) {}
-    void Reload() override { log_->push_back(label_); }
+    NotingFont(const std::string& label, Log* log) : FixedFont(label), log_(log) {}
+    void Reload() override { log_->push_back(name); }
 
 private:
-    std::string label_;
     Log* log_;
-};
-
-class FontList : public ReloadableFonts {
-public:
-    std::vector<Font*> ListFonts() override { return fonts; }
-    std::vector<Font*> fonts;
 };
 
 // A texture surface that is ready as soon as it is opened, without a file.
@@ -49,18 +43,21 @@ public:
 
 // The modifiers are asked of the system, so the tests set the system's
 // modifier state; keys go through the keyboard manager as the window sends
-// them.
+// them. The fonts are the process's font manager's, as the game's are.
 class AutoReloadTest : public inputtest::InputTest {
 protected:
     AutoReloadTest()
     {
         AutoReload::Instance();
-        fonts.fonts = {&first, &second};
-        ReloadableFonts::Install(&fonts);
+        for (const char* name : {"autoreload first", "autoreload second"})
+            fonts.Add(name, new NotingFont(name, &reloads));
+        for (Font* font : fonts.ListFonts())
+            inListOrder.push_back(font->name);
     }
     ~AutoReloadTest() override
     {
-        ReloadableFonts::Install(nullptr);
+        fonts.RemoveFont("autoreload first");
+        fonts.RemoveFont("autoreload second");
         SDL_SetModState(KMOD_NONE);
     }
 
@@ -73,9 +70,8 @@ protected:
     }
 
     Log reloads;
-    NotingFont first{"first", &reloads};
-    NotingFont second{"second", &reloads};
-    FontList fonts;
+    FontManager& fonts = FontManager::Get();
+    Log inListOrder;
 };
 
 TEST_F(AutoReloadTest, CtrlAltFReloadsEveryFontInListOrder)
@@ -97,7 +93,7 @@ TEST_F(AutoReloadTest, CtrlAltFReloadsEveryFontInListOrder)
     for (const Case& c : cases) {
         reloads.clear();
         Press(AutoReload::kFontKey, c.modifiers);
-        EXPECT_EQ(reloads, c.fires ? (Log{"first", "second"}) : Log{}) << c.what;
+        EXPECT_EQ(reloads, c.fires ? inListOrder : Log{}) << c.what;
     }
 }
 
@@ -110,11 +106,11 @@ TEST_F(AutoReloadTest, OtherListenersStillHearTheHotkey)
     EXPECT_EQ(heard, (Log{"down 70", "up 70"}));
 }
 
-TEST_F(AutoReloadTest, NoFontManagerMeansNothingToReload)
+TEST_F(AutoReloadTest, RemovedFontsAreNotReloaded)
 {
-    ReloadableFonts::Install(nullptr);
+    fonts.RemoveFont("autoreload first");
     Press(AutoReload::kFontKey, SDL_Keymod(KMOD_LCTRL | KMOD_LALT));
-    EXPECT_TRUE(reloads.empty());
+    EXPECT_EQ(reloads, Log{"autoreload second"});
 }
 
 TEST_F(AutoReloadTest, CtrlAltIReleasesEveryTextureSurfaceEvenLocked)
