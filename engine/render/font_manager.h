@@ -22,8 +22,6 @@ public:
     static constexpr uint32_t kDefaultColour = 0xFFFFFFFFu;
     // The font FlushText falls back to when there is no default font.
     static constexpr const char* kFallbackFontName = "SmallFont";
-    // Where the system keeps its TrueType fonts, in folders of their own.
-    static constexpr const char* kSystemFontsFolder = "/usr/share/fonts/truetype";
 
     // The process's manager, built on first use; it installs itself as the
     // fonts the reload hotkey reloads.
@@ -88,15 +86,6 @@ public:
     // The colour of lines posted without one; back to kDefaultColour after
     // every flush.
     uint32_t colour = kDefaultColour;
-
-    // --- Font files ----------------------------------------------------------
-
-    // The path of the font file of that name (letters compare without case)
-    // in the folder or in a folder below it; "" when there is none or the
-    // name is no plain file name.
-    static std::string FindFontFile(const std::string& folder, const std::string& fileName);
-    // FindFontFile in kSystemFontsFolder.
-    static std::string FindSystemFontFile(const std::string& fileName);
 
 private:
     struct ProcessWide {};

@@ -1,5 +1,3 @@
-// The font files of the game and of the system.
-//
 // The game's own font files ("fonts/*.ttf", "fonts/*.otf") were once added
 // to the system's private font table so that system text drawing could use
 // them. Nothing draws text through the system here, and the face fonts
@@ -15,15 +13,6 @@
 
 namespace {
 
-// Deep enough for the system's "truetype/<family>/<file>" and a little
-// more; the limit also ends loops through linked folders.
-constexpr int kFolderDepth = 4;
-
-bool IsPlainFileName(const std::string& name)
-{
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\*?") == std::string::npos;
-}
-
 // A folder never opens, so a folder named like a font file is refused too.
 bool IsReadableFile(const std::string& path)
 {
@@ -32,27 +21,6 @@ bool IsReadableFile(const std::string& path)
         return false;
     std::fclose(file);
     return true;
-}
-
-std::string FindBelow(const std::string& folder, const std::string& fileName, int depth)
-{
-    util::FileList matches;
-    matches.Scan(folder + "/" + fileName);
-    for (int32_t i = 0; i < matches.Count(); ++i)
-        if (!matches.IsFolder(i))
-            return matches.GetPath(i);
-    if (depth == 0)
-        return "";
-    util::FileList entries;
-    entries.Scan(folder + "/*");
-    for (int32_t i = 0; i < entries.Count(); ++i) {
-        if (!entries.IsFolder(i) || (entries.GetEntry(i)->attributes & util::FILE_ATTR_HIDDEN))
-            continue;
-        const std::string found = FindBelow(entries.GetPath(i), fileName, depth - 1);
-        if (!found.empty())
-            return found;
-    }
-    return "";
 }
 
 } // namespace
@@ -69,19 +37,4 @@ void FontManager::InstallFontFiles()
         else
             LOG_MSG(util::MSG_WARNING, "font_manager") << "Failed to add font resource: " << path << " !!";
     }
-}
-
-std::string FontManager::FindFontFile(const std::string& folder, const std::string& fileName)
-{
-    std::string root = folder;
-    while (root.size() > 1 && (root.back() == '/' || root.back() == '\\'))
-        root.pop_back();
-    if (root.empty() || !IsPlainFileName(fileName))
-        return "";
-    return FindBelow(root, fileName, kFolderDepth);
-}
-
-std::string FontManager::FindSystemFontFile(const std::string& fileName)
-{
-    return FindFontFile(kSystemFontsFolder, fileName);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/font_files.h"
 #include "engine/render/freetype_font.h"
 #include "engine/render/freetype_font_host.h"
 #include "engine/render/freetype_font_library.h"
@@ -65,6 +66,13 @@ FT_Face OpenFace(const std::string& path, FT_Long index)
 bool IsPlainFileName(const std::string& name)
 {
     return name.find_first_of("/\\") == std::string::npos;
+}
+
+// The system keeps its faces in folders of their own below its fonts
+// folder, so there the file is searched for.
+std::string SystemFontFile(const std::string& fileName)
+{
+    return FindFontFile(FreetypeFontHost::Current().SystemFontsFolder(), fileName);
 }
 
 void SelectCharMap(FT_Face face, int32_t charSet)
@@ -148,11 +156,11 @@ bool FreetypeFont::LoadFace(const std::string& fileName)
 bool FreetypeFont::OpenFaceFile(const std::string& name)
 {
     if (IsPlainFileName(name)) {
-        const std::string folders[] = {"fonts", FreetypeFontHost::Current().SystemFontsFolder()};
-        for (const std::string& folder : folders) {
+        for (bool system : {false, true}) {
             for (const char* extension : kFaceExtensions) {
-                const std::string path = folder + "/" + name + "." + extension;
-                if (FT_Face face = OpenFace(path, 0)) {
+                const std::string file = name + "." + extension;
+                const std::string path = system ? SystemFontFile(file) : "fonts/" + file;
+                if (FT_Face face = path.empty() ? nullptr : OpenFace(path, 0)) {
                     mainFace_ = face;
                     facePath_ = path;
                     FONT_LOG(util::MSG_INIT) << "Loading font " << path;
@@ -196,12 +204,11 @@ void FreetypeFont::LoadExtraFaces()
     std::vector<const char*> candidates;
     std::string language;
     if (FreetypeFontHost::Current().InterfaceLanguage(language) && util::ToLower(language) == "chinese")
-        candidates = {"/simhei.ttf", "/msyh.ttf"};
-    candidates.insert(candidates.end(), {"/arialuni.ttf", "/verdana.ttf", "/arial.ttf"});
-    const std::string folder = FreetypeFontHost::Current().SystemFontsFolder();
+        candidates = {"simhei.ttf", "msyh.ttf"};
+    candidates.insert(candidates.end(), {"arialuni.ttf", "verdana.ttf", "arial.ttf"});
     for (const char* candidate : candidates) {
-        const std::string path = folder + candidate;
-        if (FT_Face face = OpenFace(path, 0)) {
+        const std::string path = SystemFontFile(candidate);
+        if (FT_Face face = path.empty() ? nullptr : OpenFace(path, 0)) {
             FONT_LOG(util::MSG_INIT) << "Loading alt font " << path;
             addFace(face);
             return;

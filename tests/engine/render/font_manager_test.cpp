@@ -296,44 +296,4 @@ TEST_F(FontManagerTest, FormattedLinesAreCut)
     EXPECT_EQ(vertices, util::kFormatLimit * 6);
 }
 
-TEST(FontFiles, FoundByNameBelowAFolder)
-{
-    testkit::TempDir dir;
-    ASSERT_TRUE(dir.WriteFile("truetype/dejavu/DejaVuSans.ttf", "face"));
-    ASSERT_TRUE(dir.WriteFile("truetype/Top.ttf", "face"));
-    ASSERT_TRUE(dir.WriteFile("truetype/.hidden/Secret.ttf", "face"));
-    ASSERT_TRUE(dir.WriteFile("truetype/folder.ttf/inside.ttf", "face"));
-    const std::string root = dir.Join("truetype");
-
-    struct Case {
-        const char* name;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"DejaVuSans.ttf", root + "/dejavu/DejaVuSans.ttf"},
-        {"dejavusans.TTF", root + "/dejavu/DejaVuSans.ttf"},
-        {"Top.ttf", root + "/Top.ttf"},
-        {"Secret.ttf", ""},
-        {"folder.ttf", ""},
-        {"missing.ttf", ""},
-        {"*.ttf", ""},
-        {"dejavu/DejaVuSans.ttf", ""},
-        {"../truetype/Top.ttf", ""},
-        {"", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(FontManager::FindFontFile(root, c.name), c.expected);
-        EXPECT_EQ(FontManager::FindFontFile(root + "/", c.name), c.expected);
-    }
-}
-
-TEST(FontFiles, SystemFolderHoldsTheDemoFace)
-{
-    const std::string path = FontManager::FindSystemFontFile("DejaVuSans.ttf");
-    if (path.empty())
-        GTEST_SKIP() << "no DejaVu fonts installed";
-    EXPECT_EQ(path.rfind(FontManager::kSystemFontsFolder, 0), 0u) << path;
-}
-
 } // namespace
