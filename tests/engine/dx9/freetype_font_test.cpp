@@ -439,7 +439,7 @@ TEST_F(FreetypeFontTest, FallbackSystemFaceFollowsTheInterfaceLanguage)
         const char* loaded;
     };
     const Case cases[] = {
-        {true, "CHINESE", "/simhei.ttf"},
+        {true, "CHINESE", "/SimHei.ttf"}, // the log names the file as found
         {true, "english", "/verdana.ttf"},
         {false, "chinese", "/verdana.ttf"}, // no interface manager, no language
     };
