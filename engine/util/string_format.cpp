@@ -87,11 +87,11 @@ std::string IntToString(int32_t value, bool grouped)
     return std::to_string(value);
 }
 
-std::string FormatGroupedInt(int32_t value, char separator, int32_t groupSize)
+std::string FormatGroupedInt(int64_t value, char separator, int32_t groupSize)
 {
     const bool grouping = separator != 0 && groupSize > 0;
-    // Widened so that the lowest value has a magnitude too.
-    int64_t magnitude = value < 0 ? -static_cast<int64_t>(value) : value;
+    // Unsigned so that the lowest value has a magnitude too.
+    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     std::string reversed;
     int32_t inGroup = 0;
     do {

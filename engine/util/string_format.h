@@ -18,7 +18,8 @@ std::string FormatV(const char* format, va_list args) __attribute__((format(prin
 // "%i", or with grouped set, ',' between groups of three digits.
 std::string IntToString(int32_t value, bool grouped);
 // A zero separator or a group size below 1 writes the digits ungrouped.
-std::string FormatGroupedInt(int32_t value, char separator, int32_t groupSize);
+// Wide enough for every 32-bit count, signed or not.
+std::string FormatGroupedInt(int64_t value, char separator, int32_t groupSize);
 // Hours, minutes and seconds as "h:mm:ss"; hours are not limited to 24.
 std::string FormatTime(int32_t seconds);
 

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <climits>
+#include <cstdint>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -121,13 +122,15 @@ TEST(StringFormat, IntegersWithAndWithoutGrouping)
 TEST(StringFormat, GroupedIntWithOtherSeparatorsAndSizes)
 {
     struct Case {
-        int32_t value;
+        int64_t value;
         char separator;
         int32_t groupSize;
         const char* expected;
     };
     const Case cases[] = {
         {1234567, '.', 3, "1.234.567"},
+        {4293918720, ',', 3, "4,293,918,720"}, // an unsigned 32-bit byte count
+        {INT64_MIN, ',', 3, "-9,223,372,036,854,775,808"},
         {1234567, ' ', 2, "1 23 45 67"},
         {-12, '\'', 1, "-1'2"},
         {1234567, '\0', 3, "1234567"},
