@@ -107,7 +107,7 @@ void Console::AddLine(const std::string& text)
     std::string line = text;
     if (line.back() == '\n') {
         line.pop_back();
-        if (line.empty() || line.size() >= kMaxEchoLength)
+        if (line.size() >= kMaxEchoLength)
             return;
     }
     lines_.push_back(std::move(line));

@@ -66,8 +66,9 @@ public:
     // before Load, only the handlers see it). With echo on, a command run
     // as Lua is added to the lines.
     void Execute(const std::string& command);
-    // Keeps the newest kMaxLines lines. A final newline is removed; a text
-    // that had one and is then kMaxEchoLength long or longer is dropped.
+    // Keeps the newest kMaxLines lines. An empty text adds nothing. A final
+    // newline is removed (a lone one adds an empty line); a text that had
+    // one and is then kMaxEchoLength long or longer is dropped.
     void AddLine(const std::string& text);
 
     // One handler per owner: adding again replaces its callback and user

@@ -59,7 +59,8 @@ void Console::DrawLines(Font& font)
     for (auto line = lines_.rbegin(); line != lines_.rend() && y > 0.0f; ++line) {
         math::Vec2 at(0.0f, 0.0f);
         math::Vec2 size(0.0f, 0.0f);
-        font.MeasureText(*line, kTextBox, at, size, Font::kMeasureFlags);
+        // An empty line measures nothing, yet takes a line's room.
+        font.MeasureText(line->empty() ? " " : *line, kTextBox, at, size, Font::kMeasureFlags);
         y -= size.y - pixel;
         font.DrawText(*line, math::Vec2(kLineX, y), kTextBox, Font::kMeasureFlags, kTextColour);
     }

@@ -108,6 +108,19 @@ TEST_F(ConsoleRenderTest, BackgroundLinesFromTheNewestUpwardsThenTheInput)
     EXPECT_NEAR(BoundsOf(input).minY, 0.45f * kHeight - kGlyphHeight, kPixelSlack);
 }
 
+TEST_F(ConsoleRenderTest, AnEmptyLineTakesTheRoomOfALine)
+{
+    console.AddLine("\n");
+    console.AddLine("x");
+    console.Render();
+    // Background, "x", nothing for the empty line, "eeeee" a line higher, input.
+    ASSERT_EQ(gfx.draws.size(), 4u);
+    EXPECT_EQ(gfx.draws[1].count, 6u);
+    EXPECT_NEAR(BoundsOf(gfx.draws[1]).minY, 0.06f * kHeight - kGlyphHeight, kPixelSlack);
+    EXPECT_EQ(gfx.draws[2].count, 30u);
+    EXPECT_NEAR(BoundsOf(gfx.draws[2]).minY, 0.06f * kHeight - 3 * kGlyphHeight, kPixelSlack);
+}
+
 TEST_F(ConsoleRenderTest, NothingIsDrawnClosedDisabledOrWithoutAFont)
 {
     console.open = false;

@@ -193,12 +193,16 @@ TEST_F(ConsoleTest, MissingScriptIsLoggedAndLeavesAnEmptyState)
 TEST_F(ConsoleTest, AddLineKeepsTheNewestFiftyAndDropsLongLogTexts)
 {
     console.AddLine("");
-    console.AddLine("\n");
     EXPECT_TRUE(console.Lines().empty());
+    console.AddLine("\n"); // an empty line
+    ASSERT_EQ(console.Lines().size(), 1u);
+    EXPECT_EQ(console.Lines().back(), "");
+    console.AddLine("");
+    EXPECT_EQ(console.Lines().size(), 1u);
 
     const std::string longText(2000, 'x');
     console.AddLine(longText + "\n");
-    EXPECT_TRUE(console.Lines().empty());
+    EXPECT_EQ(console.Lines().size(), 1u);
     console.AddLine(longText);
     EXPECT_EQ(console.Lines().back(), longText);
     console.AddLine(std::string(1023, 'y') + "\n");
