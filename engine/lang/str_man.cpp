@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/lang/str_table_file.h"
+#include "engine/render/text_layout.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/utf.h"
@@ -14,8 +15,6 @@
 namespace lang {
 
 namespace {
-
-StrMan::TextLengthHook g_textLengthHook = nullptr;
 
 bool Unreadable(const std::string& fileName)
 {
@@ -34,11 +33,6 @@ StrMan& StrMan::Instance()
 {
     static StrMan instance;
     return instance;
-}
-
-void StrMan::SetTextLengthHook(TextLengthHook hook)
-{
-    g_textLengthHook = hook;
 }
 
 StrMan::StrMan() : num::NamedSet<StrEntry*>(true, true, false)
@@ -129,8 +123,8 @@ bool StrMan::Load(const std::string& fileName)
         if (Add(entry->key, entry.get()))
             entry.release();
     }
-    if (longest > 0 && g_textLengthHook)
-        g_textLengthHook(uint32_t(longest));
+    if (longest > 0)
+        TextLayoutScratch::Reserve(uint32_t(longest));
     return true;
 }
 

@@ -17,12 +17,7 @@ struct StrEntry {
 
 class StrMan : public num::NamedSet<StrEntry*>, public util::TextSource {
 public:
-    // Told the length of the longest text of each file that loads, so that
-    // the text layout can size its shared glyph buffer once.
-    using TextLengthHook = void (*)(uint32_t longestText);
-
     static StrMan& Instance();
-    static void SetTextLengthHook(TextLengthHook hook);
 
     // The entry's text, or `def` when the key is empty or missing.
     std::u16string GetString(const std::string& key, const std::u16string& def) const;
@@ -31,7 +26,9 @@ public:
     // Reading the file already loaded (names compared without regard to
     // case) is skipped unless forced. The table is cleared first unless
     // `append` adds a different file. A file that is missing, not a language
-    // file or damaged anywhere adds nothing and gives false.
+    // file or damaged anywhere adds nothing and gives false. The text
+    // layout's shared glyph buffer grows to hold the file's longest text, so
+    // that laying the texts out allocates nothing.
     bool SetLanguage(const std::string& fileName, bool force, bool append);
 
     std::u16string Text(const std::string& key) const override;

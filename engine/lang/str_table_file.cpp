@@ -18,11 +18,8 @@ public:
     size_t Pos() const { return pos_; }
     size_t Left() const { return size_ - pos_; }
     bool AtEnd() const { return pos_ == size_; }
-    // Only a zero key count is left: it closes the file without a record.
-    bool AtEndMarker() const
-    {
-        return Left() == 4 && (data_[pos_] | data_[pos_ + 1] | data_[pos_ + 2] | data_[pos_ + 3]) == 0;
-    }
+    // Only a key count is left: whatever it says, the file ends with it.
+    bool AtLastKeyCount() const { return Left() == 4; }
 
     bool ReadCount(uint32_t& value)
     {
@@ -108,7 +105,7 @@ StrTableRead ReadStringTable(const uint8_t* data, size_t size, std::vector<StrRe
     // The first record is always attempted: a file of only the magic is
     // damaged, not an empty table.
     do {
-        if (in.AtEndMarker())
+        if (in.AtLastKeyCount())
             break;
         StrRecord record;
         if (!ReadField(in, "key", record.key, problem) || !ReadField(in, "text", record.text, problem))

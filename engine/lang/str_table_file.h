@@ -34,8 +34,8 @@ enum class StrTableRead {
 
 // Parses a whole file into `records` (emptied first). On kDamaged the
 // records before the bad one are left in `records` and `problem` tells what
-// was wrong and where; a file must be read to its end to be kOk. A lone
-// zero key count at the very end is taken as an end marker.
+// was wrong and where; a file must be read to its end to be kOk. A key
+// count with nothing after it ends the file cleanly, whatever its value.
 StrTableRead ReadStringTable(const uint8_t* data, size_t size, std::vector<StrRecord>& records,
                              std::string& problem);
 

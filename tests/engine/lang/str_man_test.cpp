@@ -1,4 +1,6 @@
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 
 #include "engine/lang/str_man.h"
 #include "engine/lang/str_table_file.h"
+#include "engine/render/text_layout.h"
 #include "engine/util/log.h"
 #include "engine/util/string_params.h"
 #include "tests/support/log_capture.h"
@@ -43,8 +46,6 @@ std::string Record(const std::u16string& key, const std::u16string& text)
 
 class StrManTest : public ::testing::Test {
 protected:
-    void TearDown() override { StrMan::SetTextLengthHook(nullptr); }
-
     // Every call names a new file, in this test and across tests, so the
     // SetLanguage that follows reads. Content files are named relative to
     // the working folder.
@@ -163,7 +164,7 @@ TEST_F(StrManTest, AppendAddsAnotherFileAndKeepsTheFirstTexts)
     EXPECT_EQ(Get("SHARED"), u"from first");
 
     // Appending a damaged file adds none of its records and keeps the rest.
-    const std::string damaged = WriteRaw("bcol" + Record(u"C", u"c3") + Le32(5000));
+    const std::string damaged = WriteRaw("bcol" + Record(u"C", u"c3") + Le32(5000) + Units(u"D"));
     EXPECT_FALSE(Table().SetLanguage(damaged, false, true));
     EXPECT_EQ(Get("C"), u"<none>");
     EXPECT_EQ(Get("B"), u"b2");
@@ -218,14 +219,13 @@ TEST_F(StrManTest, TruncatedFilesAreRefused)
     const Cut cuts[] = {
         {4, "only the magic"},
         {6, "inside the first key length"},
-        {8, "before the first key"},
         {10, "inside the first key"},
         {12, "before the first text length"},
         {14, "inside the first text length"},
         {16, "before the first text"},
         {17, "inside a text unit"},
         {20, "inside the second key length"},
-        {22, "after the second key length"},
+        {24, "inside the second key"},
         {full.size() - 1, "one byte short"},
     };
     for (const Cut& cut : cuts) {
@@ -236,10 +236,14 @@ TEST_F(StrManTest, TruncatedFilesAreRefused)
         EXPECT_EQ(Table().Count(), 0u) << cut.where;
     }
 
-    // Cut at a record's end, the file is whole: one record.
-    EXPECT_TRUE(Table().SetLanguage(WriteRaw(full.substr(0, 18)), false, false));
-    EXPECT_EQ(Get("K1"), u"T");
-    EXPECT_EQ(Get("K2"), u"<none>");
+    // Cut at a record's end or right after a key length, the file is whole.
+    for (size_t at : {8, 18, 22}) {
+        testkit::LogCapture log;
+        EXPECT_TRUE(Table().SetLanguage(WriteRaw(full.substr(0, at)), false, false)) << at;
+        EXPECT_EQ(Get("K1"), at < 18 ? u"<none>" : u"T") << at;
+        EXPECT_EQ(Get("K2"), u"<none>") << at;
+        EXPECT_FALSE(log.Contains(kDamaged)) << at << "\n" << log.All();
+    }
 }
 
 TEST_F(StrManTest, CorruptLengthsAreRefusedWithTheirPlace)
@@ -257,7 +261,6 @@ TEST_F(StrManTest, CorruptLengthsAreRefusedWithTheirPlace)
         {"text length at the limit", Le32(2) + Units(u"K2") + Le32(4096) + Units(u"U"), "text length 4096 at offset 26"},
         {"text length sign bit", Le32(2) + Units(u"K2") + Le32(0x80000001), "text length 2147483649 at offset 26"},
         {"text longer than the rest", Le32(2) + Units(u"K2") + Le32(2) + Units(u"U"), "text of 2 units at offset 26"},
-        {"a lone non-zero key length at the end", Le32(7), "key of 7 units at offset 18"},
     };
     for (const Case& c : cases) {
         LoadOld();
@@ -270,14 +273,19 @@ TEST_F(StrManTest, CorruptLengthsAreRefusedWithTheirPlace)
     }
 }
 
-TEST_F(StrManTest, ATrailingZeroKeyLengthEndsTheFile)
+// The file may end right after a key length, whatever the length says.
+TEST_F(StrManTest, AKeyLengthWithNothingAfterItEndsTheFile)
 {
-    testkit::LogCapture log;
-    EXPECT_TRUE(Table().SetLanguage(WriteRaw("bcol" + Record(u"K", u"v") + Le32(0)), false, false));
-    EXPECT_EQ(Get("K"), u"v");
-    EXPECT_TRUE(Table().SetLanguage(WriteRaw("bcol" + Le32(0)), false, false));
-    EXPECT_EQ(Table().Count(), 0u);
-    EXPECT_FALSE(log.Contains(kDamaged)) << log.All();
+    for (uint32_t length : {0u, 2u, 4096u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(length);
+        testkit::LogCapture log;
+        EXPECT_TRUE(Table().SetLanguage(WriteRaw("bcol" + Record(u"K", u"v") + Le32(length)), false, false));
+        EXPECT_EQ(Get("K"), u"v");
+        EXPECT_EQ(Table().Count(), 1u);
+        EXPECT_TRUE(Table().SetLanguage(WriteRaw("bcol" + Le32(length)), false, false));
+        EXPECT_EQ(Table().Count(), 0u);
+        EXPECT_FALSE(log.Contains(kDamaged)) << log.All();
+    }
 }
 
 TEST_F(StrManTest, OversizedFilesAreNotRead)
@@ -291,19 +299,27 @@ TEST_F(StrManTest, OversizedFilesAreNotRead)
     EXPECT_EQ(Table().Count(), 0u);
 }
 
-TEST_F(StrManTest, TheLongestTextIsReportedToTheTextLayout)
+// The text layout's shared glyph buffer only grows, and other tests of this
+// program grow it too: the loads run in a fresh process of this program.
+TEST_F(StrManTest, TheGlyphBufferGrowsForTheLongestText)
 {
-    static std::vector<uint32_t> seen;
-    seen.clear();
-    StrMan::SetTextLengthHook([](uint32_t longest) { seen.push_back(longest); });
-
-    ASSERT_TRUE(Table().SetLanguage(
-        WriteTable({{u"A", std::u16string(10, u'a')}, {u"B", std::u16string(300, u'b')}, {u"C", u"c"}}), false, false));
-    EXPECT_EQ(seen, std::vector<uint32_t>{300});
-
-    EXPECT_FALSE(Table().SetLanguage(WriteRaw("bcol" + Record(u"A", std::u16string(900, u'a')) + "x"), false, false));
-    EXPECT_TRUE(Table().SetLanguage(WriteRaw("bcol" + Le32(0)), false, false)); // no text at all
-    EXPECT_EQ(seen, std::vector<uint32_t>{300});
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const uint32_t longest = lang::kStrLengthLimit - 1;
+    const std::string damaged = WriteRaw("bcol" + Record(u"A", std::u16string(longest, u'a')) + "x");
+    const std::string whole =
+        WriteTable({{u"A", std::u16string(10, u'a')}, {u"B", std::u16string(longest, u'b')}, {u"C", u"c"}});
+    EXPECT_EXIT(
+        {
+            TextLayoutScratch& scratch = TextLayoutScratch::Get();
+            Table().SetLanguage(damaged, false, false); // adds no text
+            const uint32_t afterDamaged = scratch.Capacity();
+            Table().SetLanguage(whole, false, false);
+            std::fprintf(stderr, "capacity %u, then %u\n", afterDamaged, scratch.Capacity());
+            std::exit(afterDamaged < longest && scratch.Capacity() == 4096 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST_F(StrManTest, WriterRefusesWhatTheReaderWouldRefuse)
