@@ -132,6 +132,8 @@ float Ease(int32_t kind, float t, float p1, float /*p2*/)
 
 int32_t EaseCurveFromName(std::string_view name)
 {
+    if (name.empty())
+        return EASE_LINEAR;
     const int32_t curve = FindCurve(name);
     if (curve >= 0)
         return curve;
@@ -161,6 +163,8 @@ int32_t EaseFromString(std::string_view text)
         curveName = text.substr(0, open);
         modeName = text.substr(open + 1, close - open - 1);
     }
+    if (curveName.empty())
+        return EASE_LINEAR | EASE_IN;
     // A name that is not a curve spoils the whole kind: bogus[out] is linear-in.
     const int32_t curve = FindCurve(curveName);
     if (curve < 0) {

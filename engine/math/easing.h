@@ -31,7 +31,8 @@ inline constexpr int32_t EASE_OUTIN = 0x3000;
 // p1 is the overshoot of back and the period of elastic; p2 is read by no curve.
 float Ease(int32_t kind, float t, float p1 = 0.0f, float p2 = 0.0f);
 
-// "back[out]" -> EASE_BACK | EASE_OUT. Bad names are logged and give 0.
+// "back[out]" -> EASE_BACK | EASE_OUT. Bad names are logged and give 0; an
+// empty one gives 0 quietly (easing keys are optional in data).
 int32_t EaseFromString(std::string_view text);
 int32_t EaseCurveFromName(std::string_view name);
 int32_t EaseModeFromName(std::string_view name);

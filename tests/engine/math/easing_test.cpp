@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "engine/util/log.h"
+#include "tests/support/log_capture.h"
 
 namespace math {
 namespace {
@@ -147,48 +147,22 @@ TEST(EaseNames, ParseDataText)
         EXPECT_EQ(EaseFromString(c.text), c.kind) << "'" << c.text << "'";
 }
 
-// Collects the error entries written while it lives; entries are delivered
-// at once even though no log file is open.
-class ErrorLog {
-public:
-    ErrorLog() : queued_(util::Log::Instance().queueWhileClosed)
-    {
-        util::Log::Instance().queueWhileClosed = false;
-        // Entries queued by earlier tests go out with the next entry: send
-        // them before listening.
-        LOG_MSG(util::MSG_COMMENT, "easing_test") << "collecting errors";
-        util::Log::Instance().AddListener(&ErrorLog::Collect, this);
-    }
-    ~ErrorLog()
-    {
-        util::Log::Instance().RemoveListener(&ErrorLog::Collect);
-        util::Log::Instance().queueWhileClosed = queued_;
-    }
-    std::vector<std::string> errors;
-
-private:
-    bool queued_;
-    static void Collect(int32_t level, const char* text, void* user)
-    {
-        if (level == util::MSG_ERROR)
-            static_cast<ErrorLog*>(user)->errors.emplace_back(text);
-    }
-};
-
-TEST(EaseNames, BadNamesAreLoggedErrors)
+TEST(EaseNames, BadNamesAreLoggedErrorsAndAnEmptyOneIsNot)
 {
-    const char* bad[] = {"bogus[out]", "quad[out", "[out]", "", "quad[sideways]"};
+    const char* bad[] = {"bogus[out]", "quad[out", "[out]", "quad[sideways]"};
     for (const char* text : bad) {
-        ErrorLog log;
+        testkit::LogCapture log;
         EaseFromString(text);
-        ASSERT_EQ(log.errors.size(), 1u) << "'" << text << "'";
+        EXPECT_EQ(log.Count("", util::MSG_ERROR), 1) << "'" << text << "'\n" << log.All();
     }
-    ErrorLog log;
+    testkit::LogCapture log;
     EaseFromString("back[out]");
     EaseFromString("quad");
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(EaseFromString(""), 0);
+    EXPECT_EQ(EaseCurveFromName(""), EASE_LINEAR);
+    EXPECT_TRUE(log.Lines().empty()) << log.All();
     EaseCurveFromName("nope");
-    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.Count("Unknown easing curve 'nope'", util::MSG_ERROR), 1) << log.All();
 }
 
 TEST(EaseNames, LookUpNamesWithoutRegardToCase)

@@ -1,10 +1,9 @@
 #include "engine/math/screen_metrics.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -44,32 +43,19 @@ TEST_F(ScreenMetricsTest, SetScreenSizeDerivesTheRatios)
     EXPECT_FLOAT_EQ(m.invHeight, 1.0f / 768.0f);
 }
 
-std::string g_logged;
-
-void Capture(int32_t, const char* text, void*)
-{
-    g_logged += text;
-}
-
 TEST_F(ScreenMetricsTest, ZeroSizeIsRefusedAndLogged)
 {
     math::SetScreenSize(1024, 768);
-    g_logged.clear();
-    util::Log& log = util::Log::Instance();
-    const bool queued = log.queueWhileClosed;
-    log.queueWhileClosed = false;  // deliver now, not once a file opens
-    log.AddListener(&Capture, nullptr);
+    testkit::LogCapture log;
     math::SetScreenSize(0, 768);
     math::SetScreenSize(1024, 0);
-    log.RemoveListener(&Capture);
-    log.queueWhileClosed = queued;
 
     const math::ScreenMetrics& m = math::GetScreenMetrics();
     EXPECT_EQ(m.width, 1024u);
     EXPECT_EQ(m.height, 768u);
     EXPECT_FLOAT_EQ(m.invWidth, 1.0f / 1024.0f);
-    EXPECT_NE(g_logged.find("Refused screen size 0x768"), std::string::npos) << g_logged;
-    EXPECT_NE(g_logged.find("Refused screen size 1024x0"), std::string::npos) << g_logged;
+    EXPECT_TRUE(log.Contains("Refused screen size 0x768")) << log.All();
+    EXPECT_TRUE(log.Contains("Refused screen size 1024x0")) << log.All();
 }
 
 } // namespace
