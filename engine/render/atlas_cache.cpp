@@ -105,14 +105,14 @@ AtlasCache::~AtlasCache()
     DeletePages();
 }
 
-AtlasCache::AtlasEntry* AtlasCache::Register(AtlasEntry* entry)
+bool AtlasCache::Register(AtlasEntry* entry)
 {
     if (!entry || entry->name.empty() || entries_.Has(entry->name))
-        return entry;
+        return false;
     ++entry->refCount;
     entries_.Add(entry->name, entry);
     dirty_ = true;
-    return entry;
+    return true;
 }
 
 AtlasCache::AtlasEntry* AtlasCache::Acquire(const std::string& name, bool flag)

@@ -88,10 +88,10 @@ public:
     AtlasCache(const AtlasCache&) = delete;
     AtlasCache& operator=(const AtlasCache&) = delete;
 
-    // Takes the entry over (one reference) unless it is null, has no name,
-    // or its name is taken; such an entry stays the caller's. Answers the
-    // entry.
-    AtlasEntry* Register(AtlasEntry* entry);
+    // Takes the entry over (one reference) and answers true, unless it is
+    // null, has no name, or its name is taken: then false, and the entry
+    // stays the caller's to delete.
+    bool Register(AtlasEntry* entry);
     // The entry of that name with one more reference, or null. Storing a
     // different flag marks the atlas dirty.
     AtlasEntry* Acquire(const std::string& name, bool flag);

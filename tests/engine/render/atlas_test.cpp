@@ -1,6 +1,7 @@
 // The texture atlas: sizing and packing entries into pages, drawing them
 // into their pages' render targets, when it rebuilds, what entries bind,
-// giving pages back to the pool, and the developer view.
+// giving pages back to the pool, and the developer view. A page drawn for
+// real on a device: atlas_page_test.cpp.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -46,8 +47,9 @@ protected:
     Entry* Add(const std::string& name, int32_t w, int32_t h)
     {
         names_.push_back(name);
-        auto* entry = new Entry(name, 0.0f, 0.0f, w / 2048.0f, h / 2048.0f, &DrawEntry, this, false);
-        return atlas_.Register(entry);
+        auto entry = std::make_unique<Entry>(name, 0.0f, 0.0f, w / 2048.0f, h / 2048.0f, &DrawEntry, this, false);
+        EXPECT_TRUE(atlas_.Register(entry.get())) << name;
+        return entry.release();
     }
 
     static void DrawEntry(Entry* entry, void* user)
@@ -169,13 +171,13 @@ TEST_F(AtlasTest, RebuildsOnlyWhenMarkedDirty)
 
     // A taken name (in any case) registers nothing; the entry stays ours.
     auto duplicate = std::make_unique<Entry>("Shared", 0.0f, 0.0f, 0.5f, 0.5f, nullptr, nullptr, false);
-    EXPECT_EQ(atlas_.Register(duplicate.get()), duplicate.get());
+    EXPECT_FALSE(atlas_.Register(duplicate.get()));
     EXPECT_EQ(duplicate->refCount, 0u);
     EXPECT_EQ(atlas_.EntryCount(), 1u);
     EXPECT_FALSE(atlas_.IsDirty());
-    EXPECT_EQ(atlas_.Register(nullptr), nullptr);
+    EXPECT_FALSE(atlas_.Register(nullptr));
     auto nameless = std::make_unique<Entry>("", 0.0f, 0.0f, 0.5f, 0.5f, nullptr, nullptr, false);
-    atlas_.Register(nameless.get());
+    EXPECT_FALSE(atlas_.Register(nameless.get()));
     EXPECT_EQ(atlas_.EntryCount(), 1u);
     EXPECT_EQ(atlas_.Acquire("missing", false), nullptr);
 
