@@ -163,6 +163,7 @@ bool Archive::Load(const std::string& path)
     entries_.Clear();
     cachedEntries_ = 0;
     cachedBytes_ = 0;
+    refusedEntries_ = 0;
     fileName_ = path;
     if (!file_.Open(path, util::FILE_READ | util::FILE_BINARY)) {
         LOG_MSG(util::MSG_ERROR, "archive") << "Unable to load archive " << path;
@@ -211,37 +212,58 @@ bool Archive::Load(const std::string& path)
     return true;
 }
 
-bool Archive::CheckEntry(const FileEntry& entry, uint32_t index) const
+const char* Archive::FaultOf(const FileEntry& entry) const
 {
-    const char* fault = nullptr;
     if (entry.name_.empty())
-        fault = "has no name";
-    else if (static_cast<uint64_t>(entry.offset_) + entry.ReadLength() > fileSize_)
-        fault = "runs past the end of the file";
-    else if (entry.size_ > arc::kMaxEntrySize ||
-             (entry.IsCompressed() && entry.size_ > entry.storedSize_ * arc::kMaxInflateRatio))
-        fault = "has an impossible size";
-    if (!fault)
-        return true;
-    LOG_MSG(util::MSG_ERROR, "archive") << "Bad entry " << index << " (" << entry.name_ << ") in archive "
-                                        << fileName_ << ": " << fault;
-    return false;
+        return "has no name";
+    if (static_cast<uint64_t>(entry.offset_) + entry.ReadLength() > fileSize_)
+        return "runs past the end of the file";
+    if (entry.size_ > arc::kMaxEntrySize ||
+        (entry.IsCompressed() && entry.size_ > entry.storedSize_ * arc::kMaxInflateRatio))
+        return "has an impossible size";
+    return nullptr;
 }
 
+// A damaged directory may hold a quarter of a million bad records: each kind
+// of fault is logged for its first kReportedFaults entries, the rest summed up.
 void Archive::AddEntries(const std::vector<uint8_t>& directory, uint32_t count)
 {
+    struct Fault {
+        const char* what;
+        uint32_t count;
+    };
+    std::vector<Fault> faults;
+    auto refuse = [&](uint32_t index, const std::string& name, const char* what) {
+        ++refusedEntries_;
+        auto fault = std::find_if(faults.begin(), faults.end(), [&](const Fault& f) { return f.what == what; });
+        if (fault == faults.end())
+            fault = faults.insert(faults.end(), Fault{what, 0});
+        if (++fault->count > kReportedFaults)
+            return;
+        const std::string named = name.empty() ? "" : " (" + name + ")";
+        LOG_MSG(util::MSG_ERROR, "archive") << "Bad entry " << index << named << " in archive " << fileName_ << ": "
+                                            << what;
+    };
+
     for (uint32_t i = 0; i < count; ++i) {
         auto entry = std::make_unique<FileEntry>();
         if (!entry->Parse(directory.data() + static_cast<size_t>(i) * arc::kRecordSize)) {
-            LOG_MSG(util::MSG_ERROR, "archive") << "Bad entry " << i << " in archive " << fileName_
-                                                << ": name without terminator";
+            refuse(i, "", "name without terminator");
             continue;
         }
-        if (!CheckEntry(*entry, i) || entries_.Has(entry->name_))
+        if (const char* fault = FaultOf(*entry)) {
+            refuse(i, entry->name_, fault);
+            continue;
+        }
+        if (entries_.Has(entry->name_))
             continue; // the first of several entries with one name wins
         const std::string& name = entry->name_;
         entries_.Add(name, entry.release());
     }
+    for (const Fault& fault : faults)
+        if (fault.count > kReportedFaults)
+            LOG_MSG(util::MSG_ERROR, "archive") << (fault.count - kReportedFaults) << " more bad entries in archive "
+                                                << fileName_ << ": " << fault.what;
 }
 
 bool Archive::ReadEntry(uint32_t key, FileData& out)

@@ -21,6 +21,9 @@ class Archive {
 public:
     // Entries of at most this many bytes stay in memory after their first read.
     static constexpr uint32_t kCacheLimit = 16384;
+    // Bad entries of one kind logged one by one when an archive loads;
+    // those past it are summed up in one line.
+    static constexpr uint32_t kReportedFaults = 20;
 
     class FileEntry {
     public:
@@ -114,6 +117,9 @@ public:
     void GetCacheStats(uint32_t& entries, uint32_t& bytes) const;
 
     const EntrySet& Entries() const { return entries_; }
+    // Directory records the last Load left out as damaged (duplicates of a
+    // name are not counted: the first one is kept, as intended).
+    uint32_t RefusedEntries() const { return refusedEntries_; }
     const std::string& FileName() const { return fileName_; }
     // Recorded by the file system at mount time; nothing here reads them.
     const std::string& LanguageName() const { return language_; }
@@ -126,7 +132,8 @@ private:
     bool Fail(const char* reason);
     bool ReadDirectory(uint32_t count, std::vector<uint8_t>& directory);
     void AddEntries(const std::vector<uint8_t>& directory, uint32_t count);
-    bool CheckEntry(const FileEntry& entry, uint32_t index) const;
+    // What is wrong with the entry, or null.
+    const char* FaultOf(const FileEntry& entry) const;
 
     EntrySet entries_;
     std::string fileName_;
@@ -136,6 +143,7 @@ private:
     uint16_t priority_ = 0;
     uint32_t cachedEntries_ = 0;
     uint32_t cachedBytes_ = 0;
+    uint32_t refusedEntries_ = 0;
 };
 
 } // namespace vfs

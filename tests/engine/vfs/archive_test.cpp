@@ -10,7 +10,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include "engine/num/hash_string.h"
 #include "engine/util/file_io.h"
@@ -19,12 +18,16 @@
 #include "engine/vfs/archive_writer.h"
 #include "engine/vfs/file_data.h"
 #include "engine/vfs/vfs.h"
+#include "tests/support/archive_builder.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-using Entries = std::vector<std::pair<std::string, std::string>>;
+using testkit::EditDirectory;
+using testkit::Entries;
+using testkit::GetU32;
+using testkit::SetU32;
 
 constexpr uint32_t kHeaderSize = 36;
 constexpr uint32_t kRecordSize = 276;
@@ -49,27 +52,6 @@ std::string Text(size_t n)
     return text;
 }
 
-// Writes an archive with the engine's writer; ratio 0 stores every entry.
-bool Build(const std::string& path, const Entries& entries, float ratio = vfs::ArchiveWriter::kDefaultRatio)
-{
-    util::FileIO file;
-    if (!file.Open(path, util::FILE_WRITE | util::FILE_BINARY))
-        return false;
-    vfs::ArchiveWriter writer(file, ratio);
-    if (!writer.Begin())
-        return false;
-    for (const auto& [name, bytes] : entries) {
-        vfs::Archive::FileEntry entry;
-        if (!entry.SetName(name))
-            return false;
-        entry.SetContent(bytes.data(), static_cast<uint32_t>(bytes.size()));
-        if (!entry.Write(writer))
-            return false;
-        writer.AppendEntry(entry);
-    }
-    return writer.Finish();
-}
-
 // The entry's bytes, or "<failed>".
 std::string ReadAll(vfs::Archive& archive, const std::string& name)
 {
@@ -77,43 +59,6 @@ std::string ReadAll(vfs::Archive& archive, const std::string& name)
     if (!archive.ReadEntry(KeyOf(name), data))
         return "<failed>";
     return std::string(reinterpret_cast<const char*>(data.Data()), data.Size());
-}
-
-uint32_t GetU32(const std::string& bytes, size_t at)
-{
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
-    return v;
-}
-
-void SetU32(std::string& bytes, size_t at, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[at + i] = static_cast<char>(v >> (8 * i));
-}
-
-// Rewrites the directory of an archive image: the records are inflated,
-// edited, and appended again as a new stream the header points to.
-void EditDirectory(std::string& image, const std::function<void(std::string& records)>& edit)
-{
-    const uint32_t count = GetU32(image, 8);
-    uLongf length = count * kRecordSize;
-    std::string records(length, '\0');
-    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(records.data()), &length,
-                         reinterpret_cast<const Bytef*>(image.data() + GetU32(image, 12)), GetU32(image, 16)),
-              Z_OK);
-    edit(records);
-    uLongf stored = compressBound(records.size());
-    std::string packed(stored, '\0');
-    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(packed.data()), &stored,
-                        reinterpret_cast<const Bytef*>(records.data()), records.size(), 9),
-              Z_OK);
-    SetU32(image, 8, static_cast<uint32_t>(records.size() / kRecordSize));
-    SetU32(image, 12, static_cast<uint32_t>(image.size()));
-    SetU32(image, 16, static_cast<uint32_t>(stored));
-    SetU32(image, 20, static_cast<uint32_t>(records.size()));
-    image += packed.substr(0, stored);
 }
 
 class ArchiveTest : public ::testing::Test {
@@ -129,7 +74,7 @@ TEST_F(ArchiveTest, EntriesReadBackByteForByteUnderAnyCase)
                              {"ui/loading.ui", "<ui/>"},
                              {"images/noise.bin", Noise(3000, 1)},
                              {"empty.txt", ""}};
-    ASSERT_TRUE(Build(Path("a.arc"), entries));
+    ASSERT_TRUE(testkit::WriteArchive(Path("a.arc"), entries));
 
     vfs::Archive archive;
     ASSERT_TRUE(archive.Load(Path("a.arc")));
@@ -150,7 +95,7 @@ TEST_F(ArchiveTest, EntriesReadBackByteForByteUnderAnyCase)
 
 TEST_F(ArchiveTest, ReadGivesTerminatedBytesWithASequentialCursor)
 {
-    ASSERT_TRUE(Build(Path("a.arc"), {{"t.txt", "abcdef"}}));
+    ASSERT_TRUE(testkit::WriteArchive(Path("a.arc"), {{"t.txt", "abcdef"}}));
     vfs::Archive archive;
     ASSERT_TRUE(archive.Load(Path("a.arc")));
 
@@ -176,7 +121,7 @@ TEST_F(ArchiveTest, ReadGivesTerminatedBytesWithASequentialCursor)
 
 TEST_F(ArchiveTest, EmptyArchiveLoads)
 {
-    ASSERT_TRUE(Build(Path("empty.arc"), {}));
+    ASSERT_TRUE(testkit::WriteArchive(Path("empty.arc"), {}));
     vfs::Archive archive;
     EXPECT_TRUE(archive.Load(Path("empty.arc")));
     EXPECT_EQ(archive.Entries().Count(), 0u);
@@ -184,7 +129,7 @@ TEST_F(ArchiveTest, EmptyArchiveLoads)
 
 TEST_F(ArchiveTest, FirstOfDuplicateNamesWins)
 {
-    ASSERT_TRUE(Build(Path("dup.arc"), {{"a/x.txt", "first"}, {"A/X.TXT", "second"}, {"a/x.txt", "third"}}));
+    ASSERT_TRUE(testkit::WriteArchive(Path("dup.arc"), {{"a/x.txt", "first"}, {"A/X.TXT", "second"}, {"a/x.txt", "third"}}));
     vfs::Archive archive;
     testkit::LogCapture log;
     ASSERT_TRUE(archive.Load(Path("dup.arc")));
@@ -210,7 +155,7 @@ TEST_F(ArchiveTest, EntriesUpToTheLimitStayCachedLargerOnesAreReadEachTime)
     const uint32_t limit = vfs::Archive::kCacheLimit;
     const std::string small(limit, 's');
     const std::string large(limit + 1, 'l');
-    ASSERT_TRUE(Build(Path("c.arc"), {{"small.bin", small}, {"large.bin", large}}, 0.0f));
+    ASSERT_TRUE(testkit::WriteArchive(Path("c.arc"), {{"small.bin", small}, {"large.bin", large}}, 0.0f));
     vfs::Archive archive;
     ASSERT_TRUE(archive.Load(Path("c.arc")));
     const vfs::Archive::FileEntry* smallEntry = archive.FindEntry(KeyOf("small.bin"));
@@ -239,7 +184,7 @@ const std::string kFiller = Noise(65536, 9);
 
 TEST_F(ArchiveTest, CorruptCompressedEntryFailsAndIsTriedAgain)
 {
-    ASSERT_TRUE(Build(Path("z.arc"), {{"infos/items.lua", Text(4000)}, {"filler.bin", kFiller}}));
+    ASSERT_TRUE(testkit::WriteArchive(Path("z.arc"), {{"infos/items.lua", Text(4000)}, {"filler.bin", kFiller}}));
     vfs::Archive archive;
     ASSERT_TRUE(archive.Load(Path("z.arc")));
     const vfs::Archive::FileEntry* entry = archive.FindEntry(KeyOf("infos/items.lua"));
@@ -263,7 +208,7 @@ TEST_F(ArchiveTest, CorruptCompressedEntryFailsAndIsTriedAgain)
 
 TEST_F(ArchiveTest, ShortReadOfAStoredEntryIsAFailureNotCachedData)
 {
-    ASSERT_TRUE(Build(Path("s.arc"), {{"noise.bin", Noise(2000, 7)}, {"filler.bin", kFiller}}, 0.0f));
+    ASSERT_TRUE(testkit::WriteArchive(Path("s.arc"), {{"noise.bin", Noise(2000, 7)}, {"filler.bin", kFiller}}, 0.0f));
     vfs::Archive archive;
     ASSERT_TRUE(archive.Load(Path("s.arc")));
     const vfs::Archive::FileEntry* entry = archive.FindEntry(KeyOf("noise.bin"));
@@ -297,7 +242,7 @@ const Entries kGoodEntries = {{"infos/items.lua", Text(3000)}, {"ui/loading.ui",
 
 TEST_P(DamagedArchiveTest, IsRefusedWithItsReason)
 {
-    ASSERT_TRUE(Build(Path("good.arc"), kGoodEntries));
+    ASSERT_TRUE(testkit::WriteArchive(Path("good.arc"), kGoodEntries));
     std::string image = dir.ReadFile("good.arc");
     GetParam().apply(image);
     ASSERT_TRUE(dir.WriteFile("bad.arc", image));
@@ -309,6 +254,7 @@ TEST_P(DamagedArchiveTest, IsRefusedWithItsReason)
     EXPECT_TRUE(log.Contains(prefix + Path("bad.arc") + GetParam().expected, util::MSG_ERROR)) << log.All();
     if (GetParam().loads) {
         // The other entries stay readable.
+        EXPECT_EQ(archive.RefusedEntries(), 1u);
         EXPECT_EQ(archive.Entries().Count(), 2u);
         EXPECT_EQ(ReadAll(archive, "infos/items.lua"), kGoodEntries[0].second);
         EXPECT_FALSE(archive.Has("ui/loading.ui"));
@@ -318,11 +264,11 @@ TEST_P(DamagedArchiveTest, IsRefusedWithItsReason)
 // Entry 1 is "ui/loading.ui", a small compressed or stored record.
 void EditRecord1(std::string& image, const std::function<void(std::string& record)>& edit)
 {
-    EditDirectory(image, [&](std::string& records) {
+    ASSERT_TRUE(EditDirectory(image, [&](std::string& records) {
         std::string record = records.substr(kRecordSize, kRecordSize);
         edit(record);
         records.replace(kRecordSize, kRecordSize, record);
-    });
+    }));
 }
 
 const Damage kDamages[] = {
@@ -397,9 +343,48 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, DamagedArchiveTest, ::testing::ValuesIn(kDama
                              return name;
                          });
 
+// A directory of a great many bad records is reported in a few lines: the
+// first ones of each kind, then how many more there were.
+TEST_F(ArchiveTest, ManyBadEntriesAreSummedUpAfterTheFirstOfEachKind)
+{
+    ASSERT_TRUE(testkit::WriteArchive(Path("good.arc"), kGoodEntries));
+    std::string image = dir.ReadFile("good.arc");
+    constexpr uint32_t kNameless = 5000;
+    constexpr uint32_t kPastTheEnd = 3;
+    ASSERT_TRUE(EditDirectory(image, [&](std::string& records) {
+        std::string pastTheEnd = records.substr(kRecordSize, kRecordSize);
+        SetU32(pastTheEnd, 256, 0xFFFFFFF0u);
+        for (uint32_t i = 0; i < kPastTheEnd; ++i) {
+            pastTheEnd[0] = static_cast<char>('a' + i);
+            records += pastTheEnd;
+        }
+        records += std::string(size_t(kNameless) * kRecordSize, '\0');
+    }));
+    ASSERT_TRUE(dir.WriteFile("bad.arc", image));
+
+    vfs::Archive archive;
+    testkit::LogCapture log;
+    ASSERT_TRUE(archive.Load(Path("bad.arc")));
+    EXPECT_EQ(archive.Entries().Count(), 3u);
+    EXPECT_EQ(archive.RefusedEntries(), kNameless + kPastTheEnd);
+    EXPECT_EQ(log.Count("has no name", util::MSG_ERROR), int(vfs::Archive::kReportedFaults) + 1) << log.All();
+    EXPECT_EQ(log.Count(std::to_string(kNameless - vfs::Archive::kReportedFaults) + " more bad entries in archive " +
+                            Path("bad.arc") + ": has no name",
+                        util::MSG_ERROR),
+              1)
+        << log.All();
+    EXPECT_EQ(log.Count("runs past the end of the file"), int(kPastTheEnd)) << log.All();
+    EXPECT_FALSE(log.Contains("more bad entries in archive " + Path("bad.arc") + ": runs past")) << log.All();
+    EXPECT_EQ(log.Lines().size(), vfs::Archive::kReportedFaults + 1 + kPastTheEnd) << log.All();
+
+    // A later load counts afresh.
+    ASSERT_TRUE(archive.Load(Path("good.arc")));
+    EXPECT_EQ(archive.RefusedEntries(), 0u);
+}
+
 TEST_F(ArchiveTest, CorruptDirectoryReportsTheZlibResult)
 {
-    ASSERT_TRUE(Build(Path("good.arc"), kGoodEntries));
+    ASSERT_TRUE(testkit::WriteArchive(Path("good.arc"), kGoodEntries));
     std::string image = dir.ReadFile("good.arc");
     SetU32(image, 8, 2);
     SetU32(image, 20, 2 * kRecordSize);
@@ -422,7 +407,7 @@ TEST_F(ArchiveTest, MissingFileIsReported)
 
 TEST_F(ArchiveTest, FindFilesByFolderAndExtension)
 {
-    ASSERT_TRUE(Build(Path("f.arc"), {{"ui/a.ui", "1"},
+    ASSERT_TRUE(testkit::WriteArchive(Path("f.arc"), {{"ui/a.ui", "1"},
                                       {"UI/b.PNG", "2"},
                                       {"ui/c.png", "3"},
                                       {"uix/d.ui", "4"},
@@ -581,7 +566,7 @@ TEST_P(StreamFaultTest, IsRefusedOrReadAsTheStreamHoldsIt)
 {
     const StreamFault& fault = GetParam();
     const std::string content = Text(fault.size);
-    ASSERT_TRUE(Build(Path("z.arc"), {{"filler.bin", kFiller}, {"infos/items.lua", content}}));
+    ASSERT_TRUE(testkit::WriteArchive(Path("z.arc"), {{"filler.bin", kFiller}, {"infos/items.lua", content}}));
     std::string image = dir.ReadFile("z.arc");
     EditRecord1(image, [&](std::string& record) {
         SetU32(record, 268, GetU32(record, 268) + fault.recordedSizeChange);
