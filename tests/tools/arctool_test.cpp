@@ -7,9 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/util/file_io.h"
-#include "engine/vfs/archive.h"
-#include "engine/vfs/archive_writer.h"
+#include "tests/support/archive_builder.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tools/tool_runner.h"
 
@@ -22,23 +20,14 @@ Result RunTool(const testkit::TempDir& dir, std::vector<std::string> args)
     return toolstest::RunTool(dir, "arctool", std::move(args));
 }
 
-// An archive with the given names, made with the engine's writer, since
-// the tool itself never writes unsafe names.
+// An archive with the given names, each holding its own name, made with the
+// engine's writer, since the tool itself never writes unsafe names.
 void BuildWithNames(const std::string& path, const std::vector<std::string>& names)
 {
-    util::FileIO file;
-    ASSERT_TRUE(file.Open(path, util::FILE_WRITE | util::FILE_BINARY));
-    vfs::ArchiveWriter writer(file);
-    ASSERT_TRUE(writer.Begin());
-    for (const std::string& name : names) {
-        vfs::Archive::FileEntry entry;
-        ASSERT_TRUE(entry.SetName(name));
-        entry.SetContent(name.data(), static_cast<uint32_t>(name.size()));
-        ASSERT_TRUE(entry.Write(writer));
-        writer.AppendEntry(entry);
-    }
-    ASSERT_TRUE(writer.Finish());
-    ASSERT_TRUE(file.Close());
+    testkit::Entries entries;
+    for (const std::string& name : names)
+        entries.emplace_back(name, name);
+    ASSERT_TRUE(testkit::WriteArchive(path, entries));
 }
 
 TEST(Arctool, PackListExtractRoundTrip)
@@ -137,6 +126,27 @@ TEST(Arctool, RefusesADamagedArchive)
               std::string::npos)
         << list.err;
     EXPECT_EQ(RunTool(dir, {"frobnicate"}).status, 2);
+}
+
+TEST(Arctool, DamagedEntriesFailTheCommandAndTheOthersAreStillServed)
+{
+    testkit::TempDir dir;
+    BuildWithNames(dir.Join("a.arc"), {"ui/fine.ui", "ui/gone.ui"});
+    std::string image = dir.ReadFile("a.arc");
+    // The second record is left without a name.
+    ASSERT_TRUE(testkit::EditDirectory(image, [](std::string& records) { records[vfs::arc::kRecordSize] = '\0'; }));
+    ASSERT_TRUE(dir.WriteFile("a.arc", image));
+
+    const Result list = RunTool(dir, {"list", dir.Join("a.arc")});
+    EXPECT_EQ(list.status, 1);
+    EXPECT_EQ(list.out, "        10         10 s ui/fine.ui\n");
+    EXPECT_NE(list.err.find("Bad entry 1 in archive " + dir.Join("a.arc") + ": has no name"), std::string::npos)
+        << list.err;
+    EXPECT_NE(list.err.find("1 damaged entries left out"), std::string::npos) << list.err;
+
+    const Result all = RunTool(dir, {"extract", dir.Join("a.arc"), dir.Join("out")});
+    EXPECT_EQ(all.status, 1);
+    EXPECT_EQ(dir.ReadFile("out/ui/fine.ui"), "ui/fine.ui");
 }
 
 // Little-endian fields of a language file, for the expected bytes.

@@ -1,6 +1,7 @@
 #pragma once
 // The tool's commands; each returns the process exit code and reports its
-// errors on stderr.
+// errors on stderr. Reading an archive whose damaged entries had to be left
+// out does what it can with the others and exits with 1.
 #include <string>
 
 namespace arctool {

@@ -71,23 +71,38 @@ bool WriteEntry(vfs::Archive& archive, const vfs::Archive::FileEntry& entry, con
     return true;
 }
 
+// Loads the archive; false when it cannot be used. Damaged entries it left
+// out (and logged) are counted as failures of the command.
+bool LoadArchive(vfs::Archive& archive, const std::string& archivePath, int& failures)
+{
+    if (!archive.Load(archivePath))
+        return false;
+    if (archive.RefusedEntries() > 0)
+        std::fprintf(stderr, "arctool: %s: %u damaged entries left out\n", archivePath.c_str(),
+                     archive.RefusedEntries());
+    failures += archive.RefusedEntries() > 0 ? 1 : 0;
+    return true;
+}
+
 } // namespace
 
 int List(const std::string& archivePath)
 {
     vfs::Archive archive;
-    if (!archive.Load(archivePath))
+    int failures = 0;
+    if (!LoadArchive(archive, archivePath, failures))
         return 1;
     for (const auto* entry : SortedEntries(archive))
         std::printf("%10u %10u %c %s\n", entry->Size(), entry->StoredSize(), entry->IsCompressed() ? 'c' : 's',
                     entry->Name().c_str());
-    return 0;
+    return failures == 0 ? 0 : 1;
 }
 
 int Extract(const std::string& archivePath, const std::string& outFolder, const std::string& entryName)
 {
     vfs::Archive archive;
-    if (!archive.Load(archivePath))
+    int failures = 0;
+    if (!LoadArchive(archive, archivePath, failures))
         return 1;
     std::error_code ec;
     fs::create_directories(outFolder, ec);
@@ -105,7 +120,6 @@ int Extract(const std::string& archivePath, const std::string& outFolder, const 
         std::fprintf(stderr, "arctool: %s holds no entry %s\n", archivePath.c_str(), entryName.c_str());
         return 1;
     }
-    int failures = 0;
     for (const auto* entry : entries)
         failures += WriteEntry(archive, *entry, root) ? 0 : 1;
     return failures == 0 ? 0 : 1;
