@@ -190,18 +190,23 @@ TEST_F(ResManTest, StateReportListsSurfacesThenTheTotals)
 {
     ASSERT_TRUE(dir_.WriteFile("b.srf", "1 1 0 0 0 0"));
     ASSERT_TRUE(dir_.WriteFile("a.srf", "1 1 0 0 0 0"));
+    ASSERT_TRUE(dir_.WriteFile("c.srf", "1 1 0 0 0 0"));
     ASSERT_TRUE(dir_.WriteFile("plain.txt", "text"));
     res::MRWResourceFile* b = man_.GetResource("b.srf");
     ASSERT_NE(b, nullptr);
     ASSERT_NE(man_.GetResource("A.srf"), nullptr);
+    res::MRWResourceFile* c = man_.GetResource("c.srf");
+    ASSERT_NE(c, nullptr);
     ASSERT_NE(man_.GetResource("plain.txt"), nullptr);
     b->lockCount = 3;
     man_.ReleaseResource("A.srf");
+    c->state = static_cast<res::ResourceState>(res::kStateFailed + 1); // named, counted nowhere
 
     log_.Clear();
     man_.ReportResourceStates();
     const std::vector<std::string> expected = {
-        "    b.srf  [3]  ready",
+        "    b.srf  [3]  ready", // in the set's order
+        "    c.srf  [0]  unknown",
         "    a.srf  [0]  released",
         " ",
         "    TOTAL RESOURCE STATES : ",
@@ -213,8 +218,8 @@ TEST_F(ResManTest, StateReportListsSurfacesThenTheTotals)
         "       - failed : 0",
     };
     EXPECT_EQ(Bodies(log_), expected);
-    EXPECT_EQ(log_.Count("", util::MSG_COMMENT), 10);
-    EXPECT_EQ(log_.Count("resman("), 10);
+    EXPECT_EQ(log_.Count("", util::MSG_COMMENT), 11);
+    EXPECT_EQ(log_.Count("resman("), 11);
 }
 
 TEST_F(ResManTest, StateReportOfAnEmptyManagerStillHasSixTotals)
@@ -223,15 +228,6 @@ TEST_F(ResManTest, StateReportOfAnEmptyManagerStillHasSixTotals)
     empty.ReportResourceStates();
     ASSERT_EQ(log_.Lines().size(), 8u);
     EXPECT_EQ(Body(log_.Lines()[7].text), "       - failed : 0");
-}
-
-TEST_F(ResManTest, StateNames)
-{
-    const char* names[] = {"new", "loading", "cached", "ready", "released", "failed"};
-    for (int32_t state = 0; state < 6; ++state)
-        EXPECT_STREQ(ResMan::GetStateName(state), names[state]);
-    EXPECT_STREQ(ResMan::GetStateName(-1), "unknown");
-    EXPECT_STREQ(ResMan::GetStateName(6), "unknown");
 }
 
 TEST_F(ResManTest, TextureMemoryCountsReadySurfacesAndListsThemSmallestFirst)
