@@ -2,8 +2,7 @@
 // below its fonts folder, for the main face and for the fallback face.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
 
 #include "engine/dx9/dx9_freetype_font.h"
@@ -18,12 +17,12 @@ namespace {
 
 const std::string kDejaVuFolder = "/usr/share/fonts/truetype/dejavu/";
 
-std::string DejaVuFace(const std::string& file)
+// Copies a face of the system's DejaVu fonts to `to`, making its folders.
+bool CopyDejaVuFace(const std::string& file, const std::string& to)
 {
-    std::ifstream in(kDejaVuFolder + file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(to).parent_path(), error);
+    return std::filesystem::copy_file(kDejaVuFolder + file, to, error);
 }
 
 TEST(FontFiles, FoundByNameBelowAFolder)
@@ -65,7 +64,7 @@ protected:
     void SetUp() override
     {
         ImageEnv::SetUp();
-        ASSERT_FALSE(DejaVuFace("DejaVuSans.ttf").empty()) << "the faces of fonts-dejavu-core are needed";
+        ASSERT_TRUE(std::filesystem::exists(kDejaVuFolder + "DejaVuSans.ttf")) << "fonts-dejavu-core is needed";
     }
     void TearDown() override
     {
@@ -107,8 +106,8 @@ private:
 
 TEST_F(SystemFontsTest, TheFallbackFaceIsFoundInAFolderBelowTheFontsFolder)
 {
-    ASSERT_TRUE(dir_.WriteFile("fonts/mono.ttf", DejaVuFace("DejaVuSansMono.ttf")));
-    ASSERT_TRUE(dir_.WriteFile("system/truetype/vendor/Verdana.TTF", DejaVuFace("DejaVuSans.ttf")));
+    ASSERT_TRUE(CopyDejaVuFace("DejaVuSansMono.ttf", dir_.Join("fonts/mono.ttf")));
+    ASSERT_TRUE(CopyDejaVuFace("DejaVuSans.ttf", dir_.Join("system/truetype/vendor/Verdana.TTF")));
     FontsFolder folder(dir_.Join("system"));
 
     DX9FreetypeFont* font = Add("mono", "mono");
