@@ -156,6 +156,7 @@ bool FreetypeFont::LoadFace(const std::string& fileName)
 bool FreetypeFont::OpenFaceFile(const std::string& name)
 {
     if (IsPlainFileName(name)) {
+        // The program's folder "fonts" first, then the system's fonts.
         for (bool system : {false, true}) {
             for (const char* extension : kFaceExtensions) {
                 const std::string file = name + "." + extension;

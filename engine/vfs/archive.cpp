@@ -235,7 +235,7 @@ void Archive::AddEntries(const std::vector<uint8_t>& directory, uint32_t count)
     std::vector<Fault> faults;
     auto refuse = [&](uint32_t index, const std::string& name, const char* what) {
         ++refusedEntries_;
-        auto fault = std::find_if(faults.begin(), faults.end(), [&](const Fault& f) { return f.what == what; });
+        auto fault = std::find_if(faults.begin(), faults.end(), [&](const Fault& f) { return std::strcmp(f.what, what) == 0; });
         if (fault == faults.end())
             fault = faults.insert(faults.end(), Fault{what, 0});
         if (++fault->count > kReportedFaults)
