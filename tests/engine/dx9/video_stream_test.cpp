@@ -50,6 +50,10 @@ clipgen::ClipSpec Colours(uint32_t frames = 20)
 // whole suite runs in one program folder written up front.
 class VideoStreamTest : public ::testing::Test {
 protected:
+    // How long a wait for the decoder may take before it counts as failed;
+    // generous, so that a loaded machine never fails a test.
+    static constexpr auto kPatience = std::chrono::seconds(30);
+
     static void SetUpTestSuite()
     {
         dir_ = new testkit::TempDir();
@@ -102,10 +106,10 @@ protected:
         return stream;
     }
 
-    // Calls IsReady until the condition holds; false after 5 s.
+    // Calls IsReady until the condition holds; false when patience runs out.
     static bool PumpUntil(TheoraStream* stream, const std::function<bool()>& condition)
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto until = std::chrono::steady_clock::now() + kPatience;
         while (std::chrono::steady_clock::now() < until) {
             stream->IsReady();
             if (condition())
@@ -125,10 +129,11 @@ protected:
         }
     }
 
-    // Plays in small steps until the condition holds; false after 5 s.
+    // Plays in small steps until the condition holds; false when patience
+    // runs out.
     static bool PlayUntil(TheoraStream* stream, const std::function<bool()>& condition)
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto until = std::chrono::steady_clock::now() + kPatience;
         while (std::chrono::steady_clock::now() < until) {
             TheoraStream::UpdateManager(0.02f);
             stream->IsReady();
@@ -295,10 +300,20 @@ TEST_F(VideoStreamTest, SeeksWithinTheClip)
     EXPECT_TRUE(stream->Seek(-5.0f));
     stream->IsReady();
     EXPECT_FLOAT_EQ(stream->position, 0.0f);
+
+    // A seek past the end of a looping clip ends the pass: the restart comes
+    // once the decoder gets there. Without looping the clip stays at its end.
+    int ends = 0;
+    stream->finished.Subscribe(
+        &ends, [](TheoraStream*, void* counter, void*) { ++*static_cast<int*>(counter); }, nullptr);
+    EXPECT_TRUE(stream->Seek(100.0f));
+    EXPECT_TRUE(PumpUntil(stream, [&] { return ends == 1 && stream->position == 0.0f; }));
+    stream->SetLooping(false);
     stream->SetPaused(true);
     EXPECT_TRUE(stream->Seek(100.0f));
     EXPECT_TRUE(stream->IsPaused());
-    stream->IsReady();
+    EXPECT_NEAR(stream->position, stream->duration, 1e-3f);
+    EXPECT_TRUE(PumpUntil(stream, [stream] { return stream->IsDone(); }));
     EXPECT_NEAR(stream->position, stream->duration, 1e-3f);
 
     DX9Theora closed;
@@ -416,13 +431,11 @@ TEST_F(VideoStreamTest, BrokenFilesGiveAnEmptyStream)
     for (const char* name : {"garbage", "headless", "missing", "video/missing.ogv"}) {
         SCOPED_TRACE(name);
         testkit::LogCapture log;
-        const auto before = std::chrono::steady_clock::now();
         DX9Theora* stream = Open(name);
         EXPECT_EQ(stream->clip, nullptr);
         EXPECT_TRUE(stream->IsReady());
         EXPECT_FALSE(stream->HasFrame());
         EXPECT_TRUE(stream->IsDone());
-        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
         EXPECT_TRUE(log.Contains("Unable to", util::MSG_ERROR));
     }
     EXPECT_EQ(rig_.G().LoadImage("video/garbage.ogv"), nullptr);

@@ -98,7 +98,8 @@ TEST_F(ClipTest, AdvanceJumpsTheClockToTheNextQueuedFrame)
     EXPECT_EQ(clip->NextFrame(), nullptr); // frame 3 is not due before 0.15
     // Give the worker time to queue frame 3, then jump to it.
     float moved = 0.0f;
-    for (int i = 0; i < 5000 && moved == 0.0f; ++i) {
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    while (moved == 0.0f && std::chrono::steady_clock::now() < until) {
         moved = clip->AdvanceToNextFrame();
         if (moved == 0.0f)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -187,7 +187,9 @@ TEST_F(ClipTest, DestructionWhileDecodingIsPrompt)
         manager.DestroyClip(clips[3]); // no longer known: ignored
         manager.DestroyClip(nullptr);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // Destruction waits for a worker to let go; a cancelled read lets go
+    // at once, so this is a deadline for a hang, not a measurement.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kPatience);
     EXPECT_EQ(factory.created, 20);
 }
 

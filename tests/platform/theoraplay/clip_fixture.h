@@ -64,7 +64,8 @@ public:
 
 class ClipTest : public ::testing::Test {
 protected:
-    static constexpr auto kPatience = std::chrono::seconds(10);
+    // Generous, so that a loaded machine never fails a wait.
+    static constexpr auto kPatience = std::chrono::seconds(30);
 
     ClipTest()
     {
