@@ -24,6 +24,9 @@ constexpr size_t kMaxPendingSamples = size_t(1) << 20;
 // A Vorbis packet needs the one before it; pages ending this many samples
 // before the seek target are skipped unread.
 constexpr int64_t kAudioSeekMargin = 16384;
+// A sound position beyond this (millions of years of sound) is damage; below
+// it, adding a page's samples to a position cannot overflow.
+constexpr int64_t kMaxAudioGranule = int64_t(1) << 60;
 
 void ResetTheoraHeaders(th_info* info, th_comment* comment)
 {
@@ -424,8 +427,10 @@ bool ClipDecoder::SeekTo(int64_t frame, int64_t sample)
 
 void ClipDecoder::AudioPageIn(ogg_page* page, std::vector<DecodedAudio>* audio)
 {
-    const int64_t granule = ogg_page_granulepos(page);
-    if (granule >= 0 && granule + kAudioSeekMargin < audioFrom_)
+    int64_t granule = ogg_page_granulepos(page);
+    if (granule > kMaxAudioGranule)
+        granule = -1; // the page's sound is placed by the next page instead
+    if (granule >= 0 && granule < audioFrom_ - kAudioSeekMargin)
         return; // wholly before where the sound resumes; the gap restarts the decoder
     if (ogg_stream_pagein(&audioStream_, page) != 0)
         return;

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <limits>
 #include <string>
 
 #include <ogg/ogg.h>
@@ -154,6 +155,38 @@ TEST_F(ClipTest, DamagedSoundHeadersLeaveThePicturePlaying)
     EXPECT_FLOAT_EQ(clip->Duration(), 1.0f);
     const std::vector<int64_t> shown = PlayThrough(clip, 19, 0.05);
     EXPECT_EQ(shown, (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
+}
+
+TEST_F(ClipTest, AnAudioGranuleAtTheEndOfTheRangeIsDamageNotAPosition)
+{
+    clipgen::ClipSpec spec;
+    spec.frames = 10;
+    spec.fps = 10;
+    spec.toneHz = 441.0;
+    std::vector<uint8_t> bytes = Encode(spec);
+    // The second sound page claims the last positions a granule can hold:
+    // it is placed by the page after it instead, and no sound is lost.
+    int soundPage = 0;
+    for (ogg_page& page : Pages(bytes)) {
+        if (ogg_page_serialno(&page) == 2 && ogg_page_granulepos(&page) > 0 && ++soundPage == 2) {
+            const int64_t granule = std::numeric_limits<int64_t>::max() - 5;
+            for (int i = 0; i < 8; ++i)
+                page.header[6 + i] = static_cast<unsigned char>(uint64_t(granule) >> (8 * i));
+            ogg_page_checksum_set(&page);
+        }
+    }
+    ASSERT_GT(soundPage, 2);
+    RecordingAudioFactory factory;
+    manager_.SetAudioInterfaceFactory(&factory);
+    Clip* clip = manager_.CreateClipFromMemory("granule.ogv", bytes, OutputMode::kXrgb32);
+    manager_.SetAudioInterfaceFactory(nullptr);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(PlayThrough(clip, 10, 0.1).back(), 9);
+    EXPECT_TRUE(WaitUntilDone(clip));
+    manager_.Update(0.0f);
+    ASSERT_EQ(factory.heard.samples.size(), 1u);
+    EXPECT_NEAR(double(factory.heard.samples[0].size()), 44100.0, 44100.0 * 0.02);
+    manager_.DestroyClip(clip);
 }
 
 TEST_F(ClipTest, DestructionWhileDecodingIsPrompt)
