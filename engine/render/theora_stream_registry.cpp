@@ -6,19 +6,9 @@
 #include "engine/render/theora_stream.h"
 #include "engine/util/file_io.h"
 #include "engine/util/file_list.h"
+#include "engine/vfs/vfs_path.h"
 
 namespace {
-
-// The file name without folder and extension.
-std::string BaseName(const std::string& path)
-{
-    const size_t slash = path.find_last_of("/\\");
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const size_t dot = name.find_last_of('.');
-    if (dot != std::string::npos)
-        name.erase(dot);
-    return name;
-}
 
 StreamInfo* MakeInfo(const std::string& name, const std::string& path, bool exists)
 {
@@ -79,7 +69,10 @@ StreamInfo* TheoraStream::FindStream(const std::string& name)
         return IfExists(info);
     if (name.find_first_of("/.") == std::string::npos)
         return nullptr;
-    const std::string base = BaseName(name);
+    // A path names a file on disk, which must lie inside the program folder.
+    if (!vfs::CheckDiskPath(name))
+        return nullptr;
+    const std::string base = vfs::GetBaseName(name);
     if (StreamInfo* info = registry.Find(base))
         return IfExists(info);
     StreamInfo* info = MakeInfo(base, name, util::FileIO::Exists(name));

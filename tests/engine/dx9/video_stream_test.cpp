@@ -216,6 +216,26 @@ TEST_F(VideoStreamTest, RegistryPrefersLaterFoldersAndChecksPathsOnce)
     EXPECT_EQ(present->name, "present");
 }
 
+TEST_F(VideoStreamTest, PathsOutsideTheProgramFolderAreRefused)
+{
+    testkit::TempDir outside;
+    ASSERT_TRUE(outside.WriteFile("away.ogv", Encode(Colours(2))));
+    const std::string sibling = "../" + outside.Path().substr(outside.Path().find_last_of('/') + 1);
+    for (const std::string& name :
+         {outside.Join("away.ogv"), sibling + "/away.ogv", "loose/../" + sibling + "/away.ogv"}) {
+        SCOPED_TRACE(name);
+        testkit::LogCapture log;
+        EXPECT_EQ(TheoraStream::FindStream(name), nullptr);
+        EXPECT_TRUE(log.Contains("Refusing a path outside the program folder: " + name, util::MSG_ERROR));
+        EXPECT_EQ(Open(name)->clip, nullptr);
+    }
+    // Climbing that stays inside is a path like any other.
+    ASSERT_TRUE(dir_->WriteFile("loose/inside.ogv", Encode(Colours(2))));
+    StreamInfo* inside = TheoraStream::FindStream("loose/../loose/inside.ogv");
+    ASSERT_NE(inside, nullptr);
+    EXPECT_EQ(inside->name, "inside");
+}
+
 TEST_F(VideoStreamTest, ShowsTheFrameDueAtEachTime)
 {
     testkit::LogCapture log;
