@@ -82,14 +82,11 @@ TheoraStream::TheoraStream()
 
 TheoraStream::~TheoraStream()
 {
-    // The derived part has released its texture already; closing here only
-    // gives the clip back to the kit.
-    if (clip && Manager())
-        Manager()->DestroyClip(clip);
-    clip = nullptr;
-    frame = nullptr;
     if (Graphics* graphics = Graphics::Get())
         graphics->RemoveStream(this);
+    // The derived part has released its texture already; this gives the clip
+    // and any worker it needed back to the kit.
+    TheoraStream::Close();
 }
 
 bool TheoraStream::Load(const std::string& name)

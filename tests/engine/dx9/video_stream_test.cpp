@@ -504,6 +504,20 @@ TEST_F(VideoStreamTest, StreamsComeBackAtTheirPositionAfterARecreation)
     EXPECT_EQ(first->Texture(), nullptr);
 }
 
+TEST_F(VideoStreamTest, DestroyingAStreamGivesItsWorkerBack)
+{
+    Open("colours");
+    Open("second");
+    streams_.clear(); // destroyed without Close
+    EXPECT_EQ(rig_.G().CountPlayingStreams(), 0u);
+    // Back to one worker: a second stream needs a second one again.
+    testkit::LogCapture log;
+    Open("colours");
+    EXPECT_FALSE(log.Contains("Increased video worker threads"));
+    Open("second");
+    EXPECT_TRUE(log.Contains("Increased video worker threads to 2 to handle multiple streams"));
+}
+
 TEST_F(VideoStreamTest, LoadWaitsForAUsableDevice)
 {
     Dx9Graphics& g = rig_.G();
