@@ -28,6 +28,25 @@ void BassStreamInterface::Destroy()
     stream_ = 0;
 }
 
+void BassStreamInterface::Flush()
+{
+    // Going back to the start is how a push stream empties its queue.
+    if (stream_)
+        bass::ChannelSetPosition(stream_, 0);
+}
+
+void BassStreamInterface::SetPaused(bool paused)
+{
+    if (!stream_)
+        return;
+    if (paused) {
+        pausedStream_ = bass::ChannelPause(stream_);
+    } else if (pausedStream_) {
+        pausedStream_ = false;
+        bass::ChannelPlay(stream_, false);
+    }
+}
+
 void BassStreamInterface::InsertData(const float* const* channels, uint32_t samples)
 {
     if (!stream_ || samples == 0 || channels_ == 0)

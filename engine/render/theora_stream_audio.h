@@ -17,12 +17,18 @@ public:
     void InsertData(const float* const* channels, uint32_t samples) override;
     // Frees the push stream.
     void Destroy() override;
+    // Drops what the stream still holds, so that the sound after a seek
+    // starts with the picture.
+    void Flush() override;
+    // Holds the stream while the clip is paused, and lets it go on after.
+    void SetPaused(bool paused) override;
 
     uint32_t StreamHandle() const { return stream_; }
 
 private:
     uint32_t stream_ = 0; // 0: no stream
     std::vector<float> buffer_;
+    bool pausedStream_ = false; // paused here, so resumed here
 };
 
 class AudioInterfaceFac : public theoraplay::AudioInterfaceFactory {

@@ -1,7 +1,9 @@
 #pragma once
 // The hook through which a clip's sound leaves the kit: the manager's factory
 // makes one for every clip that has sound, and the manager's Update hands it
-// the decoded samples on the calling thread.
+// the decoded samples on the calling thread, a little ahead of the clock.
+// The sink plays what it holds at its own pace, so the clip tells it when
+// the clock jumps or stops; every call comes from the controlling thread.
 #include <cstdint>
 
 namespace theoraplay {
@@ -20,6 +22,11 @@ public:
 
     // `channels[c]` holds `samples` float samples of channel c, in [-1, 1].
     virtual void InsertData(const float* const* channels, uint32_t samples) = 0;
+    // The clip jumped (a seek or a restart): what was handed over and not
+    // heard yet belongs to the old place and must go.
+    virtual void Flush() {}
+    // The clip's clock stopped or runs again: what was handed over waits.
+    virtual void SetPaused(bool /*paused*/) {}
     // Called once, just before the clip's end, ahead of the destructor.
     virtual void Destroy() {}
 

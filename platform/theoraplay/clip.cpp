@@ -60,16 +60,20 @@ void Clip::SetAudio(AudioInterface* audio)
 
 const std::string& Clip::Name() const { return decoder_->Name(); }
 
-void Clip::Play()
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    paused_ = false;
-}
+void Clip::Play() { SetPaused(false); }
 
-void Clip::Pause()
+void Clip::Pause() { SetPaused(true); }
+
+void Clip::SetPaused(bool paused)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    paused_ = true;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (paused_ == paused)
+            return;
+        paused_ = paused;
+    }
+    if (audio_)
+        audio_->SetPaused(paused);
 }
 
 bool Clip::IsPaused() const
@@ -99,6 +103,8 @@ void Clip::Seek(float seconds)
         audioQueue_.clear();
         audioQueued_ = 0;
     }
+    if (audio_)
+        audio_->Flush();
     manager_->WakeWorkers();
 }
 
@@ -268,6 +274,8 @@ void Clip::DeliverAudio()
     std::vector<AudioRun> due;
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (paused_)
+            return; // handed over, it would set the sink playing while the picture stands
         const double horizon = time_ + kAudioLead;
         while (!audioQueue_.empty() && audioQueue_.front().start < horizon) {
             audioQueued_ -= audioQueue_.front().count;

@@ -38,12 +38,15 @@ public:
     float FrameRate() const { return static_cast<float>(fps_); }
 
     // The clock. A new clip plays from 0; the time stops at the duration.
+    // While it is paused no sound is handed out, and the audio hook is told
+    // of every change.
     void Play();
     void Pause();
     bool IsPaused() const;
     float Time() const;
     // Jumps to `seconds` (clamped to [0, duration]): queued frames and sound
-    // are dropped and the workers decode from the new place.
+    // are dropped, in the audio hook too, and the workers decode from the
+    // new place.
     void Seek(float seconds);
     void Restart();
 
@@ -70,6 +73,7 @@ private:
 
     Clip(VideoManager* manager, std::unique_ptr<ClipDecoder> decoder, uint32_t capacity, bool powerOfTwoStride);
     void SetAudio(AudioInterface* audio);
+    void SetPaused(bool paused);
 
     // Worker side (called with the clip marked busy by the manager).
     bool WantsDecoding() const;

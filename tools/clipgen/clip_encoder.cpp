@@ -214,7 +214,8 @@ public:
             float** buffer = vorbis_analysis_buffer(&dsp_, int(n));
             for (uint32_t i = 0; i < n; ++i) {
                 const double t = double(done + i) / spec_.audioRate;
-                const float v = float(spec_.toneAmplitude * std::sin(2.0 * kPi * spec_.toneHz * t));
+                const float v = Sounding(done + i) ? float(spec_.toneAmplitude * std::sin(2.0 * kPi * spec_.toneHz * t))
+                                                   : 0.0f;
                 for (uint32_t c = 0; c < spec_.audioChannels; ++c)
                     buffer[c][i] = v;
             }
@@ -228,6 +229,13 @@ public:
     }
 
 private:
+    bool Sounding(uint64_t sample) const
+    {
+        if (spec_.toneEvery == 0)
+            return true;
+        return (sample * spec_.fps / spec_.audioRate) % spec_.toneEvery == 0;
+    }
+
     void Drain(std::vector<Page>* pages)
     {
         ogg_packet packet;
@@ -270,6 +278,8 @@ bool CheckSpec(const ClipSpec& spec, std::string* error)
         *error = "the sound must have from 1 to 8 channels";
     else if (spec.toneHz > 0.0 && (spec.audioRate < 8000 || spec.audioRate > 192000))
         *error = "the sample rate must be from 8000 to 192000";
+    else if (!(spec.soundLead >= 0.0 && spec.soundLead <= 60.0))
+        *error = "the sound may lead by 0 to 60 seconds";
     else
         return true;
     return false;
@@ -318,7 +328,8 @@ bool EncodeClip(const ClipSpec& spec, std::vector<uint8_t>* out, std::string* er
     }
     // Every stream's first page comes first, then the other headers, then
     // the data in the order it plays (sound before the frame of the same
-    // time, so that a player reading ahead meets it in time).
+    // time, so that a player reading ahead meets it in time; earlier still
+    // by the sound lead).
     std::vector<Page> videoFirst, videoRest, audioFirst, audioRest, data;
     if (!video.Headers(&videoFirst, &videoRest)) {
         *error = "the Theora encoder gave no headers";
@@ -332,8 +343,9 @@ bool EncodeClip(const ClipSpec& spec, std::vector<uint8_t>* out, std::string* er
     }
     if (withSound)
         audio.Tone(&data);
-    std::stable_sort(data.begin(), data.end(), [](const Page& a, const Page& b) {
-        return a.start != b.start ? a.start < b.start : (a.audio && !b.audio);
+    const auto placed = [&spec](const Page& p) { return p.audio ? p.start - spec.soundLead : p.start; };
+    std::stable_sort(data.begin(), data.end(), [&placed](const Page& a, const Page& b) {
+        return placed(a) != placed(b) ? placed(a) < placed(b) : (a.audio && !b.audio);
     });
     Append(videoFirst, out);
     Append(audioFirst, out);

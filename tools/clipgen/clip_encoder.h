@@ -1,8 +1,8 @@
 #pragma once
 // Short Ogg Theora test clips with known pictures and an optional sine tone
-// in Vorbis. Frame i is filled with FrameColour(i) under a black band over
-// the top quarter (which shows which way is up); with packed alpha the right
-// half is a grey alpha level instead.
+// (steady or in beats) in Vorbis. Frame i is filled with FrameColour(i) under
+// a black band over the top quarter (which shows which way is up); with
+// packed alpha the right half is a grey alpha level instead.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +21,12 @@ struct ClipSpec {
     uint32_t audioRate = 44100;
     uint32_t audioChannels = 1;
     float toneAmplitude = 0.5f;
+    // When set, the tone sounds only through the first frame of every
+    // toneEvery frames: beats that show where in the clip the sound is.
+    uint32_t toneEvery = 0;
+    // Seconds by which the sound's pages come ahead of the picture's in the
+    // file, so that a player has the sound in hand early.
+    double soundLead = 0.0;
 };
 
 // 0xRRGGBB; 256 frames have distinct colours, each channel at least 25

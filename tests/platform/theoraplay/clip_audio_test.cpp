@@ -97,6 +97,36 @@ TEST_F(ClipAudioTest, SeekDropsQueuedSoundAndResumesAtTheTarget)
     EXPECT_NEAR(double(factory_.heard.samples[0].size()), 0.5 * 44100, 0.5 * 44100 * 0.03);
 }
 
+TEST_F(ClipAudioTest, TheHookHearsOfJumpsAndPausesAndNothingComesWhilePaused)
+{
+    Clip* clip = Open(ToneClip(441.0, 44100, 1));
+    ASSERT_NE(clip, nullptr);
+    PlayThrough(clip, 4, 0.05);
+    ASSERT_FALSE(factory_.heard.samples[0].empty());
+    EXPECT_EQ(factory_.heard.flushes, 0);
+
+    // Only changes reach the hook.
+    clip->Pause();
+    clip->Pause();
+    EXPECT_EQ(factory_.heard.pauses, (std::vector<bool>{true}));
+    clip->Seek(1.0f);
+    EXPECT_EQ(factory_.heard.flushes, 1);
+    // The sound of the new place is decoded with its frame, but waits while
+    // the clock stands.
+    ASSERT_NE(WaitForFrame(clip, 10), nullptr);
+    const size_t before = factory_.heard.samples[0].size();
+    manager_.Update(0.5f);
+    EXPECT_EQ(factory_.heard.samples[0].size(), before);
+    clip->Play();
+    clip->Play();
+    EXPECT_EQ(factory_.heard.pauses, (std::vector<bool>{true, false}));
+    manager_.Update(0.0f);
+    EXPECT_GT(factory_.heard.samples[0].size(), before);
+
+    clip->Restart();
+    EXPECT_EQ(factory_.heard.flushes, 2);
+}
+
 TEST_F(ClipAudioTest, TheHookIsDestroyedOnceWithItsClip)
 {
     Clip* clip = Open(ToneClip(441.0, 44100, 1));

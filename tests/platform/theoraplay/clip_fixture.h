@@ -21,6 +21,8 @@ struct HeardSound {
     uint32_t channels = 0;
     uint32_t frequency = 0;
     std::vector<std::vector<float>> samples; // per channel
+    int flushes = 0;
+    std::vector<bool> pauses; // every SetPaused, in order
     int destroyed = 0;
     int deleted = 0;
 };
@@ -41,6 +43,8 @@ public:
         for (uint32_t c = 0; c < channels_; ++c)
             heard_->samples[c].insert(heard_->samples[c].end(), channels[c], channels[c] + samples);
     }
+    void Flush() override { ++heard_->flushes; }
+    void SetPaused(bool paused) override { heard_->pauses.push_back(paused); }
     void Destroy() override { ++heard_->destroyed; }
 
 private:
