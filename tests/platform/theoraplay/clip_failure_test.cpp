@@ -33,6 +33,15 @@ std::vector<ogg_page> Pages(std::vector<uint8_t>& bytes)
     return pages;
 }
 
+clipgen::ClipSpec WithTone(uint32_t frames, uint32_t fps, double hz)
+{
+    clipgen::ClipSpec spec;
+    spec.frames = frames;
+    spec.fps = fps;
+    spec.toneHz = hz;
+    return spec;
+}
+
 std::vector<uint8_t> HeaderPagesOnly(std::vector<uint8_t> bytes)
 {
     std::vector<uint8_t> kept;
@@ -88,10 +97,7 @@ TEST_F(ClipTest, WhatIsNotAPlayableClipFailsWithAReason)
 
 TEST_F(ClipTest, ATruncatedClipPlaysToItsLastWholeFrame)
 {
-    clipgen::ClipSpec spec;
-    spec.frames = 40;
-    spec.fps = 20;
-    spec.toneHz = 300.0;
+    const clipgen::ClipSpec spec = WithTone(40, 20, 300.0);
     const std::vector<uint8_t> whole = Encode(spec);
     const std::vector<uint8_t> cut(whole.begin(), whole.begin() + whole.size() * 6 / 10);
     Clip* clip = manager_.CreateClipFromMemory("cut.ogv", cut, OutputMode::kXrgb32);
@@ -106,10 +112,7 @@ TEST_F(ClipTest, ATruncatedClipPlaysToItsLastWholeFrame)
 
 TEST_F(ClipTest, DamagedFrameDataStillEnds)
 {
-    clipgen::ClipSpec spec;
-    spec.frames = 30;
-    spec.fps = 30;
-    spec.toneHz = 500.0;
+    const clipgen::ClipSpec spec = WithTone(30, 30, 500.0);
     RecordingAudioFactory factory;
     manager_.SetAudioInterfaceFactory(&factory);
     std::vector<uint8_t> bytes = Encode(spec);
@@ -131,10 +134,7 @@ TEST_F(ClipTest, DamagedFrameDataStillEnds)
 
 TEST_F(ClipTest, DamagedSoundHeadersLeaveThePicturePlaying)
 {
-    clipgen::ClipSpec spec;
-    spec.frames = 20;
-    spec.fps = 20;
-    spec.toneHz = 500.0;
+    const clipgen::ClipSpec spec = WithTone(20, 20, 500.0);
     std::vector<uint8_t> bytes = Encode(spec);
     // The sound's codebook page fails its checksum and is lost, so its
     // headers never complete.
@@ -159,10 +159,7 @@ TEST_F(ClipTest, DamagedSoundHeadersLeaveThePicturePlaying)
 
 TEST_F(ClipTest, AnAudioGranuleAtTheEndOfTheRangeIsDamageNotAPosition)
 {
-    clipgen::ClipSpec spec;
-    spec.frames = 10;
-    spec.fps = 10;
-    spec.toneHz = 441.0;
+    const clipgen::ClipSpec spec = WithTone(10, 10, 441.0);
     std::vector<uint8_t> bytes = Encode(spec);
     // The second sound page claims the last positions a granule can hold:
     // it is placed by the page after it instead, and no sound is lost.
