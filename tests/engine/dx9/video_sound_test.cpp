@@ -89,8 +89,6 @@ protected:
         const std::vector<size_t> onsets = Onsets(Heard());
         for (size_t onset : onsets) {
             const size_t k = onset / kStepFrames;
-            if (k >= steps_.size())
-                continue;
             const float at = steps_[k].clock + float(onset % kStepFrames) / kRate;
             const float beatEvery = 5 * kBeatsFrame;
             const float off = at - beatEvery * std::round(at / beatEvery);
@@ -105,8 +103,6 @@ protected:
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << faults.str();
     }
-
-    std::vector<Step> steps_;
 
 private:
     bool PlayStep(DX9Theora* stream)
@@ -143,6 +139,8 @@ private:
         const auto frames = static_cast<int32_t>(std::lround(stream.duration * float(stream.frameRate)));
         return std::min(frames - 1, static_cast<int32_t>(std::floor(stream.position * float(stream.frameRate) + 1e-4f)));
     }
+
+    std::vector<Step> steps_;
 
     // Where bursts begin: the first sample of each 10 ms block that is loud
     // after three quiet ones.
