@@ -7,7 +7,7 @@ CMAKE_FLAGS ?=
 # Fuzz targets need clang's libFuzzer; without clang they are skipped.
 HAVE_CLANG := $(shell command -v clang++ >/dev/null 2>&1 && echo yes)
 
-.PHONY: all setup configure build fuzz-build run test bench clean
+.PHONY: all setup configure build fuzz-build run test bench fuzz clean
 
 all: build
 
@@ -36,6 +36,11 @@ run: build
 test: build fuzz-build
 	@cd $(BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
 		ctest --output-on-failure -j $(JOBS)
+
+# Longer fuzzing: every target FUZZ_SECONDS seconds (make fuzz FUZZ_SECONDS=600 TARGETS="png jpeg").
+FUZZ_SECONDS ?= 300
+fuzz: build fuzz-build
+	@scripts/fuzz $(FUZZ_BUILD)/bin $(BUILD) $(FUZZ_SECONDS) $(TARGETS)
 
 # The benchmark program's workloads, each beside its peer or floor (not part of test).
 bench: build
