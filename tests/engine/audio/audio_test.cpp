@@ -7,10 +7,8 @@
 
 #include "engine/audio/sound_bank.h"
 #include "engine/num/hash_string.h"
-#include "engine/util/file_io.h"
-#include "engine/vfs/archive.h"
-#include "engine/vfs/archive_writer.h"
 #include "engine/vfs/vfs.h"
+#include "tests/support/archive_builder.h"
 #include "tests/support/recording_audio.h"
 #include "tests/support/temp_dir.h"
 
@@ -199,17 +197,7 @@ TEST_F(AudioTest, ASampleFromAnArchiveKeepsTheNameItWasAskedFor)
 {
     // Archive entries are read under their short key ("sfx/chime.wav");
     // the sample must still be found by the full name.
-    util::FileIO file;
-    ASSERT_TRUE(file.Open(dir_.Join("sfx.arc"), util::FILE_WRITE | util::FILE_BINARY));
-    vfs::ArchiveWriter writer(file);
-    ASSERT_TRUE(writer.Begin());
-    vfs::Archive::FileEntry entry;
-    ASSERT_TRUE(entry.SetName("sfx/chime.wav"));
-    entry.SetContent("RIFF", 4);
-    ASSERT_TRUE(entry.Write(writer));
-    writer.AppendEntry(entry);
-    ASSERT_TRUE(writer.Finish());
-    file.Close();
+    ASSERT_TRUE(testkit::WriteArchive(dir_.Join("sfx.arc"), {{"sfx/chime.wav", "RIFF"}}));
     ASSERT_NE(vfs::VFS::Instance().Mount("sfx.arc", 0), nullptr);
 
     audio_.Init("", false);
