@@ -73,6 +73,11 @@ std::unique_ptr<luaplus::State> CreateState(bool standardLibraries)
 
 bool LoadScriptFile(luaplus::State& state, const std::string& name)
 {
+    return LoadScriptFile(state, name, luaplus::RunLimits());
+}
+
+bool LoadScriptFile(luaplus::State& state, const std::string& name, const luaplus::RunLimits& limits)
+{
     if (name.empty()) {
         LOG_MSG(util::MSG_ERROR, "scripthelper")
             << "Failed to load script file " << name << ". Program may become unstable.";
@@ -83,13 +88,13 @@ bool LoadScriptFile(luaplus::State& state, const std::string& name)
     if (PreferCompiled()) {
         const std::string compiled = name + "c";
         if (source.Exists(compiled) && source.ReadFile(compiled, bytes))
-            return DoScriptBuffer(state, {compiled, bytes});
+            return RunBuffer(state, {compiled, bytes}, luaplus::ChunkMode::Any, limits);
     }
     if (!source.ReadFile(name, bytes)) {
         LOG_MSG(util::MSG_SCRIPT, "scripthelper") << "Unable to load script file " << name;
         return false;
     }
-    return DoScriptBuffer(state, {name, bytes});
+    return RunBuffer(state, {name, bytes}, luaplus::ChunkMode::Any, limits);
 }
 
 bool DoScriptBuffer(luaplus::State& state, const ScriptBuffer& buffer)

@@ -9,6 +9,7 @@
 namespace luaplus {
 class CallArgs;
 class State;
+struct RunLimits;
 } // namespace luaplus
 
 namespace script {
@@ -31,6 +32,9 @@ std::unique_ptr<luaplus::State> CreateState(bool standardLibraries);
 // Reads the file through the script file source and runs it; while compiled
 // scripts are preferred, `name` + "c" is tried first.
 bool LoadScriptFile(luaplus::State& state, const std::string& name);
+// The same within bounds on the run, for content files that are data in
+// Lua form and have no business running long or growing large.
+bool LoadScriptFile(luaplus::State& state, const std::string& name, const luaplus::RunLimits& limits);
 // Runs the bytes as one chunk and logs the outcome.
 bool DoScriptBuffer(luaplus::State& state, const ScriptBuffer& buffer);
 
