@@ -19,6 +19,10 @@ public:
     // Not owned; null goes back to the default.
     static void Install(Interface* service) { Slot() = service; }
 
+protected:
+    // The installed object, or null.
+    static Interface* Installed() { return Slot(); }
+
 private:
     static Interface*& Slot()
     {

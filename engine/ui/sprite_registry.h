@@ -25,6 +25,9 @@ public:
     virtual void LoadPage(SpriteInstance& /*instance*/) {}
     // Lets the page's texture data go; it loads again on its next use.
     virtual void ReleasePageData(SpriteInstance& /*instance*/) {}
+    // After a change of language: the pages of localised sheets go, so that
+    // they load again from the new language's folder.
+    virtual void DropLocalizedPages() {}
 };
 
 } // namespace ui

@@ -8,6 +8,7 @@
 
 #include "engine/console/console.h"
 #include "engine/render/glyph_animation.h"
+#include "engine/ui/screen_variants.h"
 #include "engine/ui/ui_mover.h"
 #include "engine/ui/widget_host.h"
 #include "engine/util/string_format.h"
@@ -42,6 +43,7 @@ UIWidget::UIWidget(UIWidget* parent, const std::string& name)
 
 UIWidget::~UIWidget()
 {
+    ScreenVariants::Current().UnregisterWidget(this);
     WidgetHost::Current().OnWidgetDestroyed(this);
     // A widget deleted while still linked leaves its parent's children.
     if (parent_ && parent_->Find(name_) == this)
@@ -75,6 +77,7 @@ bool UIWidget::Init(const std::string& newName, const math::Vec2& localPos, cons
 
 void UIWidget::PostLoad()
 {
+    ScreenVariants::Current().RegisterWidget(this);
     VisitChildren(false, [](UIWidget* child) {
         child->PostLoad();
         return false;
@@ -277,6 +280,7 @@ void UIWidget::CopyState(UIWidget& target) const
     target.blockAll = blockAll;
     target.next = next;
     target.useMask = useMask;
+    target.skinElement = skinElement ? SkinSource::Current().CreateElement(skinElement->name) : nullptr;
     target.hasFontAnims = hasFontAnims;
     for (int32_t i = 0; i < kFontAnimCount; ++i)
         target.fontAnims[i] = fontAnims[i];
@@ -353,12 +357,21 @@ bool UIWidget::FireEvent(int32_t event)
             callback.function(callback.object, event, this);
         WidgetHost::Current().OnWidgetEvent(event, this);
         handled = true;
-    } else if (event != kEventTextEnter && event != kEventLeftKey && event != kEventRightKey &&
-               event != kEventTabKey && !scriptEvents[event].empty()) {
+    } else {
         // Text entry and the navigation keys have defaults of their own and
         // never run their script lines.
-        console::Console::Instance().Execute(scriptEvents[event]);
-        handled = true;
+        switch (event) {
+        case kEventTabKey:
+        case kEventRightKey: handled = FocusAlong(next); break;
+        case kEventLeftKey: handled = FocusAlong(prev); break;
+        // Return acts as a left click at the centre.
+        case kEventTextEnter: handled = OnRelease(pos_ + size_ * 0.5f, kLeftButton); break;
+        default:
+            if (!scriptEvents[event].empty()) {
+                console::Console::Instance().Execute(scriptEvents[event]);
+                handled = true;
+            }
+        }
     }
     StartEventAnimation(event);
     OnEvent(event, handled);

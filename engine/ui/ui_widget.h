@@ -19,11 +19,19 @@
 #include "engine/math/vector.h"
 #include "engine/num/named_list.h"
 #include "engine/num/named_set.h"
+#include "engine/ui/skin_source.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/widget_event.h"
 
 class ImageCache;
+
+namespace luaplus {
+class Value;
+}
+namespace script {
+class WriteLua;
+}
 
 namespace ui {
 
@@ -39,6 +47,9 @@ public:
     enum MouseState : int32_t { kMouseNone = 0, kMouseOver = 1, kMousePressed = 2 };
     // Snapping inside a fitting rectangle.
     enum Snap : int32_t { kSnapNone = 0, kSnapStart = 1, kSnapCentre = 2, kSnapEnd = 3 };
+    // Mouse buttons as the input service numbers them; pointer input names
+    // a button, additional pointers act as the left one.
+    static constexpr int32_t kLeftButton = 0;
 
     struct WIDGET_TAG {
         std::string name;
@@ -76,11 +87,18 @@ public:
     // A widget built by code: local position and size, the default font,
     // empty text, active, white, unturned, full texture window.
     virtual bool Init(const std::string& name, const math::Vec2& localPos, const math::Vec2& extent);
+    // Reads the widget's keys from a layout table and creates its children
+    // through the UI manager's factory; ends with the on_load event. Kinds
+    // read their own keys after the base's.
+    virtual bool Load(const luaplus::Value& table);
     // Once the whole panel exists: the children, then the navigation link
     // back from the widget that `next` names.
     virtual void PostLoad();
     virtual void OnChildAdded(UIWidget* /*child*/) {}
     virtual void OnChildRemoved() {}
+    // Writes the widget's keys at the writer's indentation, its children in
+    // a Children table; the caller writes the table around them.
+    virtual void Save(script::WriteLua& writer);
     // The mover queue, the state fade, the state image's animation, the
     // text and the children. False for a hidden widget.
     virtual bool Tick(float dt);
@@ -99,14 +117,34 @@ public:
     virtual void CollectAssets(AssetCatalog& catalog, bool hidden);
     // Hover tracking; true when a child or this widget takes the move.
     virtual bool OnMouseMove(const math::Vec2& oldPos, const math::Vec2& newPos);
+    // Pointer input from the UI manager. Each does nothing for an inactive
+    // or hidden widget and offers the input to the children (last to first)
+    // before it handles it itself; true when the input was taken.
+    // A widget that can be dragged follows the pointer.
+    virtual bool OnDragMove(const math::Vec2& startPos, const math::Vec2& pos);
     // The children first; then blockAll.
     virtual bool OnDrop(const math::Vec2& startPos, const math::Vec2& pos, UIWidget* dragged);
     // Sets hoverTip on the widgets under the pointer that have a tip.
     virtual bool OnHover(const math::Vec2& pos);
+    // lmb_click (and, when clicks complete at the press, lmb_release) or
+    // rmb_click; a left press joins the pressed list of pointer 0.
+    virtual bool OnPress(const math::Vec2& pos, int32_t button);
+    virtual bool OnDoubleClick(const math::Vec2& pos, int32_t button);
+    // lmb_release on a widget pressed with pointer 0, or rmb_release.
+    virtual bool OnRelease(const math::Vec2& pos, int32_t button);
+    // Each frame while a button is down: the pressed image of a pressed widget.
+    virtual bool OnButtonHeld(const math::Vec2& pos, int32_t button);
+    virtual bool OnRepeat(const math::Vec2& pos, int32_t button);
+    // A long press.
+    virtual bool OnHold(const math::Vec2& pos, int32_t button);
     virtual bool OnWheel(int32_t delta, const math::Vec2& pos);
     // Hands the value to the children of an active widget.
     virtual bool OnCommand(int32_t value);
     virtual void ResetInput();
+    // A left press and release of an additional pointer, with its own
+    // pressed list.
+    virtual bool OnPointerPress(const math::Vec2& pos, int32_t pointer);
+    virtual bool OnPointerRelease(const math::Vec2& pos, int32_t pointer);
     // The topmost visible widget of the tree under the pointer that is
     // clickable.
     virtual UIWidget* FindHoveredClickable();
@@ -146,6 +184,9 @@ public:
     // Snaps into the rectangle (floating widgets: the screen rectangle)
     // and hands the rectangle down.
     virtual void FitToRect(const math::Vec2& min, const math::Vec2& max);
+    // The kind's own keys, at the place Save keeps for them; the base
+    // writes the tip.
+    virtual bool WriteProperties(script::WriteLua& writer);
     // Which state sprite a mouse state shows.
     virtual int32_t StateToSpriteIndex(int32_t state) const;
     // The mouse state, with mouse_over for 1 and mouse_off for 0.
@@ -232,6 +273,17 @@ public:
     void SetSelected(bool on);
     int32_t GetKind() const { return kind; }
     const std::string& GetCursorName() const { return cursor; }
+    // Empty without a skin element.
+    const std::string& GetSkinElementName() const;
+    // After a pointer move: mouse_off on the widgets of the tree that the
+    // pointer left. True when one of them handled it; a child subtree that
+    // did ends the walk over its siblings.
+    bool FireLeaving();
+    // After a pointer move: mouse_over (with the over sound) on the widgets
+    // of the tree that the pointer entered, and the tip of a shown widget
+    // under the pointer into tipText. True when one of them handled it or
+    // has an over image; such a child subtree ends the walk over its siblings.
+    bool FireEntering(std::string& tipText);
 
     // --- Images ------------------------------------------------------------------------
 
@@ -397,6 +449,7 @@ public:
     std::string next;
     std::string prev;
 
+    std::unique_ptr<SkinElement> skinElement; // draws the background in place of the state images
     std::string scriptEvents[kEventCount];
     EventCallback codeCallbacks[kEventCount];
     num::NamedSet<WIDGET_TAG*> tags{true, true, false};
@@ -439,6 +492,22 @@ private:
     void RenderBackground(const math::Vec2& at, const math::Vec2* clipMin, const math::Vec2* clipMax);
     void ReleaseCacheImage();
     void TickMovers(float dt);
+    // The left-button part of a press and a release, with a pointer's pressed list.
+    bool PressWith(const math::Vec2& pos, int32_t pointer);
+    bool ReleaseWith(int32_t pointer);
+    // The default of the navigation events: the widget of that name (from
+    // the root) takes the navigation and text focus. Handled whenever a
+    // name is given.
+    bool FocusAlong(const std::string& targetName);
+    void PlayClickSound() const;
+    void PlayOverSound() const;
+    // Layout reading and writing steps.
+    void LoadStateImages(const luaplus::Value& table);
+    void LoadText(const luaplus::Value& table);
+    void LoadTags(const std::string& list);
+    void LoadChildren(const luaplus::Value& table);
+    void SaveFlags(script::WriteLua& writer) const;
+    void SaveImages(script::WriteLua& writer) const;
     // The text animation that goes with an event.
     void StartEventAnimation(int32_t event);
     bool ValidEvent(int32_t event) const { return event >= 0 && event < kEventCount; }

@@ -136,7 +136,9 @@ void UIWidget::RenderPost()
 void UIWidget::RenderBackground(const math::Vec2& at, const math::Vec2* clipMin, const math::Vec2* clipMax)
 {
     UISprite& current = CurrentSprite();
-    if (current.HasImage())
+    if (skinElement)
+        skinElement->Draw(mouseState_, pos_, size_, color);
+    else if (current.HasImage())
         DrawStateSprite(current, color, at, clipMin, clipMax);
     // The state left behind fades out over the new one.
     if (stateFade.IsExpired() || !HasStateImage(prevMouseState_))

@@ -267,9 +267,15 @@ UISprite& UIWidget::CurrentSprite()
     return sprite.HasImage() ? sprite : stateSprites[kSpriteOff];
 }
 
+const std::string& UIWidget::GetSkinElementName() const
+{
+    static const std::string none;
+    return skinElement ? skinElement->name : none;
+}
+
 bool UIWidget::HasBackground() const
 {
-    return HasStateImage(StateToSpriteIndex(mouseState_)) || HasStateImage(kSpriteOff);
+    return skinElement || HasStateImage(StateToSpriteIndex(mouseState_)) || HasStateImage(kSpriteOff);
 }
 
 void UIWidget::SetImage(int32_t state, const std::string& imageName)

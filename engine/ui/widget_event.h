@@ -42,4 +42,9 @@ enum WidgetEvent : int32_t {
     kEventCount = 33,
 };
 
+// The name under which layout files give the event's script: "on_load" to
+// "graph_dropped" for 0 to 31 except the unnamed 16, 17 and 19; those, 32
+// and any other number are "unknown".
+const char* EventName(int32_t event);
+
 } // namespace ui

@@ -1,8 +1,20 @@
 #include "engine/ui/widget_host.h"
 
 #include "engine/input/mouse.h"
+#include "engine/ui/ui_manager.h"
 
 namespace ui {
+
+WidgetHost& WidgetHost::Current()
+{
+    if (WidgetHost* installed = Installed())
+        return *installed;
+    if (!UIManager::Destroyed())
+        return UIManager::Get();
+    // Never destroyed: widgets of other singletons may still go later.
+    static WidgetHost* const inert = new WidgetHost;
+    return *inert;
+}
 
 math::Vec2 WidgetHost::PointerPos() const
 {

@@ -1,0 +1,185 @@
+// Loading panels from layout files, and the widget factory by type name.
+#include <algorithm>
+#include <utility>
+
+#include "engine/math/screen_metrics.h"
+#include "engine/render/graphics.h"
+#include "engine/script/lua_readers.h"
+#include "engine/script/script_helper.h"
+#include "engine/ui/screen_variants.h"
+#include "engine/ui/ui_manager.h"
+#include "engine/ui/ui_shell.h"
+#include "engine/ui/ui_widget.h"
+#include "engine/util/log.h"
+#include "engine/util/string_utils.h"
+#include "platform/luaplus/lua_state.h"
+
+namespace ui {
+
+namespace {
+
+// A layout is a table constructor: real files run well under a million
+// instructions and hold a few megabytes. A file past these bounds is
+// broken, and stops before it can hang the game or exhaust its memory.
+const luaplus::RunLimits kLayoutLimits{20'000'000, 64u << 20};
+
+// Layouts made for a screen of another aspect are adapted beyond this
+// difference of aspect ratios.
+constexpr float kAspectTolerance = 0.05f;
+
+const char* const kTipsPanelName = "_TipsPanel";
+
+template <typename Kind> UIWidget* Make(UIWidget* parent)
+{
+    return new Kind(parent, "");
+}
+
+// The kinds the factory makes, by lower-case type name, in the order the
+// names are compared. Widget kinds join with a line of their own.
+const struct {
+    const char* typeName;
+    UIWidget* (*create)(UIWidget* parent);
+} kFactory[] = {
+    {"widget", &Make<UIWidget>},
+};
+
+} // namespace
+
+const char* UIManager::KindName(int32_t kind)
+{
+    static const char* const names[] = {
+        "widget", "panel",  "progress", "slider",   "verslider",  "dropdown", "multiline",
+        "checkbox", "flash", "video",   "movie",    "partsys",    "part2d",   "banner",
+        "calendar", "graph", "polyline", "flexeffect", "list",    "biped",    "drag",
+        "roller",   "scrolllist", "touchscroll", "dial", "coverflow", "autoarrange", "stream",
+    };
+    constexpr int32_t count = static_cast<int32_t>(sizeof names / sizeof names[0]);
+    return kind >= 0 && kind < count ? names[kind] : names[0];
+}
+
+UIWidget* UIManager::CreateByType(UIWidget* parent, const std::string& typeName)
+{
+    const std::string key = util::ToLower(typeName);
+    for (const auto& entry : kFactory)
+        if (key == entry.typeName)
+            return entry.create(parent);
+    return new UIWidget(parent, "");
+}
+
+UIWidget* UIManager::CreateFromTable(UIWidget* parent, const luaplus::Value& table)
+{
+    if (!table.IsTable())
+        return nullptr;
+    if (loadDepth_ == 0)
+        loadedWidgets_ = 0;
+    if (loadDepth_ >= kMaxTreeDepth || loadedWidgets_ >= kMaxWidgetsPerFile) {
+        // Once per layout; a table that holds itself would otherwise never end.
+        if (loadedWidgets_ <= kMaxWidgetsPerFile) {
+            LOG_MSG(util::MSG_ERROR, "ui_manager") << "UI layout too large: widgets nest deeper than "
+                                                   << kMaxTreeDepth << " levels or number more than "
+                                                   << kMaxWidgetsPerFile << "; the rest is left out!";
+            loadedWidgets_ = kMaxWidgetsPerFile + 1;
+        }
+        return nullptr;
+    }
+    ++loadedWidgets_;
+    UIWidget* widget = CreateByType(parent, script::GetString(table, "Type", "Widget"));
+    ++loadDepth_;
+    const bool loaded = widget->Load(table);
+    --loadDepth_;
+    if (!loaded) {
+        delete widget;
+        return nullptr;
+    }
+    return widget;
+}
+
+UIWidget* UIManager::LoadPanel(const std::string& file)
+{
+    if (loadProgress)
+        loadProgress(loadProgressData);
+    if (file.empty()) {
+        LOG_MSG(util::MSG_ERROR, "ui_manager") << "Unable to load empty UI file!";
+        return nullptr;
+    }
+    if (invalidPanels.Has(file))
+        return nullptr;
+    auto refuse = [&]() -> UIWidget* {
+        LOG_MSG(util::MSG_ERROR, "ui_manager") << "Unable to load UI panel " << file << "!";
+        invalidPanels.Add(file, new InvalidPanel{file});
+        return nullptr;
+    };
+
+    std::unique_ptr<luaplus::State> state = script::CreateState(false);
+    if (!state || !script::LoadScriptFile(*state, file, kLayoutLimits))
+        return refuse();
+    const luaplus::Value system = script::GetGlobal(state.get(), "System");
+    const int32_t assetWidth = script::GetInt(system, "AssetWidth", 0);
+    const int32_t assetHeight = script::GetInt(system, "AssetHeight", 0);
+    const luaplus::Value table = script::GetGlobal(state.get(), "Panel");
+    if (!table.IsTable())
+        return refuse();
+
+    const std::string name = script::GetString(table, "Name", "");
+    if (name == kTipsPanelName) {
+        ReplaceTipsPanel(table, file);
+        return nullptr;
+    }
+    if (UIWidget* existing = FindPanel(name))
+        return existing;
+    UIWidget* panel = CreateFromTable(nullptr, table);
+    if (!panel)
+        return nullptr;
+    panel->isTopLevel = true;
+    panel->loadedAsPanel = true;
+    AddPanel(panel);
+    panel->PostLoad();
+    LOG_MSG(util::MSG_LOAD, "ui_manager") << "UI panel " << panel->GetName() << " loaded from file " << file;
+    panel->sourceFile = file;
+    if (assetWidth > 0 && assetHeight > 0)
+        AdaptToScreen(panel, assetWidth, assetHeight);
+    FitPanelsToScreen(false, panel);
+    UIShell& shell = UIShell::Current();
+    if (shell.HasVersionTags())
+        ScreenVariants::Current().ApplyVersionVariants(panel);
+    shell.AttachLinksPanel(panel);
+    return panel;
+}
+
+void UIManager::ReplaceTipsPanel(const luaplus::Value& table, const std::string& file)
+{
+    delete tipsPanel;
+    tipsPanel = CreateFromTable(nullptr, table);
+    if (!tipsPanel)
+        return;
+    tipsPanel->sourceFile = file;
+    LOG_MSG(util::MSG_LOAD, "ui_manager") << "TIPS panel loaded from file " << file;
+    tipsPanel->VisitChildren(false, [](UIWidget* tooltip) {
+        tooltip->Hide();
+        return false;
+    });
+}
+
+void UIManager::AdaptToScreen(UIWidget* panel, int32_t assetWidth, int32_t assetHeight)
+{
+    const math::ScreenMetrics& screen = math::GetScreenMetrics();
+    if (static_cast<uint32_t>(assetWidth) == screen.width && static_cast<uint32_t>(assetHeight) == screen.height)
+        return;
+    // Parents before children, each from where it stood before any moved.
+    std::vector<UIWidget*> widgets;
+    panel->GetChildren(widgets, true);
+    std::vector<std::pair<math::Vec2, math::Vec2>> rects;
+    rects.reserve(widgets.size());
+    for (const UIWidget* widget : widgets)
+        rects.emplace_back(widget->GetPos(), widget->GetSize());
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        auto [at, extent] = rects[i];
+        Graphics::FitRectToWidth(static_cast<float>(assetWidth), static_cast<float>(assetHeight),
+                                 static_cast<float>(screen.width), static_cast<float>(screen.height), at, extent,
+                                 kAspectTolerance);
+        widgets[i]->SetScreenPos(at);
+        widgets[i]->SetSize(extent);
+    }
+}
+
+} // namespace ui
