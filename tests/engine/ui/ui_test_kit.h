@@ -27,6 +27,22 @@ namespace uitest {
 constexpr uint32_t kScreenW = 1000;
 constexpr uint32_t kScreenH = 500;
 
+// Notes the events its widgets' callbacks hear, with the widgets' names.
+struct EventLog {
+    void On(int32_t event, ui::UIWidget* widget) { events.emplace_back(event, widget->GetName()); }
+    std::vector<std::pair<int32_t, std::string>> events;
+};
+
+// Takes the console commands it sees, in place of running them.
+struct ScriptLog {
+    static bool Handle(const std::string& command, void* user)
+    {
+        static_cast<ScriptLog*>(user)->commands.push_back(command);
+        return true;
+    }
+    std::vector<std::string> commands;
+};
+
 class RecordingHost : public ui::WidgetHost {
 public:
     math::Vec2 PointerPos() const override { return pointer; }

@@ -18,21 +18,8 @@ namespace {
 
 using uitest::kScreenH;
 using uitest::kScreenW;
-
-struct EventLog {
-    void On(int32_t event, ui::UIWidget* widget) { events.emplace_back(event, widget->GetName()); }
-    std::vector<std::pair<int32_t, std::string>> events;
-};
-
-// Takes the console commands it sees.
-struct ScriptLog {
-    static bool Handle(const std::string& command, void* user)
-    {
-        static_cast<ScriptLog*>(user)->commands.push_back(command);
-        return true;
-    }
-    std::vector<std::string> commands;
-};
+using uitest::EventLog;
+using uitest::ScriptLog;
 
 // A mover that counts its work and lasts `seconds`.
 class CountingMover : public ui::UIMover {
