@@ -38,6 +38,8 @@ bool FileIO::Close()
 
 bool FileIO::Flush() { return open_ && std::fflush(stream_) == 0; }
 
+bool FileIO::Sync() { return open_ && platform::SyncStream(stream_); }
+
 bool FileIO::Discard()
 {
     Close();
@@ -116,5 +118,7 @@ bool FileIO::Exists(const std::string& path)
     FileIO file;
     return file.Open(path, FILE_READ | FILE_BINARY);
 }
+
+bool FileIO::SyncFolder(const std::string& folder) { return platform::SyncFolder(folder); }
 
 } // namespace util

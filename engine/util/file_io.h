@@ -32,6 +32,10 @@ public:
     // Hands the buffered bytes to the system, so that they outlive a crash
     // of the program; false on failure or when not open.
     bool Flush();
+    // Flush, then waits until the system has the bytes on the disk, so that
+    // a file about to replace another survives a power cut; false on
+    // failure or when not open.
+    bool Sync();
     // For a writer that failed: closes the file and removes it when this
     // object made it, opened for writing (not appending) as a regular file
     // that the path still names. True when a file was removed.
@@ -39,6 +43,8 @@ public:
 
     // True when the path opens for binary reading.
     static bool Exists(const std::string& path);
+    // Makes a rename or creation in the folder durable (see Sync).
+    static bool SyncFolder(const std::string& folder);
 
 private:
     bool WriteChars(const char* text, size_t length);

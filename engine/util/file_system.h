@@ -11,8 +11,8 @@ bool CreateFolder(const std::string& path);
 bool CopyFile(const std::string& from, const std::string& to);
 // True when the file was deleted.
 bool DeleteFile(const std::string& path);
-// True when the file was renamed. A caller that means to replace `to`
-// deletes it first.
+// True when the file was renamed. An existing `to` is replaced in one step,
+// never deleted first, so a reader finds either the old file or the new.
 bool RenameFile(const std::string& from, const std::string& to);
 // True when the path names a file (not a folder) on disk.
 bool FileExists(const std::string& path);

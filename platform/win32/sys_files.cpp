@@ -162,6 +162,30 @@ bool RenamePath(const std::string& from, const std::string& to)
     return std::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
 }
 
+bool SyncStream(std::FILE* stream)
+{
+    if (!stream || std::fflush(stream) != 0)
+        return false;
+    while (fsync(fileno(stream)) != 0)
+        if (errno != EINTR)
+            return false;
+    return true;
+}
+
+bool SyncFolder(const std::string& path)
+{
+    const int fd = open(ResolvePath(path.empty() ? "." : path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int result = 0;
+    while ((result = fsync(fd)) != 0 && errno == EINTR) {
+    }
+    // EINVAL: this file system keeps no folder data to sync.
+    const bool synced = result == 0 || errno == EINVAL;
+    close(fd);
+    return synced;
+}
+
 WrittenFile IdentifyStream(std::FILE* stream)
 {
     struct stat st {};

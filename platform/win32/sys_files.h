@@ -29,6 +29,16 @@ bool RemoveFile(const std::string& path);
 // Renames a file, replacing an existing destination; true on success.
 bool RenamePath(const std::string& from, const std::string& to);
 
+// Flushes a stream written through stdio and waits until the system has its
+// bytes on the disk, so that they outlive a power cut; false when either step
+// fails.
+bool SyncStream(std::FILE* stream);
+
+// Waits until the folder's entries (a file renamed or created in it) are on
+// the disk. A file system that cannot sync folders counts as synced; false
+// when the folder does not open or the system reports a failure.
+bool SyncFolder(const std::string& path);
+
 // Which file a writer made, so that a failed write removes that file and
 // nothing else: a device, a pipe or a file swapped in under the same name
 // since is never deleted.

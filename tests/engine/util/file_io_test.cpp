@@ -101,6 +101,7 @@ TEST(FileIO, AFullDiskIsReportedByClose)
         ASSERT_TRUE(f.Open(full, flags));
         EXPECT_TRUE(f.Write("x", 1));
         EXPECT_FALSE(f.Flush());
+        EXPECT_FALSE(f.Sync()) << "what could not be flushed is not on the disk";
         EXPECT_FALSE(f.Discard()) << "a device is never removed";
         EXPECT_TRUE(testkit::IsDevice(full));
     }
@@ -110,7 +111,21 @@ TEST(FileIO, AFullDiskIsReportedByClose)
     EXPECT_TRUE(ok.Write("abc", 3));
     EXPECT_TRUE(ok.Flush());
     EXPECT_EQ(dir.ReadFile("fine.bin"), "abc") << "flushed bytes are in the file before it is closed";
+    EXPECT_TRUE(ok.Write("d", 1));
+    EXPECT_TRUE(ok.Sync());
+    EXPECT_EQ(dir.ReadFile("fine.bin"), "abcd") << "a sync flushes first";
     EXPECT_TRUE(ok.Close());
+    EXPECT_FALSE(ok.Sync()) << "nothing open";
+}
+
+TEST(FileIO, SyncFolderNeedsAFolder)
+{
+    testkit::TempDir dir;
+    ASSERT_TRUE(dir.WriteFile("Saves/file.bin", "x"));
+    EXPECT_TRUE(FileIO::SyncFolder(dir.Path()));
+    EXPECT_TRUE(FileIO::SyncFolder(dir.Join("saves"))) << "found whatever its case";
+    EXPECT_FALSE(FileIO::SyncFolder(dir.Join("Saves/file.bin")));
+    EXPECT_FALSE(FileIO::SyncFolder(dir.Join("missing")));
 }
 
 TEST(FileIO, DiscardRemovesOnlyTheFileThisObjectWrote)

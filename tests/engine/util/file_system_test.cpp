@@ -63,11 +63,11 @@ TEST(RenameFile, ReportsWhetherTheFileWasRenamed)
     EXPECT_FALSE(util::RenameFile(dir.Join("save.dat"), dir.Join("no/folder/save.dat")));
     EXPECT_TRUE(dir.Exists("save.dat"));
 
-    // A replacing caller deletes first, then renames.
+    // An existing target is replaced by the rename itself.
     ASSERT_TRUE(dir.WriteFile("Save.tmp", "newer"));
-    EXPECT_TRUE(util::DeleteFile(dir.Join("save.dat")));
     EXPECT_TRUE(util::RenameFile(dir.Join("save.tmp"), dir.Join("save.dat")));
     EXPECT_EQ(dir.ReadFile("save.dat"), "newer");
+    EXPECT_FALSE(dir.Exists("Save.tmp"));
 }
 
 TEST(FileExists, TrueOnlyForFiles)
