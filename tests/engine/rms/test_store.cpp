@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/rms/save_fields.h"
 #include "engine/script/write_lua.h"
 #include "engine/util/abstract_file.h"
 #include "engine/util/chunk_stream.h"
@@ -140,6 +139,45 @@ std::vector<std::string> TestStore::ProfileNames() const
     for (int32_t i = 0; i < GetProfileCount(); ++i)
         names.push_back(GetProfileName(i));
     return names;
+}
+
+Bytes SampleSection(const std::string& name, const Bytes& container)
+{
+    ProfileImage profile;
+    profile.name = name;
+    return Concat({ProfileBlock(profile), container, KeywordSection(1, {}), StringSection({{}}, false)});
+}
+
+Bytes SampleTail() { return Concat({Container({}), KeywordSection(1, {})}); }
+
+Bytes SampleFile(const std::vector<std::string>& names)
+{
+    HeaderImage header;
+    header.count = static_cast<int32_t>(names.size());
+    std::vector<Bytes> sections;
+    for (const std::string& name : names)
+        sections.push_back(SampleSection(name));
+    return ChunkedFile(header, sections, SampleTail());
+}
+
+Bytes SampleLegacyFile(const std::vector<std::string>& names)
+{
+    HeaderImage header;
+    header.fileId = 0x64666C74;
+    header.version = 135;
+    header.count = static_cast<int32_t>(names.size());
+    std::vector<Bytes> blocks;
+    for (const std::string& name : names) {
+        ProfileImage profile;
+        profile.name = name;
+        blocks.push_back(ProfileBlock(profile));
+    }
+    while (blocks.size() < 7)
+        blocks.push_back(FreshProfileBlock());
+    const std::vector<std::vector<KeywordImage>> groups(7);
+    const Bytes tail =
+        Concat({Container({}), KeywordSection(1, {}, &groups), StringSection(std::vector<StringGroupImage>(7), true)});
+    return LegacyFile(header, blocks, tail);
 }
 
 } // namespace rmstest

@@ -95,4 +95,14 @@ private:
     bool chunked_;
 };
 
+// The pieces of a chunked file this store reads: a profile section (its
+// block, the chunk container, empty keyword and string sections), the
+// global tail (an empty container and no global keywords) and a whole file
+// with one profile per name.
+Bytes SampleSection(const std::string& name, const Bytes& container = Container({}));
+Bytes SampleTail();
+Bytes SampleFile(const std::vector<std::string>& names);
+// The same profiles in a single-block file.
+Bytes SampleLegacyFile(const std::vector<std::string>& names);
+
 } // namespace rmstest

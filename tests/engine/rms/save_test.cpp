@@ -1,0 +1,247 @@
+// Saving: the new file reaches the disk before the old one is touched, and a
+// save that fails or is cut short at any step leaves a loadable file holding
+// either the new data or the previous.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/rms/save_file_system.h"
+#include "engine/util/file_io.h"
+#include "tests/engine/rms/save_image.h"
+#include "tests/engine/rms/test_store.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
+
+namespace rmstest {
+namespace {
+
+using Names = std::vector<std::string>;
+
+// The real disk, with one step of a save refused, or the process "killed"
+// at a step: that step and everything after it never happen.
+class FaultyFiles : public SaveFileSystem {
+public:
+    enum class Fault { kNone, kRefuse, kKill };
+
+    FaultyFiles(const std::string& folder, Fault fault, int at) : folder_(folder + "/"), fault_(fault), at_(at) {}
+
+    bool OpenForWriting(util::FileIO& file, const std::string& path) override
+    {
+        return Step("open " + Short(path)) && SaveFileSystem::OpenForWriting(file, path);
+    }
+    bool Write(util::FileIO& file, const void* data, uint32_t size) override
+    {
+        if (Step("write"))
+            return SaveFileSystem::Write(file, data, size);
+        // Cut short: half the bytes reached the file.
+        if (!killedBefore_)
+            SaveFileSystem::Write(file, data, size / 2), SaveFileSystem::Sync(file);
+        return false;
+    }
+    bool Sync(util::FileIO& file) override { return Step("sync") && SaveFileSystem::Sync(file); }
+    bool Close(util::FileIO& file) override { return Step("close") && SaveFileSystem::Close(file); }
+    bool Discard(util::FileIO& file) override { return Step("discard") && SaveFileSystem::Discard(file); }
+    bool Rename(const std::string& from, const std::string& to) override
+    {
+        return Step("rename " + Short(from) + " " + Short(to)) && SaveFileSystem::Rename(from, to);
+    }
+    bool Delete(const std::string& path) override { return Step("delete " + Short(path)) && SaveFileSystem::Delete(path); }
+    bool SyncFolder(const std::string& folder) override { return Step("sync folder") && SaveFileSystem::SyncFolder(folder); }
+
+    const std::vector<std::string>& Steps() const { return steps_; }
+
+private:
+    std::string Short(const std::string& path) const
+    {
+        return path.compare(0, folder_.size(), folder_) == 0 ? path.substr(folder_.size()) : path;
+    }
+    // Whether the step happens.
+    bool Step(const std::string& name)
+    {
+        const int index = static_cast<int>(steps_.size());
+        steps_.push_back(name);
+        killedBefore_ = killed_;
+        if (killed_)
+            return false;
+        if (index != at_ || fault_ == Fault::kNone)
+            return true;
+        killed_ = fault_ == Fault::kKill;
+        return false;
+    }
+
+    std::string folder_;
+    Fault fault_;
+    int at_;
+    bool killed_ = false;
+    bool killedBefore_ = false;
+    std::vector<std::string> steps_;
+};
+
+// The steps of a save over an existing file.
+const std::vector<std::string> kCleanSave = {
+    "open save.dat.tmp", "write", "sync", "close", "rename save.dat save.dat_", "sync folder",
+    "rename save.dat.tmp save.dat", "sync folder"};
+
+int IndexOf(const std::vector<std::string>& steps, const std::string& step)
+{
+    for (size_t i = 0; i < steps.size(); ++i)
+        if (steps[i] == step)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// A store that has saved "Ann", then "Ann" and "Bob" once, so that a backup
+// exists too; then "Cyd" is added, to be saved under the fault.
+void Prepare(const testkit::TempDir& dir, TestStore& store)
+{
+    ASSERT_FALSE(store.Load());
+    ASSERT_TRUE(store.AddProfile("Ann", "english", ""));
+    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.AddProfile("Bob", "english", ""));
+    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(dir.Exists("save.dat_"));
+    ASSERT_TRUE(store.AddProfile("Cyd", "english", ""));
+}
+
+TEST(Save, TheNewFileIsOnTheDiskBeforeTheOldOneIsTouched)
+{
+    testkit::TempDir dir;
+    TestStore store(dir.Path());
+    Prepare(dir, store);
+    FaultyFiles files(dir.Path(), FaultyFiles::Fault::kNone, -1);
+    store.SetFileSystem(files);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(files.Steps(), kCleanSave);
+    EXPECT_FALSE(dir.Exists("save.dat.tmp"));
+}
+
+TEST(Save, ASaveStoppedAtAnyStepLeavesTheNewOrThePreviousData)
+{
+    const Names previous = {"Ann", "Bob"};
+    const Names next = {"Ann", "Bob", "Cyd"};
+    const size_t steps = kCleanSave.size();
+    for (const auto fault : {FaultyFiles::Fault::kRefuse, FaultyFiles::Fault::kKill}) {
+        for (size_t at = 0; at < steps; ++at) {
+            const bool kill = fault == FaultyFiles::Fault::kKill;
+            SCOPED_TRACE((kill ? "killed at " : "refused ") + kCleanSave[at]);
+            testkit::TempDir dir;
+            testkit::LogCapture log;
+            TestStore store(dir.Path());
+            Prepare(dir, store);
+            FaultyFiles files(dir.Path(), fault, static_cast<int>(at));
+            store.SetFileSystem(files);
+            const bool saved = store.Save();
+            ASSERT_GT(files.Steps().size(), at) << "the step was reached";
+            if (!saved) {
+                EXPECT_FALSE(store.errors.empty()) << "a failed save is reported";
+            }
+
+            TestStore reread(dir.Path());
+            EXPECT_TRUE(reread.Load()) << "steps: " << ::testing::PrintToString(files.Steps());
+            const Names names = reread.ProfileNames();
+            EXPECT_TRUE(names == previous || names == next) << ::testing::PrintToString(names);
+            if (saved) {
+                EXPECT_EQ(names, next);
+            }
+            EXPECT_TRUE(reread.messages.empty()) << "nothing was damaged";
+        }
+    }
+}
+
+TEST(Save, AFailedSaveIsReportedAndTheNextOneSucceeds)
+{
+    testkit::TempDir dir;
+    TestStore store(dir.Path());
+    Prepare(dir, store);
+    struct Case {
+        const char* step;
+        int32_t code;
+    };
+    const Case cases[] = {{"open save.dat.tmp", GameRMS::kErrorOpenTemp},
+                          {"write", GameRMS::kErrorWrite},
+                          {"sync", GameRMS::kErrorWrite},
+                          {"close", GameRMS::kErrorWrite},
+                          {"rename save.dat.tmp save.dat", GameRMS::kErrorWrite}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        store.errors.clear();
+        FaultyFiles files(dir.Path(), FaultyFiles::Fault::kRefuse, IndexOf(kCleanSave, c.step));
+        store.SetFileSystem(files);
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(store.errors, std::vector<int32_t>{c.code});
+        store.SetFileSystem(SaveFileSystem::Disk());
+        EXPECT_TRUE(store.Save());
+        TestStore reread(dir.Path());
+        EXPECT_TRUE(reread.Load());
+        EXPECT_EQ(reread.ProfileNames(), (Names{"Ann", "Bob", "Cyd"}));
+        EXPECT_FALSE(dir.Exists("save.dat.tmp"));
+    }
+}
+
+// A chunk that cannot write its data stops the save before anything on
+// disk changes.
+TEST(Save, AStreamThatFailsToBuildIsNeverWritten)
+{
+    testkit::TempDir dir;
+    TestStore store(dir.Path());
+    Prepare(dir, store);
+    // Lua cannot read back a global of this name, so the writer refuses it.
+    class BadTable : public TableChunk {
+    public:
+        std::string GetTableName() const override { return "not a name"; }
+    } bad;
+    ASSERT_TRUE(store.AddChunk(&bad));
+    const std::string good = dir.ReadFile("save.dat");
+    const std::string goodBackup = dir.ReadFile("save.dat_");
+    testkit::LogCapture log;
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.errors, std::vector<int32_t>{GameRMS::kErrorWrite});
+    EXPECT_TRUE(log.Contains("Failed to build the save data", 2));
+    EXPECT_EQ(dir.ReadFile("save.dat"), good);
+    EXPECT_EQ(dir.ReadFile("save.dat_"), goodBackup);
+    EXPECT_FALSE(dir.Exists("save.dat.tmp"));
+    store.Shutdown(); // lets go of `bad` before it goes
+}
+
+TEST(Save, NothingIsWrittenUnlessLoaded)
+{
+    testkit::TempDir dir;
+    {
+        TestStore store(dir.Path());
+        EXPECT_FALSE(store.Save()) << "before the load";
+        EXPECT_EQ(store.GetCurrentProfile(), nullptr);
+        store.Load();
+        ASSERT_TRUE(store.AddProfile("Ann", "english", ""));
+        store.Shutdown();
+        EXPECT_FALSE(store.Save()) << "after the shut-down";
+        EXPECT_EQ(store.GetCurrentProfile(), nullptr);
+    }
+    EXPECT_FALSE(dir.Exists("save.dat"));
+}
+
+TEST(Save, NumberedCopiesTakeTheNextFreeNameAndLeaveTheSaveAlone)
+{
+    testkit::TempDir dir;
+    TestStore store(dir.Path());
+    Prepare(dir, store);
+    const std::string backup = dir.ReadFile("save.dat_");
+    const std::string prefix = dir.Join("save.dat_");
+    std::string first;
+    ASSERT_TRUE(store.SaveCopy(&first));
+    ASSERT_EQ(first.rfind(prefix, 0), 0u) << first;
+    const int n = std::stoi(first.substr(prefix.size()));
+    ASSERT_TRUE(dir.WriteFile("save.dat_" + std::to_string(n + 1), "taken"));
+    std::string second;
+    ASSERT_TRUE(store.SaveCopy(&second));
+    EXPECT_EQ(second, prefix + std::to_string(n + 2));
+    EXPECT_EQ(dir.ReadFile("save.dat_" + std::to_string(n + 1)), "taken");
+
+    EXPECT_EQ(store.GetSavePath(), dir.Join("save.dat"));
+    EXPECT_EQ(dir.ReadFile("save.dat_"), backup);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(dir.ReadFile(first.substr(dir.Path().size() + 1)), dir.ReadFile("save.dat"));
+}
+
+} // namespace
+} // namespace rmstest
