@@ -14,7 +14,6 @@ constexpr uint32_t kProfileLanguage = 250;
 constexpr uint32_t kProfileLocText = 500;
 constexpr uint32_t kProfileRecords = 752;
 constexpr uint32_t kProfileIntVars = 24752;
-constexpr uint32_t kProfileIntArea = 36752;
 constexpr uint32_t kProfileFlags = 40752;
 constexpr uint32_t kRecordFreshThird = 10000;
 
