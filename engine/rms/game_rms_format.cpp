@@ -21,6 +21,17 @@ constexpr uint32_t kIdVersionSize = 8;
 
 bool WriteBytes(util::AbstractFile& file, const uint8_t* bytes, uint32_t size) { return file.Write(bytes, size); }
 
+// A fixed block stored with `stored` bytes: what fits is read, the rest of
+// a larger one skipped.
+bool ReadStoredBlock(vfs::FileData& buffer, uint8_t* block, uint32_t size, uint32_t stored)
+{
+    const uint32_t taken = std::min(stored, size);
+    if (!buffer.Read(block, taken))
+        return false;
+    buffer.Skip(stored - taken);
+    return true;
+}
+
 // The end of the chunk a reader has just found, the position on its payload.
 uint32_t ChunkEnd(const util::ChunkReader& reader, const vfs::FileData& buffer)
 {
@@ -150,12 +161,10 @@ bool GameRMS::ParseLegacy(vfs::FileData& buffer)
 
 bool GameRMS::ParseChunked(vfs::FileData& buffer, uint32_t headerSize, uint32_t blockSize)
 {
-    const uint32_t taken = std::min(headerSize, GameRMSHeader::kSize);
-    if (!buffer.Read(header_.Bytes(), taken)) {
+    if (!ReadStoredBlock(buffer, header_.Bytes(), GameRMSHeader::kSize, headerSize)) {
         OnError(kErrorShortRead);
         return false;
     }
-    buffer.Skip(headerSize - taken);
     header_.TerminateTexts();
     if (header_.GetVersion() != kChunkedVersion || header_.GetFileId() != kChunkedFileId) {
         OnError(kErrorBadData);
@@ -199,12 +208,10 @@ bool GameRMS::ReadProfileSection(vfs::FileData& buffer, int32_t index, uint32_t 
     GameRMSProfile& profile = profiles_[index];
     profile.Clear();
     profile.ResetArrays();
-    const uint32_t taken = std::min(blockSize, GameRMSProfile::kSize);
-    if (!buffer.Read(profile.Bytes(), taken)) {
+    if (!ReadStoredBlock(buffer, profile.Bytes(), GameRMSProfile::kSize, blockSize)) {
         OnError(kErrorShortRead);
         return false;
     }
-    buffer.Skip(blockSize - taken);
     profile.TerminateTexts();
     if (!ReadChunks(buffer, index) || !LoadProfile(buffer, index)) {
         OnError(kErrorBadData);

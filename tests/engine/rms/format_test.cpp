@@ -17,15 +17,6 @@
 namespace rmstest {
 namespace {
 
-void Fill(vfs::FileData& data, const Bytes& bytes)
-{
-    uint8_t* block = data.Allocate(static_cast<uint32_t>(bytes.size()));
-    if (!bytes.empty())
-        std::memcpy(block, bytes.data(), bytes.size());
-}
-
-Bytes Contents(util::MemoryFile& file) { return Bytes(file.GetData(), file.GetData() + file.GetSize()); }
-
 // The base store's own data only, in the chunked layout.
 class ChunkedStore : public GameRMS {
 public:
@@ -46,7 +37,10 @@ TEST_F(FormatTest, ParseReportsWhatItCannotRead)
     HeaderImage legacyHeader;
     legacyHeader.fileId = 0x64666C74;
     legacyHeader.version = 134;
-    Bytes shortLegacy = HeaderBlock(HeaderImage{0x64666C74, 135});
+    HeaderImage shortHeaderImage;
+    shortHeaderImage.fileId = 0x64666C74;
+    shortHeaderImage.version = 135;
+    Bytes shortLegacy = HeaderBlock(shortHeaderImage);
     shortLegacy.resize(shortLegacy.size() + 1000);
     Bytes shortHeader = SampleFile({});
     shortHeader.resize(200);
@@ -135,8 +129,8 @@ TEST_F(FormatTest, AContainerOfAnotherKindIsLeftToTheDerivedStore)
     header.count = 2;
     Bytes newer = IdChunk(0x4B565343, 1, Bytes(4, 0));
     const Bytes file = ChunkedFile(header,
-                                   {Concat({ProfileBlock({"Ann"}), IdChunk(0xABCD, 0, AsBytes("own data"))}),
-                                    Concat({ProfileBlock({"Bob"}), newer})},
+                                   {Concat({ProfileBlock(Named("Ann")), IdChunk(0xABCD, 0, AsBytes("own data"))}),
+                                    Concat({ProfileBlock(Named("Bob")), newer})},
                                    Container({}));
     ChunkedStore store(dir_.Path(), "save.dat");
     store.Reset();

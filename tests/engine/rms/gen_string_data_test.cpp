@@ -19,13 +19,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-void Fill(vfs::FileData& data, const Bytes& bytes)
-{
-    uint8_t* block = data.Allocate(static_cast<uint32_t>(bytes.size()));
-    if (!bytes.empty())
-        std::memcpy(block, bytes.data(), bytes.size());
-}
-
 class StringDataTest : public ::testing::Test {
 protected:
     // Loaded from a file of its layout with three profiles, the first current.
@@ -47,7 +40,7 @@ protected:
         util::MemoryFile file;
         file.Open("", util::FILE_WRITE);
         EXPECT_TRUE(profile ? store_.strings.WriteProfile(file, index) : store_.strings.WriteGlobal(file));
-        return Bytes(file.GetData(), file.GetData() + file.GetSize());
+        return Contents(file);
     }
 
     testkit::TempDir dir_;
@@ -235,7 +228,7 @@ TEST_F(StringDataTest, TheSingleBlockLayoutKeepsEveryProfileInTheGlobalSection)
         EXPECT_TRUE(legacy.strings.WriteProfile(file, 1));
         EXPECT_EQ(file.GetSize(), 0u) << "nothing per profile in this layout";
         EXPECT_TRUE(legacy.strings.WriteGlobal(file));
-        EXPECT_EQ(Bytes(file.GetData(), file.GetData() + file.GetSize()), section);
+        EXPECT_EQ(Contents(file), section);
     }
 
     // A chunked store reads a single-block file's strings from its global data.

@@ -20,14 +20,13 @@ namespace {
 
 const uint32_t kTableId = num::HashString("TestData", true);
 
-void Fill(vfs::FileData& data, const Bytes& bytes)
+::testing::AssertionResult SameBytes(const Bytes& written, const Bytes& expected)
 {
-    std::memcpy(data.Allocate(static_cast<uint32_t>(bytes.size())), bytes.data(), bytes.size());
-}
-
-size_t FirstDifference(const Bytes& a, const Bytes& b)
-{
-    return static_cast<size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+    if (written == expected)
+        return ::testing::AssertionSuccess();
+    const auto at = std::mismatch(written.begin(), written.end(), expected.begin(), expected.end()).first;
+    return ::testing::AssertionFailure() << written.size() << " bytes written, " << expected.size()
+                                         << " expected, first difference at byte " << (at - written.begin());
 }
 
 Bytes Serialized(GameRMS& store)
@@ -36,7 +35,7 @@ Bytes Serialized(GameRMS& store)
     file.Open("", util::FILE_WRITE);
     EXPECT_TRUE(store.Serialize(file));
     store.StampChecksum(file);
-    return Bytes(file.GetData(), file.GetData() + file.GetSize());
+    return Contents(file);
 }
 
 // Three profiles, each with its block, both chunks, keywords and strings;
@@ -137,9 +136,7 @@ TEST(GoldenSave, ChunkedFileWithThreeProfilesReadsAndWritesBackByteForByte)
     EXPECT_TRUE(store.strings.Get("chapter_info", "current", &value, nullptr, nullptr, GenStringData::kKeep));
     EXPECT_EQ(value, "chapter1");
 
-    const Bytes written = Serialized(store);
-    ASSERT_EQ(written.size(), golden.size());
-    EXPECT_TRUE(written == golden) << "first difference at byte " << FirstDifference(written, golden);
+    EXPECT_TRUE(SameBytes(Serialized(store), golden));
 }
 
 TEST(GoldenSave, SingleBlockFileReadsAndWritesBackByteForByte)
@@ -167,9 +164,7 @@ TEST(GoldenSave, SingleBlockFileReadsAndWritesBackByteForByte)
     EXPECT_EQ(value, "two");
     store.SelectProfile(0);
 
-    const Bytes written = Serialized(store);
-    ASSERT_EQ(written.size(), golden.size());
-    EXPECT_TRUE(written == golden) << "first difference at byte " << FirstDifference(written, golden);
+    EXPECT_TRUE(SameBytes(Serialized(store), golden));
 }
 
 TEST(GoldenSave, AFreshBaseStoreWritesTheSingleBlockLayoutWithItsDefaults)
@@ -180,7 +175,7 @@ TEST(GoldenSave, AFreshBaseStoreWritesTheSingleBlockLayoutWithItsDefaults)
     header.fileId = 0x64666C74;
     header.version = 135;
     const std::vector<Bytes> blocks(7, FreshProfileBlock());
-    EXPECT_TRUE(Serialized(store) == LegacyFile(header, blocks, Container({})));
+    EXPECT_TRUE(SameBytes(Serialized(store), LegacyFile(header, blocks, Container({}))));
 }
 
 } // namespace

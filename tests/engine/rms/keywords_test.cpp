@@ -18,19 +18,12 @@
 namespace rmstest {
 namespace {
 
-void Fill(vfs::FileData& data, const Bytes& bytes)
-{
-    uint8_t* block = data.Allocate(static_cast<uint32_t>(bytes.size()));
-    if (!bytes.empty())
-        std::memcpy(block, bytes.data(), bytes.size());
-}
-
 Bytes Written(const std::function<bool(util::AbstractFile&)>& write)
 {
     util::MemoryFile file;
     file.Open("", util::FILE_WRITE);
     EXPECT_TRUE(write(file));
-    return Bytes(file.GetData(), file.GetData() + file.GetSize());
+    return Contents(file);
 }
 
 // A store loaded from a file of its layout, with `profiles` profiles and

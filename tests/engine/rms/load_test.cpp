@@ -135,7 +135,7 @@ TEST_F(LoadTest, AnUnreadableButIntactFileIsKeptAsBad)
          ChunkedFile(one, {SampleSection("Ann")}, Concat({Container({}), KeywordSection(2, {})})),
          GameRMS::kErrorBadData},
         {"the only profile refused",
-         ChunkedFile(one, {Concat({ProfileBlock({"Ann"}), Container({}), KeywordSection(1, {}, nullptr, 0)})},
+         ChunkedFile(one, {Concat({ProfileBlock(Named("Ann")), Container({}), KeywordSection(1, {}, nullptr, 0)})},
                      SampleTail()),
          GameRMS::kErrorBadData},
     };

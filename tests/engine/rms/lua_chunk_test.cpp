@@ -16,13 +16,6 @@
 namespace rmstest {
 namespace {
 
-void Fill(vfs::FileData& data, const Bytes& bytes)
-{
-    uint8_t* block = data.Allocate(static_cast<uint32_t>(bytes.size()));
-    if (!bytes.empty())
-        std::memcpy(block, bytes.data(), bytes.size());
-}
-
 class LuaChunkTest : public ::testing::Test {
 protected:
     bool ReadProfile(const Bytes& bytes, int32_t index = 0)
@@ -50,13 +43,13 @@ TEST_F(LuaChunkTest, WritesTheTableAsTextAndReadsItBack)
     util::MemoryFile file;
     file.Open("", util::FILE_WRITE);
     ASSERT_TRUE(chunk_.WriteProfile(file, 3));
-    const Bytes profile(file.GetData(), file.GetData() + file.GetSize());
+    const Bytes profile = Contents(file);
     EXPECT_EQ(profile, LuaChunkData("TestData =\n{\n   Room = \"hall \\\"north\\\"\",\n   Visits = 7,\n}\n"));
 
     util::MemoryFile global;
     global.Open("", util::FILE_WRITE);
     ASSERT_TRUE(chunk_.WriteGlobal(global));
-    EXPECT_EQ(Bytes(global.GetData(), global.GetData() + global.GetSize()), LuaChunkData(TableChunk::GlobalText(12)));
+    EXPECT_EQ(Contents(global), LuaChunkData(TableChunk::GlobalText(12)));
 
     chunk_.Reset();
     ASSERT_TRUE(ReadProfile(profile, 5));
@@ -76,7 +69,7 @@ TEST_F(LuaChunkTest, AnEmptyTableStillHasText)
     util::MemoryFile file;
     file.Open("", util::FILE_WRITE);
     ASSERT_TRUE(empty.WriteGlobal(file));
-    EXPECT_EQ(Bytes(file.GetData(), file.GetData() + file.GetSize()), LuaChunkData("TestData =\n{\n}\n"));
+    EXPECT_EQ(Contents(file), LuaChunkData("TestData =\n{\n}\n"));
 }
 
 TEST_F(LuaChunkTest, WhatReadingAcceptsAndRefuses)

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <zlib.h>
+
+#include "engine/util/memory_file.h"
+#include "engine/vfs/file_data.h"
 
 namespace rmstest {
 
@@ -82,6 +86,13 @@ Bytes ProfileBlock(const ProfileImage& p)
         w.I32(static_cast<int32_t>(p.seed ? p.seed * 3 + i : 0));
     w.U32(p.flags).Zeros(16);
     return w.bytes;
+}
+
+ProfileImage Named(const std::string& name)
+{
+    ProfileImage profile;
+    profile.name = name;
+    return profile;
 }
 
 Bytes FreshProfileBlock() { return ProfileBlock(ProfileImage{}); }
@@ -228,5 +239,14 @@ Bytes Wrap(const Bytes& plain)
 std::string AsString(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 Bytes AsBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+void Fill(vfs::FileData& data, const Bytes& bytes)
+{
+    uint8_t* block = data.Allocate(static_cast<uint32_t>(bytes.size()));
+    if (!bytes.empty())
+        std::memcpy(block, bytes.data(), bytes.size());
+}
+
+Bytes Contents(util::MemoryFile& file) { return Bytes(file.GetData(), file.GetData() + file.GetSize()); }
 
 } // namespace rmstest

@@ -7,6 +7,14 @@
 #include <string>
 #include <vector>
 
+namespace util {
+class MemoryFile;
+}
+
+namespace vfs {
+class FileData;
+}
+
 namespace rmstest {
 
 using Bytes = std::vector<uint8_t>;
@@ -54,6 +62,8 @@ struct ProfileImage {
     uint32_t seed = 0;
 };
 Bytes ProfileBlock(const ProfileImage& profile);
+// A profile of that name and nothing else.
+ProfileImage Named(const std::string& name);
 // A reset block: records (0, 0, 10000), everything else zero.
 Bytes FreshProfileBlock();
 
@@ -103,5 +113,9 @@ Bytes Wrap(const Bytes& plain);
 
 std::string AsString(const Bytes& bytes);
 Bytes AsBytes(const std::string& text);
+// The bytes as a buffer to read, from position 0.
+void Fill(vfs::FileData& data, const Bytes& bytes);
+// What a memory file holds.
+Bytes Contents(util::MemoryFile& file);
 
 } // namespace rmstest

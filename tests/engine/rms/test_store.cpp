@@ -143,9 +143,7 @@ std::vector<std::string> TestStore::ProfileNames() const
 
 Bytes SampleSection(const std::string& name, const Bytes& container)
 {
-    ProfileImage profile;
-    profile.name = name;
-    return Concat({ProfileBlock(profile), container, KeywordSection(1, {}), StringSection({{}}, false)});
+    return Concat({ProfileBlock(Named(name)), container, KeywordSection(1, {}), StringSection({{}}, false)});
 }
 
 Bytes SampleTail() { return Concat({Container({}), KeywordSection(1, {})}); }
@@ -167,11 +165,8 @@ Bytes SampleLegacyFile(const std::vector<std::string>& names)
     header.version = 135;
     header.count = static_cast<int32_t>(names.size());
     std::vector<Bytes> blocks;
-    for (const std::string& name : names) {
-        ProfileImage profile;
-        profile.name = name;
-        blocks.push_back(ProfileBlock(profile));
-    }
+    for (const std::string& name : names)
+        blocks.push_back(ProfileBlock(Named(name)));
     while (blocks.size() < 7)
         blocks.push_back(FreshProfileBlock());
     const std::vector<std::vector<KeywordImage>> groups(7);
