@@ -138,6 +138,8 @@ public:
     void Reset();
     // Registers a chunk; the list order is the write order. False for null,
     // for a chunk already registered and for an identifier already taken.
+    // The store deletes a chunk that is not static at Shutdown (or when it
+    // goes); a static one must outlive the store's Shutdown.
     bool AddChunk(GameRMSChunk* chunk);
 
     // Null unless loaded with a current profile.

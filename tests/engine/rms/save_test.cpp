@@ -34,9 +34,11 @@ public:
     {
         if (Step("write"))
             return SaveFileSystem::Write(file, data, size);
-        // Cut short: half the bytes reached the file.
-        if (!killedBefore_)
-            SaveFileSystem::Write(file, data, size / 2), SaveFileSystem::Sync(file);
+        // Cut short at this step: half the bytes reached the disk.
+        if (!killedBefore_) {
+            SaveFileSystem::Write(file, data, size / 2);
+            SaveFileSystem::Sync(file);
+        }
         return false;
     }
     bool Sync(util::FileIO& file) override { return Step("sync") && SaveFileSystem::Sync(file); }
