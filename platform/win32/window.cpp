@@ -159,6 +159,13 @@ bool Window::Visible() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_S
 bool Window::Minimised() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED; }
 bool Window::HasFocus() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS; }
 
+bool Window::IsForeground() const
+{
+    if (!HasVisibleDisplay())
+        return Visible() && !Minimised();
+    return HasFocus();
+}
+
 int32_t GetSystemMetric(SystemMetric metric)
 {
     switch (metric) {

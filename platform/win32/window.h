@@ -83,6 +83,11 @@ public:
     bool Visible() const;
     bool Minimised() const;
     bool HasFocus() const;
+    // The window is the one the user works in: it has the input focus.
+    // Headless drivers (offscreen, dummy) give no window the focus; there a
+    // shown window that is not minimised counts as in front, so a game run
+    // without a display behaves as one in use.
+    bool IsForeground() const;
 
 private:
     Window(SDL_Window* window, bool captioned) : window_(window), captioned_(captioned) {}
