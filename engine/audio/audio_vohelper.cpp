@@ -115,6 +115,8 @@ void VOHelper::SetPaused(bool pause)
 
 bool VOHelper::IsPlaying() const { return current == this && LinePlays(); }
 
+VOHelper* VOHelper::Current() { return current; }
+
 bool VOHelper::IsCurrentLine(const std::string& name)
 {
     return current && !current->name_.empty() && util::ToLower(current->name_) == util::ToLower(name);

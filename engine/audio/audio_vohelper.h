@@ -35,6 +35,8 @@ public:
     bool IsStreamed() const { return streamed_; }
     bool IsPaused() const { return paused_; }
 
+    // The player whose line plays now, or null.
+    static VOHelper* Current();
     // Whether the current line has that name (ignoring case).
     static bool IsCurrentLine(const std::string& name);
     // The output level of the current line's voice channel, 0 to 1; 0

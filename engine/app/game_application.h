@@ -1,0 +1,194 @@
+#pragma once
+// The engine's application object: one per process, made by the program's
+// entry and reached through Get. It fixes the order in which every engine
+// service starts and stops, runs one frame per Tick, owns the window
+// handler, the configuration, the save store, the application camera and
+// the shut-down callbacks, and is where a game plugs in through its
+// virtual operations. Main thread only.
+//
+// The entry drives it: construct it, create the window, Init once, Tick
+// until it answers false, save the store when SavesOnShutdown answers
+// false, Shutdown, delete it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/automated_test.h"
+#include "engine/app/save_store_link.h"
+#include "engine/script/state_holder.h"
+
+class WindowHandler;
+namespace camera { class FbCamera; }
+namespace ui { class UIWidget; }
+
+class GameApp {
+public:
+    // A function without arguments that drops global state at exit. Early
+    // ones run before the engine services stop, late ones after the save
+    // store is gone.
+    using ShutdownFunction = void (*)();
+    struct ShutdownEntry {
+        ShutdownFunction function;
+        bool early;
+    };
+
+    // Kinds of the warnings start-up collects for the player.
+    enum Warning : int32_t {
+        kWarningResolutionTooSmall = 0,
+        kWarningPortrait = 1,
+        kWarningNoSound = 2,
+        kWarningLowHardware = 3,
+    };
+
+    static constexpr int32_t kDefaultLoadTotal = 1000;
+    static constexpr const char* kConfigFile = "config.ini";
+    static constexpr const char* kConfigTable = "Config";
+
+    // The global application pointer; null before construction and after
+    // destruction.
+    static GameApp* Get();
+    // The application's save store; null without an application or store.
+    static app::SaveStoreLink* GetRMS();
+
+    // Takes the handler, reads the text table of the system's language and
+    // opens the log. The script path is not read.
+    GameApp(WindowHandler* handler, const std::string& scriptPath, const std::string& logPath);
+    // Deletes the handler and the test.
+    virtual ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // --- Virtual operations, in slot order -----------------------------------
+
+    // Start-up; false when it failed (nothing after the failing step ran).
+    virtual bool Init();
+    virtual bool Shutdown();
+    // One frame; false once the quit flag is set.
+    virtual bool Tick();
+    // Calls the interface manager's load-progress callback.
+    virtual void ReportLoadProgress();
+    // Stops a running test and closes the window, which sets the quit flag.
+    virtual bool Quit();
+    virtual bool ResetDevice();
+    virtual bool IsCollectorsEdition() const { return false; }
+    virtual bool IsSurveyVersion() const { return false; }
+    virtual bool HasDistroID() const { return !distroId.empty(); }
+    virtual bool IsStreamVersion() const { return false; }
+    // True: Shutdown saves a changed store; false: the entry saves first.
+    virtual bool SavesOnShutdown() const { return true; }
+    // The window title from the localized title key, else `key`'s text,
+    // else `key` itself; nothing changes when all of them are empty.
+    virtual void SetWindowTitle(const std::string& key);
+    virtual std::string GetTitleKey() const { return "GAME_TITLE"; }
+    // The game's own parts of the start-up.
+    virtual bool InitFonts() = 0;
+    virtual bool InitScripts() = 0;
+    virtual bool PostInit() = 0;
+    virtual bool CreateFirstState() = 0;
+    virtual std::string GetSaveFileName() const = 0;
+    virtual bool MountArchives() = 0;
+    virtual bool AllowFullscreen() const { return true; }
+    virtual bool ForceFullscreen() const { return false; }
+    // The handler sleeps long per frame while the window is in the background.
+    virtual bool SleepWhenInactive() const { return true; }
+    // A profile created under this name gets the cheat-mode flag; empty (the
+    // default of the configuration key CheatCode) gives no profile the flag.
+    virtual std::string GetCheatCode() const { return cheatCode; }
+    // The current profile's cheat-mode flag; true without a store.
+    virtual bool IsCheatModeOn() const;
+    virtual bool UseAutoReload() const { return false; }
+    virtual std::string GetLocalizationPath(const std::string& language) const;
+    virtual std::string GetDefaultLanguage() const { return "english"; }
+    virtual std::string GetFontScript() const { return "fonts/fonts.lua"; }
+    // Alt+Enter. The settings screens own the display-mode switch: without
+    // them nothing changes.
+    virtual void ToggleFullscreen() {}
+    virtual bool UseLanguageFolders() const { return true; }
+    // Rewrites a file path to the folder of the interface language
+    // ("ui/main_menu.ui" -> "ui_french\main_menu.ui"); english paths stay.
+    virtual void ChooseLanguage(std::string& path) const;
+    virtual void StartTest(const std::string& argument);
+    virtual void StopTest();
+    virtual bool IsQuitRequested() const;
+    virtual bool HasVersionTags() const { return true; }
+    virtual bool UseVersionTags() const { return HasVersionTags(); }
+    // The service start of Init; false on failure.
+    virtual bool Startup();
+    // Null: the game runs without a store (the default until a save store
+    // is part of the program).
+    virtual std::unique_ptr<app::SaveStoreLink> CreateRMS();
+    virtual std::unique_ptr<app::AutomatedTest> CreateTest(const std::string& /*argument*/) { return nullptr; }
+    // Reads the configuration file, makes and loads the store and chooses
+    // the language of the run.
+    virtual void LoadConfig(const std::string& path);
+    // The edition and build tags that pick interface variants.
+    virtual void AddVersionTags();
+
+    // --- Services --------------------------------------------------------------
+
+    // Ignored for a null function or once shut-down has begun; otherwise an
+    // earlier entry of the same function goes and the new one is appended.
+    void AddShutdownCallback(ShutdownFunction function, bool early);
+    // Restarts the progress count; a positive total replaces the old one.
+    void SetLoadProgressTotal(int32_t total);
+    // Queues a warning for the player unless it is queued already.
+    void AddWarning(int32_t kind);
+
+    // Keys of the configuration table; the default for a missing key, a
+    // value of another type, or no table at all. A bool key takes a number
+    // as well (non-zero is true).
+    bool ReadConfigBool(const std::string& key, bool fallback) const;
+    int32_t ReadConfigInt(const std::string& key, int32_t fallback) const;
+    std::string ReadConfigString(const std::string& key, const std::string& fallback) const;
+
+    // The start-up window and device: windowed or full screen, falling
+    // back to a window, giving up after a second failure.
+    bool SetupWindow();
+    // The letterbox offsets of the design area in the back buffer.
+    void UpdateScreenOffsets(bool fullScreen);
+    // Asked by the game flow manager before it draws: true (after a pause)
+    // while nothing should be drawn.
+    bool ShouldSkipRender();
+    // Asked by the game flow manager while the device is lost.
+    void TryRecoverDevice();
+
+    // The progress routine the interface manager calls once per loaded item.
+    static bool ProgressFrame(void* application);
+
+    // --- State -------------------------------------------------------------------
+
+    std::unique_ptr<camera::FbCamera> camera;
+    std::unique_ptr<WindowHandler> handler;
+    script::StateHolder config;
+    ui::UIWidget* loadingPanel = nullptr;    // owned by the interface manager
+    ui::UIWidget* loadingProgress = nullptr;
+    int32_t loadCount = 0;
+    int32_t loadTotal = kDefaultLoadTotal;
+    bool progressFramesOff = false;
+    bool initialising = false;
+    std::unique_ptr<app::SaveStoreLink> rms;
+    std::unique_ptr<app::AutomatedTest> test;
+    std::string saveFileCode = "qfn";
+    std::string distroId;
+    std::string cheatCode;
+    bool fullscreen = false;
+    bool windowedTooSmallPending = false;
+    bool portraitPending = false;
+    std::vector<ShutdownEntry> shutdownCallbacks;
+    std::vector<int32_t> warnings;
+    bool initialised = false;
+    bool shuttingDown = false;
+
+private:
+    class Views;
+
+    void ChooseRunLanguage();
+    // Loads the language's text table, or the fallbacks.
+    void LoadLanguage(const std::string& language);
+    void RunShutdownCallbacks(bool early);
+    bool CreateDevice(bool fullScreen);
+
+    std::unique_ptr<Views> views_;
+    double lastProgressTime_ = -1.0; // of the last progress frame; -1 before the first
+};

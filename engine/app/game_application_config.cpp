@@ -1,0 +1,159 @@
+// The configuration file and what it decides: its keys, the order in which
+// LoadConfig applies them and makes the save store, the language of the
+// run, the language folders, the version tags and the window title.
+#include "engine/app/game_application.h"
+
+#include "engine/app/language_name.h"
+#include "engine/app/save_store_link.h"
+#include "engine/app/ui_link.h"
+#include "engine/app/window_handler.h"
+#include "engine/lang/lang_manager.h"
+#include "engine/lang/str_man.h"
+#include "engine/render/surface.h"
+#include "engine/util/file_io.h"
+#include "engine/util/log.h"
+#include "engine/util/string_utils.h"
+#include "engine/util/tokenizer.h"
+#include "engine/vfs/vfs.h"
+#include "engine/vfs/vfs_path.h"
+
+namespace {
+
+constexpr const char* kEnglish = "english";
+constexpr const char* kVersionTagSeparators = ",;|+";
+
+bool IsEnglish(const std::string& language) { return util::ToLower(language) == kEnglish; }
+
+} // namespace
+
+bool GameApp::ReadConfigBool(const std::string& key, bool fallback) const
+{
+    return config.GetTableBool(kConfigTable, key, fallback);
+}
+
+int32_t GameApp::ReadConfigInt(const std::string& key, int32_t fallback) const
+{
+    return config.GetTableInt(kConfigTable, key, fallback);
+}
+
+std::string GameApp::ReadConfigString(const std::string& key, const std::string& fallback) const
+{
+    return config.GetTableString(kConfigTable, key, fallback);
+}
+
+void GameApp::LoadConfig(const std::string& path)
+{
+    config.LoadScript(path);
+
+    saveFileCode = ReadConfigString("SaveFile", "quillfen");
+    distroId = ReadConfigString("DistroID", "");
+    const std::string saveFolder = ReadConfigString("SaveFolder", "");
+    if (!saveFolder.empty())
+        handler->SetSaveFolderName(saveFolder);
+    cheatCode = ReadConfigString("CheatCode", "");
+
+    Surface::EnableBaby = ReadConfigBool("EnableBaby", true);
+    if (ReadConfigBool("LogTimestamp", false))
+        util::Log::Instance().timestamps = true;
+
+    if (HasVersionTags()) {
+        const std::string tags = ReadConfigString("VersionTags", "");
+        for (const std::string& tag : util::Tokenize(tags, kVersionTagSeparators))
+            app::UiLink::Current().AddVersionTag(tag, false);
+    }
+
+    rms = CreateRMS();
+    if (rms) {
+        rms->OnCreated();
+        rms->Load();
+    }
+    ChooseRunLanguage();
+    SetWindowTitle("");
+}
+
+void GameApp::ChooseRunLanguage()
+{
+    const std::string configured = ReadConfigString("Language", "auto");
+    const bool forced = ReadConfigBool("ForceLang", false);
+    const std::string stored = rms ? rms->GetLanguage() : std::string();
+
+    auto fromConfiguration = [&] {
+        return util::ToLower(configured) == "auto" ? handler->GetSystemLanguage() : app::CheckedLanguageName(configured);
+    };
+    std::string language;
+    if (forced || stored.empty())
+        language = fromConfiguration();
+    else
+        language = lang::LangManager::Instance().Has(stored) ? stored : fromConfiguration();
+    if (rms)
+        rms->SetLanguage(language);
+    LoadLanguage(language);
+}
+
+void GameApp::LoadLanguage(const std::string& language)
+{
+    lang::StrMan& strings = lang::StrMan::Instance();
+    const std::string path = GetLocalizationPath(language);
+    if (util::FileIO::Exists(path)) {
+        strings.SetLanguage(path, false, false);
+        return;
+    }
+    std::string fallback = kEnglish;
+    if (!strings.SetLanguage(GetLocalizationPath(fallback), false, false)) {
+        const auto& known = lang::LangManager::Instance().Languages();
+        if (known.empty())
+            return;
+        fallback = known.front()->name;
+        strings.SetLanguage(GetLocalizationPath(fallback), false, false);
+    }
+    if (rms)
+        rms->SetLanguage(fallback);
+}
+
+std::string GameApp::GetLocalizationPath(const std::string& language) const
+{
+    return "localization/" + language + ".bin";
+}
+
+void GameApp::ChooseLanguage(std::string& path) const
+{
+    if (!UseLanguageFolders())
+        return;
+    const std::string current = app::UiLink::Current().GetLanguage();
+    if (IsEnglish(current))
+        return;
+    path = vfs::GetDirectory(path) + "_" + current + "\\" + vfs::GetFileName(path);
+}
+
+void GameApp::AddVersionTags()
+{
+    app::UiLink& ui = app::UiLink::Current();
+    ui.AddVersionTag(IsCollectorsEdition() ? "ce" : "se", true);
+    if (!UseVersionTags())
+        return;
+    if (IsSurveyVersion())
+        ui.AddVersionTag("survey", false);
+    if (!vfs::VFS::Instance().Archives().empty())
+        ui.AddVersionTag("arc", false);
+    if (IsStreamVersion())
+        ui.AddVersionTag("stream", false);
+    ui.AddVersionTag("pc", false);
+}
+
+void GameApp::SetWindowTitle(const std::string& key)
+{
+    const lang::StrMan& strings = lang::StrMan::Instance();
+    const std::string base = GetTitleKey();
+    std::u16string text = strings.GetString(base + (IsCollectorsEdition() ? "_CE" : "_SE"), u"");
+    if (text.empty())
+        text = strings.GetString(base, u"");
+    if (text.empty() && !key.empty()) {
+        text = strings.GetString(key, u"");
+        if (text.empty()) {
+            handler->SetTitle(key);
+            return;
+        }
+    }
+    if (!text.empty())
+        handler->SetTitleW(text);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Small system services the application shell needs outside the window
+// procedure: the save folder below the user's data folder, the desktop
+// wallpaper, a plain message box, cursor files, the minimised test and the
+// version test that picks the large cursor variants. They keep no state.
+#include <memory>
+#include <string>
+
+namespace platform {
+class Cursor;
+class Window;
+} // namespace platform
+
+// The company folder every game of the maker keeps its user files in.
+inline constexpr const char* kCompanyFolder = "Quillfen";
+
+bool IsWindowMinimised(const platform::Window* window);
+
+// The system version is 5.1 or later (the cursor files' large variants).
+bool UseLargeCursorVariants();
+
+// Null, with a logged reason, when the file gives no cursor.
+std::unique_ptr<platform::Cursor> LoadCursorFile(const std::string& path);
+
+// A modal box with an OK button and no owner where a display can show one;
+// the text is logged either way. True when the box was shown.
+bool ShowMessageBox(const std::u16string& caption, const std::u16string& text);
+
+// Makes the user's data folder, the company folder in it, and one folder
+// per part of `relative` (split at '/' and '\'; "." and ".." are refused);
+// the full path ending in '/', or "" (logged) when any of it cannot be made.
+std::string CreateSaveFolder(const std::string& relative);
+
+// There is no desktop wallpaper service here: logs that and answers false.
+bool SetDesktopWallpaper(const std::string& image, std::string& displayPath);
