@@ -1,9 +1,6 @@
-#include <cstdio>
+#include "game/wyr_entry.h"
 
-// The application shell is not built yet; say so plainly instead of
-// pretending to start.
-int main()
+int main(int argc, char** argv)
 {
-    std::puts("wyr: the game does not start yet: the engine is built, the application shell is not.");
-    return 0;
+    return WyrMain(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -1,0 +1,47 @@
+#include "game/wyr_app.h"
+
+#include "engine/console/console.h"
+#include "engine/render/font_manager.h"
+#include "engine/util/log.h"
+#include "engine/vfs/vfs.h"
+
+namespace {
+
+constexpr uint16_t kArchivePriority = 1;
+constexpr uint32_t kDefaultFontSize = 12;
+
+} // namespace
+
+WyrApp::WyrApp(WindowHandler* handler, const std::string& scriptPath, const std::string& logPath)
+    : GameApp(handler, scriptPath, logPath)
+{
+    // Loading shows the loading state's own screen, not progress frames.
+    progressFramesOff = true;
+}
+
+// Without the archive the game reads its files from its folder.
+bool WyrApp::MountArchives() { return vfs::VFS::Instance().Mount(kMainArchive, kArchivePriority) != nullptr; }
+
+bool WyrApp::InitFonts()
+{
+    FontManager::Get().Init(kDefaultFace, kDefaultFontSize, kDefaultFontSize);
+    LOG_MSG(util::MSG_INIT, "wyr_app") << "Font manager initialized";
+    return true;
+}
+
+// The game's data stage belongs to the hidden-object layer's policy object,
+// which this program does not have yet: there is nothing to load here.
+bool WyrApp::InitScripts() { return true; }
+
+// The console is a developer tool: its key never opens it in the game.
+bool WyrApp::PostInit()
+{
+    console::Console::Instance().SetDisabled(true);
+    return true;
+}
+
+// The first state, "loading", comes with the game flow manager; until then
+// the game runs without states.
+bool WyrApp::CreateFirstState() { return true; }
+
+std::string WyrApp::GetSaveFileName() const { return "emberlorn3_" + saveFileCode + ".rms"; }

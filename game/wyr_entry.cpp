@@ -1,0 +1,60 @@
+#include "game/wyr_entry.h"
+
+#include "engine/app/save_store_link.h"
+#include "engine/math/screen_metrics.h"
+#include "engine/util/cmd_line_parser.h"
+#include "engine/util/log.h"
+#include "game/wyr_app.h"
+#include "game/wyr_window_handler.h"
+
+namespace {
+
+constexpr int32_t kDesignWidth = 1366;
+constexpr int32_t kDesignHeight = 768;
+
+// "-size 800 600" fixes the window size.
+void ApplySizeOption(const std::vector<std::string>& arguments, WindowHandler& handler)
+{
+    if (arguments.empty())
+        return;
+    CmdLineParser parser;
+    parser.AddOption("size", CmdLineParser::OPTION_INT, 2);
+    if (!parser.ProcessTokens(arguments))
+        parser.ReportErrors();
+    const int32_t width = parser.GetInt("size", -1, 0);
+    const int32_t height = parser.GetInt("size", -1, 1);
+    if (width > 0 && height > 0)
+        handler.SetSizeOverride(width, height);
+}
+
+} // namespace
+
+int WyrMain(const std::vector<std::string>& arguments)
+{
+    auto* handler = new WyrWindowHandler();
+    const std::string folder = handler->GetUserDataFolder();
+    math::SetScreenSize(kDesignWidth, kDesignHeight);
+    // The application owns the handler from here on.
+    auto* app = new WyrApp(handler, folder + "emberlorn3.lua", folder + "emberlorn3.log");
+    ApplySizeOption(arguments, *handler);
+
+    if (!handler->CreateWindow(kWyrTitle, kWyrTitle, 0, 0, kDesignWidth, kDesignHeight)) {
+        delete app;
+        return 1;
+    }
+    // A start-up that failed leaves no window to close: end at once.
+    if (!app->Init()) {
+        LOG_MSG(util::MSG_FATAL, "wyr_entry") << "The game could not start";
+        app->Shutdown();
+        delete app;
+        return 1;
+    }
+    while (app->Tick()) {
+    }
+    if (!app->SavesOnShutdown())
+        if (app::SaveStoreLink* store = GameApp::GetRMS())
+            store->Save();
+    app->Shutdown();
+    delete app;
+    return 0;
+}
