@@ -8,7 +8,6 @@
 #include "platform/win32/cursor_file.h"
 #include "platform/win32/message_box.h"
 #include "platform/win32/sys_folders.h"
-#include "platform/win32/system_version.h"
 #include "platform/win32/window.h"
 
 namespace {
@@ -40,20 +39,19 @@ bool MakeSaveFolder(const std::string& path)
 }
 
 // Every folder of an absolute path, from the root down.
-bool MakeFolders(const std::string& path)
+void MakeFolders(const std::string& path)
 {
     for (size_t cut = path.find('/', 1); cut != std::string::npos; cut = path.find('/', cut + 1))
         platform::MakeFolder(path.substr(0, cut));
-    return platform::MakeFolder(path);
+    platform::MakeFolder(path);
 }
 
 } // namespace
 
 bool IsWindowMinimised(const platform::Window* window) { return window && window->Minimised(); }
 
-bool UseLargeCursorVariants()
+bool UseLargeCursorVariants(const platform::SystemVersion& version)
 {
-    const platform::SystemVersion version = platform::GetSystemVersion();
     return version.major > 5 || (version.major == 5 && version.minor >= 1);
 }
 
@@ -76,9 +74,10 @@ bool ShowMessageBox(const std::u16string& caption, const std::u16string& text)
 
 std::string CreateSaveFolder(const std::string& relative)
 {
+    // A data folder that cannot be made shows as the company folder's
+    // missing parent.
     const std::string base = platform::UserDataFolder();
-    if (!MakeFolders(base))
-        return "";
+    MakeFolders(base);
     std::string path = base + "/" + kCompanyFolder + "/";
     if (!MakeSaveFolder(path))
         return "";

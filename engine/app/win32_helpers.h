@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/win32/system_version.h"
+
 namespace platform {
 class Cursor;
 class Window;
@@ -16,8 +18,8 @@ inline constexpr const char* kCompanyFolder = "Quillfen";
 
 bool IsWindowMinimised(const platform::Window* window);
 
-// The system version is 5.1 or later (the cursor files' large variants).
-bool UseLargeCursorVariants();
+// The system version is 5.1 or later: the cursor files' large variants.
+bool UseLargeCursorVariants(const platform::SystemVersion& version = platform::GetSystemVersion());
 
 // Null, with a logged reason, when the file gives no cursor.
 std::unique_ptr<platform::Cursor> LoadCursorFile(const std::string& path);
