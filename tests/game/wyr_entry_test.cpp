@@ -1,0 +1,122 @@
+// The game program's entry, run in the program folder with the window
+// offscreen: it starts, runs frames until a quit arrives as the system
+// sends one, and shuts down cleanly.
+#include <SDL2/SDL.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/flow_link.h"
+#include "engine/app/window_handler.h"
+#include "engine/util/log.h"
+#include "game/wyr_entry.h"
+#include "platform/win32/single_instance.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+// Stands where the game flow manager will: counts the frames and, at the
+// frame asked for, pushes a quit event into the system's queue.
+class FrameCounter : public app::FlowLink {
+public:
+    explicit FrameCounter(int quitAt) : quitAt_(quitAt) {}
+    void Tick() override
+    {
+        if (frames == 0 && WindowHandler::Get()) {
+            width = WindowHandler::Get()->windowWidth;
+            height = WindowHandler::Get()->windowHeight;
+        }
+        if (++frames == quitAt_) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    }
+
+    int frames = 0;
+    int32_t width = 0, height = 0;
+
+private:
+    int quitAt_;
+};
+
+class WyrEntryTest : public ::testing::Test {
+protected:
+    WyrEntryTest()
+    {
+        mkdir(dir_.Join("data").c_str(), 0700);
+        mkdir(dir_.Join("run").c_str(), 0700);
+    }
+    ~WyrEntryTest() override
+    {
+        app::FlowLink::Install(nullptr);
+        util::Log::Instance().Close();
+    }
+
+    std::string LogFile() const { return "data/Quillfen/Emberlorn_Veils_of_Amber_CE/emberlorn3.log"; }
+
+    testkit::TempDir dir_;
+    testkit::ScopedEnv data_{"XDG_DATA_HOME", dir_.Join("data").c_str()};
+    testkit::ScopedEnv runtime_{"XDG_RUNTIME_DIR", dir_.Join("run").c_str()};
+    testkit::WorkingFolder cwd_{QUILLFEN_BIN_DIR};
+};
+
+TEST_F(WyrEntryTest, RunsFramesUntilAQuitAndShutsDownCleanly)
+{
+    FrameCounter flow(300);
+    app::FlowLink::Install(&flow);
+    testkit::LogCapture capture;
+    EXPECT_EQ(WyrMain({}), 0);
+    EXPECT_EQ(flow.frames, 300) << "no frame runs after the quit";
+    for (const testkit::LogCapture::Line& line : capture.Lines())
+        EXPECT_GT(line.level, util::MSG_ERROR) << line.text;
+    EXPECT_TRUE(capture.Contains("Graphics shutdown", util::MSG_INIT));
+    const std::string log = dir_.ReadFile(LogFile());
+    EXPECT_NE(log.find("Logfile created"), std::string::npos);
+    EXPECT_NE(log.find("Graphics shutdown"), std::string::npos);
+}
+
+TEST_F(WyrEntryTest, SizeOnTheCommandLine)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        int32_t width, height;
+        bool complaint;
+    };
+    const Case cases[] = {
+        {{"-size", "800", "600"}, 800, 600, false},
+        {{"-size", "0", "600"}, 1024, 768, false}, // not a size: the desktop decides
+        {{"-size", "wide"}, 1024, 768, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        FrameCounter flow(1);
+        app::FlowLink::Install(&flow);
+        testkit::LogCapture capture;
+        EXPECT_EQ(WyrMain(c.arguments), 0);
+        EXPECT_EQ(flow.width, c.width);
+        EXPECT_EQ(flow.height, c.height);
+        EXPECT_EQ(capture.Contains("Invalid command line parameters!!"), c.complaint);
+    }
+}
+
+TEST_F(WyrEntryTest, SecondCopyEndsAtOnce)
+{
+    platform::InstanceLock::Outcome outcome;
+    const auto first = platform::InstanceLock::Acquire(kWyrTitle, &outcome);
+    ASSERT_NE(first, nullptr);
+    FrameCounter flow(1);
+    app::FlowLink::Install(&flow);
+    testkit::LogCapture capture;
+    EXPECT_EQ(WyrMain({}), 1);
+    EXPECT_TRUE(capture.Contains("Already one instance of game running!", util::MSG_FATAL));
+    EXPECT_FALSE(capture.Contains("DX9 found"));
+    EXPECT_EQ(flow.frames, 0);
+}
+
+} // namespace
