@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "engine/app/absent_service.h"
 #include "engine/app/automated_test.h"
 #include "engine/app/cursor_link.h"
 #include "engine/app/flow_link.h"
@@ -253,6 +254,8 @@ bool GameApp::Quit()
     handler->Destroy();
     return true;
 }
+
+void GameApp::ToggleFullscreen() { app::NoteServiceAbsent("settings screens"); }
 
 bool GameApp::IsQuitRequested() const { return handler->quitRequested; }
 

@@ -102,8 +102,8 @@ public:
     virtual std::string GetDefaultLanguage() const { return "english"; }
     virtual std::string GetFontScript() const { return "fonts/fonts.lua"; }
     // Alt+Enter. The settings screens own the display-mode switch: without
-    // them nothing changes.
-    virtual void ToggleFullscreen() {}
+    // them nothing changes, and the log says so once.
+    virtual void ToggleFullscreen();
     virtual bool UseLanguageFolders() const { return true; }
     // Rewrites a file path to the folder of the interface language
     // ("ui/main_menu.ui" -> "ui_french\main_menu.ui"); english paths stay.

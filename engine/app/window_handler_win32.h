@@ -143,7 +143,7 @@ private:
     void HandlePower(uint32_t event);
     void HandleSession(uint32_t event);
     void HandleSizeMove(bool entering);
-    // Runs `change` with modeSwitching set: hide, reset the device, show.
+    // With modeSwitching set: hide the window, reset the device, show it.
     void SwitchMode();
 
     std::unique_ptr<Views> views_;

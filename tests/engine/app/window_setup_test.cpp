@@ -192,6 +192,40 @@ TEST_F(AppTest, LetterboxOffsetsCentreTheDesignInTheBackBuffer)
     EXPECT_EQ(WindowHandler::offsetY, -34);
 }
 
+// The game flow manager's questions while nothing should be drawn or the
+// device is lost.
+TEST_F(AppTest, FramesAreSkippedAndDevicesRecoveredOnlyInFront)
+{
+    struct Case {
+        const char* name;
+        bool fullscreen, focused, minimised, suspended, sleeping;
+        bool skip, reset;
+    };
+    const Case cases[] = {
+        {"window in front", false, true, false, false, false, false, true},
+        {"window behind", false, false, false, false, false, false, true},
+        {"full screen in front", true, true, false, false, false, false, true},
+        {"full screen behind", true, false, false, false, false, true, false},
+        {"full screen minimised", true, true, true, false, false, true, false},
+        {"suspended", false, true, false, true, false, true, true},
+        {"sleeping in the background", false, false, false, false, true, false, false},
+    };
+    testkit::RecordingGraphics graphics;
+    apptest::TestApp& app = MakeApp();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.fullscreen = c.fullscreen;
+        handler_->focused = c.focused;
+        handler_->minimised = c.minimised;
+        handler_->suspended = c.suspended;
+        handler_->sleeping = c.sleeping;
+        EXPECT_EQ(app.ShouldSkipRender(), c.skip);
+        journal_.clear();
+        app.TryRecoverDevice();
+        EXPECT_EQ(journal_ == apptest::Journal{"ui restore"}, c.reset) << "a reset restores the interface";
+    }
+}
+
 // A handler on a desktop of the test's choosing.
 class DesktopHandler : public apptest::TestHandler {
 public:
