@@ -33,14 +33,6 @@ public:
         bool early;
     };
 
-    // Kinds of the warnings start-up collects for the player.
-    enum Warning : int32_t {
-        kWarningResolutionTooSmall = 0,
-        kWarningPortrait = 1,
-        kWarningNoSound = 2,
-        kWarningLowHardware = 3,
-    };
-
     static constexpr int32_t kDefaultLoadTotal = 1000;
     static constexpr const char* kConfigFile = "config.ini";
     static constexpr const char* kConfigTable = "Config";
@@ -132,7 +124,9 @@ public:
     void AddShutdownCallback(ShutdownFunction function, bool early);
     // Restarts the progress count; a positive total replaces the old one.
     void SetLoadProgressTotal(int32_t total);
-    // Queues a warning for the player unless it is queued already.
+    // Queues a warning for the player unless it is queued already: 0 the
+    // screen is too small for a window, 1 portrait screens are not
+    // supported, 2 no sound device, 3 weak graphics hardware.
     void AddWarning(int32_t kind);
 
     // Keys of the configuration table; the default for a missing key, a

@@ -104,13 +104,6 @@ public:
     // Releases every held button once (the mouse capture was lost).
     void ReleaseButtons();
 
-    // Focus, orientation and restore work of one frame after the pump.
-    void UpdateFocus(float dt);
-    // Follows a turned display (WM_SETTINGCHANGE).
-    void ApplyOrientation();
-    // One step of the display restore after an unlock.
-    void StepRestore(float dt);
-
     platform::Window* GetWindow() const { return window.get(); }
 
     // --- State ----------------------------------------------------------------
@@ -136,6 +129,12 @@ private:
     class Views;
 
     void PumpMessages();
+    // Focus, orientation and restore work of one frame after the pump.
+    void UpdateFocus(float dt);
+    // Follows a turned display (WM_SETTINGCHANGE).
+    void ApplyOrientation();
+    // One step of the display restore after an unlock.
+    void StepRestore(float dt);
     void HandleMouseMove(const platform::WindowMessage& message);
     void HandleSysKeyDown(const platform::WindowMessage& message, bool& consumed);
     void HandleSysCommand(const platform::WindowMessage& message, bool& consumed);

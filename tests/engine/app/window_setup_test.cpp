@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/window_handler.h"
+#include "engine/dx9/dx9_host.h"
+#include "engine/input/window_host.h"
 #include "engine/util/log.h"
 #include "tests/engine/app/app_test_kit.h"
 #include "tests/support/recording_graphics.h"
@@ -224,6 +226,43 @@ TEST_F(AppTest, FramesAreSkippedAndDevicesRecoveredOnlyInFront)
         app.TryRecoverDevice();
         EXPECT_EQ(journal_ == apptest::Journal{"ui restore"}, c.reset) << "a reset restores the interface";
     }
+}
+
+// The renderer, the input managers and the debug menu see the window
+// through the handler while it lives.
+TEST_F(AppTest, RendererAndInputAskTheHandler)
+{
+    WriteConfig("FixedWidth = 1280, FixedHeight = 720");
+    testkit::RecordingGraphics graphics;
+    apptest::TestApp& app = MakeApp();
+    app.config.LoadScript(GameApp::kConfigFile);
+    handler_->desktopWidth = 1920;
+    handler_->designWidth = handler_->windowWidth = 1366;
+    handler_->designHeight = 768;
+    handler_->windowHeight = 1024;
+    handler_->focused = true;
+
+    Dx9Host& host = Dx9Host::Current();
+    EXPECT_EQ(host.DesktopWidth(), 1920u);
+    EXPECT_EQ(host.RequestedWidth(), 1366u);
+    EXPECT_EQ(host.FixedWidth(), 1280);
+    EXPECT_EQ(host.FixedHeight(), 720);
+    host.SetDesktopModeChanged(true);
+    EXPECT_TRUE(handler_->displayModeChanged);
+    host.AddVersionTag(3);
+    host.AddVersionTag(3);
+    EXPECT_EQ(app.warnings, std::vector<int32_t>{3}) << "the weak-card warning, queued once";
+    host.FitPicture();
+    EXPECT_EQ(WindowHandler::offsetY, 128);
+
+    ASSERT_NE(input::GetWindowHost(), nullptr);
+    EXPECT_TRUE(input::GetWindowHost()->HasFocus());
+    host.DestroyWindow();
+    EXPECT_TRUE(handler_->quitRequested);
+
+    DropApp();
+    EXPECT_EQ(input::GetWindowHost(), nullptr);
+    EXPECT_EQ(Dx9Host::Current().DesktopWidth(), Dx9Host().DesktopWidth()) << "the default answers again";
 }
 
 // A handler on a desktop of the test's choosing.
