@@ -1,6 +1,6 @@
 #include "game/wyr_entry.h"
 
-#include "engine/app/save_store_link.h"
+#include "engine/rms/game_rms.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/util/cmd_line_parser.h"
 #include "engine/util/log.h"
@@ -52,7 +52,7 @@ int WyrMain(const std::vector<std::string>& arguments)
     while (app->Tick()) {
     }
     if (!app->SavesOnShutdown())
-        if (app::SaveStoreLink* store = GameApp::GetRMS())
+        if (GameRMS* store = GameApp::GetRMS())
             store->Save();
     app->Shutdown();
     delete app;

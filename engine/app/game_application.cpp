@@ -12,7 +12,7 @@
 #include "engine/app/flow_link.h"
 #include "engine/app/game_application_views.h"
 #include "engine/app/language_name.h"
-#include "engine/app/save_store_link.h"
+#include "engine/rms/game_rms.h"
 #include "engine/app/ui_link.h"
 #include "engine/app/window_handler.h"
 #include "engine/audio/audio_manager.h"
@@ -27,7 +27,6 @@
 #include "engine/render/alpha_mask_cache.h"
 #include "engine/render/font_manager.h"
 #include "engine/render/graphics.h"
-#include "engine/render/text_layout.h"
 #include "engine/res/res_man.h"
 #include "engine/script/state_cache.h"
 #include "engine/ui/ui_widget.h"
@@ -74,7 +73,7 @@ float ClampedStep(double seconds)
 
 GameApp* GameApp::Get() { return g_app; }
 
-app::SaveStoreLink* GameApp::GetRMS() { return g_app ? g_app->rms.get() : nullptr; }
+GameRMS* GameApp::GetRMS() { return g_app ? g_app->rms.get() : nullptr; }
 
 GameApp::GameApp(WindowHandler* windowHandler, const std::string& /*scriptPath*/, const std::string& logPath)
     : handler(windowHandler)
@@ -82,7 +81,6 @@ GameApp::GameApp(WindowHandler* windowHandler, const std::string& /*scriptPath*/
 {
     g_app = this;
     lang::LangManager::SetFontScriptQuery(&FontScript);
-    lang::StrMan::SetTextLengthHook(&TextLayoutScratch::Reserve);
     script::StateCache::Instance().SetShutdownRegistrar(&RegisterShutdown);
 
     // The base rule on purpose: a derived game's own paths are not usable
@@ -106,7 +104,6 @@ GameApp::~GameApp()
     config.ReleaseState();
     views_.reset();
     script::StateCache::Instance().SetShutdownRegistrar(nullptr);
-    lang::StrMan::SetTextLengthHook(nullptr);
     lang::LangManager::SetFontScriptQuery(nullptr);
     if (g_app == this)
         g_app = nullptr;
@@ -261,7 +258,12 @@ bool GameApp::IsQuitRequested() const { return handler->quitRequested; }
 
 bool GameApp::IsCheatModeOn() const { return !rms || rms->GetCheatModeFlag(); }
 
-std::unique_ptr<app::SaveStoreLink> GameApp::CreateRMS() { return app::SaveStoreLink::Create(); }
+std::unique_ptr<GameRMS> GameApp::CreateRMS()
+{
+    auto store = std::make_unique<GameRMS>(handler->GetUserDataFolder(), GetSaveFileName());
+    store->SetCheatCode(GetCheatCode());
+    return store;
+}
 
 void GameApp::AddShutdownCallback(ShutdownFunction function, bool early)
 {

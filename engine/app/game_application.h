@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "engine/app/automated_test.h"
-#include "engine/app/save_store_link.h"
 #include "engine/script/state_holder.h"
 
+class GameRMS;
 class WindowHandler;
 namespace camera { class FbCamera; }
 namespace ui { class UIWidget; }
@@ -41,7 +41,7 @@ public:
     // destruction.
     static GameApp* Get();
     // The application's save store; null without an application or store.
-    static app::SaveStoreLink* GetRMS();
+    static GameRMS* GetRMS();
 
     // Takes the handler, reads the text table of the system's language and
     // opens the log. The script path is not read.
@@ -109,7 +109,7 @@ public:
     virtual bool Startup();
     // Null: the game runs without a store (the default until a save store
     // is part of the program).
-    virtual std::unique_ptr<app::SaveStoreLink> CreateRMS();
+    virtual std::unique_ptr<GameRMS> CreateRMS();
     virtual std::unique_ptr<app::AutomatedTest> CreateTest(const std::string& /*argument*/) { return nullptr; }
     // Reads the configuration file, makes and loads the store and chooses
     // the language of the run.
@@ -161,7 +161,7 @@ public:
     int32_t loadTotal = kDefaultLoadTotal;
     bool progressFramesOff = false;
     bool initialising = false;
-    std::unique_ptr<app::SaveStoreLink> rms;
+    std::unique_ptr<GameRMS> rms;
     std::unique_ptr<app::AutomatedTest> test;
     std::string saveFileCode = "qfn";
     std::string distroId;

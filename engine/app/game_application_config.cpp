@@ -4,7 +4,7 @@
 #include "engine/app/game_application.h"
 
 #include "engine/app/language_name.h"
-#include "engine/app/save_store_link.h"
+#include "engine/rms/game_rms.h"
 #include "engine/app/ui_link.h"
 #include "engine/app/window_handler.h"
 #include "engine/lang/lang_manager.h"

@@ -1,6 +1,6 @@
 #include "engine/app/game_application_views.h"
 
-#include "engine/app/save_store_link.h"
+#include "engine/rms/game_rms.h"
 #include "engine/app/window_handler.h"
 #include "engine/dx9/window_resolution.h"
 
@@ -23,7 +23,9 @@ bool GameApp::Views::GetSavedVolumes(float& sfx, float& music, float& voice) con
 {
     if (!app_.rms)
         return false;
-    app_.rms->GetVolumes(sfx, music, voice);
+    sfx = app_.rms->GetSoundVolume();
+    music = app_.rms->GetMusicVolume();
+    voice = app_.rms->GetVoiceVolume();
     return true;
 }
 

@@ -15,15 +15,6 @@ namespace apptest {
 
 namespace {
 
-// The store factory is a plain function: what it makes comes from here.
-Journal* g_storeJournal = nullptr;
-StoreSetup g_storeSetup;
-
-std::unique_ptr<app::SaveStoreLink> MakeStore()
-{
-    return std::make_unique<RecordingStore>(*g_storeJournal, g_storeSetup);
-}
-
 std::string MakeFolder(const testkit::TempDir& dir, const char* name)
 {
     const std::string path = dir.Join(name);
@@ -76,29 +67,44 @@ bool RecordingFlow::ShowYesNo(const std::string& textKey, const std::string& yes
     return showsBoxes;
 }
 
-void RecordingStore::Load()
+RecordingStore::RecordingStore(const std::string& folder, Journal& journal, const StoreSetup& setup)
+    : GameRMS(folder, "test.sav")
+    , journal_(journal)
+    , setup_(setup)
 {
-    Note("load");
-    loaded_ = setup_.loads;
 }
 
+bool RecordingStore::Load()
+{
+    Note("load");
+    // A store that does not load stays unloaded; one that does reads the
+    // (missing) file for real and then holds what the test set up.
+    const bool read = setup_.loads && GameRMS::Load();
+    SetFullscreenFlag(setup_.fullscreen);
+    if (!setup_.language.empty())
+        SetLanguage(setup_.language);
+    return read;
+}
+
+// Only noted: what a save writes is the store's own business, and each
+// test case starts from no file.
 bool RecordingStore::Save()
 {
     Note("save");
     return true;
 }
 
-void RecordingStore::SetLanguage(const std::string& language)
+void RecordingStore::Shutdown()
 {
-    Note("language " + language);
-    setup_.language = language;
+    Note("shutdown");
+    GameRMS::Shutdown();
 }
 
-void RecordingStore::GetVolumes(float& sfx, float& music, float& voice) const
+std::unique_ptr<GameRMS> TestApp::CreateRMS()
 {
-    sfx = 10.0f;
-    music = 20.0f;
-    voice = 30.0f;
+    if (store)
+        return std::make_unique<RecordingStore>(handler->GetUserDataFolder(), journal_, *store);
+    return ownStore ? GameApp::CreateRMS() : nullptr;
 }
 
 TestApp::TestApp(WindowHandler* handler, const std::string& logPath, Journal& journal)
@@ -129,7 +135,6 @@ AppTest::AppTest()
     app::UiLink::Install(&ui_);
     app::FlowLink::Install(&flow_);
     app::CursorLink::Install(&cursor_);
-    g_storeJournal = &journal_;
     console::Console::Instance().AddHandler(this, &AppTest::RecordCommand, this);
     // Every test sees the same languages: the language list is read once
     // per process.
@@ -145,8 +150,6 @@ AppTest::~AppTest()
     else
         delete handler_;
     console::Console::Instance().RemoveHandler(this);
-    app::SaveStoreLink::InstallFactory(nullptr);
-    g_storeJournal = nullptr;
     app::CursorLink::Install(nullptr);
     app::FlowLink::Install(nullptr);
     app::UiLink::Install(nullptr);
@@ -173,12 +176,6 @@ bool AppTest::WriteLanguage(const std::string& language,
            dir_.WriteFile("localization/" + language + ".bin", std::string(bytes.begin(), bytes.end()));
 }
 
-void AppTest::UseStore(const StoreSetup& setup)
-{
-    g_storeSetup = setup;
-    app::SaveStoreLink::InstallFactory(&MakeStore);
-}
-
 TestHandler& AppTest::MakeHandler()
 {
     if (!handler_)
@@ -189,6 +186,7 @@ TestHandler& AppTest::MakeHandler()
 TestApp& AppTest::MakeApp()
 {
     app_ = std::make_unique<TestApp>(&MakeHandler(), dir_.Join("game.log"), journal_);
+    app_->store = storeSetup_;
     return *app_;
 }
 

@@ -7,13 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/app/cursor_link.h"
 #include "engine/app/flow_link.h"
 #include "engine/app/game_application.h"
-#include "engine/app/save_store_link.h"
+#include "engine/rms/game_rms.h"
 #include "engine/app/ui_link.h"
 #include "engine/app/window_handler_win32.h"
 #include "engine/ui/ui_widget.h"
@@ -84,33 +85,26 @@ private:
     Journal& journal_;
 };
 
-// What the store made by the factory starts with.
+// What the store the test application makes holds once it has loaded.
 struct StoreSetup {
     bool loads = true; // IsLoaded after Load
     bool fullscreen = false;
     std::string language;
-    bool cheatMode = false;
 };
 
-class RecordingStore : public app::SaveStoreLink {
+// A real store in the test's user folder that notes the application's calls.
+class RecordingStore : public GameRMS {
 public:
-    RecordingStore(Journal& journal, const StoreSetup& setup) : journal_(journal), setup_(setup) {}
+    RecordingStore(const std::string& folder, Journal& journal, const StoreSetup& setup);
     void OnCreated() override { Note("created"); }
-    void Load() override;
-    bool IsLoaded() const override { return loaded_; }
+    bool Load() override;
     bool Save() override;
-    void Shutdown() override { Note("shutdown"); }
-    bool GetFullscreenFlag() const override { return setup_.fullscreen; }
-    std::string GetLanguage() const override { return setup_.language; }
-    void SetLanguage(const std::string& language) override;
-    bool GetCheatModeFlag() const override { return setup_.cheatMode; }
-    void GetVolumes(float& sfx, float& music, float& voice) const override;
+    void Shutdown() override;
 
 private:
     void Note(const std::string& what) { journal_.push_back("store " + what); }
     Journal& journal_;
     StoreSetup setup_;
-    bool loaded_ = false;
 };
 
 // The game's hooks record themselves.
@@ -122,6 +116,9 @@ public:
     bool PostInit() override { return Note("post init"); }
     bool CreateFirstState() override { return Note("first state"); }
     std::string GetSaveFileName() const override { return "test.sav"; }
+    // A recording store when set up; else the application's own store when
+    // asked for, else none.
+    std::unique_ptr<GameRMS> CreateRMS() override;
     bool MountArchives() override { return Note("archives"); }
     void ToggleFullscreen() override { Note("toggle fullscreen"); }
     bool AllowFullscreen() const override { return allowFullscreen; }
@@ -129,6 +126,8 @@ public:
 
     bool allowFullscreen = true;
     bool savesOnShutdown = true;
+    std::optional<StoreSetup> store;
+    bool ownStore = false;
 
 private:
     bool Note(const std::string& what)
@@ -163,9 +162,10 @@ protected:
     void WriteConfig(const std::string& body);
     // A language file with these key / text pairs; false when it cannot be written.
     bool WriteLanguage(const std::string& language, const std::vector<std::pair<std::string, std::string>>& texts);
-    // Makes the store factory answer a store set up so; without a call no
-    // store is made.
-    void UseStore(const StoreSetup& setup);
+    // The applications made next get a recording store set up so; without
+    // a call (or after UseNoStore) they make none.
+    void UseStore(const StoreSetup& setup) { storeSetup_ = setup; }
+    void UseNoStore() { storeSetup_.reset(); }
     // A handler (without a window yet), once; the application owns it.
     TestHandler& MakeHandler();
     // The application, with the handler made when there is none yet.
@@ -196,6 +196,7 @@ protected:
 
 private:
     static bool RecordCommand(const std::string& command, void* self);
+    std::optional<StoreSetup> storeSetup_;
     std::vector<std::string> commands_;
 };
 

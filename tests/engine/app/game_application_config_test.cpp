@@ -49,9 +49,9 @@ TEST_F(AppTest, LanguageOfTheRun)
             std::remove(dir_.Join(std::string("localization/") + c.removed + ".bin").c_str());
         WriteConfig(std::string("Language = '") + c.language + "', ForceLang = " + (c.forced ? "true" : "false"));
         if (c.stored)
-            UseStore({true, false, c.stored, false});
+            UseStore({true, false, c.stored});
         else
-            app::SaveStoreLink::InstallFactory(nullptr);
+            UseNoStore();
         testkit::ScopedEnv system("LANGUAGE", c.system);
         apptest::TestApp& app = MakeApp();
         journal_.clear();

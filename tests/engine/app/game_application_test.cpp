@@ -41,6 +41,8 @@ TEST_F(AppTest, StartsTicksAndStopsInOrder)
 
     ASSERT_TRUE(app.Init());
     EXPECT_TRUE(app.initialised);
+    ASSERT_NE(app.rms, nullptr);
+    EXPECT_EQ(app.rms->GetLanguage(), "english") << "the run's language is kept with the profiles";
     ASSERT_NE(Graphics::Get(), nullptr);
     EXPECT_NE(app.camera, nullptr);
     EXPECT_TRUE(app.Tick());
@@ -69,7 +71,7 @@ TEST_F(AppTest, StartsTicksAndStopsInOrder)
 
     const std::vector<std::string> calls = {
         "app archives",    "ui tag se clear", "ui tag pc",
-        "store created",   "store load",      "store language english",
+        "store created",   "store load",
         "cursor load",     "app scripts",     "app fonts",
         "ui sprites ui_img/loadingsprites.lua", "ui panel ui/loading.ui", "app post init",
         "ui progress callback", "app first state", "flow tick",
@@ -149,9 +151,9 @@ TEST_F(AppTest, StoreDrivesStartupCommandsAndTheSaveAtExit)
         SCOPED_TRACE(c.name);
         new testkit::RecordingGraphics(); // the shut-down deletes the renderer
         if (c.store)
-            UseStore({c.loads, true, "", false});
+            UseStore({c.loads, true, ""});
         else
-            app::SaveStoreLink::InstallFactory(nullptr);
+            UseNoStore();
         WriteConfig(c.config);
         testkit::LogCapture capture;
         apptest::TestApp& app = MakeApp();
@@ -167,6 +169,29 @@ TEST_F(AppTest, StoreDrivesStartupCommandsAndTheSaveAtExit)
         EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "store save"), c.saved ? 1 : 0);
         EXPECT_EQ(capture.Contains("Refused the language name", util::MSG_ERROR),
                   std::string(c.name) == "hostile name");
+        DropApp();
+    }
+}
+
+// The application's own store: made in the user's folder with the cheat
+// code of the configuration, written at exit and read back by the next run.
+TEST_F(AppTest, OwnStoreLivesInTheUserFolderAndOutlivesTheRun)
+{
+    WriteConfig("CheatCode = 'open-sesame'");
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        new testkit::RecordingGraphics(); // the shut-down deletes the renderer
+        apptest::TestApp& app = MakeApp();
+        app.ownStore = true;
+        ASSERT_TRUE(app.Init());
+        ASSERT_NE(app.rms, nullptr);
+        EXPECT_EQ(app.rms->GetSavePath(), handler_->GetUserDataFolder() + "test.sav");
+        EXPECT_EQ(app.rms->LastLoadFailed(), run == 0) << "the second run reads what the first one wrote";
+        if (run == 0)
+            ASSERT_TRUE(app.rms->AddProfile("Ada", "english", ""));
+        else
+            EXPECT_EQ(app.rms->GetCurrentProfileName(), "Ada");
+        app.Shutdown();
         DropApp();
     }
 }
