@@ -31,4 +31,19 @@ float GetGreen(uint32_t packed)
     return static_cast<float>((packed >> 8) & 0xFFu) / 255.0f;
 }
 
+float GetBlue(uint32_t packed)
+{
+    return static_cast<float>(packed & 0xFFu) / 255.0f;
+}
+
+float GetAlpha(uint32_t packed)
+{
+    return static_cast<float>((packed >> 24) & 0xFFu) / 255.0f;
+}
+
+Vec4 ToRGBA(uint32_t packed)
+{
+    return Vec4(GetRed(packed), GetGreen(packed), GetBlue(packed), GetAlpha(packed));
+}
+
 } // namespace math

@@ -37,12 +37,6 @@ int32_t SnapFromName(const char* const (&names)[4], const std::string& snapName)
     return UIWidget::kSnapNone;
 }
 
-math::Vec4 ColourOf(uint32_t argb)
-{
-    auto channel = [argb](int shift) { return static_cast<float>((argb >> shift) & 0xFFu) / 255.0f; };
-    return math::Vec4(channel(16), channel(8), channel(0), channel(24));
-}
-
 int32_t NextUnnamedNumber()
 {
     static int32_t counter = 0;
@@ -229,7 +223,7 @@ void UIWidget::Save(script::WriteLua& writer)
     writer.WriteVec2("Size", extent);
     writer.WriteVec2("UV1", uv1);
     writer.WriteVec2("UV2", uv2);
-    writer.WriteVec4("Color", ColourOf(color));
+    writer.WriteVec4("Color", math::ToRGBA(color));
     writer.WriteInt("Additive", IsAdditive() ? 1 : 0);
     writer.WriteFloat("Rotation", rotation);
 
@@ -240,7 +234,7 @@ void UIWidget::Save(script::WriteLua& writer)
     if (text.maxLength != UIText::kDefaultMaxLength)
         writer.WriteInt("MaxInput", text.maxLength);
     SaveFlags(writer);
-    writer.WriteVec4("TextColor", ColourOf(text.colour));
+    writer.WriteVec4("TextColor", math::ToRGBA(text.colour));
     if (fitText)
         writer.WriteInt("FitText", 1);
     if (!text.localize)
