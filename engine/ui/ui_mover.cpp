@@ -1,6 +1,7 @@
 #include "engine/ui/ui_mover.h"
 
 #include "engine/console/console.h"
+#include "engine/ui/ui_widget.h"
 
 namespace ui {
 
@@ -43,6 +44,12 @@ void UIMover::Finish()
     }
     if (listener_)
         listener_(listenerObject_, this);
+}
+
+UIMover* UIMover::Queue(UIMover* mover)
+{
+    mover->widget->AddMover(mover);
+    return mover;
 }
 
 void UIMover::Stop()

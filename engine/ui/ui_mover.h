@@ -37,6 +37,9 @@ public:
     // The per-tick change.
     virtual void Apply(float dt) = 0;
 
+    // Appends a new mover to its widget's queue; the mover.
+    static UIMover* Queue(UIMover* mover);
+
     // Ends the mover without finishing it.
     void Stop();
     // Called with the mover at the end of Finish.

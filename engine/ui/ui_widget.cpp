@@ -48,6 +48,8 @@ UIWidget::~UIWidget()
     // A widget deleted while still linked leaves its parent's children.
     if (parent_ && parent_->Find(name_) == this)
         parent_->Remove(name_, false);
+    // Its movers may still change it as they go; the parent no longer hears.
+    parent_ = nullptr;
     Clear();
     movers_.clear();
     if (ownsUserData && userData && userDataDeleter)
@@ -229,15 +231,15 @@ void UIWidget::GetBounds(math::Vec2& min, math::Vec2& max) const
 
 // --- Clones and copies ------------------------------------------------------------
 
-int32_t UIWidget::NextCloneNumber()
+std::string UIWidget::NextCloneName()
 {
     static int32_t counter = 0;
-    return counter++;
+    return util::Format("Clone_%i", counter++);
 }
 
 UIWidget* UIWidget::Clone()
 {
-    auto* clone = new UIWidget(nullptr, util::Format("Clone_%i", NextCloneNumber()));
+    auto* clone = new UIWidget(nullptr, NextCloneName());
     CopyState(*clone);
     return clone;
 }

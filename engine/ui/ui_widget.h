@@ -356,6 +356,18 @@ public:
 
     // Takes the mover; only the first of the queue runs.
     void AddMover(UIMover* mover);
+    // Each makes a mover of its kind and queues it on the widget; null for
+    // a null widget. Positions are relative to the widget's parent; the
+    // fade keeps the widget's red, green and blue.
+    static UIMover* StartSetImage(UIWidget* widget, float delay, const std::string& imageName);
+    static UIMover* StartFade(UIWidget* widget, float delay, float duration, float fromAlpha, float toAlpha);
+    static UIMover* StartHide(UIWidget* widget);
+    static UIMover* StartMove(UIWidget* widget, float delay, float duration, const math::Vec2& from,
+                              const math::Vec2& to);
+    static UIMover* StartPart(UIWidget* widget, const std::string& particleSystemName, float delay, float duration);
+    // A zoom-out started here hides the widget once it is over.
+    static UIMover* StartPartZoom(UIWidget* widget, float delay, float duration, bool zoomIn,
+                                  const std::string& particleSystemName);
     void ClearMovers();
     void StopMovers();
     bool HasActiveMover() const;
@@ -464,6 +476,8 @@ public:
     bool renderingToCache = false;
 
 protected:
+    // "Clone_%i" with the next number of the clone counter.
+    static std::string NextCloneName();
     // Draws a state sprite with the widget's size at a position, through
     // the render transform: mirrored, turned and tiled as the widget says,
     // and clipped to a rectangle when one is given.
@@ -484,7 +498,6 @@ private:
         }
         return false;
     }
-    static int32_t NextCloneNumber();
 
     // The sprite a state shows, falling back to sprite 0.
     UISprite& CurrentSprite();
