@@ -35,6 +35,7 @@ class WriteLua;
 
 namespace ui {
 
+class UICheckBox;
 class UIMover;
 
 class UIWidget : public num::NamedList<UIWidget*> {
@@ -219,6 +220,7 @@ public:
     UIWidget* FindChildFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // FindChild, answering only a widget of that kind.
     UIWidget* FindChildOfKind(const std::string& childName, int32_t widgetKind);
+    UICheckBox* FindCheckBox(const std::string& childName);
     // The deepest shown widget under the point, children last to first.
     UIWidget* FindWidgetAt(const math::Vec2& point, bool clickableOnly);
     bool HitsClickable(const math::Vec2& point);
