@@ -7,7 +7,9 @@
 #include "engine/script/lua_readers.h"
 #include "engine/script/script_helper.h"
 #include "engine/ui/screen_variants.h"
+#include "engine/ui/ui_check_box.h"
 #include "engine/ui/ui_manager.h"
+#include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_shell.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
@@ -41,6 +43,8 @@ const struct {
     UIWidget* (*create)(UIWidget* parent);
 } kFactory[] = {
     {"widget", &Make<UIWidget>},
+    {"panel", &Make<UIPanelWidget>},
+    {"checkbox", &Make<UICheckBox>},
 };
 
 } // namespace

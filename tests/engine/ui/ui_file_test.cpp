@@ -277,16 +277,56 @@ TEST_F(FileTest, ChildrenLoadInOrderAndBadOnesAreSkipped)
 
 TEST_F(FileTest, TypeNamesPickKindsWithoutRegardToCase)
 {
-    for (const char* type : {"Widget", "WIDGET", "flash", "CheckBox", "nonsense", ""}) {
-        std::unique_ptr<ui::UIWidget> widget(manager.CreateByType(nullptr, type));
-        ASSERT_NE(widget, nullptr) << type;
-        EXPECT_EQ(widget->GetKind(), 0) << type;
+    const struct {
+        const char* type;
+        int32_t kind;
+    } cases[] = {{"Widget", 0}, {"WIDGET", 0}, {"flash", 0}, {"nonsense", 0}, {"", 0}, {"CheckBox", 7}, {"PANEL", 1}};
+    for (const auto& c : cases) {
+        std::unique_ptr<ui::UIWidget> widget(manager.CreateByType(nullptr, c.type));
+        ASSERT_NE(widget, nullptr) << c.type;
+        EXPECT_EQ(widget->GetKind(), c.kind) << c.type;
     }
     EXPECT_STREQ(ui::UIManager::KindName(0), "widget");
     EXPECT_STREQ(ui::UIManager::KindName(7), "checkbox");
     EXPECT_STREQ(ui::UIManager::KindName(8), "flash");
     EXPECT_STREQ(ui::UIManager::KindName(27), "stream");
     EXPECT_STREQ(ui::UIManager::KindName(99), "widget");
+}
+
+TEST_F(FileTest, KindsWriteTheirOwnKeysAfterTheBaseOnes)
+{
+    const std::vector<std::string> base = {"Name",  "Font",     "FontScale", "Text",  "Underline", "BlockAll",
+                                           "BorderSize", "Pos", "Size",      "UV1",   "UV2",       "Color",
+                                           "Additive", "Rotation", "HJust",   "VJust", "TextColor", "Type", "Tip"};
+    const struct {
+        const char* layout;
+        std::vector<std::string> own;
+    } cases[] = {
+        {R"lua(Panel = { Name = "Box", Type = "CheckBox", Tip = "TIP", IsChecked = true, CheckedImg = "over.png",
+            UncheckedImg = "off.png" })lua",
+         {"IsChecked", "UncheckedImg", "CheckedImg"}},
+        {R"lua(Panel = { Name = "Menu", Type = "Panel", Tip = "TIP", IntroAnim = "fx/in", ExitAnim = "fx/out",
+            AnimBackgroundWidget = "Shade" })lua",
+         {"IntroAnim", "ExitAnim", "AnimBackgroundWidget"}},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<ui::UIWidget> widget = Make(c.layout);
+        const std::string written = SaveAsPanel(*widget);
+        std::vector<std::string> order = base;
+        order.insert(order.end(), c.own.begin(), c.own.end());
+        EXPECT_EQ(WrittenKeys(written), order) << written;
+        LayoutTable source(c.layout);
+        LayoutTable back(written);
+        for (const std::string& key : c.own) {
+            const luaplus::Value value = script::GetField(source.table, key);
+            // Booleans are written as 0 and 1.
+            EXPECT_TRUE(value.IsBoolean() ? script::GetInt(back.table, key.c_str(), -1) == 1
+                                          : SameValue(value, script::GetField(back.table, key)))
+                << key << " in\n" << written;
+        }
+        std::unique_ptr<ui::UIWidget> again = Make(written);
+        EXPECT_EQ(SaveAsPanel(*again), written);
+    }
 }
 
 TEST_F(FileTest, LayoutsThatNeverEndOrNeverFitAreCutOff)
