@@ -3,8 +3,8 @@
 // the version-variant table: widgets register when they have loaded and
 // are forgotten when they go, the manager applies a language to the
 // registered widgets and the version variants to every panel it loads.
-// The tables implement it and install themselves; until then there are no
-// per-language fonts and no variants.
+// Current() answers the program's two tables unless a test has installed
+// an object of its own.
 #include <string>
 
 #include "engine/ui/service_slot.h"
@@ -16,6 +16,9 @@ class UIWidget;
 class ScreenVariants : public ServiceSlot<ScreenVariants> {
 public:
     virtual ~ScreenVariants() = default;
+
+    // The installed object, else the program's tables.
+    static ScreenVariants& Current();
 
     virtual void RegisterWidget(UIWidget* /*widget*/) {}
     virtual void UnregisterWidget(UIWidget* /*widget*/) {}
