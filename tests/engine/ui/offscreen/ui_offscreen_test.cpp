@@ -1,7 +1,8 @@
 // Sprites and widgets drawn for real on an offscreen device (64 x 64
-// pixels), their pixels read back: a clipped sprite, a tiled sprite, a
-// widget shown through its render cache and a text element in an outlined
-// font.
+// pixels), their pixels read back: a clipped sprite, a tiled sprite,
+// widgets shown through their render cache (a part of it, and the whole
+// looking as the widget does drawn directly, text included) and a text
+// element in an outlined font.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,6 +53,43 @@ protected:
     std::vector<uint32_t> Row(uint32_t y, uint32_t from, uint32_t count)
     {
         return image_test::Opaque(Screen(from, y, count, 1));
+    }
+
+    // A frame as the game draws one, blended over the colour, read back.
+    template <typename Draw> testkit::Picture Frame(uint32_t colour, const Draw& draw)
+    {
+        if (!g_->BeginScene())
+            return {};
+        g_->SetDefaultStates();
+        g_->Clear(colour, 1.0f, 0, true, false, false);
+        draw();
+        End();
+        return dev_.Read();
+    }
+
+    // The widget drawn directly, then through a cache of its whole
+    // rectangle made by its tick: both frames must agree pixel for pixel.
+    void ExpectCachedLooksTheSame(ui::UIWidget& root, ui::UIWidget& cached)
+    {
+        const testkit::Picture direct = Frame(kBlack, [&] { root.Render(false); });
+        cached.SetRenderToTexture(true);
+        cached.SetCacheRect({0.0f, 0.0f}, {1.0f, 1.0f});
+        root.Tick(0.0f);
+        ASSERT_NE(cached.cacheImage, nullptr);
+        const testkit::Picture through = Frame(kBlack, [&] { root.Render(false); });
+        ASSERT_EQ(through.argb.size(), direct.argb.size());
+        int differ = 0, drawn = 0;
+        for (uint32_t y = 0; y < kScreen; ++y)
+            for (uint32_t x = 0; x < kScreen; ++x) {
+                const uint32_t a = direct.At(x, y) | 0xFF000000u;
+                const uint32_t b = through.At(x, y) | 0xFF000000u;
+                drawn += a != kBlack;
+                if (!testkit::NearColour(a, b, 2) && ++differ <= 5)
+                    ADD_FAILURE() << "at " << x << ", " << y << std::hex << ": " << a << " directly, " << b
+                                  << " through the cache";
+            }
+        EXPECT_EQ(differ, 0);
+        EXPECT_GT(drawn, 100);
     }
 };
 
@@ -117,6 +155,25 @@ TEST_F(UIOffscreenTest, AWidgetDrawnThroughItsCacheShowsOnlyItsVisiblePart)
     EXPECT_EQ(row[20], kBlack);
 }
 
+TEST_F(UIOffscreenTest, AWidgetDrawnThroughItsCacheLooksAsItDoesDrawnDirectly)
+{
+    // A picture of four colours, stretched, and a badge over it as a child,
+    // clear on its left half.
+    WritePng("same/base.png", 16, 16, [](uint32_t x, uint32_t y) {
+        return x < 8 ? (y < 8 ? kRed : kGreen) : (y < 8 ? kBlue : kGrey);
+    });
+    WritePng("same/badge.png", 4, 4, [](uint32_t x, uint32_t) { return x < 2 ? 0x00FFFFFFu : 0xFFFFFF00u; });
+    ui::UIWidget item;
+    item.Init("item", Px(8, 8), Px(32, 24));
+    item.SetImage(0, "same/base.png");
+    auto* badge = new ui::UIWidget();
+    badge->Init("badge", Px(0, 0), Px(4, 4));
+    badge->SetImage(0, "same/badge.png");
+    ASSERT_TRUE(item.AddChild(badge));
+    badge->SetLocalPos(Px(4, 12));
+    ExpectCachedLooksTheSame(item, item);
+}
+
 class UIOffscreenTextTest : public UIOffscreenTest {
 protected:
     void SetUp() override
@@ -163,14 +220,7 @@ protected:
         label.Init("label", Px(4, 4), Px(56, 40));
         label.SetFont(fontName);
         label.SetText("HX");
-        // Text is blended over what is below it, as the game draws it.
-        if (!g_->BeginScene())
-            return {};
-        g_->SetDefaultStates();
-        g_->Clear(kGrey, 1.0f, 0, true, false, false);
-        label.Render(false);
-        End();
-        return dev_.Read();
+        return Frame(kGrey, [&] { label.Render(false); });
     }
 
     struct Ink {
@@ -224,3 +274,19 @@ TEST_F(UIOffscreenTextTest, AnOutlinedFontDrawsADarkBorderAroundTheText)
 }
 
 } // namespace
+
+TEST_F(UIOffscreenTextTest, TextInACacheIsBlendedOverTheBackgroundItIsSeenOn)
+{
+    // A list with a background of two colours and an item of text alone.
+    WritePng("same/list.png", 8, 8, [](uint32_t, uint32_t y) { return y < 4 ? kBlue : kGrey; });
+    ui::UIWidget list;
+    list.Init("list", Px(0, 0), Px(64, 64));
+    list.SetImage(0, "same/list.png");
+    auto* item = new ui::UIWidget();
+    item->Init("item", Px(0, 0), Px(48, 40));
+    ASSERT_TRUE(list.AddChild(item));
+    item->SetLocalPos(Px(8, 12));
+    item->SetFont("plain");
+    item->SetText("HX");
+    ExpectCachedLooksTheSame(list, *item);
+}
