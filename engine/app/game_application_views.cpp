@@ -1,6 +1,7 @@
 #include "engine/app/game_application_views.h"
 
 #include "engine/rms/game_rms.h"
+#include "engine/ui/ui_version_replacer.h"
 #include "engine/app/window_handler.h"
 #include "engine/dx9/window_resolution.h"
 
@@ -35,6 +36,11 @@ bool GameApp::Views::GetSavedLanguage(std::string& language) const
         return false;
     language = app_.rms->GetLanguage();
     return true;
+}
+
+bool GameApp::Views::HasAnyVersionTag(const std::string& tags) const
+{
+    return UIVersionReplacer::Get().HasAnyTag(tags);
 }
 
 bool GameApp::Views::IsWindowActive() const

@@ -16,6 +16,8 @@ public:
     bool GetSavedVolumes(float& sfx, float& music, float& voice) const override;
     bool GetSavedLanguage(std::string& language) const override;
     bool IsWindowActive() const override;
+    // The program's version tags pick the sound variants.
+    bool HasAnyVersionTag(const std::string& tags) const override;
 
     // math::Scrolling::Display
     bool IsFullScreen() const override { return app_.fullscreen; }

@@ -1,35 +1,56 @@
 #include "engine/app/ui_link.h"
 
 #include "engine/app/absent_service.h"
+#include "engine/ui/ui_manager.h"
+#include "engine/ui/ui_version_replacer.h"
 
 namespace app {
 
 namespace {
-constexpr const char* kService = "interface manager";
+
+// The application's progress callback, reached through the interface
+// manager's per-item hook.
+UiLink::ProgressCallback g_progress = nullptr;
+void* g_progressUser = nullptr;
+
+void ForwardProgress(void* /*data*/)
+{
+    if (g_progress)
+        g_progress(g_progressUser);
+}
+
 } // namespace
 
-void UiLink::LoadSpriteSet(const std::string& /*file*/) { NoteServiceAbsent(kService); }
+void UiLink::LoadSpriteSet(const std::string& /*file*/) { NoteServiceAbsent("sprite sets"); }
 
-ui::UIWidget* UiLink::LoadPanel(const std::string& /*file*/)
-{
-    NoteServiceAbsent(kService);
-    return nullptr;
-}
+ui::UIWidget* UiLink::LoadPanel(const std::string& file) { return ui::UIManager::Get().LoadPanel(file); }
 
 ui::UIWidget* UiLink::FindProgress(ui::UIWidget& /*panel*/, const std::string& /*name*/) { return nullptr; }
 
 void UiLink::SetProgress(ui::UIWidget& /*progress*/, float /*value*/) {}
 
-void UiLink::SetLoadProgressCallback(ProgressCallback /*callback*/, void* /*user*/) { NoteServiceAbsent(kService); }
+void UiLink::SetLoadProgressCallback(ProgressCallback callback, void* user)
+{
+    g_progress = callback;
+    g_progressUser = user;
+    ui::UIManager& manager = ui::UIManager::Get();
+    manager.loadProgress = callback ? &ForwardProgress : nullptr;
+    manager.loadProgressData = nullptr;
+}
 
-void UiLink::CallLoadProgressCallback() { NoteServiceAbsent(kService); }
+void UiLink::CallLoadProgressCallback()
+{
+    if (g_progress)
+        g_progress(g_progressUser);
+}
 
-std::string UiLink::GetLanguage() const { return "english"; }
+std::string UiLink::GetLanguage() const { return ui::UIManager::Get().language; }
 
-void UiLink::AddVersionTag(const std::string& /*tag*/, bool /*clear*/) { NoteServiceAbsent(kService); }
+void UiLink::AddVersionTag(const std::string& tag, bool clear) { UIVersionReplacer::Get().AddTag(tag, clear); }
 
-void UiLink::RestoreDeviceObjects() { NoteServiceAbsent(kService); }
+// After a reset the panels drop the presses and hovers the lost frames left.
+void UiLink::RestoreDeviceObjects() { ui::UIManager::Get().ResetInput(); }
 
-void UiLink::Shutdown() { NoteServiceAbsent(kService); }
+void UiLink::Shutdown() { ui::UIManager::Get().ClearAll(); }
 
 } // namespace app

@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "engine/console/console.h"
+#include "engine/math/touch_scroll.h"
+#include "engine/render/freetype_font_host.h"
 #include "engine/script/load_progress.h"
 #include "engine/ui/ui_shell.h"
 #include "engine/ui/ui_text.h"
@@ -29,6 +31,27 @@ void ReportLoadProgress()
     if (manager.loadProgress)
         manager.loadProgress(manager.loadProgressData);
 }
+
+// Touch scrollers leave presses on the interface to it.
+class InterfaceCover : public TouchScroll::UiCover {
+public:
+    bool IsOverUI(const math::Vec2& point) const override { return !g_destroyed && UIManager::Get().IsOverUI(point); }
+};
+
+// The fonts pick their fallback faces by the interface's language.
+class InterfaceFontHost : public FreetypeFontHost {
+public:
+    bool InterfaceLanguage(std::string& language) const override
+    {
+        if (g_destroyed)
+            return false;
+        language = UIManager::Get().language;
+        return true;
+    }
+};
+
+InterfaceCover g_cover;
+InterfaceFontHost g_fontHost;
 
 int32_t PointerSlot(int32_t pointer)
 {
@@ -52,6 +75,8 @@ UIManager::UIManager()
 {
     tipTimer.remaining = -1.0f;
     script::SetLoadProgressReporter(&ReportLoadProgress);
+    TouchScroll::UiCover::Install(&g_cover);
+    FreetypeFontHost::Install(&g_fontHost);
 }
 
 UIManager::~UIManager()
@@ -59,6 +84,10 @@ UIManager::~UIManager()
     // From here on widgets reach the inert host: the manager is going.
     g_destroyed = true;
     script::SetLoadProgressReporter(nullptr);
+    if (&TouchScroll::UiCover::Current() == &g_cover)
+        TouchScroll::UiCover::Install(nullptr);
+    if (&FreetypeFontHost::Current() == &g_fontHost)
+        FreetypeFontHost::Install(nullptr);
     ClearAll();
 }
 

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/ui_link.h"
+#include "engine/ui/ui_widget.h"
+#include "engine/ui/ui_version_replacer.h"
+#include "engine/ui/ui_manager.h"
+#include "engine/audio/audio_host.h"
 #include "engine/lang/str_man.h"
 #include "engine/render/surface.h"
 #include "engine/util/log.h"
@@ -146,6 +151,32 @@ TEST_F(AppTest, VersionTagsNameTheEditionFirst)
     journal_.clear();
     edition.AddVersionTags();
     EXPECT_EQ(journal_, (apptest::Journal{"ui tag ce clear", "ui tag survey", "ui tag stream", "ui tag pc"}));
+}
+
+// Without a double in its place, the interface the application talks to is
+// the program's own: the tags reach the variant tables and the sound
+// variants, and the loading panel comes from the interface manager.
+TEST_F(AppTest, TheProgramsOwnInterfaceTakesTagsAndPanels)
+{
+    app::UiLink::Install(nullptr);
+    WriteConfig("VersionTags = 'demo;beta'");
+    ASSERT_TRUE(dir_.WriteFile("ui/loading.ui", "Panel = { Name = 'Loading', Type = 'Panel' }"));
+    apptest::TestApp& app = MakeApp();
+    app.AddVersionTags(); // as Init does, before the configuration adds its own
+    app.LoadConfig(GameApp::kConfigFile);
+    UIVersionReplacer& tags = UIVersionReplacer::Get();
+    EXPECT_TRUE(tags.HasTag("demo"));
+    EXPECT_TRUE(tags.HasTag("beta"));
+    EXPECT_TRUE(tags.HasTag("pc"));
+    EXPECT_TRUE(audio::AudioHost::Current().HasAnyVersionTag("full,beta"));
+    EXPECT_FALSE(audio::AudioHost::Current().HasAnyVersionTag("full"));
+
+    ui::UIWidget* panel = app::UiLink::Current().LoadPanel("ui/loading.ui");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel, ui::UIManager::Get().FindPanel("Loading"));
+    app::UiLink::Current().Shutdown();
+    EXPECT_EQ(ui::UIManager::Get().FindPanel("Loading"), nullptr);
+    tags.AddTag("", true);
 }
 
 TEST_F(AppTest, WindowTitleFromTheLanguageOrTheKey)
