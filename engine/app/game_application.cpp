@@ -99,6 +99,9 @@ GameApp::GameApp(WindowHandler* windowHandler, const std::string& /*scriptPath*/
 
 GameApp::~GameApp()
 {
+    // The interface outlives the application: its progress hook must not
+    // reach a deleted one.
+    app::UiLink::Current().SetLoadProgressCallback(nullptr, nullptr);
     test.reset();
     handler.reset();
     config.ReleaseState();

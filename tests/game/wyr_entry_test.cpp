@@ -68,17 +68,23 @@ protected:
 
 TEST_F(WyrEntryTest, RunsFramesUntilAQuitAndShutsDownCleanly)
 {
-    FrameCounter flow(300);
-    app::FlowLink::Install(&flow);
-    testkit::LogCapture capture;
-    EXPECT_EQ(WyrMain({}), 0);
-    EXPECT_EQ(flow.frames, 300) << "no frame runs after the quit";
-    for (const testkit::LogCapture::Line& line : capture.Lines())
-        EXPECT_GT(line.level, util::MSG_ERROR) << line.text;
-    EXPECT_TRUE(capture.Contains("Graphics shutdown", util::MSG_INIT));
-    const std::string log = dir_.ReadFile(LogFile());
-    EXPECT_NE(log.find("Logfile created"), std::string::npos);
-    EXPECT_NE(log.find("Graphics shutdown"), std::string::npos);
+    // The first run finds no save file and says so; the second reads the
+    // one the first wrote at exit and has nothing to complain about.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        FrameCounter flow(300);
+        app::FlowLink::Install(&flow);
+        testkit::LogCapture capture;
+        EXPECT_EQ(WyrMain({}), 0);
+        EXPECT_EQ(flow.frames, 300) << "no frame runs after the quit";
+        for (const testkit::LogCapture::Line& line : capture.Lines())
+            if (run == 1 || line.text.find("Savegame doesn't exist. Recreating!") == std::string::npos)
+                EXPECT_GT(line.level, util::MSG_ERROR) << line.text;
+        EXPECT_TRUE(capture.Contains("Graphics shutdown", util::MSG_INIT));
+        const std::string log = dir_.ReadFile(LogFile());
+        EXPECT_NE(log.find("Logfile created"), std::string::npos);
+        EXPECT_NE(log.find("Graphics shutdown"), std::string::npos);
+    }
 }
 
 TEST_F(WyrEntryTest, SizeOnTheCommandLine)

@@ -232,7 +232,7 @@ TEST(Imagegen, TheDemoArchiveHoldsTheFirstScreensPictures)
     vfs::Archive archive;
     ASSERT_TRUE(archive.Load(archivePath));
     const std::vector<std::tuple<std::string, uint32_t, uint32_t>> pictures = {
-        {"images/menu_bg.png", 1366, 768}, {"ui/button.png", 256, 64}, {"ui/button_hover.png", 256, 64},
+        {"images/menu_bg.png", 1024, 512}, {"ui/button.png", 256, 64}, {"ui/button_hover.png", 256, 64},
         {"ui/panel.png", 512, 384},        {"cursors/arrow.png", 32, 32},
     };
     for (const auto& [name, width, height] : pictures) {

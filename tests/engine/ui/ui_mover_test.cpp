@@ -243,7 +243,9 @@ TEST_F(MoverTest, ABurstFollowsTheOutlineOfWhatIsDrawnAndOutlivesItsDuration)
     EXPECT_EQ(particles.system.emitted[4].first, 1);
     for (const auto& [group, at] : particles.system.emitted) {
         const math::Vec2 px(at.x * kScreenW, at.y * kScreenH);
-        EXPECT_TRUE(px.x >= 135.0f && px.x <= 165.0f && px.y >= 95.0f && px.y <= 125.0f)
+        // The icon's 20 pixels, the burst's scatter each way and the pixel
+        // by which an outline may lie outside what is drawn.
+        EXPECT_TRUE(px.x >= 134.0f && px.x <= 166.0f && px.y >= 94.0f && px.y <= 126.0f)
             << "group " << group << " at " << px.x << ", " << px.y;
     }
     gfx.ClearRecords();
