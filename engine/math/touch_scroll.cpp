@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/input/mouse.h"
-#include "engine/math/colour.h"
 #include "engine/math/screen_metrics.h"
+#include "engine/math/touch_scroll_steps.h"
 #include "engine/render/graphics.h"
 #include "engine/render/graphics_types.h"
 #include "engine/util/frame_timer.h"
@@ -12,20 +12,16 @@
 
 namespace {
 
-// Speeds and positions below this count as arrived.
-constexpr float kStopThreshold = 0.0001f;
-// A settle step this small lands on the bound.
-constexpr float kSnapStep = 0.00001f;
-// Per-update decay of the drag velocity, the fling velocity and the zoom rate.
-constexpr float kDragDecay = 0.4f;
-constexpr float kFlingDecay = 0.95f;
+using math::touch::kDragDecay;
+using math::touch::kFlingDecay;
+using math::touch::kSpring;
+using math::touch::kStopSpeed;
+
+// Per-update decay of the zoom rate.
 constexpr float kZoomRateDecay = 0.4f;
-// Spring strength towards a violated bound (times dt), of the glide towards
-// its target, and of the zoom towards its target.
-constexpr float kSpring = 5.0f;
+// Rates of the glide towards its target and of the zoom towards its target.
 constexpr float kGlideRate = 4.0f;
 constexpr float kZoomToRate = 3.0f;
-constexpr float kFadeSeconds = 0.5f;
 // Scroll-bar geometry in pixels.
 constexpr float kBarThickness = 6.0f;
 constexpr float kBarEdgeGap = 2.0f;
@@ -53,51 +49,9 @@ void ClampInto(math::Vec2& p, const math::Vec2& lo, const math::Vec2& hi)
     p.y = ClampAxis(p.y, lo.y, hi.y);
 }
 
-bool AxisInRange(float value, float lo, float hi) { return lo <= value && value <= hi; }
-
 bool InRange(const math::Vec2& p, const math::Vec2& lo, const math::Vec2& hi)
 {
-    return AxisInRange(p.x, lo.x, hi.x) && AxisInRange(p.y, lo.y, hi.y);
-}
-
-// One axis of the settle state: a step of k times the distance towards the
-// bound the position lies beyond.
-void SettleAxis(float& p, float lo, float hi, float k)
-{
-    if (AxisInRange(p, lo, hi))
-        return;
-    const float bound = p < lo ? lo : hi;
-    const float step = k * (bound - p);
-    if (std::fabs(step) <= kSnapStep)
-        p = bound;
-    else
-        p += step;
-}
-
-// One axis of the fling: free movement in range, beyond it the speed is
-// dropped and the spring pulls back.
-void FlingAxis(float& p, float& v, bool wasInRange, float lo, float hi, float dt, float k)
-{
-    if (wasInRange) {
-        p += dt * v;
-        return;
-    }
-    v = 0.0f;
-    const float bound = p < lo ? lo : hi;
-    p += k * (bound - p);
-}
-
-// A bar and, one pixel inside it, its dark core; returns the vertices written.
-uint32_t BuildBar(float left, float top, float right, float bottom, float px, float py, uint32_t barColour,
-                  uint32_t innerColour, ScreenVertex* out)
-{
-    const math::Vec2 noUv;
-    uint32_t n = Graphics::BuildQuad(math::Vec2(left, top), math::Vec2(right - left, bottom - top), noUv, noUv,
-                                     barColour, out);
-    n += Graphics::BuildQuad(math::Vec2(left + px, top + py),
-                             math::Vec2(right - left - 2.0f * px, bottom - top - 2.0f * py), noUv, noUv, innerColour,
-                             out + n);
-    return n;
+    return math::AxisInRange(p.x, lo.x, hi.x) && math::AxisInRange(p.y, lo.y, hi.y);
 }
 
 } // namespace
@@ -116,7 +70,7 @@ void TouchScroll::UiCover::Install(UiCover* cover)
 
 TouchScroll::TouchScroll()
 {
-    fadeCounter.Start(kFadeSeconds);
+    fadeCounter.Start(math::touch::kBarFadeSeconds);
 }
 
 void TouchScroll::Reset()
@@ -291,7 +245,7 @@ void TouchScroll::Update(float dt)
 void TouchScroll::StepGlide(float dt, const math::Vec2& lo, const math::Vec2& hi)
 {
     const math::Vec2 d = target - position;
-    if (std::fabs(d.x) < kStopThreshold && std::fabs(d.y) < kStopThreshold) {
+    if (std::fabs(d.x) < kStopSpeed && std::fabs(d.y) < kStopSpeed) {
         position = target;
         state = kIdle;
     } else {
@@ -304,8 +258,8 @@ void TouchScroll::StepGlide(float dt, const math::Vec2& lo, const math::Vec2& hi
 void TouchScroll::StepSettle(float dt, const math::Vec2& lo, const math::Vec2& hi)
 {
     const float k = kSpring * dt;
-    SettleAxis(position.x, lo.x, hi.x, k);
-    SettleAxis(position.y, lo.y, hi.y, k);
+    math::SettleAxis(position.x, lo.x, hi.x, k);
+    math::SettleAxis(position.y, lo.y, hi.y, k);
     if (InRange(position, lo, hi))
         state = kIdle;
 }
@@ -313,12 +267,12 @@ void TouchScroll::StepSettle(float dt, const math::Vec2& lo, const math::Vec2& h
 void TouchScroll::StepFling(float dt, const math::Vec2& lo, const math::Vec2& hi)
 {
     const float k = kSpring * dt;
-    const bool inX = AxisInRange(position.x, lo.x, hi.x);
-    const bool inY = AxisInRange(position.y, lo.y, hi.y);
+    const bool inX = math::AxisInRange(position.x, lo.x, hi.x);
+    const bool inY = math::AxisInRange(position.y, lo.y, hi.y);
     velocity *= kFlingDecay;
-    FlingAxis(position.x, velocity.x, inX, lo.x, hi.x, dt, k);
-    FlingAxis(position.y, velocity.y, inY, lo.y, hi.y, dt, k);
-    if (std::fabs(velocity.x) < kStopThreshold && std::fabs(velocity.y) < kStopThreshold && CanScroll())
+    math::FlingAxis(position.x, velocity.x, inX, lo.x, hi.x, dt, k);
+    math::FlingAxis(position.y, velocity.y, inY, lo.y, hi.y, dt, k);
+    if (std::fabs(velocity.x) < kStopSpeed && std::fabs(velocity.y) < kStopSpeed && CanScroll())
         state = kSettle;
 }
 
@@ -327,7 +281,7 @@ void TouchScroll::StepZoomByRate(float dt)
     zoom = LimitZoom(zoom + zoomRate * dt);
     PlaceAtZoomAnchor();
     zoomRate *= kZoomRateDecay;
-    if (std::fabs(zoomRate) < kStopThreshold) {
+    if (std::fabs(zoomRate) < kStopSpeed) {
         state = kSettle;
         ready = true;
     }
@@ -336,7 +290,7 @@ void TouchScroll::StepZoomByRate(float dt)
 void TouchScroll::StepZoomTo(float dt)
 {
     const float d = zoomTarget - zoom;
-    if (std::fabs(d) < kStopThreshold) {
+    if (std::fabs(d) < kStopSpeed) {
         zoom = zoomTarget;
         state = kSettle;
         ready = true;
@@ -380,13 +334,9 @@ void TouchScroll::Render()
     if (!graphics)
         return;
 
-    // Full strength, then fading to nothing over the second half of the count.
-    float alpha = 0.5f;
-    const float progress = fadeCounter.GetProgress();
-    if (progress > 0.5f)
-        alpha = 0.5f - (2.0f * (progress - 0.5f)) * 0.5f;
-    const uint32_t barColour = math::MakeARGB(0.8f, 0.8f, 0.8f, alpha);
-    const uint32_t innerColour = math::MakeARGB(0.0f, 0.0f, 0.0f, alpha);
+    uint32_t barColour = 0;
+    uint32_t innerColour = 0;
+    math::ScrollBarColours(fadeCounter, barColour, innerColour);
 
     const math::ScreenMetrics& metrics = math::GetScreenMetrics();
     const float px = metrics.invWidth;
@@ -409,7 +359,7 @@ void TouchScroll::Render()
         right = std::fmin(std::fmax(right, lo), up);
         const float bottom = a.y1 - kBarEdgeGap * py;
         const float top = bottom - kBarThickness * py;
-        count += BuildBar(left, top, right, bottom, px, py, barColour, innerColour, vertices + count);
+        count += math::BuildScrollBar(left, top, right, bottom, px, py, barColour, innerColour, vertices + count);
     }
     if (boundsMin.y < hi.y) {
         float top = a.y0 + (position.y / contentH) * areaH;
@@ -420,7 +370,7 @@ void TouchScroll::Render()
         bottom = std::fmin(std::fmax(bottom, lo), up);
         const float right = a.x1 - kBarEdgeGap * px;
         const float left = right - kBarThickness * px;
-        count += BuildBar(left, top, right, bottom, px, py, barColour, innerColour, vertices + count);
+        count += math::BuildScrollBar(left, top, right, bottom, px, py, barColour, innerColour, vertices + count);
     }
     // No bar applies: nothing to draw.
     if (count == 0)

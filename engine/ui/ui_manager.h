@@ -90,7 +90,7 @@ public:
     int32_t PanelIndex(const UIWidget* widget) const;
     // The last panel (the last visible one); null when none.
     UIWidget* TopPanel(bool onlyVisible, int32_t* index = nullptr) const;
-    void BringToFront(UIWidget* widget);
+    void BringToFront(UIWidget* widget) override;
     void SendToBack(UIWidget* widget);
     // Moves a panel to just below another.
     void PlaceBelow(UIWidget* widget, UIWidget* other);
@@ -116,7 +116,7 @@ public:
     // and has no movers.
     bool IsTextInputActive() const;
     // A new capture ends the old one with a release.
-    void SetCapture(UIWidget* widget);
+    void SetCapture(UIWidget* widget) override;
     // Null: the captured widget gets a left release at the pointer and the
     // capture ends. A widget: the capture ends when that widget holds it.
     void ReleaseCapture(UIWidget* widget) override;
@@ -127,7 +127,8 @@ public:
     bool IsPressedBy(int32_t pointer, const UIWidget* widget) const override;
     // The open drop-down list that takes the pointer first; null when none.
     // The widget must implement PopupList.
-    void SetPopup(UIWidget* widget) { popupWidget = widget; }
+    void SetPopup(UIWidget* widget) override { popupWidget = widget; }
+    UIWidget* Popup() const override { return popupWidget; }
     // Texts outside the panels that language and font changes must reach.
     void RegisterText(UIText* text);
     void UnregisterText(UIText* text);

@@ -102,6 +102,9 @@ public:
     void RenderQuarterTurn(bool topLeftGiven);
     // Only the part inside min..max, with its texture window cut to match.
     void RenderClipped(const math::Vec2& min, const math::Vec2& max);
+    // The vertices RenderClipped draws, written to out (room for one quad);
+    // 0 when nothing shows. A quarter-turned sprite is not cut.
+    uint32_t BuildClipped(const math::Vec2& min, const math::Vec2& max, ScreenVertex* out);
     // Fills from..to with copies at the sprite's size, the last row and
     // column cut to what is left; one draw call.
     void RenderTiled(const math::Vec2& from, const math::Vec2& to);

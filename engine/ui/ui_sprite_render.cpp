@@ -129,20 +129,29 @@ void UISprite::RenderQuarterTurn(bool topLeftGiven)
 
 void UISprite::RenderClipped(const math::Vec2& min, const math::Vec2& max)
 {
+    ScreenVertex* vertices = Graphics::GetQuadVertices();
+    Draw(vertices, BuildClipped(min, max, vertices));
+}
+
+uint32_t UISprite::BuildClipped(const math::Vec2& min, const math::Vec2& max, ScreenVertex* out)
+{
     if (quadMode != 0) {
-        Render();
-        return;
+        if (!EnsureTexture())
+            return 0;
+        math::Vec2 uv0, uv1;
+        GetUV(uv0, uv1);
+        return Graphics::BuildQuadByMode(quadMode, pos, size, uv0, uv1, colour, out);
     }
     const float longest = std::max(size.x, size.y);
     if (pos.x + longest < min.x || pos.y + longest < min.y || pos.x > max.x || pos.y > max.y)
-        return;
+        return 0;
     if (size.x <= math::kEpsilon || size.y <= math::kEpsilon || !EnsureTexture())
-        return;
+        return 0;
 
     const math::Vec2 from(std::max(pos.x, min.x), std::max(pos.y, min.y));
     const math::Vec2 to(std::min(pos.x + size.x, max.x), std::min(pos.y + size.y, max.y));
     if (to.x <= from.x || to.y <= from.y)
-        return;
+        return 0;
     // Each cut edge takes its texture coordinate along by the cut fraction.
     const math::Vec2 span = uvMax - uvMin;
     math::Vec2 uv0(uvMin.x + span.x * (from.x - pos.x) / size.x, uvMin.y + span.y * (from.y - pos.y) / size.y);
@@ -160,13 +169,10 @@ void UISprite::RenderClipped(const math::Vec2& min, const math::Vec2& max)
 
     // A quad cut at its left or top edge must not be moved onto whole
     // pixels, or the cut edge would wander away from the clip line.
-    const bool snap = Graphics::PixelSnap;
+    Restore<bool> snap(Graphics::PixelSnap);
     if (from.x > pos.x || from.y > pos.y)
         Graphics::PixelSnap = false;
-    ScreenVertex* vertices = Graphics::GetQuadVertices();
-    const uint32_t count = Graphics::BuildQuad(from, to - from, uv0, uv1, colour, vertices);
-    Graphics::PixelSnap = snap;
-    Draw(vertices, count);
+    return Graphics::BuildQuad(from, to - from, uv0, uv1, colour, out);
 }
 
 void UISprite::RenderTiled(const math::Vec2& from, const math::Vec2& to)

@@ -485,6 +485,15 @@ protected:
     // and clipped to a rectangle when one is given.
     void DrawStateSprite(UISprite& sprite, uint32_t argb, const math::Vec2& at, const math::Vec2* clipMin = nullptr,
                          const math::Vec2* clipMax = nullptr);
+    // The same with a size of its own (a slider's knob, a drop-down's button).
+    void DrawStateSprite(UISprite& sprite, uint32_t argb, const math::Vec2& at, const math::Vec2& extent,
+                         const math::Vec2* clipMin = nullptr, const math::Vec2* clipMax = nullptr);
+    // The steps of Render that kinds replace: the background (the state
+    // image and its fade) and the text over it.
+    virtual void DrawBackground();
+    virtual void DrawText();
+    // A name of the clone series, for the kinds' own clones.
+    static std::string NextCloneName();
     // The text element takes the widget's rectangle.
     void UpdateTextRect();
 

@@ -108,11 +108,11 @@ bool UIWidget::Render(bool force)
         first->PreRender();
     if (!first || first->drawWidgetImage) {
         PreRender();
-        RenderBackground(pos_, nullptr, nullptr);
+        DrawBackground();
         PostRender();
     }
     if (!first || first->drawWidgetContent) {
-        text.Render(renderOffset, renderScale);
+        DrawText();
         VisitChildren(false, [&](UIWidget* child) {
             child->SetRenderTransform(renderOffset, renderScale);
             child->Render(force);
@@ -122,6 +122,16 @@ bool UIWidget::Render(bool force)
     if (first)
         first->PostRender();
     return true;
+}
+
+void UIWidget::DrawBackground()
+{
+    RenderBackground(pos_, nullptr, nullptr);
+}
+
+void UIWidget::DrawText()
+{
+    text.Render(renderOffset, renderScale);
 }
 
 void UIWidget::RenderPost()
@@ -156,6 +166,12 @@ void UIWidget::RenderBackgroundFor(const math::Vec2& at, const math::Vec2& clipM
 void UIWidget::DrawStateSprite(UISprite& sprite, uint32_t argb, const math::Vec2& at, const math::Vec2* clipMin,
                                const math::Vec2* clipMax)
 {
+    DrawStateSprite(sprite, argb, at, size_, clipMin, clipMax);
+}
+
+void UIWidget::DrawStateSprite(UISprite& sprite, uint32_t argb, const math::Vec2& at, const math::Vec2& extent,
+                               const math::Vec2* clipMin, const math::Vec2* clipMax)
+{
     const bool flip = sprite.flipH;
     const math::Vec2 uvMin = sprite.uvMin;
     const math::Vec2 uvMax = sprite.uvMax;
@@ -166,13 +182,13 @@ void UIWidget::DrawStateSprite(UISprite& sprite, uint32_t argb, const math::Vec2
     if (tiled) {
         // Tiles keep the picture's own size and fill the widget's rectangle.
         sprite.SetTransform(at, sprite.GetScaledSize(renderScale), 0.0f, argb);
-        sprite.RenderTiled(at, at + size_);
+        sprite.RenderTiled(at, at + extent);
     } else {
         math::Vec2 place = transformed(at);
-        math::Vec2 extent = size_ * renderScale;
-        place = place + extent * ((1.0f - scale) * 0.5f); // scaled about the centre
-        extent = extent * scale;
-        sprite.SetTransform(place, extent, rotation, argb);
+        math::Vec2 drawn = extent * renderScale;
+        place = place + drawn * ((1.0f - scale) * 0.5f); // scaled about the centre
+        drawn = drawn * scale;
+        sprite.SetTransform(place, drawn, rotation, argb);
         if (clipMin && clipMax)
             sprite.RenderClipped(transformed(*clipMin), transformed(*clipMax));
         else

@@ -52,8 +52,18 @@ public:
     // The widgets pressed with a pointer (0 is the mouse) since its last press.
     virtual void AddPressed(int32_t /*pointer*/, UIWidget* /*widget*/) {}
     virtual bool IsPressedBy(int32_t /*pointer*/, const UIWidget* /*widget*/) const { return false; }
+    // Every pointer event goes to this widget alone until it lets go (a
+    // slider being dragged).
+    virtual void SetCapture(UIWidget* /*widget*/) {}
     // Ends the mouse capture when this widget holds it.
     virtual void ReleaseCapture(UIWidget* /*widget*/) {}
+    // The widget whose list is open over the screen (popup_list.h); null
+    // unregisters. It takes the pointer first while it is registered.
+    virtual void SetPopup(UIWidget* /*widget*/) {}
+    virtual UIWidget* Popup() const { return nullptr; }
+    // Moves a top-level panel to the front of the drawing order; nothing
+    // for any other widget.
+    virtual void BringToFront(UIWidget* /*widget*/) {}
     // A widget was drawn this frame.
     virtual void CountDrawnWidget() {}
     // A widget's mover queue lost a finished mover: hover is due again.

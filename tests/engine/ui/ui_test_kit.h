@@ -54,11 +54,15 @@ public:
     const std::string& DefaultFont() const override { return font; }
     ui::UIWidget* DraggedWidget() const override { return dragged; }
     bool HasTextFocus(const ui::UIText& text) const override { return &text == textFocus; }
+    void SetCapture(ui::UIWidget* widget) override { capture = widget; }
     void ReleaseCapture(ui::UIWidget* widget) override
     {
         if (widget == capture)
             capture = nullptr;
     }
+    void SetPopup(ui::UIWidget* widget) override { popup = widget; }
+    ui::UIWidget* Popup() const override { return popup; }
+    void BringToFront(ui::UIWidget* widget) override { broughtToFront.push_back(widget); }
     void CountDrawnWidget() override { ++drawnWidgets; }
     void OnMoversChanged() override { ++moverChanges; }
     void OnWidgetEvent(int32_t event, ui::UIWidget* widget) override { events.emplace_back(event, widget); }
@@ -71,6 +75,8 @@ public:
     ui::UIWidget* dragged = nullptr;
     const ui::UIText* textFocus = nullptr;
     ui::UIWidget* capture = nullptr;
+    ui::UIWidget* popup = nullptr;
+    std::vector<ui::UIWidget*> broughtToFront;
     int drawnWidgets = 0;
     int moverChanges = 0;
     std::vector<std::pair<int32_t, ui::UIWidget*>> events;
