@@ -8,6 +8,12 @@
 #include "engine/script/script_helper.h"
 #include "engine/ui/screen_variants.h"
 #include "engine/ui/ui_check_box.h"
+#include "engine/ui/ui_dropdown.h"
+#include "engine/ui/ui_list.h"
+#include "engine/ui/ui_progress.h"
+#include "engine/ui/ui_scroll_list.h"
+#include "engine/ui/ui_slider.h"
+#include "engine/ui/ui_touch_scroll.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_shell.h"
@@ -45,6 +51,13 @@ const struct {
     {"widget", &Make<UIWidget>},
     {"panel", &Make<UIPanelWidget>},
     {"checkbox", &Make<UICheckBox>},
+    {"progress", &Make<UIProgress>},
+    {"slider", &Make<UISlider>},
+    {"verslider", &Make<UIVerSlider>},
+    {"dropdown", &Make<UIDropDown>},
+    {"list", &Make<UIListWidget>},
+    {"scrolllist", &Make<UIScrollList>},
+    {"touchscroll", &Make<UITouchScroll>},
 };
 
 } // namespace
