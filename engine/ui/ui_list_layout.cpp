@@ -77,11 +77,12 @@ void UIListWidget::UpdateLayout(bool force)
             // As many cells as fit with room to spare: a line that fills
             // the width exactly is one too many.
             const float cell = columns[0].width;
-            int32_t fit = 1;
-            if (cell + columnSpacing > kEps)
-                while (fit < math::kMaxFitCount &&
-                       static_cast<float>(fit + 1) * cell + static_cast<float>(fit) * columnSpacing < width - kEps)
-                    ++fit;
+            auto fits = [&](int32_t n) {
+                return static_cast<float>(n) * cell + static_cast<float>(n - 1) * columnSpacing < width - kEps;
+            };
+            int32_t fit = std::max(math::FitCount(width + columnSpacing, cell + columnSpacing), 1);
+            while (fit > 1 && !fits(fit))
+                --fit;
             columnCount = fit;
         }
         const int32_t perLine = std::max(columnCount, 1);
