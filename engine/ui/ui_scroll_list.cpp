@@ -108,20 +108,8 @@ void UIScrollList::AddItem(void* value, int32_t index, UIScrollItem::Deleter del
     values_.insert(value);
     itemsAdded_ = true;
     bindDue_ = countsDue_ = true;
-    if (HasFlag(kCanSort))
-        sortDue_ = true;
-    if (!CellSizeKnown() || rows_ == 0 || columns_ == 0)
-        return;
-    // What is in view stays in view: an item that lands before the first
-    // visible column or row pushes the offset on by one cell.
-    const Cell cell = CellOf(at);
-    const Cell first = FirstVisibleCell();
-    math::Vec2 offset = ScrollOffset();
-    if (cell.column < first.column)
-        offset.x += cellSize_.x + spacing_.x;
-    if (cell.row < first.row)
-        offset.y += cellSize_.y + spacing_.y;
-    QueuePlace(offset, math::Vec2(), true);
+    sortDue_ = sortDue_ || HasFlag(kCanSort);
+    KeepInView(at, 1.0f);
 }
 
 void UIScrollList::RemoveItem(int32_t index)
@@ -133,18 +121,32 @@ void UIScrollList::RemoveItem(int32_t index)
     if (item->slot && Resizable())
         Unbind(*item->slot);
     bindDue_ = countsDue_ = true;
-    sortDue_ = HasFlag(kCanSort);
+    sortDue_ = sortDue_ || HasFlag(kCanSort);
     DeleteItem(item, false);
+    KeepInView(index, -1.0f);
+}
+
+void UIScrollList::KeepInView(int32_t index, float sign)
+{
     if (!CellSizeKnown() || rows_ == 0 || columns_ == 0)
         return;
+    // Shifts made in one frame add up: the last one not yet made is moved on.
+    UIScrollAction* pending = actions_.empty() ? nullptr : actions_.back().get();
+    if (pending && (pending->started || !pending->immediate || pending->stepColumns || pending->stepRows))
+        pending = nullptr;
+    math::Vec2 offset = pending ? pending->targetOffset : ScrollOffset();
     const Cell cell = CellOf(index);
-    const Cell first = FirstVisibleCell();
-    math::Vec2 offset = ScrollOffset();
+    const Cell first = FirstCellAt(offset);
+    if (cell.column >= first.column && cell.row >= first.row)
+        return;
     if (cell.column < first.column)
-        offset.x -= cellSize_.x + spacing_.x;
+        offset.x += sign * (cellSize_.x + spacing_.x);
     if (cell.row < first.row)
-        offset.y -= cellSize_.y + spacing_.y;
-    QueuePlace(offset, math::Vec2(), true);
+        offset.y += sign * (cellSize_.y + spacing_.y);
+    if (pending)
+        pending->targetOffset = offset;
+    else
+        QueuePlace(offset, math::Vec2(), true);
 }
 
 void UIScrollList::Clear()
@@ -201,7 +203,7 @@ void UIScrollList::MarkItemChanged(int32_t index)
     item.refill = true;
     item.measure = true;
     bindDue_ = true;
-    sortDue_ = HasFlag(kCanSort);
+    sortDue_ = sortDue_ || HasFlag(kCanSort);
 }
 
 void UIScrollList::SetItemCallback(int32_t number, ItemCallback function, void* user)
@@ -214,7 +216,7 @@ void UIScrollList::SetCompare(Compare function, void* user)
 {
     compare_ = function;
     compareUser_ = user;
-    sortDue_ = HasFlag(kCanSort);
+    sortDue_ = sortDue_ || HasFlag(kCanSort);
 }
 
 int32_t UIScrollList::GetSelectedIndex() const

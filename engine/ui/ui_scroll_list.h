@@ -276,8 +276,9 @@ private:
     // -1 outside the grid; cyclic lists wrap instead.
     int32_t BoundedCellIndex(int32_t row, int32_t column) const;
     Cell CellOf(int32_t index) const;
-    // The first cell in view, from the scroll offset.
+    // The first cell in view, from the scroll offset (or another offset).
     Cell FirstVisibleCell() const;
+    Cell FirstCellAt(const math::Vec2& offset) const;
     math::Vec2 ScrollOffset() const;
     // The offset at which a cell stands first in view.
     math::Vec2 CellOffset(const Cell& cell) const;
@@ -289,6 +290,10 @@ private:
     void Unbind(UIScrollSlot& slot);
     void Fill(UIScrollSlot& slot, UIScrollItem& item);
     void CallItem(int32_t number, UIScrollItem* item);
+    // An item inserted (sign +1) or removed (-1) at the index before the
+    // first cell in view shifts what is in view by a cell: the offset
+    // follows, so that the items in view stay in view.
+    void KeepInView(int32_t index, float sign);
     void DeleteItem(UIScrollItem* item, bool withDeleter);
 
     // --- Scrolling (ui_scroll_list_scroll.cpp) ---

@@ -81,7 +81,11 @@ math::Vec2 UIScrollList::ScrollOffset() const
 
 UIScrollList::Cell UIScrollList::FirstVisibleCell() const
 {
-    const math::Vec2 offset = ScrollOffset();
+    return FirstCellAt(ScrollOffset());
+}
+
+UIScrollList::Cell UIScrollList::FirstCellAt(const math::Vec2& offset) const
+{
     if (!Resizable())
         return Cell{math::FitCount(offset.y, cellSize_.y + spacing_.y),
                     math::FitCount(offset.x, cellSize_.x + spacing_.x)};

@@ -174,6 +174,26 @@ TEST_F(ScrollListTest, OnlyTheSlotsInViewExistAndDraw)
     EXPECT_EQ(fills[0].second, 4);
 }
 
+TEST_F(ScrollListTest, ItemsInViewStayInViewWhenOthersComeOrGoBeforeThem)
+{
+    UIScrollList& list = MakeList(UIScrollList::kCanScrollVert, 20);
+    list.colC = 1;
+    list.Tick(0.0f);
+    list.ScrollTo(9, true);
+    list.Tick(0.0f);
+    ASSERT_EQ(ValueOf(list.GetItemData(Visible(list).front())), 8);
+    list.AddItem(&values[100], 0, nullptr);
+    list.Tick(0.0f);
+    EXPECT_EQ(ValueOf(list.GetItemData(Visible(list).front())), 8);
+    list.RemoveItem(1);
+    list.RemoveItem(1);
+    list.Tick(0.0f);
+    EXPECT_EQ(ValueOf(list.GetItemData(Visible(list).front())), 8);
+    // Items after the view move nothing.
+    list.AddItem(&values[101], -1, nullptr);
+    EXPECT_EQ(list.QueuedMoves(), 0u);
+}
+
 TEST_F(ScrollListTest, TheSpacingSpreadsFewColumnsOverTheWidth)
 {
     UIScrollList& list = MakeList(UIScrollList::kCanScrollVert | UIScrollList::kAutoVisColC, 2, {0.45f, 0.3f});
