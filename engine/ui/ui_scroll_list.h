@@ -285,7 +285,11 @@ private:
     // Where the slot of a cell of the visible window stands relative to
     // the list.
     math::Vec2 SlotPlace(int32_t windowRow, int32_t windowColumn, const Cell& first) const;
+    // A new copy of the sample as a hidden child; null without a sample or
+    // once the slots hold as many widgets as they may.
     UIWidget* NewSlotWidget();
+    // The widgets of one copy of the sample.
+    uint32_t SampleWidgets() const;
     // The item the slot showed no longer shows there.
     void Unbind(UIScrollSlot& slot);
     void Fill(UIScrollSlot& slot, UIScrollItem& item);

@@ -13,9 +13,9 @@ namespace ui {
 namespace {
 
 constexpr float kEps = math::kEpsilon;
-// Slot widgets are copies of the sample's whole tree: a layout that asks
-// for more in view than this gets this many.
-constexpr uint32_t kMaxSlots = 4096;
+// Slot widgets are copies of the sample's whole tree: all slots together
+// hold at most this many widgets, however many cells a layout asks to see.
+constexpr uint32_t kMaxSlotWidgets = 4096;
 
 int32_t CeilDiv(int32_t a, int32_t b)
 {
@@ -287,12 +287,13 @@ void UIScrollList::CountCells()
     }
     visibleColumns_ = static_cast<uint32_t>(std::max(visColumns, 0));
     visibleRows_ = static_cast<uint32_t>(std::max(visRows, 0));
-    if (static_cast<uint64_t>(visibleColumns_) * visibleRows_ > kMaxSlots) {
+    const uint32_t maxSlots = std::max(kMaxSlotWidgets / SampleWidgets(), 1u);
+    if (static_cast<uint64_t>(visibleColumns_) * visibleRows_ > maxSlots) {
         LOG_MSG(util::MSG_ERROR, "ui_scroll_list")
             << "Scroll list " << GetName() << " would show " << visibleColumns_ << " x " << visibleRows_
-            << " cells; it shows at most " << kMaxSlots << "!";
-        visibleColumns_ = std::min(visibleColumns_, kMaxSlots);
-        visibleRows_ = std::max(1u, std::min(visibleRows_, kMaxSlots / std::max(visibleColumns_, 1u)));
+            << " cells; it shows at most " << maxSlots << "!";
+        visibleColumns_ = std::min(visibleColumns_, maxSlots);
+        visibleRows_ = std::max(1u, std::min(visibleRows_, maxSlots / std::max(visibleColumns_, 1u)));
     }
 
     contentSize_ = math::Vec2(spacing_.x * static_cast<float>(columns + 1) + gridX,
@@ -327,10 +328,21 @@ void UIScrollList::UpdateSizes()
 
 // --- Slots -----------------------------------------------------------------------------------
 
+uint32_t UIScrollList::SampleWidgets() const
+{
+    const UIWidget* sample = controls_[kSample];
+    if (!sample)
+        return 1;
+    std::vector<UIWidget*> tree;
+    sample->GetChildren(tree, true);
+    return static_cast<uint32_t>(tree.size()) + 1;
+}
+
 UIWidget* UIScrollList::NewSlotWidget()
 {
     UIWidget* sample = controls_[kSample];
-    if (!sample)
+    const size_t held = slots_.size() + freeSlots_.size();
+    if (!sample || (held + 1) * SampleWidgets() > kMaxSlotWidgets)
         return nullptr;
     UIWidget* widget = sample->CloneTree();
     widget->Hide();
