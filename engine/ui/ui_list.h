@@ -251,7 +251,7 @@ private:
     UIListItem NewCell(bool header) const;
     // Widens the column (and heightens the row) to what the item needs,
     // where they are not fixed.
-    void MeasureItem(UIListItem& item, float& width, float& height, bool gridCell);
+    void MeasureItem(UIListItem& item, float& width, float& height);
     // The visible rows in drawing order: the header, then from vertPos.
     template <typename Visit> void WalkRows(Visit&& visit) const;
     // The step from one row to the next when all have one height; 0 when
@@ -263,7 +263,10 @@ private:
     void ResolveBars();
     // The bar's value against the position it stands for.
     void FollowBar(UIWidget* bar, float& lastValue, int32_t range, int32_t& position, int32_t unit);
+    // The item has a text and the list shows texts.
     bool IsShownItemText(const UIListItem& item) const;
+    // Every item's text translated, looked up and measured again.
+    void RelayoutTexts();
 
     WidgetRefs barRefs_;
 };

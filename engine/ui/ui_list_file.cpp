@@ -248,14 +248,20 @@ UIWidget* UIListWidget::Clone()
     return clone;
 }
 
-void UIListWidget::Relocalise()
+void UIListWidget::RelayoutTexts()
 {
-    UIWidget::Relocalise();
     for (auto& row : rows) {
         row->textElement.Relayout();
         for (UIListItem& cell : row->cells)
             cell.textElement.Relayout();
     }
+    dirty = true; // texts of another length measure anew
+}
+
+void UIListWidget::Relocalise()
+{
+    UIWidget::Relocalise();
+    RelayoutTexts();
 }
 
 void UIListWidget::ReloadLocalizedImages()
@@ -274,12 +280,7 @@ void UIListWidget::ReloadLocalizedImages()
 void UIListWidget::ApplyFont()
 {
     UIWidget::ApplyFont();
-    for (auto& row : rows) {
-        row->textElement.Relayout();
-        for (UIListItem& cell : row->cells)
-            cell.textElement.Relayout();
-    }
-    dirty = true;
+    RelayoutTexts(); // each text looks its font up again by name
 }
 
 } // namespace ui

@@ -44,9 +44,9 @@ void UIListWidget::UpdateLayout(bool force)
         if (variable)
             row->height = 0.0f;
         float& height = variable ? row->height : rowHeight;
-        MeasureItem(*row, columns[0].width, height, grid);
+        MeasureItem(*row, columns[0].width, height);
         for (size_t c = 0; c < row->cells.size() && c + 1 < columns.size(); ++c)
-            MeasureItem(row->cells[c], columns[c + 1].width, height, false);
+            MeasureItem(row->cells[c], columns[c + 1].width, height);
     }
 
     const float width = GetSize().x;
@@ -95,7 +95,7 @@ void UIListWidget::UpdateLayout(bool force)
     horzPos = std::clamp(horzPos, 0, std::max(columnCount - 1, 0));
 }
 
-void UIListWidget::MeasureItem(UIListItem& item, float& width, float& height, bool gridCell)
+void UIListWidget::MeasureItem(UIListItem& item, float& width, float& height)
 {
     const bool widthFixed = width > 0.0f && HasFlag(kFixedWidths);
     const bool heightFixed = height > 0.0f && HasFlag(kFixedRowHeight);
@@ -103,7 +103,7 @@ void UIListWidget::MeasureItem(UIListItem& item, float& width, float& height, bo
         return;
     const math::Vec2 icon = item.icon.HasImage() ? item.icon.size : math::Vec2();
     math::Vec2 need = icon;
-    if (!item.text.empty() && !(gridCell && HasFlag(kDisableText))) {
+    if (IsShownItemText(item)) {
         UIText& element = item.textElement;
         const float line = element.GetFont() ? element.GetFont()->LineHeight() : 0.0f;
         element.SetScale(text.scale);

@@ -106,8 +106,7 @@ bool UIListWidget::Render(bool force)
 
 bool UIListWidget::IsShownItemText(const UIListItem& item) const
 {
-    const bool gridCell = listType == kGrid;
-    return !item.text.empty() && !(gridCell && HasFlag(kDisableText));
+    return !item.text.empty() && !(listType == kGrid && HasFlag(kDisableText));
 }
 
 void UIListWidget::DrawItem(int32_t column, UIListItem& item, const math::Vec2& at, const math::Vec2& extent)
