@@ -151,7 +151,7 @@ bool UIListWidget::WriteProperties(script::WriteLua& writer)
     writer.WriteFloat("ColumnSpacing", columnSpacing);
     if (!dataFont.empty())
         writer.WriteString("DataFont", dataFont);
-    writer.WriteVec4("DataColor", math::UnpackARGB(dataColour));
+    writer.WriteVec4("DataColor", math::ToRGBA(dataColour));
     auto writeFlag = [&](const char* key, bool on) { writer.WriteInt(key, on ? 1 : 0); };
     writeFlag("CanScrollVert", HasFlag(kCanScrollVert));
     writeFlag("CanSort", HasFlag(kCanSort));
@@ -166,7 +166,7 @@ bool UIListWidget::WriteProperties(script::WriteLua& writer)
         writer.WriteInt("ColumnC", columnCount);
         if (!columnFont.empty())
             writer.WriteString("ColumnFont", columnFont);
-        writer.WriteVec4("ColumnColor", math::UnpackARGB(columnColour));
+        writer.WriteVec4("ColumnColor", math::ToRGBA(columnColour));
         writeFlag("ColumnHeaders", HasFlag(kColumnHeaders));
         writeFlag("CanScrollHorz", HasFlag(kCanScrollHorz));
         writeFlag("VariableHeight", HasFlag(kVariableHeight));

@@ -492,8 +492,6 @@ protected:
     // image and its fade) and the text over it.
     virtual void DrawBackground();
     virtual void DrawText();
-    // A name of the clone series, for the kinds' own clones.
-    static std::string NextCloneName();
     // The text element takes the widget's rectangle.
     void UpdateTextRect();
 
