@@ -2,6 +2,7 @@
 
 #include "engine/app/absent_service.h"
 #include "engine/ui/ui_manager.h"
+#include "engine/ui/ui_progress.h"
 #include "engine/ui/ui_version_replacer.h"
 
 namespace app {
@@ -25,9 +26,16 @@ void UiLink::LoadSpriteSet(const std::string& /*file*/) { NoteServiceAbsent("spr
 
 ui::UIWidget* UiLink::LoadPanel(const std::string& file) { return ui::UIManager::Get().LoadPanel(file); }
 
-ui::UIWidget* UiLink::FindProgress(ui::UIWidget& /*panel*/, const std::string& /*name*/) { return nullptr; }
+ui::UIWidget* UiLink::FindProgress(ui::UIWidget& panel, const std::string& name)
+{
+    return panel.FindChildOfKind(name, ui::UIProgress::kKind);
+}
 
-void UiLink::SetProgress(ui::UIWidget& /*progress*/, float /*value*/) {}
+// The loading bar shows every step: no glide toward the value.
+void UiLink::SetProgress(ui::UIWidget& progress, float value)
+{
+    static_cast<ui::UIProgress&>(progress).SetValue(value, true);
+}
 
 void UiLink::SetLoadProgressCallback(ProgressCallback callback, void* user)
 {

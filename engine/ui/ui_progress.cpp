@@ -12,7 +12,6 @@ namespace ui {
 
 namespace {
 
-constexpr int32_t kProgressKind = 2;
 const char* const kTypeNames[] = {"horz", "vert", "fade", "fade_horz", "fade_vert"};
 constexpr int32_t kTypeCount = 5;
 
@@ -35,7 +34,7 @@ uint32_t FadedBy(uint32_t argb, float f)
 
 UIProgress::UIProgress(UIWidget* parent, const std::string& name) : UIWidget(parent, name)
 {
-    kind = kProgressKind;
+    kind = kKind;
 }
 
 const char* UIProgress::TypeName(int32_t type)

@@ -12,6 +12,7 @@ namespace ui {
 
 class UIProgress : public UIWidget {
 public:
+    static constexpr int32_t kKind = 2;
     static constexpr int32_t kFullSprite = 3;
     static constexpr int32_t kEmptySprite = 4;
     enum Type : int32_t { kHorz = 0, kVert = 1, kFade = 2, kFadeHorz = 3, kFadeVert = 4 };

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/ui_version_replacer.h"
 #include "engine/ui/ui_manager.h"
+#include "engine/ui/ui_progress.h"
 #include "engine/audio/audio_host.h"
 #include "engine/lang/str_man.h"
 #include "engine/render/surface.h"
@@ -160,7 +161,8 @@ TEST_F(AppTest, TheProgramsOwnInterfaceTakesTagsAndPanels)
 {
     app::UiLink::Install(nullptr);
     WriteConfig("VersionTags = 'demo;beta'");
-    ASSERT_TRUE(dir_.WriteFile("ui/loading.ui", "Panel = { Name = 'Loading', Type = 'Panel' }"));
+    ASSERT_TRUE(dir_.WriteFile("ui/loading.ui", "Panel = { Name = 'Loading', Type = 'Panel', Children = {"
+                                                "{ Name = 'Bar', Type = 'Progress' } } }"));
     apptest::TestApp& app = MakeApp();
     app.AddVersionTags(); // as Init does, before the configuration adds its own
     app.LoadConfig(GameApp::kConfigFile);
@@ -174,6 +176,10 @@ TEST_F(AppTest, TheProgramsOwnInterfaceTakesTagsAndPanels)
     ui::UIWidget* panel = app::UiLink::Current().LoadPanel("ui/loading.ui");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel, ui::UIManager::Get().FindPanel("Loading"));
+    ui::UIWidget* bar = app::UiLink::Current().FindProgress(*panel, "Bar");
+    ASSERT_NE(bar, nullptr);
+    app::UiLink::Current().SetProgress(*bar, 0.25f);
+    EXPECT_FLOAT_EQ(static_cast<ui::UIProgress*>(bar)->GetValue(true), 0.25f);
     app::UiLink::Current().Shutdown();
     EXPECT_EQ(ui::UIManager::Get().FindPanel("Loading"), nullptr);
     tags.AddTag("", true);
