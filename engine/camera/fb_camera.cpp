@@ -48,10 +48,10 @@ bool FbCamera::End()
     return true;
 }
 
-void FbCamera::Present()
+bool FbCamera::Present()
 {
-    if (Graphics* graphics = Renderer("present"))
-        graphics->Present();
+    Graphics* graphics = Renderer("present");
+    return graphics && graphics->Present();
 }
 
 } // namespace camera

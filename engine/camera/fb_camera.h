@@ -19,8 +19,9 @@ public:
     bool Begin(bool clear) override;
     // EndScene; false without a renderer.
     bool End() override;
-    // Presents the back buffer.
-    virtual void Present();
+    // Presents the back buffer; false when the present failed (the device
+    // is lost) or there is no renderer.
+    virtual bool Present();
 };
 
 } // namespace camera
