@@ -40,8 +40,4 @@ bool WyrApp::PostInit()
     return true;
 }
 
-// The first state, "loading", comes with the game flow manager; until then
-// the game runs without states.
-bool WyrApp::CreateFirstState() { return true; }
-
 std::string WyrApp::GetSaveFileName() const { return "emberlorn3_" + saveFileCode + ".rms"; }

@@ -16,7 +16,6 @@ public:
     bool InitFonts() override;
     bool InitScripts() override;
     bool PostInit() override;
-    bool CreateFirstState() override;
     std::string GetSaveFileName() const override;
     bool MountArchives() override;
 };

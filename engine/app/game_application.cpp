@@ -20,6 +20,8 @@
 #include "engine/camera/fb_camera.h"
 #include "engine/console/console.h"
 #include "engine/dd/dd_man.h"
+#include "engine/gameflow/game_flow_manager.h"
+#include "engine/gameflow/popup_link.h"
 #include "engine/input/auto_reload.h"
 #include "engine/lang/lang_manager.h"
 #include "engine/lang/str_man.h"
@@ -63,6 +65,14 @@ void RegisterShutdown(void (*callback)(), bool early)
         g_app->AddShutdownCallback(callback, early);
 }
 
+// The text key of a queued warning's message.
+std::string WarningKey(int32_t kind)
+{
+    static const char* const keys[] = {"RESOLUTION_TOO_SMALL_TXT", "PORTRAIT_MODE_IS_NOT_SUPPORTED_TXT",
+                                       "NO_SOUND_DETECTED_TXT", "LOW_HARDWARE_SPEC_TXT"};
+    return kind >= 0 && kind < 4 ? keys[kind] : "UNKNOWN_APPWARNING_ERROR";
+}
+
 // The progress frame's step, measured like the frame timer's.
 float ClampedStep(double seconds)
 {
@@ -80,6 +90,8 @@ GameApp::GameApp(WindowHandler* windowHandler, const std::string& /*scriptPath*/
     , views_(std::make_unique<Views>(*this))
 {
     g_app = this;
+    // From here on the window handler's focus notices reach the states.
+    gameflow::GameFlowManager::Connect();
     lang::LangManager::SetFontScriptQuery(&FontScript);
     script::StateCache::Instance().SetShutdownRegistrar(&RegisterShutdown);
 
@@ -108,6 +120,7 @@ GameApp::~GameApp()
     views_.reset();
     script::StateCache::Instance().SetShutdownRegistrar(nullptr);
     lang::LangManager::SetFontScriptQuery(nullptr);
+    gameflow::GameFlowManager::Disconnect();
     if (g_app == this)
         g_app = nullptr;
 }
@@ -246,6 +259,17 @@ bool GameApp::ProgressFrame(void* application)
     return true;
 }
 
+bool GameApp::CreateFirstState()
+{
+    gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
+    if (!flow.Find(kFirstState)) {
+        APP_LOG(util::MSG_COMMENT) << "No first state \"" << kFirstState << "\" is registered: no state to enter";
+        return false;
+    }
+    flow.GoToState(kFirstState, 0.0f);
+    return true;
+}
+
 void GameApp::ReportLoadProgress() { app::UiLink::Current().CallLoadProgressCallback(); }
 
 bool GameApp::Quit()
@@ -341,6 +365,20 @@ void GameApp::AddWarning(int32_t kind)
 {
     if (std::find(warnings.begin(), warnings.end(), kind) == warnings.end())
         warnings.push_back(kind);
+}
+
+void GameApp::ShowMessage()
+{
+    gameflow::PopupLink& popups = gameflow::PopupLink::Current();
+    if (warnings.empty() || popups.CountOpen() > 0)
+        return;
+    const int32_t kind = warnings.front();
+    warnings.erase(warnings.begin());
+    const std::string key = WarningKey(kind);
+    // Only the engine's own warnings are worth showing without a text.
+    if (kind >= 3 && lang::StrMan::Instance().GetString(key, u"").empty())
+        return;
+    popups.ShowPrompt("", key, "OK_TXT");
 }
 
 void GameApp::StartTest(const std::string& argument)

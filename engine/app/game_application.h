@@ -36,6 +36,7 @@ public:
     static constexpr int32_t kDefaultLoadTotal = 1000;
     static constexpr const char* kConfigFile = "config.ini";
     static constexpr const char* kConfigTable = "Config";
+    static constexpr const char* kFirstState = "loading";
 
     // The global application pointer; null before construction and after
     // destruction.
@@ -77,9 +78,17 @@ public:
     virtual bool InitFonts() = 0;
     virtual bool InitScripts() = 0;
     virtual bool PostInit() = 0;
-    virtual bool CreateFirstState() = 0;
+    // Enters the first state, "loading", once the game has registered it;
+    // false when there is none, and the game runs its frames without a state.
+    virtual bool CreateFirstState();
     virtual std::string GetSaveFileName() const = 0;
     virtual bool MountArchives() = 0;
+    // Shows the first queued warning in the prompt box, unless a popup is
+    // open; the rest wait for later calls.
+    virtual void ShowMessage();
+    // False: the application shows its warnings itself; true: the first
+    // state entered once loading is over shows them from its tick.
+    virtual bool ShowsOwnMessages() const { return false; }
     virtual bool AllowFullscreen() const { return true; }
     virtual bool ForceFullscreen() const { return false; }
     // The handler sleeps long per frame while the window is in the background.
