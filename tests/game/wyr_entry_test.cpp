@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/flow_link.h"
+#include "engine/app/game_application.h"
 #include "engine/app/window_handler.h"
+#include "engine/camera/fb_camera.h"
+#include "engine/gameflow/game_flow_manager.h"
 #include "engine/util/log.h"
 #include "game/wyr_entry.h"
 #include "platform/win32/single_instance.h"
@@ -43,6 +46,45 @@ public:
 
 private:
     int quitAt_;
+};
+
+// The game's first state as a test registers it: it draws real frames
+// with the application's camera and, at the frame asked for, quits. What it
+// saw outlives it.
+struct FirstStateSeen {
+    int prepared = 0;
+    int ticks = 0;
+    int presented = 0;
+    bool deleted = false;
+};
+
+class FirstState : public gameflow::GameState {
+public:
+    FirstState(int quitAt, FirstStateSeen& seen) : quitAt_(quitAt), seen_(seen) {}
+    ~FirstState() override { seen_.deleted = true; }
+    void Prepare() override { ++seen_.prepared; }
+    void Tick(float dt) override
+    {
+        GameState::Tick(dt);
+        if (++seen_.ticks == quitAt_) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    }
+    bool Render() override
+    {
+        camera::FbCamera* frame = GameApp::Get()->camera.get();
+        if (!frame || !frame->Begin(true))
+            return false;
+        frame->End();
+        seen_.presented += frame->Present();
+        return true;
+    }
+
+private:
+    int quitAt_;
+    FirstStateSeen& seen_;
 };
 
 class WyrEntryTest : public ::testing::Test {
@@ -85,6 +127,21 @@ TEST_F(WyrEntryTest, RunsFramesUntilAQuitAndShutsDownCleanly)
         EXPECT_NE(log.find("Logfile created"), std::string::npos);
         EXPECT_NE(log.find("Graphics shutdown"), std::string::npos);
     }
+}
+
+TEST_F(WyrEntryTest, TheGameRunsItsFirstStateThroughTheFlowManager)
+{
+    FirstStateSeen seen;
+    gameflow::GameFlowManager::Get().AddState("loading", new FirstState(60, seen));
+    testkit::LogCapture capture;
+    EXPECT_EQ(WyrMain({}), 0);
+    EXPECT_EQ(seen.prepared, 1);
+    EXPECT_EQ(seen.ticks, 60) << "no frame runs after the quit";
+    EXPECT_EQ(seen.presented, 60) << "each of its frames is drawn";
+    EXPECT_TRUE(seen.deleted) << "the shut-down deletes the states";
+    EXPECT_EQ(capture.Count("Entering game state loading", util::MSG_COMMENT), 1);
+    EXPECT_EQ(capture.Count("Exiting game state loading", util::MSG_COMMENT), 1);
+    EXPECT_TRUE(capture.Contains("Gameflow manager shutdown", util::MSG_INIT));
 }
 
 TEST_F(WyrEntryTest, SizeOnTheCommandLine)

@@ -99,7 +99,7 @@ void RecordingGraphics::Clear(uint32_t colour, float z, uint32_t stencil, bool t
 bool RecordingGraphics::Present()
 {
     ++presents;
-    return true;
+    return presentResult;
 }
 
 void RecordingGraphics::SetStageState(uint32_t stage, uint32_t kind, uint32_t value)

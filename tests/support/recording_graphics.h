@@ -78,6 +78,7 @@ public:
     int stencilSets = 0;
     int stencilDisables = 0;
     bool beginSceneResult = true;
+    bool presentResult = true; // false: the present fails, as on a lost device
 
     // Graphics
     bool InitAPI() override { return true; }
