@@ -91,6 +91,8 @@ public:
 
     // --- Mouse and keyboard: passed on to the scene -------------------------------
 
+    // The pointer entering the window keeps the listener's own handling.
+    using input::MouseListener::OnEnter;
     void OnPress(Button button, Pointer pointer) override;
     void OnRelease(Button button, Pointer pointer) override;
     void OnWheel(int32_t step, Pointer pointer) override;
