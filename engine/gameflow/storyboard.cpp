@@ -124,7 +124,9 @@ bool Storyboard::Tick(float dt)
                    current->fromY + t * (current->toY - current->fromY));
         const float u = Fraction(elapsed, current->scaleDuration);
         frontZoom = backZoom = current->scaleFrom + u * (current->scaleTo - current->scaleFrom);
-        if (current->autoAdvance != 0 && t >= 1.0f && u >= 1.0f)
+        // Only once: asked again while the change runs, it would start the
+        // page's exit transition over and over.
+        if (current->autoAdvance != 0 && t >= 1.0f && u >= 1.0f && !IsChanging())
             Next();
     }
     if (scene)
@@ -281,7 +283,7 @@ void Storyboard::DrawImage(Image* image, float x, float y, bool otherBlend)
     }
     ScreenVertex* quad = Graphics::GetQuadVertices();
     Graphics::BuildQuad(position, size, math::Vec2(0.0f, 0.0f), uvMax, 0xFFFFFFFFu, quad);
-    image->Bind(0);
+    graphics->SetTexture(0, image);
     if (otherBlend) {
         graphics->SetRenderState(kRsSrcBlend, kBlendSrcAlpha);
         graphics->SetRenderState(kRsDestBlend, kBlendOne);
