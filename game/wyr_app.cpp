@@ -1,9 +1,13 @@
 #include "game/wyr_app.h"
 
 #include "engine/console/console.h"
+#include "engine/gameflow/game_flow_manager.h"
+#include "engine/gameflow/game_transition.h"
+#include "engine/gameflow/ui_state.h"
 #include "engine/render/font_manager.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
+#include "game/wyr_story_state.h"
 
 namespace {
 
@@ -17,6 +21,7 @@ WyrApp::WyrApp(WindowHandler* handler, const std::string& scriptPath, const std:
 {
     // Loading shows the loading state's own screen, not progress frames.
     progressFramesOff = true;
+    gameflow::GameTransition::SetTimeFactor(kTransitionTimeFactor);
 }
 
 // Without the archive the game reads its files from its folder.
@@ -37,6 +42,25 @@ bool WyrApp::InitScripts() { return true; }
 bool WyrApp::PostInit()
 {
     console::Console::Instance().SetDisabled(true);
+    AddScreens(camera.get());
+    return true;
+}
+
+void WyrApp::AddScreens(camera::FbCamera* frameCamera)
+{
+    gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
+    auto* title = new gameflow::UIState(frameCamera, kTitleFile, "", "");
+    if (flow.AddState(kTitleState, title))
+        title->AddWidgetStateChange("StoryButton", kStoryState, "", {}, {});
+    flow.AddState(kStoryState, new WyrStoryState(frameCamera));
+}
+
+bool WyrApp::CreateFirstState()
+{
+    gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
+    if (flow.Find(kFirstState) || !flow.Find(kTitleState))
+        return GameApp::CreateFirstState();
+    flow.GoToState(kTitleState, 0.0f);
     return true;
 }
 
