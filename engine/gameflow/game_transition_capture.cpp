@@ -8,6 +8,7 @@
 #include "engine/gameflow/game_transition.h"
 #include "engine/gameflow/screen_quads.h"
 #include "engine/gameflow/swirl_grid.h"
+#include "engine/render/font.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_cache.h"
 #include "engine/util/string_utils.h"
@@ -47,7 +48,11 @@ public:
             if (GameState* state = GameFlowManager::Get().GetCurrentState()) {
                 if (tickFirst)
                     state->Tick(0.0f);
+                // Text leaves the picture as opaque as it was cleared.
+                const bool textToCache = Font::TextToCache;
+                Font::TextToCache = true;
                 state->RenderScene(drawUI, drawFront);
+                Font::TextToCache = textToCache;
             }
             picture->EndRender();
         }

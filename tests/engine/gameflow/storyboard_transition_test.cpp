@@ -39,19 +39,26 @@ TEST(StoryboardTransitionTest, AFadeIsHalfDoneAtAFifthOfASecondAndDoneOnTheTickP
     }
 }
 
-TEST(StoryboardTransitionTest, OnDoneRunsInTheTickThatFinishesIt)
+TEST(StoryboardTransitionTest, OnDoneRunsInTheTickThatFinishesItAndAKindIsDeletedWhole)
 {
+    // A kind with a member that needs destruction, held through the base
+    // as the storyboard holds its transitions.
     struct Counted : StoryboardTransition {
-        Counted() { timer.Start(0.1f); }
+        explicit Counted(std::shared_ptr<int> token) : token_(std::move(token)) { timer.Start(0.1f); }
         void OnDone() override { ++done; }
         int done = 0;
+        std::shared_ptr<int> token_;
     };
-    std::unique_ptr<StoryboardTransition> base = std::make_unique<Counted>();
+    auto token = std::make_shared<int>(0);
+    std::unique_ptr<StoryboardTransition> base = std::make_unique<Counted>(token);
     auto& counted = static_cast<Counted&>(*base);
     base->Tick(0.05f);
     EXPECT_EQ(counted.done, 0);
     EXPECT_TRUE(base->Tick(0.06f));
     EXPECT_EQ(counted.done, 1);
+    EXPECT_EQ(token.use_count(), 2);
+    base.reset();
+    EXPECT_EQ(token.use_count(), 1) << "the kind's members went with it";
 }
 
 } // namespace
