@@ -22,6 +22,7 @@
 #include "engine/dd/dd_man.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/popup_link.h"
+#include "engine/gameflow/ui_popup_manager.h"
 #include "engine/input/auto_reload.h"
 #include "engine/lang/lang_manager.h"
 #include "engine/lang/str_man.h"
@@ -92,6 +93,7 @@ GameApp::GameApp(WindowHandler* windowHandler, const std::string& /*scriptPath*/
     g_app = this;
     // From here on the window handler's focus notices reach the states.
     gameflow::GameFlowManager::Connect();
+    gameflow::UIPopupManager::Connect();
     lang::LangManager::SetFontScriptQuery(&FontScript);
     script::StateCache::Instance().SetShutdownRegistrar(&RegisterShutdown);
 
