@@ -123,6 +123,7 @@ GameApp::~GameApp()
     script::StateCache::Instance().SetShutdownRegistrar(nullptr);
     lang::LangManager::SetFontScriptQuery(nullptr);
     gameflow::GameFlowManager::Disconnect();
+    gameflow::UIPopupManager::Disconnect();
     if (g_app == this)
         g_app = nullptr;
 }

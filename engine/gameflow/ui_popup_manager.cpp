@@ -31,6 +31,12 @@ void UIPopupManager::Connect()
         Install(&Get());
 }
 
+void UIPopupManager::Disconnect()
+{
+    if (Installed() == &Get())
+        Install(nullptr);
+}
+
 UIPopupManager::UIPopupManager()
 {
     ui::UIManager::Get().widgetEvents[0].Subscribe(this, &OnWidgetDestroyed, nullptr);

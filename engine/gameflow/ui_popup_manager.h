@@ -55,8 +55,10 @@ public:
     };
 
     static UIPopupManager& Get();
-    // Makes the manager the program's popup link unless one is installed.
+    // Makes the manager the program's popup link unless one is installed;
+    // Disconnect takes it out again.
     static void Connect();
+    static void Disconnect();
 
     ~UIPopupManager() override;
 
