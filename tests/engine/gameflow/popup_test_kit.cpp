@@ -25,8 +25,10 @@ PopupTest::~PopupTest()
 {
     for (auto* event : {&popups.shown, &popups.hidden, &popups.showRequested, &popups.hideRequested})
         event->Unsubscribe(this);
-    // The panels go, and with them every popup, request and button record.
+    // The panels go, and with them every popup, request and button record;
+    // popups whose layout failed stay with the manager until it goes.
     Reset();
+    popups.popups.clear();
     popups.focusPopup = nullptr;
     popups.dimmerClicksClose = false;
     popups.dimmerFadeTime = gameflow::UIPopupManager::kDefaultFadeTime;
