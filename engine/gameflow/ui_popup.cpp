@@ -3,6 +3,7 @@
 #include "engine/app/game_application.h"
 #include "engine/audio/audio.h"
 #include "engine/gameflow/game_flow_manager.h"
+#include "engine/gameflow/navigation_step.h"
 #include "engine/gameflow/ui_popup_animations.h"
 #include "engine/gameflow/ui_popup_manager.h"
 #include "engine/ui/ui_manager.h"
@@ -149,18 +150,9 @@ void UIPopup::Navigate(int32_t horizontal, int32_t vertical, int32_t action)
 {
     if (navigation.empty())
         return;
-    const auto count = static_cast<int32_t>(navigation.size());
-    if (vertical != 0) {
-        navigationIndex += vertical;
-        if (navigationIndex < 0)
-            navigationIndex = count - 1;
-        else if (navigationIndex >= count)
-            navigationIndex = 0;
+    ui::UIWidget* widget = StepNavigation(navigation, navigationIndex, vertical);
+    if (vertical != 0)
         PlaySound("button_rollover");
-    }
-    if (navigationIndex < 0 || navigationIndex >= count)
-        return;
-    ui::UIWidget* widget = navigation[static_cast<size_t>(navigationIndex)];
     if (!widget)
         return;
     for (ui::UIWidget* entry : navigation)
