@@ -419,3 +419,40 @@ TEST_F(PopupManagerTest, NavigationStepsThroughThePopupsListAndPressesWithTheAct
 }
 
 } // namespace
+
+namespace {
+
+// Keeps what a widget binding asks for the state change.
+class BindingTransitions : public gameflow::TransitionLink {
+public:
+    void AddWidgetTransition(ui::UIWidget* widget, const std::string& state, const std::string& secondName,
+                             const FlowCallback& /*before*/, const FlowCallback& done) override
+    {
+        bound = widget->GetName() + " to " + state + " (" + secondName + ")";
+        completion = done;
+    }
+    std::string bound;
+    FlowCallback completion;
+};
+
+TEST_F(PopupManagerTest, ATransitionWidgetClosesItsPopupOnceTheScreenIsCovered)
+{
+    BindingTransitions transitions;
+    gameflow::TransitionLink::Install(&transitions);
+    UIPopup* a = Register("A", R"lua({ Name = "Go", Size = { 0.1, 0.1 } })lua");
+    {
+        testkit::LogCapture log;
+        a->AddTransitionWidget("Gone", "map", "fade", FlowCallback());
+        EXPECT_TRUE(log.Contains("No ui Widget Gone exists in the pupup A"));
+    }
+    a->AddTransitionWidget("Go", "map", "fade", FlowCallback());
+    EXPECT_EQ(transitions.bound, "Go to map (fade)");
+    popups.ShowPopup("A", FlowCallback(), true, false);
+    Frame();
+    transitions.completion(nullptr);
+    Frame();
+    EXPECT_FALSE(a->IsVisible());
+    gameflow::TransitionLink::Install(nullptr);
+}
+
+} // namespace
