@@ -309,6 +309,9 @@ bool UIGraph::WriteProperties(script::WriteLua& writer)
     writer.WriteVec2("TLOffset", tlOffset);
     writer.WriteVec2("BROffset", brOffset);
     writer.WriteFloat("ZeroHeight", zeroHeight);
+    // The range too, so that a layout written back draws the same chart.
+    writer.WriteInt("RangeAuto", rangeAuto ? 1 : 0);
+    writer.WriteVec2("Range", math::Vec2(rangeMin, rangeMax));
     writer.BeginTable("Nodes");
     for (float value : nodes)
         writer.WriteLine(util::Format("%s,", script::WriteLua::FormatFloat(value).c_str()));
