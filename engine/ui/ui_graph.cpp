@@ -15,6 +15,10 @@ namespace {
 
 const math::Vec4 kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 
+// Dots between two nodes: about one per pixel, and no more than a segment
+// across a large screen needs (a broken layout could ask for billions).
+constexpr float kMaxDotsPerSegment = 8192.0f;
+
 // Pixels as screen fractions.
 math::Vec2 Pixels(float x, float y)
 {
@@ -267,7 +271,9 @@ void UIGraph::DrawDots()
         const math::Vec2 a(NodeX(i), points[i]);
         const math::Vec2 b(NodeX(i + 1), points[i + 1]);
         const float rise = std::fabs(b.y - a.y) * static_cast<float>(screen.height);
-        const int32_t m = std::max(2, static_cast<int32_t>(std::max(dxPixels + 2.0f, rise + 2.0f)));
+        const float wanted = std::max(dxPixels + 2.0f, rise + 2.0f);
+        // NaN fails both comparisons and becomes 2.
+        const int32_t m = wanted >= 2.0f ? static_cast<int32_t>(std::min(wanted, kMaxDotsPerSegment)) : 2;
         for (int32_t j = 0; j < m; ++j) {
             const float t = static_cast<float>(j) / static_cast<float>(m);
             point.SetCentreHalf(a + (b - a) * t - halfPixel, pointSize);
