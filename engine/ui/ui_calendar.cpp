@@ -20,13 +20,6 @@ const char16_t* const kWeekdayKeys[7] = {u"WEEKDAY_MONDAY",   u"WEEKDAY_TUESDAY"
 constexpr float kRowLift = 0.05f;
 constexpr float kHeaderShare = 0.8f;
 
-void LoadImage(TrSprite& sprite, const luaplus::Value& table, const char* key)
-{
-    const std::string imageName = script::GetString(table, key, "");
-    if (!imageName.empty())
-        sprite.Create(imageName, math::Vec2(0.0f, 0.0f), math::Vec2(1.0f, 1.0f));
-}
-
 } // namespace
 
 int32_t UICalendar::Today()
@@ -83,10 +76,10 @@ bool UICalendar::Load(const luaplus::Value& table)
         return false;
     // Enough rows to draw, not so many that a broken file stalls each frame.
     weeksCount = std::clamp(script::GetInt(table, "WeeksCount", kDefaultWeeks), 1, 52);
-    LoadImage(weekDayCell, table, "WeekDayCellImage");
-    LoadImage(evenMonthCell, table, "EvenMonthCellImage");
-    LoadImage(oddMonthCell, table, "OddMonthCellImage");
-    LoadImage(todayHighlight, table, "CurDayHightlightImage");
+    weekDayCell.CreateWhole(script::GetString(table, "WeekDayCellImage", ""));
+    evenMonthCell.CreateWhole(script::GetString(table, "EvenMonthCellImage", ""));
+    oddMonthCell.CreateWhole(script::GetString(table, "OddMonthCellImage", ""));
+    todayHighlight.CreateWhole(script::GetString(table, "CurDayHightlightImage", ""));
     StyleLabels();
     return true;
 }

@@ -38,13 +38,6 @@ uint32_t ReadColour(const luaplus::Value& table, const char* key)
     return math::MakeARGB(c.x, c.y, c.z, c.w);
 }
 
-void LoadImage(TrSprite& sprite, const luaplus::Value& table, const char* key)
-{
-    const std::string imageName = script::GetString(table, key, "");
-    if (!imageName.empty())
-        sprite.Create(imageName, math::Vec2(0.0f, 0.0f), math::Vec2(1.0f, 1.0f));
-}
-
 } // namespace
 
 UIGraph::UIGraph(UIWidget* parent, const std::string& name) : UIWidget(parent, name)
@@ -83,22 +76,22 @@ bool UIGraph::Load(const luaplus::Value& table)
     }
     zeroHeight = script::GetFloat(table, "ZeroHeight", 0.0f);
 
-    LoadImage(fill, table, "GraphFillImage");
+    fill.CreateWhole(script::GetString(table, "GraphFillImage", ""));
     fillColour = ReadColour(table, "GraphFillColor");
     fillAdditive = script::GetBool(table, "GraphFillAdditive", false);
-    LoadImage(point, table, "GraphPointImage");
+    point.CreateWhole(script::GetString(table, "GraphPointImage", ""));
     pointColour = ReadColour(table, "GraphPointColor");
     pointAdditive = script::GetBool(table, "GraphPointAdditive", false);
     pointSize = script::GetVec2(table, "GraphPointSize", Pixels(4.0f, 4.0f));
-    LoadImage(column, table, "GraphColumnImage");
+    column.CreateWhole(script::GetString(table, "GraphColumnImage", ""));
     columnColour = script::ReadVec4(table, "GraphColumnColor", kWhite);
     columnWidth = script::GetFloat(table, "GraphColumnWidth", Pixels(1.0f, 0.0f).x);
     columnEvery = script::GetInt(table, "GraphColumnEvery", 1000);
     columnAdditive = script::GetBool(table, "GraphColumnAdditive", false);
-    LoadImage(level, table, "GraphLevelImage");
+    level.CreateWhole(script::GetString(table, "GraphLevelImage", ""));
     levelHeight = script::GetFloat(table, "GraphLevelHeight", Pixels(0.0f, 1.0f).y);
     levelShift = script::GetFloat(table, "GraphLevelYShift", 0.0f);
-    LoadImage(mark, table, "GraphMarkImage");
+    mark.CreateWhole(script::GetString(table, "GraphMarkImage", ""));
     markSize = script::GetVec2(table, "GraphMarkSize", Pixels(8.0f, 8.0f));
 
     fill.SetColour(fillColour);

@@ -38,9 +38,7 @@ bool UIPolyLine::Load(const luaplus::Value& table)
     if (list.IsTable() && count > 1)
         for (int32_t i = 1; i <= count; ++i)
             linePoints.push_back(script::ToVec2(list.Entry(i), math::Vec2()));
-    const std::string image = script::GetString(table, "SegmentImage", "");
-    if (!image.empty())
-        segment.Create(image, math::Vec2(0.0f, 0.0f), math::Vec2(1.0f, 1.0f));
+    segment.CreateWhole(script::GetString(table, "SegmentImage", ""));
     segmentColour = script::ReadVec4(table, "SegmentColor", math::Vec4(1.0f, 1.0f, 1.0f, 1.0f));
     segmentAdditive = script::GetBool(table, "SegmentAdditive", false);
     return true;

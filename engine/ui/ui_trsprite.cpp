@@ -92,6 +92,11 @@ bool TrSprite::Create(const std::string& newName, const math::Vec2& uvMinimum, c
     return loaded;
 }
 
+bool TrSprite::CreateWhole(const std::string& newName)
+{
+    return !newName.empty() && Create(newName, math::Vec2(0.0f, 0.0f), math::Vec2(1.0f, 1.0f));
+}
+
 void TrSprite::SetRect(const math::Vec2& topLeft, const math::Vec2& bottomRight)
 {
     SetCorners(topLeft, math::Vec2(bottomRight.x, topLeft.y), bottomRight, math::Vec2(topLeft.x, bottomRight.y));

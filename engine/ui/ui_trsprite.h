@@ -39,6 +39,9 @@ public:
     // Load, then plain drawing, visible, opaque white corners and the
     // texture window.
     bool Create(const std::string& newName, const math::Vec2& uvMinimum, const math::Vec2& uvMaximum);
+    // Create over the whole image when a name is given (a layout's image
+    // key); an empty name leaves the sprite as it is.
+    bool CreateWhole(const std::string& newName);
     // Lets go of the instance (its reference) or the file image.
     void Release();
 
