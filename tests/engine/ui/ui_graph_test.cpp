@@ -26,8 +26,9 @@ protected:
     // A graph of the given keys at (100, 50) pixels, 400 x 150 pixels.
     ui::UIGraph* LoadGraph(const std::string& keys)
     {
-        ui::UIWidget* panel = Load("ui/graph" + std::to_string(++files_) + ".ui",
-                                   "Panel = { Name = 'Charts" + std::to_string(files_) +
+        const std::string number = std::to_string(++files_);
+        ui::UIWidget* panel = Load("ui/graph" + number + ".ui",
+                                   "Panel = { Name = 'Charts" + number +
                                        "', Children = { { Name = 'Chart', Type = 'Graph', Pos = { 0.1, 0.1 }, "
                                        "Size = { 0.4, 0.3 }, " + keys + " } } }");
         EXPECT_NE(panel, nullptr);
