@@ -101,7 +101,7 @@ public:
 
 private:
     void ComputePoints();
-    // One step of a motion toward `to` (1 rising, 0 dropping).
+    // One step of the rise (rising) or of the drop.
     void StepMotion(float dt, bool rising);
     void DrawFill();
     void DrawColumns();

@@ -64,6 +64,7 @@ public:
     void Render();
     // Each edge's reciprocal depth is its height over `depth`, so that a
     // quad with unequal left and right edges is textured in perspective.
+    // A depth of 0 draws nothing.
     void RenderPerspective(float depth);
 
     bool visible = true;
