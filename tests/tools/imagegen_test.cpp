@@ -1,7 +1,9 @@
 // Runs the imagegen program on small recipes and reads back the pictures
 // with the engine's own decoder.
+#include <bit>
 #include <cstdint>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -233,7 +235,7 @@ TEST(Imagegen, TheDemoArchiveHoldsTheFirstScreensPictures)
     ASSERT_TRUE(archive.Load(archivePath));
     const std::vector<std::tuple<std::string, uint32_t, uint32_t>> pictures = {
         {"images/menu_bg.png", 1024, 512}, {"ui/button.png", 256, 64}, {"ui/button_hover.png", 256, 64},
-        {"ui/panel.png", 512, 384},        {"cursors/arrow.png", 32, 32},
+        {"ui/panel.png", 512, 256},        {"cursors/arrow.png", 32, 32},
     };
     for (const auto& [name, width, height] : pictures) {
         EXPECT_NE(list.out.find(" " + name + "\n"), std::string::npos) << name << "\n" << list.out;
@@ -242,6 +244,20 @@ TEST(Imagegen, TheDemoArchiveHoldsTheFirstScreensPictures)
         const Picture picture = Decode(std::string(reinterpret_cast<const char*>(data.Data()), data.Size()));
         EXPECT_EQ(picture.width, width) << name;
         EXPECT_EQ(picture.height, height) << name;
+    }
+
+    // The renderer shows its error picture in place of a texture whose sides
+    // are not powers of two, so every demo picture must have such sides.
+    std::istringstream lines(list.out);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string name = line.substr(line.rfind(' ') + 1);
+        if (name.size() < 4 || name.compare(name.size() - 4, 4, ".png") != 0)
+            continue;
+        vfs::FileData data;
+        ASSERT_TRUE(archive.ReadEntry(num::HashString(name, true), data)) << name;
+        const Picture picture = Decode(std::string(reinterpret_cast<const char*>(data.Data()), data.Size()));
+        EXPECT_TRUE(std::has_single_bit(picture.width) && std::has_single_bit(picture.height))
+            << name << " is " << picture.width << " x " << picture.height;
     }
 }
 
