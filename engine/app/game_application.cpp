@@ -9,6 +9,7 @@
 #include "engine/app/absent_service.h"
 #include "engine/app/automated_test.h"
 #include "engine/app/cursor_link.h"
+#include "engine/app/script_functions.h"
 #include "engine/app/flow_link.h"
 #include "engine/app/game_application_views.h"
 #include "engine/app/language_name.h"
@@ -176,6 +177,7 @@ bool GameApp::Startup()
     InitFonts();
 
     console::Console& console = console::Console::Instance();
+    console.AddBinder(&app::BindScriptFunctions);
     console.Load(kConsoleScript, kConsoleFont);
     const int32_t consoleKey = ReadConfigInt("RemapConsole", 0);
     if (consoleKey > 0)
