@@ -1,7 +1,12 @@
 #include "game/wyr_app.h"
 
+#include "engine/app/cursor_link.h"
+#include "engine/app/language_switch.h"
+#include "engine/app/window_cursor.h"
+#include "engine/app/window_cursor_manager.h"
 #include "engine/console/console.h"
 #include "engine/render/font_manager.h"
+#include "engine/rms/game_rms.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
 
@@ -17,6 +22,13 @@ WyrApp::WyrApp(WindowHandler* handler, const std::string& scriptPath, const std:
 {
     // Loading shows the loading state's own screen, not progress frames.
     progressFramesOff = true;
+    app::CursorLink::Install(&WindowCursor::Get());
+}
+
+WyrApp::~WyrApp()
+{
+    cursors_.reset();
+    app::CursorLink::Install(nullptr);
 }
 
 // Without the archive the game reads its files from its folder.
@@ -25,6 +37,9 @@ bool WyrApp::MountArchives() { return vfs::VFS::Instance().Mount(kMainArchive, k
 bool WyrApp::InitFonts()
 {
     FontManager::Get().Init(kDefaultFace, kDefaultFontSize, kDefaultFontSize);
+    // The language's own fonts from the font script replace the default.
+    const std::string language = rms ? rms->GetLanguage() : std::string();
+    app::SwitchLanguage(language.empty() ? GetDefaultLanguage() : language);
     LOG_MSG(util::MSG_INIT, "wyr_app") << "Font manager initialized";
     return true;
 }
@@ -37,6 +52,9 @@ bool WyrApp::InitScripts() { return true; }
 bool WyrApp::PostInit()
 {
     console::Console::Instance().SetDisabled(true);
+    cursors_ = std::make_unique<WindowCursorManager>();
+    cursors_->AddCursor("arrow", "arrow", kArrowCursor, "arrow", 0);
+    cursors_->AddCursor("busy", "busy", kBusyCursor, "busy", 1);
     return true;
 }
 
