@@ -24,15 +24,6 @@ constexpr SystemCursor kSystemCursors[WindowCursorManager::kSystemNameCount] = {
     SystemCursor::SizeNorthEastSouthWest, SystemCursor::SizeAll,
 };
 
-SystemCursor SystemCursorOf(const std::string& name)
-{
-    const std::string lower = util::ToLower(name);
-    for (int32_t i = 0; i < WindowCursorManager::kSystemNameCount; ++i)
-        if (lower == WindowCursorManager::kSystemNames[i])
-            return kSystemCursors[i];
-    return SystemCursor::Arrow;
-}
-
 } // namespace
 
 // "size)right" is how the game data has always spelled it.
@@ -41,6 +32,15 @@ const char* const WindowCursorManager::kSystemNames[kSystemNameCount] = {
     "busy",      "invalid",   "size_up",   "size_down", "size_left",  "size)right",
     "size_vert", "size_horz", "size_tlbr", "size_trbl", "size_all",
 };
+
+SystemCursor WindowCursorManager::StandardCursorOf(const std::string& systemName)
+{
+    const std::string lower = util::ToLower(systemName);
+    for (int32_t i = 0; i < kSystemNameCount; ++i)
+        if (lower == kSystemNames[i])
+            return kSystemCursors[i];
+    return SystemCursor::Arrow;
+}
 
 WindowCursorManager* WindowCursorManager::Live() { return g_live; }
 
@@ -171,5 +171,5 @@ void WindowCursorManager::ShowCursor(bool visible) { WindowCursor::Get().SetVisi
 
 void WindowCursorManager::ShowSystemCursor(const WindowCursorMap* record)
 {
-    platform::ShowSystemCursor(SystemCursorOf(record ? record->systemName : std::string()));
+    platform::ShowSystemCursor(StandardCursorOf(record ? record->systemName : std::string()));
 }

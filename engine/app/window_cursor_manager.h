@@ -12,6 +12,7 @@
 
 #include "engine/gameflow/cursor_requests.h"
 #include "engine/num/named_set.h"
+#include "platform/win32/cursor_display.h"
 
 struct WindowCursorMap {
     std::string name;
@@ -26,6 +27,8 @@ public:
     // The standard cursors by name; an unknown name counts as "arrow".
     static constexpr int32_t kSystemNameCount = 17;
     static const char* const kSystemNames[kSystemNameCount];
+    // The standard cursor a system name shows.
+    static platform::SystemCursor StandardCursorOf(const std::string& systemName);
 
     // The live manager, or null.
     static WindowCursorManager* Live();

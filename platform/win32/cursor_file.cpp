@@ -301,7 +301,9 @@ std::unique_ptr<Cursor> Cursor::FromFile(const std::string& path, std::string* r
             image.bgra.data(), int(image.width), int(image.height), 32, int(image.width * 4), SDL_PIXELFORMAT_ARGB8888);
         SDL_Cursor* cursor = surface ? SDL_CreateColorCursor(surface, int(image.hotX), int(image.hotY)) : nullptr;
         SDL_FreeSurface(surface);
-        if (!cursor) {
+        // Where no display shows a pointer (the offscreen driver) the
+        // cursor is read but has nothing to show.
+        if (!cursor && HasVisibleDisplay()) {
             if (reason)
                 *reason = VideoError();
             for (SDL_Cursor* made : frames)
@@ -316,19 +318,23 @@ std::unique_ptr<Cursor> Cursor::FromFile(const std::string& path, std::string* r
 Cursor::~Cursor()
 {
     for (SDL_Cursor* frame : frames_) {
-        if (SDL_GetCursor() == frame)
+        if (frame && SDL_GetCursor() == frame)
             SDL_SetCursor(SDL_GetDefaultCursor());
         SDL_FreeCursor(frame);
     }
 }
 
-void Cursor::Show() const { SDL_SetCursor(Current()); }
+void Cursor::Show() const
+{
+    if (SDL_Cursor* cursor = Current())
+        SDL_SetCursor(cursor);
+}
 
 void Cursor::Advance(float seconds)
 {
     SDL_Cursor* shown = Current();
-    if (timeline_.Advance(seconds) && SDL_GetCursor() == shown)
-        SDL_SetCursor(Current());
+    if (timeline_.Advance(seconds) && shown && SDL_GetCursor() == shown)
+        Show();
 }
 
 } // namespace platform

@@ -66,7 +66,8 @@ private:
 class Cursor {
 public:
     // Null, with the reason, when the file cannot be read or decoded, or the
-    // system cannot make the cursor.
+    // display cannot make the cursor. Where no display shows a pointer the
+    // cursor is made and shows nothing.
     static std::unique_ptr<Cursor> FromFile(const std::string& path, std::string* reason);
     ~Cursor();
     Cursor(const Cursor&) = delete;
