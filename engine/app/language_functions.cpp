@@ -28,6 +28,8 @@ std::string LanguagePath(const std::string& language)
     return app ? app->GetLocalizationPath(language) : "localization/" + language + ".bin";
 }
 
+uint32_t Unsigned(int32_t value) { return value < 0 ? 0u : uint32_t(value); }
+
 } // namespace
 
 bool LoadLanguage(const std::string& language)
@@ -103,11 +105,13 @@ void CreateTrueTypeFont(const std::string& font, const std::string& file, int32_
     const int32_t lineSpacing = languages.GetLineSpace();
     const int32_t charSet = languages.GetCharSet();
     const uint8_t shadow = dropShadow ? 1 : 0;
+    // A negative size from a script must not become a vast one.
+    const uint32_t w = Unsigned(width), h = Unsigned(height), heavy = Unsigned(weight);
     Font* found = fonts.Find(font);
     if (found)
-        found->Setup(file, uint32_t(width), uint32_t(height), uint32_t(weight), charSet, shadow);
+        found->Setup(file, w, h, heavy, charSet, shadow);
     else
-        found = fonts.AddFont(font, file, uint32_t(width), uint32_t(height), shadow, uint32_t(weight), charSet);
+        found = fonts.AddFont(font, file, w, h, shadow, heavy, charSet);
     if (found)
         found->lineSpacing = lineSpacing;
 }

@@ -26,6 +26,13 @@ namespace {
 const math::Vec4 kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 const math::Vec4 kYellow(1.0f, 1.0f, 0.0f, 1.0f);
 
+// A colour of up to four numbers; a missing component counts as 1.
+math::Vec4 Components(const luaplus::Value& colour)
+{
+    return {script::ToFloat(colour.Entry(1), 1.0f), script::ToFloat(colour.Entry(2), 1.0f),
+            script::ToFloat(colour.Entry(3), 1.0f), script::ToFloat(colour.Entry(4), 1.0f)};
+}
+
 // One entry of a language's font set.
 void LoadFont(const luaplus::Value& entry)
 {
@@ -49,7 +56,7 @@ void LoadFont(const luaplus::Value& entry)
     SetFontHighlight(name, highlight.x, highlight.y, highlight.z, highlight.w);
     const luaplus::Value highlights = script::GetField(entry, "Highlights");
     for (int32_t i = 1; highlights.Entry(i).IsTable(); ++i) {
-        const math::Vec4 colour = script::ToVec4(highlights.Entry(i), kWhite);
+        const math::Vec4 colour = Components(highlights.Entry(i));
         AddFontHighlight(name, colour.x, colour.y, colour.z, colour.w);
     }
 }
