@@ -1,5 +1,6 @@
 #include "engine/app/window_cursor.h"
 
+#include "engine/app/ui_link.h"
 #include "engine/app/win32_helpers.h"
 #include "engine/app/window_cursor_fx.h"
 #include "engine/input/mouse.h"
@@ -103,6 +104,8 @@ void WindowCursor::Load()
 
 void WindowCursor::ReadTable()
 {
+    if (vfs::VFS::Instance().Exists(kSpriteList))
+        app::UiLink::Current().LoadSpriteSet(kSpriteList);
     if (!vfs::VFS::Instance().Exists(kTable))
         return;
     std::unique_ptr<luaplus::State> state = script::CreateState(false);

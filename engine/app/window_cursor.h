@@ -34,6 +34,8 @@ class WindowCursor : public app::CursorLink {
 public:
     static constexpr const char* kFolder = "cursors/";
     static constexpr const char* kTable = "cursors/cursors.lua";
+    // Sprite sets the table's images may name.
+    static constexpr const char* kSpriteList = "cursors/sprites.lua";
 
     static WindowCursor& Get();
 

@@ -54,7 +54,8 @@ bool ShowSystemCursor(SystemCursor cursor)
         made[id] = SDL_CreateSystemCursor(id);
     if (!made[id])
         return false;
-    SDL_SetCursor(made[id]);
+    if (SDL_GetCursor() != made[id])
+        SDL_SetCursor(made[id]);
     return true;
 }
 

@@ -326,7 +326,9 @@ Cursor::~Cursor()
 
 void Cursor::Show() const
 {
-    if (SDL_Cursor* cursor = Current())
+    // Shown every frame: only a change reaches the display.
+    SDL_Cursor* cursor = Current();
+    if (cursor && SDL_GetCursor() != cursor)
         SDL_SetCursor(cursor);
 }
 

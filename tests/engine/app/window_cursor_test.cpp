@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/ui_link.h"
 #include "engine/app/window_cursor_manager.h"
 #include "engine/util/log.h"
 #include "platform/win32/cursor_display.h"
@@ -111,8 +112,19 @@ TEST_F(WindowCursorTest, PicturesAloneGiveRecordsWithoutCursorsAndNothingIsAnErr
     EXPECT_TRUE(log_.Contains("No valid cursors loaded!!", util::MSG_ERROR));
 }
 
+// Notes the sprite lists the cursor asks the interface to read.
+class SpriteLists : public app::UiLink {
+public:
+    SpriteLists() { Install(this); }
+    ~SpriteLists() override { Install(nullptr); }
+    void LoadSpriteSet(const std::string& file) override { files.push_back(file); }
+    std::vector<std::string> files;
+};
+
 TEST_F(WindowCursorTest, TheTableWarnsOfUndefinedCursorsAndWithoutImagesKeepsHardwareMode)
 {
+    SpriteLists sprites;
+    Write("sprites.lua", "-- the cursors' sprite sets\n");
     Write("arrow.cur", kStill);
     Write("cursors.lua", "Cursors = { { Name = 'ghost' }, { Name = '' }, { Name = 'arrow' } }\n"
                          "Settings = { ForceCursors = true }\n");
@@ -121,6 +133,7 @@ TEST_F(WindowCursorTest, TheTableWarnsOfUndefinedCursorsAndWithoutImagesKeepsHar
     EXPECT_EQ(log_.Count("is not defined"), 1) << "an empty name is skipped";
     EXPECT_FALSE(cursor->HasSpriteCursors());
     EXPECT_FALSE(cursor->IsSpriteMode()) << "the settings count only with images";
+    EXPECT_EQ(sprites.files, std::vector<std::string>{"cursors/sprites.lua"});
 }
 
 TEST_F(WindowCursorTest, NamesChooseTheCurrentCursorAndHidingCrossesTheShowCounter)
