@@ -5,10 +5,14 @@
 #include "engine/app/window_cursor.h"
 #include "engine/app/window_cursor_manager.h"
 #include "engine/console/console.h"
+#include "engine/gameflow/game_flow_manager.h"
+#include "engine/gameflow/game_transition.h"
+#include "engine/gameflow/ui_state.h"
 #include "engine/render/font_manager.h"
 #include "engine/rms/game_rms.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
+#include "game/wyr_story_state.h"
 
 namespace {
 
@@ -22,6 +26,7 @@ WyrApp::WyrApp(WindowHandler* handler, const std::string& scriptPath, const std:
 {
     // Loading shows the loading state's own screen, not progress frames.
     progressFramesOff = true;
+    gameflow::GameTransition::SetTimeFactor(kTransitionTimeFactor);
     app::CursorLink::Install(&WindowCursor::Get());
 }
 
@@ -55,6 +60,25 @@ bool WyrApp::PostInit()
     cursors_ = std::make_unique<WindowCursorManager>();
     cursors_->AddCursor("arrow", "arrow", kArrowCursor, "arrow", 0);
     cursors_->AddCursor("busy", "busy", kBusyCursor, "busy", 1);
+    AddScreens(camera.get());
+    return true;
+}
+
+void WyrApp::AddScreens(camera::FbCamera* frameCamera)
+{
+    gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
+    auto* title = new gameflow::UIState(frameCamera, kTitleFile, "", "");
+    if (flow.AddState(kTitleState, title))
+        title->AddWidgetStateChange("StoryButton", kStoryState, "", {}, {});
+    flow.AddState(kStoryState, new WyrStoryState(frameCamera));
+}
+
+bool WyrApp::CreateFirstState()
+{
+    gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
+    if (flow.Find(kFirstState) || !flow.Find(kTitleState))
+        return GameApp::CreateFirstState();
+    flow.GoToState(kTitleState, 0.0f);
     return true;
 }
 

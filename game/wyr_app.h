@@ -1,7 +1,8 @@
 #pragma once
-// The game's application: its archives, fonts and save-file name on top of
-// the engine's start-up. The game's data stage, states and screens join it
-// as the hidden-object layer and the game flow come into the program.
+// The game's application: its archives, fonts, save-file name, named
+// cursors and demo screens on top of the engine's start-up. The game's data
+// stage, states and screens join it as the hidden-object layer comes into
+// the program.
 #include <memory>
 #include <string>
 
@@ -13,6 +14,12 @@ class WyrApp : public GameApp {
 public:
     static constexpr const char* kMainArchive = "wy.arc";
     static constexpr const char* kDefaultFace = "DejaVuSans";
+    // The game's screen transitions run at this share of their time.
+    static constexpr float kTransitionTimeFactor = 0.5f;
+    // The demo's title screen: the first state while no loading state is.
+    static constexpr const char* kTitleState = "title";
+    static constexpr const char* kTitleFile = "ui/title.ui";
+    static constexpr const char* kStoryState = "story";
 
     // Cursor identifiers of the game's named cursors.
     static constexpr int32_t kArrowCursor = 0;
@@ -25,6 +32,11 @@ public:
     bool InitFonts() override;
     bool InitScripts() override;
     bool PostInit() override;
+    bool CreateFirstState() override;
+
+    // The demo's screens: the title, whose button tells the story behind a
+    // screen transition, and the story, which fades back to the title.
+    static void AddScreens(camera::FbCamera* frameCamera);
     std::string GetSaveFileName() const override;
     bool MountArchives() override;
 
