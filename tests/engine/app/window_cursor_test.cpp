@@ -11,11 +11,14 @@
 
 #include "engine/app/ui_link.h"
 #include "engine/app/window_cursor_manager.h"
+#include "engine/input/mouse.h"
+#include "engine/math/screen_metrics.h"
 #include "engine/util/log.h"
 #include "platform/win32/cursor_display.h"
 #include "platform/win32/cursor_file.h"
 #include "tests/support/cursor_fixtures.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/recording_graphics.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -134,6 +137,39 @@ TEST_F(WindowCursorTest, TheTableWarnsOfUndefinedCursorsAndWithoutImagesKeepsHar
     EXPECT_FALSE(cursor->HasSpriteCursors());
     EXPECT_FALSE(cursor->IsSpriteMode()) << "the settings count only with images";
     EXPECT_EQ(sprites.files, std::vector<std::string>{"cursors/sprites.lua"});
+}
+
+TEST_F(WindowCursorTest, ATableWithImagesDrawsTheCursorAsASpriteAtItsHotSpot)
+{
+    testkit::RecordingGraphics graphics;
+    graphics.pictures["cursors/hand.png"] = testkit::Picture{64, 32, std::vector<uint32_t>(64 * 32, 0xFFFFFFFFu)};
+    Write("arrow.cur", kStill);
+    Write("cursors.lua", "Cursors = { { Name = 'arrow', Image = 'cursors/hand.png', OffsetX = 200, OffsetY = 150,"
+                         " ClipX = 16 } }\n"
+                         "Settings = { PreferCursors = true }\n");
+    const std::unique_ptr<WindowCursor> cursor = Load();
+    EXPECT_TRUE(cursor->HasSpriteCursors());
+    EXPECT_TRUE(cursor->IsSpriteMode());
+    EXPECT_TRUE(cursor->IsToggleAllowed()) << "preferred, not forced";
+    EXPECT_FALSE(cursor->IsHardwareShown()) << "the system pointer hides for the drawn one";
+    const CursorData& arrow = *cursor->Current();
+    const math::ScreenMetrics& screen = math::GetScreenMetrics();
+    EXPECT_FLOAT_EQ(arrow.hotspot.x, 200.0f * screen.invWidth);
+    EXPECT_FLOAT_EQ(arrow.hotspot.y, 150.0f * screen.invHeight);
+    EXPECT_FLOAT_EQ(arrow.sprite.uvMax.x, 0.25f) << "clipped to its left 16 pixels";
+    EXPECT_FLOAT_EQ(arrow.sprite.uvMax.y, 1.0f);
+
+    graphics.ClearRecords();
+    cursor->Tick(0.016f);
+    cursor->Draw();
+    ASSERT_EQ(graphics.draws.size(), 1u);
+    const math::Vec2 mouse = input::Mouse::Instance().GetCursorPos(0);
+    EXPECT_FLOAT_EQ(arrow.sprite.pos.x, mouse.x - arrow.hotspot.x);
+    EXPECT_FLOAT_EQ(arrow.sprite.pos.y, mouse.y - arrow.hotspot.y);
+    cursor->SetVisible(false, false);
+    cursor->Draw();
+    EXPECT_EQ(graphics.draws.size(), 1u) << "hidden: nothing drawn";
+    cursor->ResetShowCounter();
 }
 
 TEST_F(WindowCursorTest, NamesChooseTheCurrentCursorAndHidingCrossesTheShowCounter)
