@@ -83,6 +83,7 @@ TEST_F(LanguageSwitchTest, ALanguagesSetMakesItsFontsWithTheEntriesDefaults)
     Font* standard = fonts.Find("Default");
     ASSERT_NE(standard, nullptr);
     EXPECT_EQ(fonts.GetDefaultFont(), standard);
+    EXPECT_EQ(standard->faceName, "DejaVuSans") << "without File the face is the file";
     EXPECT_EQ(standard->height, 16u);
     EXPECT_EQ(standard->size, 0u);
     EXPECT_EQ(standard->weight, 500u);
