@@ -12,6 +12,7 @@
 #include "engine/app/flow_link.h"
 #include "engine/app/game_application_views.h"
 #include "engine/app/language_name.h"
+#include "engine/app/script_functions.h"
 #include "engine/rms/game_rms.h"
 #include "engine/app/ui_link.h"
 #include "engine/app/window_handler.h"
@@ -179,6 +180,7 @@ bool GameApp::Startup()
     InitFonts();
 
     console::Console& console = console::Console::Instance();
+    console.AddBinder(&app::BindScriptFunctions);
     console.Load(kConsoleScript, kConsoleFont);
     const int32_t consoleKey = ReadConfigInt("RemapConsole", 0);
     if (consoleKey > 0)
