@@ -12,6 +12,7 @@
 #include "engine/rms/game_rms.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
+#include "game/wyr_loading_state.h"
 #include "game/wyr_story_state.h"
 
 namespace {
@@ -76,10 +77,9 @@ void WyrApp::AddScreens(camera::FbCamera* frameCamera)
 bool WyrApp::CreateFirstState()
 {
     gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
-    if (flow.Find(kFirstState) || !flow.Find(kTitleState))
-        return GameApp::CreateFirstState();
-    flow.GoToState(kTitleState, 0.0f);
-    return true;
+    if (!flow.Find(kFirstState))
+        flow.AddState(kFirstState, new WyrLoadingState(camera.get()));
+    return GameApp::CreateFirstState();
 }
 
 std::string WyrApp::GetSaveFileName() const { return "emberlorn3_" + saveFileCode + ".rms"; }

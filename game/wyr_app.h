@@ -32,6 +32,8 @@ public:
     bool InitFonts() override;
     bool InitScripts() override;
     bool PostInit() override;
+    // Registers the loading screen as the first state (unless one is
+    // registered already), then enters it.
     bool CreateFirstState() override;
 
     // The demo's screens: the title, whose button tells the story behind a

@@ -275,6 +275,18 @@ bool GameApp::CreateFirstState()
     return true;
 }
 
+void GameApp::OnLoaded()
+{
+    initialising = false;
+    if (windowedTooSmallPending)
+        AddWarning(0);
+    if (portraitPending)
+        AddWarning(1);
+    windowedTooSmallPending = portraitPending = false;
+    if (!ShowsOwnMessages())
+        ShowMessage();
+}
+
 void GameApp::ReportLoadProgress() { app::UiLink::Current().CallLoadProgressCallback(); }
 
 bool GameApp::Quit()
