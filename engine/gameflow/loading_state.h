@@ -42,6 +42,7 @@ public:
     struct LoadEntry {
         std::string name;
         int32_t kind;
+        bool operator==(const LoadEntry&) const = default;
     };
 
     static constexpr const char* kLayout = "ui/loading.ui";
