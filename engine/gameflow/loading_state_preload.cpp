@@ -127,6 +127,9 @@ void LoadingState::LoadSpriteList()
     }
     manager.enabled = true;
     ui::SpriteSet::Get().loadOnDemand = SpriteSetSwitch();
+    // The registries install themselves at first use: here, before any
+    // worker, so that widgets never see the install happen.
+    ui::UISkin::GetRegistry();
     // Other threads log all through the run (decoders, the mixer), so the
     // log's lock stays on once switched on; the input buffers need theirs
     // only while a worker may register listeners.
@@ -292,22 +295,10 @@ void LoadingState::ShutdownWorkers()
 
 int32_t LoadingState::ReadUnitTotal() const
 {
-    int32_t total = DefaultUnitTotal();
+    const int32_t total = DefaultUnitTotal();
     const std::string path = UnitFilePath();
-    if (!UsesUnitFile() || path.empty())
-        return total;
-    util::FileIO in;
     std::string bytes;
-    if (in.Open(path, util::FILE_READ | util::FILE_BINARY)) {
-        const uint32_t size = in.GetSize();
-        if (size > 0 && size <= kMaxUnitFileBytes) {
-            bytes.resize(size);
-            if (!in.Read(bytes.data(), size))
-                bytes.clear();
-        }
-        in.Close();
-    }
-    if (bytes.empty())
+    if (!UsesUnitFile() || path.empty() || !util::FileIO::ReadAll(path, kMaxUnitFileBytes, bytes))
         return total;
     // The file lives in the user's folder: text only, in a bare state.
     std::unique_ptr<luaplus::State> state = script::LoadUserText({path, bytes});

@@ -46,6 +46,8 @@ public:
     // Reads a binary record file; false when it is unreadable or damaged
     // (nothing is registered then).
     bool LoadBinary(const std::string& file);
+    // The same with the file's bytes; `file` names it in the log.
+    bool LoadBinaryBytes(std::string_view bytes, const std::string& file);
     // A new instance registered under the name; null when the name is taken,
     // or when its page was to load at once and did not.
     SpriteInstance* AddInstance(const std::string& name, const std::string& file, int32_t spriteC,

@@ -163,17 +163,13 @@ bool SpriteSet::ParseBinary(std::string_view bytes, std::vector<std::unique_ptr<
 
 bool SpriteSet::LoadBinary(const std::string& file)
 {
-    util::FileIO in;
     std::string bytes;
-    if (in.Open(file, util::FILE_READ | util::FILE_BINARY)) {
-        const uint32_t size = in.GetSize();
-        if (size > 0 && size <= kMaxBinaryBytes) {
-            bytes.resize(size);
-            if (!in.Read(bytes.data(), size))
-                bytes.clear();
-        }
-        in.Close();
-    }
+    util::FileIO::ReadAll(file, kMaxBinaryBytes, bytes);
+    return LoadBinaryBytes(bytes, file);
+}
+
+bool SpriteSet::LoadBinaryBytes(std::string_view bytes, const std::string& file)
+{
     std::vector<std::unique_ptr<SpriteInstance>> records;
     if (!ParseBinary(bytes, records)) {
         SET_LOG(util::MSG_ERROR) << "Unable to load sprite binary " << file << ": not a sprite record file of version "

@@ -1,36 +1,16 @@
-// Reads arbitrary bytes as a binary sprite-record file through the sprite
+// Reads arbitrary bytes as a binary sprite-record file into the sprite
 // set, then asks every registered instance for its frames, its clock and
 // its page. Sprite files come from outside: nothing here may crash, and a
 // file is taken whole or not at all.
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/ui/sprite_set.h"
 #include "engine/util/log.h"
 #include "tests/support/recording_graphics.h"
 
 namespace {
-
-std::string g_path;
-
-void RemoveTempFile() { unlink(g_path.c_str()); }
-
-bool MakeTempFile()
-{
-    const char* folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::getenv("TMPDIR");
-    std::string pattern = std::string(folder ? folder : "/tmp") + "/sprite_set_fuzz_XXXXXX";
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0)
-        return false;
-    close(fd);
-    g_path = pattern;
-    std::atexit(&RemoveTempFile);
-    return true;
-}
 
 void Exercise(ui::SpriteInstance& instance)
 {
@@ -52,10 +32,6 @@ void Exercise(ui::SpriteInstance& instance)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     util::Log::Instance().queueWhileClosed = false;
-    if (!MakeTempFile()) {
-        std::perror("sprite_set_fuzz: mkstemp");
-        std::abort();
-    }
     return 0;
 }
 
@@ -66,22 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static testkit::RecordingGraphics gfx(1000, 500);
     gfx.pictures["a.png"] = testkit::Picture{4, 4, std::vector<uint32_t>(16, 0xFFFFFFFFu)};
 
-    std::FILE* f = std::fopen(g_path.c_str(), "wb");
-    if (!f)
-        std::abort();
-    if (size > 0)
-        std::fwrite(data, 1, size, f);
-    std::fclose(f);
-
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     ui::SpriteSet set;
-    const bool read = set.LoadBinary(g_path);
+    const bool read = set.LoadBinaryBytes(bytes, "fuzz.bin");
     const uint64_t expected = size >= 12 ? (size - 12) / ui::SpriteSet::kBinaryRecordSize : 0;
     if (!read && set.Count() != 0)
         std::abort(); // a refused file registers nothing
     if (read && set.Count() > expected)
         std::abort();
     std::vector<std::unique_ptr<ui::SpriteInstance>> records;
-    if (ui::SpriteSet::ParseBinary(std::string_view(reinterpret_cast<const char*>(data), size), records) != read)
+    if (ui::SpriteSet::ParseBinary(bytes, records) != read)
         std::abort();
     for (const auto& record : records) {
         if (record->name.size() > 63 || record->file.size() > 63 || record->refCount != 0 || record->page)
