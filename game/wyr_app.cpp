@@ -61,8 +61,14 @@ bool WyrApp::PostInit()
     cursors_ = std::make_unique<WindowCursorManager>();
     cursors_->AddCursor("arrow", "arrow", kArrowCursor, "arrow", 0);
     cursors_->AddCursor("busy", "busy", kBusyCursor, "busy", 1);
-    AddScreens(camera.get());
     return true;
+}
+
+// The loading state hands over here once its preloading is done.
+void WyrApp::OnLoaded()
+{
+    AddScreens(camera.get());
+    GameApp::OnLoaded();
 }
 
 void WyrApp::AddScreens(camera::FbCamera* frameCamera)

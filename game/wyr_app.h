@@ -35,6 +35,8 @@ public:
     // Registers the loading screen as the first state (unless one is
     // registered already), then enters it.
     bool CreateFirstState() override;
+    // Registers the game's screens once loading is done.
+    void OnLoaded() override;
 
     // The demo's screens: the title, whose button tells the story behind a
     // screen transition, and the story, which fades back to the title.
