@@ -7,6 +7,7 @@
 #include "engine/script/lua_readers.h"
 #include "engine/script/script_helper.h"
 #include "engine/ui/screen_variants.h"
+#include "engine/ui/ui_autoarrange_widget.h"
 #include "engine/ui/ui_check_box.h"
 #include "engine/ui/ui_dropdown.h"
 #include "engine/ui/ui_list.h"
@@ -58,6 +59,7 @@ const struct {
     {"list", &Make<UIListWidget>},
     {"scrolllist", &Make<UIScrollList>},
     {"touchscroll", &Make<UITouchScroll>},
+    {"autoarrange", &Make<UIAutoarrangeWidget>},
 };
 
 } // namespace
