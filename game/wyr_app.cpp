@@ -2,6 +2,7 @@
 
 #include "engine/console/console.h"
 #include "engine/render/font_manager.h"
+#include "engine/ui/ui_notifications.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
 
@@ -17,6 +18,8 @@ WyrApp::WyrApp(WindowHandler* handler, const std::string& scriptPath, const std:
 {
     // Loading shows the loading state's own screen, not progress frames.
     progressFramesOff = true;
+    // Bad data found while starting up waits for the notification box.
+    ui::UINotifications::Get().Listen();
 }
 
 // Without the archive the game reads its files from its folder.
@@ -33,11 +36,22 @@ bool WyrApp::InitFonts()
 // which this program does not have yet: there is nothing to load here.
 bool WyrApp::InitScripts() { return true; }
 
-// The console is a developer tool: its key never opens it in the game.
+// The console is a developer tool: its key never opens it in the game. The
+// notification box is one too: shown only in development runs.
 bool WyrApp::PostInit()
 {
     console::Console::Instance().SetDisabled(true);
+    if (ReadConfigBool("DevNotifications", false))
+        ui::UINotifications::Get().CreatePanel();
+    else
+        ui::UINotifications::Get().Stop();
     return true;
+}
+
+bool WyrApp::Shutdown()
+{
+    ui::UINotifications::Get().Stop();
+    return GameApp::Shutdown();
 }
 
 std::string WyrApp::GetSaveFileName() const { return "emberlorn3_" + saveFileCode + ".rms"; }

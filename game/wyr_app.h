@@ -15,7 +15,10 @@ public:
 
     bool InitFonts() override;
     bool InitScripts() override;
+    // Applies the development settings: the notification box shows bad
+    // data when the configuration's DevNotifications asks for it.
     bool PostInit() override;
+    bool Shutdown() override;
     std::string GetSaveFileName() const override;
     bool MountArchives() override;
 };

@@ -78,7 +78,8 @@ bool UINotifications::TakeHandOver()
         else
             ++dropped;
     }
-    if (dropped > 0)
+    // Said only where someone watches the box; the log has every entry.
+    if (dropped > 0 && Box())
         LOG_MSG(util::MSG_WARNING, "ui_notifications")
             << "Notification queue full: " << static_cast<int32_t>(dropped) << " messages dropped";
     return !arrived.empty();
