@@ -134,26 +134,25 @@ ParamSet::ParamSetData* ParamSet::AddVec2(const std::string& name, float x, floa
     return record;
 }
 
-ParamSet::ParamSetData* ParamSet::AddInt(const std::string& name, int32_t value, bool overwrite)
+ParamSet::ParamSetData* ParamSet::AddNumber(const std::string& name, float number, int32_t integer, bool overwrite)
 {
     bool added = false;
     ParamSetData* record = Add(name, ParamSetData::kNumber, added);
     if (added || (overwrite && record->type == ParamSetData::kNumber)) {
-        record->integer = value;
-        record->number = static_cast<float>(value);
+        record->number = number;
+        record->integer = integer;
     }
     return record;
 }
 
+ParamSet::ParamSetData* ParamSet::AddInt(const std::string& name, int32_t value, bool overwrite)
+{
+    return AddNumber(name, static_cast<float>(value), value, overwrite);
+}
+
 ParamSet::ParamSetData* ParamSet::AddFloat(const std::string& name, float value, bool overwrite)
 {
-    bool added = false;
-    ParamSetData* record = Add(name, ParamSetData::kNumber, added);
-    if (added || (overwrite && record->type == ParamSetData::kNumber)) {
-        record->number = value;
-        record->integer = Round(value);
-    }
-    return record;
+    return AddNumber(name, value, Round(value), overwrite);
 }
 
 std::string ParamSet::GetString(const std::string& name, const std::string& fallback) const

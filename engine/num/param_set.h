@@ -76,6 +76,7 @@ public:
 
 private:
     ParamSetData* Add(const std::string& name, int32_t type, bool& added);
+    ParamSetData* AddNumber(const std::string& name, float number, int32_t integer, bool overwrite);
     int32_t Round(float value) const;
     void ParseEntry(const std::string& entry);
 };

@@ -19,6 +19,8 @@ constexpr float kItemHeight = 15.0f;
 constexpr float kMarginWidth = 5.0f;
 constexpr float kMarginHeight = 2.0f;
 
+// Any kind answers the search for an existing entry.
+constexpr int32_t kAnyKind = -1;
 // The horizontal slider's kind number.
 constexpr int32_t kSliderKind = 3;
 
@@ -115,13 +117,24 @@ math::Vec2 UICodePanel::SizeOr(const math::Vec2& size) const
     return size.x < 0.0f || size.y < 0.0f ? GetItemSize() : size;
 }
 
-UIWidget* UICodePanel::Adopt(UIWidget* entry)
+template <typename Kind>
+Kind* UICodePanel::NewEntry(const std::string& name, int32_t searchKind, UIWidget*& answer)
 {
+    answer = nullptr;
+    if (!panel)
+        return nullptr;
+    answer = searchKind == kAnyKind ? panel->FindChild(name) : panel->FindChildOfKind(name, searchKind);
+    if (answer)
+        return nullptr;
+    auto* entry = new Kind(panel, name);
     if (!panel->AddChild(entry)) {
-        const std::string name = entry->GetName();
+        // Never left outside the tree: the sibling holding the name answers.
         delete entry;
-        return panel->Find(name);
+        answer = panel->Find(name);
+        return nullptr;
     }
+    entries.push_back(entry);
+    answer = entry;
     return entry;
 }
 
@@ -138,13 +151,10 @@ UIWidget* UICodePanel::AddButton(const std::string& name, const std::string& tex
                                  const math::Vec2& size, const Callback& callback)
 {
     const math::Vec2 extent = SizeOr(size);
-    if (!panel)
-        return nullptr;
-    if (UIWidget* existing = panel->FindChild(name))
-        return existing;
-    UIWidget* entry = new UIWidget(panel, name);
-    if (UIWidget* adopted = Adopt(entry); adopted != entry)
-        return adopted;
+    UIWidget* answer = nullptr;
+    UIWidget* entry = NewEntry<UIWidget>(name, kAnyKind, answer);
+    if (!entry)
+        return answer;
     DressText(*entry, pos, extent);
     entry->SetText(text);
     entry->SetImage(UIWidget::kMouseNone, GetButtonImage());
@@ -152,7 +162,6 @@ UIWidget* UICodePanel::AddButton(const std::string& name, const std::string& tex
     entry->SetImage(UIWidget::kMousePressed, GetButtonClickImage());
     entry->SetTextEditable(false);
     entry->SetEventCallback(kEventLmbRelease, callback.object, callback.function);
-    entries.push_back(entry);
     return entry;
 }
 
@@ -160,18 +169,14 @@ UIWidget* UICodePanel::AddTextEntry(const std::string& name, const math::Vec2& p
                                     const Callback& callback)
 {
     const math::Vec2 extent = SizeOr(size);
-    if (!panel)
-        return nullptr;
-    if (UIWidget* existing = panel->FindChild(name))
-        return existing;
-    UIWidget* entry = new UIWidget(panel, name);
-    if (UIWidget* adopted = Adopt(entry); adopted != entry)
-        return adopted;
+    UIWidget* answer = nullptr;
+    UIWidget* entry = NewEntry<UIWidget>(name, kAnyKind, answer);
+    if (!entry)
+        return answer;
     DressText(*entry, pos, extent);
     entry->SetImage(UIWidget::kMouseNone, GetEntryImage());
     entry->SetTextEditable(true);
     entry->SetEventCallback(kEventTextEnter, callback.object, callback.function);
-    entries.push_back(entry);
     return entry;
 }
 
@@ -179,31 +184,24 @@ UIWidget* UICodePanel::AddLabel(const std::string& name, const std::string& text
                                 const math::Vec2& size)
 {
     const math::Vec2 extent = SizeOr(size);
-    if (!panel)
-        return nullptr;
-    if (UIWidget* existing = panel->FindChild(name))
-        return existing;
-    UIWidget* entry = new UIWidget(panel, name);
-    if (UIWidget* adopted = Adopt(entry); adopted != entry)
-        return adopted;
+    UIWidget* answer = nullptr;
+    UIWidget* entry = NewEntry<UIWidget>(name, kAnyKind, answer);
+    if (!entry)
+        return answer;
     entry->SetTextEditable(false);
     DressText(*entry, pos, extent);
     entry->SetText(text);
     entry->SetImage(UIWidget::kMouseNone, GetLabelImage());
-    entries.push_back(entry);
     return entry;
 }
 
 UIWidget* UICodePanel::AddCheckBox(const std::string& name, const math::Vec2& pos, const Callback& callback,
                                    bool checked)
 {
-    if (!panel)
-        return nullptr;
-    if (UIWidget* existing = panel->FindChildOfKind(name, UICheckBox::kKind))
-        return existing;
-    auto* entry = new UICheckBox(panel, name);
-    if (UIWidget* adopted = Adopt(entry); adopted != entry)
-        return adopted;
+    UIWidget* answer = nullptr;
+    UICheckBox* entry = NewEntry<UICheckBox>(name, UICheckBox::kKind, answer);
+    if (!entry)
+        return answer;
     math::Vec2 size;
     if (!MeasureImage(GetCheckedImage(), size))
         MeasureImage(GetUncheckedImage(), size);
@@ -213,7 +211,6 @@ UIWidget* UICodePanel::AddCheckBox(const std::string& name, const math::Vec2& po
     entry->SetStateImageAt(UICheckBox::kSpriteUnchecked, GetUncheckedImage());
     entry->SetEventCallback(kEventLmbRelease, callback.object, callback.function);
     entry->SetChecked(checked);
-    entries.push_back(entry);
     return entry;
 }
 
@@ -221,19 +218,15 @@ UIWidget* UICodePanel::AddSlider(const std::string& name, const math::Vec2& pos,
                                  const Callback& callback)
 {
     const math::Vec2 extent = SizeOr(size);
-    if (!panel)
-        return nullptr;
-    if (UIWidget* existing = panel->FindChildOfKind(name, kSliderKind))
-        return existing;
-    auto* entry = new UISlider(panel, name);
-    if (UIWidget* adopted = Adopt(entry); adopted != entry)
-        return adopted;
+    UIWidget* answer = nullptr;
+    UISlider* entry = NewEntry<UISlider>(name, kSliderKind, answer);
+    if (!entry)
+        return answer;
     entry->SetSize(extent);
     entry->SetLocalPos(pos);
     entry->SetImage(UIWidget::kMouseNone, GetSliderImage());
     entry->LoadKnobImage(GetSliderKnobImage());
     entry->SetEventCallback(kEventSliderChange, callback.object, callback.function);
-    entries.push_back(entry);
     return entry;
 }
 

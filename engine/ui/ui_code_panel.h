@@ -104,10 +104,12 @@ public:
     bool removePanelOnDestroy = false;
 
 private:
-    // Links a new entry into the panel. When the panel refuses it (a
-    // sibling has the name), the new widget is deleted and the sibling
-    // answered instead.
-    UIWidget* Adopt(UIWidget* entry);
+    // The steps every adder starts with. Without a panel, or when a widget
+    // of the name (of searchKind, -1 for any) is below the panel already,
+    // null with that widget (or null) in answer. Otherwise a new entry of
+    // the kind joins the panel and the entries; when the panel refuses it
+    // (a sibling holds the name) it is deleted and the sibling answered.
+    template <typename Kind> Kind* NewEntry(const std::string& name, int32_t searchKind, UIWidget*& answer);
     // The text element's settings shared by buttons, text entries and labels.
     void DressText(UIWidget& entry, const math::Vec2& pos, const math::Vec2& size);
     math::Vec2 SizeOr(const math::Vec2& size) const;
