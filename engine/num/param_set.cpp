@@ -1,8 +1,10 @@
 #include "engine/num/param_set.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "engine/util/tokenizer.h"
@@ -103,11 +105,17 @@ ParamSet::ParamSetData* ParamSet::Add(const std::string& name, int32_t type, boo
 
 int32_t ParamSet::Round(float value) const
 {
+    double rounded = value;
     switch (roundingMode) {
-    case kRoundHalfUp: return static_cast<int32_t>(std::floor(value + 0.5f));
-    case kRoundUp: return static_cast<int32_t>(std::ceil(value));
-    default: return static_cast<int32_t>(value);
+    case kRoundHalfUp: rounded = std::floor(rounded + 0.5); break;
+    case kRoundUp: rounded = std::ceil(rounded); break;
+    default: rounded = std::trunc(rounded); break;
     }
+    // Numbers beyond the integer range keep its nearest end.
+    if (std::isnan(rounded))
+        return 0;
+    return static_cast<int32_t>(std::clamp(rounded, static_cast<double>(std::numeric_limits<int32_t>::min()),
+                                           static_cast<double>(std::numeric_limits<int32_t>::max())));
 }
 
 ParamSet::ParamSetData* ParamSet::AddString(const std::string& name, const std::string& text)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/num/param_set.h"
@@ -96,7 +97,12 @@ TEST(ParamSet, RoundingModesOfFractions)
     const struct {
         float value;
         int32_t expected[3];
-    } cases[] = {{2.5f, {2, 3, 3}}, {-2.5f, {-2, -2, -2}}, {1.2f, {1, 1, 2}}};
+    } cases[] = {{2.5f, {2, 3, 3}},
+                 {-2.5f, {-2, -2, -2}},
+                 {1.2f, {1, 1, 2}},
+                 // Beyond the integer range: its nearest end.
+                 {1.1e10f, {INT32_MAX, INT32_MAX, INT32_MAX}},
+                 {-1.1e10f, {INT32_MIN, INT32_MIN, INT32_MIN}}};
     for (const auto& c : cases)
         for (int32_t mode = 0; mode < 3; ++mode) {
             num::ParamSet set("", mode);
