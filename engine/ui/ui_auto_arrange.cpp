@@ -146,6 +146,13 @@ void UIAutoArrange::Arrange(const std::string& name)
         Place(*rule);
 }
 
+void UIAutoArrange::RestoreHomes(const std::string& name)
+{
+    if (ArrangeInfo* rule = rules_.Find(name))
+        for (UIAutoArrangeObj* object : rule->objects)
+            object->RestoreHome();
+}
+
 void UIAutoArrange::Build(ArrangeInfo& rule)
 {
     std::vector<UIAutoArrangeObj*>& objects = rule.objects;

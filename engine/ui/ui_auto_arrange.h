@@ -86,6 +86,8 @@ public:
     void Rebuild(const std::string& name);
     // Places the visible widgets; hidden ones are skipped and stay put.
     void Arrange(const std::string& name);
+    // Puts every widget of the rule back where it was registered.
+    void RestoreHomes(const std::string& name);
     const ArrangeInfo* Find(const std::string& name) const { return rules_.Find(name); }
 
     static const char* MethodName(int32_t method);

@@ -29,6 +29,14 @@ bool UIAutoarrangeWidget::Load(const luaplus::Value& table)
     return true;
 }
 
+void UIAutoarrangeWidget::Save(script::WriteLua& writer)
+{
+    UIAutoArrange& arrange = UIAutoArrange::Get();
+    arrange.RestoreHomes(ruleName);
+    UIWidget::Save(writer);
+    arrange.Arrange(ruleName);
+}
+
 bool UIAutoarrangeWidget::WriteProperties(script::WriteLua& writer)
 {
     UIWidget::WriteProperties(writer);

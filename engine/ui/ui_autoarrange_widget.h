@@ -22,6 +22,9 @@ public:
     bool Load(const luaplus::Value& table) override;
     void OnChildAdded(UIWidget* child) override;
     void OnChildRemoved() override;
+    // The children are written where they were registered, not where the
+    // rule placed them: loading the layout again arranges them the same.
+    void Save(script::WriteLua& writer) override;
     bool WriteProperties(script::WriteLua& writer) override;
     void OnChildVisibility(UIWidget* child) override;
 

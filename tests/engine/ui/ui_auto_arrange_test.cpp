@@ -143,9 +143,16 @@ TEST_F(AutoArrangeTest, WidgetArrangesItsChildrenAndHidesWithTheLast)
     EXPECT_TRUE(column->IsVisible());
     EXPECT_NEAR(b->GetPos().y, 0.35f, 1e-5f); // alone, centred in the span
 
+    // Saved, the children stand where the layout put them, and stay arranged.
+    c->Show();
+    EXPECT_NEAR(b->GetPos().y, 0.275f, 1e-5f);
     const std::string saved = uitest::SaveAsPanel(*column);
     EXPECT_NE(saved.find("AlignMethod = \"middle\""), std::string::npos) << saved;
     EXPECT_NE(saved.find("AlignType = \"vert\""), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Pos = { 0.300000, 0.35"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Pos = { 0.300000, 0.5"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("Pos = { 0.300000, 0.27"), std::string::npos) << saved;
+    EXPECT_NEAR(b->GetPos().y, 0.275f, 1e-5f);
 
     // Each instance has a rule of its own, dropped with its children.
     const std::string rule = column->ruleName;
