@@ -45,14 +45,18 @@ bool UIAutoarrangeWidget::WriteProperties(script::WriteLua& writer)
     return true;
 }
 
+// While a layout loads, the children arrive before the widget's own keys:
+// Load builds the rule once they are read.
 void UIAutoarrangeWidget::OnChildAdded(UIWidget*)
 {
-    Rebuild();
+    if (!loading)
+        Rebuild();
 }
 
 void UIAutoarrangeWidget::OnChildRemoved()
 {
-    Rebuild();
+    if (!loading)
+        Rebuild();
 }
 
 void UIAutoarrangeWidget::Rebuild()

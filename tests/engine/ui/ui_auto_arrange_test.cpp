@@ -116,6 +116,25 @@ TEST_F(AutoArrangeTest, NamesOfMethodsAndTypes)
     EXPECT_EQ(UIAutoArrange::TypeFromName(""), UIAutoArrange::kVert);
 }
 
+// The children are loaded before the widget's own keys: only those keys'
+// rule arranges them.
+TEST_F(AutoArrangeTest, ALoadedRowIsArrangedByItsOwnKeysOnly)
+{
+    ui::UIWidget* screen = Load("ui/row.ui", R"lua(Panel = { Name = "Row", Size = { 1, 1 },
+        Children = { { Name = "Buttons", Type = "autoarrange", AlignMethod = "middle", AlignType = "horz",
+                       Size = { 1, 1 },
+                       Children = { { Name = "A", Pos = { 0.1, 0.2 }, Size = { 0.2, 0.1 } },
+                                    { Name = "B", Pos = { 0.4, 0.2 }, Size = { 0.2, 0.1 }, Visible = 0 },
+                                    { Name = "C", Pos = { 0.7, 0.2 }, Size = { 0.2, 0.1 } } } } } })lua");
+    ASSERT_NE(screen, nullptr);
+    ui::UIWidget* a = screen->FindChild("A");
+    ui::UIWidget* c = screen->FindChild("C");
+    EXPECT_NEAR(a->GetPos().x, 0.25f, 1e-5f);
+    EXPECT_NEAR(c->GetPos().x, 0.55f, 1e-5f);
+    EXPECT_NEAR(a->GetPos().y, 0.2f, 1e-6f);
+    EXPECT_NEAR(c->GetPos().y, 0.2f, 1e-6f);
+}
+
 TEST_F(AutoArrangeTest, WidgetArrangesItsChildrenAndHidesWithTheLast)
 {
     ui::UIWidget* screen = Load("ui/pause.ui", R"lua(Panel = { Name = "Pause", Size = { 1, 1 },
