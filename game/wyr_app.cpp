@@ -1,10 +1,19 @@
 #include "game/wyr_app.h"
 
+#include "engine/app/cursor_link.h"
+#include "engine/app/language_switch.h"
+#include "engine/app/window_cursor.h"
+#include "engine/app/window_cursor_manager.h"
 #include "engine/console/console.h"
+#include "engine/gameflow/game_flow_manager.h"
+#include "engine/gameflow/game_transition.h"
+#include "engine/gameflow/ui_state.h"
 #include "engine/render/font_manager.h"
+#include "engine/rms/game_rms.h"
 #include "engine/ui/ui_notifications.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
+#include "game/wyr_story_state.h"
 
 namespace {
 
@@ -18,8 +27,16 @@ WyrApp::WyrApp(WindowHandler* handler, const std::string& scriptPath, const std:
 {
     // Loading shows the loading state's own screen, not progress frames.
     progressFramesOff = true;
+    gameflow::GameTransition::SetTimeFactor(kTransitionTimeFactor);
+    app::CursorLink::Install(&WindowCursor::Get());
     // Bad data found while starting up waits for the notification box.
     ui::UINotifications::Get().Listen();
+}
+
+WyrApp::~WyrApp()
+{
+    cursors_.reset();
+    app::CursorLink::Install(nullptr);
 }
 
 // Without the archive the game reads its files from its folder.
@@ -28,6 +45,9 @@ bool WyrApp::MountArchives() { return vfs::VFS::Instance().Mount(kMainArchive, k
 bool WyrApp::InitFonts()
 {
     FontManager::Get().Init(kDefaultFace, kDefaultFontSize, kDefaultFontSize);
+    // The language's own fonts from the font script replace the default.
+    const std::string language = rms ? rms->GetLanguage() : std::string();
+    app::SwitchLanguage(language.empty() ? GetDefaultLanguage() : language);
     LOG_MSG(util::MSG_INIT, "wyr_app") << "Font manager initialized";
     return true;
 }
@@ -41,10 +61,32 @@ bool WyrApp::InitScripts() { return true; }
 bool WyrApp::PostInit()
 {
     console::Console::Instance().SetDisabled(true);
+    cursors_ = std::make_unique<WindowCursorManager>();
+    cursors_->AddCursor("arrow", "arrow", kArrowCursor, "arrow", 0);
+    cursors_->AddCursor("busy", "busy", kBusyCursor, "busy", 1);
     if (ReadConfigBool("DevNotifications", false))
         ui::UINotifications::Get().CreatePanel();
     else
         ui::UINotifications::Get().Stop();
+    AddScreens(camera.get());
+    return true;
+}
+
+void WyrApp::AddScreens(camera::FbCamera* frameCamera)
+{
+    gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
+    auto* title = new gameflow::UIState(frameCamera, kTitleFile, "", "");
+    if (flow.AddState(kTitleState, title))
+        title->AddWidgetStateChange("StoryButton", kStoryState, "", {}, {});
+    flow.AddState(kStoryState, new WyrStoryState(frameCamera));
+}
+
+bool WyrApp::CreateFirstState()
+{
+    gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
+    if (flow.Find(kFirstState) || !flow.Find(kTitleState))
+        return GameApp::CreateFirstState();
+    flow.GoToState(kTitleState, 0.0f);
     return true;
 }
 

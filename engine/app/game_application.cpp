@@ -12,6 +12,7 @@
 #include "engine/app/flow_link.h"
 #include "engine/app/game_application_views.h"
 #include "engine/app/language_name.h"
+#include "engine/app/script_functions.h"
 #include "engine/rms/game_rms.h"
 #include "engine/app/ui_link.h"
 #include "engine/app/window_handler.h"
@@ -22,6 +23,7 @@
 #include "engine/dd/dd_man.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/popup_link.h"
+#include "engine/gameflow/ui_popup_manager.h"
 #include "engine/input/auto_reload.h"
 #include "engine/lang/lang_manager.h"
 #include "engine/lang/str_man.h"
@@ -92,6 +94,7 @@ GameApp::GameApp(WindowHandler* windowHandler, const std::string& /*scriptPath*/
     g_app = this;
     // From here on the window handler's focus notices reach the states.
     gameflow::GameFlowManager::Connect();
+    gameflow::UIPopupManager::Connect();
     lang::LangManager::SetFontScriptQuery(&FontScript);
     script::StateCache::Instance().SetShutdownRegistrar(&RegisterShutdown);
 
@@ -121,6 +124,7 @@ GameApp::~GameApp()
     script::StateCache::Instance().SetShutdownRegistrar(nullptr);
     lang::LangManager::SetFontScriptQuery(nullptr);
     gameflow::GameFlowManager::Disconnect();
+    gameflow::UIPopupManager::Disconnect();
     if (g_app == this)
         g_app = nullptr;
 }
@@ -176,6 +180,7 @@ bool GameApp::Startup()
     InitFonts();
 
     console::Console& console = console::Console::Instance();
+    console.AddBinder(&app::BindScriptFunctions);
     console.Load(kConsoleScript, kConsoleFont);
     const int32_t consoleKey = ReadConfigInt("RemapConsole", 0);
     if (consoleKey > 0)

@@ -23,8 +23,9 @@
 
 namespace {
 
-// Stands where the game flow manager will: counts the frames and, at the
-// frame asked for, pushes a quit event into the system's queue.
+// Stands in for the game flow manager's frame: counts the frames and, at
+// the frame asked for, pushes a quit event into the system's queue. The
+// manager's shut-down still runs, so the states the game registered go.
 class FrameCounter : public app::FlowLink {
 public:
     explicit FrameCounter(int quitAt) : quitAt_(quitAt) {}
@@ -40,6 +41,8 @@ public:
             SDL_PushEvent(&quit);
         }
     }
+
+    void Shutdown() override { gameflow::GameFlowManager::Get().Shutdown(); }
 
     int frames = 0;
     int32_t width = 0, height = 0;
