@@ -13,10 +13,13 @@
 #include <thread>
 
 #include "engine/app/game_application.h"
+#include "engine/audio/bass_audio.h"
 #include "engine/util/log.h"
+#include "platform/bass/bass.h"
 #include "engine/app/window_handler_win32.h"
 #include "tests/engine/ui/ui_manager_kit.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/sound_fixtures.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -145,6 +148,44 @@ TEST_F(NotificationsTest, ThreeMessagesDismissedByClicks)
     Click(0.9f, 0.9f);
     EXPECT_EQ(Shown(), "");
     EXPECT_TRUE(notes.messages.empty());
+}
+
+// Heard on the sound library's capture device: the box sounds when it
+// appears, not when a message joins a box already showing.
+TEST_F(NotificationsTest, TheBoxSoundsOnlyWhenItAppears)
+{
+    bass::SetCaptureDefault(true);
+    testkit::TempDir sounds;
+    testkit::WorkingFolder folder(sounds.Path());
+    testkit::Tone tone;
+    tone.seconds = 0.05;
+    ASSERT_TRUE(sounds.WriteFile("button_press", testkit::SineWav(tone)));
+    audio::BassAudio& audio = audio::BassAudio::Get();
+    audio.Init("", false);
+    ASSERT_TRUE(audio.IsEnabled());
+    auto heard = [] {
+        EXPECT_TRUE(bass::CaptureRender(44100 / 10));
+        return testkit::Peak(bass::CaptureTake(), 0) > 0.05f;
+    };
+
+    notes.CreatePanel();
+    heard();
+    BadData("one");
+    manager.Tick(0.0f);
+    EXPECT_TRUE(heard());
+    BadData("two");
+    manager.Tick(0.0f);
+    EXPECT_FALSE(heard());
+    EXPECT_EQ(Shown(), Entry("one"));
+    notes.OnPanelClicked();
+    notes.OnPanelClicked();
+    EXPECT_FALSE(heard());
+    BadData("three");
+    manager.Tick(0.0f);
+    EXPECT_TRUE(heard());
+
+    audio.Shutdown();
+    bass::SetCaptureDefault(false);
 }
 
 TEST_F(NotificationsTest, TheHandOverIsBounded)
