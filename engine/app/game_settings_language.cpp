@@ -1,0 +1,205 @@
+// The language chooser: numbered rows of language names and flags over the
+// registry's languages, scrolled by two arrows, the current language
+// highlighted; a click switches the whole interface.
+#include "engine/app/game_settings.h"
+
+#include "engine/app/game_application.h"
+#include "engine/app/settings_link.h"
+#include "engine/lang/lang_manager.h"
+#include "engine/rms/game_rms.h"
+#include "engine/ui/ui_widget.h"
+#include "engine/util/string_utils.h"
+
+namespace {
+
+bool SameName(const std::string& a, const std::string& b) { return util::ToLower(a) == util::ToLower(b); }
+
+// White for the current language, grey for the others.
+void SetRowColour(ui::UIWidget* widget, bool current, bool text)
+{
+    const float level = current ? 1.0f : 0.5f;
+    if (text)
+        widget->SetTextColor(level, level, level, 1.0f);
+    else
+        widget->SetColorRGBA(level, level, level, 1.0f);
+}
+
+// The image of the prefix and the language, else of the prefix and its
+// base language; true when one of them loaded.
+bool SetLanguageImage(ui::UIWidget* widget, const std::string& prefix, const std::string& language)
+{
+    widget->SetImage(0, prefix + language);
+    widget->UpdateSprites(false);
+    if (widget->stateSprites[0].HasImage())
+        return true;
+    const std::string base = lang::LangManager::Instance().GetBaseLanguage(language);
+    if (SameName(base, language))
+        return false;
+    widget->SetImage(0, prefix + base);
+    widget->UpdateSprites(false);
+    return widget->stateSprites[0].HasImage();
+}
+
+} // namespace
+
+void GameSettings::BuildLanguageList(ui::UIWidget* popup, bool bind, bool scrollToCurrent)
+{
+    GameRMS* store = GameApp::GetRMS();
+    if (!popup || !store)
+        return;
+    const lang::LangManager& registry = lang::LangManager::Instance();
+    const std::string current = store->GetLanguage();
+    const std::string alternateFont = GetAlternateLanguageFont();
+    const bool currentEastAsian = registry.IsEastAsia(current);
+    languageRows.clear();
+
+    const auto& languages = registry.Languages();
+    const int32_t count = static_cast<int32_t>(languages.size());
+    if (firstLanguageShown > 0 && firstLanguageShown >= count)
+        firstLanguageShown = std::max(count - 1, 0);
+
+    int32_t currentIndex = -1;
+    int32_t rows = 0;
+    for (int32_t i = 1;; ++i) {
+        ui::UIWidget* row = popup->FindChildFormat("language_%i", i);
+        ui::UIWidget* flag = popup->FindChildFormat("flag_%i", i);
+        if (!row && !flag)
+            break;
+        ++rows;
+        const int32_t index = firstLanguageShown + i - 1;
+        const std::string name = index < count ? languages[index]->name : std::string();
+        const bool isCurrent = !name.empty() && SameName(name, current);
+        if (row) {
+            if (AutoHideLanguageRows())
+                row->SetVisible(!name.empty());
+            if (languageRowFont.empty())
+                languageRowFont = row->GetFontName();
+            if (name.empty()) {
+                row->SetText("");
+            } else {
+                if (LanguageNamesAsImages()) {
+                    row->SetText("");
+                } else {
+                    if (!alternateFont.empty())
+                        row->SetFont(registry.IsEastAsia(name) && !currentEastAsian ? alternateFont
+                                                                                     : languageRowFont);
+                    row->SetText(registry.GetBaseLanguage(name));
+                }
+                SetRowColour(row, isCurrent, true);
+                if (isCurrent)
+                    currentIndex = index;
+                languageRows.push_back({name, row});
+            }
+        }
+        if (flag) {
+            if (name.empty()) {
+                flag->SetImage(0, "");
+            } else {
+                SetLanguageImage(flag, "flag_", name);
+                languageRows.push_back({name, flag});
+            }
+        }
+        if (bind) {
+            if (row)
+                row->SetEventCallback<&GameSettings::OnLanguageSelected>(ui::kEventLmbRelease, this);
+            if (flag)
+                flag->SetEventCallback<&GameSettings::OnLanguageSelected>(ui::kEventLmbRelease, this);
+        }
+        if (LanguageNamesAsImages())
+            if (ui::UIWidget* text = popup->FindChildFormat("loctext_%i", i))
+                FillLanguageImage(text, name, isCurrent);
+    }
+    languageRowsShown = rows;
+
+    if (scrollToCurrent && currentIndex >= 0) {
+        bool moved = false;
+        if (currentIndex < firstLanguageShown) {
+            firstLanguageShown = currentIndex;
+            moved = true;
+        } else if (currentIndex >= firstLanguageShown + languageRowsShown) {
+            firstLanguageShown = currentIndex - languageRowsShown + 1;
+            moved = true;
+        }
+        if (moved) {
+            BuildLanguageList(popup, bind, false);
+            return;
+        }
+    }
+    if (AutoHideLanguageRows()) {
+        if (ui::UIWidget* up = popup->FindChild("arrowup"))
+            up->SetVisible(firstLanguageShown > 0);
+        if (ui::UIWidget* down = popup->FindChild("arrowdown"))
+            down->SetVisible(firstLanguageShown + languageRowsShown - 1 < count - 1);
+    }
+    if (!bind)
+        return;
+    if (ui::UIWidget* ok = popup->FindChild("OkBtn"))
+        ok->SetEventCallback<&GameSettings::OnLanguageOk>(ui::kEventLmbRelease, this);
+    if (ui::UIWidget* up = popup->FindChild("arrowup"))
+        up->SetEventCallback<&GameSettings::OnLanguageUp>(ui::kEventLmbRelease, this);
+    if (ui::UIWidget* down = popup->FindChild("arrowdown"))
+        down->SetEventCallback<&GameSettings::OnLanguageDown>(ui::kEventLmbRelease, this);
+}
+
+void GameSettings::FillLanguageImage(ui::UIWidget* text, const std::string& language, bool current)
+{
+    if (language.empty()) {
+        text->SetImage(0, "");
+        return;
+    }
+    SetLanguageImage(text, "language_", language);
+    SetRowColour(text, current, false);
+}
+
+void GameSettings::RebuildLanguageList()
+{
+    BuildLanguageList(app::SettingsLink::Current().FindPopup(kLanguagePopup, true), false, false);
+}
+
+void GameSettings::OnLanguageOk(int32_t /*event*/, ui::UIWidget* /*widget*/)
+{
+    app::SettingsLink::Current().HidePopup(kLanguagePopup);
+}
+
+void GameSettings::OnLanguageDown(int32_t /*event*/, ui::UIWidget* /*widget*/)
+{
+    const int32_t count = static_cast<int32_t>(lang::LangManager::Instance().Languages().size());
+    if (languageRowsShown > 0 && firstLanguageShown + languageRowsShown - 1 < count - 1) {
+        ++firstLanguageShown;
+        RebuildLanguageList();
+    }
+}
+
+void GameSettings::OnLanguageUp(int32_t /*event*/, ui::UIWidget* /*widget*/)
+{
+    if (firstLanguageShown > 0) {
+        --firstLanguageShown;
+        RebuildLanguageList();
+    }
+}
+
+void GameSettings::OnLanguageSelected(int32_t /*event*/, ui::UIWidget* widget)
+{
+    GameRMS* store = GameApp::GetRMS();
+    if (!store)
+        return;
+    for (const LanguageRow& row : languageRows) {
+        if (row.widget != widget)
+            continue;
+        if (!SameName(row.language, store->GetLanguage())) {
+            // The row's name outlives the rebuild that clears the bindings.
+            const std::string language = row.language;
+            app::SettingsLink::Current().SwitchLanguage(language);
+            if (GameApp* app = GameApp::Get())
+                app->SetWindowTitle(GetFallbackTitle());
+            RebuildLanguageList();
+        }
+        return;
+    }
+}
+
+void GameSettings::OnLanguageButton(int32_t /*event*/, ui::UIWidget* /*widget*/)
+{
+    if (ui::UIWidget* popup = app::SettingsLink::Current().ShowPopup(kLanguagePopup))
+        BuildLanguageList(popup, false, true);
+}
