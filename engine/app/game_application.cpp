@@ -24,6 +24,7 @@
 #include "engine/dd/dd_man.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/popup_link.h"
+#include "engine/gameflow/ui_popup_manager.h"
 #include "engine/input/auto_reload.h"
 #include "engine/lang/lang_manager.h"
 #include "engine/lang/str_man.h"
@@ -94,6 +95,7 @@ GameApp::GameApp(WindowHandler* windowHandler, const std::string& /*scriptPath*/
     g_app = this;
     // From here on the window handler's focus notices reach the states.
     gameflow::GameFlowManager::Connect();
+    gameflow::UIPopupManager::Connect();
     lang::LangManager::SetFontScriptQuery(&FontScript);
     script::StateCache::Instance().SetShutdownRegistrar(&RegisterShutdown);
 
@@ -123,6 +125,7 @@ GameApp::~GameApp()
     script::StateCache::Instance().SetShutdownRegistrar(nullptr);
     lang::LangManager::SetFontScriptQuery(nullptr);
     gameflow::GameFlowManager::Disconnect();
+    gameflow::UIPopupManager::Disconnect();
     if (g_app == this)
         g_app = nullptr;
 }
