@@ -8,11 +8,11 @@
 #include "engine/app/achievements.h"
 #include "engine/app/cursor_link.h"
 #include "engine/app/game_application.h"
-#include "engine/app/settings_link.h"
 #include "engine/app/window_handler.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/bass_audio.h"
 #include "engine/gameflow/popup_link.h"
+#include "engine/gameflow/ui_popup_manager.h"
 #include "engine/lang/lang_manager.h"
 #include "engine/render/graphics.h"
 #include "engine/rms/game_rms.h"
@@ -45,7 +45,7 @@ Achievements* GetAchievements()
 struct PopupRegistration {
     const char* layout;
     const char* closeWidget;
-    int32_t layer;
+    int32_t layer; // with popup layers on
     bool modal;
     bool needsCloseWidget;
 };
@@ -62,36 +62,51 @@ constexpr PopupRegistration kPopups[] = {
 
 // --- Registering the screens --------------------------------------------------------------
 
+ui::UIWidget* GameSettings::ShowScreen(const std::string& popup)
+{
+    gameflow::UIPopup* shown = gameflow::UIPopupManager::Get().ShowPopup(popup, {}, false, true);
+    return shown ? shown->root : nullptr;
+}
+
+ui::UIWidget* GameSettings::FindScreen(const std::string& popup, bool bringToFront)
+{
+    gameflow::UIPopup* found = gameflow::UIPopupManager::Get().FindPopup(popup, bringToFront, false);
+    return found ? found->root : nullptr;
+}
+
+void GameSettings::HideScreen(const std::string& popup) { gameflow::UIPopupManager::Get().HidePopup(popup, {}, false); }
+
 void GameSettings::InitScreens()
 {
-    app::SettingsLink& popups = app::SettingsLink::Current();
+    gameflow::UIPopupManager& popups = gameflow::UIPopupManager::Get();
     for (const PopupRegistration& entry : kPopups) {
-        ui::UIWidget* root = popups.RegisterPopup(entry.layout, entry.closeWidget);
-        if (!root)
+        gameflow::UIPopup* popup = popups.RegisterPopup(entry.layout, entry.closeWidget);
+        if (!popup)
             continue;
-        app::SettingsLink::PopupOptions options;
-        options.layer = popups.UsesPopupLayers() ? entry.layer : 0;
-        options.modal = entry.modal;
-        // A popup that needs a close widget stays closable only with one.
-        const bool hasCloseWidget = *entry.closeWidget && root->FindChild(entry.closeWidget);
-        options.needsCloseWidget = entry.needsCloseWidget;
-        options.closableByBackKey = !entry.needsCloseWidget || hasCloseWidget;
-        popups.SetPopupOptions(root->GetName(), options);
+        if (popups.layering)
+            popup->layer = entry.layer;
+        popup->modal = popup->modal || entry.modal;
+        if (entry.needsCloseWidget) {
+            popup->needsCloseWidget = true;
+            popup->closable = popup->closable && popup->closeWidget;
+        } else if (entry.modal) {
+            popup->closable = true;
+        }
     }
     if (ui::UIWidget* gameUi = ui::UIManager::Get().LoadPanel("ui/gameui.ui"))
         gameUi->SetVisible(false);
 
-    SetupSettingsScreen(popups.FindPopup(kSettingsPopup, false), true);
-    BuildProfileList(popups.FindPopup(kProfilePopup, false), true);
-    SetupCreateProfileScreen(popups.FindPopup(kCreateProfilePopup, false), true);
-    BuildLanguageList(popups.FindPopup(kLanguagePopup, false), true, false);
+    SetupSettingsScreen(FindScreen(kSettingsPopup, false), true);
+    BuildProfileList(FindScreen(kProfilePopup, false), true);
+    SetupCreateProfileScreen(FindScreen(kCreateProfilePopup, false), true);
+    BuildLanguageList(FindScreen(kLanguagePopup, false), true, false);
     const std::string title = GetFallbackTitle();
     if (!title.empty())
         if (GameApp* app = GameApp::Get())
             app->SetWindowTitle(title);
 }
 
-void GameSettings::ShowSettingsScreen() { SetupSettingsScreen(app::SettingsLink::Current().ShowPopup(kSettingsPopup), false); }
+void GameSettings::ShowSettingsScreen() { SetupSettingsScreen(ShowScreen(kSettingsPopup), false); }
 
 void GameSettings::AskQuit()
 {
@@ -208,7 +223,8 @@ void GameSettings::SetupSettingsScreen(ui::UIWidget* popup, bool bind)
         box->SetEventCallback<&GameSettings::OnHintsBox>(ui::kEventLmbRelease, this);
     if (ui::UIWidget* button = popup->FindChild("Language"))
         button->SetEventCallback<&GameSettings::OnLanguageButton>(ui::kEventLmbRelease, this);
-    app::SettingsLink::Current().AddTransitionWidget(popup->GetName(), "Credits", "credits");
+    if (gameflow::UIPopup* settings = gameflow::UIPopupManager::Get().FindPopupByRoot(popup))
+        settings->AddTransitionWidget("Credits", "credits", "", {});
 }
 
 void GameSettings::SetupVolume(ui::UIWidget* root, const char* boxName, const char* sliderName, float volume,

@@ -135,6 +135,13 @@ public:
     bool forcedSwitch = false;
 
 private:
+    // The popup manager's popups by name: the root of one shown (asked for,
+    // not at once, taking the focus) or found (moved to the front when
+    // asked); null when there is none.
+    static ui::UIWidget* ShowScreen(const std::string& popup);
+    static ui::UIWidget* FindScreen(const std::string& popup, bool bringToFront);
+    static void HideScreen(const std::string& popup);
+
     // Box handlers.
     void OnFullScreenBox(int32_t event, ui::UIWidget* widget);
     void OnSystemCursorBox(int32_t event, ui::UIWidget* widget);

@@ -4,7 +4,7 @@
 #include "engine/app/game_settings.h"
 
 #include "engine/app/game_application.h"
-#include "engine/app/settings_link.h"
+#include "engine/app/language_link.h"
 #include "engine/lang/lang_manager.h"
 #include "engine/rms/game_rms.h"
 #include "engine/ui/ui_widget.h"
@@ -153,12 +153,12 @@ void GameSettings::FillLanguageImage(ui::UIWidget* text, const std::string& lang
 
 void GameSettings::RebuildLanguageList()
 {
-    BuildLanguageList(app::SettingsLink::Current().FindPopup(kLanguagePopup, true), false, false);
+    BuildLanguageList(FindScreen(kLanguagePopup, true), false, false);
 }
 
 void GameSettings::OnLanguageOk(int32_t /*event*/, ui::UIWidget* /*widget*/)
 {
-    app::SettingsLink::Current().HidePopup(kLanguagePopup);
+    HideScreen(kLanguagePopup);
 }
 
 void GameSettings::OnLanguageDown(int32_t /*event*/, ui::UIWidget* /*widget*/)
@@ -189,7 +189,7 @@ void GameSettings::OnLanguageSelected(int32_t /*event*/, ui::UIWidget* widget)
         if (!SameName(row.language, store->GetLanguage())) {
             // The row's name outlives the rebuild that clears the bindings.
             const std::string language = row.language;
-            app::SettingsLink::Current().SwitchLanguage(language);
+            app::LanguageLink::Current().SwitchLanguage(language);
             if (GameApp* app = GameApp::Get())
                 app->SetWindowTitle(GetFallbackTitle());
             RebuildLanguageList();
@@ -200,6 +200,6 @@ void GameSettings::OnLanguageSelected(int32_t /*event*/, ui::UIWidget* widget)
 
 void GameSettings::OnLanguageButton(int32_t /*event*/, ui::UIWidget* /*widget*/)
 {
-    if (ui::UIWidget* popup = app::SettingsLink::Current().ShowPopup(kLanguagePopup))
+    if (ui::UIWidget* popup = ShowScreen(kLanguagePopup))
         BuildLanguageList(popup, false, true);
 }

@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "engine/app/game_application.h"
-#include "engine/app/settings_link.h"
 #include "engine/gameflow/popup_link.h"
 #include "engine/input/keyboard.h"
 #include "engine/lang/str_man.h"
@@ -130,7 +129,7 @@ void GameSettings::UpdateProfileArrows(int32_t count)
 
 void GameSettings::RebuildProfileList()
 {
-    BuildProfileList(app::SettingsLink::Current().FindPopup(kProfilePopup, true), false);
+    BuildProfileList(FindScreen(kProfilePopup, true), false);
 }
 
 void GameSettings::OnProfileUp(int32_t /*event*/, ui::UIWidget* /*widget*/)
@@ -224,7 +223,7 @@ void GameSettings::OnProfileOk(int32_t /*event*/, ui::UIWidget* widget)
     if (!store)
         return;
     if (store->GetProfileCount() > 0)
-        app::SettingsLink::Current().HidePopup(kProfilePopup);
+        HideScreen(kProfilePopup);
     const GameRMSProfile* profile = store->GetCurrentProfile();
     const GameApp* app = GameApp::Get();
     if (ProfileKeepsDisplayMode() && profile && app->fullscreen != store->GetFullscreenFlag())
@@ -243,12 +242,11 @@ void GameSettings::ShowProfileScreen()
     const GameRMS* store = GameApp::GetRMS();
     if (!store)
         return;
-    app::SettingsLink& popups = app::SettingsLink::Current();
     if (store->GetProfileCount() == 0) {
         ShowCreateProfileScreen();
         return;
     }
-    ui::UIWidget* popup = popups.ShowPopup(kProfilePopup);
+    ui::UIWidget* popup = ShowScreen(kProfilePopup);
     const int32_t current = store->GetCurrentProfileIndex();
     if (!UseProfileScrollList() && profileRowsShown >= 1) {
         if (current < firstProfileShown)
@@ -275,7 +273,7 @@ void GameSettings::OnNewProfile()
     const int32_t limit = GetMaxProfiles();
     if (store->GetProfileCount() < limit) {
         ShowCreateProfileScreen();
-        app::SettingsLink::Current().HidePopup(kProfilePopup);
+        HideScreen(kProfilePopup);
         return;
     }
     gameflow::PopupLink::Current().ShowPrompt(
@@ -285,7 +283,7 @@ void GameSettings::OnNewProfile()
 
 void GameSettings::ShowCreateProfileScreen()
 {
-    SetupCreateProfileScreen(app::SettingsLink::Current().ShowPopup(kCreateProfilePopup), false);
+    SetupCreateProfileScreen(ShowScreen(kCreateProfilePopup), false);
 }
 
 std::string GameSettings::DefaultProfileName(const GameRMS& store) const
@@ -338,7 +336,7 @@ void GameSettings::SetupCreateProfileScreen(ui::UIWidget* popup, bool bind)
 void GameSettings::OnCreateProfile(int32_t /*event*/, ui::UIWidget* widget)
 {
     GameRMS* store = GameApp::GetRMS();
-    ui::UIWidget* popup = app::SettingsLink::Current().FindPopup(kCreateProfilePopup, false);
+    ui::UIWidget* popup = FindScreen(kCreateProfilePopup, false);
     if (!store || !popup || store->GetProfileCount() >= GetMaxProfiles())
         return;
     const ui::UIWidget* nameBox = popup->FindChild("NAME");
@@ -349,7 +347,7 @@ void GameSettings::OnCreateProfile(int32_t /*event*/, ui::UIWidget* widget)
         return;
     if (!store->AddProfile(util::Trim(name), store->GetLanguage(), location))
         return;
-    app::SettingsLink::Current().HidePopup(kCreateProfilePopup);
+    HideScreen(kCreateProfilePopup);
     if (!ProfileKeepsDisplayMode())
         return;
     store->SetFullscreenFlag(true);
@@ -361,7 +359,7 @@ void GameSettings::OnCancelCreateProfile(int32_t /*event*/, ui::UIWidget* /*widg
 {
     const GameRMS* store = GameApp::GetRMS();
     if (store && store->GetProfileCount() > 0)
-        app::SettingsLink::Current().HidePopup(kCreateProfilePopup);
+        HideScreen(kCreateProfilePopup);
 }
 
 void GameSettings::OnDeleteProfile(int32_t /*event*/, ui::UIWidget* /*widget*/)
@@ -374,7 +372,7 @@ void GameSettings::OnDeleteProfile(int32_t /*event*/, ui::UIWidget* /*widget*/)
         while (store->GetProfileCount() > 0)
             store->DeleteProfile(store->GetProfileCount() - 1);
         ShowCreateProfileScreen();
-        app::SettingsLink::Current().HidePopup(kProfilePopup);
+        HideScreen(kProfilePopup);
         return;
     }
     if (!store->GetCurrentProfile())
@@ -401,12 +399,12 @@ void GameSettings::OnDeleteConfirmed(void* settings)
         return;
     }
     self->ShowCreateProfileScreen();
-    app::SettingsLink::Current().HidePopup(kProfilePopup);
+    HideScreen(kProfilePopup);
 }
 
 void GameSettings::FocusNameEntry(bool nameBox)
 {
-    ui::UIWidget* popup = app::SettingsLink::Current().FindPopup(kCreateProfilePopup, false);
+    ui::UIWidget* popup = FindScreen(kCreateProfilePopup, false);
     if (!popup || !popup->IsVisible())
         return;
     ui::UIWidget* box = popup->FindChild(nameBox ? "NAME" : "LOC");
