@@ -26,13 +26,14 @@ void SetRowColour(ui::UIWidget* widget, bool current, bool text)
 
 // The image of the prefix and the language, else of the prefix and its
 // base language; true when one of them loaded.
-bool SetLanguageImage(ui::UIWidget* widget, const std::string& prefix, const std::string& language)
+bool SetLanguageImage(ui::UIWidget* widget, const std::string& prefix, const std::string& language,
+                      const lang::LangManager& registry)
 {
     widget->SetImage(0, prefix + language);
     widget->UpdateSprites(false);
     if (widget->stateSprites[0].HasImage())
         return true;
-    const std::string base = lang::LangManager::Instance().GetBaseLanguage(language);
+    const std::string base = registry.GetBaseLanguage(language);
     if (SameName(base, language))
         return false;
     widget->SetImage(0, prefix + base);
@@ -42,12 +43,17 @@ bool SetLanguageImage(ui::UIWidget* widget, const std::string& prefix, const std
 
 } // namespace
 
+const lang::LangManager& GameSettings::Languages() const
+{
+    return languages ? *languages : lang::LangManager::Instance();
+}
+
 void GameSettings::BuildLanguageList(ui::UIWidget* popup, bool bind, bool scrollToCurrent)
 {
     GameRMS* store = GameApp::GetRMS();
     if (!popup || !store)
         return;
-    const lang::LangManager& registry = lang::LangManager::Instance();
+    const lang::LangManager& registry = Languages();
     const std::string current = store->GetLanguage();
     const std::string alternateFont = GetAlternateLanguageFont();
     const bool currentEastAsian = registry.IsEastAsia(current);
@@ -58,7 +64,12 @@ void GameSettings::BuildLanguageList(ui::UIWidget* popup, bool bind, bool scroll
     if (firstLanguageShown > 0 && firstLanguageShown >= count)
         firstLanguageShown = std::max(count - 1, 0);
 
+    // The current language is found among all of them, so that the rows
+    // can scroll to it.
     int32_t currentIndex = -1;
+    for (int32_t index = 0; index < count && currentIndex < 0; ++index)
+        if (SameName(languages[index]->name, current))
+            currentIndex = index;
     int32_t rows = 0;
     for (int32_t i = 1;; ++i) {
         ui::UIWidget* row = popup->FindChildFormat("language_%i", i);
@@ -86,8 +97,6 @@ void GameSettings::BuildLanguageList(ui::UIWidget* popup, bool bind, bool scroll
                     row->SetText(registry.GetBaseLanguage(name));
                 }
                 SetRowColour(row, isCurrent, true);
-                if (isCurrent)
-                    currentIndex = index;
                 languageRows.push_back({name, row});
             }
         }
@@ -95,7 +104,7 @@ void GameSettings::BuildLanguageList(ui::UIWidget* popup, bool bind, bool scroll
             if (name.empty()) {
                 flag->SetImage(0, "");
             } else {
-                SetLanguageImage(flag, "flag_", name);
+                SetLanguageImage(flag, "flag_", name, registry);
                 languageRows.push_back({name, flag});
             }
         }
@@ -147,7 +156,7 @@ void GameSettings::FillLanguageImage(ui::UIWidget* text, const std::string& lang
         text->SetImage(0, "");
         return;
     }
-    SetLanguageImage(text, "language_", language);
+    SetLanguageImage(text, "language_", language, Languages());
     SetRowColour(text, current, false);
 }
 
@@ -163,7 +172,7 @@ void GameSettings::OnLanguageOk(int32_t /*event*/, ui::UIWidget* /*widget*/)
 
 void GameSettings::OnLanguageDown(int32_t /*event*/, ui::UIWidget* /*widget*/)
 {
-    const int32_t count = static_cast<int32_t>(lang::LangManager::Instance().Languages().size());
+    const int32_t count = static_cast<int32_t>(Languages().Languages().size());
     if (languageRowsShown > 0 && firstLanguageShown + languageRowsShown - 1 < count - 1) {
         ++firstLanguageShown;
         RebuildLanguageList();
