@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/app/achievement_tables.h"
 #include "engine/app/achievements.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
+#include "engine/util/log.h"
 
 namespace {
 
@@ -123,6 +127,24 @@ TEST_F(AchievementTablesTest, AMissingFileLeavesTheTablesEmptyAndReloadStartsCou
     achievements.Reload();
     ASSERT_EQ(achievements.Count(), 2);
     EXPECT_EQ(achievements.Find("b")->id, 1);
+}
+
+TEST_F(AchievementTablesTest, TheDemoTablesRead)
+{
+    for (const char* file : {AchievementData::kFile, AchievementTriggerData::kFile}) {
+        std::ifstream in(std::string(QUILLFEN_TEST_DATA) + "/../../data/" + file);
+        std::stringstream text;
+        text << in.rdbuf();
+        files.Put(file, text.str());
+    }
+    AchievementData achievements;
+    AchievementTriggerData triggers;
+    EXPECT_EQ(achievements.Count(), 3);
+    EXPECT_EQ(achievements.Find("finish_all")->levels, 3);
+    ASSERT_EQ(triggers.Count(), 5);
+    EXPECT_EQ(triggers.GetAt(3)->key.index, 3);
+    EXPECT_EQ(triggers.GetAt(4)->keywordsSet.size(), 2u);
+    EXPECT_EQ(log.Count("", util::MSG_ERROR), 0) << log.All();
 }
 
 TEST(AchievementsTest, BaseAnswers)

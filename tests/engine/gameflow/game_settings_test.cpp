@@ -472,6 +472,19 @@ TEST_F(GameSettingsTest, TheFullScreenBoxSwitchesOnALandscapeDesktopAndTellsTheS
     EXPECT_TRUE(app->handler->fullscreen);
     EXPECT_TRUE(Store().GetFullscreenFlag());
     EXPECT_EQ(switches, 1);
+
+    // Alt+Enter goes through the same switch once the game runs; the
+    // window fits the desktop.
+    app->handler->windowWidth = 800;
+    app->handler->windowHeight = 600;
+    app->ToggleFullscreen();
+    EXPECT_TRUE(app->fullscreen) << "not before the start-up is over";
+    app->initialised = true;
+    app->ToggleFullscreen();
+    EXPECT_FALSE(app->fullscreen);
+    EXPECT_FALSE(Store().GetFullscreenFlag());
+    EXPECT_EQ(switches, 2);
+    app->initialised = false;
     settings->changed.Unsubscribe(&switches);
 }
 
