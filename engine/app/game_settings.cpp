@@ -31,9 +31,6 @@ ui::UISliderBase* AsSlider(ui::UIWidget* widget) { return dynamic_cast<ui::UISli
 
 ui::UISliderBase* FindSlider(ui::UIWidget* root, const char* name) { return AsSlider(root->FindChild(name)); }
 
-// The integer volume a slider stands for.
-int32_t SliderVolume(const ui::UISliderBase& slider) { return static_cast<int32_t>(slider.GetValue() * 100.0f); }
-
 float ClampVolume(int32_t volume) { return static_cast<float>(std::clamp(volume, 0, 100)); }
 
 Achievements* GetAchievements()
@@ -213,16 +210,11 @@ void GameSettings::SetupSettingsScreen(ui::UIWidget* popup, bool bind)
 
     if (!bind)
         return;
-    if (ui::UIWidget* box = popup->FindChild("FULLSCREEN_ON"))
-        box->SetEventCallback<&GameSettings::OnFullScreenBox>(ui::kEventLmbRelease, this);
-    if (ui::UIWidget* box = popup->FindChild("SYSTEMCURSOR_ON"))
-        box->SetEventCallback<&GameSettings::OnSystemCursorBox>(ui::kEventLmbRelease, this);
-    if (ui::UIWidget* box = popup->FindChild(kNotificationBox))
-        box->SetEventCallback<&GameSettings::OnNotificationsBox>(ui::kEventLmbRelease, this);
-    if (ui::UIWidget* box = popup->FindChild("HintsOn"))
-        box->SetEventCallback<&GameSettings::OnHintsBox>(ui::kEventLmbRelease, this);
-    if (ui::UIWidget* button = popup->FindChild("Language"))
-        button->SetEventCallback<&GameSettings::OnLanguageButton>(ui::kEventLmbRelease, this);
+    Bind<&GameSettings::OnFullScreenBox>(popup, "FULLSCREEN_ON");
+    Bind<&GameSettings::OnSystemCursorBox>(popup, "SYSTEMCURSOR_ON");
+    Bind<&GameSettings::OnNotificationsBox>(popup, kNotificationBox);
+    Bind<&GameSettings::OnHintsBox>(popup, "HintsOn");
+    Bind<&GameSettings::OnLanguageButton>(popup, "Language");
     if (gameflow::UIPopup* settings = gameflow::UIPopupManager::Get().FindPopupByRoot(popup))
         settings->AddTransitionWidget("Credits", "credits", "", {});
 }
@@ -262,7 +254,7 @@ void GameSettings::SetupLanguageButton(ui::UIWidget* root)
     ui::UIWidget* button = root->FindChild("Language");
     if (!button)
         return;
-    const bool several = lang::LangManager::Instance().Languages().size() > 1;
+    const bool several = Languages().Languages().size() > 1;
     button->SetActive(!DisableSingleLanguageButton() || several);
     button->SetVisible(!HideSingleLanguageButton() || several);
 }
@@ -309,13 +301,21 @@ void GameSettings::OnHintsBox(int32_t /*event*/, ui::UIWidget* /*widget*/)
 
 // --- Volume and gamma sliders -----------------------------------------------------------------
 
-void GameSettings::OnMusicSliderChanged(int32_t /*event*/, ui::UIWidget* widget)
+bool GameSettings::ChangedVolume(ui::UIWidget* widget, int32_t& volume)
 {
     const ui::UISliderBase* slider = AsSlider(widget);
-    audio::BassAudio& audio = audio::BassAudio::Get();
-    if (!slider || !audio.IsEnabled())
+    if (!slider || !audio::BassAudio::Get().IsEnabled())
+        return false;
+    volume = static_cast<int32_t>(slider->GetValue() * 100.0f);
+    return true;
+}
+
+void GameSettings::OnMusicSliderChanged(int32_t /*event*/, ui::UIWidget* widget)
+{
+    int32_t volume = 0;
+    if (!ChangedVolume(widget, volume))
         return;
-    const int32_t volume = SliderVolume(*slider);
+    audio::BassAudio& audio = audio::BassAudio::Get();
     audio.SetMusicVolume(volume);
     if (GameRMS* store = GameApp::GetRMS())
         store->SetMusicVolume(ClampVolume(volume));
@@ -323,11 +323,10 @@ void GameSettings::OnMusicSliderChanged(int32_t /*event*/, ui::UIWidget* widget)
 
 void GameSettings::OnSoundSliderChanged(int32_t /*event*/, ui::UIWidget* widget)
 {
-    const ui::UISliderBase* slider = AsSlider(widget);
-    audio::BassAudio& audio = audio::BassAudio::Get();
-    if (!slider || !audio.IsEnabled())
+    int32_t volume = 0;
+    if (!ChangedVolume(widget, volume))
         return;
-    const int32_t volume = SliderVolume(*slider);
+    audio::BassAudio& audio = audio::BassAudio::Get();
     if (volume == static_cast<int32_t>(audio.GetSfxVolume()))
         return;
     audio.SetSfxVolume(volume);
@@ -335,17 +334,15 @@ void GameSettings::OnSoundSliderChanged(int32_t /*event*/, ui::UIWidget* widget)
     sounds.RestoreLoopVolumes();
     if (GameRMS* store = GameApp::GetRMS())
         store->SetSoundVolume(ClampVolume(volume));
-    if (soundTestAvailable && !sounds.IsSoundPlaying(kSoundTest))
-        sounds.PlaySound(kSoundTest, false);
+    PlaySoundTest(ui::kEventSliderChange, widget);
 }
 
 void GameSettings::OnVoiceSliderChanged(int32_t /*event*/, ui::UIWidget* widget)
 {
-    const ui::UISliderBase* slider = AsSlider(widget);
-    audio::BassAudio& audio = audio::BassAudio::Get();
-    if (!slider || !audio.IsEnabled())
+    int32_t volume = 0;
+    if (!ChangedVolume(widget, volume))
         return;
-    const int32_t volume = SliderVolume(*slider);
+    audio::BassAudio& audio = audio::BassAudio::Get();
     if (volume == static_cast<int32_t>(audio.GetVoiceVolume()))
         return;
     audio.SetVoiceVolume(volume);

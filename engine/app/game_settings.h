@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "engine/num/notify_event.h"
+#include "engine/ui/ui_widget.h"
 
 class GameRMS;
+namespace lang {
+class LangManager;
+}
 namespace ui {
-class UICheckBox;
 class UIScrollList;
-class UIWidget;
 } // namespace ui
 
 class GameSettings {
@@ -133,14 +135,26 @@ public:
     bool soundTestAvailable = false;
     bool voiceTestAvailable = false;
     bool forcedSwitch = false;
+    // The languages offered; null: the program's registry.
+    const lang::LangManager* languages = nullptr;
 
 private:
+    const lang::LangManager& Languages() const;
     // The popup manager's popups by name: the root of one shown (asked for,
     // not at once, taking the focus) or found (moved to the front when
     // asked); null when there is none.
     static ui::UIWidget* ShowScreen(const std::string& popup);
     static ui::UIWidget* FindScreen(const std::string& popup, bool bringToFront);
     static void HideScreen(const std::string& popup);
+    // The widget of that name below the root calls the handler on the event.
+    template <auto Handler> void Bind(ui::UIWidget* root, const char* name, int32_t event = ui::kEventLmbRelease)
+    {
+        if (ui::UIWidget* widget = root->FindChild(name))
+            widget->SetEventCallback<Handler>(event, this);
+    }
+    // The integer volume of a slider's change, when it is a slider and
+    // there is audio.
+    static bool ChangedVolume(ui::UIWidget* widget, int32_t& volume);
 
     // Box handlers.
     void OnFullScreenBox(int32_t event, ui::UIWidget* widget);

@@ -142,12 +142,9 @@ void GameSettings::BuildLanguageList(ui::UIWidget* popup, bool bind, bool scroll
     }
     if (!bind)
         return;
-    if (ui::UIWidget* ok = popup->FindChild("OkBtn"))
-        ok->SetEventCallback<&GameSettings::OnLanguageOk>(ui::kEventLmbRelease, this);
-    if (ui::UIWidget* up = popup->FindChild("arrowup"))
-        up->SetEventCallback<&GameSettings::OnLanguageUp>(ui::kEventLmbRelease, this);
-    if (ui::UIWidget* down = popup->FindChild("arrowdown"))
-        down->SetEventCallback<&GameSettings::OnLanguageDown>(ui::kEventLmbRelease, this);
+    Bind<&GameSettings::OnLanguageOk>(popup, "OkBtn");
+    Bind<&GameSettings::OnLanguageUp>(popup, "arrowup");
+    Bind<&GameSettings::OnLanguageDown>(popup, "arrowdown");
 }
 
 void GameSettings::FillLanguageImage(ui::UIWidget* text, const std::string& language, bool current)

@@ -101,12 +101,9 @@ void GameSettings::BuildProfileList(ui::UIWidget* popup, bool bind)
     }
     if (!bind)
         return;
-    if (ui::UIWidget* ok = popup->FindChild("OkBtn"))
-        ok->SetEventCallback<&GameSettings::OnProfileOk>(ui::kEventLmbRelease, this);
-    if (ui::UIWidget* add = popup->FindChild("NewProfile"))
-        add->SetEventCallback<&GameSettings::OnNewProfileButton>(ui::kEventLmbRelease, this);
-    if (ui::UIWidget* remove = popup->FindChild("DeleteProfile"))
-        remove->SetEventCallback<&GameSettings::OnDeleteProfile>(ui::kEventLmbRelease, this);
+    Bind<&GameSettings::OnProfileOk>(popup, "OkBtn");
+    Bind<&GameSettings::OnNewProfileButton>(popup, "NewProfile");
+    Bind<&GameSettings::OnDeleteProfile>(popup, "DeleteProfile");
 }
 
 void GameSettings::UpdateProfileArrows(int32_t count)
@@ -327,10 +324,8 @@ void GameSettings::SetupCreateProfileScreen(ui::UIWidget* popup, bool bind)
         SetupNameBox(location, "DEFAULT_LOC");
     if (!bind)
         return;
-    if (ui::UIWidget* ok = popup->FindChild("OKWidget"))
-        ok->SetEventCallback<&GameSettings::OnCreateProfile>(ui::kEventLmbRelease, this);
-    if (ui::UIWidget* cancel = popup->FindChild("CancelButton"))
-        cancel->SetEventCallback<&GameSettings::OnCancelCreateProfile>(ui::kEventLmbRelease, this);
+    Bind<&GameSettings::OnCreateProfile>(popup, "OKWidget");
+    Bind<&GameSettings::OnCancelCreateProfile>(popup, "CancelButton");
 }
 
 void GameSettings::OnCreateProfile(int32_t /*event*/, ui::UIWidget* widget)

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/app/achievement_tables.h"
 #include "engine/app/achievements.h"
+#include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 #include "engine/util/log.h"
@@ -131,12 +129,8 @@ TEST_F(AchievementTablesTest, AMissingFileLeavesTheTablesEmptyAndReloadStartsCou
 
 TEST_F(AchievementTablesTest, TheDemoTablesRead)
 {
-    for (const char* file : {AchievementData::kFile, AchievementTriggerData::kFile}) {
-        std::ifstream in(std::string(QUILLFEN_TEST_DATA) + "/../../data/" + file);
-        std::stringstream text;
-        text << in.rdbuf();
-        files.Put(file, text.str());
-    }
+    for (const char* file : {AchievementData::kFile, AchievementTriggerData::kFile})
+        files.Put(file, testkit::ReadDemoFile(file));
     AchievementData achievements;
     AchievementTriggerData triggers;
     EXPECT_EQ(achievements.Count(), 3);

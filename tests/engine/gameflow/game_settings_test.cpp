@@ -6,9 +6,7 @@
 // desktops, and the settings reaching the save file.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,20 +23,12 @@
 #include "engine/ui/ui_slider.h"
 #include "engine/util/utf.h"
 #include "tests/engine/gameflow/popup_test_kit.h"
+#include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"
 
 namespace {
 
 constexpr int32_t kReturnKey = 13;
-
-std::string DemoFile(const std::string& path)
-{
-    std::ifstream in(std::string(QUILLFEN_TEST_DATA) + "/../../data/" + path);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_FALSE(text.str().empty()) << path;
-    return text.str();
-}
 
 class GameSettingsTest : public popuptest::PopupTest {
 protected:
@@ -50,10 +40,10 @@ protected:
               "ui/arrow_down.png", "ui/entry.png", "ui/row.png"})
             AddPicture(picture, 64, 64);
         for (const char* screen : {"settings", "language", "profile", "createprofile", "prompt", "yesno"})
-            files.Put(std::string("ui/") + screen + ".ui", DemoFile(std::string("ui/") + screen + ".ui"));
+            files.Put(std::string("ui/") + screen + ".ui", testkit::ReadDemoFile(std::string("ui/") + screen + ".ui"));
         // The manager asks for its boxes under their popup names.
-        files.Put("ui/Prompt.ui", DemoFile("ui/prompt.ui"));
-        files.Put("ui/Yesno.ui", DemoFile("ui/yesno.ui"));
+        files.Put("ui/Prompt.ui", testkit::ReadDemoFile("ui/prompt.ui"));
+        files.Put("ui/Yesno.ui", testkit::ReadDemoFile("ui/yesno.ui"));
         app->rms = std::make_unique<GameRMS>(dir.Path() + "/", "settings.sav");
         app->rms->Load();
         app->achievements = app->CreateAchievements();
