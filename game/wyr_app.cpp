@@ -1,12 +1,18 @@
 #include "game/wyr_app.h"
 
+#include "engine/app/cursor_link.h"
+#include "engine/app/language_switch.h"
+#include "engine/app/window_cursor.h"
+#include "engine/app/window_cursor_manager.h"
 #include "engine/console/console.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/game_transition.h"
 #include "engine/gameflow/ui_state.h"
 #include "engine/render/font_manager.h"
+#include "engine/rms/game_rms.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
+#include "game/wyr_loading_state.h"
 #include "game/wyr_story_state.h"
 
 namespace {
@@ -22,6 +28,13 @@ WyrApp::WyrApp(WindowHandler* handler, const std::string& scriptPath, const std:
     // Loading shows the loading state's own screen, not progress frames.
     progressFramesOff = true;
     gameflow::GameTransition::SetTimeFactor(kTransitionTimeFactor);
+    app::CursorLink::Install(&WindowCursor::Get());
+}
+
+WyrApp::~WyrApp()
+{
+    cursors_.reset();
+    app::CursorLink::Install(nullptr);
 }
 
 // Without the archive the game reads its files from its folder.
@@ -30,6 +43,9 @@ bool WyrApp::MountArchives() { return vfs::VFS::Instance().Mount(kMainArchive, k
 bool WyrApp::InitFonts()
 {
     FontManager::Get().Init(kDefaultFace, kDefaultFontSize, kDefaultFontSize);
+    // The language's own fonts from the font script replace the default.
+    const std::string language = rms ? rms->GetLanguage() : std::string();
+    app::SwitchLanguage(language.empty() ? GetDefaultLanguage() : language);
     LOG_MSG(util::MSG_INIT, "wyr_app") << "Font manager initialized";
     return true;
 }
@@ -42,8 +58,17 @@ bool WyrApp::InitScripts() { return true; }
 bool WyrApp::PostInit()
 {
     console::Console::Instance().SetDisabled(true);
-    AddScreens(camera.get());
+    cursors_ = std::make_unique<WindowCursorManager>();
+    cursors_->AddCursor("arrow", "arrow", kArrowCursor, "arrow", 0);
+    cursors_->AddCursor("busy", "busy", kBusyCursor, "busy", 1);
     return true;
+}
+
+// The loading state hands over here once its preloading is done.
+void WyrApp::OnLoaded()
+{
+    AddScreens(camera.get());
+    GameApp::OnLoaded();
 }
 
 void WyrApp::AddScreens(camera::FbCamera* frameCamera)
@@ -58,10 +83,9 @@ void WyrApp::AddScreens(camera::FbCamera* frameCamera)
 bool WyrApp::CreateFirstState()
 {
     gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
-    if (flow.Find(kFirstState) || !flow.Find(kTitleState))
-        return GameApp::CreateFirstState();
-    flow.GoToState(kTitleState, 0.0f);
-    return true;
+    if (!flow.Find(kFirstState))
+        flow.AddState(kFirstState, new WyrLoadingState(camera.get()));
+    return GameApp::CreateFirstState();
 }
 
 std::string WyrApp::GetSaveFileName() const { return "emberlorn3_" + saveFileCode + ".rms"; }

@@ -1,10 +1,14 @@
 #pragma once
-// The game's application: its archives, fonts, save-file name and demo
-// screens on top of the engine's start-up. The game's data stage, states
-// and screens join it as the hidden-object layer comes into the program.
+// The game's application: its archives, fonts, save-file name, named
+// cursors and demo screens on top of the engine's start-up. The game's data
+// stage, states and screens join it as the hidden-object layer comes into
+// the program.
+#include <memory>
 #include <string>
 
 #include "engine/app/game_application.h"
+
+class WindowCursorManager;
 
 class WyrApp : public GameApp {
 public:
@@ -17,16 +21,30 @@ public:
     static constexpr const char* kTitleFile = "ui/title.ui";
     static constexpr const char* kStoryState = "story";
 
+    // Cursor identifiers of the game's named cursors.
+    static constexpr int32_t kArrowCursor = 0;
+    static constexpr int32_t kBusyCursor = 1;
+
+    // Installs the window cursor as the application's cursor.
     WyrApp(WindowHandler* handler, const std::string& scriptPath, const std::string& logPath);
+    ~WyrApp() override;
 
     bool InitFonts() override;
     bool InitScripts() override;
     bool PostInit() override;
+    // Registers the loading screen as the first state (unless one is
+    // registered already), then enters it.
     bool CreateFirstState() override;
+    // Registers the game's screens once loading is done.
+    void OnLoaded() override;
 
     // The demo's screens: the title, whose button tells the story behind a
     // screen transition, and the story, which fades back to the title.
     static void AddScreens(camera::FbCamera* frameCamera);
     std::string GetSaveFileName() const override;
     bool MountArchives() override;
+
+private:
+    // The game's named cursors; the states' cursor requests reach it.
+    std::unique_ptr<WindowCursorManager> cursors_;
 };

@@ -14,6 +14,7 @@
 #include "engine/app/game_application_views.h"
 #include "engine/app/game_settings.h"
 #include "engine/app/language_name.h"
+#include "engine/app/script_functions.h"
 #include "engine/rms/game_rms.h"
 #include "engine/app/ui_link.h"
 #include "engine/app/window_handler.h"
@@ -183,6 +184,7 @@ bool GameApp::Startup()
     InitFonts();
 
     console::Console& console = console::Console::Instance();
+    console.AddBinder(&app::BindScriptFunctions);
     console.Load(kConsoleScript, kConsoleFont);
     const int32_t consoleKey = ReadConfigInt("RemapConsole", 0);
     if (consoleKey > 0)
@@ -275,6 +277,18 @@ bool GameApp::CreateFirstState()
     }
     flow.GoToState(kFirstState, 0.0f);
     return true;
+}
+
+void GameApp::OnLoaded()
+{
+    initialising = false;
+    if (windowedTooSmallPending)
+        AddWarning(0);
+    if (portraitPending)
+        AddWarning(1);
+    windowedTooSmallPending = portraitPending = false;
+    if (!ShowsOwnMessages())
+        ShowMessage();
 }
 
 void GameApp::ReportLoadProgress() { app::UiLink::Current().CallLoadProgressCallback(); }

@@ -83,6 +83,11 @@ public:
     // Enters the first state, "loading", once the game has registered it;
     // false when there is none, and the game runs its frames without a state.
     virtual bool CreateFirstState();
+    // The loading state's preload is done: the game registers its states,
+    // factories and menus here (calling the base first). The base ends the
+    // start-up period, queues the window set-up's warnings and, unless the
+    // states show them, shows the first.
+    virtual void OnLoaded();
     virtual std::string GetSaveFileName() const = 0;
     virtual bool MountArchives() = 0;
     // Shows the first queued warning in the prompt box, unless a popup is

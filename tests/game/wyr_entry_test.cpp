@@ -100,6 +100,9 @@ protected:
     ~WyrEntryTest() override
     {
         app::FlowLink::Install(nullptr);
+        // A run whose frames went to a stand-in leaves the game's states
+        // registered with the manager.
+        gameflow::GameFlowManager::Get().Shutdown();
         util::Log::Instance().Close();
     }
 
@@ -121,6 +124,7 @@ TEST_F(WyrEntryTest, RunsFramesUntilAQuitAndShutsDownCleanly)
         app::FlowLink::Install(&flow);
         testkit::LogCapture capture;
         EXPECT_EQ(WyrMain({}), 0);
+        gameflow::GameFlowManager::Get().Shutdown();
         EXPECT_EQ(flow.frames, 300) << "no frame runs after the quit";
         for (const testkit::LogCapture::Line& line : capture.Lines())
             if (run == 1 || line.text.find("Savegame doesn't exist. Recreating!") == std::string::npos)
