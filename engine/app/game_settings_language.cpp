@@ -4,7 +4,7 @@
 #include "engine/app/game_settings.h"
 
 #include "engine/app/game_application.h"
-#include "engine/app/language_link.h"
+#include "engine/app/language_switch.h"
 #include "engine/lang/lang_manager.h"
 #include "engine/rms/game_rms.h"
 #include "engine/ui/ui_widget.h"
@@ -195,7 +195,7 @@ void GameSettings::OnLanguageSelected(int32_t /*event*/, ui::UIWidget* widget)
         if (!SameName(row.language, store->GetLanguage())) {
             // The row's name outlives the rebuild that clears the bindings.
             const std::string language = row.language;
-            app::LanguageLink::Current().SwitchLanguage(language);
+            app::SwitchLanguage(language);
             if (GameApp* app = GameApp::Get())
                 app->SetWindowTitle(GetFallbackTitle());
             RebuildLanguageList();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/app/achievements.h"
+#include "engine/app/cursor_link.h"
 #include "engine/app/game_settings.h"
 #include "engine/app/window_handler.h"
 #include "engine/audio/bass_audio.h"
@@ -213,15 +214,21 @@ TEST_F(GameSettingsTest, SettingsChangedOnScreenAreReadBackAfterARestartOfTheSto
 
 class LanguageListTest : public GameSettingsTest {
 protected:
-    // The registry finds the language files of the working folder.
+    LanguageListTest() : fontLanguage_(lang::LangManager::Instance().GetFontLanguage()) {}
+    ~LanguageListTest() override { lang::LangManager::Instance().SetFontLanguage(fontLanguage_); }
+
+    // Language files in the working folder, each a string table of its
+    // own; the registry finds them there.
     void UseLanguages(int32_t count)
     {
         for (int32_t i = 0; i < count; ++i) {
-            char name[32];
-            std::snprintf(name, sizeof(name), "localization/lang%02d.bin", i);
-            ASSERT_TRUE(dir.WriteFile(name, "x"));
+            char name[8];
+            std::snprintf(name, sizeof(name), "lang%02d", i);
+            std::vector<uint8_t> bytes;
+            ASSERT_TRUE(lang::WriteStringTable({{u"LANGUAGE_NAME", util::Utf8ToWide(name)}}, bytes));
+            ASSERT_TRUE(dir.WriteFile(std::string("localization/") + name + ".bin",
+                                      std::string(bytes.begin(), bytes.end())));
         }
-        testkit::WorkingFolder here(dir.Path());
         registry = std::make_unique<lang::LangManager>("fonts/fonts.lua");
         ASSERT_EQ(static_cast<int32_t>(registry->Languages().size()), count);
         settings->languages = registry.get();
@@ -234,7 +241,11 @@ protected:
     std::string Row(int32_t i) { return Child("language", "language_" + std::to_string(i))->GetText(); }
     uint32_t RowColour(int32_t i) { return Child("language", "language_" + std::to_string(i))->text.colour; }
 
+    testkit::WorkingFolder here_{dir.Path()};
     std::unique_ptr<lang::LangManager> registry;
+
+private:
+    std::string fontLanguage_;
 };
 
 TEST_F(LanguageListTest, TwelveLanguagesInFiveRowsScrollToTheCurrentOneAndStopAtTheEnds)
@@ -267,10 +278,11 @@ TEST_F(LanguageListTest, TwelveLanguagesInFiveRowsScrollToTheCurrentOneAndStopAt
     EXPECT_EQ(settings->firstLanguageShown, 2);
     EXPECT_EQ(Row(1), "lang02");
 
-    // A click on a row switches; without the language switch the choice
-    // reaches the store, and the list shows it.
+    // A click on a row switches the texts and the stored language, and the
+    // list shows it.
     ClickOn("language", "language_3");
     EXPECT_EQ(Store().GetLanguage(), "lang04");
+    EXPECT_EQ(util::WideToUtf8(lang::StrMan::Instance().GetString("LANGUAGE_NAME", u"")), "lang04");
     EXPECT_EQ(RowColour(3), 0xFFFFFFFFu);
     EXPECT_NE(RowColour(1), 0xFFFFFFFFu);
 }
@@ -476,6 +488,32 @@ TEST_F(GameSettingsTest, TheFullScreenBoxSwitchesOnALandscapeDesktopAndTellsTheS
     EXPECT_EQ(switches, 2);
     app->initialised = false;
     settings->changed.Unsubscribe(&switches);
+}
+
+// The window cursor as the game installs it: sprite mode and the switch
+// of its own cursors.
+struct CursorDouble : app::CursorLink {
+    bool IsSpriteMode() const override { return spriteMode; }
+    void SetCustomCursorsEnabled(bool on) override { customCursors = on; }
+    bool spriteMode = false;
+    bool customCursors = true;
+};
+
+TEST_F(GameSettingsTest, TheSystemCursorBoxSwitchesTheGamesCursorsUnlessTheyAreSprites)
+{
+    CursorDouble cursor;
+    app::CursorLink::Install(&cursor);
+    Store().SetSystemCursorFlag(false);
+    ShowSettings();
+    ClickOn("Settings", "SYSTEMCURSOR_ON");
+    EXPECT_TRUE(Store().GetSystemCursorFlag());
+    EXPECT_FALSE(cursor.customCursors);
+
+    cursor.spriteMode = true;
+    settings->ShowSettingsScreen();
+    EXPECT_FALSE(Box("SYSTEMCURSOR_ON")->IsActive());
+    EXPECT_FALSE(Box("SYSTEMCURSOR_ON")->IsChecked());
+    app::CursorLink::Install(nullptr);
 }
 
 TEST_F(GameSettingsTest, TheNotificationsBoxHidesWithoutNotificationsAndTheQuitQuestionQuits)
