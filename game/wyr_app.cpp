@@ -7,6 +7,7 @@
 #include "engine/console/console.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/game_transition.h"
+#include "engine/gameflow/ui_popup_manager.h"
 #include "engine/gameflow/ui_state.h"
 #include "engine/render/font_manager.h"
 #include "engine/rms/game_rms.h"
@@ -76,16 +77,30 @@ bool WyrApp::PostInit()
 void WyrApp::OnLoaded()
 {
     AddScreens(camera.get());
+    SetupMainMenu();
+    SetVersion(0, 0);
     GameApp::OnLoaded();
 }
 
 void WyrApp::AddScreens(camera::FbCamera* frameCamera)
 {
     gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
-    auto* title = new gameflow::UIState(frameCamera, kTitleFile, "", "");
-    if (flow.AddState(kTitleState, title))
-        title->AddWidgetStateChange("StoryButton", kStoryState, "", {}, {});
+    auto* menu = new gameflow::UIState(frameCamera, kMainMenuFile, "", "");
+    if (flow.AddState(kMainMenuState, menu))
+        menu->AddWidgetStateChange("StoryButton", kStoryState, "", {}, {});
     flow.AddState(kStoryState, new WyrStoryState(frameCamera));
+}
+
+void WyrApp::SetupMainMenu()
+{
+    GameApp::SetupMainMenu();
+    gameflow::UIPopupManager::Get().SetDimmer(kDimmerFile, true, kDimmerFadeTime);
+    auto* menu = dynamic_cast<gameflow::UIState*>(gameflow::GameFlowManager::Get().Find(kMainMenuState));
+    if (!menu) {
+        LOG_MSG(util::MSG_ERROR, "wyr_app") << "No game state \"" << kMainMenuState << "\": the menu's buttons stay unbound";
+        return;
+    }
+    BindMainMenuButtons(*menu, {"SETTINGS", "CHANGE_USER", "QUIT_GAME", "ACHIEVEMENTS", "credits"});
 }
 
 bool WyrApp::CreateFirstState()

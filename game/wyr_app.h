@@ -16,10 +16,12 @@ public:
     static constexpr const char* kDefaultFace = "DejaVuSans";
     // The game's screen transitions run at this share of their time.
     static constexpr float kTransitionTimeFactor = 0.5f;
-    // The demo's title screen: the first state while no loading state is.
-    static constexpr const char* kTitleState = "title";
-    static constexpr const char* kTitleFile = "ui/title.ui";
+    // The main menu, the game's hub once loading is done.
+    static constexpr const char* kMainMenuState = "mainmenu";
+    static constexpr const char* kMainMenuFile = "ui/main_menu.ui";
     static constexpr const char* kStoryState = "story";
+    static constexpr const char* kDimmerFile = "ui/fade_panel.ui";
+    static constexpr float kDimmerFadeTime = 0.5f;
 
     // Cursor identifiers of the game's named cursors.
     static constexpr int32_t kArrowCursor = 0;
@@ -38,11 +40,17 @@ public:
     // Registers the loading screen as the first state (unless one is
     // registered already), then enters it.
     bool CreateFirstState() override;
-    // Registers the game's screens once loading is done.
+    // Registers the game's screens and sets the main menu up once loading
+    // is done.
     void OnLoaded() override;
+    // The game's own menu state takes the engine's place.
+    bool UseDefaultMainMenu() const override { return false; }
+    // The settings screens, the popups' dimmer and the menu's buttons.
+    void SetupMainMenu() override;
 
-    // The demo's screens: the title, whose button tells the story behind a
-    // screen transition, and the story, which fades back to the title.
+    // The game's screens: the main menu, whose demo button tells the story
+    // behind a screen transition, and the story, which fades back to the
+    // menu.
     static void AddScreens(camera::FbCamera* frameCamera);
     std::string GetSaveFileName() const override;
     bool MountArchives() override;

@@ -1,7 +1,7 @@
-// The demo's screens on the demo content of the program folder: the title's
-// button tells the story behind a screen transition, the story's pages fade
-// in and out and go on by themselves, and the story fades back to the
-// title.
+// The demo's screens on the demo content of the program folder: the main
+// menu's story button tells the story behind a screen transition, the
+// story's pages fade in and out and go on by themselves, and the story
+// fades back to the main menu.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -60,10 +60,10 @@ protected:
     gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
 };
 
-TEST_F(WyrScreensTest, TheTitleTellsTheStoryWhichFadesBackToTheTitle)
+TEST_F(WyrScreensTest, TheMenuTellsTheStoryWhichFadesBackToTheMenu)
 {
     ASSERT_TRUE(mounted_);
-    flow.JumpToState(WyrApp::kTitleState);
+    flow.JumpToState(WyrApp::kMainMenuState);
     ui::UIWidget* button = ui::UIManager::Get().FindWidget("StoryButton");
     ASSERT_NE(button, nullptr);
     button->FireEvent(ui::kEventLmbRelease);
@@ -93,7 +93,7 @@ TEST_F(WyrScreensTest, TheTitleTellsTheStoryWhichFadesBackToTheTitle)
     EXPECT_EQ(flow.GetTransitionManager().GetOutgoing()->name, "fade");
     EXPECT_FLOAT_EQ(flow.GetTransitionManager().GetOutgoing()->phaseOne.duration,
                     0.8f * gameflow::GameTransition::GetTimeFactor());
-    ASSERT_TRUE(FramesUntil(3.0f, [&] { return flow.GetCurrentStateName() == WyrApp::kTitleState; }));
+    ASSERT_TRUE(FramesUntil(3.0f, [&] { return flow.GetCurrentStateName() == WyrApp::kMainMenuState; }));
     EXPECT_TRUE(FramesUntil(3.0f, [&] { return !flow.IsTransitionRunning(); }));
 }
 
