@@ -39,6 +39,8 @@ protected:
         // The manager asks for its boxes under their popup names.
         files.Put("ui/Prompt.ui", testkit::ReadDemoFile("ui/prompt.ui"));
         files.Put("ui/Yesno.ui", testkit::ReadDemoFile("ui/yesno.ui"));
+        table.Reload();
+        triggers.Reload();
         app->rms = std::make_unique<GameRMS>(dir.Path() + "/", "menu.sav");
         app->rms->Load();
         app->achievements = std::make_unique<Achievements>(*app->rms, &table, &triggers);
