@@ -26,19 +26,13 @@ class MainMenuTest : public popuptest::PopupTest {
 protected:
     MainMenuTest()
     {
-        for (const char* picture :
-             {"ui/panel.png", "ui/button.png", "ui/button_hover.png", "ui/button_pressed.png", "ui/check_on.png",
-              "ui/check_off.png", "ui/slider_track.png", "ui/slider_knob.png", "ui/arrow_up.png",
-              "ui/arrow_down.png", "ui/entry.png", "ui/row.png", "images/menu_bg.png", "ui/icon_star.png",
-              "ui/icon_ok.png", "ui/progress_empty.png", "ui/progress_full.png"})
+        PutDemoSettingsScreens();
+        for (const char* picture : {"images/menu_bg.png", "ui/icon_star.png", "ui/icon_ok.png",
+                                    "ui/progress_empty.png", "ui/progress_full.png"})
             AddPicture(picture, 64, 64);
-        for (const char* file : {"ui/settings.ui", "ui/language.ui", "ui/profile.ui", "ui/createprofile.ui",
-                                 "ui/prompt.ui", "ui/yesno.ui", "ui/main_menu.ui", "ui/show_achievement.ui",
-                                 AchievementData::kFile, AchievementTriggerData::kFile})
+        for (const char* file : {"ui/main_menu.ui", "ui/show_achievement.ui", AchievementData::kFile,
+                                 AchievementTriggerData::kFile})
             files.Put(file, testkit::ReadDemoFile(file));
-        // The manager asks for its boxes under their popup names.
-        files.Put("ui/Prompt.ui", testkit::ReadDemoFile("ui/prompt.ui"));
-        files.Put("ui/Yesno.ui", testkit::ReadDemoFile("ui/yesno.ui"));
         table.Reload();
         triggers.Reload();
         app->rms = std::make_unique<GameRMS>(dir.Path() + "/", "menu.sav");
