@@ -1,9 +1,9 @@
-// The achievements' notification popup and fixed-row screen with the real
-// popup manager: the highest priority is announced first, texts from the
+// The achievements' notification popup and screen (fixed rows or a scroll
+// list) with the real popup manager: the highest priority is announced first, texts from the
 // tables reach the widgets as they are (a '%' included), the rows page by
 // the scroll step, hidden achievements wait for their unlock, levels and
-// locked states pick their text keys, and a progress bar without
-// counters hides.
+// locked states pick their text keys, a progress bar without counters
+// hides, and a share button carries its row's achievement.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +13,7 @@
 #include "engine/app/achievement_tables.h"
 #include "engine/app/achievements.h"
 #include "engine/rms/game_rms.h"
+#include "engine/ui/ui_scroll_list.h"
 #include "engine/ui/widget_event.h"
 #include "tests/engine/gameflow/popup_test_kit.h"
 
@@ -40,6 +41,8 @@ public:
     using Achievements::Achievements;
     bool ShowsLockedBodies() const override { return true; }
     bool ShowsLockedIcons() const override { return true; }
+    void OnShareFb(AchievementInfo* achievement) override { shared.push_back(achievement->key.name); }
+    std::vector<std::string> shared;
 };
 
 class AchievementScreensTest : public popuptest::PopupTest {
@@ -165,6 +168,32 @@ TEST_F(AchievementScreensTest, RowsShowLevelsLockedBodiesAndProgress)
     EXPECT_TRUE(first.progress->IsVisible());
     EXPECT_EQ(first.progress->GetText(), "4/10 ");
     EXPECT_FALSE(achievements->rows[1].progress->IsVisible()) << "no counters: the bar hides";
+}
+
+TEST_F(AchievementScreensTest, AScrollListGetsAnItemPerVisibleAchievementFilledByItsRow)
+{
+    AddPicture("cell.png", 100, 50);
+    files.Put("ui/show_achievement.ui", R"(Panel = { Name = "show_achievement", Size = { 1, 1 }, Children = {
+        { Name = "Item", Size = { 0.3, 0.1 }, MouseOff = "cell.png", Children = {
+            { Name = "achievement_header", Pos = { 0, 0 }, Size = { 0.2, 0.05 } },
+            { Name = "achievement_fb", Pos = { 0.25, 0 }, Size = { 0.05, 0.05 }, MouseOff = "cell.png" } } },
+        { Name = "scrolllist", Type = "ScrollList", Pos = { 0.1, 0.1 }, Size = { 0.3, 0.8 }, CanScrollVert = 1,
+          Sample = "Item" },
+        { Name = "achievement_close", Pos = { 0.4, 0.9 }, Size = { 0.1, 0.05 } } } })");
+    achievements->Unlock(table.Find("a2"), 1);
+    achievements->OpenScreen();
+    ASSERT_NE(achievements->scrollList, nullptr);
+    EXPECT_TRUE(achievements->rows.empty());
+    EXPECT_EQ(achievements->scrollList->ItemCount(), 6) << "the hidden one waits";
+    ASSERT_TRUE(FramesUntil([&] { return Shown("show_achievement"); }));
+    ui::UIWidget* second = achievements->scrollList->GetItemWidget(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->FindChild("achievement_header")->GetText(), "100% of %s");
+    ui::UIWidget* share = second->FindChild("achievement_fb");
+    EXPECT_TRUE(share->IsVisible()) << "unlocked";
+    EXPECT_FALSE(achievements->scrollList->GetItemWidget(0)->FindChild("achievement_fb")->IsVisible());
+    share->FireEvent(ui::kEventLmbRelease);
+    EXPECT_EQ(achievements->shared, std::vector<std::string>{"a2"});
 }
 
 } // namespace
