@@ -1,9 +1,10 @@
 // The achievements' notification popup and screen (fixed rows or a scroll
-// list) with the real popup manager: the highest priority is announced first, texts from the
-// tables reach the widgets as they are (a '%' included), the rows page by
-// the scroll step, hidden achievements wait for their unlock, levels and
-// locked states pick their text keys, a progress bar without counters
-// hides, and a share button carries its row's achievement.
+// list) with the real popup manager: the highest priority is announced
+// first, texts from the tables reach the widgets as they are (a '%'
+// included), the rows page by the scroll step, hidden achievements wait for
+// their unlock, levels and locked states pick their text keys, a progress
+// bar without counters hides, and a share button carries its row's
+// achievement.
 #include <gtest/gtest.h>
 
 #include <memory>
