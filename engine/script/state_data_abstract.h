@@ -33,6 +33,17 @@ public:
             NotifyLoadProgress();
             return false;
         }
+        if (!ReadEntries(tableName))
+            return false;
+        NotifyLoadProgress();
+        return records_.Count() > before;
+    }
+
+protected:
+    // Hands every entry of the loaded script's global table that is a table
+    // to ReadEntry, in position order. False when the global is no table.
+    bool ReadEntries(const std::string& tableName)
+    {
         const luaplus::Value table = GetObject(tableName);
         if (!table.IsTable())
             return false;
@@ -45,11 +56,9 @@ public:
             if (entry.IsTable())
                 ReadEntry(entry);
         }
-        NotifyLoadProgress();
-        return records_.Count() > before;
+        return true;
     }
 
-protected:
     // Builds one record from one entry of the top-level table and adds it
     // with AddRecord.
     virtual void ReadEntry(const luaplus::Value& /*entry*/) {}
