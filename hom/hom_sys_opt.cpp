@@ -319,7 +319,7 @@ void HOMSysOpt::RegisterMinigameSaveData()
 
 void HOMSysOpt::LoadActionScripts(bool reportProgress)
 {
-    const std::vector<std::string> files = script::GetScriptFileSource().FindFiles("actions/", ".txt");
+    const std::vector<std::string> files = script::GetScriptFileSource().FindFiles("actions", "txt");
     ActionScriptStore* store = GetActionScriptStore();
     if (store)
         store->Reset();

@@ -12,7 +12,9 @@
 
 #include "engine/math/vector.h"
 
+namespace gameflow {
 class GameState;
+}
 namespace ui {
 class UIWidget;
 }
@@ -81,17 +83,17 @@ public:
     virtual HOMDragItem* CreateDragItem() { return nullptr; }
     virtual HOMDialog* CreateDialog(uintptr_t, uintptr_t) { return nullptr; }
     virtual HOMInteractionUI* CreateInteractionUI(uintptr_t) { return nullptr; }
-    virtual HOMTutorial* CreateTutorial(GameState*) { return nullptr; }
-    virtual HOMTutorialTrigger* CreateTutorialTrigger(GameState*) { return nullptr; }
+    virtual HOMTutorial* CreateTutorial(gameflow::GameState*) { return nullptr; }
+    virtual HOMTutorialTrigger* CreateTutorialTrigger(gameflow::GameState*) { return nullptr; }
     virtual HOMTouchScroll* CreateTouchScroll() { return nullptr; }
     virtual HOMRoomTest* CreateRoomTest() { return nullptr; }
     virtual HOMCursorFXManager* CreateCursorFXManager() { return nullptr; }
     virtual HOMAmbientSFX* CreateAmbientSFX() { return nullptr; }
-    virtual HOMActiveHint* CreateActiveHint(GameState*) { return nullptr; }
+    virtual HOMActiveHint* CreateActiveHint(gameflow::GameState*) { return nullptr; }
     virtual HOMRoomFrame* CreateRoomFrame(HOMRoom*) { return nullptr; }
 
     // Answers, in the order of the virtual table.
-    virtual GameState* GetVideoState() { return nullptr; }
+    virtual gameflow::GameState* GetVideoState() { return nullptr; }
     virtual std::string GetSmallIconName(const std::string& name) { return "icon_" + name + "_sm"; }
     virtual std::string GetLargeIconName(const std::string& name) { return "icon_" + name + "_lg"; }
     virtual std::string GetContainerIconName(const std::string& name, bool /*isOpened*/)
