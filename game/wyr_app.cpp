@@ -15,6 +15,7 @@
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
 #include "game/wyr_loading_state.h"
+#include "hom/hom_sys_opt.h"
 #include "game/wyr_story_state.h"
 
 namespace {
@@ -54,9 +55,13 @@ bool WyrApp::InitFonts()
     return true;
 }
 
-// The game's data stage belongs to the hidden-object layer's policy object,
-// which this program does not have yet: there is nothing to load here.
-bool WyrApp::InitScripts() { return true; }
+// The game's data stage belongs to the hidden-object layer's policy object.
+bool WyrApp::InitScripts()
+{
+    if (hom::HOMSysOpt* policy = hom::HOMSysOpt::Get())
+        policy->LoadData();
+    return true;
+}
 
 // The console is a developer tool: its key never opens it in the game. The
 // notification box is one too: shown only in development runs.
@@ -76,6 +81,8 @@ bool WyrApp::PostInit()
 // The loading state hands over here once its preloading is done.
 void WyrApp::OnLoaded()
 {
+    if (hom::HOMSysOpt* policy = hom::HOMSysOpt::Get())
+        policy->OnDataLoaded();
     AddScreens(camera.get());
     SetupMainMenu();
     SetVersion(0, 0);
