@@ -24,7 +24,12 @@ public:
     }
 
 protected:
-    DesignTable(const char* file, const char* table, TableRead read) : file_(file), table_(table), read_(read) {}
+    DesignTable(const char* file, const char* table, TableRead read) : file_(file), table_(table), read_(read)
+    {
+        // Tables are data in Lua form: a file that loops or grows without
+        // end is a broken table, not a hang at start-up.
+        this->SetRunLimits(luaplus::RunLimits{20'000'000, 64u << 20});
+    }
 
 private:
     std::string file_;

@@ -114,7 +114,8 @@ TEST_F(ItemTablesTest, AMissingOrBrokenFileGivesAnEmptyTable)
     const struct {
         const char* text;
         bool logged;
-    } cases[] = {{nullptr, true}, {"Items = {", true}, {"Items = 5", false}, {"Other = { { Name = 'a' } }", false}};
+    } cases[] = {{nullptr, true}, {"Items = {", true}, {"Items = 5", false}, {"Other = { { Name = 'a' } }", false},
+                 {"Items = { { Name = 'a' } } while true do end", true}};
     for (const auto& c : cases) {
         testkit::MemoryScriptSource source;
         if (c.text)
