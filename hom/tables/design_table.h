@@ -13,8 +13,14 @@ namespace hom {
 
 enum class TableRead { WholeFile, PerRecord };
 
-template <typename T> class DesignTable : public script::StateDataAbstract<T> {
+template <typename T, typename Table> class DesignTable : public script::StateDataAbstract<T> {
 public:
+    static Table& Get()
+    {
+        static Table table;
+        return table;
+    }
+
     void LoadData() override
     {
         if (read_ == TableRead::PerRecord)

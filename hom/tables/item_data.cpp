@@ -17,12 +17,6 @@ using script::GetString;
 
 bool ItemInfo::InGroup(const std::string& name) const { return util::ContainsNoCase(groups, name); }
 
-ItemData& ItemData::Get()
-{
-    static ItemData table;
-    return table;
-}
-
 ItemData::ItemData() : DesignTable(kFile, kTable, TableRead::WholeFile) { Build(); }
 
 void ItemData::ReadEntry(const luaplus::Value& e)
@@ -115,12 +109,6 @@ void ItemData::ReadEntry(const luaplus::Value& e)
     ItemInfo* record = item.release();
     if (AddRecord(record->name, record))
         record->constrainTolerance = std::clamp(record->constrainTolerance, 0.25f, 1.0f);
-}
-
-ItemStateData& ItemStateData::Get()
-{
-    static ItemStateData table;
-    return table;
 }
 
 ItemStateData::ItemStateData() : DesignTable(kFile, kTable, TableRead::WholeFile) { Build(); }

@@ -99,12 +99,11 @@ struct ItemInfo {
     std::vector<std::string> roomTagList;
 };
 
-class ItemData : public DesignTable<ItemInfo> {
+class ItemData : public DesignTable<ItemInfo, ItemData> {
 public:
     static constexpr const char* kFile = "infos/items.lua";
     static constexpr const char* kTable = "Items";
 
-    static ItemData& Get();
     ItemData();
 
 protected:
@@ -161,12 +160,11 @@ struct ItemStateInfo {
     std::vector<std::string> childList;
 };
 
-class ItemStateData : public DesignTable<ItemStateInfo> {
+class ItemStateData : public DesignTable<ItemStateInfo, ItemStateData> {
 public:
     static constexpr const char* kFile = "infos/itemstates.lua";
     static constexpr const char* kTable = "ItemStates";
 
-    static ItemStateData& Get();
     ItemStateData();
 
 protected:

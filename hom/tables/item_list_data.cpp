@@ -51,12 +51,6 @@ bool ItemListEntry::Matches(const std::string& itemName, bool useGroups, const I
     return false;
 }
 
-ItemListData& ItemListData::Get()
-{
-    static ItemListData table;
-    return table;
-}
-
 ItemListData::ItemListData() : DesignTable(kFile, kTable, TableRead::WholeFile) { Build(); }
 
 void ItemListData::ReadEntry(const luaplus::Value& e)
@@ -122,12 +116,6 @@ std::u16string ItemGroupInfo::GetCountText(int32_t count, const std::string& fal
     return util::Utf8ToWide(fallbackName.empty() ? name : fallbackName);
 }
 
-ItemGroupData& ItemGroupData::Get()
-{
-    static ItemGroupData table;
-    return table;
-}
-
 ItemGroupData::ItemGroupData() : DesignTable(kFile, kTable, TableRead::WholeFile) { Build(); }
 
 void ItemGroupData::ReadEntry(const luaplus::Value& e)
@@ -152,12 +140,6 @@ bool InventoryGroupInfo::Accepts(const std::vector<std::string>* groups) const
         if (util::ContainsNoCase(*groups, refused))
             return false;
     return true;
-}
-
-InventoryGroupData& InventoryGroupData::Get()
-{
-    static InventoryGroupData table;
-    return table;
 }
 
 InventoryGroupData::InventoryGroupData() : DesignTable(kFile, kTable, TableRead::PerRecord) { Build(); }

@@ -47,12 +47,11 @@ struct ItemListInfo {
     std::vector<ItemListEntry> entries;
 };
 
-class ItemListData : public DesignTable<ItemListInfo> {
+class ItemListData : public DesignTable<ItemListInfo, ItemListData> {
 public:
     static constexpr const char* kFile = "infos/itemlist.lua";
     static constexpr const char* kTable = "ItemList";
 
-    static ItemListData& Get();
     ItemListData();
 
 protected:
@@ -74,12 +73,11 @@ struct ItemGroupInfo {
     std::string zero;
 };
 
-class ItemGroupData : public DesignTable<ItemGroupInfo> {
+class ItemGroupData : public DesignTable<ItemGroupInfo, ItemGroupData> {
 public:
     static constexpr const char* kFile = "infos/groups.lua";
     static constexpr const char* kTable = "Groups";
 
-    static ItemGroupData& Get();
     ItemGroupData();
 
 protected:
@@ -96,12 +94,11 @@ struct InventoryGroupInfo {
     std::vector<std::string> blackList;
 };
 
-class InventoryGroupData : public DesignTable<InventoryGroupInfo> {
+class InventoryGroupData : public DesignTable<InventoryGroupInfo, InventoryGroupData> {
 public:
     static constexpr const char* kFile = "infos/inventory_groups.lua";
     static constexpr const char* kTable = "InventoryGroups";
 
-    static InventoryGroupData& Get();
     InventoryGroupData();
 
 protected:

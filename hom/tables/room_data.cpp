@@ -50,12 +50,6 @@ std::string CheckEnterKeyword(const std::string& keyword)
     return name;
 }
 
-RoomData& RoomData::Get()
-{
-    static RoomData table;
-    return table;
-}
-
 RoomData::RoomData() : DesignTable(kFile, kTable, TableRead::WholeFile)
 {
     HOMSysOpt* opt = HOMSysOpt::Get();
@@ -114,12 +108,6 @@ void RoomData::ReadEntry(const luaplus::Value& e)
     subgame->rooms.push_back(record);
 }
 
-RoomFrameData& RoomFrameData::Get()
-{
-    static RoomFrameData table;
-    return table;
-}
-
 RoomFrameData::RoomFrameData() : DesignTable(kFile, kTable, TableRead::PerRecord) { Build(); }
 
 void RoomFrameData::ReadEntry(const luaplus::Value& e)
@@ -154,12 +142,6 @@ void RoomFrameData::ReadEntry(const luaplus::Value& e)
     AddRecord(record->name, record);
 }
 
-ZoomData& ZoomData::Get()
-{
-    static ZoomData table;
-    return table;
-}
-
 ZoomData::ZoomData() : DesignTable(kFile, kTable, TableRead::WholeFile) { Build(); }
 
 void ZoomData::ReadEntry(const luaplus::Value& e)
@@ -179,12 +161,6 @@ void ZoomData::ReadEntry(const luaplus::Value& e)
     r.hideItems = util::Tokenize(GetString(e, "HideItems", ""), ",|");
     ZoomInfo* record = zoom.release();
     AddRecord(record->name, record);
-}
-
-ScrollData& ScrollData::Get()
-{
-    static ScrollData table;
-    return table;
 }
 
 ScrollData::ScrollData() : DesignTable(kFile, kTable, TableRead::WholeFile) { Build(); }

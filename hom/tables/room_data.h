@@ -54,12 +54,11 @@ struct RoomSubgameInfo {
     std::vector<const RoomInfo*> rooms;
 };
 
-class RoomData : public DesignTable<RoomInfo> {
+class RoomData : public DesignTable<RoomInfo, RoomData> {
 public:
     static constexpr const char* kFile = "infos/room.lua";
     static constexpr const char* kTable = "Room";
 
-    static RoomData& Get();
     RoomData();
 
     // Null when no room names the subgame.
@@ -98,12 +97,11 @@ struct RoomFrameInfo {
     int32_t borderX = 0, borderY = 0;
 };
 
-class RoomFrameData : public DesignTable<RoomFrameInfo> {
+class RoomFrameData : public DesignTable<RoomFrameInfo, RoomFrameData> {
 public:
     static constexpr const char* kFile = "infos/room_frame.lua";
     static constexpr const char* kTable = "RoomFrame";
 
-    static RoomFrameData& Get();
     RoomFrameData();
 
 protected:
@@ -122,12 +120,11 @@ struct ZoomInfo {
     std::vector<std::string> hideItems;
 };
 
-class ZoomData : public DesignTable<ZoomInfo> {
+class ZoomData : public DesignTable<ZoomInfo, ZoomData> {
 public:
     static constexpr const char* kFile = "infos/zoom.lua";
     static constexpr const char* kTable = "Zoom";
 
-    static ZoomData& Get();
     ZoomData();
 
 protected:
@@ -149,12 +146,11 @@ struct ScrollInfo {
     std::vector<TimedAction> actions;
 };
 
-class ScrollData : public DesignTable<ScrollInfo> {
+class ScrollData : public DesignTable<ScrollInfo, ScrollData> {
 public:
     static constexpr const char* kFile = "infos/scroll.lua";
     static constexpr const char* kTable = "ScrollLayers";
 
-    static ScrollData& Get();
     ScrollData();
 
 protected:

@@ -13,6 +13,7 @@
 #include "engine/gameflow/loading_state.h"
 #include "engine/util/log.h"
 #include "game/wyr_entry.h"
+#include "hom/hom_sys_opt.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
@@ -79,6 +80,21 @@ TEST_F(WyrLoadingTest, BootPagesThenTheLoadingScreenAndItsUnitsForTheNextStart)
             EXPECT_TRUE(capture.Contains("loading units: ") && capture.Contains(" / " + units + "  [MSG_COMMENT]"))
                 << "the second start measures against the first one's count, " << units << "\n" << capture.All();
     }
+}
+
+// The game's policy object runs its data stages at start-up and when the
+// loading hands over; the demo's design tables are read then, whole and
+// clean, and the entry ends the object after the application.
+TEST_F(WyrLoadingTest, TheDemosDesignTablesAreReadWhenLoadingIsDone)
+{
+    testkit::LogCapture capture;
+    EXPECT_EQ(WyrMain({}), 0);
+    EXPECT_TRUE(capture.Contains("Loaded 0/0 scripts with 0 errors", util::MSG_COMMENT)) << capture.All();
+    EXPECT_TRUE(capture.Contains("Design tables read: 6 items, 3 rooms", util::MSG_INIT)) << capture.All();
+    EXPECT_FALSE(capture.Contains("Unable to load Script from infos/")) << capture.All();
+    EXPECT_FALSE(capture.Contains("Duplicate named set entry")) << capture.All();
+    EXPECT_FALSE(capture.Contains("Room enter keyword")) << capture.All();
+    EXPECT_EQ(hom::HOMSysOpt::Get(), nullptr);
 }
 
 } // namespace
