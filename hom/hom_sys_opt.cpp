@@ -7,6 +7,7 @@
 #include "engine/app/game_application.h"
 #include "engine/dd/debug_menu.h"
 #include "engine/input/auto_reload.h"
+#include "engine/lang/str_man.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/script_file_source.h"
 #include "engine/script/state_cache.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/ui_list.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
-#include "engine/util/string_params.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/utf.h"
 #include "engine/vfs/background_loader.h"
@@ -42,6 +42,9 @@ void ReloadCurrent()
 
 void ReloadFromMenu(uintptr_t, uintptr_t) { ReloadCurrent(); }
 void ReloadFromKey(uintptr_t) { ReloadCurrent(); }
+
+// The localized text, empty when the string table lacks the key.
+std::string CursorText(const char* key) { return util::WideToUtf8(lang::StrMan::Instance().GetString(key, u"")); }
 
 ui::UIWidget* AsList(ui::UIWidget* widget) { return dynamic_cast<ui::UIListWidget*>(widget) ? widget : nullptr; }
 
@@ -123,10 +126,8 @@ std::string HOMSysOpt::GetItemCursorName(const ItemInfo* record, int32_t kind)
     if (kind < 0 || kind > 3)
         return "";
     // Filled once: the texts do not change during a run.
-    static const std::string table[4] = {
-        "", util::WideToUtf8(util::GetTextParams("ITEM_CURSOR_INV_OK", {})),
-        util::WideToUtf8(util::GetTextParams("ITEM_CURSOR_INV_NO", {})),
-        util::WideToUtf8(util::GetTextParams("ITEM_CURSOR_INV_DRAG", {}))};
+    static const std::string table[4] = {"", CursorText("ITEM_CURSOR_INV_OK"), CursorText("ITEM_CURSOR_INV_NO"),
+                                         CursorText("ITEM_CURSOR_INV_DRAG")};
     if (record && kind > 0) {
         const std::string* own[4] = {nullptr, &record->cursorInvOk, &record->cursorInvNo, &record->cursorInvDrag};
         if (!own[kind]->empty())

@@ -147,9 +147,9 @@ TEST(HOMSysOptTest, ItemCursorsComeFromTheRecordFirst)
     record.cursorInvNo = "no_way";
     EXPECT_EQ(o.GetItemCursorName(&record, 2), "no_way");
     EXPECT_EQ(o.GetItemCursorName(nullptr, 0), "");
-    // Without a string table the key stands for its text.
-    EXPECT_EQ(o.GetItemCursorName(&record, 1), "ITEM_CURSOR_INV_OK");
-    EXPECT_EQ(o.GetItemCursorName(nullptr, 3), "ITEM_CURSOR_INV_DRAG");
+    // Without the keys in the string table the texts are empty.
+    EXPECT_EQ(o.GetItemCursorName(&record, 1), "");
+    EXPECT_EQ(o.GetItemCursorName(nullptr, 3), "");
     EXPECT_EQ(o.GetItemCursorName(&record, 7), "");
 }
 
