@@ -16,6 +16,7 @@
 #include "engine/ui/ui_graph.h"
 #include "engine/ui/ui_list.h"
 #include "engine/ui/ui_manager.h"
+#include "engine/ui/ui_multiline.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_polyline.h"
 #include "engine/ui/ui_progress.h"
@@ -72,6 +73,7 @@ const struct {
     {"drag", &Make<UIDragWidget>},
     {"roller", &Make<UIRollerWidget>},
     {"dial", &Make<UIDialWidget>},
+    {"multiline", &Make<UIMultiLine>},
 };
 
 } // namespace
