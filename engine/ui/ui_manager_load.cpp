@@ -16,6 +16,7 @@
 #include "engine/ui/ui_graph.h"
 #include "engine/ui/ui_list.h"
 #include "engine/ui/ui_manager.h"
+#include "engine/ui/ui_movie.h"
 #include "engine/ui/ui_multiline.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_polyline.h"
@@ -74,6 +75,8 @@ const struct {
     {"roller", &Make<UIRollerWidget>},
     {"dial", &Make<UIDialWidget>},
     {"multiline", &Make<UIMultiLine>},
+    {"movie", &Make<UIMovieWidget>},
+    {"stream", &Make<UIStreamWidget>},
 };
 
 } // namespace

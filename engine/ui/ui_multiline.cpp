@@ -60,7 +60,7 @@ bool UIMultiLine::Render(bool force)
         return true;
     // No justification: the lines start at the box's left edge, the block
     // at its top.
-    const math::Vec2 at = (GetPos() + text.margin) * renderScale + renderOffset;
+    const math::Vec2 at = (GetPos() + text.margin - renderOffset) * renderScale;
     font->RenderLines(at, TextBox() * renderScale, color, lines, glyphs, lineCount, glyphCount, 0, true);
     return true;
 }
