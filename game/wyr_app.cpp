@@ -10,6 +10,7 @@
 #include "engine/gameflow/ui_state.h"
 #include "engine/render/font_manager.h"
 #include "engine/rms/game_rms.h"
+#include "engine/ui/ui_notifications.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
 #include "game/wyr_loading_state.h"
@@ -29,6 +30,8 @@ WyrApp::WyrApp(WindowHandler* handler, const std::string& scriptPath, const std:
     progressFramesOff = true;
     gameflow::GameTransition::SetTimeFactor(kTransitionTimeFactor);
     app::CursorLink::Install(&WindowCursor::Get());
+    // Bad data found while starting up waits for the notification box.
+    ui::UINotifications::Get().Listen();
 }
 
 WyrApp::~WyrApp()
@@ -54,13 +57,18 @@ bool WyrApp::InitFonts()
 // which this program does not have yet: there is nothing to load here.
 bool WyrApp::InitScripts() { return true; }
 
-// The console is a developer tool: its key never opens it in the game.
+// The console is a developer tool: its key never opens it in the game. The
+// notification box is one too: shown only in development runs.
 bool WyrApp::PostInit()
 {
     console::Console::Instance().SetDisabled(true);
     cursors_ = std::make_unique<WindowCursorManager>();
     cursors_->AddCursor("arrow", "arrow", kArrowCursor, "arrow", 0);
     cursors_->AddCursor("busy", "busy", kBusyCursor, "busy", 1);
+    if (ReadConfigBool("DevNotifications", false))
+        ui::UINotifications::Get().CreatePanel();
+    else
+        ui::UINotifications::Get().Stop();
     return true;
 }
 
@@ -86,6 +94,12 @@ bool WyrApp::CreateFirstState()
     if (!flow.Find(kFirstState))
         flow.AddState(kFirstState, new WyrLoadingState(camera.get()));
     return GameApp::CreateFirstState();
+}
+
+bool WyrApp::Shutdown()
+{
+    ui::UINotifications::Get().Stop();
+    return GameApp::Shutdown();
 }
 
 std::string WyrApp::GetSaveFileName() const { return "emberlorn3_" + saveFileCode + ".rms"; }

@@ -31,7 +31,10 @@ public:
 
     bool InitFonts() override;
     bool InitScripts() override;
+    // Applies the development settings: the notification box shows bad
+    // data when the configuration's DevNotifications asks for it.
     bool PostInit() override;
+    bool Shutdown() override;
     // Registers the loading screen as the first state (unless one is
     // registered already), then enters it.
     bool CreateFirstState() override;

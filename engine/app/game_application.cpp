@@ -7,10 +7,12 @@
 #include <ctime>
 
 #include "engine/app/absent_service.h"
+#include "engine/app/achievements.h"
 #include "engine/app/automated_test.h"
 #include "engine/app/cursor_link.h"
 #include "engine/app/flow_link.h"
 #include "engine/app/game_application_views.h"
+#include "engine/app/game_settings.h"
 #include "engine/app/language_name.h"
 #include "engine/app/script_functions.h"
 #include "engine/rms/game_rms.h"
@@ -156,6 +158,8 @@ bool GameApp::Startup()
     LoadConfig(kConfigFile);
     if (rms)
         fullscreen = rms->GetFullscreenFlag();
+    achievements = CreateAchievements();
+    settings = CreateSettings();
 
     if (!Graphics::Get()) {
         if (!handler->InitGraphics() || !SetupWindow())
@@ -296,7 +300,15 @@ bool GameApp::Quit()
     return true;
 }
 
-void GameApp::ToggleFullscreen() { app::NoteServiceAbsent("settings screens"); }
+void GameApp::ToggleFullscreen()
+{
+    if (!settings) {
+        app::NoteServiceAbsent("settings screens");
+        return;
+    }
+    if (initialised && settings->CanSwitchFullScreenNow())
+        settings->ToggleFullScreen(nullptr, true);
+}
 
 bool GameApp::IsQuitRequested() const { return handler->quitRequested; }
 
@@ -308,6 +320,10 @@ std::unique_ptr<GameRMS> GameApp::CreateRMS()
     store->SetCheatCode(GetCheatCode());
     return store;
 }
+
+std::unique_ptr<Achievements> GameApp::CreateAchievements() { return std::make_unique<Achievements>(); }
+
+std::unique_ptr<GameSettings> GameApp::CreateSettings() { return std::make_unique<GameSettings>(); }
 
 void GameApp::AddShutdownCallback(ShutdownFunction function, bool early)
 {

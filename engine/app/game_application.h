@@ -17,7 +17,9 @@
 #include "engine/app/automated_test.h"
 #include "engine/script/state_holder.h"
 
+class Achievements;
 class GameRMS;
+class GameSettings;
 class WindowHandler;
 namespace camera { class FbCamera; }
 namespace ui { class UIWidget; }
@@ -107,9 +109,14 @@ public:
     virtual std::string GetLocalizationPath(const std::string& language) const;
     virtual std::string GetDefaultLanguage() const { return "english"; }
     virtual std::string GetFontScript() const { return "fonts/fonts.lua"; }
-    // Alt+Enter. The settings screens own the display-mode switch: without
-    // them nothing changes, and the log says so once.
+    // Alt+Enter: the settings' full-screen switch, when it may switch now.
+    // Without settings nothing changes, and the log says so once.
     virtual void ToggleFullscreen();
+    // The settings screens may not switch the display mode.
+    virtual bool IsDisplayModeLocked() const { return false; }
+    // Whether the settings screens check a window against the desktop and
+    // keep a profile's display mode.
+    virtual bool SupportsDisplayModeSwitch() const { return true; }
     virtual bool UseLanguageFolders() const { return true; }
     // Rewrites a file path to the folder of the interface language
     // ("ui/main_menu.ui" -> "ui_french\main_menu.ui"); english paths stay.
@@ -124,6 +131,9 @@ public:
     // Null: the game runs without a store (the default until a save store
     // is part of the program).
     virtual std::unique_ptr<GameRMS> CreateRMS();
+    // Made at start-up, after the store.
+    virtual std::unique_ptr<Achievements> CreateAchievements();
+    virtual std::unique_ptr<GameSettings> CreateSettings();
     virtual std::unique_ptr<app::AutomatedTest> CreateTest(const std::string& /*argument*/) { return nullptr; }
     // Reads the configuration file, makes and loads the store and chooses
     // the language of the run.
@@ -176,6 +186,8 @@ public:
     bool progressFramesOff = false;
     bool initialising = false;
     std::unique_ptr<GameRMS> rms;
+    std::unique_ptr<Achievements> achievements;
+    std::unique_ptr<GameSettings> settings;
     std::unique_ptr<app::AutomatedTest> test;
     std::string saveFileCode = "qfn";
     std::string distroId;

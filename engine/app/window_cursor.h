@@ -61,11 +61,12 @@ public:
     // --- CursorLink ------------------------------------------------------------
     void LoadCursors() override { Load(); }
     void Shutdown() override { ReleaseEffect(); }
+    bool IsSpriteMode() const override { return spriteMode_; }
+    void SetCustomCursorsEnabled(bool on) override { enabled = on; }
 
     const CursorData* Current() const { return current_; }
     const CursorData* Default() const { return default_; }
     const num::NamedSet<CursorData*>& Cursors() const { return cursors_; }
-    bool IsSpriteMode() const { return spriteMode_; }
     bool IsToggleAllowed() const { return toggleAllowed_; }
     bool IsHardwareShown() const { return hardwareShown_; }
     bool HasSpriteCursors() const { return hasSpriteCursors_; }

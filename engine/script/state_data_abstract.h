@@ -72,6 +72,16 @@ protected:
         return false;
     }
 
+    // Stores a record under a number of the table's own choosing; deleted,
+    // and false, when the number is taken.
+    bool AddRecordByKey(uint32_t key, T* record)
+    {
+        if (records_.AddByKey(key, record))
+            return true;
+        delete record;
+        return false;
+    }
+
 private:
     num::NamedSet<T*> records_{true, true, true};
 };

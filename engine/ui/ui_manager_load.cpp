@@ -7,6 +7,7 @@
 #include "engine/script/lua_readers.h"
 #include "engine/script/script_helper.h"
 #include "engine/ui/screen_variants.h"
+#include "engine/ui/ui_autoarrange_widget.h"
 #include "engine/ui/ui_calendar.h"
 #include "engine/ui/ui_check_box.h"
 #include "engine/ui/ui_dial.h"
@@ -77,6 +78,7 @@ const struct {
     {"multiline", &Make<UIMultiLine>},
     {"movie", &Make<UIMovieWidget>},
     {"stream", &Make<UIStreamWidget>},
+    {"autoarrange", &Make<UIAutoarrangeWidget>},
 };
 
 } // namespace

@@ -4,14 +4,13 @@
 // through the popup link.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/app/flow_link.h"
 #include "engine/gameflow/popup_link.h"
 #include "tests/engine/gameflow/popup_test_kit.h"
+#include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -25,15 +24,6 @@ using popuptest::PopupTest;
 // "ui/prompt.ui" under these names whatever their case.
 const char* const kPrompt = "ui/Prompt.ui";
 const char* const kYesNo = "ui/Yesno.ui";
-
-std::string DemoFile(const std::string& path)
-{
-    std::ifstream in(std::string(QUILLFEN_TEST_DATA) + "/../../data/" + path);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_FALSE(text.str().empty()) << path;
-    return text.str();
-}
 
 // Notes each answer as "<event> <widget>".
 struct Answers {
@@ -50,8 +40,8 @@ protected:
     {
         for (const char* picture : {"ui/panel.png", "ui/button.png", "ui/button_hover.png", "ui/button_pressed.png"})
             AddPicture(picture, 64, 64);
-        files.Put(kPrompt, DemoFile("ui/prompt.ui"));
-        files.Put(kYesNo, DemoFile("ui/yesno.ui"));
+        files.Put(kPrompt, testkit::ReadDemoFile("ui/prompt.ui"));
+        files.Put(kYesNo, testkit::ReadDemoFile("ui/yesno.ui"));
     }
     ui::UIWidget* Child(const std::string& popup, const std::string& name)
     {
