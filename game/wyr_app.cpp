@@ -1,18 +1,23 @@
 #include "game/wyr_app.h"
 
 #include "engine/app/cursor_link.h"
+#include "engine/app/links_shell.h"
 #include "engine/app/language_switch.h"
 #include "engine/app/window_cursor.h"
 #include "engine/app/window_cursor_manager.h"
 #include "engine/console/console.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/game_transition.h"
+#include "engine/gameflow/ui_game_links.h"
 #include "engine/gameflow/ui_state.h"
 #include "engine/render/font_manager.h"
 #include "engine/rms/game_rms.h"
+#include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_notifications.h"
+#include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
+#include "game/wyr_credit_state.h"
 #include "game/wyr_loading_state.h"
 #include "game/wyr_story_state.h"
 
@@ -36,6 +41,8 @@ WyrApp::WyrApp(WindowHandler* handler, const std::string& scriptPath, const std:
 
 WyrApp::~WyrApp()
 {
+    if (linksShell_)
+        ui::UIShell::Install(nullptr);
     cursors_.reset();
     app::CursorLink::Install(nullptr);
 }
@@ -75,17 +82,44 @@ bool WyrApp::PostInit()
 // The loading state hands over here once its preloading is done.
 void WyrApp::OnLoaded()
 {
+    // The archives are mounted by now, so the links file can be read.
+    linksShell_ = std::make_unique<app::LinksShell>();
+    ui::UIShell::Install(linksShell_.get());
+    gameflow::UIGameLink& links = gameflow::UIGameLink::Get();
+    links.SetClosable(true);
+    links.SetListening(true);
     AddScreens(camera.get());
+    links.RegisterPopups();
+    if (ui::UIWidget* button = ui::UIManager::Get().FindWidget("MoreGamesButton")) {
+        button->SetEventCallback(ui::kEventLmbRelease, this, &WyrApp::OnMoreGames);
+        button->SetVisible(gameflow::GameLinkData::Get().Count() >= 1);
+    }
     GameApp::OnLoaded();
+}
+
+void WyrApp::OnMoreGames(void* app, int32_t /*event*/, ui::UIWidget* /*widget*/)
+{
+    gameflow::UIGameLink::Get().ShowByName(kMoreGamesKey);
+    static_cast<WyrApp*>(app)->linksOpen_ = true;
+}
+
+bool WyrApp::Tick()
+{
+    if (linksOpen_)
+        linksOpen_ = gameflow::UIGameLink::Get().Update(util::FrameTimer::Instance().SmoothedDelta());
+    return GameApp::Tick();
 }
 
 void WyrApp::AddScreens(camera::FbCamera* frameCamera)
 {
     gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
     auto* title = new gameflow::UIState(frameCamera, kTitleFile, "", "");
-    if (flow.AddState(kTitleState, title))
+    if (flow.AddState(kTitleState, title)) {
         title->AddWidgetStateChange("StoryButton", kStoryState, "", {}, {});
+        title->AddWidgetStateChange("CreditsButton", kCreditsState, "", {}, {});
+    }
     flow.AddState(kStoryState, new WyrStoryState(frameCamera));
+    flow.AddState(kCreditsState, new WyrCreditState(frameCamera));
 }
 
 bool WyrApp::CreateFirstState()
