@@ -39,6 +39,8 @@ const char* const kLinks = R"lua(GameLinks = {
     { Name = "loner", Win32Url = "https://example.org/l" },
     { Name = "bad_scheme", Parent = "more_games", Win32Url = "javascript:alert(1)", ImageWidgetName = "Bad" },
     { Name = "local_file", Parent = "more_games", Win32Url = "file:///etc/passwd", ImageWidgetName = "Local" },
+    { Name = "dead_end", Parent = "more_games", UIFile = "series" },
+    { Name = "dead_leaf", Parent = "dead_end" },
     "not a table",
 })lua";
 
@@ -124,14 +126,14 @@ TEST_F(GameLinksTest, ValidityClimbsTheTreeAndTheRestIsLogged)
 {
     testkit::LogCapture log;
     UseLinks(kLinks);
-    EXPECT_EQ(data.Count(), 8u); // the second "game_a" is dropped, silently
+    EXPECT_EQ(data.Count(), 10u); // the second "game_a" is dropped, silently
     EXPECT_FALSE(log.Contains("Duplicate"));
     EXPECT_EQ(Entry("game_a")->Url(), "https://example.org/a");
     for (const char* name : {"game_a", "series", "more_games", "bad_scheme", "local_file"})
         EXPECT_TRUE(Entry(name)->valid) << name;
-    for (const char* name : {"orphan", "empty", "loner"})
+    for (const char* name : {"orphan", "empty", "loner", "dead_end", "dead_leaf"})
         EXPECT_FALSE(Entry(name)->valid) << name;
-    ASSERT_EQ(Entry("more_games")->children.size(), 4u);
+    ASSERT_EQ(Entry("more_games")->children.size(), 5u);
     EXPECT_EQ(Entry("more_games")->children[0], Entry("series"));
     EXPECT_TRUE(controller.hasTrailers);
 
@@ -142,6 +144,8 @@ TEST_F(GameLinksTest, ValidityClimbsTheTreeAndTheRestIsLogged)
                              util::MSG_WARNING));
     EXPECT_TRUE(log.Contains(debug + "loner have neither Parent nor ParentUI and will be disabled unless assigned "
                                      "in the code. Is this intentional?",
+                             util::MSG_WARNING));
+    EXPECT_TRUE(log.Contains(debug + "dead_end entry will not show because all its children are invalid",
                              util::MSG_WARNING));
     EXPECT_FALSE(log.Contains(debug + "game_a"));
 }
