@@ -6,6 +6,7 @@
 // addresses, the music stopped and resumed, and "Reload scripts".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/audio/audio_manager.h"
 #include "engine/gameflow/ui_game_links.h"
 #include "engine/ui/ui_movie.h"
+#include "engine/ui/ui_scroll_list.h"
 #include "engine/util/log.h"
 #include "tests/engine/gameflow/popup_test_kit.h"
 #include "tests/support/log_capture.h"
@@ -291,6 +293,45 @@ TEST_F(GameLinksTest, ReloadLetsGoOfTheOldRecordsAndLinksAgain)
     EXPECT_TRUE(Entry("game_a")->valid);
     // A release on the old picture now does nothing.
     series->FireEvent(ui::kEventLmbRelease);
+}
+
+TEST_F(GameLinksTest, AScrollListTakesTheChildrenAsItemsAndAReloadEmptiesIt)
+{
+    files.Put("ui/catalogue.ui", popuptest::Layout("catalogue", R"(
+        { Name = "Slot", Size = { 0.2, 0.1 }, Children = {
+            { Name = "Pic", Pos = { 0, 0 }, Size = { 0.1, 0.1 } },
+            { Name = "Name", Pos = { 0.1, 0 }, Size = { 0.1, 0.1 } } } },
+        { Name = "scrolllist", Type = "ScrollList", Pos = { 0, 0 }, Size = { 0.4, 0.4 }, CanScrollVert = 1,
+          Sample = "Slot" })"));
+    UseLinks(R"lua(GameLinks = {
+        { Name = "catalogue", UIFile = "catalogue" },
+        { Name = "one", Parent = "catalogue", ImageWidgetName = "Pic", TextWidgetName = "Name", Text = "One",
+          Win32Url = "https://example.org/1" },
+        { Name = "two", Parent = "catalogue", ImageWidgetName = "Pic", TextWidgetName = "Name", Text = "Two",
+          Win32Url = "https://example.org/2" },
+    })lua");
+    controller.ShowByName("catalogue");
+    ASSERT_TRUE(FramesUntil([&] { return Shown("catalogue"); }));
+    auto* list = dynamic_cast<ui::UIScrollList*>(PopupWidget("catalogue", "scrolllist"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->ItemCount(), 2);
+    EXPECT_EQ(list->GetItemData(0), Entry("one"));
+    Frame();
+    std::vector<ui::UIWidget*> slots;
+    ASSERT_EQ(list->CollectItemWidgets(slots), 2);
+    std::vector<std::string> names;
+    for (ui::UIWidget* slot : slots) {
+        names.push_back(slot->FindChild("Name")->GetText());
+        EXPECT_NE(slot->FindChild("Pic")->userData, nullptr);
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"One", "Two"}));
+
+    // The items point at the records a reload deletes: they go first.
+    data.Reload();
+    EXPECT_EQ(list->ItemCount(), 0);
+    for (ui::UIWidget* slot : slots)
+        EXPECT_EQ(slot->FindChild("Pic")->userData, nullptr);
 }
 
 } // namespace
