@@ -69,7 +69,8 @@ UIWidget* UIMultiLine::Clone()
 {
     auto* clone = new UIMultiLine(nullptr, NextCloneName());
     CopyState(*clone);
-    clone->SetTextW(util::Utf8ToWide(GetDisplayText()));
+    // The text as set: the base text element never holds it.
+    clone->SetTextW(sourceText);
     return clone;
 }
 

@@ -4,6 +4,7 @@
 // from the stored lines.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/lang/str_man.h"
@@ -75,6 +76,13 @@ TEST_F(MultiLineTest, KeysAreTranslatedAgainAfterALanguageChange)
     block->Relocalise();
     EXPECT_EQ(block->GetGlyphCount(), 2);
     EXPECT_EQ(block->GetLineCount(), 1);
+
+    // A clone keeps the key, so it follows the language too.
+    std::unique_ptr<ui::UIWidget> clone(block->Clone());
+    auto* copy = dynamic_cast<ui::UIMultiLine*>(clone.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetSourceText(), u"GREETING");
+    EXPECT_EQ(copy->GetGlyphCount(), 2);
 
     // Not a key: shown as it is.
     block->SetText("NOT_A_KEY");
