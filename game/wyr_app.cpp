@@ -9,6 +9,7 @@
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/game_transition.h"
 #include "engine/gameflow/ui_game_links.h"
+#include "engine/gameflow/ui_popup_manager.h"
 #include "engine/gameflow/ui_state.h"
 #include "engine/render/font_manager.h"
 #include "engine/rms/game_rms.h"
@@ -82,19 +83,44 @@ bool WyrApp::PostInit()
 // The loading state hands over here once its preloading is done.
 void WyrApp::OnLoaded()
 {
-    // The archives are mounted by now, so the links file can be read.
+    // The archives are mounted by now, so the links file can be read; the
+    // screens made from here on get their entries.
     linksShell_ = std::make_unique<app::LinksShell>();
     ui::UIShell::Install(linksShell_.get());
     gameflow::UIGameLink& links = gameflow::UIGameLink::Get();
     links.SetClosable(true);
     links.SetListening(true);
     AddScreens(camera.get());
-    links.RegisterPopups();
-    if (ui::UIWidget* button = ui::UIManager::Get().FindWidget("MoreGamesButton")) {
+    SetupMainMenu();
+    SetVersion(0, 0);
+    GameApp::OnLoaded();
+}
+
+void WyrApp::AddScreens(camera::FbCamera* frameCamera)
+{
+    gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
+    auto* menu = new gameflow::UIState(frameCamera, kMainMenuFile, "", "");
+    if (flow.AddState(kMainMenuState, menu))
+        menu->AddWidgetStateChange("StoryButton", kStoryState, "", {}, {});
+    flow.AddState(kStoryState, new WyrStoryState(frameCamera));
+    flow.AddState(kCreditsState, new WyrCreditState(frameCamera));
+}
+
+void WyrApp::SetupMainMenu()
+{
+    GameApp::SetupMainMenu();
+    gameflow::UIPopupManager::Get().SetDimmer(kDimmerFile, true, kDimmerFadeTime);
+    auto* menu = dynamic_cast<gameflow::UIState*>(gameflow::GameFlowManager::Get().Find(kMainMenuState));
+    if (!menu) {
+        LOG_MSG(util::MSG_ERROR, "wyr_app") << "No game state \"" << kMainMenuState << "\": the menu's buttons stay unbound";
+        return;
+    }
+    BindMainMenuButtons(*menu, {"SETTINGS", "CHANGE_USER", "QUIT_GAME", "ACHIEVEMENTS", "credits"});
+    if (ui::UIWidget* button = menu->FindWidget("MORE_GAMES")) {
         button->SetEventCallback(ui::kEventLmbRelease, this, &WyrApp::OnMoreGames);
         button->SetVisible(gameflow::GameLinkData::Get().Count() >= 1);
     }
-    GameApp::OnLoaded();
+    gameflow::UIGameLink::Get().RegisterPopups();
 }
 
 void WyrApp::OnMoreGames(void* app, int32_t /*event*/, ui::UIWidget* /*widget*/)
@@ -108,18 +134,6 @@ bool WyrApp::Tick()
     if (linksOpen_)
         linksOpen_ = gameflow::UIGameLink::Get().Update(util::FrameTimer::Instance().SmoothedDelta());
     return GameApp::Tick();
-}
-
-void WyrApp::AddScreens(camera::FbCamera* frameCamera)
-{
-    gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
-    auto* title = new gameflow::UIState(frameCamera, kTitleFile, "", "");
-    if (flow.AddState(kTitleState, title)) {
-        title->AddWidgetStateChange("StoryButton", kStoryState, "", {}, {});
-        title->AddWidgetStateChange("CreditsButton", kCreditsState, "", {}, {});
-    }
-    flow.AddState(kStoryState, new WyrStoryState(frameCamera));
-    flow.AddState(kCreditsState, new WyrCreditState(frameCamera));
 }
 
 bool WyrApp::CreateFirstState()

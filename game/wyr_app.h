@@ -18,13 +18,15 @@ public:
     static constexpr const char* kDefaultFace = "DejaVuSans";
     // The game's screen transitions run at this share of their time.
     static constexpr float kTransitionTimeFactor = 0.5f;
-    // The demo's title screen: the first state while no loading state is.
-    static constexpr const char* kTitleState = "title";
-    static constexpr const char* kTitleFile = "ui/title.ui";
+    // The main menu, the game's hub once loading is done.
+    static constexpr const char* kMainMenuState = "mainmenu";
+    static constexpr const char* kMainMenuFile = "ui/main_menu.ui";
     static constexpr const char* kStoryState = "story";
     static constexpr const char* kCreditsState = "credits";
-    // The links panel's entry that the title's more-games button opens.
+    // The links panel's entry that the menu's more-games button opens.
     static constexpr const char* kMoreGamesKey = "more_games";
+    static constexpr const char* kDimmerFile = "ui/fade_panel.ui";
+    static constexpr float kDimmerFadeTime = 0.5f;
 
     // Cursor identifiers of the game's named cursors.
     static constexpr int32_t kArrowCursor = 0;
@@ -43,21 +45,26 @@ public:
     // Registers the loading screen as the first state (unless one is
     // registered already), then enters it.
     bool CreateFirstState() override;
-    // Registers the game's screens once loading is done, and sets up the
-    // links panel.
+    // Registers the game's screens and sets the main menu up once loading
+    // is done.
     void OnLoaded() override;
+    // The game's own menu state takes the engine's place.
+    bool UseDefaultMainMenu() const override { return false; }
+    // The settings screens, the popups' dimmer, the menu's buttons and the
+    // links panel's popups.
+    void SetupMainMenu() override;
     // The frame, and the links panel while one of its panels is open.
     bool Tick() override;
 
-    // The demo's screens: the title, whose buttons tell the story behind a
-    // screen transition, show the credits and open the links panel; the
-    // story, which fades back to the title; the credits.
+    // The game's screens: the main menu, whose demo button tells the story
+    // behind a screen transition, the story, which fades back to the menu,
+    // and the credits.
     static void AddScreens(camera::FbCamera* frameCamera);
     std::string GetSaveFileName() const override;
     bool MountArchives() override;
 
 private:
-    // The title's more-games button: the links panel's panel opens and is
+    // The menu's more-games button: the links panel's panel opens and is
     // watched until it closes.
     static void OnMoreGames(void* app, int32_t event, ui::UIWidget* widget);
 

@@ -5,5 +5,5 @@
 
 void WyrCreditState::OnReturn(int32_t /*event*/, ui::UIWidget* /*widget*/)
 {
-    gameflow::GameFlowManager::Get().ChangeState("", WyrApp::kTitleState, "", {});
+    gameflow::GameFlowManager::Get().ChangeState("", WyrApp::kMainMenuState, "", {});
 }

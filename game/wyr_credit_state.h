@@ -1,5 +1,5 @@
 #pragma once
-// The game's credits screen: its return button goes back to the title
+// The game's credits screen: its return button goes back to the main menu
 // behind a screen transition.
 #include "engine/gameflow/credit_state.h"
 

@@ -9,5 +9,5 @@ void WyrLoadingState::Tick(float dt)
     if (phase < 6 || handedOver_)
         return;
     handedOver_ = true;
-    gameflow::GameFlowManager::Get().ChangeState("fade", WyrApp::kTitleState, "", {});
+    gameflow::GameFlowManager::Get().ChangeState("fade", WyrApp::kMainMenuState, "", {});
 }

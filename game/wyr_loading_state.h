@@ -1,7 +1,7 @@
 #pragma once
 // The game's loading screen: the engine's loading state, with the bar
 // measured against the units the last start counted. Once loading is
-// complete it fades over to the title.
+// complete it fades over to the main menu.
 #include "engine/gameflow/loading_state.h"
 
 class WyrLoadingState : public gameflow::LoadingState {

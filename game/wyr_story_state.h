@@ -1,7 +1,7 @@
 #pragma once
 // The demo's story screen: plays the pages of "storyboard/intro.lua" in
 // the story panel, with the panel's buttons turning the pages, and fades
-// back to the title once the story has finished.
+// back to the main menu once the story has finished.
 #include <memory>
 
 #include "engine/gameflow/storyboard.h"
@@ -11,7 +11,7 @@ class WyrStoryState : public gameflow::UIState {
 public:
     static constexpr const char* kStoryFile = "storyboard/intro.lua";
     static constexpr const char* kFirstPage = "dawn";
-    static constexpr const char* kNextState = "title";
+    static constexpr const char* kNextState = "mainmenu";
     static constexpr const char* kBlankPage = "storyboard/blank.png";
 
     explicit WyrStoryState(camera::FbCamera* camera);

@@ -33,7 +33,7 @@ GameLinks = {
     },
     {
         Name = "quillfen_site",
-        ParentUI = "Title",
+        ParentUI = "main_menu",
         ImageWidgetName = "SiteButton",
         TextWidgetName = "SiteText",
         Text = "LINK_SITE",

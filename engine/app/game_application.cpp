@@ -281,14 +281,23 @@ bool GameApp::CreateFirstState()
 
 void GameApp::OnLoaded()
 {
-    initialising = false;
-    if (windowedTooSmallPending)
+    // The window set-up's fall-back is kept for the next start: full
+    // screen for a desktop too small for the window, a window for an
+    // upright one. A too-small desktop outranks an upright one.
+    if (windowedTooSmallPending) {
         AddWarning(0);
-    if (portraitPending)
+        if (rms)
+            rms->SetFullscreenFlag(true);
+        windowedTooSmallPending = false;
+    } else if (portraitPending) {
         AddWarning(1);
-    windowedTooSmallPending = portraitPending = false;
+        if (rms)
+            rms->SetFullscreenFlag(false);
+        portraitPending = false;
+    }
     if (!ShowsOwnMessages())
         ShowMessage();
+    initialising = false;
 }
 
 void GameApp::ReportLoadProgress() { app::UiLink::Current().CallLoadProgressCallback(); }
@@ -321,7 +330,12 @@ std::unique_ptr<GameRMS> GameApp::CreateRMS()
     return store;
 }
 
-std::unique_ptr<Achievements> GameApp::CreateAchievements() { return std::make_unique<Achievements>(); }
+// The achievements keep their state beside the store's profiles: none
+// without a store.
+std::unique_ptr<Achievements> GameApp::CreateAchievements()
+{
+    return rms ? std::make_unique<Achievements>(*rms) : nullptr;
+}
 
 std::unique_ptr<GameSettings> GameApp::CreateSettings() { return std::make_unique<GameSettings>(); }
 

@@ -22,6 +22,7 @@ class GameRMS;
 class GameSettings;
 class WindowHandler;
 namespace camera { class FbCamera; }
+namespace gameflow { class UIState; }
 namespace ui { class UIWidget; }
 
 class GameApp {
@@ -131,7 +132,7 @@ public:
     // Null: the game runs without a store (the default until a save store
     // is part of the program).
     virtual std::unique_ptr<GameRMS> CreateRMS();
-    // Made at start-up, after the store.
+    // Made at start-up, after the store; null without a store.
     virtual std::unique_ptr<Achievements> CreateAchievements();
     virtual std::unique_ptr<GameSettings> CreateSettings();
     virtual std::unique_ptr<app::AutomatedTest> CreateTest(const std::string& /*argument*/) { return nullptr; }
@@ -140,6 +141,14 @@ public:
     virtual void LoadConfig(const std::string& path);
     // The edition and build tags that pick interface variants.
     virtual void AddVersionTags();
+    // Prepares the settings screens and, for games on the engine's own
+    // menu, makes the state "MainMenu" from "ui/main_menu.ui" and binds its
+    // buttons. The game calls it once its states exist.
+    virtual void SetupMainMenu();
+    virtual bool UseDefaultMainMenu() const { return true; }
+    // Asked first by the main menu's quit button; true keeps the settings'
+    // quit question from opening.
+    virtual bool OnMainMenuQuit(int32_t /*event*/, ui::UIWidget* /*widget*/) { return false; }
 
     // --- Services --------------------------------------------------------------
 
@@ -152,6 +161,13 @@ public:
     // screen is too small for a window, 1 portrait screens are not
     // supported, 2 no sound device, 3 weak graphics hardware.
     void AddWarning(int32_t kind);
+    // "Build version major.minor" into the "Version" widget of each of the
+    // panels that carry one, where loaded.
+    void SetVersion(int32_t major, int32_t minor);
+    // Binds each named main-menu button of the menu's screen to the
+    // application's handler of that name (see SetupMainMenu's list); a
+    // missing widget is logged by the state.
+    void BindMainMenuButtons(gameflow::UIState& menu, const std::vector<std::string>& buttons);
 
     // Keys of the configuration table; the default for a missing key, a
     // value of another type, or no table at all. A bool key takes a number

@@ -19,11 +19,11 @@
 
 namespace {
 
-// Quits the game once its loading has handed over to the title, as a player
+// Quits the game once its loading has handed over to the main menu, as a player
 // closing the window would.
 void QuitWhenLoaded(int32_t /*level*/, const char* text, void* /*user*/)
 {
-    if (std::string(text).find("Entering game state title") == std::string::npos)
+    if (std::string(text).find("Entering game state mainmenu") == std::string::npos)
         return;
     SDL_Event quit{};
     quit.type = SDL_QUIT;
@@ -63,7 +63,9 @@ TEST_F(WyrLoadingTest, BootPagesThenTheLoadingScreenAndItsUnitsForTheNextStart)
         EXPECT_TRUE(capture.Contains("distro/intro.ogv")) << "the clip page played";
         EXPECT_TRUE(capture.Contains("done thread for ui/sprites.lua", util::MSG_COMMENT));
         EXPECT_TRUE(capture.Contains("done thread for ui/skins.lua", util::MSG_COMMENT));
-        EXPECT_TRUE(capture.Contains("Entering game state title", util::MSG_COMMENT)) << "loading hands over";
+        EXPECT_TRUE(capture.Contains("Entering game state mainmenu", util::MSG_COMMENT)) << "loading hands over";
+        EXPECT_TRUE(capture.Contains("SetVersion", util::MSG_INIT)) << "the menu is set up";
+        EXPECT_FALSE(capture.Contains("No ui Widget")) << "every menu button is in the layout";
         EXPECT_FALSE(capture.Contains("Invalid bootloader state"));
         EXPECT_FALSE(capture.Contains("Unable to load Sprite set"));
         EXPECT_FALSE(capture.Contains("Unable to load UI theme"));

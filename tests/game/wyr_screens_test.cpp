@@ -1,7 +1,7 @@
-// The demo's screens on the demo content of the program folder: the title's
-// button tells the story behind a screen transition, the story's pages fade
-// in and out and go on by themselves, and the story fades back to the
-// title.
+// The demo's screens on the demo content of the program folder: the main
+// menu's story button tells the story behind a screen transition, the
+// story's pages fade in and out and go on by themselves, and the story
+// fades back to the main menu.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -64,10 +64,10 @@ protected:
     gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
 };
 
-TEST_F(WyrScreensTest, TheTitleTellsTheStoryWhichFadesBackToTheTitle)
+TEST_F(WyrScreensTest, TheMenuTellsTheStoryWhichFadesBackToTheMenu)
 {
     ASSERT_TRUE(mounted_);
-    flow.JumpToState(WyrApp::kTitleState);
+    flow.JumpToState(WyrApp::kMainMenuState);
     ui::UIWidget* button = ui::UIManager::Get().FindWidget("StoryButton");
     ASSERT_NE(button, nullptr);
     button->FireEvent(ui::kEventLmbRelease);
@@ -97,18 +97,15 @@ TEST_F(WyrScreensTest, TheTitleTellsTheStoryWhichFadesBackToTheTitle)
     EXPECT_EQ(flow.GetTransitionManager().GetOutgoing()->name, "fade");
     EXPECT_FLOAT_EQ(flow.GetTransitionManager().GetOutgoing()->phaseOne.duration,
                     0.8f * gameflow::GameTransition::GetTimeFactor());
-    ASSERT_TRUE(FramesUntil(3.0f, [&] { return flow.GetCurrentStateName() == WyrApp::kTitleState; }));
+    ASSERT_TRUE(FramesUntil(3.0f, [&] { return flow.GetCurrentStateName() == WyrApp::kMainMenuState; }));
     EXPECT_TRUE(FramesUntil(3.0f, [&] { return !flow.IsTransitionRunning(); }));
 }
 
-TEST_F(WyrScreensTest, TheTitleShowsTheCreditsAndTheirReturnButtonGoesBack)
+TEST_F(WyrScreensTest, TheCreditsScrollTheDemoLinesAndTheirReturnButtonGoesToTheMenu)
 {
     ASSERT_TRUE(mounted_);
-    flow.JumpToState(WyrApp::kTitleState);
-    ui::UIWidget* button = ui::UIManager::Get().FindWidget("CreditsButton");
-    ASSERT_NE(button, nullptr);
-    button->FireEvent(ui::kEventLmbRelease);
-    ASSERT_TRUE(FramesUntil(3.0f, [&] { return flow.GetCurrentStateName() == WyrApp::kCreditsState; }));
+    flow.JumpToState(WyrApp::kCreditsState);
+    ASSERT_EQ(flow.GetCurrentStateName(), WyrApp::kCreditsState);
     auto* credits = static_cast<gameflow::CreditState*>(flow.GetCurrentState());
     ASSERT_EQ(credits->columns.size(), 3u);
     ASSERT_GT(credits->lines.size(), 3u);
@@ -122,7 +119,7 @@ TEST_F(WyrScreensTest, TheTitleShowsTheCreditsAndTheirReturnButtonGoesBack)
     EXPECT_LT(credits->columns[1]->widget->GetPos().y, before);
 
     credits->returnWidget->FireEvent(ui::kEventLmbRelease);
-    ASSERT_TRUE(FramesUntil(3.0f, [&] { return flow.GetCurrentStateName() == WyrApp::kTitleState; }));
+    ASSERT_TRUE(FramesUntil(3.0f, [&] { return flow.GetCurrentStateName() == WyrApp::kMainMenuState; }));
 }
 
 TEST_F(WyrScreensTest, TheDemoLinksAreValidAndTheirTrailersAreInTheProgramFolder)

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/achievement_tables.h"
-#include "engine/app/achievements.h"
 #include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
@@ -139,24 +138,6 @@ TEST_F(AchievementTablesTest, TheDemoTablesRead)
     EXPECT_EQ(triggers.GetAt(3)->key.index, 3);
     EXPECT_EQ(triggers.GetAt(4)->keywordsSet.size(), 2u);
     EXPECT_EQ(log.Count("", util::MSG_ERROR), 0) << log.All();
-}
-
-TEST(AchievementsTest, BaseAnswers)
-{
-    Achievements achievements;
-    EXPECT_TRUE(achievements.firstSwitch);
-    EXPECT_TRUE(achievements.secondSwitch);
-    EXPECT_FALSE(achievements.thirdSwitch);
-    achievements.SetFirstSwitch(false);
-    EXPECT_FALSE(achievements.secondSwitch) << "the first switch passes its value on";
-    achievements.SetThirdSwitch(true);
-    EXPECT_TRUE(achievements.thirdSwitch);
-    char row[64];
-    std::snprintf(row, sizeof(row), achievements.GetHeaderWidgetFormat().c_str(), 7);
-    EXPECT_STREQ(row, "achievement_header07");
-    EXPECT_EQ(achievements.GetRewardClaimWidgetName(), "achievement_reward_claim");
-    EXPECT_EQ(achievements.GetListWidgetName(), "scrolllist");
-    EXPECT_EQ(achievements.GetScrollStep(), 1);
 }
 
 } // namespace

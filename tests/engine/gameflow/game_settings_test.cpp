@@ -24,7 +24,6 @@
 #include "engine/ui/ui_slider.h"
 #include "engine/util/utf.h"
 #include "tests/engine/gameflow/popup_test_kit.h"
-#include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -35,16 +34,7 @@ class GameSettingsTest : public popuptest::PopupTest {
 protected:
     GameSettingsTest()
     {
-        for (const char* picture :
-             {"ui/panel.png", "ui/button.png", "ui/button_hover.png", "ui/button_pressed.png", "ui/check_on.png",
-              "ui/check_off.png", "ui/slider_track.png", "ui/slider_knob.png", "ui/arrow_up.png",
-              "ui/arrow_down.png", "ui/entry.png", "ui/row.png"})
-            AddPicture(picture, 64, 64);
-        for (const char* screen : {"settings", "language", "profile", "createprofile", "prompt", "yesno"})
-            files.Put(std::string("ui/") + screen + ".ui", testkit::ReadDemoFile(std::string("ui/") + screen + ".ui"));
-        // The manager asks for its boxes under their popup names.
-        files.Put("ui/Prompt.ui", testkit::ReadDemoFile("ui/prompt.ui"));
-        files.Put("ui/Yesno.ui", testkit::ReadDemoFile("ui/yesno.ui"));
+        PutDemoSettingsScreens();
         app->rms = std::make_unique<GameRMS>(dir.Path() + "/", "settings.sav");
         app->rms->Load();
         app->achievements = app->CreateAchievements();

@@ -1,6 +1,7 @@
 #include "tests/engine/gameflow/popup_test_kit.h"
 
 #include "engine/util/log.h"
+#include "tests/support/demo_files.h"
 
 namespace popuptest {
 
@@ -51,6 +52,20 @@ gameflow::UIPopup* PopupTest::Register(const std::string& name, const std::strin
         file += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     files.Put("ui/" + file + ".ui", Layout(name, children));
     return popups.RegisterPopup(file, "");
+}
+
+void PopupTest::PutDemoSettingsScreens()
+{
+    for (const char* picture :
+         {"ui/panel.png", "ui/button.png", "ui/button_hover.png", "ui/button_pressed.png", "ui/check_on.png",
+          "ui/check_off.png", "ui/slider_track.png", "ui/slider_knob.png", "ui/arrow_up.png", "ui/arrow_down.png",
+          "ui/entry.png", "ui/row.png"})
+        AddPicture(picture, 64, 64);
+    for (const char* screen : {"settings", "language", "profile", "createprofile", "prompt", "yesno"})
+        files.Put(std::string("ui/") + screen + ".ui", testkit::ReadDemoFile(std::string("ui/") + screen + ".ui"));
+    // The manager asks for its boxes under their popup names.
+    files.Put("ui/Prompt.ui", testkit::ReadDemoFile("ui/prompt.ui"));
+    files.Put("ui/Yesno.ui", testkit::ReadDemoFile("ui/yesno.ui"));
 }
 
 void PopupTest::SetAnimations(const std::string& text)

@@ -28,6 +28,9 @@ protected:
 
     // Registers the popup of layout "ui/<lower-case name>.ui".
     gameflow::UIPopup* Register(const std::string& name, const std::string& children = "");
+    // The settings, language and profile screens and the prompt and Yes/No
+    // boxes of the demo content, with the pictures they show.
+    void PutDemoSettingsScreens();
     // The animation file, read again.
     void SetAnimations(const std::string& text);
     // One frame: the popups first, as the game flow runs them, then the
