@@ -1,22 +1,27 @@
 #include "game/wyr_app.h"
 
 #include "engine/app/cursor_link.h"
+#include "engine/app/links_shell.h"
 #include "engine/app/language_switch.h"
 #include "engine/app/window_cursor.h"
 #include "engine/app/window_cursor_manager.h"
 #include "engine/console/console.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/game_transition.h"
+#include "engine/gameflow/ui_game_links.h"
 #include "engine/gameflow/ui_popup_manager.h"
 #include "engine/gameflow/ui_state.h"
 #include "engine/render/font_manager.h"
 #include "engine/rms/game_rms.h"
+#include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_notifications.h"
+#include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
+#include "game/wyr_credit_state.h"
 #include "game/wyr_loading_state.h"
-#include "hom/hom_sys_opt.h"
 #include "game/wyr_story_state.h"
+#include "hom/hom_sys_opt.h"
 
 namespace {
 
@@ -38,6 +43,8 @@ WyrApp::WyrApp(WindowHandler* handler, const std::string& scriptPath, const std:
 
 WyrApp::~WyrApp()
 {
+    if (linksShell_)
+        ui::UIShell::Install(nullptr);
     cursors_.reset();
     app::CursorLink::Install(nullptr);
 }
@@ -83,6 +90,13 @@ void WyrApp::OnLoaded()
 {
     if (hom::HOMSysOpt* policy = hom::HOMSysOpt::Get())
         policy->OnDataLoaded();
+    // The archives are mounted by now, so the links file can be read; the
+    // screens made from here on get their entries.
+    linksShell_ = std::make_unique<app::LinksShell>();
+    ui::UIShell::Install(linksShell_.get());
+    gameflow::UIGameLink& links = gameflow::UIGameLink::Get();
+    links.SetClosable(true);
+    links.SetListening(true);
     AddScreens(camera.get());
     SetupMainMenu();
     SetVersion(0, 0);
@@ -96,6 +110,7 @@ void WyrApp::AddScreens(camera::FbCamera* frameCamera)
     if (flow.AddState(kMainMenuState, menu))
         menu->AddWidgetStateChange("StoryButton", kStoryState, "", {}, {});
     flow.AddState(kStoryState, new WyrStoryState(frameCamera));
+    flow.AddState(kCreditsState, new WyrCreditState(frameCamera));
 }
 
 void WyrApp::SetupMainMenu()
@@ -108,6 +123,24 @@ void WyrApp::SetupMainMenu()
         return;
     }
     BindMainMenuButtons(*menu, {"SETTINGS", "CHANGE_USER", "QUIT_GAME", "ACHIEVEMENTS", "credits"});
+    if (ui::UIWidget* button = menu->FindWidget("MORE_GAMES")) {
+        button->SetEventCallback(ui::kEventLmbRelease, this, &WyrApp::OnMoreGames);
+        button->SetVisible(gameflow::GameLinkData::Get().Count() >= 1);
+    }
+    gameflow::UIGameLink::Get().RegisterPopups();
+}
+
+void WyrApp::OnMoreGames(void* app, int32_t /*event*/, ui::UIWidget* /*widget*/)
+{
+    gameflow::UIGameLink::Get().ShowByName(kMoreGamesKey);
+    static_cast<WyrApp*>(app)->linksOpen_ = true;
+}
+
+bool WyrApp::Tick()
+{
+    if (linksOpen_)
+        linksOpen_ = gameflow::UIGameLink::Get().Update(util::FrameTimer::Instance().SmoothedDelta());
+    return GameApp::Tick();
 }
 
 bool WyrApp::CreateFirstState()

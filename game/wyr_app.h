@@ -3,12 +3,14 @@
 // cursors and demo screens on top of the engine's start-up. The game's data
 // stage, states and screens join it as the hidden-object layer comes into
 // the program.
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/app/game_application.h"
 
 class WindowCursorManager;
+namespace app { class LinksShell; }
 
 class WyrApp : public GameApp {
 public:
@@ -20,6 +22,9 @@ public:
     static constexpr const char* kMainMenuState = "mainmenu";
     static constexpr const char* kMainMenuFile = "ui/main_menu.ui";
     static constexpr const char* kStoryState = "story";
+    static constexpr const char* kCreditsState = "credits";
+    // The links panel's entry that the menu's more-games button opens.
+    static constexpr const char* kMoreGamesKey = "more_games";
     static constexpr const char* kDimmerFile = "ui/fade_panel.ui";
     static constexpr float kDimmerFadeTime = 0.5f;
 
@@ -45,17 +50,27 @@ public:
     void OnLoaded() override;
     // The game's own menu state takes the engine's place.
     bool UseDefaultMainMenu() const override { return false; }
-    // The settings screens, the popups' dimmer and the menu's buttons.
+    // The settings screens, the popups' dimmer, the menu's buttons and the
+    // links panel's popups.
     void SetupMainMenu() override;
+    // The frame, and the links panel while one of its panels is open.
+    bool Tick() override;
 
     // The game's screens: the main menu, whose demo button tells the story
-    // behind a screen transition, and the story, which fades back to the
-    // menu.
+    // behind a screen transition, the story, which fades back to the menu,
+    // and the credits.
     static void AddScreens(camera::FbCamera* frameCamera);
     std::string GetSaveFileName() const override;
     bool MountArchives() override;
 
 private:
+    // The menu's more-games button: the links panel's panel opens and is
+    // watched until it closes.
+    static void OnMoreGames(void* app, int32_t event, ui::UIWidget* widget);
+
+    // The UI manager attaches the links panel's entries to the panels it loads.
+    std::unique_ptr<app::LinksShell> linksShell_;
+    bool linksOpen_ = false;
     // The game's named cursors; the states' cursor requests reach it.
     std::unique_ptr<WindowCursorManager> cursors_;
 };

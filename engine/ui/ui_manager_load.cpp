@@ -17,6 +17,8 @@
 #include "engine/ui/ui_graph.h"
 #include "engine/ui/ui_list.h"
 #include "engine/ui/ui_manager.h"
+#include "engine/ui/ui_movie.h"
+#include "engine/ui/ui_multiline.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_polyline.h"
 #include "engine/ui/ui_progress.h"
@@ -73,6 +75,9 @@ const struct {
     {"drag", &Make<UIDragWidget>},
     {"roller", &Make<UIRollerWidget>},
     {"dial", &Make<UIDialWidget>},
+    {"multiline", &Make<UIMultiLine>},
+    {"movie", &Make<UIMovieWidget>},
+    {"stream", &Make<UIStreamWidget>},
     {"autoarrange", &Make<UIAutoarrangeWidget>},
 };
 

@@ -6,9 +6,13 @@
 
 #include <vector>
 
+#include "engine/gameflow/credit_state.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/game_transition.h"
+#include "engine/gameflow/ui_game_links.h"
+#include "engine/render/theora_stream.h"
 #include "engine/ui/ui_manager.h"
+#include "engine/ui/ui_movie.h"
 #include "engine/ui/widget_event.h"
 #include "engine/vfs/vfs.h"
 #include "game/wyr_app.h"
@@ -95,6 +99,44 @@ TEST_F(WyrScreensTest, TheMenuTellsTheStoryWhichFadesBackToTheMenu)
                     0.8f * gameflow::GameTransition::GetTimeFactor());
     ASSERT_TRUE(FramesUntil(3.0f, [&] { return flow.GetCurrentStateName() == WyrApp::kMainMenuState; }));
     EXPECT_TRUE(FramesUntil(3.0f, [&] { return !flow.IsTransitionRunning(); }));
+}
+
+TEST_F(WyrScreensTest, TheCreditsScrollTheDemoLinesAndTheirReturnButtonGoesToTheMenu)
+{
+    ASSERT_TRUE(mounted_);
+    flow.JumpToState(WyrApp::kCreditsState);
+    ASSERT_EQ(flow.GetCurrentStateName(), WyrApp::kCreditsState);
+    auto* credits = static_cast<gameflow::CreditState*>(flow.GetCurrentState());
+    ASSERT_EQ(credits->columns.size(), 3u);
+    ASSERT_GT(credits->lines.size(), 3u);
+    EXPECT_EQ(credits->lines[0].text, "Quillfen");
+    EXPECT_EQ(credits->lines[0].style, gameflow::CreditState::kBigHeader);
+    EXPECT_EQ(credits->columns[0]->widget->GetText(), "Quillfen");
+    ASSERT_TRUE(FramesUntil(3.0f, [&] { return !flow.IsTransitionRunning(); }));
+    // The columns climb.
+    const float before = credits->columns[1]->widget->GetPos().y;
+    Frame();
+    EXPECT_LT(credits->columns[1]->widget->GetPos().y, before);
+
+    credits->returnWidget->FireEvent(ui::kEventLmbRelease);
+    ASSERT_TRUE(FramesUntil(3.0f, [&] { return flow.GetCurrentStateName() == WyrApp::kMainMenuState; }));
+}
+
+TEST_F(WyrScreensTest, TheDemoLinksAreValidAndTheirTrailersAreInTheProgramFolder)
+{
+    ASSERT_TRUE(mounted_);
+    gameflow::GameLinkData& links = gameflow::GameLinkData::Get();
+    ASSERT_EQ(links.Count(), 4u);
+    for (const gameflow::GameLinkInfo* entry : links.Ordered())
+        EXPECT_TRUE(entry->valid) << entry->name;
+    gameflow::GameLinkInfo* more = links.Find(WyrApp::kMoreGamesKey);
+    ASSERT_NE(more, nullptr);
+    ui::UIStreamWidget stream;
+    for (gameflow::GameLinkInfo* game : more->children)
+        gameflow::UIGameLink::Get().AddTrailers(&stream, game, false);
+    ASSERT_EQ(stream.GetStreamCount(), 2);
+    for (const auto& clip : stream.streams)
+        EXPECT_NE(TheoraStream::FindStream(clip.fileName), nullptr) << clip.fileName;
 }
 
 } // namespace
