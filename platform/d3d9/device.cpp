@@ -3,9 +3,12 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/d3d9/buffers.h"
 #include "platform/d3d9/direct3d.h"
+#include "platform/d3d9/draw_batch.h"
 #include "platform/d3d9/gl_context.h"
 #include "platform/d3d9/image_store.h"
 #include "platform/d3d9/report.h"
@@ -35,6 +38,24 @@ void Replace(T*& slot, T* value)
     slot = value;
 }
 
+bool SameRect(const Rect& a, const Rect& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+bool SameViewport(const Viewport& a, const Viewport& b)
+{
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height && a.minZ == b.minZ &&
+           a.maxZ == b.maxZ;
+}
+
+// D3D9_UNBATCHED set (and not "0") sends every draw on its own.
+bool UnbatchedByEnvironment()
+{
+    const char* value = std::getenv("D3D9_UNBATCHED");
+    return value && *value && std::strcmp(value, "0") != 0;
+}
+
 Rect Intersect(const Rect& a, const Rect& b)
 {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
@@ -44,13 +65,22 @@ Rect Intersect(const Rect& a, const Rect& b)
 } // namespace
 
 Device::Device(Direct3D* owner, std::shared_ptr<detail::GlContext> context, uint32_t adapter, uint32_t flags)
-    : owner_(owner), context_(std::move(context)), adapter_(adapter), flags_(flags)
+    : owner_(owner),
+      context_(std::move(context)),
+      adapter_(adapter),
+      flags_(flags),
+      batch_(std::make_unique<detail::DrawBatch>()),
+      unbatched_(UnbatchedByEnvironment())
 {
     owner_->AddRef();
 }
 
 Device::~Device()
 {
+    // Draws already made still land, in render targets that outlive the device.
+    if (context_->OnMainThread())
+        SendDraws();
+    context_->ReleaseDraws(this);
     for (BaseTexture*& t : textures_)
         Replace<BaseTexture>(t, nullptr);
     Replace<VertexBuffer>(stream_.buffer, nullptr);
@@ -62,14 +92,13 @@ Device::~Device()
         glDeleteFramebuffers(3, framebuffers);
         glDeleteRenderbuffers(1, &depthStencil_);
         glDeleteVertexArrays(1, &vertexArray_);
-        const GLuint buffers[] = {scratchVertices_, scratchIndices_};
-        glDeleteBuffers(2, buffers);
         glDeleteSamplers(kStages, samplers_);
         // The window may go next; the context stays usable without it.
         if (params_.deviceWindow && context_->Drawable() == params_.deviceWindow->Sdl())
             context_->Bind(nullptr);
     } else {
         Report(Severity::Warning, "a device was released off the main thread; its GL objects stay until exit");
+        (void)batch_.release();
     }
     owner_->Release();
 }
@@ -93,8 +122,6 @@ Result Device::Init(PresentParameters* params)
     glGenFramebuffers(1, &presentFramebuffer_);
     glGenFramebuffers(1, &blitFramebuffer_);
     glGenVertexArrays(1, &vertexArray_);
-    glGenBuffers(1, &scratchVertices_);
-    glGenBuffers(1, &scratchIndices_);
     glGenSamplers(kStages, samplers_);
     glBindVertexArray(vertexArray_);
     glFrontFace(GL_CCW);
@@ -174,6 +201,8 @@ Result Device::ApplyPresentParameters(PresentParameters* params)
 
 void Device::ForceLost(uint32_t lostTests)
 {
+    if (context_->OnMainThread())
+        SendDraws();
     lostTests_ = lostTests;
     loss_ = lostTests > 0 ? Loss::Lost : Loss::NotReset;
 }
@@ -210,6 +239,7 @@ Result Device::Reset(PresentParameters* params)
         loss_ = Loss::NotReset;
         return failResult_;
     }
+    SendDraws();
     const Result r = ApplyPresentParameters(params);
     if (Failed(r)) {
         loss_ = Loss::NotReset;
@@ -231,6 +261,7 @@ Result Device::Present()
         return Result::InvalidCall;
     if (loss_ != Loss::None)
         return Result::DeviceLost;
+    SendDraws();
     context_->RunPending();
     SDL_Window* window = params_.deviceWindow->Sdl();
     if (context_->Drawable() != window && !context_->Bind(window))
@@ -275,6 +306,7 @@ Result Device::BeginScene()
         return Result::InvalidCall;
     context_->RunPending();
     inScene_ = true;
+    sceneGlDraws_ = 0;
     return Result::Ok;
 }
 
@@ -282,6 +314,7 @@ Result Device::EndScene()
 {
     if (!MainThread("EndScene") || !inScene_)
         return Result::InvalidCall;
+    SendDraws();
     inScene_ = false;
     return Result::Ok;
 }
@@ -293,6 +326,7 @@ Result Device::Clear(uint32_t rectCount, const Rect* rects, uint32_t flags, uint
         return Result::InvalidCall;
     if (loss_ != Loss::None)
         return Result::Ok;
+    SendDraws();
     BindTarget();
     if (((flags & kClearZBuffer) && !targetHasDepth_) || ((flags & kClearStencil) && !(targetHasDepth_ && depthHasStencil_)))
         return Result::InvalidCall;
@@ -336,6 +370,9 @@ Result Device::SetViewport(const Viewport& v)
     if (!MainThread("SetViewport") || v.width == 0 || v.height == 0 || v.x + v.width > target_->Width() ||
         v.y + v.height > target_->Height() || v.minZ < 0.0f || v.maxZ > 1.0f || v.minZ > v.maxZ)
         return Result::InvalidCall;
+    if (SameViewport(v, viewport_))
+        return Result::Ok;
+    SendDraws();
     viewport_ = v;
     pipelineDirty_ = true;
     return Result::Ok;
@@ -353,6 +390,9 @@ Result Device::SetScissorRect(const Rect& rect)
 {
     if (!MainThread("SetScissorRect") || rect.right < rect.left || rect.bottom < rect.top)
         return Result::InvalidCall;
+    if (SameRect(rect, scissor_))
+        return Result::Ok;
+    SendDraws();
     scissor_ = rect;
     glStateDirty_ = true;
     return Result::Ok;
@@ -380,10 +420,19 @@ Result Device::SetRenderTarget(uint32_t index, Surface* target)
 {
     if (!MainThread("SetRenderTarget") || index != 0 || !target || !target->Store()->IsRenderTarget())
         return Result::InvalidCall;
+    const Viewport whole{0, 0, target->Width(), target->Height(), 0.0f, 1.0f};
+    const Rect all{0, 0, static_cast<int32_t>(target->Width()), static_cast<int32_t>(target->Height())};
+    // Surfaces are views: another view of the same level is the same target.
+    const bool sameTarget = target->Store() == target_->Store() && target->Face() == target_->Face() &&
+                            target->Level() == target_->Level();
+    if (!sameTarget || !SameViewport(whole, viewport_) || !SameRect(all, scissor_)) {
+        SendDraws();
+        viewport_ = whole;
+        scissor_ = all;
+        targetDirty_ = targetDirty_ || !sameTarget;
+        pipelineDirty_ = glStateDirty_ = true;
+    }
     Replace(target_, target);
-    viewport_ = Viewport{0, 0, target->Width(), target->Height(), 0.0f, 1.0f};
-    scissor_ = Rect{0, 0, static_cast<int32_t>(target->Width()), static_cast<int32_t>(target->Height())};
-    targetDirty_ = pipelineDirty_ = glStateDirty_ = true;
     return Result::Ok;
 }
 

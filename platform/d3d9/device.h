@@ -15,6 +15,15 @@
 // main thread (the one that made the Direct3D object); other threads get
 // InvalidCall. Resources may be created, locked and released on any thread.
 //
+// Draws are held back and sent to GL together: consecutive draws with the
+// same states, textures, transforms, viewport and target join one pending
+// batch, which is sent as one GL draw when anything it depends on changes
+// (only a real change counts: setting a state to the value it has does not),
+// before clears, copies and read-backs, at EndScene and at Present, and before
+// the pixels of a texture it reads change. What is drawn, and in what order,
+// is the same as drawing each call at once; D3D9_UNBATCHED=1 in the
+// environment (read at device creation) does exactly that.
+//
 // Device loss never happens by itself here (the GL context is not lost);
 // ForceLost and FailNextResets make the loss and failure paths run for tests.
 // While lost, drawing and clearing do nothing and succeed, Present fails with
@@ -24,14 +33,16 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/d3d9/pending_draws.h"
 #include "platform/d3d9/resource.h"
 #include "platform/d3d9/types.h"
 
 namespace d3d9 {
 
 namespace detail {
+class DrawBatch;
 class GlContext;
-}
+} // namespace detail
 class BaseTexture;
 class CubeTexture;
 class Direct3D;
@@ -40,7 +51,7 @@ class Surface;
 class Texture;
 class VertexBuffer;
 
-class Device final : public RefCounted {
+class Device final : public RefCounted, private detail::PendingDraws {
 public:
     static constexpr uint32_t kStages = 2;
 
@@ -66,6 +77,8 @@ public:
     Result BeginScene();
     Result EndScene();
     bool InScene() const { return inScene_; }
+    // GL draw calls sent since the last BeginScene.
+    uint32_t SceneGlDraws() const { return sceneGlDraws_; }
     // Clears the viewport (and the scissor rectangle when the scissor test
     // is on), further limited to `rects` when some are given. Depth and
     // stencil need the automatic depth-stencil buffer.
@@ -148,15 +161,19 @@ private:
     bool MainThread(const char* operation) const;
 
     // Drawing helpers (device_draw.cpp).
-    bool PrepareDraw(const char* operation, Result* result);
+    // Checks a draw and appends it (through `add`) to the pending batch,
+    // sending what was pending first when the draw cannot join it.
+    template <class Add>
+    Result Enqueue(const char* operation, PrimitiveType type, uint32_t stride, uint32_t vertexCount,
+                   uint32_t indexCount, Add&& add);
+    bool Uses(const detail::GpuObject* object) const override;
+    void SendDraws() override;
     void BindTarget();
     void ApplyGlState();
     void ApplySamplers();
     void ApplyPipeline();
     void BindTextures();
     void SetupVertexStreams(uint32_t buffer, uintptr_t offset, uint32_t stride);
-    Result DrawFromMemory(PrimitiveType type, uint32_t vertexCount, const void* vertices, uint32_t stride,
-                          uint32_t indexCount, const void* indices, IndexFormat indexFormat);
     void ReportOnce(uint32_t key, const char* text);
 
     Direct3D* owner_;
@@ -169,6 +186,7 @@ private:
     uint32_t failResets_ = 0;
     Result failResult_ = Result::InvalidCall;
     bool inScene_ = false;
+    uint32_t sceneGlDraws_ = 0;
 
     Surface* backBuffer_ = nullptr;
     Surface* target_ = nullptr;
@@ -178,7 +196,7 @@ private:
     bool targetHasDepth_ = false;          // the depth buffer is attached to the current target
 
     uint32_t drawFramebuffer_ = 0, presentFramebuffer_ = 0, blitFramebuffer_ = 0;
-    uint32_t vertexArray_ = 0, scratchVertices_ = 0, scratchIndices_ = 0;
+    uint32_t vertexArray_ = 0;
     uint32_t samplers_[kStages] = {};
 
     uint32_t renderStates_[static_cast<uint32_t>(RenderState::Count)] = {};
@@ -193,6 +211,8 @@ private:
     Rect scissor_;
     GammaRamp gamma_;
     uint64_t reported_ = 0;
+    std::unique_ptr<detail::DrawBatch> batch_;
+    bool unbatched_ = false;
 
     bool targetDirty_ = true;
     bool glStateDirty_ = true;

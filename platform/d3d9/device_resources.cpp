@@ -58,7 +58,7 @@ Result Device::CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf,
     if (!out || length == 0)
         return Result::InvalidCall;
     VertexBufferDesc desc{length, usage, pool, fvf};
-    *out = new VertexBuffer(std::make_shared<detail::BufferStore>(context_, length), desc);
+    *out = new VertexBuffer(std::make_shared<detail::BufferStore>(length), desc);
     return Result::Ok;
 }
 
@@ -67,7 +67,7 @@ Result Device::CreateIndexBuffer(uint32_t length, uint32_t usage, IndexFormat fo
     if (!out || length == 0)
         return Result::InvalidCall;
     IndexBufferDesc desc{length, usage, pool, format};
-    *out = new IndexBuffer(std::make_shared<detail::BufferStore>(context_, length), desc);
+    *out = new IndexBuffer(std::make_shared<detail::BufferStore>(length), desc);
     return Result::Ok;
 }
 
@@ -88,6 +88,7 @@ Result Device::GetRenderTargetData(Surface* renderTarget, Surface* destination)
 {
     if (!MainThread("GetRenderTargetData") || !renderTarget || !destination)
         return Result::InvalidCall;
+    SendDraws();
     return renderTarget->Store()->ReadLevelInto(renderTarget->Face(), renderTarget->Level(), *destination->Store(),
                                                 destination->Face(), destination->Level());
 }
@@ -101,6 +102,7 @@ Result Device::StretchRect(Surface* source, const Rect* sourceRect, Surface* des
     const Rect to = destinationRect ? *destinationRect : Whole(destination);
     if (!Inside(from, source->Width(), source->Height()) || !Inside(to, destination->Width(), destination->Height()))
         return Result::InvalidCall;
+    SendDraws();
     detail::ImageStore& src = *source->Store();
     const detail::GlFormat& gl = src.Gl();
     GLuint scratch = 0;

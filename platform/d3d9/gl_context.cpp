@@ -150,6 +150,25 @@ void GlContext::RunPending()
     deadBuffers_.clear();
 }
 
+void GlContext::HoldDraws(PendingDraws* holder)
+{
+    if (held_ && held_ != holder)
+        held_->SendDraws();
+    held_ = holder;
+}
+
+void GlContext::ReleaseDraws(PendingDraws* holder)
+{
+    if (held_ == holder)
+        held_ = nullptr;
+}
+
+void GlContext::SendDrawsUsing(const GpuObject* object)
+{
+    if (held_ && (!object || held_->Uses(object)))
+        held_->SendDraws();
+}
+
 uint64_t GlContext::DriverFreeMemory() const
 {
     GLint kilobytes[4] = {0, 0, 0, 0};

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/d3d9/pending_draws.h"
+
 struct SDL_Window;
 
 namespace d3d9::detail {
@@ -59,6 +61,14 @@ public:
 
     FixedPipeline& Pipeline() { return *pipeline_; }
 
+    // Main thread. One holder of pending draws at a time: a new holder
+    // has the previous one's draws sent first, since they share GL state.
+    void HoldDraws(PendingDraws* holder);
+    void ReleaseDraws(PendingDraws* holder);
+    // Has the held draws sent when they use `object` (every time when null),
+    // before its GL copy changes.
+    void SendDrawsUsing(const GpuObject* object);
+
     const std::string& RendererText() const { return renderer_; }
     const std::string& VersionText() const { return version_; }
     int MajorVersion() const { return major_; }
@@ -84,6 +94,7 @@ private:
     SDL_Window* drawable_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<FixedPipeline> pipeline_;
+    PendingDraws* held_ = nullptr;
 
     std::string renderer_, version_;
     int major_ = 0, minor_ = 0;

@@ -240,6 +240,7 @@ Result ImageStore::CopyLevelFrom(uint32_t face, uint32_t level, ImageStore& sour
         r = Result::InvalidCall;
     } else {
         // A render target: straight into its GL texture.
+        context_->SendDrawsUsing(this);
         Texture();
         glActiveTexture(kUploadUnit);
         glBindTexture(Target(), texture_);
@@ -316,6 +317,9 @@ void ImageStore::SyncToGpu()
 {
     if (!LivesOnGpu() || !context_->OnMainThread())
         return;
+    // Draws still pending were made with the pixels the GPU has now.
+    if (texture_ && !IsSynced())
+        context_->SendDrawsUsing(this);
     std::lock_guard<std::mutex> hold(lock_);
     if (!texture_) {
         AllocateTexture();

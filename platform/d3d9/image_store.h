@@ -59,6 +59,8 @@ public:
     // Main thread: the GL texture, made and brought up to date as needed;
     // 0 for system-memory stores and on failure.
     GLuint Texture();
+    // The GL texture as it stands, without bringing it up to date; 0 when none.
+    GLuint GlName() const { return texture_; }
     GLenum Target() const { return IsCube() ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D; }
     GLenum FaceTarget(uint32_t face) const
     {
