@@ -218,6 +218,7 @@ private:
     bool glStateDirty_ = true;
     bool samplersDirty_ = true;
     bool pipelineDirty_ = true;
+    bool pipelineReady_ = false;  // the driver built the program for the current states
 };
 
 } // namespace d3d9

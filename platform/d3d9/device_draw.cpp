@@ -86,6 +86,10 @@ void Device::SendDraws()
     ApplySamplers();
     BindTextures();
     ApplyPipeline();
+    if (!pipelineReady_) {
+        batch_->Clear();  // the driver's refusal was reported
+        return;
+    }
     glBindVertexArray(vertexArray_);
     batch_->Draw([this](GLuint buffer, uintptr_t offset, uint32_t stride) { SetupVertexStreams(buffer, offset, stride); });
     ++sceneGlDraws_;

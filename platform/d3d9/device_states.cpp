@@ -473,7 +473,7 @@ void Device::ApplyPipeline()
     setup.alphaFunc = renderStates_[Index(RenderState::AlphaFunc)];
     setup.alphaRef = renderStates_[Index(RenderState::AlphaRef)];
     setup.alphaOnlyTarget = target_->Store()->Gl().alphaOnly;
-    context_->Pipeline().Apply(setup);
+    pipelineReady_ = context_->Pipeline().Apply(setup);
 }
 
 } // namespace d3d9
