@@ -9,6 +9,7 @@
 #include "platform/d3d9/buffers.h"
 #include "platform/d3d9/direct3d.h"
 #include "platform/d3d9/draw_batch.h"
+#include "platform/d3d9/frame_pacer.h"
 #include "platform/d3d9/gl_context.h"
 #include "platform/d3d9/image_store.h"
 #include "platform/d3d9/report.h"
@@ -70,6 +71,7 @@ Device::Device(Direct3D* owner, std::shared_ptr<detail::GlContext> context, uint
       adapter_(adapter),
       flags_(flags),
       batch_(std::make_unique<detail::DrawBatch>()),
+      pacer_(std::make_unique<detail::FramePacer>()),
       unbatched_(UnbatchedByEnvironment())
 {
     owner_->AddRef();
@@ -99,6 +101,7 @@ Device::~Device()
     } else {
         Report(Severity::Warning, "a device was released off the main thread; its GL objects stay until exit");
         (void)batch_.release();
+        (void)pacer_.release();
     }
     owner_->Release();
 }
@@ -155,30 +158,34 @@ Result Device::ApplyPresentParameters(PresentParameters* params)
         if (p.backBufferHeight == 0)
             p.backBufferHeight = static_cast<uint32_t>(std::max(client.bottom, 1));
     }
-    if (p.backBufferWidth == 0 || p.backBufferHeight == 0)
+    if (p.backBufferWidth == 0 || p.backBufferHeight == 0 || p.backBufferWidth > context_->MaxTextureSize() ||
+        p.backBufferHeight > context_->MaxTextureSize())
         return Result::InvalidCall;
 
-    detail::ImageStore::Shape shape;
-    shape.width = p.backBufferWidth;
-    shape.height = p.backBufferHeight;
-    shape.format = p.backBufferFormat;
-    shape.usage = kUsageRenderTarget;
-    std::shared_ptr<detail::ImageStore> store;
-    Result r = detail::ImageStore::Create(context_, shape, &store);
-    if (Failed(r))
-        return r;
     if (p.deviceWindow->Sdl() != context_->Drawable() && !context_->Bind(p.deviceWindow->Sdl()))
         return Result::NotAvailable;
     if (!p.deviceWindow->SetFullScreen(!p.windowed))
         Report(Severity::Warning, "the window cannot change to " + std::string(p.windowed ? "windowed" : "full screen"));
     SDL_GL_SetSwapInterval(p.presentationInterval == PresentInterval::Immediate ? 0 : 1);
 
+    detail::ImageStore::Shape shape;
+    shape.width = p.backBufferWidth;
+    shape.height = p.backBufferHeight;
+    shape.format = p.backBufferFormat;
+    shape.usage = kUsageRenderTarget;
+    shape.window = WindowHoldsBackBuffer(p);
+    std::shared_ptr<detail::ImageStore> store;
+    Result r = detail::ImageStore::Create(context_, shape, &store);
+    if (Failed(r))
+        return r;
     Surface* back = new Surface(store, 0, 0);
     Replace(backBuffer_, back);
     Replace(target_, back);
     back->Release();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, presentFramebuffer_);
-    store->AttachColour(GL_DRAW_FRAMEBUFFER, 0, 0);
+    if (!store->InWindow()) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, presentFramebuffer_);
+        store->AttachColour(GL_DRAW_FRAMEBUFFER, 0, 0);
+    }
 
     glDeleteRenderbuffers(1, &depthStencil_);
     depthStencil_ = 0;
@@ -197,6 +204,43 @@ Result Device::ApplyPresentParameters(PresentParameters* params)
     *params = p;
     targetDirty_ = glStateDirty_ = pipelineDirty_ = true;
     return Result::Ok;
+}
+
+bool Device::WindowHoldsBackBuffer(const PresentParameters& p) const
+{
+    if (p.swapEffect == SwapEffect::Copy || p.deviceWindow->Sdl() != context_->Drawable() ||
+        !context_->HasClipControl())
+        return false;
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(p.deviceWindow->Sdl(), &width, &height);
+    if (width != static_cast<int>(p.backBufferWidth) || height != static_cast<int>(p.backBufferHeight))
+        return false;
+    // The same bits exactly: a window with alpha would keep alpha that an X8
+    // back buffer reads as opaque.
+    const detail::GlContext::FramebufferBits bits = context_->DrawableBits();
+    const int alpha = p.backBufferFormat == Format::A8R8G8B8 ? 8 : p.backBufferFormat == Format::X8R8G8B8 ? 0 : -1;
+    if (alpha < 0 || bits.red != 8 || bits.green != 8 || bits.blue != 8 || bits.alpha != alpha)
+        return false;
+    if (!p.enableAutoDepthStencil)
+        return true;
+    return p.autoDepthStencilFormat == Format::D24S8 ? bits.depth == 24 && bits.stencil == 8 : bits.depth == 16;
+}
+
+void Device::FitBackBufferToWindow()
+{
+    detail::ImageStore& store = *backBuffer_->Store();
+    if (!store.InWindow())
+        return;
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(params_.deviceWindow->Sdl(), &width, &height);
+    if (width == static_cast<int>(params_.backBufferWidth) && height == static_cast<int>(params_.backBufferHeight))
+        return;
+    SendDraws();
+    store.LeaveWindow();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, presentFramebuffer_);
+    store.AttachColour(GL_DRAW_FRAMEBUFFER, 0, 0);
+    targetDirty_ = glStateDirty_ = pipelineDirty_ = true;
+    ReportOnce(43, "the window changed size without a Reset; the back buffer is drawn off screen and scaled");
 }
 
 void Device::ForceLost(uint32_t lostTests)
@@ -266,19 +310,25 @@ Result Device::Present()
     SDL_Window* window = params_.deviceWindow->Sdl();
     if (context_->Drawable() != window && !context_->Bind(window))
         return Result::DeviceLost;
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(window, &width, &height);
-    const GLint bw = static_cast<GLint>(params_.backBufferWidth), bh = static_cast<GLint>(params_.backBufferHeight);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, presentFramebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    // The back buffer is stored top row first; the window wants it bottom up.
-    glBlitFramebuffer(0, 0, bw, bh, 0, height, width, 0, GL_COLOR_BUFFER_BIT,
-                      (bw == width && bh == height) ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // A back buffer of its own is copied into the window; one that lives
+    // there is already in place.
+    if (!backBuffer_->Store()->InWindow()) {
+        int width = 0, height = 0;
+        SDL_GL_GetDrawableSize(window, &width, &height);
+        const GLint bw = static_cast<GLint>(params_.backBufferWidth);
+        const GLint bh = static_cast<GLint>(params_.backBufferHeight);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, presentFramebuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        // The back buffer is stored top row first; the window wants it bottom up.
+        glBlitFramebuffer(0, 0, bw, bh, 0, height, width, 0, GL_COLOR_BUFFER_BIT,
+                          (bw == width && bh == height) ? GL_NEAREST : GL_LINEAR);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        targetDirty_ = glStateDirty_ = true;
+    }
+    pacer_->FramePresented();
     SDL_GL_SwapWindow(window);
-    targetDirty_ = glStateDirty_ = true;
     return Result::Ok;
 }
 
@@ -305,6 +355,7 @@ Result Device::BeginScene()
     if (!MainThread("BeginScene") || inScene_)
         return Result::InvalidCall;
     context_->RunPending();
+    FitBackBufferToWindow();
     inScene_ = true;
     sceneGlDraws_ = 0;
     return Result::Ok;
@@ -359,7 +410,8 @@ Result Device::Clear(uint32_t rectCount, const Rect* rects, uint32_t flags, uint
         const Rect r = rectCount ? Intersect(area, rects[i]) : area;
         if (r.right <= r.left || r.bottom <= r.top)
             continue;
-        glScissor(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        const Rect gl = GlRect(r);
+        glScissor(gl.left, gl.top, gl.right - gl.left, gl.bottom - gl.top);
         glClear(bits);
     }
     return Result::Ok;

@@ -6,7 +6,13 @@
 // a device.
 //
 // Targets are stored top row first, as the device's memory layout has them;
-// Present turns the picture the right way up for the window. Pre-transformed
+// Present turns the picture the right way up for the window. When the
+// window's own framebuffer can hold the back buffer (its size, an 8-bit
+// colour format it matches, the depth and stencil asked for, and a swap
+// effect that keeps nothing after Present), the back buffer lives there, rows
+// from the bottom as GL keeps them, and Present only swaps: no copy. A window
+// that changes size without a Reset moves the back buffer to a texture of its
+// own at the next BeginScene. Pre-transformed
 // vertices are in target pixels with pixel centres on whole coordinates, so
 // a rectangle from (x - 0.5, y - 0.5) to (x + w - 0.5, y + h - 0.5) covers
 // exactly pixels x .. x + w - 1.
@@ -41,6 +47,7 @@ namespace d3d9 {
 
 namespace detail {
 class DrawBatch;
+class FramePacer;
 class GlContext;
 } // namespace detail
 class BaseTexture;
@@ -157,6 +164,8 @@ private:
     ~Device() override;
     Result Init(PresentParameters* params);
     Result ApplyPresentParameters(PresentParameters* params);
+    bool WindowHoldsBackBuffer(const PresentParameters& p) const;
+    void FitBackBufferToWindow();
     void SetDefaultStates();
     bool MainThread(const char* operation) const;
 
@@ -169,6 +178,12 @@ private:
     bool Uses(const detail::GpuObject* object) const override;
     void SendDraws() override;
     void BindTarget();
+    // Framebuffer 0 is the window the context draws into: make it ours.
+    void UseWindow();
+    // The current target's rows run from the bottom (it is the window's).
+    bool TargetBottomUp() const;
+    // A rectangle on the target (rows from the top) in GL's window coordinates.
+    Rect GlRect(const Rect& r) const;
     void ApplyGlState();
     void ApplySamplers();
     void ApplyPipeline();
@@ -212,6 +227,7 @@ private:
     GammaRamp gamma_;
     uint64_t reported_ = 0;
     std::unique_ptr<detail::DrawBatch> batch_;
+    std::unique_ptr<detail::FramePacer> pacer_;
     bool unbatched_ = false;
 
     bool targetDirty_ = true;

@@ -74,8 +74,10 @@ void Device::SendDraws()
     // Let go first, so that nothing this draw does comes back here.
     context_->ReleaseDraws(this);
     BindTarget();
-    glViewport(static_cast<GLint>(viewport_.x), static_cast<GLint>(viewport_.y),
-               static_cast<GLsizei>(viewport_.width), static_cast<GLsizei>(viewport_.height));
+    const int32_t left = static_cast<int32_t>(viewport_.x), top = static_cast<int32_t>(viewport_.y);
+    const Rect view = GlRect({left, top, left + static_cast<int32_t>(viewport_.width),
+                              top + static_cast<int32_t>(viewport_.height)});
+    glViewport(view.left, view.top, view.right - view.left, view.bottom - view.top);
     if (fvf_ & kFvfXyzRhw)
         glDepthRange(0.0, 1.0);  // pre-transformed depth is final
     else

@@ -18,6 +18,15 @@ bool Inside(const Rect& r, uint32_t width, uint32_t height)
            r.right <= static_cast<int32_t>(width) && r.bottom <= static_cast<int32_t>(height);
 }
 
+// The window's framebuffer keeps its rows from the bottom: a span of rows
+// from the top, as GL counts them there.
+void FlipRows(const Surface* s, int32_t* y0, int32_t* y1)
+{
+    const int32_t height = static_cast<int32_t>(s->Height());
+    *y0 = height - *y0;
+    *y1 = height - *y1;
+}
+
 Rect Whole(const Surface* s)
 {
     return {0, 0, static_cast<int32_t>(s->Width()), static_cast<int32_t>(s->Height())};
@@ -89,6 +98,8 @@ Result Device::GetRenderTargetData(Surface* renderTarget, Surface* destination)
     if (!MainThread("GetRenderTargetData") || !renderTarget || !destination)
         return Result::InvalidCall;
     SendDraws();
+    if (renderTarget->Store()->InWindow())
+        UseWindow();
     return renderTarget->Store()->ReadLevelInto(renderTarget->Face(), renderTarget->Level(), *destination->Store(),
                                                 destination->Face(), destination->Level());
 }
@@ -108,7 +119,10 @@ Result Device::StretchRect(Surface* source, const Rect* sourceRect, Surface* des
     GLuint scratch = 0;
     int32_t sx = from.left, sy = from.top;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, blitFramebuffer_);
-    if (src.IsRenderTarget()) {
+    if (src.InWindow()) {
+        UseWindow();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    } else if (src.IsRenderTarget()) {
         src.AttachColour(GL_READ_FRAMEBUFFER, source->Face(), source->Level());
     } else {
         // A lockable source goes up through a scratch texture of its own format.
@@ -131,12 +145,21 @@ Result Device::StretchRect(Surface* source, const Rect* sourceRect, Surface* des
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scratch, 0);
         sx = sy = 0;
     }
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer_);
-    destination->Store()->AttachColour(GL_DRAW_FRAMEBUFFER, destination->Face(), destination->Level());
+    int32_t sy0 = sy, sy1 = sy + from.bottom - from.top, dy0 = to.top, dy1 = to.bottom;
+    if (src.InWindow())
+        FlipRows(source, &sy0, &sy1);
+    if (destination->Store()->InWindow()) {
+        UseWindow();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        FlipRows(destination, &dy0, &dy1);
+    } else {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer_);
+        destination->Store()->AttachColour(GL_DRAW_FRAMEBUFFER, destination->Face(), destination->Level());
+    }
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glBlitFramebuffer(sx, sy, sx + from.right - from.left, sy + from.bottom - from.top, to.left, to.top, to.right,
-                      to.bottom, GL_COLOR_BUFFER_BIT, filter == TextureFilterType::Linear ? GL_LINEAR : GL_NEAREST);
+    glBlitFramebuffer(sx, sy0, sx + from.right - from.left, sy1, to.left, dy0, to.right, dy1, GL_COLOR_BUFFER_BIT,
+                      filter == TextureFilterType::Linear ? GL_LINEAR : GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     if (scratch)
         glDeleteTextures(1, &scratch);

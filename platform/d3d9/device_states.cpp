@@ -11,6 +11,7 @@
 #include "platform/d3d9/image_store.h"
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
+#include "platform/win32/window.h"
 
 namespace d3d9 {
 
@@ -330,12 +331,45 @@ Result Device::SetIndices(IndexBuffer* buffer)
     return Result::Ok;
 }
 
+bool Device::TargetBottomUp() const { return target_->Store()->InWindow(); }
+
+Rect Device::GlRect(const Rect& r) const
+{
+    if (!TargetBottomUp())
+        return r;
+    const int32_t height = static_cast<int32_t>(target_->Height());
+    return {r.left, height - r.bottom, r.right, height - r.top};
+}
+
+void Device::UseWindow()
+{
+    SDL_Window* window = params_.deviceWindow->Sdl();
+    if (context_->Drawable() != window)
+        context_->Bind(window);
+}
+
 void Device::BindTarget()
 {
+    if (TargetBottomUp()) {
+        UseWindow();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        if (targetDirty_) {
+            targetDirty_ = false;
+            // The window was chosen for having the depth and stencil asked for.
+            targetHasDepth_ = params_.enableAutoDepthStencil;
+            // Its rows run from the bottom: GL turns the picture over, with
+            // the same rules for pixels on edges and for facing as when
+            // drawing a texture top row first.
+            glClipControl(GL_UPPER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+        }
+        return;
+    }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer_);
     if (!targetDirty_)
         return;
     targetDirty_ = false;
+    if (context_->HasClipControl())
+        glClipControl(GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
     target_->Store()->AttachColour(GL_DRAW_FRAMEBUFFER, target_->Face(), target_->Level());
     // The depth-stencil buffer serves every target it is large enough for.
     targetHasDepth_ = depthStencil_ && depthWidth_ >= target_->Width() && depthHeight_ >= target_->Height();
@@ -399,7 +433,8 @@ void Device::ApplyGlState()
 
     if (rs[Index(RS::ScissorTestEnable)]) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(scissor_.left, scissor_.top, scissor_.right - scissor_.left, scissor_.bottom - scissor_.top);
+        const Rect gl = GlRect(scissor_);
+        glScissor(gl.left, gl.top, gl.right - gl.left, gl.bottom - gl.top);
     } else {
         glDisable(GL_SCISSOR_TEST);
     }

@@ -219,6 +219,7 @@ GLuint Link(const FixedPipeline::Key& key)
 // numbers make the transposed matrix, which multiplies column vectors.
 void SendMatrix(GLint at, const float* m) { glUniformMatrix4fv(at, 1, GL_FALSE, m); }
 void SendVector(GLint at, const float* v) { glUniform4fv(at, 1, v); }
+void SendFloat(GLint at, const float* v) { glUniform1f(at, *v); }
 
 } // namespace
 
@@ -229,7 +230,7 @@ struct FixedPipeline::Program {
     GLint viewport = -1, worldViewProjection = -1, textureMatrix[2] = {-1, -1}, factor = -1, alphaRef = -1;
     bool sent = false;
     float sentViewport[4] = {}, sentWorldViewProjection[16] = {}, sentTextureMatrix[2][16] = {}, sentFactor[4] = {};
-    float sentAlphaRef = 0;
+    float sentAlphaRef[1] = {};
 
     // Sends `value` unless it is what the program already holds.
     template <size_t N>
@@ -335,10 +336,7 @@ bool FixedPipeline::Apply(const PipelineSetup& s)
         p->Update(p->textureMatrix[i], p->sentTextureMatrix[i], s.stages[i].textureMatrix, SendMatrix);
     p->Update(p->factor, p->sentFactor, s.textureFactor, SendVector);
     const float alphaRef = static_cast<float>(s.alphaRef);
-    if (p->alphaRef >= 0 && (!p->sent || p->sentAlphaRef != alphaRef)) {
-        glUniform1f(p->alphaRef, alphaRef);
-        p->sentAlphaRef = alphaRef;
-    }
+    p->Update(p->alphaRef, p->sentAlphaRef, &alphaRef, SendFloat);
     p->sent = true;
     return true;
 }
