@@ -11,7 +11,7 @@
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
-#include "tests/support/offscreen_device.h"
+#include "tests/platform/d3d9/scene_fixture.h"
 
 namespace {
 
@@ -20,34 +20,11 @@ using testkit::BuildPixelQuad;
 using testkit::Picture;
 using testkit::ScreenVertex;
 
-constexpr uint32_t kBlack = 0xFF000000;
 constexpr uint32_t kRed = 0xFFFF0000;
 constexpr uint32_t kGreen = 0xFF00FF00;
 
-class BatchTest : public ::testing::Test {
+class BatchTest : public d3d9test::SceneTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dev_.Ok()) << dev_.Error();
-        d_ = dev_.Device();
-        d_->SetRenderState(RenderState::CullMode, kCullNone);
-        d_->SetFVF(kFvfScreenVertex);
-        ASSERT_EQ(d_->BeginScene(), Result::Ok);
-        ASSERT_EQ(d_->Clear(0, nullptr, kClearTarget, kBlack, 1.0f, 0), Result::Ok);
-    }
-    void TearDown() override
-    {
-        if (d_)
-            d_->EndScene();
-    }
-
-    void Quad(float x, float y, float w, float h, uint32_t colour = 0xFFFFFFFF)
-    {
-        ScreenVertex v[6];
-        BuildPixelQuad(x, y, w, h, colour, v);
-        ASSERT_EQ(d_->DrawPrimitiveUP(PrimitiveType::TriangleList, 2, v, sizeof(ScreenVertex)), Result::Ok);
-    }
-
     // GL draws the scene has sent once everything pending is out.
     uint32_t SentDraws()
     {
@@ -73,9 +50,6 @@ protected:
                 static_cast<uint32_t*>(lr.bits)[y * (lr.pitch / 4) + x] = colour;
         ASSERT_EQ(t->UnlockRect(0), Result::Ok);
     }
-
-    testkit::OffscreenDevice dev_;
-    Device* d_ = nullptr;
 };
 
 TEST_F(BatchTest, ARealChangeSendsThePendingDrawsAndAnEqualValueDoesNot)
@@ -161,6 +135,7 @@ TEST_F(BatchTest, ListsJoinOneDrawAndStripsStandAlone)
 {
     // Triangle lists from memory and from a buffer refilled between the
     // draws join; an indexed list joins the next indexed one; strips do not.
+    d_->SetFVF(kFvfScreenVertex);
     Ref<VertexBuffer> vb;
     ASSERT_EQ(d_->CreateVertexBuffer(6 * sizeof(ScreenVertex), kUsageDynamic, kFvfScreenVertex, Pool::Default,
                                      vb.Out()),

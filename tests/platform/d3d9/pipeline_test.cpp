@@ -10,47 +10,21 @@
 #include "platform/d3d9/direct3d.h"
 #include "platform/d3d9/fixed_pipeline.h"
 #include "platform/d3d9/gl_context.h"
-#include "tests/support/offscreen_device.h"
+#include "tests/platform/d3d9/scene_fixture.h"
 
 namespace {
 
 using namespace d3d9;
-using testkit::BuildPixelQuad;
 using testkit::NearColour;
 using testkit::Picture;
-using testkit::ScreenVertex;
 
-constexpr uint32_t kBlack = 0xFF000000;
-
-class PipelineTest : public ::testing::Test {
+class PipelineTest : public d3d9test::SceneTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dev_.Ok()) << dev_.Error();
-        d_ = dev_.Device();
-        d_->SetRenderState(RenderState::CullMode, kCullNone);
-        ASSERT_EQ(d_->BeginScene(), Result::Ok);
-        ASSERT_EQ(d_->Clear(0, nullptr, kClearTarget, kBlack, 1.0f, 0), Result::Ok);
-    }
-    void TearDown() override
-    {
-        if (d_)
-            d_->EndScene();
-    }
-
     // A 2 x 2 quad of one vertex colour at cell `i` of an 8-wide grid of 4 x 4 cells.
-    void Cell(int i, uint32_t colour)
-    {
-        ScreenVertex v[6];
-        BuildPixelQuad(float(i % 8) * 4, float(i / 8) * 4, 2, 2, colour, v);
-        ASSERT_TRUE(dev_.DrawQuads(v, 6));
-    }
+    void Cell(int i, uint32_t colour) { Quad(float(i % 8) * 4, float(i / 8) * 4, 2, 2, colour); }
     static uint32_t CellPixel(const Picture& p, int i) { return p.At((i % 8) * 4, (i / 8) * 4); }
 
     size_t Programs() const { return dev_.Direct3D()->Context()->Pipeline().ProgramCount(); }
-
-    testkit::OffscreenDevice dev_;
-    Device* d_ = nullptr;
 };
 
 TEST_F(PipelineTest, StageOperationsClampWhereTheirResultsLeaveTheRange)
