@@ -1,21 +1,22 @@
 #pragma once
-// The drawing device: one window's back buffer (an off-screen GL target,
-// shown by Present), its render states, two texture stages with their
-// samplers, transforms, vertex streams, draw calls, render targets, copies
-// between surfaces, the gamma ramp, and the lost / not-reset / reset life of
-// a device.
+// The drawing device: one window's back buffer, its render states, two
+// texture stages with their samplers, transforms, vertex streams, draw
+// calls, render targets, copies between surfaces, the gamma ramp, and the
+// lost / not-reset / reset life of a device.
 //
-// Targets are stored top row first, as the device's memory layout has them;
-// Present turns the picture the right way up for the window. When the
-// window's own framebuffer can hold the back buffer (its size, an 8-bit
-// colour format it matches, the depth and stencil asked for, and a swap
-// effect that keeps nothing after Present), the back buffer lives there, rows
-// from the bottom as GL keeps them, and Present only swaps: no copy. A window
-// that changes size without a Reset moves the back buffer to a texture of its
-// own at the next BeginScene. Pre-transformed
-// vertices are in target pixels with pixel centres on whole coordinates, so
-// a rectangle from (x - 0.5, y - 0.5) to (x + w - 0.5, y + h - 0.5) covers
-// exactly pixels x .. x + w - 1.
+// Targets are stored top row first, as the device's memory layout has them.
+// When the window's own framebuffer can hold the back buffer (its size, an
+// 8-bit colour format it matches, the depth and stencil asked for, and a
+// swap effect that keeps nothing after Present), the back buffer lives there,
+// rows from the bottom as GL keeps them, and Present only swaps: no copy.
+// Otherwise it is an off-screen GL target that Present turns the right way
+// up into the window; a window that changes size without a Reset moves the
+// back buffer there at the next BeginScene. Present lets drawing run at most
+// three frames ahead of the GPU.
+//
+// Pre-transformed vertices are in target pixels with pixel centres on whole
+// coordinates, so a rectangle from (x - 0.5, y - 0.5) to (x + w - 0.5,
+// y + h - 0.5) covers exactly pixels x .. x + w - 1.
 //
 // Drawing, state changes, render targets, copies and Present belong to the
 // main thread (the one that made the Direct3D object); other threads get
