@@ -19,8 +19,6 @@ layout(location = 1) in vec4 a_colour;
 layout(location = 2) in vec2 a_uv0;
 layout(location = 3) in vec2 a_uv1;
 out vec4 v_colour;
-out vec2 v_uv0;
-out vec2 v_uv1;
 uniform vec4 u_viewport;
 uniform mat4 u_worldViewProjection;
 uniform mat4 u_textureMatrix0;
@@ -44,8 +42,6 @@ const char* kTransformedPosition = R"(
 
 const char* kFragmentInputs = R"(
 in vec4 v_colour;
-in vec2 v_uv0;
-in vec2 v_uv1;
 out vec4 o_colour;
 uniform sampler2D u_texture0;
 uniform sampler2D u_texture1;
@@ -53,12 +49,10 @@ uniform vec4 u_factor;
 uniform float u_alphaRef;
 )";
 
-// A stage's texture coordinates. Two-component coordinates carry 1 in the
+// A textured stage's coordinates. Two-component coordinates carry 1 in the
 // third place, so a texture matrix's third row moves them.
 std::string StageUv(const uint8_t* stage, int s)
 {
-    if (!(stage[kFlags] & kTextured))
-        return "vec2(0.0)";
     const std::string uv = (stage[kFlags] & kSecondUv) ? "a_uv1" : "a_uv0";
     if (stage[kFlags] & kTransformedUv)
         return "(u_textureMatrix" + std::to_string(s) + " * vec4(" + uv + ", 1.0, 0.0)).xy";
@@ -147,19 +141,32 @@ std::string AlphaFails(uint32_t f)
     }
 }
 
+// Texture coordinates pass only to stages that sample a texture: every
+// value passed on costs the rasteriser for each triangle and pixel.
+std::string Varyings(const FixedPipeline::Key& key, const char* direction)
+{
+    std::string s;
+    for (int i = 0; i < 2; ++i)
+        if (key.stages[i][kFlags] & kTextured)
+            s += std::string(direction) + " vec2 v_uv" + std::to_string(i) + ";\n";
+    return s;
+}
+
 std::string VertexSource(const FixedPipeline::Key& key)
 {
-    std::string s = std::string("#version 330 core\n") + kVertexInputs + "void main()\n{\n";
+    std::string s = std::string("#version 330 core\n") + kVertexInputs + Varyings(key, "out") + "void main()\n{\n";
     s += key.pretransformed ? kPretransformedPosition : kTransformedPosition;
     s += "    v_colour = a_colour;\n";
-    s += "    v_uv0 = " + StageUv(key.stages[0], 0) + ";\n";
-    s += "    v_uv1 = " + StageUv(key.stages[1], 1) + ";\n}\n";
+    for (int i = 0; i < 2; ++i)
+        if (key.stages[i][kFlags] & kTextured)
+            s += "    v_uv" + std::to_string(i) + " = " + StageUv(key.stages[i], i) + ";\n";
+    s += "}\n";
     return s;
 }
 
 std::string FragmentSource(const FixedPipeline::Key& key)
 {
-    std::string s = std::string("#version 330 core\n") + kFragmentInputs + "void main()\n{\n";
+    std::string s = std::string("#version 330 core\n") + kFragmentInputs + Varyings(key, "in") + "void main()\n{\n";
     s += "    vec4 current = v_colour;\n";
     for (int i = 0; i < 2; ++i)
         if (key.stages[i][kColourOp] != kTopDisable)
