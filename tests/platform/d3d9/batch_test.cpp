@@ -150,6 +150,11 @@ TEST_F(BatchTest, ListsJoinOneDrawAndStripsStandAlone)
         Quad(float(i) * 8, 8, 4, 4, kGreen);
     }
     EXPECT_EQ(SentDraws(), 1u);
+    // A buffer that is locked has nothing to draw yet.
+    void* open = nullptr;
+    ASSERT_EQ(vb->Lock(0, 0, &open, 0), Result::Ok);
+    EXPECT_EQ(d_->DrawPrimitive(PrimitiveType::TriangleList, 0, 2), Result::InvalidCall);
+    ASSERT_EQ(vb->Unlock(), Result::Ok);
 
     const uint16_t indices[6] = {0, 1, 2, 3, 4, 5};
     for (int i = 0; i < 2; ++i) {
