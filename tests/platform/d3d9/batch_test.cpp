@@ -155,6 +155,11 @@ TEST_F(BatchTest, ListsJoinOneDrawAndStripsStandAlone)
     ASSERT_EQ(vb->Lock(0, 0, &open, 0), Result::Ok);
     EXPECT_EQ(d_->DrawPrimitive(PrimitiveType::TriangleList, 0, 2), Result::InvalidCall);
     ASSERT_EQ(vb->Unlock(), Result::Ok);
+    // Nor is an indexed draw whose vertices run past the end of the buffer.
+    Ref<IndexBuffer> ib;
+    ASSERT_EQ(d_->CreateIndexBuffer(6 * 2, kUsageDynamic, IndexFormat::Index16, Pool::Default, ib.Out()), Result::Ok);
+    ASSERT_EQ(d_->SetIndices(ib.Get()), Result::Ok);
+    EXPECT_EQ(d_->DrawIndexedPrimitive(PrimitiveType::TriangleList, 1, 0, 6, 0, 2), Result::InvalidCall);
 
     const uint16_t indices[6] = {0, 1, 2, 3, 4, 5};
     for (int i = 0; i < 2; ++i) {
