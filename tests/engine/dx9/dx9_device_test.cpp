@@ -84,6 +84,28 @@ TEST(Dx9DeviceTest, StartUpProbesAndLeavesAUsableDevice)
     EXPECT_TRUE(FrameShows(rig, 0xFF102030u));
 }
 
+TEST(Dx9DeviceTest, TheFirstWindowedStartCentresTheWindowAndALaterResetKeepsItsPlace)
+{
+    Rig::Options options;
+    options.initDevice = false;
+    Rig rig(options);
+    ASSERT_TRUE(rig.Error().empty()) << rig.Error();
+    platform::Window& window = *rig.Window();
+    window.MoveFrameTo(0, 0);
+    ASSERT_TRUE(rig.G().InitDevice(64, 64, false, 0));
+    using platform::SystemMetric;
+    const platform::WindowRect centred = window.FrameRect();
+    EXPECT_NEAR(centred.left + centred.right, platform::GetSystemMetric(SystemMetric::ScreenWidth), 1);
+    EXPECT_NEAR(centred.top + centred.bottom, platform::GetSystemMetric(SystemMetric::ScreenHeight), 1);
+
+    // The player moved the window; a windowed reset leaves it there.
+    window.MoveFrameTo(10, 20);
+    ASSERT_TRUE(rig.G().ResetDevice(64, 64, false));
+    EXPECT_EQ(window.FrameRect().left, 10);
+    EXPECT_EQ(window.FrameRect().top, 20);
+    EXPECT_TRUE(FrameShows(rig, 0xFF00FF00u));
+}
+
 TEST(Dx9DeviceTest, CreationFallsBackFromHardwareToMixedToSoftware)
 {
     struct Case {
