@@ -1,10 +1,12 @@
 // The renderer's draws reach OpenGL in batches; drawn one by one instead
 // (D3D9_UNBATCHED=1 when the device is made), a frame of every kind of draw,
 // texture switch, blend, alpha test, filter, transform, stencil mask and
-// render-target image comes out pixel for pixel the same.
+// render-target image comes out pixel for pixel the same; and every change
+// the renderer makes to what a draw depends on sends the held draws first.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "engine/dx9/dx9_cache_pool.h"
@@ -186,6 +188,75 @@ TEST(BatchingTest, BatchedAndUnbatchedFramesAreTheSame)
     EXPECT_EQ(batched.draws, single.draws);
     EXPECT_EQ(single.glDraws, single.draws);
     EXPECT_LE(batched.glDraws + 15, single.glDraws);
+}
+
+// Through the renderer's own setters: every change of what a draw depends
+// on sends the draws held so far before the next one joins; setting what is
+// already set does not.
+TEST(BatchingTest, EveryStateChangeSendsThePendingDraws)
+{
+    Rig rig;
+    ASSERT_TRUE(rig.Error().empty()) << rig.Error();
+    dx9test::UseAsInstance(&rig.G());
+    Dx9Graphics& g = rig.G();
+    const std::vector<uint32_t> a = Gradient(1), b = Gradient(2);
+    Image* first = rig.MakeImage(4, 4, a.data());
+    Image* second = rig.MakeImage(4, 4, b.data());
+    ImageCache* target = Graphics::AcquireCacheImage(16, 16, 32, __FILE__, "EveryStateChange", __LINE__);
+    ASSERT_NE(target, nullptr);
+    math::Matrix4 moved;
+    moved.m[12] = 0.25f;
+    auto quad = [&](float x) {
+        ScreenVertex v[6];
+        Graphics::BuildQuad(math::Vec2(x, 0.1f), math::Vec2(0.1f, 0.1f), math::Vec2(0, 0), math::Vec2(1, 1),
+                            0xFFFFFFFF, v);
+        g.DrawArray(v, 6, kPrimTriangleList);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        uint32_t draws; // GL draws for: quad, change, quad
+    };
+    const Case cases[] = {
+        {"another image", [&] { g.SetTexture(0, second); }, 2},
+        {"the same image", [&] { g.SetTexture(0, first); }, 1},
+        {"additive", [&] { g.SetAdditive(true); }, 2},
+        {"alpha reference", [&] { g.SetRenderState(kRsAlphaRef, 100); }, 2},
+        {"alpha reference as it is", [&] { g.SetRenderState(kRsAlphaRef, 2); }, 1},
+        {"alpha test off", [&] { g.SetRenderState(kRsAlphaTest, 0); }, 2},
+        {"blend factor", [&] { g.SetRenderState(kRsDestBlend, kBlendOne); }, 2},
+        {"colour write", [&] { g.SetRenderState(kRsColourWrite, 0x7); }, 2},
+        {"point filter", [&] { g.SetLinearFilter(false); }, 2},
+        {"clamped addressing", [&] { g.SetAddressMode(0, false, false); }, 2},
+        {"stage operation", [&] { g.SetStageState(0, kStageColourOp, kStageOpAdd); }, 2},
+        {"transform", [&] { g.SetTransform(kTransformWorld, moved); }, 2},
+        {"viewport", [&] { g.SetViewport(Viewport{0, 0, 32, 32, 0, 1}); }, 2},
+        {"stencil", [&] { g.SetStencil(kStencilAlways, 1, 0xFF, kStencilOpKeep, kStencilOpReplace, kStencilOpKeep); },
+         2},
+        {"render target", [&] { target->BeginRender(); target->EndRender(); }, 2},
+        {"clear", [&] { g.Clear(0xFF000000, 1.0f, 0, true, false, false); }, 2},
+    };
+    ASSERT_TRUE(rig.Begin(0xFF000000));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Put back what the previous case changed, outside the count.
+        g.SetDefaultStates();
+        g.DisableStencil();
+        g.SetTransform(kTransformWorld, math::Matrix4());
+        g.SetViewport(Viewport{0, 0, 64, 64, 0, 1});
+        g.SetTexture(0, first);
+        g.EndScene();
+        ASSERT_TRUE(g.BeginScene());
+        quad(0.1f);
+        c.change();
+        quad(0.5f);
+        g.EndScene();
+        EXPECT_EQ(g.Device()->SceneGlDraws(), c.draws);
+        ASSERT_TRUE(g.BeginScene());
+    }
+    rig.End();
+    Graphics::FreeCacheImage(target);
+    dx9test::UseAsInstance(nullptr);
 }
 
 } // namespace
