@@ -230,6 +230,7 @@ void Print(const char* who, uint32_t sprites, uint32_t frames, const Figures& f,
 {
     std::printf("%-5s sprites=%u frames=%u runs=%zu fps=%.1f cpu_ms/frame=%.2f drawcalls=%u api_draws=%u\n", who,
                 sprites, frames, runs, f.fps, f.cpuMsPerFrame, f.drawCalls, f.apiDraws);
+    std::fflush(stdout);  // a long measurement shows each run as it ends
 }
 
 int RunSprites(const std::vector<std::string>& args)
@@ -256,11 +257,14 @@ int RunSprites(const std::vector<std::string>& args)
         if (!f)
             return 1;
         ours.push_back(*f);
+        Print("  run ours", sprites, frames, *f, 1);
         if (peer) {
-            if (std::optional<Figures> p = RunPeer(folder, sprites, frames))
+            if (std::optional<Figures> p = RunPeer(folder, sprites, frames)) {
                 theirs.push_back(*p);
-            else
+                Print("  run peer", sprites, frames, *p, 1);
+            } else {
                 std::fprintf(stderr, "sprites: the peer printed no figures\n");
+            }
         }
     }
     double load[3] = {};
