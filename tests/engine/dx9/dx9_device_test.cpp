@@ -1,6 +1,7 @@
 // The renderer's device life on an offscreen device: start-up, creation
 // fallbacks, the lost / reset / recreate ladder driven as the window
 // handler drives it, mode changes, and drawing after each recovery.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -330,6 +331,18 @@ TEST(Dx9DeviceTest, NoAdapterAnsweringForItsCapabilitiesIsAFailure)
     EXPECT_TRUE(log.Contains("Unable to retrieve graphics card capabilities", util::MSG_ERROR));
     EXPECT_TRUE(log.Contains("Can't find a valid adaptor!", util::MSG_ERROR));
     EXPECT_TRUE(log.Contains("DX Error: D3DERR_INVALIDCALL"));
+}
+
+TEST(Dx9DeviceTest, AWindowThatCannotTakeItsSizeIsLogged)
+{
+    Rig::Options options;
+    options.initDevice = false;
+    Rig rig(options);
+    ASSERT_TRUE(rig.Error().empty()) << rig.Error();
+    SDL_SetWindowMaximumSize(rig.Window()->Sdl(), 32, 32);
+    testkit::LogCapture log;
+    EXPECT_TRUE(rig.G().InitDevice(64, 64, false, 0)) << "a smaller window still draws";
+    EXPECT_TRUE(log.Contains("Unable to setup window position :", util::MSG_ERROR)) << log.All();
 }
 
 } // namespace
