@@ -1,0 +1,13 @@
+#include "hom/actions/action_debug.h"
+
+namespace hom {
+
+namespace {
+bool debugging = false;
+}
+
+bool IsActionDebugging() { return debugging; }
+void SetActionDebugging(bool on) { debugging = on; }
+void ToggleActionDebugging() { debugging = !debugging; }
+
+} // namespace hom
