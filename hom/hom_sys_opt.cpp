@@ -18,6 +18,9 @@
 #include "engine/util/string_utils.h"
 #include "engine/util/utf.h"
 #include "engine/vfs/background_loader.h"
+#include "hom/actions/action_debug.h"
+#include "hom/actions/action_macro_data.h"
+#include "hom/actions/hom_action_factory.h"
 #include "hom/hom_services.h"
 #include "hom/tables/item_data.h"
 #include "platform/luaplus/lua_state.h"
@@ -42,6 +45,8 @@ void ReloadCurrent()
 
 void ReloadFromMenu(uintptr_t, uintptr_t) { ReloadCurrent(); }
 void ReloadFromKey(uintptr_t) { ReloadCurrent(); }
+
+void ToggleActionDebuggingFromMenu(uintptr_t, uintptr_t) { ToggleActionDebugging(); }
 
 // The localized text, empty when the string table lacks the key.
 std::string CursorText(const char* key) { return util::WideToUtf8(lang::StrMan::Instance().GetString(key, u"")); }
@@ -100,6 +105,14 @@ void HOMSysOpt::OnDataLoaded()
             dd::DebugMenu::Instance().AddItem(kReloadScriptsItem, "System", kReloadScriptsId, true, &ReloadFromMenu);
         AutoReload::Instance().AddHotkey(GetReloadScriptsKey(), &ReloadFromKey, 0);
     }
+    if (UsesDebugMenu())
+        dd::DebugMenu::Instance().AddItem(kActionDebugItem, "System", kActionDebugId, true,
+                                          &ToggleActionDebuggingFromMenu);
+    // Ready before the first action list runs, so that a broken macro table
+    // is reported at start-up.
+    HOMActionFactory::Get();
+    const uint32_t macros = ActionMacroData::Get().Records().Count();
+    LOG_MSG(util::MSG_INIT, "hom_sysopt") << "Action macros read: " << macros;
     LoadActionScripts(true);
     if (UsesRoomPrecache())
         vfs::BackgroundLoader::Instance().Start();

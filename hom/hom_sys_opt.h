@@ -51,6 +51,8 @@ public:
     // The developer menu entry and the save-data kinds, as the stages use them.
     static constexpr const char* kReloadScriptsItem = "Reload scripts";
     static constexpr int32_t kReloadScriptsId = 9995;
+    static constexpr const char* kActionDebugItem = "Toggle Action Debugging";
+    static constexpr int32_t kActionDebugId = 9996;
 
     // Becomes the one object that Get() answers.
     HOMSysOpt();
