@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/util/log.h"
+#include "hom/actions/action_debug.h"
 #include "hom/actions/action_list.h"
 #include "hom/actions/hom_action_registry.h"
 #include "tests/hom/actions/action_kit.h"
@@ -138,6 +140,21 @@ TEST(ActionLifecycleTest, FinishingAnOwnersActionsCompletesAndDeletesThem)
         action->Finish();
     list.FinishAll();
     EXPECT_TRUE(list.Empty());
+}
+
+TEST(ActionLifecycleTest, ActionDebuggingTracesSetsStartsAndStops)
+{
+    Kit kit;
+    hom::ActionList list;
+    testkit::LogCapture log;
+    list.Place(MakeOne("INSTANT"), false);
+    EXPECT_FALSE(log.Contains("Action")) << "quiet while debugging is off";
+    hom::SetActionDebugging(true);
+    list.Place(MakeOne("instant"), false);
+    hom::SetActionDebugging(false);
+    EXPECT_TRUE(log.Contains(" *** ACTION: instant [INIT]", util::MSG_COMMENT)) << log.All();
+    EXPECT_TRUE(log.Contains("   * Action: instant (INSTANT) [STARTED]", util::MSG_COMMENT)) << log.All();
+    EXPECT_TRUE(log.Contains("   * Action: instant (INSTANT) [STOPPED]", util::MSG_COMMENT)) << log.All();
 }
 
 // Starts a copy of itself on its owner's list, as data that triggers itself
