@@ -1,6 +1,7 @@
 #include "game/wyr_sys_opt.h"
 
 #include "engine/util/log.h"
+#include "hom/tables/interactive_data.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/item_list_data.h"
 #include "hom/tables/room_data.h"
@@ -17,5 +18,8 @@ void WyrSysOpt::OnDataLoaded()
     hom::ItemListData::Get();
     hom::ItemGroupData::Get();
     hom::InventoryGroupData::Get();
+    hom::InteractiveItemData::Get();
+    hom::InteractiveSceneData::Get();
+    hom::LayoutItemLinkData::Get();
     LOG_MSG(util::MSG_INIT, "wyr_sysopt") << "Design tables read: " << items << " items, " << rooms << " rooms";
 }

@@ -74,6 +74,12 @@ std::string MakeIndexedName(const std::string& base, int32_t a, int32_t b)
     return base + suffix;
 }
 
+std::string IndexedName(const std::string& base, int32_t a, int32_t b)
+{
+    HOMSysOpt* opt = HOMSysOpt::Get();
+    return opt ? opt->FormatIndexedName(base, a, b) : MakeIndexedName(base, a, b);
+}
+
 HOMSysOpt::HOMSysOpt() { instance = this; }
 
 HOMSysOpt::~HOMSysOpt()

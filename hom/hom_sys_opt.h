@@ -298,5 +298,7 @@ private:
 
 // The base indexed-name rule, for readers that run without a policy object.
 std::string MakeIndexedName(const std::string& base, int32_t a, int32_t b);
+// The policy object's indexed name, or the base rule while there is none.
+std::string IndexedName(const std::string& base, int32_t a, int32_t b);
 
 } // namespace hom

@@ -22,12 +22,6 @@ namespace {
 // (FromIdx 1, ToIdx 1000000); it is cut rather than filling the memory.
 constexpr int32_t kLongestRun = 1000;
 
-std::string IndexedName(const std::string& base, int32_t a, int32_t b)
-{
-    HOMSysOpt* opt = HOMSysOpt::Get();
-    return opt ? opt->FormatIndexedName(base, a, b) : MakeIndexedName(base, a, b);
-}
-
 } // namespace
 
 bool ItemListEntry::Matches(const std::string& itemName, bool useGroups) const

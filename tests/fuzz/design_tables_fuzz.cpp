@@ -2,12 +2,13 @@
 // way the game reads them (a bare state with the run limits of data
 // scripts): nothing may crash, hang or overrun, and whatever is read must
 // answer its lookups. The first byte picks the table (its digit, modulo
-// nine), the rest is the file: one table per input keeps a looping file at
+// twelve), the rest is the file: one table per input keeps a looping file at
 // one run to its bound.
 #include <cstdint>
 #include <string>
 
 #include "engine/util/log.h"
+#include "hom/tables/interactive_data.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/item_list_data.h"
 #include "hom/tables/room_data.h"
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch ((data[0] - '0') % 9) {
+    switch ((data[0] - '0') % 12) {
     case 0:
         g_files->Put(hom::ItemData::kFile, text);
         Check(hom::ItemData());
@@ -86,6 +87,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const hom::ItemGroupData groups;
         for (const auto& group : groups.Records())
             group.value->GetCountText(2, "");
+        break;
+    }
+    case 9: {
+        g_files->Put(hom::InteractiveItemData::kFile, text);
+        const hom::InteractiveItemData items;
+        const hom::KeywordTest all = [](const std::string&) { return true; };
+        for (const auto& set : items.Records())
+            for (const hom::InteractiveItemVariant& variant : set.value->variants)
+                items.GetActiveVariant(set.value->name, variant.type, &all);
+        break;
+    }
+    case 10:
+        g_files->Put(hom::InteractiveSceneData::kFile, text);
+        Check(hom::InteractiveSceneData());
+        break;
+    case 11: {
+        g_files->Put(hom::LayoutItemLinkData::kFile, text);
+        const hom::LayoutItemLinkData links;
+        for (const auto& link : links.Records())
+            if (links.Find(link.value->layout, link.value->room) != link.value)
+                __builtin_trap();
         break;
     }
     default: {
