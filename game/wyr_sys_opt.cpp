@@ -5,6 +5,7 @@
 #include "hom/tables/item_data.h"
 #include "hom/tables/item_list_data.h"
 #include "hom/tables/room_data.h"
+#include "hom/tables/sound_data.h"
 
 void WyrSysOpt::OnDataLoaded()
 {
@@ -21,5 +22,8 @@ void WyrSysOpt::OnDataLoaded()
     hom::InteractiveItemData::Get();
     hom::InteractiveSceneData::Get();
     hom::LayoutItemLinkData::Get();
+    hom::ItemSoundData::Get();
+    hom::SimpleSoundMapData::Get();
+    hom::AmbientData::Get();
     LOG_MSG(util::MSG_INIT, "wyr_sysopt") << "Design tables read: " << items << " items, " << rooms << " rooms";
 }

@@ -2,7 +2,7 @@
 // way the game reads them (a bare state with the run limits of data
 // scripts): nothing may crash, hang or overrun, and whatever is read must
 // answer its lookups. The first byte picks the table (its digit, modulo
-// twelve), the rest is the file: one table per input keeps a looping file at
+// fifteen), the rest is the file: one table per input keeps a looping file at
 // one run to its bound.
 #include <cstdint>
 #include <string>
@@ -12,6 +12,7 @@
 #include "hom/tables/item_data.h"
 #include "hom/tables/item_list_data.h"
 #include "hom/tables/room_data.h"
+#include "hom/tables/sound_data.h"
 #include "tests/support/memory_script_source.h"
 
 namespace {
@@ -41,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch ((data[0] - '0') % 12) {
+    switch ((data[0] - '0') % 15) {
     case 0:
         g_files->Put(hom::ItemData::kFile, text);
         Check(hom::ItemData());
@@ -110,6 +111,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 __builtin_trap();
         break;
     }
+    case 12: {
+        g_files->Put(hom::ItemSoundData::kFile, text);
+        g_files->Put(hom::SimpleSoundMapData::kFile, text);
+        const hom::ItemSoundData sounds;
+        const hom::SimpleSoundMapData map;
+        const hom::KeywordTest all = [](const std::string&) { return true; };
+        int32_t kind = 0;
+        for (const auto& record : sounds.Records())
+            for (const hom::ItemSoundEventList& list : record.value->events) {
+                list.Pick(kind, &all, &map);
+                list.Pick(kind, nullptr, &map);
+            }
+        break;
+    }
+    case 13:
+        g_files->Put(hom::AmbientData::kFile, text);
+        Check(hom::AmbientData());
+        break;
     default: {
         g_files->Put(hom::InventoryGroupData::kFile, text);
         const hom::InventoryGroupData filters;

@@ -1,0 +1,3 @@
+SimpleSoundmap = {
+  { Name = "door_hover", MapTo = "ui_hover" },
+}

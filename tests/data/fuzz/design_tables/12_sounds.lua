@@ -1,0 +1,7 @@
+<Sounds = {
+  { Name = "study_door", OnUse = "door_creak", OnHover = "door_hover" },
+  { Name = "coin", OnPickup = "coin_drop, coin_found:coin_chime[sting]" },
+  { Name = "tools", Type = "group", OnPickup = "tool_pickup" },
+  { Name = "study", Type = "room", OnEnter = "clock_tick", OnEnter_Type = "loop" },
+  { Name = "footstep", Type = "effect", FromIdx = 1, ToIdx = 3, OnActivate = "step" },
+}
