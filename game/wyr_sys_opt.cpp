@@ -1,6 +1,7 @@
 #include "game/wyr_sys_opt.h"
 
 #include "engine/util/log.h"
+#include "hom/tables/action_data.h"
 #include "hom/tables/interactive_data.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/item_list_data.h"
@@ -25,5 +26,9 @@ void WyrSysOpt::OnDataLoaded()
     hom::ItemSoundData::Get();
     hom::SimpleSoundMapData::Get();
     hom::AmbientData::Get();
+    hom::ActionData::Get();
+    hom::ActionTriggerData::Get();
+    hom::ActionEffectData::Get();
+    hom::ActionSequenceData::Get();
     LOG_MSG(util::MSG_INIT, "wyr_sysopt") << "Design tables read: " << items << " items, " << rooms << " rooms";
 }

@@ -2,12 +2,14 @@
 // way the game reads them (a bare state with the run limits of data
 // scripts): nothing may crash, hang or overrun, and whatever is read must
 // answer its lookups. The first byte picks the table (its digit, modulo
-// fifteen), the rest is the file: one table per input keeps a looping file at
+// nineteen), the rest is the file: one table per input keeps a looping file at
 // one run to its bound.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/util/log.h"
+#include "hom/tables/action_data.h"
 #include "hom/tables/interactive_data.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/item_list_data.h"
@@ -42,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch ((data[0] - '0') % 15) {
+    switch ((data[0] - '0') % 19) {
     case 0:
         g_files->Put(hom::ItemData::kFile, text);
         Check(hom::ItemData());
@@ -128,6 +130,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 13:
         g_files->Put(hom::AmbientData::kFile, text);
         Check(hom::AmbientData());
+        break;
+    case 14:
+        g_files->Put(hom::ActionData::kFile, text);
+        Check(hom::ActionData());
+        break;
+    case 15: {
+        g_files->Put(hom::ActionTriggerData::kFile, text);
+        const hom::ActionTriggerData triggers;
+        Check(triggers);
+        std::vector<hom::ActionTriggerInfo*> found;
+        for (hom::ActionTriggerInfo* trigger : triggers.InOrder())
+            if (triggers.FindByItem(trigger->Item, found) < 0 || triggers.FindByRoom(trigger->Room, found) < 1)
+                __builtin_trap();
+        break;
+    }
+    case 16:
+        g_files->Put(hom::ActionEffectData::kFile, text);
+        Check(hom::ActionEffectData());
+        break;
+    case 17:
+        g_files->Put(hom::ActionSequenceData::kFile, text);
+        Check(hom::ActionSequenceData());
         break;
     default: {
         g_files->Put(hom::InventoryGroupData::kFile, text);

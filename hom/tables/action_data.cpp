@@ -1,0 +1,132 @@
+#include "hom/tables/action_data.h"
+
+#include "engine/script/lua_readers.h"
+#include "engine/util/string_utils.h"
+#include "engine/util/tokenizer.h"
+
+namespace hom {
+
+using script::GetBool;
+using script::GetFloat;
+using script::GetInt;
+using script::GetString;
+
+ActionGroup::~ActionGroup()
+{
+    for (ActionInfo* row : rows)
+        delete row;
+}
+
+ActionData::ActionData() : DesignTable(kFile, kTable, TableRead::WholeFile) { Build(); }
+
+void ActionData::ReadEntry(const luaplus::Value& e)
+{
+    const std::string name = GetString(e, "Name", "");
+    if (name.empty())
+        return;
+    auto* row = new ActionInfo;
+    row->Name = name;
+    row->Action = GetString(e, "Action", "");
+    row->ItemID = GetString(e, "ItemID", "");
+    row->Var1 = GetString(e, "Var1", "");
+    row->Var2 = GetString(e, "Var2", "");
+    row->Var3 = GetString(e, "Var3", "");
+    row->Delay = GetFloat(e, "Delay", -1.0f);
+    ActionGroup* group = Find(name);
+    if (!group) {
+        group = new ActionGroup;
+        group->Name = name;
+        AddRecord(name, group);
+    }
+    group->rows.push_back(row);
+}
+
+ActionTriggerData::ActionTriggerData() : DesignTable(kFile, kTable, TableRead::PerRecord) { Build(); }
+
+int32_t ActionTriggerData::FindByItem(const std::string& item, std::vector<ActionTriggerInfo*>& out) const
+{
+    int32_t found = 0;
+    for (ActionTriggerInfo* trigger : inOrder_)
+        if (util::EqualsNoCase(trigger->Item, item) || util::EqualsNoCase(trigger->ItemHidden, item)) {
+            out.push_back(trigger);
+            ++found;
+        }
+    return found;
+}
+
+int32_t ActionTriggerData::FindByRoom(const std::string& room, std::vector<ActionTriggerInfo*>& out) const
+{
+    int32_t found = 0;
+    for (ActionTriggerInfo* trigger : inOrder_)
+        if (util::EqualsNoCase(trigger->Room, room)) {
+            out.push_back(trigger);
+            ++found;
+        }
+    return found;
+}
+
+void ActionTriggerData::ReadEntry(const luaplus::Value& e)
+{
+    auto* trigger = new ActionTriggerInfo;
+    trigger->Name = GetString(e, "Name", "");
+    trigger->Action = GetString(e, "Action", "");
+    trigger->Room = GetString(e, "Room", "");
+    trigger->Item = GetString(e, "Item", "");
+    trigger->ItemHidden = GetString(e, "ItemHidden", "");
+    trigger->KeywordsActive = GetString(e, "KeywordsActive", "");
+    trigger->KeywordsRemove = GetString(e, "KeywordsRemove", "");
+    trigger->GameVersionInclude = GetString(e, "GameVersionInclude", "");
+    trigger->GameVersionExclude = GetString(e, "GameVersionExclude", "");
+    trigger->PostLoadAction = GetBool(e, "PostLoadAction", false);
+    trigger->WaitForPopups = GetBool(e, "WaitForPopups", false);
+    trigger->WaitForRoom = GetBool(e, "WaitForRoom", false);
+    if (trigger->Action.empty()) {
+        delete trigger;
+        return;
+    }
+    if (AddRecord(trigger->Name, trigger))
+        inOrder_.push_back(trigger);
+}
+
+ActionEffectData::ActionEffectData() : DesignTable(kFile, kTable, TableRead::PerRecord) { Build(); }
+
+void ActionEffectData::ReadEntry(const luaplus::Value& e)
+{
+    auto* effect = new ActionEffectInfo;
+    effect->Name = GetString(e, "Name", "");
+    effect->Magnitude = GetFloat(e, "Magnitude", 0.01f);
+    effect->Duration = GetFloat(e, "Duration", 1.0f);
+    effect->DampingFactor = GetFloat(e, "DampingFactor", 0.0f);
+    effect->CycleCount = GetInt(e, "CycleCount", 1);
+    effect->IsLinear = GetBool(e, "IsLinear", false);
+    effect->NonZeroSum = GetBool(e, "NonZeroSum", false);
+    effect->ReverseDamping = GetBool(e, "ReverseDamping", false);
+    effect->TriggerCorrect = GetBool(e, "TriggerCorrect", false);
+    effect->TriggerWrong = GetBool(e, "TriggerWrong", false);
+    AddRecord(effect->Name, effect);
+}
+
+ActionSequenceData::ActionSequenceData() : DesignTable(kFile, kTable, TableRead::PerRecord) { Build(); }
+
+void ActionSequenceData::ReadEntry(const luaplus::Value& e)
+{
+    const std::string name = GetString(e, "Name", "");
+    if (name.empty())
+        return;
+    ActionSequenceSet* sequence = Find(name);
+    if (!sequence) {
+        sequence = new ActionSequenceSet{name, {}};
+        AddRecord(name, sequence);
+    }
+    ActionSequenceInfo step;
+    step.Action = GetString(e, "Action", "");
+    step.Delay = GetFloat(e, "Delay", 0.0f);
+    step.Instant = GetBool(e, "Instant", false);
+    step.Repeat = GetBool(e, "Repeat", false);
+    step.IsPassive = GetBool(e, "IsPassive", false);
+    step.WaitForItem = util::Tokenize(GetString(e, "WaitForItem", ""), ",;|");
+    if (!step.Action.empty())
+        sequence->steps.push_back(std::move(step));
+}
+
+} // namespace hom
