@@ -7,6 +7,7 @@
 #include "hom/tables/item_list_data.h"
 #include "hom/tables/room_data.h"
 #include "hom/tables/sound_data.h"
+#include "hom/tables/story_data.h"
 
 void WyrSysOpt::OnDataLoaded()
 {
@@ -30,5 +31,9 @@ void WyrSysOpt::OnDataLoaded()
     hom::ActionTriggerData::Get();
     hom::ActionEffectData::Get();
     hom::ActionSequenceData::Get();
+    hom::ChapterData::Get();
+    hom::GoalData::Get();
+    hom::JournalData::Get();
+    hom::StorySummaryData::Get();
     LOG_MSG(util::MSG_INIT, "wyr_sysopt") << "Design tables read: " << items << " items, " << rooms << " rooms";
 }

@@ -2,7 +2,7 @@
 // way the game reads them (a bare state with the run limits of data
 // scripts): nothing may crash, hang or overrun, and whatever is read must
 // answer its lookups. The first byte picks the table (its digit, modulo
-// nineteen), the rest is the file: one table per input keeps a looping file at
+// twenty-three), the rest is the file: one table per input keeps a looping file at
 // one run to its bound.
 #include <cstdint>
 #include <string>
@@ -15,6 +15,7 @@
 #include "hom/tables/item_list_data.h"
 #include "hom/tables/room_data.h"
 #include "hom/tables/sound_data.h"
+#include "hom/tables/story_data.h"
 #include "tests/support/memory_script_source.h"
 
 namespace {
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch ((data[0] - '0') % 19) {
+    switch ((data[0] - '0') % 23) {
     case 0:
         g_files->Put(hom::ItemData::kFile, text);
         Check(hom::ItemData());
@@ -152,6 +153,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 17:
         g_files->Put(hom::ActionSequenceData::kFile, text);
         Check(hom::ActionSequenceData());
+        break;
+    case 18: {
+        g_files->Put(hom::ChapterData::kFile, text);
+        const hom::ChapterData chapters;
+        Check(chapters);
+        for (const hom::ChapterInfo* chapter : chapters.Chapters())
+            if (chapters.Chapters()[static_cast<size_t>(chapter->index)] != chapter ||
+                !chapters.InSameGroup(chapter->Name, chapter->Name))
+                __builtin_trap();
+        break;
+    }
+    case 19: {
+        g_files->Put(hom::GoalData::kFile, text);
+        const hom::GoalData goals;
+        Check(goals);
+        for (const auto& group : goals.Records())
+            for (const hom::GoalInfo* goal : group.value->goals)
+                if (!goals.FindGoal(goal->Name))
+                    __builtin_trap();
+        break;
+    }
+    case 20:
+        g_files->Put(hom::JournalData::kFile, text);
+        Check(hom::JournalData());
+        break;
+    case 21:
+        g_files->Put(hom::StorySummaryData::kFile, text);
+        Check(hom::StorySummaryData());
         break;
     default: {
         g_files->Put(hom::InventoryGroupData::kFile, text);
