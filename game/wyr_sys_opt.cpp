@@ -5,6 +5,7 @@
 #include "hom/tables/interactive_data.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/item_list_data.h"
+#include "hom/tables/minigame_data.h"
 #include "hom/tables/room_data.h"
 #include "hom/tables/sound_data.h"
 #include "hom/tables/story_data.h"
@@ -35,5 +36,9 @@ void WyrSysOpt::OnDataLoaded()
     hom::GoalData::Get();
     hom::JournalData::Get();
     hom::StorySummaryData::Get();
+    hom::MinigameData::Get();
+    hom::MinigameTransitionData::Get();
+    hom::MinigameIndicatorData::Get();
+    hom::CombiLockDisplayData::Get();
     LOG_MSG(util::MSG_INIT, "wyr_sysopt") << "Design tables read: " << items << " items, " << rooms << " rooms";
 }

@@ -2,7 +2,7 @@
 // way the game reads them (a bare state with the run limits of data
 // scripts): nothing may crash, hang or overrun, and whatever is read must
 // answer its lookups. The first byte picks the table (its digit, modulo
-// twenty-three), the rest is the file: one table per input keeps a looping file at
+// twenty-seven), the rest is the file: one table per input keeps a looping file at
 // one run to its bound.
 #include <cstdint>
 #include <string>
@@ -13,6 +13,7 @@
 #include "hom/tables/interactive_data.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/item_list_data.h"
+#include "hom/tables/minigame_data.h"
 #include "hom/tables/room_data.h"
 #include "hom/tables/sound_data.h"
 #include "hom/tables/story_data.h"
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch ((data[0] - '0') % 23) {
+    switch ((data[0] - '0') % 27) {
     case 0:
         g_files->Put(hom::ItemData::kFile, text);
         Check(hom::ItemData());
@@ -181,6 +182,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 21:
         g_files->Put(hom::StorySummaryData::kFile, text);
         Check(hom::StorySummaryData());
+        break;
+    case 22: {
+        g_files->Put(hom::MinigameData::kFile, text);
+        const hom::MinigameData games;
+        Check(games);
+        for (const auto& game : games.Records())
+            if (!game.value->Room.empty() && !games.FindRoom(game.value->Room))
+                __builtin_trap();
+        break;
+    }
+    case 23: {
+        g_files->Put(hom::MinigameTransitionData::kFile, text);
+        const hom::MinigameTransitionData transitions;
+        for (const auto& transition : transitions.Records())
+            if (!transitions.Find(transition.value->From, transition.value->To))
+                __builtin_trap();
+        break;
+    }
+    case 24:
+        g_files->Put(hom::MinigameIndicatorData::kFile, text);
+        Check(hom::MinigameIndicatorData());
+        break;
+    case 25:
+        g_files->Put(hom::CombiLockDisplayData::kFile, text);
+        Check(hom::CombiLockDisplayData());
         break;
     default: {
         g_files->Put(hom::InventoryGroupData::kFile, text);

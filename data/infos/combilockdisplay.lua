@@ -1,0 +1,3 @@
+CombiLockDisplay = {
+  { Name = "chest_dial", BaseItem = "dial", BaseImage = "dial_base", EmptyImage = "dial_empty", ShowCurrent = true },
+}

@@ -1,0 +1,6 @@
+FMinigames = {
+  { Name = "chest_lock", Type = "combi", Room = "study", Layout = "chest_lock", UIPanel = "minigame",
+    Parameters = "digits[4]", Param1 = "tries", Value1 = 3, OnWinGame = "open_chest", CompletedKeyword = "chest_unlocked",
+    NextGame = "chest_search" },
+  { Name = "chest_search", Type = "ho_normal", Room = "study", ItemList = "chest_items", Rounds = 2 },
+}
