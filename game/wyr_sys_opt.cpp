@@ -6,6 +6,7 @@
 #include "hom/tables/item_data.h"
 #include "hom/tables/item_list_data.h"
 #include "hom/tables/minigame_data.h"
+#include "hom/tables/presentation_data.h"
 #include "hom/tables/room_data.h"
 #include "hom/tables/sound_data.h"
 #include "hom/tables/story_data.h"
@@ -40,5 +41,10 @@ void WyrSysOpt::OnDataLoaded()
     hom::MinigameTransitionData::Get();
     hom::MinigameIndicatorData::Get();
     hom::CombiLockDisplayData::Get();
+    hom::RoomTransitionData::Get();
+    hom::EffectData::Get();
+    hom::SnowData::Get();
+    hom::EyesFXData::Get();
+    hom::CursorFXData::Get();
     LOG_MSG(util::MSG_INIT, "wyr_sysopt") << "Design tables read: " << items << " items, " << rooms << " rooms";
 }

@@ -2,7 +2,7 @@
 // way the game reads them (a bare state with the run limits of data
 // scripts): nothing may crash, hang or overrun, and whatever is read must
 // answer its lookups. The first byte picks the table (its digit, modulo
-// twenty-seven), the rest is the file: one table per input keeps a looping file at
+// thirty-two), the rest is the file: one table per input keeps a looping file at
 // one run to its bound.
 #include <cstdint>
 #include <string>
@@ -14,6 +14,7 @@
 #include "hom/tables/item_data.h"
 #include "hom/tables/item_list_data.h"
 #include "hom/tables/minigame_data.h"
+#include "hom/tables/presentation_data.h"
 #include "hom/tables/room_data.h"
 #include "hom/tables/sound_data.h"
 #include "hom/tables/story_data.h"
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch ((data[0] - '0') % 27) {
+    switch ((data[0] - '0') % 32) {
     case 0:
         g_files->Put(hom::ItemData::kFile, text);
         Check(hom::ItemData());
@@ -207,6 +208,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 25:
         g_files->Put(hom::CombiLockDisplayData::kFile, text);
         Check(hom::CombiLockDisplayData());
+        break;
+    case 26:
+        g_files->Put(hom::RoomTransitionData::kFile, text);
+        Check(hom::RoomTransitionData());
+        break;
+    case 27: {
+        g_files->Put(hom::EffectData::kFile, text);
+        const hom::EffectData effects;
+        Check(effects);
+        for (const auto& effect : effects.Records())
+            if (!effects.PickEffect(effect.value->Name))
+                __builtin_trap();
+        break;
+    }
+    case 28:
+        g_files->Put(hom::SnowData::kFile, text);
+        Check(hom::SnowData());
+        break;
+    case 29:
+        g_files->Put(hom::EyesFXData::kFile, text);
+        Check(hom::EyesFXData());
+        break;
+    case 30:
+        g_files->Put(hom::CursorFXData::kFile, text);
+        Check(hom::CursorFXData());
         break;
     default: {
         g_files->Put(hom::InventoryGroupData::kFile, text);

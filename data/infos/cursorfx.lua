@@ -1,0 +1,3 @@
+CursorFX = {
+  { Name = "default", MovePart = "cursor_trail", MouseDownPart = "cursor_click[8]" },
+}

@@ -1,0 +1,4 @@
+Transitions = {
+  { RoomFrom = "study", RoomTo = "garden", CustomTransitionName = "crossfade", Duration = 1.5, IsTwoWay = true },
+  { RoomFrom = "study", RoomTo = "attic", CustomTransitionName = "wipe_up", Sound = "stairs", Params = "dir['up']" },
+}

@@ -1,0 +1,6 @@
+KEffects = {
+  { Name = "found_sparkle", Type = "particles", File = "sparkle_gold", Duration = 1.0 },
+  { Name = "found_sparkle", File = "sparkle_silver" },
+  { Name = "found_sparkle", File = "sparkle_white", OffsetY = -10 },
+  { Name = "lamp_glow", Type = "glow", File = "glow_warm", Items = "oil_lamp" },
+}

@@ -1,0 +1,3 @@
+NCursorFX = {
+  { Name = "default", MovePart = "cursor_trail", MouseDownPart = "cursor_click[8]" },
+}
