@@ -10,6 +10,7 @@
 #include "hom/tables/room_data.h"
 #include "hom/tables/sound_data.h"
 #include "hom/tables/story_data.h"
+#include "hom/tables/video_data.h"
 
 void WyrSysOpt::OnDataLoaded()
 {
@@ -46,5 +47,8 @@ void WyrSysOpt::OnDataLoaded()
     hom::SnowData::Get();
     hom::EyesFXData::Get();
     hom::CursorFXData::Get();
+    hom::VideoAnimData::Get();
+    hom::VideoOverlayData::Get();
+    hom::VideoSyncData::Get();
     LOG_MSG(util::MSG_INIT, "wyr_sysopt") << "Design tables read: " << items << " items, " << rooms << " rooms";
 }

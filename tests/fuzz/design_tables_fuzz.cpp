@@ -2,7 +2,7 @@
 // way the game reads them (a bare state with the run limits of data
 // scripts): nothing may crash, hang or overrun, and whatever is read must
 // answer its lookups. The first byte picks the table (its digit, modulo
-// thirty-two), the rest is the file: one table per input keeps a looping file at
+// thirty-five), the rest is the file: one table per input keeps a looping file at
 // one run to its bound.
 #include <cstdint>
 #include <string>
@@ -18,6 +18,7 @@
 #include "hom/tables/room_data.h"
 #include "hom/tables/sound_data.h"
 #include "hom/tables/story_data.h"
+#include "hom/tables/video_data.h"
 #include "tests/support/memory_script_source.h"
 
 namespace {
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch ((data[0] - '0') % 32) {
+    switch ((data[0] - '0') % 35) {
     case 0:
         g_files->Put(hom::ItemData::kFile, text);
         Check(hom::ItemData());
@@ -233,6 +234,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 30:
         g_files->Put(hom::CursorFXData::kFile, text);
         Check(hom::CursorFXData());
+        break;
+    case 31:
+        g_files->Put(hom::VideoAnimData::kFile, text);
+        Check(hom::VideoAnimData());
+        break;
+    case 32:
+        g_files->Put(hom::VideoOverlayData::kFile, text);
+        Check(hom::VideoOverlayData());
+        break;
+    case 33:
+        g_files->Put(hom::VideoSyncData::kFile, text);
+        Check(hom::VideoSyncData());
         break;
     default: {
         g_files->Put(hom::InventoryGroupData::kFile, text);

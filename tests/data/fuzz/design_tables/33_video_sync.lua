@@ -1,0 +1,4 @@
+QVideoSync = {
+  { Name = "chest_lid", VideoObj = "chest_open_anim", Target = "coin", SyncPos = true, SyncAlpha = true,
+    FrameFrom = 12, FrameTo = 36, AlignTargetY = 1.0 },
+}
