@@ -2,6 +2,7 @@
 
 #include "engine/util/log.h"
 #include "hom/tables/action_data.h"
+#include "hom/tables/difficulty_set.h"
 #include "hom/tables/interactive_data.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/item_list_data.h"
@@ -50,5 +51,6 @@ void WyrSysOpt::OnDataLoaded()
     hom::VideoAnimData::Get();
     hom::VideoOverlayData::Get();
     hom::VideoSyncData::Get();
+    hom::HOMDifficultySet::Get();
     LOG_MSG(util::MSG_INIT, "wyr_sysopt") << "Design tables read: " << items << " items, " << rooms << " rooms";
 }

@@ -4,8 +4,8 @@
 
 #include "engine/num/hash_string.h"
 #include "engine/script/lua_readers.h"
-#include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
+#include "hom/tables/difficulty_set.h"
 #include "hom/tables/table_enums.h"
 
 namespace hom {
@@ -27,18 +27,6 @@ std::vector<NamedCount> ReadCounts(const std::string& text)
         counts.push_back(std::move(entry));
     }
     return counts;
-}
-
-// The difficulty words of goals: a word outside them is easy, no word none.
-int32_t ParseGoalDifficulty(const std::string& word)
-{
-    static const char* const kWords[] = {"easy", "medium", "hard", "insane"};
-    if (word.empty())
-        return 4;
-    for (int32_t i = 0; i < 4; ++i)
-        if (util::EqualsNoCase(word, kWords[i]))
-            return i;
-    return 0;
 }
 
 std::vector<std::string> ReadList(const luaplus::Value& e, const char* key)
@@ -122,7 +110,8 @@ void GoalData::ReadEntry(const luaplus::Value& e)
         return;
     }
     goal->Image = GetString(e, "Image", "");
-    goal->difficulty = ParseGoalDifficulty(GetString(e, "Difficulty", ""));
+    const std::string difficulty = GetString(e, "Difficulty", "");
+    goal->difficulty = difficulty.empty() ? 4 : HOMDifficultySet::ParseLevel(difficulty);
     goal->Subgame = GetString(e, "Subgame", "");
     goal->Chapter = GetString(e, "Chapter", "");
     goal->CheckpointStart = ReadList(e, "CheckpointStart");

@@ -2,7 +2,7 @@
 // way the game reads them (a bare state with the run limits of data
 // scripts): nothing may crash, hang or overrun, and whatever is read must
 // answer its lookups. The first byte picks the table (its digit, modulo
-// thirty-five), the rest is the file: one table per input keeps a looping file at
+// thirty-six), the rest is the file: one table per input keeps a looping file at
 // one run to its bound.
 #include <cstdint>
 #include <string>
@@ -10,6 +10,7 @@
 
 #include "engine/util/log.h"
 #include "hom/tables/action_data.h"
+#include "hom/tables/difficulty_set.h"
 #include "hom/tables/interactive_data.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/item_list_data.h"
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch ((data[0] - '0') % 35) {
+    switch ((data[0] - '0') % 36) {
     case 0:
         g_files->Put(hom::ItemData::kFile, text);
         Check(hom::ItemData());
@@ -247,6 +248,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         g_files->Put(hom::VideoSyncData::kFile, text);
         Check(hom::VideoSyncData());
         break;
+    case 34: {
+        g_files->Put(hom::HOMDifficultySet::kFile, text);
+        hom::HOMDifficultySet set;
+        for (int32_t level = 0; level < hom::HOMDifficultySet::kLevels; ++level) {
+            float sum = 0.0f;
+            for (int32_t c = 0; c < hom::HOMDifficultySet::kClasses; ++c)
+                sum += set.Weight(level, c);
+            if (!(sum > 0.99f && sum < 1.01f))
+                __builtin_trap();
+        }
+        break;
+    }
     default: {
         g_files->Put(hom::InventoryGroupData::kFile, text);
         const hom::InventoryGroupData filters;
