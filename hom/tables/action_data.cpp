@@ -32,12 +32,11 @@ void ActionData::ReadEntry(const luaplus::Value& e)
     row->Var2 = GetString(e, "Var2", "");
     row->Var3 = GetString(e, "Var3", "");
     row->Delay = GetFloat(e, "Delay", -1.0f);
-    ActionGroup* group = Find(name);
-    if (!group) {
-        group = new ActionGroup;
-        group->Name = name;
-        AddRecord(name, group);
-    }
+    ActionGroup* group = FindOrAdd(name, [&] {
+        auto* made = new ActionGroup;
+        made->Name = name;
+        return made;
+    });
     group->rows.push_back(row);
 }
 
@@ -113,11 +112,7 @@ void ActionSequenceData::ReadEntry(const luaplus::Value& e)
     const std::string name = GetString(e, "Name", "");
     if (name.empty())
         return;
-    ActionSequenceSet* sequence = Find(name);
-    if (!sequence) {
-        sequence = new ActionSequenceSet{name, {}};
-        AddRecord(name, sequence);
-    }
+    ActionSequenceSet* sequence = FindOrAdd(name, [&] { return new ActionSequenceSet{name, {}}; });
     ActionSequenceInfo step;
     step.Action = GetString(e, "Action", "");
     step.Delay = GetFloat(e, "Delay", 0.0f);

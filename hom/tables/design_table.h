@@ -37,6 +37,16 @@ protected:
         this->SetRunLimits(luaplus::RunLimits{20'000'000, 64u << 20});
     }
 
+    // The record of the name; without one, the record make() builds, added
+    // under the name (null when the name is empty).
+    template <typename Make> T* FindOrAdd(const std::string& name, Make make)
+    {
+        if (T* found = this->Find(name))
+            return found;
+        T* made = make();
+        return this->AddRecord(name, made) ? made : nullptr;
+    }
+
 private:
     std::string file_;
     std::string table_;

@@ -39,11 +39,7 @@ void InteractiveItemData::ReadEntry(const luaplus::Value& e)
     const std::string name = GetString(e, "Name", "");
     if (name.empty())
         return;
-    InteractiveItemSet* set = Find(name);
-    if (!set) {
-        set = new InteractiveItemSet{name, {}};
-        AddRecord(name, set);
-    }
+    InteractiveItemSet* set = FindOrAdd(name, [&] { return new InteractiveItemSet{name, {}}; });
     InteractiveItemVariant variant;
     variant.icon = GetString(e, "Icon", "");
     variant.type = GetString(e, "Type", "");
@@ -116,13 +112,12 @@ void LayoutItemLinkData::ReadEntry(const luaplus::Value& e)
     const std::string key = PairKey(layout, room, kFile);
     if (key.empty())
         return;
-    LayoutItemLinkInfo* link = DesignTable::Find(key);
-    if (!link) {
-        link = new LayoutItemLinkInfo;
-        link->layout = layout;
-        link->room = room;
-        AddRecord(key, link);
-    }
+    LayoutItemLinkInfo* link = FindOrAdd(key, [&] {
+        auto* made = new LayoutItemLinkInfo;
+        made->layout = layout;
+        made->room = room;
+        return made;
+    });
     auto node = std::make_unique<LayoutItemNode>();
     node->item = GetString(e, "Item", "");
     node->type = std::max(GetInt(e, "Type", 0), INT32_MIN + 1) - 1;

@@ -119,13 +119,12 @@ void GoalData::ReadEntry(const luaplus::Value& e)
     goal->IncludeKeywords = ReadList(e, "IncludeKeywords");
     goal->ExcludeKeywords = ReadList(e, "ExcludeKeywords");
     goal->hasCheckpoints = !goal->CheckpointStart.empty() || !goal->CheckpointDone.empty();
-    GoalSet* group = Find(goal->GroupName);
-    if (!group) {
-        group = new GoalSet;
-        group->Name = goal->GroupName;
-        group->index = static_cast<int32_t>(Records().Count());
-        AddRecord(group->Name, group);
-    }
+    GoalSet* group = FindOrAdd(goal->GroupName, [&] {
+        auto* made = new GoalSet;
+        made->Name = goal->GroupName;
+        made->index = static_cast<int32_t>(Records().Count());
+        return made;
+    });
     group->goals.push_back(goal);
     goals_.Add(goal->Name, goal);
     hasCheckpoints_ = hasCheckpoints_ || goal->hasCheckpoints;
@@ -147,11 +146,8 @@ void JournalData::ReadEntry(const luaplus::Value& e)
     page.CustomData = GetString(e, "CustomData", "");
     if (!page.Layout.empty() && std::find(layouts_.begin(), layouts_.end(), page.Layout) == layouts_.end())
         layouts_.push_back(page.Layout);
-    JournalInfo* entry = Find(id);
-    if (!entry) {
-        entry = new JournalInfo{id, GetString(e, "Type", ""), GetString(e, "Group", ""), {}};
-        AddRecord(id, entry);
-    }
+    JournalInfo* entry =
+        FindOrAdd(id, [&] { return new JournalInfo{id, GetString(e, "Type", ""), GetString(e, "Group", ""), {}}; });
     entry->pages.push_back(std::move(page));
 }
 
@@ -162,11 +158,8 @@ void StorySummaryData::ReadEntry(const luaplus::Value& e)
     const std::string name = GetString(e, "Name", "");
     if (name.empty())
         return;
-    StorySummaryInfo* summary = Find(name);
-    if (!summary) {
-        summary = new StorySummaryInfo{name, GetString(e, "Image", ""), GetString(e, "Title", ""), {}};
-        AddRecord(name, summary);
-    }
+    StorySummaryInfo* summary = FindOrAdd(
+        name, [&] { return new StorySummaryInfo{name, GetString(e, "Image", ""), GetString(e, "Title", ""), {}}; });
     summary->texts.push_back(GetString(e, "Text", ""));
 }
 

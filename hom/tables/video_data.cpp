@@ -51,11 +51,7 @@ void VideoSyncData::ReadEntry(const luaplus::Value& e)
     const std::string name = GetString(e, "Name", "");
     if (name.empty())
         return;
-    VideoSyncSet* set = Find(name);
-    if (!set) {
-        set = new VideoSyncSet{name, {}};
-        AddRecord(name, set);
-    }
+    VideoSyncSet* set = FindOrAdd(name, [&] { return new VideoSyncSet{name, {}}; });
     auto sync = std::make_unique<VideoSyncInfo>();
     sync->VideoObj = GetString(e, "VideoObj", "");
     sync->Target = GetString(e, "Target", "");
