@@ -14,6 +14,13 @@
 #include "engine/util/log.h"
 #include "game/wyr_entry.h"
 #include "hom/hom_sys_opt.h"
+#include "hom/tables/action_data.h"
+#include "hom/tables/difficulty_set.h"
+#include "hom/tables/interactive_data.h"
+#include "hom/tables/minigame_data.h"
+#include "hom/tables/presentation_data.h"
+#include "hom/tables/sound_data.h"
+#include "hom/tables/story_data.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
@@ -96,6 +103,14 @@ TEST_F(WyrLoadingTest, TheDemosDesignTablesAreReadWhenLoadingIsDone)
     EXPECT_FALSE(capture.Contains("Unable to load Script from infos/")) << capture.All();
     EXPECT_FALSE(capture.Contains("Duplicate named set entry")) << capture.All();
     EXPECT_FALSE(capture.Contains("Room enter keyword")) << capture.All();
+    // The tables built at start-up hold the demo's records.
+    EXPECT_EQ(hom::ChapterData::Get().Chapters().size(), 3u);
+    EXPECT_EQ(hom::ItemSoundData::Get().Records().Count(), 7u) << "four records and a run of three";
+    EXPECT_NE(hom::LayoutItemLinkData::Get().Find("shelf", "study"), nullptr);
+    EXPECT_NE(hom::MinigameTransitionData::Get().Find("chest_search", "chest_lock"), nullptr);
+    EXPECT_EQ(hom::EffectData::Get().Find("found_sparkle")->variants.size(), 2u);
+    EXPECT_EQ(hom::ActionData::Get().Find("open_chest")->rows.size(), 2u);
+    EXPECT_FLOAT_EQ(hom::HOMDifficultySet::Get().Weight(3, 2), 0.6f);
     EXPECT_EQ(hom::HOMSysOpt::Get(), nullptr);
 }
 
