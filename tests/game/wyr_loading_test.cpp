@@ -108,8 +108,11 @@ TEST_F(WyrLoadingTest, TheDemosDesignTablesAreReadWhenLoadingIsDone)
     EXPECT_EQ(hom::ItemSoundData::Get().Records().Count(), 7u) << "four records and a run of three";
     EXPECT_NE(hom::LayoutItemLinkData::Get().Find("shelf", "study"), nullptr);
     EXPECT_NE(hom::MinigameTransitionData::Get().Find("chest_search", "chest_lock"), nullptr);
-    EXPECT_EQ(hom::EffectData::Get().Find("found_sparkle")->variants.size(), 2u);
-    EXPECT_EQ(hom::ActionData::Get().Find("open_chest")->rows.size(), 2u);
+    const hom::EffectInfo* sparkle = hom::EffectData::Get().Find("found_sparkle");
+    const hom::ActionGroup* openChest = hom::ActionData::Get().Find("open_chest");
+    ASSERT_TRUE(sparkle && openChest);
+    EXPECT_EQ(sparkle->variants.size(), 2u);
+    EXPECT_EQ(openChest->rows.size(), 2u);
     EXPECT_FLOAT_EQ(hom::HOMDifficultySet::Get().Weight(3, 2), 0.6f);
     EXPECT_EQ(hom::HOMSysOpt::Get(), nullptr);
 }
