@@ -22,6 +22,7 @@
 #include "hom/actions/action_macro_data.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/hom_services.h"
+#include "hom/tables/action_data.h"
 #include "hom/tables/item_data.h"
 #include "platform/luaplus/lua_state.h"
 
@@ -116,7 +117,8 @@ void HOMSysOpt::OnDataLoaded()
                                           &ToggleActionDebuggingFromMenu);
     // Ready before the first action list runs, so that a broken macro table
     // is reported at start-up.
-    HOMActionFactory::Get();
+    static const ActionTableRows tableRows;
+    HOMActionFactory::Get().SetRowSource(&tableRows);
     const uint32_t macros = ActionMacroData::Get().Records().Count();
     LOG_MSG(util::MSG_INIT, "hom_sysopt") << "Action macros read: " << macros;
     LoadActionScripts(true);

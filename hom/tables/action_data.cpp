@@ -19,6 +19,12 @@ ActionGroup::~ActionGroup()
 
 ActionData::ActionData() : DesignTable(kFile, kTable, TableRead::WholeFile) { Build(); }
 
+const std::vector<ActionInfo*>* ActionTableRows::FindSet(const std::string& name) const
+{
+    const ActionGroup* group = (table_ ? *table_ : ActionData::Get()).Find(name);
+    return group ? &group->rows : nullptr;
+}
+
 void ActionData::ReadEntry(const luaplus::Value& e)
 {
     const std::string name = GetString(e, "Name", "");

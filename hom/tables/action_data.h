@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "hom/actions/action_info.h"
+#include "hom/actions/hom_action_factory.h"
 #include "hom/tables/design_table.h"
 
 namespace hom {
@@ -35,6 +36,17 @@ public:
 
 protected:
     void ReadEntry(const luaplus::Value& entry) override;
+};
+
+// The action factory's named sets, answered from a table of action groups
+// (the program's own when none is given).
+class ActionTableRows : public ActionRowSource {
+public:
+    explicit ActionTableRows(const ActionData* table = nullptr) : table_(table) {}
+    const std::vector<ActionInfo*>* FindSet(const std::string& name) const override;
+
+private:
+    const ActionData* table_;
 };
 
 struct ActionTriggerInfo {

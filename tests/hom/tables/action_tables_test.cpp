@@ -41,6 +41,30 @@ Actions = {
     EXPECT_EQ(actions.Records().Count(), 2u);
 }
 
+TEST(ActionTablesTest, TheActionFactoryTakesItsSetsFromTheTable)
+{
+    testkit::MemoryScriptSource files;
+    files.Put(hom::ActionData::kFile, R"(
+Actions = {
+  { Name = "open", Action = "show", ItemID = "key" },
+  { Name = "OPEN", Action = "hide" },
+  { Name = "other", Action = "none" },
+})");
+    hom::ActionData actions;
+    const hom::ActionTableRows rows(&actions);
+    hom::HOMActionFactory& factory = hom::HOMActionFactory::Get();
+    factory.SetRowSource(&rows);
+    std::vector<hom::ActionInfo*> copied;
+    EXPECT_EQ(factory.CopyActionRows("Open", copied), 2);
+    ASSERT_EQ(copied.size(), 2u);
+    EXPECT_EQ(copied[0]->Action, "show");
+    EXPECT_EQ(copied[1]->Action, "hide");
+    EXPECT_EQ(rows.FindSet("missing"), nullptr);
+    for (hom::ActionInfo* row : copied)
+        delete row;
+    factory.SetRowSource(nullptr);
+}
+
 TEST(ActionTablesTest, TriggersKeepFileOrderAndAreFoundByItemAndRoom)
 {
     testkit::MemoryScriptSource files;
