@@ -1,9 +1,27 @@
 #include "game/wyr_app.h"
 
+#include "engine/app/cursor_link.h"
+#include "engine/app/links_shell.h"
+#include "engine/app/language_switch.h"
+#include "engine/app/window_cursor.h"
+#include "engine/app/window_cursor_manager.h"
 #include "engine/console/console.h"
+#include "engine/gameflow/game_flow_manager.h"
+#include "engine/gameflow/game_transition.h"
+#include "engine/gameflow/ui_game_links.h"
+#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/gameflow/ui_state.h"
 #include "engine/render/font_manager.h"
+#include "engine/rms/game_rms.h"
+#include "engine/ui/ui_manager.h"
+#include "engine/ui/ui_notifications.h"
+#include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
+#include "game/wyr_credit_state.h"
+#include "game/wyr_loading_state.h"
+#include "game/wyr_story_state.h"
+#include "hom/hom_sys_opt.h"
 
 namespace {
 
@@ -17,6 +35,18 @@ WyrApp::WyrApp(WindowHandler* handler, const std::string& scriptPath, const std:
 {
     // Loading shows the loading state's own screen, not progress frames.
     progressFramesOff = true;
+    gameflow::GameTransition::SetTimeFactor(kTransitionTimeFactor);
+    app::CursorLink::Install(&WindowCursor::Get());
+    // Bad data found while starting up waits for the notification box.
+    ui::UINotifications::Get().Listen();
+}
+
+WyrApp::~WyrApp()
+{
+    if (linksShell_)
+        ui::UIShell::Install(nullptr);
+    cursors_.reset();
+    app::CursorLink::Install(nullptr);
 }
 
 // Without the archive the game reads its files from its folder.
@@ -25,19 +55,106 @@ bool WyrApp::MountArchives() { return vfs::VFS::Instance().Mount(kMainArchive, k
 bool WyrApp::InitFonts()
 {
     FontManager::Get().Init(kDefaultFace, kDefaultFontSize, kDefaultFontSize);
+    // The language's own fonts from the font script replace the default.
+    const std::string language = rms ? rms->GetLanguage() : std::string();
+    app::SwitchLanguage(language.empty() ? GetDefaultLanguage() : language);
     LOG_MSG(util::MSG_INIT, "wyr_app") << "Font manager initialized";
     return true;
 }
 
-// The game's data stage belongs to the hidden-object layer's policy object,
-// which this program does not have yet: there is nothing to load here.
-bool WyrApp::InitScripts() { return true; }
+// The game's data stage belongs to the hidden-object layer's policy object.
+bool WyrApp::InitScripts()
+{
+    if (hom::HOMSysOpt* policy = hom::HOMSysOpt::Get())
+        policy->LoadData();
+    return true;
+}
 
-// The console is a developer tool: its key never opens it in the game.
+// The console is a developer tool: its key never opens it in the game. The
+// notification box is one too: shown only in development runs.
 bool WyrApp::PostInit()
 {
     console::Console::Instance().SetDisabled(true);
+    cursors_ = std::make_unique<WindowCursorManager>();
+    cursors_->AddCursor("arrow", "arrow", kArrowCursor, "arrow", 0);
+    cursors_->AddCursor("busy", "busy", kBusyCursor, "busy", 1);
+    if (ReadConfigBool("DevNotifications", false))
+        ui::UINotifications::Get().CreatePanel();
+    else
+        ui::UINotifications::Get().Stop();
     return true;
+}
+
+// The loading state hands over here once its preloading is done.
+void WyrApp::OnLoaded()
+{
+    if (hom::HOMSysOpt* policy = hom::HOMSysOpt::Get())
+        policy->OnDataLoaded();
+    // The archives are mounted by now, so the links file can be read; the
+    // screens made from here on get their entries.
+    linksShell_ = std::make_unique<app::LinksShell>();
+    ui::UIShell::Install(linksShell_.get());
+    gameflow::UIGameLink& links = gameflow::UIGameLink::Get();
+    links.SetClosable(true);
+    links.SetListening(true);
+    AddScreens(camera.get());
+    SetupMainMenu();
+    SetVersion(0, 0);
+    GameApp::OnLoaded();
+}
+
+void WyrApp::AddScreens(camera::FbCamera* frameCamera)
+{
+    gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
+    auto* menu = new gameflow::UIState(frameCamera, kMainMenuFile, "", "");
+    if (flow.AddState(kMainMenuState, menu))
+        menu->AddWidgetStateChange("StoryButton", kStoryState, "", {}, {});
+    flow.AddState(kStoryState, new WyrStoryState(frameCamera));
+    flow.AddState(kCreditsState, new WyrCreditState(frameCamera));
+}
+
+void WyrApp::SetupMainMenu()
+{
+    GameApp::SetupMainMenu();
+    gameflow::UIPopupManager::Get().SetDimmer(kDimmerFile, true, kDimmerFadeTime);
+    auto* menu = dynamic_cast<gameflow::UIState*>(gameflow::GameFlowManager::Get().Find(kMainMenuState));
+    if (!menu) {
+        LOG_MSG(util::MSG_ERROR, "wyr_app") << "No game state \"" << kMainMenuState << "\": the menu's buttons stay unbound";
+        return;
+    }
+    BindMainMenuButtons(*menu, {"SETTINGS", "CHANGE_USER", "QUIT_GAME", "ACHIEVEMENTS", "credits"});
+    if (ui::UIWidget* button = menu->FindWidget("MORE_GAMES")) {
+        button->SetEventCallback(ui::kEventLmbRelease, this, &WyrApp::OnMoreGames);
+        button->SetVisible(gameflow::GameLinkData::Get().Count() >= 1);
+    }
+    gameflow::UIGameLink::Get().RegisterPopups();
+}
+
+void WyrApp::OnMoreGames(void* app, int32_t /*event*/, ui::UIWidget* /*widget*/)
+{
+    gameflow::UIGameLink::Get().ShowByName(kMoreGamesKey);
+    static_cast<WyrApp*>(app)->linksOpen_ = true;
+}
+
+bool WyrApp::Tick()
+{
+    if (linksOpen_)
+        linksOpen_ = gameflow::UIGameLink::Get().Update(util::FrameTimer::Instance().SmoothedDelta());
+    return GameApp::Tick();
+}
+
+bool WyrApp::CreateFirstState()
+{
+    gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
+    if (!flow.Find(kFirstState))
+        flow.AddState(kFirstState, new WyrLoadingState(camera.get()));
+    return GameApp::CreateFirstState();
+}
+
+bool WyrApp::Shutdown()
+{
+    ui::UINotifications::Get().Stop();
+    return GameApp::Shutdown();
 }
 
 std::string WyrApp::GetSaveFileName() const { return "emberlorn3_" + saveFileCode + ".rms"; }

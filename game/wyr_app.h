@@ -1,21 +1,76 @@
 #pragma once
-// The game's application: its archives, fonts and save-file name on top of
-// the engine's start-up. The game's data stage, states and screens join it
-// as the hidden-object layer and the game flow come into the program.
+// The game's application: its archives, fonts, save-file name, named
+// cursors and demo screens on top of the engine's start-up. The game's data
+// stage, states and screens join it as the hidden-object layer comes into
+// the program.
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/app/game_application.h"
+
+class WindowCursorManager;
+namespace app { class LinksShell; }
 
 class WyrApp : public GameApp {
 public:
     static constexpr const char* kMainArchive = "wy.arc";
     static constexpr const char* kDefaultFace = "DejaVuSans";
+    // The game's screen transitions run at this share of their time.
+    static constexpr float kTransitionTimeFactor = 0.5f;
+    // The main menu, the game's hub once loading is done.
+    static constexpr const char* kMainMenuState = "mainmenu";
+    static constexpr const char* kMainMenuFile = "ui/main_menu.ui";
+    static constexpr const char* kStoryState = "story";
+    static constexpr const char* kCreditsState = "credits";
+    // The links panel's entry that the menu's more-games button opens.
+    static constexpr const char* kMoreGamesKey = "more_games";
+    static constexpr const char* kDimmerFile = "ui/fade_panel.ui";
+    static constexpr float kDimmerFadeTime = 0.5f;
 
+    // Cursor identifiers of the game's named cursors.
+    static constexpr int32_t kArrowCursor = 0;
+    static constexpr int32_t kBusyCursor = 1;
+
+    // Installs the window cursor as the application's cursor.
     WyrApp(WindowHandler* handler, const std::string& scriptPath, const std::string& logPath);
+    ~WyrApp() override;
 
     bool InitFonts() override;
     bool InitScripts() override;
+    // Applies the development settings: the notification box shows bad
+    // data when the configuration's DevNotifications asks for it.
     bool PostInit() override;
+    bool Shutdown() override;
+    // Registers the loading screen as the first state (unless one is
+    // registered already), then enters it.
+    bool CreateFirstState() override;
+    // Registers the game's screens and sets the main menu up once loading
+    // is done.
+    void OnLoaded() override;
+    // The game's own menu state takes the engine's place.
+    bool UseDefaultMainMenu() const override { return false; }
+    // The settings screens, the popups' dimmer, the menu's buttons and the
+    // links panel's popups.
+    void SetupMainMenu() override;
+    // The frame, and the links panel while one of its panels is open.
+    bool Tick() override;
+
+    // The game's screens: the main menu, whose demo button tells the story
+    // behind a screen transition, the story, which fades back to the menu,
+    // and the credits.
+    static void AddScreens(camera::FbCamera* frameCamera);
     std::string GetSaveFileName() const override;
     bool MountArchives() override;
+
+private:
+    // The menu's more-games button: the links panel's panel opens and is
+    // watched until it closes.
+    static void OnMoreGames(void* app, int32_t event, ui::UIWidget* widget);
+
+    // The UI manager attaches the links panel's entries to the panels it loads.
+    std::unique_ptr<app::LinksShell> linksShell_;
+    bool linksOpen_ = false;
+    // The game's named cursors; the states' cursor requests reach it.
+    std::unique_ptr<WindowCursorManager> cursors_;
 };

@@ -5,6 +5,7 @@
 #include "engine/util/cmd_line_parser.h"
 #include "engine/util/log.h"
 #include "game/wyr_app.h"
+#include "game/wyr_sys_opt.h"
 #include "game/wyr_window_handler.h"
 
 namespace {
@@ -32,6 +33,10 @@ void ApplySizeOption(const std::vector<std::string>& arguments, WindowHandler& h
 int WyrMain(const std::vector<std::string>& arguments)
 {
     auto* handler = new WyrWindowHandler();
+    // The policy object outlives the application: it is made first and
+    // ends last.
+    auto* policy = new WyrSysOpt();
+    policy->Init();
     const std::string folder = handler->GetUserDataFolder();
     math::SetScreenSize(kDesignWidth, kDesignHeight);
     // The application owns the handler from here on.
@@ -40,6 +45,7 @@ int WyrMain(const std::vector<std::string>& arguments)
 
     if (!handler->CreateWindow(kWyrTitle, kWyrTitle, 0, 0, kDesignWidth, kDesignHeight)) {
         delete app;
+        delete policy;
         return 1;
     }
     // A start-up that failed leaves no window to close: end at once.
@@ -47,6 +53,8 @@ int WyrMain(const std::vector<std::string>& arguments)
         LOG_MSG(util::MSG_FATAL, "wyr_entry") << "The game could not start";
         app->Shutdown();
         delete app;
+        policy->Shutdown();
+        delete policy;
         return 1;
     }
     while (app->Tick()) {
@@ -56,5 +64,7 @@ int WyrMain(const std::vector<std::string>& arguments)
             store->Save();
     app->Shutdown();
     delete app;
+    policy->Shutdown();
+    delete policy;
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "engine/app/absent_service.h"
 
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -9,7 +10,10 @@ namespace app {
 
 void NoteServiceAbsent(const char* service)
 {
+    // The loading screen's worker notes services too.
+    static std::mutex mutex;
     static std::set<std::string> noted;
+    std::lock_guard<std::mutex> lock(mutex);
     if (noted.insert(service).second)
         LOG_MSG(util::MSG_WARNING, "absent_service") << "No " << service << " in this program: its calls do nothing";
 }

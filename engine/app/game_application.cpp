@@ -7,11 +7,14 @@
 #include <ctime>
 
 #include "engine/app/absent_service.h"
+#include "engine/app/achievements.h"
 #include "engine/app/automated_test.h"
 #include "engine/app/cursor_link.h"
 #include "engine/app/flow_link.h"
 #include "engine/app/game_application_views.h"
+#include "engine/app/game_settings.h"
 #include "engine/app/language_name.h"
+#include "engine/app/script_functions.h"
 #include "engine/rms/game_rms.h"
 #include "engine/app/ui_link.h"
 #include "engine/app/window_handler.h"
@@ -22,6 +25,7 @@
 #include "engine/dd/dd_man.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/popup_link.h"
+#include "engine/gameflow/ui_popup_manager.h"
 #include "engine/input/auto_reload.h"
 #include "engine/lang/lang_manager.h"
 #include "engine/lang/str_man.h"
@@ -92,6 +96,7 @@ GameApp::GameApp(WindowHandler* windowHandler, const std::string& /*scriptPath*/
     g_app = this;
     // From here on the window handler's focus notices reach the states.
     gameflow::GameFlowManager::Connect();
+    gameflow::UIPopupManager::Connect();
     lang::LangManager::SetFontScriptQuery(&FontScript);
     script::StateCache::Instance().SetShutdownRegistrar(&RegisterShutdown);
 
@@ -121,6 +126,7 @@ GameApp::~GameApp()
     script::StateCache::Instance().SetShutdownRegistrar(nullptr);
     lang::LangManager::SetFontScriptQuery(nullptr);
     gameflow::GameFlowManager::Disconnect();
+    gameflow::UIPopupManager::Disconnect();
     if (g_app == this)
         g_app = nullptr;
 }
@@ -152,6 +158,8 @@ bool GameApp::Startup()
     LoadConfig(kConfigFile);
     if (rms)
         fullscreen = rms->GetFullscreenFlag();
+    achievements = CreateAchievements();
+    settings = CreateSettings();
 
     if (!Graphics::Get()) {
         if (!handler->InitGraphics() || !SetupWindow())
@@ -176,6 +184,7 @@ bool GameApp::Startup()
     InitFonts();
 
     console::Console& console = console::Console::Instance();
+    console.AddBinder(&app::BindScriptFunctions);
     console.Load(kConsoleScript, kConsoleFont);
     const int32_t consoleKey = ReadConfigInt("RemapConsole", 0);
     if (consoleKey > 0)
@@ -270,6 +279,27 @@ bool GameApp::CreateFirstState()
     return true;
 }
 
+void GameApp::OnLoaded()
+{
+    // The window set-up's fall-back is kept for the next start: full
+    // screen for a desktop too small for the window, a window for an
+    // upright one. A too-small desktop outranks an upright one.
+    if (windowedTooSmallPending) {
+        AddWarning(0);
+        if (rms)
+            rms->SetFullscreenFlag(true);
+        windowedTooSmallPending = false;
+    } else if (portraitPending) {
+        AddWarning(1);
+        if (rms)
+            rms->SetFullscreenFlag(false);
+        portraitPending = false;
+    }
+    if (!ShowsOwnMessages())
+        ShowMessage();
+    initialising = false;
+}
+
 void GameApp::ReportLoadProgress() { app::UiLink::Current().CallLoadProgressCallback(); }
 
 bool GameApp::Quit()
@@ -279,7 +309,15 @@ bool GameApp::Quit()
     return true;
 }
 
-void GameApp::ToggleFullscreen() { app::NoteServiceAbsent("settings screens"); }
+void GameApp::ToggleFullscreen()
+{
+    if (!settings) {
+        app::NoteServiceAbsent("settings screens");
+        return;
+    }
+    if (initialised && settings->CanSwitchFullScreenNow())
+        settings->ToggleFullScreen(nullptr, true);
+}
 
 bool GameApp::IsQuitRequested() const { return handler->quitRequested; }
 
@@ -291,6 +329,15 @@ std::unique_ptr<GameRMS> GameApp::CreateRMS()
     store->SetCheatCode(GetCheatCode());
     return store;
 }
+
+// The achievements keep their state beside the store's profiles: none
+// without a store.
+std::unique_ptr<Achievements> GameApp::CreateAchievements()
+{
+    return rms ? std::make_unique<Achievements>(*rms) : nullptr;
+}
+
+std::unique_ptr<GameSettings> GameApp::CreateSettings() { return std::make_unique<GameSettings>(); }
 
 void GameApp::AddShutdownCallback(ShutdownFunction function, bool early)
 {

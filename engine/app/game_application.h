@@ -17,9 +17,12 @@
 #include "engine/app/automated_test.h"
 #include "engine/script/state_holder.h"
 
+class Achievements;
 class GameRMS;
+class GameSettings;
 class WindowHandler;
 namespace camera { class FbCamera; }
+namespace gameflow { class UIState; }
 namespace ui { class UIWidget; }
 
 class GameApp {
@@ -81,6 +84,11 @@ public:
     // Enters the first state, "loading", once the game has registered it;
     // false when there is none, and the game runs its frames without a state.
     virtual bool CreateFirstState();
+    // The loading state's preload is done: the game registers its states,
+    // factories and menus here (calling the base first). The base ends the
+    // start-up period, queues the window set-up's warnings and, unless the
+    // states show them, shows the first.
+    virtual void OnLoaded();
     virtual std::string GetSaveFileName() const = 0;
     virtual bool MountArchives() = 0;
     // Shows the first queued warning in the prompt box, unless a popup is
@@ -102,9 +110,14 @@ public:
     virtual std::string GetLocalizationPath(const std::string& language) const;
     virtual std::string GetDefaultLanguage() const { return "english"; }
     virtual std::string GetFontScript() const { return "fonts/fonts.lua"; }
-    // Alt+Enter. The settings screens own the display-mode switch: without
-    // them nothing changes, and the log says so once.
+    // Alt+Enter: the settings' full-screen switch, when it may switch now.
+    // Without settings nothing changes, and the log says so once.
     virtual void ToggleFullscreen();
+    // The settings screens may not switch the display mode.
+    virtual bool IsDisplayModeLocked() const { return false; }
+    // Whether the settings screens check a window against the desktop and
+    // keep a profile's display mode.
+    virtual bool SupportsDisplayModeSwitch() const { return true; }
     virtual bool UseLanguageFolders() const { return true; }
     // Rewrites a file path to the folder of the interface language
     // ("ui/main_menu.ui" -> "ui_french\main_menu.ui"); english paths stay.
@@ -119,12 +132,23 @@ public:
     // Null: the game runs without a store (the default until a save store
     // is part of the program).
     virtual std::unique_ptr<GameRMS> CreateRMS();
+    // Made at start-up, after the store; null without a store.
+    virtual std::unique_ptr<Achievements> CreateAchievements();
+    virtual std::unique_ptr<GameSettings> CreateSettings();
     virtual std::unique_ptr<app::AutomatedTest> CreateTest(const std::string& /*argument*/) { return nullptr; }
     // Reads the configuration file, makes and loads the store and chooses
     // the language of the run.
     virtual void LoadConfig(const std::string& path);
     // The edition and build tags that pick interface variants.
     virtual void AddVersionTags();
+    // Prepares the settings screens and, for games on the engine's own
+    // menu, makes the state "MainMenu" from "ui/main_menu.ui" and binds its
+    // buttons. The game calls it once its states exist.
+    virtual void SetupMainMenu();
+    virtual bool UseDefaultMainMenu() const { return true; }
+    // Asked first by the main menu's quit button; true keeps the settings'
+    // quit question from opening.
+    virtual bool OnMainMenuQuit(int32_t /*event*/, ui::UIWidget* /*widget*/) { return false; }
 
     // --- Services --------------------------------------------------------------
 
@@ -137,6 +161,13 @@ public:
     // screen is too small for a window, 1 portrait screens are not
     // supported, 2 no sound device, 3 weak graphics hardware.
     void AddWarning(int32_t kind);
+    // "Build version major.minor" into the "Version" widget of each of the
+    // panels that carry one, where loaded.
+    void SetVersion(int32_t major, int32_t minor);
+    // Binds each named main-menu button of the menu's screen to the
+    // application's handler of that name (see SetupMainMenu's list); a
+    // missing widget is logged by the state.
+    void BindMainMenuButtons(gameflow::UIState& menu, const std::vector<std::string>& buttons);
 
     // Keys of the configuration table; the default for a missing key, a
     // value of another type, or no table at all. A bool key takes a number
@@ -171,6 +202,8 @@ public:
     bool progressFramesOff = false;
     bool initialising = false;
     std::unique_ptr<GameRMS> rms;
+    std::unique_ptr<Achievements> achievements;
+    std::unique_ptr<GameSettings> settings;
     std::unique_ptr<app::AutomatedTest> test;
     std::string saveFileCode = "qfn";
     std::string distroId;

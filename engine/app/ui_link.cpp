@@ -1,6 +1,6 @@
 #include "engine/app/ui_link.h"
 
-#include "engine/app/absent_service.h"
+#include "engine/ui/sprite_set.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_progress.h"
 #include "engine/ui/ui_version_replacer.h"
@@ -22,7 +22,7 @@ void ForwardProgress(void* /*data*/)
 
 } // namespace
 
-void UiLink::LoadSpriteSet(const std::string& /*file*/) { NoteServiceAbsent("sprite sets"); }
+void UiLink::LoadSpriteSet(const std::string& file) { ui::SpriteSet::Get().LoadSpriteSet(file); }
 
 ui::UIWidget* UiLink::LoadPanel(const std::string& file) { return ui::UIManager::Get().LoadPanel(file); }
 

@@ -1,5 +1,7 @@
 #include "engine/console/console.h"
 
+#include <algorithm>
+
 #include "engine/input/clipboard.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/modifier_keys.h"
@@ -59,6 +61,9 @@ Console::~Console()
 void Console::Load(const std::string& scriptName, const std::string& fontName)
 {
     state_ = script::CreateState(true);
+    if (state_)
+        for (const Binder binder : binders_)
+            binder(*state_);
     if (!state_ || !script::LoadScriptFile(*state_, scriptName))
         LOG_MSG(util::MSG_WARNING, "console") << "Unable to open Console file " << scriptName;
 
@@ -69,6 +74,12 @@ void Console::Load(const std::string& scriptName, const std::string& fontName)
     promptPos_ = script::GetGlobalFloat(state_.get(), kLayoutTable, "PromptPos", promptPos_);
     backgroundHeight_ = script::GetGlobalFloat(state_.get(), kLayoutTable, "BackgroundHeight", backgroundHeight_);
     fontName_ = fontName;
+}
+
+void Console::AddBinder(Binder binder)
+{
+    if (binder && std::find(binders_.begin(), binders_.end(), binder) == binders_.end())
+        binders_.push_back(binder);
 }
 
 void Console::Shutdown()

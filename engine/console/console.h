@@ -29,6 +29,8 @@ public:
     // Gets a command and the user value it was registered with; true when
     // it has taken the command.
     using Handler = bool (*)(const std::string& command, void* user);
+    // Puts script functions into the console's Lua state.
+    using Binder = void (*)(luaplus::State& state);
 
     static constexpr size_t kMaxLines = 50;
     // A log text ending in a newline is dropped when the rest is this long
@@ -58,6 +60,9 @@ public:
     // reads the layout numbers of the script's table "Console" and keeps the
     // font name (empty: the font manager's default font).
     void Load(const std::string& scriptName, const std::string& fontName);
+    // Each binder runs on every state Load makes, before its script; a
+    // binder added twice runs once.
+    void AddBinder(Binder binder);
     // Drops the background image and the Lua state.
     void Shutdown();
 
@@ -127,6 +132,7 @@ private:
     size_t historyCursor_ = 0;
     std::vector<std::string> history_;
     std::vector<HandlerEntry> handlers_;
+    std::vector<Binder> binders_;
     float promptPos_ = 0.4f;        // kept from the script; the drawing does not use it
     float backgroundHeight_ = 0.45f; // screen fractions
     float textHeight_ = 0.35f;       // where the lowest output line ends

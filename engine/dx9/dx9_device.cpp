@@ -171,7 +171,11 @@ void Dx9Graphics::SetupWindow(uint32_t width, uint32_t height, bool fullScreen, 
         windowY = frame.top;
     }
     window->SetTopmost(false);
-    window->SetFrameRect(windowX, windowY, outerWidth, outerHeight);
+    if (!window->SetFrameRect(windowX, windowY, outerWidth, outerHeight)) {
+        const platform::WindowRect frame = window->FrameRect();
+        DEVICE_LOG(util::MSG_ERROR) << "Unable to setup window position :" << " the window is " << frame.Width()
+                                    << " x " << frame.Height() << " instead of " << outerWidth << " x " << outerHeight;
+    }
     // The frame the window manager draws may differ from the metrics:
     // make the client area exactly the size asked for.
     const platform::WindowRect client = window->ClientRect();

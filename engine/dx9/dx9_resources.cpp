@@ -1,5 +1,6 @@
 // Releasing device resources before a reset, and the factories of images,
 // fonts and video images.
+#include <cstdint>
 #include <memory>
 
 #include "engine/dx9/dx9_dynamic_image.h"
@@ -85,8 +86,15 @@ Image* Dx9Graphics::LoadImageFromMemory(const uint8_t* bytes, uint32_t size)
     return image;
 }
 
+// The image keeps its size and format in 16 bits: a larger value is
+// refused rather than cut to another size.
 DynamicImage* Dx9Graphics::CreateDynamicImage(uint32_t imageWidth, uint32_t imageHeight, uint32_t format)
 {
+    if (imageWidth > UINT16_MAX || imageHeight > UINT16_MAX || format > UINT16_MAX) {
+        RESOURCE_LOG(util::MSG_ERROR) << "Refused dynamic image of " << imageWidth << "x" << imageHeight
+                                      << " in format " << format;
+        return nullptr;
+    }
     auto* image = new Dx9DynamicImage(uint16_t(imageWidth), uint16_t(imageHeight), uint16_t(format));
     image->Load("");
     return image;

@@ -34,12 +34,14 @@ void GameFlowManager::Connect()
 {
     if (!Installed())
         Install(&Get());
+    Get().transitions_.Connect();
 }
 
 void GameFlowManager::Disconnect()
 {
     if (Installed() == &Get())
         Install(nullptr);
+    Get().transitions_.Disconnect();
 }
 
 // Owning, keys without regard to case, duplicates reported by AddState.
@@ -225,6 +227,7 @@ void GameFlowManager::Shutdown()
     current_ = previous_ = pending_ = nullptr;
     pendingDelay_ = 0.0f;
     Clear();
+    transitions_.Clear();
     GameState::ForgetEntries();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/gameflow/flow_callback.h"
 #include "engine/gameflow/game_state.h"
 #include "engine/gameflow/transition_link.h"
+#include "engine/gameflow/transition_manager.h"
 #include "engine/num/named_set.h"
 
 namespace audio { class Audio; }
@@ -30,8 +31,9 @@ public:
     using VideoUpdate = void (*)(float seconds);
 
     static GameFlowManager& Get();
-    // Makes the manager the application's flow link unless a link is
-    // installed already; Disconnect takes it out again.
+    // Makes the manager the application's flow link, and its screen
+    // transitions the flow's transition link, unless links are installed
+    // already; Disconnect takes them out again.
     static void Connect();
     static void Disconnect();
 
@@ -62,6 +64,8 @@ public:
     // A state is pending or an outgoing transition runs.
     bool IsChanging() const;
     TransitionLink& GetTransitions() const { return TransitionLink::Current(); }
+    // The manager's own screen transitions, installed by Connect.
+    TransitionManager& GetTransitionManager() { return transitions_; }
     bool IsTransitionRunning() const { return GetTransitions().IsRunning(); }
 
     // After a language switch: the interface language, every state, and
@@ -79,7 +83,8 @@ public:
     // --- app::FlowLink ----------------------------------------------------------
 
     void Tick() override;
-    // Exits the current state, then deletes every state.
+    // Exits the current state, then deletes every state, the running
+    // screen transition and the widgets' transition bindings.
     void Shutdown() override;
     void SetFocusTime(float seconds) override { focusTime_ = seconds; }
     float GetFocusTime() const { return focusTime_; }
@@ -102,6 +107,7 @@ private:
     float focusTime_ = 0.0f;
     audio::Audio* audio_ = nullptr; // null: the process's
     VideoUpdate video_;
+    TransitionManager transitions_;
 };
 
 } // namespace gameflow

@@ -3,9 +3,10 @@
 // carry out the queued show and hide requests once per frame, close the
 // top popup on the back key, bind buttons that open popups, count the open
 // popups, and show the engine's prompt and Yes/No boxes. The popup manager
-// implements it and installs itself. Until then there are no popups: the
-// frame has nothing to carry out, the back key closes nothing, and a
-// binding, a prompt or a Yes/No box is refused with a line in the log.
+// (ui_popup_manager.h) implements it; the application installs it. Without
+// it there are no popups: the frame has nothing to carry out, the back key
+// closes nothing, and a binding, a prompt or a Yes/No box is refused with a
+// line in the log.
 #include <cstdint>
 #include <string>
 

@@ -1,6 +1,7 @@
 // The UI state's navigation over its widget list, and the input it passes
 // on to its scene.
 #include "engine/console/console.h"
+#include "engine/gameflow/navigation_step.h"
 #include "engine/gameflow/popup_link.h"
 #include "engine/gameflow/ui_state.h"
 #include "engine/input/keyboard.h"
@@ -27,19 +28,9 @@ void UIState::Navigate(int32_t horizontal, int32_t vertical, int32_t action)
     }
     if (navigation.empty())
         return;
-    const int32_t count = static_cast<int32_t>(navigation.size());
-    if (vertical != 0) {
-        navigationIndex += vertical;
-        if (navigationIndex < 0)
-            navigationIndex = count - 1;
-        else if (navigationIndex >= count)
-            navigationIndex = 0;
+    ui::UIWidget* widget = StepNavigation(navigation, navigationIndex, vertical);
+    if (vertical != 0)
         PlaySound("button_rollover");
-    }
-    // A list that shrank under the index has no entry there.
-    if (navigationIndex < 0 || navigationIndex >= count)
-        return;
-    ui::UIWidget* widget = navigation[static_cast<size_t>(navigationIndex)];
     if (!widget)
         return;
     ui::UIManager& manager = ui::UIManager::Get();

@@ -59,6 +59,8 @@ public:
     std::vector<Font*> ListFonts() override;
 
     Font* GetDefaultFont() const { return defaultFont_; }
+    // One of the manager's fonts, or null for none.
+    void SetDefaultFont(Font* font) { defaultFont_ = font; }
 
     // --- Queued text ---------------------------------------------------------
     // Formats are those of printf; a line is cut to util::kFormatLimit bytes.

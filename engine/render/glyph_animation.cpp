@@ -1,106 +1,15 @@
 #include "engine/render/glyph_animation.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/lang/char_class.h"
 #include "engine/render/screen_vertex.h"
-#include "engine/util/string_utils.h"
-#include "engine/util/tokenizer.h"
-#include "engine/util/value_parsers.h"
 
 namespace {
 
 constexpr uint32_t kGlyphVertices = 6;
 
-// A decimal read as the C library reads one: leading blanks skipped, up to
-// the first character that cannot continue it, 0 without a number.
-float ReadDecimal(const std::string& text)
-{
-    size_t start = text.find_first_not_of(" \t");
-    if (start == std::string::npos)
-        return 0.0f;
-    if (text[start] == '+')
-        ++start;
-    float value = 0.0f;
-    const auto result = std::from_chars(text.data() + start, text.data() + text.size(), value);
-    return result.ec == std::errc() ? value : 0.0f;
-}
-
-// A value in parentheses names a vector when it holds exactly two parts.
-bool IsVector(const std::string& value, bool& wellFormed)
-{
-    const size_t open = value.find('(');
-    const size_t close = value.rfind(')');
-    if (open == std::string::npos || close == std::string::npos || close <= open)
-        return false;
-    wellFormed = util::Tokenize(value.substr(open + 1, close - open - 1), ",;").size() == 2;
-    return true;
-}
-
-bool IsQuoted(const std::string& value)
-{
-    const size_t first = value.find('\'');
-    return first != std::string::npos && value.rfind('\'') > first;
-}
-
 } // namespace
-
-// --- FontAnimParams ----------------------------------------------------------
-
-FontAnimParams::FontAnimParams(const std::string& text)
-{
-    for (const std::string& item : util::Tokenize(text, ",:|", true, "''[]()")) {
-        std::string name;
-        std::string value;
-        util::SplitBrackets(item, name, value, '[', ']');
-        if (name.empty())
-            continue;
-        Entry entry{util::ToLower(name), Kind::kOther, 0.0f};
-        if (Find(entry.key))
-            continue; // the first value of a key counts
-        bool wellFormed = false;
-        if (value.empty()) {
-            entry.kind = Kind::kFlag;
-        } else if (IsQuoted(value)) {
-            entry.kind = Kind::kOther;
-        } else if (IsVector(value, wellFormed)) {
-            if (!wellFormed)
-                continue; // a vector without exactly two parts adds nothing
-            entry.kind = Kind::kOther;
-        } else {
-            const size_t dot = value.rfind('.');
-            entry.kind = Kind::kNumber;
-            entry.number = (dot != std::string::npos && dot > 0) ? ReadDecimal(value)
-                                                                  : static_cast<float>(util::ReadDecimalInt(value));
-        }
-        entries_.push_back(entry);
-    }
-}
-
-const FontAnimParams::Entry* FontAnimParams::Find(const std::string& key) const
-{
-    const std::string lower = util::ToLower(key);
-    for (const Entry& entry : entries_)
-        if (entry.key == lower)
-            return &entry;
-    return nullptr;
-}
-
-bool FontAnimParams::Number(const std::string& key, float& value) const
-{
-    const Entry* entry = Find(key);
-    if (!entry || entry->kind != Kind::kNumber)
-        return false;
-    value = entry->number;
-    return true;
-}
-
-bool FontAnimParams::Flag(const std::string& key) const
-{
-    const Entry* entry = Find(key);
-    return entry && entry->kind == Kind::kFlag;
-}
 
 // --- FontAnimation -----------------------------------------------------------
 
@@ -169,25 +78,20 @@ FontAnimGlyphBase::~FontAnimGlyphBase() = default; // the set deletes the record
 
 void FontAnimGlyphBase::Configure()
 {
-    const FontAnimParams parameters(params);
-    if (!parameters.Number("time", glyphTime))
-        glyphTime = DefaultTime();
-    if (!parameters.Number("delay", glyphDelay))
-        glyphDelay = DefaultDelay();
-    reverse = parameters.Flag("reverse");
-    invert = parameters.Flag("invert");
-    repeat = RepeatsByDefault() ? !parameters.Flag("norepeat") : parameters.Flag("repeat");
+    const num::ParamSet parameters(params);
+    glyphTime = parameters.GetFloat("time", DefaultTime());
+    glyphDelay = parameters.GetFloat("delay", DefaultDelay());
+    reverse = parameters.GetFlag("reverse", false);
+    invert = parameters.GetFlag("invert", false);
+    repeat = RepeatsByDefault() ? !parameters.GetFlag("norepeat", false) : parameters.GetFlag("repeat", false);
 
-    float start = -1.0f;
-    parameters.Number("startdelay", start);
+    const float start = parameters.GetFloat("startdelay", -1.0f);
     if (start > 0.0f)
         startDelay.Start(start);
     else
         startDelay.remaining = -1.0f; // no start delay
 
-    float pause = 1.0f;
-    parameters.Number("repeatdelay", pause);
-    repeatPause.duration = pause;
+    repeatPause.duration = parameters.GetFloat("repeatdelay", 1.0f);
     repeatPause.remaining = -1.0f; // the first run does not wait
 
     restartPending = false;

@@ -17,37 +17,12 @@
 #include "engine/math/vector.h"
 #include "engine/num/meta_factory.h"
 #include "engine/num/named_set.h"
+#include "engine/num/param_set.h"
 
 class Font;
 struct FontGlyph;
 struct ScreenVertex;
 struct TextLine;
-
-// The options of an animation's parameter text, as the animations read
-// them: entries split at ',', ':' and '|' (not inside quotes, square
-// brackets or parentheses), each a bare key (a flag) or key[value]. Keys
-// ignore case; the first entry of a key counts.
-class FontAnimParams {
-public:
-    explicit FontAnimParams(const std::string& text);
-
-    // True, with the value, when the key holds a number (a plain value,
-    // whole or decimal).
-    bool Number(const std::string& key, float& value) const;
-    // True when the key is present without a value.
-    bool Flag(const std::string& key) const;
-
-private:
-    enum class Kind { kFlag, kNumber, kOther };
-    struct Entry {
-        std::string key; // lower case
-        Kind kind;
-        float number;
-    };
-    const Entry* Find(const std::string& key) const;
-
-    std::vector<Entry> entries_;
-};
 
 class FontAnimation {
 public:
@@ -56,7 +31,7 @@ public:
     explicit FontAnimation(const std::string& parameters);
     virtual ~FontAnimation();
 
-    // Reads `params`.
+    // Reads `params`, a parameter line (num::ParamSet).
     virtual void Configure() = 0;
     // Called once when the animation ends, before onFinished.
     virtual void OnFinish() {}
@@ -124,7 +99,7 @@ public:
     // Moves the glyph's vertices for its progress.
     virtual void AnimateGlyph(GlyphAnim& record, Font& font, const FontGlyph& glyph, TextLine* lines,
                               int32_t lineIndex, int32_t charIndex, ScreenVertex* batch, uint32_t& vertexCount) = 0;
-    virtual void ConfigureKind(const FontAnimParams& parameters) = 0;
+    virtual void ConfigureKind(const num::ParamSet& parameters) = 0;
     // The glyph waits for its turn.
     virtual void WaitGlyph(GlyphAnim& record, Font& font, const FontGlyph& glyph, TextLine* lines, int32_t lineIndex,
                            int32_t charIndex, ScreenVertex* batch, uint32_t& vertexCount);
@@ -163,7 +138,7 @@ public:
     using FontAnimGlyphBase::FontAnimGlyphBase;
     void AnimateGlyph(GlyphAnim& record, Font& font, const FontGlyph& glyph, TextLine* lines, int32_t lineIndex,
                       int32_t charIndex, ScreenVertex* batch, uint32_t& vertexCount) override;
-    void ConfigureKind(const FontAnimParams& parameters) override;
+    void ConfigureKind(const num::ParamSet& parameters) override;
     bool IsReversed() const override;
 
     float height = 8.0f; // pixels
@@ -175,7 +150,7 @@ public:
     using FontAnimGlyphBase::FontAnimGlyphBase;
     void AnimateGlyph(GlyphAnim& record, Font& font, const FontGlyph& glyph, TextLine* lines, int32_t lineIndex,
                       int32_t charIndex, ScreenVertex* batch, uint32_t& vertexCount) override;
-    void ConfigureKind(const FontAnimParams& parameters) override;
+    void ConfigureKind(const num::ParamSet& parameters) override;
     void WaitGlyph(GlyphAnim& record, Font& font, const FontGlyph& glyph, TextLine* lines, int32_t lineIndex,
                    int32_t charIndex, ScreenVertex* batch, uint32_t& vertexCount) override;
     bool RepeatsByDefault() const override;
@@ -187,7 +162,7 @@ public:
     using FontAnimGlyphBase::FontAnimGlyphBase;
     void AnimateGlyph(GlyphAnim& record, Font& font, const FontGlyph& glyph, TextLine* lines, int32_t lineIndex,
                       int32_t charIndex, ScreenVertex* batch, uint32_t& vertexCount) override;
-    void ConfigureKind(const FontAnimParams& parameters) override;
+    void ConfigureKind(const num::ParamSet& parameters) override;
 
     float scale = 1.2f;
 };
@@ -198,7 +173,7 @@ public:
     FontAnimFlip(const std::string& parameters, bool horizontalFlip);
     void AnimateGlyph(GlyphAnim& record, Font& font, const FontGlyph& glyph, TextLine* lines, int32_t lineIndex,
                       int32_t charIndex, ScreenVertex* batch, uint32_t& vertexCount) override;
-    void ConfigureKind(const FontAnimParams& parameters) override;
+    void ConfigureKind(const num::ParamSet& parameters) override;
     void WaitGlyph(GlyphAnim& record, Font& font, const FontGlyph& glyph, TextLine* lines, int32_t lineIndex,
                    int32_t charIndex, ScreenVertex* batch, uint32_t& vertexCount) override;
     bool RepeatsByDefault() const override;

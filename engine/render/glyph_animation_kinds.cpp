@@ -52,10 +52,9 @@ void FontAnimBounce::AnimateGlyph(GlyphAnim& record, Font&, const FontGlyph&, Te
         quad[i].y -= lift;
 }
 
-void FontAnimBounce::ConfigureKind(const FontAnimParams& parameters)
+void FontAnimBounce::ConfigureKind(const num::ParamSet& parameters)
 {
-    if (!parameters.Number("height", height))
-        height = 8.0f;
+    height = parameters.GetFloat("height", 8.0f);
 }
 
 bool FontAnimBounce::IsReversed() const
@@ -74,7 +73,7 @@ void FontAnimDrop::AnimateGlyph(GlyphAnim& record, Font&, const FontGlyph&, Text
         quad[i].y *= p;
 }
 
-void FontAnimDrop::ConfigureKind(const FontAnimParams&) {}
+void FontAnimDrop::ConfigureKind(const num::ParamSet&) {}
 
 void FontAnimDrop::WaitGlyph(GlyphAnim& record, Font&, const FontGlyph&, TextLine*, int32_t, int32_t,
                              ScreenVertex* batch, uint32_t& vertexCount)
@@ -102,10 +101,9 @@ void FontAnimScale::AnimateGlyph(GlyphAnim& record, Font&, const FontGlyph&, Tex
     }
 }
 
-void FontAnimScale::ConfigureKind(const FontAnimParams& parameters)
+void FontAnimScale::ConfigureKind(const num::ParamSet& parameters)
 {
-    if (!parameters.Number("scale", scale))
-        scale = 1.2f;
+    scale = parameters.GetFloat("scale", 1.2f);
 }
 
 // --- Flip --------------------------------------------------------------------
@@ -132,7 +130,7 @@ void FontAnimFlip::AnimateGlyph(GlyphAnim& record, Font&, const FontGlyph&, Text
     }
 }
 
-void FontAnimFlip::ConfigureKind(const FontAnimParams&) {}
+void FontAnimFlip::ConfigureKind(const num::ParamSet&) {}
 
 void FontAnimFlip::WaitGlyph(GlyphAnim& record, Font&, const FontGlyph&, TextLine*, int32_t, int32_t,
                              ScreenVertex* batch, uint32_t& vertexCount)

@@ -136,6 +136,7 @@ public:
 
     virtual Image* LoadImage(const std::string& name) = 0;
     virtual Image* LoadImageFromMemory(const uint8_t* bytes, uint32_t size) = 0;
+    // Null (logged) for a size or format beyond 16 bits.
     virtual DynamicImage* CreateDynamicImage(uint32_t width, uint32_t height, uint32_t format) = 0;
     // A font of the back end with that name, to be created and set up by the
     // font manager.

@@ -33,6 +33,17 @@ public:
             NotifyLoadProgress();
             return false;
         }
+        if (!ReadEntries(tableName))
+            return false;
+        NotifyLoadProgress();
+        return records_.Count() > before;
+    }
+
+protected:
+    // Hands every entry of the loaded script's global table that is a table
+    // to ReadEntry, in position order. False when the global is no table.
+    bool ReadEntries(const std::string& tableName)
+    {
         const luaplus::Value table = GetObject(tableName);
         if (!table.IsTable())
             return false;
@@ -45,11 +56,9 @@ public:
             if (entry.IsTable())
                 ReadEntry(entry);
         }
-        NotifyLoadProgress();
-        return records_.Count() > before;
+        return true;
     }
 
-protected:
     // Builds one record from one entry of the top-level table and adds it
     // with AddRecord.
     virtual void ReadEntry(const luaplus::Value& /*entry*/) {}
@@ -67,6 +76,16 @@ protected:
     bool AddRecord(const std::string& name, T* record)
     {
         if (!name.empty() && records_.Add(name, record))
+            return true;
+        delete record;
+        return false;
+    }
+
+    // Stores a record under a number of the table's own choosing; deleted,
+    // and false, when the number is taken.
+    bool AddRecordByKey(uint32_t key, T* record)
+    {
+        if (records_.AddByKey(key, record))
             return true;
         delete record;
         return false;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/luaplus/lua_state.h"
 #include "platform/luaplus/lua_value.h"
 
 namespace luaplus {
@@ -25,9 +26,11 @@ public:
     virtual void LoadData() {}
 
     // Runs the script in a fresh bare state (not through the state cache),
-    // replacing any state held before. False, with no state left, when the
-    // script cannot be run.
+    // replacing any state held before, within the holder's run limits. False,
+    // with no state left, when the script cannot be run.
     bool LoadScript(const std::string& name);
+    // Bounds for the scripts this holder runs from now on; none at first.
+    void SetRunLimits(const luaplus::RunLimits& limits) { limits_ = limits; }
     // The global of that name (nil when unset); without a state a warning is
     // logged and the result is attached to no state.
     luaplus::Value GetObject(const std::string& name) const;
@@ -46,6 +49,7 @@ public:
 
 private:
     std::unique_ptr<luaplus::State> state_;
+    luaplus::RunLimits limits_;
 };
 
 } // namespace script

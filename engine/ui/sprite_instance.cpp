@@ -14,7 +14,9 @@ void SpriteInstance::GetFrameUV(int32_t index, math::Vec2& uv0, math::Vec2& uv1)
     uv1 = uvMax;
     if (frameCount <= 1)
         return;
-    const int32_t k = ((index % frameCount) + frameCount) % frameCount;
+    // In 64 bits: the counts of a damaged sprite file may be near the limits.
+    const int64_t count = frameCount;
+    const int64_t k = ((index % count) + count) % count;
     const float from = static_cast<float>(k) / static_cast<float>(frameCount);
     const float to = static_cast<float>(k + 1) / static_cast<float>(frameCount);
     if (Has(kVertical)) {
@@ -34,7 +36,10 @@ int32_t SpriteInstance::FrameAtTime(float seconds) const
 {
     // A clock held at the end of an animation that does not loop shows the
     // last frame, not the first one again.
-    const int32_t index = static_cast<int32_t>(static_cast<float>(framesPerSecond) * seconds);
+    // Bounded before the conversion: rates from a damaged file may be huge.
+    constexpr float kLimit = 2147483520.0f; // the largest float below 2^31
+    const float frame = static_cast<float>(framesPerSecond) * seconds;
+    const auto index = static_cast<int32_t>(std::isnan(frame) ? 0.0f : std::clamp(frame, -kLimit, kLimit));
     return frameCount > 0 && seconds >= GetDuration() ? std::min(index, frameCount - 1) : index;
 }
 

@@ -4,6 +4,7 @@
 // the crop and the flags. UI sprites bound to an instance show its page
 // frame by frame and count themselves in refCount. The frame and clock
 // arithmetic lives here; loading pages is the sprite registry's.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,7 +58,9 @@ struct SpriteInstance {
     int32_t clipY = 0;
     uint32_t flags = 0;
     int32_t setIndex = 0;
-    int32_t refCount = 0; // UI sprites bound to the instance
+    // UI sprites bound to the instance; read by the loading worker while
+    // the main thread binds sprites.
+    std::atomic<int32_t> refCount{0};
 };
 
 } // namespace ui

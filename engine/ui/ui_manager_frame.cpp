@@ -10,6 +10,7 @@
 #include "engine/ui/screen_variants.h"
 #include "engine/ui/sprite_registry.h"
 #include "engine/ui/ui_manager.h"
+#include "engine/ui/ui_notifications.h"
 #include "engine/ui/ui_shell.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_widget.h"
@@ -41,6 +42,8 @@ UIWidget* FirstLinked(UIWidget* widget)
 void UIManager::Tick(float dt)
 {
     util::ProfileSample sample("UI");
+    // Log entries handed over from any thread reach the widgets here.
+    UINotifications::Get().Update();
     UpdateNavFocus();
 
     UIShell& shell = UIShell::Current();

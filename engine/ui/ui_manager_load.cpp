@@ -7,12 +7,22 @@
 #include "engine/script/lua_readers.h"
 #include "engine/script/script_helper.h"
 #include "engine/ui/screen_variants.h"
+#include "engine/ui/ui_autoarrange_widget.h"
+#include "engine/ui/ui_calendar.h"
 #include "engine/ui/ui_check_box.h"
+#include "engine/ui/ui_dial.h"
+#include "engine/ui/ui_drag.h"
 #include "engine/ui/ui_dropdown.h"
+#include "engine/ui/ui_flex_effect.h"
+#include "engine/ui/ui_graph.h"
 #include "engine/ui/ui_list.h"
 #include "engine/ui/ui_manager.h"
+#include "engine/ui/ui_movie.h"
+#include "engine/ui/ui_multiline.h"
 #include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_polyline.h"
 #include "engine/ui/ui_progress.h"
+#include "engine/ui/ui_roller.h"
 #include "engine/ui/ui_scroll_list.h"
 #include "engine/ui/ui_shell.h"
 #include "engine/ui/ui_slider.h"
@@ -58,6 +68,17 @@ const struct {
     {"list", &Make<UIListWidget>},
     {"scrolllist", &Make<UIScrollList>},
     {"touchscroll", &Make<UITouchScroll>},
+    {"calendar", &Make<UICalendar>},
+    {"graph", &Make<UIGraph>},
+    {"polyline", &Make<UIPolyLine>},
+    {"flexeffect", &Make<UIFlexEffect>},
+    {"drag", &Make<UIDragWidget>},
+    {"roller", &Make<UIRollerWidget>},
+    {"dial", &Make<UIDialWidget>},
+    {"multiline", &Make<UIMultiLine>},
+    {"movie", &Make<UIMovieWidget>},
+    {"stream", &Make<UIStreamWidget>},
+    {"autoarrange", &Make<UIAutoarrangeWidget>},
 };
 
 } // namespace

@@ -14,8 +14,6 @@ namespace ui {
 
 namespace {
 
-constexpr int32_t kScrollListKind = 22;
-
 // The flags as layouts name them, in the order they are written.
 const struct {
     const char* key;
@@ -52,7 +50,7 @@ constexpr float kNoSpacing = -0.00001f;
 UIScrollList::UIScrollList(UIWidget* parent, const std::string& name, uint32_t initialFlags)
     : UIWidget(parent, name), flags(initialFlags)
 {
-    kind = kScrollListKind;
+    kind = kKind;
     autoscroll_.remaining = -1.0f;
     for (UIWidget*& control : controls_)
         controlRefs_.Watch(&control);

@@ -67,6 +67,7 @@ struct UIScrollSlot {
 
 class UIScrollList : public UIWidget {
 public:
+    static constexpr int32_t kKind = 22;
     enum Flag : uint32_t {
         kCanScrollVert = 0x1,
         kCanScrollHorz = 0x2,

@@ -119,6 +119,23 @@ bool FileIO::Exists(const std::string& path)
     return file.Open(path, FILE_READ | FILE_BINARY);
 }
 
+bool FileIO::ReadAll(const std::string& path, uint32_t maxBytes, std::string& bytes)
+{
+    bytes.clear();
+    FileIO file;
+    if (!file.Open(path, FILE_READ | FILE_BINARY))
+        return false;
+    const uint32_t size = file.GetSize();
+    if (size == 0 || size > maxBytes)
+        return false;
+    bytes.resize(size);
+    if (!file.Read(bytes.data(), size)) {
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
 bool FileIO::SyncFolder(const std::string& folder) { return platform::SyncFolder(folder); }
 
 } // namespace util

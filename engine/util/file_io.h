@@ -2,6 +2,7 @@
 // A file on disk over the C library's buffered streams. Paths are found
 // whatever the case of their letters on disk.
 #include <cstdio>
+#include <string>
 
 #include "engine/util/abstract_file.h"
 #include "platform/win32/sys_files.h"
@@ -43,6 +44,9 @@ public:
 
     // True when the path opens for binary reading.
     static bool Exists(const std::string& path);
+    // The whole file into `bytes`; false, with `bytes` empty, when it cannot
+    // be read, is empty or is larger than maxBytes.
+    static bool ReadAll(const std::string& path, uint32_t maxBytes, std::string& bytes);
     // Makes a rename or creation in the folder durable (see Sync).
     static bool SyncFolder(const std::string& folder);
 

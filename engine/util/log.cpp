@@ -280,6 +280,8 @@ void Log::AddListener(Listener fn, void* user)
 {
     if (!fn)
         return;
+    // Other threads may be delivering to the list.
+    platform::ScopedLock hold(lock_.Get());
     for (auto& entry : listeners_)
         if (entry.first == fn) {
             entry.second = user;
@@ -290,6 +292,7 @@ void Log::AddListener(Listener fn, void* user)
 
 void Log::RemoveListener(Listener fn)
 {
+    platform::ScopedLock hold(lock_.Get());
     for (auto it = listeners_.begin(); it != listeners_.end(); ++it)
         if (it->first == fn) {
             listeners_.erase(it);

@@ -94,3 +94,20 @@ bool HasTerminator(char* buffer, size_t length, bool emptyIfMissing)
 }
 
 } // namespace util
+
+namespace util {
+
+bool EqualsNoCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && ToLower(a) == ToLower(b);
+}
+
+bool ContainsNoCase(const std::vector<std::string>& texts, const std::string& name)
+{
+    for (const std::string& text : texts)
+        if (EqualsNoCase(text, name))
+            return true;
+    return false;
+}
+
+} // namespace util

@@ -3,6 +3,7 @@
 // fixed-size name fields.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace util {
 
@@ -13,6 +14,11 @@ std::string Trim(const std::string& text);
 
 // Only the ASCII letters A to Z are lowered.
 std::string ToLower(const std::string& text);
+
+// Equality ignoring the case of ASCII letters; ContainsNoCase asks it of
+// every element.
+bool EqualsNoCase(const std::string& a, const std::string& b);
+bool ContainsNoCase(const std::vector<std::string>& texts, const std::string& name);
 
 // Replaces every occurrence of `search`, left to right; the search goes on
 // after each inserted replacement, so a replacement that holds `search` is

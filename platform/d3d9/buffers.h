@@ -1,7 +1,8 @@
 #pragma once
 // Vertex and index buffers. Lock hands out a pointer into the buffer's
-// system copy; Unlock sends the locked range to the GPU. A discarding lock
-// lets the driver replace the storage instead of waiting for earlier draws.
+// system copy; a draw copies the vertices and indices it uses when it is
+// made, so a buffer may be locked and refilled (with discard or not) as
+// soon as the draw call returns.
 #include <memory>
 
 #include "platform/d3d9/resource.h"

@@ -3,9 +3,13 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/d3d9/buffers.h"
 #include "platform/d3d9/direct3d.h"
+#include "platform/d3d9/draw_batch.h"
+#include "platform/d3d9/frame_pacer.h"
 #include "platform/d3d9/gl_context.h"
 #include "platform/d3d9/image_store.h"
 #include "platform/d3d9/report.h"
@@ -35,6 +39,24 @@ void Replace(T*& slot, T* value)
     slot = value;
 }
 
+bool SameRect(const Rect& a, const Rect& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+bool SameViewport(const Viewport& a, const Viewport& b)
+{
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height && a.minZ == b.minZ &&
+           a.maxZ == b.maxZ;
+}
+
+// D3D9_UNBATCHED set (and not "0") sends every draw on its own.
+bool UnbatchedByEnvironment()
+{
+    const char* value = std::getenv("D3D9_UNBATCHED");
+    return value && *value && std::strcmp(value, "0") != 0;
+}
+
 Rect Intersect(const Rect& a, const Rect& b)
 {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
@@ -44,13 +66,23 @@ Rect Intersect(const Rect& a, const Rect& b)
 } // namespace
 
 Device::Device(Direct3D* owner, std::shared_ptr<detail::GlContext> context, uint32_t adapter, uint32_t flags)
-    : owner_(owner), context_(std::move(context)), adapter_(adapter), flags_(flags)
+    : owner_(owner),
+      context_(std::move(context)),
+      adapter_(adapter),
+      flags_(flags),
+      batch_(std::make_unique<detail::DrawBatch>()),
+      pacer_(std::make_unique<detail::FramePacer>()),
+      unbatched_(UnbatchedByEnvironment())
 {
     owner_->AddRef();
 }
 
 Device::~Device()
 {
+    // Draws already made still land, in render targets that outlive the device.
+    if (context_->OnMainThread())
+        SendDraws();
+    context_->ReleaseDraws(this);
     for (BaseTexture*& t : textures_)
         Replace<BaseTexture>(t, nullptr);
     Replace<VertexBuffer>(stream_.buffer, nullptr);
@@ -62,14 +94,14 @@ Device::~Device()
         glDeleteFramebuffers(3, framebuffers);
         glDeleteRenderbuffers(1, &depthStencil_);
         glDeleteVertexArrays(1, &vertexArray_);
-        const GLuint buffers[] = {scratchVertices_, scratchIndices_};
-        glDeleteBuffers(2, buffers);
         glDeleteSamplers(kStages, samplers_);
         // The window may go next; the context stays usable without it.
         if (params_.deviceWindow && context_->Drawable() == params_.deviceWindow->Sdl())
             context_->Bind(nullptr);
     } else {
         Report(Severity::Warning, "a device was released off the main thread; its GL objects stay until exit");
+        (void)batch_.release();
+        (void)pacer_.release();
     }
     owner_->Release();
 }
@@ -93,8 +125,6 @@ Result Device::Init(PresentParameters* params)
     glGenFramebuffers(1, &presentFramebuffer_);
     glGenFramebuffers(1, &blitFramebuffer_);
     glGenVertexArrays(1, &vertexArray_);
-    glGenBuffers(1, &scratchVertices_);
-    glGenBuffers(1, &scratchIndices_);
     glGenSamplers(kStages, samplers_);
     glBindVertexArray(vertexArray_);
     glFrontFace(GL_CCW);
@@ -128,30 +158,34 @@ Result Device::ApplyPresentParameters(PresentParameters* params)
         if (p.backBufferHeight == 0)
             p.backBufferHeight = static_cast<uint32_t>(std::max(client.bottom, 1));
     }
-    if (p.backBufferWidth == 0 || p.backBufferHeight == 0)
+    if (p.backBufferWidth == 0 || p.backBufferHeight == 0 || p.backBufferWidth > context_->MaxTextureSize() ||
+        p.backBufferHeight > context_->MaxTextureSize())
         return Result::InvalidCall;
 
-    detail::ImageStore::Shape shape;
-    shape.width = p.backBufferWidth;
-    shape.height = p.backBufferHeight;
-    shape.format = p.backBufferFormat;
-    shape.usage = kUsageRenderTarget;
-    std::shared_ptr<detail::ImageStore> store;
-    Result r = detail::ImageStore::Create(context_, shape, &store);
-    if (Failed(r))
-        return r;
     if (p.deviceWindow->Sdl() != context_->Drawable() && !context_->Bind(p.deviceWindow->Sdl()))
         return Result::NotAvailable;
     if (!p.deviceWindow->SetFullScreen(!p.windowed))
         Report(Severity::Warning, "the window cannot change to " + std::string(p.windowed ? "windowed" : "full screen"));
     SDL_GL_SetSwapInterval(p.presentationInterval == PresentInterval::Immediate ? 0 : 1);
 
+    detail::ImageStore::Shape shape;
+    shape.width = p.backBufferWidth;
+    shape.height = p.backBufferHeight;
+    shape.format = p.backBufferFormat;
+    shape.usage = kUsageRenderTarget;
+    shape.window = WindowHoldsBackBuffer(p);
+    std::shared_ptr<detail::ImageStore> store;
+    Result r = detail::ImageStore::Create(context_, shape, &store);
+    if (Failed(r))
+        return r;
     Surface* back = new Surface(store, 0, 0);
     Replace(backBuffer_, back);
     Replace(target_, back);
     back->Release();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, presentFramebuffer_);
-    store->AttachColour(GL_DRAW_FRAMEBUFFER, 0, 0);
+    if (!store->InWindow()) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, presentFramebuffer_);
+        store->AttachColour(GL_DRAW_FRAMEBUFFER, 0, 0);
+    }
 
     glDeleteRenderbuffers(1, &depthStencil_);
     depthStencil_ = 0;
@@ -172,8 +206,47 @@ Result Device::ApplyPresentParameters(PresentParameters* params)
     return Result::Ok;
 }
 
+bool Device::WindowHoldsBackBuffer(const PresentParameters& p) const
+{
+    if (p.swapEffect == SwapEffect::Copy || p.deviceWindow->Sdl() != context_->Drawable() ||
+        !context_->HasClipControl())
+        return false;
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(p.deviceWindow->Sdl(), &width, &height);
+    if (width != static_cast<int>(p.backBufferWidth) || height != static_cast<int>(p.backBufferHeight))
+        return false;
+    // The same bits exactly: a window with alpha would keep alpha that an X8
+    // back buffer reads as opaque.
+    const detail::GlContext::FramebufferBits bits = context_->DrawableBits();
+    const int alpha = p.backBufferFormat == Format::A8R8G8B8 ? 8 : p.backBufferFormat == Format::X8R8G8B8 ? 0 : -1;
+    if (alpha < 0 || bits.red != 8 || bits.green != 8 || bits.blue != 8 || bits.alpha != alpha)
+        return false;
+    if (!p.enableAutoDepthStencil)
+        return true;
+    return p.autoDepthStencilFormat == Format::D24S8 ? bits.depth == 24 && bits.stencil == 8 : bits.depth == 16;
+}
+
+void Device::FitBackBufferToWindow()
+{
+    detail::ImageStore& store = *backBuffer_->Store();
+    if (!store.InWindow())
+        return;
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(params_.deviceWindow->Sdl(), &width, &height);
+    if (width == static_cast<int>(params_.backBufferWidth) && height == static_cast<int>(params_.backBufferHeight))
+        return;
+    SendDraws();
+    store.LeaveWindow();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, presentFramebuffer_);
+    store.AttachColour(GL_DRAW_FRAMEBUFFER, 0, 0);
+    targetDirty_ = glStateDirty_ = pipelineDirty_ = true;
+    ReportOnce(43, "the window changed size without a Reset; the back buffer is drawn off screen and scaled");
+}
+
 void Device::ForceLost(uint32_t lostTests)
 {
+    if (context_->OnMainThread())
+        SendDraws();
     lostTests_ = lostTests;
     loss_ = lostTests > 0 ? Loss::Lost : Loss::NotReset;
 }
@@ -210,6 +283,7 @@ Result Device::Reset(PresentParameters* params)
         loss_ = Loss::NotReset;
         return failResult_;
     }
+    SendDraws();
     const Result r = ApplyPresentParameters(params);
     if (Failed(r)) {
         loss_ = Loss::NotReset;
@@ -231,23 +305,30 @@ Result Device::Present()
         return Result::InvalidCall;
     if (loss_ != Loss::None)
         return Result::DeviceLost;
+    SendDraws();
     context_->RunPending();
     SDL_Window* window = params_.deviceWindow->Sdl();
     if (context_->Drawable() != window && !context_->Bind(window))
         return Result::DeviceLost;
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(window, &width, &height);
-    const GLint bw = static_cast<GLint>(params_.backBufferWidth), bh = static_cast<GLint>(params_.backBufferHeight);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, presentFramebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    // The back buffer is stored top row first; the window wants it bottom up.
-    glBlitFramebuffer(0, 0, bw, bh, 0, height, width, 0, GL_COLOR_BUFFER_BIT,
-                      (bw == width && bh == height) ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // A back buffer of its own is copied into the window; one that lives
+    // there is already in place.
+    if (!backBuffer_->Store()->InWindow()) {
+        int width = 0, height = 0;
+        SDL_GL_GetDrawableSize(window, &width, &height);
+        const GLint bw = static_cast<GLint>(params_.backBufferWidth);
+        const GLint bh = static_cast<GLint>(params_.backBufferHeight);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, presentFramebuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        // The back buffer is stored top row first; the window wants it bottom up.
+        glBlitFramebuffer(0, 0, bw, bh, 0, height, width, 0, GL_COLOR_BUFFER_BIT,
+                          (bw == width && bh == height) ? GL_NEAREST : GL_LINEAR);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        targetDirty_ = glStateDirty_ = true;
+    }
+    pacer_->FramePresented();
     SDL_GL_SwapWindow(window);
-    targetDirty_ = glStateDirty_ = true;
     return Result::Ok;
 }
 
@@ -274,7 +355,9 @@ Result Device::BeginScene()
     if (!MainThread("BeginScene") || inScene_)
         return Result::InvalidCall;
     context_->RunPending();
+    FitBackBufferToWindow();
     inScene_ = true;
+    sceneGlDraws_ = 0;
     return Result::Ok;
 }
 
@@ -282,6 +365,7 @@ Result Device::EndScene()
 {
     if (!MainThread("EndScene") || !inScene_)
         return Result::InvalidCall;
+    SendDraws();
     inScene_ = false;
     return Result::Ok;
 }
@@ -293,6 +377,7 @@ Result Device::Clear(uint32_t rectCount, const Rect* rects, uint32_t flags, uint
         return Result::InvalidCall;
     if (loss_ != Loss::None)
         return Result::Ok;
+    SendDraws();
     BindTarget();
     if (((flags & kClearZBuffer) && !targetHasDepth_) || ((flags & kClearStencil) && !(targetHasDepth_ && depthHasStencil_)))
         return Result::InvalidCall;
@@ -325,7 +410,8 @@ Result Device::Clear(uint32_t rectCount, const Rect* rects, uint32_t flags, uint
         const Rect r = rectCount ? Intersect(area, rects[i]) : area;
         if (r.right <= r.left || r.bottom <= r.top)
             continue;
-        glScissor(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        const Rect gl = GlRect(r);
+        glScissor(gl.left, gl.top, gl.right - gl.left, gl.bottom - gl.top);
         glClear(bits);
     }
     return Result::Ok;
@@ -336,6 +422,9 @@ Result Device::SetViewport(const Viewport& v)
     if (!MainThread("SetViewport") || v.width == 0 || v.height == 0 || v.x + v.width > target_->Width() ||
         v.y + v.height > target_->Height() || v.minZ < 0.0f || v.maxZ > 1.0f || v.minZ > v.maxZ)
         return Result::InvalidCall;
+    if (SameViewport(v, viewport_))
+        return Result::Ok;
+    SendDraws();
     viewport_ = v;
     pipelineDirty_ = true;
     return Result::Ok;
@@ -353,6 +442,9 @@ Result Device::SetScissorRect(const Rect& rect)
 {
     if (!MainThread("SetScissorRect") || rect.right < rect.left || rect.bottom < rect.top)
         return Result::InvalidCall;
+    if (SameRect(rect, scissor_))
+        return Result::Ok;
+    SendDraws();
     scissor_ = rect;
     glStateDirty_ = true;
     return Result::Ok;
@@ -380,10 +472,19 @@ Result Device::SetRenderTarget(uint32_t index, Surface* target)
 {
     if (!MainThread("SetRenderTarget") || index != 0 || !target || !target->Store()->IsRenderTarget())
         return Result::InvalidCall;
+    const Viewport whole{0, 0, target->Width(), target->Height(), 0.0f, 1.0f};
+    const Rect all{0, 0, static_cast<int32_t>(target->Width()), static_cast<int32_t>(target->Height())};
+    // Surfaces are views: another view of the same level is the same target.
+    const bool sameTarget = target->Store() == target_->Store() && target->Face() == target_->Face() &&
+                            target->Level() == target_->Level();
+    if (!sameTarget || !SameViewport(whole, viewport_) || !SameRect(all, scissor_)) {
+        SendDraws();
+        viewport_ = whole;
+        scissor_ = all;
+        targetDirty_ = targetDirty_ || !sameTarget;
+        pipelineDirty_ = glStateDirty_ = true;
+    }
     Replace(target_, target);
-    viewport_ = Viewport{0, 0, target->Width(), target->Height(), 0.0f, 1.0f};
-    scissor_ = Rect{0, 0, static_cast<int32_t>(target->Width()), static_cast<int32_t>(target->Height())};
-    targetDirty_ = pipelineDirty_ = glStateDirty_ = true;
     return Result::Ok;
 }
 

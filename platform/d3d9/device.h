@@ -1,19 +1,35 @@
 #pragma once
-// The drawing device: one window's back buffer (an off-screen GL target,
-// shown by Present), its render states, two texture stages with their
-// samplers, transforms, vertex streams, draw calls, render targets, copies
-// between surfaces, the gamma ramp, and the lost / not-reset / reset life of
-// a device.
+// The drawing device: one window's back buffer, its render states, two
+// texture stages with their samplers, transforms, vertex streams, draw
+// calls, render targets, copies between surfaces, the gamma ramp, and the
+// lost / not-reset / reset life of a device.
 //
-// Targets are stored top row first, as the device's memory layout has them;
-// Present turns the picture the right way up for the window. Pre-transformed
-// vertices are in target pixels with pixel centres on whole coordinates, so
-// a rectangle from (x - 0.5, y - 0.5) to (x + w - 0.5, y + h - 0.5) covers
-// exactly pixels x .. x + w - 1.
+// Targets are stored top row first, as the device's memory layout has them.
+// When the window's own framebuffer can hold the back buffer (its size, an
+// 8-bit colour format it matches, the depth and stencil asked for, and a
+// swap effect that keeps nothing after Present), the back buffer lives there,
+// rows from the bottom as GL keeps them, and Present only swaps: no copy.
+// Otherwise it is an off-screen GL target that Present turns the right way
+// up into the window; a window that changes size without a Reset moves the
+// back buffer there at the next BeginScene. Present lets drawing run at most
+// three frames ahead of the GPU.
+//
+// Pre-transformed vertices are in target pixels with pixel centres on whole
+// coordinates, so a rectangle from (x - 0.5, y - 0.5) to (x + w - 0.5,
+// y + h - 0.5) covers exactly pixels x .. x + w - 1.
 //
 // Drawing, state changes, render targets, copies and Present belong to the
 // main thread (the one that made the Direct3D object); other threads get
 // InvalidCall. Resources may be created, locked and released on any thread.
+//
+// Draws are held back and sent to GL together: consecutive draws with the
+// same states, textures, transforms, viewport and target join one pending
+// batch, which is sent as one GL draw when anything it depends on changes
+// (only a real change counts: setting a state to the value it has does not),
+// before clears, copies and read-backs, at EndScene and at Present, and before
+// the pixels of a texture it reads change. What is drawn, and in what order,
+// is the same as drawing each call at once; D3D9_UNBATCHED=1 in the
+// environment (read at device creation) does exactly that.
 //
 // Device loss never happens by itself here (the GL context is not lost);
 // ForceLost and FailNextResets make the loss and failure paths run for tests.
@@ -24,14 +40,17 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/d3d9/pending_draws.h"
 #include "platform/d3d9/resource.h"
 #include "platform/d3d9/types.h"
 
 namespace d3d9 {
 
 namespace detail {
+class DrawBatch;
+class FramePacer;
 class GlContext;
-}
+} // namespace detail
 class BaseTexture;
 class CubeTexture;
 class Direct3D;
@@ -40,7 +59,7 @@ class Surface;
 class Texture;
 class VertexBuffer;
 
-class Device final : public RefCounted {
+class Device final : public RefCounted, private detail::PendingDraws {
 public:
     static constexpr uint32_t kStages = 2;
 
@@ -66,6 +85,8 @@ public:
     Result BeginScene();
     Result EndScene();
     bool InScene() const { return inScene_; }
+    // GL draw calls sent since the last BeginScene.
+    uint32_t SceneGlDraws() const { return sceneGlDraws_; }
     // Clears the viewport (and the scissor rectangle when the scissor test
     // is on), further limited to `rects` when some are given. Depth and
     // stencil need the automatic depth-stencil buffer.
@@ -144,19 +165,31 @@ private:
     ~Device() override;
     Result Init(PresentParameters* params);
     Result ApplyPresentParameters(PresentParameters* params);
+    bool WindowHoldsBackBuffer(const PresentParameters& p) const;
+    void FitBackBufferToWindow();
     void SetDefaultStates();
     bool MainThread(const char* operation) const;
 
     // Drawing helpers (device_draw.cpp).
-    bool PrepareDraw(const char* operation, Result* result);
+    // Checks a draw and appends it (through `add`) to the pending batch,
+    // sending what was pending first when the draw cannot join it.
+    template <class Add>
+    Result Enqueue(const char* operation, PrimitiveType type, uint32_t stride, uint32_t vertexCount,
+                   uint32_t indexCount, Add&& add);
+    bool Uses(const detail::GpuObject* object) const override;
+    void SendDraws() override;
     void BindTarget();
+    // Framebuffer 0 is the window the context draws into: make it ours.
+    void UseWindow();
+    // The current target's rows run from the bottom (it is the window's).
+    bool TargetBottomUp() const;
+    // A rectangle on the target (rows from the top) in GL's window coordinates.
+    Rect GlRect(const Rect& r) const;
     void ApplyGlState();
     void ApplySamplers();
     void ApplyPipeline();
     void BindTextures();
     void SetupVertexStreams(uint32_t buffer, uintptr_t offset, uint32_t stride);
-    Result DrawFromMemory(PrimitiveType type, uint32_t vertexCount, const void* vertices, uint32_t stride,
-                          uint32_t indexCount, const void* indices, IndexFormat indexFormat);
     void ReportOnce(uint32_t key, const char* text);
 
     Direct3D* owner_;
@@ -169,6 +202,7 @@ private:
     uint32_t failResets_ = 0;
     Result failResult_ = Result::InvalidCall;
     bool inScene_ = false;
+    uint32_t sceneGlDraws_ = 0;
 
     Surface* backBuffer_ = nullptr;
     Surface* target_ = nullptr;
@@ -178,7 +212,7 @@ private:
     bool targetHasDepth_ = false;          // the depth buffer is attached to the current target
 
     uint32_t drawFramebuffer_ = 0, presentFramebuffer_ = 0, blitFramebuffer_ = 0;
-    uint32_t vertexArray_ = 0, scratchVertices_ = 0, scratchIndices_ = 0;
+    uint32_t vertexArray_ = 0;
     uint32_t samplers_[kStages] = {};
 
     uint32_t renderStates_[static_cast<uint32_t>(RenderState::Count)] = {};
@@ -193,11 +227,15 @@ private:
     Rect scissor_;
     GammaRamp gamma_;
     uint64_t reported_ = 0;
+    std::unique_ptr<detail::DrawBatch> batch_;
+    std::unique_ptr<detail::FramePacer> pacer_;
+    bool unbatched_ = false;
 
     bool targetDirty_ = true;
     bool glStateDirty_ = true;
     bool samplersDirty_ = true;
     bool pipelineDirty_ = true;
+    bool pipelineReady_ = false;  // the driver built the program for the current states
 };
 
 } // namespace d3d9

@@ -1,29 +1,20 @@
-// The device's draw calls: from the bound vertex and index buffers, and
-// from memory through two scratch buffers.
+// The device's draw calls: each is checked and its vertices copied into the
+// pending batch at once; the batch reaches GL as one draw when it is sent.
 #include "platform/d3d9/buffer_store.h"
 #include "platform/d3d9/buffers.h"
 #include "platform/d3d9/device.h"
+#include "platform/d3d9/draw_batch.h"
 #include "platform/d3d9/fixed_pipeline.h"
 #include "platform/d3d9/gl_context.h"
+#include "platform/d3d9/image_store.h"
+#include "platform/d3d9/surface.h"
+#include "platform/d3d9/texture.h"
 
 namespace d3d9 {
 
 namespace {
 
 using detail::FixedPipeline;
-
-GLenum GlPrimitive(PrimitiveType type)
-{
-    switch (type) {
-    case PrimitiveType::PointList: return GL_POINTS;
-    case PrimitiveType::LineList: return GL_LINES;
-    case PrimitiveType::LineStrip: return GL_LINE_STRIP;
-    case PrimitiveType::TriangleList: return GL_TRIANGLES;
-    case PrimitiveType::TriangleStrip: return GL_TRIANGLE_STRIP;
-    case PrimitiveType::TriangleFan: return GL_TRIANGLE_FAN;
-    }
-    return GL_TRIANGLES;
-}
 
 // Vertices (or indices) that `primitives` primitives of a type use; 0 for none.
 uint32_t ElementCount(PrimitiveType type, uint32_t primitives)
@@ -42,22 +33,51 @@ uint32_t ElementCount(PrimitiveType type, uint32_t primitives)
 }
 
 uint32_t IndexSize(IndexFormat f) { return f == IndexFormat::Index32 ? 4 : 2; }
-GLenum GlIndexType(IndexFormat f) { return f == IndexFormat::Index32 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT; }
 
 } // namespace
 
-bool Device::PrepareDraw(const char* operation, Result* result)
+template <class Add>
+Result Device::Enqueue(const char* operation, PrimitiveType type, uint32_t stride, uint32_t vertexCount,
+                       uint32_t indexCount, Add&& add)
 {
-    *result = Result::InvalidCall;
     if (!MainThread(operation) || VertexStride(fvf_) == 0)
-        return false;
-    *result = Result::Ok;
+        return Result::InvalidCall;
     if (loss_ != Loss::None)
-        return false;
+        return Result::Ok;
+    // Uploads handed over by other threads go first; one that changes a
+    // texture the batch reads has the batch sent before it.
     context_->RunPending();
+    if (!batch_->Joins(type, stride, vertexCount, indexCount))
+        SendDraws();
+    if (!add())
+        return Result::InvalidCall;
+    context_->HoldDraws(this);
+    if (unbatched_)
+        SendDraws();
+    return Result::Ok;
+}
+
+bool Device::Uses(const detail::GpuObject* object) const
+{
+    if (target_ && target_->Store().get() == object)
+        return true;
+    for (const BaseTexture* t : textures_)
+        if (t && t->Store().get() == object)
+            return true;
+    return false;
+}
+
+void Device::SendDraws()
+{
+    if (batch_->Empty())
+        return;
+    // Let go first, so that nothing this draw does comes back here.
+    context_->ReleaseDraws(this);
     BindTarget();
-    glViewport(static_cast<GLint>(viewport_.x), static_cast<GLint>(viewport_.y),
-               static_cast<GLsizei>(viewport_.width), static_cast<GLsizei>(viewport_.height));
+    const int32_t left = static_cast<int32_t>(viewport_.x), top = static_cast<int32_t>(viewport_.y);
+    const Rect view = GlRect({left, top, left + static_cast<int32_t>(viewport_.width),
+                              top + static_cast<int32_t>(viewport_.height)});
+    glViewport(view.left, view.top, view.right - view.left, view.bottom - view.top);
     if (fvf_ & kFvfXyzRhw)
         glDepthRange(0.0, 1.0);  // pre-transformed depth is final
     else
@@ -68,8 +88,13 @@ bool Device::PrepareDraw(const char* operation, Result* result)
     ApplySamplers();
     BindTextures();
     ApplyPipeline();
+    if (!pipelineReady_) {
+        batch_->Clear();  // the driver's refusal was reported
+        return;
+    }
     glBindVertexArray(vertexArray_);
-    return true;
+    batch_->Draw([this](GLuint buffer, uintptr_t offset, uint32_t stride) { SetupVertexStreams(buffer, offset, stride); });
+    ++sceneGlDraws_;
 }
 
 void Device::SetupVertexStreams(uint32_t buffer, uintptr_t offset, uint32_t stride)
@@ -114,43 +139,60 @@ Result Device::DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t 
     const uint32_t count = ElementCount(type, primitiveCount);
     if (!stream_.buffer || stream_.stride < VertexStride(fvf_) || count == 0)
         return Result::InvalidCall;
-    const uint64_t end = stream_.offset + (uint64_t(startVertex) + count) * stream_.stride;
-    if (end > stream_.buffer->Store()->Size())
+    detail::BufferStore& store = *stream_.buffer->Store();
+    const uint64_t first = stream_.offset + uint64_t(startVertex) * stream_.stride;
+    if (first + uint64_t(count) * stream_.stride > store.Size())
         return Result::InvalidCall;
-    Result r;
-    if (!PrepareDraw("DrawPrimitive", &r))
-        return r;
-    SetupVertexStreams(stream_.buffer->Store()->Buffer(), stream_.offset, stream_.stride);
-    glDrawArrays(GlPrimitive(type), static_cast<GLint>(startVertex), static_cast<GLsizei>(count));
-    return Result::Ok;
+    const uint32_t stride = stream_.stride;
+    return Enqueue("DrawPrimitive", type, stride, count, 0, [&] {
+        return store.Read([&](const uint8_t* bytes) { batch_->Add(type, stride, bytes + first, count); });
+    });
 }
 
 Result Device::DrawIndexedPrimitive(PrimitiveType type, int32_t baseVertex, uint32_t minIndex, uint32_t numVertices,
                                     uint32_t startIndex, uint32_t primitiveCount)
 {
-    (void)minIndex;
     const uint32_t count = ElementCount(type, primitiveCount);
     if (!stream_.buffer || !indices_ || stream_.stride < VertexStride(fvf_) || count == 0 || numVertices == 0)
         return Result::InvalidCall;
     const uint32_t indexSize = IndexSize(indices_->Format());
-    if ((uint64_t(startIndex) + count) * indexSize > indices_->Store()->Size())
+    detail::BufferStore& indexStore = *indices_->Store();
+    if ((uint64_t(startIndex) + count) * indexSize > indexStore.Size())
         return Result::InvalidCall;
-    Result r;
-    if (!PrepareDraw("DrawIndexedPrimitive", &r))
-        return r;
-    SetupVertexStreams(stream_.buffer->Store()->Buffer(), stream_.offset, stream_.stride);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_->Store()->Buffer());
-    glDrawElementsBaseVertex(GlPrimitive(type), static_cast<GLsizei>(count), GlIndexType(indices_->Format()),
-                             reinterpret_cast<const void*>(uintptr_t(startIndex) * indexSize), baseVertex);
-    return Result::Ok;
+    // The vertices the indices may name: minIndex .. minIndex + numVertices - 1,
+    // counted from baseVertex; they must lie inside the vertex buffer.
+    detail::BufferStore& vertexStore = *stream_.buffer->Store();
+    const int64_t firstVertex = int64_t(baseVertex) + minIndex;
+    if (firstVertex < 0 ||
+        stream_.offset + (uint64_t(firstVertex) + numVertices) * stream_.stride > vertexStore.Size())
+        return Result::InvalidCall;
+    const uint32_t stride = stream_.stride;
+    const uint64_t from = stream_.offset + uint64_t(firstVertex) * stride;
+    const IndexFormat format = indices_->Format();
+    return Enqueue("DrawIndexedPrimitive", type, stride, numVertices, count, [&] {
+        bool added = false;
+        vertexStore.Read([&](const uint8_t* vertices) {
+            indexStore.Read([&](const uint8_t* indices) {
+                added = batch_->AddIndexed(type, stride, vertices + from, minIndex, numVertices,
+                                           indices + size_t(startIndex) * indexSize, format, count);
+            });
+        });
+        return added;
+    });
 }
 
 Result Device::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, const void* vertices, uint32_t stride)
 {
     const uint32_t count = ElementCount(type, primitiveCount);
-    if (!vertices || count == 0)
+    if (!vertices || count == 0 || stride < VertexStride(fvf_))
         return Result::InvalidCall;
-    return DrawFromMemory(type, count, vertices, stride, 0, nullptr, IndexFormat::Index16);
+    return Enqueue("DrawPrimitiveUP", type, stride, count, 0, [&] {
+        // Drawing from memory leaves no stream and no index buffer bound.
+        SetStreamSource(0, nullptr, 0, 0);
+        SetIndices(nullptr);
+        batch_->Add(type, stride, static_cast<const uint8_t*>(vertices), count);
+        return true;
+    });
 }
 
 Result Device::DrawIndexedPrimitiveUP(PrimitiveType type, uint32_t minIndex, uint32_t numVertices,
@@ -158,36 +200,15 @@ Result Device::DrawIndexedPrimitiveUP(PrimitiveType type, uint32_t minIndex, uin
                                       const void* vertices, uint32_t stride)
 {
     const uint32_t count = ElementCount(type, primitiveCount);
-    if (!vertices || !indices || count == 0 || numVertices == 0)
+    if (!vertices || !indices || count == 0 || numVertices == 0 || stride < VertexStride(fvf_))
         return Result::InvalidCall;
-    // The vertex data starts at vertex 0; the indices reach up to
-    // minIndex + numVertices - 1.
-    return DrawFromMemory(type, minIndex + numVertices, vertices, stride, count, indices, indexFormat);
-}
-
-Result Device::DrawFromMemory(PrimitiveType type, uint32_t vertexCount, const void* vertices, uint32_t stride,
-                              uint32_t indexCount, const void* indices, IndexFormat indexFormat)
-{
-    if (stride < VertexStride(fvf_))
-        return Result::InvalidCall;
-    Result r;
-    if (!PrepareDraw("DrawPrimitiveUP", &r))
-        return r;
-    // Drawing from memory leaves no stream and no index buffer bound.
-    SetStreamSource(0, nullptr, 0, 0);
-    SetIndices(nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, scratchVertices_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount) * stride, vertices, GL_STREAM_DRAW);
-    SetupVertexStreams(scratchVertices_, 0, stride);
-    if (indices) {
-        const GLsizeiptr bytes = GLsizeiptr(indexCount) * IndexSize(indexFormat);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, scratchIndices_);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytes, indices, GL_STREAM_DRAW);
-        glDrawElements(GlPrimitive(type), static_cast<GLsizei>(indexCount), GlIndexType(indexFormat), nullptr);
-    } else {
-        glDrawArrays(GlPrimitive(type), 0, static_cast<GLsizei>(vertexCount));
-    }
-    return Result::Ok;
+    // The indices name vertices minIndex .. minIndex + numVertices - 1 of the array.
+    const uint8_t* first = static_cast<const uint8_t*>(vertices) + size_t(minIndex) * stride;
+    return Enqueue("DrawIndexedPrimitiveUP", type, stride, numVertices, count, [&] {
+        SetStreamSource(0, nullptr, 0, 0);
+        SetIndices(nullptr);
+        return batch_->AddIndexed(type, stride, first, minIndex, numVertices, indices, indexFormat, count);
+    });
 }
 
 } // namespace d3d9

@@ -18,6 +18,15 @@ bool Inside(const Rect& r, uint32_t width, uint32_t height)
            r.right <= static_cast<int32_t>(width) && r.bottom <= static_cast<int32_t>(height);
 }
 
+// The window's framebuffer keeps its rows from the bottom: a span of rows
+// from the top, as GL counts them there.
+void FlipRows(const Surface* s, int32_t* y0, int32_t* y1)
+{
+    const int32_t height = static_cast<int32_t>(s->Height());
+    *y0 = height - *y0;
+    *y1 = height - *y1;
+}
+
 Rect Whole(const Surface* s)
 {
     return {0, 0, static_cast<int32_t>(s->Width()), static_cast<int32_t>(s->Height())};
@@ -58,7 +67,7 @@ Result Device::CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf,
     if (!out || length == 0)
         return Result::InvalidCall;
     VertexBufferDesc desc{length, usage, pool, fvf};
-    *out = new VertexBuffer(std::make_shared<detail::BufferStore>(context_, length), desc);
+    *out = new VertexBuffer(std::make_shared<detail::BufferStore>(length), desc);
     return Result::Ok;
 }
 
@@ -67,7 +76,7 @@ Result Device::CreateIndexBuffer(uint32_t length, uint32_t usage, IndexFormat fo
     if (!out || length == 0)
         return Result::InvalidCall;
     IndexBufferDesc desc{length, usage, pool, format};
-    *out = new IndexBuffer(std::make_shared<detail::BufferStore>(context_, length), desc);
+    *out = new IndexBuffer(std::make_shared<detail::BufferStore>(length), desc);
     return Result::Ok;
 }
 
@@ -88,6 +97,9 @@ Result Device::GetRenderTargetData(Surface* renderTarget, Surface* destination)
 {
     if (!MainThread("GetRenderTargetData") || !renderTarget || !destination)
         return Result::InvalidCall;
+    SendDraws();
+    if (renderTarget->Store()->InWindow())
+        UseWindow();
     return renderTarget->Store()->ReadLevelInto(renderTarget->Face(), renderTarget->Level(), *destination->Store(),
                                                 destination->Face(), destination->Level());
 }
@@ -101,12 +113,16 @@ Result Device::StretchRect(Surface* source, const Rect* sourceRect, Surface* des
     const Rect to = destinationRect ? *destinationRect : Whole(destination);
     if (!Inside(from, source->Width(), source->Height()) || !Inside(to, destination->Width(), destination->Height()))
         return Result::InvalidCall;
+    SendDraws();
     detail::ImageStore& src = *source->Store();
     const detail::GlFormat& gl = src.Gl();
     GLuint scratch = 0;
     int32_t sx = from.left, sy = from.top;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, blitFramebuffer_);
-    if (src.IsRenderTarget()) {
+    if (src.InWindow()) {
+        UseWindow();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    } else if (src.IsRenderTarget()) {
         src.AttachColour(GL_READ_FRAMEBUFFER, source->Face(), source->Level());
     } else {
         // A lockable source goes up through a scratch texture of its own format.
@@ -129,12 +145,21 @@ Result Device::StretchRect(Surface* source, const Rect* sourceRect, Surface* des
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scratch, 0);
         sx = sy = 0;
     }
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer_);
-    destination->Store()->AttachColour(GL_DRAW_FRAMEBUFFER, destination->Face(), destination->Level());
+    int32_t sy0 = sy, sy1 = sy + from.bottom - from.top, dy0 = to.top, dy1 = to.bottom;
+    if (src.InWindow())
+        FlipRows(source, &sy0, &sy1);
+    if (destination->Store()->InWindow()) {
+        UseWindow();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        FlipRows(destination, &dy0, &dy1);
+    } else {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer_);
+        destination->Store()->AttachColour(GL_DRAW_FRAMEBUFFER, destination->Face(), destination->Level());
+    }
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glBlitFramebuffer(sx, sy, sx + from.right - from.left, sy + from.bottom - from.top, to.left, to.top, to.right,
-                      to.bottom, GL_COLOR_BUFFER_BIT, filter == TextureFilterType::Linear ? GL_LINEAR : GL_NEAREST);
+    glBlitFramebuffer(sx, sy0, sx + from.right - from.left, sy1, to.left, dy0, to.right, dy1, GL_COLOR_BUFFER_BIT,
+                      filter == TextureFilterType::Linear ? GL_LINEAR : GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     if (scratch)
         glDeleteTextures(1, &scratch);

@@ -2,6 +2,7 @@
 // their defaults, their checks, and how they become GL state and pipeline
 // uniforms before a draw.
 #include <algorithm>
+#include <cstring>
 
 #include "platform/d3d9/buffers.h"
 #include "platform/d3d9/device.h"
@@ -10,6 +11,7 @@
 #include "platform/d3d9/image_store.h"
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
+#include "platform/win32/window.h"
 
 namespace d3d9 {
 
@@ -117,6 +119,7 @@ void CopyMatrix(const Matrix& m, float* out)
 
 void Device::SetDefaultStates()
 {
+    SendDraws();
     using RS = RenderState;
     uint32_t* rs = renderStates_;
     std::fill(rs, rs + Index(RS::Count), 0u);
@@ -169,6 +172,9 @@ Result Device::SetRenderState(RenderState state, uint32_t value)
 {
     if (!MainThread("SetRenderState") || state >= RenderState::Count || !ValidRenderStateValue(state, value))
         return Result::InvalidCall;
+    if (renderStates_[Index(state)] == value)
+        return Result::Ok;
+    SendDraws();
     renderStates_[Index(state)] = value;
     glStateDirty_ = pipelineDirty_ = true;
     // States of the fixed pipeline that the shaders do not reproduce; only
@@ -203,6 +209,9 @@ Result Device::SetTextureStageState(uint32_t stage, TextureStageState state, uin
     if (!MainThread("SetTextureStageState") || stage >= kStages || kind >= kStageStateCount ||
         !ValidStageValue(state, value))
         return Result::InvalidCall;
+    if (stageStates_[stage][kind] == value)
+        return Result::Ok;
+    SendDraws();
     stageStates_[stage][kind] = value;
     pipelineDirty_ = true;
     return Result::Ok;
@@ -225,6 +234,9 @@ Result Device::SetSamplerState(uint32_t sampler, SamplerState state, uint32_t va
     const bool address = state == SamplerState::AddressU || state == SamplerState::AddressV;
     if (address ? !InRange(value, kAddressWrap, kAddressClamp) : value > kFilterLinear)
         return Result::InvalidCall;
+    if (samplerStates_[sampler][kind] == value)
+        return Result::Ok;
+    SendDraws();
     samplerStates_[sampler][kind] = value;
     samplersDirty_ = true;
     return Result::Ok;
@@ -244,6 +256,9 @@ Result Device::SetTransform(Transform kind, const Matrix& matrix)
     const uint32_t k = static_cast<uint32_t>(kind);
     if (!MainThread("SetTransform") || k >= kTransformCount)
         return Result::InvalidCall;
+    if (std::memcmp(&transforms_[k], &matrix, sizeof matrix) == 0)
+        return Result::Ok;
+    SendDraws();
     transforms_[k] = matrix;
     pipelineDirty_ = true;
     return Result::Ok;
@@ -262,17 +277,21 @@ Result Device::SetTexture(uint32_t stage, BaseTexture* texture)
 {
     if (!MainThread("SetTexture") || stage >= kStages)
         return Result::InvalidCall;
-    if (texture)
-        texture->AddRef();
-    if (textures_[stage])
-        textures_[stage]->Release();
-    textures_[stage] = texture;
-    if (texture && texture->Store()->IsCube())
-        ReportOnce(40, "cube textures cannot be sampled by the 2D stages; the stage reads white");
-    // Bring the pixels up now: the first bind is an upload point.
+    if (texture != textures_[stage]) {
+        SendDraws();
+        if (texture)
+            texture->AddRef();
+        if (textures_[stage])
+            textures_[stage]->Release();
+        textures_[stage] = texture;
+        if (texture && texture->Store()->IsCube())
+            ReportOnce(40, "cube textures cannot be sampled by the 2D stages; the stage reads white");
+        pipelineDirty_ = true;
+    }
+    // Bring the pixels up now: a bind is an upload point (and a texture
+    // that changes under pending draws has them sent first).
     if (texture)
         texture->Store()->Texture();
-    pipelineDirty_ = true;
     return Result::Ok;
 }
 
@@ -280,6 +299,9 @@ Result Device::SetFVF(uint32_t fvf)
 {
     if (!MainThread("SetFVF") || (fvf != 0 && VertexStride(fvf) == 0))
         return Result::InvalidCall;
+    if (fvf_ == fvf)
+        return Result::Ok;
+    SendDraws();
     fvf_ = fvf;
     pipelineDirty_ = true;
     return Result::Ok;
@@ -309,12 +331,45 @@ Result Device::SetIndices(IndexBuffer* buffer)
     return Result::Ok;
 }
 
+bool Device::TargetBottomUp() const { return target_->Store()->InWindow(); }
+
+Rect Device::GlRect(const Rect& r) const
+{
+    if (!TargetBottomUp())
+        return r;
+    const int32_t height = static_cast<int32_t>(target_->Height());
+    return {r.left, height - r.bottom, r.right, height - r.top};
+}
+
+void Device::UseWindow()
+{
+    SDL_Window* window = params_.deviceWindow->Sdl();
+    if (context_->Drawable() != window)
+        context_->Bind(window);
+}
+
 void Device::BindTarget()
 {
+    if (TargetBottomUp()) {
+        UseWindow();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        if (targetDirty_) {
+            targetDirty_ = false;
+            // The window was chosen for having the depth and stencil asked for.
+            targetHasDepth_ = params_.enableAutoDepthStencil;
+            // Its rows run from the bottom: GL turns the picture over, with
+            // the same rules for pixels on edges and for facing as when
+            // drawing a texture top row first.
+            glClipControl(GL_UPPER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+        }
+        return;
+    }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer_);
     if (!targetDirty_)
         return;
     targetDirty_ = false;
+    if (context_->HasClipControl())
+        glClipControl(GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
     target_->Store()->AttachColour(GL_DRAW_FRAMEBUFFER, target_->Face(), target_->Level());
     // The depth-stencil buffer serves every target it is large enough for.
     targetHasDepth_ = depthStencil_ && depthWidth_ >= target_->Width() && depthHeight_ >= target_->Height();
@@ -378,7 +433,8 @@ void Device::ApplyGlState()
 
     if (rs[Index(RS::ScissorTestEnable)]) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(scissor_.left, scissor_.top, scissor_.right - scissor_.left, scissor_.bottom - scissor_.top);
+        const Rect gl = GlRect(scissor_);
+        glScissor(gl.left, gl.top, gl.right - gl.left, gl.bottom - gl.top);
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
@@ -409,7 +465,8 @@ void Device::BindTextures()
         glActiveTexture(GL_TEXTURE0 + s);
         BaseTexture* t = textures_[s];
         const bool flat = t && !t->Store()->IsCube();
-        glBindTexture(GL_TEXTURE_2D, flat ? t->Store()->Texture() : 0);
+        // As it was when the draws were made: uploads since then sent them first.
+        glBindTexture(GL_TEXTURE_2D, flat ? t->Store()->GlName() : 0);
     }
 }
 
@@ -451,7 +508,7 @@ void Device::ApplyPipeline()
     setup.alphaFunc = renderStates_[Index(RenderState::AlphaFunc)];
     setup.alphaRef = renderStates_[Index(RenderState::AlphaRef)];
     setup.alphaOnlyTarget = target_->Store()->Gl().alphaOnly;
-    context_->Pipeline().Apply(setup);
+    pipelineReady_ = context_->Pipeline().Apply(setup);
 }
 
 } // namespace d3d9

@@ -1,5 +1,6 @@
 #include "platform/d3d9/fixed_pipeline.h"
 
+#include <cstring>
 #include <string>
 
 #include "platform/d3d9/report.h"
@@ -9,168 +10,175 @@ namespace d3d9::detail {
 
 namespace {
 
-const char* kVertexShader = R"(
+enum StageSlot { kColourOp, kColourArg1, kColourArg2, kAlphaOp, kAlphaArg1, kAlphaArg2, kFlags };
+enum StageFlag : uint8_t { kTextured = 1, kSecondUv = 2, kTransformedUv = 4 };
+
+const char* kVertexInputs = R"(
 layout(location = 0) in vec4 a_position;
 layout(location = 1) in vec4 a_colour;
 layout(location = 2) in vec2 a_uv0;
 layout(location = 3) in vec2 a_uv1;
-
-uniform bool u_pretransformed;
+out vec4 v_colour;
 uniform vec4 u_viewport;
 uniform mat4 u_worldViewProjection;
-uniform int u_texCoordIndex[2];
-uniform bool u_textureTransform[2];
-uniform mat4 u_textureMatrix[2];
+uniform mat4 u_textureMatrix0;
+uniform mat4 u_textureMatrix1;
+)";
 
-out vec4 v_colour;
-out vec2 v_uv0;
-out vec2 v_uv1;
+// Pixel centres sit on whole coordinates in pre-transformed vertices and on
+// halves in GL.
+const char* kPretransformedPosition = R"(
+    float w = a_position.w != 0.0 ? 1.0 / a_position.w : 1.0;
+    vec2 ndc = (a_position.xy + 0.5 - u_viewport.xy) / u_viewport.zw * 2.0 - 1.0;
+    gl_Position = vec4(ndc * w, (a_position.z * 2.0 - 1.0) * w, w);
+)";
 
-vec2 StageUv(int s)
+// Targets are stored top row first, so up in clip space is down in GL;
+// depth runs from 0 here and from -1 in GL.
+const char* kTransformedPosition = R"(
+    vec4 clip = u_worldViewProjection * vec4(a_position.xyz, 1.0);
+    gl_Position = vec4(clip.x, -clip.y, clip.z * 2.0 - clip.w, clip.w);
+)";
+
+const char* kFragmentInputs = R"(
+in vec4 v_colour;
+out vec4 o_colour;
+uniform sampler2D u_texture0;
+uniform sampler2D u_texture1;
+uniform vec4 u_factor;
+uniform float u_alphaRef;
+)";
+
+// A textured stage's coordinates. Two-component coordinates carry 1 in the
+// third place, so a texture matrix's third row moves them.
+std::string StageUv(const uint8_t* stage, int s)
 {
-    vec2 uv = u_texCoordIndex[s] == 1 ? a_uv1 : a_uv0;
-    // Two-component coordinates carry 1 in the third place, so the
-    // matrix's third row moves them.
-    if (u_textureTransform[s])
-        uv = (u_textureMatrix[s] * vec4(uv, 1.0, 0.0)).xy;
+    const std::string uv = (stage[kFlags] & kSecondUv) ? "a_uv1" : "a_uv0";
+    if (stage[kFlags] & kTransformedUv)
+        return "(u_textureMatrix" + std::to_string(s) + " * vec4(" + uv + ", 1.0, 0.0)).xy";
     return uv;
 }
 
-void main()
+// An argument: its source, then its complement and alpha replication.
+std::string Arg(uint32_t a)
 {
-    if (u_pretransformed) {
-        // Pixel centres sit on whole coordinates here and on halves in GL.
-        float w = a_position.w != 0.0 ? 1.0 / a_position.w : 1.0;
-        vec2 ndc = (a_position.xy + 0.5 - u_viewport.xy) / u_viewport.zw * 2.0 - 1.0;
-        gl_Position = vec4(ndc * w, (a_position.z * 2.0 - 1.0) * w, w);
-    } else {
-        // Targets are stored top row first, so up in clip space is down in GL;
-        // depth runs from 0 here and from -1 in GL.
-        vec4 clip = u_worldViewProjection * vec4(a_position.xyz, 1.0);
-        gl_Position = vec4(clip.x, -clip.y, clip.z * 2.0 - clip.w, clip.w);
+    std::string v;
+    switch (a & 15u) {
+    case kTaDiffuse: v = "v_colour"; break;
+    case kTaCurrent: v = "current"; break;
+    case kTaTexture: v = "texel"; break;
+    case kTaTFactor: v = "u_factor"; break;
+    default: v = "vec4(0.0)"; break;  // specular: no vertex format carries it
     }
-    v_colour = a_colour;
-    v_uv0 = StageUv(0);
-    v_uv1 = StageUv(1);
-}
-)";
-
-const char* kFragmentShader = R"(
-in vec4 v_colour;
-in vec2 v_uv0;
-in vec2 v_uv1;
-out vec4 o_colour;
-
-uniform sampler2D u_texture0;
-uniform sampler2D u_texture1;
-uniform int u_colourOp[2];
-uniform int u_colourArg1[2];
-uniform int u_colourArg2[2];
-uniform int u_alphaOp[2];
-uniform int u_alphaArg1[2];
-uniform int u_alphaArg2[2];
-uniform bool u_hasTexture[2];
-uniform vec4 u_factor;
-uniform bool u_alphaTest;
-uniform int u_alphaFunc;
-uniform int u_alphaRef;
-uniform bool u_alphaOnly;
-
-vec4 Arg(int a, vec4 current, vec4 texel)
-{
-    int which = a & 15;
-    vec4 v = vec4(0.0);
-    if (which == TA_DIFFUSE) v = v_colour;
-    else if (which == TA_CURRENT) v = current;
-    else if (which == TA_TEXTURE) v = texel;
-    else if (which == TA_TFACTOR) v = u_factor;
-    if ((a & TA_COMPLEMENT) != 0) v = vec4(1.0) - v;
-    if ((a & TA_ALPHAREPLICATE) != 0) v = vec4(v.a);
+    if (a & kTaComplement)
+        v = "(vec4(1.0) - " + v + ")";
+    if (a & kTaAlphaReplicate)
+        v = "vec4(" + v + ".a)";
     return v;
 }
 
-vec4 Op(int op, vec4 a1, vec4 a2, vec4 current, vec4 texel)
+// Operations whose result can leave 0 .. 1 when their arguments do not.
+bool MayLeaveRange(uint32_t op)
 {
-    if (op == TOP_SELECTARG1) return a1;
-    if (op == TOP_SELECTARG2) return a2;
-    if (op == TOP_MODULATE2X) return a1 * a2 * 2.0;
-    if (op == TOP_MODULATE4X) return a1 * a2 * 4.0;
-    if (op == TOP_ADD) return a1 + a2;
-    if (op == TOP_ADDSIGNED) return a1 + a2 - vec4(0.5);
-    if (op == TOP_SUBTRACT) return a1 - a2;
-    if (op == TOP_BLENDDIFFUSEALPHA) return mix(a2, a1, v_colour.a);
-    if (op == TOP_BLENDTEXTUREALPHA) return mix(a2, a1, texel.a);
-    if (op == TOP_BLENDFACTORALPHA) return mix(a2, a1, u_factor.a);
-    if (op == TOP_BLENDCURRENTALPHA) return mix(a2, a1, current.a);
-    return a1 * a2;
+    return op == kTopModulate2x || op == kTopModulate4x || op == kTopAdd || op == kTopAddSigned ||
+           op == kTopSubtract;
 }
 
-vec4 Stage(int s, vec4 current, vec4 texel)
+std::string Op(uint32_t op, uint32_t arg1, uint32_t arg2)
 {
-    vec4 c = Op(u_colourOp[s], Arg(u_colourArg1[s], current, texel), Arg(u_colourArg2[s], current, texel),
-                current, texel);
-    float a = current.a;
-    if (u_alphaOp[s] != TOP_DISABLE)
-        a = Op(u_alphaOp[s], Arg(u_alphaArg1[s], current, texel), Arg(u_alphaArg2[s], current, texel),
-               current, texel).a;
-    return clamp(vec4(c.rgb, a), 0.0, 1.0);
-}
-
-bool Passes(int f, int a, int ref)
-{
-    if (f == CMP_NEVER) return false;
-    if (f == CMP_LESS) return a < ref;
-    if (f == CMP_EQUAL) return a == ref;
-    if (f == CMP_LESSEQUAL) return a <= ref;
-    if (f == CMP_GREATER) return a > ref;
-    if (f == CMP_NOTEQUAL) return a != ref;
-    if (f == CMP_GREATEREQUAL) return a >= ref;
-    return true;
-}
-
-void main()
-{
-    vec4 current = v_colour;
-    // A stage without a texture reads white, so untextured drawing shows
-    // the vertex colours.
-    if (u_colourOp[0] != TOP_DISABLE) {
-        current = Stage(0, current, u_hasTexture[0] ? texture(u_texture0, v_uv0) : vec4(1.0));
-        if (u_colourOp[1] != TOP_DISABLE)
-            current = Stage(1, current, u_hasTexture[1] ? texture(u_texture1, v_uv1) : vec4(1.0));
+    const std::string a1 = Arg(arg1), a2 = Arg(arg2);
+    switch (op) {
+    case kTopSelectArg1: return a1;
+    case kTopSelectArg2: return a2;
+    case kTopModulate2x: return "(" + a1 + " * " + a2 + " * 2.0)";
+    case kTopModulate4x: return "(" + a1 + " * " + a2 + " * 4.0)";
+    case kTopAdd: return "(" + a1 + " + " + a2 + ")";
+    case kTopAddSigned: return "(" + a1 + " + " + a2 + " - vec4(0.5))";
+    case kTopSubtract: return "(" + a1 + " - " + a2 + ")";
+    case kTopBlendDiffuseAlpha: return "mix(" + a2 + ", " + a1 + ", v_colour.a)";
+    case kTopBlendTextureAlpha: return "mix(" + a2 + ", " + a1 + ", texel.a)";
+    case kTopBlendFactorAlpha: return "mix(" + a2 + ", " + a1 + ", u_factor.a)";
+    case kTopBlendCurrentAlpha: return "mix(" + a2 + ", " + a1 + ", current.a)";
+    default: return "(" + a1 + " * " + a2 + ")";
     }
-    if (u_alphaTest && !Passes(u_alphaFunc, int(floor(current.a * 255.0 + 0.5)), u_alphaRef))
-        discard;
-    o_colour = u_alphaOnly ? vec4(current.a) : current;
-}
-)";
-
-std::string Define(const char* name, uint32_t value)
-{
-    return std::string("#define ") + name + " " + std::to_string(value) + "\n";
 }
 
-// The numbers of the device's enumerations, shared with the shaders.
-std::string Prelude()
+// One stage: colour and alpha from the stage's input, kept within 0 .. 1.
+// A stage without a texture reads white, so untextured drawing shows the
+// vertex colours.
+std::string StageCode(const uint8_t* stage, int s)
 {
-    return "#version 330 core\n" + Define("TA_DIFFUSE", kTaDiffuse) + Define("TA_CURRENT", kTaCurrent) +
-           Define("TA_TEXTURE", kTaTexture) + Define("TA_TFACTOR", kTaTFactor) +
-           Define("TA_COMPLEMENT", kTaComplement) + Define("TA_ALPHAREPLICATE", kTaAlphaReplicate) +
-           Define("TOP_DISABLE", kTopDisable) + Define("TOP_SELECTARG1", kTopSelectArg1) +
-           Define("TOP_SELECTARG2", kTopSelectArg2) + Define("TOP_MODULATE2X", kTopModulate2x) +
-           Define("TOP_MODULATE4X", kTopModulate4x) + Define("TOP_ADD", kTopAdd) +
-           Define("TOP_ADDSIGNED", kTopAddSigned) + Define("TOP_SUBTRACT", kTopSubtract) +
-           Define("TOP_BLENDDIFFUSEALPHA", kTopBlendDiffuseAlpha) +
-           Define("TOP_BLENDTEXTUREALPHA", kTopBlendTextureAlpha) +
-           Define("TOP_BLENDFACTORALPHA", kTopBlendFactorAlpha) +
-           Define("TOP_BLENDCURRENTALPHA", kTopBlendCurrentAlpha) + Define("CMP_NEVER", kCmpNever) +
-           Define("CMP_LESS", kCmpLess) + Define("CMP_EQUAL", kCmpEqual) + Define("CMP_LESSEQUAL", kCmpLessEqual) +
-           Define("CMP_GREATER", kCmpGreater) + Define("CMP_NOTEQUAL", kCmpNotEqual) +
-           Define("CMP_GREATEREQUAL", kCmpGreaterEqual);
+    const std::string n = std::to_string(s);
+    std::string code = "    {\n        vec4 texel = ";
+    code += (stage[kFlags] & kTextured) ? "texture(u_texture" + n + ", v_uv" + n + ")" : std::string("vec4(1.0)");
+    code += ";\n        vec4 c = " + Op(stage[kColourOp], stage[kColourArg1], stage[kColourArg2]) + ";\n";
+    code += "        float a = ";
+    code += stage[kAlphaOp] == kTopDisable ? std::string("current.a")
+                                           : Op(stage[kAlphaOp], stage[kAlphaArg1], stage[kAlphaArg2]) + ".a";
+    // Every source is within range, so only some operations need the clamp.
+    const bool clamp = MayLeaveRange(stage[kColourOp]) || MayLeaveRange(stage[kAlphaOp]);
+    code += clamp ? ";\n        current = clamp(vec4(c.rgb, a), 0.0, 1.0);\n    }\n"
+                  : ";\n        current = vec4(c.rgb, a);\n    }\n";
+    return code;
 }
 
-GLuint Compile(GLenum kind, const char* body)
+// The alpha test compares whole levels, as an 8-bit alpha would: level =
+// floor(x) with x = alpha * 255 + 0.5. Against a whole reference r,
+// floor(x) < r is x < r and floor(x) > r is x >= r + 1, and so on, which
+// spares the shader the rounding. The condition under which a pixel is
+// dropped.
+std::string AlphaFails(uint32_t f)
 {
-    const std::string source = Prelude() + body;
+    const std::string x = "(current.a * 255.0 + 0.5)", r = "u_alphaRef", next = "(u_alphaRef + 1.0)";
+    switch (f) {
+    case kCmpLess: return x + " >= " + r;
+    case kCmpEqual: return x + " < " + r + " || " + x + " >= " + next;
+    case kCmpLessEqual: return x + " >= " + next;
+    case kCmpGreater: return x + " < " + next;
+    case kCmpNotEqual: return x + " >= " + r + " && " + x + " < " + next;
+    case kCmpGreaterEqual: return x + " < " + r;
+    default: return "true";  // never
+    }
+}
+
+// Texture coordinates pass only to stages that sample a texture: every
+// value passed on costs the rasteriser for each triangle and pixel.
+std::string Varyings(const FixedPipeline::Key& key, const char* direction)
+{
+    std::string s;
+    for (int i = 0; i < 2; ++i)
+        if (key.stages[i][kFlags] & kTextured)
+            s += std::string(direction) + " vec2 v_uv" + std::to_string(i) + ";\n";
+    return s;
+}
+
+std::string VertexSource(const FixedPipeline::Key& key)
+{
+    std::string s = std::string("#version 330 core\n") + kVertexInputs + Varyings(key, "out") + "void main()\n{\n";
+    s += key.pretransformed ? kPretransformedPosition : kTransformedPosition;
+    s += "    v_colour = a_colour;\n";
+    for (int i = 0; i < 2; ++i)
+        if (key.stages[i][kFlags] & kTextured)
+            s += "    v_uv" + std::to_string(i) + " = " + StageUv(key.stages[i], i) + ";\n";
+    s += "}\n";
+    return s;
+}
+
+std::string FragmentSource(const FixedPipeline::Key& key)
+{
+    std::string s = std::string("#version 330 core\n") + kFragmentInputs + Varyings(key, "in") + "void main()\n{\n";
+    s += "    vec4 current = v_colour;\n";
+    for (int i = 0; i < 2; ++i)
+        if (key.stages[i][kColourOp] != kTopDisable)
+            s += StageCode(key.stages[i], i);
+    if (key.alphaFunc)
+        s += "    if (" + AlphaFails(key.alphaFunc) + ")\n        discard;\n";
+    s += key.alphaOnly ? "    o_colour = vec4(current.a);\n}\n" : "    o_colour = current;\n}\n";
+    return s;
+}
+
+GLuint Compile(GLenum kind, const std::string& source)
+{
     const char* text = source.c_str();
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &text, nullptr);
@@ -187,96 +195,157 @@ GLuint Compile(GLenum kind, const char* body)
     return shader;
 }
 
-void Matrix4(GLint at, const float* m, GLsizei count = 1)
+GLuint Link(const FixedPipeline::Key& key)
 {
-    // Stored as rows for row vectors; read as columns, the same numbers
-    // make the transposed matrix, which multiplies column vectors.
-    glUniformMatrix4fv(at, count, GL_FALSE, m);
-}
-
-} // namespace
-
-std::unique_ptr<FixedPipeline> FixedPipeline::Create()
-{
-    const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    const GLuint vs = Compile(GL_VERTEX_SHADER, VertexSource(key));
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, FragmentSource(key));
     if (!vs || !fs) {
         glDeleteShader(vs);
         glDeleteShader(fs);
-        return nullptr;
+        return 0;
     }
-    std::unique_ptr<FixedPipeline> p(new FixedPipeline());
-    p->program_ = glCreateProgram();
-    glAttachShader(p->program_, vs);
-    glAttachShader(p->program_, fs);
-    glLinkProgram(p->program_);
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
-    glGetProgramiv(p->program_, GL_LINK_STATUS, &ok);
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) {
         char log[2048] = {};
-        glGetProgramInfoLog(p->program_, sizeof log, nullptr, log);
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
         Report(Severity::Error, std::string("the driver refused to link the pipeline: ") + log);
-        return nullptr;
+        glDeleteProgram(program);
+        return 0;
     }
-    const GLuint prog = p->program_;
-    auto at = [prog](const char* name) { return glGetUniformLocation(prog, name); };
-    p->at_ = {at("u_pretransformed"), at("u_viewport"),  at("u_worldViewProjection"), at("u_texCoordIndex"),
-              at("u_textureTransform"), at("u_textureMatrix"), at("u_colourOp"), at("u_colourArg1"),
-              at("u_colourArg2"), at("u_alphaOp"), at("u_alphaArg1"), at("u_alphaArg2"), at("u_hasTexture"),
-              at("u_factor"), at("u_alphaTest"), at("u_alphaFunc"), at("u_alphaRef"), at("u_alphaOnly")};
-    glUseProgram(prog);
-    glUniform1i(at("u_texture0"), 0);
-    glUniform1i(at("u_texture1"), 1);
+    return program;
+}
+
+// Matrices are stored as rows for row vectors; read as columns, the same
+// numbers make the transposed matrix, which multiplies column vectors.
+void SendMatrix(GLint at, const float* m) { glUniformMatrix4fv(at, 1, GL_FALSE, m); }
+void SendVector(GLint at, const float* v) { glUniform4fv(at, 1, v); }
+void SendFloat(GLint at, const float* v) { glUniform1f(at, *v); }
+
+} // namespace
+
+// A linked program, where its uniforms are, and what they were last sent.
+struct FixedPipeline::Program {
+    Key key;
+    GLuint name = 0;  // 0: the driver refused it
+    GLint viewport = -1, worldViewProjection = -1, textureMatrix[2] = {-1, -1}, factor = -1, alphaRef = -1;
+    bool sent = false;
+    float sentViewport[4] = {}, sentWorldViewProjection[16] = {}, sentTextureMatrix[2][16] = {}, sentFactor[4] = {};
+    float sentAlphaRef[1] = {};
+
+    // Sends `value` unless it is what the program already holds.
+    template <size_t N>
+    void Update(GLint at, float (&held)[N], const float* value, void (*send)(GLint, const float*))
+    {
+        if (at < 0 || (sent && std::memcmp(held, value, sizeof held) == 0))
+            return;
+        std::memcpy(held, value, sizeof held);
+        send(at, value);
+    }
+};
+
+FixedPipeline::Key FixedPipeline::KeyOf(const PipelineSetup& s)
+{
+    Key key;
+    key.pretransformed = s.pretransformed;
+    key.alphaOnly = s.alphaOnlyTarget;
+    key.alphaFunc = s.alphaTest && s.alphaFunc != kCmpAlways ? static_cast<uint8_t>(s.alphaFunc) : 0;
+    // Stages after a disabled one do not run; arguments of a disabled
+    // alpha operation are not read.
+    for (int i = 0; i < 2; ++i) {
+        const StageSetup& st = s.stages[i];
+        uint8_t* k = key.stages[i];
+        if (st.colourOp == kTopDisable || (i > 0 && key.stages[i - 1][kColourOp] == kTopDisable)) {
+            k[kColourOp] = kTopDisable;
+            continue;
+        }
+        k[kColourOp] = static_cast<uint8_t>(st.colourOp);
+        k[kColourArg1] = static_cast<uint8_t>(st.colourArg1);
+        k[kColourArg2] = static_cast<uint8_t>(st.colourArg2);
+        k[kAlphaOp] = static_cast<uint8_t>(st.alphaOp);
+        if (st.alphaOp != kTopDisable) {
+            k[kAlphaArg1] = static_cast<uint8_t>(st.alphaArg1);
+            k[kAlphaArg2] = static_cast<uint8_t>(st.alphaArg2);
+        }
+        if (st.hasTexture)
+            k[kFlags] = kTextured | (st.texCoordIndex == 1 ? kSecondUv : 0) | (st.textureTransform ? kTransformedUv : 0);
+    }
+    return key;
+}
+
+std::unique_ptr<FixedPipeline> FixedPipeline::Create()
+{
+    std::unique_ptr<FixedPipeline> p(new FixedPipeline());
+    // The engine's usual configuration, built now to learn whether the
+    // driver takes our shaders at all.
+    PipelineSetup usual;
+    usual.stages[0] = {kTopModulate, kTaTexture, kTaDiffuse, kTopModulate, kTaTexture, kTaDiffuse, 0, true, false, {}};
+    usual.stages[1].colourOp = kTopDisable;
+    usual.alphaTest = true;
+    usual.alphaFunc = kCmpGreater;
+    if (!p->Find(KeyOf(usual))->name)
+        return nullptr;
     return p;
 }
 
 FixedPipeline::~FixedPipeline()
 {
-    if (program_)
-        glDeleteProgram(program_);
+    for (const std::unique_ptr<Program>& program : programs_)
+        if (program->name)
+            glDeleteProgram(program->name);
 }
 
-void FixedPipeline::Apply(const PipelineSetup& s)
+FixedPipeline::Program* FixedPipeline::Find(const Key& key)
 {
-    glUseProgram(program_);
-    glUniform1i(at_.pretransformed, s.pretransformed);
-    glUniform4fv(at_.viewport, 1, s.viewport);
-    Matrix4(at_.worldViewProjection, s.worldViewProjection);
-
-    GLint texCoord[2], transform[2], colourOp[2], colourArg1[2], colourArg2[2];
-    GLint alphaOp[2], alphaArg1[2], alphaArg2[2], hasTexture[2];
-    float matrices[32];
-    for (int i = 0; i < 2; ++i) {
-        const StageSetup& st = s.stages[i];
-        texCoord[i] = static_cast<GLint>(st.texCoordIndex);
-        transform[i] = st.textureTransform;
-        colourOp[i] = static_cast<GLint>(st.colourOp);
-        colourArg1[i] = static_cast<GLint>(st.colourArg1);
-        colourArg2[i] = static_cast<GLint>(st.colourArg2);
-        alphaOp[i] = static_cast<GLint>(st.alphaOp);
-        alphaArg1[i] = static_cast<GLint>(st.alphaArg1);
-        alphaArg2[i] = static_cast<GLint>(st.alphaArg2);
-        hasTexture[i] = st.hasTexture;
-        for (int k = 0; k < 16; ++k)
-            matrices[i * 16 + k] = st.textureMatrix[k];
+    if (current_ && current_->key == key)
+        return current_;
+    for (const std::unique_ptr<Program>& program : programs_)
+        if (program->key == key)
+            return program.get();
+    auto program = std::make_unique<Program>();
+    program->key = key;
+    program->name = Link(key);
+    if (const GLuint name = program->name) {
+        auto at = [name](const char* uniform) { return glGetUniformLocation(name, uniform); };
+        program->viewport = at("u_viewport");
+        program->worldViewProjection = at("u_worldViewProjection");
+        program->textureMatrix[0] = at("u_textureMatrix0");
+        program->textureMatrix[1] = at("u_textureMatrix1");
+        program->factor = at("u_factor");
+        program->alphaRef = at("u_alphaRef");
+        glUseProgram(name);
+        glUniform1i(at("u_texture0"), 0);
+        glUniform1i(at("u_texture1"), 1);
+        glUseProgram(current_ ? current_->name : 0);
     }
-    glUniform1iv(at_.texCoordIndex, 2, texCoord);
-    glUniform1iv(at_.textureTransform, 2, transform);
-    Matrix4(at_.textureMatrix, matrices, 2);
-    glUniform1iv(at_.colourOp, 2, colourOp);
-    glUniform1iv(at_.colourArg1, 2, colourArg1);
-    glUniform1iv(at_.colourArg2, 2, colourArg2);
-    glUniform1iv(at_.alphaOp, 2, alphaOp);
-    glUniform1iv(at_.alphaArg1, 2, alphaArg1);
-    glUniform1iv(at_.alphaArg2, 2, alphaArg2);
-    glUniform1iv(at_.hasTexture, 2, hasTexture);
-    glUniform4fv(at_.factor, 1, s.textureFactor);
-    glUniform1i(at_.alphaTest, s.alphaTest);
-    glUniform1i(at_.alphaFunc, static_cast<GLint>(s.alphaFunc));
-    glUniform1i(at_.alphaRef, static_cast<GLint>(s.alphaRef));
-    glUniform1i(at_.alphaOnly, s.alphaOnlyTarget);
+    programs_.push_back(std::move(program));
+    return programs_.back().get();
+}
+
+bool FixedPipeline::Apply(const PipelineSetup& s)
+{
+    Program* p = Find(KeyOf(s));
+    if (p != current_) {
+        glUseProgram(p->name);
+        current_ = p;
+    }
+    if (!p->name)
+        return false;
+    p->Update(p->viewport, p->sentViewport, s.viewport, SendVector);
+    p->Update(p->worldViewProjection, p->sentWorldViewProjection, s.worldViewProjection, SendMatrix);
+    for (int i = 0; i < 2; ++i)
+        p->Update(p->textureMatrix[i], p->sentTextureMatrix[i], s.stages[i].textureMatrix, SendMatrix);
+    p->Update(p->factor, p->sentFactor, s.textureFactor, SendVector);
+    const float alphaRef = static_cast<float>(s.alphaRef);
+    p->Update(p->alphaRef, p->sentAlphaRef, &alphaRef, SendFloat);
+    p->sent = true;
+    return true;
 }
 
 } // namespace d3d9::detail

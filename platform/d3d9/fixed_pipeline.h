@@ -3,10 +3,17 @@
 // either pre-transformed (target pixels, with the pixel centre on whole
 // coordinates) or multiplied by world, view and projection; two texture
 // stages with their colour and alpha operations; and the alpha test.
+//
+// Each configuration of operations, arguments, textures and alpha test that
+// is drawn gets a program of its own, generated and cached on first use, so
+// that a pixel runs only the arithmetic its configuration needs. Numbers
+// (viewport, matrices, texture factor, alpha reference) are uniforms, sent
+// only when they change.
 #include <epoxy/gl.h>
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace d3d9::detail {
 
@@ -39,21 +46,35 @@ public:
     FixedPipeline(const FixedPipeline&) = delete;
     FixedPipeline& operator=(const FixedPipeline&) = delete;
 
-    // Makes the program current and loads the setup into it.
-    void Apply(const PipelineSetup& setup);
+    // Makes the setup's program current and brings its uniforms up to date.
+    // False when the driver refused to build the program (reported once).
+    bool Apply(const PipelineSetup& setup);
+
+    // Programs built so far.
+    size_t ProgramCount() const { return programs_.size(); }
 
     // Attribute slots of the vertex streams.
     static constexpr GLuint kPosition = 0, kColour = 1, kUv0 = 2, kUv1 = 3;
 
-private:
-    FixedPipeline() = default;
+    // What a program is generated from: only what changes the arithmetic.
+    struct Key {
+        uint8_t pretransformed = 0, alphaOnly = 0;
+        uint8_t alphaFunc = 0;  // 0: no alpha test
+        // Per stage: colour op, args 1 and 2, alpha op, args 1 and 2, then
+        // bit 0 texture bound, bit 1 second coordinate set, bit 2 transformed.
+        uint8_t stages[2][7] = {};
+        bool operator==(const Key&) const = default;
+    };
+    static Key KeyOf(const PipelineSetup& setup);
 
-    GLuint program_ = 0;
-    struct Locations {
-        GLint pretransformed, viewport, worldViewProjection, texCoordIndex, textureTransform, textureMatrix;
-        GLint colourOp, colourArg1, colourArg2, alphaOp, alphaArg1, alphaArg2, hasTexture;
-        GLint factor, alphaTest, alphaFunc, alphaRef, alphaOnly;
-    } at_{};
+private:
+    struct Program;
+
+    FixedPipeline() = default;
+    Program* Find(const Key& key);
+
+    std::vector<std::unique_ptr<Program>> programs_;
+    Program* current_ = nullptr;
 };
 
 } // namespace d3d9::detail

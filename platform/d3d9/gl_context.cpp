@@ -50,6 +50,7 @@ std::shared_ptr<GlContext> GlContext::Create()
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
     c->maxTextureSize_ = static_cast<uint32_t>(std::max(size, 0));
     c->s3tc_ = epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc");
+    c->clipControl_ = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control");
     c->pipeline_ = FixedPipeline::Create();
     if (!c->pipeline_)
         return nullptr;
@@ -148,6 +149,50 @@ void GlContext::RunPending()
         glDeleteBuffers(static_cast<GLsizei>(deadBuffers_.size()), deadBuffers_.data());
     deadTextures_.clear();
     deadBuffers_.clear();
+}
+
+void GlContext::HoldDraws(PendingDraws* holder)
+{
+    if (held_ && held_ != holder)
+        held_->SendDraws();
+    held_ = holder;
+}
+
+void GlContext::ReleaseDraws(PendingDraws* holder)
+{
+    if (held_ == holder)
+        held_ = nullptr;
+}
+
+void GlContext::SendDrawsUsing(const GpuObject* object)
+{
+    if (held_ && (!object || held_->Uses(object)))
+        held_->SendDraws();
+}
+
+GlContext::FramebufferBits GlContext::DrawableBits() const
+{
+    GLint drawn = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    // A part the framebuffer lacks has no size to ask for.
+    auto bits = [](GLenum attachment, GLenum size) {
+        GLint type = GL_NONE, value = 0;
+        glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                              &type);
+        if (type != GL_NONE)
+            glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, attachment, size, &value);
+        return static_cast<int>(value);
+    };
+    FramebufferBits b;
+    b.red = bits(GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE);
+    b.green = bits(GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE);
+    b.blue = bits(GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE);
+    b.alpha = bits(GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE);
+    b.depth = bits(GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE);
+    b.stencil = bits(GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
+    return b;
 }
 
 uint64_t GlContext::DriverFreeMemory() const

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/d3d9/pending_draws.h"
+
 struct SDL_Window;
 
 namespace d3d9::detail {
@@ -59,12 +61,22 @@ public:
 
     FixedPipeline& Pipeline() { return *pipeline_; }
 
+    // Main thread. One holder of pending draws at a time: a new holder
+    // has the previous one's draws sent first, since they share GL state.
+    void HoldDraws(PendingDraws* holder);
+    void ReleaseDraws(PendingDraws* holder);
+    // Has the held draws sent when they use `object` (every time when null),
+    // before its GL copy changes.
+    void SendDrawsUsing(const GpuObject* object);
+
     const std::string& RendererText() const { return renderer_; }
     const std::string& VersionText() const { return version_; }
     int MajorVersion() const { return major_; }
     int MinorVersion() const { return minor_; }
     uint32_t MaxTextureSize() const { return maxTextureSize_; }
     bool HasS3tc() const { return s3tc_; }
+    // The window origin can be put at the top (GL 4.5 clip control).
+    bool HasClipControl() const { return clipControl_; }
 
     // Bytes of texture storage that exist on the GPU.
     void AddTextureBytes(int64_t delta) { textureBytes_.fetch_add(delta); }
@@ -73,6 +85,12 @@ public:
         const int64_t v = textureBytes_.load();
         return v > 0 ? static_cast<uint64_t>(v) : 0;
     }
+    // Main thread: bits of each part of the current drawable's framebuffer.
+    struct FramebufferBits {
+        int red = 0, green = 0, blue = 0, alpha = 0, depth = 0, stencil = 0;
+    };
+    FramebufferBits DrawableBits() const;
+
     // The driver's own figure in bytes when it reports one, else 0.
     uint64_t DriverFreeMemory() const;
 
@@ -84,11 +102,13 @@ private:
     SDL_Window* drawable_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<FixedPipeline> pipeline_;
+    PendingDraws* held_ = nullptr;
 
     std::string renderer_, version_;
     int major_ = 0, minor_ = 0;
     uint32_t maxTextureSize_ = 0;
     bool s3tc_ = false;
+    bool clipControl_ = false;
     std::atomic<int64_t> textureBytes_{0};
 
     std::mutex queueLock_;

@@ -46,7 +46,7 @@ void ResetUnpackRows()
 } // namespace
 
 ImageStore::ImageStore(const std::shared_ptr<GlContext>& context, const Shape& shape)
-    : context_(context), shape_(shape), gl_(GetGlFormat(shape.format, context->HasS3tc()))
+    : context_(context), shape_(shape), gl_(GetGlFormat(shape.format, context->HasS3tc())), inWindow_(shape.window)
 {
 }
 
@@ -71,6 +71,8 @@ Result ImageStore::Create(const std::shared_ptr<GlContext>& context, const Shape
         return Result::InvalidCall;
 
     std::shared_ptr<ImageStore> store(new ImageStore(context, shape));
+    if (shape.window && (!store->IsRenderTarget() || shape.levels != 1 || shape.faces != 1))
+        return Result::InvalidCall;
     if (store->IsRenderTarget()) {
         if (shape.pool != Pool::Default || shape.offscreenPlain)
             return Result::InvalidCall;
@@ -106,6 +108,12 @@ ImageStore::~ImageStore()
         context_->DeleteTexture(texture_);
         context_->AddTextureBytes(-gpuBytes_);
     }
+}
+
+void ImageStore::LeaveWindow()
+{
+    inWindow_ = false;
+    Texture();
 }
 
 uint32_t ImageStore::LevelWidth(uint32_t level) const { return LevelSize(shape_.width, level); }
@@ -240,6 +248,7 @@ Result ImageStore::CopyLevelFrom(uint32_t face, uint32_t level, ImageStore& sour
         r = Result::InvalidCall;
     } else {
         // A render target: straight into its GL texture.
+        context_->SendDrawsUsing(this);
         Texture();
         glActiveTexture(kUploadUnit);
         glBindTexture(Target(), texture_);
@@ -260,16 +269,20 @@ Result ImageStore::ReadLevelInto(uint32_t face, uint32_t level, ImageStore& targ
         target.shape_.format != shape_.format || target.LevelWidth(targetLevel) != LevelWidth(level) ||
         target.LevelHeight(targetLevel) != LevelHeight(level))
         return Result::InvalidCall;
-    if (!Texture())
+    if (!inWindow_ && !Texture())
         return Result::DriverInternalError;
     LockedRect to;
     Result r = target.Lock(targetFace, targetLevel, nullptr, 0, &to);
     if (Failed(r))
         return r;
     GLuint fbo = 0;
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
-    AttachColour(GL_READ_FRAMEBUFFER, face, level);
+    if (!inWindow_) {
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+        AttachColour(GL_READ_FRAMEBUFFER, face, level);
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    }
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(LevelWidth(level)));
     glReadPixels(0, 0, static_cast<GLsizei>(LevelWidth(level)), static_cast<GLsizei>(LevelHeight(level)),
@@ -277,6 +290,13 @@ Result ImageStore::ReadLevelInto(uint32_t face, uint32_t level, ImageStore& targ
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &fbo);
+    if (inWindow_) {
+        // The window keeps its rows from the bottom.
+        uint8_t* bytes = static_cast<uint8_t*>(to.bits);
+        for (uint32_t top = 0, bottom = LevelHeight(level) - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(bytes + size_t(top) * to.pitch, bytes + size_t(top + 1) * to.pitch,
+                             bytes + size_t(bottom) * to.pitch);
+    }
     if (shape_.format == Format::X8R8G8B8) {
         // The unused byte reads as opaque, as a saved picture expects.
         for (uint32_t y = 0; y < LevelHeight(level); ++y) {
@@ -316,6 +336,9 @@ void ImageStore::SyncToGpu()
 {
     if (!LivesOnGpu() || !context_->OnMainThread())
         return;
+    // Draws still pending were made with the pixels the GPU has now.
+    if (texture_ && !IsSynced())
+        context_->SendDrawsUsing(this);
     std::lock_guard<std::mutex> hold(lock_);
     if (!texture_) {
         AllocateTexture();

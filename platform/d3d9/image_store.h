@@ -3,7 +3,9 @@
 // surface: every face and level with its system copy (unless it is a render
 // target, whose pixels live only on the GPU), what changed since the last
 // upload, which levels are locked, and the GL texture once the main thread
-// has made it.
+// has made it. A back buffer may live in the window's own framebuffer
+// instead of a texture (rows from the bottom there, as GL keeps them), so
+// that presenting needs no copy.
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -24,6 +26,7 @@ public:
         uint32_t usage = 0;
         Pool pool = Pool::Default;
         bool offscreenPlain = false;  // a surface of its own: system copy only
+        bool window = false;          // a back buffer in the window's framebuffer
     };
 
     // Checks the shape against what the context offers.
@@ -35,7 +38,12 @@ public:
     bool IsRenderTarget() const { return shape_.usage & kUsageRenderTarget; }
     bool IsCube() const { return shape_.faces == 6; }
     bool HasSystemCopy() const { return !IsRenderTarget(); }
-    bool LivesOnGpu() const { return shape_.pool != Pool::SystemMem && !shape_.offscreenPlain; }
+    bool LivesOnGpu() const { return shape_.pool != Pool::SystemMem && !shape_.offscreenPlain && !inWindow_; }
+    // Main thread: the pixels are the current drawable's framebuffer.
+    bool InWindow() const { return inWindow_; }
+    // Main thread: from now on the pixels live in a texture of their own
+    // (what the window holds is not carried over).
+    void LeaveWindow();
     const GlFormat& Gl() const { return gl_; }
     GlContext& Context() const { return *context_; }
     uint32_t LevelWidth(uint32_t level) const;
@@ -59,6 +67,8 @@ public:
     // Main thread: the GL texture, made and brought up to date as needed;
     // 0 for system-memory stores and on failure.
     GLuint Texture();
+    // The GL texture as it stands, without bringing it up to date; 0 when none.
+    GLuint GlName() const { return texture_; }
     GLenum Target() const { return IsCube() ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D; }
     GLenum FaceTarget(uint32_t face) const
     {
@@ -99,6 +109,7 @@ private:
     std::vector<Level> levels_;
     GLuint texture_ = 0;
     int64_t gpuBytes_ = 0;
+    bool inWindow_ = false;
 };
 
 } // namespace d3d9::detail

@@ -247,13 +247,39 @@ Value CallArgs::Get(int32_t index) const
     return Value::PopFrom(state_.core_, lua_);
 }
 
+bool CallArgs::Reserve()
+{
+    if (!lua_checkstack(lua_, 1))
+        return false;
+    ++results_;
+    return true;
+}
+
+void CallArgs::ReturnBool(bool value)
+{
+    if (Reserve())
+        lua_pushboolean(lua_, value ? 1 : 0);
+}
+
+void CallArgs::ReturnNumber(double value)
+{
+    if (Reserve())
+        lua_pushnumber(lua_, value);
+}
+
+void CallArgs::ReturnString(std::string_view text)
+{
+    if (Reserve())
+        lua_pushlstring(lua_, text.data(), text.size());
+}
+
 int State::CallNative(lua_State* lua)
 {
     State* state = static_cast<State*>(lua_touserdata(lua, lua_upvalueindex(1)));
     const NativeFunction function = *static_cast<NativeFunction*>(lua_touserdata(lua, lua_upvalueindex(2)));
     CallArgs args(lua, *state);
     function(args);
-    return 0;
+    return args.results_;
 }
 
 std::unique_ptr<State> State::Create(bool standardLibraries, Allocator allocator)

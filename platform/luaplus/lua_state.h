@@ -57,15 +57,24 @@ public:
     Value Get(int32_t index) const;
     State& GetState() const { return state_; }
 
+    // The call's results, in order (read the arguments first); a call that
+    // gives none returns nothing.
+    void ReturnBool(bool value);
+    void ReturnNumber(double value);
+    void ReturnString(std::string_view text);
+
 private:
     friend class State;
     CallArgs(lua_State* lua, State& state) : lua_(lua), state_(state) {}
+    // Room on the stack for one more result.
+    bool Reserve();
 
     lua_State* lua_;
     State& state_;
+    int results_ = 0;
 };
 
-// A native function returns no values to Lua.
+// A native function hands its results back through its arguments.
 using NativeFunction = void (*)(CallArgs& args);
 
 class State {

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 
@@ -141,40 +142,136 @@ bool DecodeDirectory(const uint8_t* bytes, size_t size, CursorImage* out, std::s
     return true;
 }
 
-// RIFF "ACON": the first "icon" chunk inside the "fram" list.
-bool DecodeAnimated(const uint8_t* bytes, size_t size, CursorImage* out, std::string* reason)
+// A chunk of a RIFF file: its four-letter id and its data.
+struct Chunk {
+    const uint8_t* data = nullptr;
+    uint32_t length = 0;
+};
+
+// Calls `visit` (id, chunk) for each whole chunk in [at, end).
+template <typename Visit> void WalkChunks(const uint8_t* bytes, size_t at, size_t end, Visit visit)
 {
-    size_t at = 12;
-    while (at + 8 <= size) {
-        const uint8_t* chunk = bytes + at;
-        const uint32_t length = Le32(chunk + 4);
-        if (length > size - at - 8)
-            break;
-        if (std::memcmp(chunk, "LIST", 4) == 0 && length >= 4 && std::memcmp(chunk + 8, "fram", 4) == 0) {
-            size_t inner = at + 12;
-            const size_t end = at + 8 + length;
-            while (inner + 8 <= end) {
-                const uint32_t frameLength = Le32(bytes + inner + 4);
-                if (frameLength > end - inner - 8)
-                    break;
-                if (std::memcmp(bytes + inner, "icon", 4) == 0)
-                    return DecodeDirectory(bytes + inner + 8, frameLength, out, reason);
-                inner += 8 + frameLength + (frameLength & 1);
-            }
-        }
-        at += 8 + length + (length & 1);
+    while (at + 8 <= end) {
+        const uint32_t length = Le32(bytes + at + 4);
+        if (length > end - at - 8)
+            return;
+        visit(bytes + at, Chunk{bytes + at + 8, length});
+        at += 8 + size_t(length) + (length & 1);
     }
-    return Fail(reason, "animated cursor without frames");
+}
+
+bool IsId(const uint8_t* id, const char* name) { return std::memcmp(id, name, 4) == 0; }
+
+// Without a header an animation shows each frame for a sixth of a second.
+constexpr uint32_t kDefaultJiffies = 10;
+constexpr size_t kHeaderBytes = 36;
+
+// RIFF "ACON": the header "anih" (frame and step counts, the default rate),
+// the frames as "icon" chunks of the list "fram", and optionally the
+// order of the frames ("seq ") and each step's rate ("rate").
+bool DecodeAnimated(const uint8_t* bytes, size_t size, CursorAnimation* out, std::string* reason)
+{
+    Chunk header, sequence, rates;
+    std::vector<Chunk> icons;
+    bool tooMany = false;
+    WalkChunks(bytes, 12, size, [&](const uint8_t* id, const Chunk& chunk) {
+        if (IsId(id, "anih"))
+            header = chunk;
+        else if (IsId(id, "seq "))
+            sequence = chunk;
+        else if (IsId(id, "rate"))
+            rates = chunk;
+        else if (IsId(id, "LIST") && chunk.length >= 4 && IsId(chunk.data, "fram"))
+            WalkChunks(chunk.data, 4, chunk.length, [&](const uint8_t* innerId, const Chunk& inner) {
+                if (!IsId(innerId, "icon"))
+                    return;
+                if (icons.size() == kMaxCursorFrames)
+                    tooMany = true;
+                else
+                    icons.push_back(inner);
+            });
+    });
+    if (tooMany)
+        return Fail(reason, "too many animation frames");
+    if (icons.empty())
+        return Fail(reason, "animated cursor without frames");
+    if (header.data && header.length < kHeaderBytes)
+        return Fail(reason, "damaged animation header");
+
+    const uint32_t declaredSteps = header.data ? Le32(header.data + 8) : 0;
+    uint32_t stepCount = declaredSteps ? declaredSteps : uint32_t(icons.size());
+    if (stepCount > kMaxCursorSteps)
+        return Fail(reason, "too many animation steps");
+    // Without an order the steps are the frames, one each.
+    if (!sequence.data)
+        stepCount = std::min(stepCount, uint32_t(icons.size()));
+    else if (sequence.length / 4 < stepCount)
+        return Fail(reason, "damaged animation sequence");
+    if (rates.data && rates.length / 4 < stepCount)
+        return Fail(reason, "damaged animation rates");
+    const uint32_t defaultJiffies = header.data && Le32(header.data + 28) ? Le32(header.data + 28) : kDefaultJiffies;
+
+    for (uint32_t i = 0; i < stepCount; ++i) {
+        CursorStep step;
+        step.frame = sequence.data ? Le32(sequence.data + 4 * i) : i;
+        if (step.frame >= icons.size())
+            return Fail(reason, "damaged animation sequence");
+        const uint32_t jiffies = rates.data && Le32(rates.data + 4 * i) ? Le32(rates.data + 4 * i) : defaultJiffies;
+        step.seconds = float(jiffies) * kCursorJiffy;
+        out->steps.push_back(step);
+    }
+    out->frames.resize(icons.size());
+    for (size_t i = 0; i < icons.size(); ++i)
+        if (!DecodeDirectory(icons[i].data, icons[i].length, &out->frames[i], reason))
+            return false;
+    return true;
 }
 
 } // namespace
 
+bool DecodeCursorAnimation(const uint8_t* bytes, size_t size, CursorAnimation* out, std::string* reason)
+{
+    *out = CursorAnimation();
+    bool ok = false;
+    if (size >= 12 && IsId(bytes, "RIFF") && IsId(bytes + 8, "ACON")) {
+        ok = DecodeAnimated(bytes, size, out, reason);
+    } else {
+        out->frames.resize(1);
+        out->steps.push_back(CursorStep{0, 0.0f});
+        ok = DecodeDirectory(bytes, size, &out->frames[0], reason);
+    }
+    if (!ok)
+        *out = CursorAnimation();
+    return ok;
+}
+
 bool DecodeCursorFile(const uint8_t* bytes, size_t size, CursorImage* out, std::string* reason)
 {
+    CursorAnimation animation;
     *out = CursorImage();
-    if (size >= 12 && std::memcmp(bytes, "RIFF", 4) == 0 && std::memcmp(bytes + 8, "ACON", 4) == 0)
-        return DecodeAnimated(bytes, size, out, reason);
-    return DecodeDirectory(bytes, size, out, reason);
+    if (!DecodeCursorAnimation(bytes, size, &animation, reason))
+        return false;
+    *out = std::move(animation.frames[animation.steps.front().frame]);
+    return true;
+}
+
+bool CursorTimeline::Advance(float seconds)
+{
+    if (steps_.size() < 2 || !(seconds > 0.0f))
+        return false;
+    const uint32_t before = Frame();
+    into_ += seconds;
+    // A long pause (the window in the background) skips whole cycles.
+    float cycle = 0.0f;
+    for (const CursorStep& step : steps_)
+        cycle += step.seconds;
+    if (into_ > cycle)
+        into_ = std::fmod(into_, cycle);
+    while (into_ >= steps_[step_].seconds) {
+        into_ -= steps_[step_].seconds;
+        step_ = (step_ + 1) % steps_.size();
+    }
+    return Frame() != before;
 }
 
 std::unique_ptr<Cursor> Cursor::FromFile(const std::string& path, std::string* reason)
@@ -195,23 +292,51 @@ std::unique_ptr<Cursor> Cursor::FromFile(const std::string& path, std::string* r
         Fail(reason, "cannot be read");
         return nullptr;
     }
-    CursorImage image;
-    if (!DecodeCursorFile(bytes.data(), bytes.size(), &image, reason) || !StartVideo())
+    CursorAnimation animation;
+    if (!DecodeCursorAnimation(bytes.data(), bytes.size(), &animation, reason) || !StartVideo())
         return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.bgra.data(), int(image.width), int(image.height),
-                                                              32, int(image.width * 4), SDL_PIXELFORMAT_ARGB8888);
-    SDL_Cursor* cursor = surface ? SDL_CreateColorCursor(surface, int(image.hotX), int(image.hotY)) : nullptr;
-    SDL_FreeSurface(surface);
-    if (!cursor) {
-        if (reason)
-            *reason = VideoError();
-        return nullptr;
+    std::vector<SDL_Cursor*> frames;
+    for (CursorImage& image : animation.frames) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            image.bgra.data(), int(image.width), int(image.height), 32, int(image.width * 4), SDL_PIXELFORMAT_ARGB8888);
+        SDL_Cursor* cursor = surface ? SDL_CreateColorCursor(surface, int(image.hotX), int(image.hotY)) : nullptr;
+        SDL_FreeSurface(surface);
+        // Where no display shows a pointer (the offscreen driver) the
+        // cursor is read but has nothing to show.
+        if (!cursor && HasVisibleDisplay()) {
+            if (reason)
+                *reason = VideoError();
+            for (SDL_Cursor* made : frames)
+                SDL_FreeCursor(made);
+            return nullptr;
+        }
+        frames.push_back(cursor);
     }
-    return std::unique_ptr<Cursor>(new Cursor(cursor));
+    return std::unique_ptr<Cursor>(new Cursor(std::move(frames), std::move(animation.steps)));
 }
 
-Cursor::~Cursor() { SDL_FreeCursor(cursor_); }
+Cursor::~Cursor()
+{
+    for (SDL_Cursor* frame : frames_) {
+        if (frame && SDL_GetCursor() == frame)
+            SDL_SetCursor(SDL_GetDefaultCursor());
+        SDL_FreeCursor(frame);
+    }
+}
 
-void Cursor::Show() const { SDL_SetCursor(cursor_); }
+void Cursor::Show() const
+{
+    // Shown every frame: only a change reaches the display.
+    SDL_Cursor* cursor = Current();
+    if (cursor && SDL_GetCursor() != cursor)
+        SDL_SetCursor(cursor);
+}
+
+void Cursor::Advance(float seconds)
+{
+    SDL_Cursor* shown = Current();
+    if (timeline_.Advance(seconds) && shown && SDL_GetCursor() == shown)
+        Show();
+}
 
 } // namespace platform

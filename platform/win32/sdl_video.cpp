@@ -12,7 +12,16 @@ bool StartVideo()
 {
     static std::mutex lock;
     std::lock_guard<std::mutex> hold(lock);
-    return SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    // Windows get a depth-stencil buffer, so that the drawing device can
+    // draw straight into them (its back buffer asks for 24-bit depth and
+    // 8-bit stencil).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    return true;
 }
 
 std::string VideoError() { return SDL_GetError(); }

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-// True when the video subsystem is up (started now or earlier).
+// True when the video subsystem is up (started now or earlier). Starting it
+// asks for windows with a 24-bit depth and 8-bit stencil buffer.
 bool StartVideo();
 
 // SDL's last error text, for logs.

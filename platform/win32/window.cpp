@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "platform/win32/sdl_video.h"
@@ -102,13 +103,16 @@ WindowRect Window::FrameRect() const
     return {x - l, y - t, x + client.right + r, y + client.bottom + b};
 }
 
-void Window::SetFrameRect(int32_t x, int32_t y, int32_t width, int32_t height)
+bool Window::SetFrameRect(int32_t x, int32_t y, int32_t width, int32_t height)
 {
     int32_t l, t, r, b;
     Frame(&l, &t, &r, &b);
-    const int32_t cw = width - l - r, ch = height - t - b;
-    SDL_SetWindowSize(window_, cw > 1 ? cw : 1, ch > 1 ? ch : 1);
+    const int32_t cw = std::max(width - l - r, 1), ch = std::max(height - t - b, 1);
+    SDL_SetWindowSize(window_, cw, ch);
     SDL_SetWindowPosition(window_, x + l, y + t);
+    int32_t w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return w == cw && h == ch;
 }
 
 void Window::MoveFrameTo(int32_t x, int32_t y)

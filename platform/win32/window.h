@@ -58,8 +58,9 @@ public:
     WindowRect FrameRect() const;
 
     // Places the window by its outer rectangle; the client area gets what
-    // the frame leaves.
-    void SetFrameRect(int32_t x, int32_t y, int32_t width, int32_t height);
+    // the frame leaves. False when the window did not take that size (a
+    // size limit, or a window that cannot be resized now).
+    bool SetFrameRect(int32_t x, int32_t y, int32_t width, int32_t height);
     // Moves the outer rectangle's top-left corner, keeping the size.
     void MoveFrameTo(int32_t x, int32_t y);
     void SetClientSize(int32_t width, int32_t height);

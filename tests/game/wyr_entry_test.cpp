@@ -23,8 +23,9 @@
 
 namespace {
 
-// Stands where the game flow manager will: counts the frames and, at the
-// frame asked for, pushes a quit event into the system's queue.
+// Stands in for the game flow manager's frame: counts the frames and, at
+// the frame asked for, pushes a quit event into the system's queue. The
+// manager's shut-down still runs, so the states the game registered go.
 class FrameCounter : public app::FlowLink {
 public:
     explicit FrameCounter(int quitAt) : quitAt_(quitAt) {}
@@ -40,6 +41,8 @@ public:
             SDL_PushEvent(&quit);
         }
     }
+
+    void Shutdown() override { gameflow::GameFlowManager::Get().Shutdown(); }
 
     int frames = 0;
     int32_t width = 0, height = 0;
@@ -97,6 +100,9 @@ protected:
     ~WyrEntryTest() override
     {
         app::FlowLink::Install(nullptr);
+        // A run whose frames went to a stand-in leaves the game's states
+        // registered with the manager.
+        gameflow::GameFlowManager::Get().Shutdown();
         util::Log::Instance().Close();
     }
 
@@ -118,6 +124,7 @@ TEST_F(WyrEntryTest, RunsFramesUntilAQuitAndShutsDownCleanly)
         app::FlowLink::Install(&flow);
         testkit::LogCapture capture;
         EXPECT_EQ(WyrMain({}), 0);
+        gameflow::GameFlowManager::Get().Shutdown();
         EXPECT_EQ(flow.frames, 300) << "no frame runs after the quit";
         for (const testkit::LogCapture::Line& line : capture.Lines())
             if (run == 1 || line.text.find("Savegame doesn't exist. Recreating!") == std::string::npos)

@@ -8,6 +8,7 @@
 // drawing values (pixel snap, texel insets, borders, render-target flag)
 // and sets the logical size, so tests start from the same screen.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -59,6 +60,7 @@ public:
     uint32_t RenderState(uint32_t kind, uint32_t fallback = 0xFFFFFFFFu) const;
     uint32_t StageState(uint32_t stage, uint32_t kind, uint32_t fallback = 0xFFFFFFFFu) const;
 
+    std::function<TheoraStream*(const std::string&)> videoImages;
     std::vector<Draw> draws;
     std::vector<StateChange> renderStates;
     std::vector<StateChange> stageStates;
@@ -120,7 +122,11 @@ public:
     Image* LoadImageFromMemory(const uint8_t*, uint32_t) override { return nullptr; }
     DynamicImage* CreateDynamicImage(uint32_t, uint32_t, uint32_t) override { return nullptr; }
     Font* CreateFont(const std::string&) override { return nullptr; }
-    TheoraStream* CreateVideoImage(const std::string&) override { return nullptr; }
+    // Video images come from `videoImages` when a test sets it; else none.
+    TheoraStream* CreateVideoImage(const std::string& name) override
+    {
+        return videoImages ? videoImages(name) : nullptr;
+    }
 
 private:
     Draw& AddDraw(DrawKind kind, uint32_t primitive, uint32_t count, const uint16_t* indices, uint32_t indexCount);

@@ -1,7 +1,9 @@
 // Runs the imagegen program on small recipes and reads back the pictures
 // with the engine's own decoder.
+#include <bit>
 #include <cstdint>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/vfs/archive.h"
 #include "engine/vfs/file_data.h"
 #include "platform/d3dx9/image_decode.h"
+#include "platform/win32/cursor_file.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tools/tool_runner.h"
 
@@ -143,6 +146,37 @@ TEST(Imagegen, NoiseFollowsItsSeed)
     EXPECT_GT(lightest - darkest, 100u);
 }
 
+TEST(Imagegen, CursorFilesDecodeWithTheirHotSpotsFramesAndRate)
+{
+    testkit::TempDir dir;
+    const ToolResult run = Generate(dir, "cursors/a.cur 8 4 solid colour=#ff000080 hot_x=7 hot_y=2\n"
+                                         "cursors/b.ani 4 4 solid colour=#ff0000|#00ff00|#0000ff hot_x=1 jiffies=3\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string still = dir.ReadFile("out/cursors/a.cur");
+    platform::CursorAnimation animation;
+    ASSERT_TRUE(platform::DecodeCursorAnimation(reinterpret_cast<const uint8_t*>(still.data()), still.size(),
+                                                &animation, nullptr));
+    ASSERT_EQ(animation.frames.size(), 1u);
+    const platform::CursorImage& picture = animation.frames[0];
+    EXPECT_EQ(picture.width, 8u);
+    EXPECT_EQ(picture.height, 4u);
+    EXPECT_EQ(picture.hotX, 7u);
+    EXPECT_EQ(picture.hotY, 2u);
+    EXPECT_EQ(picture.bgra[3], 0x80) << "the alpha is kept";
+    EXPECT_EQ(picture.bgra[2], 0xFF);
+
+    const std::string animated = dir.ReadFile("out/cursors/b.ani");
+    ASSERT_TRUE(platform::DecodeCursorAnimation(reinterpret_cast<const uint8_t*>(animated.data()), animated.size(),
+                                                &animation, nullptr));
+    ASSERT_EQ(animation.frames.size(), 3u);
+    ASSERT_EQ(animation.steps.size(), 3u);
+    EXPECT_FLOAT_EQ(animation.steps[2].seconds, 3.0f / 60.0f);
+    EXPECT_EQ(animation.steps[2].frame, 2u);
+    EXPECT_EQ(animation.frames[1].hotX, 1u);
+    EXPECT_EQ(animation.frames[1].bgra[1], 0xFF) << "the second alternative: green";
+    EXPECT_EQ(animation.frames[2].bgra[0], 0xFF) << "the third: blue";
+}
+
 TEST(Imagegen, BadLinesAreReportedWithTheirNumberAndNothingIsWritten)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
@@ -162,8 +196,14 @@ TEST(Imagegen, BadLinesAreReportedWithTheirNumberAndNothingIsWritten)
         {"x.png 0 8 solid colour=#000000", "width and height must be whole numbers from 1 to 4096"},
         {"x.png 8 5000 solid colour=#000000", "width and height must be whole numbers from 1 to 4096"},
         {"x.png 8 8.5 solid colour=#000000", "width and height must be whole numbers from 1 to 4096"},
-        {"x.png 8 8", "expected <path.png> <width> <height> <kind>"},
-        {"x.jpg 8 8 solid colour=#000000", "'x.jpg' does not end in .png"},
+        {"x.png 8 8", "expected <path> <width> <height> <kind>"},
+        {"x.jpg 8 8 solid colour=#000000", "'x.jpg' does not end in .png, .cur or .ani"},
+        {"x.png 8 8 solid colour=#000000 hot_x=1", "hot_x: unknown parameter"},
+        {"x.cur 8 8 solid colour=#000000 hot_x=8", "hot_x: expected a whole number from 0 to 7"},
+        {"x.cur 300 8 solid colour=#000000", "cursor pictures are at most 256 pixels a side"},
+        {"x.ani 8 8 arrow colour=#000000|#ffffff dir=up|down|left",
+         "every value with '|' must give the same number of frames"},
+        {"x.ani 8 8 solid colour=#000000 jiffies=-1", "jiffies: expected a whole number from 0 to 600"},
         {"good.png 8 8 solid colour=#000000", "good.png is already made by line 2"},
         {"x.png 4 4 star colour=#ffffff outline=#000000", "the picture is too small for its icon"},
     };
@@ -233,7 +273,7 @@ TEST(Imagegen, TheDemoArchiveHoldsTheFirstScreensPictures)
     ASSERT_TRUE(archive.Load(archivePath));
     const std::vector<std::tuple<std::string, uint32_t, uint32_t>> pictures = {
         {"images/menu_bg.png", 1024, 512}, {"ui/button.png", 256, 64}, {"ui/button_hover.png", 256, 64},
-        {"ui/panel.png", 512, 384},        {"cursors/arrow.png", 32, 32},
+        {"ui/panel.png", 512, 256},        {"cursors/arrow.png", 32, 32},
     };
     for (const auto& [name, width, height] : pictures) {
         EXPECT_NE(list.out.find(" " + name + "\n"), std::string::npos) << name << "\n" << list.out;
@@ -242,6 +282,20 @@ TEST(Imagegen, TheDemoArchiveHoldsTheFirstScreensPictures)
         const Picture picture = Decode(std::string(reinterpret_cast<const char*>(data.Data()), data.Size()));
         EXPECT_EQ(picture.width, width) << name;
         EXPECT_EQ(picture.height, height) << name;
+    }
+
+    // The renderer shows its error picture in place of a texture whose sides
+    // are not powers of two, so every demo picture must have such sides.
+    std::istringstream lines(list.out);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string name = line.substr(line.rfind(' ') + 1);
+        if (name.size() < 4 || name.compare(name.size() - 4, 4, ".png") != 0)
+            continue;
+        vfs::FileData data;
+        ASSERT_TRUE(archive.ReadEntry(num::HashString(name, true), data)) << name;
+        const Picture picture = Decode(std::string(reinterpret_cast<const char*>(data.Data()), data.Size()));
+        EXPECT_TRUE(std::has_single_bit(picture.width) && std::has_single_bit(picture.height))
+            << name << " is " << picture.width << " x " << picture.height;
     }
 }
 

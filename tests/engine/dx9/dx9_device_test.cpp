@@ -1,6 +1,7 @@
 // The renderer's device life on an offscreen device: start-up, creation
 // fallbacks, the lost / reset / recreate ladder driven as the window
 // handler drives it, mode changes, and drawing after each recovery.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -82,6 +83,28 @@ TEST(Dx9DeviceTest, StartUpProbesAndLeavesAUsableDevice)
     g.largeTexturesDisabled = true;
     EXPECT_FALSE(g.UseLargeTextures());
     EXPECT_TRUE(FrameShows(rig, 0xFF102030u));
+}
+
+TEST(Dx9DeviceTest, TheFirstWindowedStartCentresTheWindowAndALaterResetKeepsItsPlace)
+{
+    Rig::Options options;
+    options.initDevice = false;
+    Rig rig(options);
+    ASSERT_TRUE(rig.Error().empty()) << rig.Error();
+    platform::Window& window = *rig.Window();
+    window.MoveFrameTo(0, 0);
+    ASSERT_TRUE(rig.G().InitDevice(64, 64, false, 0));
+    using platform::SystemMetric;
+    const platform::WindowRect centred = window.FrameRect();
+    EXPECT_NEAR(centred.left + centred.right, platform::GetSystemMetric(SystemMetric::ScreenWidth), 1);
+    EXPECT_NEAR(centred.top + centred.bottom, platform::GetSystemMetric(SystemMetric::ScreenHeight), 1);
+
+    // The player moved the window; a windowed reset leaves it there.
+    window.MoveFrameTo(10, 20);
+    ASSERT_TRUE(rig.G().ResetDevice(64, 64, false));
+    EXPECT_EQ(window.FrameRect().left, 10);
+    EXPECT_EQ(window.FrameRect().top, 20);
+    EXPECT_TRUE(FrameShows(rig, 0xFF00FF00u));
 }
 
 TEST(Dx9DeviceTest, CreationFallsBackFromHardwareToMixedToSoftware)
@@ -308,6 +331,18 @@ TEST(Dx9DeviceTest, NoAdapterAnsweringForItsCapabilitiesIsAFailure)
     EXPECT_TRUE(log.Contains("Unable to retrieve graphics card capabilities", util::MSG_ERROR));
     EXPECT_TRUE(log.Contains("Can't find a valid adaptor!", util::MSG_ERROR));
     EXPECT_TRUE(log.Contains("DX Error: D3DERR_INVALIDCALL"));
+}
+
+TEST(Dx9DeviceTest, AWindowThatCannotTakeItsSizeIsLogged)
+{
+    Rig::Options options;
+    options.initDevice = false;
+    Rig rig(options);
+    ASSERT_TRUE(rig.Error().empty()) << rig.Error();
+    SDL_SetWindowMaximumSize(rig.Window()->Sdl(), 32, 32);
+    testkit::LogCapture log;
+    EXPECT_TRUE(rig.G().InitDevice(64, 64, false, 0)) << "a smaller window still draws";
+    EXPECT_TRUE(log.Contains("Unable to setup window position :", util::MSG_ERROR)) << log.All();
 }
 
 } // namespace

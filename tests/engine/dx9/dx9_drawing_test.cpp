@@ -1,10 +1,17 @@
 // Drawing through the Graphics interface with the real back end on an
 // offscreen device, checked on read-back pixels: clears, quads where the
 // quad builders put them, textures with both filters, blending, the alpha
-// test, stencil masks, render targets, and the states and their caches as
-// the device receives them.
+// test, stencil masks, render targets, every engine number for a blend
+// factor, stage operation, stencil function and operation, primitive kind,
+// cull mode and transform shown by what it draws, and the states and their
+// caches as the device receives them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "engine/dx9/dx9_graphics.h"
@@ -359,6 +366,300 @@ TEST_F(Dx9DrawingTest, EngineStateNumbersReachTheDeviceThroughTheirCaches)
     testkit::LogCapture log;
     G().SetStageState(0, kStageColourArg1, kStageOpAdd);
     EXPECT_TRUE(log.Contains("Unable to set texture stage because D3DERR_INVALIDCALL")) << log.All();
+}
+
+// Colour arithmetic of the tests below, channel by channel on 0xAARRGGBB.
+uint32_t Channel(uint32_t colour, int shift) { return (colour >> shift) & 0xFF; }
+template <typename F>
+uint32_t PerChannel(F f)
+{
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const long value = std::lround(std::clamp(f(shift), 0.0, 255.0));
+        out |= uint32_t(value) << shift;
+    }
+    return out;
+}
+uint32_t Mul(uint32_t a, uint32_t b)
+{
+    return PerChannel([&](int s) { return Channel(a, s) * Channel(b, s) / 255.0; });
+}
+uint32_t Add(uint32_t a, uint32_t b)
+{
+    return PerChannel([&](int s) { return double(Channel(a, s) + Channel(b, s)); });
+}
+// The colour channels of rgb with alpha a, blended over black by alpha.
+uint32_t OverBlack(uint32_t rgb, uint32_t a)
+{
+    return PerChannel([&](int s) { return s == 24 ? 255.0 : Channel(rgb, s) * Channel(a, 24) / 255.0; });
+}
+bool NearArgb(uint32_t a, uint32_t b, int tolerance)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        if (std::abs(int(Channel(a, shift)) - int(Channel(b, shift))) > tolerance)
+            return false;
+    return true;
+}
+
+TEST_F(Dx9DrawingTest, EveryBlendFactorBlendsThePixelsAsItsNameSays)
+{
+    // Source and destination with distinct colours and alphas, on a target
+    // that keeps destination alpha.
+    constexpr uint32_t kSource = 0xC0E04010u, kDest = 0x6030A0F0u;
+    auto factor = [](uint32_t engine, int shift) -> double {
+        const double s = Channel(kSource, shift) / 255.0, d = Channel(kDest, shift) / 255.0;
+        const double sa = Channel(kSource, 24) / 255.0, da = Channel(kDest, 24) / 255.0;
+        switch (engine) {
+        case kBlendOne: return 1;
+        case kBlendZero: return 0;
+        case kBlendSrcColour: return s;
+        case kBlendInvSrcColour: return 1 - s;
+        case kBlendInvSrcAlpha: return 1 - sa;
+        case kBlendDestColour: return d;
+        case kBlendInvDestColour: return 1 - d;
+        case kBlendDestAlpha: return da;
+        case kBlendInvDestAlpha: return 1 - da;
+        default: return sa; // source alpha, also for numbers that name no factor
+        }
+    };
+    const uint32_t factors[] = {kBlendOne,           kBlendZero,      kBlendSrcColour,        kBlendInvSrcColour,
+                                kBlendSrcAlpha,      kBlendInvSrcAlpha, kBlendDestColour,     kBlendInvDestColour,
+                                kBlendDestAlpha,     kBlendInvDestAlpha, 13,                  0};
+    d3d9::Ref<d3d9::Texture> target;
+    ASSERT_EQ(D().CreateTexture(32, 32, 1, d3d9::kUsageRenderTarget, d3d9::Format::A8R8G8B8, d3d9::Pool::Default,
+                                target.Out()),
+              d3d9::Result::Ok);
+    d3d9::Ref<d3d9::Surface> level;
+    ASSERT_EQ(target->GetSurfaceLevel(0, level.Out()), d3d9::Result::Ok);
+    ASSERT_TRUE(rig_.Begin(kBlack));
+    d3d9::Ref<d3d9::Surface> backBuffer;
+    ASSERT_EQ(D().GetRenderTarget(0, backBuffer.Out()), d3d9::Result::Ok);
+    D().SetRenderTarget(0, level.Get());
+    Graphics::RenderTargetActive = true;
+    G().Clear(kDest, 1.0f, 0, true, false, false);
+    G().SetRenderState(kRsAlphaTest, 0);
+    // Each factor once as the source's (the destination's zero) and once as
+    // the destination's (the source's zero), each in a 4 x 4 cell.
+    const size_t count = std::size(factors);
+    for (size_t i = 0; i < 2 * count; ++i) {
+        const bool asSource = i < count;
+        G().SetRenderState(kRsSrcBlend, asSource ? factors[i % count] : kBlendZero);
+        G().SetRenderState(kRsDestBlend, asSource ? kBlendZero : factors[i % count]);
+        DrawRect(float(i % 8 * 4), float(i / 8 * 4), 4, 4, kSource);
+    }
+    Graphics::RenderTargetActive = false;
+    D().SetRenderTarget(0, backBuffer.Get());
+    rig_.End();
+
+    const testkit::Picture p = rig_.Read(level.Get());
+    for (size_t i = 0; i < 2 * count; ++i) {
+        const bool asSource = i < count;
+        const uint32_t engine = factors[i % count];
+        const uint32_t expected = PerChannel([&](int s) {
+            return (asSource ? Channel(kSource, s) : Channel(kDest, s)) * factor(engine, s);
+        });
+        const uint32_t got = p.At(uint32_t(i % 8 * 4 + 1), uint32_t(i / 8 * 4 + 1));
+        EXPECT_TRUE(NearArgb(got, expected, 2))
+            << (asSource ? "source " : "destination ") << engine << ": " << std::hex << got << " not " << expected;
+    }
+}
+
+TEST_F(Dx9DrawingTest, StageOperationsAndArgumentsGiveTheirColours)
+{
+    constexpr uint32_t kTexel = 0xC04080C0u, kDiffuse = 0xFF806040u, kHalfDiffuse = 0x80806040u;
+    constexpr uint32_t kFactor = 0xFF20E060u;
+    Image* image = rig_.MakeImage(1, 1, &kTexel);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<uint32_t, uint32_t>> stage0; // kind, value after the defaults
+        uint32_t diffuse, colour, alpha;  // the stage's output: colour and alpha
+    };
+    const Case cases[] = {
+        {"defaults: texture times diffuse", {}, kDiffuse, Mul(kTexel, kDiffuse), kTexel},
+        {"add", {{kStageColourOp, kStageOpAdd}}, kDiffuse, Add(kTexel, kDiffuse), kTexel},
+        {"select the texture", {{kStageColourOp, kStageOpSelectArg1}}, kDiffuse, kTexel, kTexel},
+        {"select the diffuse", {{kStageColourOp, kStageOpSelectArg2}}, kDiffuse, kDiffuse, kTexel},
+        {"disabled: the diffuse alone", {{kStageColourOp, kStageOpDisable}, {kStageAlphaOp, kStageOpDisable}},
+         kHalfDiffuse, kHalfDiffuse, kHalfDiffuse},
+        {"texture factor as argument 1", {{kStageColourOp, kStageOpSelectArg1}, {kStageColourArg1, kStageArgTFactor}},
+         kDiffuse, kFactor, kTexel},
+        {"diffuse as argument 1", {{kStageColourOp, kStageOpSelectArg1}, {kStageColourArg1, kStageArgDiffuse}},
+         kDiffuse, kDiffuse, kTexel},
+        {"current on stage 0 is the diffuse", {{kStageColourOp, kStageOpSelectArg1}, {kStageColourArg1, kStageArgCurrent}},
+         kDiffuse, kDiffuse, kTexel},
+        {"texture times texture factor", {{kStageColourArg2, kStageArgTFactor}}, kDiffuse, Mul(kTexel, kFactor),
+         kTexel},
+        {"alpha of the diffuse", {{kStageAlphaOp, kStageOpSelectArg2}}, kHalfDiffuse, Mul(kTexel, kHalfDiffuse),
+         kHalfDiffuse},
+        {"alpha of the texture times the diffuse's", {}, kHalfDiffuse, Mul(kTexel, kHalfDiffuse),
+         Mul(kTexel, kHalfDiffuse)},
+        {"alpha argument 1 the texture factor", {{kStageAlphaOp, kStageOpSelectArg1}, {kStageAlphaArg1, kStageArgTFactor}},
+         kHalfDiffuse, Mul(kTexel, kHalfDiffuse), kFactor},
+    };
+    ASSERT_TRUE(rig_.Begin(kBlack));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        G().SetDefaultStates();
+        D().SetRenderState(d3d9::RenderState::TextureFactor, kFactor);
+        for (const auto& [kind, value] : cases[i].stage0)
+            G().SetStageState(0, kind, value);
+        DrawRect(float(i % 8 * 8), float(i / 8 * 8), 4, 4, cases[i].diffuse, image);
+    }
+    rig_.End();
+
+    const testkit::Picture p = rig_.Read();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const uint32_t expected = OverBlack(cases[i].colour, cases[i].alpha);
+        const uint32_t got = p.At(uint32_t(i % 8 * 8 + 1), uint32_t(i / 8 * 8 + 1));
+        EXPECT_TRUE(NearRgb(got, expected, 2)) << cases[i].name << ": " << std::hex << got << " not " << expected;
+    }
+}
+
+TEST_F(Dx9DrawingTest, StencilFunctionsAndOperationsActOnTheStencilAsNamed)
+{
+    ASSERT_TRUE(G().hasStencilBuffer);
+    ASSERT_TRUE(rig_.Begin(kBlack));
+    G().Clear(kBlack, 1.0f, 1, false, false, true);  // every stencil value 1
+
+    // Functions: the reference against the stored 1; 6 names no function.
+    auto passes = [](uint32_t function, uint32_t reference) {
+        switch (function) {
+        case kStencilAlways: return true;
+        case kStencilLess: return reference < 1;
+        case kStencilEqual: return reference == 1;
+        case kStencilGreater: return reference > 1;
+        case kStencilGreaterEqual: return reference >= 1;
+        default: return false;
+        }
+    };
+    const uint32_t functions[] = {kStencilNever, kStencilAlways, kStencilLess, kStencilEqual, kStencilGreater,
+                                  kStencilGreaterEqual, 6};
+    for (uint32_t f = 0; f < std::size(functions); ++f)
+        for (uint32_t reference = 0; reference < 3; ++reference) {
+            G().SetStencil(functions[f], reference, 0, kStencilOpKeep, kStencilOpKeep, kStencilOpKeep);
+            DrawRect(float(f * 4), float(reference * 4), 2, 2, kGreen);
+        }
+
+    // Operations: 3 written over the stored 1 when the test passes (or, for
+    // the last, fails); 5 names no operation. Each cell then shows the value
+    // it holds by the one of five colours whose equality test passed.
+    struct OpCase {
+        uint32_t function, failOp, passOp, stored;
+    };
+    const OpCase ops[] = {
+        {kStencilAlways, kStencilOpKeep, kStencilOpKeep, 1},    {kStencilAlways, kStencilOpKeep, kStencilOpZero, 0},
+        {kStencilAlways, kStencilOpKeep, kStencilOpReplace, 3}, {kStencilAlways, kStencilOpKeep, kStencilOpIncrSat, 2},
+        {kStencilAlways, kStencilOpKeep, kStencilOpDecrSat, 0}, {kStencilAlways, kStencilOpKeep, 5, 1},
+        {kStencilNever, kStencilOpReplace, kStencilOpKeep, 3},
+    };
+    const uint32_t shows[5] = {kRed, kGreen, kBlue, kWhite, 0xFFFFFF00u};
+    G().SetRenderState(kRsColourWrite, 0);
+    for (uint32_t i = 0; i < std::size(ops); ++i) {
+        G().SetStencil(ops[i].function, 3, 0xFF, ops[i].failOp, ops[i].passOp, kStencilOpKeep);
+        DrawRect(float(i * 4), 32, 2, 2, kWhite);
+    }
+    G().SetRenderState(kRsColourWrite, 0xF);
+    for (uint32_t value = 0; value < 5; ++value) {
+        G().SetStencil(kStencilEqual, value, 0, kStencilOpKeep, kStencilOpKeep, kStencilOpKeep);
+        for (uint32_t i = 0; i < std::size(ops); ++i)
+            DrawRect(float(i * 4), 32, 2, 2, shows[value]);
+    }
+    G().DisableStencil();
+    rig_.End();
+
+    const testkit::Picture p = rig_.Read();
+    for (uint32_t f = 0; f < std::size(functions); ++f)
+        for (uint32_t reference = 0; reference < 3; ++reference)
+            EXPECT_TRUE(NearRgb(p.At(f * 4, reference * 4), passes(functions[f], reference) ? kGreen : kBlack, 0))
+                << "function " << functions[f] << " reference " << reference;
+    for (uint32_t i = 0; i < std::size(ops); ++i)
+        EXPECT_TRUE(NearRgb(p.At(i * 4, 32), shows[ops[i].stored], 0))
+            << "operation " << i << ": " << std::hex << p.At(i * 4, 32);
+}
+
+TEST_F(Dx9DrawingTest, EveryPrimitiveKindDrawsAllItsVerticesAndCullingHidesTheNamedWinding)
+{
+    auto vertex = [](float x, float y) {
+        ScreenVertex v;
+        v.x = x;
+        v.y = y;
+        v.colour = kWhite;
+        return v;
+    };
+    ASSERT_TRUE(rig_.Begin(kBlack));
+    G().SetTexture(0, nullptr);
+    ScreenVertex points[3] = {vertex(4, 4), vertex(8, 4), vertex(12, 4)};
+    G().DrawArray(points, 3, kPrimPointList);
+    ScreenVertex lines[4] = {vertex(2, 10), vertex(14, 10), vertex(2, 14), vertex(14, 14)};
+    G().DrawArray(lines, 4, kPrimLineList);
+    ScreenVertex strip[3] = {vertex(2, 18), vertex(14, 18), vertex(14, 30)};
+    G().DrawArray(strip, 3, kPrimLineStrip);
+    // A square 20..28 x 2..10 from two triangles: a strip takes the corners
+    // in Z order, a fan around the top-left corner.
+    ScreenVertex zOrder[4] = {vertex(20, 2), vertex(28, 2), vertex(20, 10), vertex(28, 10)};
+    G().DrawArray(zOrder, 4, kPrimTriangleStrip);
+    ScreenVertex fan[4] = {vertex(36, 2), vertex(44, 2), vertex(44, 10), vertex(36, 10)};
+    G().DrawArray(fan, 4, kPrimTriangleFan);
+
+    // Clockwise on the screen (y down), then counter-clockwise, under each
+    // engine cull mode: 0 hides clockwise, 1 counter-clockwise, 2 neither.
+    for (uint32_t mode = 0; mode < 3; ++mode) {
+        G().SetRenderState(kRsCullMode, mode);
+        const float y = 20 + 10 * float(mode);
+        ScreenVertex clockwise[3] = {vertex(20, y), vertex(28, y), vertex(20, y + 8)};
+        ScreenVertex counter[3] = {vertex(36, y), vertex(36, y + 8), vertex(44, y)};
+        G().DrawArray(clockwise, 3, kPrimTriangleList);
+        G().DrawArray(counter, 3, kPrimTriangleList);
+    }
+    rig_.End();
+
+    const testkit::Picture p = rig_.Read();
+    const struct {
+        uint32_t x, y;
+        bool lit;
+        const char* what;
+    } checks[] = {
+        {4, 4, true, "first point"},       {12, 4, true, "last point"},       {8, 10, true, "first line"},
+        {8, 14, true, "second line"},      {8, 18, true, "strip's first line"}, {14, 24, true, "strip's second line"},
+        {21, 3, true, "strip's first triangle"}, {27, 9, true, "strip's second triangle"},
+        {43, 3, true, "fan's first triangle"},   {37, 8, true, "fan's second triangle"},
+        {8, 6, false, "between the points"},
+        {21, 21, false, "clockwise, culled by 0"}, {37, 21, true, "counter-clockwise, kept by 0"},
+        {21, 31, true, "clockwise, kept by 1"},    {37, 31, false, "counter-clockwise, culled by 1"},
+        {21, 41, true, "clockwise, kept by 2"},    {37, 41, true, "counter-clockwise, kept by 2"},
+    };
+    for (const auto& c : checks)
+        EXPECT_TRUE(NearRgb(p.At(c.x, c.y), c.lit ? kWhite : kBlack, 0)) << c.what;
+}
+
+TEST_F(Dx9DrawingTest, WorldViewAndProjectionApplyInThatOrder)
+{
+    // World doubles, view moves x by 0.25, projection halves: only that
+    // order moves the square by 0.125 (4 pixels) and keeps its size.
+    math::Matrix4 world, view, projection;
+    world.m[0] = world.m[5] = 2.0f;
+    view.m[12] = 0.25f;
+    projection.m[0] = projection.m[5] = 0.5f;
+    ASSERT_TRUE(rig_.Begin(kBlack));
+    G().SetTransform(kTransformWorld, world);
+    G().SetTransform(kTransformView, view);
+    G().SetTransform(kTransformProjection, projection);
+    G().SetTexture(0, nullptr);
+    // Clip-space x -0.25 .. 0 and y -0.25 .. 0: columns 24 .. 31 unmoved.
+    const float xs[6] = {-0.25f, 0, 0, -0.25f, 0, -0.25f}, ys[6] = {0, 0, -0.25f, 0, -0.25f, -0.25f};
+    SceneVertex square[6];
+    for (int i = 0; i < 6; ++i)
+        square[i] = {xs[i], ys[i], 0.5f, kWhite, 0, 0};
+    G().DrawArrayUP(square, 6, kPrimTriangleList);
+    G().SetTransform(kTransformWorld, math::Matrix4());
+    G().SetTransform(kTransformView, math::Matrix4());
+    G().SetTransform(kTransformProjection, math::Matrix4());
+    rig_.End();
+
+    const testkit::Picture p = rig_.Read();
+    EXPECT_TRUE(NearRgb(p.At(26, 36), kBlack, 0));
+    EXPECT_TRUE(NearRgb(p.At(30, 36), kWhite, 0));
+    EXPECT_TRUE(NearRgb(p.At(34, 36), kWhite, 0));
+    EXPECT_TRUE(NearRgb(p.At(38, 36), kBlack, 0));
 }
 
 TEST_F(Dx9DrawingTest, VerticesAreScaledToTheBackBufferButNotUpInARenderTarget)

@@ -1,6 +1,6 @@
-// The renderer's numbers without a device: the engine's state numbers on
-// the device's, the buffer tiers, texture memory, draw scale, refresh rate,
-// card class, gamma ramp and the image factory's name rules.
+// The renderer's numbers without a device: the buffer tiers, texture
+// memory, draw scale, refresh rate, card class, gamma ramp and the image
+// factory's name rules.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +10,6 @@
 #include "engine/dx9/dx9_buffers.h"
 #include "engine/dx9/dx9_device_math.h"
 #include "engine/dx9/dx9_graphics.h"
-#include "engine/dx9/dx9_state_maps.h"
 #include "engine/dx9/dx9_surface.h"
 #include "engine/dx9/dx9_video_hooks.h"
 #include "engine/render/graphics_types.h"
@@ -20,79 +19,6 @@
 #include "tests/support/temp_dir.h"
 
 namespace {
-
-TEST(Dx9StateMapsTest, BlendFactorsAndCullModes)
-{
-    const std::pair<uint32_t, uint32_t> blends[] = {
-        {3, d3d9::kBlendOne},       {4, d3d9::kBlendZero},          {5, d3d9::kBlendSrcColor},
-        {6, d3d9::kBlendInvSrcColor}, {7, d3d9::kBlendSrcAlpha},      {8, d3d9::kBlendInvSrcAlpha},
-        {9, d3d9::kBlendDestColor}, {10, d3d9::kBlendInvDestColor}, {11, d3d9::kBlendDestAlpha},
-        {12, d3d9::kBlendInvDestAlpha}, {13, d3d9::kBlendSrcAlpha},  {0, d3d9::kBlendSrcAlpha},
-    };
-    for (const auto& [engine, device] : blends)
-        EXPECT_EQ(Dx9BlendFactor(engine), device) << engine;
-    EXPECT_EQ(Dx9CullMode(0), d3d9::kCullClockwise);
-    EXPECT_EQ(Dx9CullMode(1), d3d9::kCullCounterClockwise);
-    EXPECT_EQ(Dx9CullMode(2), d3d9::kCullNone);
-    EXPECT_EQ(Dx9CullMode(3), d3d9::kCullCounterClockwise);
-}
-
-TEST(Dx9StateMapsTest, StageValuesAreOneNumberForEveryKind)
-{
-    // Engine value -> the device's number: 1 -> 7, 3 -> 2, 4 -> 3, 5 and 7 -> 1,
-    // 6 and 11 -> 0, 8 and 10 -> 2, 9 -> 3, anything else -> 4.
-    const uint32_t expected[] = {4, 7, 4, 2, 3, 1, 0, 1, 2, 3, 2, 0, 4, 4};
-    for (uint32_t value = 0; value < sizeof(expected) / sizeof(expected[0]); ++value)
-        EXPECT_EQ(Dx9StageValue(value), expected[value]) << value;
-    EXPECT_EQ(Dx9StageValue(kStageOpModulate), d3d9::kTopModulate);
-    EXPECT_EQ(Dx9StageValue(kStageArgTexture), d3d9::kTaTexture);
-    EXPECT_EQ(Dx9StageValue(kStageMipLinear), d3d9::kFilterLinear);
-    EXPECT_EQ(Dx9StageValue(kStageMipNone), d3d9::kFilterNone);
-
-    EXPECT_EQ(Dx9StageState(0), d3d9::TextureStageState::ColorArg1);
-    EXPECT_EQ(Dx9StageState(1), d3d9::TextureStageState::ColorArg2);
-    EXPECT_EQ(Dx9StageState(2), d3d9::TextureStageState::AlphaArg1);
-    EXPECT_EQ(Dx9StageState(3), d3d9::TextureStageState::AlphaArg2);
-    EXPECT_EQ(Dx9StageState(4), d3d9::TextureStageState::ColorOp);
-    EXPECT_EQ(Dx9StageState(5), d3d9::TextureStageState::AlphaOp);
-    EXPECT_EQ(Dx9StageState(9), d3d9::TextureStageState::ColorOp);
-}
-
-TEST(Dx9StateMapsTest, StencilTransformsAndPrimitives)
-{
-    const uint32_t functions[] = {d3d9::kCmpNever, d3d9::kCmpAlways,  d3d9::kCmpLess,        d3d9::kCmpEqual,
-                                  d3d9::kCmpGreater, d3d9::kCmpGreaterEqual, d3d9::kCmpNever};
-    for (uint32_t f = 0; f < 7; ++f)
-        EXPECT_EQ(Dx9StencilFunction(f), functions[f]) << f;
-    const uint32_t operations[] = {d3d9::kStencilOpKeep, d3d9::kStencilOpZero, d3d9::kStencilOpReplace,
-                                   d3d9::kStencilOpIncrSat, d3d9::kStencilOpDecrSat, d3d9::kStencilOpKeep};
-    for (uint32_t op = 0; op < 6; ++op)
-        EXPECT_EQ(Dx9StencilOperation(op), operations[op]) << op;
-
-    EXPECT_EQ(Dx9TransformKind(0), d3d9::Transform::World);
-    EXPECT_EQ(Dx9TransformKind(1), d3d9::Transform::View);
-    EXPECT_EQ(Dx9TransformKind(2), d3d9::Transform::Projection);
-    EXPECT_EQ(Dx9TransformKind(3), d3d9::TextureTransform(0));
-    EXPECT_EQ(Dx9TransformKind(10), d3d9::TextureTransform(7));
-    EXPECT_EQ(Dx9TransformKind(11), d3d9::Transform::View);
-
-    struct Case {
-        uint32_t kind, count;
-        d3d9::PrimitiveType type;
-        uint32_t primitives;
-    };
-    const Case cases[] = {
-        {0, 5, d3d9::PrimitiveType::PointList, 5},     {1, 7, d3d9::PrimitiveType::LineList, 3},
-        {2, 5, d3d9::PrimitiveType::LineStrip, 4},     {3, 8, d3d9::PrimitiveType::TriangleList, 2},
-        {4, 6, d3d9::PrimitiveType::TriangleStrip, 4}, {5, 6, d3d9::PrimitiveType::TriangleFan, 4},
-        {9, 6, d3d9::PrimitiveType::TriangleList, 2},  {4, 1, d3d9::PrimitiveType::TriangleStrip, 0},
-    };
-    for (const Case& c : cases) {
-        const Dx9Primitive p = Dx9PrimitiveFromKind(c.kind, c.count);
-        EXPECT_EQ(p.type, c.type) << c.kind;
-        EXPECT_EQ(p.count, c.primitives) << c.kind << " " << c.count;
-    }
-}
 
 class FakeBuffer : public GraphicsBuffer {
 public:

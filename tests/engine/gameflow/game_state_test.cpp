@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/rms/game_rms.h"
 #include "engine/util/clock.h"
 #include "engine/util/log.h"
 #include "tests/engine/gameflow/flow_test_kit.h"
@@ -82,6 +83,36 @@ TEST_F(StateTest, WarningsWaitForTheFirstStateEnteredAfterLoadingOnePerTick)
     app->AddWarning(1);
     manager.JumpToState("loading");
     EXPECT_FALSE(loading->showWarnings);
+}
+
+TEST_F(StateTest, LoadingQueuesTheWindowSetUpsWarningAndKeepsItsDisplayMode)
+{
+    app->ownMessages = true;
+    app->rms = std::make_unique<GameRMS>(dir.Path() + "/", "warnings.sav");
+    struct Case {
+        bool tooSmall;
+        bool portrait;
+        std::vector<int32_t> queued;
+        bool fullScreen;
+    };
+    const Case cases[] = {
+        {true, true, {0}, true}, // too small outranks upright
+        {false, true, {1}, false},
+        {false, false, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tooSmall << c.portrait);
+        app->warnings.clear();
+        app->rms->SetFullscreenFlag(!c.fullScreen);
+        app->initialising = true;
+        app->windowedTooSmallPending = c.tooSmall;
+        app->portraitPending = c.portrait;
+        app->OnLoaded();
+        EXPECT_EQ(app->warnings, c.queued);
+        if (c.tooSmall || c.portrait)
+            EXPECT_EQ(app->rms->GetFullscreenFlag(), c.fullScreen);
+        EXPECT_FALSE(app->initialising);
+    }
 }
 
 TEST_F(StateTest, AnApplicationThatShowsItsOwnWarningsLeavesThemToItself)

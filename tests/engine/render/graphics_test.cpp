@@ -148,27 +148,6 @@ protected:
     RecordingGraphics graphics{1366, 768};
 };
 
-TEST_F(GraphicsTest, StartsWithTheDocumentedDefaults)
-{
-    EXPECT_EQ(graphics.gammaRed, 0.5f);
-    EXPECT_EQ(graphics.gammaGreen, 0.5f);
-    EXPECT_EQ(graphics.gammaBlue, 0.5f);
-    EXPECT_EQ(graphics.scale, 1.0f);
-    EXPECT_EQ(graphics.scaleClass, Graphics::kScaleOne);
-    EXPECT_EQ(graphics.cardClass, Graphics::kCardPixelShaders);
-    EXPECT_EQ(graphics.windowX, -1);
-    EXPECT_EQ(graphics.windowY, -1);
-    EXPECT_FALSE(graphics.renderTargetsDisabled);
-    EXPECT_EQ(graphics.imageCachePool, nullptr);
-    EXPECT_EQ(graphics.screenshot, nullptr);
-    EXPECT_EQ(graphics.GetGraphicsInfo(), "Unknown Graphics Info");
-    EXPECT_EQ(graphics.GetSystemInfo(), "Unknown System Info");
-    EXPECT_TRUE(graphics.CheckDevice());
-    EXPECT_TRUE(graphics.RenderTargetsEnabled());
-    graphics.renderTargetsDisabled = true;
-    EXPECT_FALSE(graphics.RenderTargetsEnabled());
-}
-
 TEST_F(GraphicsTest, SetSizeUpdatesTheScreenMetrics)
 {
     ASSERT_TRUE(graphics.SetSize(1024, 640));

@@ -182,6 +182,26 @@ TEST_F(ImageTest, DynamicImagesMakeTheirTextureAndTakeFrames)
     }
 }
 
+TEST_F(ImageTest, DynamicImagesBeyondSixteenBitsAreRefusedNotCut)
+{
+    // 70000 cut to 16 bits would be a 4464-wide image.
+    const uint32_t cases[][3] = {{70000, 16, 32}, {16, 65536, 32}, {16, 16, 65536 + 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c[0] << "x" << c[1] << " format " << c[2]);
+        log_.Clear();
+        EXPECT_EQ(g_->CreateDynamicImage(c[0], c[1], c[2]), nullptr);
+        EXPECT_TRUE(log_.Contains("Refused dynamic image of " + std::to_string(c[0]) + "x" + std::to_string(c[1]),
+                                  util::MSG_ERROR))
+            << log_.All();
+    }
+    // The largest size the fields hold is not refused for its size.
+    log_.Clear();
+    std::unique_ptr<DynamicImage> widest(g_->CreateDynamicImage(65535, 1, 32));
+    ASSERT_NE(widest, nullptr);
+    EXPECT_EQ(widest->width, 65535u);
+    EXPECT_FALSE(log_.Contains("Refused dynamic image"));
+}
+
 TEST_F(ImageTest, ImagesLoadOnAWorkerThreadWhileTheMainThreadDraws)
 {
     constexpr int kImages = 12;

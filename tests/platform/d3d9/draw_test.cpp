@@ -9,7 +9,7 @@
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
-#include "tests/support/offscreen_device.h"
+#include "tests/platform/d3d9/scene_fixture.h"
 
 namespace {
 
@@ -19,34 +19,16 @@ using testkit::NearColour;
 using testkit::Picture;
 using testkit::ScreenVertex;
 
-constexpr uint32_t kBlack = 0xFF000000;
-
-class DrawTest : public ::testing::Test {
+class DrawTest : public d3d9test::SceneTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dev_.Ok()) << dev_.Error();
-        d_ = dev_.Device();
-        d_->SetRenderState(RenderState::CullMode, kCullNone);
+        SceneTest::SetUp();
         d_->SetRenderState(RenderState::Lighting, 0);
         // As the engine's 2D states: texture times vertex colour, alpha too.
         d_->SetTextureStageState(0, TextureStageState::ColorArg2, kTaDiffuse);
         d_->SetTextureStageState(0, TextureStageState::AlphaOp, kTopModulate);
         d_->SetTextureStageState(0, TextureStageState::AlphaArg2, kTaDiffuse);
-        ASSERT_EQ(d_->BeginScene(), Result::Ok);
-        ASSERT_EQ(d_->Clear(0, nullptr, kClearTarget, kBlack, 1.0f, 0), Result::Ok);
-    }
-    void TearDown() override
-    {
-        if (d_)
-            d_->EndScene();
-    }
-
-    void Quad(float x, float y, float w, float h, uint32_t colour)
-    {
-        ScreenVertex v[6];
-        BuildPixelQuad(x, y, w, h, colour, v);
-        ASSERT_TRUE(dev_.DrawQuads(v, 6));
     }
 
     // A texture of the given 32-bit pixels, rows top first.
@@ -72,9 +54,6 @@ protected:
                 ASSERT_EQ(p.At(px, py), in ? inside : outside) << "pixel " << px << "," << py;
             }
     }
-
-    testkit::OffscreenDevice dev_;
-    Device* d_ = nullptr;
 };
 
 TEST_F(DrawTest, ClearFillsTheViewportOrTheGivenRectangles)

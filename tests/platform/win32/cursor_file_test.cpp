@@ -6,55 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/d3dx9/byte_io.h"
 #include "platform/d3dx9/png_codec.h"
+#include "tests/support/cursor_fixtures.h"
 
 namespace {
 
-using d3dx9::PutLe16;
-using d3dx9::PutLe32;
+using testkit::Animated;
+using testkit::Bitmap;
+using testkit::Directory;
+using testkit::OnePixel;
+using testkit::PutChunk;
+using testkit::Words;
 using Bytes = std::vector<uint8_t>;
-
-Bytes Directory(uint16_t type, const std::vector<std::pair<Bytes, uint8_t>>& images, uint16_t hotX, uint16_t hotY)
-{
-    Bytes out;
-    PutLe16(out, 0);
-    PutLe16(out, type);
-    PutLe16(out, static_cast<uint16_t>(images.size()));
-    uint32_t offset = static_cast<uint32_t>(6 + 16 * images.size());
-    for (const auto& [image, side] : images) {
-        out.insert(out.end(), {side, side, 0, 0});
-        PutLe16(out, hotX);
-        PutLe16(out, hotY);
-        PutLe32(out, static_cast<uint32_t>(image.size()));
-        PutLe32(out, offset);
-        offset += static_cast<uint32_t>(image.size());
-    }
-    for (const auto& image : images)
-        out.insert(out.end(), image.first.begin(), image.first.end());
-    return out;
-}
-
-// A bitmap of `side` x `side` pixels: colours bottom-up, then the mask.
-Bytes Bitmap(uint32_t side, uint16_t bits, const Bytes& palette, const Bytes& colours, const Bytes& mask)
-{
-    Bytes out;
-    PutLe32(out, 40);
-    PutLe32(out, side);
-    PutLe32(out, side * 2);
-    PutLe16(out, 1);
-    PutLe16(out, bits);
-    PutLe32(out, 0);
-    PutLe32(out, 0);
-    PutLe32(out, 0);
-    PutLe32(out, 0);
-    PutLe32(out, static_cast<uint32_t>(palette.size() / 4));
-    PutLe32(out, 0);
-    out.insert(out.end(), palette.begin(), palette.end());
-    out.insert(out.end(), colours.begin(), colours.end());
-    out.insert(out.end(), mask.begin(), mask.end());
-    return out;
-}
 
 uint32_t Pixel(const platform::CursorImage& image, uint32_t x, uint32_t y)
 {
@@ -100,7 +63,7 @@ TEST(CursorFile, ThirtyTwoBitImageKeepsItsAlphaAndTheLargestIsTaken)
     EXPECT_EQ(Pixel(image, 1, 0), 0x43302010u);
 }
 
-TEST(CursorFile, PngImagesAndAnimatedFirstFrames)
+TEST(CursorFile, PngImagesAlsoAsAnimationFrames)
 {
     const uint8_t pixels[] = {0, 0, 255, 255, 0, 255, 0, 128};
     d3dx9::ImageView view;
@@ -116,24 +79,92 @@ TEST(CursorFile, PngImagesAndAnimatedFirstFrames)
     EXPECT_EQ(Pixel(image, 0, 0), 0xFFFF0000u);
     EXPECT_EQ(Pixel(image, 1, 0), 0x8000FF00u);
 
-    // RIFF "ACON" with a header chunk and a frame list of one frame.
-    Bytes frames = {'f', 'r', 'a', 'm', 'i', 'c', 'o', 'n'};
-    PutLe32(frames, static_cast<uint32_t>(cursor.size()));
-    frames.insert(frames.end(), cursor.begin(), cursor.end());
-    if (cursor.size() % 2)
-        frames.push_back(0);
-    Bytes body = {'A', 'C', 'O', 'N', 'a', 'n', 'i', 'h'};
-    PutLe32(body, 4);
-    PutLe32(body, 0);
-    body.insert(body.end(), {'L', 'I', 'S', 'T'});
-    PutLe32(body, static_cast<uint32_t>(frames.size()));
-    body.insert(body.end(), frames.begin(), frames.end());
-    Bytes animated = {'R', 'I', 'F', 'F'};
-    PutLe32(animated, static_cast<uint32_t>(body.size()));
-    animated.insert(animated.end(), body.begin(), body.end());
+    const Bytes animated = Animated({cursor}, 0, 1, {}, {});
     platform::CursorImage frame;
     ASSERT_TRUE(Decode(animated, &frame));
     EXPECT_EQ(frame.bgra, image.bgra);
+}
+
+TEST(CursorFile, AnimationsKeepEveryFrameInTheFilesOrderAtItsRates)
+{
+    const Bytes red = OnePixel(0xFFFF0000u), green = OnePixel(0xFF00FF00u);
+    platform::CursorAnimation animation;
+    // Three steps: green, red, green, at 6, 12 and the header's 3 jiffies.
+    const Bytes file = Animated({red, green}, 3, 3, Words({1, 0, 1}), Words({6, 12, 0}));
+    ASSERT_TRUE(platform::DecodeCursorAnimation(file.data(), file.size(), &animation, nullptr));
+    ASSERT_EQ(animation.frames.size(), 2u);
+    EXPECT_EQ(Pixel(animation.frames[1], 0, 0), 0xFF00FF00u);
+    ASSERT_EQ(animation.steps.size(), 3u);
+    EXPECT_EQ(animation.steps[0].frame, 1u);
+    EXPECT_EQ(animation.steps[1].frame, 0u);
+    EXPECT_FLOAT_EQ(animation.steps[0].seconds, 6.0f / 60.0f);
+    EXPECT_FLOAT_EQ(animation.steps[1].seconds, 12.0f / 60.0f);
+    EXPECT_FLOAT_EQ(animation.steps[2].seconds, 3.0f / 60.0f) << "a rate of 0 takes the header's";
+    platform::CursorImage first;
+    ASSERT_TRUE(Decode(file, &first));
+    EXPECT_EQ(Pixel(first, 0, 0), 0xFF00FF00u) << "the still picture is the first step's";
+
+    // Without order and rates: each frame once, at the header's rate.
+    const Bytes plain = Animated({red, green}, 0, 5, {}, {});
+    ASSERT_TRUE(platform::DecodeCursorAnimation(plain.data(), plain.size(), &animation, nullptr));
+    ASSERT_EQ(animation.steps.size(), 2u);
+    EXPECT_EQ(animation.steps[1].frame, 1u);
+    EXPECT_FLOAT_EQ(animation.steps[1].seconds, 5.0f / 60.0f);
+
+    // A still cursor is one frame shown for good.
+    ASSERT_TRUE(platform::DecodeCursorAnimation(red.data(), red.size(), &animation, nullptr));
+    EXPECT_EQ(animation.frames.size(), 1u);
+    EXPECT_EQ(animation.steps.size(), 1u);
+}
+
+TEST(CursorFile, TheTimelineStepsAtTheRatesAndWrapsRound)
+{
+    platform::CursorTimeline timeline({{1, 0.1f}, {0, 0.2f}, {2, 0.05f}});
+    EXPECT_EQ(timeline.Frame(), 1u);
+    EXPECT_FALSE(timeline.Advance(0.05f));
+    EXPECT_TRUE(timeline.Advance(0.06f));
+    EXPECT_EQ(timeline.Frame(), 0u);
+    EXPECT_TRUE(timeline.Advance(0.2f));
+    EXPECT_EQ(timeline.Frame(), 2u);
+    EXPECT_TRUE(timeline.Advance(0.05f));
+    EXPECT_EQ(timeline.Frame(), 1u) << "after the last step the first";
+    // A long pause lands where the cycle would be (3 cycles of 0.35 s and 0.12 s).
+    timeline.Advance(3 * 0.35f + 0.12f);
+    EXPECT_EQ(timeline.Frame(), 0u);
+
+    platform::CursorTimeline still({{0, 0.0f}});
+    EXPECT_FALSE(still.Advance(10.0f));
+    EXPECT_EQ(still.Frame(), 0u);
+}
+
+TEST(CursorFile, DamagedAnimationsAreRefusedWithAReason)
+{
+    const Bytes frame = OnePixel(0xFF0000FFu);
+    std::vector<Bytes> tooMany(platform::kMaxCursorFrames + 1, frame);
+    Bytes shortHeader = {'A', 'C', 'O', 'N'};
+    PutChunk(shortHeader, "anih", Words({36, 1}));
+    Bytes shortFile;
+    PutChunk(shortFile, "RIFF", shortHeader);
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"a step showing a frame that does not exist", Animated({frame}, 2, 1, Words({0, 1}), {})},
+        {"fewer sequence entries than steps", Animated({frame}, 3, 1, Words({0, 0}), {})},
+        {"fewer rates than steps", Animated({frame, frame}, 2, 1, {}, Words({4}))},
+        {"too many frames", Animated(tooMany, 0, 1, {}, {})},
+        {"too many steps", Animated({frame}, platform::kMaxCursorSteps + 1, 1, Words({0}), {})},
+        {"a header cut short", shortFile},
+        {"a frame that is no cursor", Animated({Bytes(40, 7)}, 0, 1, {}, {})},
+    };
+    for (const Case& c : cases) {
+        platform::CursorAnimation animation;
+        std::string reason;
+        EXPECT_FALSE(platform::DecodeCursorAnimation(c.bytes.data(), c.bytes.size(), &animation, &reason)) << c.name;
+        EXPECT_FALSE(reason.empty()) << c.name;
+        EXPECT_TRUE(animation.frames.empty() && animation.steps.empty()) << c.name;
+    }
 }
 
 TEST(CursorFile, DamagedFilesAreRefusedWithAReason)

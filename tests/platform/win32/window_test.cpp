@@ -1,5 +1,6 @@
 // The SDL window, display modes, system metrics and the message box, under
 // SDL's offscreen driver (no display server, no window decorations).
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -60,6 +61,12 @@ TEST(Window, FrameRectangleIsTheClientGrownByTheFrame)
     int32_t x = 0, y = 0;
     w->ClientOrigin(&x, &y);
     EXPECT_EQ(frame.left, x - border);
+    EXPECT_TRUE(w->SetFrameRect(40, 30, 300 + 2 * border, 100 + caption + 2 * border));
+    // A window that cannot grow to the size asked says so.
+    SDL_SetWindowMaximumSize(w->Sdl(), 200, 80);
+    EXPECT_FALSE(w->SetFrameRect(40, 30, 300 + 2 * border, 100 + caption + 2 * border));
+    SDL_SetWindowMaximumSize(w->Sdl(), 16384, 16384); // SDL has no "no limit" value
+    ASSERT_TRUE(w->SetFrameRect(40, 30, 300 + 2 * border, 100 + caption + 2 * border));
     w->MoveFrameTo(10, 12);
     EXPECT_EQ(w->FrameRect().left, 10);
     EXPECT_EQ(w->FrameRect().top, 12);

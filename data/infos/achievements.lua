@@ -1,0 +1,10 @@
+-- The achievements the player can earn, listed by ascending priority on
+-- the achievement screen.
+Achievements = {
+    { Name = "first_steps", Header = "ACH_FIRST_STEPS", Body = "ACH_FIRST_STEPS_TXT", Icon = "ui/icon_star.png",
+      Priority = 0 },
+    { Name = "finish_all", Levels = 3, Header = "ACH_FINISH_ALL", Body = "ACH_FINISH_ALL_TXT",
+      Icon = "ui/icon_ok.png", Priority = 1 },
+    { Name = "night_ferry", Header = "ACH_NIGHT_FERRY", Body = "ACH_NIGHT_FERRY_TXT", Icon = "ui/icon_star.png",
+      Priority = 2, Hidden = true },
+}

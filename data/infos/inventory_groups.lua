@@ -1,0 +1,6 @@
+-- The inventory's filters.
+InventoryGroups =
+{
+   { Name = "default", BlackList = "storybits" },
+   { Name = "storybits", WhiteList = "storybits" },
+}

@@ -1,0 +1,8 @@
+-- What the demo's hidden-object scene asks the player to find.
+ItemList =
+{
+   { Name = "study_search", Item = "brass_key" },
+   { Name = "study_search", Item = "coin", FromIdx = 1, ToIdx = 3, CustomData = "count" },
+   { Name = "study_search", Item = "ink_pot", IsStatic = true },
+   { Name = "garden_search", Item = "tools", IsGroup = true },
+}

@@ -1,0 +1,20 @@
+#pragma once
+// An effect drawn with the pointer (trails, glows): the window cursor ticks
+// it, tells it where the pointer is and which cursor shows, and lets it draw
+// before and after the pointer. The hidden-object layer implements it.
+#include "engine/math/vector.h"
+
+struct CursorData;
+
+class WindowCursorFX {
+public:
+    virtual ~WindowCursorFX() = default;
+    virtual void Attach() = 0;
+    virtual void Tick(float dt, bool visible) = 0;
+    virtual void DrawBefore(bool visible) = 0;
+    virtual void DrawAfter(bool visible) = 0;
+    virtual void Detach() = 0;
+    virtual void CursorChanged(const CursorData& cursor) = 0;
+    // Screen fractions.
+    virtual void SetPosition(const math::Vec2& position) = 0;
+};

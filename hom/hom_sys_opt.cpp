@@ -1,0 +1,379 @@
+#include "hom/hom_sys_opt.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "engine/app/game_application.h"
+#include "engine/dd/debug_menu.h"
+#include "engine/input/auto_reload.h"
+#include "engine/lang/str_man.h"
+#include "engine/script/lua_readers.h"
+#include "engine/script/script_file_source.h"
+#include "engine/script/state_cache.h"
+#include "engine/script/state_holder.h"
+#include "engine/ui/ui_list.h"
+#include "engine/ui/ui_widget.h"
+#include "engine/util/log.h"
+#include "engine/util/string_utils.h"
+#include "engine/util/utf.h"
+#include "engine/vfs/background_loader.h"
+#include "hom/hom_services.h"
+#include "hom/tables/item_data.h"
+#include "platform/luaplus/lua_state.h"
+
+namespace hom {
+
+namespace {
+
+HOMSysOpt* instance = nullptr;
+
+void ExitCurrent()
+{
+    if (HOMSysOpt* opt = HOMSysOpt::Get())
+        opt->OnExit();
+}
+
+void ReloadCurrent()
+{
+    if (HOMSysOpt* opt = HOMSysOpt::Get())
+        opt->ReloadScripts();
+}
+
+void ReloadFromMenu(uintptr_t, uintptr_t) { ReloadCurrent(); }
+void ReloadFromKey(uintptr_t) { ReloadCurrent(); }
+
+// The localized text, empty when the string table lacks the key.
+std::string CursorText(const char* key) { return util::WideToUtf8(lang::StrMan::Instance().GetString(key, u"")); }
+
+ui::UIWidget* AsList(ui::UIWidget* widget) { return dynamic_cast<ui::UIListWidget*>(widget) ? widget : nullptr; }
+
+std::string NumberedName(const char* format, int32_t number)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, number);
+    return text;
+}
+
+} // namespace
+
+std::string MakeIndexedName(const std::string& base, int32_t a, int32_t b)
+{
+    char suffix[32] = "";
+    if (a >= 0 && b >= 0)
+        std::snprintf(suffix, sizeof suffix, "%.3i_%.3i", a, b);
+    else if (a >= 0)
+        std::snprintf(suffix, sizeof suffix, "%.3i", a);
+    else if (b >= 0)
+        std::snprintf(suffix, sizeof suffix, "_%.3i", b);
+    return base + suffix;
+}
+
+HOMSysOpt::HOMSysOpt() { instance = this; }
+
+HOMSysOpt::~HOMSysOpt()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+HOMSysOpt* HOMSysOpt::Get() { return instance; }
+
+void HOMSysOpt::Init()
+{
+    stage = 1;
+    RegisterMinigameSaveData();
+}
+
+void HOMSysOpt::LoadData()
+{
+    stage = 2;
+    if (GameApp* app = GameApp::Get())
+        app->AddShutdownCallback(&ExitCurrent, true);
+}
+
+void HOMSysOpt::OnDataLoaded()
+{
+    stage = 3;
+    if (AllowsScriptReload()) {
+        if (UsesDebugMenu())
+            dd::DebugMenu::Instance().AddItem(kReloadScriptsItem, "System", kReloadScriptsId, true, &ReloadFromMenu);
+        AutoReload::Instance().AddHotkey(GetReloadScriptsKey(), &ReloadFromKey, 0);
+    }
+    LoadActionScripts(true);
+    if (UsesRoomPrecache())
+        vfs::BackgroundLoader::Instance().Start();
+    ConfigureCache();
+}
+
+void HOMSysOpt::OnExit()
+{
+    stage = 4;
+    vfs::BackgroundLoader& loader = vfs::BackgroundLoader::Instance();
+    if (loader.IsStarted())
+        loader.Stop();
+}
+
+void HOMSysOpt::Shutdown()
+{
+    if (stage < 4)
+        OnExit();
+    stage = 5;
+}
+
+std::string HOMSysOpt::GetItemCursorName(const ItemInfo* record, int32_t kind)
+{
+    if (kind < 0 || kind > 3)
+        return "";
+    // Filled once: the texts do not change during a run.
+    static const std::string table[4] = {"", CursorText("ITEM_CURSOR_INV_OK"), CursorText("ITEM_CURSOR_INV_NO"),
+                                         CursorText("ITEM_CURSOR_INV_DRAG")};
+    if (record && kind > 0) {
+        const std::string* own[4] = {nullptr, &record->cursorInvOk, &record->cursorInvNo, &record->cursorInvDrag};
+        if (!own[kind]->empty())
+            return *own[kind];
+    }
+    return table[kind];
+}
+
+std::string HOMSysOpt::FormatIndexedName(const std::string& base, int32_t a, int32_t b)
+{
+    return MakeIndexedName(base, a, b);
+}
+
+std::string HOMSysOpt::FormatCount(int32_t count, int32_t total, bool showTotal)
+{
+    count = std::clamp(count, 0, 99);
+    total = std::clamp(total, 0, 99);
+    char text[16];
+    if (showTotal)
+        std::snprintf(text, sizeof text, "%i/%i", count, total);
+    else
+        std::snprintf(text, sizeof text, "%i", count);
+    return text;
+}
+
+bool HOMSysOpt::GetRotateIcons(std::string* off, std::string* over, std::string* click)
+{
+    if (off)
+        *off = "icon_rotate_off";
+    if (over)
+        *over = "icon_rotate_over";
+    if (click)
+        *click = "icon_rotate_click";
+    return true;
+}
+
+ui::UIWidget* HOMSysOpt::FindNumbered(ui::UIWidget* panel, int32_t kind, const std::string& first,
+                                  const std::string& second, const char* numbered)
+{
+    if (kind == 1)
+        return panel->FindChild(first);
+    if (kind == 2)
+        return panel->FindChild(second);
+    if (kind >= 3)
+        return panel->FindChild(NumberedName(numbered, kind));
+    if (ui::UIWidget* plain = panel->FindChild(first))
+        return plain;
+    // Number 1 is the plain name: numbered widgets start at 2.
+    for (int32_t number = 2; number <= 9; ++number)
+        if (ui::UIWidget* widget = panel->FindChild(NumberedName(numbered, number)))
+            return widget;
+    return nullptr;
+}
+
+ui::UIWidget* HOMSysOpt::FindHOList(ui::UIWidget* panel, int32_t kind)
+{
+    if (!panel)
+        return nullptr;
+    ui::UIWidget* found = FindNumbered(panel, kind, GetHOListName(), GetSecondHOListName(), "ho_list%i");
+    return kind == 1 || kind == 2 ? found : AsList(found);
+}
+
+ui::UIWidget* HOMSysOpt::FindLeaveButton(ui::UIWidget* panel, int32_t kind)
+{
+    if (!panel)
+        return nullptr;
+    return FindNumbered(panel, kind, GetLeaveButtonName(), GetSecondLeaveButtonName(), "ho_leave%i");
+}
+
+ui::UIWidget* HOMSysOpt::FindHOScrollList(ui::UIWidget* panel, int32_t kind)
+{
+    if (!panel)
+        return nullptr;
+    if (kind == 1)
+        return panel->FindChild(GetHOScrollListName());
+    if (kind == 2)
+        return panel->FindChild(GetHOSpriteScrollListName());
+    if (ui::UIWidget* widget = panel->FindChild(GetHOScrollListName()))
+        return widget;
+    return panel->FindChild(GetHOSpriteScrollListName());
+}
+
+bool HOMSysOpt::AllowsCombination(int32_t kind)
+{
+    if (kind == 0)
+        return true;
+    if (kind == 1 || kind == 2)
+        return AllowsCarriedCombination();
+    return false;
+}
+
+float HOMSysOpt::GetRatioByKind(int32_t kind, int32_t /*difficulty*/)
+{
+    if (kind == 1)
+        return 0.33f;
+    if (kind == 2)
+        return 0.25f;
+    return 0.5f;
+}
+
+int32_t HOMSysOpt::GetDebugMenuKey(bool& needsCtrl)
+{
+    needsCtrl = true;
+    return 68;
+}
+
+int32_t HOMSysOpt::GetProfileCheatKey(bool& ctrl, bool& shift, bool& alt)
+{
+    ctrl = true;
+    shift = true;
+    alt = false;
+    return 67;
+}
+
+bool HOMSysOpt::IsDeveloperMode()
+{
+    GameApp* app = GameApp::Get();
+    return !app || app->IsCheatModeOn();
+}
+
+void HOMSysOpt::ReloadScripts() { script::StateCache::Instance().Clear(false); }
+
+void HOMSysOpt::ReloadActionScripts()
+{
+    LOG_MSG(util::MSG_COMMENT, "hom_sysopt") << "Reloading action scripts...";
+    LoadActionScripts(false);
+}
+
+std::string HOMSysOpt::GetSurveyURL()
+{
+    if (surveyAddress.empty()) {
+        script::StateCache& cache = script::StateCache::Instance();
+        if (luaplus::State* state = cache.Load(GetSurveyFile(), false)) {
+            const luaplus::Value table = script::GetGlobal(state, GetSurveyTableName());
+            if (table.IsTable()) {
+                const std::string key = GetSurveyKey();
+                surveyAddress = script::ReadString(table, key, "");
+                for (int32_t i = 1, count = table.Count(); surveyAddress.empty() && i <= count; ++i)
+                    surveyAddress = script::ReadString(table.Entry(i), key, "");
+            }
+            cache.Release(state);
+        }
+    }
+    if (surveyAddress.empty())
+        return GetDefaultSurveyURL();
+    if (util::EqualsNoCase(surveyAddress, "none"))
+        return "";
+    return surveyAddress;
+}
+
+bool HOMSysOpt::IsSurveyEdition()
+{
+    GameApp* app = GameApp::Get();
+    return app && app->IsSurveyVersion();
+}
+
+bool HOMSysOpt::IsCollectorsEdition()
+{
+    GameApp* app = GameApp::Get();
+    return app && app->IsCollectorsEdition();
+}
+
+void HOMSysOpt::RegisterMinigameSaveData()
+{
+    MinigameSaveRegistry* registry = GetMinigameSaveRegistry();
+    if (!registry)
+        return;
+    std::vector<std::string> kinds;
+    if (SavesColorDrop())
+        kinds.push_back("colordrop");
+    if (SavesHOMinigames()) {
+        kinds.insert(kinds.end(), {"ho_normal", "ho_extgroups", "ho_pair", "ho_reverse", "ho_reverse_uiset", "ho_tabbed"});
+        if (saveSlaveHOMinigames)
+            kinds.push_back("ho_slave");
+        kinds.insert(kinds.end(), {"ho_subset", "ho_sequence", "ho_inv"});
+    }
+    if (SavesTimerMinigames())
+        kinds.push_back("timer");
+    if (SavesTraceLine())
+        kinds.push_back("traceline");
+    if (SavesCodeMinigames())
+        kinds.insert(kinds.end(), {"musicnotes", "password", "itemstates"});
+    if (SavesUntangle())
+        kinds.push_back("untangle");
+    if (SavesSwapMinigames())
+        kinds.insert(kinds.end(), {"pictureswap", "partswap"});
+    for (const std::string& kind : kinds)
+        registry->RegisterKind(kind);
+}
+
+void HOMSysOpt::LoadActionScripts(bool reportProgress)
+{
+    const std::vector<std::string> files = script::GetScriptFileSource().FindFiles("actions", "txt");
+    ActionScriptStore* store = GetActionScriptStore();
+    if (store)
+        store->Reset();
+    int32_t loaded = 0;
+    for (const std::string& file : files) {
+        if (!store || !store->LoadFile(file))
+            continue;
+        ++loaded;
+        if (reportProgress)
+            script::StateHolder::NotifyLoadProgress();
+    }
+    LOG_MSG(util::MSG_COMMENT, "hom_sysopt") << "Loaded " << loaded << "/" << files.size() << " scripts with "
+                                             << (store ? store->ErrorCount() : 0) << " errors";
+}
+
+std::string HOMSysOpt::IndexedIcon(const std::string& plain, int32_t count)
+{
+    // A negative count is the current inventory's count of the item; with
+    // no inventory the plain name stands.
+    if (count <= 0)
+        return plain;
+    return plain + "_" + std::to_string(count);
+}
+
+std::string HOMSysOpt::GetIndexedSmallIconName(const std::string& name, int32_t count)
+{
+    return IndexedIcon(GetSmallIconName(name), count);
+}
+
+std::string HOMSysOpt::GetSmallIconForInfo(const ItemInfo* record)
+{
+    if (!record)
+        return "";
+    return record->useIndexedIcon ? GetIndexedSmallIconName(record->name, -1) : GetSmallIconName(record->name);
+}
+
+std::string HOMSysOpt::GetIndexedIconName(const std::string& name, int32_t count)
+{
+    return IndexedIcon(GetLargeIconName(name), count);
+}
+
+std::string HOMSysOpt::GetIconForInfo(const ItemInfo* record)
+{
+    if (!record)
+        return "";
+    if (record->useIndexedIcon && AllowsIndexedIcons())
+        return GetIndexedIconName(record->name, -1);
+    return GetLargeIconName(record->name);
+}
+
+std::string HOMSysOpt::GetContainerIconOrEmpty(const char* name, bool isOpened)
+{
+    return name ? GetContainerIconName(name, isOpened) : "";
+}
+
+} // namespace hom

@@ -1,0 +1,300 @@
+#pragma once
+// The hidden-object layer's policy and factory object. Every part of the
+// layer that makes a replaceable object or needs a design answer asks the
+// one object through Get() at the moment it needs it, and never keeps the
+// answer, so that a game's derived object can answer differently at run
+// time. The program's entry makes the game's object before the application
+// and drives its stages: Init, LoadData (application start-up), OnDataLoaded
+// (loading done), OnExit (early shut-down) and Shutdown (after the
+// application is gone).
+#include <cstdint>
+#include <string>
+
+#include "engine/math/vector.h"
+
+namespace gameflow {
+class GameState;
+}
+namespace ui {
+class UIWidget;
+}
+
+namespace hom {
+
+struct ItemInfo;
+// Made by the factory operations; each is built by its own subsystem.
+class HOMRoom;
+class HOMMinigameHolder;
+class HOMMinigameOverlay;
+class HOMAudio;
+class HOMJournal;
+class HOMJournalUI;
+class HOMHelpUI;
+class HOMGoalManager;
+class InventorySlot;
+class HOMInventory;
+class HOMDragItem;
+class HOMDialog;
+class HOMInteractionUI;
+class HOMTutorial;
+class HOMTutorialTrigger;
+class HOMTouchScroll;
+class HOMRoomTest;
+class HOMCursorFXManager;
+class HOMAmbientSFX;
+class HOMActiveHint;
+class HOMRoomFrame;
+class HOMMinigame;
+
+class HOMSysOpt {
+public:
+    // The developer menu entry and the save-data kinds, as the stages use them.
+    static constexpr const char* kReloadScriptsItem = "Reload scripts";
+    static constexpr int32_t kReloadScriptsId = 9995;
+
+    // Becomes the one object that Get() answers.
+    HOMSysOpt();
+    virtual ~HOMSysOpt();
+    HOMSysOpt(const HOMSysOpt&) = delete;
+    HOMSysOpt& operator=(const HOMSysOpt&) = delete;
+
+    // Null before construction and after destruction.
+    static HOMSysOpt* Get();
+
+    // The stages, 1 to 5.
+    virtual void Init();
+    virtual void LoadData();
+    virtual void OnDataLoaded();
+    virtual void OnExit();
+    virtual void Shutdown();
+    int32_t GetStage() const { return stage; }
+
+    // Factory operations: a new object the caller owns, or null. The base
+    // object makes each kind once its subsystem exists; until then null.
+    virtual HOMRoom* CreateRoom() { return nullptr; }
+    virtual HOMMinigameHolder* CreateMinigameHolder(HOMMinigameOverlay*) { return nullptr; }
+    virtual HOMAudio* CreateAudio(void*) { return nullptr; }
+    virtual HOMJournal* CreateJournal() { return nullptr; }
+    virtual HOMJournalUI* CreateJournalUI() { return nullptr; }
+    virtual HOMHelpUI* CreateHelpUI() { return nullptr; }
+    virtual HOMGoalManager* CreateGoalManager() { return nullptr; }
+    virtual InventorySlot* CreateInventorySlots(uint32_t) { return nullptr; }
+    virtual HOMInventory* CreateInventory() { return nullptr; }
+    virtual HOMDragItem* CreateDragItem() { return nullptr; }
+    virtual HOMDialog* CreateDialog(uintptr_t, uintptr_t) { return nullptr; }
+    virtual HOMInteractionUI* CreateInteractionUI(uintptr_t) { return nullptr; }
+    virtual HOMTutorial* CreateTutorial(gameflow::GameState*) { return nullptr; }
+    virtual HOMTutorialTrigger* CreateTutorialTrigger(gameflow::GameState*) { return nullptr; }
+    virtual HOMTouchScroll* CreateTouchScroll() { return nullptr; }
+    virtual HOMRoomTest* CreateRoomTest() { return nullptr; }
+    virtual HOMCursorFXManager* CreateCursorFXManager() { return nullptr; }
+    virtual HOMAmbientSFX* CreateAmbientSFX() { return nullptr; }
+    virtual HOMActiveHint* CreateActiveHint(gameflow::GameState*) { return nullptr; }
+    virtual HOMRoomFrame* CreateRoomFrame(HOMRoom*) { return nullptr; }
+
+    // Answers, in the order of the virtual table.
+    virtual gameflow::GameState* GetVideoState() { return nullptr; }
+    virtual std::string GetSmallIconName(const std::string& name) { return "icon_" + name + "_sm"; }
+    virtual std::string GetLargeIconName(const std::string& name) { return "icon_" + name + "_lg"; }
+    virtual std::string GetContainerIconName(const std::string& name, bool /*isOpened*/)
+    {
+        return GetSmallIconName(name);
+    }
+    virtual uint32_t GetContainerCountColour() { return 0xFFFFFF00u; }
+    virtual bool GetInteractButtonImage(std::string& /*name*/, const ItemInfo* /*record*/) { return false; }
+    // Kind 0 is empty, 1 usable here, 2 not usable here, 3 dragging; the
+    // record's own cursor text for the kind comes first.
+    virtual std::string GetItemCursorName(const ItemInfo* record, int32_t kind);
+    // A negative number is absent: base, base_bbb, baseaaa, baseaaa_bbb.
+    virtual std::string FormatIndexedName(const std::string& base, int32_t a, int32_t b);
+    // Both numbers clamped to 0..99.
+    virtual std::string FormatCount(int32_t count, int32_t total, bool showTotal);
+    virtual std::string FormatCountOfTotal(int32_t count, int32_t total) { return FormatCount(count, total, true); }
+    virtual bool HidesSingleCount() { return false; }
+    virtual std::string GetDefaultSubgame() { return "main"; }
+    virtual bool UsesItemManipulator() { return false; }
+    virtual bool RotatesOnClick() { return true; }
+    // Null outputs are skipped.
+    virtual bool GetRotateIcons(std::string* off, std::string* over, std::string* click);
+    virtual std::string GetInventoryLeftArrowName() { return "inv_left_arrow"; }
+    virtual std::string GetInventoryRightArrowName() { return "inv_right_arrow"; }
+    virtual std::string GetInventoryBackButtonName() { return "inv_back_btn"; }
+    virtual std::string GetInventorySlotName() { return "inv_slot%i"; }
+    virtual std::string GetInventorySlotQuantityName() { return "inv_slot%i_quantity"; }
+    virtual std::string GetInventorySlotIconName() { return "inv_slot%i_icon"; }
+    virtual std::string GetInventorySlotInteractName() { return "inv_slot%i_interact"; }
+    virtual std::string GetInventorySlotFXName() { return "inv_slot%i_fx%i"; }
+    virtual ui::UIWidget* FindHOList(ui::UIWidget* panel, int32_t kind);
+    virtual std::string GetHOListName() { return "ho_list"; }
+    virtual ui::UIWidget* FindHOScrollList(ui::UIWidget* panel, int32_t kind);
+    virtual std::string GetHOScrollListName() { return "ho_scrolllist"; }
+    virtual std::string GetHOSpriteScrollListName() { return "ho_sprite_scrolllist"; }
+    virtual std::string GetHOTextName() { return "ho_text"; }
+    virtual std::string GetHOSampleTextName() { return "ho_sample_text"; }
+    virtual std::string GetHOSpriteSampleIconName() { return "ho_sprite_sample_icon"; }
+    virtual ui::UIWidget* FindLeaveButton(ui::UIWidget* panel, int32_t kind);
+    virtual std::string GetLeaveButtonName() { return "ho_leave"; }
+    virtual std::string GetSecondHOListName() { return "ho_list2"; }
+    virtual std::string GetSecondLeaveButtonName() { return "ho_leave2"; }
+    virtual std::string GetHintButtonName() { return "hintbtn"; }
+    virtual std::string GetMinigameCloseName() { return "minigame_close"; }
+    virtual std::string GetMinigameSkipName() { return "minigame_skip"; }
+    virtual std::string GetMinigameResetName() { return "minigame_reset"; }
+    virtual std::string GetMinigameProgressName() { return "minigame_progress"; }
+    virtual std::string GetMinigameSubProgressName() { return "minigame_subprogress"; }
+    virtual std::string GetMinigamePanelName() { return "panel_minigame"; }
+    virtual std::string GetActiveAreaName() { return "active_area"; }
+    virtual math::Vec4 GetHOTextColour() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
+    virtual math::Vec4 GetHOFoundTextColour() { return {0.5f, 0.5f, 0.5f, 1.0f}; }
+    virtual math::Vec4 GetHOGroupColour() { return {0.75f, 0.75f, 0.0f, 1.0f}; }
+    virtual float GetLongDelay() { return 4.0f; }
+    virtual float GetShortDelay() { return 1.0f; }
+    virtual bool AllowsCarriedCombination() { return false; }
+    virtual bool ShowsCombineFailedOnHover() { return false; }
+    // Kind 0 room clicks, 1 moved items, 2 the inventory.
+    virtual bool AllowsCombination(int32_t kind);
+    virtual bool UsesAlternateHintSearch(HOMRoom*) { return false; }
+    virtual bool TransitionUsesRecordIcon() { return false; }
+    virtual bool TransitionUsesTargetIcon() { return false; }
+    virtual bool GoInvTransitionFlag() { return false; }
+    virtual bool GenUIShowsExtraWidget() { return false; }
+    virtual bool DialogClosesDirectly() { return false; }
+    virtual int32_t GetHintPriorityHigh() { return 3; }
+    virtual int32_t GetHintPriorityMedium() { return 2; }
+    virtual int32_t GetHintPriorityLow() { return 1; }
+    virtual bool ReleasesOnEmptyClick() { return true; }
+    virtual float GetMinigameEndDuration() { return 2.0f; }
+    virtual float GetSnapDistance() { return 10.0f; }
+    virtual float GetRatioByKind(int32_t kind, int32_t difficulty);
+    virtual std::string GetPickupAction() { return "HIDE_ITEM"; }
+    virtual bool ShowsHintDebugText() { return false; }
+    virtual bool HasJournalGoalsTab() { return false; }
+    virtual bool UsesScriptCacheChecks() { return false; }
+    virtual bool UsesLayoutScaling() { return true; }
+    virtual bool UsesLayoutFit() { return true; }
+    virtual bool GetDialogFlagA() { return false; }
+    virtual std::string GetDefaultDialogName() { return ""; }
+    virtual bool GetDialogFlagB() { return true; }
+    virtual bool TracksMinigameStats() { return false; }
+    virtual bool UsesSpriteAnimations() { return true; }
+    virtual bool UsesSpriteAnimationFlag() { return true; }
+    virtual bool StreamsSoundMap() { return true; }
+    virtual bool HintsItemsWithoutHintID() { return true; }
+    virtual bool ShowsPickupTooltip() { return true; }
+    virtual bool UsesTouchScroll() { return false; }
+    virtual bool AllowsIndexedIcons() { return true; }
+    virtual bool PlaysMinigameCompleteSound(HOMMinigame*) { return true; }
+    virtual bool RendersItemStatesSeparately() { return false; }
+    virtual bool ClosesMinigameDirectly() { return false; }
+    virtual bool RegistersMinigameEvents() { return false; }
+    virtual int32_t GetRenderTargetDepth() { return 32; }
+    virtual bool PlaysPickupSound() { return false; }
+    virtual bool SwitchesSubgames() { return false; }
+    virtual std::string GetUnlockedSuffix() { return "_unlocked"; }
+    virtual bool UsesBackgroundBlur() { return true; }
+    virtual bool UsesRoomPrecache() { return false; }
+    virtual bool UsesTutorialTrigger() { return false; }
+    virtual std::string GetDefaultMinigameRoom() { return ""; }
+    virtual bool UsesInventoryTextForm() { return false; }
+    virtual bool AllowsNestedContainers() { return false; }
+    virtual bool JigsawRotatesClockwise() { return false; }
+    virtual bool SwapRotatesClockwise() { return false; }
+    virtual bool UsesCheckpointHint() { return false; }
+    virtual bool UsesTeleportHint() { return false; }
+    virtual bool TeleportHintCountsAsHint() { return false; }
+    virtual bool UsesOnStateImages() { return true; }
+    virtual std::string GetGoInvTransition() { return "go_inv"; }
+    virtual bool InteractsThroughIcon() { return false; }
+    virtual bool ShowsHoverText() { return true; }
+    virtual bool HidesEmptySlots() { return false; }
+    virtual bool GuideUsesCheckpoints() { return true; }
+    virtual std::string GetFoundTransition() { return "found_item"; }
+    virtual std::string GetHOListFontName() { return ""; }
+    virtual std::string GetHintGlow() { return "colorize_y"; }
+    virtual int32_t GetHOListItemLimit() { return -1; }
+    virtual bool HOListKeepsFirstHeight() { return false; }
+    virtual bool UsesHOUseList() { return false; }
+    virtual bool UsesHOTextSeparator() { return false; }
+    virtual std::u16string GetHOListSeparator() { return u", "; }
+    virtual bool HORotatesClockwise() { return false; }
+    virtual bool HOMatchesRotation() { return HORotatesClockwise(); }
+    virtual bool HOShowsGroups() { return false; }
+    virtual int32_t GetLayoutEditorKey() { return 112; }
+    virtual int32_t GetMinigameEditorKey() { return 112; }
+    virtual int32_t GetMinigameSkipKey() { return 32; }
+    virtual int32_t GetWidgetInspectorKey() { return 68; }
+    virtual int32_t GetDebugMenuKey(bool& needsCtrl);
+    virtual int32_t GetProfileCheatKey(bool& ctrl, bool& shift, bool& alt);
+    virtual bool AllowsEditors() { return IsDeveloperMode(); }
+    // The application's developer flag; true without an application.
+    virtual bool IsDeveloperMode();
+    virtual bool UsesDebugMenu() { return false; }
+    virtual bool UsesDebugHooks() { return IsDeveloperMode(); }
+    virtual bool AllowsScriptReload() { return true; }
+    // Drops every cached script state.
+    virtual void ReloadScripts();
+    virtual int32_t GetReloadScriptsKey() { return 82; }
+    virtual int32_t GetActionLimit() { return 500; }
+    virtual void ReloadActionScripts();
+    virtual std::string GetSurveyFile() { return "distro/survey.lua"; }
+    virtual std::string GetSurveyTableName() { return "SurveyURL"; }
+    virtual std::string GetSurveyKey() { return "URL"; }
+    virtual std::string GetDefaultSurveyURL() { return ""; }
+    // The address the survey script names (read until one is found), else
+    // the default; "none" answers "".
+    virtual std::string GetSurveyURL();
+    virtual bool IsSurveyEdition();
+    virtual bool IsCollectorsEdition();
+    virtual math::Vec4 GetHighlightColour() { return {1.0f, 1.0f, 0.0f, 1.0f}; }
+    virtual bool UsesClickRetry() { return false; }
+    virtual float GetClickRetryRadius() { return 20.0f; }
+    virtual bool HoversWithCarriedItem() { return false; }
+    virtual bool UsesTouchInput() { return false; }
+    virtual bool UsesMultiTouch() { return false; }
+    virtual void RegisterMinigameSaveData();
+    virtual bool SavesColorDrop() { return true; }
+    virtual bool SavesHOMinigames() { return true; }
+    virtual bool SavesTimerMinigames() { return true; }
+    virtual bool SavesTraceLine() { return true; }
+    virtual bool SavesCodeMinigames() { return true; }
+    virtual bool SavesUntangle() { return true; }
+    virtual bool SavesSwapMinigames() { return false; }
+    virtual void ConfigureCache() {}
+    // Loads every "actions/*.txt" into the action-script store afresh.
+    virtual void LoadActionScripts(bool reportProgress);
+
+    // Icon names with counts. A count below 0 asks the current inventory,
+    // which this layer does not have yet: the plain name then.
+    std::string GetIndexedSmallIconName(const std::string& name, int32_t count);
+    std::string GetSmallIconForInfo(const ItemInfo* record);
+    std::string GetIndexedIconName(const std::string& name, int32_t count);
+    std::string GetIconForInfo(const ItemInfo* record);
+    std::string GetContainerIconOrEmpty(const char* name, bool isOpened);
+
+    // Public switches a game's object sets; all false at first.
+    bool holderStepSwitch = false;
+    bool saveSlaveHOMinigames = false;
+    bool activatesItemsWithoutData = false;
+    bool hoListItemTestSwitch = false;
+    bool hoListAutoHintSwitch = false;
+    bool roomTicksDuringTransition = false;
+    bool useKeywordLevels = false;
+    bool startsSparkles = false;
+    bool combiDragRotateSwitch = false;
+    bool itemAnimsEnabled = false;
+    bool holderKeepsCompletedGame = false;
+
+protected:
+    std::string surveyAddress;
+    int32_t stage = 0;
+
+private:
+    ui::UIWidget* FindNumbered(ui::UIWidget* panel, int32_t kind, const std::string& first, const std::string& second,
+                           const char* numbered);
+    std::string IndexedIcon(const std::string& plain, int32_t count);
+};
+
+// The base indexed-name rule, for readers that run without a policy object.
+std::string MakeIndexedName(const std::string& base, int32_t a, int32_t b);
+
+} // namespace hom

@@ -1,0 +1,46 @@
+#pragma once
+// The common form of the design tables: one file, one global table whose
+// entries 1..n are the records. Most tables read the whole file at once;
+// some read it record by record with a loading-bar step per table. Either
+// way each entry that is a table reaches ReadEntry in file order, and the
+// concrete table's constructor calls Build() so that its ReadEntry is the
+// one that runs.
+#include <string>
+
+#include "engine/script/state_data_abstract.h"
+
+namespace hom {
+
+enum class TableRead { WholeFile, PerRecord };
+
+template <typename T, typename Table> class DesignTable : public script::StateDataAbstract<T> {
+public:
+    static Table& Get()
+    {
+        static Table table;
+        return table;
+    }
+
+    void LoadData() override
+    {
+        if (read_ == TableRead::PerRecord)
+            this->LoadTable(file_, table_, true);
+        else if (this->LoadScript(file_))
+            this->ReadEntries(table_);
+    }
+
+protected:
+    DesignTable(const char* file, const char* table, TableRead read) : file_(file), table_(table), read_(read)
+    {
+        // Tables are data in Lua form: a file that loops or grows without
+        // end is a broken table, not a hang at start-up.
+        this->SetRunLimits(luaplus::RunLimits{20'000'000, 64u << 20});
+    }
+
+private:
+    std::string file_;
+    std::string table_;
+    TableRead read_;
+};
+
+} // namespace hom

@@ -1,0 +1,28 @@
+#pragma once
+// Words the design tables share: sound play kinds, sound target kinds and
+// item events, and the number parsers of action parameters. Every parse
+// ignores case and turns an unknown word into the enumeration's default.
+#include <cstdint>
+#include <string>
+
+namespace hom {
+
+constexpr int32_t kItemEventCount = 19;
+
+// "instant" 0, "loop" 1, "sting" 2, "music" 3, "set" 4; anything else 0.
+int32_t ParseSoundPlayKind(const std::string& word);
+// "item" 0, "group" 1, "room" 2, "minigame" 3, "gametype" 4, "effect" 5,
+// "event" 6; anything else 0.
+int32_t ParseTargetKind(const std::string& word);
+// The word of a target kind; "item" outside 0..6.
+std::string TargetKindToString(int32_t kind);
+// The key word under which a sound record lists an event's sounds:
+// "OnPickup" for 0 ... "ActiveLoop" for 18, "invalid" otherwise.
+std::string ItemEventToString(int32_t event);
+
+// The leading number of a text as the standard conversion reads it; the
+// default only for an empty text.
+int32_t ToIntOrDefault(const std::string& text, int32_t fallback);
+float ToFloatOrDefault(const std::string& text, float fallback);
+
+} // namespace hom

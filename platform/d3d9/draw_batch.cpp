@@ -1,0 +1,160 @@
+#include "platform/d3d9/draw_batch.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace d3d9::detail {
+
+namespace {
+
+// A batch is sent before its vertices or indices grow past these; a single
+// larger draw goes alone.
+constexpr size_t kBatchBytes = 4u << 20;
+constexpr size_t kBatchIndices = 1u << 20;
+// Room of each stream buffer; it is orphaned when a batch does not fit.
+constexpr size_t kStreamBytes = 8u << 20;
+
+GLenum GlPrimitive(PrimitiveType type)
+{
+    switch (type) {
+    case PrimitiveType::PointList: return GL_POINTS;
+    case PrimitiveType::LineList: return GL_LINES;
+    case PrimitiveType::LineStrip: return GL_LINE_STRIP;
+    case PrimitiveType::TriangleList: return GL_TRIANGLES;
+    case PrimitiveType::TriangleStrip: return GL_TRIANGLE_STRIP;
+    case PrimitiveType::TriangleFan: return GL_TRIANGLE_FAN;
+    }
+    return GL_TRIANGLES;
+}
+
+bool IsList(PrimitiveType type)
+{
+    return type == PrimitiveType::PointList || type == PrimitiveType::LineList ||
+           type == PrimitiveType::TriangleList;
+}
+
+// Copies `count` indices, rebased from `first` onto `base`; false when one
+// lies outside first .. first + vertexCount - 1.
+template <class Index>
+bool Rebase(const Index* in, uint32_t count, uint32_t first, uint32_t vertexCount, uint32_t base, uint32_t* out)
+{
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t at = static_cast<uint32_t>(in[i]) - first;  // wraps for indices below first
+        if (at >= vertexCount)
+            return false;
+        out[i] = base + at;
+    }
+    return true;
+}
+
+} // namespace
+
+DrawBatch::~DrawBatch()
+{
+    const GLuint names[] = {vertexStream_.name, indexStream_.name};
+    glDeleteBuffers(2, names);
+}
+
+bool DrawBatch::Joins(PrimitiveType type, uint32_t stride, uint32_t vertexCount, uint32_t indexCount) const
+{
+    return !Empty() && IsList(type) && type == type_ && stride == stride_ && (indexCount > 0) == indexed_ &&
+           vertices_.size() + size_t(vertexCount) * stride <= kBatchBytes &&
+           indices_.size() + indexCount <= kBatchIndices;
+}
+
+void DrawBatch::Begin(PrimitiveType type, uint32_t stride, bool indexed)
+{
+    if (!Empty())
+        return;
+    type_ = type;
+    stride_ = stride;
+    indexed_ = indexed;
+    vertices_.clear();
+    indices_.clear();
+}
+
+void DrawBatch::Append(const uint8_t* from, size_t bytes)
+{
+    const size_t at = vertices_.size();
+    vertices_.resize(at + bytes);
+    std::memcpy(vertices_.data() + at, from, bytes);
+}
+
+void DrawBatch::Add(PrimitiveType type, uint32_t stride, const uint8_t* vertices, uint32_t count)
+{
+    Begin(type, stride, false);
+    Append(vertices, size_t(count) * stride);
+    elements_ += count;
+}
+
+bool DrawBatch::AddIndexed(PrimitiveType type, uint32_t stride, const uint8_t* firstVertex, uint32_t first,
+                           uint32_t count, const void* indices, IndexFormat format, uint32_t indexCount)
+{
+    Begin(type, stride, true);
+    const uint32_t base = static_cast<uint32_t>(vertices_.size() / stride);
+    const size_t indexAt = indices_.size();
+    indices_.resize(indexAt + indexCount);
+    const bool inside =
+        format == IndexFormat::Index32
+            ? Rebase(static_cast<const uint32_t*>(indices), indexCount, first, count, base, &indices_[indexAt])
+            : Rebase(static_cast<const uint16_t*>(indices), indexCount, first, count, base, &indices_[indexAt]);
+    if (!inside) {
+        indices_.resize(indexAt);
+        return false;
+    }
+    Append(firstVertex, size_t(count) * stride);
+    elements_ += indexCount;
+    return true;
+}
+
+void DrawBatch::Draw(const StreamSetup& streams)
+{
+    if (Empty())
+        return;
+    const uintptr_t vertexOffset = vertexStream_.Write(GL_ARRAY_BUFFER, vertices_.data(), vertices_.size());
+    streams(vertexStream_.name, vertexOffset, stride_);
+    const GLsizei count = static_cast<GLsizei>(elements_);
+    if (indexed_) {
+        const uintptr_t indexOffset =
+            indexStream_.Write(GL_ELEMENT_ARRAY_BUFFER, indices_.data(), indices_.size() * sizeof(uint32_t));
+        glDrawElements(GlPrimitive(type_), count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(indexOffset));
+    } else {
+        glDrawArrays(GlPrimitive(type_), 0, count);
+    }
+    Clear();
+}
+
+void DrawBatch::Clear()
+{
+    elements_ = 0;
+    vertices_.clear();
+    indices_.clear();
+}
+
+uintptr_t DrawBatch::Stream::Write(GLenum target, const void* data, size_t bytes)
+{
+    if (!name)
+        glGenBuffers(1, &name);
+    glBindBuffer(target, name);
+    if (used + bytes > capacity) {
+        // Fresh storage: draws already made keep reading the old one.
+        capacity = std::max(kStreamBytes, bytes);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+        used = 0;
+    }
+    const uintptr_t offset = used;
+    // Nothing drawn so far reads this range, so there is nothing to wait for.
+    void* to = glMapBufferRange(target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes),
+                                GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (to) {
+        std::memcpy(to, data, bytes);
+        glUnmapBuffer(target);
+    } else {
+        glBufferSubData(target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), data);
+    }
+    // Keep every write on a 64-byte boundary, which any vertex layout accepts.
+    used = (offset + bytes + 63) & ~size_t(63);
+    return offset;
+}
+
+} // namespace d3d9::detail

@@ -1,0 +1,73 @@
+#pragma once
+// Draws held back while the device's state stays the same, so that they
+// reach OpenGL as one draw call. Each draw's vertices are copied when it is
+// made (later writes to the caller's memory or buffers do not matter), its
+// indices rebased onto the copy; sending the batch streams the copies into
+// a buffer pair that is orphaned whenever it fills up, so the driver never
+// waits for earlier draws that still read it.
+//
+// Lists of points, lines and triangles join a batch of the same kind,
+// stride and indexing; strips and fans stand alone.
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/d3d9/types.h"
+
+namespace d3d9::detail {
+
+class DrawBatch {
+public:
+    DrawBatch() = default;
+    ~DrawBatch();  // main thread
+    DrawBatch(const DrawBatch&) = delete;
+    DrawBatch& operator=(const DrawBatch&) = delete;
+
+    bool Empty() const { return elements_ == 0; }
+
+    // Whether a draw of this shape may join what is pending; an index count
+    // of 0 is a draw without indices.
+    bool Joins(PrimitiveType type, uint32_t stride, uint32_t vertexCount, uint32_t indexCount) const;
+
+    // Appends `count` vertices of `stride` bytes, drawn in order.
+    void Add(PrimitiveType type, uint32_t stride, const uint8_t* vertices, uint32_t count);
+
+    // Appends `count` vertices from `firstVertex`, which the indices name
+    // `first` .. `first + count - 1`, and the indices. False, adding
+    // nothing, when an index lies outside that range.
+    bool AddIndexed(PrimitiveType type, uint32_t stride, const uint8_t* firstVertex, uint32_t first, uint32_t count,
+                    const void* indices, IndexFormat format, uint32_t indexCount);
+
+    // Main thread: uploads what is pending and draws it with one call;
+    // `streams` points the vertex attributes at the uploaded vertices
+    // (buffer, byte offset, stride). Empties the batch.
+    using StreamSetup = std::function<void(GLuint buffer, uintptr_t offset, uint32_t stride)>;
+    void Draw(const StreamSetup& streams);
+
+    // Drops what is pending.
+    void Clear();
+
+private:
+    // A GL buffer written front to back, and orphaned when it is full.
+    struct Stream {
+        GLuint name = 0;
+        size_t capacity = 0, used = 0;
+        // Copies bytes in (leaving the buffer bound to `target`); their offset.
+        uintptr_t Write(GLenum target, const void* data, size_t bytes);
+    };
+
+    void Begin(PrimitiveType type, uint32_t stride, bool indexed);
+    void Append(const uint8_t* from, size_t bytes);
+
+    PrimitiveType type_ = PrimitiveType::TriangleList;
+    uint32_t stride_ = 0;
+    bool indexed_ = false;
+    uint32_t elements_ = 0;  // vertices drawn, or indices when indexed
+    std::vector<uint8_t> vertices_;
+    std::vector<uint32_t> indices_;
+    Stream vertexStream_, indexStream_;
+};
+
+} // namespace d3d9::detail

@@ -1,0 +1,1 @@
+3RoomFrame = { { Name = "wood", TopLeft = "tl", BorderX = 16 } }

@@ -1,0 +1,100 @@
+// The game's start on the demo content, in the program folder with the
+// window offscreen: the boot pages, then the loading screen that preloads
+// the sprite list and counts its units into the save folder, whose count
+// the next start reads back.
+#include <SDL2/SDL.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/gameflow/game_flow_manager.h"
+#include "engine/gameflow/loading_state.h"
+#include "engine/util/log.h"
+#include "game/wyr_entry.h"
+#include "hom/hom_sys_opt.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+// Quits the game once its loading has handed over to the main menu, as a player
+// closing the window would.
+void QuitWhenLoaded(int32_t /*level*/, const char* text, void* /*user*/)
+{
+    if (std::string(text).find("Entering game state mainmenu") == std::string::npos)
+        return;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+class WyrLoadingTest : public ::testing::Test {
+protected:
+    WyrLoadingTest()
+    {
+        mkdir(dir_.Join("data").c_str(), 0700);
+        mkdir(dir_.Join("run").c_str(), 0700);
+        util::Log::Instance().AddListener(&QuitWhenLoaded, nullptr);
+    }
+    ~WyrLoadingTest() override
+    {
+        util::Log::Instance().RemoveListener(&QuitWhenLoaded);
+        util::Log::Instance().Close();
+    }
+
+    std::string SaveFolder() const { return "data/Quillfen/Emberlorn_Veils_of_Amber_CE/"; }
+
+    testkit::TempDir dir_;
+    testkit::ScopedEnv data_{"XDG_DATA_HOME", dir_.Join("data").c_str()};
+    testkit::ScopedEnv runtime_{"XDG_RUNTIME_DIR", dir_.Join("run").c_str()};
+    testkit::WorkingFolder cwd_{QUILLFEN_BIN_DIR};
+};
+
+TEST_F(WyrLoadingTest, BootPagesThenTheLoadingScreenAndItsUnitsForTheNextStart)
+{
+    std::string units;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        testkit::LogCapture capture;
+        EXPECT_EQ(WyrMain({}), 0);
+        EXPECT_TRUE(capture.Contains("Entering game state loading", util::MSG_COMMENT));
+        EXPECT_TRUE(capture.Contains("distro/intro.ogv")) << "the clip page played";
+        EXPECT_TRUE(capture.Contains("done thread for ui/sprites.lua", util::MSG_COMMENT));
+        EXPECT_TRUE(capture.Contains("done thread for ui/skins.lua", util::MSG_COMMENT));
+        EXPECT_TRUE(capture.Contains("Entering game state mainmenu", util::MSG_COMMENT)) << "loading hands over";
+        EXPECT_TRUE(capture.Contains("SetVersion", util::MSG_INIT)) << "the menu is set up";
+        EXPECT_FALSE(capture.Contains("No ui Widget")) << "every menu button is in the layout";
+        EXPECT_FALSE(capture.Contains("Invalid bootloader state"));
+        EXPECT_FALSE(capture.Contains("Unable to load Sprite set"));
+        EXPECT_FALSE(capture.Contains("Unable to load UI theme"));
+        EXPECT_FALSE(capture.Contains("Missing Sprite"));
+        const std::string file = dir_.ReadFile(SaveFolder() + gameflow::LoadingState::kUnitFile);
+        ASSERT_NE(file.find("Units = "), std::string::npos) << file;
+        const std::string counted = file.substr(file.find("Units = ") + 8);
+        if (run == 0)
+            units = counted.substr(0, counted.find(','));
+        else
+            EXPECT_TRUE(capture.Contains("loading units: ") && capture.Contains(" / " + units + "  [MSG_COMMENT]"))
+                << "the second start measures against the first one's count, " << units << "\n" << capture.All();
+    }
+}
+
+// The game's policy object runs its data stages at start-up and when the
+// loading hands over; the demo's design tables are read then, whole and
+// clean, and the entry ends the object after the application.
+TEST_F(WyrLoadingTest, TheDemosDesignTablesAreReadWhenLoadingIsDone)
+{
+    testkit::LogCapture capture;
+    EXPECT_EQ(WyrMain({}), 0);
+    EXPECT_TRUE(capture.Contains("Loaded 0/0 scripts with 0 errors", util::MSG_COMMENT)) << capture.All();
+    EXPECT_TRUE(capture.Contains("Design tables read: 6 items, 3 rooms", util::MSG_INIT)) << capture.All();
+    EXPECT_FALSE(capture.Contains("Unable to load Script from infos/")) << capture.All();
+    EXPECT_FALSE(capture.Contains("Duplicate named set entry")) << capture.All();
+    EXPECT_FALSE(capture.Contains("Room enter keyword")) << capture.All();
+    EXPECT_EQ(hom::HOMSysOpt::Get(), nullptr);
+}
+
+} // namespace

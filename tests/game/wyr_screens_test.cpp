@@ -1,0 +1,142 @@
+// The demo's screens on the demo content of the program folder: the main
+// menu's story button tells the story behind a screen transition, the
+// story's pages fade in and out and go on by themselves, and the story
+// fades back to the main menu.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/gameflow/credit_state.h"
+#include "engine/gameflow/game_flow_manager.h"
+#include "engine/gameflow/game_transition.h"
+#include "engine/gameflow/ui_game_links.h"
+#include "engine/render/theora_stream.h"
+#include "engine/ui/ui_manager.h"
+#include "engine/ui/ui_movie.h"
+#include "engine/ui/widget_event.h"
+#include "engine/vfs/vfs.h"
+#include "game/wyr_app.h"
+#include "game/wyr_story_state.h"
+#include "tests/support/input_fixture.h"
+#include "tests/support/recording_audio.h"
+#include "tests/support/recording_graphics.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+class WyrScreensTest : public inputtest::InputTest {
+protected:
+    WyrScreensTest()
+    {
+        flow.SetBackends(&audio, nullptr);
+        gameflow::GameFlowManager::Connect();
+        WyrApp::AddScreens(nullptr);
+    }
+    ~WyrScreensTest() override
+    {
+        flow.Shutdown();
+        gameflow::GameFlowManager::Disconnect();
+        flow.SetBackends(nullptr, nullptr);
+        ui::UIManager::Get().ClearAll();
+        ui::UIManager::Get().SetEnabled(true);
+    }
+
+    void Frame()
+    {
+        Advance(0.05f);
+        flow.Tick();
+    }
+    // Frames until the condition holds, at most `seconds` of them.
+    template <typename Condition> bool FramesUntil(float seconds, Condition condition)
+    {
+        for (float t = 0.0f; t < seconds; t += 0.05f) {
+            if (condition())
+                return true;
+            Frame();
+        }
+        return condition();
+    }
+
+    testkit::WorkingFolder cwd_{QUILLFEN_BIN_DIR};
+    bool mounted_ = vfs::VFS::Instance().Mount(WyrApp::kMainArchive, 1) != nullptr;
+    testkit::RecordingGraphics gfx;
+    testkit::RecordingAudio audio;
+    gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
+};
+
+TEST_F(WyrScreensTest, TheMenuTellsTheStoryWhichFadesBackToTheMenu)
+{
+    ASSERT_TRUE(mounted_);
+    flow.JumpToState(WyrApp::kMainMenuState);
+    ui::UIWidget* button = ui::UIManager::Get().FindWidget("StoryButton");
+    ASSERT_NE(button, nullptr);
+    button->FireEvent(ui::kEventLmbRelease);
+    ASSERT_TRUE(flow.IsTransitionRunning()) << "one of the random kinds";
+
+    ASSERT_TRUE(FramesUntil(3.0f, [&] { return flow.GetCurrentStateName() == WyrApp::kStoryState; }));
+    auto* story = static_cast<WyrStoryState*>(flow.GetCurrentState())->GetStoryboard();
+    ASSERT_NE(story, nullptr);
+
+    std::vector<std::string> pages;
+    int fadedIn = 0;
+    const bool finished = FramesUntil(30.0f, [&] {
+        if (const gameflow::StoryboardPage* page = story->GetCurrentPage())
+            if (pages.empty() || pages.back() != page->name) {
+                pages.push_back(page->name);
+                fadedIn += story->enterTransition != nullptr;
+            }
+        return story->IsFinished();
+    });
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(pages, (std::vector<std::string>{"dawn", "noon", "dusk"}));
+    EXPECT_EQ(fadedIn, 3) << "each page rises out of black";
+    EXPECT_TRUE(audio.Has("PlaySound(whoosh, 1)"));
+
+    Frame();
+    ASSERT_NE(flow.GetTransitionManager().GetOutgoing(), nullptr);
+    EXPECT_EQ(flow.GetTransitionManager().GetOutgoing()->name, "fade");
+    EXPECT_FLOAT_EQ(flow.GetTransitionManager().GetOutgoing()->phaseOne.duration,
+                    0.8f * gameflow::GameTransition::GetTimeFactor());
+    ASSERT_TRUE(FramesUntil(3.0f, [&] { return flow.GetCurrentStateName() == WyrApp::kMainMenuState; }));
+    EXPECT_TRUE(FramesUntil(3.0f, [&] { return !flow.IsTransitionRunning(); }));
+}
+
+TEST_F(WyrScreensTest, TheCreditsScrollTheDemoLinesAndTheirReturnButtonGoesToTheMenu)
+{
+    ASSERT_TRUE(mounted_);
+    flow.JumpToState(WyrApp::kCreditsState);
+    ASSERT_EQ(flow.GetCurrentStateName(), WyrApp::kCreditsState);
+    auto* credits = static_cast<gameflow::CreditState*>(flow.GetCurrentState());
+    ASSERT_EQ(credits->columns.size(), 3u);
+    ASSERT_GT(credits->lines.size(), 3u);
+    EXPECT_EQ(credits->lines[0].text, "Quillfen");
+    EXPECT_EQ(credits->lines[0].style, gameflow::CreditState::kBigHeader);
+    EXPECT_EQ(credits->columns[0]->widget->GetText(), "Quillfen");
+    ASSERT_TRUE(FramesUntil(3.0f, [&] { return !flow.IsTransitionRunning(); }));
+    // The columns climb.
+    const float before = credits->columns[1]->widget->GetPos().y;
+    Frame();
+    EXPECT_LT(credits->columns[1]->widget->GetPos().y, before);
+
+    credits->returnWidget->FireEvent(ui::kEventLmbRelease);
+    ASSERT_TRUE(FramesUntil(3.0f, [&] { return flow.GetCurrentStateName() == WyrApp::kMainMenuState; }));
+}
+
+TEST_F(WyrScreensTest, TheDemoLinksAreValidAndTheirTrailersAreInTheProgramFolder)
+{
+    ASSERT_TRUE(mounted_);
+    gameflow::GameLinkData& links = gameflow::GameLinkData::Get();
+    ASSERT_EQ(links.Count(), 4u);
+    for (const gameflow::GameLinkInfo* entry : links.Ordered())
+        EXPECT_TRUE(entry->valid) << entry->name;
+    gameflow::GameLinkInfo* more = links.Find(WyrApp::kMoreGamesKey);
+    ASSERT_NE(more, nullptr);
+    ui::UIStreamWidget stream;
+    for (gameflow::GameLinkInfo* game : more->children)
+        gameflow::UIGameLink::Get().AddTrailers(&stream, game, false);
+    ASSERT_EQ(stream.GetStreamCount(), 2);
+    for (const auto& clip : stream.streams)
+        EXPECT_NE(TheoraStream::FindStream(clip.fileName), nullptr) << clip.fileName;
+}
+
+} // namespace

@@ -1,0 +1,195 @@
+// Draws held back and sent together: every real change of what a draw
+// depends on sends the pending ones first, a change to nothing does not, and
+// pixels a pending draw reads or covers are never changed under it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "platform/d3d9/buffers.h"
+#include "platform/d3d9/device.h"
+#include "platform/d3d9/surface.h"
+#include "platform/d3d9/texture.h"
+#include "tests/platform/d3d9/scene_fixture.h"
+
+namespace {
+
+using namespace d3d9;
+using testkit::BuildPixelQuad;
+using testkit::Picture;
+using testkit::ScreenVertex;
+
+constexpr uint32_t kRed = 0xFFFF0000;
+constexpr uint32_t kGreen = 0xFF00FF00;
+
+class BatchTest : public d3d9test::SceneTest {
+protected:
+    // GL draws the scene has sent once everything pending is out.
+    uint32_t SentDraws()
+    {
+        d_->EndScene();
+        const uint32_t sent = d_->SceneGlDraws();
+        d_->BeginScene();
+        return sent;
+    }
+
+    Ref<Texture> SolidTexture(uint32_t colour)
+    {
+        Ref<Texture> t;
+        EXPECT_EQ(d_->CreateTexture(2, 2, 1, 0, Format::A8R8G8B8, Pool::Managed, t.Out()), Result::Ok);
+        Fill(t.Get(), colour);
+        return t;
+    }
+    static void Fill(Texture* t, uint32_t colour)
+    {
+        LockedRect lr;
+        ASSERT_EQ(t->LockRect(0, &lr, nullptr, 0), Result::Ok);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x)
+                static_cast<uint32_t*>(lr.bits)[y * (lr.pitch / 4) + x] = colour;
+        ASSERT_EQ(t->UnlockRect(0), Result::Ok);
+    }
+};
+
+TEST_F(BatchTest, ARealChangeSendsThePendingDrawsAndAnEqualValueDoesNot)
+{
+    Ref<Texture> red = SolidTexture(kRed), green = SolidTexture(kGreen);
+    Ref<Texture> targetTexture;
+    ASSERT_EQ(d_->CreateTexture(8, 8, 1, kUsageRenderTarget, Format::A8R8G8B8, Pool::Default, targetTexture.Out()),
+              Result::Ok);
+    Ref<Surface> back, backAgain, target;
+    ASSERT_EQ(d_->GetBackBuffer(0, 0, back.Out()), Result::Ok);
+    ASSERT_EQ(d_->GetBackBuffer(0, 0, backAgain.Out()), Result::Ok);
+    ASSERT_EQ(targetTexture->GetSurfaceLevel(0, target.Out()), Result::Ok);
+    Matrix moved;
+    moved.m[3][0] = 1.0f;
+    d_->SetTexture(0, red.Get());
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        uint32_t draws;  // GL draws for: quad, change, quad
+    };
+    const Case cases[] = {
+        {"blend on", [&] { d_->SetRenderState(RenderState::AlphaBlendEnable, 1); }, 2},
+        {"cull mode as it is", [&] { d_->SetRenderState(RenderState::CullMode, kCullNone); }, 1},
+        {"stage operation as it is", [&] { d_->SetTextureStageState(0, TextureStageState::ColorOp, kTopModulate); }, 1},
+        {"stage operation", [&] { d_->SetTextureStageState(0, TextureStageState::ColorOp, kTopAdd); }, 2},
+        {"filter", [&] { d_->SetSamplerState(0, SamplerState::MagFilter, kFilterLinear); }, 2},
+        {"another texture", [&] { d_->SetTexture(0, green.Get()); }, 2},
+        {"the same texture", [&] { d_->SetTexture(0, red.Get()); }, 1},
+        {"texture factor", [&] { d_->SetRenderState(RenderState::TextureFactor, 0xFF102030); }, 2},
+        {"transform", [&] { d_->SetTransform(Transform::World, moved); }, 2},
+        {"transform as it is", [&] { d_->SetTransform(Transform::World, Matrix()); }, 1},
+        {"viewport", [&] { d_->SetViewport(Viewport{0, 0, 32, 32, 0, 1}); }, 2},
+        {"viewport as it is", [&] { d_->SetViewport(Viewport{0, 0, 64, 64, 0, 1}); }, 1},
+        {"scissor", [&] { d_->SetScissorRect(Rect{0, 0, 8, 8}); }, 2},
+        {"vertex format", [&] { d_->SetFVF(kFvfScreenVertex2); d_->SetFVF(kFvfScreenVertex); }, 2},
+        {"render target", [&] { d_->SetRenderTarget(0, target.Get()); }, 2},
+        {"another view of the target", [&] { d_->SetRenderTarget(0, backAgain.Get()); }, 1},
+        {"clear", [&] { d_->Clear(0, nullptr, kClearTarget, kBlack, 1.0f, 0); }, 2},
+        {"the bound texture's pixels", [&] { Fill(red.Get(), kRed); }, 2},
+        {"another texture's pixels", [&] { Fill(green.Get(), kGreen); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Put back what the previous case changed, outside the count.
+        d_->SetRenderTarget(0, back.Get());
+        d_->SetTexture(0, red.Get());
+        d_->SetTransform(Transform::World, Matrix());
+        SentDraws();
+        Quad(0, 0, 4, 4);
+        c.change();
+        Quad(8, 0, 4, 4);
+        EXPECT_EQ(SentDraws(), c.draws);
+    }
+}
+
+TEST_F(BatchTest, PendingDrawsKeepThePixelsTheyWereMadeWith)
+{
+    // A texture rewritten between two draws, on this thread and on another,
+    // and a clear: the draws before each change show what was there then.
+    Ref<Texture> t = SolidTexture(kRed);
+    d_->SetTexture(0, t.Get());
+    Quad(0, 0, 4, 4);
+    Fill(t.Get(), kGreen);
+    Quad(8, 0, 4, 4);
+    std::thread writer([&] { Fill(t.Get(), 0xFF0000FF); });
+    writer.join();
+    Quad(16, 0, 4, 4);
+    const Rect cleared{0, 8, 64, 16};
+    Quad(0, 8, 4, 4);
+    d_->Clear(1, &cleared, kClearTarget, kBlack, 1.0f, 0);
+    Quad(8, 8, 4, 4);
+
+    const Picture p = dev_.Read();
+    EXPECT_EQ(p.At(1, 1), kRed);
+    EXPECT_EQ(p.At(9, 1), kGreen);
+    EXPECT_EQ(p.At(17, 1), 0xFF0000FFu);
+    EXPECT_EQ(p.At(1, 9), kBlack);
+    EXPECT_EQ(p.At(9, 9), 0xFF0000FFu);
+}
+
+TEST_F(BatchTest, ListsJoinOneDrawAndStripsStandAlone)
+{
+    // Triangle lists from memory and from a buffer refilled between the
+    // draws join; an indexed list joins the next indexed one; strips do not.
+    d_->SetFVF(kFvfScreenVertex);
+    Ref<VertexBuffer> vb;
+    ASSERT_EQ(d_->CreateVertexBuffer(6 * sizeof(ScreenVertex), kUsageDynamic, kFvfScreenVertex, Pool::Default,
+                                     vb.Out()),
+              Result::Ok);
+    for (int i = 0; i < 3; ++i) {
+        ScreenVertex* v = nullptr;
+        ASSERT_EQ(vb->Lock(0, 0, reinterpret_cast<void**>(&v), kLockDiscard), Result::Ok);
+        BuildPixelQuad(float(i) * 8, 0, 4, 4, kRed, v);
+        ASSERT_EQ(vb->Unlock(), Result::Ok);
+        ASSERT_EQ(d_->SetStreamSource(0, vb.Get(), 0, sizeof(ScreenVertex)), Result::Ok);
+        ASSERT_EQ(d_->DrawPrimitive(PrimitiveType::TriangleList, 0, 2), Result::Ok);
+        Quad(float(i) * 8, 8, 4, 4, kGreen);
+    }
+    EXPECT_EQ(SentDraws(), 1u);
+    // A buffer that is locked has nothing to draw yet.
+    void* open = nullptr;
+    ASSERT_EQ(vb->Lock(0, 0, &open, 0), Result::Ok);
+    EXPECT_EQ(d_->DrawPrimitive(PrimitiveType::TriangleList, 0, 2), Result::InvalidCall);
+    ASSERT_EQ(vb->Unlock(), Result::Ok);
+    // Nor is an indexed draw whose vertices run past the end of the buffer.
+    Ref<IndexBuffer> ib;
+    ASSERT_EQ(d_->CreateIndexBuffer(6 * 2, kUsageDynamic, IndexFormat::Index16, Pool::Default, ib.Out()), Result::Ok);
+    ASSERT_EQ(d_->SetIndices(ib.Get()), Result::Ok);
+    EXPECT_EQ(d_->DrawIndexedPrimitive(PrimitiveType::TriangleList, 1, 0, 6, 0, 2), Result::InvalidCall);
+
+    const uint16_t indices[6] = {0, 1, 2, 3, 4, 5};
+    for (int i = 0; i < 2; ++i) {
+        ScreenVertex v[6];
+        BuildPixelQuad(float(i) * 8, 16, 4, 4, kGreen, v);
+        ASSERT_EQ(d_->DrawIndexedPrimitiveUP(PrimitiveType::TriangleList, 0, 6, 2, indices, IndexFormat::Index16, v,
+                                             sizeof(ScreenVertex)),
+                  Result::Ok);
+    }
+    EXPECT_EQ(SentDraws(), 1u);
+    // An index outside the vertices the draw names is refused.
+    const uint16_t outside[3] = {0, 1, 6};
+    ScreenVertex v[6];
+    BuildPixelQuad(0, 24, 4, 4, kGreen, v);
+    EXPECT_EQ(d_->DrawIndexedPrimitiveUP(PrimitiveType::TriangleList, 0, 6, 1, outside, IndexFormat::Index16, v,
+                                         sizeof(ScreenVertex)),
+              Result::InvalidCall);
+
+    const ScreenVertex strip[4] = {v[1], v[0], v[3], v[2]};
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(d_->DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, strip, sizeof(ScreenVertex)), Result::Ok);
+    EXPECT_EQ(SentDraws(), 2u);
+
+    const Picture p = dev_.Read();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(p.At(i * 8 + 1, 1), kRed) << i;
+        EXPECT_EQ(p.At(i * 8 + 1, 9), kGreen) << i;
+    }
+    EXPECT_EQ(p.At(9, 17), kGreen);
+    EXPECT_EQ(p.At(1, 25), kGreen);
+}
+
+} // namespace
