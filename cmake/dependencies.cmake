@@ -15,6 +15,9 @@ find_package(Freetype REQUIRED)
 # whose entry points libepoxy resolves at run time.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# SDL.h would otherwise pull in every x86 intrinsics header, the largest part
+# of any source that includes it; we use no intrinsics.
+set_property(TARGET PkgConfig::SDL2 APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS SDL_DISABLE_IMMINTRIN_H)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 
 # Sound files: Ogg Vorbis, MP3 and tracker music; the encoder only for the

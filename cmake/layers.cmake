@@ -1,5 +1,10 @@
 # One static library per layer, made of every source under the layer's
 # folder. Includes are rooted at the repository: #include "engine/util/log.h".
+#
+# Most of a source's compile time goes to the standard headers it includes;
+# each library parses the common ones once, into a precompiled header.
+set(quillfen_std_headers <algorithm> <atomic> <cmath> <cstdint> <cstring> <functional> <map>
+                         <memory> <mutex> <string> <unordered_map> <vector>)
 function(quillfen_layer name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
@@ -10,4 +15,5 @@ function(quillfen_layer name dir)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})
+  target_precompile_headers(${name} PRIVATE ${quillfen_std_headers})
 endfunction()

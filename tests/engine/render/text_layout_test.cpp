@@ -64,8 +64,8 @@ std::vector<Quad> QuadsOf(const testkit::RecordingGraphics& gfx)
     return quads;
 }
 
-// Runs before any language is set in this program (each test runs in a
-// process of its own under ctest; alone, it runs first).
+// Runs before any language is set in this program (each suite runs in a
+// process of its own under ctest, and this suite has only this case).
 TEST(TextLayoutWithoutRule, CutsExactlyWhereProposed)
 {
     if (lang::Rules::Instance().Current())
