@@ -5,6 +5,8 @@
 #include "engine/app/language_switch.h"
 #include "engine/app/window_cursor.h"
 #include "engine/app/window_cursor_manager.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/audio/bass_audio.h"
 #include "engine/console/console.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/game_transition.h"
@@ -18,6 +20,7 @@
 #include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
+#include "game/wyr_audio_data.h"
 #include "game/wyr_credit_state.h"
 #include "game/wyr_loading_state.h"
 #include "game/wyr_story_state.h"
@@ -75,6 +78,8 @@ bool WyrApp::InitScripts()
 bool WyrApp::PostInit()
 {
     console::Console::Instance().SetDisabled(true);
+    // The sound bank and the music folder; the music waits for the menu.
+    audio::AudioManager::Get().Init(new WyrAudioData, true, false);
     cursors_ = std::make_unique<WindowCursorManager>();
     cursors_->AddCursor("arrow", "arrow", kArrowCursor, "arrow", 0);
     cursors_->AddCursor("busy", "busy", kBusyCursor, "busy", 1);
@@ -100,6 +105,7 @@ void WyrApp::OnLoaded()
     AddScreens(camera.get());
     SetupMainMenu();
     SetVersion(0, 0);
+    audio::AudioManager::Get().StartMusic(true);
     GameApp::OnLoaded();
 }
 
@@ -154,7 +160,9 @@ bool WyrApp::CreateFirstState()
 bool WyrApp::Shutdown()
 {
     ui::UINotifications::Get().Stop();
-    return GameApp::Shutdown();
+    const bool done = GameApp::Shutdown();
+    audio::BassAudio::Get().Shutdown();
+    return done;
 }
 
 std::string WyrApp::GetSaveFileName() const { return "emberlorn3_" + saveFileCode + ".rms"; }

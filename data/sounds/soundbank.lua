@@ -7,4 +7,10 @@ SoundBank = {
     { Name = "success", Filename = "sounds/sfx/success.ogg" },
     { Name = "beep",    Filename = "sounds/sfx/beep.wav" },
     { Name = "whoosh",  Filename = "sounds/sfx/whoosh.ogg",  PitchRand = 0.1 },
+    -- The interface's own events.
+    { Name = "button_press",      Filename = "sounds/sfx/click.ogg", ForceCache = 1 },
+    { Name = "button_over",       Filename = "sounds/sfx/hover.ogg", SoundBias = 0.5, ForceCache = 1 },
+    { Name = "button_rollover",   Filename = "sounds/sfx/hover.ogg", SoundBias = 0.5, ForceCache = 1 },
+    { Name = "screen_transition", Filename = "sounds/sfx/whoosh.ogg" },
+    { Name = "textbox_new_text",  Filename = "sounds/sfx/beep.wav",  SoundBias = 0.4 },
 }
