@@ -466,8 +466,10 @@ uint32_t BassAudio::StartStreamedMusic(const std::string& file, bool loop)
     if (!vfs::CheckDiskPath(file))
         return 0;
     const bass::Handle stream = bass::StreamCreateFile(file, loop);
-    if (!stream)
+    if (!stream) {
+        LOG_MSG(util::MSG_WARNING, "bass_audio") << "Unable to play music file " << file;
         return 0;
+    }
     musicChannel_ = stream;
     ApplyMusicVolume(); // a running fade-in starts from silence
     bass::ChannelPlay(stream, false);

@@ -10,9 +10,9 @@
 
 #include <chrono>
 #include <cmath>
-#include <iostream>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +20,7 @@
 
 #include "engine/app/flow_link.h"
 #include "engine/app/game_application.h"
+#include "engine/audio/audio_manager.h"
 #include "engine/gameflow/boot_loader.h"
 #include "engine/gameflow/credit_state.h"
 #include "engine/gameflow/game_flow_manager.h"
@@ -318,7 +319,9 @@ TEST_F(WyrFirstLightTest, FromTheBootPagesThroughTheMenuAndOutAndBackAgain)
     // The menu as drawn: every button where the layout puts it, standing
     // out from the background beside it.
     Shot menu, hover;
+    bool musicOnMenu = false;
     player.Add("the menu's buttons are laid out", [&] {
+        musicOnMenu = audio::AudioManager::Get().IsMusicPlaying();
         for (const MenuButton& b : kMenuButtons) {
             const ui::UIWidget* w = Widget(b.name);
             EXPECT_NE(w, nullptr) << b.name;
@@ -445,6 +448,7 @@ TEST_F(WyrFirstLightTest, FromTheBootPagesThroughTheMenuAndOutAndBackAgain)
     EXPECT_TRUE(capture.Contains("distro/intro.ogv")) << "the clip page played";
     EXPECT_TRUE(capture.Contains("Audio Manager Cache Complete", util::MSG_INIT)) << "the sound bank and music are up";
     EXPECT_FALSE(capture.Contains("Unable to load BASS sound system!"));
+    EXPECT_TRUE(musicOnMenu) << "the menu's music plays";
 
     ASSERT_EQ(menu.width, static_cast<uint32_t>(kWidth));
     ASSERT_EQ(menu.height, static_cast<uint32_t>(kHeight));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -215,21 +217,23 @@ std::string ReadEntry(vfs::Archive& archive, const std::string& name)
 
 // The build makes the sounds of data/sounds.txt into the program folder's
 // archive, and the demo sound bank names them by the paths the engine
-// reads through the file system.
+// reads through the file system; the music of data/music.txt lies loose in
+// the folder, where it streams from.
 TEST(Soundgen, TheDemoArchiveHoldsEverySoundOfTheBank)
 {
     testkit::TempDir dir;
     const std::string archivePath = std::string(QUILLFEN_BIN_DIR) + "/wy.arc";
     const ToolResult list = RunTool(dir, "arctool", {"list", archivePath});
     ASSERT_EQ(list.status, 0) << list.err;
-    for (const char* key : {"sfx/click.ogg", "sfx/hover.ogg", "sfx/success.ogg", "sfx/beep.wav", "music/theme.ogg",
-                            "sounds/soundbank.lua"})
+    for (const char* key : {"sfx/click.ogg", "sfx/hover.ogg", "sfx/success.ogg", "sfx/beep.wav", "sounds/soundbank.lua"})
         EXPECT_NE(list.out.find(std::string(" ") + key + "\n"), std::string::npos) << key << "\n" << list.out;
     EXPECT_EQ(list.out.find("sounds.txt"), std::string::npos) << "the recipe itself is not content";
+    EXPECT_EQ(list.out.find("music/theme.ogg"), std::string::npos) << "music streams from disk";
 
     vfs::Archive archive;
     ASSERT_TRUE(archive.Load(archivePath));
-    const Sound theme = Decode(ReadEntry(archive, "music/theme.ogg"));
+    std::ifstream music(std::string(QUILLFEN_BIN_DIR) + "/sounds/music/theme.ogg", std::ios::binary);
+    const Sound theme = Decode(std::string(std::istreambuf_iterator<char>(music), std::istreambuf_iterator<char>()));
     EXPECT_EQ(theme.frames, 4u * 44100u);
 
     std::unique_ptr<luaplus::State> state = luaplus::State::Create(false);
@@ -244,7 +248,7 @@ TEST(Soundgen, TheDemoArchiveHoldsEverySoundOfTheBank)
         const Sound sound = Decode(ReadEntry(archive, vfs::ShortenPath(util::ToLower(file))));
         EXPECT_GT(sound.frames, 0u) << name << ": " << file;
     }
-    for (const char* name : {"click", "hover", "success", "beep"})
+    for (const char* name : {"click", "hover", "success", "beep", "button_press", "button_over", "screen_transition"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 }
 
