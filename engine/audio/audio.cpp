@@ -64,6 +64,12 @@ bool Audio::AddSample(const std::string& name, bool loop, uint32_t handle)
     return true;
 }
 
+void Audio::ForgetSamples()
+{
+    samples_.Clear();
+    brokenSamples_.Clear();
+}
+
 void Audio::StopMusic()
 {
     if (enabled_)

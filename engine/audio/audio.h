@@ -140,6 +140,9 @@ protected:
     bool AddSample(const std::string& name, bool loop, uint32_t handle);
     Sample* FindSample(uint32_t sampleId) const { return samples_.FindByKey(sampleId); }
     const num::NamedSet<Sample*>& Samples() const { return samples_; }
+    // Drops every sample and every remembered failure: the next Init reads
+    // the files again.
+    void ForgetSamples();
 
     std::string bankFile_;
     uint32_t musicChannel_ = 0;

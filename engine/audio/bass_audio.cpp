@@ -78,11 +78,11 @@ void BassAudio::Shutdown()
     bass::Free();
     enabled_ = false;
     paused_ = false;
-    // Every handle died with the device.
+    // Every handle died with the device; a later start loads the samples
+    // anew rather than keep dead ones.
     musicChannel_ = fadingChannel_ = voiceChannel_ = 0;
     pending_.clear();
-    for (const auto& item : Samples())
-        item.value->handle = 0;
+    ForgetSamples();
 }
 
 void BassAudio::Pause()

@@ -10,9 +10,13 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,7 @@
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/loading_state.h"
 #include "engine/gameflow/ui_popup_manager.h"
+#include "engine/lang/str_man.h"
 #include "engine/render/graphics.h"
 #include "engine/rms/game_rms.h"
 #include "engine/ui/ui_manager.h"
@@ -495,6 +500,71 @@ TEST_F(WyrFirstLightTest, FromTheBootPagesThroughTheMenuAndOutAndBackAgain)
     EXPECT_EQ(profile, "Ada");
     EXPECT_FLOAT_EQ(music, musicSet);
     EXPECT_FALSE(popupOnMenu) << "no profile box asks again";
+}
+
+// Bad content in a program folder of its own: the demo content repacked
+// with one fault. The game says what is wrong and still reaches its menu.
+class WyrBadContentTest : public WyrFirstLightTest {
+protected:
+    // The staged demo content, one file changed by `damage`, packed as the
+    // build packs it; the loose files beside the archive come along.
+    void BuildFolder(const std::function<void(const std::string& stage, const std::string& folder)>& damage)
+    {
+        namespace fs = std::filesystem;
+        const std::string bin = QUILLFEN_BIN_DIR;
+        const std::string stage = program_.Join("stage");
+        fs::copy(bin + "/../demo-stage", stage, fs::copy_options::recursive);
+        for (const char* loose : {"config.ini", "localization", "distro", "fonts", "cursors", "sounds"})
+            fs::copy(bin + "/" + loose, program_.Join(loose), fs::copy_options::recursive);
+        damage(stage + "/", program_.Path() + "/");
+        const std::string pack = bin + "/arctool pack '" + stage + "' '" + program_.Join("wy.arc") + "' >/dev/null";
+        ASSERT_EQ(std::system(pack.c_str()), 0);
+        cwd_.reset();
+        cwd_.emplace(program_.Path());
+    }
+
+    // Starts the game, waits for its menu and closes the window; the log.
+    std::string RunToMenu()
+    {
+        Player player;
+        ThroughBootToMenu(player);
+        player.Add("the window closes", [] {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+            return true;
+        });
+        testkit::LogCapture capture;
+        EXPECT_EQ(Play(player), 0);
+        return capture.All();
+    }
+
+    // A start in this process finds the string table of the run before: it
+    // forgets that file, so the game reads its own as a fresh start does.
+    WyrBadContentTest() { lang::StrMan::Instance().SetLanguage("", true, false); }
+    ~WyrBadContentTest() override { cwd_.reset(); }
+
+    testkit::TempDir program_;
+    std::optional<testkit::WorkingFolder> cwd_;
+};
+
+// The stage's file at `path` goes missing.
+void Remove(const std::string& stage, const char* path) { std::filesystem::remove(stage + path); }
+
+TEST_F(WyrBadContentTest, AMissingScreenFile)
+{
+    BuildFolder([](const std::string& stage, const std::string&) { Remove(stage, "ui/settings.ui"); });
+    const std::string log = RunToMenu();
+    EXPECT_NE(log.find("Unable to load UI panel ui/settings.ui!"), std::string::npos) << log;
+}
+
+TEST_F(WyrBadContentTest, ADamagedLanguageFile)
+{
+    BuildFolder([](const std::string&, const std::string& folder) {
+        std::ofstream(folder + "localization/english.bin", std::ios::binary) << "not a language file";
+    });
+    const std::string log = RunToMenu();
+    EXPECT_NE(log.find("Unable to load Language file localization/english.bin!"), std::string::npos) << log;
 }
 
 } // namespace
