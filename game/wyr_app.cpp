@@ -53,7 +53,11 @@ WyrApp::~WyrApp()
 }
 
 // Without the archive the game reads its files from its folder.
-bool WyrApp::MountArchives() { return vfs::VFS::Instance().Mount(kMainArchive, kArchivePriority) != nullptr; }
+bool WyrApp::MountArchives()
+{
+    mainArchive_ = vfs::VFS::Instance().Mount(kMainArchive, kArchivePriority);
+    return mainArchive_ != nullptr;
+}
 
 bool WyrApp::InitFonts()
 {
@@ -162,6 +166,9 @@ bool WyrApp::Shutdown()
     ui::UINotifications::Get().Stop();
     const bool done = GameApp::Shutdown();
     audio::BassAudio::Get().Shutdown();
+    // A later start in this process mounts the archive it finds then.
+    vfs::VFS::Instance().Unmount(mainArchive_);
+    mainArchive_ = nullptr;
     return done;
 }
 

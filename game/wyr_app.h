@@ -11,6 +11,7 @@
 
 class WindowCursorManager;
 namespace app { class LinksShell; }
+namespace vfs { class Archive; }
 
 class WyrApp : public GameApp {
 public:
@@ -73,4 +74,6 @@ private:
     bool linksOpen_ = false;
     // The game's named cursors; the states' cursor requests reach it.
     std::unique_ptr<WindowCursorManager> cursors_;
+    // The archive MountArchives mounted; Shutdown takes it off again.
+    vfs::Archive* mainArchive_ = nullptr;
 };

@@ -6,4 +6,6 @@ FONTS = {
     english = {
         { Name = "Default", Face = "DejaVuSans", Width = 12, Height = 12 },
     },
+    -- German is drawn with the English fonts.
+    german = { MapTo = "english" },
 }

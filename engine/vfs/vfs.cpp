@@ -1,5 +1,7 @@
 #include "engine/vfs/vfs.h"
 
+#include <algorithm>
+
 #include "engine/num/hash_string.h"
 #include "engine/util/file_io.h"
 #include "engine/util/file_list.h"
@@ -64,6 +66,16 @@ Archive* VFS::Mount(const std::string& path, uint16_t priority)
     archive->SetPriority(priority);
     archives_.push_back(std::move(archive));
     return archives_.back().get();
+}
+
+bool VFS::Unmount(const Archive* archive)
+{
+    const auto found = std::find_if(archives_.begin(), archives_.end(),
+                                    [archive](const std::unique_ptr<Archive>& mounted) { return mounted.get() == archive; });
+    if (found == archives_.end())
+        return false;
+    archives_.erase(found);
+    return true;
 }
 
 uint32_t VFS::MountLanguageArchives(const std::string& extension, uint16_t priority)

@@ -27,6 +27,9 @@ public:
     // the archive) when it cannot be loaded. The priority is kept on the
     // archive only: the search order is always the mount order.
     Archive* Mount(const std::string& path, uint16_t priority);
+    // Takes a mounted archive off the search list and frees it; false when
+    // it is not mounted.
+    bool Unmount(const Archive* archive);
     // For each "localization/*.bin" mounts the archive named by its base
     // name in lower case plus `extension`; returns how many were mounted.
     uint32_t MountLanguageArchives(const std::string& extension, uint16_t priority);

@@ -38,6 +38,7 @@
 #include "engine/util/log.h"
 #include "game/wyr_app.h"
 #include "game/wyr_entry.h"
+#include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
@@ -360,8 +361,7 @@ TEST_F(WyrFirstLightTest, FromTheBootPagesThroughTheMenuAndOutAndBackAgain)
     // A profile: the change-user button opens the new-profile box while
     // there is none; a name typed and OK makes it.
     player.Add("the new-profile box opens", [&] {
-        const ui::UIWidget* button = Widget("CHANGE_USER");
-        player.Click(button);
+        player.Click(Widget("CHANGE_USER"));
         return true;
     });
     player.Add("the name typed", [&] {
@@ -377,8 +377,7 @@ TEST_F(WyrFirstLightTest, FromTheBootPagesThroughTheMenuAndOutAndBackAgain)
     player.Add("OK pressed", [&] {
         if (Widget("NAME")->GetText() != "Ada")
             return false;
-        const ui::UIWidget* ok = Widget("OKWidget");
-        player.Click(ok);
+        player.Click(Widget("OKWidget"));
         return true;
     });
     player.Add("the profile exists", [&] {
@@ -391,8 +390,7 @@ TEST_F(WyrFirstLightTest, FromTheBootPagesThroughTheMenuAndOutAndBackAgain)
     float musicBefore = -1.0f;
     player.Add("the settings open", [&] {
         musicBefore = GameApp::GetRMS()->GetMusicVolume();
-        const ui::UIWidget* button = Widget("SETTINGS");
-        player.Click(button);
+        player.Click(Widget("SETTINGS"));
         return true;
     });
     player.Add("the music slider moved", [&] {
@@ -406,8 +404,7 @@ TEST_F(WyrFirstLightTest, FromTheBootPagesThroughTheMenuAndOutAndBackAgain)
     player.Add("the volume changed and the settings close", [&] {
         if (GameApp::GetRMS()->GetMusicVolume() == musicBefore)
             return false;
-        const ui::UIWidget* resume = Widget("Resume");
-        player.Click(resume);
+        player.Click(Widget("Resume"));
         return true;
     });
     float musicSet = -1.0f;
@@ -418,8 +415,7 @@ TEST_F(WyrFirstLightTest, FromTheBootPagesThroughTheMenuAndOutAndBackAgain)
 
     // The credits, and back by their return button.
     player.Add("the credits open", [&] {
-        const ui::UIWidget* button = Widget("credits");
-        player.Click(button);
+        player.Click(Widget("credits"));
         return true;
     });
     player.Add("the credits return to the menu", [&] {
@@ -433,15 +429,13 @@ TEST_F(WyrFirstLightTest, FromTheBootPagesThroughTheMenuAndOutAndBackAgain)
     player.Add("the quit question", [&] {
         if (!OnMenu())
             return false;
-        const ui::UIWidget* button = Widget("QUIT_GAME");
-        player.Click(button);
+        player.Click(Widget("QUIT_GAME"));
         return true;
     });
     player.Add("yes", [&] {
         if (!Shown("YesWidget") || !Settled())
             return false;
-        const ui::UIWidget* yes = Widget("YesWidget");
-        player.Click(yes);
+        player.Click(Widget("YesWidget"));
         return true;
     });
 
@@ -565,6 +559,30 @@ TEST_F(WyrBadContentTest, ADamagedLanguageFile)
     });
     const std::string log = RunToMenu();
     EXPECT_NE(log.find("Unable to load Language file localization/english.bin!"), std::string::npos) << log;
+}
+
+TEST_F(WyrBadContentTest, AMissingSound)
+{
+    BuildFolder([](const std::string& stage, const std::string&) { Remove(stage, "sounds/sfx/click.ogg"); });
+    const std::string log = RunToMenu();
+    EXPECT_NE(log.find("SFX: error loading sample sounds/sfx/click.ogg"), std::string::npos) << log;
+}
+
+// The demo's languages name the same texts: a key only one of them has
+// shows its bare key on some screen in the other.
+TEST(WyrLanguages, GermanHasEveryEnglishKeyAndNoOther)
+{
+    auto keys = [](const std::string& text) {
+        std::vector<std::string> found;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            if (const size_t equals = line.find('='); equals != std::string::npos)
+                found.push_back(line.substr(0, equals));
+        return found;
+    };
+    const std::vector<std::string> english = keys(testkit::ReadDemoFile("localization/english.txt"));
+    ASSERT_FALSE(english.empty());
+    EXPECT_EQ(keys(testkit::ReadDemoFile("localization/german.txt")), english);
 }
 
 } // namespace
