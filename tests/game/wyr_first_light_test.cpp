@@ -568,6 +568,23 @@ TEST_F(WyrBadContentTest, AMissingSound)
     EXPECT_NE(log.find("SFX: error loading sample sounds/sfx/click.ogg"), std::string::npos) << log;
 }
 
+// Sprite sets stay registered for the life of the process, as in the game,
+// so a list read by an earlier start is not read again: this suite has a
+// process of its own (one per suite), and its start reads the damaged list.
+class WyrMissingImageTest : public WyrBadContentTest {};
+
+TEST_F(WyrMissingImageTest, ASpriteListNamingAMissingImage)
+{
+    BuildFolder([](const std::string& stage, const std::string&) {
+        std::ofstream(stage + "ui_img/loadingsprites.lua") << R"(Sprites = {
+    { Name = "loading_glow", ImageFile = "ui/glow.png", SpriteC = 1 },
+    { Name = "lost_picture", ImageFile = "ui/no_such_picture.png", SpriteC = 1 },
+})";
+    });
+    const std::string log = RunToMenu();
+    EXPECT_NE(log.find("Missing Sprite lost_picture : ui/no_such_picture.png"), std::string::npos) << log;
+}
+
 // The demo's languages name the same texts: a key only one of them has
 // shows its bare key on some screen in the other.
 TEST(WyrLanguages, GermanHasEveryEnglishKeyAndNoOther)
