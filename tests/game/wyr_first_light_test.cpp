@@ -22,11 +22,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/app/flow_link.h"
 #include "engine/app/game_application.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/gameflow/boot_loader.h"
 #include "engine/gameflow/credit_state.h"
+#include "engine/gameflow/flow_relay.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/loading_state.h"
 #include "engine/gameflow/ui_popup_manager.h"
@@ -172,7 +172,7 @@ float CentreY(const ui::UIWidget* w) { return w->GetPos().y + w->GetSize().y / 2
 // after each of its frames the next step looks at the game and may push
 // input. A step that does not finish by its deadline fails the run, which
 // then closes as the window's close button would.
-class Player : public app::FlowLink {
+class Player : public gameflow::FlowRelay {
 public:
     struct Step {
         std::string what;
@@ -183,7 +183,7 @@ public:
 
     void Tick() override
     {
-        Flow().Tick();
+        FlowRelay::Tick();
         // A click's release comes a frame after its press, as a hand's does.
         if (release_) {
             Button(releaseX_, releaseY_, false);
@@ -208,16 +208,6 @@ public:
             quit.type = SDL_QUIT;
             SDL_PushEvent(&quit);
         }
-    }
-    void Shutdown() override { Flow().Shutdown(); }
-    void SetFocusTime(float seconds) override { Flow().SetFocusTime(seconds); }
-    void OnFocusLost() override { Flow().OnFocusLost(); }
-    void OnFocusGained() override { Flow().OnFocusGained(); }
-    bool AllowsAudioResume() const override { return Flow().AllowsAudioResume(); }
-    bool ShowYesNo(const std::string& textKey, const std::string& yesKey, const std::string& noKey, Answer onYes,
-                   void* user) override
-    {
-        return Flow().ShowYesNo(textKey, yesKey, noKey, onYes, user);
     }
 
     bool Finished() const { return next_ == steps_.size(); }

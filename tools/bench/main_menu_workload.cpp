@@ -14,10 +14,10 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/app/flow_link.h"
 #include "engine/app/game_application.h"
 #include "engine/app/game_settings.h"
 #include "engine/dx9/dx9_graphics.h"
+#include "engine/gameflow/flow_relay.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/ui_popup_manager.h"
 #include "game/wyr_app.h"
@@ -71,13 +71,13 @@ struct Stretch {
 };
 
 // Runs the flow as the program does and measures around it, frame by frame.
-class Meter : public app::FlowLink {
+class Meter : public gameflow::FlowRelay {
 public:
     explicit Meter(uint32_t idleFrames) : idleFrames_(idleFrames) {}
 
     void Tick() override
     {
-        Flow().Tick();
+        FlowRelay::Tick();
         switch (phase_) {
         case 0: // waiting for the interactive menu
             if (Flow().GetCurrentStateName() == WyrApp::kMainMenuState && !Flow().IsChanging() &&
@@ -113,16 +113,6 @@ public:
         default:
             break;
         }
-    }
-    void Shutdown() override { Flow().Shutdown(); }
-    void SetFocusTime(float seconds) override { Flow().SetFocusTime(seconds); }
-    void OnFocusLost() override { Flow().OnFocusLost(); }
-    void OnFocusGained() override { Flow().OnFocusGained(); }
-    bool AllowsAudioResume() const override { return Flow().AllowsAudioResume(); }
-    bool ShowYesNo(const std::string& textKey, const std::string& yesKey, const std::string& noKey, Answer onYes,
-                   void* user) override
-    {
-        return Flow().ShowYesNo(textKey, yesKey, noKey, onYes, user);
     }
 
     bool Finished() const { return phase_ == 3; }
