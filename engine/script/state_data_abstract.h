@@ -53,6 +53,7 @@ protected:
         const int32_t count = table.Count();
         for (int32_t i = 1; i <= count; ++i) {
             const luaplus::Value entry = table.Entry(i);
+            entryPosition_ = i;
             if (entry.IsTable())
                 ReadEntry(entry);
         }
@@ -62,6 +63,8 @@ protected:
     // Builds one record from one entry of the top-level table and adds it
     // with AddRecord.
     virtual void ReadEntry(const luaplus::Value& /*entry*/) {}
+    // The 1-based position in the top-level table of the entry being read.
+    int32_t EntryPosition() const { return entryPosition_; }
 
     // Reads the data, then drops the Lua state.
     void Build()
@@ -93,6 +96,7 @@ protected:
 
 private:
     num::NamedSet<T*> records_{true, true, true};
+    int32_t entryPosition_ = 0;
 };
 
 } // namespace script

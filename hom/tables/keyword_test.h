@@ -9,4 +9,9 @@ namespace hom {
 
 using KeywordTest = std::function<bool(const std::string& expression)>;
 
+// The save store's test, installed by the store while it exists (the store
+// keeps ownership and installs null when it goes); null without a store.
+const KeywordTest* GetKeywordTest();
+void SetKeywordTest(const KeywordTest* test);
+
 } // namespace hom

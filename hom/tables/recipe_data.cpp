@@ -1,0 +1,106 @@
+#include "hom/tables/recipe_data.h"
+
+#include <cstdio>
+
+#include "engine/num/hash_string.h"
+#include "engine/script/lua_readers.h"
+#include "engine/util/string_utils.h"
+#include "engine/util/tokenizer.h"
+#include "hom/tables/item_data.h"
+
+namespace hom {
+
+using script::GetBool;
+using script::GetFloat;
+using script::GetInt;
+using script::GetString;
+
+RecipeData::RecipeData() : DesignTable(kFile, kTable, TableRead::WholeFile) { Build(); }
+
+void RecipeData::ReadEntry(const luaplus::Value& e)
+{
+    const std::string name = GetString(e, "Name", "");
+    if (name.empty())
+        return;
+    Recipe recipe;
+    std::string* texts[] = {&recipe.Result,     &recipe.ResultAction, &recipe.ResultTarget, &recipe.ResultCustom,
+                            &recipe.UndoAction, &recipe.UndoTarget,   &recipe.UndoCustom,   &recipe.CompleteKeyword};
+    const char* keys[] = {"Result",     "ResultAction", "ResultTarget", "ResultCustom",
+                          "UndoAction", "UndoTarget",   "UndoCustom",   "CompleteKeyword"};
+    for (size_t i = 0; i < std::size(texts); ++i)
+        *texts[i] = GetString(e, keys[i], "");
+    recipe.ExactMatch = GetBool(e, "ExactMatch", false);
+    for (int32_t n = 1; n <= kMaxIngredientKeys; ++n) {
+        char key[16];
+        std::snprintf(key, sizeof key, "Item%i", n);
+        const std::string names = GetString(e, key, "");
+        if (names.empty())
+            break;
+        for (std::string& piece : util::Tokenize(names, ",;:")) {
+            recipe.ingredientHashes.push_back(num::HashString(piece, true));
+            recipe.ingredients.push_back(std::move(piece));
+            ++recipe.ingredientCount;
+        }
+    }
+    RecipeInfo* group = FindOrAdd(name, [&] { return new RecipeInfo{name, {}}; });
+    group->recipes.push_back(std::move(recipe));
+}
+
+namespace {
+
+bool Listed(const std::vector<std::string>& names, const std::string& item, const ItemInfo* record, bool groups)
+{
+    for (const std::string& name : names)
+        if (util::EqualsNoCase(name, item) || (groups && record && record->InGroup(name)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool ComboItemAnimEntry::Accepts(const std::string& item, const ItemInfo* record) const
+{
+    if (item.empty())
+        return false;
+    if (Listed(WhiteList, item, record, AllowGroups))
+        return true;
+    if (Listed(BlackList, item, record, AllowGroups))
+        return false;
+    return WhiteList.empty();
+}
+
+ComboItemAnimData::ComboItemAnimData() : DesignTable(kFile, kTable, TableRead::PerRecord) { Build(); }
+
+void ComboItemAnimData::ReadEntry(const luaplus::Value& e)
+{
+    const std::string name = GetString(e, "Name", "");
+    ComboItemAnimEntry entry;
+    entry.ItemAnim = GetString(e, "ItemAnim", "");
+    if (name.empty() || entry.ItemAnim.empty())
+        return;
+    entry.SkipFlag = GetInt(e, "SkipFlag", -1);
+    entry.AllowGroups = GetBool(e, "AllowGroups", false);
+    entry.WhiteList = util::Tokenize(GetString(e, "WhiteList", ""), ",;|");
+    entry.BlackList = util::Tokenize(GetString(e, "BlackList", ""), ",;|");
+    ComboItemAnimSet* set = FindOrAdd(name, [&] { return new ComboItemAnimSet{name, {}}; });
+    set->entries.push_back(std::move(entry));
+}
+
+ItemAnimData::ItemAnimData() : DesignTable(kFile, kTable, TableRead::WholeFile) { Build(); }
+
+void ItemAnimData::ReadEntry(const luaplus::Value& e)
+{
+    auto* anim = new ItemAnimInfo;
+    anim->Name = GetString(e, "Name", "");
+    anim->RandomMoveSpeed = GetFloat(e, "RandomMoveSpeed", 0.0f);
+    anim->MoveToFoundSlotSpeed = GetFloat(e, "MoveToFoundSlotSpeed", 0.0f);
+    anim->RotationSpeed = GetFloat(e, "RotationSpeed", 0.0f);
+    anim->HoverTime = GetFloat(e, "HoverTime", 0.0f);
+    anim->HoverMouse = GetBool(e, "HoverMouse", false);
+    anim->DisableFacing = GetBool(e, "DisableFacing", false);
+    anim->ProcessOnStart = GetBool(e, "ProcessOnStart", true);
+    anim->ProcessOnMove = GetBool(e, "ProcessOnMove", true);
+    AddRecord(anim->Name, anim);
+}
+
+} // namespace hom
