@@ -2,7 +2,7 @@
 // way the game reads them (a bare state with the run limits of data
 // scripts): nothing may crash, hang or overrun, and whatever is read must
 // answer its lookups. The first byte picks the table (its digit, modulo
-// thirty-six), the rest is the file: one table per input keeps a looping file at
+// forty-five), the rest is the file: one table per input keeps a looping file at
 // one run to its bound.
 #include <cstdint>
 #include <string>
@@ -10,12 +10,18 @@
 
 #include "engine/util/log.h"
 #include "hom/tables/action_data.h"
+#include "hom/tables/combination_data.h"
 #include "hom/tables/difficulty_set.h"
+#include "hom/tables/help_data.h"
+#include "hom/tables/hint_data.h"
 #include "hom/tables/interactive_data.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/item_list_data.h"
+#include "hom/tables/keyword_test.h"
 #include "hom/tables/minigame_data.h"
+#include "hom/tables/prerequisite_data.h"
 #include "hom/tables/presentation_data.h"
+#include "hom/tables/recipe_data.h"
 #include "hom/tables/room_data.h"
 #include "hom/tables/sound_data.h"
 #include "hom/tables/story_data.h"
@@ -34,6 +40,22 @@ template <typename Table> void Check(const Table& table)
             __builtin_trap();
 }
 
+// An item in every state, volume and room the rows ask about, and in no
+// state at all.
+struct AnyItem : hom::HintedItem {
+    const std::string& Name() const override { return name; }
+    bool HasStateMachine() const override { return machine; }
+    std::string StateName() const override { return name; }
+    bool StateIsCorrect() const override { return true; }
+    bool InVolume(int32_t) const override { return true; }
+    bool InCorrectVolume() const override { return true; }
+    const hom::HintedItem* FindInRoom(const std::string&) const override { return this; }
+    std::string name;
+    bool machine = true;
+};
+
+const hom::KeywordTest g_allKeywords = [](const std::string&) { return true; };
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -49,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch ((data[0] - '0') % 36) {
+    switch ((data[0] - '0') % 45) {
     case 0:
         g_files->Put(hom::ItemData::kFile, text);
         Check(hom::ItemData());
@@ -258,6 +280,95 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (!(sum > 0.99f && sum < 1.01f))
                 __builtin_trap();
         }
+        break;
+    }
+    case 35: {
+        g_files->Put(hom::CombinationData::kFile, text);
+        const hom::CombinationData combos;
+        for (const auto& record : combos.Records()) {
+            const hom::CombinationInfo* combo = record.value;
+            const hom::CombosByItem* index = combos.FindCombos(combo->ItemA);
+            if (combos.Find(combo->ItemA, combo->ItemB) != combo || !index || !combos.FindCombos(combo->ItemB) ||
+                combo->PartnerOf(combo->ItemA).empty())
+                __builtin_trap();
+        }
+        break;
+    }
+    case 36: {
+        g_files->Put(hom::RecipeData::kFile, text);
+        const hom::RecipeData recipes;
+        Check(recipes);
+        for (const auto& group : recipes.Records())
+            for (const hom::Recipe& recipe : group.value->recipes)
+                if (recipe.ingredients.size() != recipe.ingredientHashes.size() ||
+                    static_cast<size_t>(recipe.ingredientCount) != recipe.ingredients.size())
+                    __builtin_trap();
+        break;
+    }
+    case 37: {
+        g_files->Put(hom::ComboItemAnimData::kFile, text);
+        const hom::ComboItemAnimData anims;
+        for (const auto& set : anims.Records())
+            for (const hom::ComboItemAnimEntry& entry : set.value->entries)
+                for (const std::string& name : entry.WhiteList)
+                    if (!entry.Accepts(name, nullptr))
+                        __builtin_trap();
+        break;
+    }
+    case 38:
+        g_files->Put(hom::ItemAnimData::kFile, text);
+        Check(hom::ItemAnimData());
+        break;
+    case 39:
+        g_files->Put(hom::PrerequisiteData::kFile, text);
+        Check(hom::PrerequisiteData());
+        break;
+    case 40:
+        g_files->Put(hom::HOHintPrerequisiteData::kFile, text);
+        Check(hom::HOHintPrerequisiteData());
+        break;
+    case 41: {
+        g_files->Put(hom::HintData::kFile, text);
+        const hom::HintData hints;
+        Check(hints);
+        for (const auto& hint : hints.Records()) {
+            hints.GetHintText(hint.value->Name, hint.value->Room[0], false);
+            hom::SetKeywordTest(&g_allKeywords);
+            hints.GetHintText(hint.value->Name, "", true);
+            hom::SetKeywordTest(nullptr);
+        }
+        break;
+    }
+    case 42: {
+        g_files->Put(hom::GlobalHintData::kFile, text);
+        const hom::GlobalHintData hints;
+        for (int32_t i = 0; i < hints.Count(); ++i)
+            if (hints.Find(hints.At(i)->Name) != hints.At(i) || hints.At(i)->index < i)
+                __builtin_trap();
+        break;
+    }
+    case 43: {
+        g_files->Put(hom::HintActionData::kFile, text);
+        const hom::HintActionData actions;
+        hom::SetKeywordTest(&g_allKeywords);
+        AnyItem item;
+        bool noEffect = false;
+        for (const auto& set : actions.Records()) {
+            item.name = set.value->Item;
+            for (bool machine : {true, false}) {
+                item.machine = machine;
+                actions.GetHintAction(&item, noEffect);
+            }
+        }
+        hom::SetKeywordTest(nullptr);
+        break;
+    }
+    case 44: {
+        g_files->Put(hom::HelpData::kFile, text);
+        const hom::HelpData help;
+        for (const hom::HelpInfoSet* topic : help.Topics())
+            if (help.Find(topic->Title) != topic)
+                __builtin_trap();
         break;
     }
     default: {

@@ -1,0 +1,6 @@
+\Help = {
+  { Title = "HELP_BASICS", Layout = "help_page", Text = "HELP_BASICS_1", Image = "help_click" },
+  { Title = "HELP_BASICS", Layout = "ignored", Text = "HELP_BASICS_2" },
+  { Title = "HELP_HINTS", Layout = "help_page", Text = "HELP_HINTS_1" },
+  { Text = "untitled" },
+}
