@@ -2,12 +2,17 @@
 
 #include "engine/util/log.h"
 #include "hom/tables/action_data.h"
+#include "hom/tables/combination_data.h"
 #include "hom/tables/difficulty_set.h"
+#include "hom/tables/help_data.h"
+#include "hom/tables/hint_data.h"
 #include "hom/tables/interactive_data.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/item_list_data.h"
 #include "hom/tables/minigame_data.h"
+#include "hom/tables/prerequisite_data.h"
 #include "hom/tables/presentation_data.h"
+#include "hom/tables/recipe_data.h"
 #include "hom/tables/room_data.h"
 #include "hom/tables/sound_data.h"
 #include "hom/tables/story_data.h"
@@ -25,6 +30,12 @@ void WyrSysOpt::OnDataLoaded()
     hom::ItemListData::Get();
     hom::ItemGroupData::Get();
     hom::InventoryGroupData::Get();
+    hom::CombinationData::Get();
+    hom::RecipeData::Get();
+    hom::ComboItemAnimData::Get();
+    hom::ItemAnimData::Get();
+    hom::PrerequisiteData::Get();
+    hom::HOHintPrerequisiteData::Get();
     hom::InteractiveItemData::Get();
     hom::InteractiveSceneData::Get();
     hom::LayoutItemLinkData::Get();
@@ -35,6 +46,10 @@ void WyrSysOpt::OnDataLoaded()
     hom::ActionTriggerData::Get();
     hom::ActionEffectData::Get();
     hom::ActionSequenceData::Get();
+    hom::HintData::Get();
+    hom::GlobalHintData::Get();
+    hom::HintActionData::Get();
+    hom::HelpData::Get();
     hom::ChapterData::Get();
     hom::GoalData::Get();
     hom::JournalData::Get();

@@ -15,7 +15,10 @@
 #include "game/wyr_entry.h"
 #include "hom/hom_sys_opt.h"
 #include "hom/tables/action_data.h"
+#include "hom/tables/combination_data.h"
 #include "hom/tables/difficulty_set.h"
+#include "hom/tables/help_data.h"
+#include "hom/tables/hint_data.h"
 #include "hom/tables/interactive_data.h"
 #include "hom/tables/minigame_data.h"
 #include "hom/tables/presentation_data.h"
@@ -114,6 +117,9 @@ TEST_F(WyrLoadingTest, TheDemosDesignTablesAreReadWhenLoadingIsDone)
     EXPECT_EQ(sparkle->variants.size(), 2u);
     EXPECT_EQ(openChest->rows.size(), 2u);
     EXPECT_FLOAT_EQ(hom::HOMDifficultySet::Get().Weight(3, 2), 0.6f);
+    EXPECT_NE(hom::CombinationData::Get().Find("brass_key", "study_door"), nullptr);
+    EXPECT_EQ(hom::GlobalHintData::Get().Count(), 3);
+    EXPECT_EQ(hom::HelpData::Get().Topics().size(), 2u);
     EXPECT_EQ(hom::HOMSysOpt::Get(), nullptr);
 }
 

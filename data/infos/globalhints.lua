@@ -1,0 +1,9 @@
+-- The demo's global hints, in the order the story needs them.
+GlobalHints = {
+  { Hint = "find_key", ActiveHint = "HINT_FIND_KEY", Item = "brass_key", Chapter = "chapter1",
+    ExcludeKeywords = "has_key", ActionRooms = "study" },
+  { Hint = "open_door", ActiveHint = "HINT_OPEN_DOOR", Item = "study_door", Chapter = "chapter1",
+    IncludeKeywords = "has_key", ExcludeKeywords = "door_open", ActionRooms = "study" },
+  { Hint = "light_lamp", ActiveHint = "HINT_LIGHT_LAMP", Item = "oil_lamp", Chapter = "chapter2",
+    Actions = "light_lamp", ActionRooms = "garden" },
+}

@@ -1,0 +1,6 @@
+-- Hints that act instead of pointing: while the study door is closed and the
+-- key is known, the hint opens the chest that holds it.
+HintActions = {
+  { Item = "study_door", Actions = "open_chest", Keyword = "has_key", State = "door_closed" },
+  { Item = "oil_lamp", Actions = "light_lamp", DisableHintFX = true, ItemStates = "study_door[door_open]" },
+}

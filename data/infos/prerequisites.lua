@@ -1,0 +1,5 @@
+-- What must hold before the demo's items may be touched.
+Prerequisites = {
+  { Item = "study_door", Inventory = "brass_key", FailTooltip = "TIP_DOOR_LOCKED", ReturnFail = true },
+  { Item = "old_chest", Keyword = "chest_found", FailTooltip = "TIP_CHEST_HIDDEN", ItemVisible = "oil_lamp" },
+}
