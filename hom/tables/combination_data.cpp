@@ -26,6 +26,14 @@ const CombinationInfo* CombinationData::Find(const std::string& itemA, const std
     return key.empty() ? nullptr : DesignTable::Find(key);
 }
 
+const CombinationInfo* CombinationData::FindEitherWay(const std::string& used, const std::string& target) const
+{
+    if (const CombinationInfo* written = Find(used, target))
+        return written;
+    const CombinationInfo* reversed = Find(target, used);
+    return reversed && !reversed->OneWay ? reversed : nullptr;
+}
+
 CombosByItem* CombinationData::IndexOf(const std::string& item)
 {
     if (CombosByItem* found = byItem_.Find(item))

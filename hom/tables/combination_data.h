@@ -43,6 +43,10 @@ public:
     // The record written as (itemA, itemB); the table keeps one direction
     // only, and the caller decides whether the reversed pair counts.
     const CombinationInfo* Find(const std::string& itemA, const std::string& itemB) const;
+    // The row that combines the pair when the first is used on the second:
+    // the one written in that order, else the reversed one unless it is
+    // OneWay. The room's test and the combination run both ask this.
+    const CombinationInfo* FindEitherWay(const std::string& used, const std::string& target) const;
     // Every combination the item takes part in; null when there is none.
     const CombosByItem* FindCombos(const std::string& item) const { return byItem_.Find(item); }
     const num::NamedSet<CombosByItem*>& ByItem() const { return byItem_; }

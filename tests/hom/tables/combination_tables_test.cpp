@@ -71,6 +71,37 @@ Combinations = {
     EXPECT_EQ(keyLock->PartnerOf("lock"), "key");
 }
 
+TEST(CombinationTablesTest, AReversedPairCountsUnlessItIsOneWay)
+{
+    testkit::MemoryScriptSource files;
+    files.Put(hom::CombinationData::kFile, R"(
+Combinations = {
+  { ItemA = "key", ItemB = "lock", Result = "open", OneWay = true },
+  { ItemA = "oil", ItemB = "lamp", Result = "lit" },
+  { ItemA = "lamp", ItemB = "wick", Result = "ready", OneWay = true },
+  { ItemA = "wick", ItemB = "lamp", Result = "back" },
+})");
+    const hom::CombinationData combos;
+    struct Case {
+        const char* used;
+        const char* target;
+        const char* result; // null: no row
+    };
+    const Case cases[] = {
+        {"KEY", "lock", "open"}, {"lock", "key", nullptr}, {"oil", "lamp", "lit"}, {"Lamp", "oil", "lit"},
+        {"lamp", "wick", "ready"}, {"wick", "lamp", "back"}, {"key", "oil", nullptr},
+    };
+    for (const Case& c : cases) {
+        const hom::CombinationInfo* row = combos.FindEitherWay(c.used, c.target);
+        if (c.result) {
+            ASSERT_NE(row, nullptr) << c.used << " on " << c.target;
+            EXPECT_EQ(row->Result, c.result) << c.used << " on " << c.target;
+        } else {
+            EXPECT_EQ(row, nullptr) << c.used << " on " << c.target;
+        }
+    }
+}
+
 TEST(CombinationTablesTest, NamesJoinedByTheSeparatorStayApart)
 {
     testkit::MemoryScriptSource files;
