@@ -1,5 +1,7 @@
 #include "hom/tables/combination_data.h"
 
+#include <utility>
+
 #include "engine/script/lua_readers.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
@@ -14,6 +16,34 @@ const std::string& CombinationInfo::PartnerOf(const std::string& item) const
 {
     return util::EqualsNoCase(item, ItemA) ? ItemB : ItemA;
 }
+
+namespace {
+
+// The keys in reading order, with the fields they fill.
+const std::pair<const char*, std::string CombinationInfo::*> kTexts[] = {
+    {"ItemA", &CombinationInfo::ItemA},
+    {"ItemB", &CombinationInfo::ItemB},
+    {"Result", &CombinationInfo::Result},
+    {"Prerequisite", &CombinationInfo::Prerequisite},
+    {"RequisiteString", &CombinationInfo::RequisiteString},
+    {"Journal", &CombinationInfo::Journal},
+    {"PlayEffect", &CombinationInfo::PlayEffect},
+    {"Action", &CombinationInfo::Action},
+    {"ActionOnWrongA", &CombinationInfo::ActionOnWrongA},
+    {"ActionOnWrongB", &CombinationInfo::ActionOnWrongB},
+    {"Cursor", &CombinationInfo::Cursor},
+};
+const std::pair<const char*, bool CombinationInfo::*> kFlags[] = {
+    {"DeleteA", &CombinationInfo::DeleteA},
+    {"DeleteB", &CombinationInfo::DeleteB},
+    {"ForceDelete", &CombinationInfo::ForceDelete},
+    {"KeepResultOnCursor", &CombinationInfo::KeepResultOnCursor},
+    {"IsWrong", &CombinationInfo::IsWrong},
+    {"OneWay", &CombinationInfo::OneWay},
+    {"DisableFailMsg", &CombinationInfo::DisableFailMsg},
+};
+
+} // namespace
 
 CombinationData::CombinationData() : DesignTable(kFile, kTable, TableRead::WholeFile) { Build(); }
 
@@ -46,19 +76,10 @@ CombosByItem* CombinationData::IndexOf(const std::string& item)
 void CombinationData::ReadEntry(const luaplus::Value& e)
 {
     auto* combo = new CombinationInfo;
-    std::string* texts[] = {&combo->ItemA,          &combo->ItemB,          &combo->Result,  &combo->Prerequisite,
-                            &combo->RequisiteString, &combo->Journal,        &combo->PlayEffect, &combo->Action,
-                            &combo->ActionOnWrongA, &combo->ActionOnWrongB, &combo->Cursor};
-    const char* textKeys[] = {"ItemA",   "ItemB",      "Result", "Prerequisite",   "RequisiteString", "Journal",
-                              "PlayEffect", "Action", "ActionOnWrongA", "ActionOnWrongB", "Cursor"};
-    for (size_t i = 0; i < std::size(texts); ++i)
-        *texts[i] = GetString(e, textKeys[i], "");
-    bool* flags[] = {&combo->DeleteA, &combo->DeleteB, &combo->ForceDelete,   &combo->KeepResultOnCursor,
-                     &combo->IsWrong, &combo->OneWay,  &combo->DisableFailMsg};
-    const char* flagKeys[] = {"DeleteA", "DeleteB", "ForceDelete", "KeepResultOnCursor",
-                              "IsWrong", "OneWay",  "DisableFailMsg"};
-    for (size_t i = 0; i < std::size(flags); ++i)
-        *flags[i] = GetBool(e, flagKeys[i], false);
+    for (const auto& [key, field] : kTexts)
+        combo->*field = GetString(e, key, "");
+    for (const auto& [key, field] : kFlags)
+        combo->*field = GetBool(e, key, false);
 
     if (combo->ItemA.empty() || combo->ItemB.empty()) {
         delete combo;

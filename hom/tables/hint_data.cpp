@@ -207,8 +207,9 @@ void HintActionData::ReadEntry(const luaplus::Value& e)
             rule.state = std::move(state);
         });
     row->itemVolumes = ReadItemRules<HintActionInfo::ItemVolumeRule>(
-        e, "ItemVolumes",
-        [](HintActionInfo::ItemVolumeRule& rule, const std::string& volume) { rule.volume = ToIntOrDefault(volume, 0); });
+        e, "ItemVolumes", [](HintActionInfo::ItemVolumeRule& rule, const std::string& volume) {
+            rule.volume = ToIntOrDefault(volume, 0);
+        });
     HintActionInfoSet* set = FindOrAdd(item, [&] {
         auto* made = new HintActionInfoSet;
         made->Item = item;

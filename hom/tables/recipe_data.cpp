@@ -1,6 +1,7 @@
 #include "hom/tables/recipe_data.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/num/hash_string.h"
 #include "engine/script/lua_readers.h"
@@ -15,6 +16,22 @@ using script::GetFloat;
 using script::GetInt;
 using script::GetString;
 
+namespace {
+
+// The keys before the ingredients in reading order, with the fields they fill.
+const std::pair<const char*, std::string Recipe::*> kTexts[] = {
+    {"Result", &Recipe::Result},
+    {"ResultAction", &Recipe::ResultAction},
+    {"ResultTarget", &Recipe::ResultTarget},
+    {"ResultCustom", &Recipe::ResultCustom},
+    {"UndoAction", &Recipe::UndoAction},
+    {"UndoTarget", &Recipe::UndoTarget},
+    {"UndoCustom", &Recipe::UndoCustom},
+    {"CompleteKeyword", &Recipe::CompleteKeyword},
+};
+
+} // namespace
+
 RecipeData::RecipeData() : DesignTable(kFile, kTable, TableRead::WholeFile) { Build(); }
 
 void RecipeData::ReadEntry(const luaplus::Value& e)
@@ -23,12 +40,8 @@ void RecipeData::ReadEntry(const luaplus::Value& e)
     if (name.empty())
         return;
     Recipe recipe;
-    std::string* texts[] = {&recipe.Result,     &recipe.ResultAction, &recipe.ResultTarget, &recipe.ResultCustom,
-                            &recipe.UndoAction, &recipe.UndoTarget,   &recipe.UndoCustom,   &recipe.CompleteKeyword};
-    const char* keys[] = {"Result",     "ResultAction", "ResultTarget", "ResultCustom",
-                          "UndoAction", "UndoTarget",   "UndoCustom",   "CompleteKeyword"};
-    for (size_t i = 0; i < std::size(texts); ++i)
-        *texts[i] = GetString(e, keys[i], "");
+    for (const auto& [key, field] : kTexts)
+        recipe.*field = GetString(e, key, "");
     recipe.ExactMatch = GetBool(e, "ExactMatch", false);
     for (int32_t n = 1; n <= kMaxIngredientKeys; ++n) {
         char key[16];

@@ -97,7 +97,8 @@ TEST(HintTablesTest, GlobalHintsKeepFileOrderAndTheirPositions)
     files.Put(hom::GlobalHintData::kFile, R"(
 GlobalHints = {
   { Hint = "find_key", ActiveHint = "HINT_KEY", Item = "brass_key", Actions = "point_key", Chapter = "chapter1",
-    Version = "ce+demo", Condition = "%c:x", IncludeKeywords = "a, b;c|", ExcludeKeywords = "d", ActionRooms = "study" },
+    Version = "ce+demo", Condition = "%c:x", IncludeKeywords = "a, b;c|", ExcludeKeywords = "d",
+    ActionRooms = "study" },
   { ActiveHint = "dropped" },
   "not a table",
   { Hint = "open_door", Checkpoint = " cp1 | cp2 " },
