@@ -22,6 +22,7 @@
 #include "engine/vfs/vfs.h"
 #include "game/wyr_audio_data.h"
 #include "game/wyr_credit_state.h"
+#include "game/wyr_game_rms.h"
 #include "game/wyr_loading_state.h"
 #include "game/wyr_story_state.h"
 #include "hom/hom_sys_opt.h"
@@ -173,3 +174,10 @@ bool WyrApp::Shutdown()
 }
 
 std::string WyrApp::GetSaveFileName() const { return "emberlorn3_" + saveFileCode + ".rms"; }
+
+std::unique_ptr<GameRMS> WyrApp::CreateRMS()
+{
+    auto store = std::make_unique<WyrGameRMS>(handler->GetUserDataFolder(), GetSaveFileName());
+    store->SetCheatCode(GetCheatCode());
+    return store;
+}

@@ -1,4 +1,4 @@
-#include "tests/engine/rms/save_image.h"
+#include "tests/support/save_image.h"
 
 #include <algorithm>
 #include <bit>
