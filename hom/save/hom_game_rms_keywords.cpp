@@ -66,8 +66,8 @@ SetTerm ParseSetTerm(const std::string& term)
 }
 
 struct TestTerm {
-    std::string written; // before any '[', with its '!'
-    std::string name;    // without the '!'
+    std::string written; // before any '['
+    std::string name;    // without a leading '!'
     int32_t wanted = 1;
     bool negated = false;
 };
@@ -191,9 +191,9 @@ bool HOMGameRMS::TestKeyword(const std::string& term)
         return !parsed.negated;
     if (const TEMP_KEYWORD* keyword = tempKeywords_.Find(parsed.name); keyword && IsTempActive(*keyword))
         return parsed.negated ? keyword->level < parsed.wanted : keyword->level >= parsed.wanted;
-    if (keywordMode_ < kTemporaryOnlyMode)
-        return keywords_.IsAtLeast(parsed.written, parsed.wanted, true, true);
-    return parsed.negated;
+    // The stored level of the name without its '!': '!' alone is a name.
+    const bool holds = keywordMode_ < kTemporaryOnlyMode && keywords_.GetLevel(parsed.name, true, true) >= parsed.wanted;
+    return holds != parsed.negated;
 }
 
 bool HOMGameRMS::TestKeywords(const std::string& expression, bool any, hom::HOMRoom* room)
