@@ -191,13 +191,12 @@ void HOMCheckpointManager::OnCompleted(CheckpointInfo* info)
     completedSinceTick_ = true;
 }
 
-void HOMCheckpointManager::OnBeforeBuildStates()
+int32_t HOMCheckpointManager::TrackingLimit(const checkpoint::CheckpointData& table, bool collectorsEdition)
 {
-    trackingLimit_ = -1;
-    HOMSysOpt* opt = HOMSysOpt::Get();
-    if (opt && opt->IsCollectorsEdition())
-        return;
-    const std::vector<checkpoint::CheckpointGroup*>& groups = Table().Groups();
+    int32_t limit = -1;
+    if (collectorsEdition)
+        return limit;
+    const std::vector<checkpoint::CheckpointGroup*>& groups = table.Groups();
     for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
         const ChapterInfo* chapter = ChapterData::Get().Find((*group)->name);
         if (!chapter)
@@ -205,18 +204,22 @@ void HOMCheckpointManager::OnBeforeBuildStates()
         if (!chapter->isCE)
             break;
         if (!(*group)->members.empty())
-            trackingLimit_ = (*group)->members.front()->index - 1;
+            limit = (*group)->members.front()->index - 1;
     }
+    return limit;
+}
+
+void HOMCheckpointManager::OnBeforeBuildStates()
+{
+    HOMSysOpt* opt = HOMSysOpt::Get();
+    trackingLimit_ = TrackingLimit(Table(), opt && opt->IsCollectorsEdition());
 }
 
 void HOMCheckpointManager::OnStateBuilt(checkpoint::CheckpointState& state)
 {
-    // A limit of 0 keeps only the first checkpoint; only -1 means none.
-    if (trackingLimit_ >= 0) {
-        state.active = state.info->index <= trackingLimit_;
-        if (!state.active)
-            return;
-    }
+    state.active = IsTracked(state.info->index, trackingLimit_);
+    if (!state.active)
+        return;
     if (const ProgressHooks& hooks = ProgressHooks::Get(); hooks.registerCheckpointHint)
         hooks.registerCheckpointHint(state.info);
 }

@@ -36,6 +36,12 @@ public:
     static HOMCheckpointManager& Get();
     // True when the value, read as a keyword expression, holds now.
     static bool KeywordCompare(const std::string& value, const std::string& data, void* userData);
+    // The highest tracked checkpoint index: without the collector's-edition
+    // content, the trailing run of bonus chapters' groups is left out; -1
+    // tracks everything.
+    static int32_t TrackingLimit(const checkpoint::CheckpointData& table, bool collectorsEdition);
+    // A limit of 0 tracks the first checkpoint only; only a negative one is no limit.
+    static bool IsTracked(int32_t index, int32_t limit) { return limit < 0 || index <= limit; }
 
     ~HOMCheckpointManager() override;
 
