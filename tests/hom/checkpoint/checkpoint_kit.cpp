@@ -29,7 +29,7 @@ Checkpoints = {
 const char* const kChaptersFile = R"(
 Chapters = {
   { Name = "ch1", Room = "Hall" },
-  { Name = "ch2", Room = "Cellar", Keywords = "ch1_done", Actions = "CH2_START", CheatActions = "CH2_CHEAT",
+  { Name = "ch2", Room = "Cellar", Keywords = "ch1_done, depth[3]", Actions = "CH2_START", CheatActions = "CH2_CHEAT",
     GainItems = "lamp[2], rope[0]", UsedItems = "key", Goal = "g2[rope]", GlobalHint = "hint3", Cutscene = "intro2",
     CutsceneActions = "AFTER_INTRO", OnEndActions = "CH2_END" },
   { Name = "ch3", Keywords = "ch2_done", IsCE = true, Actions = "CH3_START" },
