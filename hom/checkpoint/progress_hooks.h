@@ -15,9 +15,11 @@ struct CheckpointInfo;
 
 namespace hom {
 
+class HOMGameState;
 class HOMItem;
 class HOMRoom;
 struct ChapterInfo;
+struct TeleportHintInfo;
 
 struct ProgressHooks {
     // --- Rooms and items ---------------------------------------------------------
@@ -44,6 +46,14 @@ struct ProgressHooks {
     std::function<void()> pickGlobalHint;
     // Whether the tutorial blocks navigation (false).
     std::function<bool()> tutorialBlocksNavigation;
+    // Whether a room change is pending or a screen transition runs (false).
+    std::function<bool()> gameStateBusy;
+    // Asks the minigame open over the room to close; false when it refuses
+    // (true when none is open).
+    std::function<bool(HOMRoom* room, bool force)> closeMinigameOver;
+    // The scene's item test of a room's item, with the visible, active and
+    // prerequisite checks (false).
+    std::function<bool(const std::string& room, const std::string& item)> isItemUsable;
 
     // --- The current profile's inventory -------------------------------------------
     // Whether there is one (false), how many of an item it holds (0), adding
@@ -66,6 +76,8 @@ struct ProgressHooks {
     // The global hint table: fast-forward to the named hint for the chapter
     // (an empty name: back to the first hint).
     std::function<void(const ChapterInfo& chapter, const std::string& hint)> fastForwardGlobalHints;
+    // Shows the popup "hint_teleport" for the target room (false when it cannot).
+    std::function<bool(const TeleportHintInfo& info)> showTeleportPopup;
     // The checkpoint hints take an active checkpoint.
     std::function<void(checkpoint::CheckpointInfo* info)> registerCheckpointHint;
 

@@ -9,6 +9,8 @@
 
 #include "engine/util/log.h"
 #include "hom/checkpoint/hom_chapter_manager.h"
+#include "hom/checkpoint/hom_teleport_hint.h"
+#include "hom/tables/room_data.h"
 #include "hom/checkpoint/progress_hooks.h"
 #include "hom/checkpoint/store_chapter_progress.h"
 #include "tests/hom/checkpoint/checkpoint_kit.h"
@@ -129,6 +131,43 @@ TEST_F(ChapterTest, BonusChapterWithoutItsContentIsWarnedAbout)
     EXPECT_FALSE(chapters_.StartChapter("nowhere", false, false));
     EXPECT_TRUE(log_.Contains("Could not find data for chapter 'nowhere' !!", util::MSG_BADDATA));
     EXPECT_TRUE(chapters_.StartChapter("ch1", false, false)) << "a refused start leaves none in progress";
+}
+
+} // namespace
+} // namespace cptest
+
+namespace cptest {
+namespace {
+
+class TeleportHintTest : public CheckpointTest {
+protected:
+    TeleportHintTest()
+    {
+        hom::ProgressHooks& hooks = hom::ProgressHooks::Get();
+        hooks.hasGameState = [] { return true; };
+        hooks.currentRoom = [] { return FakeRoom(1); };
+        hooks.roomName = [](hom::HOMRoom* room) { return room == FakeRoom(1) ? "Hall" : "Cellar"; };
+        hooks.isItemUsable = [](const std::string& room, const std::string& item) {
+            return room == "Attic" && item == "box";
+        };
+        hooks.showTeleportPopup = [this](const hom::TeleportHintInfo& info) {
+            calls.push_back("teleport:" + info.room->name + ":" + info.items);
+            return true;
+        };
+    }
+};
+
+TEST_F(TeleportHintTest, PicksTheRoomWhereTheHintLeads)
+{
+    using hom::HOMTeleportHint;
+    EXPECT_TRUE(HOMTeleportHint::ShowFromHintData("Cellar[rope]", nullptr)) << "a single room, whatever its items";
+    EXPECT_TRUE(HOMTeleportHint::ShowFromHintData("Cellar[rope, lamp], Attic[lamp, box]", nullptr));
+    EXPECT_FALSE(HOMTeleportHint::ShowFromHintData("Hall", nullptr)) << "the player is there";
+    EXPECT_FALSE(HOMTeleportHint::ShowFromHintData("", nullptr));
+    EXPECT_EQ(calls, (std::vector<std::string>{"teleport:Cellar:rope", "teleport:Attic:lamp, box"}));
+
+    hom::ProgressHooks::Get().gameStateBusy = [] { return true; };
+    EXPECT_FALSE(HOMTeleportHint::ShowFromHintData("Cellar", nullptr));
 }
 
 } // namespace
