@@ -249,4 +249,11 @@ void Fill(vfs::FileData& data, const Bytes& bytes)
 
 Bytes Contents(util::MemoryFile& file) { return Bytes(file.GetData(), file.GetData() + file.GetSize()); }
 
+Bytes Written(const std::function<bool(util::AbstractFile&)>& write)
+{
+    util::MemoryFile file;
+    file.Open("", util::FILE_WRITE);
+    return write(file) ? Contents(file) : Bytes();
+}
+
 } // namespace rmstest

@@ -18,14 +18,6 @@
 namespace rmstest {
 namespace {
 
-Bytes Written(const std::function<bool(util::AbstractFile&)>& write)
-{
-    util::MemoryFile file;
-    file.Open("", util::FILE_WRITE);
-    EXPECT_TRUE(write(file));
-    return Contents(file);
-}
-
 // A store loaded from a file of its layout, with `profiles` profiles and
 // the first current.
 class KeywordsTest : public ::testing::Test {

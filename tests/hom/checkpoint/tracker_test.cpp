@@ -179,12 +179,10 @@ TEST_F(TrackerTest, PerProfileRecordKeepsPendingCheckpointsPending)
     Event("keyword", "lamp", FakeRoom(3));
     calls.clear();
 
-    util::MemoryFile file;
-    file.Open("", util::FILE_WRITE);
-    ASSERT_TRUE(manager_.WriteProfile(file, 0));
     ByteWriter expected;
     expected.U32(0x63687074).U32(0).Raw(Section({"c_enter", "#c_lamp"}));
-    EXPECT_EQ(rmstest::Contents(file), expected.bytes);
+    EXPECT_EQ(rmstest::Written([this](util::AbstractFile& file) { return manager_.WriteProfile(file, 0); }),
+              expected.bytes);
 
     // Saved and loaded, the Delay checkpoint still waits, and runs its
     // actions when it completes.
@@ -265,18 +263,16 @@ TEST(CheckpointGlobalRecord, HoldsEverySlotAndRefusesAWrongCount)
     manager.PostEvent("room", "Hall", nullptr, nullptr, false);
     manager.AddPending(Info("c_lamp"), nullptr);
 
-    util::MemoryFile file;
-    file.Open("", util::FILE_WRITE);
-    ASSERT_TRUE(manager.WriteGlobal(file));
     ByteWriter expected;
     expected.U32(0x63687074).U32(0).U32(7).Raw(Section({"c_enter", "#c_lamp"}));
     for (int i = 1; i < 7; ++i)
         expected.Raw(Section({}));
-    EXPECT_EQ(rmstest::Contents(file), expected.bytes);
-    util::MemoryFile none;
-    none.Open("", util::FILE_WRITE);
-    EXPECT_TRUE(manager.WriteProfile(none, 0));
-    EXPECT_EQ(none.GetSize(), 0u) << "the form the store does not use writes nothing";
+    EXPECT_EQ(rmstest::Written([&](util::AbstractFile& file) { return manager.WriteGlobal(file); }), expected.bytes);
+    bool written = false;
+    EXPECT_TRUE(rmstest::Written([&](util::AbstractFile& file) { return written = manager.WriteProfile(file, 0); })
+                    .empty())
+        << "the form the store does not use writes nothing";
+    EXPECT_TRUE(written);
 
     manager.ResetAllSlots();
     vfs::FileData buffer;

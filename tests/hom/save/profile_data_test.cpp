@@ -18,13 +18,7 @@
 namespace hostest {
 namespace {
 
-Bytes Written(const std::function<bool(util::AbstractFile&)>& write)
-{
-    util::MemoryFile file;
-    file.Open("", util::FILE_WRITE);
-    EXPECT_TRUE(write(file));
-    return rmstest::Contents(file);
-}
+using rmstest::Written;
 
 bool ReadBlock(hom::HOMItemSaveData& data, const Bytes& bytes)
 {
