@@ -5,6 +5,7 @@
 #include "engine/app/language_switch.h"
 #include "engine/app/window_cursor.h"
 #include "engine/app/window_cursor_manager.h"
+#include "engine/app/window_handler.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/bass_audio.h"
 #include "engine/console/console.h"
