@@ -5,6 +5,7 @@
 #include "engine/app/language_switch.h"
 #include "engine/app/window_cursor.h"
 #include "engine/app/window_cursor_manager.h"
+#include "engine/app/window_handler.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/bass_audio.h"
 #include "engine/console/console.h"
@@ -22,6 +23,7 @@
 #include "engine/vfs/vfs.h"
 #include "game/wyr_audio_data.h"
 #include "game/wyr_credit_state.h"
+#include "game/wyr_game_rms.h"
 #include "game/wyr_loading_state.h"
 #include "game/wyr_story_state.h"
 #include "hom/hom_sys_opt.h"
@@ -173,3 +175,10 @@ bool WyrApp::Shutdown()
 }
 
 std::string WyrApp::GetSaveFileName() const { return "emberlorn3_" + saveFileCode + ".rms"; }
+
+std::unique_ptr<GameRMS> WyrApp::CreateRMS()
+{
+    auto store = std::make_unique<WyrGameRMS>(handler->GetUserDataFolder(), GetSaveFileName());
+    store->SetCheatCode(GetCheatCode());
+    return store;
+}

@@ -62,6 +62,8 @@ public:
     // and the credits.
     static void AddScreens(camera::FbCamera* frameCamera);
     std::string GetSaveFileName() const override;
+    // The game's own save store, with the hidden-object data.
+    std::unique_ptr<GameRMS> CreateRMS() override;
     bool MountArchives() override;
 
 private:

@@ -21,6 +21,9 @@
 #include "hom/actions/action_debug.h"
 #include "hom/actions/action_macro_data.h"
 #include "hom/actions/hom_action_factory.h"
+#include "hom/checkpoint/hom_chapter_manager.h"
+#include "hom/checkpoint/hom_checkpoint_manager.h"
+#include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/hom_services.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/item_data.h"
@@ -95,6 +98,8 @@ void HOMSysOpt::Init()
 {
     stage = 1;
     RegisterMinigameSaveData();
+    // Registers its block with the save store before the store loads.
+    HOMCheckpointManager::Get();
 }
 
 void HOMSysOpt::LoadData()
@@ -102,6 +107,7 @@ void HOMSysOpt::LoadData()
     stage = 2;
     if (GameApp* app = GameApp::Get())
         app->AddShutdownCallback(&ExitCurrent, true);
+    HOMCheckpointManager::Get().StartTracking();
 }
 
 void HOMSysOpt::OnDataLoaded()
@@ -139,8 +145,11 @@ void HOMSysOpt::Shutdown()
 {
     if (stage < 4)
         OnExit();
+    HOMChapterManager::Get().Shutdown();
     stage = 5;
 }
+
+HOMGoalManager* HOMSysOpt::CreateGoalManager() { return new HOMGoalManager; }
 
 std::string HOMSysOpt::GetItemCursorName(const ItemInfo* record, int32_t kind)
 {

@@ -79,7 +79,7 @@ public:
     virtual HOMJournal* CreateJournal() { return nullptr; }
     virtual HOMJournalUI* CreateJournalUI() { return nullptr; }
     virtual HOMHelpUI* CreateHelpUI() { return nullptr; }
-    virtual HOMGoalManager* CreateGoalManager() { return nullptr; }
+    virtual HOMGoalManager* CreateGoalManager();
     virtual InventorySlot* CreateInventorySlots(uint32_t) { return nullptr; }
     virtual HOMInventory* CreateInventory() { return nullptr; }
     virtual HOMDragItem* CreateDragItem() { return nullptr; }

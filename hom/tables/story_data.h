@@ -30,6 +30,8 @@ struct ChapterInfo {
     std::vector<NamedCount> keywords;
     uint32_t groupHash = 0; // 0 without a group
     int32_t index = 0;      // position in the chapter list
+    // A chapter of the collector's-edition content.
+    bool isCE = false;
 };
 
 // What the current chapter is derived from: the save store of the profile.

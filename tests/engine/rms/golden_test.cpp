@@ -10,7 +10,7 @@
 #include "engine/num/hash_string.h"
 #include "engine/util/memory_file.h"
 #include "engine/vfs/file_data.h"
-#include "tests/engine/rms/save_image.h"
+#include "tests/support/save_image.h"
 #include "tests/engine/rms/test_store.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"

@@ -10,21 +10,13 @@
 #include "engine/rms/keywords.h"
 #include "engine/util/memory_file.h"
 #include "engine/vfs/file_data.h"
-#include "tests/engine/rms/save_image.h"
+#include "tests/support/save_image.h"
 #include "tests/engine/rms/test_store.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
 namespace rmstest {
 namespace {
-
-Bytes Written(const std::function<bool(util::AbstractFile&)>& write)
-{
-    util::MemoryFile file;
-    file.Open("", util::FILE_WRITE);
-    EXPECT_TRUE(write(file));
-    return Contents(file);
-}
 
 // A store loaded from a file of its layout, with `profiles` profiles and
 // the first current.

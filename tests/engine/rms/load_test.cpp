@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/num/hash_string.h"
-#include "tests/engine/rms/save_image.h"
+#include "tests/support/save_image.h"
 #include "tests/engine/rms/test_store.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"

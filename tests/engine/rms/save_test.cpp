@@ -8,7 +8,7 @@
 
 #include "engine/rms/save_file_system.h"
 #include "engine/util/file_io.h"
-#include "tests/engine/rms/save_image.h"
+#include "tests/support/save_image.h"
 #include "tests/engine/rms/test_store.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"

@@ -13,7 +13,7 @@
 #include "engine/rms/game_rms_lua_chunk.h"
 #include "engine/rms/gen_string_data.h"
 #include "engine/rms/keywords.h"
-#include "tests/engine/rms/save_image.h"
+#include "tests/support/save_image.h"
 
 namespace rmstest {
 

@@ -1,4 +1,4 @@
-#include "tests/engine/rms/save_image.h"
+#include "tests/support/save_image.h"
 
 #include <algorithm>
 #include <bit>
@@ -248,5 +248,12 @@ void Fill(vfs::FileData& data, const Bytes& bytes)
 }
 
 Bytes Contents(util::MemoryFile& file) { return Bytes(file.GetData(), file.GetData() + file.GetSize()); }
+
+Bytes Written(const std::function<bool(util::AbstractFile&)>& write)
+{
+    util::MemoryFile file;
+    file.Open("", util::FILE_WRITE);
+    return write(file) ? Contents(file) : Bytes();
+}
 
 } // namespace rmstest

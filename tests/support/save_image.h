@@ -3,11 +3,13 @@
 // the store: the golden files the store must read and write back unchanged,
 // and the damaged files it must survive.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace util {
+class AbstractFile;
 class MemoryFile;
 }
 
@@ -117,5 +119,7 @@ Bytes AsBytes(const std::string& text);
 void Fill(vfs::FileData& data, const Bytes& bytes);
 // What a memory file holds.
 Bytes Contents(util::MemoryFile& file);
+// What the writer puts into a fresh memory file; empty when it fails.
+Bytes Written(const std::function<bool(util::AbstractFile&)>& write);
 
 } // namespace rmstest

@@ -1,0 +1,27 @@
+-- The demo story's steps. Each group bears the name of its chapter. A
+-- checkpoint completes on the first of its Events: room[...] when a room
+-- becomes active, invitem[...] when the inventory holds an item, keyword[...]
+-- when a keyword expression comes to hold, minigame_start[...] and
+-- minigame_end[...] around a minigame.
+Checkpoints =
+{
+   { Name = "enter_study", Group = "chapter1", Events = "room[study]",
+     Description = "Step into the study" },
+   -- Searching the study: any order; opening the chest is the milestone
+   -- that counts the whole search as done.
+   { Name = "find_key", Group = "chapter1", SubGroup = "study_search", Events = "invitem[brass_key]",
+     HintData = "study[brass_key]" },
+   { Name = "read_note", Group = "chapter1", SubGroup = "study_search", Events = "keyword[note_read]",
+     IsOptional = true },
+   { Name = "solve_lock", Group = "chapter1", SubGroup = "study_search",
+     Events = "minigame_start[chest_lock]|minigame_end[chest_lock]" },
+   { Name = "open_chest", Group = "chapter1", SubGroup = "study_search", Events = "keyword[chest_unlocked]",
+     IsMilestone = true, Actions = "SET_KEYWORD[study_done]" },
+
+   { Name = "enter_garden", Group = "chapter2", Events = "room[garden]" },
+   -- The lamp's light comes on the first quiet frame after the keyword.
+   { Name = "light_lamp", Group = "chapter2", Events = "keyword[oil_lamp_lit]", Delay = true,
+     Actions = "SET_KEYWORD[garden_lit]" },
+   { Name = "search_chest", Group = "chapter2", Events = "minigame_end[chest_search]",
+     Actions = "SET_KEYWORD[garden_done]" },
+}

@@ -1,0 +1,469 @@
+#include "hom/save/hom_game_rms.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "engine/app/achievements.h"
+#include "engine/app/game_application.h"
+#include "engine/app/game_settings.h"
+#include "engine/util/chunk_stream.h"
+#include "engine/util/log.h"
+#include "engine/util/string_utils.h"
+#include "engine/vfs/file_data.h"
+#include "hom/save/item_save_data.h"
+#include "hom/save/profile_data.h"
+#include "hom/save/room_save_data.h"
+#include "hom/save/save_hooks.h"
+
+namespace {
+
+HOMGameRMS* instance = nullptr;
+
+using hom::HOMSaveBlock;
+using hom::HOMSaveBlockOwner;
+using hom::SaveHooks;
+
+Achievements* GetAchievements()
+{
+    GameApp* app = GameApp::Get();
+    return app ? app->achievements.get() : nullptr;
+}
+
+HOMSaveBlockOwner* Owner(HOMSaveBlock block) { return SaveHooks::Get().Owner(block); }
+
+bool Fail(const char* message)
+{
+    LOG_MSG(util::MSG_ERROR, "hom_game_rms") << message;
+    return false;
+}
+
+// Every present owner, in the store's order.
+void ForEachOwner(const std::function<void(HOMSaveBlockOwner&)>& call)
+{
+    for (HOMSaveBlockOwner* owner : SaveHooks::Get().owners)
+        if (owner)
+            call(*owner);
+}
+
+void Call(const std::function<void()>& hook)
+{
+    if (hook)
+        hook();
+}
+
+// What a change of profile or a reset leaves behind while the game runs.
+void ClearRunState()
+{
+    Call(SaveHooks::Get().clearActionBuffer);
+    Call(SaveHooks::Get().clearCurrentChapter);
+}
+
+// The message keys of the profile-name errors, by code 12 to 15.
+const char* NameErrorKey(int32_t code)
+{
+    switch (code) {
+    case GameRMS::kErrorNameEmpty:
+        return "ERROR_NAME_EMPTY";
+    case GameRMS::kErrorNameTooLong:
+        return "ERROR_NAME_TOO_LONG";
+    case GameRMS::kErrorNameBlank:
+        return "ERROR_NAME_ALLSPACE";
+    case GameRMS::kErrorNameTaken:
+        return "ERROR_NAME_DUPLICATE";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+HOMGameRMS::HOMGameRMS(const std::string& folder, const std::string& saveFileName)
+    : GameRMS(folder, saveFileName), keywords_(true, *this), strings_(*this)
+{
+    instance = this;
+    AddChunk(&hom::HOMRoomSaveData::Get());
+}
+
+HOMGameRMS::~HOMGameRMS()
+{
+    tempKeywords_.Clear();
+    if (instance == this)
+        instance = nullptr;
+}
+
+HOMGameRMS* HOMGameRMS::Get() { return instance; }
+
+void HOMGameRMS::OnError(int32_t code)
+{
+    const char* key = NameErrorKey(code);
+    if (!key)
+        return;
+    SaveHooks& hooks = SaveHooks::Get();
+    if (!hooks.showPrompt) {
+        LOG_MSG(util::MSG_WARNING, "hom_game_rms") << "Profile name refused: " << key;
+        return;
+    }
+    hooks.showPrompt("NAME_ERROR", key, "OK_TXT", [this] { OnNameErrorClosed(); });
+}
+
+void HOMGameRMS::OnNameErrorClosed()
+{
+    GameApp* app = GameApp::Get();
+    if (app && app->settings)
+        app->settings->FocusNameEntry(true);
+}
+
+bool HOMGameRMS::SetCheatModeFlag(bool on)
+{
+    if (!GameRMS::SetCheatModeFlag(on))
+        return false;
+    OnProfileDataChanged();
+    return true;
+}
+
+std::string HOMGameRMS::GetCurrentSubgameName() const
+{
+    const hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent();
+    if (profile && profile->currentSubgame)
+        return profile->currentSubgame->name;
+    return hom::DefaultSubgameName();
+}
+
+bool HOMGameRMS::IsCurrentSubgame(const std::string& name, bool whenNoProfile) const
+{
+    const hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent();
+    if (!profile || !profile->currentSubgame)
+        return whenNoProfile;
+    return util::EqualsNoCase(name.empty() ? hom::DefaultSubgameName() : name, profile->currentSubgame->name);
+}
+
+// --- Profile hooks -----------------------------------------------------------------
+
+void HOMGameRMS::FollowCurrentProfile(int32_t index)
+{
+    DropTemporaryKeywords();
+    UpdateReachedLevel();
+    ClearRunState();
+    Call(SaveHooks::Get().clearGlobalHint);
+    if (HOMSaveBlockOwner* checkpoints = Owner(HOMSaveBlock::Checkpoints))
+        checkpoints->SelectProfile(index);
+}
+
+bool HOMGameRMS::OnProfileAdded(int32_t index)
+{
+    const std::string name = GetCurrentProfileName();
+    if (name.empty())
+        return false;
+    hom::HOMProfileData& profiles = hom::HOMProfileData::Get();
+    profiles.Put(new hom::ProfileInfo(name), index);
+    profiles.Select(index);
+    if (HOMSaveBlockOwner* tutorial = Owner(HOMSaveBlock::Tutorial))
+        tutorial->ResetProfile(index);
+    FollowCurrentProfile(index);
+    OnProfileDataChanged();
+    return true;
+}
+
+void HOMGameRMS::OnProfileSelected(int32_t index)
+{
+    hom::HOMProfileData::Get().Select(index);
+    keywordMode_ = 0;
+    FollowCurrentProfile(index);
+    OnProfileDataChanged();
+}
+
+void HOMGameRMS::ResetProfileSlot(int32_t index)
+{
+    if (GameRMSProfile* profile = GetProfile(index))
+        profile->ResetArrays();
+    hom::HOMProfileData::Get().Reset(index);
+    keywords_.ClearProfile(index, !keepFlaggedOnReset_);
+    strings_.ClearProfile(index);
+    if (Achievements* achievements = GetAchievements())
+        achievements->ClearProfile(index);
+    Call(SaveHooks::Get().clearGlobalHint);
+    ForEachOwner([index](HOMSaveBlockOwner& owner) { owner.ResetProfile(index); });
+}
+
+void HOMGameRMS::ClearProfileData(int32_t index) { ResetProfileSlot(index); }
+
+void HOMGameRMS::ResetProfileDataKeepFlagged(int32_t index)
+{
+    keepFlaggedOnReset_ = true;
+    ResetProfileSlot(index);
+    keepFlaggedOnReset_ = false;
+}
+
+void HOMGameRMS::OnProfileDeleted(int32_t index)
+{
+    hom::HOMProfileData::Get().Remove(index);
+    keywords_.DeleteProfile(index);
+    strings_.DeleteProfile(index);
+    if (Achievements* achievements = GetAchievements())
+        achievements->DeleteProfile(index);
+    ForEachOwner([index](HOMSaveBlockOwner& owner) { owner.DeleteProfile(index); });
+}
+
+void HOMGameRMS::OnReset()
+{
+    hom::HOMProfileData::Get().Clear();
+    keywords_.ClearAll(!keepFlaggedOnReset_);
+    strings_.ClearAll();
+    if (Achievements* achievements = GetAchievements())
+        achievements->ClearAll();
+    tempKeywords_.Clear();
+    UpdateReachedLevel();
+    ClearRunState();
+    ForEachOwner([](HOMSaveBlockOwner& owner) { owner.ResetAll(); });
+}
+
+// --- The global block ----------------------------------------------------------------
+
+bool HOMGameRMS::SaveGlobal(util::AbstractFile& file)
+{
+    const bool perProfile = UsesChunkedLayout();
+    auto ownerGlobal = [&file](HOMSaveBlock block) {
+        HOMSaveBlockOwner* owner = Owner(block);
+        return !owner || owner->SaveGlobal(file);
+    };
+    if (!perProfile && !hom::HOMProfileData::Get().SaveAll(file))
+        return Fail("Error saving HOMProfileData!");
+    if (!keywords_.WriteGlobal(file))
+        return Fail("Error saving Keywords!");
+    if (!ownerGlobal(HOMSaveBlock::MinigameData))
+        return Fail("Error saving Minigame Data!");
+    if (!perProfile && !ownerGlobal(HOMSaveBlock::Tutorial))
+        return Fail("Error saving Tutorial Data!");
+    util::ChunkWriter achievementsChunk(file);
+    if (!achievementsChunk.BeginChunk())
+        return Fail("Error marking global achievements chunk!");
+    Achievements* achievements = GetAchievements();
+    if (achievements && !achievements->SaveGlobal(file))
+        return Fail("Error saving Achievements!");
+    if (!achievementsChunk.EndChunk())
+        return Fail("Error writing global achievements chunk data!");
+    if (!perProfile) {
+        if (!strings_.WriteGlobal(file))
+            return Fail("Error saving string data!");
+        if (!ownerGlobal(HOMSaveBlock::ActionTriggers))
+            return Fail("Error saving action trigger data!");
+        if (!ownerGlobal(HOMSaveBlock::Checkpoints))
+            return Fail("Error saving checkpoint data!");
+    }
+    util::ChunkWriter sequencesChunk(file);
+    if (!sequencesChunk.BeginChunk())
+        return Fail("Error marking action sequence chunk!");
+    if (!ownerGlobal(HOMSaveBlock::ActionSequences))
+        return Fail("Error saving action sequence data!");
+    if (!sequencesChunk.EndChunk())
+        return Fail("Error writing action sequence chunk data!");
+    return true;
+}
+
+bool HOMGameRMS::LoadGlobal(vfs::FileData& buffer)
+{
+    const bool singleBlock = IsLegacyLayout();
+    auto ownerGlobal = [&buffer](HOMSaveBlock block) {
+        HOMSaveBlockOwner* owner = Owner(block);
+        return !owner || owner->LoadGlobal(buffer);
+    };
+    auto moreData = [&buffer] { return buffer.Position() < buffer.Size(); };
+    // A named failure loses everything read: the store starts over.
+    auto failed = [this](const char* message) {
+        Fail(message);
+        Reset();
+        return false;
+    };
+    // A chunk whose reader failed is skipped: -1 for a bad chunk header, 0
+    // when the reader failed outside a chunk, else 1.
+    auto chunkBlock = [&buffer](const std::function<bool()>& read, const char* readError) -> int32_t {
+        util::ChunkReader chunk(buffer);
+        const int32_t found = chunk.NextChunk();
+        if (found < 0)
+            return -1;
+        if (!read()) {
+            if (found != 1)
+                return 0;
+            Fail(readError);
+        }
+        if (found == 1)
+            chunk.SkipChunk();
+        return 1;
+    };
+
+    if (singleBlock && !hom::HOMProfileData::Get().LoadAll(buffer))
+        return failed("Error loading HOMProfileData!");
+    if (!keywords_.ReadGlobal(buffer))
+        return failed("Error loading Keywords!");
+    if (!ownerGlobal(HOMSaveBlock::MinigameData))
+        return failed("Error loading Minigame Data!");
+    if (singleBlock && !ownerGlobal(HOMSaveBlock::Tutorial))
+        return failed("Error loading Tutorial Data!");
+    Achievements* achievements = GetAchievements();
+    const int32_t achievementsRead =
+        chunkBlock([&] { return !achievements || achievements->LoadGlobal(buffer); }, "Error loading Achievements!");
+    if (achievementsRead < 0)
+        return false;
+    if (achievementsRead == 0)
+        return failed("Failed to skip global achievements chunk!");
+    // Blocks a file written before they existed lacks are not looked for.
+    bool ended = false;
+    if (moreData()) {
+        if (singleBlock && !strings_.ReadGlobal(buffer))
+            return failed("Error loading string data!");
+        ended = !moreData();
+        if (!ended && singleBlock && !ownerGlobal(HOMSaveBlock::ActionTriggers))
+            return failed("Error loading action trigger data!");
+    }
+    if (!ended && moreData() && singleBlock && !ownerGlobal(HOMSaveBlock::Checkpoints))
+        return failed("Error loading checkpoint data!");
+    if (!ended && moreData()) {
+        const int32_t sequencesRead = chunkBlock([&] { return ownerGlobal(HOMSaveBlock::ActionSequences); },
+                                                 "Error loading action sequence data!");
+        if (sequencesRead < 0)
+            return false;
+        if (sequencesRead == 0)
+            return failed("Failed to skip action sequence chunk!");
+    }
+    const int32_t current = GetCurrentProfileIndex();
+    hom::HOMProfileData::Get().Select(current);
+    if (HOMSaveBlockOwner* checkpoints = Owner(HOMSaveBlock::Checkpoints))
+        checkpoints->SelectProfile(current);
+    return true;
+}
+
+// --- One profile ---------------------------------------------------------------------
+
+bool HOMGameRMS::SaveProfile(util::AbstractFile& file, int32_t index)
+{
+    if (!hom::HOMProfileData::Get().SaveProfile(file, index))
+        return Fail("Error saving HOMProfileData!");
+    Achievements* achievements = GetAchievements();
+    struct Block {
+        std::function<bool()> write;
+        const char* marking;
+        const char* saving;
+        const char* writing;
+    };
+    auto owner = [&file, index](HOMSaveBlock block) {
+        return [&file, index, block] {
+            HOMSaveBlockOwner* o = Owner(block);
+            return !o || o->SaveProfile(file, index);
+        };
+    };
+    const Block blocks[] = {
+        {[&] { return keywords_.WriteProfile(file, index); }, "Error marking chunk header for keywords!!",
+         "Error saving Keywords!", "Error writing chunk header for keywords!!"},
+        {owner(HOMSaveBlock::Tutorial), "Error marking chunk header for tutorial!!", "Error saving Tutorial Data!",
+         "Error writing chunk header for tutorial!!"},
+        {[&] { return !achievements || achievements->SaveProfile(file, index); },
+         "Error marking chunk header for achievements!!", "Error saving Achievements!",
+         "Error writing chunk header for achievements!!"},
+        {[&] { return strings_.WriteProfile(file, index); }, "Error marking chunk header for stringdata!!",
+         "Error saving string data!", "Error writing chunk header for string data!!"},
+        {owner(HOMSaveBlock::ActionTriggers), "Error marking chunk header for action triggers!!",
+         "Error saving action trigger data!", "Error writing chunk header for action triggers!!"},
+        {owner(HOMSaveBlock::Checkpoints), "Error marking chunk header for checkpoints!!",
+         "Error saving checkpoint data!", "Error writing chunk header for checkpoints!!"},
+    };
+    for (const Block& block : blocks) {
+        util::ChunkWriter chunk(file);
+        if (!chunk.BeginChunk())
+            return Fail(block.marking);
+        if (!block.write())
+            return Fail(block.saving);
+        if (!chunk.EndChunk())
+            return Fail(block.writing);
+    }
+    return true;
+}
+
+bool HOMGameRMS::LoadProfile(vfs::FileData& buffer, int32_t index)
+{
+    if (!hom::HOMProfileData::Get().LoadProfile(buffer, index))
+        return Fail("Error loading HOMProfileData!");
+    Achievements* achievements = GetAchievements();
+    struct Block {
+        std::function<bool()> read;
+        const char* badHeader;
+        const char* skipped;
+        const char* cannotSkip;
+    };
+    auto owner = [&buffer, index](HOMSaveBlock block) {
+        return [&buffer, index, block] {
+            HOMSaveBlockOwner* o = Owner(block);
+            return !o || o->LoadProfile(buffer, index);
+        };
+    };
+    const Block blocks[] = {
+        {[&] { return keywords_.ReadProfile(buffer, index); }, "Error reading chunk header for keywords!!",
+         "Error reading keywords, skipping chunk!!", "Error reading keywords, failed to skip chunk!!"},
+        {owner(HOMSaveBlock::Tutorial), "Error reading chunk header for tutorial!!",
+         "Error reading tutorial savedata, skipping chunk!!", "Error reading tutorial savedata, failed to skip chunk!!"},
+        {[&] { return !achievements || achievements->LoadProfile(buffer, index); },
+         "Error reading chunk header for achievements!!", "Error reading achievements, skipping chunk!!",
+         "Error reading achievements, failed to skip chunk!!"},
+        {[&] { return strings_.ReadProfile(buffer, index); }, "Error reading chunk header for stringdata!!",
+         "Error reading stringdata, skipping chunk!!", "Error reading stringdata, failed to skip chunk!!"},
+        {owner(HOMSaveBlock::ActionTriggers), "Error reading chunk header for action triggers!!",
+         "Error reading action triggers, skipping chunk!!", "Error reading action triggers, failed to skip chunk!!"},
+        {owner(HOMSaveBlock::Checkpoints), "Error reading chunk header for checkpoints!!",
+         "Error reading checkpoints, skipping chunk!!", "Error reading checkpoints, failed to skip chunk!!"},
+    };
+    for (const Block& block : blocks) {
+        util::ChunkReader chunk(buffer);
+        const int32_t found = chunk.NextChunk();
+        if (found < 0)
+            return Fail(block.badHeader);
+        if (!block.read()) {
+            if (found != 1)
+                return Fail(block.cannotSkip);
+            Fail(block.skipped);
+        }
+        if (found == 1)
+            chunk.SkipChunk();
+    }
+    return true;
+}
+
+// --- Debug report ----------------------------------------------------------------------
+
+void HOMGameRMS::DumpInfo() const
+{
+    auto line = [](const std::string& text) { LOG_MSG(util::MSG_COMMENT, "hom_game_rms") << text; };
+    const int32_t index = GetCurrentProfileIndex();
+    line("RMS INFO :");
+    line("----------");
+    line("    Current Profile Idx : " + std::to_string(index));
+    if (index >= 0 && index < kMaxProfiles) {
+        const std::string name = GetProfileName(index);
+        if (!name.empty())
+            line("    Current Profile     : " + name);
+        line("    Game Difficulty     : " + std::to_string(GetDifficulty()));
+    }
+    if (const hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent())
+        for (const hom::SubGameInfo* subgame : profile->subgameOrder) {
+            line("    SubGame\t\t\t : " + subgame->name);
+            line("    Current Room        : " + subgame->currentRoom);
+            line("    Prev Room           : " + subgame->previousRoom);
+        }
+    if (tempKeywords_.Count() > 0) {
+        line("    Temporary keywords     : ");
+        std::vector<const TEMP_KEYWORD*> sorted;
+        for (const auto item : tempKeywords_)
+            sorted.push_back(item.value);
+        std::sort(sorted.begin(), sorted.end(), [](const TEMP_KEYWORD* a, const TEMP_KEYWORD* b) {
+            return util::ToLower(a->name) < util::ToLower(b->name);
+        });
+        for (size_t i = 0; i < sorted.size(); ++i) {
+            const TEMP_KEYWORD& keyword = *sorted[i];
+            const char* tag = !keyword.roomBound ? " " : IsTempActive(keyword) ? " (Tag+)" : " (Tag-)";
+            line("        " + std::to_string(i + 1) + ") " + keyword.name + "[" + std::to_string(keyword.level) + "]" +
+                 tag);
+        }
+    }
+    keywords_.Dump();
+    if (const Achievements* achievements = GetAchievements())
+        achievements->DumpKeywords();
+}

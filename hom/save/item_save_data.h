@@ -1,0 +1,91 @@
+#pragma once
+// The saved states of the scene items a player has changed, one set per
+// profile: rooms are rebuilt from their layouts when they load, and each
+// item finds its record here to come back as the player left it. Written
+// and read as one tagged block of the profile's save data. The operations
+// that take a scene item live with the scene item.
+#include <cstdint>
+#include <string>
+
+#include "engine/math/vector.h"
+#include "engine/num/named_set.h"
+
+namespace util {
+class AbstractFile;
+}
+
+namespace vfs {
+class FileData;
+}
+
+namespace hom {
+
+struct ItemSave {
+    // The save key: room name, '_', item name.
+    std::string name;
+    // The room's name, or "UNKNOWN_ROOM".
+    std::string room;
+    std::string cursor;
+    // The item state's saved text, empty without a state.
+    std::string state;
+    // The item kind's own state text.
+    std::string custom;
+    math::Vec2 pos;
+    // -999 when the item did not set one.
+    int32_t layer = -999;
+    float rotation = 0.0f;
+    bool active = false;
+    bool visible = false;
+    bool hint = false;
+    bool sparkle = false;
+    bool killed = false;
+    bool glow = false;
+};
+
+class HOMItemSaveData {
+public:
+    static constexpr uint32_t kTag = 0x49545300;
+    static constexpr uint32_t kVersion = 9;
+    static constexpr int32_t kNoLayer = -999;
+    static constexpr const char* kUnknownRoom = "UNKNOWN_ROOM";
+    // Recording modes: records and restores; only restores; neither.
+    static constexpr int32_t kRecord = 0;
+    static constexpr int32_t kRestoreOnly = 1;
+    static constexpr int32_t kSuspended = 2;
+
+    HOMItemSaveData() = default;
+    virtual ~HOMItemSaveData() = default;
+    HOMItemSaveData(const HOMItemSaveData&) = delete;
+    HOMItemSaveData& operator=(const HOMItemSaveData&) = delete;
+
+    // The current profile's set, else a set that is never written.
+    static HOMItemSaveData& Current();
+    static std::string MakeSaveKey(const std::string& roomName, const std::string& itemName);
+
+    // True when every write succeeded; texts too long for their fields are
+    // cut, with a log line.
+    virtual bool Write(util::AbstractFile& file) const;
+    // Replaces the records; false on a foreign tag or a newer version (the
+    // records stay) and on a cut-off block (the records read so far stay).
+    virtual bool Read(vfs::FileData& buffer);
+    // Forgets the room's saved state and deletes its records (the room
+    // name without regard to case); nothing for an empty name.
+    virtual void ResetRoom(const std::string& roomName);
+
+    // Null while the mode is above kRestoreOnly.
+    ItemSave* FindRecord(const std::string& roomName, const std::string& itemName) const;
+    // Adds a record under its name; false (the record deleted) when the
+    // name is taken.
+    bool AddRecord(ItemSave* record);
+    void RemoveRecord(const std::string& key) { records_.Remove(key, true); }
+    const num::NamedSet<ItemSave*>& Records() const { return records_; }
+
+    int32_t GetMode() const { return mode_; }
+    void SetMode(int32_t mode) { mode_ = mode; }
+
+private:
+    num::NamedSet<ItemSave*> records_{true, true, false};
+    int32_t mode_ = kRecord;
+};
+
+} // namespace hom

@@ -1,0 +1,396 @@
+#include "hom/save/profile_data.h"
+
+#include "engine/app/game_application.h"
+#include "engine/rms/save_fields.h"
+#include "engine/util/chunk_stream.h"
+#include "engine/util/log.h"
+#include "engine/util/string_utils.h"
+#include "engine/vfs/file_data.h"
+#include "hom/hom_sys_opt.h"
+#include "hom/save/hom_game_rms.h"
+#include "hom/save/item_save_data.h"
+
+namespace hom {
+
+namespace {
+
+constexpr uint32_t kTagMask = 0xFFFFFF00u;
+constexpr uint32_t kNewestVersion = 3;
+constexpr char kCurrentMark = '#';
+
+void ShutdownProfiles() { HOMProfileData::Get().Shutdown(); }
+
+bool JournalsEnabled() { return static_cast<bool>(SubgameBlockMakers::Get().journal); }
+
+bool Error(const std::string& message)
+{
+    LOG_MSG(util::MSG_ERROR, "hom_profiledata") << message;
+    return false;
+}
+
+// A chunk around a block: a damaged block inside a chunk is skipped with the
+// message; outside a chunk, or with a bad chunk header, the read fails.
+bool ReadInChunk(vfs::FileData& buffer, const std::function<bool()>& read, const std::string& skipMessage)
+{
+    util::ChunkReader chunk(buffer);
+    const int32_t found = chunk.NextChunk();
+    if (found < 0)
+        return false;
+    if (!read()) {
+        if (found != 1)
+            return false;
+        Error(skipMessage);
+    }
+    if (found == 1)
+        chunk.SkipChunk();
+    return true;
+}
+
+bool WriteInChunk(util::AbstractFile& file, const std::function<bool()>& write)
+{
+    util::ChunkWriter chunk(file);
+    return chunk.BeginChunk() && write() && chunk.EndChunk();
+}
+
+// An absent block writes and reads nothing.
+bool WriteBlock(util::AbstractFile& file, const SubgameBlock* block) { return !block || block->WriteBlob(file); }
+bool ReadBlock(vfs::FileData& buffer, SubgameBlock* block) { return !block || block->ReadBlob(buffer); }
+
+bool ReadSubgameName(vfs::FileData& buffer, std::string& name, bool& marked)
+{
+    if (!rms::ReadNameField(buffer, name))
+        return false;
+    marked = !name.empty() && name[0] == kCurrentMark;
+    if (marked)
+        name.erase(0, 1);
+    return true;
+}
+
+} // namespace
+
+std::string DefaultSubgameName()
+{
+    HOMSysOpt* opt = HOMSysOpt::Get();
+    return opt ? opt->GetDefaultSubgame() : "main";
+}
+
+SubgameBlockMakers& SubgameBlockMakers::Get()
+{
+    static SubgameBlockMakers makers;
+    return makers;
+}
+
+SubGameInfo::SubGameInfo(const std::string& subgameName) : name(subgameName)
+{
+    const SubgameBlockMakers& makers = SubgameBlockMakers::Get();
+    if (makers.inventory)
+        inventory = makers.inventory();
+    if (makers.journal)
+        journal = makers.journal();
+}
+
+ProfileInfo::ProfileInfo(const std::string& profileName)
+    : name(profileName), itemSaveData(std::make_unique<HOMItemSaveData>())
+{
+    SetSubgame(DefaultSubgameName());
+}
+
+ProfileInfo::~ProfileInfo() = default;
+
+SubGameInfo* ProfileInfo::FindOrAddSubgame(const std::string& subgameName)
+{
+    if (SubGameInfo* found = subgames.Find(subgameName))
+        return found;
+    auto* made = new SubGameInfo(subgameName);
+    subgames.Add(subgameName, made);
+    subgameOrder.push_back(made);
+    return made;
+}
+
+SubGameInfo* ProfileInfo::SetSubgame(const std::string& subgameName)
+{
+    if (currentSubgame && util::EqualsNoCase(currentSubgame->name, subgameName))
+        return currentSubgame;
+    SubGameInfo* previous = currentSubgame;
+    currentSubgame = FindOrAddSubgame(subgameName);
+    if (previous && previous != currentSubgame)
+        if (HOMGameRMS* store = HOMGameRMS::Get())
+            store->OnSubgameChanged(previous->name, currentSubgame->name);
+    return currentSubgame;
+}
+
+void ProfileInfo::SetCurrentRoom(const std::string& room, bool force)
+{
+    if (!currentSubgame || (!force && util::EqualsNoCase(room, currentSubgame->currentRoom)))
+        return;
+    currentSubgame->previousRoom = currentSubgame->currentRoom;
+    currentSubgame->currentRoom = room;
+}
+
+// --- The records ---------------------------------------------------------------------
+
+HOMProfileData& HOMProfileData::Get()
+{
+    static HOMProfileData data;
+    return data;
+}
+
+HOMProfileData::HOMProfileData()
+{
+    profiles_[0] = new ProfileInfo(kPlaceholderName);
+    count_ = 1;
+    current_ = profiles_[0];
+    notifying_ = true;
+    if (GameApp* app = GameApp::Get())
+        app->AddShutdownCallback(&ShutdownProfiles, false);
+}
+
+HOMProfileData::~HOMProfileData() { Shutdown(); }
+
+void HOMProfileData::Fire(num::NotifyEvent<ProfileInfo>& channel, ProfileInfo* record)
+{
+    if (notifying_)
+        channel.Notify(record);
+}
+
+ProfileInfo* HOMProfileData::GetProfile(int32_t index) const
+{
+    return index >= 0 && index < count_ ? profiles_[index] : nullptr;
+}
+
+ProfileInfo* HOMProfileData::Select(int32_t index)
+{
+    if (ProfileInfo* record = GetProfile(index)) {
+        current_ = record;
+        Fire(selected, record);
+    }
+    return current_;
+}
+
+void HOMProfileData::Put(ProfileInfo* record, int32_t index)
+{
+    if (!record)
+        return;
+    if (ProfileInfo* old = GetProfile(index)) {
+        Fire(removed, old);
+        if (current_ == old)
+            current_ = record;
+        delete old;
+        profiles_[index] = record;
+    } else if (count_ < kMaxProfiles) {
+        profiles_[count_++] = record;
+    } else {
+        LOG_MSG(util::MSG_ERROR, "hom_profiledata") << "No slot left for profile " << record->name;
+        delete record;
+        return;
+    }
+    if (!current_)
+        current_ = record;
+    Fire(added, record);
+}
+
+void HOMProfileData::Remove(int32_t index)
+{
+    ProfileInfo* record = GetProfile(index);
+    if (!record)
+        return;
+    Fire(removed, record);
+    if (current_ == record)
+        current_ = index > 0 ? profiles_[index - 1] : nullptr;
+    delete record;
+    for (int32_t i = index; i < count_ - 1; ++i)
+        profiles_[i] = profiles_[i + 1];
+    profiles_[--count_] = nullptr;
+}
+
+void HOMProfileData::Reset(int32_t index)
+{
+    ProfileInfo* old = GetProfile(index);
+    if (!old)
+        return;
+    auto* fresh = new ProfileInfo(old->name);
+    if (current_ == old)
+        current_ = fresh;
+    delete old;
+    profiles_[index] = fresh;
+    Fire(reset, fresh);
+}
+
+void HOMProfileData::Clear()
+{
+    for (int32_t i = 0; i < count_; ++i) {
+        Fire(removed, profiles_[i]);
+        delete profiles_[i];
+        profiles_[i] = nullptr;
+    }
+    count_ = 0;
+    current_ = nullptr;
+}
+
+void HOMProfileData::Shutdown()
+{
+    notifying_ = false;
+    Clear();
+}
+
+// --- Writing -------------------------------------------------------------------------
+
+bool HOMProfileData::WriteSubgame(util::AbstractFile& file, const ProfileInfo& profile, const SubGameInfo& subgame,
+                                  bool chunked) const
+{
+    const std::string marked = (&subgame == profile.currentSubgame ? std::string(1, kCurrentMark) : "") + subgame.name;
+    if (!rms::WriteNameField(file, marked, "Subgame name") ||
+        !rms::WriteNameField(file, subgame.previousRoom, "Previous room") ||
+        !rms::WriteNameField(file, subgame.currentRoom, "Current room"))
+        return false;
+    const bool journals = JournalsEnabled();
+    if (!chunked)
+        return WriteBlock(file, subgame.inventory.get()) && (!journals || WriteBlock(file, subgame.journal.get()));
+    return WriteInChunk(file, [&] { return WriteBlock(file, subgame.inventory.get()); }) &&
+           (!journals || WriteInChunk(file, [&] { return WriteBlock(file, subgame.journal.get()); }));
+}
+
+bool HOMProfileData::SaveAll(util::AbstractFile& file)
+{
+    HOMGameRMS* store = HOMGameRMS::Get();
+    if (store && store->UsesChunkedLayout())
+        return true;
+    if (!util::WriteUInt32(file, kTag) || !rms::WriteInt32(file, count_))
+        return false;
+    for (int32_t i = 0; i < count_; ++i) {
+        const ProfileInfo& profile = *profiles_[i];
+        if (!rms::WriteNameField(file, profile.name, "Profile name") ||
+            !rms::WriteInt32(file, static_cast<int32_t>(profile.subgameOrder.size())))
+            return false;
+        for (const SubGameInfo* subgame : profile.subgameOrder)
+            if (!WriteSubgame(file, profile, *subgame, false))
+                return false;
+        if (!profile.itemSaveData->Write(file))
+            return false;
+    }
+    return true;
+}
+
+bool HOMProfileData::SaveProfile(util::AbstractFile& file, int32_t index)
+{
+    HOMGameRMS* store = HOMGameRMS::Get();
+    if (!store || !store->UsesChunkedLayout())
+        return true;
+    const ProfileInfo* profile = GetProfile(index);
+    if (!profile)
+        return false;
+    if (!util::WriteUInt32(file, kTag) || !rms::WriteNameField(file, profile->name, "Profile name") ||
+        !rms::WriteInt32(file, static_cast<int32_t>(profile->subgameOrder.size())))
+        return false;
+    for (const SubGameInfo* subgame : profile->subgameOrder)
+        if (!WriteInChunk(file, [&] { return WriteSubgame(file, *profile, *subgame, true); }))
+            return false;
+    return WriteInChunk(file, [&] { return profile->itemSaveData->Write(file); });
+}
+
+// --- Reading -------------------------------------------------------------------------
+
+bool HOMProfileData::LoadAll(vfs::FileData& buffer)
+{
+    HOMGameRMS* store = HOMGameRMS::Get();
+    if (store && !store->IsLegacyLayout())
+        return true;
+    uint32_t tag = 0;
+    if (!util::ReadUInt32(buffer, tag) || tag != kTag)
+        return false;
+    const bool wasNotifying = notifying_;
+    notifying_ = false;
+    Clear();
+    const bool ok = ReadProfileAll(buffer);
+    notifying_ = wasNotifying;
+    return ok;
+}
+
+bool HOMProfileData::ReadProfileAll(vfs::FileData& buffer)
+{
+    int32_t count = 0;
+    if (!rms::ReadInt32(buffer, count))
+        return false;
+    if (count > kMaxProfiles)
+        return Error("Profile data lists " + std::to_string(count) + " profiles, more than " +
+                     std::to_string(kMaxProfiles) + "!!");
+    const bool journals = JournalsEnabled();
+    for (int32_t i = 0; i < count; ++i) {
+        std::string name;
+        if (buffer.Size() - buffer.Position() < rms::kNameFieldSize || !rms::ReadNameField(buffer, name))
+            return false;
+        auto* profile = new ProfileInfo(name);
+        Put(profile, count_);
+        int32_t subgameCount = 0;
+        if (!rms::ReadInt32(buffer, subgameCount))
+            return false;
+        for (int32_t s = 0; s < subgameCount; ++s) {
+            std::string subgameName;
+            bool marked = false;
+            if (!ReadSubgameName(buffer, subgameName, marked))
+                return false;
+            SubGameInfo* subgame = profile->FindOrAddSubgame(subgameName);
+            if (!rms::ReadNameField(buffer, subgame->previousRoom) ||
+                !rms::ReadNameField(buffer, subgame->currentRoom) || !ReadBlock(buffer, subgame->inventory.get()) ||
+                (journals && !ReadBlock(buffer, subgame->journal.get())))
+                return false;
+            if (marked || subgameCount == 1)
+                profile->currentSubgame = subgame;
+        }
+        if (!profile->itemSaveData->Read(buffer))
+            return false;
+    }
+    return true;
+}
+
+bool HOMProfileData::ReadSubgameChunked(vfs::FileData& buffer, ProfileInfo& profile)
+{
+    std::string subgameName;
+    bool marked = false;
+    if (!ReadSubgameName(buffer, subgameName, marked))
+        return false;
+    SubGameInfo* subgame = profile.FindOrAddSubgame(subgameName);
+    if (!rms::ReadNameField(buffer, subgame->previousRoom) || !rms::ReadNameField(buffer, subgame->currentRoom))
+        return false;
+    if (!ReadInChunk(buffer, [&] { return ReadBlock(buffer, subgame->inventory.get()); },
+                     "Load error, skipping inventory for profile: " + profile.name))
+        return false;
+    if (JournalsEnabled() && !ReadInChunk(buffer, [&] { return ReadBlock(buffer, subgame->journal.get()); },
+                                          "Load error, skipping journal for profile: " + profile.name))
+        return false;
+    if (marked || !profile.currentSubgame)
+        profile.currentSubgame = subgame;
+    return true;
+}
+
+bool HOMProfileData::LoadProfile(vfs::FileData& buffer, int32_t index)
+{
+    HOMGameRMS* store = HOMGameRMS::Get();
+    if (!store || store->IsLegacyLayout())
+        return true;
+    uint32_t tag = 0;
+    if (!util::ReadUInt32(buffer, tag) || (tag & kTagMask) != kTagBase || (tag & ~kTagMask) > kNewestVersion)
+        return false;
+    // Profiles come in slot order; a slot read again (its profile was
+    // skipped by the store) is replaced.
+    if (index < 0 || index > count_ || index >= kMaxProfiles)
+        return false;
+    std::string name;
+    if (!rms::ReadNameField(buffer, name))
+        return false;
+    const bool wasNotifying = notifying_;
+    notifying_ = false;
+    auto* profile = new ProfileInfo(name);
+    Put(profile, index);
+    int32_t subgameCount = 0;
+    bool ok = rms::ReadInt32(buffer, subgameCount);
+    for (int32_t s = 0; ok && s < subgameCount; ++s)
+        ok = ReadInChunk(buffer, [&] { return ReadSubgameChunked(buffer, *profile); },
+                         "Load error, skipped one subgame chunk: " + std::to_string(s));
+    ok = ok && ReadInChunk(buffer, [&] { return profile->itemSaveData->Read(buffer); },
+                           "Load error, skipped item savedata chunk for profile: " + profile->name);
+    notifying_ = wasNotifying;
+    return ok;
+}
+
+} // namespace hom

@@ -1,0 +1,82 @@
+#pragma once
+// What the hidden-object save store asks of the subsystems around it. The
+// store and the keywords are built before the rooms, the trigger manager,
+// the checkpoint manager, the logic expressions and the game state exist:
+// each of those fills its own hook when it is created and empties it when
+// it goes. An empty hook does nothing (a query answers its stated default).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace util {
+class AbstractFile;
+}
+
+namespace vfs {
+class FileData;
+}
+
+namespace hom {
+
+class HOMRoom;
+
+// An owner of hidden-object save data that the store writes in its fixed
+// place: its global form (every profile in the single-block layout, only
+// what is shared in the per-profile layout), one profile's form, and the
+// profile hooks. Each owner moves the data of later slots down itself when
+// a slot is deleted. A reader answers false on damage and leaves the read
+// position at the end of what it read.
+class HOMSaveBlockOwner {
+public:
+    virtual ~HOMSaveBlockOwner() = default;
+    virtual bool SaveGlobal(util::AbstractFile& file) = 0;
+    virtual bool LoadGlobal(vfs::FileData& buffer) = 0;
+    virtual bool SaveProfile(util::AbstractFile& file, int32_t index) = 0;
+    virtual bool LoadProfile(vfs::FileData& buffer, int32_t index) = 0;
+    virtual void ResetProfile(int32_t index) = 0;
+    virtual void DeleteProfile(int32_t index) = 0;
+    virtual void ResetAll() = 0;
+    // The store's current profile slot changed (selected, added or loaded).
+    virtual void SelectProfile(int32_t /*index*/) {}
+};
+
+// The blocks whose owners are other subsystems, in no particular order;
+// the store fixes where each goes.
+enum class HOMSaveBlock : int32_t { MinigameData, Tutorial, ActionTriggers, Checkpoints, ActionSequences, Count };
+
+struct SaveHooks {
+    // The trigger manager: test the triggers again on the next room tick.
+    std::function<void()> recheckTriggers;
+    // The checkpoint manager: the event "keyword" with the keyword's name,
+    // for its next tick.
+    std::function<void(const std::string& name)> postKeywordEvent;
+    // The logic-expression evaluator of the '%c:' form; a null room means
+    // the active room.
+    std::function<bool(const std::string& expression, HOMRoom* room)> evaluateComplexLogic;
+    // Whether a room-bound keyword's room counts as active now (false).
+    std::function<bool(HOMRoom* room)> isRoomActive;
+    // The hidden-object game state's save level (0).
+    std::function<int32_t()> saveLevel;
+    // Run on every profile change: the action buffer, the chapter
+    // manager's current chapter, the global hint table's current entry.
+    std::function<void()> clearActionBuffer;
+    std::function<void()> clearCurrentChapter;
+    std::function<void()> clearGlobalHint;
+    // The hidden-object popup manager's one-button prompt: title, message
+    // and button text keys, and what to call when it closes.
+    std::function<void(const std::string& title, const std::string& message, const std::string& button,
+                       std::function<void()> closed)>
+        showPrompt;
+
+    // Owners of the blocks above; null while a subsystem has none.
+    std::array<HOMSaveBlockOwner*, static_cast<size_t>(HOMSaveBlock::Count)> owners{};
+
+    HOMSaveBlockOwner* Owner(HOMSaveBlock block) const { return owners[static_cast<size_t>(block)]; }
+    void SetOwner(HOMSaveBlock block, HOMSaveBlockOwner* owner) { owners[static_cast<size_t>(block)] = owner; }
+    int32_t SaveLevel() const { return saveLevel ? saveLevel() : 0; }
+
+    static SaveHooks& Get();
+};
+
+} // namespace hom

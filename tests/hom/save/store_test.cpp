@@ -1,0 +1,278 @@
+// The hidden-object save store over whole save files: both layouts read
+// from golden bytes and written back unchanged, damaged blocks skipped or
+// the store reset, and the profile hooks keeping every owner in step.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/num/hash_string.h"
+#include "engine/util/log.h"
+#include "hom/save/item_save_data.h"
+#include "hom/save/profile_data.h"
+#include "hom/save/room_save_data.h"
+#include "hom/tables/room_data.h"
+#include "tests/hom/save/save_kit.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
+
+namespace hostest {
+namespace {
+
+using rmstest::Chunk;
+using rmstest::Concat;
+using rmstest::Container;
+using rmstest::IdChunk;
+using rmstest::KeywordImage;
+using rmstest::KeywordSection;
+using rmstest::LuaChunkData;
+using rmstest::Named;
+using rmstest::ProfileBlock;
+using rmstest::StringSection;
+
+const uint32_t kRoomChunkId = num::HashString("RoomSaveData", true);
+
+::testing::AssertionResult SameBytes(const Bytes& written, const Bytes& expected)
+{
+    if (written == expected)
+        return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure() << written.size() << " bytes written, " << expected.size()
+                                                 << " expected; differences at";
+    for (size_t i = 0, shown = 0; i < std::min(written.size(), expected.size()) && shown < 8; ++i)
+        if (written[i] != expected[i]) {
+            failure << " " << i;
+            ++shown;
+        }
+    return failure;
+}
+
+std::string RoomText(const std::string& room, int32_t entered)
+{
+    return "RoomSaveData =\n{\n   {\n      Name = \"" + room + "\",\n      EnterC = " + std::to_string(entered) +
+           ",\n   },\n}\n";
+}
+
+ItemImage Lamp()
+{
+    ItemImage lamp;
+    lamp.name = "Hall_lamp";
+    lamp.room = "Hall";
+    lamp.cursor = "use";
+    lamp.flags[2] = 1;
+    lamp.x = 0.25f;
+    lamp.y = 0.5f;
+    lamp.rotation = 90.0f;
+    lamp.state = "lit";
+    lamp.custom = "frame=3";
+    lamp.layer = 12;
+    return lamp;
+}
+
+const std::vector<SubgameImage> kAnnSubgames = {{"#main", "", "Hall"}, {"bonus", "Attic", "Cellar"}};
+
+// The profile section of one profile in the per-profile layout.
+Bytes Section(const std::string& name, const std::vector<KeywordImage>& keywords, const Bytes& items,
+              const std::string& room = "Hall", int32_t entered = 1)
+{
+    return Concat({ProfileBlock(Named(name)),
+                   Container({IdChunk(kRoomChunkId, 0, LuaChunkData(RoomText(room, entered)))}),
+                   ChunkedProfileRecord(name, kAnnSubgames, items), ProfileChunks(KeywordSection(1, keywords))});
+}
+
+rmstest::HeaderImage Header(int32_t count)
+{
+    rmstest::HeaderImage header;
+    header.count = count;
+    return header;
+}
+
+Bytes PerProfileFile(const Bytes& annSection)
+{
+    return rmstest::ChunkedFile(Header(2), {annSection, Section("Bob", {}, ItemBlock(9, {}), "Attic", 3)},
+                                Concat({Container({}), ChunkedGlobal(KeywordSection(1, {{"shared_key", 1, 0}}))}));
+}
+
+class StoreTest : public ::testing::Test {
+protected:
+    testkit::TempDir dir_;
+    testkit::LogCapture log_;
+};
+
+TEST_F(StoreTest, PerProfileFileReadsAndWritesBackByteForByte)
+{
+    HOStore store(dir_.Path());
+    const Bytes golden = PerProfileFile(Section("Ann", {{"own_key", 2, 0}}, ItemBlock(9, {Lamp()})));
+    ASSERT_TRUE(store.Parsed(golden)) << log_.All();
+
+    hom::HOMProfileData& profiles = hom::HOMProfileData::Get();
+    ASSERT_EQ(profiles.GetCount(), 2);
+    const hom::ProfileInfo* ann = profiles.GetProfile(0);
+    EXPECT_EQ(ann->name, "Ann");
+    EXPECT_EQ(profiles.GetCurrent(), ann);
+    EXPECT_EQ(ann->currentSubgame->name, "main");
+    const hom::SubGameInfo* bonus = ann->subgames.Find("BONUS");
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_EQ(bonus->previousRoom, "Attic");
+    EXPECT_EQ(bonus->currentRoom, "Cellar");
+    EXPECT_EQ(store.GetCurrentSubgameName(), "main");
+    EXPECT_TRUE(store.IsCurrentSubgame("", false));
+
+    const hom::ItemSave* lamp = hom::HOMItemSaveData::Current().FindRecord("hall", "LAMP");
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->cursor, "use");
+    EXPECT_EQ(lamp->state, "lit");
+    EXPECT_EQ(lamp->custom, "frame=3");
+    EXPECT_EQ(lamp->layer, 12);
+    EXPECT_TRUE(lamp->hint);
+    EXPECT_FLOAT_EQ(lamp->rotation, 90.0f);
+
+    EXPECT_EQ(store.GetKeywordLevel("own_key"), 2);
+    EXPECT_EQ(store.GetKeywordLevel("shared_key"), 1);
+    int32_t entered = 0;
+    EXPECT_FALSE(hom::HOMRoomSaveData::Get().IsRoomNew(hom::RoomData::Get().Find("Hall"), &entered));
+    EXPECT_EQ(entered, 1);
+
+    EXPECT_TRUE(SameBytes(store.Serialized(), golden));
+}
+
+// Two profiles among seven blocks, all hidden-object data in the global part.
+Bytes SingleBlockFile(bool withStrings, bool withSequences)
+{
+    rmstest::HeaderImage header = Header(2);
+    header.fileId = 0x64666C74;
+    header.version = 135;
+    header.current = 1;
+    std::vector<Bytes> blocks = {ProfileBlock(Named("Dora")), ProfileBlock(Named("Emil"))};
+    while (blocks.size() < 7)
+        blocks.push_back(rmstest::FreshProfileBlock());
+    ByteWriter profiles;
+    profiles.U32(0x48505203).I32(2);
+    profiles.Raw(AllProfileEntry("Dora", {{"#main", "", "Hall"}}, ItemBlock(9, {Lamp()})));
+    profiles.Raw(AllProfileEntry("Emil", {{"main", "", ""}, {"#bonus", "", "Cellar"}}, ItemBlock(9, {})));
+    std::vector<std::vector<KeywordImage>> groups(7);
+    groups[1] = {{"own_key", 4, 0}};
+    std::vector<rmstest::StringGroupImage> strings(7);
+    strings[0] = {{"chapter_info", {{"current", "one", {}}}}};
+    std::vector<Bytes> tail = {Container({}), profiles.bytes, KeywordSection(1, {{"shared_key", 3, 0}}, &groups),
+                               Chunk({})};
+    if (withStrings)
+        tail.push_back(StringSection(strings, true));
+    if (withSequences)
+        tail.push_back(Chunk({}));
+    return rmstest::LegacyFile(header, blocks, Concat(tail));
+}
+
+TEST_F(StoreTest, SingleBlockFileReadsAndWritesBackByteForByte)
+{
+    HOStore store(dir_.Path(), false);
+    const Bytes golden = SingleBlockFile(true, true);
+    ASSERT_TRUE(store.Parsed(golden)) << log_.All();
+    EXPECT_TRUE(store.IsLegacyLayout());
+
+    hom::HOMProfileData& profiles = hom::HOMProfileData::Get();
+    ASSERT_EQ(profiles.GetCount(), 2);
+    EXPECT_EQ(profiles.GetProfile(0)->currentSubgame->currentRoom, "Hall");
+    EXPECT_EQ(profiles.GetProfile(1)->currentSubgame->name, "bonus");
+    EXPECT_NE(profiles.GetProfile(0)->itemSaveData->FindRecord("Hall", "lamp"), nullptr);
+    EXPECT_EQ(profiles.GetCurrent()->name, "Emil") << "the store's current profile";
+    EXPECT_EQ(store.GetKeywordLevel("own_key"), 4);
+    EXPECT_EQ(store.GetKeywordLevel("shared_key"), 3);
+
+    EXPECT_TRUE(SameBytes(store.Serialized(), golden));
+}
+
+TEST_F(StoreTest, SingleBlockFileMayEndAfterItsCheckpoints)
+{
+    HOStore store(dir_.Path(), false);
+    EXPECT_TRUE(store.Parsed(SingleBlockFile(true, false))) << log_.All();
+    EXPECT_EQ(hom::HOMProfileData::Get().GetCount(), 2);
+}
+
+TEST_F(StoreTest, DamagedChunksOfAProfileAreSkipped)
+{
+    // The keyword section's tag is wrong, inside its chunk.
+    Bytes keywords = KeywordSection(1, {{"own_key", 2, 0}});
+    keywords[0] = 0x55;
+    Bytes items = ItemBlock(9, {Lamp()});
+    items[3] = 0x12; // a foreign tag
+    const Bytes section = Concat({ProfileBlock(Named("Ann")), Container({}),
+                                  ChunkedProfileRecord("Ann", kAnnSubgames, items), ProfileChunks(keywords)});
+    HOStore store(dir_.Path());
+    ASSERT_TRUE(store.Parsed(PerProfileFile(section))) << log_.All();
+
+    EXPECT_TRUE(log_.Contains("Error reading keywords, skipping chunk!!", util::MSG_ERROR)) << log_.All();
+    EXPECT_TRUE(log_.Contains("Load error, skipped item savedata chunk for profile: Ann", util::MSG_ERROR));
+    EXPECT_EQ(store.GetKeywordLevel("own_key"), 0);
+    EXPECT_EQ(store.GetKeywordLevel("shared_key"), 1) << "the rest of the file still loads";
+    EXPECT_EQ(hom::HOMProfileData::Get().GetCount(), 2);
+    EXPECT_NE(hom::HOMProfileData::Get().GetProfile(0)->subgames.Find("bonus"), nullptr);
+}
+
+TEST_F(StoreTest, DamagedGlobalSectionResetsTheStore)
+{
+    const Bytes good = PerProfileFile(Section("Ann", {}, ItemBlock(9, {})));
+    Bytes bad = rmstest::ChunkedFile(Header(2), {Section("Ann", {}, ItemBlock(9, {})), Section("Bob", {}, ItemBlock(9, {}))},
+                                     Concat({Container({}), ChunkedGlobal(KeywordSection(1, {}, nullptr, 0xBAD))}));
+    HOStore store(dir_.Path());
+    ASSERT_TRUE(store.Parsed(good));
+    store.SetKeywords("own_key", 0, nullptr);
+    EXPECT_FALSE(store.Parsed(bad));
+    EXPECT_TRUE(log_.Contains("Error loading Keywords!", util::MSG_ERROR)) << log_.All();
+    EXPECT_EQ(store.GetProfileCount(), 0);
+    EXPECT_EQ(hom::HOMProfileData::Get().GetCount(), 0);
+    EXPECT_EQ(store.GetKeywords().GetLevel("own_key", true, true), 0);
+}
+
+TEST_F(StoreTest, ProfileRecordsFollowTheStoresProfiles)
+{
+    HOStore store(dir_.Path());
+    store.AddProfiles({"Ann", "Bob", "Cyd", "Dee"});
+    hom::HOMProfileData& profiles = hom::HOMProfileData::Get();
+    hom::HOMRoomSaveData& rooms = hom::HOMRoomSaveData::Get();
+    const hom::RoomInfo* hall = hom::RoomData::Get().Find("Hall");
+    for (int32_t i = 0; i < 4; ++i) {
+        store.SelectProfile(i);
+        EXPECT_EQ(profiles.GetCurrent()->name, store.GetProfileName(i));
+        store.SetKeywords("own_key[" + std::to_string(i + 1) + "]", 0, nullptr);
+        for (int32_t n = 0; n <= i; ++n)
+            rooms.OnRoomEntered(hall);
+    }
+
+    store.DeleteProfile(1);
+    ASSERT_EQ(profiles.GetCount(), 3);
+    EXPECT_EQ(profiles.GetProfile(1)->name, "Cyd");
+    EXPECT_EQ(profiles.GetProfile(2)->name, "Dee");
+    store.SelectProfile(1);
+    EXPECT_EQ(store.GetKeywordLevel("own_key"), 3);
+    int32_t entered = 0;
+    rooms.IsRoomNew(hall, &entered);
+    EXPECT_EQ(entered, 3);
+    store.SelectProfile(2);
+    EXPECT_EQ(store.GetKeywordLevel("own_key"), 4);
+
+    // A reset slot keeps its flagged keywords only when asked.
+    store.GetKeywords().Find("own_key", true)->flags = 1;
+    store.SetKeywords("other", 0, nullptr);
+    store.ResetProfileDataKeepFlagged(2);
+    EXPECT_EQ(store.GetKeywordLevel("own_key"), 4);
+    EXPECT_EQ(store.GetKeywordLevel("other"), 0);
+    EXPECT_EQ(profiles.GetProfile(2)->name, "Dee");
+    store.ClearProfileData(2);
+    EXPECT_EQ(store.GetKeywordLevel("own_key"), 0);
+}
+
+TEST_F(StoreTest, ChangingProfileDropsTemporaryKeywords)
+{
+    HOStore store(dir_.Path());
+    store.AddProfiles({"Ann"});
+    store.SetKeywords("act3", true, nullptr, false);
+    EXPECT_EQ(store.GetReachedLevel(), 3);
+    EXPECT_TRUE(store.AddProfile("Bob", "english", ""));
+    EXPECT_EQ(store.GetTempKeywords().Count(), 0u);
+    EXPECT_EQ(store.GetReachedLevel(), 0);
+    EXPECT_EQ(hom::HOMProfileData::Get().GetCurrent()->name, "Bob");
+}
+
+} // namespace
+} // namespace hostest
