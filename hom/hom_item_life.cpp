@@ -216,17 +216,21 @@ void HOMItem::AddAction(HOMAction* action, bool startNow, bool applyNow)
     if (!action)
         return;
     HOMItem* target = action->item ? action->item : this;
-    const bool leaving = target->room && target->room->IsLeaving();
-    HOMAction* kept = nullptr;
-    if (startNow) {
-        kept = target->actions.Place(action, leaving);
-    } else if (leaving) {
-        ActionList::RunThrough(action);
-    } else {
-        target->actions.Append(action);
-        kept = action;
+    if (startNow && action->IsDue()) {
+        action->Start();
+        if (action->IsFinished()) {
+            action->Complete();
+            delete action;
+            return;
+        }
     }
-    if (kept && applyNow && IsValueAction(kept))
+    // Nothing stays attached to a room that closes.
+    if (target->room && target->room->IsLeaving()) {
+        ActionList::RunThrough(action);
+        return;
+    }
+    target->actions.Append(action);
+    if (applyNow && IsValueAction(action))
         target->TickActions(0.0f);
 }
 

@@ -157,4 +157,9 @@ bool HOMRoom::GetLayoutSize(int32_t& w, int32_t& h) const
     return width > 0 && height > 0;
 }
 
+HOMItem* FindActionTarget(HOMRoom* room, const std::string& itemName)
+{
+    return room ? room->FindItem(itemName, true, nullptr) : nullptr;
+}
+
 } // namespace hom

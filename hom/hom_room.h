@@ -138,4 +138,7 @@ public:
     std::vector<std::pair<std::string, std::string>> requestedResources;
 };
 
+// The item an action row names: the room's item, else one of its linked rooms'.
+HOMItem* FindActionTarget(HOMRoom* room, const std::string& itemName);
+
 } // namespace hom

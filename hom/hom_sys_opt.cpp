@@ -21,6 +21,7 @@
 #include "hom/actions/action_debug.h"
 #include "hom/actions/action_macro_data.h"
 #include "hom/actions/hom_action_factory.h"
+#include "hom/hom_room.h"
 #include "hom/hom_services.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/item_data.h"
@@ -119,6 +120,7 @@ void HOMSysOpt::OnDataLoaded()
     // is reported at start-up.
     static const ActionTableRows tableRows;
     HOMActionFactory::Get().SetRowSource(&tableRows);
+    HOMActionFactory::Get().SetItemFinder(&FindActionTarget);
     const uint32_t macros = ActionMacroData::Get().Records().Count();
     LOG_MSG(util::MSG_INIT, "hom_sysopt") << "Action macros read: " << macros;
     LoadActionScripts(true);
