@@ -26,6 +26,8 @@ Items = {
   { Name = "blocked", IsVisible = 1, IsActive = 1, DisableInteraction = 1 },
   { Name = "newer", IsVisible = 1, Version = "ce" },
   { Name = "tagged", IsVisible = 1, RoomTags = "dark, wet" },
+  { Name = "forest", IsVisible = 1, IsActive = 1, Properties = "PreTick[0.25],CanClick" },
+  { Name = "statue", IsVisible = 1, IsActive = 1, Properties = "anchor['Top']" },
 }
 )";
 
