@@ -7,6 +7,7 @@
 #include "engine/render/graphics.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/util/log.h"
+#include "engine/util/scoped_restore.h"
 #include "engine/util/string_utils.h"
 #include "hom/hom_hotspot.h"
 #include "hom/hom_item_registry.h"
@@ -34,19 +35,6 @@ bool IsInTree(const HOMItem* root, const HOMItem* item)
     return std::any_of(root->children.begin(), root->children.end(),
                        [item](const HOMItem* child) { return IsInTree(child, item); });
 }
-
-// Restores a flag when the scope ends, also on unwind.
-class FlagScope {
-public:
-    FlagScope(bool& flag, bool value) : flag_(flag), saved_(flag) { flag_ = value; }
-    ~FlagScope() { flag_ = saved_; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-    bool saved_;
-};
 
 } // namespace
 
@@ -457,7 +445,7 @@ int32_t HOMItem::SampleGrid(std::vector<math::Vec2>& points, float spacing, int3
         if (maxCount >= minCount && extent[axis] > static_cast<float>(maxCount) * step[axis])
             step[axis] = extent[axis] / static_cast<float>(maxCount);
     }
-    const FlagScope forced(hitTestForced, true);
+    const util::ScopedRestore<bool> forced(hitTestForced, true);
     HOMHotspot* const savedHotspot = hotspot;
     hotspot = nullptr;
     int32_t added = 0;
@@ -475,7 +463,7 @@ int32_t HOMItem::SampleGrid(std::vector<math::Vec2>& points, float spacing, int3
 
 bool HOMItem::HitTestForced(const math::Vec2& point)
 {
-    const FlagScope forced(hitTestForced, true);
+    const util::ScopedRestore<bool> forced(hitTestForced, true);
     return HitTest(point);
 }
 

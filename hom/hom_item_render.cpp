@@ -16,6 +16,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
+#include "engine/util/scoped_restore.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/utf.h"
 #include "hom/hom_hotspot.h"
@@ -35,18 +36,7 @@ constexpr float kInvisible = 0.001f;
 
 void ProgrammerAssert() { util::ProgrammerAssert("hom_item", __LINE__, "hit test of an item without a room"); }
 
-// Sets a value for the scope and restores it, also on unwind.
-template <typename T> class Restore {
-public:
-    Restore(T& value, T temporary) : value_(value), saved_(value) { value_ = temporary; }
-    ~Restore() { value_ = saved_; }
-    Restore(const Restore&) = delete;
-    Restore& operator=(const Restore&) = delete;
-
-private:
-    T& value_;
-    T saved_;
-};
+using util::ScopedRestore;
 
 void DeleteGlow(ItemHighlight*& glow)
 {
@@ -110,11 +100,11 @@ void HOMItem::DrawItemSprite(HOMItem* item, ui::UISprite& sprite, const math::Ve
 {
     if (!sprite.HasImage() || itemScale <= 0.0f || viewScale <= 0.0f || (extent.x == 0.0f && extent.y == 0.0f))
         return;
-    const Restore<math::Vec2> keepSize(sprite.size, extent * (itemScale * viewScale));
-    const Restore<uint32_t> keepColour(sprite.colour, argb);
-    const Restore<float> keepRotation(sprite.rotation, degrees);
-    const Restore<bool> keepAdditive(sprite.additive, additive);
-    const Restore<math::Vec2> keepPos(sprite.pos, sprite.pos);
+    const ScopedRestore<math::Vec2> keepSize(sprite.size, extent * (itemScale * viewScale));
+    const ScopedRestore<uint32_t> keepColour(sprite.colour, argb);
+    const ScopedRestore<float> keepRotation(sprite.rotation, degrees);
+    const ScopedRestore<bool> keepAdditive(sprite.additive, additive);
+    const ScopedRestore<math::Vec2> keepPos(sprite.pos, sprite.pos);
     if (std::fabs(degrees) > kRotationEpsilon) {
         if (aroundPivot && item) {
             sprite.pos = (topLeft - offset) * viewScale;
@@ -195,8 +185,8 @@ bool HOMItem::BaseHitTest(const math::Vec2& point)
 
 bool HOMItem::HitTestWithOptions(const math::Vec2& point, bool forced)
 {
-    const Restore<bool> keepForced(hitTestForced, forced);
-    const Restore<HOMHotspot*> keepHotspot(hotspot, forced ? hotspot : nullptr);
+    const ScopedRestore<bool> keepForced(hitTestForced, forced);
+    const ScopedRestore<HOMHotspot*> keepHotspot(hotspot, forced ? hotspot : nullptr);
     return HitTest(point);
 }
 
