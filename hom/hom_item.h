@@ -272,6 +272,8 @@ private:
     int32_t SuspendRecording();
     void ResumeRecording(int32_t previous);
 
+    // Reports a change of a flag through changed, guarded against re-entry.
+    void RefreshFlag(bool force, bool& guard, bool& last, bool now, void (HOMItem::*changed)());
     void DeleteHighlights();
     void ReadRecordFlags();
     void CreateHighlights();

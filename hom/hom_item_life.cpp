@@ -265,39 +265,25 @@ void HOMItem::FinishActions()
         state->FinishWork();
 }
 
-void HOMItem::RefreshVisibility(bool force)
-{
-    if (!force && room) {
-        room->refreshRequested = true;
-        return;
-    }
-    if (visibilityGuard)
-        return;
-    visibilityGuard = true;
-    const bool visible = IsVisible();
-    if (visible != lastVisible) {
-        lastVisible = visible;
-        OnVisibleChanged();
-    }
-    lastVisible = visible;
-    visibilityGuard = false;
-}
+void HOMItem::RefreshVisibility(bool force) { RefreshFlag(force, visibilityGuard, lastVisible, IsVisible(), &HOMItem::OnVisibleChanged); }
 
-void HOMItem::RefreshActive(bool force)
+void HOMItem::RefreshActive(bool force) { RefreshFlag(force, activeGuard, lastActive, Active, &HOMItem::OnActiveChanged); }
+
+void HOMItem::RefreshFlag(bool force, bool& guard, bool& last, bool now, void (HOMItem::*changed)())
 {
+    // Without force the room calls back with force when it refreshes.
     if (!force && room) {
         room->refreshRequested = true;
         return;
     }
-    if (activeGuard)
+    if (guard)
         return;
-    activeGuard = true;
-    if (Active != lastActive) {
-        lastActive = Active;
-        OnActiveChanged();
-    }
-    lastActive = Active;
-    activeGuard = false;
+    guard = true;
+    const bool differs = now != last;
+    last = now;
+    if (differs)
+        (this->*changed)();
+    guard = false;
 }
 
 void HOMItem::OnVisibleChanged()

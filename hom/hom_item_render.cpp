@@ -263,22 +263,16 @@ void HOMItem::SetGlowing(bool on, bool highlighted, bool keepActions, const std:
     HOMItemRegistry::Get().SetHighlighted(this, highlighted);
     if (!currentGlow && !defaultGlow)
         return;
-    if (!glowName.empty()) {
-        if (namedGlow && util::EqualsNoCase(namedGlow->GetName(), glowName))
-            return;
-        if (namedGlow) {
-            if (currentGlow == namedGlow)
-                currentGlow = defaultGlow;
-            DeleteGlow(namedGlow);
-        }
-        namedGlow = GetItemServices().CreateHighlight(glowName, this);
-        currentGlow = namedGlow ? namedGlow : defaultGlow;
+    if (!glowName.empty() && namedGlow && util::EqualsNoCase(namedGlow->GetName(), glowName))
         return;
-    }
     if (namedGlow) {
         if (currentGlow == namedGlow)
             currentGlow = defaultGlow;
         DeleteGlow(namedGlow);
+    }
+    if (!glowName.empty()) {
+        namedGlow = GetItemServices().CreateHighlight(glowName, this);
+        currentGlow = namedGlow ? namedGlow : defaultGlow;
     }
 }
 

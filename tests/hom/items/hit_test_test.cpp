@@ -23,10 +23,7 @@ protected:
     // An item of w x h pixels at (x, y), initialised from the record of the name.
     TestItem* Make(const std::string& name, int32_t x, int32_t y, int32_t w, int32_t h)
     {
-        auto* item = new TestItem(&room);
-        item->Init(name, "", x, y, w, h, 0, "");
-        room.AddItem(item);
-        return item;
+        return itemkit::AddTestItem(room, name, x, y, w, h);
     }
 
     itemkit::ScreenSize screen{1366, 768};

@@ -64,6 +64,17 @@ public:
     int highlights = 0;
 };
 
+// A test item of w x h pixels at (x, y), initialised from the record of the
+// name and owned by the room.
+inline TestItem* AddTestItem(hom::HOMRoom& room, const std::string& name, int32_t x, int32_t y, int32_t w, int32_t h,
+                             int32_t layer = 0)
+{
+    auto* item = new TestItem(&room);
+    item->Init(name, "", x, y, w, h, layer, "");
+    room.AddItem(item);
+    return item;
+}
+
 // A highlight that turns on and off at once, unless told to fade: then it
 // stays on after TurnOff until EndFade.
 class RecordingHighlight : public hom::ItemHighlight {

@@ -21,10 +21,7 @@ protected:
 
     TestItem* Make(const std::string& name)
     {
-        auto* item = new TestItem(&room);
-        item->Init(name, "", 100, 100, 50, 50, 4, "");
-        room.AddItem(item);
-        return item;
+        return itemkit::AddTestItem(room, name, 100, 100, 50, 50, 4);
     }
 
     itemkit::ScreenSize screen{1366, 768};

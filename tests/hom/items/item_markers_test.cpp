@@ -34,10 +34,7 @@ protected:
 
     TestItem* Plain(const std::string& name, int32_t x, int32_t y, int32_t w, int32_t h)
     {
-        auto* item = new TestItem(&room);
-        item->Init(name, "", x, y, w, h, 0, "");
-        room.AddItem(item);
-        return item;
+        return itemkit::AddTestItem(room, name, x, y, w, h);
     }
 
     itemkit::ScreenSize screen{1366, 768};
