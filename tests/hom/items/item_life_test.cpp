@@ -148,3 +148,31 @@ TEST_F(ItemLifeTest, AStateNameWithoutTheItemStateSubsystemIsReported)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ItemDebugDumpTest, WritesTheItemsLinesInOrder)
+{
+    itemkit::LoadItemTable();
+    hom::HOMRoom room;
+    itemkit::TestItem* item = itemkit::AddTestItem(room, "plain", 0, 0, 10, 10, 3);
+    item->SetImage("lamp.png");
+    item->Sparkle = true;
+    testkit::LogCapture log;
+    item->DumpDebug();
+    const std::string all = log.All();
+    const char* lines[] = {"ITEM: plain",          "----------------",       "    Has Data?    : YES",
+                           "    Type         : 0", "    Layer        : 3",    "    Active       : YES",
+                           "    Visible      : YES", "    TempInvisible: NO", "    Hint         : NO",
+                           "    Glint        : YES", "    Glow         : NO",  "    Custom Type  : test",
+                           "    Image        : lamp.png", "    State        : NONE"};
+    size_t at = 0;
+    for (const char* line : lines) {
+        const size_t found = all.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << "\n" << all;
+        at = found;
+        EXPECT_EQ(log.Count(line, util::MSG_COMMENT), 1) << line;
+    }
+}
+
+} // namespace
