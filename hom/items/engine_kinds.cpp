@@ -134,12 +134,14 @@ void HOMItemBGScene::RenderBody(const math::Vec2&, const math::Vec2& offset, flo
     if (!scene)
         return;
     if (scene->IsEditing()) {
-        static ui::UISprite blackBackground;
-        if (!blackBackground.HasImage())
-            blackBackground.Create("ui_img/black_bg.png", {0.0f, 0.0f}, {1.0f, 1.0f}, false);
-        blackBackground.SetTransform({0.0f, 0.0f}, {1.0f, 1.0f}, 0.0f, math::MakeARGB(20 / 255.0f, 20 / 255.0f,
-                                                                                       20 / 255.0f, 150 / 255.0f));
-        blackBackground.Render();
+        // Shared by every scene item and kept to the end of the run: it is
+        // never released after the renderer has gone.
+        static ui::UISprite* const blackBackground = new ui::UISprite;
+        if (!blackBackground->HasImage())
+            blackBackground->Create("ui_img/black_bg.png", {0.0f, 0.0f}, {1.0f, 1.0f}, false);
+        blackBackground->SetTransform({0.0f, 0.0f}, {1.0f, 1.0f}, 0.0f,
+                                      math::MakeARGB(20 / 255.0f, 20 / 255.0f, 20 / 255.0f, 150 / 255.0f));
+        blackBackground->Render();
     }
     scene->SetViewPos(offset);
     scene->Render(viewScale);
