@@ -24,6 +24,7 @@
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
+#include "hom/hom_room.h"
 #include "hom/hom_services.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/item_data.h"
@@ -125,6 +126,7 @@ void HOMSysOpt::OnDataLoaded()
     // is reported at start-up.
     static const ActionTableRows tableRows;
     HOMActionFactory::Get().SetRowSource(&tableRows);
+    HOMActionFactory::Get().SetItemFinder(&FindActionTarget);
     const uint32_t macros = ActionMacroData::Get().Records().Count();
     LOG_MSG(util::MSG_INIT, "hom_sysopt") << "Action macros read: " << macros;
     LoadActionScripts(true);

@@ -9,6 +9,7 @@
 #include "engine/dx9/dx9_video_hooks.h"
 #include "engine/res/res_man.h"
 #include "engine/util/log.h"
+#include "engine/util/scoped_restore.h"
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/direct3d.h"
 #include "platform/win32/sys_thread.h"
@@ -29,19 +30,6 @@ void Pause()
 {
     platform::SleepMilliseconds(Dx9Graphics::kRetryPauseMs);
 }
-
-// Saves a flag, sets it, and puts the saved value back on every way out.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag), saved_(flag) { flag = true; }
-    ~FlagScope() { flag_ = saved_; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-    bool saved_;
-};
 
 } // namespace
 
@@ -259,7 +247,7 @@ bool Dx9Graphics::CreateDevice(uint32_t width, uint32_t height, bool fullScreen)
 
 bool Dx9Graphics::InitDevice(uint32_t width, uint32_t height, bool fullScreen, int32_t /*ignored*/)
 {
-    FlagScope initializingScope(initializing);
+    util::ScopedRestore<bool> initializingScope(initializing, true);
     inScene = false;
     DEVICE_LOG(util::MSG_COMMENT) << "Starting window initialization for DX9";
     if (!d3d) {
@@ -316,7 +304,7 @@ bool Dx9Graphics::InitDevice(uint32_t width, uint32_t height, bool fullScreen, i
 
 bool Dx9Graphics::ResetDevice(uint32_t width, uint32_t height, bool fullScreen)
 {
-    FlagScope resettingScope(resetting);
+    util::ScopedRestore<bool> resettingScope(resetting, true);
     inScene = false;
     bool recreated = false;
     if (!device && !needsRecreate) {

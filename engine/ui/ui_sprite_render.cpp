@@ -8,23 +8,13 @@
 #include "engine/math/screen_metrics.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/ui_sprite.h"
+#include "engine/util/scoped_restore.h"
 
 namespace ui {
 
 namespace {
 
-// Restores a value when the scope ends.
-template <typename T> class Restore {
-public:
-    explicit Restore(T& value) : value_(value), saved_(value) {}
-    ~Restore() { value_ = saved_; }
-    Restore(const Restore&) = delete;
-    Restore& operator=(const Restore&) = delete;
-
-private:
-    T& value_;
-    T saved_;
-};
+using util::ScopedRestore;
 
 } // namespace
 
@@ -68,15 +58,15 @@ void UISprite::RenderRotated()
 
 void UISprite::RenderRotatedCentered()
 {
-    Restore<math::Vec2> keep(pos);
+    ScopedRestore<math::Vec2> keep(pos);
     pos = pos + size * 0.5f;
     RenderRotated();
 }
 
 void UISprite::RenderRotatedAbout(const math::Vec2& pivot, bool drawRotated, bool addAngle, float angle)
 {
-    Restore<math::Vec2> keepPos(pos);
-    Restore<float> keepRotation(rotation);
+    ScopedRestore<math::Vec2> keepPos(pos);
+    ScopedRestore<float> keepRotation(rotation);
     math::Vec2 offset = pos + size * 0.5f - pivot;
     const bool onPivot = offset.x == 0.0f && offset.y == 0.0f;
     Graphics::RotateVector(offset, (360.0f - rotation) * math::kDegToRad);
@@ -112,8 +102,8 @@ void UISprite::RenderQuarterTurn(bool topLeftGiven)
             RenderRotated();
         return;
     }
-    Restore<math::Vec2> keepPos(pos);
-    Restore<int32_t> keepMode(quadMode);
+    ScopedRestore<math::Vec2> keepPos(pos);
+    ScopedRestore<int32_t> keepMode(quadMode);
     if (!topLeftGiven)
         pos = pos - size * 0.5f;
     if (mode == 1 || mode == 3) {
@@ -169,7 +159,7 @@ uint32_t UISprite::BuildClipped(const math::Vec2& min, const math::Vec2& max, Sc
 
     // A quad cut at its left or top edge must not be moved onto whole
     // pixels, or the cut edge would wander away from the clip line.
-    Restore<bool> snap(Graphics::PixelSnap);
+    ScopedRestore<bool> snap(Graphics::PixelSnap);
     if (from.x > pos.x || from.y > pos.y)
         Graphics::PixelSnap = false;
     return Graphics::BuildQuad(from, to - from, uv0, uv1, colour, out);
@@ -180,7 +170,7 @@ void UISprite::RenderTiled(const math::Vec2& from, const math::Vec2& to)
     const math::Vec2 area = to - from;
     if (size.x < math::kEpsilon || size.y < math::kEpsilon || area.x < math::kEpsilon || area.y < math::kEpsilon)
         return;
-    Restore<math::Vec2> keepPos(pos);
+    ScopedRestore<math::Vec2> keepPos(pos);
     pos = from;
     if (math::NearlyEqual(area.x, size.x) && math::NearlyEqual(area.y, size.y)) {
         Render();

@@ -1,0 +1,144 @@
+#pragma once
+// One scene of the hidden-object game: the items of its scene file sorted
+// by layer (larger layer further back), its view (scroll position and
+// scale), the per-pointer hover state, the background scenes its items
+// register and the layer overrides of its waypoint sets. Rooms are made by
+// the policy object's room factory, so that a game supplies its own class.
+// Main thread only.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/math/counter.h"
+#include "engine/math/scrolling.h"
+#include "engine/math/vector.h"
+#include "hom/actions/action_list.h"
+
+namespace background {
+class BGScene;
+}
+
+namespace hom {
+
+class HOMItem;
+struct ItemListInfo;
+struct RoomInfo;
+
+class HOMRoom : public math::Scrolling {
+public:
+    static constexpr int32_t kPointerCount = 11;
+    // Given as a layer, removes the override of a slot.
+    static constexpr int32_t kRemoveOverride = -9999;
+
+    HOMRoom();
+    ~HOMRoom() override;
+    HOMRoom(const HOMRoom&) = delete;
+    HOMRoom& operator=(const HOMRoom&) = delete;
+
+    // The item bounds.
+    void GetBounds(math::Vec2& min, math::Vec2& max) const override;
+
+    // The room's own answer whether an item may be hinted and used.
+    virtual bool IsItemInteractive(HOMItem*) { return true; }
+
+    // True while the part editor or the selected background scene's editor
+    // is open; a room without editors is never in editing mode.
+    virtual bool IsEditing() { return false; }
+
+    std::string GetName() const { return name; }
+    bool IsLoading() const { return loading; }
+    // Actions started while the room is being left run to their end at once.
+    bool IsLeaving() const { return instantMode; }
+
+    // Takes ownership.
+    void AddItem(HOMItem* item);
+    // The room's item of that name; with linked search the parent and then
+    // the child room are searched too, never the excluded room.
+    HOMItem* FindItem(const std::string& itemName, bool searchLinked, const HOMRoom* excluded) const;
+    // Without now only marks the list for sorting at the next tick.
+    int32_t SortItems(bool now);
+    // Runs the named action list (macros expanded) for the room, on the item
+    // when one is given; the actions stay with their items or the room.
+    void RunNamedActions(const std::string& listName, HOMItem* item);
+    // Ticks the room's own running actions.
+    void TickActions(float dt);
+
+    bool IsHovered(const HOMItem* item) const;
+    bool HasRoomTag(const std::string& tag) const;
+    // Whether an entry of the room's item list takes the item out.
+    bool MatchesItemList(const std::string& itemName) const;
+
+    void AddBackground(background::BGScene* scene) { backgrounds.push_back(scene); }
+    // Every occurrence.
+    void RemoveBackground(background::BGScene* scene);
+
+    // Slot -1 is every slot; kRemoveOverride removes; slots below -1 are refused.
+    void SetLayerOverride(int32_t slot, int32_t overrideLayer);
+    int32_t GetLayerOverride(int32_t slot, int32_t fallback) const;
+
+    // Asks for a resource ("name" with its "[param]" text) to be loaded for
+    // the room; the room's resource manager takes the requests.
+    void PreloadResource(const std::string& resource, const std::string& resourceParam)
+    {
+        requestedResources.emplace_back(resource, resourceParam);
+    }
+
+    // The room's layout size in pixels.
+    bool GetLayoutSize(int32_t& w, int32_t& h) const;
+
+    std::vector<HOMItem*> items;
+    std::string name;
+    std::string folder;
+    const RoomInfo* info = nullptr;
+    HOMRoom* parentRoom = nullptr;
+    HOMRoom* childRoom = nullptr;
+    HOMItem* hoveredItems[kPointerCount] = {};
+    HOMItem* pressedItems[kPointerCount] = {};
+    const ItemListInfo* itemList = nullptr;
+    uint32_t backgroundIndex = 0;
+    std::vector<background::BGScene*> backgrounds;
+    std::vector<HOMItem*> killedItems;
+    bool keywordsChanged = false;
+    bool managedAssets = true;
+    bool needsSort = false;
+    bool pointerDragging[kPointerCount] = {};
+    bool embedded = false;
+    std::map<std::string, std::string> lastHinted;
+    float messageDuration = 4.0f;
+    ActionList runningActions;
+    int32_t width = 0;
+    int32_t height = 0;
+    float invWidth = 0.0f;
+    float invHeight = 0.0f;
+    float aspect = 1.0f;
+    math::Vec2 itemMin{0.0f, 0.0f};
+    math::Vec2 itemMax{1.0f, 1.0f};
+    math::Vec2 backgroundMin{0.0f, 0.0f};
+    math::Vec2 backgroundMax{1.0f, 1.0f};
+    math::Counter idleTimer;
+    bool idleTimerOn = false;
+    std::vector<std::pair<int32_t, int32_t>> layerOverrides;
+    HOMItem* debugItem = nullptr;
+    bool loading = false;
+    bool capturing = false;
+    bool tickedOnce = false;
+    math::Vec2 lastDrawPos{0.0f, 0.0f};
+    float lastDrawScale = 1.0f;
+    bool reevaluating = false;
+    bool refreshing = false;
+    bool refreshRequested = false;
+    bool rendering = false;
+    bool visibilityChanged = false;
+    bool instantMode = false;
+    bool changedThisFrame = false;
+    bool precachePending = false;
+    // Resource requests not yet taken by the resource manager.
+    std::vector<std::pair<std::string, std::string>> requestedResources;
+};
+
+// The item an action row names: the room's item, else one of its linked rooms'.
+HOMItem* FindActionTarget(HOMRoom* room, const std::string& itemName);
+
+} // namespace hom

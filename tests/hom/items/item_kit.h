@@ -1,0 +1,138 @@
+#pragma once
+// What the item tests share: the screen size they set and put back, a
+// plain test kind that counts its draws, the item table every test of the
+// program reads (design tables are read once per process), and recording
+// highlight objects made through the item services the program installs.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/screen_metrics.h"
+#include "hom/hom_item.h"
+#include "hom/hom_item_links.h"
+#include "hom/hom_room.h"
+#include "hom/tables/item_data.h"
+#include "tests/support/memory_script_source.h"
+
+namespace itemkit {
+
+constexpr const char* kItems = R"(
+Items = {
+  { Name = "plain", IsVisible = 1, IsActive = 1 },
+  { Name = "tolerant", IsVisible = 1, IsActive = 1, ClickTolerance = 0.2 },
+  { Name = "glowing", IsVisible = 1, IsActive = 1, IsGlowing = 1, GlowFX = "soft", SelectedFX = "picked" },
+  { Name = "user", IsVisible = 1, IsActive = 1, OnUse = "use_set" },
+  { Name = "circled", IsVisible = 1, IsActive = 1, Hotspot = "circle_s" },
+  { Name = "blocked", IsVisible = 1, IsActive = 1, DisableInteraction = 1 },
+  { Name = "newer", IsVisible = 1, Version = "ce" },
+  { Name = "tagged", IsVisible = 1, RoomTags = "dark, wet" },
+  { Name = "forest", IsVisible = 1, IsActive = 1, Properties = "PreTick[0.25],CanClick" },
+  { Name = "statue", IsVisible = 1, IsActive = 1, Properties = "anchor['Top']" },
+}
+)";
+
+// Reads the item table above once for the whole test program.
+inline void LoadItemTable()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    testkit::MemoryScriptSource files;
+    files.Put(hom::ItemData::kFile, kItems);
+    hom::ItemData::Get();
+    loaded = true;
+}
+
+class ScreenSize {
+public:
+    ScreenSize(uint32_t width, uint32_t height) : saved_(math::GetScreenMetrics()) { math::SetScreenSize(width, height); }
+    ~ScreenSize() { math::SetScreenSize(saved_.width, saved_.height); }
+    ScreenSize(const ScreenSize&) = delete;
+    ScreenSize& operator=(const ScreenSize&) = delete;
+
+private:
+    math::ScreenMetrics saved_;
+};
+
+class TestItem : public hom::HOMItem {
+public:
+    using HOMItem::HOMItem;
+    void RenderBody(const math::Vec2&, const math::Vec2&, float) override { ++bodies; }
+    void RenderHighlight(const math::Vec2&, const math::Vec2&, float) override { ++highlights; }
+    std::string GetKindName() const override { return "test"; }
+    int bodies = 0;
+    int highlights = 0;
+};
+
+// A test item of w x h pixels at (x, y), initialised from the record of the
+// name and owned by the room.
+inline TestItem* AddTestItem(hom::HOMRoom& room, const std::string& name, int32_t x, int32_t y, int32_t w, int32_t h,
+                             int32_t layer = 0)
+{
+    auto* item = new TestItem(&room);
+    item->Init(name, "", x, y, w, h, layer, "");
+    room.AddItem(item);
+    return item;
+}
+
+// A highlight that turns on and off at once, unless told to fade: then it
+// stays on after TurnOff until EndFade.
+class RecordingHighlight : public hom::ItemHighlight {
+public:
+    explicit RecordingHighlight(std::string name, std::vector<std::string>* journal)
+        : name_(std::move(name)), journal_(journal)
+    {
+    }
+    std::string GetName() const override { return name_; }
+    void TurnOn() override { Note("on"), on_ = true, fading_ = false; }
+    // A fading highlight stays on until its fade ends.
+    void TurnOff() override
+    {
+        Note("off");
+        if (on_ && fades)
+            fading_ = true;
+        else
+            on_ = false;
+    }
+    void TurnOffNow() override { Note("now"), on_ = false, fading_ = false; }
+    bool IsOn() const override { return on_; }
+    bool IsFading() const override { return fading_; }
+    void Tick(float) override {}
+    bool AcceptsHandoverFrom(const hom::ItemHighlight*) const override { return handsOver; }
+    bool CanHandOverTo(const hom::ItemHighlight*) const override { return handsOver; }
+    void Shutdown() override { Note("shutdown"); }
+    // Ends a fade that TurnOff began.
+    void EndFade() { on_ = fading_ = false; }
+
+    bool fades = false;
+    bool handsOver = true;
+
+private:
+    void Note(const char* what) { journal_->push_back(name_ + ":" + what); }
+
+    std::string name_;
+    std::vector<std::string>* journal_;
+    bool on_ = false;
+    bool fading_ = false;
+};
+
+// Item services that make recording highlights; installed while alive.
+class HighlightServices : public hom::ItemServices {
+public:
+    HighlightServices() { hom::SetItemServices(this); }
+    ~HighlightServices() override { hom::SetItemServices(nullptr); }
+    HighlightServices(const HighlightServices&) = delete;
+    HighlightServices& operator=(const HighlightServices&) = delete;
+
+    hom::ItemHighlight* CreateHighlight(const std::string& name, hom::HOMItem*) override
+    {
+        if (name == "unknown")
+            return nullptr;
+        return new RecordingHighlight(name.empty() ? "default" : name, &journal);
+    }
+    std::vector<std::string> journal;
+};
+
+inline RecordingHighlight* AsRecording(hom::ItemHighlight* glow) { return static_cast<RecordingHighlight*>(glow); }
+
+} // namespace itemkit
