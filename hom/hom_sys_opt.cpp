@@ -21,6 +21,7 @@
 #include "hom/actions/action_debug.h"
 #include "hom/actions/action_macro_data.h"
 #include "hom/actions/hom_action_factory.h"
+#include "hom/hom_interaction_manager.h"
 #include "hom/hom_services.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/item_data.h"
@@ -102,6 +103,8 @@ void HOMSysOpt::LoadData()
     stage = 2;
     if (GameApp* app = GameApp::Get())
         app->AddShutdownCallback(&ExitCurrent, true);
+    // Also makes the interaction manager the engine's cursor manager.
+    HOMInteractionManager::Get().RegisterCursors();
 }
 
 void HOMSysOpt::OnDataLoaded()
