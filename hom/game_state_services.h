@@ -16,6 +16,7 @@ namespace hom {
 class HOMRoom;
 class HOMItem;
 class HOMGameState;
+struct RoomTransitionInfo;
 
 // One input event on its way through the state.
 struct StateInput {
@@ -268,18 +269,18 @@ public:
     // The objects the state owns; null when the subsystem is not there.
     virtual StateEditor* CreateLayoutEditor(HOMRoom* /*room*/, HOMGameState* /*state*/) { return nullptr; }
     virtual StateEditor* CreateGridEditor(HOMGameState* /*state*/) { return nullptr; }
-    // From the room transition table; isRoomTransition says where it goes.
-    virtual StateTransition* CreateRoomTransition(const std::string& /*from*/, const std::string& /*to*/,
-                                                  HOMGameState* /*state*/, bool& isRoomTransition)
+    // The transition a record of the room transition table names;
+    // isRoomTransition says where it goes.
+    virtual StateTransition* CreateRoomTransition(const RoomTransitionInfo& /*record*/, const std::string& /*from*/,
+                                                  const std::string& /*to*/, HOMGameState* /*state*/,
+                                                  bool& isRoomTransition)
     {
         isRoomTransition = true;
         return nullptr;
     }
-    virtual StateTransition* CreateScreenTransition(const std::string& /*name*/, bool& isRoomTransition)
-    {
-        isRoomTransition = true;
-        return nullptr;
-    }
+    // A screen transition of the game flow's kinds: its covering half, then
+    // its uncovering half, as one room transition.
+    virtual StateTransition* CreateScreenTransition(const std::string& name, bool& isRoomTransition);
     virtual StateTutorial* CreateTutorial(HOMGameState* /*state*/) { return nullptr; }
     virtual StateTutorialTrigger* CreateTutorialTrigger(HOMGameState* /*state*/) { return nullptr; }
     virtual StateActiveHint* CreateActiveHint(HOMGameState* /*state*/) { return nullptr; }

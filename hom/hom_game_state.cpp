@@ -8,6 +8,7 @@
 #include "engine/math/screen_metrics.h"
 #include "hom/hom_interaction_manager.h"
 #include "hom/hom_sys_opt.h"
+#include "hom/tables/presentation_data.h"
 
 namespace hom {
 
@@ -448,7 +449,9 @@ void HOMGameState::StartRoomTransition(const std::string& from, const std::strin
 {
     GameStateScene& scene = GameStateScene::Current();
     bool isRoomTransition = true;
-    StateTransition* made = scene.CreateRoomTransition(from, to, this, isRoomTransition);
+    StateTransition* made = nullptr;
+    if (const RoomTransitionInfo* record = RoomTransitionData::Get().Find(from, to))
+        made = scene.CreateRoomTransition(*record, from, to, this, isRoomTransition);
     if (!made)
         made = scene.CreateScreenTransition("fade", isRoomTransition);
     if (made)

@@ -13,6 +13,8 @@
 #include "hom/game_state_services.h"
 #include "hom/hom_game_state.h"
 #include "hom/hom_sys_opt.h"
+#include "hom/tables/presentation_data.h"
+#include "tests/support/memory_script_source.h"
 
 namespace gstest {
 
@@ -166,7 +168,8 @@ public:
     void Save() override { journal_.push_back("save store written"); }
     void DumpSaveStore() override { LOG_MSG(util::MSG_COMMENT, "rms") << "save store dump"; }
     void DumpActionTriggers() override { LOG_MSG(util::MSG_COMMENT, "triggers") << "trigger dump"; }
-    hom::StateTransition* CreateRoomTransition(const std::string& from, const std::string& to, hom::HOMGameState*,
+    hom::StateTransition* CreateRoomTransition(const hom::RoomTransitionInfo&, const std::string& from,
+                                               const std::string& to, hom::HOMGameState*,
                                                bool& isRoomTransition) override
     {
         journal_.push_back("room transition " + from + to);
@@ -226,11 +229,15 @@ private:
     Journal& journal_;
 };
 
+// The room transition table holds one pair: from "hall" to "cellar".
+inline constexpr const char* kTransitionTable = R"lua(Transitions = { { RoomFrom = "hall", RoomTo = "cellar" } })lua";
+
 // Installs the doubles and a policy object for one test.
 class GameStateTest : public ::testing::Test {
 protected:
     GameStateTest()
     {
+        files.Put(hom::RoomTransitionData::kFile, kTransitionTable);
         hom::GameStateRooms::Install(&rooms);
         hom::GameStateOverlays::Install(&overlays);
         hom::GameStateScene::Install(&scene);
@@ -253,6 +260,7 @@ protected:
         journal.clear();
     }
 
+    testkit::MemoryScriptSource files;
     Journal journal;
     hom::HOMSysOpt policy;
     Rooms rooms{journal};

@@ -67,17 +67,31 @@ TEST_F(GameStateTickTest, ADelayedRoomChangeHappensOnTheFifthTickOrTheSixthWithA
     }
 }
 
-TEST_F(GameStateTickTest, WithoutATransitionRecordTheChangeIsNotHeldBack)
+TEST_F(GameStateTickTest, WithoutATableRecordOrTransitionTheFadeTakesItsPlace)
 {
-    rooms.withRecords = true; // a record, but the table names no transition and no fade is made
-    EnterIn("hall");
-    state->SetNextRoom("cellar", 0.0f, false);
-    state->Tick(kTick);
-    EXPECT_EQ(rooms.Name(state->currentRoom), "cellar");
-    const auto asked = std::find(journal.begin(), journal.end(), "room transition hallcellar");
-    ASSERT_NE(asked, journal.end());
-    EXPECT_EQ(*(asked + 1), "transition start hall");
-    EXPECT_EQ(*(asked + 2), "save room hall");
+    const struct {
+        const char* to;
+        bool factoryMakes;
+        const char* asked; // the factory's journal line, or ""
+    } cases[] = {{"attic", true, ""}, {"cellar", false, "room transition hallcellar"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        state = std::make_unique<PlayState>(journal);
+        rooms.names.clear();
+        rooms.withRecords = true;
+        scene.makesTransitions = c.factoryMakes;
+        EnterIn("hall");
+        state->SetNextRoom(c.to, 0.0f, false);
+        state->Tick(kTick);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), c.asked), *c.asked ? 1 : 0);
+        ASSERT_TRUE(state->roomTransition) << "the fade";
+        EXPECT_EQ(rooms.Name(state->currentRoom), "hall");
+        state->Tick(kTick);
+        EXPECT_EQ(rooms.Name(state->currentRoom), c.to);
+        for (int i = 0; i < 100 && state->roomTransition; ++i)
+            state->Tick(kTick);
+        EXPECT_FALSE(state->roomTransition) << "the fade ends";
+    }
 }
 
 TEST_F(GameStateTickTest, ARoomChangeWaitsWhileAStateTransitionRuns)
