@@ -234,12 +234,20 @@ private:
     void AfterRoomLoad();
     void ClearPressFlags();
     bool AnyTransition() const { return stateTransition || roomTransition; }
+    // The state transition, else the room transition; null when none runs.
+    StateTransition* RunningTransition() const
+    {
+        return stateTransition ? stateTransition.get() : roomTransition.get();
+    }
     bool HasBlockingTransition() const;
     bool PointerLocked() const;
     bool KeyboardLocked() const;
     // The state's own handler while uiInputMode, else a modal top overlay;
     // true when the route ends there.
     bool ModalTakes(const StateInput& event);
+    // The open editor, if any, gets the event.
+    bool EditorTakes(const StateInput& event);
+    void ToRoom(const StateInput& event);
     void TickScreenshot();
     static void OnScreenshotTaken(::ScreenshotRequest* request);
     static std::string ScreenshotFolder();

@@ -69,6 +69,20 @@ bool HOMGameState::ModalTakes(const StateInput& event)
     return GameStateOverlays::Current().ModalTakes(event);
 }
 
+bool HOMGameState::EditorTakes(const StateInput& event)
+{
+    StateEditor* editor = layoutEditor ? layoutEditor.get() : gridEditor.get();
+    if (editor)
+        editor->Input(event);
+    return editor != nullptr;
+}
+
+void HOMGameState::ToRoom(const StateInput& event)
+{
+    if (currentRoom)
+        GameStateRooms::Current().Input(currentRoom, event);
+}
+
 // --- Listener faces ---------------------------------------------------------------
 
 void HOMGameState::OnPress(Button button, Pointer pointer)
@@ -133,16 +147,13 @@ void HOMGameState::PressRoute(const StateInput& event)
         releaseSeen = false;
     if (HasBlockingTransition() || pressOverUI || pressInTransition)
         return;
-    if (StateEditor* editor = layoutEditor ? layoutEditor.get() : gridEditor.get()) {
-        editor->Input(event);
+    if (EditorTakes(event))
         return;
-    }
     if (ModalTakes(event))
         return;
     if (PointerLocked() || phase > kPhasePlaying)
         return;
-    if (currentRoom)
-        GameStateRooms::Current().Input(currentRoom, event);
+    ToRoom(event);
     OnRoomPress(event);
 }
 
@@ -167,10 +178,8 @@ void HOMGameState::ReleaseRoute(const StateInput& event)
         OnUIRelease(event);
         return;
     }
-    if (StateEditor* editor = layoutEditor ? layoutEditor.get() : gridEditor.get()) {
-        editor->Input(event);
+    if (EditorTakes(event))
         return;
-    }
     if (ModalTakes(event) || overlays.BarsTake(event) || PointerLocked())
         return;
     if (overlays.Takes(event) || phase > kPhasePlaying)
@@ -182,42 +191,34 @@ void HOMGameState::ReleaseRoute(const StateInput& event)
 
 void HOMGameState::ClickRoute(const StateInput& event)
 {
-    if (StateEditor* editor = layoutEditor ? layoutEditor.get() : gridEditor.get()) {
-        editor->Input(event);
+    if (EditorTakes(event))
         return;
-    }
     if (ModalTakes(event))
         return;
-    if (!PointerLocked() && phase <= kPhasePlaying && currentRoom)
-        GameStateRooms::Current().Input(currentRoom, event);
+    if (!PointerLocked() && phase <= kPhasePlaying)
+        ToRoom(event);
 }
 
 void HOMGameState::MoveRoute(const StateInput& event)
 {
     if (pressOverUI || pressInTransition)
         return;
-    if (StateEditor* editor = layoutEditor ? layoutEditor.get() : gridEditor.get()) {
-        editor->Input(event);
+    if (EditorTakes(event))
         return;
-    }
     if (ModalTakes(event))
         return;
     if (PointerLocked() || GameStateOverlays::Current().Takes(event) || phase > kPhasePlaying)
         return;
-    if (currentRoom)
-        GameStateRooms::Current().Input(currentRoom, event);
+    ToRoom(event);
 }
 
 void HOMGameState::WheelRoute(const StateInput& event)
 {
-    if (StateEditor* editor = layoutEditor ? layoutEditor.get() : gridEditor.get()) {
-        editor->Input(event);
+    if (EditorTakes(event))
         return;
-    }
     if (ModalTakes(event) || PointerLocked() || phase > kPhasePlaying)
         return;
-    if (currentRoom)
-        GameStateRooms::Current().Input(currentRoom, event);
+    ToRoom(event);
 }
 
 void HOMGameState::KeyRoute(const StateInput& event)
@@ -280,14 +281,11 @@ void HOMGameState::KeyHeldRoute(const StateInput& event)
 {
     if (KeysIgnored())
         return;
-    if (StateEditor* editor = layoutEditor ? layoutEditor.get() : gridEditor.get()) {
-        editor->Input(event);
+    if (EditorTakes(event))
         return;
-    }
     if (ModalTakes(event) || KeyboardLocked() || phase > kPhasePlaying)
         return;
-    if (currentRoom)
-        GameStateRooms::Current().Input(currentRoom, event);
+    ToRoom(event);
 }
 
 } // namespace hom

@@ -19,7 +19,7 @@ bool HOMGameState::RenderBehindUI()
         (layoutEditor ? layoutEditor : gridEditor)->RenderUnderUI();
         return true;
     }
-    StateTransition* running = stateTransition ? stateTransition.get() : roomTransition.get();
+    StateTransition* running = RunningTransition();
     if (drawTransition && running && running->HidesWorld())
         return true;
     GameStateOverlays& overlays = GameStateOverlays::Current();
@@ -55,7 +55,7 @@ bool HOMGameState::RenderOverUI()
     GameStateOverlays& overlays = GameStateOverlays::Current();
     if (UsesCutsceneBars())
         overlays.RenderBars();
-    StateTransition* running = stateTransition ? stateTransition.get() : roomTransition.get();
+    StateTransition* running = RunningTransition();
     if (drawTransition && running)
         running->RenderSecondPass();
     return true;
