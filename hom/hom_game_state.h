@@ -150,7 +150,6 @@ public:
     virtual void AddDebugMenu();
     virtual void RemoveDebugMenu();
     bool IsNotInEditor() { return !IsInEditor(); }
-    virtual bool UsesCheatHotkeys() { return false; }
 
     // --- Screenshots and developer switches ---------------------------------------
     void RequestScreenshot(bool hideUI);

@@ -303,11 +303,12 @@ void HOMGameState::RequestScreenshot(bool hideUI)
         ui::UIManager::Get().enabled = false;
 }
 
+// Screenshots belong in the user's folder, never in the program's.
 std::string HOMGameState::ScreenshotFolder()
 {
     WindowHandler* handler = WindowHandler::Get();
     const std::string user = handler ? handler->GetUserDataFolder() : std::string();
-    return user.empty() ? std::string(kScreenshotFolder) : user + "/" + kScreenshotFolder;
+    return user.empty() ? std::string() : user + "/" + kScreenshotFolder;
 }
 
 void HOMGameState::TickScreenshot()
@@ -315,9 +316,11 @@ void HOMGameState::TickScreenshot()
     if (screenshotState == kShotRequested) {
         const std::string folder = ScreenshotFolder();
         std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (!std::filesystem::is_directory(folder, error)) {
-            LOG_MSG(util::MSG_ERROR, kLogTag) << "Failed to create folder '" << folder << "' !!";
+        if (!folder.empty())
+            std::filesystem::create_directories(folder, error);
+        if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
+            LOG_MSG(util::MSG_ERROR, kLogTag)
+                << "Failed to create folder '" << (folder.empty() ? kScreenshotFolder : folder) << "' !!";
             return;
         }
         std::string base;
