@@ -6,6 +6,7 @@
 #include "engine/app/window_handler.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/math/screen_metrics.h"
+#include "engine/res/res_man.h"
 #include "hom/hom_interaction_manager.h"
 #include "hom/hom_sys_opt.h"
 #include "hom/tables/presentation_data.h"
@@ -530,6 +531,7 @@ void HOMGameState::ReleaseUnusedResources()
     if (!app || app->shuttingDown)
         return;
     GameStateRooms::Current().FreePool();
+    res::ResMan::Get().ReleaseUnused(false);
     GameStateScene::Current().ReleaseResources();
 }
 
