@@ -150,4 +150,30 @@ TEST_F(GameStateTickTest, ExitingWritesTheSaveStoreOnlyAboveSaveLevelZero)
     EXPECT_EQ(hom::HOMGameState::GetActive(), nullptr);
 }
 
+TEST_F(GameStateTickTest, PendingChangesAndViewPointsFollowTheActiveState)
+{
+    const math::Vec2 origin(0.1f, 0.2f), vector(0.5f, 0.5f);
+    const auto expectPoint = [](const math::Vec2& got, float x, float y) {
+        EXPECT_FLOAT_EQ(got.x, x);
+        EXPECT_FLOAT_EQ(got.y, y);
+    };
+    expectPoint(hom::HOMGameState::ToViewPoint(origin, vector, 2.0f), 1.1f, 1.2f);
+    EnterIn("hall");
+    state->position = math::Vec2(0.25f, 0.0f);
+    state->scale = 0.5f;
+    expectPoint(hom::HOMGameState::ToViewPoint(origin, vector, 2.0f), 0.85f, 0.7f);
+    expectPoint(hom::HOMGameState::ToViewPoint(origin, vector, 0.0f), 0.5f, 0.5f);
+
+    EXPECT_FALSE(state->IsRoomChangePending());
+    rooms.pending = "attic";
+    EXPECT_TRUE(state->IsRoomChangePending()) << "the room's own GO_ROOM counts";
+    EXPECT_FALSE(state->IsBusyChanging(true));
+    rooms.pending.clear();
+    state->SetNextState("menu", 1.0f, true);
+    EXPECT_TRUE(state->IsChangingState(true));
+    EXPECT_FALSE(state->IsChangingState(false));
+    EXPECT_TRUE(state->IsBusyChanging(true));
+    EXPECT_EQ(journal.back(), "close overlays animated");
+}
+
 } // namespace
