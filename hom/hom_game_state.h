@@ -253,7 +253,6 @@ private:
     // A shot still pending in the renderer must not call back into a gone state.
     void CancelScreenshot();
 
-    int32_t screenshotNumber = 0;
     std::string screenshotPath;
 };
 

@@ -28,6 +28,8 @@ constexpr int32_t kFirstSaveLevelKey = 49; // '1'
 constexpr int32_t kLastSaveLevelKey = 54;  // '6'
 
 int32_t g_saveLevel = 1;
+// Where the search for a free screenshot number starts: after the last shot.
+int32_t g_screenshotNumber = 0;
 
 const char* const kSaveLevelMessages[] = {
     "Save level set to default",
@@ -325,7 +327,7 @@ void HOMGameState::TickScreenshot()
         }
         std::string base;
         do
-            base = folder + "/screenshot_" + std::to_string(screenshotNumber++);
+            base = folder + "/screenshot_" + std::to_string(g_screenshotNumber++);
         while (std::filesystem::exists(base + ".jpg", error));
         screenshotPath = base + ".jpg";
         screenshotState = kShotSaving;

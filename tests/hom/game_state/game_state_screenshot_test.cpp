@@ -53,7 +53,10 @@ TEST_F(GameStateScreenshotTest, ShotsAreNumberedJpegsInTheUsersFolder)
     EXPECT_FALSE(ui::UIManager::Get().enabled) << "the interface hides until the shot is taken";
     state->Tick(0.0f);
     ASSERT_TRUE(graphics.screenshot);
-    EXPECT_EQ(graphics.screenshot->baseName, folder + "/screenshot_1");
+    // The search goes on from the last shot of the run, past taken names.
+    const std::string base = graphics.screenshot->baseName;
+    EXPECT_EQ(base.rfind(folder + "/screenshot_", 0), 0u) << base;
+    EXPECT_NE(base, folder + "/screenshot_0");
     EXPECT_EQ(graphics.screenshot->flags, ScreenshotRequest::kJpeg);
     EXPECT_EQ(state->screenshotState, hom::HOMGameState::kShotSaving);
     state->Tick(0.0f);
@@ -65,8 +68,7 @@ TEST_F(GameStateScreenshotTest, ShotsAreNumberedJpegsInTheUsersFolder)
     state->Tick(0.0f);
     EXPECT_EQ(state->screenshotState, hom::HOMGameState::kShotNone);
     EXPECT_TRUE(ui::UIManager::Get().enabled);
-    const std::vector<std::string> expected = {"before " + folder + "/screenshot_1.jpg",
-                                               "saved " + folder + "/screenshot_1.jpg", "after"};
+    const std::vector<std::string> expected = {"before " + base + ".jpg", "saved " + base + ".jpg", "after"};
     EXPECT_EQ(Shot().notes, expected);
 }
 
