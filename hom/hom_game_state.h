@@ -59,6 +59,8 @@ public:
     // --- Game flow -------------------------------------------------------------
     void OnEnter() override;
     void OnExit() override;
+    // The rooms' localized layers follow the language.
+    void OnLanguageChanged() override { ReloadLocalizedLayers(); }
     void Tick(float dt) override;
     bool TickInTransition(float dt) override;
     std::string GetKind() const override { return GetName(); }
@@ -111,7 +113,6 @@ public:
     virtual std::string GetAmbientSecondName() { return ""; }
     virtual std::string GetStateTransitionName() { return ""; }
     virtual std::string GetTransitionToState() { return GetStateTransitionName(); }
-    virtual std::string GetStartPopupName() { return ""; }
     virtual bool ForcesGuideLines() { return false; }
     virtual bool GetScrollLimits(math::Vec2& min, math::Vec2& max);
     virtual bool TicksAchievements() { return true; }
