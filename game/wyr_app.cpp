@@ -4,7 +4,6 @@
 #include "engine/app/links_shell.h"
 #include "engine/app/language_switch.h"
 #include "engine/app/window_cursor.h"
-#include "engine/app/window_cursor_manager.h"
 #include "engine/app/window_handler.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/bass_audio.h"
@@ -25,6 +24,7 @@
 #include "game/wyr_credit_state.h"
 #include "game/wyr_game_rms.h"
 #include "game/wyr_loading_state.h"
+#include "game/wyr_play_state.h"
 #include "game/wyr_story_state.h"
 #include "hom/hom_sys_opt.h"
 
@@ -50,7 +50,6 @@ WyrApp::~WyrApp()
 {
     if (linksShell_)
         ui::UIShell::Install(nullptr);
-    cursors_.reset();
     app::CursorLink::Install(nullptr);
 }
 
@@ -86,9 +85,6 @@ bool WyrApp::PostInit()
     console::Console::Instance().SetDisabled(true);
     // The sound bank and the music folder; the music waits for the menu.
     audio::AudioManager::Get().Init(new WyrAudioData, true, false);
-    cursors_ = std::make_unique<WindowCursorManager>();
-    cursors_->AddCursor("arrow", "arrow", kArrowCursor, "arrow", 0);
-    cursors_->AddCursor("busy", "busy", kBusyCursor, "busy", 1);
     if (ReadConfigBool("DevNotifications", false))
         ui::UINotifications::Get().CreatePanel();
     else
@@ -123,6 +119,7 @@ void WyrApp::AddScreens(camera::FbCamera* frameCamera)
         menu->AddWidgetStateChange("StoryButton", kStoryState, "", {}, {});
     flow.AddState(kStoryState, new WyrStoryState(frameCamera));
     flow.AddState(kCreditsState, new WyrCreditState(frameCamera));
+    flow.AddState(WyrPlayState::kName, new WyrPlayState(frameCamera));
 }
 
 void WyrApp::SetupMainMenu()

@@ -9,7 +9,6 @@
 
 #include "engine/app/game_application.h"
 
-class WindowCursorManager;
 namespace app { class LinksShell; }
 namespace vfs { class Archive; }
 
@@ -28,10 +27,6 @@ public:
     static constexpr const char* kMoreGamesKey = "more_games";
     static constexpr const char* kDimmerFile = "ui/fade_panel.ui";
     static constexpr float kDimmerFadeTime = 0.5f;
-
-    // Cursor identifiers of the game's named cursors.
-    static constexpr int32_t kArrowCursor = 0;
-    static constexpr int32_t kBusyCursor = 1;
 
     // Installs the window cursor as the application's cursor.
     WyrApp(WindowHandler* handler, const std::string& scriptPath, const std::string& logPath);
@@ -59,7 +54,7 @@ public:
 
     // The game's screens: the main menu, whose demo button tells the story
     // behind a screen transition, the story, which fades back to the menu,
-    // and the credits.
+    // the credits and the hidden-object play state.
     static void AddScreens(camera::FbCamera* frameCamera);
     std::string GetSaveFileName() const override;
     // The game's own save store, with the hidden-object data.
@@ -74,8 +69,6 @@ private:
     // The UI manager attaches the links panel's entries to the panels it loads.
     std::unique_ptr<app::LinksShell> linksShell_;
     bool linksOpen_ = false;
-    // The game's named cursors; the states' cursor requests reach it.
-    std::unique_ptr<WindowCursorManager> cursors_;
     // The archive MountArchives mounted; Shutdown takes it off again.
     vfs::Archive* mainArchive_ = nullptr;
 };

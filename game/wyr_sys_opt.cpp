@@ -1,6 +1,7 @@
 #include "game/wyr_sys_opt.h"
 
 #include "engine/util/log.h"
+#include "hom/hom_interaction_manager.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/combination_data.h"
 #include "hom/tables/difficulty_set.h"
@@ -17,6 +18,15 @@
 #include "hom/tables/sound_data.h"
 #include "hom/tables/story_data.h"
 #include "hom/tables/video_data.h"
+
+void WyrSysOpt::LoadData()
+{
+    HOMSysOpt::LoadData();
+    hom::HOMInteractionManager& cursors = hom::HOMInteractionManager::Get();
+    cursors.LoadCursorScript(kCursorScript);
+    // The demo paints only the script's pointer pictures.
+    cursors.ChangeDefaultCursorByName("arrow");
+}
 
 void WyrSysOpt::OnDataLoaded()
 {

@@ -6,5 +6,9 @@
 
 class WyrSysOpt : public hom::HOMSysOpt {
 public:
+    static constexpr const char* kCursorScript = "scripts/cursors.lua";
+
+    // The built-in cursors, then the game's own from its cursor script.
+    void LoadData() override;
     void OnDataLoaded() override;
 };

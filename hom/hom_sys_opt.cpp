@@ -25,6 +25,7 @@
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/hom_room.h"
+#include "hom/hom_interaction_manager.h"
 #include "hom/hom_services.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/item_data.h"
@@ -109,6 +110,8 @@ void HOMSysOpt::LoadData()
     if (GameApp* app = GameApp::Get())
         app->AddShutdownCallback(&ExitCurrent, true);
     HOMCheckpointManager::Get().StartTracking();
+    // Also makes the interaction manager the engine's cursor manager.
+    HOMInteractionManager::Get().RegisterCursors();
 }
 
 void HOMSysOpt::OnDataLoaded()

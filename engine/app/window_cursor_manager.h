@@ -61,6 +61,9 @@ public:
     virtual void AfterUpdate() {}
     virtual void OnCursorChosen(const WindowCursorMap* /*record*/) {}
 
+    // The cursor of that name (case ignored), null when none.
+    const WindowCursorMap* FindCursor(const std::string& name) const { return maps_.Find(name); }
+    int32_t CursorCount() const { return static_cast<int32_t>(entries_.size()); }
     int32_t CurrentIndex() const { return current_; }
     int32_t DefaultId() const { return defaultId_; }
 

@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 // The standard cursors where SDL has none of their own: the up arrow shows
-// as the vertical size cursor.
+// as the vertical size cursor, the help cursor as the arrow.
 SDL_SystemCursor ToSdl(SystemCursor cursor)
 {
     switch (cursor) {
@@ -26,6 +26,7 @@ SDL_SystemCursor ToSdl(SystemCursor cursor)
     case SystemCursor::SizeNorthWestSouthEast: return SDL_SYSTEM_CURSOR_SIZENWSE;
     case SystemCursor::SizeNorthEastSouthWest: return SDL_SYSTEM_CURSOR_SIZENESW;
     case SystemCursor::SizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
+    case SystemCursor::Help:
     case SystemCursor::Arrow: break;
     }
     return SDL_SYSTEM_CURSOR_ARROW;

@@ -18,6 +18,7 @@ enum class SystemCursor {
     SizeNorthWestSouthEast,
     SizeNorthEastSouthWest,
     SizeAll,
+    Help,
 };
 
 // The show counter: each show adds one, each hide takes one away, and the

@@ -1,0 +1,89 @@
+#include "hom/game_state_services.h"
+
+#include <memory>
+
+#include "engine/gameflow/game_flow_manager.h"
+#include "engine/gameflow/game_transition.h"
+#include "engine/util/log.h"
+
+namespace hom {
+
+namespace {
+
+// The installed one, else a do-nothing default of the same kind.
+template <typename T> struct Slot {
+    static T*& Installed()
+    {
+        static T* installed = nullptr;
+        return installed;
+    }
+    static T& Current()
+    {
+        static T fallback;
+        T* installed = Installed();
+        return installed ? *installed : fallback;
+    }
+};
+
+// The game flow's pair of halves as one transition of the state.
+class ScreenTransition : public StateTransition {
+public:
+    ScreenTransition(gameflow::GameTransition* outgoing, gameflow::GameTransition* incoming)
+        : outgoing_(outgoing), incoming_(incoming)
+    {
+    }
+    void Tick(float dt) override
+    {
+        if (gameflow::GameTransition* half = Running())
+            half->Tick(dt);
+    }
+    bool IsFinished() const override { return !Running(); }
+    bool LetsRoomRun() const override { return !Running() || Running()->AllowsStateTick(); }
+    bool LetsOverlaysRun() const override { return !Running() || Running()->RunsUnderOverlay(); }
+    bool HidesWorld() const override { return Running() && !Running()->DrawsStateBehind(); }
+    void RenderSecondPass() override
+    {
+        if (gameflow::GameTransition* half = Running())
+            half->Render();
+    }
+
+private:
+    gameflow::GameTransition* Running() const
+    {
+        if (outgoing_ && !outgoing_->IsDone())
+            return outgoing_.get();
+        return incoming_ && !incoming_->IsDone() ? incoming_.get() : nullptr;
+    }
+    std::unique_ptr<gameflow::GameTransition> outgoing_;
+    std::unique_ptr<gameflow::GameTransition> incoming_;
+};
+
+} // namespace
+
+StateTransition* GameStateScene::CreateScreenTransition(const std::string& name, bool& isRoomTransition)
+{
+    isRoomTransition = true;
+    gameflow::GameTransition* outgoing = nullptr;
+    gameflow::GameTransition* incoming = nullptr;
+    gameflow::GameFlowManager::Get().GetTransitionManager().Create(name, &outgoing, &incoming);
+    if (!outgoing && !incoming)
+        return nullptr;
+    return new ScreenTransition(outgoing, incoming);
+}
+
+bool GameStateScene::RunDataCheck(DataCheck /*check*/)
+{
+    LOG_MSG(util::MSG_ERROR, "hom_game_state") << "No data checks in this build";
+    return false;
+}
+
+GameStateRooms& GameStateRooms::Current() { return Slot<GameStateRooms>::Current(); }
+void GameStateRooms::Install(GameStateRooms* rooms) { Slot<GameStateRooms>::Installed() = rooms; }
+GameStateOverlays& GameStateOverlays::Current() { return Slot<GameStateOverlays>::Current(); }
+void GameStateOverlays::Install(GameStateOverlays* overlays) { Slot<GameStateOverlays>::Installed() = overlays; }
+GameStateScene& GameStateScene::Current() { return Slot<GameStateScene>::Current(); }
+void GameStateScene::Install(GameStateScene* scene) { Slot<GameStateScene>::Installed() = scene; }
+GameStateHints& GameStateHints::Current() { return Slot<GameStateHints>::Current(); }
+void GameStateHints::Install(GameStateHints* hints) { Slot<GameStateHints>::Installed() = hints; }
+
+} // namespace hom

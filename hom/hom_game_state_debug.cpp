@@ -1,0 +1,373 @@
+// The hidden-object game state's save level, developer menu, state dump
+// and screenshots.
+#include <filesystem>
+#include <system_error>
+
+#include "engine/app/achievements.h"
+#include "engine/app/game_application.h"
+#include "engine/app/window_handler.h"
+#include "engine/console/console.h"
+#include "engine/dd/debug_menu.h"
+#include "engine/gameflow/ui_state.h"
+#include "engine/input/modifier_keys.h"
+#include "engine/render/graphics.h"
+#include "engine/res/res_man.h"
+#include "engine/ui/ui_manager.h"
+#include "engine/ui/ui_version_replacer.h"
+#include "engine/util/log.h"
+#include "hom/actions/action_debug.h"
+#include "hom/hom_game_state.h"
+#include "hom/hom_sys_opt.h"
+
+namespace hom {
+
+namespace {
+
+constexpr const char* kLogTag = "hom_game_state";
+constexpr int32_t kFirstSaveLevelKey = 49; // '1'
+constexpr int32_t kLastSaveLevelKey = 54;  // '6'
+
+int32_t g_saveLevel = 1;
+// Where the search for a free screenshot number starts: after the last shot.
+int32_t g_screenshotNumber = 0;
+
+const char* const kSaveLevelMessages[] = {
+    "Save level set to default",
+    "Save level set to per main room load",
+    "Save level set to per room load",
+    "Save level set to minigame completion mode",
+    "Save level set to per inventory mode",
+    "Save level set to paranoid mode",
+};
+
+const char* const kMenuCategories[] = {"System",     "Render Debug", "Goals and hints", "Data Tests",
+                                       "Achievements", "SysInfo",    "Room Debugging"};
+
+bool DeveloperMode()
+{
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    return policy && policy->IsDeveloperMode();
+}
+
+HOMGameState* StateOf(uintptr_t argument) { return reinterpret_cast<HOMGameState*>(argument); }
+
+std::string OnOff(bool on) { return on ? "ENABLED" : "DISABLED"; }
+
+// --- Menu entries ------------------------------------------------------------
+
+void SaveGame(uintptr_t, uintptr_t) { GameStateScene::Current().Save(); }
+void SaveSnapshot(uintptr_t, uintptr_t)
+{
+    GameStateScene::Current().SaveCopy();
+    GameStateScene::Current().Save();
+}
+void TakeScreenshot(uintptr_t state, uintptr_t hideUI) { StateOf(state)->RequestScreenshot(hideUI != 0); }
+void ToggleProfiler(uintptr_t state, uintptr_t) { StateOf(state)->SetShowProfile(!StateOf(state)->showProfile); }
+void ToggleActions(uintptr_t, uintptr_t) { ToggleActionDebugging(); }
+std::string ActionsLabel(const dd::DebugMenuItem&, uintptr_t) { return OnOff(IsActionDebugging()); }
+void OutputLog(uintptr_t state, uintptr_t) { StateOf(state)->DumpState(); }
+void OutputMemLog(uintptr_t state, uintptr_t) { StateOf(state)->MemReport(); }
+void ToggleConsole(uintptr_t, uintptr_t)
+{
+    console::Console& console = console::Console::Instance();
+    console.open = !console.open && !console.IsDisabled();
+}
+void ToggleFrameRate(uintptr_t state, uintptr_t) { StateOf(state)->showFrameRate = !StateOf(state)->showFrameRate; }
+void ToggleMemoryProfile(uintptr_t, uintptr_t)
+{
+    gameflow::UIState::SetShowMemoryStats(!gameflow::UIState::IsShowingMemoryStats());
+}
+void ToggleDebugDraw(uintptr_t state, uintptr_t) { StateOf(state)->SetDebugDraw(!StateOf(state)->debugDraw); }
+void ToggleGuideLines(uintptr_t state, uintptr_t) { StateOf(state)->guideLines = !StateOf(state)->guideLines; }
+std::string GuideLinesLabel(const dd::DebugMenuItem&, uintptr_t state)
+{
+    return StateOf(state)->ForcesGuideLines() ? "FORCED" : OnOff(StateOf(state)->guideLines);
+}
+void ForceGlobalHint(uintptr_t, uintptr_t)
+{
+    GameStateHints& hints = GameStateHints::Current();
+    if (!GameStateScene::Current().HasSaveStore())
+        return;
+    const int32_t current = hints.CurrentIndex();
+    if (const GlobalHintView* record = hints.Record(current))
+        for (const std::string& expression : record->excludeKeywords)
+            if (!hints.KeywordHolds(expression))
+                hints.SetKeyword(expression);
+    if (current + 1 < hints.Count())
+        hints.SetCurrentIndex(current + 1);
+}
+void ToggleHintDebug(uintptr_t state, uintptr_t)
+{
+    StateOf(state)->globalHintDebug = !StateOf(state)->globalHintDebug;
+}
+std::string HintDebugLabel(const dd::DebugMenuItem&, uintptr_t state) { return OnOff(StateOf(state)->globalHintDebug); }
+void RunDataCheck(uintptr_t kind, uintptr_t)
+{
+    const auto check = static_cast<GameStateScene::DataCheck>(kind);
+    if (GameStateScene::Current().RunDataCheck(check))
+        return;
+    if (check == GameStateScene::DataCheck::Assets)
+        LOG_MSG(util::MSG_BADDATA, kLogTag) << "Asset check found errors; check log";
+    else if (check == GameStateScene::DataCheck::Keywords)
+        LOG_MSG(util::MSG_BADDATA, kLogTag) << "Keywords check found errors; check log";
+    else if (check == GameStateScene::DataCheck::SoundMap)
+        LOG_MSG(util::MSG_ERROR, kLogTag) << "Failed to write CSV file!!";
+}
+void RefitUI(uintptr_t, uintptr_t) { ui::UIManager::Get().FitPanelsToScreen(false, nullptr); }
+void ReloadActions(uintptr_t, uintptr_t)
+{
+    if (HOMSysOpt* policy = HOMSysOpt::Get())
+        policy->ReloadActionScripts();
+}
+void GrantAchievements(uintptr_t, uintptr_t)
+{
+    if (GameApp* app = GameApp::Get(); app && app->achievements)
+        app->achievements->ForceAllTriggers();
+}
+void ClearAchievements(uintptr_t, uintptr_t)
+{
+    if (GameApp* app = GameApp::Get(); app && app->achievements)
+        app->achievements->ClearAll();
+}
+std::string VersionsLabel(const dd::DebugMenuItem&, uintptr_t) { return UIVersionReplacer::Get().GetTagsText(); }
+HOMRoom* InnermostRoom(uintptr_t state)
+{
+    HOMRoom* room = StateOf(state)->currentRoom;
+    return room ? GameStateRooms::Current().Innermost(room) : nullptr;
+}
+std::string RoomLabel(const dd::DebugMenuItem&, uintptr_t state)
+{
+    HOMRoom* room = InnermostRoom(state);
+    return room ? GameStateRooms::Current().Name(room) : "not loaded";
+}
+void ResetRoom(uintptr_t state, uintptr_t)
+{
+    if (HOMRoom* room = InnermostRoom(state))
+        GameStateRooms::Current().Reset(room);
+}
+void ResetPositions(uintptr_t state, uintptr_t)
+{
+    if (HOMRoom* room = InnermostRoom(state))
+        GameStateRooms::Current().ResetPositions(room);
+}
+
+struct MenuEntry {
+    const char* category;
+    const char* name;
+    dd::MenuCallback callback;
+    uintptr_t argument2;
+    dd::MenuValueCallback label;
+    bool developerOnly;
+    bool needsAchievements;
+    bool passesKind; // the first argument is argument2's check kind, not the state
+};
+
+using Check = GameStateScene::DataCheck;
+const MenuEntry kMenuEntries[] = {
+    {"System", "Save Game", &SaveGame, 0, nullptr, false, false, false},
+    {"System", "Save Snapshot", &SaveSnapshot, 0, nullptr, false, false, false},
+    {"System", "Take Screenshot", &TakeScreenshot, 0, nullptr, false, false, false},
+    {"System", "Take Screenshot (No UI)", &TakeScreenshot, 1, nullptr, false, false, false},
+    {"System", "Toggle Profiler", &ToggleProfiler, 0, nullptr, false, false, false},
+    {"System", "Toggle Action Debugging", &ToggleActions, 0, &ActionsLabel, false, false, false},
+    {"System", "Output Log", &OutputLog, 0, nullptr, false, false, false},
+    {"System", "Output MemLog", &OutputMemLog, 0, nullptr, false, false, false},
+    {"System", "Console", &ToggleConsole, 0, nullptr, false, false, false},
+    {"Render Debug", "Toggle FPS", &ToggleFrameRate, 0, nullptr, false, false, false},
+    {"Render Debug", "Toggle Memory Profile", &ToggleMemoryProfile, 0, nullptr, false, false, false},
+    {"Render Debug", "Toggle Debug Rendering", &ToggleDebugDraw, 0, nullptr, false, false, false},
+    {"Render Debug", "Render Guide Lines", &ToggleGuideLines, 0, &GuideLinesLabel, false, false, false},
+    {"Goals and hints", "Force update global hint", &ForceGlobalHint, 0, nullptr, false, false, false},
+    {"Goals and hints", "Toggle global/teleport hint debug", &ToggleHintDebug, 0, &HintDebugLabel, true, false,
+     false},
+    {"Data Tests", "Test data", &RunDataCheck, uintptr_t(Check::Rooms), nullptr, true, false, true},
+    {"Data Tests", "Test assets", &RunDataCheck, uintptr_t(Check::Assets), nullptr, true, false, true},
+    {"Data Tests", "Test keywords", &RunDataCheck, uintptr_t(Check::Keywords), nullptr, true, false, true},
+    {"Data Tests", "Rebuild sound map", &RunDataCheck, uintptr_t(Check::SoundMap), nullptr, true, false, true},
+    {"Data Tests", "Refresh UI alignment", &RefitUI, 0, nullptr, true, false, false},
+    {"Data Tests", "Reload action scripts", &ReloadActions, 0, nullptr, true, false, false},
+    {"Achievements", "Add all achievements", &GrantAchievements, 0, nullptr, true, true, false},
+    {"Achievements", "Clear all achievements", &ClearAchievements, 0, nullptr, true, true, false},
+    {"SysInfo", "Registered versions", nullptr, 0, &VersionsLabel, false, false, false},
+    {"Room Debugging", "Current Room", nullptr, 0, &RoomLabel, true, false, false},
+    {"Room Debugging", "Reset Room", &ResetRoom, 0, nullptr, true, false, false},
+    {"Room Debugging", "Reset Positions", &ResetPositions, 0, nullptr, true, false, false},
+};
+
+void LogLine(const std::string& text) { LOG_MSG(util::MSG_COMMENT, kLogTag) << text; }
+
+void LogBanner(const char* middle)
+{
+    const std::string edge(80, '+');
+    const std::string blank = "+" + std::string(78, ' ') + "+";
+    LogLine(edge);
+    LogLine(blank);
+    LogLine(middle);
+    LogLine(blank);
+    LogLine(edge);
+}
+
+void LogGap()
+{
+    LogLine(" ");
+    LogLine(" ");
+}
+
+} // namespace
+
+int32_t GetSaveLevel() { return g_saveLevel; }
+
+bool HOMGameState::HandleSaveLevelKey(int32_t key)
+{
+    if (key < kFirstSaveLevelKey || key > kLastSaveLevelKey || !DeveloperMode() || !input::IsCtrlDown() ||
+        !input::IsAltDown())
+        return false;
+    g_saveLevel = key - kFirstSaveLevelKey;
+    LOG_MSG(util::MSG_COMMENT, kLogTag) << kSaveLevelMessages[g_saveLevel];
+    return true;
+}
+
+void HOMGameState::AddDebugMenu()
+{
+    dd::DebugMenu& menu = dd::DebugMenu::Instance();
+    const bool developer = DeveloperMode();
+    GameApp* app = GameApp::Get();
+    const bool achievements = app && app->achievements;
+    const auto self = reinterpret_cast<uintptr_t>(this);
+    int32_t id = kFirstMenuId;
+    for (const MenuEntry& entry : kMenuEntries) {
+        const int32_t order = id++;
+        if ((entry.developerOnly && !developer) || (entry.needsAchievements && !achievements))
+            continue;
+        const uintptr_t first = entry.passesKind ? entry.argument2 : self;
+        menu.AddItem(entry.name, entry.category, order, true, entry.callback, first, entry.argument2, entry.label,
+                     self);
+    }
+}
+
+void HOMGameState::RemoveDebugMenu()
+{
+    dd::DebugMenu& menu = dd::DebugMenu::Instance();
+    for (const char* category : kMenuCategories)
+        menu.RemoveCategory(category);
+}
+
+void HOMGameState::SetDebugDraw(bool on)
+{
+    debugDraw = on;
+    if (currentRoom)
+        GameStateRooms::Current().SetItemsDebugDraw(currentRoom, on);
+}
+
+void HOMGameState::DumpState()
+{
+    LogBanner("+ START DEBUG LOG OUTPUT                                                       +");
+    LogGap();
+    LogLine("CURRENT STATE: " + stateName);
+    LogLine("STATE TYPE:    " + GetName());
+    GameStateScene& scene = GameStateScene::Current();
+    const std::string chapter = scene.CurrentChapter();
+    if (!chapter.empty())
+        LogLine("CHAPTER:       " + chapter);
+    GameStateRooms& rooms = GameStateRooms::Current();
+    if (currentRoom && rooms.HasRecord(currentRoom)) {
+        LogLine("CURRENT ROOM:  " + rooms.Name(currentRoom));
+        LogLine("ROOM FILE:     " + rooms.File(currentRoom));
+        LogLine(" ");
+        rooms.DumpDebug(currentRoom);
+    }
+    LogGap();
+    GameStateOverlays::Current().Dump();
+    LogGap();
+    if (scene.HasSaveStore())
+        scene.DumpSaveStore();
+    LogGap();
+    scene.DumpActionTriggers();
+    LogGap();
+    DumpStateExtra();
+    LogBanner("+ END DEBUG LOG OUTPUT                                                         +");
+}
+
+void HOMGameState::MemReport()
+{
+    LogBanner("+ START MEMREPORT OUTPUT                                                       +");
+    res::ResMan::Get().ReportResourceStates();
+    LogBanner("+ END MEMREPORT OUTPUT                                                         +");
+}
+
+// --- Screenshots ---------------------------------------------------------------------
+
+void HOMGameState::RequestScreenshot(bool hideUI)
+{
+    screenshotState = kShotRequested;
+    screenshotNoUI = hideUI;
+    if (hideUI)
+        ui::UIManager::Get().enabled = false;
+}
+
+// Screenshots belong in the user's folder, never in the program's.
+std::string HOMGameState::ScreenshotFolder()
+{
+    WindowHandler* handler = WindowHandler::Get();
+    const std::string user = handler ? handler->GetUserDataFolder() : std::string();
+    return user.empty() ? std::string() : user + "/" + kScreenshotFolder;
+}
+
+void HOMGameState::TickScreenshot()
+{
+    if (screenshotState == kShotRequested) {
+        const std::string folder = ScreenshotFolder();
+        std::error_code error;
+        if (!folder.empty())
+            std::filesystem::create_directories(folder, error);
+        if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
+            LOG_MSG(util::MSG_ERROR, kLogTag)
+                << "Failed to create folder '" << (folder.empty() ? kScreenshotFolder : folder) << "' !!";
+            return;
+        }
+        std::string base;
+        do
+            base = folder + "/screenshot_" + std::to_string(g_screenshotNumber++);
+        while (std::filesystem::exists(base + ".jpg", error));
+        screenshotPath = base + ".jpg";
+        screenshotState = kShotSaving;
+        BeforeScreenshot(screenshotPath);
+        if (Graphics* graphics = Graphics::Get())
+            graphics->RequestScreenshot(base, ScreenshotRequest::kJpeg, &HOMGameState::OnScreenshotTaken, this);
+        else
+            screenshotState = kShotSaved; // nothing draws: no frame to save
+        return;
+    }
+    if (screenshotState == kShotSaved) {
+        if (screenshotNoUI)
+            ui::UIManager::Get().enabled = true;
+        AfterScreenshot();
+        screenshotState = kShotNone;
+        screenshotNoUI = false;
+    }
+}
+
+void HOMGameState::CancelScreenshot()
+{
+    Graphics* graphics = Graphics::Get();
+    if (screenshotState == kShotSaving && graphics && graphics->screenshot && graphics->screenshot->userData == this)
+        graphics->screenshot.reset();
+    if (screenshotNoUI)
+        ui::UIManager::Get().enabled = true;
+    screenshotState = kShotNone;
+    screenshotNoUI = false;
+}
+
+void HOMGameState::OnScreenshotTaken(ScreenshotRequest* request)
+{
+    auto* state = static_cast<HOMGameState*>(request->userData);
+    if (!state || state->screenshotState != kShotSaving)
+        return;
+    if (request->succeeded)
+        state->OnScreenshotSaved(state->screenshotPath);
+    else
+        LOG_MSG(util::MSG_ERROR, kLogTag) << "Screenshot " << state->screenshotPath << " was not written";
+    state->screenshotState = kShotSaved;
+}
+
+} // namespace hom

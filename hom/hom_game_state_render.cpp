@@ -1,0 +1,84 @@
+// What the hidden-object game state draws under and over its panels.
+#include "engine/dd/dd_man.h"
+#include "engine/dd/debug_menu.h"
+#include "hom/hom_game_state.h"
+#include "hom/hom_sys_opt.h"
+
+namespace hom {
+
+namespace {
+
+constexpr uint32_t kGuideColour = 0xC80000FFu;
+constexpr uint32_t kScrollGuideColour = 0x640000FFu;
+
+} // namespace
+
+bool HOMGameState::RenderBehindUI()
+{
+    if (layoutEditor || gridEditor) {
+        (layoutEditor ? layoutEditor : gridEditor)->RenderUnderUI();
+        return true;
+    }
+    StateTransition* running = RunningTransition();
+    if (drawTransition && running && running->HidesWorld())
+        return true;
+    GameStateOverlays& overlays = GameStateOverlays::Current();
+    if (currentRoom && overlaysAllowWorld)
+        GameStateRooms::Current().RenderUnderLayer(currentRoom);
+    overlays.RenderBackdrops();
+    overlays.RenderEffectsUnder();
+    if (tutorial)
+        tutorial->RenderUnderUI();
+    if (drawTransition && running)
+        running->RenderFirstPass();
+    return true;
+}
+
+bool HOMGameState::RenderOverUI()
+{
+    if (layoutEditor || gridEditor) {
+        (layoutEditor ? layoutEditor : gridEditor)->RenderOverUI();
+        return true;
+    }
+    RenderWorld();
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    if (policy && policy->UsesDebugMenu())
+        dd::DebugMenu::Instance().Render();
+    if ((guideLines || ForcesGuideLines()) && screenshotState == kShotNone) {
+        math::Vec2 min(0.125f, 0.0f);
+        math::Vec2 max(0.875f, 1.0f);
+        dd::DdMan& draw = dd::DdMan::Instance();
+        draw.AddBox2D(min, max, kGuideColour);
+        if (GetScrollLimits(min, max))
+            draw.AddBox2D(min, max, kScrollGuideColour);
+    }
+    GameStateOverlays& overlays = GameStateOverlays::Current();
+    if (UsesCutsceneBars())
+        overlays.RenderBars();
+    StateTransition* running = RunningTransition();
+    if (drawTransition && running)
+        running->RenderSecondPass();
+    return true;
+}
+
+void HOMGameState::RenderWorld()
+{
+    GameStateOverlays& overlays = GameStateOverlays::Current();
+    GameStateScene& scene = GameStateScene::Current();
+    if (currentRoom)
+        GameStateRooms::Current().Render(currentRoom, debugDraw && !overlays.HasOpen());
+    overlays.RenderItemTransitions();
+    overlays.Render(debugDraw);
+    if (tutorial)
+        tutorial->Render(debugDraw);
+    else if (tutorialTrigger && debugDraw)
+        tutorialTrigger->RenderDebug();
+    if (overlays.DrawsDragItem() || (overlaysAllowWorld && !overlays.BarsShown()))
+        overlays.RenderDragItem();
+    overlays.RenderEffects();
+    scene.RenderCheckpoints(debugDraw);
+    if (activeHint)
+        activeHint->Render(debugDraw);
+}
+
+} // namespace hom
