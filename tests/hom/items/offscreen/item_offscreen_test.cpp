@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/ui_sprite.h"
+#include "engine/ui/ui_widget.h"
 #include "hom/hom_item.h"
 #include "hom/hom_room.h"
 #include "tests/engine/render/image_env.h"
@@ -117,6 +118,24 @@ TEST_F(ItemOffscreenTest, AHiddenItemDrawsNothing)
     item->SetVisible(false);
     DrawFrame({0.0f, 0.0f}, 1.0f);
     EXPECT_EQ(Row(16, 0, 32), std::vector<uint32_t>(32, kBlack));
+}
+
+TEST_F(ItemOffscreenTest, AWidgetTakesTheItemsPictureCutToTheItemsSize)
+{
+    // The item shows the left half of its picture.
+    item->size.x *= 0.5f;
+    ui::UIWidget widget;
+    ASSERT_TRUE(hom::HOMItem::ApplyImageToWidget(&widget, item, false));
+    const ui::UISprite& sprite = widget.stateSprites[0];
+    EXPECT_TRUE(sprite.HasImage());
+    EXPECT_FLOAT_EQ(sprite.uvMax.x, 0.5f);
+    EXPECT_FLOAT_EQ(sprite.uvMax.y, 1.0f);
+    EXPECT_FLOAT_EQ(widget.GetSize().x, item->size.x);
+
+    item->size = item->size * 4.0f;
+    ASSERT_TRUE(hom::HOMItem::ApplyImageToWidget(&widget, item, false));
+    EXPECT_FLOAT_EQ(widget.stateSprites[0].uvMax.x, 1.0f) << "clamped to the picture";
+    EXPECT_FALSE(hom::HOMItem::ApplyImageToWidget(&widget, nullptr, false));
 }
 
 } // namespace
