@@ -16,10 +16,16 @@
 #include "hom/save/profile_data.h"
 #include "hom/save/room_save_data.h"
 #include "hom/save/save_hooks.h"
+#include "hom/tables/keyword_test.h"
 
 namespace {
 
 HOMGameRMS* instance = nullptr;
+
+// What the design tables ask of keyword conditions while a store exists.
+const hom::KeywordTest tableKeywordTest = [](const std::string& expression) {
+    return instance && instance->TestKeywords(expression, false, nullptr);
+};
 
 using hom::HOMSaveBlock;
 using hom::HOMSaveBlockOwner;
@@ -83,14 +89,17 @@ HOMGameRMS::HOMGameRMS(const std::string& folder, const std::string& saveFileNam
     : GameRMS(folder, saveFileName), keywords_(true, *this), strings_(*this)
 {
     instance = this;
+    hom::SetKeywordTest(&tableKeywordTest);
     AddChunk(&hom::HOMRoomSaveData::Get());
 }
 
 HOMGameRMS::~HOMGameRMS()
 {
     tempKeywords_.Clear();
-    if (instance == this)
+    if (instance == this) {
         instance = nullptr;
+        hom::SetKeywordTest(nullptr);
+    }
 }
 
 HOMGameRMS* HOMGameRMS::Get() { return instance; }
