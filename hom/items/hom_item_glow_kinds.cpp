@@ -99,6 +99,14 @@ void HOMItemGlowFX::TurnOn()
     level = 0.0f;
 }
 
+void HOMItemGlowFX::TurnOff()
+{
+    // A glow that was forced on while its item was never drawn has no level
+    // to run out from, and would stay on for good.
+    if (level <= 0.0f)
+        on = false;
+}
+
 void HOMItemGlowFX::HoverTick()
 {
     level += riseFactor * fadeSpeed * util::FrameTimer::Instance().SmoothedDelta();

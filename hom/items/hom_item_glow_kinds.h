@@ -20,7 +20,8 @@ public:
     using HOMItemGlow::HOMItemGlow;
     void Init() override;
     void TurnOn() override;
-    void TurnOff() override {}
+    // Runs out by itself; with nothing left to run out it is off at once.
+    void TurnOff() override;
     void Tick(float dt) override;
     void HoverTick() override;
     uint32_t GetColour() const override;
