@@ -176,6 +176,11 @@ void HOMItemState::EnterState(const ItemStateInfo* row)
 void HOMItemState::ApplyImage()
 {
     const std::string& image = current->image;
+    // Suffixes are added to the picture the item started with; the default
+    // image is otherwise only set by the first image change, which would be
+    // this state's own.
+    if (item->defaultImage.empty() && (IsSuffix(image) || (previous && IsSuffix(previous->image))))
+        item->defaultImage = item->image;
     if (!image.empty()) {
         DropAnimationEnd();
         imageEntry = true;
