@@ -26,7 +26,9 @@
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/hom_room.h"
 #include "hom/hom_interaction_manager.h"
+#include "hom/hom_item_factory.h"
 #include "hom/hom_services.h"
+#include "hom/items/hom_item_sprite.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/item_data.h"
 #include "platform/luaplus/lua_state.h"
@@ -136,6 +138,7 @@ void HOMSysOpt::OnDataLoaded()
     if (UsesRoomPrecache())
         vfs::BackgroundLoader::Instance().Start();
     ConfigureCache();
+    RegisterSpriteKinds(HOMItemFactory::Get());
 }
 
 void HOMSysOpt::OnExit()
