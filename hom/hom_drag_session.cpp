@@ -124,6 +124,20 @@ struct HOMDragSessionSet::Update {
     // button waits for the button to be released.
     bool FreshPressAfterCandidate() const { return MouseMode() && session.clickOnPress == 0; }
     math::Vec2 DrawPosition() const { return world + p.grabOffset; }
+    // The dragged item at its drawing position, with the code.
+    int32_t ReportDragged(int32_t code)
+    {
+        outItem = p.dragged;
+        outPosition = DrawPosition();
+        return code;
+    }
+    // The drag ends: reported, and the pointer record forgets it.
+    int32_t EndDrag()
+    {
+        ReportDragged(kDragEnded);
+        p.Clear();
+        return kDragEnded;
+    }
 
     // The rejected item, an item other than the session's and an item the
     // filter refuses (remembered as rejected) cannot become the candidate.
@@ -435,12 +449,7 @@ int32_t HOMDragSessionSet::PressAndDrag(Update& u)
     HOMDragSession::Pointer& p = u.p;
     u.outPosition = u.world;
     if (p.cancelled) {
-        int32_t result = kNothing;
-        if (p.dragged) {
-            u.outItem = p.dragged;
-            u.outPosition = u.DrawPosition();
-            result = kDragEnded;
-        }
+        const int32_t result = p.dragged ? u.ReportDragged(kDragEnded) : kNothing;
         u.session.Reset();
         p.needsFreshPress = u.down;
         return result;
@@ -454,13 +463,9 @@ int32_t HOMDragSessionSet::PressAndDrag(Update& u)
         return kNothing;
     }
     if (!u.down) {
+        if (p.dragged)
+            return u.EndDrag();
         int32_t result = kNothing;
-        if (p.dragged) {
-            u.outItem = p.dragged;
-            u.outPosition = u.DrawPosition();
-            p.Clear();
-            return kDragEnded;
-        }
         HOMItem* hovered = u.Hovered();
         if (p.candidate && hovered == p.candidate && p.pressed) {
             u.outItem = p.candidate;
@@ -475,11 +480,8 @@ int32_t HOMDragSessionSet::PressAndDrag(Update& u)
         p.needsFreshPress = false;
         return result;
     }
-    if (p.dragged) {
-        u.outItem = p.dragged;
-        u.outPosition = u.DrawPosition();
-        return kDragging;
-    }
+    if (p.dragged)
+        return u.ReportDragged(kDragging);
     if (p.needsFreshPress || !p.candidate) {
         p.candidate = u.Filtered(u.Hovered());
         p.needsFreshPress = u.FreshPressAfterCandidate();
@@ -490,8 +492,7 @@ int32_t HOMDragSessionSet::PressAndDrag(Update& u)
         u.outItem = p.candidate;
         if (u.now - p.pressTime > holdTime || Distance(u.world, p.pressPosition) > dragDistance) {
             u.StartDrag();
-            u.outPosition = u.DrawPosition();
-            return kDragStarted;
+            return u.ReportDragged(kDragStarted);
         }
         return kHolding;
     }
@@ -519,12 +520,7 @@ int32_t HOMDragSessionSet::ClickMode(Update& u)
     HOMDragSession::Pointer& p = u.p;
     u.outPosition = u.world;
     if (p.cancelled) {
-        int32_t result = kNothing;
-        if (p.dragged) {
-            u.outItem = p.dragged;
-            u.outPosition = u.DrawPosition();
-            result = kDragEnded;
-        }
+        const int32_t result = p.dragged ? u.ReportDragged(kDragEnded) : kNothing;
         p.Clear();
         return result;
     }
@@ -535,11 +531,8 @@ int32_t HOMDragSessionSet::ClickMode(Update& u)
         return kNothing;
     }
     if (!u.released) {
-        if (p.dragged) {
-            u.outItem = p.dragged;
-            u.outPosition = u.DrawPosition();
-            return kDragging;
-        }
+        if (p.dragged)
+            return u.ReportDragged(kDragging);
         p.candidate = u.Filtered(u.Hovered());
         p.needsFreshPress = false;
         u.outItem = p.candidate;
@@ -547,13 +540,9 @@ int32_t HOMDragSessionSet::ClickMode(Update& u)
     }
     if (p.dragged) {
         const HOMDragSession::Callback& drop = u.session.callbacks[HOMDragSession::kDropCheck];
-        u.outItem = p.dragged;
-        u.outPosition = u.DrawPosition();
-        if (!drop.function || drop.function(HOMDragSession::kDropCheck, p.dragged, drop.user)) {
-            p.Clear();
-            return kDragEnded;
-        }
-        return (u.flags & kReportRefusedDrop) ? kDropRefused : kDragging;
+        if (!drop.function || drop.function(HOMDragSession::kDropCheck, p.dragged, drop.user))
+            return u.EndDrag();
+        return u.ReportDragged((u.flags & kReportRefusedDrop) ? kDropRefused : kDragging);
     }
     HOMItem* hovered = u.Filtered(u.Hovered());
     if (p.needsFreshPress || !p.candidate) {
@@ -565,9 +554,7 @@ int32_t HOMDragSessionSet::ClickMode(Update& u)
     if (hovered == p.candidate) {
         u.RegisterPress(hovered);
         u.StartDrag();
-        u.outItem = p.dragged;
-        u.outPosition = u.DrawPosition();
-        return kDragStarted;
+        return u.ReportDragged(kDragStarted);
     }
     p.candidate = hovered;
     p.needsFreshPress = true;

@@ -10,7 +10,9 @@
 #include "engine/gameflow/ui_popup_manager.h"
 #include "engine/util/log.h"
 #include "hom/hom_drag_session.h"
+#include "hom/hom_item_links.h"
 #include "hom/hom_item_registry.h"
+#include "hom/hom_sys_opt.h"
 #include "hom/hom_room.h"
 #include "hom/scene_links.h"
 #include "tests/hom/items/item_kit.h"
@@ -363,6 +365,60 @@ TEST_F(DragSessionTest, EndingFromInsideAWalkWaitsForItsEnd)
     }, nullptr);
     EXPECT_EQ(set.FindSession(a), nullptr);
     EXPECT_EQ(set.FindSession(b), nullptr);
+}
+
+TEST_F(DragSessionTest, DragsAndClicksPlayTheItemsSoundsUnlessSilenced)
+{
+    struct Sounds : hom::ItemServices {
+        void PlayItemEvent(const hom::ItemInfo*, int32_t event, bool) override { events.push_back(event); }
+        std::vector<int32_t> events;
+    } sounds;
+    hom::SetItemServices(&sounds);
+    const int32_t id = set.BeginRoomSession(&room, 0);
+    const std::vector<Step> clickThenDrag = {{U, 0.15f, 0.2f, "lamp", 0.05f, 0, "lamp"},
+                                             {D, 0.15f, 0.2f, "lamp", 0.05f, 1, "lamp"},
+                                             {U, 0.15f, 0.2f, "lamp", 0.05f, 5, "lamp"},
+                                             {K, 0.15f, 0.2f, "lamp", 0.05f, 0, "lamp"},
+                                             {D, 0.15f, 0.2f, "lamp", 0.05f, 1, "lamp"},
+                                             {K, 0.3f, 0.3f, nullptr, 0.05f, 2, "lamp"},
+                                             {U, 0.3f, 0.3f, nullptr, 0.05f, 4, "lamp"}};
+    Run(id, clickThenDrag);
+    EXPECT_EQ(sounds.events, (std::vector<int32_t>{Set::kEventDragClick, Set::kEventDragStart,
+                                                   Set::kEventDragRelease}));
+    sounds.events.clear();
+    Run(id, clickThenDrag, Set::kSilent);
+    EXPECT_TRUE(sounds.events.empty());
+    hom::SetItemServices(nullptr);
+    set.EndSession(id);
+}
+
+// Touch pointers have no feed of their own: the test writes their records
+// as a touch driver would, and names the item the room saw pressed.
+TEST_F(DragSessionTest, MultiTouchPointersEachHaveTheirOwnRecord)
+{
+    struct Touch : hom::HOMSysOpt {
+        bool UsesMultiTouch() override { return true; }
+    } policy;
+    const int32_t id = set.BeginRoomSession(&room, 0);
+    EXPECT_EQ(set.FindSession(id)->pointerCount, hom::HOMDragSession::kPointerCount);
+    input::PointerState& finger = input::Mouse::Instance().pointers[3];
+    finger.position = {0.15f, 0.2f};
+    const auto touch = [&](bool down, const char* pressed) {
+        Advance(0.05f);
+        finger.buttons[0].down = down;
+        room.pressedItems[3] = Named(pressed);
+        return set.UpdateSession(id, &outPosition, &outItem, 0, nullptr, nullptr, 3);
+    };
+    EXPECT_EQ(touch(false, nullptr), Set::kNothing);
+    EXPECT_EQ(touch(true, "lamp"), Set::kNothing) << "the first touch names the candidate";
+    EXPECT_EQ(outItem, lamp);
+    EXPECT_EQ(touch(true, "lamp"), Set::kHolding);
+    EXPECT_TRUE(set.IsPointerBusy(3));
+    EXPECT_FALSE(set.IsPointerBusy(0));
+    EXPECT_EQ(touch(false, "lamp"), Set::kClicked);
+    EXPECT_EQ(touch(false, nullptr), Set::kNothing);
+    EXPECT_EQ(outItem, nullptr) << "a lifted finger reports nothing";
+    set.EndSession(id);
 }
 
 } // namespace
