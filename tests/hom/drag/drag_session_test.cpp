@@ -109,6 +109,11 @@ constexpr Step::Button D = Step::Down;
 constexpr Step::Button U = Step::Up;
 constexpr Step::Button K = Step::Keep;
 
+// Hover the lamp, press it and move away with it: the drag starts.
+const std::vector<Step> kStartDrag = {{U, 0.15f, 0.2f, "lamp", 0.05f, 0, "lamp"},
+                                      {D, 0.15f, 0.2f, "lamp", 0.05f, 1, "lamp"},
+                                      {K, 0.3f, 0.3f, nullptr, 0.05f, 2, "lamp"}};
+
 TEST_F(DragSessionTest, PressAndDragScripts)
 {
     struct Case {
@@ -247,9 +252,7 @@ TEST_F(DragSessionTest, PointerIndicesOutsideTheRecordsAreRefusedWithALogLine)
 TEST_F(DragSessionTest, APopupEndsARunningDragOnTheNextUpdate)
 {
     const int32_t id = set.BeginRoomSession(&room, 0);
-    Run(id, {{U, 0.15f, 0.2f, "lamp", 0.05f, 0, "lamp"},
-             {D, 0.15f, 0.2f, "lamp", 0.05f, 1, "lamp"},
-             {K, 0.3f, 0.3f, nullptr, 0.05f, 2, "lamp"}});
+    Run(id, kStartDrag);
     gameflow::UIPopupManager::Get().shown.Notify(nullptr);
     EXPECT_TRUE(set.IsSessionCancelling(id));
     Run(id, {{K, 0.3f, 0.3f, nullptr, 0.05f, 4, "lamp"},
@@ -266,15 +269,12 @@ TEST_F(DragSessionTest, TheAbortCheckAndAVanishingItemCancelTheDrag)
     bool abort = false;
     session->callbacks[hom::HOMDragSession::kAbortCheck] = {
         [](int32_t, hom::HOMItem*, void* user) { return *static_cast<bool*>(user); }, &abort};
-    const std::vector<Step> drag = {{U, 0.15f, 0.2f, "lamp", 0.05f, 0, "lamp"},
-                                    {D, 0.15f, 0.2f, "lamp", 0.05f, 1, "lamp"},
-                                    {K, 0.3f, 0.3f, nullptr, 0.05f, 2, "lamp"}};
-    Run(id, drag);
+    Run(id, kStartDrag);
     abort = true;
     Run(id, {{K, 0.3f, 0.3f, nullptr, 0.05f, 4, "lamp"}, {U, 0.3f, 0.3f, nullptr, 0.05f, 0, nullptr}});
     abort = false;
 
-    Run(id, drag);
+    Run(id, kStartDrag);
     lamp->SetVisible(false);
     Run(id, {{K, 0.3f, 0.3f, nullptr, 0.05f, 4, "lamp"}});
     lamp->SetVisible(true);
@@ -292,9 +292,7 @@ TEST_F(DragSessionTest, TheAbortCheckAndAVanishingItemCancelTheDrag)
 TEST_F(DragSessionTest, AnInactiveRoomCancelsTheDrag)
 {
     const int32_t id = set.BeginRoomSession(&room, 0);
-    Run(id, {{U, 0.15f, 0.2f, "lamp", 0.05f, 0, "lamp"},
-             {D, 0.15f, 0.2f, "lamp", 0.05f, 1, "lamp"},
-             {K, 0.3f, 0.3f, nullptr, 0.05f, 2, "lamp"}});
+    Run(id, kStartDrag);
     links.active = false;
     Run(id, {{K, 0.3f, 0.3f, nullptr, 0.05f, 0, nullptr}, {K, 0.3f, 0.3f, nullptr, 0.05f, 4, "lamp"}});
     links.active = true;
