@@ -10,8 +10,10 @@
 #include "hom/hom_item_registry.h"
 #include "hom/hom_room.h"
 #include "hom/prerequisite_watcher.h"
+#include "hom/save/hom_game_rms.h"
 #include "hom/tables/prerequisite_data.h"
 #include "tests/hom/triggers/trigger_kit.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -131,6 +133,22 @@ TEST_F(PrerequisiteWatcherTest, EventsMarkTheirBits)
     }
     watcher.Update();
     EXPECT_EQ(watcher.Dirty(), 0u);
+}
+
+TEST_F(PrerequisiteWatcherTest, AKeywordChangeInTheSaveStoreMarksItsBit)
+{
+    testkit::TempDir dir;
+    HOMGameRMS store(dir.Path(), "save.dat");
+    ASSERT_EQ(HOMGameRMS::Get(), &store);
+    LoadRoom();
+    services.results["door"] = false;
+    store.SetKeywords("door_open", false, nullptr, true);
+    EXPECT_EQ(watcher.Dirty(), W::kKeyword);
+    EXPECT_TRUE(watcher.Update());
+    EXPECT_EQ(links.journal, (Journal{"changed in hall: door"})) << "the door's mouse-item rule goes along";
+    watcher.Detach(&state);
+    store.SetKeywords("door_open", false, nullptr, true);
+    EXPECT_EQ(watcher.Dirty(), 0u) << "no longer listening";
 }
 
 TEST_F(PrerequisiteWatcherTest, AnUpdateReTestsOnlyWhatTheChangesConcernAndTellsTheRoom)
