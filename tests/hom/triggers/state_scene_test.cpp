@@ -1,7 +1,10 @@
 // The policy object installs the scene services through which the
-// hidden-object game state runs its trigger queue and prerequisite watcher.
+// hidden-object game state runs its trigger queue and prerequisite watcher,
+// and prepares and ends the drag sessions.
 #include <gtest/gtest.h>
 
+#include "engine/gameflow/ui_popup_manager.h"
+#include "hom/hom_drag_session.h"
 #include "hom/hom_room.h"
 #include "hom/hom_state_scene.h"
 #include "hom/hom_sys_opt.h"
@@ -51,7 +54,13 @@ TEST(StateSceneTest, TheGameStateRunsTheQueueAndTheWatcherThroughThePolicysServi
         EXPECT_FALSE(queue.Contains(door)) << "leaving the state clears the queue";
         EXPECT_EQ(hom::PrerequisiteWatcher::Get().AttachedState(), nullptr);
     }
+    hom::HOMDragSessionSet& drags = hom::HOMDragSessionSet::Get();
+    const int32_t session = drags.BeginRoomSession(&room, 0);
+    gameflow::UIPopupManager::Get().shown.Notify(nullptr);
+    EXPECT_TRUE(drags.FindSession(session)->pointers[0].cancelled) << "the policy subscribed the sessions";
+
     policy.Shutdown();
+    EXPECT_EQ(drags.FindSession(session), nullptr) << "shut-down ends every session";
     EXPECT_EQ(dynamic_cast<hom::HOMStateScene*>(&hom::GameStateScene::Current()), nullptr);
     hom::SceneLinks::Install(nullptr);
 }
