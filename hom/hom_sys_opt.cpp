@@ -24,7 +24,9 @@
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
+#include "hom/hom_drag_session.h"
 #include "hom/hom_room.h"
+#include "hom/hom_state_scene.h"
 #include "hom/hom_interaction_manager.h"
 #include "hom/hom_item_factory.h"
 #include "hom/hom_services.h"
@@ -119,6 +121,11 @@ void HOMSysOpt::LoadData()
 void HOMSysOpt::OnDataLoaded()
 {
     stage = 3;
+    HOMDragSessionSet::Get().Subscribe();
+    // The game state runs its trigger queue and prerequisite watcher
+    // through these scene services.
+    static HOMStateScene stateScene;
+    GameStateScene::Install(&stateScene);
     if (AllowsScriptReload()) {
         if (UsesDebugMenu())
             dd::DebugMenu::Instance().AddItem(kReloadScriptsItem, "System", kReloadScriptsId, true, &ReloadFromMenu);
@@ -154,6 +161,8 @@ void HOMSysOpt::Shutdown()
     if (stage < 4)
         OnExit();
     HOMChapterManager::Get().Shutdown();
+    HOMDragSessionSet::Get().Shutdown();
+    GameStateScene::Install(nullptr);
     stage = 5;
 }
 
