@@ -24,8 +24,10 @@
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
-#include "hom/hom_room.h"
 #include "hom/hom_interaction_manager.h"
+#include "hom/hom_room.h"
+#include "hom/hom_room_cache.h"
+#include "hom/hom_state_rooms.h"
 #include "hom/hom_services.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/item_data.h"
@@ -136,6 +138,7 @@ void HOMSysOpt::OnDataLoaded()
     if (UsesRoomPrecache())
         vfs::BackgroundLoader::Instance().Start();
     ConfigureCache();
+    GameStateRooms::Install(&HOMStateRooms::Get());
 }
 
 void HOMSysOpt::OnExit()
@@ -151,8 +154,12 @@ void HOMSysOpt::Shutdown()
     if (stage < 4)
         OnExit();
     HOMChapterManager::Get().Shutdown();
+    GameStateRooms::Install(nullptr);
+    HOMRoomCache::Get().Shutdown();
     stage = 5;
 }
+
+HOMRoom* HOMSysOpt::CreateRoom() { return new HOMRoom; }
 
 HOMGoalManager* HOMSysOpt::CreateGoalManager() { return new HOMGoalManager; }
 
