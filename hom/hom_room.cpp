@@ -125,7 +125,7 @@ int32_t HOMRoom::FindItemsByKind(const std::string& kind, std::vector<HOMItem*>&
 {
     int32_t count = 0;
     for (HOMItem* item : items) {
-        if (!util::EqualsNoCase(item->GetKindName(), kind) || (visibleOnly && !item->IsVisible()))
+        if (!util::EqualsNoCase(item->kindKey, kind) || (visibleOnly && !item->IsVisible()))
             continue;
         out.push_back(item);
         ++count;

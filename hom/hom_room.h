@@ -119,7 +119,7 @@ public:
     // Ticks the room's own running actions.
     void TickActions(float dt);
 
-    // Items of that kind key (case ignored) appended to out.
+    // Items of that factory kind key (case ignored) appended to out.
     int32_t FindItemsByKind(const std::string& kind, std::vector<HOMItem*>& out, bool visibleOnly) const;
     // Item and background bounds, from the items that count for them.
     void ComputeBounds();

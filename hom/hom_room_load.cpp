@@ -90,12 +90,12 @@ bool HOMRoom::Load(const std::string& roomName)
     }
     folder = record->localized ? LanguageFolder() : baseFolder;
     script::StateCache& cache = script::StateCache::Instance();
-    luaplus::State* scene = cache.Load(folder + "/" + file, false);
+    luaplus::State* scene = cache.Load(JoinFolder(folder, file), false);
     if (!scene && record->localized) {
         LOG_MSG(util::MSG_ERROR, kLog) << "Failed to load localized room, falling back to original base path '"
                                        << baseFolder << "'...";
         folder = baseFolder;
-        scene = cache.Load(folder + "/" + file, false);
+        scene = cache.Load(JoinFolder(folder, file), false);
     }
     if (!scene) {
         loading = false;
@@ -185,6 +185,7 @@ void HOMRoom::AddLayer(const RoomLayerRecord& layer)
     else if (layer.blendMode == "BlendMode.MULTIPLY")
         item->blendMode = kItemBlendMultiply;
     AddItem(item);
+    item->PreloadResources();
     TakeResourceRequests();
 }
 
@@ -237,7 +238,9 @@ std::string HOMRoom::GetFrameName()
     // Frame markers are told apart by their kind's name ("frame" is only
     // the factory's key for them).
     std::vector<HOMItem*> markers;
-    FindItemsByKind("framemarker", markers, false);
+    for (HOMItem* item : items)
+        if (item->GetKindName() == "framemarker")
+            markers.push_back(item);
     std::string frameName = markers.empty() ? std::string() : markers.front()->param;
     if (markers.size() > 1) {
         LOG_MSG(util::MSG_BADDATA, kLog) << "Room has more than one frame layer!!";
@@ -401,7 +404,7 @@ void HOMRoom::ReloadLocalizedLayers()
     const size_t slash = info->file.find('/');
     const std::string file = slash == std::string::npos ? info->file : info->file.substr(slash + 1);
     RoomScene scene;
-    if (!LoadRoomScene(folder + "/" + file, scene, false))
+    if (!LoadRoomScene(JoinFolder(folder, file), scene, false))
         return;
     for (const RoomLayerRecord& layer : scene.layers) {
         HOMItem* item = FindItem(layer.name, false, nullptr);

@@ -129,6 +129,11 @@ bool LoadRoomScene(const std::string& path, RoomScene& out, bool nameChecks)
     return read;
 }
 
+std::string JoinFolder(const std::string& folder, const std::string& name)
+{
+    return folder.empty() ? name : folder + "/" + name;
+}
+
 std::string RoomLayoutPath(const std::string& name)
 {
     std::string path = name;
@@ -237,12 +242,12 @@ void PrecacheRoomImages(const std::string& room, bool clearQueue)
     if (LoadRoomScene(record->file, scene, false))
         for (const RoomLayerRecord& layer : scene.layers)
             if (!layer.image.empty())
-                paths.push_back((layer.localized ? language : base) + "/" + layer.image);
+                paths.push_back(JoinFolder(layer.localized ? language : base, layer.image));
     if (!paths.empty())
         loader.RequestFiles(paths, room);
     std::vector<std::string> pictures;
     for (const char* extension : {".dds", ".png", ".tga"}) {
-        const std::string candidate = base + "/" + room + extension;
+        const std::string candidate = JoinFolder(base, room + extension);
         if (vfs::VFS::Instance().Exists(candidate))
             pictures.push_back(candidate);
     }

@@ -45,6 +45,10 @@ bool ReadRoomScene(luaplus::State* state, RoomScene& out, bool nameChecks);
 // Loads the script through the script state cache, reads and releases it.
 bool LoadRoomScene(const std::string& path, RoomScene& out, bool nameChecks);
 
+// folder + "/" + name; a name without folder stays alone, since a leading
+// "/" would make an absolute path of it.
+std::string JoinFolder(const std::string& folder, const std::string& name);
+
 // The path of a room layout: a bare name lives in "layouts/" and gets ".lua".
 std::string RoomLayoutPath(const std::string& name);
 

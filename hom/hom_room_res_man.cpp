@@ -119,7 +119,8 @@ void HOMRoomResMan::Release(const IMAGE_DATA& image, const ROOM_DATA* current)
         return;
     if (image.kind < kSprite || image.kind > kCharacter)
         return;
-    Log("    -- Flush " + KindName(image.kind) + " '" + image.name + "'");
+    static const char* const kFlushed[] = {"image", "bgscene", "video", "character"};
+    Log(std::string("    -- Flush ") + kFlushed[image.kind] + " '" + image.name + "'");
     RoomResourceCaches& caches = RoomResourceCaches::Current();
     switch (image.kind) {
     case kSprite: res::ResMan::Get().ReleaseResource(image.name); break;
