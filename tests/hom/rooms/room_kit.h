@@ -69,6 +69,17 @@ Layers = {
 }
 )";
 
+// 64 x 64 pixels: a red wall behind a blue box.
+constexpr const char* kShown = R"(
+Info = { Width = 64, Height = 64 }
+Layers = {
+  { Name = "box[pic]", Image = "blue.png", X = 16, Y = 16, Width = 16, Height = 16, ImageWidth = 16, ImageHeight = 16,
+    LayerID = 1 },
+  { Name = "wall[pic]", Image = "red.png", X = 0, Y = 0, Width = 64, Height = 64, ImageWidth = 16, ImageHeight = 16,
+    LayerID = 10 },
+}
+)";
+
 // A room of one picture, and one picture every such room shares.
 inline std::string PictureRoom(const std::string& picture)
 {
@@ -109,9 +120,11 @@ public:
     int bodies = 0;
 };
 
-class RoomTest : public ::testing::Test {
-protected:
-    RoomTest() : saved_(math::GetScreenMetrics())
+// The room table, the scene files, the picture kind and the policy object
+// for as long as it lives; the room cache is emptied when it goes.
+class RoomFixture {
+public:
+    RoomFixture() : saved_(math::GetScreenMetrics())
     {
         math::SetScreenSize(800, 600);
         files.Put(hom::RoomData::kFile, kRooms);
@@ -120,13 +133,14 @@ protected:
         files.Put("rooms/loft.lua", kLoft);
         files.Put("bare.lua", kBare);
         files.Put("rooms/framed.lua", kFramed);
+        files.Put("rooms/shown.lua", kShown);
         for (const char* letter : {"a", "b", "c", "d", "e"})
             files.Put(std::string("rooms/") + letter + ".lua", PictureRoom(std::string(letter) + ".png"));
         hom::HOMItemFactory::Get().AddKind("pic", [](hom::HOMRoom* room) -> hom::HOMItem* {
             return new PictureItem(room);
         });
     }
-    ~RoomTest() override
+    ~RoomFixture()
     {
         hom::HOMRoomCache::Get().Shutdown();
         hom::HOMRoomCache::Get().perState = false;
@@ -135,7 +149,7 @@ protected:
         math::SetScreenSize(saved_.width, saved_.height);
     }
 
-    std::vector<std::string> ItemNames(const hom::HOMRoom& room) const
+    static std::vector<std::string> ItemNames(const hom::HOMRoom& room)
     {
         std::vector<std::string> names;
         for (const hom::HOMItem* item : room.items)
@@ -143,12 +157,19 @@ protected:
         return names;
     }
 
+    RoomFixture(const RoomFixture&) = delete;
+    RoomFixture& operator=(const RoomFixture&) = delete;
+
     testkit::MemoryScriptSource files;
-    testkit::LogCapture log;
     hom::HOMSysOpt policy;
 
 private:
     math::ScreenMetrics saved_;
+};
+
+class RoomTest : public ::testing::Test, public RoomFixture {
+protected:
+    testkit::LogCapture log;
 };
 
 } // namespace roomkit
