@@ -198,3 +198,24 @@ TEST_F(RoomSaveTest, ASavedTextWithATrailingSeparatorReadsBackTwoEntries)
 }
 
 } // namespace
+
+namespace {
+
+// The game state reaches rooms only through the service the policy object
+// installs once the game's data is loaded.
+TEST_F(RoomLoadTest, ThePolicyInstallsTheRoomsTheGameStateUses)
+{
+    policy.OnDataLoaded();
+    hom::GameStateRooms& rooms = hom::GameStateRooms::Current();
+    hom::HOMRoom* room = rooms.Acquire("Study", nullptr);
+    ASSERT_NE(room, nullptr) << log.All();
+    EXPECT_EQ(rooms.Name(room), "Study");
+    EXPECT_EQ(rooms.File(room), "rooms/study.lua");
+    EXPECT_EQ(rooms.LayoutName(room), "study");
+    EXPECT_EQ(ItemNames(*room).size(), 3u);
+    policy.Shutdown();
+    EXPECT_NE(&hom::GameStateRooms::Current(), &rooms);
+    EXPECT_FALSE(hom::HOMRoomCache::Get().IsStacked(room));
+}
+
+} // namespace
