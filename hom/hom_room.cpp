@@ -178,10 +178,9 @@ void HOMRoom::ReevaluateItems()
         return;
     reevaluating = true;
     keywordsChanged = false;
-    for (HOMItem* item : std::vector<HOMItem*>(items)) {
-        item->RefreshVisibility(true);
-        item->RefreshActive(true);
-    }
+    // What the keywords decide shows in the items' visibility and activity.
+    refreshRequested = true;
+    RefreshItems();
     visibilityChanged = true;
     reevaluating = false;
 }
