@@ -65,8 +65,11 @@ public:
     virtual void OnEntered();
     virtual void OnLayersLoaded(luaplus::State* /*scene*/) {}
     virtual void OnSubgameChanged() {}
-    // Makes the layer's item and adds it, unless its initialisation killed it.
-    void AddLayer(const RoomLayerRecord& layer);
+    // Makes the layer's item and adds it, unless its initialisation killed
+    // it; placed: an item placed into the room while playing.
+    void AddLayer(const RoomLayerRecord& layer, bool placed);
+    // The room save data takes what survives the room's release.
+    void StoreState();
     void LoadLayout(const std::string& layoutName);
     // Hands the resources the items asked for to the room resource manager.
     void TakeResourceRequests();
@@ -215,6 +218,8 @@ public:
     bool ambientStopped = false;
     bool hasLayout = false;
     bool hasFrame = false;
+    // Names of the items placed into the room while playing.
+    std::vector<std::string> placedItems;
     // The room change the room's own actions asked for; the game state takes it.
     std::string pendingRoom;
     // The save store's keyword listener.

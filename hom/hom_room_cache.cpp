@@ -6,29 +6,9 @@
 #include "hom/hom_room.h"
 #include "hom/hom_room_services.h"
 #include "hom/hom_sys_opt.h"
-#include "hom/save/room_save_data.h"
 #include "hom/tables/room_data.h"
 
 namespace hom {
-
-namespace {
-
-// What the room save data stores of a room on its release: the record and
-// whether the room takes part in room state.
-class SavedRoom : public RoomSaveRoom {
-public:
-    explicit SavedRoom(HOMRoom* room) : room_(room) {}
-    const RoomInfo* GetRoomEntry() const override { return room_->info; }
-    bool SkipsRoomState() const override { return room_->embedded; }
-    std::vector<RoomSaveItem*> GetSaveItems() override { return {}; }
-    void WriteActionScripts(std::vector<ActionScriptRecord>&) override {}
-    void ResumeActionScript(const ActionScriptRecord&) override {}
-
-private:
-    HOMRoom* room_;
-};
-
-} // namespace
 
 HOMRoomCache& HOMRoomCache::Get()
 {
@@ -84,8 +64,7 @@ void HOMRoomCache::ReleaseRoom(HOMRoom* room)
         LOG_MSG(util::MSG_WARNING, "hom_room_cache") << "Room " << room->GetName() << " released again while pooled";
         return;
     }
-    SavedRoom saved(room);
-    HOMRoomSaveData::Get().StoreRoom(&saved);
+    room->StoreState();
     const int32_t index = IndexOf(room);
     if (index >= 0 && --stack_[index].uses > 0)
         return;

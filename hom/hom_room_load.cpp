@@ -42,7 +42,66 @@ bool DeveloperNameChecks(bool embedded)
     return policy && policy->IsDeveloperMode();
 }
 
+// An item of the room as the room save data sees it: only items placed
+// into the room while playing are saved room items; every other item keeps
+// the records of items of its name.
+class SaveItemView : public RoomSaveItem {
+public:
+    SaveItemView(HOMItem* item, bool placed) : item_(item), placed_(placed) {}
+    std::string GetSaveName() const override { return item_->name; }
+    bool IsHidden() const override { return false; }
+    bool IsValid() const override { return !item_->Killed; }
+    bool IsExcluded() const override { return false; }
+    bool IsSavedRoomItem() const override { return placed_; }
+    bool StoreState(RoomLoadItem& record) override
+    {
+        record.classID = item_->kindKey;
+        record.param = item_->param;
+        record.image = item_->image;
+        record.pos = item_->pos;
+        record.size = item_->size;
+        record.layerID = item_->layer;
+        return true;
+    }
+
+private:
+    HOMItem* item_;
+    bool placed_;
+};
+
+class SaveRoomView : public RoomSaveRoom {
+public:
+    explicit SaveRoomView(HOMRoom* room) : room_(room)
+    {
+        for (HOMItem* item : room->items)
+            items_.emplace_back(item, util::ContainsNoCase(room->placedItems, item->name));
+    }
+    const RoomInfo* GetRoomEntry() const override { return room_->info; }
+    bool SkipsRoomState() const override { return room_->embedded; }
+    std::vector<RoomSaveItem*> GetSaveItems() override
+    {
+        std::vector<RoomSaveItem*> views;
+        for (SaveItemView& view : items_)
+            views.push_back(&view);
+        return views;
+    }
+    void WriteActionScripts(std::vector<ActionScriptRecord>&) override {}
+    void ResumeActionScript(const ActionScriptRecord&) override {}
+
+private:
+    HOMRoom* room_;
+    std::vector<SaveItemView> items_;
+};
+
 } // namespace
+
+void HOMRoom::StoreState()
+{
+    if (!info)
+        return;
+    SaveRoomView view(this);
+    HOMRoomSaveData::Get().StoreRoom(&view);
+}
 
 bool HOMRoom::Load(const std::string& roomName)
 {
@@ -52,6 +111,8 @@ bool HOMRoom::Load(const std::string& roomName)
     const RoomInfo* record = RoomData::Get().Find(roomName);
     if (!record) {
         LOG_MSG(util::MSG_ERROR, kLog) << "Unable to load room " << roomName;
+        // A reused room must not go on answering for the room it was before.
+        info = nullptr;
         loading = false;
         return false;
     }
@@ -111,7 +172,21 @@ bool HOMRoom::Load(const std::string& roomName)
         invHeight = 1.0f / static_cast<float>(height);
         aspect = static_cast<float>(width) / static_cast<float>(height);
         for (const RoomLayerRecord& layer : read.layers)
-            AddLayer(layer);
+            AddLayer(layer, false);
+        std::vector<SavedLayoutItem> placed;
+        if (!embedded)
+            HOMRoomSaveData::Get().AppendLoadItems(info, placed);
+        for (const SavedLayoutItem& entry : placed) {
+            RoomLayerRecord layer;
+            layer.name = entry.name;
+            layer.image = entry.image;
+            layer.blendMode = entry.blendMode;
+            layer.width = -1;
+            layer.fracPos = entry.pos;
+            layer.fracSize = entry.size;
+            layer.layer = entry.layer;
+            AddLayer(layer, true);
+        }
     }
     OnLayersLoaded(scene);
     cache.Release(scene);
@@ -155,7 +230,7 @@ bool HOMRoom::Load(const std::string& roomName)
     return true;
 }
 
-void HOMRoom::AddLayer(const RoomLayerRecord& layer)
+void HOMRoom::AddLayer(const RoomLayerRecord& layer, bool placed)
 {
     std::string itemName;
     std::string kind;
@@ -185,6 +260,8 @@ void HOMRoom::AddLayer(const RoomLayerRecord& layer)
     else if (layer.blendMode == "BlendMode.MULTIPLY")
         item->blendMode = kItemBlendMultiply;
     AddItem(item);
+    if (placed)
+        placedItems.push_back(item->name);
     item->PreloadResources();
     TakeResourceRequests();
 }
@@ -323,6 +400,7 @@ void HOMRoom::Clear()
     requestedResources.clear();
     folder.clear();
     pendingRoom.clear();
+    placedItems.clear();
     itemList = nullptr;
     embedded = hoverWhenEmbedded = setAside = passesInputToParent = false;
     precachePending = false;

@@ -219,3 +219,34 @@ TEST_F(RoomLoadTest, ThePolicyInstallsTheRoomsTheGameStateUses)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RoomSaveTest, ItemsPlacedWhilePlayingComeBackAndStaySaved)
+{
+    OpenStore();
+    const hom::RoomInfo* bare = hom::RoomData::Get().Find("Bare");
+    hom::RoomSaveInfo* saved = hom::HOMRoomSaveData::Get().GetRoomInfo(bare, true);
+    ASSERT_NE(saved, nullptr);
+    auto* coin = new hom::RoomLoadItem;
+    coin->name = "coin";
+    coin->classID = "pic";
+    coin->pos = {0.5f, 0.25f};
+    coin->size = {0.1f, 0.1f};
+    coin->layerID = 4;
+    saved->loadItems.Add("coin", coin);
+    saved->loadItemOrder.push_back(coin);
+
+    for (int visit = 0; visit < 2; ++visit) {
+        hom::HOMRoom* room = Acquire("Bare");
+        ASSERT_NE(room, nullptr);
+        hom::HOMItem* placed = room->FindItem("coin", false, nullptr);
+        ASSERT_NE(placed, nullptr) << visit;
+        EXPECT_FLOAT_EQ(placed->pos.x, 0.5f);
+        EXPECT_EQ(placed->layer, 4);
+        hom::HOMStateRooms::Get().Release(room, nullptr);
+    }
+    EXPECT_EQ(saved->loadItemOrder.size(), 1u);
+}
+
+} // namespace
