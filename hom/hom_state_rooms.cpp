@@ -75,6 +75,12 @@ void HOMStateRooms::Tick(HOMRoom* room, float dt)
         room->Tick(dt);
 }
 
+void HOMStateRooms::SaveState(HOMRoom* room)
+{
+    if (room)
+        room->StoreState();
+}
+
 void HOMStateRooms::Resume(HOMRoom* room)
 {
     if (room)

@@ -28,6 +28,7 @@ public:
     void ClearPendingRoom(HOMRoom* room) override;
 
     void Tick(HOMRoom* room, float dt) override;
+    void SaveState(HOMRoom* room) override;
     void Resume(HOMRoom* room) override;
     void CommitKeywords(HOMRoom* room) override;
     bool IsBusy(HOMRoom* room) override;
