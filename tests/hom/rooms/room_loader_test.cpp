@@ -71,6 +71,23 @@ TEST_F(RoomLoaderTest, NameChecksReportAuthoringFaults)
     EXPECT_EQ(log.Count("Leading underscore"), 0);
 }
 
+TEST_F(RoomLoaderTest, AThumbnailIsTheBackmostPictureAndIsRemembered)
+{
+    std::string image;
+    math::Vec2 offset{9.0f, 9.0f};
+    math::Vec2 scale;
+    ASSERT_TRUE(hom::GetRoomImage("Study", image, hom::kRoomThumbnail, &offset, &scale));
+    EXPECT_EQ(image, "rooms/back.png");
+    EXPECT_FLOAT_EQ(offset.x, 0.0f);
+    EXPECT_FLOAT_EQ(scale.x, 1.0f);
+    const int reads = files.Reads("rooms/study.lua");
+    ASSERT_TRUE(hom::GetRoomImage("Study", image, hom::kRoomThumbnail, nullptr, nullptr));
+    EXPECT_EQ(files.Reads("rooms/study.lua"), reads);
+    // Icons and previews are sprites of their own only.
+    EXPECT_FALSE(hom::GetRoomImage("Study", image, hom::kRoomIcon, nullptr, nullptr));
+    EXPECT_FALSE(hom::GetRoomImage("Nowhere", image, hom::kRoomThumbnail, nullptr, nullptr));
+}
+
 TEST(RoomLayoutPath, BareNamesLiveInTheLayoutFolder)
 {
     EXPECT_EQ(hom::RoomLayoutPath("room1"), "layouts/room1.lua");
