@@ -159,6 +159,8 @@ bool HOMRoom::Load(const std::string& roomName)
         scene = cache.Load(JoinFolder(folder, file), false);
     }
     if (!scene) {
+        // Nothing of the room was loaded, so nothing of it may be stored.
+        info = nullptr;
         loading = false;
         return false;
     }
