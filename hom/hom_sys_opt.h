@@ -73,7 +73,7 @@ public:
 
     // Factory operations: a new object the caller owns, or null. The base
     // object makes each kind once its subsystem exists; until then null.
-    virtual HOMRoom* CreateRoom() { return nullptr; }
+    virtual HOMRoom* CreateRoom();
     virtual HOMMinigameHolder* CreateMinigameHolder(HOMMinigameOverlay*) { return nullptr; }
     virtual HOMAudio* CreateAudio(void*) { return nullptr; }
     virtual HOMJournal* CreateJournal() { return nullptr; }
