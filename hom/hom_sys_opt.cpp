@@ -26,6 +26,7 @@
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/hom_room.h"
 #include "hom/hom_interaction_manager.h"
+#include "hom/hom_item_services.h"
 #include "hom/hom_services.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/item_data.h"
@@ -130,6 +131,7 @@ void HOMSysOpt::OnDataLoaded()
     static const ActionTableRows tableRows;
     HOMActionFactory::Get().SetRowSource(&tableRows);
     HOMActionFactory::Get().SetItemFinder(&FindActionTarget);
+    InstallItemServices();
     const uint32_t macros = ActionMacroData::Get().Records().Count();
     LOG_MSG(util::MSG_INIT, "hom_sysopt") << "Action macros read: " << macros;
     LoadActionScripts(true);
