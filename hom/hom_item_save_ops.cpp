@@ -104,16 +104,20 @@ void HOMItemSaveData::RestoreItem(HOMItem* item)
         SaveIfLevelAsks();
 }
 
-void HOMItemSaveData::SetItemText(HOMItem* item, int32_t which, const std::string& text)
+ItemSave* HOMItemSaveData::RecordOfField(HOMItem* item)
 {
     if (mode_ != kRecord || !IsRecorded(item) || !item->room)
-        return;
-    ItemSave* record = records_.Find(KeyOf(item));
-    if (!record) {
-        UpdateItem(item);
-        return;
-    }
-    std::string* field = TextOf(*record, which);
+        return nullptr;
+    if (ItemSave* record = records_.Find(KeyOf(item)))
+        return record;
+    UpdateItem(item);
+    return nullptr;
+}
+
+void HOMItemSaveData::SetItemText(HOMItem* item, int32_t which, const std::string& text)
+{
+    ItemSave* record = RecordOfField(item);
+    std::string* field = record ? TextOf(*record, which) : nullptr;
     if (!field)
         return;
     *field = text;
@@ -122,14 +126,8 @@ void HOMItemSaveData::SetItemText(HOMItem* item, int32_t which, const std::strin
 
 void HOMItemSaveData::SetItemFlag(HOMItem* item, int32_t which, bool value)
 {
-    if (mode_ != kRecord || !IsRecorded(item) || !item->room)
-        return;
-    ItemSave* record = records_.Find(KeyOf(item));
-    if (!record) {
-        UpdateItem(item);
-        return;
-    }
-    bool* flag = FlagOf(*record, which);
+    ItemSave* record = RecordOfField(item);
+    bool* flag = record ? FlagOf(*record, which) : nullptr;
     if (!flag)
         return;
     *flag = value;

@@ -122,6 +122,10 @@ public:
     void SetMode(int32_t mode) { mode_ = mode; }
 
 private:
+    // The item's existing record for a change of one field; null when the
+    // item is not recorded now, or had no record and was recorded whole.
+    ItemSave* RecordOfField(HOMItem* item);
+
     num::NamedSet<ItemSave*> records_{true, true, false};
     int32_t mode_ = kRecord;
 };
