@@ -5,8 +5,8 @@
 // locks, the drag sessions and the game state's view. Each subsystem
 // installs its side when it exists; until then the item runs with the
 // defaults noted here (no state, no highlight object, silence, every
-// prerequisite met, no combination, no inventory, nothing locked, nothing
-// dragged, no game-state zoom).
+// prerequisite met, no combination, no inventory, nothing locked, no loaded
+// room known, no sparkle, nothing dragged, no game-state zoom).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,6 +43,12 @@ public:
     // Whether one of its pointers drags the item now.
     virtual bool IsDragging() const = 0;
     virtual void FinishWork() = 0;
+    // What the player's item save data keeps of the state, and its way back;
+    // a machine without more to keep than its state's name uses these.
+    virtual std::string GetSaveText() const { return GetStateName(); }
+    virtual void RestoreFromSaveText(const std::string& text) { SetState(text, true); }
+    // Set when the item has been brought in line with the keywords.
+    virtual void SetSynchronised(bool) {}
     virtual void Tick(float dt) = 0;
     virtual void Render() = 0;
     virtual void DumpDebug() {}
@@ -88,6 +94,8 @@ public:
     // OnHover 8, OnActivate 9, OnDeactivate 10, ActiveLoop 18).
     virtual void PlayItemEvent(const ItemInfo*, int32_t /*event*/, bool /*genericFallback*/) {}
     virtual bool CheckPrerequisites(const HOMItem*) { return true; }
+    // The same check for a record alone, without a room.
+    virtual bool CheckRecordPrerequisites(const ItemInfo*) { return true; }
     // The combinations of the record whose row switches the cursor: the
     // other side's record and the row's cursor text.
     struct ComboLink {
@@ -102,6 +110,11 @@ public:
     virtual bool InventoryCombinesWith(HOMItem*) { return false; }
     virtual void RefreshInventory() {}
     virtual bool InteractionBlocked(const HOMItem*) { return false; }
+    // The loaded room of that name, else null.
+    virtual HOMRoom* FindLoadedRoom(const std::string&) { return nullptr; }
+    // The room's sparkle effect over the item, started and stopped.
+    virtual void StartSparkle(HOMItem*) {}
+    virtual void StopSparkle(HOMItem*, const std::string& /*effect*/) {}
     // The drag sessions' drawing offset of the item; zero when not dragged.
     virtual math::Vec2 DragRenderOffset(const HOMItem*) { return {0.0f, 0.0f}; }
     // The game state's zoom and offset for room-space conversion.

@@ -27,6 +27,7 @@
 #include "hom/hom_drag_session.h"
 #include "hom/hom_interaction_manager.h"
 #include "hom/hom_item_factory.h"
+#include "hom/hom_item_services.h"
 #include "hom/hom_room.h"
 #include "hom/hom_room_cache.h"
 #include "hom/hom_state_rooms.h"
@@ -141,6 +142,7 @@ void HOMSysOpt::OnDataLoaded()
     static const ActionTableRows tableRows;
     HOMActionFactory::Get().SetRowSource(&tableRows);
     HOMActionFactory::Get().SetItemFinder(&FindActionTarget);
+    InstallItemServices();
     const uint32_t macros = ActionMacroData::Get().Records().Count();
     LOG_MSG(util::MSG_INIT, "hom_sysopt") << "Action macros read: " << macros;
     LoadActionScripts(true);
