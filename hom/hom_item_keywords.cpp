@@ -78,7 +78,7 @@ void HOMItem::SyncWithKeywords()
         return;
     }
     if (state)
-        state->SetSynchronised(true);
+        state->RecheckKeywords();
     const bool wasActive = Active, wasVisible = Visible, wasHint = Hint, wasSparkle = Sparkle;
 
     if ((!Active || !info->isActive) && !info->keywordActive.empty())

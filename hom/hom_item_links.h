@@ -43,12 +43,6 @@ public:
     // Whether one of its pointers drags the item now.
     virtual bool IsDragging() const = 0;
     virtual void FinishWork() = 0;
-    // What the player's item save data keeps of the state, and its way back;
-    // a machine without more to keep than its state's name uses these.
-    virtual std::string GetSaveText() const { return GetStateName(); }
-    virtual void RestoreFromSaveText(const std::string& text) { SetState(text, true); }
-    // Set when the item has been brought in line with the keywords.
-    virtual void SetSynchronised(bool) {}
     virtual void Tick(float dt) = 0;
     virtual void Render() = 0;
     virtual void DumpDebug() {}

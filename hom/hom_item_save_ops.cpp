@@ -167,7 +167,7 @@ void HOMItemSaveData::ApplySavedRecord(HOMItem* item, const ItemSave& record)
         if (!item->state)
             item->state = GetItemServices().CreateState(item);
         if (item->state)
-            item->state->RestoreFromSaveText(record.state);
+            item->state->Restore(record.state);
         else
             LOG_MSG(util::MSG_WARNING, "hom_itemsave")
                 << "Item '" << item->name << "' has no state machine: saved state '" << record.state << "' is not restored";

@@ -34,11 +34,14 @@ class NamedState : public hom::ItemStateMachine {
 public:
     void SetState(const std::string& name, bool) override { current = name; }
     std::string GetStateName() const override { return current; }
+    std::string GetSaveText() const override { return current; }
+    void Restore(const std::string& text) override { current = text; }
+    void RecheckKeywords() override {}
     bool IsPassive() const override { return true; }
     bool CanHint() const override { return false; }
     bool IsHintDisabled() const override { return false; }
     bool IsClickable(int32_t) const override { return false; }
-    void OnClick() override {}
+    void OnClick(const math::Vec2&, bool) override {}
     void SetRotation(float) override {}
     bool IsDragging() const override { return false; }
     void FinishWork() override {}
