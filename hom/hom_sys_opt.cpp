@@ -26,7 +26,9 @@
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/hom_room.h"
 #include "hom/hom_interaction_manager.h"
+#include "hom/hom_inventory.h"
 #include "hom/hom_services.h"
+#include "hom/inventory_slot.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/item_data.h"
 #include "platform/luaplus/lua_state.h"
@@ -100,6 +102,8 @@ void HOMSysOpt::Init()
 {
     stage = 1;
     RegisterMinigameSaveData();
+    // Before the store loads its profiles, whose subgames make inventories.
+    InstallInventoryMaker();
     // Registers its block with the save store before the store loads.
     HOMCheckpointManager::Get();
 }
@@ -155,6 +159,10 @@ void HOMSysOpt::Shutdown()
 }
 
 HOMGoalManager* HOMSysOpt::CreateGoalManager() { return new HOMGoalManager; }
+
+InventorySlot* HOMSysOpt::CreateInventorySlots(uint32_t count) { return new InventorySlot[count]; }
+
+HOMInventory* HOMSysOpt::CreateInventory() { return new HOMInventory(UsesInventoryTextForm(), nullptr); }
 
 std::string HOMSysOpt::GetItemCursorName(const ItemInfo* record, int32_t kind)
 {
