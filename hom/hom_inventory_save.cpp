@@ -9,6 +9,7 @@
 #include "engine/script/write_lua.h"
 #include "engine/util/abstract_file.h"
 #include "engine/util/chunk_stream.h"
+#include "engine/util/log.h"
 #include "engine/util/lua_blob.h"
 #include "engine/util/memory_file.h"
 #include "engine/vfs/file_data.h"
@@ -109,16 +110,27 @@ bool HOMInventory::ReadBlob(vfs::FileData& buffer)
     uint32_t tag = 0;
     if (!util::ReadUInt32(buffer, tag))
         return false;
-    if ((tag & kVersionMask) == kTextTag) {
-        Clear(false);
-        textLoaded_ = true;
-        return ReadText(buffer);
+    const bool text = (tag & kVersionMask) == kTextTag;
+    if (!text && (tag & kVersionMask) != (kRecordTag & kVersionMask))
+        return false;
+    // Read aside: a damaged block must not cost the player the inventory
+    // already in memory.
+    std::vector<InventoryEntry*> kept;
+    kept.swap(entries_);
+    const bool read = text ? ReadText(buffer) : ReadRecords(buffer);
+    std::vector<InventoryEntry*> loaded;
+    loaded.swap(entries_);
+    entries_.swap(kept);
+    if (!read) {
+        for (InventoryEntry* entry : loaded)
+            delete entry;
+        LOG_MSG(util::MSG_ERROR, "hom_inventory") << "Damaged inventory block refused; the inventory is kept";
+        return false;
     }
-    if ((tag & kVersionMask) == (kRecordTag & kVersionMask)) {
-        Clear(false);
-        return ReadRecords(buffer);
-    }
-    return false;
+    Clear(false);
+    entries_.swap(loaded);
+    textLoaded_ = textLoaded_ || text;
+    return true;
 }
 
 bool HOMInventory::ReadRecords(vfs::FileData& buffer)
