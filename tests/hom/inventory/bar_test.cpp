@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/ui_manager.h"
 #include "engine/ui/widget_event.h"
 #include "tests/hom/inventory/inventory_kit.h"
+#include "tests/support/demo_files.h"
+#include "tests/support/memory_script_source.h"
 
 namespace invtest {
 namespace {
@@ -150,6 +153,35 @@ TEST_F(Bar, AGroupFilterShowsOnlyItsItemsAndShowEntrySwitchesBack)
     inventory.ShowEntry("Item01");
     EXPECT_EQ(inventory.GetGroupName(), "") << "the default group accepts it";
     EXPECT_EQ(Shown()[0], "Item01");
+}
+
+} // namespace
+} // namespace invtest
+
+namespace invtest {
+namespace {
+
+// The bar the game builds on the demo's panel, loaded as the program loads it.
+TEST_F(InventoryTest, TheDemoPanelHoldsAWholeBar)
+{
+    testkit::MemoryScriptSource files;
+    files.Put("ui/inventory_bar.ui", testkit::ReadDemoFile("ui/inventory_bar.ui"));
+    ui::UIManager& manager = ui::UIManager::Get();
+    ui::UIWidget* panel = manager.LoadPanel("ui/inventory_bar.ui");
+    ASSERT_NE(panel, nullptr);
+    inventory.CreateSlots(panel, 0);
+    ASSERT_EQ(inventory.GetSlotCount(), 8);
+    for (int32_t i = 0; i < 8; ++i) {
+        const hom::InventorySlot& slot = Slot(i);
+        EXPECT_TRUE(slot.mainWidget && slot.quantityWidget && slot.iconWidget && slot.interactWidget) << i;
+        EXPECT_NE(slot.fxWidgets[0], nullptr) << "a clip effect, " << i;
+    }
+    ASSERT_TRUE(inventory.AddItem("Shard", true, 2));
+    EXPECT_EQ(Slot(0).quantityWidget->GetText(), "2/3");
+    for (const char* name : {"inv_left_arrow", "inv_right_arrow", "inv_back_btn"})
+        EXPECT_FALSE(panel->FindChild(name)->IsVisible()) << name;
+    inventory.Clear(true);
+    manager.RemovePanel(panel, true);
 }
 
 } // namespace
