@@ -160,7 +160,10 @@ void HOMSysOpt::Shutdown()
 
 HOMGoalManager* HOMSysOpt::CreateGoalManager() { return new HOMGoalManager; }
 
-InventorySlot* HOMSysOpt::CreateInventorySlots(uint32_t count) { return new InventorySlot[count]; }
+InventorySlot* HOMSysOpt::CreateInventorySlots(uint32_t count)
+{
+    return count > 0 ? new InventorySlot[count] : nullptr;
+}
 
 HOMInventory* HOMSysOpt::CreateInventory() { return new HOMInventory(UsesInventoryTextForm(), nullptr); }
 

@@ -80,7 +80,7 @@ public:
     virtual HOMJournalUI* CreateJournalUI() { return nullptr; }
     virtual HOMHelpUI* CreateHelpUI() { return nullptr; }
     virtual HOMGoalManager* CreateGoalManager();
-    // An array of `count` slots, freed with delete[].
+    // An array of `count` slots, freed with delete[]; null for none.
     virtual InventorySlot* CreateInventorySlots(uint32_t count);
     virtual HOMInventory* CreateInventory();
     virtual HOMDragItem* CreateDragItem() { return nullptr; }

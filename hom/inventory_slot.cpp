@@ -182,6 +182,7 @@ void InventorySlot::SetIconImage(ui::UIWidget* widget, const std::string& name)
     // Giving the same clip again must not restart it.
     if (!util::EqualsNoCase(iconClip, name)) {
         iconClip = name;
+        movie->view.Close();
         movie->SetClip(name);
     }
     movie->SetLooping(true);
