@@ -144,6 +144,42 @@ TEST_F(Bar, ClicksWhileAnItemIsCarriedAreDropped)
     EXPECT_EQ(inventory.GetScrollPos(), 1);
 }
 
+// One tab that toggles between the tools and the default group, as a
+// game's inventory adds it.
+class TabbedInventory : public hom::HOMInventory {
+public:
+    TabbedInventory() : HOMInventory(false, nullptr) {}
+    void BindBarButtons(ui::UIWidget* panel) override
+    {
+        HOMInventory::BindBarButtons(panel);
+        groupTabs_.push_back({panel->FindChild("btn_tools"), "tools", "everything"});
+    }
+    std::string GetDefaultGroup() override { return "everything"; }
+    void OnGroupChanged() override { ++groupChanges; }
+    int groupChanges = 0;
+};
+
+TEST_F(InventoryTest, ATabTogglesBetweenItsGroupAndItsAlternative)
+{
+    auto panel = MakeBarPanel(8);
+    panel->AddChild(new ui::UIWidget(nullptr, "btn_tools"));
+    TabbedInventory tabbed;
+    tabbed.CreateSlots(panel.get(), 0);
+    EXPECT_EQ(tabbed.GetGroupName(), "everything");
+    ASSERT_TRUE(tabbed.AddItem("Saw", true, 1));
+    EXPECT_EQ(tabbed.GetGroupName(), "tools") << "a new item brings the first tab that shows it";
+    ASSERT_TRUE(tabbed.AddItem("Key", true, 1));
+    EXPECT_EQ(tabbed.GetGroupName(), "tools") << "no group shows the key: the group stays";
+    EXPECT_EQ(tabbed.GetScrollList().size(), 1u);
+
+    ui::UIWidget* tab = panel->FindChild("btn_tools");
+    tab->FireEvent(ui::kEventLmbRelease);
+    EXPECT_EQ(tabbed.GetGroupName(), "everything") << "the tab's own group is current: its alternative";
+    tab->FireEvent(ui::kEventLmbRelease);
+    EXPECT_EQ(tabbed.GetGroupName(), "tools");
+    EXPECT_EQ(tabbed.groupChanges, 4);
+}
+
 TEST_F(Bar, AGroupFilterShowsOnlyItsItemsAndShowEntrySwitchesBack)
 {
     AddItems(2);

@@ -206,15 +206,26 @@ TEST_F(Persistence, TheTextFormDropsUnknownItemsAndContainersThatDoNotComeBack)
     EXPECT_GE(loaded.CountContained(bag), 0);
 }
 
-TEST_F(Persistence, EverySubgameGetsThePolicysInventoryOnceTheMakerIsInstalled)
+TEST_F(Persistence, TheCurrentProfilesSubgameHoldsThePolicysInventory)
 {
+    EXPECT_EQ(hom::HOMInventory::Current().GetEntryCount(), 0) << "an empty inventory without a profile";
     hom::InstallInventoryMaker();
-    {
-        hom::SubGameInfo subgame("main");
-        auto* made = dynamic_cast<hom::HOMInventory*>(subgame.inventory.get());
-        ASSERT_NE(made, nullptr);
-        EXPECT_TRUE(made->AddItem("Key", true, 1));
-    }
+    hom::HOMProfileData& profiles = hom::HOMProfileData::Get();
+    profiles.Put(new hom::ProfileInfo("Ann"), 0);
+    profiles.Select(0);
+    hom::SubGameInfo* subgame = profiles.GetCurrent()->currentSubgame;
+    ASSERT_NE(subgame, nullptr);
+    auto* made = dynamic_cast<hom::HOMInventory*>(subgame->inventory.get());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(&hom::HOMInventory::Current(), made);
+    EXPECT_TRUE(hom::HOMInventory::Current().AddItem("Key", true, 1));
+
+    hom::HOMInventory mirror(false, made);
+    made->SetActiveChild(&mirror);
+    EXPECT_EQ(&hom::HOMInventory::Current(), &mirror) << "the active child stands for the root";
+    made->SetActiveChild(nullptr);
+
+    profiles.Clear();
     hom::SubgameBlockMakers::Get().inventory = nullptr;
 }
 
