@@ -105,6 +105,8 @@ void HOMInventory::CreateSlots(ui::UIWidget* panel, int32_t count)
     groupName_.clear();
     group_ = nullptr;
     staticSlots_.clear();
+    // The old panel's buttons are not this bar's any more.
+    leftArrow_ = rightArrow_ = backButton_ = nullptr;
     if (!panel)
         return;
     if (count == 0)

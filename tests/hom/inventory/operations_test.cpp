@@ -166,10 +166,19 @@ TEST_F(Operations, AReplacementKeepsThePlaceAndClipsToTheNewMaximum)
     EXPECT_FALSE(inventory.ReplaceItem("Coin", "Key", 1)) << "no entry of that name any more";
 }
 
+void RecordRoot(hom::HOMInventory* root, hom::ItemInfo*, void* seen, void*)
+{
+    static_cast<std::vector<hom::HOMInventory*>*>(seen)->push_back(root);
+}
+
 TEST_F(Operations, AMirrorForwardsAddsToItsRootAndSharesItsEntries)
 {
+    std::vector<hom::HOMInventory*> roots;
+    hom::InventoryRegistry::Get().added.SubscribeFull(&roots, &RecordRoot, &roots);
     hom::HOMInventory mirror(false, &inventory);
     EXPECT_TRUE(mirror.AddItem("Key", true, 1));
+    hom::InventoryRegistry::Get().added.Unsubscribe(&roots);
+    EXPECT_EQ(roots, std::vector<hom::HOMInventory*>{&inventory}) << "every add is told with the root";
     EXPECT_EQ(inventory.GetCount("Key", false), 1);
     mirror.UpdateSlots(false, true);
     EXPECT_EQ(mirror.GetEntryCount(), 1);
