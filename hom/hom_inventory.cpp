@@ -81,6 +81,23 @@ void HOMInventory::FreeEntries()
     entries_.clear();
     scrollList_.clear();
     staticList_.clear();
+    for (HOMInventory* child : children_)
+        child->ForgetSharedEntries();
+}
+
+void HOMInventory::ForgetSharedEntries()
+{
+    // A mirror only borrows the root's entries: once they go, nothing of
+    // the mirror may still point at them until it syncs again.
+    entries_.clear();
+    scrollList_.clear();
+    staticList_.clear();
+    containerStack_.clear();
+    for (int32_t i = 0; i < slotCount_; ++i)
+        slots_[i].ClearEntry();
+    dirty_ = true;
+    for (HOMInventory* child : children_)
+        child->ForgetSharedEntries();
 }
 
 void HOMInventory::FreeSlots()
@@ -135,6 +152,9 @@ void HOMInventory::RemoveChild(HOMInventory* child)
         return;
     children_.erase(found);
     child->parent_ = nullptr;
+    if (child->shared_)
+        child->ForgetSharedEntries();
+    child->shared_ = false;
     if (activeChild_ == child)
         activeChild_ = nullptr;
 }

@@ -191,6 +191,7 @@ private:
     void ReserveOne(InventoryEntry& entry);
     void FinishChange(InventoryEntry* entry, const std::string& name);
     void FreeEntries();
+    void ForgetSharedEntries();
     void FreeSlots();
     void BindClicks();
     InventorySlot* SlotShowing(const std::function<bool(const InventoryEntry*)>& match) const;

@@ -185,6 +185,14 @@ TEST_F(Operations, AMirrorForwardsAddsToItsRootAndSharesItsEntries)
     inventory.SetActiveChild(&mirror);
     EXPECT_EQ(inventory.GetActive(), &mirror);
     EXPECT_EQ(mirror.GetActive(), &mirror);
+
+    inventory.Clear(false);
+    EXPECT_EQ(mirror.GetEntryCount(), 0) << "the root's entries are gone from the mirror too";
+    ASSERT_TRUE(inventory.AddItem("Key", true, 1));
+    mirror.UpdateSlots(false, true);
+    inventory.RemoveChild(&mirror);
+    EXPECT_EQ(inventory.GetActive(), &inventory);
+    EXPECT_EQ(mirror.GetEntryCount(), 0) << "a mirror that leaves its root keeps none of its entries";
 }
 
 } // namespace
