@@ -26,13 +26,15 @@
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/hom_drag_session.h"
 #include "hom/hom_interaction_manager.h"
+#include "hom/hom_inventory.h"
 #include "hom/hom_item_factory.h"
 #include "hom/hom_item_services.h"
 #include "hom/hom_room.h"
 #include "hom/hom_room_cache.h"
+#include "hom/hom_services.h"
 #include "hom/hom_state_rooms.h"
 #include "hom/hom_state_scene.h"
-#include "hom/hom_services.h"
+#include "hom/inventory_slot.h"
 #include "hom/items/hom_item_sprite.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/item_data.h"
@@ -107,6 +109,8 @@ void HOMSysOpt::Init()
 {
     stage = 1;
     RegisterMinigameSaveData();
+    // Before the store loads its profiles, whose subgames make inventories.
+    InstallInventoryMaker();
     // Registers its block with the save store before the store loads.
     HOMCheckpointManager::Get();
 }
@@ -176,6 +180,13 @@ void HOMSysOpt::Shutdown()
 HOMRoom* HOMSysOpt::CreateRoom() { return new HOMRoom; }
 
 HOMGoalManager* HOMSysOpt::CreateGoalManager() { return new HOMGoalManager; }
+
+InventorySlot* HOMSysOpt::CreateInventorySlots(uint32_t count)
+{
+    return count > 0 ? new InventorySlot[count] : nullptr;
+}
+
+HOMInventory* HOMSysOpt::CreateInventory() { return new HOMInventory(UsesInventoryTextForm(), nullptr); }
 
 std::string HOMSysOpt::GetItemCursorName(const ItemInfo* record, int32_t kind)
 {

@@ -81,8 +81,9 @@ public:
     virtual HOMJournalUI* CreateJournalUI() { return nullptr; }
     virtual HOMHelpUI* CreateHelpUI() { return nullptr; }
     virtual HOMGoalManager* CreateGoalManager();
-    virtual InventorySlot* CreateInventorySlots(uint32_t) { return nullptr; }
-    virtual HOMInventory* CreateInventory() { return nullptr; }
+    // An array of `count` slots, freed with delete[]; null for none.
+    virtual InventorySlot* CreateInventorySlots(uint32_t count);
+    virtual HOMInventory* CreateInventory();
     virtual HOMDragItem* CreateDragItem() { return nullptr; }
     virtual HOMDialog* CreateDialog(uintptr_t, uintptr_t) { return nullptr; }
     virtual HOMInteractionUI* CreateInteractionUI(uintptr_t) { return nullptr; }
