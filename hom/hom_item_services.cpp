@@ -2,14 +2,34 @@
 
 #include "engine/util/string_utils.h"
 #include "hom/checkpoint/store_chapter_progress.h"
+#include "hom/hom_drag_session.h"
 #include "hom/hom_game_state.h"
+#include "hom/hom_inventory.h"
 #include "hom/hom_interaction_manager.h"
 #include "hom/hom_item_factory.h"
 #include "hom/hom_room.h"
+#include "hom/items/hom_item_glow.h"
+#include "hom/items/hom_item_state.h"
 #include "hom/tables/combination_data.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {
+
+ItemStateMachine* HOMItemServices::CreateState(HOMItem* item) { return new HOMItemState(item); }
+
+ItemHighlight* HOMItemServices::CreateHighlight(const std::string& name, HOMItem* item)
+{
+    return HOMItemGlowFactory::Get().Create(name, item);
+}
+
+void HOMItemServices::RefreshInventory() { HOMInventory::Current().UpdateSlots(false, true); }
+
+math::Vec2 HOMItemServices::DragRenderOffset(const HOMItem* item)
+{
+    math::Vec2 offset{0.0f, 0.0f};
+    HOMDragSessionSet::Get().GetDragRenderOffset(item, offset);
+    return offset;
+}
 
 std::vector<ItemServices::ComboLink> HOMItemServices::CursorCombinations(const ItemInfo* record)
 {

@@ -8,13 +8,19 @@ namespace hom {
 
 class HOMItemServices : public ItemServices {
 public:
-    // Item states and highlights (CreateState, CreateHighlight), the item
-    // sounds (PlayItemEvent), the prerequisite check (CheckPrerequisites,
-    // CheckRecordPrerequisites), the combination engine and the carried
-    // item (WouldCombine), the inventory (InventoryCombinesWith,
-    // RefreshInventory), the room's sparkle effects (StartSparkle,
-    // StopSparkle) and the drag sessions (DragRenderOffset) add their
-    // answers when they are built.
+    // The item sounds (PlayItemEvent), the prerequisite check
+    // (CheckPrerequisites, CheckRecordPrerequisites), the combination engine
+    // and the carried item (WouldCombine, InventoryCombinesWith) and the
+    // room's sparkle effects (StartSparkle, StopSparkle) add their answers
+    // when they are built.
+
+    ItemStateMachine* CreateState(HOMItem* item) override;
+    // An empty or unknown name gives the default highlight.
+    ItemHighlight* CreateHighlight(const std::string& name, HOMItem* item) override;
+    // The current inventory's bar, rebuilt at once.
+    void RefreshInventory() override;
+    // Where a drag session draws the item it moves.
+    math::Vec2 DragRenderOffset(const HOMItem* item) override;
 
     // The combinations of the record that switch the cursor.
     std::vector<ComboLink> CursorCombinations(const ItemInfo* record) override;

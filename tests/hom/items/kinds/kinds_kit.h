@@ -6,6 +6,7 @@
 #include <string>
 
 #include "hom/hom_item_links.h"
+#include "hom/hom_item_services.h"
 #include "hom/items/hom_item_glow.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/tables/item_data.h"
@@ -59,19 +60,14 @@ inline void LoadTables()
     loaded = true;
 }
 
-// Installed while alive.
-class KindServices : public hom::ItemServices {
+// The program's item services (real states and highlights), installed
+// while alive.
+class KindServices : public hom::HOMItemServices {
 public:
     KindServices() { hom::SetItemServices(this); }
     ~KindServices() override { hom::SetItemServices(nullptr); }
     KindServices(const KindServices&) = delete;
     KindServices& operator=(const KindServices&) = delete;
-
-    hom::ItemStateMachine* CreateState(hom::HOMItem* item) override { return new hom::HOMItemState(item); }
-    hom::ItemHighlight* CreateHighlight(const std::string& spec, hom::HOMItem* item) override
-    {
-        return hom::HOMItemGlowFactory::Get().Create(spec, item);
-    }
 };
 
 } // namespace kindskit
