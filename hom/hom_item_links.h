@@ -5,8 +5,8 @@
 // locks, the drag sessions and the game state's view. Each subsystem
 // installs its side when it exists; until then the item runs with the
 // defaults noted here (no state, no highlight object, silence, every
-// prerequisite met, no combination, no inventory, nothing locked, nothing
-// dragged, no game-state zoom).
+// prerequisite met, no combination, no inventory, nothing locked, no loaded
+// room known, no sparkle, nothing dragged, no game-state zoom).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,11 +25,18 @@ public:
     virtual ~ItemStateMachine() = default;
     virtual void SetState(const std::string& name, bool now) = 0;
     virtual std::string GetStateName() const = 0;
+    // What the item save data stores, and its way back.
+    virtual std::string GetSaveText() const = 0;
+    virtual void Restore(const std::string& text) = 0;
+    // The item re-evaluated its keywords: the state's keyword pairs are
+    // tested again at the next tick.
+    virtual void RecheckKeywords() = 0;
     virtual bool IsPassive() const = 0;
     virtual bool CanHint() const = 0;
     virtual bool IsHintDisabled() const = 0;
+    // Mode 0 asks about the right button, any other the left.
     virtual bool IsClickable(int32_t mode) const = 0;
-    virtual void OnClick() = 0;
+    virtual void OnClick(const math::Vec2& point, bool left) = 0;
     // May replace the pointer the hover passes on.
     virtual int32_t FilterHover(int32_t pointer) { return pointer; }
     virtual void SetRotation(float degrees) = 0;
@@ -81,6 +88,8 @@ public:
     // OnHover 8, OnActivate 9, OnDeactivate 10, ActiveLoop 18).
     virtual void PlayItemEvent(const ItemInfo*, int32_t /*event*/, bool /*genericFallback*/) {}
     virtual bool CheckPrerequisites(const HOMItem*) { return true; }
+    // The same check for a record alone, without a room.
+    virtual bool CheckRecordPrerequisites(const ItemInfo*) { return true; }
     // The combinations of the record whose row switches the cursor: the
     // other side's record and the row's cursor text.
     struct ComboLink {
@@ -95,6 +104,11 @@ public:
     virtual bool InventoryCombinesWith(HOMItem*) { return false; }
     virtual void RefreshInventory() {}
     virtual bool InteractionBlocked(const HOMItem*) { return false; }
+    // The loaded room of that name, else null.
+    virtual HOMRoom* FindLoadedRoom(const std::string&) { return nullptr; }
+    // The room's sparkle effect over the item, started and stopped.
+    virtual void StartSparkle(HOMItem*) {}
+    virtual void StopSparkle(HOMItem*, const std::string& /*effect*/) {}
     // The drag sessions' drawing offset of the item; zero when not dragged.
     virtual math::Vec2 DragRenderOffset(const HOMItem*) { return {0.0f, 0.0f}; }
     // The game state's zoom and offset for room-space conversion.

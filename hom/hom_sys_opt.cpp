@@ -24,9 +24,16 @@
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
-#include "hom/hom_room.h"
+#include "hom/hom_drag_session.h"
 #include "hom/hom_interaction_manager.h"
+#include "hom/hom_item_factory.h"
+#include "hom/hom_item_services.h"
+#include "hom/hom_room.h"
+#include "hom/hom_room_cache.h"
+#include "hom/hom_state_rooms.h"
+#include "hom/hom_state_scene.h"
 #include "hom/hom_services.h"
+#include "hom/items/hom_item_sprite.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/item_data.h"
 #include "platform/luaplus/lua_state.h"
@@ -117,6 +124,11 @@ void HOMSysOpt::LoadData()
 void HOMSysOpt::OnDataLoaded()
 {
     stage = 3;
+    HOMDragSessionSet::Get().Subscribe();
+    // The game state runs its trigger queue and prerequisite watcher
+    // through these scene services.
+    static HOMStateScene stateScene;
+    GameStateScene::Install(&stateScene);
     if (AllowsScriptReload()) {
         if (UsesDebugMenu())
             dd::DebugMenu::Instance().AddItem(kReloadScriptsItem, "System", kReloadScriptsId, true, &ReloadFromMenu);
@@ -130,12 +142,15 @@ void HOMSysOpt::OnDataLoaded()
     static const ActionTableRows tableRows;
     HOMActionFactory::Get().SetRowSource(&tableRows);
     HOMActionFactory::Get().SetItemFinder(&FindActionTarget);
+    InstallItemServices();
     const uint32_t macros = ActionMacroData::Get().Records().Count();
     LOG_MSG(util::MSG_INIT, "hom_sysopt") << "Action macros read: " << macros;
     LoadActionScripts(true);
     if (UsesRoomPrecache())
         vfs::BackgroundLoader::Instance().Start();
     ConfigureCache();
+    RegisterSpriteKinds(HOMItemFactory::Get());
+    GameStateRooms::Install(&HOMStateRooms::Get());
 }
 
 void HOMSysOpt::OnExit()
@@ -151,8 +166,14 @@ void HOMSysOpt::Shutdown()
     if (stage < 4)
         OnExit();
     HOMChapterManager::Get().Shutdown();
+    HOMDragSessionSet::Get().Shutdown();
+    GameStateScene::Install(nullptr);
+    GameStateRooms::Install(nullptr);
+    HOMRoomCache::Get().Shutdown();
     stage = 5;
 }
+
+HOMRoom* HOMSysOpt::CreateRoom() { return new HOMRoom; }
 
 HOMGoalManager* HOMSysOpt::CreateGoalManager() { return new HOMGoalManager; }
 
