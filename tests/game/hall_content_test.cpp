@@ -17,7 +17,9 @@
 #include "engine/vfs/archive.h"
 #include "engine/vfs/file_data.h"
 #include "hom/checkpoint/checkpoint_data.h"
+#include "hom/hom_room_loader.h"
 #include "hom/save/keyword_data.h"
+#include "hom/tables/room_data.h"
 #include "platform/d3dx9/image_decode.h"
 #include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"
@@ -149,6 +151,37 @@ TEST_F(HallContentTest, EveryFindHasItsInventoryIcons)
             EXPECT_NE(PictureSize(file).first, 0u) << name << ": " << file;
         }
     }
+}
+
+// The rooms' own scene reader takes the hall and the study with its
+// authoring checks on and finds nothing to report; the hall's thumbnail on
+// maps and hints is its wall picture, drawn at the design size.
+TEST(HallScene, TheRoomReaderTakesTheScenesWithoutComplaint)
+{
+    testkit::LogCapture log;
+    testkit::MemoryScriptSource files;
+    files.Put(hom::RoomData::kFile, testkit::ReadDemoFile("infos/room.lua"));
+    for (const char* file : {"hall/hall.lua", "study/study.lua"})
+        files.Put(file, testkit::ReadDemoFile(file));
+
+    hom::RoomScene hall;
+    ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("hall")->file, hall, true)) << log.All();
+    EXPECT_EQ(hall.width, 1366);
+    EXPECT_EQ(hall.height, 768);
+    ASSERT_EQ(hall.layers.size(), 8u);
+    EXPECT_EQ(hall.layers[0].name, "hall_bg");
+    EXPECT_EQ(hall.layers[0].layer, 100) << "the walls lie furthest back";
+    hom::RoomScene study;
+    ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("study")->file, study, true)) << log.All();
+    EXPECT_EQ(study.layers.size(), 2u);
+    EXPECT_EQ(log.Count("", util::MSG_BADDATA), 0) << log.All();
+
+    std::string image;
+    math::Vec2 offset, scale;
+    ASSERT_TRUE(hom::GetRoomImage("hall", image, hom::kRoomThumbnail, &offset, &scale));
+    EXPECT_EQ(image, "hall/hall_bg.png");
+    EXPECT_FLOAT_EQ(scale.x, 1366.0f / 2048.0f);
+    EXPECT_FLOAT_EQ(scale.y, 768.0f / 1024.0f);
 }
 
 // Tables the game reads only once a room is played: the checkpoints of
