@@ -1,4 +1,14 @@
+-- The hall's and the study's action sets, and rows that only the table
+-- tests read.
 Actions = {
+  { Name = "go_study", Action = "GO_ROOM", Var1 = "study" },
+  { Name = "go_hall", Action = "GO_ROOM", Var1 = "hall" },
+  { Name = "make_chest_key", Action = "SET_KEYWORD", Var1 = "chest_key_made" },
+  { Name = "open_hall_chest", Action = "SET_STATE", ItemID = "hall_chest", Var1 = "hall_chest_open" },
+  { Name = "open_hall_chest", Action = "SET_KEYWORD", Var1 = "hall_chest_open" },
+  { Name = "light_hall_lamp", Action = "SET_STATE", ItemID = "hall_lamp", Var1 = "hall_lamp_lit" },
+  { Name = "light_hall_lamp", Action = "SET_KEYWORD", Var1 = "hall_lamp_lit" },
+  { Name = "glow_hall_lamp", Action = "GLOW_ITEM", ItemID = "hall_lamp", Var1 = "3" },
   { Name = "open_chest", Action = "show", ItemID = "coin" },
   { Name = "open_chest", Action = "sound", Var1 = "chest_open", Delay = 0.25 },
   { Name = "light_lamp", Action = "keyword", Var1 = "lamp_lit", Var2 = "1" },

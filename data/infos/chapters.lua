@@ -1,5 +1,5 @@
 Chapters = {
-  { Name = "chapter1", Desc = "CHAPTER1_DESC", Room = "study", Goal = "study[find_key]",
+  { Name = "chapter1", Desc = "CHAPTER1_DESC", Room = "hall", Goal = "study[find_key]",
     GainItems = "oil_lamp[1]" },
   { Name = "chapter2", Desc = "CHAPTER2_DESC", Room = "garden", Keywords = "study_done",
     UsedItems = "brass_key" },

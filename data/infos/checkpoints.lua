@@ -5,6 +5,10 @@
 -- minigame_end[...] around a minigame.
 Checkpoints =
 {
+   -- The hall: the key made from its halves, then the chest it opens.
+   { Name = "enter_hall", Group = "chapter1", Events = "room[hall]", Description = "Step into the hall" },
+   { Name = "make_chest_key", Group = "chapter1", Events = "invitem[chest_key]", HintData = "hall[key_bow]" },
+   { Name = "open_hall_chest", Group = "chapter1", Events = "keyword[hall_chest_open]", HintData = "hall[hall_chest]" },
    { Name = "enter_study", Group = "chapter1", Events = "room[study]",
      Description = "Step into the study" },
    -- Searching the study: any order; opening the chest is the milestone

@@ -1,6 +1,13 @@
 -- What the demo's items do together: the key opens the study door, a coin
--- goes into the old chest, and the ink pot is only ever a wrong guess.
+-- goes into the old chest, and the ink pot is only ever a wrong guess. In
+-- the hall, the two halves of a key make the chest's key, which opens the
+-- chest; the oil can lights the lamp and is no use on the chest.
 Combinations = {
+  { ItemA = "key_bow", ItemB = "key_blade", Result = "chest_key", DeleteA = true, DeleteB = true,
+    Action = "make_chest_key" },
+  { ItemA = "chest_key", ItemB = "hall_chest", Action = "open_hall_chest", DeleteA = true, OneWay = true },
+  { ItemA = "oil_can", ItemB = "hall_lamp", Action = "light_hall_lamp", DeleteA = true, OneWay = true },
+  { ItemA = "oil_can", ItemB = "hall_chest", IsWrong = true, OneWay = true },
   { ItemA = "brass_key", ItemB = "study_door", Action = "open_chest",
     Journal = "door_opened", DeleteA = true },
   { ItemA = "coin", ItemB = "old_chest", Prerequisite = "chest_found", RequisiteString = "TIP_CHEST_HIDDEN",

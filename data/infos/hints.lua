@@ -1,6 +1,8 @@
 -- Hint texts of the demo: what the hint button says about the study door,
 -- by what the player knows and where the player stands.
 Hints = {
+  { Name = "HINT_HALL_CHEST", DefaultDesc = "HINT_HALL_CHEST_LOCKED", Keyword1 = "chest_key_made",
+    Desc1 = "HINT_HALL_CHEST_KEY", Keyword2 = "hall_chest_open", Desc2 = "HINT_HALL_CHEST_OPEN" },
   { Name = "HINT_DOOR", DefaultDesc = "HINT_DOOR_DEFAULT", ActiveHint = "HINT_DOOR_ACTIVE",
     Keyword1 = "has_key", Desc1 = "HINT_DOOR_KEY", Keyword2 = "door_open", Desc2 = "HINT_DOOR_OPEN",
     Room1 = "garden", RoomDesc1 = "HINT_DOOR_GARDEN" },

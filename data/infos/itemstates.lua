@@ -4,4 +4,10 @@ ItemStates =
    { Name = "door_closed", Image = "study_door_closed", Keywords = "door_open:door_open" },
    { Name = "door_open", Image = "study_door_open", Duration = 0.75, IsCorrect = true, OnChangeTo = "PLAY_SOUND[door]" },
    { Name = "lamp_lit", Image = "oil_lamp_lit", Rotation = 0, OffsetX = 0, OffsetY = -4 },
+   -- The hall's chest opens once, for the key made from its two halves; a
+   -- game that knows the chest is open shows it open.
+   { Name = "hall_chest_locked", Keywords = "hall_chest_open:hall_chest_open" },
+   { Name = "hall_chest_open", Image = "chest_open.png", IsCorrect = true, Duration = 0 },
+   { Name = "hall_lamp_dark", Keywords = "hall_lamp_lit:hall_lamp_lit" },
+   { Name = "hall_lamp_lit", Image = "lamp_lit.png", IsCorrect = true, Duration = 0 },
 }

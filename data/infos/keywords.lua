@@ -6,6 +6,7 @@
 Keywords =
 {
    { Name = "intro_seen" },
+   { Name = "visited_hall", Global = true },
    { Name = "visited_study", Global = true },
    { Name = "visited_garden", Global = true },
    { Name = "study_done", Level = 1, Global = true },

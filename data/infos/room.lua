@@ -1,8 +1,11 @@
--- The demo's rooms: the study opens the story, the garden lies behind it,
--- and the attic belongs to the bonus chapter.
+-- The demo's rooms: the hall opens the story, a door leads on into the
+-- study, the garden lies behind it, and the attic belongs to the bonus
+-- chapter.
 Room =
 {
-   { Name = "study", File = "study/study", Music = "study_theme", Ambient = "clock",
+   { Name = "hall", File = "hall/hall.lua", EnterKeyword = "visited_hall", Precache = "study",
+     RoomTags = "indoor" },
+   { Name = "study", File = "study/study.lua", Music = "study_theme", Ambient = "clock",
      OnFirstEnter = "SHOW_TEXT[STUDY_WELCOME]", EnterKeyword = "visited_study", Frame = "wood",
      Precache = "garden", RoomTags = "indoor,start" },
    { Name = "garden", File = "garden/garden", Ambient = "birds", CanScroll = true, ScrollSpeed = 2.0,

@@ -1,4 +1,5 @@
 Sounds = {
+  { Name = "hall_finds", Type = "group", OnPickup = "pickup", OnCorrect = "combine", OnWrong = "fail" },
   { Name = "study_door", OnUse = "door_creak", OnHover = "door_hover" },
   { Name = "coin", OnPickup = "coin_drop, coin_found:coin_chime[sting]" },
   { Name = "tools", Type = "group", OnPickup = "tool_pickup" },

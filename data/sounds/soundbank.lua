@@ -7,6 +7,14 @@ SoundBank = {
     { Name = "success", Filename = "sounds/sfx/success.ogg" },
     { Name = "beep",    Filename = "sounds/sfx/beep.wav" },
     { Name = "whoosh",  Filename = "sounds/sfx/whoosh.ogg",  PitchRand = 0.1 },
+    -- Finding, combining and a wrong guess; items without sounds of their
+    -- own fall back to the generic ones.
+    { Name = "pickup",  Filename = "sounds/sfx/pickup.ogg" },
+    { Name = "combine", Filename = "sounds/sfx/combine.ogg" },
+    { Name = "fail",    Filename = "sounds/sfx/fail.ogg" },
+    { Name = "GENERIC_ITEM_PICKUP",  Filename = "sounds/sfx/pickup.ogg" },
+    { Name = "GENERIC_ITEM_CORRECT", Filename = "sounds/sfx/combine.ogg" },
+    { Name = "GENERIC_ITEM_WRONG",   Filename = "sounds/sfx/fail.ogg" },
     -- The interface's own events.
     { Name = "button_press",      Filename = "sounds/sfx/click.ogg", ForceCache = 1 },
     { Name = "button_over",       Filename = "sounds/sfx/hover.ogg", SoundBias = 0.5, ForceCache = 1 },

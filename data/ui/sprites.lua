@@ -5,4 +5,14 @@ Sprites = {
     { Name = "icon_star", ImageFile = "ui/icon_star.png", SpriteC = 1 },
     { Name = "icon_next", ImageFile = "ui/icon_next.png", SpriteC = 1 },
     { Name = "glow", ImageFile = "ui/glow.png", SpriteC = 1 },
+    -- The inventory's icons of the hall's finds: small in the bar, large
+    -- when one is looked at.
+    { Name = "icon_key_bow_sm", ImageFile = "icons/key_bow_sm.png", SpriteC = 1 },
+    { Name = "icon_key_bow_lg", ImageFile = "icons/key_bow_lg.png", SpriteC = 1 },
+    { Name = "icon_key_blade_sm", ImageFile = "icons/key_blade_sm.png", SpriteC = 1 },
+    { Name = "icon_key_blade_lg", ImageFile = "icons/key_blade_lg.png", SpriteC = 1 },
+    { Name = "icon_oil_can_sm", ImageFile = "icons/oil_can_sm.png", SpriteC = 1 },
+    { Name = "icon_oil_can_lg", ImageFile = "icons/oil_can_lg.png", SpriteC = 1 },
+    { Name = "icon_chest_key_sm", ImageFile = "icons/chest_key_sm.png", SpriteC = 1 },
+    { Name = "icon_chest_key_lg", ImageFile = "icons/chest_key_lg.png", SpriteC = 1 },
 }

@@ -18,10 +18,13 @@
 #include "hom/tables/combination_data.h"
 #include "hom/tables/difficulty_set.h"
 #include "hom/tables/help_data.h"
+#include "hom/tables/item_data.h"
 #include "hom/tables/hint_data.h"
 #include "hom/tables/interactive_data.h"
 #include "hom/tables/minigame_data.h"
+#include "hom/tables/prerequisite_data.h"
 #include "hom/tables/presentation_data.h"
+#include "hom/tables/room_data.h"
 #include "hom/tables/sound_data.h"
 #include "hom/tables/story_data.h"
 #include "tests/support/log_capture.h"
@@ -100,7 +103,7 @@ TEST_F(WyrLoadingTest, TheDemosDesignTablesAreReadWhenLoadingIsDone)
     testkit::LogCapture capture;
     EXPECT_EQ(WyrMain({}), 0);
     EXPECT_TRUE(capture.Contains("Loaded 0/0 scripts with 0 errors", util::MSG_COMMENT)) << capture.All();
-    EXPECT_TRUE(capture.Contains("Design tables read: 6 items, 3 rooms", util::MSG_INIT)) << capture.All();
+    EXPECT_TRUE(capture.Contains("Design tables read: 17 items, 4 rooms", util::MSG_INIT)) << capture.All();
     EXPECT_TRUE(capture.Contains("Action macros read: 2", util::MSG_INIT)) << capture.All();
     EXPECT_FALSE(capture.Contains("Failed to parse macro string")) << capture.All();
     EXPECT_FALSE(capture.Contains("Unable to load Script from infos/")) << capture.All();
@@ -108,7 +111,7 @@ TEST_F(WyrLoadingTest, TheDemosDesignTablesAreReadWhenLoadingIsDone)
     EXPECT_FALSE(capture.Contains("Room enter keyword")) << capture.All();
     // The tables built at start-up hold the demo's records.
     EXPECT_EQ(hom::ChapterData::Get().Chapters().size(), 3u);
-    EXPECT_EQ(hom::ItemSoundData::Get().Records().Count(), 7u) << "four records and a run of three";
+    EXPECT_EQ(hom::ItemSoundData::Get().Records().Count(), 8u) << "five records and a run of three";
     EXPECT_NE(hom::LayoutItemLinkData::Get().Find("shelf", "study"), nullptr);
     EXPECT_NE(hom::MinigameTransitionData::Get().Find("chest_search", "chest_lock"), nullptr);
     const hom::EffectInfo* sparkle = hom::EffectData::Get().Find("found_sparkle");
@@ -118,9 +121,61 @@ TEST_F(WyrLoadingTest, TheDemosDesignTablesAreReadWhenLoadingIsDone)
     EXPECT_EQ(openChest->rows.size(), 2u);
     EXPECT_FLOAT_EQ(hom::HOMDifficultySet::Get().Weight(3, 2), 0.6f);
     EXPECT_NE(hom::CombinationData::Get().Find("brass_key", "study_door"), nullptr);
-    EXPECT_EQ(hom::GlobalHintData::Get().Count(), 3);
+    EXPECT_EQ(hom::GlobalHintData::Get().Count(), 5);
     EXPECT_EQ(hom::HelpData::Get().Topics().size(), 2u);
     EXPECT_EQ(hom::HOMSysOpt::Get(), nullptr);
+}
+
+// The hall, where a new game starts: the things found there go into the
+// inventory, two of them make the chest's key, which opens the chest; the
+// hint points at what is useful next, and the door leads to the study.
+TEST_F(WyrLoadingTest, TheHallsRecordsAreAmongTheTablesReadAtStart)
+{
+    testkit::LogCapture capture;
+    EXPECT_EQ(WyrMain({}), 0);
+    EXPECT_EQ(capture.Count("", util::MSG_BADDATA) + capture.Count("", util::MSG_FATAL), 0) << capture.All();
+    EXPECT_EQ(capture.Count("", util::MSG_ERROR), capture.Count("Savegame doesn't exist", util::MSG_ERROR))
+        << "the only error is the first start's missing save\n" << capture.All();
+
+    const hom::RoomInfo* hall = hom::RoomData::Get().Find("hall");
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(hall->file, "hall/hall.lua");
+    for (const char* name : {"key_bow", "key_blade", "oil_can", "chest_key"}) {
+        const hom::ItemInfo* item = hom::ItemData::Get().Find(name);
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_TRUE(item->isInventory) << name;
+        EXPECT_TRUE(item->onPickup.empty()) << name << " flies into the inventory";
+    }
+    const hom::ItemInfo* chest = hom::ItemData::Get().Find("hall_chest");
+    ASSERT_NE(chest, nullptr);
+    const hom::ItemStateInfo* open = hom::ItemStateData::Get().Find("hall_chest_open");
+    ASSERT_TRUE(open && hom::ItemStateData::Get().Find(chest->state));
+    EXPECT_EQ(open->image, "chest_open.png");
+
+    const hom::CombinationInfo* made = hom::CombinationData::Get().FindEitherWay("key_blade", "key_bow");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Result, "chest_key");
+    const hom::CombinationInfo* used = hom::CombinationData::Get().Find("chest_key", "hall_chest");
+    ASSERT_NE(used, nullptr);
+    const hom::ActionGroup* opening = hom::ActionData::Get().Find(used->Action);
+    ASSERT_NE(opening, nullptr);
+    ASSERT_EQ(opening->rows.size(), 2u);
+    EXPECT_EQ(opening->rows[0]->Action, "SET_STATE");
+    EXPECT_EQ(opening->rows[0]->Var1, "hall_chest_open");
+    EXPECT_EQ(opening->rows[1]->Var1, "hall_chest_open") << "the keyword that completes the checkpoint";
+
+    const hom::GlobalHintInfo* first = hom::GlobalHintData::Get().At(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Item, "key_bow");
+    EXPECT_NE(hom::HintData::Get().Find(chest->hintID), nullptr);
+
+    const hom::ItemInfo* door = hom::ItemData::Get().Find("hall_door");
+    ASSERT_NE(door, nullptr);
+    const hom::ActionGroup* go = hom::ActionData::Get().Find(door->onUse);
+    ASSERT_TRUE(go && go->rows.size() == 1);
+    EXPECT_EQ(go->rows[0]->Action, "GO_ROOM");
+    EXPECT_NE(hom::RoomData::Get().Find(go->rows[0]->Var1), nullptr);
+    EXPECT_NE(hom::PrerequisiteData::Get().Find("hall_door"), nullptr);
 }
 
 } // namespace

@@ -104,6 +104,24 @@ TEST(Imagegen, PaintsEveryKindAsItsRecipeSays)
         {"down_arrow.png 32 32 arrow colour=#ffffff dir=down", {{16, 4, 0xFFFFFFFF}, {4, 16, 0}}},
         {"left_arrow.png 32 32 arrow colour=#ffffff dir=left", {{27, 16, 0xFFFFFFFF}, {16, 27, 0}}},
         {"up_arrow.png 32 32 arrow colour=#ffffff dir=up", {{16, 27, 0xFFFFFFFF}, {27, 16, 0}}},
+        // The things of the demo rooms: their parts, what their options add
+        // or take away, and the clear space around them.
+        {"hall.png 512 256 room wall=#6a4a5a trim=#4a2a18 floor=#7a5a38",
+         {{10, 139, 0xFF6A4A5A, 2}, {10, 142, 0xFF4A2A18}, {100, 255, 0xFF7A5A38, 3}}},
+        {"key.png 128 128 key colour=#d0a840", {{48, 64, 0xFFD0A840}, {32, 64, 0}, {80, 64, 0xFFD0A840}}},
+        {"key_bow.png 128 128 key colour=#d0a840 part=bow", {{48, 64, 0xFFD0A840}, {80, 64, 0}}},
+        {"key_blade.png 128 128 key colour=#d0a840 part=blade", {{48, 64, 0}, {80, 64, 0xFFD0A840}}},
+        {"chest.png 256 256 chest wood=#7a4a20 metal=#c8a040",
+         {{112, 125, 0xFFC8A040}, {128, 200, 0xFF7A4A20}, {128, 20, 0}}},
+        {"chest_open.png 256 256 chest wood=#7a4a20 metal=#c8a040 open=yes",
+         {{128, 106, 0xFF25160A, 1}, {102, 120, 0xFFC8A040}, {128, 200, 0xFF7A4A20}}},
+        {"lamp.png 128 256 lamp metal=#a07830 glass=#c8d8e0", {{64, 115, 0xFFC8D8E0}, {64, 190, 0xFFA07830}, {5, 5, 0}}},
+        {"lamp_lit.png 128 256 lamp metal=#a07830 glass=#c8d8e0 lit=yes", {{64, 115, 0xFFFFF2B3, 1}}},
+        {"oilcan.png 128 128 oilcan colour=#6a8090", {{61, 90, 0xFF6A8090}, {120, 120, 0}}},
+        {"door.png 256 512 door wood=#6a3a18 frame=#3a2010",
+         {{205, 276, 0xFFD8B050}, {8, 256, 0xFF3A2010}, {128, 150, 0xFF502C12, 1}}},
+        {"painting.png 256 256 painting frame=#c8a040 sky=#7ab0d8 land=#4a7a3a",
+         {{174, 77, 0xFFF0D070}, {60, 60, 0xFF7AB0D8}, {128, 210, 0xFF4A7A3A}, {8, 128, 0xFFC8A040}}},
     };
     std::string recipe = "# every kind\n\n";
     for (const PictureCase& c : cases)
@@ -193,6 +211,8 @@ TEST(Imagegen, BadLinesAreReportedWithTheirNumberAndNothingIsWritten)
         {"x.png 8 8 button fill=#000000 radius=nan", "radius: 'nan' is not a number"},
         {"x.png 8 8 linear from=#000000 to=#ffffff dir=sideways",
          "dir: 'sideways' is not one of down, up, right, left"},
+        {"x.png 8 8 key colour=#000000 part=head", "part: 'head' is not one of whole, bow, blade"},
+        {"x.png 8 8 room wall=#000000 trim=#000000", "floor: missing"},
         {"x.png 0 8 solid colour=#000000", "width and height must be whole numbers from 1 to 4096"},
         {"x.png 8 5000 solid colour=#000000", "width and height must be whole numbers from 1 to 4096"},
         {"x.png 8 8.5 solid colour=#000000", "width and height must be whole numbers from 1 to 4096"},

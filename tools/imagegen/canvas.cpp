@@ -38,8 +38,11 @@ std::vector<uint8_t> Canvas::Bgra() const
     return out;
 }
 
-void PaintBands(Canvas& canvas, const std::function<float(float x, float y)>& distance,
-                const std::vector<Band>& bands)
+namespace {
+
+// Every pixel averages the colours of 4 x 4 points; `colourAt` gives null
+// for a transparent point.
+void PaintSampled(Canvas& canvas, const std::function<const Rgba*(float x, float y)>& colourAt)
 {
     constexpr int kGrid = 4;
     canvas.Fill([&](float cx, float cy) {
@@ -47,19 +50,44 @@ void PaintBands(Canvas& canvas, const std::function<float(float x, float y)>& di
         float r = 0, g = 0, b = 0, a = 0;
         for (int sy = 0; sy < kGrid; ++sy) {
             for (int sx = 0; sx < kGrid; ++sx) {
-                const float d = distance(cx - 0.5f + (sx + 0.5f) / kGrid, cy - 0.5f + (sy + 0.5f) / kGrid);
-                const auto band = std::find_if(bands.begin(), bands.end(), [d](const Band& s) { return d < s.limit; });
-                if (band == bands.end())
+                const Rgba* colour = colourAt(cx - 0.5f + (sx + 0.5f) / kGrid, cy - 0.5f + (sy + 0.5f) / kGrid);
+                if (!colour)
                     continue;
-                r += band->colour.r * band->colour.a;
-                g += band->colour.g * band->colour.a;
-                b += band->colour.b * band->colour.a;
-                a += band->colour.a;
+                r += colour->r * colour->a;
+                g += colour->g * colour->a;
+                b += colour->b * colour->a;
+                a += colour->a;
             }
         }
         if (a <= 0.0f)
             return Rgba{};
         return Rgba{r / a, g / a, b / a, a / (kGrid * kGrid)};
+    });
+}
+
+} // namespace
+
+void PaintBands(Canvas& canvas, const std::function<float(float x, float y)>& distance,
+                const std::vector<Band>& bands)
+{
+    PaintSampled(canvas, [&](float x, float y) -> const Rgba* {
+        const float d = distance(x, y);
+        const auto band = std::find_if(bands.begin(), bands.end(), [d](const Band& s) { return d < s.limit; });
+        return band == bands.end() ? nullptr : &band->colour;
+    });
+}
+
+void PaintParts(Canvas& canvas, const std::vector<Part>& parts, const Rgba& outline, float outlineWidth)
+{
+    PaintSampled(canvas, [&](float x, float y) -> const Rgba* {
+        bool nearAny = false;
+        for (const Part& part : parts) {
+            const float d = part.distance(x, y);
+            if (d < 0.0f)
+                return &part.colour;
+            nearAny = nearAny || d < outlineWidth;
+        }
+        return nearAny ? &outline : nullptr;
     });
 }
 

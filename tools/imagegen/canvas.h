@@ -44,4 +44,13 @@ struct Band {
 void PaintBands(Canvas& canvas, const std::function<float(float x, float y)>& distance,
                 const std::vector<Band>& bands);
 
+// Flat shapes stacked front to back, sampled as PaintBands does: a point
+// takes the colour of the first part it lies in, `outline` when it lies
+// within `outlineWidth` of any part, and stays transparent otherwise.
+struct Part {
+    std::function<float(float x, float y)> distance;
+    Rgba colour;
+};
+void PaintParts(Canvas& canvas, const std::vector<Part>& parts, const Rgba& outline, float outlineWidth);
+
 } // namespace imagegen

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "tools/imagegen/object_kinds.h"
 #include "tools/imagegen/shapes.h"
 
 namespace imagegen {
@@ -41,8 +42,9 @@ bool ParseColour(const std::string& text, Rgba* out)
     return true;
 }
 
-// Required when `fallback` is null.
-Rgba Colour(RecipeParams& p, const std::string& key, const Rgba* fallback = nullptr)
+} // namespace
+
+Rgba Colour(RecipeParams& p, const std::string& key, const Rgba* fallback)
 {
     const std::optional<std::string> text = p.Text(key, fallback == nullptr);
     Rgba colour = fallback ? *fallback : Rgba{};
@@ -50,6 +52,8 @@ Rgba Colour(RecipeParams& p, const std::string& key, const Rgba* fallback = null
         p.Fail(key, "'" + *text + "' is not a colour (#rrggbb or #rrggbbaa)");
     return colour;
 }
+
+namespace {
 
 float Side(const Canvas& c) { return static_cast<float>(std::min(c.Width(), c.Height())); }
 
@@ -243,7 +247,9 @@ const std::map<std::string, Painter>& Painters()
     static const std::map<std::string, Painter> painters = {
         {"solid", Solid},   {"linear", Linear}, {"radial", Radial}, {"checker", Checker}, {"noise", Noise},
         {"button", Button}, {"frame", Frame},   {"disc", Disc},     {"arrow", Arrow},     {"cross", Cross},
-        {"tick", Tick},     {"star", Star},
+        {"tick", Tick},     {"star", Star},     {"room", PaintRoom},  {"key", PaintKey},
+        {"chest", PaintChest}, {"lamp", PaintLamp}, {"oilcan", PaintOilCan}, {"door", PaintDoor},
+        {"painting", PaintPainting},
     };
     return painters;
 }

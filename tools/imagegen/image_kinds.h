@@ -17,6 +17,7 @@
 // The last four are icons, drawn into the largest centred square, each
 // with an optional outline: [outline] [outline_width=2].
 // Colours are #rrggbb or #rrggbbaa; sizes are in pixels.
+// The things of the demo rooms are in object_kinds.h.
 #include <string>
 
 #include "tools/common/recipe_params.h"
@@ -26,6 +27,9 @@ namespace imagegen {
 
 // False with the problem for an unknown kind or bad parameters; the canvas
 // is then untouched.
+// The colour under `key`; required when `fallback` is null.
+Rgba Colour(toolkit::RecipeParams& p, const std::string& key, const Rgba* fallback = nullptr);
+
 bool PaintKind(const std::string& kind, toolkit::RecipeParams& params, Canvas& canvas, std::string* error);
 
 } // namespace imagegen

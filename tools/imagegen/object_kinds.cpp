@@ -1,0 +1,222 @@
+#include "tools/imagegen/object_kinds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "tools/imagegen/image_kinds.h"
+#include "tools/imagegen/shapes.h"
+
+namespace imagegen {
+
+namespace {
+
+using toolkit::RecipeParams;
+
+// Shapes given in fractions of the canvas (0..1 across and down), measured
+// in pixels; lengths that are not along one axis (radii, stroke widths) are
+// fractions of the shorter side.
+class Layout {
+public:
+    explicit Layout(const Canvas& c)
+        : w_(static_cast<float>(c.Width()))
+        , h_(static_cast<float>(c.Height()))
+        , side_(std::min(w_, h_))
+    {
+    }
+
+    float Side() const { return side_; }
+
+    Part Box(float u0, float v0, float u1, float v1, const Rgba& colour, float radius = 0.0f) const
+    {
+        const float x0 = u0 * w_, y0 = v0 * h_, bw = (u1 - u0) * w_, bh = (v1 - v0) * h_, r = radius * side_;
+        return {[=](float x, float y) { return RoundedBoxDistance(x - x0, y - y0, bw, bh, r); }, colour};
+    }
+
+    // A ring when `inner` is above 0.
+    Part Circle(float u, float v, float radius, const Rgba& colour, float inner = 0.0f) const
+    {
+        const float cx = u * w_, cy = v * h_, r = radius * side_, ri = inner * side_;
+        return {[=](float x, float y) {
+                    const float d = std::hypot(x - cx, y - cy);
+                    return std::max(d - r, ri - d);
+                },
+                colour};
+    }
+
+    Part Polygon(std::vector<Point> points, const Rgba& colour) const
+    {
+        for (Point& p : points)
+            p = {p.x * w_, p.y * h_};
+        return {[points = std::move(points)](float x, float y) { return PolygonDistance(points, x, y); }, colour};
+    }
+
+    Part Line(std::vector<Point> points, float width, const Rgba& colour) const
+    {
+        for (Point& p : points)
+            p = {p.x * w_, p.y * h_};
+        const float half = width * side_ / 2;
+        return {[strokes = std::vector<std::vector<Point>>{std::move(points)}, half](float x, float y) {
+                    return StrokeDistance(strokes, half, x, y);
+                },
+                colour};
+    }
+
+private:
+    float w_, h_, side_;
+};
+
+Rgba Darker(const Rgba& colour, float amount) { return Mix(colour, {0, 0, 0, colour.a}, amount); }
+
+// Reads the outline keys and the kind's own (`read` adds the parts, front
+// first), then paints.
+bool PaintThing(RecipeParams& p, Canvas& c, std::string* error,
+                const std::function<void(RecipeParams&, const Layout&, std::vector<Part>&)>& read)
+{
+    const Rgba fallback{0.102f, 0.071f, 0.039f, 1.0f}; // #1a120a
+    const Rgba outline = Colour(p, "outline", &fallback);
+    const Layout layout(c);
+    const float width = static_cast<float>(p.Number("outline_width", 0, 1e4, std::max(layout.Side() / 50, 1.0f)));
+    std::vector<Part> parts;
+    read(p, layout, parts);
+    if (!p.Finish(error))
+        return false;
+    PaintParts(c, parts, outline, width);
+    return true;
+}
+
+} // namespace
+
+bool PaintRoom(RecipeParams& p, Canvas& c, std::string* error)
+{
+    const Rgba wall = Colour(p, "wall"), trim = Colour(p, "trim"), floor = Colour(p, "floor");
+    if (!p.Finish(error))
+        return false;
+    const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+    // Fractions down the picture where the dado rail, the panels and the
+    // floor begin; the wall darkens towards the ceiling.
+    constexpr float kRail = 0.55f, kPanels = 0.57f, kFloor = 0.75f;
+    c.Fill([&](float x, float y) {
+        const float u = x / w, v = y / h;
+        if (v < kRail)
+            return Mix(Darker(wall, 0.35f), wall, v / kRail);
+        if (v < kPanels)
+            return trim;
+        if (v < kFloor) {
+            // Panels an eighth of the width apart, with a seam of trim.
+            const float inPanel = std::fmod(u * 8.0f, 1.0f);
+            return inPanel < 0.04f ? Darker(trim, 0.3f) : Darker(trim, 0.15f);
+        }
+        // Boards a sixteenth of the height apart, lighter towards the front.
+        const float depth = (v - kFloor) / (1.0f - kFloor);
+        const float inBoard = std::fmod(depth * 6.0f, 1.0f);
+        const Rgba board = Mix(Darker(floor, 0.3f), floor, depth);
+        return inBoard < 0.06f ? Darker(board, 0.35f) : board;
+    });
+    return true;
+}
+
+bool PaintKey(RecipeParams& p, Canvas& c, std::string* error)
+{
+    return PaintThing(p, c, error, [&](RecipeParams& params, const Layout& l, std::vector<Part>& parts) {
+        const Rgba metal = Colour(params, "colour");
+        const std::string part = params.Choice("part", {"whole", "bow", "blade"}, "whole");
+        if (part != "blade") {
+            parts.push_back(l.Circle(0.25f, 0.5f, 0.18f, metal, 0.08f));
+            parts.push_back(l.Box(0.40f, 0.41f, 0.46f, 0.59f, Darker(metal, 0.2f), 0.01f));
+        }
+        if (part != "bow") {
+            parts.push_back(l.Box(0.72f, 0.55f, 0.78f, 0.68f, metal));
+            parts.push_back(l.Box(0.84f, 0.55f, 0.90f, 0.72f, metal));
+            parts.push_back(l.Box(0.46f, 0.46f, 0.92f, 0.55f, metal, 0.02f));
+        }
+    });
+}
+
+bool PaintChest(RecipeParams& p, Canvas& c, std::string* error)
+{
+    return PaintThing(p, c, error, [&](RecipeParams& params, const Layout& l, std::vector<Part>& parts) {
+        const Rgba wood = Colour(params, "wood"), metal = Colour(params, "metal");
+        const bool open = params.Choice("open", {"no", "yes"}, "no") == "yes";
+        const Rgba dark = Darker(wood, 0.7f);
+        if (open) {
+            // Gold in the dark inside, the lid thrown back above it.
+            parts.push_back(l.Circle(0.40f, 0.47f, 0.07f, metal));
+            parts.push_back(l.Circle(0.58f, 0.46f, 0.06f, metal));
+            parts.push_back(l.Box(0.10f, 0.40f, 0.90f, 0.50f, dark));
+            parts.push_back(l.Box(0.10f, 0.60f, 0.90f, 0.65f, metal));
+            parts.push_back(l.Box(0.10f, 0.80f, 0.90f, 0.85f, metal));
+            parts.push_back(l.Box(0.10f, 0.48f, 0.90f, 0.92f, wood, 0.03f));
+            parts.push_back(l.Polygon({{0.14f, 0.08f}, {0.86f, 0.08f}, {0.92f, 0.42f}, {0.08f, 0.42f}}, Darker(wood, 0.2f)));
+        } else {
+            parts.push_back(l.Circle(0.50f, 0.55f, 0.025f, dark));
+            parts.push_back(l.Box(0.42f, 0.46f, 0.58f, 0.66f, metal, 0.02f));
+            parts.push_back(l.Box(0.10f, 0.60f, 0.90f, 0.65f, metal));
+            parts.push_back(l.Box(0.10f, 0.80f, 0.90f, 0.85f, metal));
+            parts.push_back(l.Box(0.08f, 0.30f, 0.92f, 0.50f, Darker(wood, 0.1f), 0.08f));
+            parts.push_back(l.Box(0.10f, 0.48f, 0.90f, 0.92f, wood, 0.03f));
+        }
+    });
+}
+
+bool PaintLamp(RecipeParams& p, Canvas& c, std::string* error)
+{
+    return PaintThing(p, c, error, [&](RecipeParams& params, const Layout& l, std::vector<Part>& parts) {
+        const Rgba metal = Colour(params, "metal"), glass = Colour(params, "glass");
+        const bool lit = params.Choice("lit", {"no", "yes"}, "no") == "yes";
+        if (lit) {
+            parts.push_back(l.Circle(0.50f, 0.45f, 0.05f, {1.0f, 0.95f, 0.7f, 1.0f}));
+            parts.push_back(l.Polygon({{0.50f, 0.25f}, {0.58f, 0.45f}, {0.50f, 0.55f}, {0.42f, 0.45f}},
+                                      {1.0f, 0.65f, 0.15f, 1.0f}));
+        }
+        parts.push_back(l.Box(0.30f, 0.84f, 0.70f, 0.92f, metal, 0.02f));
+        parts.push_back(l.Circle(0.50f, 0.74f, 0.16f, metal));
+        parts.push_back(l.Polygon({{0.40f, 0.62f}, {0.60f, 0.62f}, {0.65f, 0.38f}, {0.58f, 0.10f}, {0.42f, 0.10f},
+                                   {0.35f, 0.38f}},
+                                  lit ? Mix(glass, {1, 1, 0.8f, 1}, 0.5f) : glass));
+    });
+}
+
+bool PaintOilCan(RecipeParams& p, Canvas& c, std::string* error)
+{
+    return PaintThing(p, c, error, [&](RecipeParams& params, const Layout& l, std::vector<Part>& parts) {
+        const Rgba tin = Colour(params, "colour");
+        parts.push_back(l.Box(0.44f, 0.22f, 0.54f, 0.31f, Darker(tin, 0.3f), 0.02f));
+        parts.push_back(l.Polygon({{0.25f, 0.46f}, {0.72f, 0.46f}, {0.56f, 0.29f}, {0.41f, 0.29f}}, Darker(tin, 0.15f)));
+        parts.push_back(l.Box(0.22f, 0.45f, 0.75f, 0.90f, tin, 0.05f));
+        parts.push_back(l.Line({{0.62f, 0.40f}, {0.93f, 0.12f}}, 0.06f, Darker(tin, 0.15f)));
+        parts.push_back(l.Circle(0.20f, 0.64f, 0.15f, Darker(tin, 0.25f), 0.09f));
+    });
+}
+
+bool PaintDoor(RecipeParams& p, Canvas& c, std::string* error)
+{
+    return PaintThing(p, c, error, [&](RecipeParams& params, const Layout& l, std::vector<Part>& parts) {
+        const Rgba wood = Colour(params, "wood"), frame = Colour(params, "frame");
+        const Rgba brass{0.847f, 0.69f, 0.314f, 1.0f}; // #d8b050
+        const Rgba knob = Colour(params, "knob", &brass);
+        parts.push_back(l.Circle(0.80f, 0.54f, 0.05f, knob));
+        parts.push_back(l.Box(0.20f, 0.12f, 0.80f, 0.46f, Darker(wood, 0.25f), 0.03f));
+        parts.push_back(l.Box(0.20f, 0.60f, 0.80f, 0.92f, Darker(wood, 0.25f), 0.03f));
+        parts.push_back(l.Box(0.10f, 0.05f, 0.90f, 1.00f, wood));
+        parts.push_back(l.Box(0.00f, 0.00f, 1.00f, 1.00f, frame));
+    });
+}
+
+bool PaintPainting(RecipeParams& p, Canvas& c, std::string* error)
+{
+    return PaintThing(p, c, error, [&](RecipeParams& params, const Layout& l, std::vector<Part>& parts) {
+        const Rgba frame = Colour(params, "frame"), sky = Colour(params, "sky"), land = Colour(params, "land");
+        const Rgba gold{0.941f, 0.816f, 0.439f, 1.0f}; // #f0d070
+        const Rgba sun = Colour(params, "sun", &gold);
+        parts.push_back(l.Polygon({{0.12f, 0.88f}, {0.12f, 0.62f}, {0.35f, 0.52f}, {0.60f, 0.64f}, {0.88f, 0.50f},
+                                   {0.88f, 0.88f}},
+                                  land));
+        parts.push_back(l.Circle(0.68f, 0.30f, 0.08f, sun));
+        parts.push_back(l.Box(0.12f, 0.12f, 0.88f, 0.88f, sky));
+        parts.push_back(l.Box(0.00f, 0.00f, 1.00f, 1.00f, frame, 0.02f));
+    });
+}
+
+} // namespace imagegen

@@ -1,0 +1,29 @@
+#pragma once
+// Pictures of the things in the demo rooms, each a few flat parts inside
+// a dark outline, laid out on the whole canvas (so a tall canvas makes a
+// tall door):
+//   room      wall trim floor         (back wall, dado rail and panels, floorboards; no outline)
+//   key       colour [part=whole|bow|blade]
+//   chest     wood metal [open=no|yes]
+//   lamp      metal glass [lit=no|yes]
+//   oilcan    colour
+//   door      wood frame [knob=#d8b050]
+//   painting  frame sky land [sun=#f0d070]
+// All but room take [outline=#1a120a] [outline_width] (default: a fiftieth
+// of the shorter side).
+#include <string>
+
+#include "tools/common/recipe_params.h"
+#include "tools/imagegen/canvas.h"
+
+namespace imagegen {
+
+bool PaintRoom(toolkit::RecipeParams& p, Canvas& c, std::string* error);
+bool PaintKey(toolkit::RecipeParams& p, Canvas& c, std::string* error);
+bool PaintChest(toolkit::RecipeParams& p, Canvas& c, std::string* error);
+bool PaintLamp(toolkit::RecipeParams& p, Canvas& c, std::string* error);
+bool PaintOilCan(toolkit::RecipeParams& p, Canvas& c, std::string* error);
+bool PaintDoor(toolkit::RecipeParams& p, Canvas& c, std::string* error);
+bool PaintPainting(toolkit::RecipeParams& p, Canvas& c, std::string* error);
+
+} // namespace imagegen
