@@ -115,8 +115,10 @@ void WyrApp::AddScreens(camera::FbCamera* frameCamera)
 {
     gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
     auto* menu = new gameflow::UIState(frameCamera, kMainMenuFile, "", "");
-    if (flow.AddState(kMainMenuState, menu))
+    if (flow.AddState(kMainMenuState, menu)) {
+        menu->AddWidgetStateChange("PLAY", WyrPlayState::kName, "", {}, {});
         menu->AddWidgetStateChange("StoryButton", kStoryState, "", {}, {});
+    }
     flow.AddState(kStoryState, new WyrStoryState(frameCamera));
     flow.AddState(kCreditsState, new WyrCreditState(frameCamera));
     flow.AddState(WyrPlayState::kName, new WyrPlayState(frameCamera));

@@ -52,7 +52,8 @@ public:
     // The frame, and the links panel while one of its panels is open.
     bool Tick() override;
 
-    // The game's screens: the main menu, whose demo button tells the story
+    // The game's screens: the main menu, whose play button enters the
+    // hidden-object play state and whose demo button tells the story
     // behind a screen transition, the story, which fades back to the menu,
     // the credits and the hidden-object play state.
     static void AddScreens(camera::FbCamera* frameCamera);

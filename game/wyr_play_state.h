@@ -1,21 +1,31 @@
 #pragma once
 // The game's hidden-object play state: the rooms it plays come from the
-// room cache. Registered with the game's screens; the menu leads to it once
-// the game has rooms to play.
+// room cache. The main menu's play button leads to it; it opens on the
+// profile's current room, the hall for a new profile.
+#include <string>
+
 #include "hom/hom_game_state.h"
 
 class WyrPlayState : public hom::HOMGameState {
 public:
     static constexpr const char* kName = "play"; // its name in the game flow
     static constexpr const char* kInventoryBarFile = "ui/inventory_bar.ui";
+    // Where a profile without a current room begins.
+    static constexpr const char* kFirstRoom = "hall";
 
     explicit WyrPlayState(camera::FbCamera* camera);
 
-    // Shows the inventory bar and builds the current inventory's slots on
-    // it (the current profile may have changed since the last visit).
+    // The room the current profile stands in: its subgame's current room,
+    // the first room when it has none.
+    static std::string ProfileRoom();
+
+    // Takes the profile's room unless it is the current one already, and
+    // shows the inventory bar with the current inventory's slots (the
+    // current profile may have changed since the last visit).
     void OnEnter() override;
     void OnExit() override;
-    bool GoToRoom(const std::string& name) override { return SwapRoom(name); }
+    // The room taken becomes the profile's current room, kept in the save.
+    bool GoToRoom(const std::string& name) override;
     void OnTick(float /*dt*/, bool /*flag*/) override {}
     bool IsPlayState() override { return true; }
 
