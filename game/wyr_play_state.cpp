@@ -45,3 +45,14 @@ bool WyrPlayState::GoToRoom(const std::string& name)
         profile->SetCurrentRoom(name, false);
     return true;
 }
+
+bool WyrPlayState::RenderOverUI()
+{
+    HOMGameState::RenderOverUI();
+    if (inventoryBar && inventoryBar->IsVisible()) {
+        inventoryBar->SetRenderTransform(math::Vec2(0.0f, 0.0f), 1.0f);
+        inventoryBar->Render(false);
+        inventoryBar->RenderPost();
+    }
+    return true;
+}

@@ -27,6 +27,9 @@ public:
     // The room taken becomes the profile's current room, kept in the save.
     bool GoToRoom(const std::string& name) override;
     void OnTick(float /*dt*/, bool /*flag*/) override {}
+    // The room is drawn after the interface panels; the inventory bar is
+    // drawn again over it, so that the room never hides it.
+    bool RenderOverUI() override;
     bool IsPlayState() override { return true; }
 
 private:
