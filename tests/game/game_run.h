@@ -1,0 +1,323 @@
+#pragma once
+// The real game run in this process as a player runs it: the program's
+// entry in the program folder with the window offscreen, driven only by
+// input pushed into the system's event queue, frame by frame through the
+// flow manager, with screenshots read back from the renderer.
+#include <SDL2/SDL.h>
+#include <sys/stat.h>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "engine/app/game_application.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/gameflow/boot_loader.h"
+#include "engine/gameflow/credit_state.h"
+#include "engine/gameflow/flow_relay.h"
+#include "engine/gameflow/game_flow_manager.h"
+#include "engine/gameflow/loading_state.h"
+#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/lang/str_man.h"
+#include "engine/render/graphics.h"
+#include "engine/rms/game_rms.h"
+#include "engine/ui/ui_manager.h"
+#include "engine/ui/ui_widget.h"
+#include "engine/util/log.h"
+#include "game/wyr_app.h"
+#include "game/wyr_entry.h"
+#include "tests/support/demo_files.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
+
+namespace gametest {
+
+constexpr int kWidth = 1366;
+constexpr int kHeight = 768;
+// Generous: a loaded machine may be slow, a working game is far quicker.
+constexpr auto kStepDeadline = std::chrono::seconds(60);
+inline const std::string kSaveFolder = "data/Quillfen/Emberlorn_Veils_of_Amber_CE/";
+
+// One back-buffer picture read back from the renderer.
+struct Shot {
+    uint32_t width = 0, height = 0, bytesPerPixel = 0;
+    std::vector<uint8_t> pixels;
+
+    // The mean of each channel over a rectangle given in screen fractions.
+    std::vector<double> Mean(float left, float top, float width, float height) const
+    {
+        std::vector<double> sum(bytesPerPixel, 0.0);
+        const uint32_t x0 = static_cast<uint32_t>(left * this->width);
+        const uint32_t y0 = static_cast<uint32_t>(top * this->height);
+        const uint32_t x1 = static_cast<uint32_t>((left + width) * this->width);
+        const uint32_t y1 = static_cast<uint32_t>((top + height) * this->height);
+        const uint32_t pitch = static_cast<uint32_t>(pixels.size() / this->height);
+        for (uint32_t y = y0; y < y1; ++y)
+            for (uint32_t x = x0; x < x1; ++x)
+                for (uint32_t c = 0; c < bytesPerPixel; ++c)
+                    sum[c] += pixels[y * pitch + x * bytesPerPixel + c];
+        for (double& s : sum)
+            s /= static_cast<double>((x1 - x0) * (y1 - y0));
+        return sum;
+    }
+};
+
+inline double Distance(const std::vector<double>& a, const std::vector<double>& b)
+{
+    double d = 0.0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        d += std::abs(a[i] - b[i]);
+    return d;
+}
+
+// Input as the system delivers it; positions are screen fractions.
+inline void Push(SDL_Event event) { SDL_PushEvent(&event); }
+
+inline void MoveTo(float x, float y)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = static_cast<int32_t>(x * kWidth);
+    e.motion.y = static_cast<int32_t>(y * kHeight);
+    Push(e);
+}
+
+inline void Button(float x, float y, bool down)
+{
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = static_cast<int32_t>(x * kWidth);
+    e.button.y = static_cast<int32_t>(y * kHeight);
+    Push(e);
+}
+
+inline void Key(SDL_Keycode key, bool down)
+{
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    Push(e);
+}
+
+inline void Type(const char* text)
+{
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text, sizeof(e.text.text));
+    Push(e);
+}
+
+inline gameflow::GameFlowManager& Flow() { return gameflow::GameFlowManager::Get(); }
+
+inline ui::UIWidget* Widget(const char* name) { return ui::UIManager::Get().FindWidget(name); }
+
+inline bool Shown(const char* name)
+{
+    const ui::UIWidget* widget = Widget(name);
+    return widget && widget->IsVisibleInTree();
+}
+
+// No screen is changing, no popup is on its way in or out, and no dimmer is
+// fading away.
+inline bool Settled()
+{
+    if (Flow().IsTransitionRunning())
+        return false;
+    gameflow::UIPopupManager& popups = gameflow::UIPopupManager::Get();
+    const gameflow::UIPopup* top = popups.GetTopPopup();
+    if (top)
+        return !popups.IsRootMoving(top);
+    // The dimmer fading out after the last popup still takes the clicks.
+    return !popups.dimmer || !popups.dimmer->IsVisibleInTree();
+}
+
+inline bool OnMenu() { return Flow().GetCurrentStateName() == WyrApp::kMainMenuState && Settled(); }
+
+// The centre of a widget, in screen fractions.
+inline float CentreX(const ui::UIWidget* w) { return w->GetPos().x + w->GetSize().x / 2; }
+inline float CentreY(const ui::UIWidget* w) { return w->GetPos().y + w->GetSize().y / 2; }
+
+// Plays the game frame by frame through the flow manager the program runs:
+// after each of its frames the next step looks at the game and may push
+// input. A step that does not finish by its deadline fails the run, which
+// then closes as the window's close button would.
+class Player : public gameflow::FlowRelay {
+public:
+    struct Step {
+        std::string what;
+        std::function<bool()> done; // true once the step is over
+    };
+
+    void Add(std::string what, std::function<bool()> done) { steps_.push_back({std::move(what), std::move(done)}); }
+
+    void Tick() override
+    {
+        FlowRelay::Tick();
+        // A click's release comes a frame after its press, as a hand's does.
+        if (release_) {
+            Button(releaseX_, releaseY_, false);
+            release_ = false;
+            return;
+        }
+        if (next_ >= steps_.size() || failed)
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        if (!started_) {
+            started_ = true;
+            stepStart_ = now;
+        }
+        if (steps_[next_].done()) {
+            ++next_;
+            stepStart_ = now;
+        } else if (now - stepStart_ > kStepDeadline) {
+            failed = true;
+            failedStep = steps_[next_].what + " (state " + Flow().GetCurrentStateName() +
+                         (Settled() ? ", settled" : ", moving") + ")";
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    }
+
+    bool Finished() const { return next_ == steps_.size(); }
+
+    // Moves the pointer there and presses; the release follows next frame.
+    void Click(float x, float y)
+    {
+        MoveTo(x, y);
+        Button(x, y, true);
+        release_ = true;
+        releaseX_ = x;
+        releaseY_ = y;
+    }
+    void Click(const ui::UIWidget* widget) { Click(CentreX(widget), CentreY(widget)); }
+
+    // Asks for a picture of the next frame; the step waits on `shot`.
+    void RequestShot(Shot* shot)
+    {
+        *shot = Shot();
+        Graphics::Get()->RequestScreenshot("first_light", ScreenshotRequest::kInMemory, &Player::OnShot, shot);
+    }
+
+    bool failed = false;
+    std::string failedStep;
+
+private:
+    static void OnShot(ScreenshotRequest* request)
+    {
+        auto* shot = static_cast<Shot*>(request->userData);
+        if (!request->succeeded)
+            return;
+        shot->width = request->width;
+        shot->height = request->height;
+        shot->bytesPerPixel = request->format;
+        shot->pixels = request->pixels;
+    }
+
+    std::vector<Step> steps_;
+    size_t next_ = 0;
+    bool release_ = false;
+    float releaseX_ = 0.0f, releaseY_ = 0.0f;
+    bool started_ = false;
+    std::chrono::steady_clock::time_point stepStart_;
+};
+
+class GameRunTest : public ::testing::Test {
+protected:
+    GameRunTest()
+    {
+        mkdir(dir_.Join("data").c_str(), 0700);
+        mkdir(dir_.Join("run").c_str(), 0700);
+    }
+    ~GameRunTest() override
+    {
+        app::FlowLink::Install(nullptr);
+        util::Log::Instance().Close();
+    }
+
+    // Runs the game with the player's steps; the exit code.
+    int Play(Player& player)
+    {
+        app::FlowLink::Install(&player);
+        const int code = WyrMain({"-size", std::to_string(kWidth), std::to_string(kHeight)});
+        app::FlowLink::Install(nullptr);
+        EXPECT_FALSE(player.failed) << "stuck at: " << player.failedStep;
+        EXPECT_TRUE(player.Finished());
+        return code;
+    }
+
+    // Waits for the boot pages, skipping each one the loader accepts a skip
+    // for with a click, then for the interactive main menu.
+    void ThroughBootToMenu(Player& player)
+    {
+        player.Add("the boot pages show", [this, &player] {
+            auto* loading = dynamic_cast<gameflow::LoadingState*>(Flow().GetCurrentState());
+            return loading && loading->bootLoader && loading->bootLoader->CurrentPage();
+        });
+        player.Add("a click skips each boot page", [this, &player] {
+            auto* loading = dynamic_cast<gameflow::LoadingState*>(Flow().GetCurrentState());
+            gameflow::BootLoader* boot = loading ? loading->bootLoader.get() : nullptr;
+            if (!boot)
+                return true;
+            if (boot->skipRequested)
+                skipped_ = std::max(skipped_, boot->pageIndex + 1);
+            else if (boot->CurrentPage()) {
+                player.Click(0.5f, 0.5f);
+            }
+            return false;
+        });
+        player.Add("the loading screen hands over to the main menu", [&] { return OnMenu(); });
+    }
+
+    // The change-user button opens the new-profile box while there is no
+    // profile; the name typed and OK make the profile, back on the menu.
+    static void AddProfileSteps(Player& player, const std::string& name)
+    {
+        player.Add("the new-profile box opens", [&player] {
+            player.Click(Widget("CHANGE_USER"));
+            return true;
+        });
+        player.Add("the name typed", [name] {
+            if (!Shown("NAME") || !Settled())
+                return false;
+            for (int i = 0; i < 24; ++i) {
+                Key(SDLK_BACKSPACE, true);
+                Key(SDLK_BACKSPACE, false);
+            }
+            Type(name.c_str());
+            return true;
+        });
+        player.Add("OK pressed", [&player, name] {
+            if (Widget("NAME")->GetText() != name)
+                return false;
+            player.Click(Widget("OKWidget"));
+            return true;
+        });
+        player.Add("the profile exists", [name] {
+            const GameRMS* store = GameApp::GetRMS();
+            return store->GetProfileCount() == 1 && store->GetCurrentProfileName() == name && OnMenu() &&
+                   !Shown("NAME");
+        });
+    }
+
+    testkit::TempDir dir_;
+    testkit::ScopedEnv data_{"XDG_DATA_HOME", dir_.Join("data").c_str()};
+    testkit::ScopedEnv runtime_{"XDG_RUNTIME_DIR", dir_.Join("run").c_str()};
+    testkit::WorkingFolder cwd_{QUILLFEN_BIN_DIR};
+    int skipped_ = 0;
+};
+
+} // namespace gametest
