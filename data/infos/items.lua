@@ -33,7 +33,7 @@ Items =
    { Name = "hall_lamp", Description = "ITEM_HALL_LAMP", Tooltip = "ITEM_HALL_LAMP", IsVisible = true,
      IsActive = true, State = "hall_lamp_dark", Keyword_Done = "hall_lamp_lit" },
    { Name = "hall_door", Description = "ITEM_HALL_DOOR", Tooltip = "ITEM_HALL_DOOR", IsVisible = true,
-     IsActive = true, OnUse = "go_study", RoomTags = "exit" },
+     IsActive = true, OnUse = "go_study" },
 
    -- The study: its walls and the door back to the hall.
    { Name = "study_bg", IsVisible = true, DisableInteraction = true },

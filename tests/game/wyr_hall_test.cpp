@@ -124,10 +124,12 @@ TEST_F(WyrHallTest, FromTheMenuIntoTheHallAndBackAfterARestart)
     // The hall's wall replaces the menu's background.
     const auto wall = hall.Mean(0.02f, 0.05f, 0.1f, 0.2f);
     EXPECT_GT(Distance(wall, menu.Mean(0.02f, 0.05f, 0.1f, 0.2f)), 10.0) << "the hall's background is drawn";
-    // The painting and the chest stand out from the wall and floor beside
-    // them.
+    // The painting, the door and the chest stand out from the wall and
+    // floor beside them.
     EXPECT_GT(Distance(hall.Mean(0.43f, 0.12f, 0.13f, 0.25f), hall.Mean(0.26f, 0.12f, 0.13f, 0.25f)), 10.0)
         << "the painting's layer is drawn";
+    EXPECT_GT(Distance(hall.Mean(0.8f, 0.25f, 0.12f, 0.2f), hall.Mean(0.66f, 0.25f, 0.12f, 0.2f)), 10.0)
+        << "the door's layer is drawn";
     EXPECT_GT(Distance(hall.Mean(0.13f, 0.6f, 0.14f, 0.2f), hall.Mean(0.32f, 0.6f, 0.1f, 0.2f)), 10.0)
         << "the chest's layer is drawn";
     // The inventory bar's slots over the room's floor beside the bar.
