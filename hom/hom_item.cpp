@@ -211,6 +211,12 @@ void HOMItem::SetVisible(bool flag)
     RecordState();
 }
 
+void HOMItem::RecordHidden()
+{
+    const util::ScopedRestore<bool> hidden(Visible, false);
+    RecordState();
+}
+
 void HOMItem::SetActive(bool active)
 {
     Active = active;

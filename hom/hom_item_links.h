@@ -30,6 +30,8 @@ public:
     virtual bool IsHintDisabled() const = 0;
     virtual bool IsClickable(int32_t mode) const = 0;
     virtual void OnClick() = 0;
+    // A named signal sent to the current state.
+    virtual void SendSignal(const std::string&) {}
     // May replace the pointer the hover passes on.
     virtual int32_t FilterHover(int32_t pointer) { return pointer; }
     virtual void SetRotation(float degrees) = 0;
