@@ -1,5 +1,6 @@
 #include "hom/actions/kinds/item_motion_actions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -9,7 +10,6 @@
 #include "engine/math/screen_metrics.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "engine/util/tokenizer.h"
 #include "hom/actions/action_info.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/item_action_links.h"
@@ -47,14 +47,14 @@ math::Vec2 GetAlignedTopLeft(int32_t alignment, const math::Vec2& point, const m
 // The pieces of a comma list, trimmed, without the empty ones.
 std::vector<std::string> SplitList(const std::string& text)
 {
-    util::Tokenizer split;
-    split.text = text;
-    split.delimiters = ",";
     std::vector<std::string> pieces;
-    for (const std::string& token : split.Run()) {
-        std::string piece = util::Trim(token);
+    size_t from = 0;
+    while (from <= text.size()) {
+        const size_t comma = std::min(text.find(',', from), text.size());
+        std::string piece = util::Trim(text.substr(from, comma - from));
         if (!piece.empty())
             pieces.push_back(std::move(piece));
+        from = comma + 1;
     }
     return pieces;
 }
