@@ -12,27 +12,6 @@
 
 namespace hom {
 
-namespace {
-
-template <int32_t Attribute> HOMAction* MakeAttribute(HOMItem* item, ActionInfo* row, HOMRoom* room)
-{
-    return new HOMActionItemAttribute(item, row, room, Attribute);
-}
-
-template <int32_t Mode> HOMAction* MakeScroll(HOMItem* item, ActionInfo* row, HOMRoom* room)
-{
-    return new HOMActionScroll(item, row, room, Mode);
-}
-
-template <bool Restore> HOMAction* MakeAnimation(HOMItem* item, ActionInfo* row, HOMRoom* room)
-{
-    return new HOMActionSetAnimation(item, row, room, Restore);
-}
-
-template <typename T> HOMAction* Make(HOMItem* item, ActionInfo* row, HOMRoom* room) { return new T(item, row, room); }
-
-} // namespace
-
 // --- Attributes -----------------------------------------------------------------
 
 void HOMActionItemAttribute::Execute()
@@ -245,20 +224,20 @@ void HOMActionSetAnimation::RestoreImage()
 void RegisterItemAttributeActions()
 {
     HOMActionFactory& factory = HOMActionFactory::Get();
-    factory.RegisterAction("SET_ACTIVE", &MakeAttribute<HOMActionItemAttribute::kActive>, true);
-    factory.RegisterAction("SET_VISIBLE", &MakeAttribute<HOMActionItemAttribute::kVisible>, true);
-    factory.RegisterAction("KILL_ITEM", &MakeAttribute<HOMActionItemAttribute::kKill>, true);
-    factory.RegisterAction("ENABLE_HINTING", &MakeAttribute<HOMActionItemAttribute::kHinting>, true);
-    factory.RegisterAction("ENABLE_SPARKLING", &MakeAttribute<HOMActionItemAttribute::kSparkling>, true);
-    factory.RegisterAction("ENABLE_GLOWING", &MakeAttribute<HOMActionItemAttribute::kGlowing>, true);
-    factory.RegisterAction("SET_STATE", &Make<HOMActionItemState>, true);
-    factory.RegisterAction("SEND_STATE_SIGNAL", &Make<HOMActionSendStateSignal>, true);
-    factory.RegisterAction("SET_CURSOR", &Make<HOMActionSetItemCursor>, true);
-    factory.RegisterAction("START_SCROLL", &MakeScroll<0>, true);
-    factory.RegisterAction("STOP_SCROLL", &MakeScroll<1>, true);
-    factory.RegisterAction("RESET_SCROLL", &MakeScroll<2>, true);
-    factory.RegisterAction("SET_ANIMATION", &MakeAnimation<true>, true);
-    factory.RegisterAction("CHANGE_ANIMATION", &MakeAnimation<false>, true);
+    factory.RegisterAction("SET_ACTIVE", &MakeKind<HOMActionItemAttribute, HOMActionItemAttribute::kActive>, true);
+    factory.RegisterAction("SET_VISIBLE", &MakeKind<HOMActionItemAttribute, HOMActionItemAttribute::kVisible>, true);
+    factory.RegisterAction("KILL_ITEM", &MakeKind<HOMActionItemAttribute, HOMActionItemAttribute::kKill>, true);
+    factory.RegisterAction("ENABLE_HINTING", &MakeKind<HOMActionItemAttribute, HOMActionItemAttribute::kHinting>, true);
+    factory.RegisterAction("ENABLE_SPARKLING", &MakeKind<HOMActionItemAttribute, HOMActionItemAttribute::kSparkling>, true);
+    factory.RegisterAction("ENABLE_GLOWING", &MakeKind<HOMActionItemAttribute, HOMActionItemAttribute::kGlowing>, true);
+    factory.RegisterAction("SET_STATE", &MakeKind<HOMActionItemState>, true);
+    factory.RegisterAction("SEND_STATE_SIGNAL", &MakeKind<HOMActionSendStateSignal>, true);
+    factory.RegisterAction("SET_CURSOR", &MakeKind<HOMActionSetItemCursor>, true);
+    factory.RegisterAction("START_SCROLL", &MakeKind<HOMActionScroll, 0>, true);
+    factory.RegisterAction("STOP_SCROLL", &MakeKind<HOMActionScroll, 1>, true);
+    factory.RegisterAction("RESET_SCROLL", &MakeKind<HOMActionScroll, 2>, true);
+    factory.RegisterAction("SET_ANIMATION", &MakeKind<HOMActionSetAnimation, true>, true);
+    factory.RegisterAction("CHANGE_ANIMATION", &MakeKind<HOMActionSetAnimation, false>, true);
 }
 
 } // namespace hom

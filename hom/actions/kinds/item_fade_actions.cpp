@@ -5,6 +5,7 @@
 #include "engine/util/log.h"
 #include "hom/actions/action_info.h"
 #include "hom/actions/hom_action_factory.h"
+#include "hom/actions/kinds/action_args.h"
 #include "hom/hom_item.h"
 #include "hom/hom_item_links.h"
 #include "hom/tables/table_enums.h"
@@ -18,19 +19,6 @@ constexpr float kNothing = 0.001f;
 constexpr int32_t kEventOnDrop = 4;
 
 void PlayDropSound(HOMItem* item) { GetItemServices().PlayItemEvent(item->info, kEventOnDrop, true); }
-
-template <float From, float To, bool Delete>
-HOMAction* MakeFade(HOMItem* item, ActionInfo* row, HOMRoom* room)
-{
-    return new HOMActionHide(item, row, room, From, To, Delete);
-}
-
-template <float From, float To> HOMAction* MakeScale(HOMItem* item, ActionInfo* row, HOMRoom* room)
-{
-    return new HOMActionScale(item, row, room, From, To);
-}
-
-template <typename T> HOMAction* Make(HOMItem* item, ActionInfo* row, HOMRoom* room) { return new T(item, row, room); }
 
 } // namespace
 
@@ -195,13 +183,13 @@ HOMActionDemoGlow::HOMActionDemoGlow(HOMItem* item, ActionInfo* row, HOMRoom* ro
 void RegisterItemFadeActions()
 {
     HOMActionFactory& factory = HOMActionFactory::Get();
-    factory.RegisterAction("SHOW_ITEM", &MakeFade<0.0f, 1.0f, false>, true);
-    factory.RegisterAction("HIDE_ITEM", &MakeFade<1.0f, 0.0f, false>, true);
-    factory.RegisterAction("DELETE_ITEM", &MakeFade<1.0f, 0.0f, true>, true);
-    factory.RegisterAction("GROW_ITEM", &MakeScale<0.0f, 1.0f>, true);
-    factory.RegisterAction("SHRINK_ITEM", &MakeScale<1.0f, 0.0f>, true);
-    factory.RegisterAction("GLOW_ITEM", &Make<HOMActionItemGlow>, true);
-    factory.RegisterAction("DEMO_GLOW", &Make<HOMActionDemoGlow>, true);
+    factory.RegisterAction("SHOW_ITEM", &MakeKind<HOMActionHide, 0.0f, 1.0f, false>, true);
+    factory.RegisterAction("HIDE_ITEM", &MakeKind<HOMActionHide, 1.0f, 0.0f, false>, true);
+    factory.RegisterAction("DELETE_ITEM", &MakeKind<HOMActionHide, 1.0f, 0.0f, true>, true);
+    factory.RegisterAction("GROW_ITEM", &MakeKind<HOMActionScale, 0.0f, 1.0f>, true);
+    factory.RegisterAction("SHRINK_ITEM", &MakeKind<HOMActionScale, 1.0f, 0.0f>, true);
+    factory.RegisterAction("GLOW_ITEM", &MakeKind<HOMActionItemGlow>, true);
+    factory.RegisterAction("DEMO_GLOW", &MakeKind<HOMActionDemoGlow>, true);
 }
 
 } // namespace hom

@@ -12,6 +12,7 @@
 #include "engine/util/string_utils.h"
 #include "hom/actions/action_info.h"
 #include "hom/actions/hom_action_factory.h"
+#include "hom/actions/kinds/action_args.h"
 #include "hom/actions/kinds/item_action_links.h"
 #include "hom/hom_item.h"
 #include "hom/hom_item_registry.h"
@@ -58,18 +59,6 @@ std::vector<std::string> SplitList(const std::string& text)
     }
     return pieces;
 }
-
-template <bool Flag> HOMAction* MakeMover(HOMItem* item, ActionInfo* row, HOMRoom* room)
-{
-    return new HOMActionMover(item, row, room, Flag);
-}
-
-template <bool Flag> HOMAction* MakeWaypointMover(HOMItem* item, ActionInfo* row, HOMRoom* room)
-{
-    return new HOMActionMoverWaypoint(item, row, room, Flag);
-}
-
-template <typename T> HOMAction* Make(HOMItem* item, ActionInfo* row, HOMRoom* room) { return new T(item, row, room); }
 
 } // namespace
 
@@ -334,12 +323,12 @@ void HOMActionSyncToVideo::Follow()
 void RegisterItemMotionActions()
 {
     HOMActionFactory& factory = HOMActionFactory::Get();
-    factory.RegisterAction("MOVE_ITEM", &MakeMover<false>, true);
-    factory.RegisterAction("MOVE_ITEM_RELATIVE", &MakeMover<true>, true);
-    factory.RegisterAction("MOVE_ITEM_WAYPOINT", &MakeWaypointMover<false>, true);
-    factory.RegisterAction("MOVE_ITEM_WAYPOINTSET", &MakeWaypointMover<true>, true);
-    factory.RegisterAction("PLACE_ITEM", &Make<HOMActionPlaceItem>, true);
-    factory.RegisterAction("SYNC_TO_VIDEO", &Make<HOMActionSyncToVideo>, true);
+    factory.RegisterAction("MOVE_ITEM", &MakeKind<HOMActionMover, false>, true);
+    factory.RegisterAction("MOVE_ITEM_RELATIVE", &MakeKind<HOMActionMover, true>, true);
+    factory.RegisterAction("MOVE_ITEM_WAYPOINT", &MakeKind<HOMActionMoverWaypoint, false>, true);
+    factory.RegisterAction("MOVE_ITEM_WAYPOINTSET", &MakeKind<HOMActionMoverWaypoint, true>, true);
+    factory.RegisterAction("PLACE_ITEM", &MakeKind<HOMActionPlaceItem>, true);
+    factory.RegisterAction("SYNC_TO_VIDEO", &MakeKind<HOMActionSyncToVideo>, true);
 }
 
 } // namespace hom
