@@ -223,13 +223,14 @@ void HOMActionSetAnimation::RestoreImage()
 
 void RegisterItemAttributeActions()
 {
+    using Attribute = HOMActionItemAttribute;
     HOMActionFactory& factory = HOMActionFactory::Get();
-    factory.RegisterAction("SET_ACTIVE", &MakeKind<HOMActionItemAttribute, HOMActionItemAttribute::kActive>, true);
-    factory.RegisterAction("SET_VISIBLE", &MakeKind<HOMActionItemAttribute, HOMActionItemAttribute::kVisible>, true);
-    factory.RegisterAction("KILL_ITEM", &MakeKind<HOMActionItemAttribute, HOMActionItemAttribute::kKill>, true);
-    factory.RegisterAction("ENABLE_HINTING", &MakeKind<HOMActionItemAttribute, HOMActionItemAttribute::kHinting>, true);
-    factory.RegisterAction("ENABLE_SPARKLING", &MakeKind<HOMActionItemAttribute, HOMActionItemAttribute::kSparkling>, true);
-    factory.RegisterAction("ENABLE_GLOWING", &MakeKind<HOMActionItemAttribute, HOMActionItemAttribute::kGlowing>, true);
+    factory.RegisterAction("SET_ACTIVE", &MakeKind<Attribute, Attribute::kActive>, true);
+    factory.RegisterAction("SET_VISIBLE", &MakeKind<Attribute, Attribute::kVisible>, true);
+    factory.RegisterAction("KILL_ITEM", &MakeKind<Attribute, Attribute::kKill>, true);
+    factory.RegisterAction("ENABLE_HINTING", &MakeKind<Attribute, Attribute::kHinting>, true);
+    factory.RegisterAction("ENABLE_SPARKLING", &MakeKind<Attribute, Attribute::kSparkling>, true);
+    factory.RegisterAction("ENABLE_GLOWING", &MakeKind<Attribute, Attribute::kGlowing>, true);
     factory.RegisterAction("SET_STATE", &MakeKind<HOMActionItemState>, true);
     factory.RegisterAction("SEND_STATE_SIGNAL", &MakeKind<HOMActionSendStateSignal>, true);
     factory.RegisterAction("SET_CURSOR", &MakeKind<HOMActionSetItemCursor>, true);

@@ -307,7 +307,8 @@ void HOMActionSyncToVideo::Tick(float dt)
 void HOMActionSyncToVideo::Follow()
 {
     VideoObjectSample sample;
-    if (GetItemActionServices().SampleVideoObject(synced_, row->Var2, sample) != ItemActionServices::VideoObject::kFound) {
+    const auto found = GetItemActionServices().SampleVideoObject(synced_, row->Var2, sample);
+    if (found != ItemActionServices::VideoObject::kFound) {
         // The video's entry went away.
         synced_ = nullptr;
         done = true;
