@@ -25,13 +25,20 @@ public:
     virtual ~ItemStateMachine() = default;
     virtual void SetState(const std::string& name, bool now) = 0;
     virtual std::string GetStateName() const = 0;
+    // What the item save data stores, and its way back.
+    virtual std::string GetSaveText() const = 0;
+    virtual void Restore(const std::string& text) = 0;
+    // The item re-evaluated its keywords: the state's keyword pairs are
+    // tested again at the next tick.
+    virtual void RecheckKeywords() = 0;
     virtual bool IsPassive() const = 0;
     virtual bool CanHint() const = 0;
     virtual bool IsHintDisabled() const = 0;
+    // Mode 0 asks about the right button, any other the left.
     virtual bool IsClickable(int32_t mode) const = 0;
-    virtual void OnClick() = 0;
-    // A named signal sent to the current state.
-    virtual void SendSignal(const std::string&) {}
+    virtual void OnClick(const math::Vec2& point, bool left) = 0;
+    // A named signal of the data (actions and scripts) for the current state.
+    virtual void OnSignal(const std::string&) {}
     // May replace the pointer the hover passes on.
     virtual int32_t FilterHover(int32_t pointer) { return pointer; }
     virtual void SetRotation(float degrees) = 0;

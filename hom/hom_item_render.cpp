@@ -278,13 +278,13 @@ void HOMItem::SetGlowing(bool on, bool highlighted, bool keepActions, const std:
 
 // --- Click and hover -----------------------------------------------------------------
 
-void HOMItem::OnClicked(const math::Vec2&)
+void HOMItem::OnClicked(const math::Vec2& point)
 {
     if (currentGlow)
         currentGlow->OnClick();
     bool passive = true;
     if (state) {
-        state->OnClick();
+        state->OnClick(point, true);
         passive = state->IsPassive();
     }
     ItemServices& services = GetItemServices();

@@ -25,9 +25,13 @@
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
+#include "hom/hom_drag_session.h"
 #include "hom/hom_room.h"
+#include "hom/hom_state_scene.h"
 #include "hom/hom_interaction_manager.h"
+#include "hom/hom_item_factory.h"
 #include "hom/hom_services.h"
+#include "hom/items/hom_item_sprite.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/item_data.h"
 #include "platform/luaplus/lua_state.h"
@@ -118,6 +122,11 @@ void HOMSysOpt::LoadData()
 void HOMSysOpt::OnDataLoaded()
 {
     stage = 3;
+    HOMDragSessionSet::Get().Subscribe();
+    // The game state runs its trigger queue and prerequisite watcher
+    // through these scene services.
+    static HOMStateScene stateScene;
+    GameStateScene::Install(&stateScene);
     if (AllowsScriptReload()) {
         if (UsesDebugMenu())
             dd::DebugMenu::Instance().AddItem(kReloadScriptsItem, "System", kReloadScriptsId, true, &ReloadFromMenu);
@@ -138,6 +147,7 @@ void HOMSysOpt::OnDataLoaded()
     if (UsesRoomPrecache())
         vfs::BackgroundLoader::Instance().Start();
     ConfigureCache();
+    RegisterSpriteKinds(HOMItemFactory::Get());
 }
 
 void HOMSysOpt::OnExit()
@@ -153,6 +163,8 @@ void HOMSysOpt::Shutdown()
     if (stage < 4)
         OnExit();
     HOMChapterManager::Get().Shutdown();
+    HOMDragSessionSet::Get().Shutdown();
+    GameStateScene::Install(nullptr);
     stage = 5;
 }
 

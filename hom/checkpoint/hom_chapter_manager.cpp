@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/ui/ui_version_replacer.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
@@ -107,8 +108,7 @@ bool HOMChapterManager::StartChapter(const std::string& name, bool reached, bool
             LOG_MSG(util::MSG_ERROR, kSource) << "Failed to force room load '" << chapter.Room << "' !!";
         suppressRoomCallback_ = wasSuppressed;
     }
-    if (Hooks().fastForwardGlobalHints)
-        Hooks().fastForwardGlobalHints(chapter, chapter.GlobalHint);
+    FastForwardGlobalHints(chapter);
     FastForwardGoals(chapter);
     MatchInventory(chapter, reached);
     MatchKeywords(chapter, reached);
@@ -143,6 +143,42 @@ void HOMChapterManager::ChangeSubgame(ChapterInfo& chapter)
         Hooks().subgameChanged();
     LOG_MSG(util::MSG_COMMENT, kSource) << "Changing profile mode from '" << current << "' to '" << room->subgame
                                         << "' when starting chapter '" << chapter.Name << "' ...";
+}
+
+void HOMChapterManager::FastForwardGlobalHints(const ChapterInfo& chapter)
+{
+    ProgressHooks& hooks = Hooks();
+    const std::vector<GlobalHintRow> hints = hooks.globalHints ? hooks.globalHints() : std::vector<GlobalHintRow>();
+    auto moveTo = [&hooks, &hints](int32_t position) {
+        if (!hints.empty() && hooks.setGlobalHintPosition)
+            hooks.setGlobalHintPosition(position);
+    };
+    if (chapter.GlobalHint.empty())
+        return moveTo(0);
+    HOMGameRMS* store = HOMGameRMS::Get();
+    if (!store) {
+        LOG_MSG(util::MSG_FATAL, kSource) << "--- PROGRAMMER ASSERT!!! ---";
+        return;
+    }
+    int32_t target = -1;
+    for (size_t i = 0; i < hints.size() && target < 0; ++i)
+        if (util::EqualsNoCase(hints[i].name, chapter.GlobalHint))
+            target = static_cast<int32_t>(i);
+    if (target < 0)
+        return moveTo(0);
+    // The hints up to the target hold: their keywords are set, and those of
+    // the hints before it are finished too.
+    for (int32_t i = 0; i <= target; ++i) {
+        const GlobalHintRow& hint = hints[i];
+        if (!hint.version.empty() && !UIVersionReplacer::Get().HasAnyTag(hint.version))
+            continue;
+        if (!hint.chapter.empty() && IsAlternative(hint.chapter, chapter))
+            continue;
+        SetUnlessHeld(*store, hint.includeKeywords);
+        if (i < target)
+            SetUnlessHeld(*store, hint.excludeKeywords);
+    }
+    moveTo(target);
 }
 
 void HOMChapterManager::FastForwardGoals(const ChapterInfo& chapter)

@@ -54,6 +54,7 @@ private:
     HOMChapterManager();
 
     void ChangeSubgame(ChapterInfo& chapter);
+    void FastForwardGlobalHints(const ChapterInfo& chapter);
     void FastForwardGoals(const ChapterInfo& chapter);
     void MatchInventory(const ChapterInfo& chapter, bool reached);
     void MatchKeywords(const ChapterInfo& chapter, bool reached);

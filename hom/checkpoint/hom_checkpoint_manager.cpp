@@ -71,7 +71,11 @@ HOMCheckpointManager::HOMCheckpointManager()
 
 HOMCheckpointManager::~HOMCheckpointManager()
 {
-    StopTracking();
+    // At exit the chapter manager may be gone already: only what this
+    // manager registered itself is taken back.
+    CheckpointEventManager& events = CheckpointEventManager::Get();
+    if (events.GetOwner() == this)
+        events.SetOwner(nullptr);
     SaveHooks& hooks = SaveHooks::Get();
     if (hooks.Owner(HOMSaveBlock::Checkpoints) == this)
         hooks.SetOwner(HOMSaveBlock::Checkpoints, nullptr);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace checkpoint {
 struct CheckpointInfo;
@@ -20,6 +21,16 @@ class HOMItem;
 class HOMRoom;
 struct ChapterInfo;
 struct TeleportHintInfo;
+
+// One row of the global hint table, as a chapter start reads it.
+struct GlobalHintRow {
+    std::string name;
+    // Version tags that must hold; empty: always.
+    std::string version;
+    std::string chapter;
+    std::vector<std::string> includeKeywords;
+    std::vector<std::string> excludeKeywords;
+};
 
 struct ProgressHooks {
     // --- Rooms and items ---------------------------------------------------------
@@ -73,9 +84,10 @@ struct ProgressHooks {
     std::function<void(HOMRoom* room)> noteRoomResources;
     // Clears the room's status message.
     std::function<void(HOMRoom* room)> clearRoomMessage;
-    // The global hint table: fast-forward to the named hint for the chapter
-    // (an empty name: back to the first hint).
-    std::function<void(const ChapterInfo& chapter, const std::string& hint)> fastForwardGlobalHints;
+    // The global hint table: its rows in order (none), and moving its
+    // current position.
+    std::function<std::vector<GlobalHintRow>()> globalHints;
+    std::function<void(int32_t position)> setGlobalHintPosition;
     // Shows the popup "hint_teleport" for the target room (false when it cannot).
     std::function<bool(const TeleportHintInfo& info)> showTeleportPopup;
     // The checkpoint hints take an active checkpoint.

@@ -11,6 +11,7 @@
 #include "hom/hom_hotspot.h"
 #include "hom/hom_item_registry.h"
 #include "hom/hom_room.h"
+#include "hom/items/item_colours.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {
@@ -19,27 +20,6 @@ namespace {
 
 SceneKindMaker defaultMaker;
 SceneKindMaker* installedMaker = nullptr;
-
-uint32_t ItemColour(const HOMItem& item)
-{
-    return math::MakeARGB(item.colour.x, item.colour.y, item.colour.z, item.colour.w);
-}
-
-// The item colour tinted by the current highlight, and its blending.
-uint32_t HighlightColour(const HOMItem& item, bool& additive)
-{
-    additive = true;
-    uint32_t tint = 0xFFFFFFFFu;
-    if (item.currentGlow) {
-        additive = item.currentGlow->IsAdditive();
-        tint = item.currentGlow->GetColour();
-    }
-    if (tint == 0xFFFFFFFFu)
-        return ItemColour(item);
-    const auto channel = [](uint32_t argb, int shift) { return static_cast<float>((argb >> shift) & 0xFFu) / 255.0f; };
-    return math::MakeARGB(item.colour.x * channel(tint, 16), item.colour.y * channel(tint, 8),
-                          item.colour.z * channel(tint, 0), item.colour.w * channel(tint, 24));
-}
 
 // Nothing for an item without a record.
 std::string Property(const HOMItem& item, const char* key, const char* fallback)

@@ -11,14 +11,21 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/vfs/file_data.h"
+#include "hom/save/chunked_block.h"
 #include "hom/save/item_save_data.h"
 #include "hom/save/profile_data.h"
 #include "hom/save/room_save_data.h"
 #include "hom/save/save_hooks.h"
+#include "hom/tables/keyword_test.h"
 
 namespace {
 
 HOMGameRMS* instance = nullptr;
+
+// What the design tables ask of keyword conditions while a store exists.
+const hom::KeywordTest tableKeywordTest = [](const std::string& expression) {
+    return instance && instance->TestKeywords(expression, false, nullptr);
+};
 
 using hom::HOMSaveBlock;
 using hom::HOMSaveBlockOwner;
@@ -82,14 +89,17 @@ HOMGameRMS::HOMGameRMS(const std::string& folder, const std::string& saveFileNam
     : GameRMS(folder, saveFileName), keywords_(true, *this), strings_(*this)
 {
     instance = this;
+    hom::SetKeywordTest(&tableKeywordTest);
     AddChunk(&hom::HOMRoomSaveData::Get());
 }
 
 HOMGameRMS::~HOMGameRMS()
 {
     tempKeywords_.Clear();
-    if (instance == this)
+    if (instance == this) {
         instance = nullptr;
+        hom::SetKeywordTest(nullptr);
+    }
 }
 
 HOMGameRMS* HOMGameRMS::Get() { return instance; }
@@ -275,23 +285,6 @@ bool HOMGameRMS::LoadGlobal(vfs::FileData& buffer)
         Reset();
         return false;
     };
-    // A chunk whose reader failed is skipped: -1 for a bad chunk header, 0
-    // when the reader failed outside a chunk, else 1.
-    auto chunkBlock = [&buffer](const std::function<bool()>& read, const char* readError) -> int32_t {
-        util::ChunkReader chunk(buffer);
-        const int32_t found = chunk.NextChunk();
-        if (found < 0)
-            return -1;
-        if (!read()) {
-            if (found != 1)
-                return 0;
-            Fail(readError);
-        }
-        if (found == 1)
-            chunk.SkipChunk();
-        return 1;
-    };
-
     if (singleBlock && !hom::HOMProfileData::Get().LoadAll(buffer))
         return failed("Error loading HOMProfileData!");
     if (!keywords_.ReadGlobal(buffer))
@@ -301,12 +294,26 @@ bool HOMGameRMS::LoadGlobal(vfs::FileData& buffer)
     if (singleBlock && !ownerGlobal(HOMSaveBlock::Tutorial))
         return failed("Error loading Tutorial Data!");
     Achievements* achievements = GetAchievements();
-    const int32_t achievementsRead =
-        chunkBlock([&] { return !achievements || achievements->LoadGlobal(buffer); }, "Error loading Achievements!");
-    if (achievementsRead < 0)
+    // A chunk whose reader failed is skipped; without a chunk nothing can be.
+    auto chunkBlock = [&buffer, &failed](const std::function<bool()>& read, const char* readError,
+                                         const char* skipError) {
+        switch (hom::ReadChunkedBlock(buffer, read)) {
+        case hom::ChunkRead::BadHeader:
+            return false;
+        case hom::ChunkRead::Failed:
+            Fail(readError);
+            return failed(skipError);
+        case hom::ChunkRead::Skipped:
+            Fail(readError);
+            return true;
+        case hom::ChunkRead::Read:
+            return true;
+        }
         return false;
-    if (achievementsRead == 0)
-        return failed("Failed to skip global achievements chunk!");
+    };
+    if (!chunkBlock([&] { return !achievements || achievements->LoadGlobal(buffer); }, "Error loading Achievements!",
+                    "Failed to skip global achievements chunk!"))
+        return false;
     // Blocks a file written before they existed lacks are not looked for.
     bool ended = false;
     if (moreData()) {
@@ -319,12 +326,9 @@ bool HOMGameRMS::LoadGlobal(vfs::FileData& buffer)
     if (!ended && moreData() && singleBlock && !ownerGlobal(HOMSaveBlock::Checkpoints))
         return failed("Error loading checkpoint data!");
     if (!ended && moreData()) {
-        const int32_t sequencesRead = chunkBlock([&] { return ownerGlobal(HOMSaveBlock::ActionSequences); },
-                                                 "Error loading action sequence data!");
-        if (sequencesRead < 0)
+        if (!chunkBlock([&] { return ownerGlobal(HOMSaveBlock::ActionSequences); },
+                        "Error loading action sequence data!", "Failed to skip action sequence chunk!"))
             return false;
-        if (sequencesRead == 0)
-            return failed("Failed to skip action sequence chunk!");
     }
     const int32_t current = GetCurrentProfileIndex();
     hom::HOMProfileData::Get().Select(current);
@@ -412,17 +416,17 @@ bool HOMGameRMS::LoadProfile(vfs::FileData& buffer, int32_t index)
          "Error reading checkpoints, skipping chunk!!", "Error reading checkpoints, failed to skip chunk!!"},
     };
     for (const Block& block : blocks) {
-        util::ChunkReader chunk(buffer);
-        const int32_t found = chunk.NextChunk();
-        if (found < 0)
+        switch (hom::ReadChunkedBlock(buffer, block.read)) {
+        case hom::ChunkRead::BadHeader:
             return Fail(block.badHeader);
-        if (!block.read()) {
-            if (found != 1)
-                return Fail(block.cannotSkip);
+        case hom::ChunkRead::Failed:
+            return Fail(block.cannotSkip);
+        case hom::ChunkRead::Skipped:
             Fail(block.skipped);
+            break;
+        case hom::ChunkRead::Read:
+            break;
         }
-        if (found == 1)
-            chunk.SkipChunk();
     }
     return true;
 }

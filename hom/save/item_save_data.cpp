@@ -56,8 +56,11 @@ bool ReadShortText(vfs::FileData& buffer, std::string& text)
     uint8_t length = 0;
     if (!rms::ReadUInt8(buffer, length))
         return false;
+    text.clear();
+    if (length == 0)
+        return true;
     std::vector<uint8_t> bytes(length);
-    if (length > 0 && !buffer.Read(bytes.data(), length))
+    if (!buffer.Read(bytes.data(), length))
         return false;
     text = rms::FieldText(bytes.data(), length);
     return true;

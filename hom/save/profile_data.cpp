@@ -7,6 +7,7 @@
 #include "engine/util/string_utils.h"
 #include "engine/vfs/file_data.h"
 #include "hom/hom_sys_opt.h"
+#include "hom/save/chunked_block.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/item_save_data.h"
 
@@ -28,22 +29,14 @@ bool Error(const std::string& message)
     return false;
 }
 
-// A chunk around a block: a damaged block inside a chunk is skipped with the
-// message; outside a chunk, or with a bad chunk header, the read fails.
+// A damaged block inside a chunk is skipped with the message; outside a
+// chunk, or with a bad chunk header, the read fails.
 bool ReadInChunk(vfs::FileData& buffer, const std::function<bool()>& read, const std::string& skipMessage)
 {
-    util::ChunkReader chunk(buffer);
-    const int32_t found = chunk.NextChunk();
-    if (found < 0)
-        return false;
-    if (!read()) {
-        if (found != 1)
-            return false;
+    const ChunkRead result = ReadChunkedBlock(buffer, read);
+    if (result == ChunkRead::Skipped)
         Error(skipMessage);
-    }
-    if (found == 1)
-        chunk.SkipChunk();
-    return true;
+    return result == ChunkRead::Read || result == ChunkRead::Skipped;
 }
 
 bool WriteInChunk(util::AbstractFile& file, const std::function<bool()>& write)

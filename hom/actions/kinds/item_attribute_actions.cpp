@@ -106,7 +106,7 @@ void HOMActionSendStateSignal::Execute()
                                              << item->name << " because it doesn't have state!";
         return;
     }
-    item->state->SendSignal(row->Var1);
+    item->state->OnSignal(row->Var1);
 }
 
 void HOMActionSetItemCursor::Execute()

@@ -43,9 +43,13 @@ protected:
             calls.push_back("add:" + item + ":" + std::to_string(count));
         };
         hooks.inventoryRemove = [this](const std::string& item) { calls.push_back("remove:" + item); };
-        hooks.fastForwardGlobalHints = [this](const hom::ChapterInfo&, const std::string& hint) {
-            calls.push_back("hints:" + hint);
+        hooks.globalHints = [] {
+            return std::vector<hom::GlobalHintRow>{{"hint1", "", "", {"h1_seen"}, {"h1_done"}},
+                                                   {"hint2", "no_such_tag", "", {"h2_seen"}, {}},
+                                                   {"hint3", "", "", {"h3_seen"}, {"h3_done"}},
+                                                   {"hint4", "", "", {"h4_seen"}, {}}};
         };
+        hooks.setGlobalHintPosition = [this](int32_t position) { calls.push_back("hints:" + std::to_string(position)); };
         hooks.showChapterOverlay = [this](const hom::ChapterInfo& chapter) { calls.push_back("overlay:" + chapter.Name); };
         hooks.clearRoomMessage = [this](hom::HOMRoom*) { calls.push_back("clear message"); };
         hooks.playCutscene = [this](hom::HOMRoom*, const std::string& cutscene, const std::string& actions) {
@@ -69,7 +73,7 @@ TEST_F(ChapterTest, AStartFromTheConsoleBringsEverythingInLine)
 {
     ASSERT_TRUE(chapters_.StartChapter("ch2", false, false));
     const std::vector<std::string> expected = {
-        "starting:ch2", "hints:hint3",         "add:lamp:1",        "add:rope:1", "remove:key",
+        "starting:ch2", "hints:2",         "add:lamp:1",        "add:rope:1", "remove:key",
         "room1:CH2_START", "room1:CH2_CHEAT", "next:Cellar:closing", "started:ch2",
     };
     EXPECT_EQ(calls, expected);
@@ -82,6 +86,12 @@ TEST_F(ChapterTest, AStartFromTheConsoleBringsEverythingInLine)
     EXPECT_EQ(store_.GetKeywordLevel("lamp"), 1);
     EXPECT_EQ(store_.GetKeywordLevel("rope_seen"), 1);
     EXPECT_EQ(store_.GetKeywordLevel("rope_used"), 0);
+    // The global hints up to the chapter's: its own started, those before finished.
+    EXPECT_EQ(store_.GetKeywordLevel("h1_done"), 1);
+    EXPECT_EQ(store_.GetKeywordLevel("h2_seen"), 0) << "its version does not hold";
+    EXPECT_EQ(store_.GetKeywordLevel("h3_seen"), 1);
+    EXPECT_EQ(store_.GetKeywordLevel("h3_done"), 0);
+    EXPECT_EQ(store_.GetKeywordLevel("h4_seen"), 0);
     EXPECT_FALSE(log_.Contains("Warning!!")) << log_.All();
 
     // One start at a time.

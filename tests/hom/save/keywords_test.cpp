@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
+#include "hom/tables/keyword_test.h"
 #include "tests/hom/save/save_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
@@ -307,6 +308,22 @@ TEST_F(KeywordsTest, ComplexLogicWithoutAnEvaluatorIsReported)
 {
     EXPECT_FALSE(store_.TestKeywords("%c:lamp", false, nullptr));
     EXPECT_TRUE(log_.Contains("No complex logic to evaluate '%c:lamp' with!!", util::MSG_BADDATA)) << log_.All();
+}
+
+// The design tables test their keyword conditions through the live store.
+TEST(TableKeywordTest, FollowsTheLiveStore)
+{
+    testkit::TempDir dir;
+    {
+        HOStore store{dir.Path()};
+        store.AddProfiles({"Ann"});
+        const hom::KeywordTest* test = hom::GetKeywordTest();
+        ASSERT_NE(test, nullptr);
+        EXPECT_FALSE((*test)("lamp_lit"));
+        store.SetKeywords("lamp_lit", 0, nullptr);
+        EXPECT_TRUE((*test)("lamp_lit"));
+    }
+    EXPECT_EQ(hom::GetKeywordTest(), nullptr);
 }
 
 } // namespace

@@ -33,13 +33,16 @@ public:
         {
             journal_->push_back("state:" + name + (now ? ":now" : ":later"));
         }
-        void SendSignal(const std::string& name) override { journal_->push_back("signal:" + name); }
+        void OnSignal(const std::string& name) override { journal_->push_back("signal:" + name); }
         std::string GetStateName() const override { return {}; }
+        std::string GetSaveText() const override { return {}; }
+        void Restore(const std::string&) override {}
+        void RecheckKeywords() override {}
         bool IsPassive() const override { return true; }
         bool CanHint() const override { return false; }
         bool IsHintDisabled() const override { return false; }
         bool IsClickable(int32_t) const override { return false; }
-        void OnClick() override {}
+        void OnClick(const math::Vec2&, bool) override {}
         void SetRotation(float) override {}
         bool IsDragging() const override { return false; }
         void FinishWork() override {}

@@ -1,0 +1,20 @@
+#include "hom/save/chunked_block.h"
+
+#include "engine/util/chunk_stream.h"
+
+namespace hom {
+
+ChunkRead ReadChunkedBlock(vfs::FileData& buffer, const std::function<bool()>& read)
+{
+    util::ChunkReader chunk(buffer);
+    const int32_t found = chunk.NextChunk();
+    if (found < 0)
+        return ChunkRead::BadHeader;
+    const bool ok = read();
+    if (found != 1)
+        return ok ? ChunkRead::Read : ChunkRead::Failed;
+    chunk.SkipChunk();
+    return ok ? ChunkRead::Read : ChunkRead::Skipped;
+}
+
+} // namespace hom

@@ -1,0 +1,22 @@
+#pragma once
+// A block of the save data that usually stands in a chunk of its own, so
+// that a damaged block can be passed over without losing what follows.
+#include <functional>
+
+namespace vfs {
+class FileData;
+}
+
+namespace hom {
+
+enum class ChunkRead {
+    BadHeader, // a chunk header that cannot be right: nothing can be trusted
+    Failed,    // the reader failed and there is no chunk to skip
+    Read,      // read; the position is at the chunk's end
+    Skipped,   // the reader failed inside a chunk, which was skipped
+};
+
+// Without a chunk header the block is read where it stands.
+ChunkRead ReadChunkedBlock(vfs::FileData& buffer, const std::function<bool()>& read);
+
+} // namespace hom

@@ -1,0 +1,74 @@
+#pragma once
+// Turns requests to click an item into real clicks, one at a time and only
+// once the item is ready: actions that click an item from a script, the
+// room and the minigame holders deferring a click on a busy item. The click
+// is delivered through the item's room (or the holder) as a released
+// pointer; the drag item's hit test answers the queued item while it runs,
+// so the delivered click always lands on it. Main thread only.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/vector.h"
+
+namespace hom {
+
+class HOMItem;
+class HOMMinigameHolder;
+
+class TriggerItemQueue {
+public:
+    // Built on first use.
+    static TriggerItemQueue& Get();
+
+    TriggerItemQueue(const TriggerItemQueue&) = delete;
+    TriggerItemQueue& operator=(const TriggerItemQueue&) = delete;
+
+    // Refused for a null item, for the item whose click is being delivered
+    // (once), for an item already queued, and for an item that does not ask
+    // for queued triggering unless forced.
+    bool Push(HOMItem* item, HOMMinigameHolder* holder, const math::Vec2& position, int32_t pointer, bool indexed,
+              bool force);
+    bool PushClick(HOMItem* item, const math::Vec2& position, int32_t pointer, bool force)
+    {
+        return Push(item, nullptr, position, pointer, false, force);
+    }
+    // One step per frame: picks the oldest ready entry and delivers its click.
+    void Run();
+    // The item whose click is being delivered, or null; take consumes it.
+    HOMItem* TakeCurrent(bool take);
+    bool Contains(const HOMItem* item) const;
+    // Drops the item's first queued entry and the current one when it is the item's.
+    void Remove(const HOMItem* item);
+    // Drops every queued entry of the holder and the current one when it
+    // is the holder's: nothing is delivered to a holder that has closed.
+    void RemoveHolder(const HOMMinigameHolder* holder);
+    void Clear();
+
+    size_t QueuedCount() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        HOMItem* item = nullptr;
+        HOMMinigameHolder* holder = nullptr;
+        math::Vec2 position;
+        int32_t pointer = 0;
+        bool indexed = false;
+        bool force = false;
+    };
+
+    TriggerItemQueue();
+    ~TriggerItemQueue();
+    void Subscribe();
+    void Unsubscribe();
+    bool IsReady(const Entry& entry) const;
+    static void Deliver(const Entry& entry);
+    static void ShutDown();
+
+    std::vector<Entry> entries_;
+    std::unique_ptr<Entry> current_;
+    HOMItem* lastTriggered_ = nullptr;
+    bool subscribed_ = false;
+};
+
+} // namespace hom

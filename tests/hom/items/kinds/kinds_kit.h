@@ -1,0 +1,77 @@
+#pragma once
+// What the item-kind tests share: the item and item-state tables of this
+// test program (design tables are read once per process), and item
+// services that make highlights and state machines the way the program's
+// services do, through the highlight factory and the state machine.
+#include <string>
+
+#include "hom/hom_item_links.h"
+#include "hom/items/hom_item_glow.h"
+#include "hom/items/hom_item_state.h"
+#include "hom/tables/item_data.h"
+#include "tests/support/memory_script_source.h"
+
+namespace kindskit {
+
+constexpr const char* kItems = R"(
+Items = {
+  { Name = "lamp", IsVisible = 1, IsActive = 1, IsGlowing = 1, GlowFX = "glow[0.5]" },
+  { Name = "gem", IsVisible = 1, IsActive = 1, IsGlowing = 1, GlowFX = "highlight_f", SelectedFX = "colorize_y" },
+  { Name = "ghost", IsVisible = 1, IsActive = 1, IsGlowing = 1, GlowFX = "spectral_r" },
+  { Name = "orb", IsVisible = 1, IsActive = 1, IsGlowing = 1, GlowFX = "spec_glow" },
+  { Name = "blank", IsVisible = 1, IsActive = 1, IsGlowing = 1, GlowFX = "none" },
+  { Name = "chest", IsVisible = 1, IsActive = 1 },
+  { Name = "stencil", IsVisible = 1, IsActive = 1, IsMask = 1 },
+  { Name = "painted", IsVisible = 1, IsActive = 1, IsMask = 1, DisableInteraction = 1 },
+  { Name = "window", IsVisible = 1, IsActive = 1, Properties = "PersistentUV" },
+  { Name = "lever", IsVisible = 1, IsActive = 1, State = "up" },
+  { Name = "drawer", IsVisible = 1, IsActive = 1, State = "shut" },
+  { Name = "clock", IsVisible = 1, IsActive = 1, State = "tick" },
+  { Name = "knob", IsVisible = 1, IsActive = 1 },
+}
+)";
+
+constexpr const char* kStates = R"(
+ItemStates = {
+  { Name = "up", Rotation = 0, LeftClick = "down", OnLeftClick = "clicked", RightClick = "up" },
+  { Name = "down", Rotation = 90, Duration = 1, LeftClick = "up", OnChangeTo = "changed" },
+  { Name = "shut", PassiveState = 1, Keywords = "drawer_open:open" },
+  { Name = "open", OffsetY = 20, Duration = 0.5, OnChangeTo = "changed", Image = "+_open",
+    LeftClick = "shut", SignalTransitions = "slam[shut]", SignalActions = "slam['slammed']" },
+  { Name = "tick", TimerEvents = "time[4],random[8],ToState['tock'],Actions['ticked']" },
+  { Name = "tock", TimerEvents = "time[2],loop,passive,Actions['ticked']", AnimationEnd = "tick", OnAnimEnd = "ended" },
+  { Name = "spin", Rotation = 180, Duration = 2, LinkRotation = 1, LinkRotatePos = 1, Children = "knob",
+    ChildRotation = "knob[0.5]" },
+}
+)";
+
+// Reads both tables once for the whole test program.
+inline void LoadTables()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    testkit::MemoryScriptSource files;
+    files.Put(hom::ItemData::kFile, kItems);
+    files.Put(hom::ItemStateData::kFile, kStates);
+    hom::ItemData::Get();
+    hom::ItemStateData::Get();
+    loaded = true;
+}
+
+// Installed while alive.
+class KindServices : public hom::ItemServices {
+public:
+    KindServices() { hom::SetItemServices(this); }
+    ~KindServices() override { hom::SetItemServices(nullptr); }
+    KindServices(const KindServices&) = delete;
+    KindServices& operator=(const KindServices&) = delete;
+
+    hom::ItemStateMachine* CreateState(hom::HOMItem* item) override { return new hom::HOMItemState(item); }
+    hom::ItemHighlight* CreateHighlight(const std::string& spec, hom::HOMItem* item) override
+    {
+        return hom::HOMItemGlowFactory::Get().Create(spec, item);
+    }
+};
+
+} // namespace kindskit
