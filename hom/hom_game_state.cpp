@@ -72,6 +72,7 @@ HOMGameState::HOMGameState(const std::string& name, camera::FbCamera* camera, co
 
 HOMGameState::~HOMGameState()
 {
+    ListenToKeywords(false);
     if (g_active == this)
         g_active = nullptr;
     CancelScreenshot();
@@ -113,6 +114,7 @@ void HOMGameState::OnEnter()
     if (TracksCheckpoints())
         scene.StartCheckpointTracking();
     scene.AttachWatcher(this);
+    ListenToKeywords(true);
 
     if (!nextChapterName.empty()) {
         const std::string chapter = Take(nextChapterName);
@@ -183,6 +185,7 @@ void HOMGameState::OnExit()
     exitingEvent.Notify(this);
     if (ReleasesResources() && ReleasesOnExit())
         ReleaseUnusedResources();
+    ListenToKeywords(false);
     if (g_active == this)
         g_active = nullptr;
     UIState::OnExit();

@@ -178,6 +178,11 @@ public:
     void KeyRoute(const StateInput& event);
     void KeyHeldRoute(const StateInput& event);
 
+    // --- Keywords (hom_game_state_keywords.cpp) -------------------------------------
+    // The items of the current room and the rooms inside it follow the
+    // keywords; the state does this whenever keywords change while it is entered.
+    void SyncItemsWithKeywords();
+
     // --- Scrolling ------------------------------------------------------------------
     void GetBounds(math::Vec2& min, math::Vec2& max) const override;
 
@@ -253,6 +258,8 @@ private:
     static std::string ScreenshotFolder();
     // A shot still pending in the renderer must not call back into a gone state.
     void CancelScreenshot();
+    void ListenToKeywords(bool on);
+    static void OnKeywordsChanged(void* owner, const char* name, int32_t userValue);
 
     std::string screenshotPath;
 };

@@ -14,6 +14,7 @@
 // Sources: hom_item.cpp (construction, geometry, tree, setters),
 // hom_item_life.cpp (initialisation, tick, actions, queries),
 // hom_item_render.cpp (drawing, hit tests, highlight, click, debug output),
+// hom_item_keywords.cpp (keyword synchronisation and availability),
 // hom_item_save.cpp (where the item meets the player's save data).
 #include <cstdint>
 #include <string>
@@ -186,6 +187,20 @@ public:
     int32_t GetHintPriority();
     // The player's item save data takes the item's current state.
     void RecordState();
+
+    // --- Keywords (hom_item_keywords.cpp) -------------------------------------------
+    // Brings the record's keyword-driven flags (killed, active, done,
+    // visible, hint, sparkle) in line with the current keywords.
+    void SyncWithKeywords();
+    // A flag that the keyword condition on switches on and off switches off;
+    // without a save store the current value. Options: bit 0 falls back to
+    // a default of 1 as well, bit 1 compares plain levels instead of sums.
+    static bool ResolveKeywordFlag(const std::string& on, const std::string& off, bool current, bool defaultValue,
+                                   int32_t options);
+    // Whether the item stands in its room as asked: the live item when its
+    // room is loaded, else its saved record, item record and keywords.
+    static bool IsItemAvailable(const std::string& roomName, const std::string& itemName, bool needVisible,
+                                bool needActive, bool needPrerequisites);
 
     // --- Drawing and hit testing (hom_item_render.cpp) --------------------------
     void Render(const math::Vec2& offset, float scale);

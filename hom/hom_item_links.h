@@ -5,8 +5,8 @@
 // locks, the drag sessions and the game state's view. Each subsystem
 // installs its side when it exists; until then the item runs with the
 // defaults noted here (no state, no highlight object, silence, every
-// prerequisite met, no combination, no inventory, nothing locked, nothing
-// dragged, no game-state zoom).
+// prerequisite met, no combination, no inventory, nothing locked, no loaded
+// room known, no sparkle, nothing dragged, no game-state zoom).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -90,6 +90,8 @@ public:
     // OnHover 8, OnActivate 9, OnDeactivate 10, ActiveLoop 18).
     virtual void PlayItemEvent(const ItemInfo*, int32_t /*event*/, bool /*genericFallback*/) {}
     virtual bool CheckPrerequisites(const HOMItem*) { return true; }
+    // The same check for a record alone, without a room.
+    virtual bool CheckRecordPrerequisites(const ItemInfo*) { return true; }
     // The combinations of the record whose row switches the cursor: the
     // other side's record and the row's cursor text.
     struct ComboLink {
@@ -104,6 +106,11 @@ public:
     virtual bool InventoryCombinesWith(HOMItem*) { return false; }
     virtual void RefreshInventory() {}
     virtual bool InteractionBlocked(const HOMItem*) { return false; }
+    // The loaded room of that name, else null.
+    virtual HOMRoom* FindLoadedRoom(const std::string&) { return nullptr; }
+    // The room's sparkle effect over the item, started and stopped.
+    virtual void StartSparkle(HOMItem*) {}
+    virtual void StopSparkle(HOMItem*, const std::string& /*effect*/) {}
     // The drag sessions' drawing offset of the item; zero when not dragged.
     virtual math::Vec2 DragRenderOffset(const HOMItem*) { return {0.0f, 0.0f}; }
     // The game state's zoom and offset for room-space conversion.

@@ -1,19 +1,26 @@
-// Where an item meets the player's item save data: recording a change,
-// applying the saved record at initialisation, dropping it at a reset, and
-// suspending recording around the unsaved setters. The save data joins here
-// once the profile data holds it; until then an item records nothing.
+// Where an item meets the player's item save data (the current profile's,
+// else a set that is never written): recording a change, applying the saved
+// record at initialisation, dropping it at a reset, and suspending
+// recording around the unsaved setters.
 #include "hom/hom_item.h"
+#include "hom/save/item_save_data.h"
 
 namespace hom {
 
-void HOMItem::RecordState() {}
+void HOMItem::RecordState() { HOMItemSaveData::Current().UpdateItem(this); }
 
-void HOMItem::RestoreSavedState() {}
+void HOMItem::RestoreSavedState() { HOMItemSaveData::Current().RestoreItem(this); }
 
-void HOMItem::ForgetSavedState() {}
+void HOMItem::ForgetSavedState() { HOMItemSaveData::Current().RemoveItem(this); }
 
-int32_t HOMItem::SuspendRecording() { return 0; }
+int32_t HOMItem::SuspendRecording()
+{
+    HOMItemSaveData& data = HOMItemSaveData::Current();
+    const int32_t previous = data.GetMode();
+    data.SetMode(HOMItemSaveData::kSuspended);
+    return previous;
+}
 
-void HOMItem::ResumeRecording(int32_t) {}
+void HOMItem::ResumeRecording(int32_t previous) { HOMItemSaveData::Current().SetMode(previous); }
 
 } // namespace hom

@@ -2,17 +2,38 @@
 
 #include <algorithm>
 
+#include "engine/app/game_application.h"
+#include "engine/app/window_handler.h"
 #include "engine/math/screen_metrics.h"
+#include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "hom/actions/action_macro_data.h"
 #include "hom/actions/hom_action.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/hom_item.h"
 #include "hom/hom_item_registry.h"
+#include "hom/save/hom_game_rms.h"
 #include "hom/tables/item_list_data.h"
 #include "hom/tables/room_data.h"
 
 namespace hom {
+
+namespace {
+
+math::Vec2 Lower(const math::Vec2& a, const math::Vec2& b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
+math::Vec2 Upper(const math::Vec2& a, const math::Vec2& b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
+
+// The part of the room the window shows, in screen fractions.
+bool GetVisibleScreenRect(math::Vec2& min, math::Vec2& max)
+{
+    const WindowHandler* window = GameApp::Get() ? WindowHandler::Get() : nullptr;
+    if (!window)
+        return false;
+    window->GetVisibleArea(min.x, min.y, max.x, max.y);
+    return true;
+}
+
+} // namespace
 
 HOMRoom::HOMRoom()
 {
@@ -25,18 +46,20 @@ HOMRoom::HOMRoom()
     invHeight = screen.invHeight;
     aspect = static_cast<float>(width) / static_cast<float>(height);
     idleTimer.Start(15.0f);
+    if (HOMGameRMS* store = HOMGameRMS::Get())
+        store->AddKeywordListener(this, &OnKeywordHeard, 0, true);
+}
+
+void HOMRoom::OnKeywordHeard(void* owner, const char* /*keyword*/, int32_t /*userValue*/)
+{
+    static_cast<HOMRoom*>(owner)->OnKeywordsChanged(false);
 }
 
 HOMRoom::~HOMRoom()
 {
-    runningActions.DeleteAll();
-    HOMItemRegistry::Get().RemoveHighlightsOfRoom(this, false);
-    std::vector<HOMItem*> owned;
-    owned.swap(items);
-    owned.insert(owned.end(), killedItems.begin(), killedItems.end());
-    killedItems.clear();
-    for (HOMItem* item : owned)
-        delete item;
+    if (HOMGameRMS* store = HOMGameRMS::Get())
+        store->RemoveKeywordListener(this);
+    HOMRoom::Clear();
 }
 
 void HOMRoom::GetBounds(math::Vec2& min, math::Vec2& max) const
@@ -79,22 +102,153 @@ int32_t HOMRoom::SortItems(bool now)
     return static_cast<int32_t>(items.size());
 }
 
-void HOMRoom::RunNamedActions(const std::string& listName, HOMItem* item)
+int32_t HOMRoom::RunNamedActions(const std::string& listName, HOMItem* item)
 {
     if (listName.empty())
-        return;
+        return 0;
     const std::string context = item ? item->name : name;
-    for (const std::string& setName : ActionMacroData::Get().ExpandActionList(listName, context)) {
+    const std::vector<std::string> sets = ActionMacroData::Get().ExpandActionList(listName, context);
+    for (const std::string& setName : sets) {
         for (HOMAction* action : HOMActionFactory::Get().CreateActionSet(setName, this, item)) {
             if (action->item)
-                action->item->AddAction(action, true, false);
+                action->item->AddAction(action, true, true);
             else
                 runningActions.Place(action, instantMode);
         }
     }
+    return static_cast<int32_t>(sets.size());
 }
 
 void HOMRoom::TickActions(float dt) { runningActions.Tick(dt); }
+
+int32_t HOMRoom::FindItemsByKind(const std::string& kind, std::vector<HOMItem*>& out, bool visibleOnly) const
+{
+    int32_t count = 0;
+    for (HOMItem* item : items) {
+        if (!util::EqualsNoCase(item->kindKey, kind) || (visibleOnly && !item->IsVisible()))
+            continue;
+        out.push_back(item);
+        ++count;
+    }
+    return count;
+}
+
+void HOMRoom::ComputeBounds()
+{
+    constexpr float kFar = 9999.9f;
+    itemMin = backgroundMin = {kFar, kFar};
+    itemMax = {-kFar, -kFar};
+    const HOMItem* back = nullptr;
+    for (HOMItem* item : items) {
+        if (!item->CountsForRoomBounds())
+            continue;
+        itemMin = Lower(itemMin, item->pos);
+        itemMax = Upper(itemMax, item->pos + item->size);
+        if (!back || item->layer > back->layer)
+            back = item;
+    }
+    if (back) {
+        backgroundMin = Lower(backgroundMin, back->pos);
+        backgroundMax = Upper(backgroundMax, back->pos + back->size);
+    } else {
+        itemMin = backgroundMin = {0.0f, 0.0f};
+        itemMax = {1.0f, 1.0f};
+    }
+    math::Vec2 visibleMin;
+    math::Vec2 visibleMax;
+    if (GetVisibleScreenRect(visibleMin, visibleMax)) {
+        backgroundMin = Upper(backgroundMin, visibleMin);
+        backgroundMax = Lower(backgroundMax, visibleMax);
+    }
+}
+
+void HOMRoom::GetContentBounds(math::Vec2& min, math::Vec2& max) const
+{
+    min = itemMin;
+    max = itemMax;
+    const math::Vec2 zero{0.0f, 0.0f};
+    const math::Vec2 one{1.0f, 1.0f};
+    min = Lower(Upper(min, zero), one);
+    max = Lower(Upper(max, zero), one);
+}
+
+void HOMRoom::ReevaluateItems()
+{
+    if (!keywordsChanged)
+        return;
+    reevaluating = true;
+    keywordsChanged = false;
+    // What the keywords decide shows in the items' visibility and activity.
+    refreshRequested = true;
+    RefreshItems();
+    visibilityChanged = true;
+    reevaluating = false;
+}
+
+void HOMRoom::RefreshItems()
+{
+    if (refreshing || !refreshRequested)
+        return;
+    const bool previous = refreshing;
+    refreshing = true;
+    for (HOMItem* item : std::vector<HOMItem*>(items)) {
+        item->RefreshVisibility(true);
+        item->RefreshActive(true);
+    }
+    refreshRequested = false;
+    refreshing = previous;
+}
+
+bool HOMRoom::CollectRemovedItems(bool notify)
+{
+    bool moved = false;
+    for (size_t at = items.size(); at-- > 0;) {
+        HOMItem* item = items[at];
+        if (!item->Killed)
+            continue;
+        if (notify)
+            HOMItemRegistry::Get().Notify(HOMItemRegistry::kRemoved, item);
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(at));
+        killedItems.push_back(item);
+        moved = true;
+    }
+    return moved;
+}
+
+void HOMRoom::ClearHovered()
+{
+    std::fill(std::begin(hoveredItems), std::end(hoveredItems), nullptr);
+    std::fill(std::begin(pressedItems), std::end(pressedItems), nullptr);
+}
+
+HOMRoom* HOMRoom::SetParentRoom(HOMRoom* room)
+{
+    if (room == parentRoom)
+        return parentRoom;
+    if (parentRoom && parentRoom->childRoom == this)
+        parentRoom->childRoom = nullptr;
+    parentRoom = room;
+    if (room)
+        room->childRoom = this;
+    return parentRoom;
+}
+
+void HOMRoom::DumpDebug()
+{
+    constexpr const char* kLog = "hom_room";
+    std::string title = " START ROOM DEBUG INFO";
+    title.resize(80, ' ');
+    LOG_MSG(util::MSG_COMMENT, kLog) << std::string(80, '-');
+    LOG_MSG(util::MSG_COMMENT, kLog) << title;
+    LOG_MSG(util::MSG_COMMENT, kLog) << " ";
+    if (info)
+        LOG_MSG(util::MSG_COMMENT, kLog) << "ROOM INFO: " << info->name;
+    LOG_MSG(util::MSG_COMMENT, kLog) << "ITEMS: " << items.size();
+    LOG_MSG(util::MSG_COMMENT, kLog) << " ";
+    for (HOMItem* item : items)
+        item->DumpDebug();
+    LOG_MSG(util::MSG_COMMENT, kLog) << " ";
+}
 
 bool HOMRoom::IsHovered(const HOMItem* item) const
 {

@@ -19,11 +19,15 @@
 namespace background {
 class BGScene;
 }
+namespace luaplus {
+class State;
+}
 
 namespace hom {
 
 class HOMItem;
 struct ItemListInfo;
+struct RoomLayerRecord;
 struct RoomInfo;
 
 class HOMRoom : public math::Scrolling {
@@ -39,6 +43,59 @@ public:
 
     // The item bounds.
     void GetBounds(math::Vec2& min, math::Vec2& max) const override;
+
+    // --- Load, enter, leave (hom_room_load.cpp) ------------------------------------
+    // Empties the room for the pool; the name and record stay until the next load.
+    virtual void Clear();
+    // Stops and stores what runs in the room.
+    virtual void Leave();
+    virtual bool Load(const std::string& roomName);
+    // Restores killed items and every item's first state.
+    virtual void Reset();
+    virtual void ResetItemPlacement();
+    virtual void OnKeywordsChanged(bool now);
+    // The game state comes back to the room.
+    virtual void Resume();
+    virtual void Exit();
+    virtual void OnRoomAboveReleased(HOMRoom* room);
+    virtual void OnRoomAboveLoaded(HOMRoom* /*room*/) {}
+    virtual void ReloadLocalizedLayers();
+    virtual std::string GetFrameName();
+    virtual bool CreateFrame(const std::string& frameName);
+    virtual void OnEntered();
+    virtual void OnLayersLoaded(luaplus::State* /*scene*/) {}
+    virtual void OnSubgameChanged() {}
+    // Makes the layer's item and adds it, unless its initialisation killed
+    // it; placed: an item placed into the room while playing.
+    void AddLayer(const RoomLayerRecord& layer, bool placed);
+    // The room save data takes what survives the room's release.
+    void StoreState();
+    void LoadLayout(const std::string& layoutName);
+    // Hands the resources the items asked for to the room resource manager.
+    void TakeResourceRequests();
+    void StartAmbient(bool playEvents, bool replay);
+    void StopAmbient(bool resetAudio);
+    void ApplyRoomTags(bool on);
+    void ApplyEnvironment(bool flag);
+    // Links the room under a parent (null unlinks); returns the new parent.
+    HOMRoom* SetParentRoom(HOMRoom* room);
+
+    // --- Tick, render, actions, popups (hom_room_tick.cpp) ----------------------------
+    virtual void Tick(float dt);
+    virtual void Render(const math::Vec2& position, float scale);
+    // "image_popup" with an image, else "basic_popup"; the texts are shown as they are.
+    virtual void ShowPopup(const std::string& title, const std::string& body, const std::string& image);
+    virtual bool WantsPrecache();
+    virtual void GetPrecacheList(std::vector<std::string>& out);
+    virtual bool CanPlayAmbient();
+    // Queued lists wait for the next active tick; immediate ones run now.
+    // Returns the number of action sets handled (immediate) or 1 (queued).
+    int32_t RunNamedActions(const std::string& listName, bool queue, const std::string& targetName, bool requeue);
+    void SaveDelayedActions();
+    void LoadDelayedActions();
+    void StopActionsNamed(const std::string& actionName);
+    // Queues the images of the neighbouring rooms once the game state is idle.
+    void TickPrecache();
 
     // The room's own answer whether an item may be hinted and used.
     virtual bool IsItemInteractive(HOMItem*) { return true; }
@@ -61,9 +118,24 @@ public:
     int32_t SortItems(bool now);
     // Runs the named action list (macros expanded) for the room, on the item
     // when one is given; the actions stay with their items or the room.
-    void RunNamedActions(const std::string& listName, HOMItem* item);
+    int32_t RunNamedActions(const std::string& listName, HOMItem* item);
     // Ticks the room's own running actions.
     void TickActions(float dt);
+
+    // Items of that factory kind key (case ignored) appended to out.
+    int32_t FindItemsByKind(const std::string& kind, std::vector<HOMItem*>& out, bool visibleOnly) const;
+    // Item and background bounds, from the items that count for them.
+    void ComputeBounds();
+    void GetContentBounds(math::Vec2& min, math::Vec2& max) const;
+    void ReevaluateItems();
+    void RefreshItems();
+    // Moves killed items to the killed list; true when any moved.
+    bool CollectRemovedItems(bool notify);
+    // Running or delayed actions wait.
+    bool HasPendingWork() const { return !runningActions.Empty() || !delayedActions.empty(); }
+    void ClearHovered();
+    // The room's record and every item's own lines, to the log.
+    virtual void DumpDebug();
 
     bool IsHovered(const HOMItem* item) const;
     bool HasRoomTag(const std::string& tag) const;
@@ -134,6 +206,24 @@ public:
     bool instantMode = false;
     bool changedThisFrame = false;
     bool precachePending = false;
+    struct DelayedAction {
+        std::string listName;
+        std::string target;
+        bool requeue = false;
+    };
+    std::vector<DelayedAction> delayedActions;
+    bool setAside = false;
+    bool hoverWhenEmbedded = false;
+    bool passesInputToParent = false;
+    bool ambientStopped = false;
+    bool hasLayout = false;
+    bool hasFrame = false;
+    // Names of the items placed into the room while playing.
+    std::vector<std::string> placedItems;
+    // The room change the room's own actions asked for; the game state takes it.
+    std::string pendingRoom;
+    // The save store's keyword listener.
+    static void OnKeywordHeard(void* owner, const char* keyword, int32_t userValue);
     // Resource requests not yet taken by the resource manager.
     std::vector<std::pair<std::string, std::string>> requestedResources;
 };

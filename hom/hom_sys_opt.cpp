@@ -26,10 +26,13 @@
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/hom_drag_session.h"
-#include "hom/hom_room.h"
-#include "hom/hom_state_scene.h"
 #include "hom/hom_interaction_manager.h"
 #include "hom/hom_item_factory.h"
+#include "hom/hom_item_services.h"
+#include "hom/hom_room.h"
+#include "hom/hom_room_cache.h"
+#include "hom/hom_state_rooms.h"
+#include "hom/hom_state_scene.h"
 #include "hom/hom_services.h"
 #include "hom/items/hom_item_sprite.h"
 #include "hom/tables/action_data.h"
@@ -141,6 +144,7 @@ void HOMSysOpt::OnDataLoaded()
     HOMActionFactory::Get().SetRowSource(&tableRows);
     HOMActionFactory::Get().SetItemFinder(&FindActionTarget);
     RegisterItemActionKinds();
+    InstallItemServices();
     const uint32_t macros = ActionMacroData::Get().Records().Count();
     LOG_MSG(util::MSG_INIT, "hom_sysopt") << "Action macros read: " << macros;
     LoadActionScripts(true);
@@ -148,6 +152,7 @@ void HOMSysOpt::OnDataLoaded()
         vfs::BackgroundLoader::Instance().Start();
     ConfigureCache();
     RegisterSpriteKinds(HOMItemFactory::Get());
+    GameStateRooms::Install(&HOMStateRooms::Get());
 }
 
 void HOMSysOpt::OnExit()
@@ -165,8 +170,12 @@ void HOMSysOpt::Shutdown()
     HOMChapterManager::Get().Shutdown();
     HOMDragSessionSet::Get().Shutdown();
     GameStateScene::Install(nullptr);
+    GameStateRooms::Install(nullptr);
+    HOMRoomCache::Get().Shutdown();
     stage = 5;
 }
+
+HOMRoom* HOMSysOpt::CreateRoom() { return new HOMRoom; }
 
 HOMGoalManager* HOMSysOpt::CreateGoalManager() { return new HOMGoalManager; }
 

@@ -22,6 +22,7 @@ class UIWidget;
 namespace hom {
 
 struct ItemInfo;
+class HOMItem;
 // Made by the factory operations; each is built by its own subsystem.
 class HOMRoom;
 class HOMMinigameHolder;
@@ -73,7 +74,7 @@ public:
 
     // Factory operations: a new object the caller owns, or null. The base
     // object makes each kind once its subsystem exists; until then null.
-    virtual HOMRoom* CreateRoom() { return nullptr; }
+    virtual HOMRoom* CreateRoom();
     virtual HOMMinigameHolder* CreateMinigameHolder(HOMMinigameOverlay*) { return nullptr; }
     virtual HOMAudio* CreateAudio(void*) { return nullptr; }
     virtual HOMJournal* CreateJournal() { return nullptr; }
@@ -149,6 +150,8 @@ public:
     virtual math::Vec4 GetHOTextColour() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
     virtual math::Vec4 GetHOFoundTextColour() { return {0.5f, 0.5f, 0.5f, 1.0f}; }
     virtual math::Vec4 GetHOGroupColour() { return {0.75f, 0.75f, 0.0f, 1.0f}; }
+    // The item record's done keyword holds: MarkItemDone.
+    virtual void OnItemDone(HOMItem* item);
     virtual float GetLongDelay() { return 4.0f; }
     virtual float GetShortDelay() { return 1.0f; }
     virtual bool AllowsCarriedCombination() { return false; }
@@ -300,5 +303,9 @@ private:
 std::string MakeIndexedName(const std::string& base, int32_t a, int32_t b);
 // The policy object's indexed name, or the base rule while there is none.
 std::string IndexedName(const std::string& base, int32_t a, int32_t b);
+// The base answer to a done item, for readers that run without a policy
+// object: inactive, no hint, sparkle or glow (each change recorded), its
+// highlight off.
+void MarkItemDone(HOMItem* item);
 
 } // namespace hom

@@ -126,6 +126,8 @@ void ActionList::FinishAll()
         if (action->IsDue())
             action->Start();
         action->CompleteUnlessFinished(false);
+        // Completed is done: nothing stays attached to run on.
+        action->done = true;
     }
     DeleteFinished();
 }

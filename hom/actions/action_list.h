@@ -54,8 +54,8 @@ public:
     bool CancelFades();
     // Completes, removes and deletes the glow actions.
     void RemoveGlowActions();
-    // Each action ticks with a zero step, starts when due and is completed
-    // unless finished; then the finished ones are deleted.
+    // Each action ticks with a zero step, starts when due, is completed
+    // unless finished and marked done; then the finished ones are deleted.
     void FinishAll();
     // What a room does to its own actions on being left.
     void CompleteUnlessFinishedAll();

@@ -3,7 +3,9 @@
 // profile: rooms are rebuilt from their layouts when they load, and each
 // item finds its record here to come back as the player left it. Written
 // and read as one tagged block of the profile's save data. The operations
-// that take a scene item live with the scene item.
+// that take a scene item live with the scene item (hom_item_save_ops.cpp);
+// items without a room are neither recorded nor restored, their key needs
+// the room's name.
 #include <cstdint>
 #include <string>
 
@@ -19,6 +21,8 @@ class FileData;
 }
 
 namespace hom {
+
+class HOMItem;
 
 struct ItemSave {
     // The save key: room name, '_', item name.
@@ -52,6 +56,18 @@ public:
     static constexpr int32_t kRecord = 0;
     static constexpr int32_t kRestoreOnly = 1;
     static constexpr int32_t kSuspended = 2;
+    // Numbers of the saved fields in SetItemFlag and SetItemText.
+    enum Field : int32_t {
+        kActive = 0,
+        kVisible = 1,
+        kHint = 2,
+        kSparkle = 3,
+        kKilled = 4,
+        kGlow = 5,
+        kCursor = 6,
+        kState = 7,
+        kCustom = 8,
+    };
 
     HOMItemSaveData() = default;
     virtual ~HOMItemSaveData() = default;
@@ -62,6 +78,21 @@ public:
     static HOMItemSaveData& Current();
     static std::string MakeSaveKey(const std::string& roomName, const std::string& itemName);
 
+    // --- Operations on a scene item (hom_item_save_ops.cpp) ---------------------
+    // Applies the item's record at initialisation (modes kRecord and
+    // kRestoreOnly, restored items only).
+    virtual void RestoreItem(HOMItem* item);
+    // Records the item's whole state (mode kRecord, recorded items only).
+    virtual void UpdateItem(HOMItem* item);
+    // One field of an existing record (kCursor, kState, kCustom); an item
+    // without a record is recorded whole.
+    virtual void SetItemText(HOMItem* item, int32_t which, const std::string& text);
+    // One flag of an existing record (kActive to kGlow), likewise.
+    virtual void SetItemFlag(HOMItem* item, int32_t which, bool value);
+    virtual void SetItemFlagBool(HOMItem* item, int32_t which, int32_t number);
+    // Drops the item's record.
+    virtual void RemoveItem(HOMItem* item);
+
     // True when every write succeeded; texts too long for their fields are
     // cut, with a log line.
     virtual bool Write(util::AbstractFile& file) const;
@@ -71,6 +102,13 @@ public:
     // Forgets the room's saved state and deletes its records (the room
     // name without regard to case); nothing for an empty name.
     virtual void ResetRoom(const std::string& roomName);
+
+    // Whether the item's changes are recorded and its record applied: its
+    // own switch, unless its item record says it is reset on every load.
+    static bool IsRecorded(const HOMItem* item);
+    static bool IsRestored(const HOMItem* item);
+    // Puts the item into the record's state.
+    static void ApplySavedRecord(HOMItem* item, const ItemSave& record);
 
     // Null while the mode is above kRestoreOnly.
     ItemSave* FindRecord(const std::string& roomName, const std::string& itemName) const;
@@ -84,6 +122,10 @@ public:
     void SetMode(int32_t mode) { mode_ = mode; }
 
 private:
+    // The item's existing record for a change of one field; null when the
+    // item is not recorded now, or had no record and was recorded whole.
+    ItemSave* RecordOfField(HOMItem* item);
+
     num::NamedSet<ItemSave*> records_{true, true, false};
     int32_t mode_ = kRecord;
 };

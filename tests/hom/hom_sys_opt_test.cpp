@@ -4,6 +4,7 @@
 #include "hom/hom_sys_opt.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "engine/vfs/background_loader.h"
+#include "hom/hom_room.h"
 #include "hom/hom_services.h"
 #include "hom/tables/item_data.h"
 #include "tests/support/log_capture.h"
@@ -93,7 +95,8 @@ TEST(HOMSysOptTest, BaseAnswers)
     EXPECT_EQ(o.GetHOTextColour().x, 1.0f);
     EXPECT_EQ(o.GetHOFoundTextColour().x, 0.5f);
     EXPECT_EQ(o.GetHOGroupColour().z, 0.0f);
-    EXPECT_EQ(o.CreateRoom(), nullptr);
+    std::unique_ptr<hom::HOMRoom> room(o.CreateRoom());
+    EXPECT_NE(room, nullptr);
     EXPECT_EQ(o.CreateInventorySlots(0), nullptr);
 }
 

@@ -28,6 +28,13 @@ Items = {
   { Name = "tagged", IsVisible = 1, RoomTags = "dark, wet" },
   { Name = "forest", IsVisible = 1, IsActive = 1, Properties = "PreTick[0.25],CanClick" },
   { Name = "statue", IsVisible = 1, IsActive = 1, Properties = "anchor['Top']" },
+  { Name = "hidden_key", IsVisible = 0, IsActive = 1, Keyword_Visible = "k_show", Keyword_Hide = "k_hide" },
+  { Name = "leveled", IsVisible = 0, IsActive = 1, Keyword_Visible = "lv_on", Keyword_Hide = "lv_off" },
+  { Name = "doable", IsVisible = 1, IsActive = 1, IsSparkling = 1, IsGlowing = 1, SparkleFX = "twinkle",
+    Keyword_Done = "k_done", Keyword_Hint = "k_hint", Keyword_Unsparkle = "k_dull" },
+  { Name = "doomed", IsVisible = 1, IsActive = 1, Keyword_Delete = "k_delete" },
+  { Name = "sleeper", IsVisible = 1, IsActive = 0, Keyword_Active = "k_wake" },
+  { Name = "transient", IsVisible = 1, IsActive = 1, ResetItem = 1 },
 }
 )";
 

@@ -101,6 +101,10 @@ TEST_F(ItemLifeTest, ADelayedActionWaitsOnTheItemAndStartsOnceItsDelayHasRunOut)
     EXPECT_TRUE(action->started);
     item->FinishActions();
     EXPECT_EQ(kit.Seen().completed, 1) << "finishing completes the running action";
+    EXPECT_TRUE(item->actions.Empty()) << "and leaves nothing attached";
+    item->Tick(5.0f);
+    item->FinishActions();
+    EXPECT_EQ(kit.Seen().completed, 1) << "nothing is completed twice";
 }
 
 TEST_F(ItemLifeTest, ValueActionsShowInTheFrameTheyAreRun)

@@ -6,6 +6,8 @@
 // its restore.
 #include <gtest/gtest.h>
 
+#include "hom/save/item_save_data.h"
+
 #include <cmath>
 #include <string>
 
@@ -153,6 +155,10 @@ TEST_F(ItemStateTest, TheSaveTextRestoresAFinishedStateAtOnceAndARunningMoveAsAT
     };
     for (const Case& c : {Case{"open", false}, Case{"open[shut]", true}}) {
         SCOPED_TRACE(c.text);
+        // Each case starts from an unsaved drawer, not from what the one
+        // before recorded.
+        hom::HOMItemSaveData& saved = hom::HOMItemSaveData::Current();
+        saved.RemoveRecord(saved.MakeSaveKey(room.GetName(), "drawer"));
         TestItem* drawer = Make("drawer", "drawer");
         drawer->Tick(0.0f);
         drawer->state->Restore(c.text);

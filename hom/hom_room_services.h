@@ -1,0 +1,48 @@
+#pragma once
+// What a room asks of the subsystems around it that it does not own: the
+// layout of waypoints, the room frame, ambient sound and environment, music
+// and room sound events, the trigger queue, sequences and scripts,
+// the checkpoint tracker, the inventory and the game state's idle event.
+// The default does nothing (and fails the loads); each subsystem installs
+// its own (not owned) and null again before it goes away.
+#include <cstdint>
+#include <string>
+
+namespace hom {
+
+class HOMRoom;
+
+class RoomServices {
+public:
+    virtual ~RoomServices() = default;
+    static RoomServices& Current();
+    static void Install(RoomServices* services);
+
+    // Waypoint layouts: false when the path does not load.
+    virtual bool LoadLayout(HOMRoom* /*room*/, const std::string& /*path*/) { return false; }
+    virtual void DeleteLayout(HOMRoom* /*room*/) {}
+    // Room frames: false when the frame does not load.
+    virtual bool CreateFrame(HOMRoom* /*room*/, const std::string& /*name*/) { return false; }
+    virtual void DeleteFrame(HOMRoom* /*room*/) {}
+
+    virtual void StartAmbient(HOMRoom* /*room*/, const std::string& /*name*/, bool /*replay*/) {}
+    virtual void StopAmbient(HOMRoom* /*room*/, bool /*resetAudio*/) {}
+    virtual void TickAmbient(HOMRoom* /*room*/, float /*dt*/) {}
+    virtual void ApplyEnvironment(HOMRoom* /*room*/, const std::string& /*name*/, bool /*flag*/) {}
+    virtual void PlayMusic(const std::string& /*name*/) {}
+    virtual void PlayRoomEvent(HOMRoom* /*room*/, int32_t /*event*/) {}
+    virtual void StopRoomSounds(HOMRoom* /*room*/) {}
+
+    // Triggers armed, sequences and running scripts restored, the
+    // checkpoint tracker told of the room.
+    virtual void RoomEntered(HOMRoom* /*room*/) {}
+    // Sequences, scripts and room effects of the room stopped and stored.
+    virtual void RoomLeft(HOMRoom* /*room*/) {}
+    virtual void TickRoomExtras(HOMRoom* /*room*/, float /*dt*/, bool /*active*/) {}
+    virtual void TickInventory(float /*dt*/) {}
+    virtual void RestoreInventoryUses() {}
+    // The active game state allows idle events and runs one.
+    virtual void RunIdleEvent(HOMRoom* /*room*/) {}
+};
+
+} // namespace hom

@@ -1,0 +1,216 @@
+// The per-frame work of a room: the order in which it ticks its delayed
+// actions, items, actions and neighbours; the idle timer; the precache of
+// neighbouring rooms; drawing; named and delayed action lists; popups.
+#include <string>
+#include <vector>
+
+#include "engine/gameflow/flow_callback.h"
+#include "engine/gameflow/ui_popup.h"
+#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/rms/gen_string_data.h"
+#include "engine/ui/ui_widget.h"
+#include "engine/util/log.h"
+#include "engine/util/string_utils.h"
+#include "engine/util/tokenizer.h"
+#include "hom/actions/hom_action.h"
+#include "hom/hom_game_state.h"
+#include "hom/hom_item.h"
+#include "hom/hom_item_registry.h"
+#include "hom/hom_room.h"
+#include "hom/hom_room_loader.h"
+#include "hom/hom_room_services.h"
+#include "hom/hom_sys_opt.h"
+#include "hom/save/hom_game_rms.h"
+#include "hom/tables/room_data.h"
+
+namespace hom {
+
+namespace {
+
+constexpr const char* kDelayedSet = "delayed_actions";
+
+} // namespace
+
+void HOMRoom::Tick(float dt)
+{
+    const bool active = dt > 0.0f;
+    tickedOnce = true;
+    changedThisFrame = false;
+    if (needsSort) {
+        SortItems(true);
+        changedThisFrame = true;
+    }
+    if (active) {
+        ReevaluateItems();
+        RefreshItems();
+        visibilityChanged = false;
+    }
+    RoomServices& services = RoomServices::Current();
+    if (active && !delayedActions.empty()) {
+        // Lists queued while these run wait for the next frame.
+        std::vector<DelayedAction> due;
+        due.swap(delayedActions);
+        for (const DelayedAction& entry : due) {
+            if (entry.requeue)
+                delayedActions.push_back(entry);
+            else
+                RunNamedActions(entry.listName, false, entry.target, false);
+        }
+    }
+    Update(dt);
+    for (HOMItem* item : std::vector<HOMItem*>(items.rbegin(), items.rend()))
+        item->Tick(dt);
+    if (CollectRemovedItems(true))
+        changedThisFrame = true;
+    RefreshItems();
+    runningActions.Tick(dt);
+    services.TickRoomExtras(this, dt, active);
+    services.TickInventory(dt);
+    RefreshItems();
+    if (!info)
+        return;
+    if (active && CanPlayAmbient())
+        services.TickAmbient(this, dt);
+    if (active && idleTimerOn) {
+        idleTimer.Advance(dt);
+        if (idleTimer.remaining < 0.0f) {
+            idleTimer.Restart();
+            services.RunIdleEvent(this);
+        }
+    }
+    TickPrecache();
+}
+
+void HOMRoom::TickPrecache()
+{
+    const HOMGameState* state = HOMGameState::GetActive();
+    if (!precachePending || !state || state->IsBusy() || !state->nextRoomName.empty())
+        return;
+    precachePending = false;
+    std::vector<std::string> rooms;
+    GetPrecacheList(rooms);
+    // The current room's neighbours replace whatever was queued before.
+    PrecacheRooms(rooms, state->currentRoom == this);
+}
+
+bool HOMRoom::WantsPrecache()
+{
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    return policy && policy->UsesRoomPrecache();
+}
+
+void HOMRoom::GetPrecacheList(std::vector<std::string>& out)
+{
+    if (info && !info->precacheList.empty())
+        out = info->precacheList;
+}
+
+bool HOMRoom::CanPlayAmbient()
+{
+    const HOMGameState* state = HOMGameState::GetActive();
+    if (!state)
+        return true;
+    if (state->IsChangingState(true))
+        return false;
+    return state->currentRoom == this;
+}
+
+void HOMRoom::Render(const math::Vec2& offset, float viewScale)
+{
+    const math::Vec2 p = offset + position;
+    const float s = scale * viewScale;
+    const bool wasRendering = rendering;
+    rendering = true;
+    for (HOMItem* item : std::vector<HOMItem*>(items))
+        if (item->IsVisible())
+            item->Render(p, s);
+    rendering = wasRendering;
+    if (!capturing) {
+        lastDrawPos = p;
+        lastDrawScale = s;
+    }
+}
+
+int32_t HOMRoom::RunNamedActions(const std::string& listName, bool queue, const std::string& targetName,
+                                 bool requeue)
+{
+    if (listName.empty())
+        return 0;
+    if (queue) {
+        delayedActions.push_back({listName, targetName, requeue});
+        return 1;
+    }
+    HOMItem* target = targetName.empty() ? nullptr : FindItemByName(items, targetName);
+    return RunNamedActions(listName, target);
+}
+
+void HOMRoom::SaveDelayedActions()
+{
+    HOMGameRMS* store = HOMGameRMS::Get();
+    if (!store || !info)
+        return;
+    std::string text;
+    for (const DelayedAction& entry : delayedActions) {
+        if (util::EqualsNoCase(entry.listName, info->onEnter))
+            continue;
+        if (!text.empty())
+            text += "@";
+        text += entry.listName;
+        if (!entry.target.empty())
+            text += "{" + entry.target + "}";
+    }
+    if (!text.empty())
+        store->GetStringData().Set(kDelayedSet, info->name, text, {});
+}
+
+void HOMRoom::LoadDelayedActions()
+{
+    HOMGameRMS* store = HOMGameRMS::Get();
+    if (!store || !info)
+        return;
+    // Taken out as it is read, so that a later entry does not run them again.
+    std::string text;
+    if (!store->GetStringData().Get(kDelayedSet, info->name, &text, nullptr, nullptr, GenStringData::kRemoveEntry))
+        return;
+    for (const std::string& piece : util::Tokenize(text, "@")) {
+        const size_t open = piece.find('{');
+        DelayedAction entry;
+        entry.listName = piece.substr(0, open);
+        if (open != std::string::npos) {
+            const size_t close = piece.find('}', open);
+            entry.target = piece.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+        }
+        if (!entry.listName.empty())
+            delayedActions.push_back(entry);
+    }
+}
+
+void HOMRoom::StopActionsNamed(const std::string& actionName)
+{
+    if (actionName.empty())
+        return;
+    for (HOMAction* action : runningActions.Actions())
+        if (util::EqualsNoCase(action->name, actionName))
+            action->Finish();
+}
+
+void HOMRoom::ShowPopup(const std::string& title, const std::string& body, const std::string& image)
+{
+    const std::string popupName = image.empty() ? "basic_popup" : "image_popup";
+    gameflow::UIPopupManager& popups = gameflow::UIPopupManager::Get();
+    gameflow::UIPopup* popup = popups.FindPopup(popupName, false, false);
+    if (!popup) {
+        LOG_MSG(util::MSG_BADDATA, "hom_room") << "Unable to find popup UI " << popupName;
+        return;
+    }
+    // Set as text: a "%" in a title or body is shown, never read as a format.
+    if (ui::UIWidget* widget = popup->FindChild("Title"))
+        widget->SetText(title);
+    if (ui::UIWidget* widget = popup->FindChild("Body"))
+        widget->SetText(body);
+    if (ui::UIWidget* widget = image.empty() ? nullptr : popup->FindChild("Image"))
+        widget->SetImage(0, image);
+    popups.ShowPopup(popupName, gameflow::FlowCallback(), false, true);
+}
+
+} // namespace hom

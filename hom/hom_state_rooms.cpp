@@ -1,0 +1,136 @@
+#include "hom/hom_state_rooms.h"
+
+#include "hom/hom_game_state.h"
+#include "hom/hom_item.h"
+#include "hom/hom_room.h"
+#include "hom/hom_room_cache.h"
+#include "hom/save/hom_game_rms.h"
+#include "hom/tables/room_data.h"
+
+namespace hom {
+
+HOMStateRooms& HOMStateRooms::Get()
+{
+    static HOMStateRooms rooms;
+    return rooms;
+}
+
+HOMRoom* HOMStateRooms::Acquire(const std::string& name, HOMGameState* state)
+{
+    HOMRoomCache& cache = HOMRoomCache::Get();
+    HOMRoom* room = cache.AcquireRoom(state, false);
+    if (!room)
+        return nullptr;
+    if (room->Load(name))
+        return room;
+    cache.ReleaseRoom(room);
+    return nullptr;
+}
+
+void HOMStateRooms::Release(HOMRoom* room, HOMGameState* /*state*/)
+{
+    if (!room)
+        return;
+    room->Exit();
+    HOMRoomCache::Get().ReleaseRoom(room);
+}
+
+void HOMStateRooms::ClearTickMarks(HOMGameState* state) { HOMRoomCache::Get().ResetTickedOnce(state); }
+
+void HOMStateRooms::TickUnticked(HOMGameState* state) { HOMRoomCache::Get().TickUnticked(state); }
+
+void HOMStateRooms::ReloadLocalizedLayers(HOMGameState* state) { HOMRoomCache::Get().ReloadLocalizedLayers(state); }
+
+void HOMStateRooms::FreePool() { HOMRoomCache::Get().FreePool(); }
+
+void HOMStateRooms::WarnHeldRooms(HOMGameState* state)
+{
+    HOMRoomCache::Get().CheckStateRooms(state, state ? state->GetName() : std::string());
+}
+
+bool HOMStateRooms::HasRecord(HOMRoom* room) { return room && room->info; }
+
+std::string HOMStateRooms::Name(HOMRoom* room) { return HasRecord(room) ? room->info->name : std::string(); }
+
+std::string HOMStateRooms::File(HOMRoom* room) { return HasRecord(room) ? room->info->file : std::string(); }
+
+HOMRoom* HOMStateRooms::Innermost(HOMRoom* room)
+{
+    while (room && room->childRoom)
+        room = room->childRoom;
+    return room;
+}
+
+std::string HOMStateRooms::PendingRoom(HOMRoom* room) { return room ? room->pendingRoom : std::string(); }
+
+void HOMStateRooms::ClearPendingRoom(HOMRoom* room)
+{
+    if (room)
+        room->pendingRoom.clear();
+}
+
+void HOMStateRooms::Tick(HOMRoom* room, float dt)
+{
+    if (room)
+        room->Tick(dt);
+}
+
+void HOMStateRooms::SaveState(HOMRoom* room)
+{
+    if (room)
+        room->StoreState();
+}
+
+void HOMStateRooms::Resume(HOMRoom* room)
+{
+    if (room)
+        room->Resume();
+}
+
+void HOMStateRooms::CommitKeywords(HOMRoom* room)
+{
+    if (HOMGameRMS* store = HOMGameRMS::Get())
+        store->CommitTemporaryKeywords(room);
+}
+
+bool HOMStateRooms::IsBusy(HOMRoom* room) { return room && room->HasPendingWork(); }
+
+void HOMStateRooms::RunActions(HOMRoom* room, const std::string& actions)
+{
+    if (room)
+        room->RunNamedActions(actions, false, "", false);
+}
+
+void HOMStateRooms::ReloadLayout(HOMRoom* room)
+{
+    if (room && room->info)
+        room->LoadLayout(room->info->layout);
+}
+
+std::string HOMStateRooms::LayoutName(HOMRoom* room) { return HasRecord(room) ? room->info->layout : std::string(); }
+
+void HOMStateRooms::Reset(HOMRoom* room)
+{
+    if (room)
+        room->Reset();
+}
+
+void HOMStateRooms::ResetPositions(HOMRoom* room)
+{
+    if (room)
+        room->ResetItemPlacement();
+}
+
+void HOMStateRooms::Render(HOMRoom* room, bool /*debug*/)
+{
+    if (room)
+        room->Render({0.0f, 0.0f}, 1.0f);
+}
+
+void HOMStateRooms::DumpDebug(HOMRoom* room)
+{
+    if (room)
+        room->DumpDebug();
+}
+
+} // namespace hom

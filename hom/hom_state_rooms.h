@@ -1,0 +1,47 @@
+#pragma once
+// The rooms and the room cache as the hidden-object game state sees them.
+// The policy object installs the one instance when the game's data is
+// loaded.
+#include "hom/game_state_services.h"
+
+namespace hom {
+
+class HOMStateRooms : public GameStateRooms {
+public:
+    static HOMStateRooms& Get();
+
+    // Acquires a room from the cache and loads it; a room that fails to
+    // load goes back to the cache and null is returned.
+    HOMRoom* Acquire(const std::string& name, HOMGameState* state) override;
+    void Release(HOMRoom* room, HOMGameState* state) override;
+    void ClearTickMarks(HOMGameState* state) override;
+    void TickUnticked(HOMGameState* state) override;
+    void ReloadLocalizedLayers(HOMGameState* state) override;
+    void FreePool() override;
+    void WarnHeldRooms(HOMGameState* state) override;
+
+    bool HasRecord(HOMRoom* room) override;
+    std::string Name(HOMRoom* room) override;
+    std::string File(HOMRoom* room) override;
+    HOMRoom* Innermost(HOMRoom* room) override;
+    std::string PendingRoom(HOMRoom* room) override;
+    void ClearPendingRoom(HOMRoom* room) override;
+
+    void Tick(HOMRoom* room, float dt) override;
+    void SaveState(HOMRoom* room) override;
+    void Resume(HOMRoom* room) override;
+    void CommitKeywords(HOMRoom* room) override;
+    bool IsBusy(HOMRoom* room) override;
+    void RunActions(HOMRoom* room, const std::string& actions) override;
+    void ReloadLayout(HOMRoom* room) override;
+    std::string LayoutName(HOMRoom* room) override;
+    void Reset(HOMRoom* room) override;
+    void ResetPositions(HOMRoom* room) override;
+    void Render(HOMRoom* room, bool debug) override;
+    void DumpDebug(HOMRoom* room) override;
+
+private:
+    HOMStateRooms() = default;
+};
+
+} // namespace hom

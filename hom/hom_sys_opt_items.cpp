@@ -1,0 +1,18 @@
+// The policy object's base answers about scene items.
+#include "hom/hom_item.h"
+#include "hom/hom_sys_opt.h"
+
+namespace hom {
+
+void HOMSysOpt::OnItemDone(HOMItem* item) { MarkItemDone(item); }
+
+void MarkItemDone(HOMItem* item)
+{
+    item->SetActive(false);
+    item->SetHintEnabled(false);
+    item->SetSparkleEnabled(false);
+    item->SetGlowEnabled(false);
+    item->SetGlowing(false, false, false, std::string());
+}
+
+} // namespace hom
