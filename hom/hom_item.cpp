@@ -211,12 +211,6 @@ void HOMItem::SetVisible(bool flag)
     RecordState();
 }
 
-void HOMItem::RecordHidden()
-{
-    const util::ScopedRestore<bool> hidden(Visible, false);
-    RecordState();
-}
-
 void HOMItem::SetActive(bool active)
 {
     Active = active;

@@ -130,9 +130,6 @@ public:
     // handed on to the parents.
     bool IsVisible(const math::Vec2& offset = {0.0f, 0.0f}, float scale = 1.0f) const;
     void SetVisible(bool flag);
-    // Records the item as not visible while its Visible flag stays as it is
-    // (a fade out that has only begun).
-    void RecordHidden();
     void SetHintEnabled(bool flag);
     void SetSparkleEnabled(bool flag);
     void SetGlowEnabled(bool flag);

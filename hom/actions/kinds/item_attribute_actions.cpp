@@ -205,7 +205,7 @@ bool HOMActionSetAnimation::OnComplete()
     if (!item)
         return false;
     if (room)
-        room->RunNamedActions(row->Var2, item);
+        room->RunNamedActions(row->Var2, false, row->ItemID, false);
     const std::string kind = item->GetKindName();
     Unwatch();
     if (kind == "biped" || kind == "video" || kind == "character")

@@ -8,6 +8,7 @@
 #include "hom/actions/kinds/action_args.h"
 #include "hom/hom_item.h"
 #include "hom/hom_item_links.h"
+#include "hom/save/item_save_data.h"
 #include "hom/tables/table_enums.h"
 
 namespace hom {
@@ -19,6 +20,16 @@ constexpr float kNothing = 0.001f;
 constexpr int32_t kEventOnDrop = 4;
 
 void PlayDropSound(HOMItem* item) { GetItemServices().PlayItemEvent(item->info, kEventOnDrop, true); }
+
+// A fade out that has only begun: saved as hidden while the item still
+// shows. The flag alone would be dropped for an item that has no record yet,
+// so the item is recorded first.
+void RecordHidden(HOMItem* item)
+{
+    HOMItemSaveData& data = HOMItemSaveData::Current();
+    data.UpdateItem(item);
+    data.SetItemFlag(item, HOMItemSaveData::kVisible, false);
+}
 
 } // namespace
 
@@ -55,7 +66,7 @@ void HOMActionHide::Execute()
         TakeOverRunningFade(seconds);
     if (IsHiding()) {
         PlayDropSound(item);
-        item->RecordHidden();
+        RecordHidden(item);
     } else {
         BeginShowing();
     }
@@ -132,7 +143,7 @@ void HOMActionScale::Execute()
         return;
     }
     if (hiding)
-        item->RecordHidden();
+        RecordHidden(item);
     scaleValue = fromScale;
     durationTimer.Start(seconds);
 }

@@ -54,6 +54,8 @@ TEST_F(AttributeTest, HidingThroughSetVisibleMarksTheItemTemporarilyInvisible)
     item->RunAction("off");
     EXPECT_FALSE(item->Visible);
     EXPECT_TRUE(item->TempInvisible);
+    ASSERT_NE(Saved("plain"), nullptr);
+    EXPECT_FALSE(Saved("plain")->visible);
     item->RunAction("on");
     EXPECT_TRUE(item->Visible);
     EXPECT_FALSE(item->TempInvisible);
@@ -93,6 +95,8 @@ TEST_F(AttributeTest, CursorAndScrollAreInstant)
     Row("scroll", "RESET_SCROLL", "strip");
     item->RunAction("cursor");
     EXPECT_EQ(item->cursor, "hand");
+    ASSERT_NE(Saved("plain"), nullptr);
+    EXPECT_EQ(Saved("plain")->cursor, "hand");
     strip->RunAction("scroll");
     EXPECT_EQ(links.scrollModes, (std::vector<int32_t>{0, 1, 2}));
 }

@@ -18,6 +18,8 @@ TEST_F(FadeTest, HideFadesOutOverASecondThenClearsVisibleAndPutsTheAlphaBack)
     Row("hide", "HIDE_ITEM", "plain");
     lamp->RunAction("hide");
     EXPECT_FLOAT_EQ(lamp->alpha, 1.0f) << "the fade applies in the frame that runs it";
+    ASSERT_NE(Saved("plain"), nullptr);
+    EXPECT_FALSE(Saved("plain")->visible) << "saved as hidden from the start";
     EXPECT_EQ(itemServices.journal, std::vector<std::string>{"event:4"}) << "the drop sound";
     const float expected[] = {0.75f, 0.5f, 0.25f, 0.0f};
     for (float alpha : expected) {
@@ -42,6 +44,8 @@ TEST_F(FadeTest, ShowSetsVisibleStartsAtZeroAndReachesOneAfterItsTime)
     lamp->RunAction("show");
     EXPECT_TRUE(lamp->Visible);
     EXPECT_FALSE(lamp->TempInvisible);
+    ASSERT_NE(Saved("plain"), nullptr);
+    EXPECT_TRUE(Saved("plain")->visible);
     EXPECT_FLOAT_EQ(lamp->alpha, 0.0f);
     Frames(lamp, 0.25f, 1);
     EXPECT_FLOAT_EQ(lamp->alpha, 0.5f);
@@ -130,6 +134,9 @@ TEST_F(FadeTest, DeleteEndsHiddenAndKilled)
     Frames(lamp, 0.25f, 2);
     EXPECT_FALSE(lamp->Visible);
     EXPECT_TRUE(lamp->Killed);
+    ASSERT_NE(Saved("plain"), nullptr);
+    EXPECT_TRUE(Saved("plain")->killed);
+    EXPECT_FALSE(Saved("plain")->visible);
 }
 
 TEST_F(FadeTest, GrowAndShrinkScaleOverTheirTime)

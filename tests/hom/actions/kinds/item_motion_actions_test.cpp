@@ -34,6 +34,9 @@ TEST_F(MotionTest, MoveItemReachesTheScreenCentreOverTheDefaultFourSeconds)
     EXPECT_TRUE(ball->actions.Empty());
     EXPECT_EQ(ball->pos.x, 0.5f);
     EXPECT_EQ(ball->pos.y, 0.5f);
+    ASSERT_NE(Saved("plain"), nullptr);
+    EXPECT_EQ(Saved("plain")->pos.x, 0.5f);
+    EXPECT_EQ(Saved("plain")->pos.y, 0.5f);
 }
 
 TEST_F(MotionTest, MoveItemRelativeMovesByTheOffsetInItsTime)

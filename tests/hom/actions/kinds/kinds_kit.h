@@ -17,6 +17,7 @@
 #include "hom/hom_item.h"
 #include "hom/hom_item_links.h"
 #include "hom/hom_room.h"
+#include "hom/save/item_save_data.h"
 #include "tests/hom/actions/action_kit.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/support/log_capture.h"
@@ -180,6 +181,7 @@ protected:
         itemkit::LoadItemTable();
         hom::RegisterItemActionKinds();
         hom::HOMActionFactory::Get().SetItemFinder(&hom::FindActionTarget);
+        room.name = "hall";
     }
     void TearDown() override { hom::HOMActionFactory::Get().SetItemFinder(nullptr); }
 
@@ -198,6 +200,12 @@ protected:
              const std::string& var2 = "", const std::string& var3 = "")
     {
         kit.rows.Add({name, key, itemID, -1.0f, var1, var2, var3});
+    }
+
+    // The item's record in the player's item save data, or null.
+    static const hom::ItemSave* Saved(const std::string& item)
+    {
+        return hom::HOMItemSaveData::Current().FindRecord("hall", item);
     }
 
     // Frames of dt seconds: the item's own per-frame step.
