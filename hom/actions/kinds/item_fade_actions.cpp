@@ -35,9 +35,9 @@ void RecordHidden(HOMItem* item)
 
 // --- Fades ---------------------------------------------------------------------
 
-HOMActionHide::HOMActionHide(HOMItem* item, ActionInfo* row, HOMRoom* room, float from, float to, bool deleteItem)
-    : HOMAction(item, row, room), fromAlpha(from), toAlpha(to), restoreAlpha(item ? item->alpha : 1.0f),
-      deleteItem(deleteItem)
+HOMActionHide::HOMActionHide(HOMItem* item, ActionInfo* row, HOMRoom* room, bool fadeOut, bool deleteItem)
+    : HOMAction(item, row, room), fromAlpha(fadeOut ? 1.0f : 0.0f), toAlpha(fadeOut ? 0.0f : 1.0f),
+      restoreAlpha(item ? item->alpha : 1.0f), deleteItem(deleteItem)
 {
 }
 
@@ -119,8 +119,8 @@ bool HOMActionHide::OnComplete()
 
 // --- Scales ----------------------------------------------------------------------
 
-HOMActionScale::HOMActionScale(HOMItem* item, ActionInfo* row, HOMRoom* room, float from, float to)
-    : HOMAction(item, row, room), fromScale(from), toScale(to)
+HOMActionScale::HOMActionScale(HOMItem* item, ActionInfo* row, HOMRoom* room, bool shrink)
+    : HOMAction(item, row, room), fromScale(shrink ? 1.0f : 0.0f), toScale(shrink ? 0.0f : 1.0f)
 {
 }
 
@@ -194,11 +194,11 @@ HOMActionDemoGlow::HOMActionDemoGlow(HOMItem* item, ActionInfo* row, HOMRoom* ro
 void RegisterItemFadeActions()
 {
     HOMActionFactory& factory = HOMActionFactory::Get();
-    factory.RegisterAction("SHOW_ITEM", &MakeKind<HOMActionHide, 0.0f, 1.0f, false>, true);
-    factory.RegisterAction("HIDE_ITEM", &MakeKind<HOMActionHide, 1.0f, 0.0f, false>, true);
-    factory.RegisterAction("DELETE_ITEM", &MakeKind<HOMActionHide, 1.0f, 0.0f, true>, true);
-    factory.RegisterAction("GROW_ITEM", &MakeKind<HOMActionScale, 0.0f, 1.0f>, true);
-    factory.RegisterAction("SHRINK_ITEM", &MakeKind<HOMActionScale, 1.0f, 0.0f>, true);
+    factory.RegisterAction("SHOW_ITEM", &MakeKind<HOMActionHide, false, false>, true);
+    factory.RegisterAction("HIDE_ITEM", &MakeKind<HOMActionHide, true, false>, true);
+    factory.RegisterAction("DELETE_ITEM", &MakeKind<HOMActionHide, true, true>, true);
+    factory.RegisterAction("GROW_ITEM", &MakeKind<HOMActionScale, false>, true);
+    factory.RegisterAction("SHRINK_ITEM", &MakeKind<HOMActionScale, true>, true);
     factory.RegisterAction("GLOW_ITEM", &MakeKind<HOMActionItemGlow>, true);
     factory.RegisterAction("DEMO_GLOW", &MakeKind<HOMActionDemoGlow>, true);
 }

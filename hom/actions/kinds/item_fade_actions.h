@@ -12,7 +12,8 @@ namespace hom {
 
 class HOMActionHide : public HOMAction {
 public:
-    HOMActionHide(HOMItem* item, ActionInfo* row, HOMRoom* room, float from, float to, bool deleteItem);
+    // Fades in from 0 to 1, or out from 1 to 0.
+    HOMActionHide(HOMItem* item, ActionInfo* row, HOMRoom* room, bool fadeOut, bool deleteItem);
 
     void Execute() override;
     bool OnComplete() override;
@@ -35,7 +36,8 @@ private:
 
 class HOMActionScale : public HOMAction {
 public:
-    HOMActionScale(HOMItem* item, ActionInfo* row, HOMRoom* room, float from, float to);
+    // Grows from 0 to 1, or shrinks from 1 to 0.
+    HOMActionScale(HOMItem* item, ActionInfo* row, HOMRoom* room, bool shrink);
 
     void Execute() override;
     bool OnComplete() override;
