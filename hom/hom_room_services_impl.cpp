@@ -6,6 +6,12 @@
 
 namespace hom {
 
+HOMRoomServices& HOMRoomServices::Get()
+{
+    static HOMRoomServices services;
+    return services;
+}
+
 void HOMRoomServices::RoomEntered(HOMRoom* room)
 {
     HOMCheckpointManager::Get().PostEvent(HOMCheckpointManager::kRoomEvent, room->GetName(), nullptr, room, false);

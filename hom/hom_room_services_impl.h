@@ -12,6 +12,8 @@ namespace hom {
 
 class HOMRoomServices : public RoomServices {
 public:
+    static HOMRoomServices& Get();
+
     void RoomEntered(HOMRoom* room) override;
     void TickInventory(float dt) override;
     void RestoreInventoryUses() override;

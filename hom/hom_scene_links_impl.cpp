@@ -7,6 +7,12 @@
 
 namespace hom {
 
+HOMSceneLinks& HOMSceneLinks::Get()
+{
+    static HOMSceneLinks links;
+    return links;
+}
+
 HOMSceneLinks::HOMSceneLinks()
 {
     InventoryRegistry& inventories = InventoryRegistry::Get();

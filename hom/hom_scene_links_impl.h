@@ -14,7 +14,7 @@ struct ItemInfo;
 
 class HOMSceneLinks : public SceneLinks {
 public:
-    HOMSceneLinks();
+    static HOMSceneLinks& Get();
     ~HOMSceneLinks() override;
 
     num::NotifyEvent<HOMRoom>* RoomLoadedEvent() override;
@@ -23,6 +23,7 @@ public:
     num::NotifyEvent<HOMInventory>* InventoryEvent(int32_t which) override;
 
 private:
+    HOMSceneLinks();
     static void OnAdded(HOMInventory* inventory, ItemInfo* item, void* self, void* user);
     static void OnUsed(HOMInventory* inventory, ItemInfo* item, void* self, void* user);
 

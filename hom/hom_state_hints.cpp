@@ -29,6 +29,12 @@ GlobalHintView ViewOf(const GlobalHintInfo& info)
 
 } // namespace
 
+HOMStateHints& HOMStateHints::Get()
+{
+    static HOMStateHints hints;
+    return hints;
+}
+
 void HOMStateHints::Sync()
 {
     const GlobalHintData& table = GlobalHintData::Get();

@@ -14,6 +14,8 @@ struct GlobalHintInfo;
 
 class HOMStateHints : public GameStateHints {
 public:
+    static HOMStateHints& Get();
+
     int32_t Count() override;
     const GlobalHintView* Record(int32_t index) override;
     int32_t CurrentIndex() override;

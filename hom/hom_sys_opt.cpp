@@ -127,8 +127,7 @@ void HOMSysOpt::LoadData()
         app->AddShutdownCallback(&ExitCurrent, true);
     HOMCheckpointManager::Get().StartTracking();
     // Before the data is loaded: the listeners made then subscribe to its channels.
-    static HOMSceneLinks sceneLinks;
-    SceneLinks::Install(&sceneLinks);
+    SceneLinks::Install(&HOMSceneLinks::Get());
     // Also makes the interaction manager the engine's cursor manager.
     HOMInteractionManager::Get().RegisterCursors();
 }
@@ -141,10 +140,8 @@ void HOMSysOpt::OnDataLoaded()
     // through these scene services.
     static HOMStateScene stateScene;
     GameStateScene::Install(&stateScene);
-    static HOMStateHints stateHints;
-    GameStateHints::Install(&stateHints);
-    static HOMRoomServices roomServices;
-    RoomServices::Install(&roomServices);
+    GameStateHints::Install(&HOMStateHints::Get());
+    RoomServices::Install(&HOMRoomServices::Get());
     if (AllowsScriptReload()) {
         if (UsesDebugMenu())
             dd::DebugMenu::Instance().AddItem(kReloadScriptsItem, "System", kReloadScriptsId, true, &ReloadFromMenu);
