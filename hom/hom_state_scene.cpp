@@ -3,6 +3,7 @@
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
+#include "hom/checkpoint/hom_teleport_hint.h"
 #include "hom/checkpoint/store_chapter_progress.h"
 #include "hom/prerequisite_watcher.h"
 #include "hom/save/hom_game_rms.h"
@@ -26,6 +27,17 @@ void HOMStateScene::StartCheckpointTracking()
 void HOMStateScene::TickCheckpoints(float dt) { HOMCheckpointManager::Get().Tick(dt); }
 void HOMStateScene::UpdateCheckpoints() { HOMCheckpointManager::Get().ProcessPending(); }
 void HOMStateScene::RenderCheckpoints(bool /*debug*/) { HOMCheckpointManager::Get().Render(1.0f); }
+
+std::string HOMStateScene::CheckpointHintTarget()
+{
+    const checkpoint::CheckpointInfo* current = HOMCheckpointManager::Get().GetCurrentCheckpoint();
+    return current ? current->HintData : std::string();
+}
+
+bool HOMStateScene::FireTeleportHint(const std::string& target, HOMGameState* state)
+{
+    return HOMTeleportHint::ShowFromHintData(target, state);
+}
 
 void HOMStateScene::EnterGoals()
 {

@@ -22,6 +22,10 @@ public:
     void TickCheckpoints(float dt) override;
     void UpdateCheckpoints() override;
     void RenderCheckpoints(bool debug) override;
+    // Both hints point where the current checkpoint's hint data says.
+    std::string CheckpointHintTarget() override;
+    std::string TeleportTarget() override { return CheckpointHintTarget(); }
+    bool FireTeleportHint(const std::string& target, HOMGameState* state) override;
     // The goals are evaluated from scratch on entering.
     void EnterGoals() override;
 

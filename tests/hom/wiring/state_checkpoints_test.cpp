@@ -27,6 +27,16 @@ TEST_F(StateCheckpointsTest, EnteringARoomCompletesItsCheckpoint)
     EXPECT_FALSE(checkpoints.IsDone("c_door", false, false));
 }
 
+TEST_F(StateCheckpointsTest, TheHintsPointWhereTheDueCheckpointSays)
+{
+    Enter("");
+    hom::GameStateScene& scene = hom::GameStateScene::Current();
+    EXPECT_EQ(scene.CheckpointHintTarget(), "Study[lamp]");
+    ASSERT_TRUE(checkpoints.CompleteByName("c_enter", false));
+    EXPECT_EQ(scene.CheckpointHintTarget(), "Study[desk]");
+    EXPECT_EQ(scene.TeleportTarget(), "Study[desk]");
+}
+
 TEST_F(StateCheckpointsTest, ADelayedCheckpointCompletesOnAFrameWithRoomTime)
 {
     Enter("Study");

@@ -15,8 +15,8 @@ namespace {
 
 constexpr const char* kCheckpoints = R"(
 Checkpoints = {
-  { Name = "c_enter", Group = "ch1", Events = "room[Study]" },
-  { Name = "c_lamp", Group = "ch1", Events = "keyword[lamp]", Delay = true },
+  { Name = "c_enter", Group = "ch1", Events = "room[Study]", HintData = "Study[lamp]" },
+  { Name = "c_lamp", Group = "ch1", Events = "keyword[lamp]", Delay = true, HintData = "Study[desk]" },
   { Name = "c_door", Group = "ch2", Events = "room[Bare]" },
 }
 )";
