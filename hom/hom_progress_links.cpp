@@ -67,7 +67,7 @@ void InstallProgressLinks()
     };
     progress.gameStateBusy = [] {
         HOMGameState* state = HOMGameState::GetActive();
-        return state && state->IsBusyChanging(false);
+        return state && (state->IsRoomChangePending() || state->IsBusyChanging(false));
     };
     progress.pickGlobalHint = [] {
         if (HOMGameState* state = HOMGameState::GetActive())
