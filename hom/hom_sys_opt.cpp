@@ -30,9 +30,13 @@
 #include "hom/hom_inventory.h"
 #include "hom/hom_item_factory.h"
 #include "hom/hom_item_services.h"
+#include "hom/hom_progress_links.h"
 #include "hom/hom_room.h"
 #include "hom/hom_room_cache.h"
+#include "hom/hom_room_services_impl.h"
+#include "hom/hom_scene_links_impl.h"
 #include "hom/hom_services.h"
+#include "hom/hom_state_hints.h"
 #include "hom/hom_state_rooms.h"
 #include "hom/hom_state_scene.h"
 #include "hom/inventory_slot.h"
@@ -114,6 +118,7 @@ void HOMSysOpt::Init()
     InstallInventoryMaker();
     // Registers its block with the save store before the store loads.
     HOMCheckpointManager::Get();
+    InstallProgressLinks();
 }
 
 void HOMSysOpt::LoadData()
@@ -122,6 +127,8 @@ void HOMSysOpt::LoadData()
     if (GameApp* app = GameApp::Get())
         app->AddShutdownCallback(&ExitCurrent, true);
     HOMCheckpointManager::Get().StartTracking();
+    // Before the data is loaded: the listeners made then subscribe to its channels.
+    SceneLinks::Install(&HOMSceneLinks::Get());
     // Also makes the interaction manager the engine's cursor manager.
     HOMInteractionManager::Get().RegisterCursors();
 }
@@ -134,6 +141,8 @@ void HOMSysOpt::OnDataLoaded()
     // through these scene services.
     static HOMStateScene stateScene;
     GameStateScene::Install(&stateScene);
+    GameStateHints::Install(&HOMStateHints::Get());
+    RoomServices::Install(&HOMRoomServices::Get());
     if (AllowsScriptReload()) {
         if (UsesDebugMenu())
             dd::DebugMenu::Instance().AddItem(kReloadScriptsItem, "System", kReloadScriptsId, true, &ReloadFromMenu);
@@ -174,6 +183,10 @@ void HOMSysOpt::Shutdown()
     HOMChapterManager::Get().Shutdown();
     HOMDragSessionSet::Get().Shutdown();
     GameStateScene::Install(nullptr);
+    GameStateHints::Install(nullptr);
+    RoomServices::Install(nullptr);
+    SceneLinks::Install(nullptr);
+    RemoveProgressLinks();
     GameStateRooms::Install(nullptr);
     HOMRoomCache::Get().Shutdown();
     stage = 5;
