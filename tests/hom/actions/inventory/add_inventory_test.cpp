@@ -9,29 +9,7 @@
 namespace invactions {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-struct Step {
-    std::string set;
-    std::string counts;
-    Lines journal;
-    Lines logged;
-};
-
-class AddInventory : public InventoryActionsTest {
-protected:
-    // Runs each step's set in the room and checks what it left behind.
-    void Play(const std::vector<Step>& steps)
-    {
-        for (const Step& step : steps) {
-            SCOPED_TRACE(step.set);
-            Run(step.set);
-            EXPECT_EQ(Counts(), step.counts);
-            EXPECT_EQ(Journal(), step.journal);
-            EXPECT_EQ(Logged(), step.logged);
-        }
-    }
-};
+using AddInventory = InventoryActionsTest;
 
 TEST_F(AddInventory, NamedItemsGoInAtOnceInRowOrderWhenNoTransitionFlies)
 {

@@ -147,6 +147,17 @@ void InventoryActionsTest::RunWithoutRoom(const std::string& name, hom::HOMItem*
         list.Place(action, false);
 }
 
+void InventoryActionsTest::Play(const std::vector<Step>& steps)
+{
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.set);
+        Run(step.set);
+        EXPECT_EQ(Counts(), step.counts);
+        EXPECT_EQ(Journal(), step.journal);
+        EXPECT_EQ(Logged(), step.logged);
+    }
+}
+
 std::string InventoryActionsTest::Counts() const
 {
     std::string text;

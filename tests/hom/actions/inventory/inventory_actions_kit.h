@@ -57,6 +57,17 @@ private:
     std::vector<std::string>* journal_;
 };
 
+using Lines = std::vector<std::string>;
+
+// One row set run in the room and what it left behind: the inventory's
+// counts, the journal and the log lines.
+struct Step {
+    std::string set;
+    std::string counts;
+    Lines journal;
+    Lines logged;
+};
+
 class InventoryActionsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
@@ -70,6 +81,8 @@ protected:
     void Run(const std::string& name);
     // Makes the set's actions without a room and runs them.
     void RunWithoutRoom(const std::string& name, hom::HOMItem* item);
+    // Runs each step's set in the room and checks what it left behind.
+    void Play(const std::vector<Step>& steps);
 
     // "Key 1, Coin 3, Lamp 1/2 ..." for every item the inventory lists,
     // with the uses of a multi-use item after the slash and a "~" when a

@@ -9,15 +9,6 @@
 namespace invactions {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-struct Step {
-    std::string set;
-    std::string counts;
-    Lines journal;
-    Lines logged;
-};
-
 class RemoveInventory : public InventoryActionsTest {
 protected:
     void SetUp() override
@@ -28,17 +19,6 @@ protected:
         ASSERT_EQ(Counts(), "Coin 3, Lamp 1/0, Key 1");
         Journal();
         Logged();
-    }
-
-    void Play(const std::vector<Step>& steps)
-    {
-        for (const Step& step : steps) {
-            SCOPED_TRACE(step.set);
-            Run(step.set);
-            EXPECT_EQ(Counts(), step.counts);
-            EXPECT_EQ(Journal(), step.journal);
-            EXPECT_EQ(Logged(), step.logged);
-        }
     }
 };
 
@@ -67,7 +47,10 @@ TEST_F(RemoveInventory, TheRowsItemNamesWhatGoesWhenVar1IsEmpty)
     Play({
         {"drop_key", "Coin 3, Lamp 1/0, Key 0", {"sound:Key:4"}, {}},
         {"drop_vase", "Coin 3, Lamp 1/0, Key 0", {}, {"drop_vase Inv remove cannot find item Vase!"}},
-        {"drop_nothing", "Coin 3, Lamp 1/0, Key 0", {}, {"drop_nothing Inv remove need either a valid item or name in Var1!"}},
+        {"drop_nothing",
+         "Coin 3, Lamp 1/0, Key 0",
+         {},
+         {"drop_nothing Inv remove need either a valid item or name in Var1!"}},
         {"drop_shard", "Coin 3, Lamp 1/0, Key 0", {}, {"drop_shard Inv remove cannot find item Shard!"}},
     });
 }
