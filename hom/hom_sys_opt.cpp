@@ -21,6 +21,7 @@
 #include "hom/actions/action_debug.h"
 #include "hom/actions/action_macro_data.h"
 #include "hom/actions/hom_action_factory.h"
+#include "hom/actions/kinds/inventory_actions.h"
 #include "hom/actions/kinds/item_action_kinds.h"
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
@@ -157,6 +158,7 @@ void HOMSysOpt::OnDataLoaded()
     HOMActionFactory::Get().SetRowSource(&tableRows);
     HOMActionFactory::Get().SetItemFinder(&FindActionTarget);
     RegisterItemActionKinds();
+    RegisterInventoryActionKinds();
     InstallItemServices();
     const uint32_t macros = ActionMacroData::Get().Records().Count();
     LOG_MSG(util::MSG_INIT, "hom_sysopt") << "Action macros read: " << macros;
