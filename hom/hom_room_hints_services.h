@@ -25,8 +25,10 @@ public:
     static RoomHintServices& Current();
     static void Install(RoomHintServices* services);
 
-    // The room's items that the current checkpoint points at, usable now.
-    virtual void CheckpointHintItems(HOMRoom* /*room*/, std::vector<HOMItem*>& /*out*/) {}
+    // The room's items that the current checkpoint's HintData points at
+    // ("room[item;item],room[item]"), usable now: visible, active, not
+    // hint-disabled by their state, prerequisites met.
+    virtual void CheckpointHintItems(HOMRoom* room, std::vector<HOMItem*>& out);
     // An effect over the item that follows it, drawn layerOffset layers in
     // front of it; a name that does not load spawns nothing.
     virtual void SpawnEffectOnItem(HOMRoom* /*room*/, const std::string& /*effect*/, HOMItem* /*item*/,
@@ -56,6 +58,10 @@ public:
     virtual bool ItemsCombine(HOMRoom* room, HOMItem* used, HOMItem* target);
     // Whether the carried record would combine with the target.
     virtual bool RecordCombines(HOMRoom* room, const ItemInfo* carried, HOMItem* target);
+
+protected:
+    // The HintData of the checkpoint due now; empty without one.
+    virtual std::string CurrentHintData();
 };
 
 } // namespace hom

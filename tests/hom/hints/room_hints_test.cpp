@@ -91,10 +91,8 @@ public:
     RecordingHintServices(const RecordingHintServices&) = delete;
     RecordingHintServices& operator=(const RecordingHintServices&) = delete;
 
-    void CheckpointHintItems(hom::HOMRoom*, std::vector<hom::HOMItem*>& out) override
-    {
-        out.insert(out.end(), checkpointItems.begin(), checkpointItems.end());
-    }
+    // The checkpoint due now names these.
+    std::string CurrentHintData() override { return hintData; }
     void SpawnEffectOnItem(hom::HOMRoom*, const std::string& effect, hom::HOMItem* item, int32_t offset) override
     {
         effects.push_back(effect + "@" + item->name + "+" + std::to_string(offset));
@@ -112,7 +110,7 @@ public:
         return {{{0.1f, 0.2f}, {0.4f, 0.6f}}};
     }
 
-    std::vector<hom::HOMItem*> checkpointItems;
+    std::string hintData;
     std::string wandering;
     std::vector<std::string> effects;
     std::vector<std::string> texts;
@@ -224,7 +222,13 @@ TEST_F(RoomHintsTest, TheCheckpointsItemsComeFirstAndTheOneHintedLastOnlyWhenAlo
 {
     hom::HOMItem* clock = Add("clock");
     hom::HOMItem* chest = Add("chest");
-    hints.checkpointItems = {clock};
+    hom::HOMItem* vase = Add("vase");
+    vase->Visible = false;
+    hints.hintData = "Cellar[chest], Hall [clock; vase]";
+    std::vector<hom::HOMItem*> named;
+    hints.CheckpointHintItems(&room, named);
+    EXPECT_EQ(named, std::vector<hom::HOMItem*>{clock}) << "this room's usable items only";
+
     EXPECT_TRUE(room.ShowHint(0));
     EXPECT_EQ(room.lastHinted["Hall"], "clock") << "over the higher-priority chest";
     EXPECT_TRUE(room.ShowHint(0));
