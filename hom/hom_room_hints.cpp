@@ -178,7 +178,8 @@ bool HOMRoom::CollectUses(const ItemInfo* source, HOMItem* item, std::vector<Use
     if (opt && opt->AllowsCombination(1) && combos) {
         for (const CombinationInfo* combo : combos->combos) {
             HOMItem* other = FindItemByName(items, combo->PartnerOf(sourceName));
-            if (!other || !other->IsVisible() || !other->Active || !services.CheckPrerequisites(other))
+            if (!other || other->Killed || !other->IsVisible() || !other->Active ||
+                !services.CheckPrerequisites(other))
                 continue;
             const bool combines = (item && hints.ItemsCombine(this, item, other)) ||
                                   (source && hints.RecordCombines(this, source, other));
@@ -272,7 +273,8 @@ void HOMRoom::ShowHintText(const std::string& key, const std::string& item, floa
 
 bool HOMRoom::IsItemGlintable(HOMItem* item)
 {
-    return item && item->info && item->Sparkle && item->IsVisible() && item->Active &&
+    // A killed item stays in the list until the next tick; it glints no more.
+    return item && item->info && item->Sparkle && !item->Killed && item->IsVisible() && item->Active &&
            GetItemServices().CheckPrerequisites(item);
 }
 

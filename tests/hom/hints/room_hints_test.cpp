@@ -325,9 +325,12 @@ TEST_F(RoomHintsTest, GlintsGoToVisibleSparklingItemsThatNothingHolds)
     hom::HOMInteractionManager::Get().PushLock(hom::HOMInteractionManager::kLockItems);
     room.GlintRandomItem();
     hom::HOMInteractionManager::Get().PopLock(hom::HOMInteractionManager::kLockItems);
+    lamp->Killed = true;
+    room.GlintRandomItem();
+    lamp->Killed = false;
     lamp->Visible = false;
     room.GlintRandomItem();
-    EXPECT_TRUE(hints.effects.empty()) << "locked, then hidden";
+    EXPECT_TRUE(hints.effects.empty()) << "locked, killed, then hidden";
 
     hom::HOMItem* candle = Add("candle");
     EXPECT_TRUE(room.IsItemGlintable(candle));
