@@ -26,6 +26,7 @@ class State;
 namespace hom {
 
 class HOMItem;
+struct ItemInfo;
 struct ItemListInfo;
 struct RoomLayerRecord;
 struct RoomInfo;
@@ -96,6 +97,55 @@ public:
     void StopActionsNamed(const std::string& actionName);
     // Queues the images of the neighbouring rooms once the game state is idle.
     void TickPrecache();
+
+    // --- Hints and glints (hom_room_hints.cpp) -----------------------------------------
+    // What can be done next with a room item: a second item stands for the
+    // pair combined, none for moving the first item into an area.
+    struct UseRecord {
+        HOMItem* first = nullptr;
+        HOMItem* second = nullptr;
+        const ItemInfo* source = nullptr; // the record the uses were collected for
+        math::Vec2 position{0.0f, 0.0f};  // the area, in screen fractions
+        math::Vec2 size{0.0f, 0.0f};
+    };
+    // Points at the next item: the current checkpoint's items first, then
+    // the best-scored hintable items, rotating away from the one hinted
+    // last; with combination hints a use of it. False when nothing can be hinted.
+    virtual bool ShowHint(int32_t mode);
+    // A random use of the room; with out, copied there instead of shown.
+    virtual bool ShowRandomUseHint(int32_t mode, UseRecord* out);
+    virtual void ApplyUseRecord(const UseRecord& record, UseRecord* out);
+    // interactableOnly: the items answering CanInteract, else the visible,
+    // active ones whose prerequisites hold.
+    virtual bool CollectUseRecords(std::vector<UseRecord>& out, bool interactableOnly);
+    // The uses of an item (or a record, when no item is given): its
+    // combinations with room items and the areas its state wants it in.
+    // Without out, true at the first use found.
+    virtual bool CollectUses(const ItemInfo* source, HOMItem* item, std::vector<UseRecord>* out);
+    virtual bool CollectUsesOfRecord(const ItemInfo* source, std::vector<UseRecord>* out);
+    virtual bool CollectUsesOfItem(HOMItem* item, std::vector<UseRecord>* out);
+    // The item's hint sound, its hint action and, unless that action says
+    // otherwise, its HintFX.
+    virtual void HintItem(HOMItem* item, int32_t mode);
+    virtual void HintItems(const std::vector<HOMItem*>& list);
+    virtual void HintArea(const math::Vec2& /*position*/, const math::Vec2& /*size*/, int32_t /*mode*/) {}
+    virtual void HintItemAndArea(HOMItem* item, const math::Vec2& position, const math::Vec2& size);
+    virtual void HintPair(HOMItem* first, HOMItem* second);
+    virtual void HintItemsAlt(const std::vector<HOMItem*>& list) { HintItems(list); }
+    virtual void HintItemAlt(HOMItem* item);
+    // A random glintable item not held by the interaction locks glints.
+    virtual void GlintRandomItem();
+    // Has a record, its Sparkle flag, is visible and active, prerequisites hold.
+    virtual bool IsItemGlintable(HOMItem* item);
+    // The record's SparkleFX, one layer in front of the item.
+    virtual void GlintItem(HOMItem* item);
+    void HintSingleItem(HOMItem* item);
+    // The hint text of a name (the hint table's text for this room), shown
+    // with the item name when one is given.
+    void ShowHintText(const std::string& key, const std::string& item, float seconds, int32_t priority,
+                      int32_t mode);
+    // Whether combination hints are on: the record's EnableCombiHints or the policy.
+    bool UsesCombinationHints();
 
     // The room's own answer whether an item may be hinted and used.
     virtual bool IsItemInteractive(HOMItem*) { return true; }

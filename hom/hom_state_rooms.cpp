@@ -95,6 +95,15 @@ void HOMStateRooms::CommitKeywords(HOMRoom* room)
 
 bool HOMStateRooms::IsBusy(HOMRoom* room) { return room && room->HasPendingWork(); }
 
+bool HOMStateRooms::FindHint(HOMRoom* room, int32_t mode) { return room && room->ShowHint(mode); }
+
+void HOMStateRooms::ShowHintText(HOMRoom* room, const std::string& text, const std::string& item, float seconds,
+                                 int32_t priority, int32_t mode)
+{
+    if (room)
+        room->ShowHintText(text, item, seconds, priority, mode);
+}
+
 void HOMStateRooms::RunActions(HOMRoom* room, const std::string& actions)
 {
     if (room)

@@ -32,6 +32,11 @@ public:
     void Resume(HOMRoom* room) override;
     void CommitKeywords(HOMRoom* room) override;
     bool IsBusy(HOMRoom* room) override;
+    // The room's own hint picker.
+    bool FindHint(HOMRoom* room, int32_t mode) override;
+    // The text of the hint key as the room's hint table gives it.
+    void ShowHintText(HOMRoom* room, const std::string& text, const std::string& item, float seconds,
+                      int32_t priority, int32_t mode) override;
     void RunActions(HOMRoom* room, const std::string& actions) override;
     void ReloadLayout(HOMRoom* room) override;
     std::string LayoutName(HOMRoom* room) override;
