@@ -24,6 +24,8 @@
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
+#include "hom/hom_drag_item.h"
+#include "hom/hom_drag_item_overlays.h"
 #include "hom/hom_drag_session.h"
 #include "hom/hom_interaction_manager.h"
 #include "hom/hom_inventory.h"
@@ -147,6 +149,7 @@ void HOMSysOpt::OnDataLoaded()
     HOMActionFactory::Get().SetRowSource(&tableRows);
     HOMActionFactory::Get().SetItemFinder(&FindActionTarget);
     InstallItemServices();
+    InstallDragItem();
     const uint32_t macros = ActionMacroData::Get().Records().Count();
     LOG_MSG(util::MSG_INIT, "hom_sysopt") << "Action macros read: " << macros;
     LoadActionScripts(true);
@@ -173,11 +176,14 @@ void HOMSysOpt::Shutdown()
     HOMDragSessionSet::Get().Shutdown();
     GameStateScene::Install(nullptr);
     GameStateRooms::Install(nullptr);
+    RemoveDragItem();
     HOMRoomCache::Get().Shutdown();
     stage = 5;
 }
 
 HOMRoom* HOMSysOpt::CreateRoom() { return new HOMRoom; }
+
+HOMDragItem* HOMSysOpt::CreateDragItem() { return new HOMDragItem; }
 
 HOMGoalManager* HOMSysOpt::CreateGoalManager() { return new HOMGoalManager; }
 
