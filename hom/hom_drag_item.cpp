@@ -90,7 +90,7 @@ void HOMDragItem::Render(const math::Vec2& viewOffset, float zoom)
 void HOMDragItem::Start(const ItemInfo* record)
 {
     HOMInventory& inventory = HOMInventory::Current();
-    if (!record || inventory.GetEntryCount() == 0 || record == item)
+    if (!record || !HOMInventory::HasCurrent() || record == item)
         return;
     stickyInMinigame = false;
     Release(true, true);
@@ -139,7 +139,7 @@ void HOMDragItem::Release(bool toInventory, bool primary)
 void HOMDragItem::StartReturn(bool primary)
 {
     HOMInventory& inventory = HOMInventory::Current();
-    if (!item || inventory.GetEntryCount() == 0)
+    if (!item || !HOMInventory::HasCurrent())
         return;
     if (!sprite.HasImage()) {
         GetItemServices().PlayItemEvent(item, kEventOnInventory, true);

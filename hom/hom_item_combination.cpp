@@ -194,7 +194,7 @@ bool RunCombination(Context& c)
 {
     HOMGameRMS* store = HOMGameRMS::Get();
     HOMInventory& inventory = HOMInventory::Current();
-    if (!c.recordA || !c.recordB || !store || inventory.GetEntryCount() == 0)
+    if (!c.recordA || !c.recordB || !store || !HOMInventory::HasCurrent())
         return false;
     if ((!c.itemA && !inventory.HasItem(c.recordA->name, true, false)) ||
         (!c.itemB && !inventory.HasItem(c.recordB->name, true, false)))

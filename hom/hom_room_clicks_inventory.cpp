@@ -38,7 +38,7 @@ void ReturnCarried()
 void HOMRoom::OnInventoryClick(const math::Vec2& position, bool down)
 {
     HOMInventory& inventory = HOMInventory::Current();
-    if (childRoom || inventory.GetEntryCount() == 0 ||
+    if (childRoom || !HOMInventory::HasCurrent() ||
         HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockUI))
         return;
     HOMDragItem& drag = HOMDragItem::Get();
