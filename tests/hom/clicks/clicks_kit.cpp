@@ -201,6 +201,28 @@ void ClicksTest::Carry(const std::string& name)
 
 const hom::ItemInfo* ClicksTest::Record(const std::string& name) { return hom::ItemData::Get().Find(name); }
 
+void ClicksTest::ShowBar()
+{
+    bar = std::make_unique<ui::UIWidget>(nullptr, "GameUI");
+    const auto add = [](ui::UIWidget* parent, const std::string& name, const math::Vec2& local) {
+        auto* widget = new ui::UIWidget(nullptr, name);
+        parent->AddChild(widget);
+        widget->SetSize({0.05f, 0.05f});
+        widget->SetLocalPos(local);
+        return widget;
+    };
+    for (int32_t n = 1; n <= 4; ++n) {
+        const std::string slot = "inv_slot" + std::to_string(n);
+        ui::UIWidget* main = add(bar.get(), slot, SlotCentre(n) - math::Vec2(0.025f, 0.025f));
+        for (const char* part : {"_quantity", "_icon", "_interact", "_fx1"})
+            add(main, slot + part, {0.0f, 0.0f});
+    }
+    Inventory().CreateSlots(bar.get(), 4);
+    Inventory().UpdateSlots(false, true);
+}
+
+math::Vec2 ClicksTest::SlotCentre(int32_t n) { return {0.1f * static_cast<float>(n) + 0.025f, 0.875f}; }
+
 math::Vec2 ClicksTest::At(int32_t x, int32_t y)
 {
     return {static_cast<float>(x) / 1000.0f, static_cast<float>(y) / 800.0f};

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/ui_widget.h"
 #include "hom/actions/hom_action.h"
 #include "hom/hom_item_services.h"
 #include "hom/hom_room.h"
@@ -86,6 +87,11 @@ public:
     // Gives one unit and puts it on the cursor, with the journal cleared.
     void Carry(const std::string& name);
     const hom::ItemInfo* Record(const std::string& name);
+    // Gives the current inventory a bar of four slots at (0.1 * n, 0.85),
+    // 0.05 wide, for slots n = 1..4, filled at once.
+    void ShowBar();
+    // The centre of the bar's slot n (from 1).
+    static math::Vec2 SlotCentre(int32_t n);
     // Clicks down and up at the pixel.
     void Click(int32_t x, int32_t y);
     static math::Vec2 At(int32_t x, int32_t y);
@@ -100,6 +106,7 @@ public:
     Links links;
     actionkit::Kit actions;
     Room room;
+    std::unique_ptr<ui::UIWidget> bar;
 };
 
 } // namespace clicks
