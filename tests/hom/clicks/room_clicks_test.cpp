@@ -4,6 +4,7 @@
 #include "hom/hom_drag_item.h"
 #include "hom/hom_inventory.h"
 #include "hom/hom_item.h"
+#include "hom/hom_state_rooms.h"
 #include "tests/hom/clicks/clicks_kit.h"
 
 namespace clicks {
@@ -128,6 +129,45 @@ TEST_F(RoomClicks, MessageKeysTakeTheExplicitFormWhenAsked)
     room.ShowMessageKey("HELLO", 4.0f, 0, 1);
     room.ShowMessageKey("HELLO", 4.0f, 0, 0);
     EXPECT_EQ(Take(), (Journal{"text HELLO_explicit 4 0", "text HELLO 4 0"})) << "no hint record: the key itself";
+}
+
+TEST_F(RoomClicks, AMovedItemDroppedOnAnotherCombinesWithIt)
+{
+    policy.carriedCombination = true;
+    hom::HOMItem* rock = Add("rock", 0, 0, 50, 50);
+    Add("door", 400, 400);
+    rock->AddHitPoint(At(450, 450), true, false);
+    room.DropMovedItem(rock);
+    // Hidden for its own hit test and shown again, each refreshed.
+    EXPECT_EQ(Take(), (Journal{"sound 6 rock", "sound 5 rock", "sound 18 rock", "sound 12 rock", "combined rock",
+                               "combined door", "action HIDE_ITEM on rock"}));
+    EXPECT_FALSE(rock->TempInvisible) << "shown again after its own hit test";
+
+    policy.carriedCombination = false;
+    room.DropMovedItem(rock);
+    EXPECT_TRUE(Take().empty()) << "the policy allows no moved-item combinations";
+}
+
+TEST_F(RoomClicks, HoverShowsTheDescriptionOrTheCarriedItemsCombineText)
+{
+    hom::HOMItem* door = Add("door", 100, 100);
+    room.ShowHoverInfo(nullptr, door);
+    EXPECT_EQ(Take(), (Journal{"text DOOR_DESC 4 -1"}));
+    room.ShowHoverInfo(Record("key"), nullptr);
+    EXPECT_EQ(Take(), (Journal{"text KEY_DESC 4 -1"}));
+}
+
+TEST_F(RoomClicks, TheGameStatesEventsReachTheRoom)
+{
+    Add("door", 100, 100);
+    hom::StateInput release;
+    release.kind = hom::StateInput::Kind::Release;
+    release.position = At(150, 150);
+    hom::HOMStateRooms::Get().Input(&room, release);
+    EXPECT_EQ(Take(), (Journal{"released door", "sound 2 door"}));
+    release.button = 1;
+    hom::HOMStateRooms::Get().Input(&room, release);
+    EXPECT_TRUE(Take().empty()) << "the right button clicks nothing";
 }
 
 } // namespace
