@@ -50,6 +50,17 @@ bool CombinationAllowed(int32_t kind)
 
 bool InRange(int32_t pointer) { return pointer >= 0 && pointer < HOMRoom::kPointerCount; }
 
+// An item state that drags an item with the pointer owns it.
+bool StateDrags(const std::vector<HOMItem*>& items, int32_t pointer)
+{
+    for (const HOMItem* item : items) {
+        const auto* state = dynamic_cast<const HOMItemState*>(item->state);
+        if (state && state->pointer == pointer && state->IsDragging())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // --- Pointer and key operations ------------------------------------------------------------
@@ -82,25 +93,14 @@ void HOMRoom::OnPointerButton(int32_t down, const math::Vec2& position)
 void HOMRoom::OnPointerButtonAt(int32_t pointer, int32_t down, const math::Vec2& position)
 {
     idleTimer.Restart();
-    if (IsEditing())
-        return;
-    // An item state that drags an item owns the pointer.
-    for (HOMItem* item : items) {
-        const auto* state = dynamic_cast<const HOMItemState*>(item->state);
-        if (state && state->pointer == pointer && state->IsDragging())
-            return;
-    }
-    OnClick(pointer, position, down != 0);
+    if (!IsEditing() && !StateDrags(items, pointer))
+        OnClick(pointer, position, down != 0);
 }
 
 void HOMRoom::OnUIPointerButton(int32_t down, const math::Vec2& position)
 {
-    if (IsEditing())
-        return;
-    for (HOMItem* item : items)
-        if (item->state && item->state->IsDragging())
-            return;
-    OnInventoryClick(position, down != 0);
+    if (!IsEditing() && !StateDrags(items, 0))
+        OnInventoryClick(position, down != 0);
 }
 
 void HOMRoom::OnPointerDrag(const math::Vec2& /*from*/, const math::Vec2& /*to*/) {}
