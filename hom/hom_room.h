@@ -26,6 +26,7 @@ class State;
 namespace hom {
 
 class HOMItem;
+struct InteractiveItemVariant;
 struct ItemInfo;
 struct ItemListInfo;
 struct RoomLayerRecord;
@@ -146,6 +147,50 @@ public:
                       int32_t mode);
     // Whether combination hints are on: the record's EnableCombiHints or the policy.
     bool UsesCombinationHints();
+
+    // --- Clicks, item use and texts (hom_room_clicks*.cpp) ----------------------------------
+    virtual void OnKeyDown(int32_t key);
+    virtual void OnKeyHeld(int32_t key);
+    virtual void OnPointerMove(int32_t pointer, const math::Vec2& position);
+    // The button's first value is non-zero while it is down.
+    virtual void OnPointerButton(int32_t down, const math::Vec2& position);
+    virtual void OnPointerButtonAt(int32_t pointer, int32_t down, const math::Vec2& position);
+    // A button event over the user interface.
+    virtual void OnUIPointerButton(int32_t down, const math::Vec2& position);
+    virtual void OnPointerDrag(const math::Vec2& from, const math::Vec2& to);
+    virtual void OnWheel(int32_t delta, const math::Vec2& position);
+    void OnPrimaryClick(const math::Vec2& position, bool down) { OnClick(0, position, down); }
+    virtual void OnClick(int32_t pointer, const math::Vec2& position, bool down);
+    virtual void OnInventoryClick(const math::Vec2& position, bool down);
+    virtual bool RunInteraction(const InteractiveItemVariant* interaction, const ItemInfo* carried, bool flag);
+    virtual bool UseCarriedItem(HOMItem* target, const ItemInfo* carried, bool clickThrough);
+    virtual bool CanCombine(HOMItem* item, const std::string& otherName);
+    // Asked before a combination of one room item happens, and before a
+    // refused one is answered; false stops it.
+    virtual bool BeforeCombination(const ItemInfo* /*used*/, const ItemInfo* /*target*/) { return true; }
+    virtual bool BeforeWrongCombination(const ItemInfo* /*used*/, const ItemInfo* /*target*/) { return true; }
+    // After the player moved a room item with its item state.
+    virtual void DropMovedItem(HOMItem* item);
+    virtual void ShowHoverInfo(const ItemInfo* record, HOMItem* item);
+    virtual void ShowCombineFailed(const ItemInfo* carried, const ItemInfo* target);
+    virtual void OnInventoryItemFound(const std::string& itemName);
+    // Items that give the inventory item (its AddInventory, else an
+    // inventory record of that name; an empty name matches any), killed ones
+    // skipped, and with liveOnly hidden, inactive and busy ones too.
+    int32_t CountCollectibles(const std::string& inventoryName, std::vector<HOMItem*>* out, bool liveOnly);
+    // A text or a text key; a game shows it (the base room shows nothing).
+    virtual void ShowText(const std::string& /*text*/, float /*seconds*/, int32_t /*mode*/) {}
+    void ShowTextWide(const std::u16string& text, float seconds, int32_t mode);
+    virtual bool IsShowingText() { return false; }
+    // The hint-table text of the key, else the key.
+    virtual std::string GetMessageText(const std::string& key);
+    virtual void ShowMessageKey(const std::string& key, float seconds, int32_t mode, int32_t explicitKey);
+    virtual std::string GetCombineFailedKey() { return "DEFAULT_COMBINE_FAILED"; }
+    virtual std::string GetNeedCompleteSetKey() { return "NEED_COMPLETE_SET"; }
+    virtual std::string GetClickToContinueKey() { return "CLICK_TO_CONTINUE"; }
+    virtual std::string GetCombineItemKey() { return "COMBINE_ITEM_MSG"; }
+    // Whether the string table has the combine-item key: asked once per run.
+    int32_t combineKeyKnown = -1;
 
     // The room's own answer whether an item may be hinted and used.
     virtual bool IsItemInteractive(HOMItem*) { return true; }

@@ -28,6 +28,11 @@ public:
     void ClearPendingRoom(HOMRoom* room) override;
 
     void Tick(HOMRoom* room, float dt) override;
+    // Left-button presses and releases, moves, the wheel and keys go to the
+    // room's pointer and key operations; a release over the interface is
+    // the room's inventory click.
+    void Input(HOMRoom* room, const StateInput& event) override;
+    void ReleaseOverWidget(HOMRoom* room, const StateInput& event) override;
     void SaveState(HOMRoom* room) override;
     void Resume(HOMRoom* room) override;
     void CommitKeywords(HOMRoom* room) override;

@@ -26,6 +26,8 @@
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
+#include "hom/hom_drag_item.h"
+#include "hom/hom_drag_item_overlays.h"
 #include "hom/hom_drag_session.h"
 #include "hom/hom_interaction_manager.h"
 #include "hom/hom_inventory.h"
@@ -160,6 +162,7 @@ void HOMSysOpt::OnDataLoaded()
     RegisterItemActionKinds();
     RegisterInventoryActionKinds();
     InstallItemServices();
+    InstallDragItem();
     const uint32_t macros = ActionMacroData::Get().Records().Count();
     LOG_MSG(util::MSG_INIT, "hom_sysopt") << "Action macros read: " << macros;
     LoadActionScripts(true);
@@ -190,11 +193,14 @@ void HOMSysOpt::Shutdown()
     SceneLinks::Install(nullptr);
     RemoveProgressLinks();
     GameStateRooms::Install(nullptr);
+    RemoveDragItem();
     HOMRoomCache::Get().Shutdown();
     stage = 5;
 }
 
 HOMRoom* HOMSysOpt::CreateRoom() { return new HOMRoom; }
+
+HOMDragItem* HOMSysOpt::CreateDragItem() { return new HOMDragItem; }
 
 HOMGoalManager* HOMSysOpt::CreateGoalManager() { return new HOMGoalManager; }
 
