@@ -1,5 +1,6 @@
 #include "hom/hom_scene_links_impl.h"
 
+#include "hom/hom_drag_item.h"
 #include "hom/hom_game_state.h"
 #include "hom/hom_inventory.h"
 #include "hom/hom_room.h"
@@ -63,5 +64,13 @@ num::NotifyEvent<HOMInventory>* HOMSceneLinks::InventoryEvent(int32_t which)
 {
     return which == 0 || which == 1 ? &inventoryEvents_[which] : nullptr;
 }
+
+void HOMSceneLinks::RoomClick(HOMRoom* room, int32_t pointer, const math::Vec2& position)
+{
+    if (room)
+        room->OnClick(pointer, position, false);
+}
+
+bool HOMSceneLinks::DragItemCarries() { return HOMDragItem::Exists() && HOMDragItem::Get().IsCarrying(); }
 
 } // namespace hom

@@ -1,10 +1,10 @@
 #pragma once
 // The scene links as far as the room cache and the inventories answer them:
 // the cache's room-loaded and room-released channels and its active rooms,
-// and the adds and uses of every inventory, passed on with the root
-// inventory. The room clicks, the minigame holders, the overlay manager, the
-// drag item and the item states keep the base answers until their
-// subsystems add theirs here. The policy object installs one before its
+// the adds and uses of every inventory, passed on with the root inventory,
+// the room's clicks and the drag item. The minigame holders, the overlay
+// manager and the item states keep the base answers until their subsystems
+// add theirs here. The policy object installs one before its
 // data is loaded, so that the listeners made then find the channels.
 #include "hom/scene_links.h"
 
@@ -21,6 +21,8 @@ public:
     num::NotifyEvent<HOMRoom>* RoomReleasedEvent() override;
     bool IsRoomActive(const HOMRoom* room, bool withChild) override;
     num::NotifyEvent<HOMInventory>* InventoryEvent(int32_t which) override;
+    void RoomClick(HOMRoom* room, int32_t pointer, const math::Vec2& position) override;
+    bool DragItemCarries() override;
 
 private:
     HOMSceneLinks();

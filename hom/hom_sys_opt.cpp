@@ -30,6 +30,7 @@
 #include "hom/hom_drag_item_overlays.h"
 #include "hom/hom_drag_session.h"
 #include "hom/hom_interaction_manager.h"
+#include "hom/hom_inventory_action_links.h"
 #include "hom/hom_inventory.h"
 #include "hom/hom_item_factory.h"
 #include "hom/hom_item_services.h"
@@ -161,6 +162,7 @@ void HOMSysOpt::OnDataLoaded()
     HOMActionFactory::Get().SetItemFinder(&FindActionTarget);
     RegisterItemActionKinds();
     RegisterInventoryActionKinds();
+    SetInventoryActionLinks(&HOMInventoryActionLinks::Get());
     InstallItemServices();
     InstallDragItem();
     const uint32_t macros = ActionMacroData::Get().Records().Count();
@@ -191,6 +193,7 @@ void HOMSysOpt::Shutdown()
     GameStateHints::Install(nullptr);
     RoomServices::Install(nullptr);
     SceneLinks::Install(nullptr);
+    SetInventoryActionLinks(nullptr);
     RemoveProgressLinks();
     GameStateRooms::Install(nullptr);
     RemoveDragItem();

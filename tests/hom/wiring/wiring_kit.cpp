@@ -4,6 +4,7 @@
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/save/keyword_data.h"
 #include "hom/save/room_save_data.h"
+#include "hom/tables/action_data.h"
 #include "hom/tables/hint_data.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/story_data.h"
@@ -47,6 +48,10 @@ Items = {
 }
 )";
 
+constexpr const char* kActions = R"(
+Actions = { { Name = "clear_cursor", Action = "CLEAR_MOUSE", Var1 = "1" } }
+)";
+
 class TableFiles : public ::testing::Environment {
 public:
     void SetUp() override
@@ -59,6 +64,7 @@ public:
         files.Put(hom::ChapterData::kFile, kChapters);
         files.Put(hom::GoalData::kFile, kGoals);
         files.Put(hom::GlobalHintData::kFile, kGlobalHints);
+        files.Put(hom::ActionData::kFile, kActions);
         hom::RoomData::Get();
         HOMKeywordData::Get();
         hom::ItemData::Get();
@@ -66,6 +72,7 @@ public:
         hom::ChapterData::Get();
         hom::GoalData::Get();
         hom::GlobalHintData::Get();
+        hom::ActionData::Get();
     }
 };
 
