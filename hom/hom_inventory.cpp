@@ -188,16 +188,27 @@ void HOMInventory::SyncFromParent()
         entries_ = GetRoot()->entries_;
 }
 
+namespace {
+
+HOMInventory* ProfileInventory()
+{
+    const ProfileInfo* profile = HOMProfileData::Get().GetCurrent();
+    const SubGameInfo* subgame = profile ? profile->currentSubgame : nullptr;
+    return subgame ? dynamic_cast<HOMInventory*>(subgame->inventory.get()) : nullptr;
+}
+
+} // namespace
+
 HOMInventory& HOMInventory::Current()
 {
     static HOMInventory empty(false, nullptr);
-    const ProfileInfo* profile = HOMProfileData::Get().GetCurrent();
-    const SubGameInfo* subgame = profile ? profile->currentSubgame : nullptr;
-    auto* inventory = subgame ? dynamic_cast<HOMInventory*>(subgame->inventory.get()) : nullptr;
+    HOMInventory* inventory = ProfileInventory();
     if (!inventory)
         return empty;
     return *inventory->GetActive();
 }
+
+bool HOMInventory::HasCurrent() { return ProfileInventory() != nullptr; }
 
 // --- Queries ----------------------------------------------------------------------------------
 

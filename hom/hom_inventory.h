@@ -126,6 +126,8 @@ public:
     // The current profile's current subgame's inventory (its active child
     // when it has one); an empty inventory without a profile or subgame.
     static HOMInventory& Current();
+    // Whether a profile's subgame has an inventory for Current to give.
+    static bool HasCurrent();
 
     InventoryEntry* FindEntry(const std::string& name) const;
     InventoryEntry* GetEntry(int32_t index) const;

@@ -37,6 +37,8 @@ public:
     // Mode 0 asks about the right button, any other the left.
     virtual bool IsClickable(int32_t mode) const = 0;
     virtual void OnClick(const math::Vec2& point, bool left) = 0;
+    // A named signal of the data (actions and scripts) for the current state.
+    virtual void OnSignal(const std::string&) {}
     // May replace the pointer the hover passes on.
     virtual int32_t FilterHover(int32_t pointer) { return pointer; }
     virtual void SetRotation(float degrees) = 0;

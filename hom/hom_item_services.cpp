@@ -6,12 +6,15 @@
 #include "hom/hom_game_state.h"
 #include "hom/hom_inventory.h"
 #include "hom/hom_interaction_manager.h"
+#include "hom/hom_item.h"
+#include "hom/hom_item_combination.h"
 #include "hom/hom_item_factory.h"
 #include "hom/hom_room.h"
 #include "hom/items/hom_item_glow.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/tables/combination_data.h"
 #include "hom/tables/item_data.h"
+#include "hom/tables/prerequisite_data.h"
 
 namespace hom {
 
@@ -29,6 +32,30 @@ math::Vec2 HOMItemServices::DragRenderOffset(const HOMItem* item)
     math::Vec2 offset{0.0f, 0.0f};
     HOMDragSessionSet::Get().GetDragRenderOffset(item, offset);
     return offset;
+}
+
+bool HOMItemServices::CheckPrerequisites(const HOMItem* item)
+{
+    // Without feedback the check changes nothing on the item.
+    return PrerequisiteData::CheckItem(const_cast<HOMItem*>(item), nullptr, false, false);
+}
+
+bool HOMItemServices::CheckRecordPrerequisites(const ItemInfo* record) { return PrerequisiteData::CheckInfo(record); }
+
+bool HOMItemServices::WouldCombine(const ItemInfo* carried, HOMItem* item)
+{
+    return item && CombineWithItem(carried, item, item->room, kCombineQuery);
+}
+
+bool HOMItemServices::InventoryCombinesWith(HOMItem* item)
+{
+    HOMInventory& inventory = HOMInventory::Current();
+    for (int32_t i = 0; item && i < inventory.GetEntryCount(); ++i) {
+        const InventoryEntry* entry = inventory.GetEntry(i);
+        if (entry->item && entry->count > 0 && CombineWithItem(entry->item, item, item->room, kCombineQuery))
+            return true;
+    }
+    return false;
 }
 
 std::vector<ItemServices::ComboLink> HOMItemServices::CursorCombinations(const ItemInfo* record)

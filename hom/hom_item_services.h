@@ -8,11 +8,15 @@ namespace hom {
 
 class HOMItemServices : public ItemServices {
 public:
-    // The item sounds (PlayItemEvent), the prerequisite check
-    // (CheckPrerequisites, CheckRecordPrerequisites), the combination engine
-    // and the carried item (WouldCombine, InventoryCombinesWith) and the
-    // room's sparkle effects (StartSparkle, StopSparkle) add their answers
-    // when they are built.
+    // The item sounds (PlayItemEvent) and the room's sparkle effects
+    // (StartSparkle, StopSparkle) add their answers when they are built.
+
+    // The prerequisite table's check, without feedback.
+    bool CheckPrerequisites(const HOMItem* item) override;
+    bool CheckRecordPrerequisites(const ItemInfo* record) override;
+    // The combination engine asked as a query.
+    bool WouldCombine(const ItemInfo* carried, HOMItem* item) override;
+    bool InventoryCombinesWith(HOMItem* item) override;
 
     ItemStateMachine* CreateState(HOMItem* item) override;
     // An empty or unknown name gives the default highlight.

@@ -26,6 +26,8 @@ class State;
 namespace hom {
 
 class HOMItem;
+struct InteractiveItemVariant;
+struct ItemInfo;
 struct ItemListInfo;
 struct RoomLayerRecord;
 struct RoomInfo;
@@ -96,6 +98,99 @@ public:
     void StopActionsNamed(const std::string& actionName);
     // Queues the images of the neighbouring rooms once the game state is idle.
     void TickPrecache();
+
+    // --- Hints and glints (hom_room_hints.cpp) -----------------------------------------
+    // What can be done next with a room item: a second item stands for the
+    // pair combined, none for moving the first item into an area.
+    struct UseRecord {
+        HOMItem* first = nullptr;
+        HOMItem* second = nullptr;
+        const ItemInfo* source = nullptr; // the record the uses were collected for
+        math::Vec2 position{0.0f, 0.0f};  // the area, in screen fractions
+        math::Vec2 size{0.0f, 0.0f};
+    };
+    // Points at the next item: the current checkpoint's items first, then
+    // the best-scored hintable items, rotating away from the one hinted
+    // last; with combination hints a use of it. False when nothing can be hinted.
+    virtual bool ShowHint(int32_t mode);
+    // A random use of the room; with out, copied there instead of shown.
+    virtual bool ShowRandomUseHint(int32_t mode, UseRecord* out);
+    virtual void ApplyUseRecord(const UseRecord& record, UseRecord* out);
+    // interactableOnly: the items answering CanInteract, else the visible,
+    // active ones whose prerequisites hold.
+    virtual bool CollectUseRecords(std::vector<UseRecord>& out, bool interactableOnly);
+    // The uses of an item (or a record, when no item is given): its
+    // combinations with room items and the areas its state wants it in.
+    // Without out, true at the first use found.
+    virtual bool CollectUses(const ItemInfo* source, HOMItem* item, std::vector<UseRecord>* out);
+    virtual bool CollectUsesOfRecord(const ItemInfo* source, std::vector<UseRecord>* out);
+    virtual bool CollectUsesOfItem(HOMItem* item, std::vector<UseRecord>* out);
+    // The item's hint sound, its hint action and, unless that action says
+    // otherwise, its HintFX.
+    virtual void HintItem(HOMItem* item, int32_t mode);
+    virtual void HintItems(const std::vector<HOMItem*>& list);
+    virtual void HintArea(const math::Vec2& /*position*/, const math::Vec2& /*size*/, int32_t /*mode*/) {}
+    virtual void HintItemAndArea(HOMItem* item, const math::Vec2& position, const math::Vec2& size);
+    virtual void HintPair(HOMItem* first, HOMItem* second);
+    virtual void HintItemsAlt(const std::vector<HOMItem*>& list) { HintItems(list); }
+    virtual void HintItemAlt(HOMItem* item);
+    // A random glintable item not held by the interaction locks glints.
+    virtual void GlintRandomItem();
+    // Has a record, its Sparkle flag, is visible and active, prerequisites hold.
+    virtual bool IsItemGlintable(HOMItem* item);
+    // The record's SparkleFX, one layer in front of the item.
+    virtual void GlintItem(HOMItem* item);
+    void HintSingleItem(HOMItem* item);
+    // The hint text of a name (the hint table's text for this room), shown
+    // with the item name when one is given.
+    void ShowHintText(const std::string& key, const std::string& item, float seconds, int32_t priority,
+                      int32_t mode);
+    // Whether combination hints are on: the record's EnableCombiHints or the policy.
+    bool UsesCombinationHints();
+
+    // --- Clicks, item use and texts (hom_room_clicks*.cpp) ----------------------------------
+    virtual void OnKeyDown(int32_t key);
+    virtual void OnKeyHeld(int32_t key);
+    virtual void OnPointerMove(int32_t pointer, const math::Vec2& position);
+    // The button's first value is non-zero while it is down.
+    virtual void OnPointerButton(int32_t down, const math::Vec2& position);
+    virtual void OnPointerButtonAt(int32_t pointer, int32_t down, const math::Vec2& position);
+    // A button event over the user interface.
+    virtual void OnUIPointerButton(int32_t down, const math::Vec2& position);
+    virtual void OnPointerDrag(const math::Vec2& from, const math::Vec2& to);
+    virtual void OnWheel(int32_t delta, const math::Vec2& position);
+    void OnPrimaryClick(const math::Vec2& position, bool down) { OnClick(0, position, down); }
+    virtual void OnClick(int32_t pointer, const math::Vec2& position, bool down);
+    virtual void OnInventoryClick(const math::Vec2& position, bool down);
+    virtual bool RunInteraction(const InteractiveItemVariant* interaction, const ItemInfo* carried, bool flag);
+    virtual bool UseCarriedItem(HOMItem* target, const ItemInfo* carried, bool clickThrough);
+    virtual bool CanCombine(HOMItem* item, const std::string& otherName);
+    // Asked before a combination of one room item happens, and before a
+    // refused one is answered; false stops it.
+    virtual bool BeforeCombination(const ItemInfo* /*used*/, const ItemInfo* /*target*/) { return true; }
+    virtual bool BeforeWrongCombination(const ItemInfo* /*used*/, const ItemInfo* /*target*/) { return true; }
+    // After the player moved a room item with its item state.
+    virtual void DropMovedItem(HOMItem* item);
+    virtual void ShowHoverInfo(const ItemInfo* record, HOMItem* item);
+    virtual void ShowCombineFailed(const ItemInfo* carried, const ItemInfo* target);
+    virtual void OnInventoryItemFound(const std::string& itemName);
+    // Items that give the inventory item (its AddInventory, else an
+    // inventory record of that name; an empty name matches any), killed ones
+    // skipped, and with liveOnly hidden, inactive and busy ones too.
+    int32_t CountCollectibles(const std::string& inventoryName, std::vector<HOMItem*>* out, bool liveOnly);
+    // A text or a text key; a game shows it (the base room shows nothing).
+    virtual void ShowText(const std::string& /*text*/, float /*seconds*/, int32_t /*mode*/) {}
+    void ShowTextWide(const std::u16string& text, float seconds, int32_t mode);
+    virtual bool IsShowingText() { return false; }
+    // The hint-table text of the key, else the key.
+    virtual std::string GetMessageText(const std::string& key);
+    virtual void ShowMessageKey(const std::string& key, float seconds, int32_t mode, int32_t explicitKey);
+    virtual std::string GetCombineFailedKey() { return "DEFAULT_COMBINE_FAILED"; }
+    virtual std::string GetNeedCompleteSetKey() { return "NEED_COMPLETE_SET"; }
+    virtual std::string GetClickToContinueKey() { return "CLICK_TO_CONTINUE"; }
+    virtual std::string GetCombineItemKey() { return "COMBINE_ITEM_MSG"; }
+    // Whether the string table has the combine-item key: asked once per run.
+    int32_t combineKeyKnown = -1;
 
     // The room's own answer whether an item may be hinted and used.
     virtual bool IsItemInteractive(HOMItem*) { return true; }

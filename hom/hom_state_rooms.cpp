@@ -75,6 +75,46 @@ void HOMStateRooms::Tick(HOMRoom* room, float dt)
         room->Tick(dt);
 }
 
+void HOMStateRooms::Input(HOMRoom* room, const StateInput& event)
+{
+    if (!room)
+        return;
+    switch (event.kind) {
+    case StateInput::Kind::Press:
+        if (event.button == 0)
+            room->OnPointerButton(1, event.position);
+        break;
+    case StateInput::Kind::Release:
+        if (event.button != 0)
+            break;
+        if (event.multi)
+            room->OnPointerButtonAt(event.index, 0, event.position);
+        else
+            room->OnPointerButton(0, event.position);
+        break;
+    case StateInput::Kind::Move:
+        room->OnPointerMove(0, event.position);
+        break;
+    case StateInput::Kind::Wheel:
+        room->OnWheel(event.step, event.position);
+        break;
+    case StateInput::Kind::Key:
+        room->OnKeyDown(event.key);
+        break;
+    case StateInput::Kind::KeyHeld:
+        room->OnKeyHeld(event.key);
+        break;
+    case StateInput::Kind::Click:
+        break;
+    }
+}
+
+void HOMStateRooms::ReleaseOverWidget(HOMRoom* room, const StateInput& event)
+{
+    if (room && event.button == 0)
+        room->OnUIPointerButton(0, event.position);
+}
+
 void HOMStateRooms::SaveState(HOMRoom* room)
 {
     if (room)
@@ -94,6 +134,15 @@ void HOMStateRooms::CommitKeywords(HOMRoom* room)
 }
 
 bool HOMStateRooms::IsBusy(HOMRoom* room) { return room && room->HasPendingWork(); }
+
+bool HOMStateRooms::FindHint(HOMRoom* room, int32_t mode) { return room && room->ShowHint(mode); }
+
+void HOMStateRooms::ShowHintText(HOMRoom* room, const std::string& text, const std::string& item, float seconds,
+                                 int32_t priority, int32_t mode)
+{
+    if (room)
+        room->ShowHintText(text, item, seconds, priority, mode);
+}
 
 void HOMStateRooms::RunActions(HOMRoom* room, const std::string& actions)
 {

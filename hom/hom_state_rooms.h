@@ -28,10 +28,20 @@ public:
     void ClearPendingRoom(HOMRoom* room) override;
 
     void Tick(HOMRoom* room, float dt) override;
+    // Left-button presses and releases, moves, the wheel and keys go to the
+    // room's pointer and key operations; a release over the interface is
+    // the room's inventory click.
+    void Input(HOMRoom* room, const StateInput& event) override;
+    void ReleaseOverWidget(HOMRoom* room, const StateInput& event) override;
     void SaveState(HOMRoom* room) override;
     void Resume(HOMRoom* room) override;
     void CommitKeywords(HOMRoom* room) override;
     bool IsBusy(HOMRoom* room) override;
+    // The room's own hint picker.
+    bool FindHint(HOMRoom* room, int32_t mode) override;
+    // The text of the hint key as the room's hint table gives it.
+    void ShowHintText(HOMRoom* room, const std::string& text, const std::string& item, float seconds,
+                      int32_t priority, int32_t mode) override;
     void RunActions(HOMRoom* room, const std::string& actions) override;
     void ReloadLayout(HOMRoom* room) override;
     std::string LayoutName(HOMRoom* room) override;

@@ -1,6 +1,12 @@
 #include "hom/hom_state_scene.h"
 
+#include "hom/checkpoint/hom_chapter_manager.h"
+#include "hom/checkpoint/hom_checkpoint_manager.h"
+#include "hom/checkpoint/hom_goal_manager.h"
+#include "hom/checkpoint/hom_teleport_hint.h"
+#include "hom/checkpoint/store_chapter_progress.h"
 #include "hom/prerequisite_watcher.h"
+#include "hom/save/hom_game_rms.h"
 #include "hom/trigger_item_queue.h"
 
 namespace hom {
@@ -10,5 +16,46 @@ void HOMStateScene::ClearTriggers() { TriggerItemQueue::Get().Clear(); }
 void HOMStateScene::AttachWatcher(HOMGameState* state) { PrerequisiteWatcher::Get().Attach(state); }
 void HOMStateScene::DetachWatcher(HOMGameState* state) { PrerequisiteWatcher::Get().Detach(state); }
 void HOMStateScene::UpdateWatcher() { PrerequisiteWatcher::Get().Update(); }
+
+void HOMStateScene::StartCheckpointTracking()
+{
+    HOMCheckpointManager& checkpoints = HOMCheckpointManager::Get();
+    checkpoints.StartTracking();
+    checkpoints.Refresh(true);
+}
+
+void HOMStateScene::TickCheckpoints(float dt) { HOMCheckpointManager::Get().Tick(dt); }
+void HOMStateScene::UpdateCheckpoints() { HOMCheckpointManager::Get().ProcessPending(); }
+void HOMStateScene::RenderCheckpoints(bool /*debug*/) { HOMCheckpointManager::Get().Render(1.0f); }
+
+std::string HOMStateScene::CheckpointHintTarget()
+{
+    const checkpoint::CheckpointInfo* current = HOMCheckpointManager::Get().GetCurrentCheckpoint();
+    return current ? current->HintData : std::string();
+}
+
+bool HOMStateScene::FireTeleportHint(const std::string& target, HOMGameState* state)
+{
+    return HOMTeleportHint::ShowFromHintData(target, state);
+}
+
+void HOMStateScene::EnterGoals()
+{
+    if (HOMGoalManager* goals = HOMGoalManager::Get())
+        goals->Reset();
+}
+
+void HOMStateScene::StartChapter(const std::string& name, bool flag, bool forced)
+{
+    HOMChapterManager::Get().StartChapter(name, flag, forced);
+}
+
+std::string HOMStateScene::CurrentChapter()
+{
+    const ChapterInfo* chapter = hom::CurrentChapter();
+    return chapter ? chapter->Name : std::string();
+}
+
+bool HOMStateScene::HasSaveStore() { return HOMGameRMS::Get() != nullptr; }
 
 } // namespace hom

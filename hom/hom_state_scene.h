@@ -1,6 +1,7 @@
 #pragma once
 // The hidden-object game state's scene services as far as the trigger
-// queue and the prerequisite watcher answer them; every other service keeps
+// queue, the prerequisite watcher, the save store, the chapters, the
+// checkpoint tracker and the goals answer them; every other service keeps
 // the base answer until its subsystem adds its own here. The policy object
 // installs one when its data is loaded.
 #include "hom/game_state_services.h"
@@ -14,6 +15,23 @@ public:
     void AttachWatcher(HOMGameState* state) override;
     void DetachWatcher(HOMGameState* state) override;
     void UpdateWatcher() override;
+
+    // The state becoming active brings the checkpoints in line with the
+    // profile; then, each frame, one queued event and one pending checkpoint.
+    void StartCheckpointTracking() override;
+    void TickCheckpoints(float dt) override;
+    void UpdateCheckpoints() override;
+    void RenderCheckpoints(bool debug) override;
+    // Both hints point where the current checkpoint's hint data says.
+    std::string CheckpointHintTarget() override;
+    std::string TeleportTarget() override { return CheckpointHintTarget(); }
+    bool FireTeleportHint(const std::string& target, HOMGameState* state) override;
+    // The goals are evaluated from scratch on entering.
+    void EnterGoals() override;
+
+    void StartChapter(const std::string& name, bool flag, bool forced) override;
+    std::string CurrentChapter() override;
+    bool HasSaveStore() override;
 };
 
 } // namespace hom

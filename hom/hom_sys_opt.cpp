@@ -21,17 +21,26 @@
 #include "hom/actions/action_debug.h"
 #include "hom/actions/action_macro_data.h"
 #include "hom/actions/hom_action_factory.h"
+#include "hom/actions/kinds/inventory_actions.h"
+#include "hom/actions/kinds/item_action_kinds.h"
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
+#include "hom/hom_drag_item.h"
+#include "hom/hom_drag_item_overlays.h"
 #include "hom/hom_drag_session.h"
 #include "hom/hom_interaction_manager.h"
+#include "hom/hom_inventory_action_links.h"
 #include "hom/hom_inventory.h"
 #include "hom/hom_item_factory.h"
 #include "hom/hom_item_services.h"
+#include "hom/hom_progress_links.h"
 #include "hom/hom_room.h"
 #include "hom/hom_room_cache.h"
+#include "hom/hom_room_services_impl.h"
+#include "hom/hom_scene_links_impl.h"
 #include "hom/hom_services.h"
+#include "hom/hom_state_hints.h"
 #include "hom/hom_state_rooms.h"
 #include "hom/hom_state_scene.h"
 #include "hom/inventory_slot.h"
@@ -113,6 +122,7 @@ void HOMSysOpt::Init()
     InstallInventoryMaker();
     // Registers its block with the save store before the store loads.
     HOMCheckpointManager::Get();
+    InstallProgressLinks();
 }
 
 void HOMSysOpt::LoadData()
@@ -121,6 +131,8 @@ void HOMSysOpt::LoadData()
     if (GameApp* app = GameApp::Get())
         app->AddShutdownCallback(&ExitCurrent, true);
     HOMCheckpointManager::Get().StartTracking();
+    // Before the data is loaded: the listeners made then subscribe to its channels.
+    SceneLinks::Install(&HOMSceneLinks::Get());
     // Also makes the interaction manager the engine's cursor manager.
     HOMInteractionManager::Get().RegisterCursors();
 }
@@ -133,6 +145,8 @@ void HOMSysOpt::OnDataLoaded()
     // through these scene services.
     static HOMStateScene stateScene;
     GameStateScene::Install(&stateScene);
+    GameStateHints::Install(&HOMStateHints::Get());
+    RoomServices::Install(&HOMRoomServices::Get());
     if (AllowsScriptReload()) {
         if (UsesDebugMenu())
             dd::DebugMenu::Instance().AddItem(kReloadScriptsItem, "System", kReloadScriptsId, true, &ReloadFromMenu);
@@ -146,7 +160,11 @@ void HOMSysOpt::OnDataLoaded()
     static const ActionTableRows tableRows;
     HOMActionFactory::Get().SetRowSource(&tableRows);
     HOMActionFactory::Get().SetItemFinder(&FindActionTarget);
+    RegisterItemActionKinds();
+    RegisterInventoryActionKinds();
+    SetInventoryActionLinks(&HOMInventoryActionLinks::Get());
     InstallItemServices();
+    InstallDragItem();
     const uint32_t macros = ActionMacroData::Get().Records().Count();
     LOG_MSG(util::MSG_INIT, "hom_sysopt") << "Action macros read: " << macros;
     LoadActionScripts(true);
@@ -172,12 +190,20 @@ void HOMSysOpt::Shutdown()
     HOMChapterManager::Get().Shutdown();
     HOMDragSessionSet::Get().Shutdown();
     GameStateScene::Install(nullptr);
+    GameStateHints::Install(nullptr);
+    RoomServices::Install(nullptr);
+    SceneLinks::Install(nullptr);
+    SetInventoryActionLinks(nullptr);
+    RemoveProgressLinks();
     GameStateRooms::Install(nullptr);
+    RemoveDragItem();
     HOMRoomCache::Get().Shutdown();
     stage = 5;
 }
 
 HOMRoom* HOMSysOpt::CreateRoom() { return new HOMRoom; }
+
+HOMDragItem* HOMSysOpt::CreateDragItem() { return new HOMDragItem; }
 
 HOMGoalManager* HOMSysOpt::CreateGoalManager() { return new HOMGoalManager; }
 

@@ -84,7 +84,7 @@ public:
     // An array of `count` slots, freed with delete[]; null for none.
     virtual InventorySlot* CreateInventorySlots(uint32_t count);
     virtual HOMInventory* CreateInventory();
-    virtual HOMDragItem* CreateDragItem() { return nullptr; }
+    virtual HOMDragItem* CreateDragItem();
     virtual HOMDialog* CreateDialog(uintptr_t, uintptr_t) { return nullptr; }
     virtual HOMInteractionUI* CreateInteractionUI(uintptr_t) { return nullptr; }
     virtual HOMTutorial* CreateTutorial(gameflow::GameState*) { return nullptr; }

@@ -57,7 +57,7 @@ public:
     // every child by delta degrees; absolute sets their rotation to delta.
     void MoveChildren(float delta, bool absolute, bool rotate, bool move);
     // A signal of the action scripts.
-    void OnSignal(const std::string& signal);
+    void OnSignal(const std::string& signal) override;
 
     // --- Queries ----------------------------------------------------------------------
     bool IsCorrect() const;

@@ -215,6 +215,34 @@ bool HOMRoomSaveData::ReadProfileTable(const luaplus::Value& table, int32_t inde
     return true;
 }
 
+bool HOMRoomSaveData::HasGlobalData() const
+{
+    const HOMGameRMS* store = HOMGameRMS::Get();
+    if (!store || store->UsesChunkedLayout())
+        return false;
+    return std::any_of(slots_.begin(), slots_.end(), [](const auto& slot) { return slot && slot->Count() > 0; });
+}
+
+bool HOMRoomSaveData::WriteGlobalTable(script::WriteLua& writer)
+{
+    for (int32_t index = 0; index < kProfiles; ++index)
+        if (!writer.BeginTable("") || !WriteProfileTable(writer, index) || !writer.EndTable(true))
+            return false;
+    return true;
+}
+
+bool HOMRoomSaveData::ReadGlobalTable(const luaplus::Value& table)
+{
+    for (int32_t index = 0; index < kProfiles; ++index) {
+        const luaplus::Value profile = table.Entry(index + 1);
+        if (profile.IsTable())
+            ReadProfileTable(profile, index);
+        else
+            ResetProfile(index);
+    }
+    return true;
+}
+
 RoomSaveInfo* HOMRoomSaveData::GetRoomInfo(const RoomInfo* room, bool create)
 {
     HOMGameRMS* store = HOMGameRMS::Get();

@@ -110,7 +110,9 @@ public:
     static HOMRoomSaveData& Get();
 
     // --- The chunk ---------------------------------------------------------------
-    bool HasGlobalData() const override { return false; }
+    // The single-block layout writes no profile part: there the global part
+    // carries every profile's rooms, when any profile has some.
+    bool HasGlobalData() const override;
     uint32_t GetVersion() const override { return 0; }
     bool IsStatic() const override { return true; }
     void Reset() override;
@@ -119,6 +121,8 @@ public:
     std::string GetTableName() const override { return kTableName; }
     bool ReadProfileTable(const luaplus::Value& table, int32_t index) override;
     bool WriteProfileTable(script::WriteLua& writer, int32_t index) override;
+    bool ReadGlobalTable(const luaplus::Value& table) override;
+    bool WriteGlobalTable(script::WriteLua& writer) override;
 
     // --- The records of the current profile ------------------------------------
     // Null without a store or a current profile slot.

@@ -12,6 +12,9 @@
 
 namespace hom {
 
+class HOMItem;
+struct ItemInfo;
+
 struct PrerequisiteInfo {
     std::string Item;      // the guarded item
     std::string Inventory; // must be in the inventory
@@ -32,6 +35,15 @@ public:
     static constexpr const char* kTable = "Prerequisites";
 
     PrerequisiteData();
+
+    // Whether the player may interact with the room item now; a missing
+    // item or one without a prerequisite passes. On failure, with
+    // showFailure, the room shows FailTooltip and the item runs FailAction;
+    // returnFail (when given) receives the record's ReturnFail.
+    static bool CheckItem(HOMItem* item, bool* returnFail, bool showFailure, bool dragging);
+    // The same check for a record alone, keyed by its name: the room rules
+    // are skipped and nothing is shown.
+    static bool CheckInfo(const ItemInfo* record);
 
 protected:
     void ReadEntry(const luaplus::Value& entry) override;

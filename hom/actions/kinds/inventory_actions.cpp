@@ -1,0 +1,188 @@
+#include "hom/actions/kinds/inventory_actions.h"
+
+#include "engine/util/log.h"
+#include "hom/actions/action_info.h"
+#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/kinds/inventory_action_links.h"
+#include "hom/hom_inventory.h"
+#include "hom/hom_item.h"
+#include "hom/hom_item_links.h"
+#include "hom/hom_room.h"
+#include "hom/hom_sys_opt.h"
+#include "hom/tables/item_data.h"
+#include "hom/tables/table_enums.h"
+
+namespace hom {
+
+namespace {
+
+constexpr const char* kLog = "action";
+
+// The inventory-item sound events.
+constexpr int32_t kPickupSound = 0;
+constexpr int32_t kInventorySound = 3;
+constexpr int32_t kDropSound = 4;
+
+void PlaySound(const ItemInfo* record, int32_t event) { GetItemServices().PlayItemEvent(record, event, true); }
+
+// One of the item straight into the inventory, the room told and the
+// inventory sound played; nothing when the inventory refuses it (it says
+// why).
+void AddAtOnce(const ItemInfo* record, const std::string& itemName, HOMRoom* room)
+{
+    if (!HOMInventory::Current().AddItem(itemName, true, 1))
+        return;
+    if (room)
+        GetInventoryActionLinks().ItemFound(room, itemName);
+    if (record)
+        PlaySound(record, kInventorySound);
+}
+
+// An entry used up for good stays listed with nothing held; one taken out
+// for the time being still counts until a use drops its note.
+bool Holds(HOMInventory& inventory, const std::string& itemName)
+{
+    const InventoryEntry* entry = inventory.GetRoot()->FindEntry(itemName);
+    return entry && (entry->count > 0 || entry->temporary);
+}
+
+template <typename Kind> HOMAction* Make(HOMItem* item, ActionInfo* row, HOMRoom* room)
+{
+    return new Kind(item, row, room);
+}
+
+} // namespace
+
+// --- Adding ---------------------------------------------------------------------------------------
+
+void HOMActionAddInventory::Execute()
+{
+    done = true;
+    bool named = false;
+    for (const std::string* itemName : {&row->Var1, &row->Var2, &row->Var3}) {
+        if (itemName->empty())
+            continue;
+        named = true;
+        AddNamed(*itemName);
+    }
+    if (!named)
+        PickUpItem();
+}
+
+void HOMActionAddInventory::AddNamed(const std::string& itemName)
+{
+    const ItemInfo* record = ItemData::Get().Find(itemName);
+    if (!record) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << " Can't add " << itemName
+                                         << " to inventory because item data doesn't exist!!!";
+        return;
+    }
+    // The transition puts the item into the inventory when it lands.
+    if (room && GetInventoryActionLinks().StartRecordTransition(record->flyInFX, record, room)) {
+        PlaySound(record, kPickupSound);
+        return;
+    }
+    AddAtOnce(record, itemName, room);
+}
+
+void HOMActionAddInventory::PickUpItem()
+{
+    if (!item) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << " Inv adds need a valid item!";
+        return;
+    }
+    if (!room) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << " Inv adds need a valid room!";
+        return;
+    }
+    const ItemInfo* record = item->info;
+    if (!record) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << " Inv adds need valid item data!";
+        return;
+    }
+    if (!HOMInventory::Current().CanAddMore(record->name)) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << " Inv adds can't add this item!";
+        return;
+    }
+    PlaySound(record, kPickupSound);
+    const bool flying = GetInventoryActionLinks().StartItemTransition(room, item, record->flyInFX);
+    if (HOMSysOpt* policy = HOMSysOpt::Get())
+        item->RunAction(policy->GetPickupAction());
+    if (room->IsHovered(item))
+        room->ClearHovered();
+    // Without a transition to carry it there, the item would leave the room
+    // and never reach the inventory.
+    if (!flying)
+        AddAtOnce(record, record->name, room);
+}
+
+void HOMActionAddInventoryInstant::Execute()
+{
+    done = true;
+    if (row->Var1.empty()) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << " AddInventoryInstant needs a Var1";
+        return;
+    }
+    if (HOMInventory::Current().AddItem(row->Var1, true, 1) && room)
+        GetInventoryActionLinks().ItemFound(room, row->Var1);
+}
+
+// --- Removing -------------------------------------------------------------------------------------
+
+void HOMActionDelInventory::Execute()
+{
+    done = true;
+    if (!item && row->Var1.empty()) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << " Inv remove need either a valid item or name in Var1!";
+        return;
+    }
+    const std::string itemName = row->Var1.empty() ? item->name : row->Var1;
+    HOMInventory& inventory = HOMInventory::Current();
+    if (!Holds(inventory, itemName)) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << " Inv remove cannot find item " << itemName << "!";
+        return;
+    }
+    TakeOut(inventory, itemName);
+    if (const InventoryEntry* entry = inventory.GetRoot()->FindEntry(itemName))
+        PlaySound(entry->item, kDropSound);
+    inventory.UpdateSlots(false, true);
+}
+
+void HOMActionDelInventory::TakeOut(HOMInventory& inventory, const std::string& itemName)
+{
+    inventory.UseItem(itemName, !row->Var3.empty(), !row->Var2.empty());
+}
+
+void HOMActionTempDelInventory::TakeOut(HOMInventory& inventory, const std::string& itemName)
+{
+    inventory.UseItemTemporarily(itemName, false);
+}
+
+// --- The cursor -----------------------------------------------------------------------------------
+
+void HOMActionClearMouseItem::Execute()
+{
+    done = true;
+    InventoryActionLinks& links = GetInventoryActionLinks();
+    const ItemInfo* carried = links.CarriedRecord();
+    if (!carried) {
+        LOG_MSG(util::MSG_COMMENT, kLog) << "Clear mouse item called but nothing to clear";
+        return;
+    }
+    const bool keep = ToIntOrDefault(row->Var1, 0) > 0;
+    if (keep)
+        HOMInventory::Current().ClearOnCursor(carried->name);
+    links.ReleaseCarried(!keep);
+}
+
+void RegisterInventoryActionKinds()
+{
+    HOMActionFactory& factory = HOMActionFactory::Get();
+    factory.RegisterAction("ADD_INVENTORY", &Make<HOMActionAddInventory>, true);
+    factory.RegisterAction("ADD_INVENTORY_INSTANT", &Make<HOMActionAddInventoryInstant>, true);
+    factory.RegisterAction("REMOVE_INVENTORY", &Make<HOMActionDelInventory>, true);
+    factory.RegisterAction("TEMP_REMOVE_INVENTORY", &Make<HOMActionTempDelInventory>, true);
+    factory.RegisterAction("CLEAR_MOUSE", &Make<HOMActionClearMouseItem>, true);
+}
+
+} // namespace hom

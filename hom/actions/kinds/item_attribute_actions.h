@@ -1,0 +1,93 @@
+#pragma once
+// The actions that change what an item is rather than how it looks over
+// time: its flags (SET_ACTIVE, SET_VISIBLE, KILL_ITEM, ENABLE_HINTING,
+// ENABLE_SPARKLING, ENABLE_GLOWING), its state (SET_STATE,
+// SEND_STATE_SIGNAL), its cursor (SET_CURSOR), the scrolling of a scroll
+// item (START_SCROLL, STOP_SCROLL, RESET_SCROLL) and the animation it plays
+// (SET_ANIMATION, CHANGE_ANIMATION). All but the animation kinds are
+// instant; those wait for the animation's end and then run a follow-up set.
+#include <cstdint>
+#include <string>
+
+#include "hom/actions/hom_action.h"
+
+namespace hom {
+
+class HOMActionItemAttribute : public HOMAction {
+public:
+    enum Attribute : int32_t { kActive = 0, kVisible, kKill, kHinting, kSparkling, kGlowing };
+
+    HOMActionItemAttribute(HOMItem* item, ActionInfo* row, HOMRoom* room, int32_t attribute)
+        : HOMAction(item, row, room), attribute(attribute)
+    {
+    }
+    void Execute() override;
+
+    int32_t attribute;
+
+private:
+    void StartGlint();
+};
+
+class HOMActionItemState : public HOMAction {
+public:
+    using HOMAction::HOMAction;
+    void Execute() override;
+};
+
+class HOMActionSendStateSignal : public HOMAction {
+public:
+    using HOMAction::HOMAction;
+    void Execute() override;
+};
+
+class HOMActionSetItemCursor : public HOMAction {
+public:
+    using HOMAction::HOMAction;
+    void Execute() override;
+    bool IsBlocking() const override { return false; }
+};
+
+class HOMActionScroll : public HOMAction {
+public:
+    // The modes follow the scroll layer's: start, stop, reset.
+    HOMActionScroll(HOMItem* item, ActionInfo* row, HOMRoom* room, int32_t mode)
+        : HOMAction(item, row, room), mode(mode)
+    {
+    }
+    void Execute() override;
+
+    int32_t mode;
+};
+
+class HOMActionSetAnimation : public HOMAction {
+public:
+    HOMActionSetAnimation(HOMItem* item, ActionInfo* row, HOMRoom* room, bool restoreImage)
+        : HOMAction(item, row, room), restoreImage(restoreImage)
+    {
+    }
+    ~HOMActionSetAnimation() override;
+
+    void Execute() override;
+    bool OnComplete() override;
+    void Tick(float dt) override;
+    bool IsBlocking() const override { return false; }
+
+    std::string savedImage;
+    bool restoreImage;
+
+private:
+    // Listens for the end of the animation the item's player now plays;
+    // false when the item has no player.
+    bool Watch();
+    void Unwatch();
+    void RestoreImage();
+
+    bool watching_ = false;
+};
+
+// Registers the attribute, state, cursor, scroll and animation kinds with
+// the action factory.
+void RegisterItemAttributeActions();
+
+} // namespace hom

@@ -1,0 +1,247 @@
+// Carrying an item on the pointer, giving it back or dropping it, and the
+// fly-back animations that take a returned icon to its slot in the bar.
+#include "hom/hom_drag_item.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/mouse.h"
+#include "engine/math/screen_metrics.h"
+#include "engine/util/log.h"
+#include "hom/hom_inventory.h"
+#include "hom/hom_item_links.h"
+#include "hom/hom_sys_opt.h"
+#include "hom/tables/item_data.h"
+
+namespace hom {
+
+namespace {
+
+constexpr int32_t kEventOnInventory = 3;
+
+std::unique_ptr<HOMDragItem>& Instance()
+{
+    static std::unique_ptr<HOMDragItem> instance;
+    return instance;
+}
+
+math::Vec2 PointerPosition()
+{
+    return input::Mouse::Alive() ? input::Mouse::Instance().GetCursorPos(0) : math::Vec2{0.0f, 0.0f};
+}
+
+uint32_t WhiteWithAlpha(float alpha)
+{
+    const auto a = static_cast<uint32_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return (a << 24) | 0x00FFFFFFu;
+}
+
+} // namespace
+
+HOMDragItem& HOMDragItem::Get()
+{
+    std::unique_ptr<HOMDragItem>& instance = Instance();
+    if (!instance) {
+        HOMSysOpt* policy = HOMSysOpt::Get();
+        instance.reset(policy ? policy->CreateDragItem() : nullptr);
+        if (!instance)
+            instance = std::make_unique<HOMDragItem>();
+        instance->Init();
+    }
+    return *instance;
+}
+
+void HOMDragItem::Destroy() { Instance().reset(); }
+
+bool HOMDragItem::Exists() { return Instance() != nullptr; }
+
+HOMDragItem::~HOMDragItem() { ClearReturnAnims(); }
+
+void HOMDragItem::Init() { hitTester.reset(CreateHitTester()); }
+
+void HOMDragItem::ClearReturnAnims()
+{
+    for (std::unique_ptr<RETURN_ITEM>& anim : returnAnims)
+        OnReturnDone(anim.get());
+    returnAnims.clear();
+    stickyInMinigame = false;
+}
+
+void HOMDragItem::Tick(float dt)
+{
+    TickReturnAnims(dt);
+    if (item)
+        sprite.Tick(dt);
+    else
+        stickyInMinigame = false;
+}
+
+void HOMDragItem::Render(const math::Vec2& viewOffset, float zoom)
+{
+    RenderReturnAnims(viewOffset, zoom);
+    if (!item || !sprite.HasImage())
+        return;
+    math::Vec2 corner;
+    PositionForMode(corner, PointerPosition(), size, dragMode);
+    sprite.SetTransform(corner + GetIconOffset(), size, 0.0f, 0xFFFFFFFFu);
+    sprite.Render();
+}
+
+void HOMDragItem::Start(const ItemInfo* record)
+{
+    HOMInventory& inventory = HOMInventory::Current();
+    if (!record || !HOMInventory::HasCurrent() || record == item)
+        return;
+    stickyInMinigame = false;
+    Release(true, true);
+    item = record;
+    // Biped and video icons are drawn by subsystems this layer does not
+    // have: such an item is carried without an icon.
+    if (record->iconKind != ItemInfo::kIconPlain)
+        LOG_MSG(util::MSG_BADDATA, "hom_drag_item") << "No icon of type " << record->iconType << " for "
+                                                    << record->name;
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    const std::string icon = policy ? policy->GetIconForInfo(record) : "icon_" + record->name + "_lg";
+    if (record->iconKind == ItemInfo::kIconPlain && !icon.empty()) {
+        sprite.Create(icon, {0.0f, 0.0f}, {1.0f, 1.0f}, false);
+        size = sprite.GetSize();
+    } else {
+        sprite.Release();
+        size = {0.0f, 0.0f};
+    }
+    if (InventoryEntry* entry = inventory.FindEntry(record->name)) {
+        entry->onCursor = true;
+        inventory.UpdateSlots(false, true);
+    }
+    OnStarted();
+    Fire(kPicked, record);
+}
+
+void HOMDragItem::Release(bool toInventory, bool primary)
+{
+    if (!item)
+        return;
+    if (stickyInMinigame) {
+        if (HOMInventory::Current().HasItem(item->name, true, true))
+            return;
+        stickyInMinigame = false;
+    }
+    const ItemInfo* released = item;
+    if (toInventory) {
+        StartReturn(primary);
+        Fire(primary ? kReturnedPrimary : kReturnedSecondary, released);
+    } else {
+        Fire(primary ? kDroppedPrimary : kDroppedSecondary, released);
+    }
+    item = nullptr;
+}
+
+void HOMDragItem::StartReturn(bool primary)
+{
+    HOMInventory& inventory = HOMInventory::Current();
+    if (!item || !HOMInventory::HasCurrent())
+        return;
+    if (!sprite.HasImage()) {
+        GetItemServices().PlayItemEvent(item, kEventOnInventory, true);
+        inventory.ClearOnCursor(item->name);
+        return;
+    }
+    auto anim = std::make_unique<RETURN_ITEM_SPRITE>();
+    anim->icon = sprite;
+    anim->size = size;
+    anim->item = item;
+    math::Vec2 slot;
+    const bool found = inventory.GetSlotPosForItem(slot, item, true, nullptr);
+    const math::Vec2 offset = GetIconOffset();
+    PositionForMode(anim->start, PointerPosition() + offset, anim->size * anim->scaleFrom, dragMode);
+    PositionForMode(anim->target, slot + offset, anim->size * anim->scaleTo, dragMode);
+    anim->timer.Start(GetReturnDuration());
+    RETURN_ITEM* started = anim.get();
+    returnAnims.push_back(std::move(anim));
+    const math::Vec2 flight = started->target - started->start;
+    if (found && std::hypot(flight.x, flight.y) >= started->size.x * 0.5f)
+        OnReturnStarted(started, primary);
+    else
+        started->timer.remaining = -1.0f; // lands on the next tick without being seen to move
+}
+
+void HOMDragItem::OnReturnDone(RETURN_ITEM* anim)
+{
+    GetItemServices().PlayItemEvent(anim->item, kEventOnInventory, true);
+    if (anim->item)
+        HOMInventory::Current().ClearOnCursor(anim->item->name);
+}
+
+void HOMDragItem::TickReturnAnims(float dt)
+{
+    for (size_t i = returnAnims.size(); i-- > 0;) {
+        TickReturnAnim(returnAnims[i].get(), dt);
+        if (returnAnims[i]->timer.remaining < 0.0f) {
+            // Taken out first: the landing may start or release another item.
+            std::unique_ptr<RETURN_ITEM> done = std::move(returnAnims[i]);
+            returnAnims.erase(returnAnims.begin() + static_cast<std::ptrdiff_t>(i));
+            OnReturnDone(done.get());
+        }
+    }
+}
+
+void HOMDragItem::RenderReturnAnims(const math::Vec2& viewOffset, float zoom)
+{
+    for (std::unique_ptr<RETURN_ITEM>& anim : returnAnims)
+        RenderReturnAnim(anim.get(), viewOffset, zoom);
+}
+
+void HOMDragItem::RenderReturnAnim(RETURN_ITEM* anim, const math::Vec2& viewOffset, float zoom)
+{
+    const float duration = anim->timer.duration;
+    const float p = duration < 0.00001f ? 0.0f : std::clamp(1.0f - anim->timer.remaining / duration, 0.0f, 1.0f);
+    const math::Vec2 position = anim->start + (anim->target - anim->start) * p;
+    const float rotation = p * GetReturnSpin() * static_cast<float>(anim->turns);
+    const float scale = anim->scaleFrom + p * (anim->scaleTo - anim->scaleFrom);
+    const float alpha = anim->alphaFrom + p * (anim->alphaTo - anim->alphaFrom);
+    anim->Render(position, viewOffset, zoom, rotation, scale, WhiteWithAlpha(alpha));
+}
+
+void HOMDragItem::RETURN_ITEM_SPRITE::Render(const math::Vec2& position, const math::Vec2& /*viewOffset*/,
+                                             float /*zoom*/, float rotation, float scale, uint32_t colour)
+{
+    // Centred on the unscaled icon's centre, turned and scaled about it.
+    icon.SetTransform(position + size * 0.5f, size * scale, rotation, colour);
+    icon.RenderRotated();
+}
+
+void HOMDragItem::PositionForMode(math::Vec2& corner, const math::Vec2& point, const math::Vec2& iconSize,
+                                  int32_t mode)
+{
+    if (mode == 1)
+        corner = point;
+    else if (mode == 2 || mode == 3)
+        corner = point - iconSize * 0.5f + GetDragOffset();
+    else
+        corner = point - iconSize * 0.5f;
+}
+
+bool HOMDragItem::IsReturning(const ItemInfo* record) const
+{
+    return std::any_of(returnAnims.begin(), returnAnims.end(),
+                       [record](const std::unique_ptr<RETURN_ITEM>& anim) { return anim->item == record; });
+}
+
+math::Vec2 HOMDragItem::GetDragOffset() const
+{
+    if (dragMode == 2)
+        return {-dragDistance, -dragDistance};
+    if (dragMode == 3)
+        return {dragDistance, -dragDistance};
+    return {0.0f, 0.0f};
+}
+
+math::Vec2 HOMDragItem::GetIconOffset(const ItemInfo* record) const
+{
+    if (!record)
+        return {0.0f, 0.0f};
+    const math::ScreenMetrics& screen = math::GetScreenMetrics();
+    return {record->iconOffsetX * screen.invWidth, record->iconOffsetY * screen.invHeight};
+}
+
+} // namespace hom

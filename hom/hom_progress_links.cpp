@@ -1,0 +1,109 @@
+#include "hom/hom_progress_links.h"
+
+#include "hom/checkpoint/hom_checkpoint_manager.h"
+#include "hom/checkpoint/progress_hooks.h"
+#include "hom/hom_game_state.h"
+#include "hom/hom_item_registry.h"
+#include "hom/hom_room.h"
+#include "hom/hom_room_cache.h"
+#include "hom/save/save_hooks.h"
+#include "hom/tables/hint_data.h"
+
+namespace hom {
+
+namespace {
+
+void OnRoomReleased(HOMRoom* room, void* subscriber, void*)
+{
+    static_cast<HOMCheckpointManager*>(subscriber)->OnRoomReleased(room);
+}
+
+void OnItemDestroyed(HOMItem* item, void* subscriber, void*)
+{
+    static_cast<HOMCheckpointManager*>(subscriber)->OnItemDestroyed(item);
+}
+
+HOMRoom* ActiveRoom() { return HOMRoomCache::Get().GetActiveRoom(HOMGameState::GetActive()); }
+
+std::vector<GlobalHintRow> GlobalHintRows()
+{
+    const GlobalHintData& table = GlobalHintData::Get();
+    std::vector<GlobalHintRow> rows;
+    for (int32_t i = 0; i < table.Count(); ++i) {
+        const GlobalHintInfo* info = table.At(i);
+        rows.push_back({info->Name, info->Version, info->Chapter, info->IncludeKeywords, info->ExcludeKeywords});
+    }
+    return rows;
+}
+
+} // namespace
+
+bool IsKeywordRoomActive(HOMRoom* room)
+{
+    HOMRoom* active = ActiveRoom();
+    return room && active && HOMRoomCache::Get().IsAtOrAbove(room, active, true);
+}
+
+void InstallProgressLinks()
+{
+    SaveHooks& save = SaveHooks::Get();
+    save.saveLevel = &GetSaveLevel;
+    save.isRoomActive = &IsKeywordRoomActive;
+    save.clearGlobalHint = [] { GlobalHintData::Get().SetCurrentIndex(0); };
+    // Not answered yet: the trigger manager's recheck, the logic-expression
+    // evaluator, the action buffer and the popup manager's prompt.
+
+    ProgressHooks& progress = ProgressHooks::Get();
+    progress.activeRoom = &ActiveRoom;
+    progress.roomName = [](HOMRoom* room) { return room ? room->GetName() : std::string(); };
+    progress.hasGameState = [] { return HOMGameState::GetActive() != nullptr; };
+    progress.currentRoom = [] {
+        HOMGameState* state = HOMGameState::GetActive();
+        return state ? state->currentRoom : nullptr;
+    };
+    progress.setNextRoom = [](const std::string& room, float delay, bool closeOverlays) {
+        if (HOMGameState* state = HOMGameState::GetActive())
+            state->SetNextRoom(room, delay, closeOverlays);
+    };
+    progress.gameStateBusy = [] {
+        HOMGameState* state = HOMGameState::GetActive();
+        return state && (state->IsRoomChangePending() || state->IsBusyChanging(false));
+    };
+    progress.pickGlobalHint = [] {
+        if (HOMGameState* state = HOMGameState::GetActive())
+            state->PickGlobalHint();
+    };
+    progress.globalHints = &GlobalHintRows;
+    progress.setGlobalHintPosition = [](int32_t position) { GlobalHintData::Get().SetCurrentIndex(position); };
+    // Not answered yet: the rooms' and items' action runs, the chapter's
+    // inventory top-up (its silent add waits for the inventory's), the overlays and
+    // popups (chapter title, cutscene, teleport hint), the checkpoint hints,
+    // the minigame holders and the scene's item test.
+
+    HOMCheckpointManager& checkpoints = HOMCheckpointManager::Get();
+    HOMRoomCache::Get().Event(HOMRoomCache::kReleased).Subscribe(&checkpoints, &OnRoomReleased, nullptr);
+    HOMItemRegistry::Get().Event(HOMItemRegistry::kDestroyed).Subscribe(&checkpoints, &OnItemDestroyed, nullptr);
+}
+
+void RemoveProgressLinks()
+{
+    SaveHooks& save = SaveHooks::Get();
+    save.saveLevel = nullptr;
+    save.isRoomActive = nullptr;
+    save.clearGlobalHint = nullptr;
+    ProgressHooks& progress = ProgressHooks::Get();
+    progress.hasGameState = nullptr;
+    progress.activeRoom = nullptr;
+    progress.roomName = nullptr;
+    progress.currentRoom = nullptr;
+    progress.setNextRoom = nullptr;
+    progress.gameStateBusy = nullptr;
+    progress.pickGlobalHint = nullptr;
+    progress.globalHints = nullptr;
+    progress.setGlobalHintPosition = nullptr;
+    HOMCheckpointManager& checkpoints = HOMCheckpointManager::Get();
+    HOMRoomCache::Get().Event(HOMRoomCache::kReleased).Unsubscribe(&checkpoints);
+    HOMItemRegistry::Get().Event(HOMItemRegistry::kDestroyed).Unsubscribe(&checkpoints);
+}
+
+} // namespace hom

@@ -1,0 +1,262 @@
+// How a room turns pointer and key events into item clicks: the hit test
+// with its retry rings, the prerequisite check, the press and release
+// notifications, using the carried item on a room item, picking up
+// inventory items lying in the room, and a moved item dropped on another.
+#include <algorithm>
+
+#include "engine/input/mouse.h"
+#include "engine/math/screen_metrics.h"
+#include "hom/hom_drag_item.h"
+#include "hom/hom_game_state.h"
+#include "hom/hom_interaction_manager.h"
+#include "hom/hom_inventory.h"
+#include "hom/hom_item.h"
+#include "hom/hom_item_combination.h"
+#include "hom/hom_item_links.h"
+#include "hom/hom_item_registry.h"
+#include "hom/hom_room.h"
+#include "hom/hom_sys_opt.h"
+#include "hom/item_use_links.h"
+#include "hom/items/hom_item_state.h"
+#include "hom/save/hom_game_rms.h"
+#include "hom/tables/combination_data.h"
+#include "hom/tables/item_data.h"
+#include "hom/tables/prerequisite_data.h"
+#include "hom/tables/room_data.h"
+#include "hom/trigger_item_queue.h"
+
+namespace hom {
+
+namespace {
+
+constexpr int32_t kEventOnPickup = 0;
+constexpr int32_t kEventOnDrop = 4;
+constexpr float kMessageSeconds = 4.0f;
+// Developer keys: page up and period, page down and comma.
+constexpr int32_t kNextBackgroundKeys[] = {33, 190};
+constexpr int32_t kPreviousBackgroundKeys[] = {34, 188};
+
+bool PolicySays(bool (HOMSysOpt::*answer)(), bool fallback)
+{
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    return policy ? (policy->*answer)() : fallback;
+}
+
+bool CombinationAllowed(int32_t kind)
+{
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    return !policy || policy->AllowsCombination(kind);
+}
+
+bool InRange(int32_t pointer) { return pointer >= 0 && pointer < HOMRoom::kPointerCount; }
+
+// An item state that drags an item with the pointer owns it.
+bool StateDrags(const std::vector<HOMItem*>& items, int32_t pointer)
+{
+    for (const HOMItem* item : items) {
+        const auto* state = dynamic_cast<const HOMItemState*>(item->state);
+        if (state && state->pointer == pointer && state->IsDragging())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// --- Pointer and key operations ------------------------------------------------------------
+
+void HOMRoom::OnKeyDown(int32_t key)
+{
+    if (!PolicySays(&HOMSysOpt::AllowsEditors, false) || backgrounds.empty())
+        return;
+    const auto is = [key](const int32_t(&keys)[2]) { return std::find(keys, keys + 2, key) != keys + 2; };
+    if (is(kNextBackgroundKeys) && backgroundIndex + 1 < backgrounds.size())
+        ++backgroundIndex;
+    else if (is(kPreviousBackgroundKeys) && backgroundIndex > 0)
+        --backgroundIndex;
+}
+
+void HOMRoom::OnKeyHeld(int32_t /*key*/) {}
+
+void HOMRoom::OnPointerMove(int32_t /*pointer*/, const math::Vec2& /*position*/)
+{
+    if (PolicySays(&HOMSysOpt::UsesTouchInput, false))
+        ClearHovered();
+    idleTimer.Restart();
+}
+
+void HOMRoom::OnPointerButton(int32_t down, const math::Vec2& position)
+{
+    OnPointerButtonAt(0, down, position);
+}
+
+void HOMRoom::OnPointerButtonAt(int32_t pointer, int32_t down, const math::Vec2& position)
+{
+    idleTimer.Restart();
+    if (!IsEditing() && !StateDrags(items, pointer))
+        OnClick(pointer, position, down != 0);
+}
+
+void HOMRoom::OnUIPointerButton(int32_t down, const math::Vec2& position)
+{
+    if (!IsEditing() && !StateDrags(items, 0))
+        OnInventoryClick(position, down != 0);
+}
+
+void HOMRoom::OnPointerDrag(const math::Vec2& /*from*/, const math::Vec2& /*to*/) {}
+
+void HOMRoom::OnWheel(int32_t /*delta*/, const math::Vec2& /*position*/) {}
+
+// --- The click ---------------------------------------------------------------------------------
+
+void HOMRoom::OnClick(int32_t pointer, const math::Vec2& position, bool down)
+{
+    if (!InRange(pointer))
+        return;
+    HOMInteractionManager& locks = HOMInteractionManager::Get();
+    if ((childRoom && !childRoom->passesInputToParent) || locks.IsLocked(HOMInteractionManager::kLockItems) ||
+        ItemUseLinks::Current().SequencesBusy(this, true))
+        return;
+    HOMDragItem& drag = HOMDragItem::Get();
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    const ItemInfo* carried = drag.GetItem();
+    const bool offset = carried && policy && policy->HoversWithCarriedItem();
+    HOMItem* hit = drag.HitTestAt(position, this, true, offset);
+
+    // Two rings of five samples around a click that hit nothing, inner ring first.
+    if (!hit && policy && policy->UsesClickRetry()) {
+        const float radius = policy->GetClickRetryRadius() * math::GetScreenMetrics().invWidth;
+        for (int32_t ring = 1; ring <= 2 && !hit; ++ring) {
+            math::Vec2 v(static_cast<float>(ring) * radius, 0.0f);
+            for (int32_t sample = 0; sample < 5 && !hit; ++sample) {
+                v.Rotate(72.0f);
+                hit = drag.HitTestAt(position + v, this, true, offset);
+            }
+        }
+    }
+    if (hit && locks.IsItemLocked(hit, false))
+        hit = nullptr;
+    hoveredItems[pointer] = hit;
+
+    if (hit) {
+        if (!PrerequisiteData::CheckItem(hit, nullptr, true, false))
+            return;
+        HOMItemRegistry::Get().Notify(down ? HOMItemRegistry::kPressed : HOMItemRegistry::kReleased, hit);
+    }
+    if (down) {
+        if (carried)
+            drag.Release(true, true);
+        return;
+    }
+
+    if (carried) {
+        const bool clickThrough = hit && hit->info && hit->info->combinationClickThru;
+        if (!hit && PolicySays(&HOMSysOpt::ReleasesOnEmptyClick, true)) {
+            drag.Release(true, true);
+            ShowText(GetCombineFailedKey(), kMessageSeconds, 0);
+            return;
+        }
+        if (hit && hit->IsBusy())
+            return;
+        const bool used = UseCarriedItem(hit, carried, clickThrough);
+        if (const ItemInfo* still = drag.GetItem(); still && (!clickThrough || used)) {
+            if (!HOMInventory::Current().HasItem(still->name, true, false)) {
+                GetItemServices().PlayItemEvent(still, kEventOnDrop, true);
+                drag.Release(true, true);
+            }
+        }
+        if (!clickThrough || used)
+            return;
+        // The click goes on to the item, while it still stands in the room.
+        const auto found = std::find(items.rbegin(), items.rend(), hit);
+        if (found == items.rend() || hit->Killed) {
+            hoveredItems[pointer] = nullptr;
+            return;
+        }
+    }
+
+    if (!hit || !hit->Active || hit->IsBusy())
+        return;
+    if (TriggerItemQueue::Get().PushClick(hit, position, pointer, false))
+        return;
+    if (!hit->info || !hit->info->isInventory) {
+        hit->OnClicked(position);
+        return;
+    }
+    if (locks.LockCount(HOMInteractionManager::kLockItemUse) >= 1)
+        return;
+    if (hit->state && !hit->state->IsPassive()) {
+        hit->state->OnClick(position, true);
+        return;
+    }
+    if (!HOMInventory::Current().CanAddMore(hit->info->name))
+        return;
+    if (!hit->info->onPickup.empty()) {
+        hit->RunAction(hit->info->onPickup);
+        return;
+    }
+    GetItemServices().PlayItemEvent(hit->info, kEventOnPickup, true);
+    if (!ItemUseLinks::Current().StartItemTransition(hit->info->flyInFX, hit)) {
+        // Without a fly-in the item reaches the bar at once.
+        const std::string name = hit->info->name;
+        hit->RunAction(policy ? policy->GetPickupAction() : "HIDE_ITEM");
+        if (HOMInventory::Current().AddItem(name, true, 1))
+            OnInventoryItemFound(name);
+    }
+    hoveredItems[pointer] = nullptr;
+}
+
+bool HOMRoom::UseCarriedItem(HOMItem* target, const ItemInfo* carried, bool clickThrough)
+{
+    if (!CombinationAllowed(0))
+        return false;
+    const bool used = CombineWithItem(carried, target, this, clickThrough ? kCombineQuiet : 0);
+    if (used && GetSaveLevel() > 3)
+        if (HOMGameRMS* store = HOMGameRMS::Get())
+            store->Save();
+    return used;
+}
+
+bool HOMRoom::CanCombine(HOMItem* item, const std::string& otherName)
+{
+    if (!item || otherName.empty() || !item->info)
+        return false;
+    const CombinationInfo* combo = CombinationData::Get().FindEitherWay(item->info->name, otherName);
+    if (!combo)
+        return false;
+    if (combo->Prerequisite.empty())
+        return true;
+    HOMGameRMS* store = HOMGameRMS::Get();
+    return !store || store->TestKeywords(combo->Prerequisite, false, this);
+}
+
+void HOMRoom::DropMovedItem(HOMItem* item)
+{
+    if (!item || !CombinationAllowed(1))
+        return;
+    const auto* state = dynamic_cast<const HOMItemState*>(item->state);
+    if (state && state->IsCombinationDisabled())
+        return;
+    HOMDragItem& drag = HOMDragItem::Get();
+    std::vector<math::Vec2> points;
+    item->GetHitPoints(points);
+    item->TempInvisible = true;
+    item->RefreshVisibility(true);
+    HOMItem* target = nullptr;
+    if (points.size() <= 1) {
+        const math::Vec2 at = points.empty() ? input::Mouse::Instance().GetCursorPos(0) : points.front();
+        target = drag.HitTestAt(at, this, true, drag.applyDragOffset);
+    } else {
+        target = drag.FindItemInArea(points, this, item, true);
+    }
+    item->TempInvisible = false;
+    item->RefreshVisibility(true);
+    const int32_t flags = info && !info->enableFailMsg ? kCombineQuiet | kCombineSilent : 0;
+    const bool used = target && target->info && CombineItems(item, target, this, flags);
+    if (item->Killed || !item->info)
+        return;
+    if (used ? item->info->returnOnCombineSuccess : item->info->returnOnCombineFail)
+        item->SetPos(item->homePos, true);
+}
+
+} // namespace hom

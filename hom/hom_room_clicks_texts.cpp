@@ -1,0 +1,108 @@
+// The texts a room shows for clicks and hovering: message keys through the
+// hint table, the hover description, the combine tooltip of the carried
+// item and the found messages of inventory items.
+#include "engine/lang/str_man.h"
+#include "engine/util/string_params.h"
+#include "engine/util/string_utils.h"
+#include "engine/util/utf.h"
+#include "hom/hom_drag_item.h"
+#include "hom/hom_game_state.h"
+#include "hom/hom_interaction_manager.h"
+#include "hom/hom_inventory.h"
+#include "hom/hom_item.h"
+#include "hom/hom_room.h"
+#include "hom/hom_sys_opt.h"
+#include "hom/item_use_links.h"
+#include "hom/save/hom_game_rms.h"
+#include "hom/tables/hint_data.h"
+#include "hom/tables/item_data.h"
+
+namespace hom {
+
+namespace {
+
+constexpr float kMessageSeconds = 4.0f;
+
+} // namespace
+
+void HOMRoom::ShowTextWide(const std::u16string& text, float seconds, int32_t mode)
+{
+    ShowText(util::WideToUtf8(text), seconds, mode);
+}
+
+std::string HOMRoom::GetMessageText(const std::string& key)
+{
+    const HintData& hints = HintData::Get();
+    return hints.Find(key) ? hints.GetHintText(key, name, false) : key;
+}
+
+void HOMRoom::ShowMessageKey(const std::string& key, float seconds, int32_t mode, int32_t explicitKey)
+{
+    ShowText(GetMessageText(explicitKey == 1 ? key + "_explicit" : key), seconds, mode);
+}
+
+void HOMRoom::ShowHoverInfo(const ItemInfo* record, HOMItem* item)
+{
+    const ItemInfo* shown = item ? item->info : record;
+    if (ItemUseLinks::Current().TutorialRefuses(shown))
+        return;
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    const ItemInfo* carried = HOMDragItem::Get().GetItem();
+    if (policy && policy->ShowsCombineFailedOnHover() && carried && shown) {
+        ShowCombineFailed(carried, shown);
+        return;
+    }
+    if (!shown || shown->description.empty() || (policy && !policy->ShowsHoverText()))
+        return;
+    if (item && shown->isInventory && HOMInteractionManager::Get().LockCount(HOMInteractionManager::kLockItemUse) > 0)
+        return;
+    ShowText(shown->description, messageDuration, -1);
+}
+
+void HOMRoom::ShowCombineFailed(const ItemInfo* carried, const ItemInfo* target)
+{
+    if (combineKeyKnown < 0)
+        combineKeyKnown = lang::StrMan::Instance().HasKey(GetCombineItemKey()) ? 1 : 0;
+    if (combineKeyKnown == 0 || !carried || !target || carried->disableCombiTooltip || target->disableCombiTooltip ||
+        carried->description.empty() || target->description.empty())
+        return;
+    ShowTextWide(util::GetTextNumbered(GetCombineItemKey(), {carried->description, target->description}),
+                 messageDuration, -1);
+}
+
+int32_t HOMRoom::CountCollectibles(const std::string& inventoryName, std::vector<HOMItem*>* out, bool liveOnly)
+{
+    int32_t count = 0;
+    for (HOMItem* item : items) {
+        const ItemInfo* record = item->info;
+        if (!record || item->Killed)
+            continue;
+        const bool matches = !record->addInventory.empty()
+                                 ? inventoryName.empty() || util::EqualsNoCase(record->addInventory, inventoryName)
+                                 : record->isInventory && util::EqualsNoCase(record->name, inventoryName);
+        if (!matches || (liveOnly && (!item->IsVisible() || !item->Active || item->IsBusy())))
+            continue;
+        ++count;
+        if (out)
+            out->push_back(item);
+    }
+    return count;
+}
+
+void HOMRoom::OnInventoryItemFound(const std::string& itemName)
+{
+    HOMInventory& inventory = HOMInventory::Current();
+    const ItemInfo* record = ItemData::Get().Find(itemName);
+    const InventoryEntry* entry = inventory.FindEntry(itemName);
+    if (record && record->showFindMessage && entry && entry->count > 0) {
+        std::string key = "FOUND_ALL_" + itemName;
+        if (entry->count < record->maxQuantity)
+            key = (CountCollectibles(itemName, nullptr, true) > 0 ? "FIND_MORE_" : "FOUND_PARTIAL_") + itemName;
+        ShowText(key, kMessageSeconds, 0);
+    }
+    if (GetSaveLevel() > 3)
+        if (HOMGameRMS* store = HOMGameRMS::Get())
+            store->Save();
+}
+
+} // namespace hom

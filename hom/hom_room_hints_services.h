@@ -1,0 +1,67 @@
+#pragma once
+// What a room's hints and glints ask of subsystems that are built after
+// it: the current checkpoint's hint items, the effects spawned over items,
+// the message window that shows hint texts, the item states' volumes and
+// the layout's volumes, and the combination engine's query. The defaults
+// answer "none" and show nothing, except the two combination queries,
+// which ask the combination table and the item services; each subsystem
+// installs its own (not owned) and null again before it goes away.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/math/vector.h"
+
+namespace hom {
+
+class HOMItem;
+class HOMRoom;
+struct ItemInfo;
+
+class RoomHintServices {
+public:
+    virtual ~RoomHintServices() = default;
+    static RoomHintServices& Current();
+    static void Install(RoomHintServices* services);
+
+    // The room's items that the current checkpoint's HintData points at
+    // ("room[item;item],room[item]"), usable now: visible, active, not
+    // hint-disabled by their state, prerequisites met.
+    virtual void CheckpointHintItems(HOMRoom* room, std::vector<HOMItem*>& out);
+    // An effect over the item that follows it, drawn layerOffset layers in
+    // front of it; a name that does not load spawns nothing.
+    virtual void SpawnEffectOnItem(HOMRoom* /*room*/, const std::string& /*effect*/, HOMItem* /*item*/,
+                                   int32_t /*layerOffset*/)
+    {
+    }
+    // A hint text already resolved from its key; item empty: the text alone.
+    virtual void ShowHintText(HOMRoom* /*room*/, const std::string& /*text*/, const std::string& /*item*/,
+                              float /*seconds*/, int32_t /*priority*/, int32_t /*mode*/)
+    {
+    }
+
+    // The item's state: whether it is marked correct, the layout volume it
+    // belongs in (-1: none), whether it lies inside volume n (counted from 1).
+    virtual bool IsStateCorrect(const HOMItem* /*item*/) { return false; }
+    virtual int32_t CorrectVolume(const HOMItem* /*item*/) { return -1; }
+    virtual bool IsInVolume(const HOMItem* /*item*/, int32_t /*volume*/) { return false; }
+    // The corners (first, second) of the room layout's volumes of that number.
+    virtual std::vector<std::pair<math::Vec2, math::Vec2>> GetVolumes(HOMRoom* /*room*/, int32_t /*volume*/)
+    {
+        return {};
+    }
+
+    // Whether the used room item would combine with the target (a query
+    // that changes nothing): a row of the pair that is not wrong and whose
+    // prerequisite keywords hold.
+    virtual bool ItemsCombine(HOMRoom* room, HOMItem* used, HOMItem* target);
+    // Whether the carried record would combine with the target.
+    virtual bool RecordCombines(HOMRoom* room, const ItemInfo* carried, HOMItem* target);
+
+protected:
+    // The HintData of the checkpoint due now; empty without one.
+    virtual std::string CurrentHintData();
+};
+
+} // namespace hom

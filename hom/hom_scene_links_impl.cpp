@@ -1,0 +1,76 @@
+#include "hom/hom_scene_links_impl.h"
+
+#include "hom/hom_drag_item.h"
+#include "hom/hom_game_state.h"
+#include "hom/hom_inventory.h"
+#include "hom/hom_room.h"
+#include "hom/hom_room_cache.h"
+
+namespace hom {
+
+HOMSceneLinks& HOMSceneLinks::Get()
+{
+    static HOMSceneLinks links;
+    return links;
+}
+
+HOMSceneLinks::HOMSceneLinks()
+{
+    InventoryRegistry& inventories = InventoryRegistry::Get();
+    inventories.added.SubscribeFull(this, &OnAdded, nullptr);
+    inventories.used.SubscribeFull(this, &OnUsed, nullptr);
+}
+
+HOMSceneLinks::~HOMSceneLinks()
+{
+    InventoryRegistry& inventories = InventoryRegistry::Get();
+    inventories.added.Unsubscribe(this);
+    inventories.used.Unsubscribe(this);
+}
+
+void HOMSceneLinks::OnAdded(HOMInventory* inventory, ItemInfo*, void* self, void*)
+{
+    static_cast<HOMSceneLinks*>(self)->inventoryEvents_[0].Notify(inventory);
+}
+
+void HOMSceneLinks::OnUsed(HOMInventory* inventory, ItemInfo*, void* self, void*)
+{
+    static_cast<HOMSceneLinks*>(self)->inventoryEvents_[1].Notify(inventory);
+}
+
+num::NotifyEvent<HOMRoom>* HOMSceneLinks::RoomLoadedEvent()
+{
+    return &HOMRoomCache::Get().Event(HOMRoomCache::kLoaded);
+}
+
+num::NotifyEvent<HOMRoom>* HOMSceneLinks::RoomReleasedEvent()
+{
+    return &HOMRoomCache::Get().Event(HOMRoomCache::kReleased);
+}
+
+bool HOMSceneLinks::IsRoomActive(const HOMRoom* room, bool withChild)
+{
+    if (!room)
+        return false;
+    if (room->setAside)
+        return true;
+    const HOMRoom* active = HOMRoomCache::Get().GetActiveRoom(HOMGameState::GetActive());
+    if (room == active)
+        return true;
+    return withChild && room->childRoom && room->childRoom == active && active->passesInputToParent;
+}
+
+num::NotifyEvent<HOMInventory>* HOMSceneLinks::InventoryEvent(int32_t which)
+{
+    return which == 0 || which == 1 ? &inventoryEvents_[which] : nullptr;
+}
+
+void HOMSceneLinks::RoomClick(HOMRoom* room, int32_t pointer, const math::Vec2& position)
+{
+    if (room)
+        room->OnClick(pointer, position, false);
+}
+
+bool HOMSceneLinks::DragItemCarries() { return HOMDragItem::Exists() && HOMDragItem::Get().IsCarrying(); }
+
+} // namespace hom

@@ -1,0 +1,36 @@
+#pragma once
+// The scene links as far as the room cache and the inventories answer them:
+// the cache's room-loaded and room-released channels and its active rooms,
+// the adds and uses of every inventory, passed on with the root inventory,
+// the room's clicks and the drag item. The minigame holders, the overlay
+// manager and the item states keep the base answers until their subsystems
+// add theirs here. The policy object installs one before its
+// data is loaded, so that the listeners made then find the channels.
+#include "hom/scene_links.h"
+
+namespace hom {
+
+struct ItemInfo;
+
+class HOMSceneLinks : public SceneLinks {
+public:
+    static HOMSceneLinks& Get();
+    ~HOMSceneLinks() override;
+
+    num::NotifyEvent<HOMRoom>* RoomLoadedEvent() override;
+    num::NotifyEvent<HOMRoom>* RoomReleasedEvent() override;
+    bool IsRoomActive(const HOMRoom* room, bool withChild) override;
+    num::NotifyEvent<HOMInventory>* InventoryEvent(int32_t which) override;
+    void RoomClick(HOMRoom* room, int32_t pointer, const math::Vec2& position) override;
+    bool DragItemCarries() override;
+
+private:
+    HOMSceneLinks();
+    static void OnAdded(HOMInventory* inventory, ItemInfo* item, void* self, void* user);
+    static void OnUsed(HOMInventory* inventory, ItemInfo* item, void* self, void* user);
+
+    // Item added (0) and item used (1).
+    num::NotifyEvent<HOMInventory> inventoryEvents_[2];
+};
+
+} // namespace hom

@@ -1,0 +1,355 @@
+// The room's hints and glints: the hint picker's choice and rotation, the
+// checkpoint's items first, hint actions against hint effects, combination
+// and area uses, glints, and the game state's hint chain reaching the room.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "hom/hom_game_state.h"
+#include "hom/hom_interaction_manager.h"
+#include "hom/hom_item_services.h"
+#include "hom/hom_room.h"
+#include "hom/hom_room_hints_services.h"
+#include "hom/hom_state_rooms.h"
+#include "hom/hom_sys_opt.h"
+#include "hom/tables/combination_data.h"
+#include "hom/tables/hint_data.h"
+#include "hom/tables/item_data.h"
+#include "hom/tables/keyword_test.h"
+#include "hom/tables/room_data.h"
+#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/items/item_kit.h"
+#include "tests/support/memory_script_source.h"
+
+namespace {
+
+constexpr const char* kItems = R"(
+Items = {
+  { Name = "vase", IsVisible = true, IsActive = true, ShowHint = true, HintFX = "hint_ring" },
+  { Name = "clock", IsVisible = true, IsActive = true, ShowHint = true, HintFX = "hint_ring" },
+  { Name = "chest", IsVisible = true, IsActive = true, ShowHint = true, Priority = 3 },
+  { Name = "safe", IsVisible = true, IsActive = true, ShowHint = true, HintFX = "hint_ring" },
+  { Name = "handle", IsVisible = true, IsActive = true, ShowHint = true, HintFX = "hint_ring" },
+  { Name = "drawer", IsVisible = true, IsActive = true, HintFX = "hint_ring" },
+  { Name = "lamp", IsVisible = true, IsActive = true, IsSparkling = true, SparkleFX = "twinkle" },
+  { Name = "candle", IsVisible = true, IsActive = true, IsSparkling = true },
+  { Name = "rug", IsVisible = true, IsActive = true },
+}
+)";
+
+constexpr const char* kRooms = R"(
+Room = {
+  { Name = "Hall", File = "hall.lua" },
+  { Name = "Workshop", File = "workshop.lua", EnableCombiHints = true },
+}
+)";
+
+constexpr const char* kHintActions = R"(
+HintActions = {
+  { Item = "safe", Actions = "dial_code", Keyword = "code_known", DisableHintFX = true },
+}
+)";
+
+constexpr const char* kHints = R"(
+Hints = {
+  { Name = "FIND_KEY", DefaultDesc = "Look for a key", Room1 = "Hall", RoomDesc1 = "The key is in this hall" },
+}
+)";
+
+constexpr const char* kCombinations = R"(
+Combinations = {
+  { ItemA = "handle", ItemB = "drawer", Result = "open_drawer" },
+}
+)";
+
+void LoadTables()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    testkit::MemoryScriptSource files;
+    files.Put(hom::ItemData::kFile, kItems);
+    files.Put(hom::RoomData::kFile, kRooms);
+    files.Put(hom::HintActionData::kFile, kHintActions);
+    files.Put(hom::HintData::kFile, kHints);
+    files.Put(hom::CombinationData::kFile, kCombinations);
+    hom::ItemData::Get();
+    hom::RoomData::Get();
+    hom::HintActionData::Get();
+    hom::HintData::Get();
+    hom::CombinationData::Get();
+    loaded = true;
+}
+
+// What the hints asked of the services around the room.
+class RecordingHintServices : public hom::RoomHintServices {
+public:
+    RecordingHintServices() { Install(this); }
+    ~RecordingHintServices() override { Install(nullptr); }
+    RecordingHintServices(const RecordingHintServices&) = delete;
+    RecordingHintServices& operator=(const RecordingHintServices&) = delete;
+
+    // The checkpoint due now names these.
+    std::string CurrentHintData() override { return hintData; }
+    void SpawnEffectOnItem(hom::HOMRoom*, const std::string& effect, hom::HOMItem* item, int32_t offset) override
+    {
+        effects.push_back(effect + "@" + item->name + "+" + std::to_string(offset));
+    }
+    void ShowHintText(hom::HOMRoom*, const std::string& text, const std::string& item, float, int32_t,
+                      int32_t) override
+    {
+        texts.push_back(text + (item.empty() ? "" : " with " + item));
+    }
+    int32_t CorrectVolume(const hom::HOMItem* item) override { return item->name == wandering ? 2 : -1; }
+    std::vector<std::pair<math::Vec2, math::Vec2>> GetVolumes(hom::HOMRoom*, int32_t volume) override
+    {
+        if (volume != 2)
+            return {};
+        return {{{0.1f, 0.2f}, {0.4f, 0.6f}}};
+    }
+
+    std::string hintData;
+    std::string wandering;
+    std::vector<std::string> effects;
+    std::vector<std::string> texts;
+};
+
+// Item services that hear the item sounds and otherwise answer as the
+// program's do.
+class SoundServices : public hom::HOMItemServices {
+public:
+    SoundServices() { hom::SetItemServices(this); }
+    ~SoundServices() override { hom::SetItemServices(nullptr); }
+    SoundServices(const SoundServices&) = delete;
+    SoundServices& operator=(const SoundServices&) = delete;
+
+    void PlayItemEvent(const hom::ItemInfo* record, int32_t event, bool) override
+    {
+        events.push_back(record->name + ":" + std::to_string(event));
+    }
+    std::vector<std::string> events;
+};
+
+// A policy that lets items be used on one another.
+class CombiningPolicy : public hom::HOMSysOpt {
+public:
+    bool AllowsCarriedCombination() override { return true; }
+};
+
+// Records the areas it is asked to point at.
+class AreaRoom : public hom::HOMRoom {
+public:
+    void HintArea(const math::Vec2& position, const math::Vec2& size, int32_t) override
+    {
+        areas.push_back({position, size});
+    }
+    std::vector<std::pair<math::Vec2, math::Vec2>> areas;
+};
+
+class RoomHintsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LoadTables();
+        Enter("Hall");
+    }
+    void TearDown() override { hom::SetKeywordTest(nullptr); }
+
+    void Enter(const std::string& roomName)
+    {
+        room.name = roomName;
+        room.info = hom::RoomData::Get().Find(roomName);
+    }
+    hom::HOMItem* Add(const std::string& name) { return itemkit::AddTestItem(room, name, 10, 10, 40, 40, 3); }
+    // The keywords that hold, as the save store would test them.
+    void Hold(std::set<std::string> keywords)
+    {
+        held = std::move(keywords);
+        hom::SetKeywordTest(&keywordTest);
+    }
+
+    itemkit::ScreenSize screen{800, 600};
+    SoundServices sounds;
+    RecordingHintServices hints;
+    actionkit::Kit actions;
+    CombiningPolicy policy;
+    AreaRoom room;
+    std::set<std::string> held;
+    hom::KeywordTest keywordTest = [this](const std::string& expression) { return held.count(expression) > 0; };
+};
+
+TEST_F(RoomHintsTest, EquallyScoredItemsTakeTurnsAndASingleItemIsShownAgain)
+{
+    Add("vase");
+    Add("clock");
+    ASSERT_TRUE(room.ShowHint(0));
+    ASSERT_TRUE(room.ShowHint(0));
+    ASSERT_EQ(hints.effects.size(), 2u);
+    EXPECT_NE(hints.effects[0], hints.effects[1]) << "the item hinted last scores 0";
+    EXPECT_EQ(hints.effects[1], "hint_ring@" + room.lastHinted["Hall"] + "+9999");
+    EXPECT_EQ(sounds.events.size(), 2u);
+    EXPECT_EQ(sounds.events[0].substr(sounds.events[0].find(':')), ":7") << "the hint sound";
+
+    hom::HOMRoom single;
+    single.name = "Hall";
+    itemkit::AddTestItem(single, "vase", 10, 10, 40, 40, 3);
+    hints.effects.clear();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(single.ShowHint(0));
+    EXPECT_EQ(hints.effects, std::vector<std::string>(3, "hint_ring@vase+9999")) << "0 is still the best score";
+}
+
+TEST_F(RoomHintsTest, TheHighestPriorityWinsAndNothingHintableAnswersFalse)
+{
+    Add("vase");
+    Add("chest");
+    Add("rug");
+    EXPECT_TRUE(room.ShowHint(0));
+    EXPECT_EQ(room.lastHinted["Hall"], "chest");
+    EXPECT_TRUE(room.ShowHint(0));
+    EXPECT_EQ(room.lastHinted["Hall"], "vase") << "the chest scores 0 after its turn";
+
+    hom::HOMRoom bare;
+    bare.name = "Bare";
+    itemkit::AddTestItem(bare, "rug", 10, 10, 40, 40, 3);
+    EXPECT_FALSE(bare.ShowHint(0)) << "an item without its hint flag is never hinted";
+    EXPECT_TRUE(bare.lastHinted.empty());
+}
+
+TEST_F(RoomHintsTest, TheCheckpointsItemsComeFirstAndTheOneHintedLastOnlyWhenAlone)
+{
+    hom::HOMItem* clock = Add("clock");
+    hom::HOMItem* chest = Add("chest");
+    hom::HOMItem* vase = Add("vase");
+    vase->Visible = false;
+    hints.hintData = "Cellar[chest], Hall [clock; vase]";
+    std::vector<hom::HOMItem*> named;
+    hints.CheckpointHintItems(&room, named);
+    EXPECT_EQ(named, std::vector<hom::HOMItem*>{clock}) << "this room's usable items only";
+
+    EXPECT_TRUE(room.ShowHint(0));
+    EXPECT_EQ(room.lastHinted["Hall"], "clock") << "over the higher-priority chest";
+    EXPECT_TRUE(room.ShowHint(0));
+    EXPECT_EQ(room.lastHinted["Hall"], "chest") << "set aside, the clock leaves the choice to the scores";
+
+    room.lastHinted["Hall"] = "clock";
+    clock->Hint = false;
+    chest->Hint = false;
+    EXPECT_TRUE(room.ShowHint(0));
+    EXPECT_EQ(room.lastHinted["Hall"], "clock") << "the checkpoint's only item is shown again";
+}
+
+TEST_F(RoomHintsTest, AHintActionThatAppliesReplacesTheHintEffect)
+{
+    actions.rows.Add({"dial_code", "TIMED", "", 0.0f, "", "", ""});
+    hom::HOMItem* safe = Add("safe");
+    room.HintItem(safe, 0);
+    EXPECT_EQ(hints.effects, std::vector<std::string>{"hint_ring@safe+9999"}) << "no keyword: the effect";
+    EXPECT_TRUE(safe->actions.Empty());
+
+    hints.effects.clear();
+    Hold({"code_known"});
+    room.HintItem(safe, 0);
+    EXPECT_EQ(safe->actions.Actions().size(), 1u) << "the row's action list runs on the item";
+    EXPECT_TRUE(hints.effects.empty()) << "DisableHintFX";
+    safe->FinishActions();
+}
+
+TEST_F(RoomHintsTest, CombinationHintsShowThePairWhileThePartnerCanBeUsed)
+{
+    Enter("Workshop");
+    Hold({});
+    Add("handle");
+    hom::HOMItem* drawer = Add("drawer");
+    EXPECT_TRUE(room.ShowHint(0));
+    EXPECT_EQ(hints.effects, (std::vector<std::string>{"hint_ring@drawer+9999", "hint_ring@handle+9999"}))
+        << "the pair, the row's ItemB first";
+    EXPECT_EQ(room.lastHinted["Workshop"], "handle");
+
+    std::vector<hom::HOMRoom::UseRecord> uses;
+    EXPECT_TRUE(room.CollectUseRecords(uses, true));
+    ASSERT_EQ(uses.size(), 1u) << "only the handle can be interacted with";
+    EXPECT_EQ(uses[0].first, drawer);
+    uses.clear();
+    EXPECT_TRUE(room.CollectUseRecords(uses, false));
+    ASSERT_EQ(uses.size(), 2u) << "the pair from either side";
+    EXPECT_EQ(uses[1].first, drawer) << "the row's ItemB stays first";
+
+    hints.effects.clear();
+    hom::HOMRoom::UseRecord copied;
+    EXPECT_TRUE(room.ShowRandomUseHint(0, &copied));
+    EXPECT_EQ(copied.first, drawer);
+    EXPECT_TRUE(hints.effects.empty()) << "a copied record shows nothing";
+
+    drawer->Visible = false;
+    EXPECT_TRUE(room.ShowHint(0));
+    EXPECT_EQ(hints.effects, std::vector<std::string>{"hint_ring@handle+9999"}) << "no use: the item alone";
+}
+
+TEST_F(RoomHintsTest, AnItemOutsideItsCorrectVolumeHasTheVolumesAsUses)
+{
+    hom::HOMItem* vase = Add("vase");
+    hints.wandering = "vase";
+    std::vector<hom::HOMRoom::UseRecord> uses;
+    EXPECT_FALSE(room.CollectUsesOfItem(vase, &uses)) << "a room without a layout has no areas";
+
+    room.hasLayout = true;
+    ASSERT_TRUE(room.CollectUsesOfItem(vase, &uses));
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].second, nullptr);
+    EXPECT_FLOAT_EQ(uses[0].size.x, 0.3f);
+    EXPECT_FLOAT_EQ(uses[0].size.y, 0.4f);
+    EXPECT_TRUE(room.CollectUsesOfItem(vase, nullptr));
+
+    EXPECT_TRUE(room.ShowRandomUseHint(0, nullptr));
+    EXPECT_EQ(hints.effects, std::vector<std::string>{"hint_ring@vase+9999"});
+    ASSERT_EQ(room.areas.size(), 1u);
+    EXPECT_FLOAT_EQ(room.areas[0].first.x, 0.1f);
+    EXPECT_FLOAT_EQ(room.areas[0].first.y, 0.2f);
+}
+
+TEST_F(RoomHintsTest, GlintsGoToVisibleSparklingItemsThatNothingHolds)
+{
+    room.GlintRandomItem();
+    Add("rug");
+    room.GlintRandomItem();
+    EXPECT_TRUE(hints.effects.empty()) << "no sparkling item, no glint";
+
+    hom::HOMItem* lamp = Add("lamp");
+    room.GlintRandomItem();
+    EXPECT_EQ(hints.effects, std::vector<std::string>{"twinkle@lamp+1"}) << "one layer in front of the item";
+
+    hints.effects.clear();
+    hom::HOMInteractionManager::Get().PushLock(hom::HOMInteractionManager::kLockItems);
+    room.GlintRandomItem();
+    hom::HOMInteractionManager::Get().PopLock(hom::HOMInteractionManager::kLockItems);
+    lamp->Killed = true;
+    room.GlintRandomItem();
+    lamp->Killed = false;
+    lamp->Visible = false;
+    room.GlintRandomItem();
+    EXPECT_TRUE(hints.effects.empty()) << "locked, killed, then hidden";
+
+    hom::HOMItem* candle = Add("candle");
+    EXPECT_TRUE(room.IsItemGlintable(candle));
+    room.GlintRandomItem();
+    EXPECT_TRUE(hints.effects.empty()) << "a sparkling item without its effect glints nothing";
+}
+
+TEST_F(RoomHintsTest, TheGameStatesRoomsServiceAsksTheRoom)
+{
+    hom::GameStateRooms& rooms = hom::HOMStateRooms::Get();
+    EXPECT_FALSE(rooms.FindHint(nullptr, 0));
+    EXPECT_FALSE(rooms.FindHint(&room, 0)) << "nothing to hint yet";
+    Add("vase");
+    EXPECT_TRUE(rooms.FindHint(&room, 0));
+    EXPECT_EQ(hints.effects, std::vector<std::string>{"hint_ring@vase+9999"});
+
+    rooms.ShowHintText(&room, "FIND_KEY", "", 4.0f, 99, 0);
+    rooms.ShowHintText(&room, "UNKNOWN_KEY", "lantern", 4.0f, 99, 0);
+    EXPECT_EQ(hints.texts, (std::vector<std::string>{"The key is in this hall", "UNKNOWN_KEY with lantern"}));
+}
+
+} // namespace

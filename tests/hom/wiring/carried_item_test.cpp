@@ -1,0 +1,43 @@
+// The item on the cursor as the scene and the inventory actions see it
+// through the links the policy installs: the drag item's record, and the
+// CLEAR_MOUSE action putting it back into the inventory.
+#include "hom/actions/kinds/inventory_action_links.h"
+#include "hom/hom_drag_item.h"
+#include "hom/hom_inventory.h"
+#include "hom/hom_room.h"
+#include "hom/scene_links.h"
+#include "hom/tables/item_data.h"
+#include "tests/hom/wiring/wiring_kit.h"
+
+namespace wirekit {
+namespace {
+
+using CarriedItemTest = WiredTest;
+
+TEST_F(CarriedItemTest, TheSceneAndTheActionsSeeTheDragItemsCarriedRecord)
+{
+    Enter("Study");
+    const hom::ItemInfo* key = hom::ItemData::Get().Find("Key");
+    ASSERT_NE(key, nullptr);
+    hom::HOMInventory& inventory = hom::HOMInventory::Current();
+    ASSERT_TRUE(inventory.AddItem("Key", false, 1));
+
+    hom::SceneLinks& scene = hom::SceneLinks::Current();
+    hom::InventoryActionLinks& actions = hom::GetInventoryActionLinks();
+    EXPECT_FALSE(scene.DragItemCarries());
+    EXPECT_EQ(actions.CarriedRecord(), nullptr);
+
+    hom::HOMDragItem::Get().Start(key);
+    EXPECT_TRUE(scene.DragItemCarries());
+    EXPECT_EQ(actions.CarriedRecord(), key);
+
+    // CLEAR_MOUSE with a positive number puts the item back first.
+    state->currentRoom->RunNamedActions("clear_cursor", nullptr);
+    EXPECT_FALSE(scene.DragItemCarries());
+    EXPECT_EQ(actions.CarriedRecord(), nullptr);
+    EXPECT_EQ(inventory.GetCount("Key", false), 1) << "back in the inventory";
+    EXPECT_FALSE(log.Contains("nothing to clear")) << log.All();
+}
+
+} // namespace
+} // namespace wirekit

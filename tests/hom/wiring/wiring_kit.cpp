@@ -1,0 +1,118 @@
+#include "tests/hom/wiring/wiring_kit.h"
+
+#include "hom/checkpoint/checkpoint_data.h"
+#include "hom/checkpoint/hom_checkpoint_manager.h"
+#include "hom/save/keyword_data.h"
+#include "hom/save/room_save_data.h"
+#include "hom/tables/action_data.h"
+#include "hom/tables/hint_data.h"
+#include "hom/tables/item_data.h"
+#include "hom/tables/story_data.h"
+#include "tests/support/memory_script_source.h"
+
+namespace wirekit {
+
+namespace {
+
+constexpr const char* kCheckpoints = R"(
+Checkpoints = {
+  { Name = "c_enter", Group = "ch1", Events = "room[Study]", HintData = "Study[lamp]" },
+  { Name = "c_lamp", Group = "ch1", Events = "keyword[lamp]", Delay = true, HintData = "Study[desk]" },
+  { Name = "c_door", Group = "ch2", Events = "room[Bare]" },
+}
+)";
+
+constexpr const char* kChapters = R"(
+Chapters = {
+  { Name = "ch1", Room = "Study" },
+  { Name = "ch2", Room = "Bare", Keywords = "ch1_done" },
+}
+)";
+
+constexpr const char* kGoals = R"(
+Goals = { { GroupName = "g1", Name = "rope", IncludeKeywords = "rope_seen", ExcludeKeywords = "rope_used" } }
+)";
+
+constexpr const char* kGlobalHints = R"(
+GlobalHints = {
+  { Hint = "beta_only", Version = "beta" },
+  { Hint = "find_lamp", IncludeKeywords = "map", ExcludeKeywords = "lamp", Item = "Coin" },
+  { Hint = "open_door", Checkpoint = "c_door" },
+}
+)";
+
+constexpr const char* kItems = R"(
+Items = {
+  { Name = "Key" },
+  { Name = "Coin", IsMultiItem = true, MaxQuantity = 20 },
+}
+)";
+
+constexpr const char* kActions = R"(
+Actions = { { Name = "clear_cursor", Action = "CLEAR_MOUSE", Var1 = "1" } }
+)";
+
+class TableFiles : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        testkit::MemoryScriptSource files;
+        files.Put(hom::RoomData::kFile, roomkit::kRooms);
+        files.Put(HOMKeywordData::kFile, "Keywords = {}");
+        files.Put(hom::ItemData::kFile, kItems);
+        files.Put(checkpoint::CheckpointData::kFile, kCheckpoints);
+        files.Put(hom::ChapterData::kFile, kChapters);
+        files.Put(hom::GoalData::kFile, kGoals);
+        files.Put(hom::GlobalHintData::kFile, kGlobalHints);
+        files.Put(hom::ActionData::kFile, kActions);
+        hom::RoomData::Get();
+        HOMKeywordData::Get();
+        hom::ItemData::Get();
+        checkpoint::CheckpointData::Get();
+        hom::ChapterData::Get();
+        hom::GoalData::Get();
+        hom::GlobalHintData::Get();
+        hom::ActionData::Get();
+    }
+};
+
+[[maybe_unused]] const auto* const tableFiles = ::testing::AddGlobalTestEnvironment(new TableFiles);
+
+} // namespace
+
+WiredTest::WiredTest()
+{
+    policy.Init();
+    store = std::make_unique<GameStore>(folder.Path());
+    store->Load();
+    EXPECT_TRUE(store->AddProfile("Ann", "english", ""));
+    store->SelectProfile(0);
+    policy.LoadData();
+    policy.OnDataLoaded();
+}
+
+WiredTest::~WiredTest()
+{
+    if (state && hom::HOMGameState::GetActive() == state.get())
+        state->OnExit();
+    if (state && state->currentRoom)
+        state->DropRoom();
+    state.reset();
+    policy.Shutdown();
+    hom::HOMCheckpointManager& checkpoints = hom::HOMCheckpointManager::Get();
+    checkpoints.StopTracking();
+    checkpoints.ClearAllSlots();
+    store.reset();
+    hom::HOMRoomSaveData::Get().Reset();
+    hom::GlobalHintData::Get().SetCurrentIndex(0);
+}
+
+void WiredTest::Enter(const std::string& room)
+{
+    state = std::make_unique<PlayState>();
+    if (!room.empty())
+        state->SetNextRoom(room, 0.0f, false);
+    state->OnEnter();
+}
+
+} // namespace wirekit
