@@ -1,7 +1,8 @@
 // The hall as a player reaches it: a profile made, the menu's play button,
 // and the hidden-object play state drawing the hall with its layered items
-// and the inventory bar. Quitting from the room and starting again finds
-// the profile back in the hall, read from the save file.
+// and the inventory bar; a find clicked leaves the floor for the bar.
+// Quitting from the room and starting again finds the profile back in the
+// hall with the find, read from the save file.
 #include <iostream>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/util/log.h"
 #include "game/wyr_play_state.h"
+#include "hom/hom_inventory.h"
 #include "hom/hom_room.h"
 #include "hom/save/profile_data.h"
 #include "tests/game/game_run.h"
@@ -18,6 +20,13 @@
 namespace {
 
 using namespace gametest;
+
+// The oil can's centre, as the hall's scene places it.
+constexpr float kOilCanX = 808.0f / kWidth;
+constexpr float kOilCanY = 568.0f / kHeight;
+
+// The colours where the oil can stands.
+std::vector<double> OilCanPlace(const Shot& shot) { return shot.Mean(kOilCanX - 0.02f, kOilCanY - 0.02f, 0.04f, 0.04f); }
 
 class WyrHallTest : public GameRunTest {
 protected:
@@ -58,6 +67,11 @@ protected:
                 player.RequestShot(&shot);
             return !shot.pixels.empty();
         });
+    }
+
+    static bool HasFind(const char* name)
+    {
+        return hom::HOMInventory::HasCurrent() && hom::HOMInventory::Current().FindEntry(name);
     }
 
     static void AddQuit(Player& player)
@@ -112,6 +126,25 @@ TEST_F(WyrHallTest, FromTheMenuIntoTheHallAndBackAfterARestart)
         recorded = SavedRoom();
         return true;
     });
+    // A find clicked: the oil can flies into the inventory bar.
+    player.Add("the oil can clicked", [&] {
+        player.Click(kOilCanX, kOilCanY);
+        return true;
+    });
+    player.Add("the oil can in the inventory", [] { return HasFind("oil_can") && Settled(); });
+    // Shots until the find's flight into its slot has left the floor bare
+    // (the step's deadline fails a find that stays).
+    Shot found;
+    bool askedFound = false;
+    player.Add("a shot without the oil can", [&] {
+        if (askedFound && found.pixels.empty())
+            return false;
+        if (askedFound && Distance(OilCanPlace(found), OilCanPlace(hall)) > 10.0)
+            return true;
+        player.RequestShot(&found);
+        askedFound = true;
+        return false;
+    });
     AddQuit(player);
 
     EXPECT_EQ(PlayForErrors(player), "") << "no error in the hall";
@@ -136,6 +169,12 @@ TEST_F(WyrHallTest, FromTheMenuIntoTheHallAndBackAfterARestart)
     EXPECT_GT(Distance(hall.Mean(0.13f, 0.89f, 0.07f, 0.08f), hall.Mean(0.005f, 0.89f, 0.05f, 0.08f)), 10.0)
         << "the inventory bar is drawn";
 
+    // The find is gone from the floor and its icon fills the first slot.
+    ASSERT_EQ(found.width, hall.width);
+    EXPECT_GT(Distance(OilCanPlace(found), OilCanPlace(hall)), 10.0) << "the oil can left the room";
+    EXPECT_GT(Distance(found.Mean(0.135f, 0.89f, 0.06f, 0.08f), hall.Mean(0.135f, 0.89f, 0.06f, 0.08f)), 10.0)
+        << "its icon is in the first slot";
+
     // The second start reads the profile's room from the save file and the
     // play button returns to it.
     Player second;
@@ -148,10 +187,16 @@ TEST_F(WyrHallTest, FromTheMenuIntoTheHallAndBackAfterARestart)
     std::string again;
     Shot back;
     AddPlaySteps(second, again, back);
+    bool kept = false;
+    second.Add("the inventory from the save", [&] {
+        kept = HasFind("oil_can");
+        return true;
+    });
     AddQuit(second);
     EXPECT_EQ(PlayForErrors(second), "") << "no error in the hall after the restart";
     EXPECT_EQ(saved, WyrPlayState::kFirstRoom);
     EXPECT_EQ(again, WyrPlayState::kFirstRoom);
+    EXPECT_TRUE(kept) << "the find is still in the inventory";
     EXPECT_LT(Distance(back.Mean(0.02f, 0.05f, 0.1f, 0.2f), wall), 1.0) << "the same room drawn again";
 }
 
