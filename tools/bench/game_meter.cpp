@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include <SDL2/SDL.h>
+
 #include "engine/dx9/dx9_graphics.h"
 #include "engine/gameflow/flow_relay.h"
 #include "game/wyr_entry.h"
@@ -51,6 +53,13 @@ void FrameStretch::Print() const
     }
     std::printf("%s %s frames=%u fps=%.1f cpu_ms/frame=%.2f drawcalls=%.1f api_draws=%.1f\n", workload, name, frames,
                 frames / seconds, cpuMs / frames, double(glDraws) / frames, double(apiDraws) / frames);
+}
+
+void QuitGame()
+{
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
 }
 
 int RunGameMetered(const char* workload, gameflow::FlowRelay& meter, bool (*finished)(const gameflow::FlowRelay&))

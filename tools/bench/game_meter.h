@@ -29,6 +29,9 @@ struct FrameStretch {
     void Print() const;
 };
 
+// Asks the running game to close, as the window's close button does.
+void QuitGame();
+
 // Runs the game at the design size with `meter` ticking its flow; the save
 // folder is a temporary one, so a player's save is never touched. The exit
 // code, or 1 (with a message) when the game ended before `finished` did.

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <SDL2/SDL.h>
-
 #include "engine/app/game_application.h"
 #include "engine/app/game_settings.h"
 #include "engine/gameflow/flow_relay.h"
@@ -58,9 +56,7 @@ public:
                 break;
             popup_.Print();
             phase_ = 3;
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
+            bench::QuitGame();
             break;
         }
         default:

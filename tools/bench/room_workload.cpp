@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <SDL2/SDL.h>
-
 #include "engine/gameflow/flow_relay.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/ui_popup_manager.h"
@@ -40,7 +38,7 @@ public:
             auto* play = dynamic_cast<WyrPlayState*>(Flow().GetCurrentState());
             if (!play || !play->currentRoom) {
                 std::fprintf(stderr, "room: the play state has no room\n");
-                Quit();
+                bench::QuitGame();
                 break;
             }
             std::printf("room %s load: %.3f s\n", WyrPlayState::kFirstRoom, seconds);
@@ -54,7 +52,7 @@ public:
                 break;
             idle_.Print();
             phase_ = 2;
-            Quit();
+            bench::QuitGame();
             break;
         default:
             break;
@@ -64,13 +62,6 @@ public:
     bool Finished() const { return phase_ == 2; }
 
 private:
-    static void Quit()
-    {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    }
-
     uint32_t idleFrames_;
     int phase_ = 0;
     bench::FrameStretch idle_{"room", "hall idle"};
