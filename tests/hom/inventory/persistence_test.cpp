@@ -177,8 +177,9 @@ TEST_F(Persistence, DamagedBlocksAreRefusedAndTheInventoryInMemoryStays)
         EXPECT_EQ(kept.GetEntryCount(), 2);
         EXPECT_EQ(kept.GetCount("Key", false), 1);
         EXPECT_EQ(kept.GetOpenContainer(), kept.FindEntry("Bag"));
-        if (c.pastTheBlock)
+        if (c.pastTheBlock) {
             EXPECT_EQ(data.Position(), data.Size());
+        }
     }
 }
 
