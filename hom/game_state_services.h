@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "engine/ui/service_slot.h"
 
 namespace hom {
 
@@ -92,11 +93,9 @@ public:
 };
 
 // Rooms and the room cache.
-class GameStateRooms {
+class GameStateRooms : public ui::ServiceSlot<GameStateRooms> {
 public:
     virtual ~GameStateRooms() = default;
-    static GameStateRooms& Current();
-    static void Install(GameStateRooms* rooms);
 
     // The room cache.
     virtual HOMRoom* Acquire(const std::string& /*name*/, HOMGameState* /*state*/) { return nullptr; }
@@ -151,11 +150,9 @@ public:
 
 // The overlay manager and what is drawn and ticked with it: cutscene bars,
 // item transitions, the drag item, effects and the popups.
-class GameStateOverlays {
+class GameStateOverlays : public ui::ServiceSlot<GameStateOverlays> {
 public:
     virtual ~GameStateOverlays() = default;
-    static GameStateOverlays& Current();
-    static void Install(GameStateOverlays* overlays);
 
     virtual void Tick(float /*dt*/) {}
     // The overlays let the room draw and receive its under-UI render.
@@ -201,11 +198,9 @@ public:
 
 // The save store, chapters, checkpoints, the trigger queue and the
 // prerequisite watcher, audio, the story manager, and what the state makes.
-class GameStateScene {
+class GameStateScene : public ui::ServiceSlot<GameStateScene> {
 public:
     virtual ~GameStateScene() = default;
-    static GameStateScene& Current();
-    static void Install(GameStateScene* scene);
 
     virtual void RunTriggers() {}
     virtual void ClearTriggers() {}
@@ -302,11 +297,9 @@ struct GlobalHintView {
 };
 
 // The global hints table and the tests its records need.
-class GameStateHints {
+class GameStateHints : public ui::ServiceSlot<GameStateHints> {
 public:
     virtual ~GameStateHints() = default;
-    static GameStateHints& Current();
-    static void Install(GameStateHints* hints);
 
     virtual int32_t Count() { return 0; }
     // Null outside 0..Count()-1.

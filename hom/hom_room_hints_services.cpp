@@ -13,24 +13,7 @@
 
 namespace hom {
 
-namespace {
 
-RoomHintServices*& Installed()
-{
-    static RoomHintServices* installed = nullptr;
-    return installed;
-}
-
-} // namespace
-
-RoomHintServices& RoomHintServices::Current()
-{
-    static RoomHintServices fallback;
-    RoomHintServices* installed = Installed();
-    return installed ? *installed : fallback;
-}
-
-void RoomHintServices::Install(RoomHintServices* services) { Installed() = services; }
 
 std::string RoomHintServices::CurrentHintData()
 {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "engine/ui/service_slot.h"
 
 namespace hom {
 
@@ -19,11 +20,9 @@ class HOMItem;
 class HOMRoom;
 struct ItemInfo;
 
-class RoomHintServices {
+class RoomHintServices : public ui::ServiceSlot<RoomHintServices> {
 public:
     virtual ~RoomHintServices() = default;
-    static RoomHintServices& Current();
-    static void Install(RoomHintServices* services);
 
     // The room's items that the current checkpoint's HintData points at
     // ("room[item;item],room[item]"), usable now: visible, active, not

@@ -16,24 +16,11 @@ namespace hom {
 
 namespace {
 
-RoomResourceCaches*& InstalledCaches()
-{
-    static RoomResourceCaches* installed = nullptr;
-    return installed;
-}
-
 const char* const kKindNames[] = {"sprite", "bgscene", "video", "character"};
 
 } // namespace
 
-RoomResourceCaches& RoomResourceCaches::Current()
-{
-    static RoomResourceCaches fallback;
-    RoomResourceCaches* installed = InstalledCaches();
-    return installed ? *installed : fallback;
-}
 
-void RoomResourceCaches::Install(RoomResourceCaches* caches) { InstalledCaches() = caches; }
 
 bool RoomResourceCaches::IsRoomInUse(const std::string& name) { return HOMRoomCache::Get().HasRoom(name); }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/service_slot.h"
+
 namespace hom {
 
 class HOMRoom;
@@ -17,11 +19,9 @@ class HOMRoom;
 // videos and character animations. The default releases nothing; the
 // subsystem owning a cache installs its own (not owned) and null again
 // before it goes away.
-class RoomResourceCaches {
+class RoomResourceCaches : public ui::ServiceSlot<RoomResourceCaches> {
 public:
     virtual ~RoomResourceCaches() = default;
-    static RoomResourceCaches& Current();
-    static void Install(RoomResourceCaches* caches);
 
     virtual void ReleaseBGScene(const std::string& /*name*/) {}
     virtual void ReleaseVideo(const std::string& /*name*/) {}

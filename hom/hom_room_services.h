@@ -8,15 +8,15 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/ui/service_slot.h"
+
 namespace hom {
 
 class HOMRoom;
 
-class RoomServices {
+class RoomServices : public ui::ServiceSlot<RoomServices> {
 public:
     virtual ~RoomServices() = default;
-    static RoomServices& Current();
-    static void Install(RoomServices* services);
 
     // Waypoint layouts: false when the path does not load.
     virtual bool LoadLayout(HOMRoom* /*room*/, const std::string& /*path*/) { return false; }

@@ -9,17 +9,17 @@
 // no tutorial runs, no minigame opens and no sequence is busy.
 #include <string>
 
+#include "engine/ui/service_slot.h"
+
 namespace hom {
 
 class HOMItem;
 class HOMRoom;
 struct ItemInfo;
 
-class ItemUseLinks {
+class ItemUseLinks : public ui::ServiceSlot<ItemUseLinks> {
 public:
     virtual ~ItemUseLinks() = default;
-    static ItemUseLinks& Current();
-    static void Install(ItemUseLinks* links);
 
     // --- Item transitions -----------------------------------------------------------
     // The named transition for a room item; false when none started.

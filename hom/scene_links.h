@@ -12,6 +12,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/num/notify_event.h"
+#include "engine/ui/service_slot.h"
 
 namespace hom {
 
@@ -20,11 +21,9 @@ class HOMRoom;
 class HOMMinigameHolder;
 class HOMInventory;
 
-class SceneLinks {
+class SceneLinks : public ui::ServiceSlot<SceneLinks> {
 public:
     virtual ~SceneLinks() = default;
-    static SceneLinks& Current();
-    static void Install(SceneLinks* links);
 
     // --- The room cache -------------------------------------------------------------
     // Its room-loaded and room-released channels; null while there is no cache.
