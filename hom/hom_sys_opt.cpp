@@ -162,7 +162,7 @@ void HOMSysOpt::OnDataLoaded()
     HOMActionFactory::Get().SetItemFinder(&FindActionTarget);
     RegisterItemActionKinds();
     RegisterInventoryActionKinds();
-    SetInventoryActionLinks(&HOMInventoryActionLinks::Get());
+    InventoryActionLinks::Install(&HOMInventoryActionLinks::Get());
     InstallItemServices();
     InstallDragItem();
     const uint32_t macros = ActionMacroData::Get().Records().Count();
@@ -193,7 +193,7 @@ void HOMSysOpt::Shutdown()
     GameStateHints::Install(nullptr);
     RoomServices::Install(nullptr);
     SceneLinks::Install(nullptr);
-    SetInventoryActionLinks(nullptr);
+    InventoryActionLinks::Install(nullptr);
     RemoveProgressLinks();
     GameStateRooms::Install(nullptr);
     RemoveDragItem();

@@ -7,13 +7,16 @@
 // nothing and nothing is carried.
 #include <string>
 
+#include "engine/ui/service_slot.h"
+
 namespace hom {
 
 class HOMItem;
 class HOMRoom;
 struct ItemInfo;
 
-class InventoryActionLinks {
+// Its slot: Current() answers the installed one, else the neutral one.
+class InventoryActionLinks : public ui::ServiceSlot<InventoryActionLinks> {
 public:
     virtual ~InventoryActionLinks() = default;
 
@@ -40,10 +43,5 @@ public:
     // is announced as returned, without it is announced as dropped.
     virtual void ReleaseCarried(bool /*putBack*/) {}
 };
-
-// The installed links, else the neutral ones.
-InventoryActionLinks& GetInventoryActionLinks();
-// Null puts the neutral ones back; the installer keeps ownership.
-void SetInventoryActionLinks(InventoryActionLinks* links);
 
 } // namespace hom

@@ -33,7 +33,7 @@ void AddAtOnce(const ItemInfo* record, const std::string& itemName, HOMRoom* roo
     if (!HOMInventory::Current().AddItem(itemName, true, 1))
         return;
     if (room)
-        GetInventoryActionLinks().ItemFound(room, itemName);
+        InventoryActionLinks::Current().ItemFound(room, itemName);
     if (record)
         PlaySound(record, kInventorySound);
 }
@@ -78,7 +78,7 @@ void HOMActionAddInventory::AddNamed(const std::string& itemName)
         return;
     }
     // The transition puts the item into the inventory when it lands.
-    if (room && GetInventoryActionLinks().StartRecordTransition(record->flyInFX, record, room)) {
+    if (room && InventoryActionLinks::Current().StartRecordTransition(record->flyInFX, record, room)) {
         PlaySound(record, kPickupSound);
         return;
     }
@@ -105,7 +105,7 @@ void HOMActionAddInventory::PickUpItem()
         return;
     }
     PlaySound(record, kPickupSound);
-    const bool flying = GetInventoryActionLinks().StartItemTransition(room, item, record->flyInFX);
+    const bool flying = InventoryActionLinks::Current().StartItemTransition(room, item, record->flyInFX);
     if (HOMSysOpt* policy = HOMSysOpt::Get())
         item->RunAction(policy->GetPickupAction());
     if (room->IsHovered(item))
@@ -124,7 +124,7 @@ void HOMActionAddInventoryInstant::Execute()
         return;
     }
     if (HOMInventory::Current().AddItem(row->Var1, true, 1) && room)
-        GetInventoryActionLinks().ItemFound(room, row->Var1);
+        InventoryActionLinks::Current().ItemFound(room, row->Var1);
 }
 
 // --- Removing -------------------------------------------------------------------------------------
@@ -163,7 +163,7 @@ void HOMActionTempDelInventory::TakeOut(HOMInventory& inventory, const std::stri
 void HOMActionClearMouseItem::Execute()
 {
     done = true;
-    InventoryActionLinks& links = GetInventoryActionLinks();
+    InventoryActionLinks& links = InventoryActionLinks::Current();
     const ItemInfo* carried = links.CarriedRecord();
     if (!carried) {
         LOG_MSG(util::MSG_COMMENT, kLog) << "Clear mouse item called but nothing to clear";

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "engine/ui/service_slot.h"
 
 namespace hom {
 
@@ -38,7 +39,8 @@ struct VideoObjectSample {
     math::Vec2 size{0.0f, 0.0f};
 };
 
-class ItemActionServices {
+// Its slot: Current() answers the installed one, else the neutral one.
+class ItemActionServices : public ui::ServiceSlot<ItemActionServices> {
 public:
     enum class VideoObject { kNoEntry, kMissing, kFound };
 
@@ -82,10 +84,5 @@ public:
     virtual void StartGlint(HOMRoom*, HOMItem*) {}
     virtual void StopItemEffect(HOMRoom*, const std::string& /*effect*/, HOMItem*) {}
 };
-
-// The installed services, else the neutral ones.
-ItemActionServices& GetItemActionServices();
-// Null puts the neutral ones back; the installer keeps ownership.
-void SetItemActionServices(ItemActionServices* services);
 
 } // namespace hom

@@ -56,7 +56,7 @@ void HOMActionItemAttribute::Execute()
         if (value)
             StartGlint();
         else if (item->info && !item->info->sparkleFX.empty())
-            GetItemActionServices().StopItemEffect(room, item->info->sparkleFX, item);
+            ItemActionServices::Current().StopItemEffect(room, item->info->sparkleFX, item);
         return;
     case kGlowing:
         if (value != item->Glow)
@@ -69,7 +69,7 @@ void HOMActionItemAttribute::Execute()
 
 void HOMActionItemAttribute::StartGlint()
 {
-    ItemActionServices& links = GetItemActionServices();
+    ItemActionServices& links = ItemActionServices::Current();
     if (item->Sparkle && room && links.GlintEnabled())
         links.StartGlint(room, item);
 }
@@ -131,7 +131,7 @@ void HOMActionScroll::Execute()
         return;
     }
     // A scroll item without a layer is left alone.
-    GetItemActionServices().ControlScroll(item, mode);
+    ItemActionServices::Current().ControlScroll(item, mode);
 }
 
 // --- Animations ------------------------------------------------------------------------------
@@ -140,14 +140,14 @@ HOMActionSetAnimation::~HOMActionSetAnimation() { Unwatch(); }
 
 bool HOMActionSetAnimation::Watch()
 {
-    watching_ = GetItemActionServices().WatchAnimationEnd(item, this);
+    watching_ = ItemActionServices::Current().WatchAnimationEnd(item, this);
     return watching_;
 }
 
 void HOMActionSetAnimation::Unwatch()
 {
     if (watching_)
-        GetItemActionServices().UnwatchAnimationEnd(item, this);
+        ItemActionServices::Current().UnwatchAnimationEnd(item, this);
     watching_ = false;
 }
 
@@ -171,7 +171,7 @@ void HOMActionSetAnimation::Execute()
     } else if (kind == "video") {
         savedImage = item->defaultImage;
         item->SetImage(row->Var1);
-        const float length = GetItemActionServices().PlayVideoOnce(item);
+        const float length = ItemActionServices::Current().PlayVideoOnce(item);
         if (length >= 0.0f) {
             Watch();
             durationTimer.Start(length);

@@ -130,7 +130,7 @@ bool HOMActionMoverWaypoint::Fail(const char* message)
 
 void HOMActionMoverWaypoint::Execute()
 {
-    ItemActionServices& links = GetItemActionServices();
+    ItemActionServices& links = ItemActionServices::Current();
     if (!item) {
         Fail(" Mover action needs a valid item!");
         return;
@@ -277,7 +277,7 @@ void HOMActionSyncToVideo::Execute()
 void HOMActionSyncToVideo::Attach()
 {
     VideoObjectSample sample;
-    switch (GetItemActionServices().SampleVideoObject(videoItem, row->Var2, sample)) {
+    switch (ItemActionServices::Current().SampleVideoObject(videoItem, row->Var2, sample)) {
     case ItemActionServices::VideoObject::kNoEntry:
         // No player yet: try again on the next tick.
         return;
@@ -307,7 +307,7 @@ void HOMActionSyncToVideo::Tick(float dt)
 void HOMActionSyncToVideo::Follow()
 {
     VideoObjectSample sample;
-    const auto found = GetItemActionServices().SampleVideoObject(synced_, row->Var2, sample);
+    const auto found = ItemActionServices::Current().SampleVideoObject(synced_, row->Var2, sample);
     if (found != ItemActionServices::VideoObject::kFound) {
         // The video's entry went away.
         synced_ = nullptr;

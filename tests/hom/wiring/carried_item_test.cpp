@@ -23,7 +23,7 @@ TEST_F(CarriedItemTest, TheSceneAndTheActionsSeeTheDragItemsCarriedRecord)
     ASSERT_TRUE(inventory.AddItem("Key", false, 1));
 
     hom::SceneLinks& scene = hom::SceneLinks::Current();
-    hom::InventoryActionLinks& actions = hom::GetInventoryActionLinks();
+    hom::InventoryActionLinks& actions = hom::InventoryActionLinks::Current();
     EXPECT_FALSE(scene.DragItemCarries());
     EXPECT_EQ(actions.CarriedRecord(), nullptr);
 

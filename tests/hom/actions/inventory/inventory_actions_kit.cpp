@@ -61,10 +61,10 @@ void RecordingSounds::PlayItemEvent(const hom::ItemInfo* record, int32_t event, 
 
 RecordingLinks::RecordingLinks(std::vector<std::string>* journal) : journal_(journal)
 {
-    hom::SetInventoryActionLinks(this);
+    hom::InventoryActionLinks::Install(this);
 }
 
-RecordingLinks::~RecordingLinks() { hom::SetInventoryActionLinks(nullptr); }
+RecordingLinks::~RecordingLinks() { hom::InventoryActionLinks::Install(nullptr); }
 
 bool RecordingLinks::StartRecordTransition(const std::string& transition, const hom::ItemInfo* record,
                                            hom::HOMRoom* room)

@@ -76,8 +76,8 @@ public:
 // the test.
 class ScriptedActionServices : public hom::ItemActionServices {
 public:
-    ScriptedActionServices() { hom::SetItemActionServices(this); }
-    ~ScriptedActionServices() override { hom::SetItemActionServices(nullptr); }
+    ScriptedActionServices() { hom::ItemActionServices::Install(this); }
+    ~ScriptedActionServices() override { hom::ItemActionServices::Install(nullptr); }
     ScriptedActionServices(const ScriptedActionServices&) = delete;
     ScriptedActionServices& operator=(const ScriptedActionServices&) = delete;
 
