@@ -30,9 +30,12 @@ bool HasVar1(const ActionInfo& row, const char* message)
     return false;
 }
 
-// The game's achievement system; null when it has none.
-Achievements* GameAchievements()
+// The game's achievement system for the row; null when Var1 is empty (the
+// message logged) or the game has none.
+Achievements* AchievementsFor(const ActionInfo& row, const char* message)
 {
+    if (!HasVar1(row, message))
+        return nullptr;
     GameApp* app = GameApp::Get();
     return app ? app->achievements.get() : nullptr;
 }
@@ -68,9 +71,8 @@ void HOMActionCommitKeywords::Execute()
 void HOMActionAchievementKeyword::Execute()
 {
     done = true;
-    if (!HasVar1(*row, " Achievement keyword action requires achievement name in VAR1."))
-        return;
-    Achievements* achievements = GameAchievements();
+    Achievements* achievements =
+        AchievementsFor(*row, " Achievement keyword action requires achievement name in VAR1.");
     if (!achievements)
         return;
     if (set)
@@ -82,9 +84,8 @@ void HOMActionAchievementKeyword::Execute()
 void HOMActionAchievementCounter::Execute()
 {
     done = true;
-    if (!HasVar1(*row, " Achievement counter action requires counter name in VAR1."))
-        return;
-    Achievements* achievements = GameAchievements();
+    Achievements* achievements =
+        AchievementsFor(*row, " Achievement counter action requires counter name in VAR1.");
     if (!achievements)
         return;
     switch (operation) {
@@ -109,9 +110,8 @@ void HOMActionAchievementCounter::Execute()
 void HOMActionAchievementTimer::Execute()
 {
     done = true;
-    if (!HasVar1(*row, " Achievement timer action requires timer name in VAR1."))
-        return;
-    Achievements* achievements = GameAchievements();
+    Achievements* achievements =
+        AchievementsFor(*row, " Achievement timer action requires timer name in VAR1.");
     if (!achievements)
         return;
     const bool flag = !row->Var2.empty();
