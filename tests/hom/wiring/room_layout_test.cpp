@@ -2,6 +2,9 @@
 // record names and links its items to it, the mover actions find the
 // layout's waypoints through the services the policy installs, and a
 // room without its layout file goes on without one.
+#include <memory>
+#include <vector>
+
 #include "engine/util/log.h"
 #include "hom/actions/kinds/item_action_links.h"
 #include "hom/hom_item.h"
@@ -56,7 +59,13 @@ TEST_F(RoomLayoutTest, TheRoomLoadsItsLayoutAndItsItemsCarryTheLinkedWaypoints)
     EXPECT_NEAR(lamp->pos.x, 0.5f - lamp->size.x * 0.5f, 1e-5f) << log.All();
     EXPECT_NEAR(lamp->pos.y, 0.9f - lamp->size.y, 1e-5f) << "standing on the door";
 
+    // The game state's layout editing takes the layout over from the room.
+    const std::unique_ptr<hom::HOMLayout> detached(room->DetachLayout(true));
+    EXPECT_EQ(room->layout, nullptr);
+    EXPECT_EQ(detached->room, room);
+    EXPECT_FALSE(services.HasLayout(room));
     state->DropRoom();
+    EXPECT_EQ(detached->room, nullptr) << "the released room is let go";
     EXPECT_EQ(log.Count("hom_layout("), 0) << log.All();
 }
 
