@@ -22,22 +22,11 @@ namespace {
 constexpr const char* kLog = "hom_layout";
 constexpr float kRadiusEpsilon = 0.00001f;
 
-// The entries 1..n of an array table that are tables themselves.
-template <typename Read> void ForEachEntry(const luaplus::Value& list, Read read)
-{
-    if (!list.IsTable())
-        return;
-    const int32_t count = list.Count();
-    for (int32_t index = 1; index <= count; ++index)
-        if (const luaplus::Value entry = list.Entry(index); entry.IsTable())
-            read(entry);
-}
-
 void ReadWaypoints(HOMLayout& layout, const luaplus::Value& list)
 {
     num::NamedSet<WaypointInfo*> tags(false, true, false);
     std::vector<WaypointInfo*> withoutUID;
-    ForEachEntry(list, [&](const luaplus::Value& entry) {
+    script::ForEachTable(list, [&](const luaplus::Value& entry) {
         auto* waypoint = new WaypointInfo(&layout);
         waypoint->Pos = layout.ScaleFromOrigSize(script::ReadVec2(entry, "Pos", {0.0f, 0.0f}));
         waypoint->Type = script::ReadInt(entry, "Type", 0);
@@ -72,7 +61,7 @@ void ReadWaypoints(HOMLayout& layout, const luaplus::Value& list)
 
 void ReadLinks(HOMLayout& layout, const luaplus::Value& list)
 {
-    ForEachEntry(list, [&](const luaplus::Value& entry) {
+    script::ForEachTable(list, [&](const luaplus::Value& entry) {
         const int32_t from = script::ReadInt(entry, "LinkFrom", 0);
         const int32_t to = script::ReadInt(entry, "LinkTo", 0);
         const bool oneWay = script::ReadBool(entry, "OneWay", false);
@@ -89,7 +78,7 @@ void ReadLinks(HOMLayout& layout, const luaplus::Value& list)
 
 void ReadPaths(HOMLayout& layout, const luaplus::Value& list)
 {
-    ForEachEntry(list, [&](const luaplus::Value& entry) {
+    script::ForEachTable(list, [&](const luaplus::Value& entry) {
         const luaplus::Value listed = script::GetField(entry, "PathPoints");
         const luaplus::Value& points = listed.IsTable() ? listed : entry;
         PathInfo* path = nullptr;
@@ -121,7 +110,7 @@ void ReadPaths(HOMLayout& layout, const luaplus::Value& list)
 
 void ReadVolumes(HOMLayout& layout, const luaplus::Value& list)
 {
-    ForEachEntry(list, [&](const luaplus::Value& entry) {
+    script::ForEachTable(list, [&](const luaplus::Value& entry) {
         const math::Vec2 from = layout.ScaleFromOrigSize(script::ReadVec2(entry, "From", {0.0f, 0.0f}));
         const math::Vec2 to = layout.ScaleFromOrigSize(script::ReadVec2(entry, "To", {0.0f, 0.0f}));
         const math::Vec2 extent = to - from;
