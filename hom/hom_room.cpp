@@ -76,6 +76,24 @@ void HOMRoom::AddItem(HOMItem* item)
     needsSort = true;
 }
 
+void HOMRoom::RemoveItem(HOMItem* item, bool deleteItem)
+{
+    if (!item)
+        return;
+    std::erase(items, item);
+    std::erase(killedItems, item);
+    for (int32_t pointer = 0; pointer < kPointerCount; ++pointer) {
+        if (hoveredItems[pointer] == item)
+            hoveredItems[pointer] = nullptr;
+        if (pressedItems[pointer] == item)
+            pressedItems[pointer] = nullptr;
+    }
+    if (debugItem == item)
+        debugItem = nullptr;
+    if (deleteItem)
+        delete item;
+}
+
 HOMItem* HOMRoom::FindItem(const std::string& itemName, bool searchLinked, const HOMRoom* excluded) const
 {
     if (HOMItem* found = FindItemByName(items, itemName))

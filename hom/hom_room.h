@@ -26,6 +26,7 @@ class State;
 namespace hom {
 
 class HOMItem;
+class HOMLayout;
 struct InteractiveItemVariant;
 struct ItemInfo;
 struct ItemListInfo;
@@ -72,7 +73,12 @@ public:
     void AddLayer(const RoomLayerRecord& layer, bool placed);
     // The room save data takes what survives the room's release.
     void StoreState();
+    // Replaces the room's layout by "layouts/<name>.lua" (none for an empty
+    // name) and links the room's items to it.
     void LoadLayout(const std::string& layoutName);
+    // The room lets go of its layout, which the caller owns from then on;
+    // clear first removes the items the layout placed.
+    HOMLayout* DetachLayout(bool clear);
     // Hands the resources the items asked for to the room resource manager.
     void TakeResourceRequests();
     void StartAmbient(bool playEvents, bool replay);
@@ -206,6 +212,8 @@ public:
 
     // Takes ownership.
     void AddItem(HOMItem* item);
+    // Out of the room's item lists; deleted when asked, else the caller owns it.
+    void RemoveItem(HOMItem* item, bool deleteItem);
     // The room's item of that name; with linked search the parent and then
     // the child room are searched too, never the excluded room.
     HOMItem* FindItem(const std::string& itemName, bool searchLinked, const HOMRoom* excluded) const;
@@ -311,7 +319,8 @@ public:
     bool hoverWhenEmbedded = false;
     bool passesInputToParent = false;
     bool ambientStopped = false;
-    bool hasLayout = false;
+    // Owned; null without one.
+    HOMLayout* layout = nullptr;
     bool hasFrame = false;
     // Names of the items placed into the room while playing.
     std::vector<std::string> placedItems;

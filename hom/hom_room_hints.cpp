@@ -195,7 +195,7 @@ bool HOMRoom::CollectUses(const ItemInfo* source, HOMItem* item, std::vector<Use
         }
     }
 
-    if (hasLayout && item) {
+    if (layout && item) {
         const int32_t volume = hints.CorrectVolume(item);
         if (volume >= 0 && !hints.IsInVolume(item, volume)) {
             for (const auto& [corner, farCorner] : hints.GetVolumes(this, volume)) {

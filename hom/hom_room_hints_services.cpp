@@ -5,15 +5,14 @@
 #include "hom/checkpoint/checkpoint_data.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/hom_item.h"
+#include "hom/hom_item_combination.h"
 #include "hom/hom_item_links.h"
+#include "hom/hom_layout.h"
 #include "hom/hom_room.h"
-#include "hom/tables/combination_data.h"
+#include "hom/items/hom_item_state.h"
 #include "hom/tables/item_data.h"
-#include "hom/tables/keyword_test.h"
 
 namespace hom {
-
-
 
 std::string RoomHintServices::CurrentHintData()
 {
@@ -46,14 +45,45 @@ void RoomHintServices::CheckpointHintItems(HOMRoom* room, std::vector<HOMItem*>&
     }
 }
 
-bool RoomHintServices::ItemsCombine(HOMRoom* /*room*/, HOMItem* used, HOMItem* target)
+namespace {
+
+const HOMItemState* StateOf(const HOMItem* item) { return item ? dynamic_cast<const HOMItemState*>(item->state) : nullptr; }
+
+} // namespace
+
+bool RoomHintServices::IsStateCorrect(const HOMItem* item)
 {
-    // Combinations need the player's keywords: none without a save store.
-    const KeywordTest* holds = GetKeywordTest();
-    if (!holds || !used || !target || !used->info || !target->info)
-        return false;
-    const CombinationInfo* combo = CombinationData::Get().FindEitherWay(used->info->name, target->info->name);
-    return combo && !combo->IsWrong && (combo->Prerequisite.empty() || (*holds)(combo->Prerequisite));
+    const HOMItemState* state = StateOf(item);
+    return state && state->IsCorrect();
+}
+
+int32_t RoomHintServices::CorrectVolume(const HOMItem* item)
+{
+    const HOMItemState* state = StateOf(item);
+    return state && state->HasCorrectVolume() ? state->GetCorrectVolumeIndex() + 1 : -1;
+}
+
+bool RoomHintServices::IsInVolume(const HOMItem* item, int32_t volume)
+{
+    const HOMItemState* state = StateOf(item);
+    return state && state->IsInVolume(volume);
+}
+
+std::vector<std::pair<math::Vec2, math::Vec2>> RoomHintServices::GetVolumes(HOMRoom* room, int32_t volume)
+{
+    std::vector<std::pair<math::Vec2, math::Vec2>> corners;
+    if (!room || !room->layout)
+        return corners;
+    std::vector<VolumeInfo*> found;
+    room->layout->GetVolumes(found, volume - 1);
+    for (const VolumeInfo* each : found)
+        corners.emplace_back(each->lower, each->upper);
+    return corners;
+}
+
+bool RoomHintServices::ItemsCombine(HOMRoom* room, HOMItem* used, HOMItem* target)
+{
+    return CombineItems(used, target, room, kCombineQuery);
 }
 
 bool RoomHintServices::RecordCombines(HOMRoom* /*room*/, const ItemInfo* carried, HOMItem* target)

@@ -2,10 +2,11 @@
 // What a room's hints and glints ask of subsystems that are built after
 // it: the current checkpoint's hint items, the effects spawned over items,
 // the message window that shows hint texts, the item states' volumes and
-// the layout's volumes, and the combination engine's query. The defaults
-// answer "none" and show nothing, except the two combination queries,
-// which ask the combination table and the item services; each subsystem
-// installs its own (not owned) and null again before it goes away.
+// the room layout's volumes, and the combination engine's query. The
+// defaults show nothing; the item-state, volume and combination questions
+// are answered by the item states, the room's layout and the combination
+// engine. Each subsystem installs its own (not owned) and null again
+// before it goes away.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -40,20 +41,18 @@ public:
     {
     }
 
-    // The item's state: whether it is marked correct, the layout volume it
-    // belongs in (-1: none), whether it lies inside volume n (counted from 1).
-    virtual bool IsStateCorrect(const HOMItem* /*item*/) { return false; }
-    virtual int32_t CorrectVolume(const HOMItem* /*item*/) { return -1; }
-    virtual bool IsInVolume(const HOMItem* /*item*/, int32_t /*volume*/) { return false; }
-    // The corners (first, second) of the room layout's volumes of that number.
-    virtual std::vector<std::pair<math::Vec2, math::Vec2>> GetVolumes(HOMRoom* /*room*/, int32_t /*volume*/)
-    {
-        return {};
-    }
+    // The item's state: whether it is marked correct, the number of the
+    // layout volume it belongs in (counted from 1, -1: none), whether it
+    // lies inside a volume of number n.
+    virtual bool IsStateCorrect(const HOMItem* item);
+    virtual int32_t CorrectVolume(const HOMItem* item);
+    virtual bool IsInVolume(const HOMItem* item, int32_t volume);
+    // The corners (first, second) of the room layout's volumes of that
+    // number (counted from 1).
+    virtual std::vector<std::pair<math::Vec2, math::Vec2>> GetVolumes(HOMRoom* room, int32_t volume);
 
-    // Whether the used room item would combine with the target (a query
-    // that changes nothing): a row of the pair that is not wrong and whose
-    // prerequisite keywords hold.
+    // Whether the used room item would combine with the target: the
+    // combination engine's query, which changes nothing.
     virtual bool ItemsCombine(HOMRoom* room, HOMItem* used, HOMItem* target);
     // Whether the carried record would combine with the target.
     virtual bool RecordCombines(HOMRoom* room, const ItemInfo* carried, HOMItem* target);

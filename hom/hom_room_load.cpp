@@ -1,6 +1,7 @@
 // How a room becomes a room of the room table, what it starts when it is
 // entered, what it stores and stops when it is left, and how it is emptied
 // for reuse.
+#include <memory>
 #include <string>
 
 #include "engine/script/lua_readers.h"
@@ -12,6 +13,7 @@
 #include "hom/hom_item.h"
 #include "hom/hom_item_factory.h"
 #include "hom/hom_item_registry.h"
+#include "hom/hom_layout.h"
 #include "hom/hom_room.h"
 #include "hom/hom_room_cache.h"
 #include "hom/hom_room_loader.h"
@@ -21,6 +23,7 @@
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/profile_data.h"
 #include "hom/save/room_save_data.h"
+#include "hom/tables/interactive_data.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/room_data.h"
 
@@ -298,18 +301,27 @@ void HOMRoom::OnEntered()
 
 void HOMRoom::LoadLayout(const std::string& layoutName)
 {
-    RoomServices& services = RoomServices::Current();
-    if (hasLayout) {
-        services.DeleteLayout(this);
-        hasLayout = false;
-    }
+    delete DetachLayout(true);
     if (layoutName.empty())
         return;
     const std::string path = RoomLayoutPath(layoutName);
-    hasLayout = services.LoadLayout(this, path);
-    if (!hasLayout)
+    auto loaded = std::make_unique<HOMLayout>(this, false);
+    if (!loaded->Load(path)) {
         LOG_MSG(util::MSG_BADDATA, kLog) << "Room could not load layout " << layoutName << " from " << path
                                          << " !!";
+        return;
+    }
+    layout = loaded.release();
+    layout->SetupItemLinks(LayoutItemLinkData::Get().Find(layoutName, info ? info->name : name));
+}
+
+HOMLayout* HOMRoom::DetachLayout(bool clear)
+{
+    HOMLayout* detached = layout;
+    if (detached && clear)
+        detached->ClearLayeredItems();
+    layout = nullptr;
+    return detached;
 }
 
 std::string HOMRoom::GetFrameName()
@@ -385,12 +397,11 @@ void HOMRoom::Clear()
     parentRoom = childRoom = nullptr;
     runningActions.DeleteAll();
     delayedActions.clear();
-    RoomServices& services = RoomServices::Current();
-    if (hasLayout)
-        services.DeleteLayout(this);
+    delete layout;
+    layout = nullptr;
     if (hasFrame)
-        services.DeleteFrame(this);
-    hasLayout = hasFrame = false;
+        RoomServices::Current().DeleteFrame(this);
+    hasFrame = false;
     std::vector<HOMItem*> owned;
     owned.swap(items);
     owned.insert(owned.end(), killedItems.begin(), killedItems.end());

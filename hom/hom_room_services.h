@@ -1,6 +1,6 @@
 #pragma once
 // What a room asks of the subsystems around it that it does not own: the
-// layout of waypoints, the room frame, ambient sound and environment, music
+// room frame, ambient sound and environment, music
 // and room sound events, the trigger queue, sequences and scripts,
 // the checkpoint tracker, the inventory and the game state's idle event.
 // The default does nothing (and fails the loads); each subsystem installs
@@ -18,9 +18,6 @@ class RoomServices : public ui::ServiceSlot<RoomServices> {
 public:
     virtual ~RoomServices() = default;
 
-    // Waypoint layouts: false when the path does not load.
-    virtual bool LoadLayout(HOMRoom* /*room*/, const std::string& /*path*/) { return false; }
-    virtual void DeleteLayout(HOMRoom* /*room*/) {}
     // Room frames: false when the frame does not load.
     virtual bool CreateFrame(HOMRoom* /*room*/, const std::string& /*name*/) { return false; }
     virtual void DeleteFrame(HOMRoom* /*room*/) {}

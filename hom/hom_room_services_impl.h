@@ -2,7 +2,7 @@
 // The room's services as far as the checkpoint tracker and the current
 // inventory answer them: a room entered posts the tracker's "room" event,
 // and the room's tick drives the inventory and undoes its temporary use
-// when the room is left. Layouts and frames, ambient sound, environments,
+// when the room is left. Frames, ambient sound, environments,
 // music and room sounds, the trigger queue's arming, sequences and scripts,
 // and the idle event keep the base answers until their subsystems exist.
 // The policy object installs one when its data is loaded.

@@ -33,6 +33,7 @@
 #include "hom/hom_interaction_manager.h"
 #include "hom/hom_inventory_action_links.h"
 #include "hom/hom_inventory.h"
+#include "hom/hom_item_action_services.h"
 #include "hom/hom_item_factory.h"
 #include "hom/hom_item_services.h"
 #include "hom/hom_progress_links.h"
@@ -148,6 +149,7 @@ void HOMSysOpt::OnDataLoaded()
     GameStateScene::Install(&stateScene);
     GameStateHints::Install(&HOMStateHints::Get());
     RoomServices::Install(&HOMRoomServices::Get());
+    ItemActionServices::Install(&HOMItemActionServices::Get());
     if (AllowsScriptReload()) {
         if (UsesDebugMenu())
             dd::DebugMenu::Instance().AddItem(kReloadScriptsItem, "System", kReloadScriptsId, true, &ReloadFromMenu);
@@ -194,6 +196,7 @@ void HOMSysOpt::Shutdown()
     GameStateScene::Install(nullptr);
     GameStateHints::Install(nullptr);
     RoomServices::Install(nullptr);
+    ItemActionServices::Install(nullptr);
     SceneLinks::Install(nullptr);
     InventoryActionLinks::Install(nullptr);
     RemoveProgressLinks();

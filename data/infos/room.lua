@@ -3,7 +3,7 @@
 -- chapter.
 Room =
 {
-   { Name = "hall", File = "hall/hall.lua", EnterKeyword = "visited_hall", Precache = "study",
+   { Name = "hall", File = "hall/hall.lua", Layout = "hall", EnterKeyword = "visited_hall", Precache = "study",
      RoomTags = "indoor" },
    { Name = "study", File = "study/study.lua", Music = "study_theme", Ambient = "clock",
      OnFirstEnter = "SHOW_TEXT[STUDY_WELCOME]", EnterKeyword = "visited_study", Frame = "wood",

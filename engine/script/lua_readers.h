@@ -54,4 +54,16 @@ int32_t GetInt(const luaplus::Value& table, const char* name, int32_t fallback);
 std::string GetString(const luaplus::Value& table, const char* name, const char* fallback);
 std::string GetStringByKey(const luaplus::Value& table, const std::string& name, const char* fallback);
 
+// Each element of a list table (keys 1 to its key count) that is a table
+// itself, in order; nothing when `list` is no table.
+template <typename Read> void ForEachTable(const luaplus::Value& list, Read read)
+{
+    if (!list.IsTable())
+        return;
+    const int32_t count = list.Count();
+    for (int32_t i = 1; i <= count; ++i)
+        if (const luaplus::Value element = list.Entry(i); element.IsTable())
+            read(element);
+}
+
 } // namespace script

@@ -3,8 +3,8 @@
 // drag of items by their state (dragging, turning and shaking, with its
 // trackers, loop sound and drag effect) and the volumes of the layout the
 // item stands in (the room's, or the open minigame's). Each installs its
-// side when it exists; until then no state can be dragged and no item
-// lies in any volume.
+// side when it exists; until then no state can be dragged, and the
+// volumes are those of the item's room layout.
 #include <cstdint>
 
 #include "engine/math/vector.h"
@@ -34,13 +34,11 @@ public:
     virtual void Release(HOMItemState&) {}
     // Whether the state's item has a layout with volumes: the open
     // minigame's when useMinigameLayout and it has one, else its room's.
-    virtual bool HasLayout(const HOMItemState&, bool /*useMinigameLayout*/) { return false; }
-    // Whether the rectangle min..max lies in volume index (from 0) of that layout.
-    virtual bool IsInVolume(const HOMItemState&, bool /*useMinigameLayout*/, int32_t /*index*/,
-                            const math::Vec2& /*min*/, const math::Vec2& /*max*/)
-    {
-        return false;
-    }
+    virtual bool HasLayout(const HOMItemState& state, bool useMinigameLayout);
+    // Whether the rectangle min..max lies in one volume of type index of
+    // that layout (any volume for a negative index).
+    virtual bool IsInVolume(const HOMItemState& state, bool useMinigameLayout, int32_t index, const math::Vec2& min,
+                            const math::Vec2& max);
 };
 
 // The installed links, else the neutral ones.

@@ -14,22 +14,12 @@ namespace hom {
 
 namespace {
 
+using script::ForEachTable;
 using script::GetBool;
 using script::GetFloat;
 using script::GetInt;
 using script::GetString;
 using script::GetVec2;
-
-// Each element of a list table that is a table, in order.
-template <typename Read> void ForEachTable(const luaplus::Value& list, Read read)
-{
-    if (!list.IsTable())
-        return;
-    const int32_t count = list.Count();
-    for (int32_t i = 1; i <= count; ++i)
-        if (const luaplus::Value element = list.Entry(i); element.IsTable())
-            read(element);
-}
 
 bool WriteLoadItem(script::WriteLua& writer, const RoomLoadItem& item)
 {

@@ -16,6 +16,7 @@
 #include "hom/actions/kinds/item_action_links.h"
 #include "hom/hom_item.h"
 #include "hom/hom_item_registry.h"
+#include "hom/hom_layout.h"
 #include "hom/hom_room.h"
 #include "hom/tables/table_enums.h"
 
@@ -35,15 +36,6 @@ float ReadCoordinate(const std::string& text)
 }
 
 bool IsNoCoordinate(float value) { return std::fabs(value - kNoCoordinate) <= 0.00001f; }
-
-// Where an item of that size has its top-left when it sits on the point:
-// alignment 1 puts its bottom centre there, any other its centre.
-math::Vec2 GetAlignedTopLeft(int32_t alignment, const math::Vec2& point, const math::Vec2& size)
-{
-    if (alignment == 1)
-        return {point.x - size.x * 0.5f, point.y - size.y};
-    return point - size * 0.5f;
-}
 
 // The pieces of a comma list, trimmed, without the empty ones.
 std::vector<std::string> SplitList(const std::string& text)

@@ -3,12 +3,14 @@
 // and area uses, glints, and the game state's hint chain reaching the room.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "hom/hom_game_state.h"
 #include "hom/hom_interaction_manager.h"
+#include "hom/hom_inventory.h"
 #include "hom/hom_item_services.h"
 #include "hom/hom_room.h"
 #include "hom/hom_room_hints_services.h"
@@ -17,11 +19,14 @@
 #include "hom/tables/combination_data.h"
 #include "hom/tables/hint_data.h"
 #include "hom/tables/item_data.h"
+#include "hom/save/profile_data.h"
 #include "hom/tables/keyword_test.h"
 #include "hom/tables/room_data.h"
 #include "tests/hom/actions/action_kit.h"
 #include "tests/hom/items/item_kit.h"
+#include "tests/hom/items/saved_kit.h"
 #include "tests/support/memory_script_source.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -36,6 +41,22 @@ Items = {
   { Name = "lamp", IsVisible = true, IsActive = true, IsSparkling = true, SparkleFX = "twinkle" },
   { Name = "candle", IsVisible = true, IsActive = true, IsSparkling = true },
   { Name = "rug", IsVisible = true, IsActive = true },
+  { Name = "statue", IsVisible = true, IsActive = true, ShowHint = true, HintFX = "hint_ring", State = "misplaced" },
+}
+)";
+
+constexpr const char* kItemStates = R"(
+ItemStates = {
+  { Name = "misplaced", CorrectVolume = 2 },
+}
+)";
+
+// The workshop's marks: volume number 2 (type 1) is the plinth where the
+// statue belongs; the type-0 volume is elsewhere.
+constexpr const char* kWorkshopLayout = R"(
+Volumes = {
+  { From = { 0.7, 0.7 }, To = { 0.9, 0.9 }, Type = 0 },
+  { From = { 0.4, 0.6 }, To = { 0.1, 0.2 }, Type = 1 },
 }
 )";
 
@@ -75,7 +96,9 @@ void LoadTables()
     files.Put(hom::HintActionData::kFile, kHintActions);
     files.Put(hom::HintData::kFile, kHints);
     files.Put(hom::CombinationData::kFile, kCombinations);
+    files.Put(hom::ItemStateData::kFile, kItemStates);
     hom::ItemData::Get();
+    hom::ItemStateData::Get();
     hom::RoomData::Get();
     hom::HintActionData::Get();
     hom::HintData::Get();
@@ -102,16 +125,8 @@ public:
     {
         texts.push_back(text + (item.empty() ? "" : " with " + item));
     }
-    int32_t CorrectVolume(const hom::HOMItem* item) override { return item->name == wandering ? 2 : -1; }
-    std::vector<std::pair<math::Vec2, math::Vec2>> GetVolumes(hom::HOMRoom*, int32_t volume) override
-    {
-        if (volume != 2)
-            return {};
-        return {{{0.1f, 0.2f}, {0.4f, 0.6f}}};
-    }
 
     std::string hintData;
-    std::string wandering;
     std::vector<std::string> effects;
     std::vector<std::string> texts;
 };
@@ -155,7 +170,14 @@ protected:
         LoadTables();
         Enter("Hall");
     }
-    void TearDown() override { hom::SetKeywordTest(nullptr); }
+    void TearDown() override
+    {
+        hom::SetKeywordTest(nullptr);
+        room.Clear();
+        store.reset();
+        hom::HOMProfileData::Get().Clear();
+        hom::SubgameBlockMakers::Get().inventory = nullptr;
+    }
 
     void Enter(const std::string& roomName)
     {
@@ -163,6 +185,13 @@ protected:
         room.info = hom::RoomData::Get().Find(roomName);
     }
     hom::HOMItem* Add(const std::string& name) { return itemkit::AddTestItem(room, name, 10, 10, 40, 40, 3); }
+    // A player with a profile and its inventory, as the combination engine
+    // needs them.
+    void Play()
+    {
+        hom::InstallInventoryMaker();
+        store = std::make_unique<savedkit::PlayerStore>(folder.Path());
+    }
     // The keywords that hold, as the save store would test them.
     void Hold(std::set<std::string> keywords)
     {
@@ -176,6 +205,8 @@ protected:
     actionkit::Kit actions;
     CombiningPolicy policy;
     AreaRoom room;
+    testkit::TempDir folder;
+    std::unique_ptr<savedkit::PlayerStore> store;
     std::set<std::string> held;
     hom::KeywordTest keywordTest = [this](const std::string& expression) { return held.count(expression) > 0; };
 };
@@ -260,7 +291,7 @@ TEST_F(RoomHintsTest, AHintActionThatAppliesReplacesTheHintEffect)
 TEST_F(RoomHintsTest, CombinationHintsShowThePairWhileThePartnerCanBeUsed)
 {
     Enter("Workshop");
-    Hold({});
+    Play();
     Add("handle");
     hom::HOMItem* drawer = Add("drawer");
     EXPECT_TRUE(room.ShowHint(0));
@@ -290,24 +321,31 @@ TEST_F(RoomHintsTest, CombinationHintsShowThePairWhileThePartnerCanBeUsed)
 
 TEST_F(RoomHintsTest, AnItemOutsideItsCorrectVolumeHasTheVolumesAsUses)
 {
-    hom::HOMItem* vase = Add("vase");
-    hints.wandering = "vase";
+    hom::HOMItem* statue = Add("statue");
+    statue->SetState("misplaced", true); // the record's state, entered without waiting for a tick
     std::vector<hom::HOMRoom::UseRecord> uses;
-    EXPECT_FALSE(room.CollectUsesOfItem(vase, &uses)) << "a room without a layout has no areas";
+    EXPECT_FALSE(room.CollectUsesOfItem(statue, &uses)) << "a room without a layout has no areas";
 
-    room.hasLayout = true;
-    ASSERT_TRUE(room.CollectUsesOfItem(vase, &uses));
-    ASSERT_EQ(uses.size(), 1u);
+    testkit::MemoryScriptSource files;
+    files.Put("layouts/workshop.lua", kWorkshopLayout);
+    room.LoadLayout("workshop");
+    ASSERT_NE(room.layout, nullptr);
+    ASSERT_TRUE(room.CollectUsesOfItem(statue, &uses));
+    ASSERT_EQ(uses.size(), 1u) << "only the volume of the state's number";
     EXPECT_EQ(uses[0].second, nullptr);
+    EXPECT_FLOAT_EQ(uses[0].position.x, 0.1f) << "the lower corner, whichever corner the file names first";
     EXPECT_FLOAT_EQ(uses[0].size.x, 0.3f);
     EXPECT_FLOAT_EQ(uses[0].size.y, 0.4f);
-    EXPECT_TRUE(room.CollectUsesOfItem(vase, nullptr));
+    EXPECT_TRUE(room.CollectUsesOfItem(statue, nullptr));
 
     EXPECT_TRUE(room.ShowRandomUseHint(0, nullptr));
-    EXPECT_EQ(hints.effects, std::vector<std::string>{"hint_ring@vase+9999"});
+    EXPECT_EQ(hints.effects, std::vector<std::string>{"hint_ring@statue+9999"});
     ASSERT_EQ(room.areas.size(), 1u);
     EXPECT_FLOAT_EQ(room.areas[0].first.x, 0.1f);
     EXPECT_FLOAT_EQ(room.areas[0].first.y, 0.2f);
+
+    statue->SetPos({0.2f, 0.3f}, true);
+    EXPECT_FALSE(room.CollectUsesOfItem(statue, nullptr)) << "on its plinth the statue has nothing left to do";
 }
 
 TEST_F(RoomHintsTest, GlintsGoToVisibleSparklingItemsThatNothingHolds)

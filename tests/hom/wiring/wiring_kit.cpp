@@ -6,6 +6,7 @@
 #include "hom/save/room_save_data.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/hint_data.h"
+#include "hom/tables/interactive_data.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/story_data.h"
 #include "tests/support/memory_script_source.h"
@@ -49,7 +50,15 @@ Items = {
 )";
 
 constexpr const char* kActions = R"(
-Actions = { { Name = "clear_cursor", Action = "CLEAR_MOUSE", Var1 = "1" } }
+Actions = {
+  { Name = "clear_cursor", Action = "CLEAR_MOUSE", Var1 = "1" },
+  { Name = "lamp_to_door", Action = "MOVE_ITEM_WAYPOINT", ItemID = "lamp", Var1 = "door", Var2 = "0.5" },
+}
+)";
+
+// The Study's layout moves its waypoint 3 and those of type 1 with the desk.
+constexpr const char* kLayoutLinks = R"(
+LayoutItemLinks = { { Name = "study", Room = "Study", Item = "desk", Type = 2, UIDFrom = 3 } }
 )";
 
 class TableFiles : public ::testing::Environment {
@@ -65,6 +74,7 @@ public:
         files.Put(hom::GoalData::kFile, kGoals);
         files.Put(hom::GlobalHintData::kFile, kGlobalHints);
         files.Put(hom::ActionData::kFile, kActions);
+        files.Put(hom::LayoutItemLinkData::kFile, kLayoutLinks);
         hom::RoomData::Get();
         HOMKeywordData::Get();
         hom::ItemData::Get();
@@ -73,6 +83,7 @@ public:
         hom::GoalData::Get();
         hom::GlobalHintData::Get();
         hom::ActionData::Get();
+        hom::LayoutItemLinkData::Get();
     }
 };
 

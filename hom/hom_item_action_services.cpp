@@ -1,0 +1,44 @@
+#include "hom/hom_item_action_services.h"
+
+#include "hom/hom_layout.h"
+#include "hom/hom_room.h"
+
+namespace hom {
+
+namespace {
+
+ActionWaypoint ToAction(const WaypointInfo& waypoint)
+{
+    return {waypoint.GetPos(), waypoint.Alignment, waypoint.Layer};
+}
+
+} // namespace
+
+HOMItemActionServices& HOMItemActionServices::Get()
+{
+    static HOMItemActionServices services;
+    return services;
+}
+
+bool HOMItemActionServices::HasLayout(HOMRoom* room) { return room && room->layout; }
+
+bool HOMItemActionServices::FindWaypoint(HOMRoom* room, const std::string& text, ActionWaypoint& out)
+{
+    const WaypointInfo* waypoint = HasLayout(room) ? room->layout->FindWaypoint(text, true) : nullptr;
+    if (!waypoint)
+        return false;
+    out = ToAction(*waypoint);
+    return true;
+}
+
+void HOMItemActionServices::GetWaypoints(HOMRoom* room, int32_t type, std::vector<ActionWaypoint>& out)
+{
+    if (!HasLayout(room))
+        return;
+    std::vector<WaypointInfo*> found;
+    room->layout->GetWaypoints(found, type);
+    for (const WaypointInfo* waypoint : found)
+        out.push_back(ToAction(*waypoint));
+}
+
+} // namespace hom
