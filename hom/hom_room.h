@@ -84,7 +84,15 @@ public:
 
     // --- Tick, render, actions, popups (hom_room_tick.cpp) ----------------------------
     virtual void Tick(float dt);
+    // The room's body: its visible items from the back to the front, drawn
+    // under the interface panels.
     virtual void Render(const math::Vec2& position, float scale);
+    // What the room draws over the panels: the items that their state drags,
+    // when the policy draws those apart from the body (the body leaves them
+    // out then).
+    virtual void RenderOverlay(const math::Vec2& position, float scale);
+    // The developer view: the room's file and the items' debug lines.
+    virtual void RenderEditInfo(const math::Vec2& position, float scale);
     // "image_popup" with an image, else "basic_popup"; the texts are shown as they are.
     virtual void ShowPopup(const std::string& title, const std::string& body, const std::string& image);
     virtual bool WantsPrecache();
