@@ -72,6 +72,7 @@ void HOMRoom::Tick(float dt)
         return;
     if (active && CanPlayAmbient())
         services.TickAmbient(this, dt);
+    HoverPass(active);
     if (active && idleTimerOn) {
         idleTimer.Advance(dt);
         if (idleTimer.remaining < 0.0f) {
