@@ -23,6 +23,7 @@
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/inventory_actions.h"
 #include "hom/actions/kinds/item_action_kinds.h"
+#include "hom/actions/kinds/progress_actions.h"
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
@@ -162,6 +163,7 @@ void HOMSysOpt::OnDataLoaded()
     HOMActionFactory::Get().SetItemFinder(&FindActionTarget);
     RegisterItemActionKinds();
     RegisterInventoryActionKinds();
+    RegisterProgressActionKinds();
     InventoryActionLinks::Install(&HOMInventoryActionLinks::Get());
     InstallItemServices();
     InstallDragItem();

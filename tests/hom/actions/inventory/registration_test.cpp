@@ -1,5 +1,6 @@
-// The program's data stage makes the inventory and cursor kinds known to the
-// action factory before the first action list runs.
+// The program's data stage makes the inventory and cursor kinds, and the
+// keyword and progress kinds, known to the action factory before the first
+// action list runs.
 #include <gtest/gtest.h>
 
 #include "hom/actions/hom_action_factory.h"
@@ -10,9 +11,13 @@
 namespace {
 
 constexpr const char* kKinds[] = {"ADD_INVENTORY", "ADD_INVENTORY_INSTANT", "REMOVE_INVENTORY",
-                                  "TEMP_REMOVE_INVENTORY", "CLEAR_MOUSE"};
+                                  "TEMP_REMOVE_INVENTORY", "CLEAR_MOUSE",
+                                  "SET_KEYWORD", "COMMIT_KEYWORDS", "CLEAR_KEYWORDS", "SET_ACHIEV_KEYWORD",
+                                  "DROP_ACHIEV_KEYWORD", "START_ACHIEV_TIMER", "STOP_ACHIEV_TIMER",
+                                  "INC_ACHIEV_COUNTER", "DEC_ACHIEV_COUNTER", "SET_ACHIEV_COUNTER", "START_CHAPTER",
+                                  "ADD_TRIGGER", "REMOVE_TRIGGER", "FORCE_TRIGGER", "SET_CHECKPOINT"};
 
-TEST(InventoryActionRegistration, ThePolicysDataStageRegistersEveryKind)
+TEST(ActionKindRegistration, ThePolicysDataStageRegistersEveryKind)
 {
     hom::HOMActionFactory& factory = hom::HOMActionFactory::Get();
     for (const char* kind : kKinds)

@@ -1,0 +1,35 @@
+#pragma once
+// What the trigger action kinds ask of the action trigger manager, which is
+// built after them. The manager installs its side when it exists; until
+// then each request is logged as a warning and does nothing.
+#include <string>
+
+#include "engine/ui/service_slot.h"
+#include "engine/util/log.h"
+
+namespace hom {
+
+class HOMRoom;
+
+// Its slot: Current() answers the installed one, else the neutral one.
+class TriggerActionLinks : public ui::ServiceSlot<TriggerActionLinks> {
+public:
+    virtual ~TriggerActionLinks() = default;
+
+    // Primes the trigger of that name for the current profile.
+    virtual void AddTrigger(const std::string& name) { Unavailable("add", name); }
+    // Withdraws it.
+    virtual void RemoveTrigger(const std::string& name) { Unavailable("remove", name); }
+    // Asks for a test run (not forced) and runs it at once for the room.
+    virtual void ForceTest(HOMRoom* /*room*/) { Unavailable("test", ""); }
+
+private:
+    static void Unavailable(const char* request, const std::string& name)
+    {
+        LOG_MSG(util::MSG_WARNING, "action") << "Action triggers are not available: cannot " << request
+                                             << (name.empty() ? "" : " trigger '") << name
+                                             << (name.empty() ? " triggers" : "'");
+    }
+};
+
+} // namespace hom
