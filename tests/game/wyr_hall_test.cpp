@@ -47,6 +47,7 @@ constexpr Place kKeyBow{"key_bow", 672.0f, 598.0f};
 constexpr Place kKeyBlade{"key_blade", 1040.0f, 610.0f};
 constexpr Place kOilCan{"oil_can", 808.0f, 568.0f};
 constexpr Place kChest{"hall_chest", 278.0f, 558.0f};
+constexpr Place kLamp{"hall_lamp", 928.0f, 486.0f};
 constexpr Place kWall{"", 27.0f, 15.0f};
 
 // Colours this far apart (summed over the channels) are different pictures.
@@ -299,7 +300,10 @@ TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
     AddShotUntil(player, "a shot of the open chest", chestOpen,
                  [&hall](const Shot& shot) { return Distance(kChest.In(shot), kChest.In(hall)) > kChanged; });
 
-    // The hint button: the room points at one of its things.
+    // The hint button points at the dark lamp, which the oil can in the bar
+    // lights: the lamp glows.
+    Shot beforeHint;
+    AddShotUntil(player, "a shot before the hint", beforeHint, [](const Shot&) { return true; });
     player.Add("the hint button", [&player] {
         player.Click(Widget("hintbtn"));
         return true;
@@ -309,6 +313,14 @@ TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
         hinted = RoomInPlay() ? RoomInPlay()->lastHinted[room] : std::string();
         return !hinted.empty();
     });
+    bool lampGlows = false;
+    player.Add("the hinted lamp", [&] {
+        const hom::HOMItem* lamp = RoomItem(kLamp.item);
+        lampGlows = lamp && lamp->glowForced;
+        return true;
+    });
+    Shot hint;
+    AddShotUntil(player, "a shot of the hint", hint, [](const Shot&) { return true; });
     AddQuit(player);
 
     EXPECT_EQ(PlayForErrors(player), "") << "no error in the hall";
@@ -337,7 +349,9 @@ TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
     EXPECT_GT(Distance(hall.Mean(0.015f, 0.9f, 0.03f, 0.06f), floor), kChanged) << "the hint button is drawn";
 
     EXPECT_NE(cursorOverItem, cursorOverWall) << "the cursor changes over what can be clicked";
-    EXPECT_FALSE(hinted.empty()) << "the hint button points at a thing in the hall";
+    EXPECT_EQ(hinted, kLamp.item) << "the hint points at the lamp, which the oil can in the bar lights";
+    EXPECT_TRUE(lampGlows);
+    EXPECT_GT(Distance(kLamp.In(hint), kLamp.In(beforeHint)), kChanged) << "the lamp drawn glowing";
 
     // The second start reads the profile's room, inventory, item states and
     // checkpoints from the save file, and the play button returns to them.
@@ -353,13 +367,14 @@ TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
     AddPlaySteps(second, again, back);
     std::vector<std::string> kept;
     std::string chestState;
-    bool keyMadeDone = false;
+    bool keyMadeDone = false, chestOpenDone = false;
     second.Add("the state from the save", [&] {
         for (const char* name : {"oil_can", "key_bow", "key_blade", "chest_key"})
             if (HasFind(name))
                 kept.push_back(name);
         chestState = StateOf(kChest.item);
         keyMadeDone = CheckpointDone("make_chest_key");
+        chestOpenDone = CheckpointDone("open_hall_chest");
         return true;
     });
     AddQuit(second);
@@ -370,6 +385,7 @@ TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
     EXPECT_EQ(kept, std::vector<std::string>{"oil_can"}) << "the oil can kept; the key halves and the key used up";
     EXPECT_EQ(chestState, "hall_chest_open");
     EXPECT_TRUE(keyMadeDone) << "the checkpoint make_chest_key stays completed";
+    EXPECT_TRUE(chestOpenDone) << "the checkpoint open_hall_chest stays completed";
     EXPECT_LT(Distance(back.Mean(0.02f, 0.05f, 0.1f, 0.2f), wall), 1.0) << "the same room drawn again";
     // The shots of the first run have the pointer over the places they
     // show; those of the second one are compared with the hall as it began.
