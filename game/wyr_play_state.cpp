@@ -1,12 +1,17 @@
 #include "game/wyr_play_state.h"
 
-#include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/string_utils.h"
 #include "hom/hom_inventory.h"
+#include "hom/hom_sys_opt.h"
 #include "hom/save/profile_data.h"
 
-WyrPlayState::WyrPlayState(camera::FbCamera* camera) : HOMGameState(kName, camera, "") {}
+WyrPlayState::WyrPlayState(camera::FbCamera* camera) : HOMGameState(kName, camera, kScreenFile)
+{
+    hom::HOMSysOpt* policy = hom::HOMSysOpt::Get();
+    if (ui::UIWidget* button = policy ? FindWidget(policy->GetHintButtonName()) : nullptr)
+        button->SetEventCallback<&WyrPlayState::OnHintButton>(ui::kEventLmbRelease, this);
+}
 
 std::string WyrPlayState::ProfileRoom()
 {
@@ -22,19 +27,8 @@ void WyrPlayState::OnEnter()
     if (!currentRoom || !util::EqualsNoCase(hom::GameStateRooms::Current().Name(currentRoom), room))
         SetNextRoom(room, 0.0f, false);
     HOMGameState::OnEnter();
-    // Loaded once; the manager keeps the panel for later visits.
-    inventoryBar = ui::UIManager::Get().LoadPanel(kInventoryBarFile);
-    if (!inventoryBar)
-        return;
-    inventoryBar->SetVisible(true);
-    hom::HOMInventory::Current().CreateSlots(inventoryBar, 0);
-}
-
-void WyrPlayState::OnExit()
-{
-    if (inventoryBar)
-        inventoryBar->SetVisible(false);
-    HOMGameState::OnExit();
+    if (!panels.empty())
+        hom::HOMInventory::Current().CreateSlots(panels.front(), 0);
 }
 
 bool WyrPlayState::GoToRoom(const std::string& name)
@@ -46,13 +40,4 @@ bool WyrPlayState::GoToRoom(const std::string& name)
     return true;
 }
 
-bool WyrPlayState::RenderOverUI()
-{
-    HOMGameState::RenderOverUI();
-    if (inventoryBar && inventoryBar->IsVisible()) {
-        inventoryBar->SetRenderTransform(math::Vec2(0.0f, 0.0f), 1.0f);
-        inventoryBar->Render(false);
-        inventoryBar->RenderPost();
-    }
-    return true;
-}
+void WyrPlayState::OnHintButton(int32_t /*event*/, ui::UIWidget* /*widget*/) { Hint(0); }

@@ -11,4 +11,7 @@ public:
     // The built-in cursors, then the game's own from its cursor script.
     void LoadData() override;
     void OnDataLoaded() override;
+    // An item taken from the inventory bar combines with another one in the
+    // bar when it is dropped on that one's slot: the hall's key is made so.
+    bool AllowsCarriedCombination() override { return true; }
 };

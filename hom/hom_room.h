@@ -90,7 +90,19 @@ public:
 
     // --- Tick, render, actions, popups (hom_room_tick.cpp) ----------------------------
     virtual void Tick(float dt);
+    // Each pointer's hovered item, with its cursor and hover text, while the
+    // room is active and takes the pointer; else nothing is hovered and the
+    // cursor is the default one (hom_room_hover.cpp).
+    void HoverPass(bool active);
+    // The room's body: its visible items from the back to the front, drawn
+    // under the interface panels.
     virtual void Render(const math::Vec2& position, float scale);
+    // What the room draws over the panels: the items that their state drags,
+    // when the policy draws those apart from the body (the body leaves them
+    // out then).
+    virtual void RenderOverlay(const math::Vec2& position, float scale);
+    // The developer view: the room's file and the items' debug lines.
+    virtual void RenderEditInfo(const math::Vec2& position, float scale);
     // "image_popup" with an image, else "basic_popup"; the texts are shown as they are.
     virtual void ShowPopup(const std::string& title, const std::string& body, const std::string& image);
     virtual bool WantsPrecache();
@@ -170,6 +182,9 @@ public:
     virtual void OnInventoryClick(const math::Vec2& position, bool down);
     virtual bool RunInteraction(const InteractiveItemVariant* interaction, const ItemInfo* carried, bool flag);
     virtual bool UseCarriedItem(HOMItem* target, const ItemInfo* carried, bool clickThrough);
+    // A carried item that the inventory no longer holds (a combination used
+    // it up) leaves the pointer with its drop sound.
+    void DropUsedUpCarried();
     virtual bool CanCombine(HOMItem* item, const std::string& otherName);
     // Asked before a combination of one room item happens, and before a
     // refused one is answered; false stops it.
@@ -237,6 +252,8 @@ public:
     // Running or delayed actions wait.
     bool HasPendingWork() const { return !runningActions.Empty() || !delayedActions.empty(); }
     void ClearHovered();
+    // No child room, embedding, running sequence or lock keeps the pointer from the items.
+    bool MayHover();
     // The room's record and every item's own lines, to the log.
     virtual void DumpDebug();
 

@@ -143,11 +143,10 @@ void HOMRoom::OnClick(int32_t pointer, const math::Vec2& position, bool down)
             return;
         HOMItemRegistry::Get().Notify(down ? HOMItemRegistry::kPressed : HOMItemRegistry::kReleased, hit);
     }
-    if (down) {
-        if (carried)
-            drag.Release(true, true);
+    // The carried item stays on the pointer through the press: the release
+    // uses it, or gives it back when it falls on nothing.
+    if (down)
         return;
-    }
 
     if (carried) {
         const bool clickThrough = hit && hit->info && hit->info->combinationClickThru;
@@ -159,12 +158,8 @@ void HOMRoom::OnClick(int32_t pointer, const math::Vec2& position, bool down)
         if (hit && hit->IsBusy())
             return;
         const bool used = UseCarriedItem(hit, carried, clickThrough);
-        if (const ItemInfo* still = drag.GetItem(); still && (!clickThrough || used)) {
-            if (!HOMInventory::Current().HasItem(still->name, true, false)) {
-                GetItemServices().PlayItemEvent(still, kEventOnDrop, true);
-                drag.Release(true, true);
-            }
-        }
+        if (!clickThrough || used)
+            DropUsedUpCarried();
         if (!clickThrough || used)
             return;
         // The click goes on to the item, while it still stands in the room.
@@ -204,6 +199,16 @@ void HOMRoom::OnClick(int32_t pointer, const math::Vec2& position, bool down)
             OnInventoryItemFound(name);
     }
     hoveredItems[pointer] = nullptr;
+}
+
+void HOMRoom::DropUsedUpCarried()
+{
+    HOMDragItem& drag = HOMDragItem::Get();
+    const ItemInfo* carried = drag.GetItem();
+    if (!carried || HOMInventory::Current().HasItem(carried->name, true, false))
+        return;
+    GetItemServices().PlayItemEvent(carried, kEventOnDrop, true);
+    drag.Release(true, true);
 }
 
 bool HOMRoom::UseCarriedItem(HOMItem* target, const ItemInfo* carried, bool clickThrough)

@@ -85,7 +85,9 @@ void HOMRoom::OnInventoryClick(const math::Vec2& position, bool down)
     ItemServices& services = GetItemServices();
     if (!container) {
         if (carried && combine) {
-            if (!CombineRecords(carried, entry->item, this, 0))
+            if (CombineRecords(carried, entry->item, this, 0))
+                DropUsedUpCarried();
+            else
                 ReturnCarried();
             return;
         }

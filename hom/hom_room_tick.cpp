@@ -7,6 +7,7 @@
 #include "engine/gameflow/flow_callback.h"
 #include "engine/gameflow/ui_popup.h"
 #include "engine/gameflow/ui_popup_manager.h"
+#include "engine/render/font_manager.h"
 #include "engine/rms/gen_string_data.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
@@ -71,6 +72,7 @@ void HOMRoom::Tick(float dt)
         return;
     if (active && CanPlayAmbient())
         services.TickAmbient(this, dt);
+    HoverPass(active);
     if (active && idleTimerOn) {
         idleTimer.Advance(dt);
         if (idleTimer.remaining < 0.0f) {
@@ -119,16 +121,35 @@ void HOMRoom::Render(const math::Vec2& offset, float viewScale)
 {
     const math::Vec2 p = offset + position;
     const float s = scale * viewScale;
-    const bool wasRendering = rendering;
-    rendering = true;
     for (HOMItem* item : std::vector<HOMItem*>(items))
         if (item->IsVisible())
             item->Render(p, s);
-    rendering = wasRendering;
     if (!capturing) {
         lastDrawPos = p;
         lastDrawScale = s;
     }
+}
+
+void HOMRoom::RenderOverlay(const math::Vec2& offset, float viewScale)
+{
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    if (!policy || !policy->RendersItemStatesSeparately())
+        return;
+    // The mark tells the items that this is the pass that draws them.
+    const bool wasRendering = rendering;
+    rendering = true;
+    for (HOMItem* item : std::vector<HOMItem*>(items))
+        if (item->state && item->state->IsDragging() && item->IsVisible())
+            item->Render(offset + position, scale * viewScale);
+    rendering = wasRendering;
+}
+
+void HOMRoom::RenderEditInfo(const math::Vec2& offset, float viewScale)
+{
+    if (info)
+        FontManager::Get().Printf(math::Vec2(0.01f, 0.1f), "Current room: %s", info->file.c_str());
+    for (HOMItem* item : std::vector<HOMItem*>(items))
+        item->RenderDebugInfo(offset + position, scale * viewScale, item == debugItem);
 }
 
 int32_t HOMRoom::RunNamedActions(const std::string& listName, bool queue, const std::string& targetName,

@@ -170,10 +170,19 @@ void HOMStateRooms::ResetPositions(HOMRoom* room)
         room->ResetItemPlacement();
 }
 
-void HOMStateRooms::Render(HOMRoom* room, bool /*debug*/)
+void HOMStateRooms::RenderUnderLayer(HOMRoom* room)
 {
     if (room)
         room->Render({0.0f, 0.0f}, 1.0f);
+}
+
+void HOMStateRooms::Render(HOMRoom* room, bool debug)
+{
+    if (!room)
+        return;
+    room->RenderOverlay({0.0f, 0.0f}, 1.0f);
+    if (debug)
+        room->RenderEditInfo({0.0f, 0.0f}, 1.0f);
 }
 
 void HOMStateRooms::DumpDebug(HOMRoom* room)

@@ -47,6 +47,9 @@ public:
     std::string LayoutName(HOMRoom* room) override;
     void Reset(HOMRoom* room) override;
     void ResetPositions(HOMRoom* room) override;
+    // The room's body, under the interface panels.
+    void RenderUnderLayer(HOMRoom* room) override;
+    // What the room draws over the panels, then its developer view.
     void Render(HOMRoom* room, bool debug) override;
     void DumpDebug(HOMRoom* room) override;
 

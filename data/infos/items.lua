@@ -17,26 +17,29 @@ Items =
 
    -- The hall: two halves of a key that make the chest's key, an oil can
    -- for the lamp, and the door on to the study, which sticks until the
-   -- chest is open. The walls and the painting only look on.
+   -- chest is open. The walls and the painting only look on; the
+   -- pointer becomes a hand over everything else, and the hint button
+   -- points at the finds, the chest and the lamp.
    { Name = "hall_bg", IsVisible = true, DisableInteraction = true },
    { Name = "hall_painting", Description = "ITEM_HALL_PAINTING", IsVisible = true, DisableInteraction = true },
    { Name = "key_bow", Description = "ITEM_KEY_BOW", Tooltip = "ITEM_KEY_BOW", IsInventory = true, IsVisible = true,
-     IsActive = true, Group = "hall_finds" },
+     IsActive = true, Cursor = "hand", ShowHint = true, Group = "hall_finds" },
    { Name = "key_blade", Description = "ITEM_KEY_BLADE", Tooltip = "ITEM_KEY_BLADE", IsInventory = true,
-     IsVisible = true, IsActive = true, Group = "hall_finds" },
+     IsVisible = true, IsActive = true, Cursor = "hand", ShowHint = true, Group = "hall_finds" },
    { Name = "oil_can", Description = "ITEM_OIL_CAN", Tooltip = "ITEM_OIL_CAN", IsInventory = true, IsVisible = true,
-     IsActive = true, Group = "hall_finds" },
+     IsActive = true, Cursor = "hand", ShowHint = true, Group = "hall_finds" },
    { Name = "chest_key", Description = "ITEM_CHEST_KEY", Tooltip = "ITEM_CHEST_KEY", IsInventory = true,
      IsVisible = true, IsActive = true, Group = "hall_finds" },
    { Name = "hall_chest", Description = "ITEM_HALL_CHEST", Tooltip = "HINT_HALL_CHEST", HintID = "HINT_HALL_CHEST",
-     IsVisible = true, IsActive = true, State = "hall_chest_locked", Keyword_Done = "hall_chest_open" },
+     IsVisible = true, IsActive = true, Cursor = "hand", ShowHint = true, State = "hall_chest_locked",
+     Keyword_Done = "hall_chest_open" },
    { Name = "hall_lamp", Description = "ITEM_HALL_LAMP", Tooltip = "ITEM_HALL_LAMP", IsVisible = true,
-     IsActive = true, State = "hall_lamp_dark", Keyword_Done = "hall_lamp_lit" },
+     IsActive = true, Cursor = "hand", ShowHint = true, State = "hall_lamp_dark", Keyword_Done = "hall_lamp_lit" },
    { Name = "hall_door", Description = "ITEM_HALL_DOOR", Tooltip = "ITEM_HALL_DOOR", IsVisible = true,
-     IsActive = true, OnUse = "go_study" },
+     IsActive = true, Cursor = "hand", OnUse = "go_study" },
 
    -- The study: its walls and the door back to the hall.
    { Name = "study_bg", IsVisible = true, DisableInteraction = true },
    { Name = "study_exit", Description = "ITEM_STUDY_EXIT", Tooltip = "ITEM_STUDY_EXIT", IsVisible = true,
-     IsActive = true, OnUse = "go_hall", RoomTags = "exit" },
+     IsActive = true, Cursor = "hand", OnUse = "go_hall", RoomTags = "exit" },
 }

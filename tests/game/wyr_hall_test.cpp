@@ -1,19 +1,30 @@
-// The hall as a player reaches it: a profile made, the menu's play button,
-// and the hidden-object play state drawing the hall with its layered items
-// and the inventory bar; a find clicked leaves the floor for the bar.
-// Quitting from the room and starting again finds the profile back in the
-// hall with the find, read from the save file.
+// The hall as a player plays it, by clicks through the window only: a
+// profile made, the menu's play button, the three finds clicked off the
+// floor into the inventory bar, the two key halves put together in the bar,
+// the key made from them used on the chest, the hint button, and the cursor
+// over an item and over the bare wall. Quitting and starting again finds
+// the profile back in the hall with its inventory, the open chest and the
+// completed checkpoints, read from the save file. Each step is checked on
+// screenshots as well as in the game's state, and the log holds no error.
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/app/window_cursor.h"
 #include "engine/util/log.h"
 #include "game/wyr_play_state.h"
+#include "hom/checkpoint/hom_checkpoint_manager.h"
+#include "hom/hom_drag_item.h"
 #include "hom/hom_inventory.h"
+#include "hom/hom_item.h"
+#include "hom/hom_item_links.h"
+#include "hom/hom_item_registry.h"
 #include "hom/hom_room.h"
+#include "hom/inventory_slot.h"
 #include "hom/save/profile_data.h"
+#include "hom/tables/item_data.h"
 #include "tests/game/game_run.h"
 #include "tests/support/log_capture.h"
 
@@ -21,12 +32,26 @@ namespace {
 
 using namespace gametest;
 
-// The oil can's centre, as the hall's scene places it.
-constexpr float kOilCanX = 808.0f / kWidth;
-constexpr float kOilCanY = 568.0f / kHeight;
+// A place in the hall, given in the scene's pixels (data/hall/hall.lua).
+struct Place {
+    const char* item;
+    float x, y; // the centre
+    float X() const { return x / kWidth; }
+    float Y() const { return y / kHeight; }
+    // The colours of a square around the centre.
+    std::vector<double> In(const Shot& shot) const { return shot.Mean(X() - 0.02f, Y() - 0.02f, 0.04f, 0.04f); }
+};
 
-// The colours where the oil can stands.
-std::vector<double> OilCanPlace(const Shot& shot) { return shot.Mean(kOilCanX - 0.02f, kOilCanY - 0.02f, 0.04f, 0.04f); }
+// The bow is a ring: a click goes on its metal, beside the hole.
+constexpr Place kKeyBow{"key_bow", 672.0f, 598.0f};
+constexpr Place kKeyBlade{"key_blade", 1040.0f, 610.0f};
+constexpr Place kOilCan{"oil_can", 808.0f, 568.0f};
+constexpr Place kChest{"hall_chest", 278.0f, 558.0f};
+constexpr Place kLamp{"hall_lamp", 928.0f, 486.0f};
+constexpr Place kWall{"", 27.0f, 15.0f};
+
+// Colours this far apart (summed over the channels) are different pictures.
+constexpr double kChanged = 10.0;
 
 class WyrHallTest : public GameRunTest {
 protected:
@@ -39,6 +64,18 @@ protected:
         return play ? play->currentRoom : nullptr;
     }
 
+    static hom::HOMItem* RoomItem(const char* name)
+    {
+        hom::HOMRoom* room = RoomInPlay();
+        return room ? hom::FindItemByName(room->items, name) : nullptr;
+    }
+
+    static std::string StateOf(const char* name)
+    {
+        const hom::HOMItem* item = RoomItem(name);
+        return item && item->state ? item->state->GetStateName() : std::string();
+    }
+
     // The room the current profile's save names.
     static std::string SavedRoom()
     {
@@ -46,8 +83,65 @@ protected:
         return profile && profile->currentSubgame ? profile->currentSubgame->currentRoom : std::string();
     }
 
+    static bool HasFind(const char* name)
+    {
+        return hom::HOMInventory::HasCurrent() && hom::HOMInventory::Current().HasItem(name, true, false);
+    }
+
+    static std::string Carried()
+    {
+        const hom::ItemInfo* item = hom::HOMDragItem::Get().GetItem();
+        return item ? item->name : std::string();
+    }
+
+    static bool CheckpointDone(const char* name) { return hom::HOMCheckpointManager::Get().IsDone(name, false, false); }
+
+    // The name of the cursor the window shows.
+    static std::string CursorShown()
+    {
+        const CursorData* cursor = WindowCursor::Get().Current();
+        return cursor ? cursor->name : std::string();
+    }
+
+    // The bar's slot that shows the item, null when none does.
+    static const hom::InventorySlot* SlotOf(const char* name)
+    {
+        if (!hom::HOMInventory::HasCurrent())
+            return nullptr;
+        const hom::HOMInventory& inventory = hom::HOMInventory::Current();
+        for (int32_t i = 0; i < inventory.GetSlotCount(); ++i) {
+            const hom::InventorySlot* slot = inventory.GetSlot(i);
+            if (slot && slot->entry && slot->entry->item && slot->entry->item->name == name)
+                return slot;
+        }
+        return nullptr;
+    }
+
+    // The colours of a slot's icon.
+    static std::vector<double> IconIn(const Shot& shot, const hom::InventorySlot& slot)
+    {
+        const ui::UIWidget* icon = slot.iconWidget;
+        return shot.Mean(icon->GetPos().x, icon->GetPos().y, icon->GetSize().x, icon->GetSize().y);
+    }
+
+    // Shots of the next frames until one passes the check; the step's
+    // deadline fails a check that never passes.
+    static void AddShotUntil(Player& player, std::string what, Shot& shot, std::function<bool(const Shot&)> check)
+    {
+        auto asked = std::make_shared<bool>(false);
+        player.Add(std::move(what), [&player, &shot, check, asked] {
+            if (*asked && shot.pixels.empty())
+                return false;
+            if (*asked && check(shot))
+                return true;
+            player.RequestShot(&shot);
+            *asked = true;
+            return false;
+        });
+    }
+
     // The menu's play button into the room, then a shot of the room once
-    // it has run a few frames.
+    // it has run a few frames with the pointer resting over the bare wall.
     void AddPlaySteps(Player& player, std::string& room, Shot& shot)
     {
         player.Add("the play button", [this, &player] {
@@ -62,16 +156,64 @@ protected:
                 return false;
             room = current->name;
             if (*frames == 0)
-                MoveTo(0.02f, 0.02f); // the pointer rests over the wall, clear of every item
+                MoveTo(kWall.X(), kWall.Y());
             if (++*frames == 10)
                 player.RequestShot(&shot);
             return !shot.pixels.empty();
         });
     }
 
-    static bool HasFind(const char* name)
+    // The pointer over an item, then over the bare wall: the cursor each
+    // time, once the room has shown one.
+    static void AddCursorSteps(Player& player, const Place& item, std::string& overItem, std::string& overWall)
     {
-        return hom::HOMInventory::HasCurrent() && hom::HOMInventory::Current().FindEntry(name);
+        player.Add(std::string("the pointer over the ") + item.item, [item] {
+            MoveTo(item.X(), item.Y());
+            return true;
+        });
+        player.Add("the cursor over the item", [&overItem] {
+            overItem = CursorShown();
+            return !overItem.empty() && RoomItem(kKeyBow.item) && RoomInPlay()->IsHovered(RoomItem(kKeyBow.item));
+        });
+        player.Add("the pointer over the wall", [] {
+            MoveTo(kWall.X(), kWall.Y());
+            return true;
+        });
+        player.Add("the cursor over the wall", [&overWall, &overItem] {
+            overWall = CursorShown();
+            return overWall != overItem;
+        });
+    }
+
+    // A find clicked off the floor: in the inventory, then on shots gone
+    // from its place and its icon in its slot (its flight into the bar over).
+    static void AddFind(Player& player, const Place& find, const Shot& before, Shot& after)
+    {
+        player.Add(std::string("the ") + find.item + " clicked", [&player, find] {
+            player.Click(find.X(), find.Y());
+            return true;
+        });
+        player.Add(std::string("the ") + find.item + " in the inventory",
+                   [find] { return HasFind(find.item) && SlotOf(find.item) && Settled(); });
+        AddShotUntil(player, std::string("a shot of the ") + find.item + " in its slot", after,
+                     [find, &before](const Shot& shot) {
+                         const hom::InventorySlot* slot = SlotOf(find.item);
+                         return slot && Distance(find.In(shot), find.In(before)) > kChanged &&
+                                Distance(IconIn(shot, *slot), IconIn(before, *slot)) > kChanged;
+                     });
+    }
+
+    // An item taken from its slot onto the pointer, as a click on the slot does.
+    static void AddTakeFromSlot(Player& player, const char* name)
+    {
+        player.Add(std::string("the ") + name + " taken from its slot", [&player, name] {
+            const hom::InventorySlot* slot = SlotOf(name);
+            if (!slot || !Settled() || !Carried().empty())
+                return false;
+            player.Click(slot->mainWidget);
+            return true;
+        });
+        player.Add(std::string("the ") + name + " carried", [name] { return Carried() == name; });
     }
 
     static void AddQuit(Player& player)
@@ -105,19 +247,13 @@ protected:
     size_t playFrom_ = 0;
 };
 
-TEST_F(WyrHallTest, FromTheMenuIntoTheHallAndBackAfterARestart)
+TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
 {
     Player player;
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
     Shot menu;
-    bool asked = false;
-    player.Add("a shot of the menu", [&] {
-        if (!asked)
-            player.RequestShot(&menu);
-        asked = true;
-        return !menu.pixels.empty();
-    });
+    AddShotUntil(player, "a shot of the menu", menu, [](const Shot&) { return true; });
     std::string room;
     Shot hall;
     AddPlaySteps(player, room, hall);
@@ -126,28 +262,69 @@ TEST_F(WyrHallTest, FromTheMenuIntoTheHallAndBackAfterARestart)
         recorded = SavedRoom();
         return true;
     });
-    // A find clicked: the oil can flies into the inventory bar.
-    player.Add("the oil can clicked", [&] {
-        player.Click(kOilCanX, kOilCanY);
+    std::string cursorOverItem, cursorOverWall;
+    AddCursorSteps(player, kKeyBow, cursorOverItem, cursorOverWall);
+
+    // Three finds, each from the floor into the bar.
+    Shot bowFound, bladeFound, canFound;
+    AddFind(player, kKeyBow, hall, bowFound);
+    AddFind(player, kKeyBlade, hall, bladeFound);
+    AddFind(player, kOilCan, hall, canFound);
+
+    // The bow of the key taken from the bar and dropped on its blade's slot.
+    AddTakeFromSlot(player, kKeyBow.item);
+    player.Add("the bow dropped on the blade's slot", [&player] {
+        player.Click(SlotOf(kKeyBlade.item)->mainWidget);
         return true;
     });
-    player.Add("the oil can in the inventory", [] { return HasFind("oil_can") && Settled(); });
-    // Shots until the find's flight into its slot has left the floor bare
-    // (the step's deadline fails a find that stays).
-    Shot found;
-    bool askedFound = false;
-    player.Add("a shot without the oil can", [&] {
-        if (askedFound && found.pixels.empty())
-            return false;
-        if (askedFound && Distance(OilCanPlace(found), OilCanPlace(hall)) > 10.0)
-            return true;
-        player.RequestShot(&found);
-        askedFound = true;
-        return false;
+    player.Add("the chest's key made from the halves", [] {
+        return HasFind("chest_key") && SlotOf("chest_key") && !HasFind(kKeyBow.item) && !HasFind(kKeyBlade.item) &&
+               Carried().empty() && Settled();
     });
+    Shot keyMade;
+    AddShotUntil(player, "a shot of the chest's key in its slot", keyMade, [&hall](const Shot& shot) {
+        const hom::InventorySlot* slot = SlotOf("chest_key");
+        return slot && Distance(IconIn(shot, *slot), IconIn(hall, *slot)) > kChanged;
+    });
+
+    // The key used on the chest: the chest opens.
+    AddTakeFromSlot(player, "chest_key");
+    player.Add("the key used on the chest", [&player] {
+        player.Click(kChest.X(), kChest.Y());
+        return true;
+    });
+    player.Add("the chest open", [] {
+        return StateOf(kChest.item) == "hall_chest_open" && !HasFind("chest_key") && Carried().empty();
+    });
+    Shot chestOpen;
+    AddShotUntil(player, "a shot of the open chest", chestOpen,
+                 [&hall](const Shot& shot) { return Distance(kChest.In(shot), kChest.In(hall)) > kChanged; });
+
+    // The hint button points at the dark lamp, which the oil can in the bar
+    // lights: the lamp glows.
+    Shot beforeHint;
+    AddShotUntil(player, "a shot before the hint", beforeHint, [](const Shot&) { return true; });
+    player.Add("the hint button", [&player] {
+        player.Click(Widget("hintbtn"));
+        return true;
+    });
+    std::string hinted;
+    player.Add("a hint shown", [&] {
+        hinted = RoomInPlay() ? RoomInPlay()->lastHinted[room] : std::string();
+        return !hinted.empty();
+    });
+    bool lampGlows = false;
+    player.Add("the hinted lamp", [&] {
+        const hom::HOMItem* lamp = RoomItem(kLamp.item);
+        lampGlows = lamp && lamp->glowForced;
+        return true;
+    });
+    Shot hint;
+    AddShotUntil(player, "a shot of the hint", hint, [](const Shot&) { return true; });
     AddQuit(player);
 
     EXPECT_EQ(PlayForErrors(player), "") << "no error in the hall";
+    ASSERT_FALSE(player.failed);
     EXPECT_EQ(room, WyrPlayState::kFirstRoom) << "a new profile begins in the hall";
     EXPECT_EQ(recorded, WyrPlayState::kFirstRoom);
 
@@ -156,27 +333,28 @@ TEST_F(WyrHallTest, FromTheMenuIntoTheHallAndBackAfterARestart)
     ASSERT_EQ(menu.width, hall.width);
     // The hall's wall replaces the menu's background.
     const auto wall = hall.Mean(0.02f, 0.05f, 0.1f, 0.2f);
-    EXPECT_GT(Distance(wall, menu.Mean(0.02f, 0.05f, 0.1f, 0.2f)), 10.0) << "the hall's background is drawn";
+    EXPECT_GT(Distance(wall, menu.Mean(0.02f, 0.05f, 0.1f, 0.2f)), kChanged) << "the hall's background is drawn";
     // The painting, the door and the chest stand out from the wall and
     // floor beside them.
-    EXPECT_GT(Distance(hall.Mean(0.43f, 0.12f, 0.13f, 0.25f), hall.Mean(0.26f, 0.12f, 0.13f, 0.25f)), 10.0)
+    EXPECT_GT(Distance(hall.Mean(0.43f, 0.12f, 0.13f, 0.25f), hall.Mean(0.26f, 0.12f, 0.13f, 0.25f)), kChanged)
         << "the painting's layer is drawn";
-    EXPECT_GT(Distance(hall.Mean(0.8f, 0.25f, 0.12f, 0.2f), hall.Mean(0.66f, 0.25f, 0.12f, 0.2f)), 10.0)
+    EXPECT_GT(Distance(hall.Mean(0.8f, 0.25f, 0.12f, 0.2f), hall.Mean(0.66f, 0.25f, 0.12f, 0.2f)), kChanged)
         << "the door's layer is drawn";
-    EXPECT_GT(Distance(hall.Mean(0.13f, 0.6f, 0.14f, 0.2f), hall.Mean(0.32f, 0.6f, 0.1f, 0.2f)), 10.0)
+    EXPECT_GT(Distance(hall.Mean(0.13f, 0.6f, 0.14f, 0.2f), hall.Mean(0.32f, 0.6f, 0.1f, 0.2f)), kChanged)
         << "the chest's layer is drawn";
-    // The inventory bar's slots over the room's floor beside the bar.
-    EXPECT_GT(Distance(hall.Mean(0.13f, 0.89f, 0.07f, 0.08f), hall.Mean(0.005f, 0.89f, 0.05f, 0.08f)), 10.0)
-        << "the inventory bar is drawn";
+    // The inventory bar's slots and the hint button over the room's floor
+    // beside the bar.
+    const auto floor = hall.Mean(0.95f, 0.89f, 0.045f, 0.08f);
+    EXPECT_GT(Distance(hall.Mean(0.13f, 0.89f, 0.07f, 0.08f), floor), kChanged) << "the inventory bar is drawn";
+    EXPECT_GT(Distance(hall.Mean(0.015f, 0.9f, 0.03f, 0.06f), floor), kChanged) << "the hint button is drawn";
 
-    // The find is gone from the floor and its icon fills the first slot.
-    ASSERT_EQ(found.width, hall.width);
-    EXPECT_GT(Distance(OilCanPlace(found), OilCanPlace(hall)), 10.0) << "the oil can left the room";
-    EXPECT_GT(Distance(found.Mean(0.135f, 0.89f, 0.06f, 0.08f), hall.Mean(0.135f, 0.89f, 0.06f, 0.08f)), 10.0)
-        << "its icon is in the first slot";
+    EXPECT_NE(cursorOverItem, cursorOverWall) << "the cursor changes over what can be clicked";
+    EXPECT_EQ(hinted, kLamp.item) << "the hint points at the lamp, which the oil can in the bar lights";
+    EXPECT_TRUE(lampGlows);
+    EXPECT_GT(Distance(kLamp.In(hint), kLamp.In(beforeHint)), kChanged) << "the lamp drawn glowing";
 
-    // The second start reads the profile's room from the save file and the
-    // play button returns to it.
+    // The second start reads the profile's room, inventory, item states and
+    // checkpoints from the save file, and the play button returns to them.
     Player second;
     ThroughBootToMenu(second);
     std::string saved;
@@ -187,17 +365,33 @@ TEST_F(WyrHallTest, FromTheMenuIntoTheHallAndBackAfterARestart)
     std::string again;
     Shot back;
     AddPlaySteps(second, again, back);
-    bool kept = false;
-    second.Add("the inventory from the save", [&] {
-        kept = HasFind("oil_can");
+    std::vector<std::string> kept;
+    std::string chestState;
+    bool keyMadeDone = false, chestOpenDone = false;
+    second.Add("the state from the save", [&] {
+        for (const char* name : {"oil_can", "key_bow", "key_blade", "chest_key"})
+            if (HasFind(name))
+                kept.push_back(name);
+        chestState = StateOf(kChest.item);
+        keyMadeDone = CheckpointDone("make_chest_key");
+        chestOpenDone = CheckpointDone("open_hall_chest");
         return true;
     });
     AddQuit(second);
     EXPECT_EQ(PlayForErrors(second), "") << "no error in the hall after the restart";
+    ASSERT_FALSE(second.failed);
     EXPECT_EQ(saved, WyrPlayState::kFirstRoom);
     EXPECT_EQ(again, WyrPlayState::kFirstRoom);
-    EXPECT_TRUE(kept) << "the find is still in the inventory";
+    EXPECT_EQ(kept, std::vector<std::string>{"oil_can"}) << "the oil can kept; the key halves and the key used up";
+    EXPECT_EQ(chestState, "hall_chest_open");
+    EXPECT_TRUE(keyMadeDone) << "the checkpoint make_chest_key stays completed";
+    EXPECT_TRUE(chestOpenDone) << "the checkpoint open_hall_chest stays completed";
     EXPECT_LT(Distance(back.Mean(0.02f, 0.05f, 0.1f, 0.2f), wall), 1.0) << "the same room drawn again";
+    // The shots of the first run have the pointer over the places they
+    // show; those of the second one are compared with the hall as it began.
+    EXPECT_GT(Distance(kChest.In(back), kChest.In(hall)), kChanged) << "the chest drawn open again";
+    for (const Place& find : {kKeyBow, kKeyBlade, kOilCan})
+        EXPECT_GT(Distance(find.In(back), find.In(hall)), kChanged) << find.item << " stays off the floor";
 }
 
 } // namespace

@@ -49,10 +49,9 @@ TEST_F(RoomClicks, TheCarriedItemIsUsedOnTheReleaseOnly)
     Add("door", 100, 100);
     Carry("key");
     room.OnClick(0, At(150, 150), true);
-    EXPECT_EQ(Take(), (Journal{"pressed door", "sound 3 key"})) << "a press gives the carried item back";
-    EXPECT_EQ(Carried(), nullptr);
+    EXPECT_EQ(Take(), (Journal{"pressed door"}));
+    EXPECT_EQ(Carried(), Record("key")) << "the press of a click keeps the carried item on the pointer";
 
-    Carry("key");
     Up(150, 150);
     EXPECT_EQ(Take(), (Journal{"released door", "sound 12 key", "inv combined key", "combined door",
                                "effect sparks door", "journal door_opened", "sound 4 key",

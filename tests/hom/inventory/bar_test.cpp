@@ -201,9 +201,9 @@ namespace {
 TEST_F(InventoryTest, TheDemoPanelHoldsAWholeBar)
 {
     testkit::MemoryScriptSource files;
-    files.Put("ui/inventory_bar.ui", testkit::ReadDemoFile("ui/inventory_bar.ui"));
+    files.Put("ui/game_screen.ui", testkit::ReadDemoFile("ui/game_screen.ui"));
     ui::UIManager& manager = ui::UIManager::Get();
-    ui::UIWidget* panel = manager.LoadPanel("ui/inventory_bar.ui");
+    ui::UIWidget* panel = manager.LoadPanel("ui/game_screen.ui");
     ASSERT_NE(panel, nullptr);
     inventory.CreateSlots(panel, 0);
     ASSERT_EQ(inventory.GetSlotCount(), 8);

@@ -41,7 +41,7 @@ protected:
     std::vector<uint32_t> DrawRow(uint32_t y)
     {
         EXPECT_TRUE(Begin(kBlack));
-        hom::HOMStateRooms::Get().Render(room, false);
+        hom::HOMStateRooms::Get().RenderUnderLayer(room);
         End();
         return image_test::Opaque(Screen(0, y, image_test::kScreen, 1));
     }

@@ -1,0 +1,99 @@
+// The room's hover pass, run by its tick: which item each pointer is over,
+// the cursor that shows it (the item's own, the carried item's, or the
+// default) and the hover text.
+#include "engine/app/window_cursor_manager.h"
+#include "engine/input/mouse.h"
+#include "engine/ui/ui_manager.h"
+#include "hom/hom_drag_item.h"
+#include "hom/hom_interaction_manager.h"
+#include "hom/hom_inventory.h"
+#include "hom/hom_item.h"
+#include "hom/hom_item_services.h"
+#include "hom/hom_room.h"
+#include "hom/hom_sys_opt.h"
+#include "hom/item_use_links.h"
+#include "hom/tables/prerequisite_data.h"
+
+namespace hom {
+
+namespace {
+
+constexpr int32_t kEventOnHover = 8;
+constexpr int32_t kDragCursor = 3;
+
+void DefaultCursor()
+{
+    if (WindowCursorManager* cursors = WindowCursorManager::Live())
+        cursors->SetDefaultCursor(false, false);
+}
+
+void CarriedCursor(const ItemInfo* carried)
+{
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    WindowCursorManager* cursors = WindowCursorManager::Live();
+    if (policy && cursors)
+        cursors->SetCursor(policy->GetItemCursorName(carried, kDragCursor), false, false);
+}
+
+} // namespace
+
+bool HOMRoom::MayHover()
+{
+    if (childRoom && !childRoom->passesInputToParent)
+        return false;
+    if (embedded && !hoverWhenEmbedded)
+        return false;
+    return !ItemUseLinks::Current().SequencesBusy(this, false) &&
+           !HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockHints);
+}
+
+void HOMRoom::HoverPass(bool active)
+{
+    if (!active || !MayHover()) {
+        ClearHovered();
+        DefaultCursor();
+        return;
+    }
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    const int32_t pointers = policy && policy->UsesMultiTouch() ? kPointerCount : 1;
+    HOMDragItem& drag = HOMDragItem::Get();
+    HOMInteractionManager& locks = HOMInteractionManager::Get();
+    const ItemInfo* carried = drag.GetItem();
+    for (int32_t pointer = 0; pointer < pointers; ++pointer) {
+        const math::Vec2 position = input::Mouse::Instance().GetCursorPos(pointer);
+        HOMItem*& hovered = hoveredItems[pointer];
+        hovered = drag.HitTestAt(position, this, false, carried && policy && policy->HoversWithCarriedItem());
+        if (hovered && locks.IsItemLocked(hovered, false))
+            hovered = nullptr;
+
+        const bool showsFailure = policy && policy->ShowsCombineFailedOnHover();
+        if ((carried && !showsFailure) || !hovered || !hovered->Active || hovered->IsBusy() ||
+            locks.IsLocked(HOMInteractionManager::kLockHints) || ui::UIManager::Get().IsOverUI(position)) {
+            if (carried) {
+                CarriedCursor(carried);
+                ShowHoverInfo(nullptr, nullptr);
+                continue;
+            }
+            DefaultCursor();
+            const InventoryEntry* entry =
+                HOMInventory::HasCurrent() ? HOMInventory::Current().EntryAtPoint(position) : nullptr;
+            const ItemInfo* record = entry ? entry->item : nullptr;
+            if (record)
+                GetItemServices().PlayItemEvent(record, kEventOnHover, true);
+            ShowHoverInfo(record, nullptr);
+            continue;
+        }
+        if (!hovered->info || !PrerequisiteData::CheckItem(hovered, nullptr, false, false)) {
+            DefaultCursor();
+            ShowHoverInfo(nullptr, nullptr);
+            continue;
+        }
+        if (carried)
+            CarriedCursor(carried);
+        else
+            hovered->OnHover(pointer);
+        ShowHoverInfo(hovered->info, hovered);
+    }
+}
+
+} // namespace hom
