@@ -34,6 +34,7 @@
 #include "hom/hom_inventory.h"
 #include "hom/hom_item_factory.h"
 #include "hom/hom_item_services.h"
+#include "hom/hom_item_use_links.h"
 #include "hom/hom_progress_links.h"
 #include "hom/hom_room.h"
 #include "hom/hom_room_cache.h"
@@ -163,6 +164,7 @@ void HOMSysOpt::OnDataLoaded()
     RegisterItemActionKinds();
     RegisterInventoryActionKinds();
     InventoryActionLinks::Install(&HOMInventoryActionLinks::Get());
+    ItemUseLinks::Install(&HOMItemUseLinks::Get());
     InstallItemServices();
     InstallDragItem();
     const uint32_t macros = ActionMacroData::Get().Records().Count();
@@ -194,6 +196,7 @@ void HOMSysOpt::Shutdown()
     RoomServices::Install(nullptr);
     SceneLinks::Install(nullptr);
     InventoryActionLinks::Install(nullptr);
+    ItemUseLinks::Install(nullptr);
     RemoveProgressLinks();
     GameStateRooms::Install(nullptr);
     RemoveDragItem();
