@@ -31,12 +31,16 @@ bool HasPicture(const ui::UISprite& sprite) { return sprite.HasImage(); }
 
 // --- Helpers ---------------------------------------------------------------------------------
 
-void FitSpriteToItem(ui::UISprite& sprite, const HOMItem* item)
+void FitSpriteToItem(ui::UISprite& sprite, HOMItem* item)
 {
     const math::Vec2 natural = sprite.GetScaledSize(1.0f);
     if (!item || natural.x <= 0.0f || natural.y <= 0.0f)
         return;
     sprite.size = item->size;
+    // A kind that knows its texture window (a picture stretched over the
+    // item, say) is shown as it draws itself.
+    if (item->GetUVRect(sprite.uvMin, sprite.uvMax))
+        return;
     sprite.uvMin = {0.0f, 0.0f};
     sprite.uvMax = {item->size.x / natural.x, item->size.y / natural.y};
 }

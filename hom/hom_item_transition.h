@@ -116,13 +116,13 @@ public:
     bool followSlot = false;
 };
 
-// Puts the item's picture on the sprite at the item's size: an image file
-// shows its top-left part that the item covers. False when the item has no
-// picture.
+// Puts the item's picture on the sprite at the item's size, an image file
+// fitted as FitSpriteToItem does. False when the item has no picture.
 bool PutItemImageOnSprite(ui::UISprite& sprite, HOMItem* item);
-// Gives the sprite the item's size and the texture window the item covers;
-// nothing when the sprite has no natural size.
-void FitSpriteToItem(ui::UISprite& sprite, const HOMItem* item);
+// Gives the sprite the item's size and the texture window the item draws
+// (else the part of the image the item covers); nothing when the sprite has
+// no natural size.
+void FitSpriteToItem(ui::UISprite& sprite, HOMItem* item);
 // The item's centre, or the pointer without an item.
 math::Vec2 ItemCentreOrPointer(const HOMItem* item);
 // Plays the record's "OnInventory" sound event, settles one arriving unit
