@@ -3,11 +3,18 @@
 // in place, fly to their entry in the hidden-object list, fall off the
 // screen or fade out under an effect; picked-up items that fly into their
 // inventory slot. The game layer derives further kinds from these.
+#include <memory>
 #include <string>
 
 #include "hom/hom_item_transition.h"
 
+namespace gameflow {
+class CutsceneVideo;
+}
+
 namespace hom {
+
+class TransitionShatter;
 
 // "found_item": the image pops where the item was, and the item is gone.
 class HOMItemTransitionFound : public HOMItemTransitionGenSprite {
@@ -24,6 +31,30 @@ public:
     using HOMItemTransitionGenSprite::HOMItemTransitionGenSprite;
     void OnStart() override;
     bool IsBlocking() override { return false; }
+};
+
+// "found_ui_shatter": as "found_item_ui", then the flown picture breaks
+// apart on the list entry.
+class HOMItemTransitionFoundUIShatter : public HOMItemTransitionFoundToUI {
+public:
+    using HOMItemTransitionFoundToUI::HOMItemTransitionFoundToUI;
+    void OnComplete() override;
+};
+
+// "found_shatter": the item's picture breaks into pieces that fly apart
+// for a second.
+class HOMItemTransitionFoundShatter : public HOMItemTransition {
+public:
+    HOMItemTransitionFoundShatter(HOMItem* item, HOMRoom* room);
+    ~HOMItemTransitionFoundShatter() override;
+
+    void Tick(float dt) override;
+    void Render(const math::Vec2& offset, float scale) override;
+    void OnStart() override;
+    bool IsBlocking() override { return false; }
+
+    ui::UISprite sprite;
+    std::unique_ptr<TransitionShatter> shatter;
 };
 
 // "default", "go_inv", "go_inv2": the item joins the inventory as arriving,
@@ -97,6 +128,24 @@ public:
     void HideItem() override;
 
     float fadeTime = 1.0f;
+};
+
+// "video": a short cutscene video plays once in place of the item, which
+// the inventory receives when the video ends.
+class HOMItemTransitionVideo : public HOMItemTransition {
+public:
+    using HOMItemTransition::HOMItemTransition;
+
+    void Tick(float dt) override;
+    void Render(const math::Vec2& offset, float scale) override;
+    void OnStart() override;
+    void OnComplete() override;
+
+    // The cutscene cache's entry (not owned); null without one.
+    gameflow::CutsceneVideo* video = nullptr;
+    std::string deliveredName;
+    // Played time: the video plays once even when the cache loops it.
+    float elapsed = 0.0f;
 };
 
 } // namespace hom

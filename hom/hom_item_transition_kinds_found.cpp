@@ -21,6 +21,7 @@ const math::Vec2 kScreenCentre{0.5f, 0.5f};
 constexpr float kPopSeconds = 0.7f;
 constexpr float kListPopSeconds = 0.5f;
 constexpr float kListFlightSeconds = 0.5f;
+constexpr float kShatterSeconds = 1.0f;
 
 // A screen point in the active game state's view.
 math::Vec2 ScreenToGameView(const math::Vec2& point)
@@ -72,6 +73,50 @@ void HOMItemTransitionFoundToUI::OnStart()
     else
         Setup(image, from, kScreenCentre, kPopSeconds, -1.0f);
     HideItem();
+}
+
+// --- FoundUIShatter ------------------------------------------------------------------------
+
+void HOMItemTransitionFoundUIShatter::OnComplete()
+{
+    HOMItemTransitionFoundToUI::OnComplete();
+    if (sprite.HasImage())
+        TransitionEffects::Current().ShatterImage(sprite.GetImageName(), target - sprite.size * 0.5f, sprite.size);
+}
+
+// --- FoundShatter --------------------------------------------------------------------------
+
+HOMItemTransitionFoundShatter::HOMItemTransitionFoundShatter(HOMItem* item, HOMRoom* room)
+    : HOMItemTransition(item, room)
+{
+}
+
+HOMItemTransitionFoundShatter::~HOMItemTransitionFoundShatter() = default;
+
+void HOMItemTransitionFoundShatter::OnStart()
+{
+    timer.Start(kShatterSeconds);
+    if (!item)
+        return;
+    if (PutItemImageOnSprite(sprite, item))
+        shatter = TransitionEffects::Current().ShatterSprite(sprite, item->GetPos(true));
+    // Nothing to show: the item goes at once.
+    if (!shatter)
+        timer.remaining = -1.0f;
+    HideItem();
+}
+
+void HOMItemTransitionFoundShatter::Tick(float dt)
+{
+    HOMItemTransition::Tick(dt);
+    if (shatter)
+        shatter->Update(dt);
+}
+
+void HOMItemTransitionFoundShatter::Render(const math::Vec2& offset, float scale)
+{
+    if (shatter)
+        shatter->Draw(offset, scale);
 }
 
 // --- FoundDrop -----------------------------------------------------------------------------

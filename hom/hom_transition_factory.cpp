@@ -40,8 +40,11 @@ HOMTransitionFactory::HOMTransitionFactory() : NamedSet(true, true, false)
     Register("go_inv", &FromItemWith<GoInv, true>, &FromRecordWith<GoInv, true>, false);
     Register("go_inv2", &FromItemWith<GoInv, false>, &FromRecordWith<GoInv, false>, false);
     Register("go_inv_ho", &FromItemWith<GoInvHO, true>, &FromRecordWith<GoInvHO, true>, false);
+    Register("video", &FromItem<HOMItemTransitionVideo>, &FromRecord<HOMItemTransitionVideo>, false);
     Register("found_item", &FromItem<HOMItemTransitionFound>, nullptr, false);
     Register("found_item_ui", &FromItem<HOMItemTransitionFoundToUI>, &FromRecord<HOMItemTransitionFoundToUI>, false);
+    Register("found_ui_shatter", &FromItem<HOMItemTransitionFoundUIShatter>, nullptr, false);
+    Register("found_shatter", &FromItem<HOMItemTransitionFoundShatter>, nullptr, false);
     Register("found_drop", &FromItemWith<Drop, false>, nullptr, false);
     Register("found_drop_jump", &FromItemWith<Drop, true>, nullptr, false);
     Register("found_effect", &FromItem<HOMItemTransitionFoundEffect>, nullptr, false);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/gameflow/cutscene_videos.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/inventory_actions.h"
 #include "hom/hom_inventory.h"
@@ -284,6 +285,82 @@ TEST_F(ItemTransitions, AFoundEffectPlaysOverTheItemWhileItFades)
         << "without an effect name the item only fades";
     EXPECT_TRUE(RunAll());
     factory.RegisterAction("HIDE_ITEM", nullptr, true);
+}
+
+TEST_F(ItemTransitions, FoundKindsWithoutAPictureStillTakeTheItemOut)
+{
+    struct Case {
+        const char* key;
+        const char* item; // one each: a hidden item is saved so
+        bool hidden;
+        float seconds; // how long it runs
+    };
+    const Case cases[] = {
+        {"found_shatter", "rock", true, 0.0f},
+        {"found_ui_shatter", "wall", true, 0.7f},
+        {"found_drop", "vase", false, 0.0f},
+        {"found_drop_jump", "chest", false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        hom::HOMItem* item = Add(c.item, 100, 100);
+        ASSERT_TRUE(item->Visible) << c.key;
+        HOMItemTransition* made = Start(c.key, item);
+        ASSERT_NE(made, nullptr) << c.key;
+        EXPECT_EQ(dynamic_cast<hom::HOMItemTransitionGoInv*>(made), nullptr) << c.key << " is a kind of its own";
+        EXPECT_EQ(item->Visible, !c.hidden) << c.key;
+        Manager().Tick(c.seconds + 0.01f);
+        Manager().Tick(0.01f);
+        EXPECT_FALSE(Manager().IsBusy()) << c.key;
+        EXPECT_EQ(Inventory().GetCount(c.item, false), 0) << c.key;
+    }
+}
+
+// Cutscene videos of known frame counts, and the names asked for.
+class Videos : public gameflow::CutsceneVideos {
+public:
+    class Clip : public gameflow::CutsceneVideo {
+    public:
+        int32_t FrameCount() const override { return 3; }
+        float FrameTime() const override { return 0.1f; }
+        int32_t CurrentFrame() const override { return 0; } // loops for ever
+        void Advance(float) override {}
+        void Render(const math::Vec2&) override {}
+    };
+    gameflow::CutsceneVideo* GetVideo(const std::string& name) override
+    {
+        asked.push_back(name);
+        return name.find("missing") == std::string::npos ? &clip : nullptr;
+    }
+    Clip clip;
+    std::vector<std::string> asked;
+};
+
+TEST_F(ItemTransitions, AVideoPlaysOnceThenTheInventoryHasTheItem)
+{
+    ShowBar();
+    Videos videos;
+    gameflow::CutsceneVideos::Install(&videos);
+    hom::HOMItem* key = Add("key", 100, 100);
+    ASSERT_NE(Start("video[key_clip]", key), nullptr);
+    EXPECT_FALSE(key->Visible);
+    EXPECT_EQ(Shown("key"), 0);
+    EXPECT_EQ(Inventory().GetCount("key", false), 1);
+    Manager().Tick(0.15f);
+    EXPECT_TRUE(Manager().IsBusy()) << "two of three frames shown";
+    Manager().Tick(0.1f);
+    EXPECT_FALSE(Manager().IsBusy()) << "the third frame ends it, though the cache's clip loops";
+    EXPECT_EQ(Shown("key"), 1);
+
+    ASSERT_NE(Manager().StartForInfo("video[clips/a.ogv]", Record("oil"), &room, nullptr, 1), nullptr);
+    testkit::LogCapture log;
+    ASSERT_NE(Manager().StartForInfo("video[missing]", Record("lamp"), &room, nullptr, 1), nullptr);
+    EXPECT_TRUE(log.Contains("Cannot find video 'missing' for video transition!!", 3)) << log.All();
+    EXPECT_EQ(videos.asked, (std::vector<std::string>{"cutscenes/key_clip.lua", "clips/a.ogv", "cutscenes/missing.lua"}));
+    Manager().Tick(0.01f);
+    EXPECT_EQ(Shown("lamp"), 1) << "without its video the item arrives at once";
+    EXPECT_TRUE(RunAll());
+    EXPECT_EQ(Shown("oil"), 1);
+    gameflow::CutsceneVideos::Install(nullptr);
 }
 
 } // namespace
