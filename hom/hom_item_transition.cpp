@@ -143,7 +143,7 @@ void HOMItemTransitionGenSprite::Setup(const std::string& image, const math::Vec
     if (hasFlight)
         timer.Start(flight);
     HOMRoom* view = item ? item->room : nullptr;
-    if (UsesRoomView() && view) {
+    if (UsesRoomView() && view && view->scale > 0.0f) {
         layerScale = view->scale;
         start -= view->position;
         target -= view->position / view->scale;
