@@ -65,6 +65,11 @@ math::Vec2 ItemCentreOrPointer(const HOMItem* item)
     return item ? item->GetCenter(true) : input::Mouse::Instance().GetCursorPos(0);
 }
 
+std::string DeliveredName(const ItemInfo& record)
+{
+    return record.addInventory.empty() ? record.name : record.addInventory;
+}
+
 void DeliverToInventory(HOMRoom* room, const std::string& name)
 {
     GetItemServices().PlayItemEvent(ItemData::Get().Find(name), kEventOnInventory, true);
@@ -232,7 +237,7 @@ void HOMItemTransitionGenSprite::OnStart()
     }
     if (!HOMInventory::HasCurrent())
         return;
-    inventoryName = record->addInventory.empty() ? record->name : record->addInventory;
+    inventoryName = DeliveredName(*record);
     if (!HOMInventory::Current().AddItem(inventoryName, false, GetInventoryCount()))
         inventoryName.clear();
 }

@@ -125,6 +125,9 @@ bool PutItemImageOnSprite(ui::UISprite& sprite, HOMItem* item);
 void FitSpriteToItem(ui::UISprite& sprite, HOMItem* item);
 // The item's centre, or the pointer without an item.
 math::Vec2 ItemCentreOrPointer(const HOMItem* item);
+// The inventory item a record goes into the bar as: its AddInventory item
+// when it names one, else itself.
+std::string DeliveredName(const ItemInfo& record);
 // Plays the record's "OnInventory" sound event, settles one arriving unit
 // and tells the room the item reached the inventory.
 void DeliverToInventory(HOMRoom* room, const std::string& name);

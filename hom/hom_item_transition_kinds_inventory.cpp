@@ -65,7 +65,7 @@ void HOMItemTransitionGoInv::OnStart()
     if (item)
         info = item->info;
     if (const ItemInfo* record = GetRecord()) {
-        deliveredName = record->addInventory.empty() ? record->name : record->addInventory;
+        deliveredName = DeliveredName(*record);
         // The unit counts as held at once, shown only when it lands; a full
         // inventory or an unknown name is logged by the inventory.
         delivering = HOMInventory::HasCurrent() && HOMInventory::Current().AddItem(deliveredName, false, count);

@@ -26,9 +26,7 @@ std::string VideoFile(std::string name)
 
 std::string InventoryNameOf(const ItemInfo* record)
 {
-    if (!record || !record->isInventory)
-        return std::string();
-    return record->addInventory.empty() ? record->name : record->addInventory;
+    return record && record->isInventory ? DeliveredName(*record) : std::string();
 }
 
 } // namespace

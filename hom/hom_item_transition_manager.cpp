@@ -23,9 +23,17 @@ constexpr const char* kLog = "hom_transition";
 
 bool ModalPopupShown() { return gameflow::UIPopupManager::Get().CountVisibleModal() >= 1; }
 
-// The factory's entry for the name, else its "default"; null without both.
-const CreateActionCB* Lookup(const std::string& name)
+// The factory's entry for the key's name, else its "default"; null without
+// both. A null subject (the item or record to carry) is a broken
+// precondition.
+const CreateActionCB* Resolve(const std::string& key, const void* subject, std::string& params)
 {
+    std::string name;
+    util::SplitBrackets(key, name, params, '[', ']');
+    if (!subject) {
+        LOG_MSG(util::MSG_FATAL, kLog) << "--- PROGRAMMER ASSERT!!! ---";
+        return nullptr;
+    }
     HOMTransitionFactory& factory = HOMTransitionFactory::Get();
     const CreateActionCB* entry = factory.Find(name);
     if (!entry || (!entry->fromItem && !entry->fromRecord))
@@ -46,11 +54,6 @@ HOMItem* FindStandingItem(HOMRoom* room, const ItemInfo* record)
     if (store && !record->keywordDelete.empty() && store->TestKeywords(record->keywordDelete, false, room))
         return nullptr;
     return *found;
-}
-
-void Split(const std::string& key, std::string& name, std::string& params)
-{
-    util::SplitBrackets(key, name, params, '[', ']');
 }
 
 // The record a transition delivers: its AddInventory item when it names one.
@@ -81,13 +84,8 @@ HOMItemTransitionManager& HOMItemTransitionManager::Get()
 HOMItemTransition* HOMItemTransitionManager::StartForItem(const std::string& key, HOMItem* item, HOMRoom* room,
                                                           void* targetObject)
 {
-    std::string name, params;
-    Split(key, name, params);
-    if (!item) {
-        LOG_MSG(util::MSG_FATAL, kLog) << "--- PROGRAMMER ASSERT!!! ---";
-        return nullptr;
-    }
-    const CreateActionCB* entry = Lookup(name);
+    std::string params;
+    const CreateActionCB* entry = Resolve(key, item, params);
     if (!entry)
         return nullptr;
     HOMItemTransition* made = nullptr;
@@ -101,13 +99,8 @@ HOMItemTransition* HOMItemTransitionManager::StartForItem(const std::string& key
 HOMItemTransition* HOMItemTransitionManager::StartForInfo(const std::string& key, const ItemInfo* record,
                                                           HOMRoom* room, void* targetObject, int32_t count)
 {
-    std::string name, params;
-    Split(key, name, params);
-    if (!record) {
-        LOG_MSG(util::MSG_FATAL, kLog) << "--- PROGRAMMER ASSERT!!! ---";
-        return nullptr;
-    }
-    const CreateActionCB* entry = Lookup(name);
+    std::string params;
+    const CreateActionCB* entry = Resolve(key, record, params);
     if (!entry)
         return nullptr;
     HOMItemTransition* made = nullptr;
