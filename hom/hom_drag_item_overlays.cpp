@@ -3,8 +3,32 @@
 #include "hom/hom_drag_item.h"
 #include "hom/hom_game_state.h"
 #include "hom/hom_inventory.h"
+#include "hom/hom_item_transition_manager.h"
 
 namespace hom {
+
+namespace {
+
+// The active game state's scroll offset and zoom.
+math::Vec2 ViewOffset()
+{
+    const HOMGameState* state = HOMGameState::GetActive();
+    return state ? state->position : math::Vec2{0.0f, 0.0f};
+}
+
+float ViewScale()
+{
+    const HOMGameState* state = HOMGameState::GetActive();
+    return state ? state->scale : 1.0f;
+}
+
+} // namespace
+
+void HOMDragItemOverlays::TickItemTransitions(float dt) { HOMItemTransitionManager::Get().Tick(dt); }
+
+void HOMDragItemOverlays::StopItemTransitions() { HOMItemTransitionManager::Get().CompleteAll(nullptr, nullptr); }
+
+void HOMDragItemOverlays::RenderItemTransitions() { HOMItemTransitionManager::Get().Render(ViewOffset(), ViewScale()); }
 
 void HOMDragItemOverlays::TickDragItem(float dt) { HOMDragItem::Get().Tick(dt); }
 
@@ -12,11 +36,7 @@ void HOMDragItemOverlays::DropDragItem() { HOMDragItem::Get().Release(true, true
 
 bool HOMDragItemOverlays::DrawsDragItem() { return HOMDragItem::Get().IgnoresOverlays(); }
 
-void HOMDragItemOverlays::RenderDragItem()
-{
-    const HOMGameState* state = HOMGameState::GetActive();
-    HOMDragItem::Get().Render(state ? state->position : math::Vec2{0.0f, 0.0f}, state ? state->scale : 1.0f);
-}
+void HOMDragItemOverlays::RenderDragItem() { HOMDragItem::Get().Render(ViewOffset(), ViewScale()); }
 
 void InstallDragItem()
 {
@@ -25,6 +45,7 @@ void InstallDragItem()
     InventoryBusyLinks& links = InventoryBusyLinks::Get();
     links.carrying = [] { return HOMDragItem::Exists() && HOMDragItem::Get().IsCarrying(); };
     links.returning = [] { return HOMDragItem::Exists() && HOMDragItem::Get().HasReturnAnims(); };
+    links.transitionRunning = [] { return HOMItemTransitionManager::Get().TargetsInventory(); };
 }
 
 void RemoveDragItem()
@@ -33,6 +54,7 @@ void RemoveDragItem()
     InventoryBusyLinks& links = InventoryBusyLinks::Get();
     links.carrying = nullptr;
     links.returning = nullptr;
+    links.transitionRunning = nullptr;
     HOMDragItem::Destroy();
 }
 

@@ -1,12 +1,18 @@
 #pragma once
-// The drag item as the hidden-object game state ticks, drops and draws it
-// with its overlays; the other overlay members keep their defaults.
+// The drag item and the item transitions as the hidden-object game state
+// ticks, drops and draws them with its overlays; the other overlay members
+// keep their defaults.
 #include "hom/game_state_services.h"
 
 namespace hom {
 
 class HOMDragItemOverlays : public GameStateOverlays {
 public:
+    void TickItemTransitions(float dt) override;
+    // Every transition lands at once, without its done callback.
+    void StopItemTransitions() override;
+    // At the active game state's scroll offset and zoom.
+    void RenderItemTransitions() override;
     void TickDragItem(float dt) override;
     void DropDragItem() override;
     bool DrawsDragItem() override;
@@ -15,7 +21,8 @@ public:
 };
 
 // Installs the overlays above and tells the inventory whether an item is
-// carried or flying back; called once loading is done.
+// carried or flying back, or a transition flies one in; called once
+// loading is done.
 void InstallDragItem();
 // Undoes InstallDragItem and frees the drag item.
 void RemoveDragItem();

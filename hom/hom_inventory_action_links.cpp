@@ -1,6 +1,7 @@
 #include "hom/hom_inventory_action_links.h"
 
 #include "hom/hom_drag_item.h"
+#include "hom/hom_item_transition_manager.h"
 #include "hom/hom_room.h"
 
 namespace hom {
@@ -9,6 +10,17 @@ HOMInventoryActionLinks& HOMInventoryActionLinks::Get()
 {
     static HOMInventoryActionLinks links;
     return links;
+}
+
+bool HOMInventoryActionLinks::StartRecordTransition(const std::string& transition, const ItemInfo* record,
+                                                    HOMRoom* room)
+{
+    return StartGoInvTransition(room, record, transition, 1) != nullptr;
+}
+
+bool HOMInventoryActionLinks::StartItemTransition(HOMRoom* room, HOMItem* item, const std::string& transition)
+{
+    return hom::StartItemTransition(room, item, transition) != nullptr;
 }
 
 void HOMInventoryActionLinks::ItemFound(HOMRoom* room, const std::string& name)

@@ -36,6 +36,7 @@
 #include "hom/hom_item_action_services.h"
 #include "hom/hom_item_factory.h"
 #include "hom/hom_item_services.h"
+#include "hom/hom_item_use_links.h"
 #include "hom/hom_progress_links.h"
 #include "hom/hom_room.h"
 #include "hom/hom_room_cache.h"
@@ -167,6 +168,7 @@ void HOMSysOpt::OnDataLoaded()
     RegisterInventoryActionKinds();
     RegisterProgressActionKinds();
     InventoryActionLinks::Install(&HOMInventoryActionLinks::Get());
+    ItemUseLinks::Install(&HOMItemUseLinks::Get());
     InstallItemServices();
     InstallDragItem();
     const uint32_t macros = ActionMacroData::Get().Records().Count();
@@ -199,6 +201,7 @@ void HOMSysOpt::Shutdown()
     ItemActionServices::Install(nullptr);
     SceneLinks::Install(nullptr);
     InventoryActionLinks::Install(nullptr);
+    ItemUseLinks::Install(nullptr);
     RemoveProgressLinks();
     GameStateRooms::Install(nullptr);
     RemoveDragItem();

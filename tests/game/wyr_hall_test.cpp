@@ -103,7 +103,8 @@ protected:
         return cursor ? cursor->name : std::string();
     }
 
-    // The bar's slot that shows the item, null when none does.
+    // The bar's slot that shows the item, null when none does (an item
+    // still flying into the bar is not shown yet).
     static const hom::InventorySlot* SlotOf(const char* name)
     {
         if (!hom::HOMInventory::HasCurrent())
@@ -111,7 +112,8 @@ protected:
         const hom::HOMInventory& inventory = hom::HOMInventory::Current();
         for (int32_t i = 0; i < inventory.GetSlotCount(); ++i) {
             const hom::InventorySlot* slot = inventory.GetSlot(i);
-            if (slot && slot->entry && slot->entry->item && slot->entry->item->name == name)
+            if (slot && slot->entry && slot->entry->item && slot->entry->item->name == name &&
+                slot->entry->ShownCount() > 0)
                 return slot;
         }
         return nullptr;

@@ -1,0 +1,151 @@
+#pragma once
+// The item transition kinds the factory makes by key: found items that pop
+// in place, fly to their entry in the hidden-object list, fall off the
+// screen or fade out under an effect; picked-up items that fly into their
+// inventory slot. The game layer derives further kinds from these.
+#include <memory>
+#include <string>
+
+#include "hom/hom_item_transition.h"
+
+namespace gameflow {
+class CutsceneVideo;
+}
+
+namespace hom {
+
+class TransitionShatter;
+
+// "found_item": the image pops where the item was, and the item is gone.
+class HOMItemTransitionFound : public HOMItemTransitionGenSprite {
+public:
+    using HOMItemTransitionGenSprite::HOMItemTransitionGenSprite;
+    void OnStart() override;
+    bool IsBlocking() override { return false; }
+};
+
+// "found_item_ui": pops, then flies to the item's entry in the list of the
+// room's hidden-object scene; without an entry it pops in place.
+class HOMItemTransitionFoundToUI : public HOMItemTransitionGenSprite {
+public:
+    using HOMItemTransitionGenSprite::HOMItemTransitionGenSprite;
+    void OnStart() override;
+    bool IsBlocking() override { return false; }
+};
+
+// "found_ui_shatter": as "found_item_ui", then the flown picture breaks
+// apart on the list entry.
+class HOMItemTransitionFoundUIShatter : public HOMItemTransitionFoundToUI {
+public:
+    using HOMItemTransitionFoundToUI::HOMItemTransitionFoundToUI;
+    void OnComplete() override;
+};
+
+// "found_shatter": the item's picture breaks into pieces that fly apart
+// for a second.
+class HOMItemTransitionFoundShatter : public HOMItemTransition {
+public:
+    HOMItemTransitionFoundShatter(HOMItem* item, HOMRoom* room);
+    ~HOMItemTransitionFoundShatter() override;
+
+    void Tick(float dt) override;
+    void Render(const math::Vec2& offset, float scale) override;
+    void OnStart() override;
+    bool IsBlocking() override { return false; }
+
+    ui::UISprite sprite;
+    std::unique_ptr<TransitionShatter> shatter;
+};
+
+// "default", "go_inv", "go_inv2": the item joins the inventory as arriving,
+// and its picture flies from the item (or the pointer) to its slot, where
+// the unit is settled.
+class HOMItemTransitionGoInv : public HOMItemTransitionGenSprite {
+public:
+    HOMItemTransitionGoInv(HOMItem* item, HOMRoom* room, bool runPickupAction);
+    HOMItemTransitionGoInv(const ItemInfo* info, HOMRoom* room, bool runPickupAction);
+
+    void OnStart() override;
+    void OnComplete() override;
+    bool IsBlocking() override { return blocksInput; }
+    bool TargetsInventory() override { return true; }
+    bool SizeToItem() override { return sizeToItem; }
+
+    std::string deliveredName;
+    bool blocksInput = false;
+    bool sizeToItem = false;
+    bool runPickupAction = true;
+
+protected:
+    // The image (params, else the icon), from the item or the pointer to
+    // the slot or the bottom of the screen, and the pick-up action.
+    void Launch(bool toSlot, const std::string& slotName);
+    // Set once the inventory took the unit this flight settles.
+    bool delivering = false;
+};
+
+// "go_inv_ho": an item collected inside a hidden-object scene shown in the
+// inventory flies to its entry, which becomes the record's AddInventory
+// item when it lands. Nothing is added.
+class HOMItemTransitionGoInvHO : public HOMItemTransitionGoInv {
+public:
+    using HOMItemTransitionGoInv::HOMItemTransitionGoInv;
+    void OnStart() override;
+    void OnComplete() override;
+};
+
+// "found_drop", "found_drop_jump": the item's picture spins and falls off
+// the bottom of the screen; with jump it first rises.
+class HOMItemTransitionFoundDrop : public HOMItemTransition {
+public:
+    HOMItemTransitionFoundDrop(HOMItem* item, HOMRoom* room, bool jump);
+
+    void Tick(float dt) override;
+    void Render(const math::Vec2& offset, float scale) override;
+    void OnStart() override;
+    bool IsBlocking() override { return false; }
+
+    ui::UISprite sprite;
+    math::Vec2 position{0.0f, 0.0f};
+    float angle = 0.0f;
+    float spinSpeed = 180.0f;
+    float verticalSpeed = 0.0f;
+    float gravity = 1.0f;
+    bool jump = false;
+    // The draw size of the last render.
+    math::Vec2 drawSize{0.0f, 0.0f};
+};
+
+// "found_effect": the effect named by the parameter text plays over the
+// item while the item fades out.
+class HOMItemTransitionFoundEffect : public HOMItemTransition {
+public:
+    using HOMItemTransition::HOMItemTransition;
+
+    void OnStart() override;
+    bool IsBlocking() override { return false; }
+    // Fades the item out over the fade time.
+    void HideItem() override;
+
+    float fadeTime = 1.0f;
+};
+
+// "video": a short cutscene video plays once in place of the item, which
+// the inventory receives when the video ends.
+class HOMItemTransitionVideo : public HOMItemTransition {
+public:
+    using HOMItemTransition::HOMItemTransition;
+
+    void Tick(float dt) override;
+    void Render(const math::Vec2& offset, float scale) override;
+    void OnStart() override;
+    void OnComplete() override;
+
+    // The cutscene cache's entry (not owned); null without one.
+    gameflow::CutsceneVideo* video = nullptr;
+    std::string deliveredName;
+    // Played time: the video plays once even when the cache loops it.
+    float elapsed = 0.0f;
+};
+
+} // namespace hom

@@ -1,0 +1,31 @@
+#include "hom/hom_item_use_links.h"
+
+#include "hom/hom_item.h"
+#include "hom/hom_item_transition_manager.h"
+
+namespace hom {
+
+HOMItemUseLinks& HOMItemUseLinks::Get()
+{
+    static HOMItemUseLinks links;
+    return links;
+}
+
+bool HOMItemUseLinks::StartItemTransition(const std::string& name, HOMItem* item)
+{
+    return item && hom::StartItemTransition(item->room, item, name) != nullptr;
+}
+
+bool HOMItemUseLinks::StartGoInventory(HOMRoom* room, const ItemInfo* record)
+{
+    return StartGoInvTransition(room, record, "", 1) != nullptr;
+}
+
+bool HOMItemUseLinks::TransitionOfRuns(const ItemInfo* record)
+{
+    return HOMItemTransitionManager::Get().FindTransitions(nullptr, record, nullptr, nullptr);
+}
+
+bool HOMItemUseLinks::TransitionHoldsInventory() { return HOMItemTransitionManager::Get().TargetsInventory(); }
+
+} // namespace hom

@@ -1,0 +1,20 @@
+#pragma once
+// The item-use links as far as the program answers them: the item
+// transitions that fly a picked-up item or a combination's result into the
+// bar. Effects, the journal, the tutorial, minigames and sequences keep
+// the base answers until their subsystems add theirs here.
+#include "hom/item_use_links.h"
+
+namespace hom {
+
+class HOMItemUseLinks : public ItemUseLinks {
+public:
+    static HOMItemUseLinks& Get();
+
+    bool StartItemTransition(const std::string& name, HOMItem* item) override;
+    bool StartGoInventory(HOMRoom* room, const ItemInfo* record) override;
+    bool TransitionOfRuns(const ItemInfo* record) override;
+    bool TransitionHoldsInventory() override;
+};
+
+} // namespace hom

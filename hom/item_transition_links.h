@@ -1,0 +1,56 @@
+#pragma once
+// What the item transitions ask of subsystems that are built after them:
+// where the list of the room's hidden-object scene shows an entry, and the
+// visual effects that break a found item's picture apart. Each subsystem
+// installs its side (not owned) and null again before it goes away. Until
+// then each ask says in the log that the thing is missing: a found item
+// then pops in place instead of flying to the list, and a picture that
+// should break apart just goes.
+#include <memory>
+#include <string>
+
+#include "engine/math/vector.h"
+#include "engine/ui/service_slot.h"
+
+namespace ui {
+class UISprite;
+}
+
+namespace hom {
+
+class HOMRoom;
+
+class HOListTargets : public ui::ServiceSlot<HOListTargets> {
+public:
+    virtual ~HOListTargets() = default;
+
+    // The screen position of the entry named so in the list of the open
+    // hidden-object scene that belongs to the room; false when there is
+    // none.
+    virtual bool GetItemListPos(HOMRoom* room, const std::string& name, math::Vec2& pos);
+};
+
+// A picture breaking apart, advanced and drawn by the transition that
+// started it.
+class TransitionShatter {
+public:
+    virtual ~TransitionShatter() = default;
+    virtual void Update(float dt) = 0;
+    virtual void Draw(const math::Vec2& offset, float scale) = 0;
+};
+
+class TransitionEffects : public ui::ServiceSlot<TransitionEffects> {
+public:
+    virtual ~TransitionEffects() = default;
+
+    // The sprite's picture at its top-left corner pos, cut into 5 x 5
+    // pieces that fly out from its centre at 0.25 to 0.5 screens a second,
+    // live 0.5 to 1 second and spin 90 to 360 degrees a second either way;
+    // null when it cannot break apart.
+    virtual std::unique_ptr<TransitionShatter> ShatterSprite(const ui::UISprite& sprite, const math::Vec2& pos);
+    // A one-second "shatter" effect of the image over the rectangle, on the
+    // effects' layer 1.
+    virtual void ShatterImage(const std::string& image, const math::Vec2& topLeft, const math::Vec2& size);
+};
+
+} // namespace hom
