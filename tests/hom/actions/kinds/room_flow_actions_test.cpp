@@ -117,18 +117,6 @@ protected:
         return open;
     }
 
-    // The messages of the lines logged at that level.
-    Lines Logged(int32_t level) const
-    {
-        Lines out;
-        for (const testkit::LogCapture::Line& line : log.Lines()) {
-            if (line.level != level)
-                continue;
-            const size_t begin = line.text.find("> ") + 2;
-            out.push_back(line.text.substr(begin, line.text.rfind("  [") - begin));
-        }
-        return out;
-    }
 
     hom::HOMSysOpt policy;
     std::deque<hom::RoomInfo> records;
@@ -149,7 +137,7 @@ TEST_F(RoomFlowActionsTest, GoRoomLeavesTheChangeToTheGameState)
     hom::ActionList list;
     for (hom::HOMAction* action : hom::HOMActionFactory::Get().CreateActionSet("go_study", nullptr, nullptr))
         EXPECT_EQ(list.Place(action, false), nullptr) << "finished at once";
-    EXPECT_EQ(Logged(util::MSG_ERROR), (Lines{"No valid room passed to Go_room study"}));
+    EXPECT_EQ(log.Messages(util::MSG_ERROR), (Lines{"No valid room passed to Go_room study"}));
 }
 
 TEST_F(RoomFlowActionsTest, RoomActionRunsTheSetInTheOpenRoomOrHandsItToTheBuffer)
@@ -179,7 +167,7 @@ TEST_F(RoomFlowActionsTest, WithoutTheActionBufferARoomActionForAClosedRoomWarns
     Row("elsewhere", "ROOM_ACTION", "", "attic", "third");
     Run("elsewhere");
     EXPECT_TRUE(Journal().empty());
-    EXPECT_EQ(Logged(util::MSG_WARNING),
+    EXPECT_EQ(log.Messages(util::MSG_WARNING),
               (Lines{"The action buffer is not available: cannot keep action set 'third' for room 'attic'"}));
 }
 
@@ -241,15 +229,16 @@ TEST_F(RoomFlowActionsTest, AddSequenceGoesToTheNamedOpenRoomOrTheActionsRoom)
     Run("there");
     Run("nowhere");
     EXPECT_EQ(links.calls, (Lines{"sequence tick_tock in hall", "sequence drip in Cellar"}));
-    EXPECT_EQ(Logged(util::MSG_BADDATA), (Lines{"nowhere Add Sequence could not find an open room 'attic' !!",
-                                                "nowhere Add Sequence needs a valid room!"}));
+    EXPECT_EQ(log.Messages(util::MSG_BADDATA), (Lines{"nowhere Add Sequence could not find an open room 'attic' !!",
+                                                       "nowhere Add Sequence needs a valid room!"}));
 
     // Not from an action that a sequence started.
     links.inSequence = true;
     log.Clear();
     Run("here");
     EXPECT_EQ(links.calls.size(), 2u);
-    EXPECT_EQ(Logged(util::MSG_BADDATA), (Lines{"here Add Sequence must not be spawned from another sequence!"}));
+    EXPECT_EQ(log.Messages(util::MSG_BADDATA),
+              (Lines{"here Add Sequence must not be spawned from another sequence!"}));
 }
 
 TEST_F(RoomFlowActionsTest, StartFunctionBuildsTheCallAndItsOptions)
@@ -269,13 +258,14 @@ TEST_F(RoomFlowActionsTest, StartFunctionBuildsTheCallAndItsOptions)
     lamp->RunAction("START_FUNCTION[light||root[0]]");
     room.parentRoom = nullptr;
     lamp->RunAction("START_FUNCTION[light||root]");
-    EXPECT_EQ(links.calls, (Lines{
-                               "function light[2,fast] in hall for plain",
-                               "function light in hall for plain volatile",
-                               "function light in manor for - volatile",
-                               "function light in hall for plain",
-                               "function light in hall for plain",
-                           }));
+    const Lines expected = {
+        "function light[2,fast] in hall for plain",
+        "function light in hall for plain volatile",
+        "function light in manor for - volatile",
+        "function light in hall for plain",
+        "function light in hall for plain",
+    };
+    EXPECT_EQ(links.calls, expected);
 }
 
 TEST_F(RoomFlowActionsTest, WithoutTheirLinksSequencesAndFunctionsWarn)
@@ -284,8 +274,9 @@ TEST_F(RoomFlowActionsTest, WithoutTheirLinksSequencesAndFunctionsWarn)
     Row("fn", "START_FUNCTION", "", "light", "2");
     Run("seq");
     Run("fn");
-    EXPECT_EQ(Logged(util::MSG_WARNING), (Lines{"Action sequences are not available: cannot add sequence 'tick_tock'",
-                                                "Action scripts are not available: cannot start function 'light[2]'"}));
+    EXPECT_EQ(log.Messages(util::MSG_WARNING),
+              (Lines{"Action sequences are not available: cannot add sequence 'tick_tock'",
+                     "Action scripts are not available: cannot start function 'light[2]'"}));
 }
 
 // --- Clicks on the player's behalf ----------------------------------------------------------------
@@ -419,14 +410,15 @@ TEST_F(TriggerItemTest, RowsAndItemsItCannotClickAreReported)
     for (hom::HOMAction* action : hom::HOMActionFactory::Get().CreateActionSet("press", nullptr, nullptr))
         EXPECT_EQ(list.Place(action, false), nullptr);
 
-    EXPECT_EQ(Logged(util::MSG_BADDATA), (Lines{
-                                             "no_var1 trigger_item action requires at least Var1 set!",
-                                             "Could not find item 'window' in room 'hall' !!",
-                                             "hidden cannot trigger item 'hidden_key', item is not clickable!!",
-                                             "asleep cannot trigger item 'sleeper', item is not clickable!!",
-                                             "Failed to properly setup trigger_item action for item 'user' !!",
-                                             "press needs a valid room!",
-                                         }));
+    const Lines expected = {
+        "no_var1 trigger_item action requires at least Var1 set!",
+        "Could not find item 'window' in room 'hall' !!",
+        "hidden cannot trigger item 'hidden_key', item is not clickable!!",
+        "asleep cannot trigger item 'sleeper', item is not clickable!!",
+        "Failed to properly setup trigger_item action for item 'user' !!",
+        "press needs a valid room!",
+    };
+    EXPECT_EQ(log.Messages(util::MSG_BADDATA), expected);
     EXPECT_EQ(room.runningActions.Actions().size(), 1u) << "only the first press waits";
     EXPECT_TRUE(Journal().empty()) << "a refused trigger runs neither set";
 }
@@ -466,7 +458,7 @@ TEST_F(RoomFlowActionsTest, RowsWithoutWhatTheyNeedAreReportedWithTheRowsName)
         log.Clear();
         made[0]->Start();
         EXPECT_TRUE(made[0]->IsFinished());
-        EXPECT_EQ(Logged(util::MSG_BADDATA), (Lines{name + c.message}));
+        EXPECT_EQ(log.Messages(util::MSG_BADDATA), (Lines{name + c.message}));
         delete made[0];
     }
     EXPECT_TRUE(Journal().empty());
