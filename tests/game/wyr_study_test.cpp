@@ -63,12 +63,31 @@ protected:
         });
     }
 
-    // The lines at the level, one a line.
-    static std::string At(const std::vector<testkit::LogCapture::Line>& lines, int32_t level)
+    // The menu's play button; the log is looked at from here on.
+    void AddPlay(Player& player)
+    {
+        player.Add("the play button", [this, &player] {
+            MarkLog();
+            player.Click(Widget("PLAY"));
+            return true;
+        });
+    }
+
+    // The step reads the room the profile's save names.
+    static void AddSavedRoom(Player& player, std::string& room)
+    {
+        player.Add("the profile's room", [&room] {
+            room = SavedRoom();
+            return true;
+        });
+    }
+
+    // The error and warning lines, one a line.
+    static std::string Complaints(const std::vector<testkit::LogCapture::Line>& lines)
     {
         std::string out;
         for (const testkit::LogCapture::Line& line : lines)
-            if (line.level == level)
+            if (line.level == util::MSG_ERROR || line.level == util::MSG_WARNING)
                 out += line.text + "\n";
         return out;
     }
@@ -79,11 +98,7 @@ TEST_F(WyrStudyTest, TheHallsDoorLeadsIntoTheStudyAndItsDoorBack)
     Player player;
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
-    player.Add("the play button", [this, &player] {
-        MarkLog();
-        player.Click(Widget("PLAY"));
-        return true;
-    });
+    AddPlay(player);
     Shot hall;
     AddArrival(player, "hall", hall);
 
@@ -107,15 +122,10 @@ TEST_F(WyrStudyTest, TheHallsDoorLeadsIntoTheStudyAndItsDoorBack)
     Shot study;
     AddArrival(player, "study", study);
     std::string saved;
-    player.Add("the profile's room", [&] {
-        saved = SavedRoom();
-        return true;
-    });
+    AddSavedRoom(player, saved);
     AddQuit(player);
 
-    const std::vector<testkit::LogCapture::Line> lines = PlayLogged(player);
-    EXPECT_EQ(At(lines, util::MSG_ERROR), "") << "no error in the hall or the study";
-    EXPECT_EQ(At(lines, util::MSG_WARNING), "") << "nor a warning";
+    EXPECT_EQ(Complaints(PlayLogged(player)), "") << "no error or warning in the hall or the study";
     EXPECT_TRUE(stuck) << "the door sticks while the chest is shut";
     EXPECT_EQ(saved, "study");
     ASSERT_EQ(hall.width, static_cast<uint32_t>(kWidth));
@@ -130,27 +140,18 @@ TEST_F(WyrStudyTest, TheHallsDoorLeadsIntoTheStudyAndItsDoorBack)
     Player second;
     ThroughBootToMenu(second);
     std::string savedAtStart;
-    second.Add("the play button", [&] {
-        savedAtStart = SavedRoom();
-        MarkLog();
-        second.Click(Widget("PLAY"));
-        return true;
-    });
+    AddSavedRoom(second, savedAtStart);
+    AddPlay(second);
     Shot studyAgain;
     AddArrival(second, "study", studyAgain);
     AddClick(second, "the study's door clicked", kStudyExitX, kStudyExitY);
     Shot hallAgain;
     AddArrival(second, "hall", hallAgain);
     std::string savedAtEnd;
-    second.Add("the profile's room", [&] {
-        savedAtEnd = SavedRoom();
-        return true;
-    });
+    AddSavedRoom(second, savedAtEnd);
     AddQuit(second);
 
-    const std::vector<testkit::LogCapture::Line> again = PlayLogged(second);
-    EXPECT_EQ(At(again, util::MSG_ERROR), "") << "no error on the way back";
-    EXPECT_EQ(At(again, util::MSG_WARNING), "") << "nor a warning";
+    EXPECT_EQ(Complaints(PlayLogged(second)), "") << "no error or warning on the way back";
     EXPECT_EQ(savedAtStart, "study");
     EXPECT_EQ(savedAtEnd, "hall");
     ASSERT_EQ(studyAgain.width, study.width);
