@@ -24,6 +24,7 @@
 #include "hom/actions/kinds/inventory_actions.h"
 #include "hom/actions/kinds/item_action_kinds.h"
 #include "hom/actions/kinds/progress_actions.h"
+#include "hom/actions/kinds/room_flow_actions.h"
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
@@ -167,6 +168,7 @@ void HOMSysOpt::OnDataLoaded()
     RegisterItemActionKinds();
     RegisterInventoryActionKinds();
     RegisterProgressActionKinds();
+    RegisterRoomFlowActionKinds();
     InventoryActionLinks::Install(&HOMInventoryActionLinks::Get());
     ItemUseLinks::Install(&HOMItemUseLinks::Get());
     InstallItemServices();

@@ -5,9 +5,9 @@ Room =
 {
    { Name = "hall", File = "hall/hall.lua", Layout = "hall", EnterKeyword = "visited_hall", Precache = "study",
      RoomTags = "indoor" },
-   { Name = "study", File = "study/study.lua", Music = "study_theme", Ambient = "clock",
-     OnFirstEnter = "SHOW_TEXT[STUDY_WELCOME]", EnterKeyword = "visited_study", Frame = "wood",
-     Precache = "garden", RoomTags = "indoor,start" },
+   -- The study carries the tag "exit" that its door back to the hall asks for.
+   { Name = "study", File = "study/study.lua", EnterKeyword = "visited_study", Precache = "hall",
+     RoomTags = "indoor,exit" },
    { Name = "garden", File = "garden/garden", Ambient = "birds", CanScroll = true, ScrollSpeed = 2.0,
      EnterKeyword = "visited_garden", RoomTags = "outdoor" },
    { Name = "attic", File = "attic/attic", Subgame = "bonus", Localized = true, RoomTags = "indoor" },

@@ -5,6 +5,7 @@
 // flow manager, with screenshots read back from the renderer.
 #include <SDL2/SDL.h>
 #include <sys/stat.h>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -33,6 +34,9 @@
 #include "engine/util/log.h"
 #include "game/wyr_app.h"
 #include "game/wyr_entry.h"
+#include "game/wyr_play_state.h"
+#include "hom/hom_room.h"
+#include "hom/save/profile_data.h"
 #include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/scoped_env.h"
@@ -313,11 +317,55 @@ protected:
         });
     }
 
+    // The play state, entered, settled and standing in a room.
+    static hom::HOMRoom* RoomInPlay()
+    {
+        if (Flow().GetCurrentStateName() != WyrPlayState::kName || !Settled())
+            return nullptr;
+        auto* play = dynamic_cast<WyrPlayState*>(Flow().GetCurrentState());
+        return play ? play->currentRoom : nullptr;
+    }
+
+    // The room the current profile's save names.
+    static std::string SavedRoom()
+    {
+        const hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent();
+        return profile && profile->currentSubgame ? profile->currentSubgame->currentRoom : std::string();
+    }
+
+    static void AddQuit(Player& player)
+    {
+        player.Add("the window closes", [] {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+            return true;
+        });
+    }
+
+    // Plays the run with its log captured; the lines logged from the last
+    // MarkLog on (a step calls it where what the test looks at begins).
+    std::vector<testkit::LogCapture::Line> PlayLogged(Player& player)
+    {
+        testkit::LogCapture capture;
+        capture_ = &capture;
+        logFrom_ = 0;
+        EXPECT_EQ(Play(player), 0);
+        capture_ = nullptr;
+        if (player.failed)
+            std::cerr << capture.All();
+        return {capture.Lines().begin() + static_cast<std::ptrdiff_t>(std::min(logFrom_, capture.Lines().size())),
+                capture.Lines().end()};
+    }
+    void MarkLog() { logFrom_ = capture_ ? capture_->Lines().size() : 0; }
+
     testkit::TempDir dir_;
     testkit::ScopedEnv data_{"XDG_DATA_HOME", dir_.Join("data").c_str()};
     testkit::ScopedEnv runtime_{"XDG_RUNTIME_DIR", dir_.Join("run").c_str()};
     testkit::WorkingFolder cwd_{QUILLFEN_BIN_DIR};
     int skipped_ = 0;
+    testkit::LogCapture* capture_ = nullptr;
+    size_t logFrom_ = 0;
 };
 
 } // namespace gametest

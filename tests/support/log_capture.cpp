@@ -52,4 +52,19 @@ std::string LogCapture::All() const
     return all;
 }
 
+std::vector<std::string> LogCapture::Messages(int32_t level) const
+{
+    std::vector<std::string> messages;
+    for (const Line& line : lines_) {
+        if (level >= 0 && line.level != level)
+            continue;
+        const size_t from = line.text.find("> ");
+        const size_t to = line.text.rfind("  [");
+        messages.push_back(from == std::string::npos || to == std::string::npos || to < from
+                               ? line.text
+                               : line.text.substr(from + 2, to - from - 2));
+    }
+    return messages;
+}
+
 } // namespace testkit

@@ -26,6 +26,10 @@ public:
     bool Contains(const std::string& fragment, int32_t level = -1) const { return Count(fragment, level) > 0; }
     // Every line, one after the other, for failure messages.
     std::string All() const;
+    // The messages of the lines at the level (-1: every level), without the
+    // source before them and the level after them (the log writes
+    // "source(line)> message  [LEVEL]").
+    std::vector<std::string> Messages(int32_t level = -1) const;
     void Clear() { lines_.clear(); }
 
 private:

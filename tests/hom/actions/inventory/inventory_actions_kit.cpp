@@ -181,15 +181,7 @@ std::vector<std::string> InventoryActionsTest::Journal()
 
 std::vector<std::string> InventoryActionsTest::Logged()
 {
-    // The log writes "source(line)> message  [LEVEL]".
-    std::vector<std::string> messages;
-    for (const testkit::LogCapture::Line& line : log.Lines()) {
-        const size_t from = line.text.find("> ");
-        const size_t to = line.text.rfind("  [");
-        messages.push_back(from == std::string::npos || to == std::string::npos || to < from
-                               ? line.text
-                               : line.text.substr(from + 2, to - from - 2));
-    }
+    std::vector<std::string> messages = log.Messages();
     log.Clear();
     return messages;
 }

@@ -1,6 +1,6 @@
-// The program's data stage makes the inventory and cursor kinds, and the
-// keyword and progress kinds, known to the action factory before the first
-// action list runs.
+// The program's data stage makes the inventory and cursor kinds, the
+// keyword and progress kinds, and the room flow kinds known to the action
+// factory before the first action list runs.
 #include <gtest/gtest.h>
 
 #include "hom/actions/hom_action_factory.h"
@@ -15,7 +15,9 @@ constexpr const char* kKinds[] = {"ADD_INVENTORY", "ADD_INVENTORY_INSTANT", "REM
                                   "SET_KEYWORD", "COMMIT_KEYWORDS", "CLEAR_KEYWORDS", "SET_ACHIEV_KEYWORD",
                                   "DROP_ACHIEV_KEYWORD", "START_ACHIEV_TIMER", "STOP_ACHIEV_TIMER",
                                   "INC_ACHIEV_COUNTER", "DEC_ACHIEV_COUNTER", "SET_ACHIEV_COUNTER", "START_CHAPTER",
-                                  "ADD_TRIGGER", "REMOVE_TRIGGER", "FORCE_TRIGGER", "SET_CHECKPOINT"};
+                                  "ADD_TRIGGER", "REMOVE_TRIGGER", "FORCE_TRIGGER", "SET_CHECKPOINT",
+                                  "GO_ROOM", "ROOM_ACTION", "RANDOM_ACTION", "ACTION_MACRO", "ADD_SEQUENCE",
+                                  "START_FUNCTION", "TRIGGER_ITEM"};
 
 TEST(ActionKindRegistration, ThePolicysDataStageRegistersEveryKind)
 {

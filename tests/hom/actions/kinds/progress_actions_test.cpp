@@ -72,18 +72,6 @@ protected:
     // Its level as the game's tests see it.
     int32_t Level(const std::string& name) { return store.GetKeywordLevel(name); }
 
-    // The messages of the lines logged at that level.
-    Lines Logged(int32_t level) const
-    {
-        Lines out;
-        for (const testkit::LogCapture::Line& line : log.Lines()) {
-            if (line.level != level)
-                continue;
-            const size_t begin = line.text.find("> ") + 2;
-            out.push_back(line.text.substr(begin, line.text.rfind("  [") - begin));
-        }
-        return out;
-    }
 
     testkit::TempDir dir;
     HOMGameRMS store{dir.Path(), "save.dat"};
@@ -229,7 +217,8 @@ TEST_F(AchievementActionsTest, KeywordsAndCountersReachTheAchievementSystem)
     EXPECT_EQ(Got().GetCounter("coins"), 12);
     Run("bad_hoard");
     EXPECT_EQ(Got().GetCounter("coins"), 12) << "no value: the counter stays";
-    EXPECT_EQ(Logged(util::MSG_BADDATA), (Lines{"bad_hoard Achievement counter requires counter value in VAR2."}));
+    EXPECT_EQ(log.Messages(util::MSG_BADDATA),
+              (Lines{"bad_hoard Achievement counter requires counter value in VAR2."}));
 }
 
 TEST_F(AchievementActionsTest, TimersRestartAndKeepTheirValueWhenVar2SaysSo)
@@ -295,8 +284,8 @@ TEST_F(ProgressActionsTest, TriggerKindsReachTheTriggerManager)
     RunWithoutRoom("test_here");
 
     EXPECT_EQ(triggers.calls, (Lines{"add:chest_opens", "remove:chest_opens", "test:hall"}));
-    EXPECT_EQ(Logged(util::MSG_BADDATA), (Lines{"test_there No active room 'cellar' found!!",
-                                                "test_here Force trigger action needs a valid room!!"}));
+    EXPECT_EQ(log.Messages(util::MSG_BADDATA), (Lines{"test_there No active room 'cellar' found!!",
+                                                       "test_here Force trigger action needs a valid room!!"}));
 }
 
 TEST_F(ProgressActionsTest, WithoutTheTriggerManagerEachTriggerKindWarnsOnce)
@@ -311,7 +300,7 @@ TEST_F(ProgressActionsTest, WithoutTheTriggerManagerEachTriggerKindWarnsOnce)
         "Action triggers are not available: cannot remove trigger 'chest_opens'",
         "Action triggers are not available: cannot test triggers",
     };
-    EXPECT_EQ(Logged(util::MSG_WARNING), expected);
+    EXPECT_EQ(log.Messages(util::MSG_WARNING), expected);
 }
 
 // --- Rows without what they need ------------------------------------------------------------------
@@ -345,7 +334,7 @@ TEST_F(ProgressActionsTest, AnEmptyVar1IsReportedWithTheRowsName)
         log.Clear();
         made[0]->Start();
         EXPECT_TRUE(made[0]->IsFinished());
-        EXPECT_EQ(Logged(util::MSG_BADDATA), (Lines{name + c.message}));
+        EXPECT_EQ(log.Messages(util::MSG_BADDATA), (Lines{name + c.message}));
         delete made[0];
     }
     EXPECT_TRUE(heard.empty());

@@ -1,0 +1,163 @@
+// The way from the hall into the study and back, as a player takes it by
+// clicks through the window: the hall's door sticks while the chest is
+// shut; with the chest open it leads into the study, which becomes the
+// profile's room in the save file. Starting again opens on the study, and
+// its door leads back into the hall. Neither room logs an error or a
+// warning on the way.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/util/log.h"
+#include "hom/hom_game_state.h"
+#include "hom/save/hom_game_rms.h"
+#include "tests/game/game_run.h"
+
+namespace {
+
+using namespace gametest;
+
+// The doors' centres, as the scene files place them.
+constexpr float kHallDoorX = 1180.0f / kWidth;
+constexpr float kHallDoorY = 376.0f / kHeight;
+constexpr float kStudyExitX = 200.0f / kWidth;
+constexpr float kStudyExitY = 376.0f / kHeight;
+
+// A patch of wall that neither room covers with an item.
+std::vector<double> Wall(const Shot& shot) { return shot.Mean(0.02f, 0.05f, 0.1f, 0.15f); }
+
+class WyrStudyTest : public GameRunTest {
+protected:
+    // The room the play state stands in, once no change of room is on its
+    // way (the transition between two rooms ended).
+    static std::string RoomName()
+    {
+        const hom::HOMRoom* room = RoomInPlay();
+        auto* play = dynamic_cast<hom::HOMGameState*>(Flow().GetCurrentState());
+        return room && !play->IsRoomChangePending() ? room->GetName() : std::string();
+    }
+
+    // Waits until the play state stands in the room, then shoots it once
+    // the pointer has rested over the wall for a few frames.
+    static void AddArrival(Player& player, const std::string& room, Shot& shot)
+    {
+        auto frames = std::make_shared<int>(0);
+        player.Add("standing in the " + room, [&player, room, &shot, frames] {
+            if (RoomName() != room)
+                return false;
+            if (*frames == 0)
+                MoveTo(0.6f, 0.05f); // over the wall, clear of every item
+            if (++*frames == 10)
+                player.RequestShot(&shot);
+            return !shot.pixels.empty();
+        });
+    }
+
+    static void AddClick(Player& player, const std::string& what, float x, float y)
+    {
+        player.Add(what, [&player, x, y] {
+            player.Click(x, y);
+            return true;
+        });
+    }
+
+    // The menu's play button; the log is looked at from here on.
+    void AddPlay(Player& player)
+    {
+        player.Add("the play button", [this, &player] {
+            MarkLog();
+            player.Click(Widget("PLAY"));
+            return true;
+        });
+    }
+
+    // The step reads the room the profile's save names.
+    static void AddSavedRoom(Player& player, std::string& room)
+    {
+        player.Add("the profile's room", [&room] {
+            room = SavedRoom();
+            return true;
+        });
+    }
+
+    // The error and warning lines, one a line.
+    static std::string Complaints(const std::vector<testkit::LogCapture::Line>& lines)
+    {
+        std::string out;
+        for (const testkit::LogCapture::Line& line : lines)
+            if (line.level == util::MSG_ERROR || line.level == util::MSG_WARNING)
+                out += line.text + "\n";
+        return out;
+    }
+};
+
+TEST_F(WyrStudyTest, TheHallsDoorLeadsIntoTheStudyAndItsDoorBack)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    AddPlay(player);
+    Shot hall;
+    AddArrival(player, "hall", hall);
+
+    // The chest is shut: the door sticks.
+    AddClick(player, "the stuck door clicked", kHallDoorX, kHallDoorY);
+    auto frames = std::make_shared<int>(0);
+    bool stuck = false;
+    player.Add("the click has been handled", [&, frames] {
+        if (++*frames < 5)
+            return false;
+        stuck = RoomName() == "hall";
+        return true;
+    });
+
+    // The chest opened, as its key would open it.
+    player.Add("the chest is open", [] {
+        HOMGameRMS* store = HOMGameRMS::Get();
+        return store && store->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
+    });
+    AddClick(player, "the door clicked", kHallDoorX, kHallDoorY);
+    Shot study;
+    AddArrival(player, "study", study);
+    std::string saved;
+    AddSavedRoom(player, saved);
+    AddQuit(player);
+
+    EXPECT_EQ(Complaints(PlayLogged(player)), "") << "no error or warning in the hall or the study";
+    EXPECT_TRUE(stuck) << "the door sticks while the chest is shut";
+    EXPECT_EQ(saved, "study");
+    ASSERT_EQ(hall.width, static_cast<uint32_t>(kWidth));
+    ASSERT_EQ(study.width, hall.width);
+    EXPECT_GT(Distance(Wall(study), Wall(hall)), 10.0) << "the study's walls replace the hall's";
+    // Its door stands on the left, before the bare wall.
+    EXPECT_GT(Distance(study.Mean(0.1f, 0.3f, 0.1f, 0.2f), study.Mean(0.3f, 0.3f, 0.1f, 0.2f)), 10.0)
+        << "the study's door is drawn";
+
+    // The save file brings the player back into the study; its door leads
+    // back into the hall.
+    Player second;
+    ThroughBootToMenu(second);
+    std::string savedAtStart;
+    AddSavedRoom(second, savedAtStart);
+    AddPlay(second);
+    Shot studyAgain;
+    AddArrival(second, "study", studyAgain);
+    AddClick(second, "the study's door clicked", kStudyExitX, kStudyExitY);
+    Shot hallAgain;
+    AddArrival(second, "hall", hallAgain);
+    std::string savedAtEnd;
+    AddSavedRoom(second, savedAtEnd);
+    AddQuit(second);
+
+    EXPECT_EQ(Complaints(PlayLogged(second)), "") << "no error or warning on the way back";
+    EXPECT_EQ(savedAtStart, "study");
+    EXPECT_EQ(savedAtEnd, "hall");
+    ASSERT_EQ(studyAgain.width, study.width);
+    ASSERT_EQ(hallAgain.width, hall.width);
+    EXPECT_LT(Distance(Wall(studyAgain), Wall(study)), 1.0) << "the study drawn again";
+    EXPECT_LT(Distance(Wall(hallAgain), Wall(hall)), 1.0) << "the hall drawn again";
+}
+
+} // namespace
