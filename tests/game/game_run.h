@@ -359,6 +359,17 @@ protected:
     }
     void MarkLog() { logFrom_ = capture_ ? capture_->Lines().size() : 0; }
 
+    // The texts of the lines at any of the levels, one to a line.
+    static std::string TextsAt(const std::vector<testkit::LogCapture::Line>& lines,
+                               std::initializer_list<int32_t> levels)
+    {
+        std::string out;
+        for (const testkit::LogCapture::Line& line : lines)
+            if (std::find(levels.begin(), levels.end(), line.level) != levels.end())
+                out += line.text + "\n";
+        return out;
+    }
+
     testkit::TempDir dir_;
     testkit::ScopedEnv data_{"XDG_DATA_HOME", dir_.Join("data").c_str()};
     testkit::ScopedEnv runtime_{"XDG_RUNTIME_DIR", dir_.Join("run").c_str()};

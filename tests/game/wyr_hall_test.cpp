@@ -55,15 +55,6 @@ constexpr double kChanged = 10.0;
 
 class WyrHallTest : public GameRunTest {
 protected:
-    // The play state, entered, settled and standing in a room.
-    static hom::HOMRoom* RoomInPlay()
-    {
-        if (Flow().GetCurrentStateName() != WyrPlayState::kName || !Settled())
-            return nullptr;
-        auto* play = dynamic_cast<WyrPlayState*>(Flow().GetCurrentState());
-        return play ? play->currentRoom : nullptr;
-    }
-
     static hom::HOMItem* RoomItem(const char* name)
     {
         hom::HOMRoom* room = RoomInPlay();
@@ -74,13 +65,6 @@ protected:
     {
         const hom::HOMItem* item = RoomItem(name);
         return item && item->state ? item->state->GetStateName() : std::string();
-    }
-
-    // The room the current profile's save names.
-    static std::string SavedRoom()
-    {
-        const hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent();
-        return profile && profile->currentSubgame ? profile->currentSubgame->currentRoom : std::string();
     }
 
     static bool HasFind(const char* name)
@@ -147,7 +131,7 @@ protected:
     void AddPlaySteps(Player& player, std::string& room, Shot& shot)
     {
         player.Add("the play button", [this, &player] {
-            playFrom_ = capture_ ? capture_->Lines().size() : 0;
+            MarkLog();
             player.Click(Widget("PLAY"));
             return true;
         });
@@ -218,35 +202,9 @@ protected:
         player.Add(std::string("the ") + name + " carried", [name] { return Carried() == name; });
     }
 
-    static void AddQuit(Player& player)
-    {
-        player.Add("the window closes", [] {
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
-            return true;
-        });
-    }
-
-    // Plays the run with its log captured; the error lines logged from the
-    // play button on (the menu's own are other tests' business).
-    std::string PlayForErrors(Player& player)
-    {
-        testkit::LogCapture capture;
-        capture_ = &capture;
-        EXPECT_EQ(Play(player), 0);
-        capture_ = nullptr;
-        if (player.failed)
-            std::cerr << capture.All();
-        std::string errors;
-        for (size_t i = playFrom_; i < capture.Lines().size(); ++i)
-            if (capture.Lines()[i].level == util::MSG_ERROR)
-                errors += capture.Lines()[i].text + "\n";
-        return errors;
-    }
-
-    testkit::LogCapture* capture_ = nullptr;
-    size_t playFrom_ = 0;
+    // The error lines logged from the play button on (the menu's own are
+    // other tests' business).
+    std::string PlayForErrors(Player& player) { return TextsAt(PlayLogged(player), {util::MSG_ERROR}); }
 };
 
 TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)

@@ -81,16 +81,6 @@ protected:
             return true;
         });
     }
-
-    // The error and warning lines, one a line.
-    static std::string Complaints(const std::vector<testkit::LogCapture::Line>& lines)
-    {
-        std::string out;
-        for (const testkit::LogCapture::Line& line : lines)
-            if (line.level == util::MSG_ERROR || line.level == util::MSG_WARNING)
-                out += line.text + "\n";
-        return out;
-    }
 };
 
 TEST_F(WyrStudyTest, TheHallsDoorLeadsIntoTheStudyAndItsDoorBack)
@@ -125,7 +115,8 @@ TEST_F(WyrStudyTest, TheHallsDoorLeadsIntoTheStudyAndItsDoorBack)
     AddSavedRoom(player, saved);
     AddQuit(player);
 
-    EXPECT_EQ(Complaints(PlayLogged(player)), "") << "no error or warning in the hall or the study";
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING}), "")
+        << "no error or warning in the hall or the study";
     EXPECT_TRUE(stuck) << "the door sticks while the chest is shut";
     EXPECT_EQ(saved, "study");
     ASSERT_EQ(hall.width, static_cast<uint32_t>(kWidth));
@@ -151,7 +142,8 @@ TEST_F(WyrStudyTest, TheHallsDoorLeadsIntoTheStudyAndItsDoorBack)
     AddSavedRoom(second, savedAtEnd);
     AddQuit(second);
 
-    EXPECT_EQ(Complaints(PlayLogged(second)), "") << "no error or warning on the way back";
+    EXPECT_EQ(TextsAt(PlayLogged(second), {util::MSG_ERROR, util::MSG_WARNING}), "")
+        << "no error or warning on the way back";
     EXPECT_EQ(savedAtStart, "study");
     EXPECT_EQ(savedAtEnd, "hall");
     ASSERT_EQ(studyAgain.width, study.width);
