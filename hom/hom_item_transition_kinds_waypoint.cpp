@@ -64,6 +64,9 @@ void HOMItemTransitionWaypoint::OnComplete()
     if (!targetObject)
         return;
     item->SetPos(target, true);
+    // The ticks stop short of the end, so the turn is finished here like
+    // the move.
+    item->SetRotation(targetRotation, false);
     if (item->layer != targetLayer) {
         item->SetLayer(targetLayer, false);
         if (room)

@@ -104,6 +104,7 @@ TEST_F(WaypointTransition, TheItemWalksTurnsAndClimbsTheLayersToTheWaypoint)
 
     Manager().Tick(0.2f);
     ExpectNear(rock->GetPos(true), {0.45f, 0.625f});
+    EXPECT_FLOAT_EQ(rock->rotation, 90.0f) << "fully turned, though the last step ended at three quarters";
     EXPECT_EQ(rock->layer, 6);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(finished, 1);
@@ -134,6 +135,7 @@ TEST_F(WaypointTransition, ARoomLeftMidWalkPutsTheItemOnTheWaypointWithoutItsCal
     Manager().Tick(0.1f);
     Manager().CompleteAll(&room, nullptr);
     ExpectNear(rock->GetPos(true), {0.45f, 0.625f});
+    EXPECT_FLOAT_EQ(rock->rotation, 90.0f);
     EXPECT_EQ(rock->layer, 6);
     EXPECT_EQ(done, 0);
     EXPECT_EQ(finished, 0);
