@@ -25,7 +25,6 @@ void HOMItemTransitionWaypoint::OnStart()
     if (!waypoint) {
         LOG_MSG(util::MSG_WARNING, kLog) << "HOMItemTransitionWaypoint needs a valid waypoint!!!";
         // Dropped at the next tick without a completion: the item stays put.
-        targetObject = nullptr;
         done = true;
         return;
     }
