@@ -2,7 +2,9 @@
 // The item transition kinds the factory makes by key: found items that pop
 // in place, fly to their entry in the hidden-object list, fall off the
 // screen or fade out under an effect; picked-up items that fly into their
-// inventory slot. The game layer derives further kinds from these.
+// inventory slot; a room item that walks to a layout waypoint. The game
+// layer derives further kinds from these.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -128,6 +130,24 @@ public:
     void HideItem() override;
 
     float fadeTime = 1.0f;
+};
+
+// "go_waypoint": the room item itself walks to the layout waypoint
+// (`hom::WaypointInfo`) the caller hands over as the start call's target
+// object, turning to the waypoint's rotation and stepping through the
+// layers to the waypoint's layer on the way.
+class HOMItemTransitionWaypoint : public HOMItemTransition {
+public:
+    HOMItemTransitionWaypoint(HOMItem* item, HOMRoom* room);
+
+    void Tick(float dt) override;
+    void OnStart() override;
+    void OnComplete() override;
+
+    int32_t startLayer = 0;
+    int32_t targetLayer = 0;
+    float startRotation = 0.0f;
+    float targetRotation = 0.0f;
 };
 
 // "video": a short cutscene video plays once in place of the item, which

@@ -48,6 +48,7 @@ HOMTransitionFactory::HOMTransitionFactory() : NamedSet(true, true, false)
     Register("found_drop", &FromItemWith<Drop, false>, nullptr, false);
     Register("found_drop_jump", &FromItemWith<Drop, true>, nullptr, false);
     Register("found_effect", &FromItem<HOMItemTransitionFoundEffect>, nullptr, false);
+    Register("go_waypoint", &FromItem<HOMItemTransitionWaypoint>, nullptr, false);
 }
 
 CreateActionCB* HOMTransitionFactory::Register(const std::string& key, CreateActionCB::FromItem fromItem,
