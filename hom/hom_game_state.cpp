@@ -7,6 +7,7 @@
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/res/res_man.h"
+#include "engine/util/log.h"
 #include "hom/hom_interaction_manager.h"
 #include "hom/hom_sys_opt.h"
 #include "hom/tables/presentation_data.h"
@@ -14,6 +15,8 @@
 namespace hom {
 
 namespace {
+
+constexpr const char* kLogTag = "hom_game_state";
 
 HOMGameState* g_active = nullptr;
 
@@ -443,10 +446,17 @@ void HOMGameState::AfterRoomLoad()
 bool HOMGameState::SwapRoom(const std::string& name)
 {
     GameStateRooms& rooms = GameStateRooms::Current();
+    const std::string previous = currentRoom ? rooms.Name(currentRoom) : std::string();
     if (currentRoom)
         rooms.Release(currentRoom, this);
     currentRoom = rooms.Acquire(name, this);
-    return currentRoom != nullptr;
+    if (currentRoom || previous.empty())
+        return currentRoom != nullptr;
+    // A room that cannot be entered (bad data naming it) must not leave the
+    // player standing nowhere: the room left is taken back as it was saved.
+    LOG_MSG(util::MSG_ERROR, kLogTag) << "Could not enter room '" << name << "', staying in '" << previous << "'";
+    currentRoom = rooms.Acquire(previous, this);
+    return false;
 }
 
 void HOMGameState::StartRoomTransition(const std::string& from, const std::string& to)

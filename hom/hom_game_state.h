@@ -224,7 +224,7 @@ public:
 
 protected:
     // Gives the current room back to the room cache and takes the named one;
-    // true when a room is current afterwards.
+    // false when it could not be taken (the room left is then taken back).
     bool SwapRoom(const std::string& name);
 
 private:

@@ -36,6 +36,18 @@ TEST_F(RoomsAndLinksTest, TheInventoryRunsWithTheRoomAndGetsItsTemporaryUseBack)
     EXPECT_EQ(inventory.GetCount("Coin", false), 3) << "leaving the room gives the use back";
 }
 
+TEST_F(RoomsAndLinksTest, ARoomThatCannotBeEnteredKeepsThePlayerWhereTheyStood)
+{
+    Enter("Study");
+    ASSERT_NE(state->currentRoom, nullptr) << log.All();
+    log.Clear();
+    EXPECT_FALSE(state->SwapRoom("NoSuchRoom"));
+    ASSERT_NE(state->currentRoom, nullptr) << "the player is not left standing nowhere";
+    EXPECT_EQ(state->currentRoom->name, "Study");
+    EXPECT_NE(log.All().find("Could not enter room 'NoSuchRoom', staying in 'Study'"), std::string::npos) << log.All();
+    state->DropRoom();
+}
+
 void CountLoaded(hom::HOMRoom*, void* count, void*) { ++*static_cast<int*>(count); }
 
 TEST_F(RoomsAndLinksTest, TheRoomCachesChannelsReachTheScenesListeners)
