@@ -4,7 +4,7 @@
 Room =
 {
    { Name = "hall", File = "hall/hall.lua", Layout = "hall", EnterKeyword = "visited_hall", Precache = "study",
-     Music = "hall_theme", RoomTags = "indoor" },
+     Music = "hall_theme", Ambient = "hall", RoomTags = "indoor" },
    { Name = "study", File = "study/study.lua", Music = "study_theme", Ambient = "clock",
      OnFirstEnter = "SHOW_TEXT[STUDY_WELCOME]", EnterKeyword = "visited_study", Frame = "wood",
      Precache = "garden", RoomTags = "indoor,start" },

@@ -4,4 +4,5 @@
 SoundMap = {
     { Name = "theme",      Type = "music" },
     { Name = "hall_theme", Type = "music" },
+    { Name = "hall_air",   Type = "loop" },
 }

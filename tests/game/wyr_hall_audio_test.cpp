@@ -1,5 +1,5 @@
 // The hall heard as a player plays it, by clicks through the window only:
-// entering it starts its music, a find clicked off the floor sounds its
+// entering it starts its music and its ambient loop, a find clicked off the floor sounds its
 // pick-up, an item dropped on one it does not go with sounds the failure,
 // and the two key halves put together sound the combination. The sound
 // device is the capture device, so a sound started stays playing until the
@@ -11,6 +11,7 @@
 #include "engine/audio/audio_data.h"
 #include "engine/audio/audio_manager.h"
 #include "game/wyr_play_state.h"
+#include "hom/hom_audio_manager.h"
 #include "hom/hom_drag_item.h"
 #include "hom/hom_inventory.h"
 #include "hom/hom_room.h"
@@ -114,10 +115,12 @@ TEST_F(WyrHallAudioTest, TheHallsMusicAndTheSoundsOfFindingCombiningAndFailing)
     });
     std::string hallTrack;
     bool quietBefore = false;
+    bool ambient = false;
     player.Add("in the hall", [&] {
         if (!InRoom())
             return false;
         hallTrack = CurrentTrack();
+        ambient = hom::HOMAudioManager::Get().FindAmbientFade("hall_air", false);
         quietBefore = !Sounding("pickup") && !Sounding("combine") && !Sounding("fail");
         return true;
     });
@@ -148,6 +151,7 @@ TEST_F(WyrHallAudioTest, TheHallsMusicAndTheSoundsOfFindingCombiningAndFailing)
     EXPECT_EQ(Play(player), 0);
     EXPECT_EQ(menuTrack, "theme");
     EXPECT_EQ(hallTrack, "hall_theme") << "the hall's row names its music";
+    EXPECT_TRUE(ambient) << "and its ambient sound, whose loop fades in";
     EXPECT_TRUE(quietBefore) << "no item sound before a click";
     EXPECT_TRUE(pickedUp) << "the hall's finds sound their group's pick-up";
     EXPECT_TRUE(failed);
