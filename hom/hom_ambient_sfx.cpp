@@ -46,9 +46,8 @@ void HOMAmbientSFX::Start(const std::string& name, bool fadeLoop)
                 footstepTimer_.remaining = -1.0f;
                 // No overlay can silence the room's sounds yet: a single
                 // footstep is heard as the room appears.
-                if (count == 1) {
+                if (count == 1)
                     PlayFootstep();
-                }
             }
         }
     }

@@ -12,11 +12,6 @@
 #include "engine/audio/audio_manager.h"
 #include "game/wyr_play_state.h"
 #include "hom/hom_audio_manager.h"
-#include "hom/hom_drag_item.h"
-#include "hom/hom_inventory.h"
-#include "hom/hom_room.h"
-#include "hom/inventory_slot.h"
-#include "hom/tables/item_data.h"
 #include "platform/bass/bass.h"
 #include "tests/game/game_run.h"
 
@@ -51,26 +46,6 @@ protected:
     {
         const audio::AudioManager& layer = audio::AudioManager::Get();
         return layer.GetDatabase() ? layer.GetDatabase()->GetMusicName(layer.GetCurrentMusic()) : std::string();
-    }
-
-    static const hom::InventorySlot* SlotOf(const char* name)
-    {
-        if (!hom::HOMInventory::HasCurrent())
-            return nullptr;
-        const hom::HOMInventory& inventory = hom::HOMInventory::Current();
-        for (int32_t i = 0; i < inventory.GetSlotCount(); ++i) {
-            const hom::InventorySlot* slot = inventory.GetSlot(i);
-            if (slot && slot->entry && slot->entry->item && slot->entry->item->name == name &&
-                slot->entry->ShownCount() > 0)
-                return slot;
-        }
-        return nullptr;
-    }
-
-    static std::string Carried()
-    {
-        const hom::ItemInfo* item = hom::HOMDragItem::Get().GetItem();
-        return item ? item->name : std::string();
     }
 
     // A find clicked off the floor and landed in its slot.
@@ -141,12 +116,7 @@ TEST_F(WyrHallAudioTest, TheHallsMusicAndTheSoundsOfFindingCombiningAndFailing)
     bool combined = false;
     player.Add("the combination heard", [&combined] { return combined = Sounding("combine"); });
     player.Add("the chest's key made", [] { return SlotOf("chest_key") && Settled(); });
-    player.Add("the window closes", [] {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-        return true;
-    });
+    player.AddQuit();
 
     EXPECT_EQ(Play(player), 0);
     EXPECT_EQ(menuTrack, "theme");
