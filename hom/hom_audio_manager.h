@@ -123,8 +123,6 @@ public:
 
     // The bound bank while the audio layer holds it, else null.
     HOMAudio* GetBank() const;
-    audio::AudioManager& GetLayer() const { return layer_; }
-    bool GenericSoundsOn() const { return genericSounds_; }
     // How many owners keep the loop; 0 for none.
     int32_t GetLoopOwnerCount(const std::string& name) const;
     // How many ambient fades exist.

@@ -50,6 +50,7 @@ constexpr const char* kAmbient = R"(AmbientSFX = {
   { Name = "lane", Footstep = "step", FootstepC = 3, FootstepInterval = 0.5 },
   { Name = "woods", SFXSet = "bird[owl]", SFX_1 = "click", IntervalMin = 2.0, IntervalMax = 2.0 },
   { Name = "cellar" },
+  { Name = "loft", UpdateParent = true },
 })";
 
 // The tables are read once for the program, from memory; the sound bank

@@ -27,7 +27,8 @@ namespace audiokit {
 // GENERIC_ROOM_ENTER (their sounds of the same names in OnActivate).
 // Ambient rows: "yard" (loop "wind", random "bird", footstep "step" once),
 // "porch" (the same loop), "lane" (footstep "step" three times, 0.5 s
-// apart), "woods" (random "bird[owl]" and "click"), "cellar" (nothing).
+// apart), "woods" (random "bird[owl]" and "click"), "cellar" (nothing),
+// "loft" (nothing, but it ticks its parent room's ambient too).
 class AudioKitTest : public testkit::AudioFilesTest {
 protected:
     AudioKitTest();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "hom/hom_ambient_sfx.h"
+#include "hom/hom_room.h"
+#include "hom/hom_room_services_impl.h"
 #include "hom/tables/keyword_test.h"
 #include "hom/tables/sound_data.h"
 #include "tests/hom/audio/audio_kit.h"
@@ -122,6 +124,52 @@ TEST_F(AmbientTest, RandomSoundsAreThoseWhoseConditionHeldAtTheStart)
     ambient_.stopped = true;
     ambient_.Tick(10.0f);
     EXPECT_EQ(Heard("click") + Heard("bird"), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The rooms' services keep one ambient object per room, made by the policy
+// object on the process's audio manager.
+class RoomAmbientTest : public audiokit::AudioKitTest {
+protected:
+    RoomAmbientTest()
+    {
+        loft_.name = "loft";
+        lane_.name = "lane";
+        loft_.parentRoom = &lane_;
+    }
+    ~RoomAmbientTest() override
+    {
+        services_.ClearAmbients();
+        hom::HOMAudioManager::Get().Reset(true);
+    }
+
+    hom::HOMRoomServices& services_ = hom::HOMRoomServices::Get();
+    hom::HOMRoom lane_, loft_;
+};
+
+TEST_F(RoomAmbientTest, AChildRoomThatPassesOnTicksItsParentsAmbientWithoutItsFootsteps)
+{
+    // An empty name is the room's own.
+    services_.StartAmbient(&lane_, "", true);
+    services_.StartAmbient(&loft_, "", true);
+    hom::HOMAmbientSFX* lane = services_.FindAmbient(&lane_);
+    ASSERT_NE(lane, nullptr);
+    ASSERT_NE(services_.FindAmbient(&loft_), nullptr);
+    EXPECT_EQ(services_.FindAmbient(&loft_)->GetRecord()->name, "loft");
+    EXPECT_EQ(lane->GetFootstepsPlayed(), 0);
+
+    services_.TickAmbient(&loft_, 0.1f);
+    EXPECT_EQ(lane->GetFootstepsPlayed(), 3) << "marked done, none played";
+
+    // Left, the room's ambient stays quiet until it starts again.
+    services_.StopAmbient(&lane_, false);
+    EXPECT_TRUE(lane->stopped);
+    services_.StartAmbient(&lane_, "lane", true);
+    EXPECT_FALSE(lane->stopped);
+    EXPECT_EQ(services_.FindAmbient(&lane_), lane) << "one object per room";
 }
 
 } // namespace
