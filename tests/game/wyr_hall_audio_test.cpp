@@ -14,6 +14,7 @@
 #include "hom/hom_audio_manager.h"
 #include "platform/bass/bass.h"
 #include "tests/game/game_run.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -118,7 +119,11 @@ TEST_F(WyrHallAudioTest, TheHallsMusicAndTheSoundsOfFindingCombiningAndFailing)
     player.Add("the chest's key made", [] { return SlotOf("chest_key") && Settled(); });
     player.AddQuit();
 
+    testkit::LogCapture log;
     EXPECT_EQ(Play(player), 0);
+    // The demo's sound data is whole: every row names what the bank holds.
+    EXPECT_FALSE(log.Contains("hom_audio", util::MSG_ERROR)) << log.All();
+    EXPECT_FALSE(log.Contains("hom_audio", util::MSG_WARNING)) << log.All();
     EXPECT_EQ(menuTrack, "theme");
     EXPECT_EQ(hallTrack, "hall_theme") << "the hall's row names its music";
     EXPECT_TRUE(ambient) << "and its ambient sound, whose loop fades in";
