@@ -20,7 +20,6 @@
 #include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
-#include "game/wyr_audio_data.h"
 #include "game/wyr_credit_state.h"
 #include "game/wyr_game_rms.h"
 #include "game/wyr_loading_state.h"
@@ -83,8 +82,6 @@ bool WyrApp::InitScripts()
 bool WyrApp::PostInit()
 {
     console::Console::Instance().SetDisabled(true);
-    // The sound bank and the music folder; the music waits for the menu.
-    audio::AudioManager::Get().Init(new WyrAudioData, true, false);
     if (ReadConfigBool("DevNotifications", false))
         ui::UINotifications::Get().CreatePanel();
     else

@@ -2,6 +2,7 @@
 
 #include "engine/util/string_utils.h"
 #include "hom/checkpoint/store_chapter_progress.h"
+#include "hom/hom_audio_manager.h"
 #include "hom/hom_drag_session.h"
 #include "hom/hom_game_state.h"
 #include "hom/hom_inventory.h"
@@ -23,6 +24,11 @@ ItemStateMachine* HOMItemServices::CreateState(HOMItem* item) { return new HOMIt
 ItemHighlight* HOMItemServices::CreateHighlight(const std::string& name, HOMItem* item)
 {
     return HOMItemGlowFactory::Get().Create(name, item);
+}
+
+void HOMItemServices::PlayItemEvent(const ItemInfo* record, int32_t event, bool genericFallback)
+{
+    HOMAudioManager::Get().PlayItemInfoEvent(record, event, !genericFallback);
 }
 
 void HOMItemServices::RefreshInventory() { HOMInventory::Current().UpdateSlots(false, true); }

@@ -8,8 +8,11 @@ namespace hom {
 
 class HOMItemServices : public ItemServices {
 public:
-    // The item sounds (PlayItemEvent) and the room's sparkle effects
-    // (StartSparkle, StopSparkle) add their answers when they are built.
+    // The room's sparkle effects (StartSparkle, StopSparkle) add their
+    // answers when they are built.
+
+    // The audio manager's sound of the record for the event.
+    void PlayItemEvent(const ItemInfo* record, int32_t event, bool genericFallback) override;
 
     // The prerequisite table's check, without feedback.
     bool CheckPrerequisites(const HOMItem* item) override;

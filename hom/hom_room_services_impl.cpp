@@ -1,8 +1,11 @@
 #include "hom/hom_room_services_impl.h"
 
 #include "hom/checkpoint/hom_checkpoint_manager.h"
+#include "hom/hom_ambient_sfx.h"
+#include "hom/hom_audio_manager.h"
 #include "hom/hom_inventory.h"
 #include "hom/hom_room.h"
+#include "hom/hom_sys_opt.h"
 
 namespace hom {
 
@@ -20,5 +23,55 @@ void HOMRoomServices::RoomEntered(HOMRoom* room)
 void HOMRoomServices::TickInventory(float dt) { HOMInventory::Current().Tick(dt); }
 
 void HOMRoomServices::RestoreInventoryUses() { HOMInventory::Current().RestoreTemporaryUses(); }
+
+HOMAmbientSFX* HOMRoomServices::FindAmbient(const HOMRoom* room) const
+{
+    return room ? ambients_.Find(room->name) : nullptr;
+}
+
+void HOMRoomServices::StartAmbient(HOMRoom* room, const std::string& name, bool replay)
+{
+    HOMAmbientSFX* ambient = FindAmbient(room);
+    if (!ambient) {
+        HOMSysOpt* policy = HOMSysOpt::Get();
+        ambient = policy ? policy->CreateAmbientSFX() : nullptr;
+        if (!ambient)
+            return;
+        ambients_.Add(room->name, ambient);
+    }
+    ambient->Start(name.empty() ? room->name : name, replay);
+}
+
+void HOMRoomServices::StopAmbient(HOMRoom* room, bool resetAudio)
+{
+    if (HOMAmbientSFX* ambient = FindAmbient(room)) {
+        ambient->Stop();
+        ambient->stopped = true;
+    }
+    if (resetAudio)
+        HOMAudioManager::Get().Reset(true);
+}
+
+void HOMRoomServices::TickAmbient(HOMRoom* room, float dt)
+{
+    HOMAmbientSFX* ambient = FindAmbient(room);
+    if (ambient)
+        ambient->Tick(dt);
+    while (ambient && ambient->UpdatesParent() && room->parentRoom) {
+        room = room->parentRoom;
+        HOMAmbientSFX* parent = FindAmbient(room);
+        if (!parent || parent->SharesRecord(*ambient))
+            return;
+        parent->MarkFootstepsDone();
+        parent->Tick(dt);
+        ambient = parent;
+    }
+}
+
+void HOMRoomServices::PlayMusic(const std::string& name) { HOMAudioManager::Get().PlayMusic(name, ""); }
+
+void HOMRoomServices::PlayRoomEvent(HOMRoom* room, int32_t event) { HOMAudioManager::Get().PlayRoomEvent(room, event); }
+
+void HOMRoomServices::StopRoomSounds(HOMRoom* room) { HOMAudioManager::Get().ReleaseRoomLoops(room); }
 
 } // namespace hom

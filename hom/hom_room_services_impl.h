@@ -1,14 +1,21 @@
 #pragma once
-// The room's services as far as the checkpoint tracker and the current
-// inventory answer them: a room entered posts the tracker's "room" event,
-// and the room's tick drives the inventory and undoes its temporary use
-// when the room is left. Frames, ambient sound, environments,
-// music and room sounds, the trigger queue's arming, sequences and scripts,
+// The room's services as far as the checkpoint tracker, the current
+// inventory and the audio answer them: a room entered posts the tracker's
+// "room" event, and the room's tick drives the inventory and undoes its
+// temporary use when the room is left; the room's music, sound events and
+// ambient sound go to the audio manager and the room's ambient object.
+// Frames, environments, the trigger queue's arming, sequences and scripts,
 // and the idle event keep the base answers until their subsystems exist.
 // The policy object installs one when its data is loaded.
+#include <memory>
+#include <string>
+
+#include "engine/num/named_set.h"
 #include "hom/hom_room_services.h"
 
 namespace hom {
+
+class HOMAmbientSFX;
 
 class HOMRoomServices : public RoomServices {
 public:
@@ -17,6 +24,26 @@ public:
     void RoomEntered(HOMRoom* room) override;
     void TickInventory(float dt) override;
     void RestoreInventoryUses() override;
+
+    // An empty name is the room's own.
+    void StartAmbient(HOMRoom* room, const std::string& name, bool replay) override;
+    void StopAmbient(HOMRoom* room, bool resetAudio) override;
+    // The room's ambient, and its parents' while each passes on to its parent.
+    void TickAmbient(HOMRoom* room, float dt) override;
+    void PlayMusic(const std::string& name) override;
+    void PlayRoomEvent(HOMRoom* room, int32_t event) override;
+    // The room and its items let go of their loops.
+    void StopRoomSounds(HOMRoom* room) override;
+
+    // The room's ambient object; null before its first start.
+    HOMAmbientSFX* FindAmbient(const HOMRoom* room) const;
+    // Deletes every room's ambient object (the policy object's shut-down).
+    void ClearAmbients() { ambients_.Clear(); }
+
+private:
+    // By room name: a room made again keeps its ambient object, so its
+    // footsteps are heard once.
+    num::NamedSet<HOMAmbientSFX*> ambients_{true, true, false};
 };
 
 } // namespace hom

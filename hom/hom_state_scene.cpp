@@ -5,8 +5,10 @@
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/checkpoint/hom_teleport_hint.h"
 #include "hom/checkpoint/store_chapter_progress.h"
+#include "hom/hom_audio_manager.h"
 #include "hom/prerequisite_watcher.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/tables/sound_data.h"
 #include "hom/trigger_item_queue.h"
 
 namespace hom {
@@ -57,5 +59,10 @@ std::string HOMStateScene::CurrentChapter()
 }
 
 bool HOMStateScene::HasSaveStore() { return HOMGameRMS::Get() != nullptr; }
+
+void HOMStateScene::EnableAmbientSFX() { AmbientData::Get().SuppressFootstepsOnce(); }
+void HOMStateScene::PlayMusic(const std::string& name) { HOMAudioManager::Get().PlayMusic(name, ""); }
+void HOMStateScene::StopAmbient(bool keepAmbient) { HOMAudioManager::Get().Reset(!keepAmbient); }
+void HOMStateScene::TickAudio(float dt) { HOMAudioManager::Get().Tick(dt); }
 
 } // namespace hom

@@ -1,7 +1,7 @@
 #pragma once
 // The hidden-object game state's scene services as far as the trigger
 // queue, the prerequisite watcher, the save store, the chapters, the
-// checkpoint tracker and the goals answer them; every other service keeps
+// checkpoint tracker, the goals and the audio manager answer them; every other service keeps
 // the base answer until its subsystem adds its own here. The policy object
 // installs one when its data is loaded.
 #include "hom/game_state_services.h"
@@ -32,6 +32,13 @@ public:
     void StartChapter(const std::string& name, bool flag, bool forced) override;
     std::string CurrentChapter() override;
     bool HasSaveStore() override;
+
+    // The first room started after entering plays no footsteps.
+    void EnableAmbientSFX() override;
+    void PlayMusic(const std::string& name) override;
+    // The loops stop; without keepAmbient the ambient loops at once too.
+    void StopAmbient(bool keepAmbient) override;
+    void TickAudio(float dt) override;
 };
 
 } // namespace hom

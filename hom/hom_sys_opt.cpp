@@ -28,6 +28,9 @@
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
+#include "hom/hom_ambient_sfx.h"
+#include "hom/hom_audio.h"
+#include "hom/hom_audio_manager.h"
 #include "hom/hom_drag_item.h"
 #include "hom/hom_drag_item_overlays.h"
 #include "hom/hom_drag_session.h"
@@ -134,6 +137,8 @@ void HOMSysOpt::LoadData()
     stage = 2;
     if (GameApp* app = GameApp::Get())
         app->AddShutdownCallback(&ExitCurrent, true);
+    // The music waits for the first screen that asks for it.
+    HOMAudioManager::Get().Init(HOMAudio::kSoundMapFile, true, false);
     HOMCheckpointManager::Get().StartTracking();
     // Before the data is loaded: the listeners made then subscribe to its channels.
     SceneLinks::Install(&HOMSceneLinks::Get());
@@ -208,10 +213,19 @@ void HOMSysOpt::Shutdown()
     GameStateRooms::Install(nullptr);
     RemoveDragItem();
     HOMRoomCache::Get().Shutdown();
+    HOMRoomServices::Get().ClearAmbients();
+    HOMAudioManager::Get().Shutdown();
     stage = 5;
 }
 
 HOMRoom* HOMSysOpt::CreateRoom() { return new HOMRoom; }
+
+HOMAudio* HOMSysOpt::CreateAudio(const std::string& soundMapFile, audio::AudioManager& layer)
+{
+    return new HOMAudio(soundMapFile, layer);
+}
+
+HOMAmbientSFX* HOMSysOpt::CreateAmbientSFX() { return new HOMAmbientSFX(HOMAudioManager::Get()); }
 
 HOMDragItem* HOMSysOpt::CreateDragItem() { return new HOMDragItem; }
 

@@ -12,6 +12,9 @@
 
 #include "engine/math/vector.h"
 
+namespace audio {
+class AudioManager;
+}
 namespace gameflow {
 class GameState;
 }
@@ -76,7 +79,8 @@ public:
     // object makes each kind once its subsystem exists; until then null.
     virtual HOMRoom* CreateRoom();
     virtual HOMMinigameHolder* CreateMinigameHolder(HOMMinigameOverlay*) { return nullptr; }
-    virtual HOMAudio* CreateAudio(void*) { return nullptr; }
+    // The sound bank read from the sound map, playing its music on `layer`.
+    virtual HOMAudio* CreateAudio(const std::string& soundMapFile, audio::AudioManager& layer);
     virtual HOMJournal* CreateJournal() { return nullptr; }
     virtual HOMJournalUI* CreateJournalUI() { return nullptr; }
     virtual HOMHelpUI* CreateHelpUI() { return nullptr; }
@@ -92,7 +96,7 @@ public:
     virtual HOMTouchScroll* CreateTouchScroll() { return nullptr; }
     virtual HOMRoomTest* CreateRoomTest() { return nullptr; }
     virtual HOMCursorFXManager* CreateCursorFXManager() { return nullptr; }
-    virtual HOMAmbientSFX* CreateAmbientSFX() { return nullptr; }
+    virtual HOMAmbientSFX* CreateAmbientSFX();
     virtual HOMActiveHint* CreateActiveHint(gameflow::GameState*) { return nullptr; }
     virtual HOMRoomFrame* CreateRoomFrame(HOMRoom*) { return nullptr; }
 

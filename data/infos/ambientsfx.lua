@@ -1,4 +1,5 @@
 AmbientSFX = {
+  { Name = "hall", AmbientLoop = "hall_air" },
   { Name = "garden", AmbientLoop = "garden_birds", IntervalMin = 4.0, IntervalMax = 12.0,
     SFXSet = "bird_call, leaves", SFX_1 = "branch_snap" },
   { Name = "attic", AmbientLoop = "attic_wind", Footstep = "creak_step", FootstepC = 3, FootstepInterval = 0.4 },

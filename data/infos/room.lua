@@ -4,7 +4,7 @@
 Room =
 {
    { Name = "hall", File = "hall/hall.lua", Layout = "hall", EnterKeyword = "visited_hall", Precache = "study",
-     RoomTags = "indoor" },
+     Music = "hall_theme", Ambient = "hall", RoomTags = "indoor" },
    -- The study carries the tag "exit" that its door back to the hall asks for.
    { Name = "study", File = "study/study.lua", EnterKeyword = "visited_study", Precache = "hall",
      RoomTags = "indoor,exit" },

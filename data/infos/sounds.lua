@@ -5,4 +5,9 @@ Sounds = {
   { Name = "tools", Type = "group", OnPickup = "tool_pickup" },
   { Name = "study", Type = "room", OnEnter = "clock_tick", OnEnter_Type = "loop" },
   { Name = "footstep", Type = "effect", FromIdx = 1, ToIdx = 3, OnActivate = "step" },
+  -- What items without sounds of their own play: the sound of the row's
+  -- OnActivate.
+  { Name = "GENERIC_ITEM_PICKUP", Type = "event", OnActivate = "GENERIC_ITEM_PICKUP" },
+  { Name = "GENERIC_ITEM_CORRECT", Type = "event", OnActivate = "GENERIC_ITEM_CORRECT" },
+  { Name = "GENERIC_ITEM_WRONG", Type = "event", OnActivate = "GENERIC_ITEM_WRONG" },
 }

@@ -107,8 +107,21 @@ public:
 
     AmbientData();
 
+    // The game state sets it on entering: the room started next plays no
+    // footsteps, as the player did not walk in. Taking it clears it.
+    void SuppressFootstepsOnce() { suppressFootsteps_ = true; }
+    bool TakeFootstepSuppression()
+    {
+        const bool suppressed = suppressFootsteps_;
+        suppressFootsteps_ = false;
+        return suppressed;
+    }
+
 protected:
     void ReadEntry(const luaplus::Value& entry) override;
+
+private:
+    bool suppressFootsteps_ = false;
 };
 
 } // namespace hom

@@ -35,8 +35,12 @@
 #include "game/wyr_app.h"
 #include "game/wyr_entry.h"
 #include "game/wyr_play_state.h"
+#include "hom/hom_drag_item.h"
+#include "hom/hom_inventory.h"
 #include "hom/hom_room.h"
+#include "hom/inventory_slot.h"
 #include "hom/save/profile_data.h"
+#include "hom/tables/item_data.h"
 #include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/scoped_env.h"
@@ -150,6 +154,29 @@ inline bool Settled()
 
 inline bool OnMenu() { return Flow().GetCurrentStateName() == WyrApp::kMainMenuState && Settled(); }
 
+// The inventory bar's slot that shows the item, null when none does (an
+// item still flying into the bar is not shown yet).
+inline const hom::InventorySlot* SlotOf(const char* name)
+{
+    if (!hom::HOMInventory::HasCurrent())
+        return nullptr;
+    const hom::HOMInventory& inventory = hom::HOMInventory::Current();
+    for (int32_t i = 0; i < inventory.GetSlotCount(); ++i) {
+        const hom::InventorySlot* slot = inventory.GetSlot(i);
+        if (slot && slot->entry && slot->entry->item && slot->entry->item->name == name &&
+            slot->entry->ShownCount() > 0)
+            return slot;
+    }
+    return nullptr;
+}
+
+// The name of the item on the pointer; empty for none.
+inline std::string Carried()
+{
+    const hom::ItemInfo* item = hom::HOMDragItem::Get().GetItem();
+    return item ? item->name : std::string();
+}
+
 // The centre of a widget, in screen fractions.
 inline float CentreX(const ui::UIWidget* w) { return w->GetPos().x + w->GetSize().x / 2; }
 inline float CentreY(const ui::UIWidget* w) { return w->GetPos().y + w->GetSize().y / 2; }
@@ -197,6 +224,17 @@ public:
     }
 
     bool Finished() const { return next_ == steps_.size(); }
+
+    // A last step that closes the window as its close button does.
+    void AddQuit()
+    {
+        Add("the window closes", [] {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+            return true;
+        });
+    }
 
     // Moves the pointer there and presses; the release follows next frame.
     void Click(float x, float y)
@@ -331,16 +369,6 @@ protected:
     {
         const hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent();
         return profile && profile->currentSubgame ? profile->currentSubgame->currentRoom : std::string();
-    }
-
-    static void AddQuit(Player& player)
-    {
-        player.Add("the window closes", [] {
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
-            return true;
-        });
     }
 
     // Plays the run with its log captured; the lines logged from the last

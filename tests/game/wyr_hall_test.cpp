@@ -72,12 +72,6 @@ protected:
         return hom::HOMInventory::HasCurrent() && hom::HOMInventory::Current().HasItem(name, true, false);
     }
 
-    static std::string Carried()
-    {
-        const hom::ItemInfo* item = hom::HOMDragItem::Get().GetItem();
-        return item ? item->name : std::string();
-    }
-
     static bool CheckpointDone(const char* name) { return hom::HOMCheckpointManager::Get().IsDone(name, false, false); }
 
     // The name of the cursor the window shows.
@@ -85,22 +79,6 @@ protected:
     {
         const CursorData* cursor = WindowCursor::Get().Current();
         return cursor ? cursor->name : std::string();
-    }
-
-    // The bar's slot that shows the item, null when none does (an item
-    // still flying into the bar is not shown yet).
-    static const hom::InventorySlot* SlotOf(const char* name)
-    {
-        if (!hom::HOMInventory::HasCurrent())
-            return nullptr;
-        const hom::HOMInventory& inventory = hom::HOMInventory::Current();
-        for (int32_t i = 0; i < inventory.GetSlotCount(); ++i) {
-            const hom::InventorySlot* slot = inventory.GetSlot(i);
-            if (slot && slot->entry && slot->entry->item && slot->entry->item->name == name &&
-                slot->entry->ShownCount() > 0)
-                return slot;
-        }
-        return nullptr;
     }
 
     // The colours of a slot's icon.
@@ -281,7 +259,7 @@ TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
     });
     Shot hint;
     AddShotUntil(player, "a shot of the hint", hint, [](const Shot&) { return true; });
-    AddQuit(player);
+    player.AddQuit();
 
     EXPECT_EQ(PlayForErrors(player), "") << "no error in the hall";
     ASSERT_FALSE(player.failed);
@@ -337,7 +315,7 @@ TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
         chestOpenDone = CheckpointDone("open_hall_chest");
         return true;
     });
-    AddQuit(second);
+    second.AddQuit();
     EXPECT_EQ(PlayForErrors(second), "") << "no error in the hall after the restart";
     ASSERT_FALSE(second.failed);
     EXPECT_EQ(saved, WyrPlayState::kFirstRoom);

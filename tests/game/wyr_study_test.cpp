@@ -113,7 +113,7 @@ TEST_F(WyrStudyTest, TheHallsDoorLeadsIntoTheStudyAndItsDoorBack)
     AddArrival(player, "study", study);
     std::string saved;
     AddSavedRoom(player, saved);
-    AddQuit(player);
+    player.AddQuit();
 
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING}), "")
         << "no error or warning in the hall or the study";
@@ -140,7 +140,7 @@ TEST_F(WyrStudyTest, TheHallsDoorLeadsIntoTheStudyAndItsDoorBack)
     AddArrival(second, "hall", hallAgain);
     std::string savedAtEnd;
     AddSavedRoom(second, savedAtEnd);
-    AddQuit(second);
+    second.AddQuit();
 
     EXPECT_EQ(TextsAt(PlayLogged(second), {util::MSG_ERROR, util::MSG_WARNING}), "")
         << "no error or warning on the way back";

@@ -1,0 +1,8 @@
+-- What the sound bank's names and the music files are: tracks, stings and
+-- loops (every other name of the bank plays as a one-shot sound). Music
+-- files that no row names still play by their file names.
+SoundMap = {
+    { Name = "theme",      Type = "music" },
+    { Name = "hall_theme", Type = "music" },
+    { Name = "hall_air",   Type = "loop" },
+}

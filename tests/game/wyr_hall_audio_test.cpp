@@ -1,0 +1,136 @@
+// The hall heard as a player plays it, by clicks through the window only:
+// entering it starts its music and its ambient loop, a find clicked off the floor sounds its
+// pick-up, an item dropped on one it does not go with sounds the failure,
+// and the two key halves put together sound the combination. The sound
+// device is the capture device, so a sound started stays playing until the
+// game stops it: the engine's audio layer shows every sound it was asked for.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_data.h"
+#include "engine/audio/audio_manager.h"
+#include "game/wyr_play_state.h"
+#include "hom/hom_audio_manager.h"
+#include "platform/bass/bass.h"
+#include "tests/game/game_run.h"
+#include "tests/support/log_capture.h"
+
+namespace {
+
+using namespace gametest;
+
+struct Find {
+    const char* item;
+    float x, y; // the centre, in the scene's pixels (data/hall/hall.lua)
+};
+
+constexpr Find kKeyBow{"key_bow", 672.0f, 598.0f};
+constexpr Find kKeyBlade{"key_blade", 1040.0f, 610.0f};
+constexpr Find kOilCan{"oil_can", 808.0f, 568.0f};
+
+class WyrHallAudioTest : public GameRunTest {
+protected:
+    WyrHallAudioTest() { bass::SetCaptureDefault(true); }
+    ~WyrHallAudioTest() override { bass::SetCaptureDefault(false); }
+
+    static bool InRoom()
+    {
+        auto* play = dynamic_cast<WyrPlayState*>(Flow().GetCurrentState());
+        return play && play->currentRoom && Settled();
+    }
+
+    // Whether the sound has been asked for and not stopped.
+    static bool Sounding(const char* sound) { return audio::AudioManager::Get().IsSoundPlaying(sound); }
+
+    static std::string CurrentTrack()
+    {
+        const audio::AudioManager& layer = audio::AudioManager::Get();
+        return layer.GetDatabase() ? layer.GetDatabase()->GetMusicName(layer.GetCurrentMusic()) : std::string();
+    }
+
+    // A find clicked off the floor and landed in its slot.
+    static void AddFind(Player& player, const Find& find)
+    {
+        player.Add(std::string("the ") + find.item + " clicked", [&player, find] {
+            player.Click(find.x / kWidth, find.y / kHeight);
+            return true;
+        });
+        player.Add(std::string("the ") + find.item + " in its slot", [find] { return SlotOf(find.item) && Settled(); });
+    }
+
+    // The item taken from its slot and dropped on the other's slot.
+    static void AddDropOn(Player& player, const char* carried, const char* target)
+    {
+        player.Add(std::string("the ") + carried + " taken from its slot", [&player, carried] {
+            const hom::InventorySlot* slot = SlotOf(carried);
+            if (!slot || !Settled() || !Carried().empty())
+                return false;
+            player.Click(slot->mainWidget);
+            return true;
+        });
+        player.Add(std::string("the ") + carried + " dropped on the " + target, [&player, carried, target] {
+            if (Carried() != carried)
+                return false;
+            player.Click(SlotOf(target)->mainWidget);
+            return true;
+        });
+    }
+};
+
+TEST_F(WyrHallAudioTest, TheHallsMusicAndTheSoundsOfFindingCombiningAndFailing)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    std::string menuTrack;
+    player.Add("the play button", [&player, &menuTrack] {
+        menuTrack = CurrentTrack();
+        player.Click(Widget("PLAY"));
+        return true;
+    });
+    std::string hallTrack;
+    bool quietBefore = false;
+    bool ambient = false;
+    player.Add("in the hall", [&] {
+        if (!InRoom())
+            return false;
+        hallTrack = CurrentTrack();
+        ambient = hom::HOMAudioManager::Get().FindAmbientFade("hall_air", false);
+        quietBefore = !Sounding("pickup") && !Sounding("combine") && !Sounding("fail");
+        return true;
+    });
+
+    AddFind(player, kKeyBow);
+    bool pickedUp = false;
+    player.Add("the pick-up heard", [&pickedUp] { return pickedUp = Sounding("pickup"); });
+    AddFind(player, kKeyBlade);
+    AddFind(player, kOilCan);
+
+    // The oil can does not go with the blade: it goes back to its slot.
+    AddDropOn(player, kOilCan.item, kKeyBlade.item);
+    bool failed = false;
+    player.Add("the failure heard", [&failed] { return failed = Sounding("fail"); });
+    player.Add("the oil can back in the bar", [] { return Carried().empty() && SlotOf(kOilCan.item) && Settled(); });
+
+    AddDropOn(player, kKeyBow.item, kKeyBlade.item);
+    bool combined = false;
+    player.Add("the combination heard", [&combined] { return combined = Sounding("combine"); });
+    player.Add("the chest's key made", [] { return SlotOf("chest_key") && Settled(); });
+    player.AddQuit();
+
+    testkit::LogCapture log;
+    EXPECT_EQ(Play(player), 0);
+    // The demo's sound data is whole: every row names what the bank holds.
+    EXPECT_FALSE(log.Contains("hom_audio", util::MSG_ERROR)) << log.All();
+    EXPECT_FALSE(log.Contains("hom_audio", util::MSG_WARNING)) << log.All();
+    EXPECT_EQ(menuTrack, "theme");
+    EXPECT_EQ(hallTrack, "hall_theme") << "the hall's row names its music";
+    EXPECT_TRUE(ambient) << "and its ambient sound, whose loop fades in";
+    EXPECT_TRUE(quietBefore) << "no item sound before a click";
+    EXPECT_TRUE(pickedUp) << "the hall's finds sound their group's pick-up";
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(combined);
+}
+
+} // namespace
