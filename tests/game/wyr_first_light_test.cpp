@@ -213,7 +213,7 @@ protected:
         const std::string bin = QUILLFEN_BIN_DIR;
         const std::string stage = program_.Join("stage");
         fs::copy(bin + "/../demo-stage", stage, fs::copy_options::recursive);
-        for (const char* loose : {"config.ini", "localization", "distro", "fonts", "cursors", "sounds"})
+        for (const char* loose : {"config.ini", "localization", "distro", "fonts", "cursors", "music"})
             fs::copy(bin + "/" + loose, program_.Join(loose), fs::copy_options::recursive);
         damage(stage + "/", program_.Path() + "/");
         const std::string pack = bin + "/arctool pack '" + stage + "' '" + program_.Join("wy.arc") + "' >/dev/null";

@@ -232,7 +232,7 @@ TEST(Soundgen, TheDemoArchiveHoldsEverySoundOfTheBank)
 
     vfs::Archive archive;
     ASSERT_TRUE(archive.Load(archivePath));
-    std::ifstream music(std::string(QUILLFEN_BIN_DIR) + "/sounds/music/theme.ogg", std::ios::binary);
+    std::ifstream music(std::string(QUILLFEN_BIN_DIR) + "/music/theme.ogg", std::ios::binary);
     const Sound theme = Decode(std::string(std::istreambuf_iterator<char>(music), std::istreambuf_iterator<char>()));
     EXPECT_EQ(theme.frames, 4u * 44100u);
 
