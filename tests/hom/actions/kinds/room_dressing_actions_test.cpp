@@ -158,8 +158,8 @@ TEST_F(DressingActionsTest, WithoutEffectsEveryRequestWarnsAndBadRowsAreReported
                      "Room effects are not available in this build: cannot start room effect 'snow[heavy]'",
                      "Room effects are not available in this build: cannot stop room effect 'snow'"}));
     EXPECT_EQ(log.Messages(util::MSG_BADDATA),
-              (Lines{"sparkle Create effect failed, sparkle does not exist!!!", "bare Room effect need at least Var1 set!",
-                     "snow Room effect needs a valid room!"}));
+              (Lines{"sparkle Create effect failed, sparkle does not exist!!!",
+                     "bare Room effect need at least Var1 set!", "snow Room effect needs a valid room!"}));
 }
 
 } // namespace
