@@ -127,6 +127,7 @@ public:
 
     // The bound bank while the audio layer holds it, else null.
     HOMAudio* GetBank() const;
+    // The engine's audio layer it plays on.
     audio::AudioManager& GetLayer() const { return layer_; }
     // How many owners keep the loop; 0 for none.
     int32_t GetLoopOwnerCount(const std::string& name) const;

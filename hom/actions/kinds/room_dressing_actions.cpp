@@ -34,19 +34,29 @@ void Report(const ActionInfo& row, const char* message)
     LOG_MSG(util::MSG_BADDATA, kLog) << row.Name << message;
 }
 
-// The open room of that name, or the action's room for an empty name; null,
-// with both messages, when there is none.
-HOMRoom* TargetRoom(const HOMAction& action, const std::string& name, const char* failure)
+// SET_ and CLEAR_ of a room's named setting ("Ambient" or "Environment"):
+// the room is the open room of its name, or the action's room for an empty
+// name; clearing names no setting, which gives the room its own back.
+void SwitchRoomSetting(const HOMAction& action, bool clear, const char* what,
+                       void (HOMRoom::*apply)(const std::string&))
 {
+    const ActionInfo& row = *action.row;
+    if (!clear && row.Var1.empty()) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << row.Name << "Set " << what << " needs at least Var1 set!!";
+        return;
+    }
+    const std::string& name = clear ? row.Var1 : row.Var2;
     HOMRoom* target = action.room;
     if (!name.empty()) {
         target = HOMRoomCache::Get().FindRoom(name);
         if (!target)
             LOG_MSG(util::MSG_BADDATA, kLog) << "Could not find active room '" << name << "' !!";
     }
-    if (!target)
-        Report(*action.row, failure);
-    return target;
+    if (!target) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << row.Name << "Set " << what << " needs a valid room!!";
+        return;
+    }
+    (target->*apply)(clear ? std::string() : row.Var1);
 }
 
 } // namespace
@@ -94,24 +104,13 @@ void HOMActionTriggerSound::Execute()
 void HOMActionSetAmbient::Execute()
 {
     done = true;
-    if (!clear && row->Var1.empty()) {
-        Report(*row, "Set Ambient needs at least Var1 set!!");
-        return;
-    }
-    if (HOMRoom* target = TargetRoom(*this, clear ? row->Var1 : row->Var2, "Set Ambient needs a valid room!!"))
-        target->SetAmbient(clear ? std::string() : row->Var1);
+    SwitchRoomSetting(*this, clear, "Ambient", &HOMRoom::SetAmbient);
 }
 
 void HOMActionSetEnvironment::Execute()
 {
     done = true;
-    if (!clear && row->Var1.empty()) {
-        Report(*row, "Set Environment needs at least Var1 set!!");
-        return;
-    }
-    if (HOMRoom* target =
-            TargetRoom(*this, clear ? row->Var1 : row->Var2, "Set Environment needs a valid room!!"))
-        target->SetEnvironment(clear ? std::string() : row->Var1);
+    SwitchRoomSetting(*this, clear, "Environment", &HOMRoom::SetEnvironment);
 }
 
 // --- Effects --------------------------------------------------------------------------------------
