@@ -194,7 +194,7 @@ TEST_F(DressingRoomTest, SetAmbientRestartsThePlayedRoomsSoundsAndClearAmbientGi
     EXPECT_TRUE(log.Messages(util::MSG_BADDATA).empty()) << log.All();
 }
 
-TEST_F(DressingRoomTest, AnotherOpenRoomKeepsTheNameUntilItIsPlayedAgain)
+TEST_F(DressingRoomTest, ARoomThatIsNotPlayedOnlyKeepsTheName)
 {
     hom::HOMRoom* lane = Enter("Lane", "lane", "");
     Run("SET_AMBIENT[woods|YARD]", lane);
