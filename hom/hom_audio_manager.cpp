@@ -212,8 +212,7 @@ void HOMAudioManager::PlayByKind(const std::string& name, int32_t kind, const vo
         break;
     }
     case kSet:
-        if (HOMAudio* bank = GetBank())
-            bank->SelectMusicSet(name, false);
+        PlayMusicSet(name, false);
         break;
     default:
         break;
@@ -458,6 +457,12 @@ void HOMAudioManager::PlayMusic(const std::string& track, const std::string& sti
         bank->PlayMusic("", "");
     else
         bank->PlayMusic(track, sting);
+}
+
+void HOMAudioManager::PlayMusicSet(const std::string& name, bool force)
+{
+    if (HOMAudio* bank = GetBank())
+        bank->SelectMusicSet(name, force);
 }
 
 void HOMAudioManager::PlaySoundAtVolume(const std::string& name, float factor)

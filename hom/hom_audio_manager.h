@@ -115,6 +115,10 @@ public:
     // track "_stop" stops the music. Nothing without a bank the layer holds.
     void PlayMusic(const std::string& track, const std::string& sting);
 
+    // Makes the bank's music set current and starts it; nothing without a
+    // bank the layer holds.
+    void PlayMusicSet(const std::string& name, bool force);
+
     // A one-shot sound at full volume when the factor is within 0.000005 of
     // 1, scaled otherwise, not at all at 0 or below.
     void PlaySoundAtVolume(const std::string& name, float factor);
@@ -123,6 +127,8 @@ public:
 
     // The bound bank while the audio layer holds it, else null.
     HOMAudio* GetBank() const;
+    // The engine's audio layer it plays on.
+    audio::AudioManager& GetLayer() const { return layer_; }
     // How many owners keep the loop; 0 for none.
     int32_t GetLoopOwnerCount(const std::string& name) const;
     // How many ambient fades exist.

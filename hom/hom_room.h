@@ -85,6 +85,11 @@ public:
     void StopAmbient(bool resetAudio);
     void ApplyRoomTags(bool on);
     void ApplyEnvironment(bool flag);
+    // Keep the name in the room save data (empty: the room's own again)
+    // and, while the room is being played, restart the ambient sounds or
+    // apply the environment.
+    void SetAmbient(const std::string& name);
+    void SetEnvironment(const std::string& name);
     // Links the room under a parent (null unlinks); returns the new parent.
     HOMRoom* SetParentRoom(HOMRoom* room);
 

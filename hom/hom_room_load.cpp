@@ -37,6 +37,12 @@ constexpr int32_t kItemBlendMultiply = 1;
 
 std::string LanguageFolder() { return util::ToLower(ui::UIManager::Get().language); }
 
+// The room the player sees: the active room of the active game state.
+bool IsPlayed(const HOMRoom* room)
+{
+    return HOMRoomCache::Get().GetActiveRoom(HOMGameState::GetActive()) == room;
+}
+
 bool DeveloperNameChecks(bool embedded)
 {
     if (embedded)
@@ -528,8 +534,31 @@ void HOMRoom::ApplyEnvironment(bool flag)
 {
     if (!info || embedded)
         return;
-    RoomServices::Current().ApplyEnvironment(this, HOMRoomSaveData::Get().GetEnvironment(info, info->environment),
-                                             flag);
+    // A saved name that was cleared gives the room's own back.
+    std::string environment = HOMRoomSaveData::Get().GetEnvironment(info, "");
+    if (environment.empty())
+        environment = info->environment;
+    RoomServices::Current().ApplyEnvironment(this, environment, flag);
+}
+
+void HOMRoom::SetAmbient(const std::string& name)
+{
+    if (!info)
+        return;
+    HOMRoomSaveData::Get().SetAmbient(info, name);
+    if (IsPlayed(this)) {
+        StopAmbient(false);
+        StartAmbient(false, true);
+    }
+}
+
+void HOMRoom::SetEnvironment(const std::string& name)
+{
+    if (!info || embedded)
+        return;
+    HOMRoomSaveData::Get().SetEnvironment(info, name);
+    if (IsPlayed(this))
+        ApplyEnvironment(false);
 }
 
 void HOMRoom::ApplyRoomTags(bool on)

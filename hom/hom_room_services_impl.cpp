@@ -1,5 +1,6 @@
 #include "hom/hom_room_services_impl.h"
 
+#include "engine/util/log.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/hom_ambient_sfx.h"
 #include "hom/hom_audio_manager.h"
@@ -73,5 +74,12 @@ void HOMRoomServices::PlayMusic(const std::string& name) { HOMAudioManager::Get(
 void HOMRoomServices::PlayRoomEvent(HOMRoom* room, int32_t event) { HOMAudioManager::Get().PlayRoomEvent(room, event); }
 
 void HOMRoomServices::StopRoomSounds(HOMRoom* room) { HOMAudioManager::Get().ReleaseRoomLoops(room); }
+
+void HOMRoomServices::ApplyEnvironment(HOMRoom* room, const std::string& name, bool /*flag*/)
+{
+    if (!name.empty())
+        LOG_MSG(util::MSG_WARNING, "hom_room") << "Environments are not available in this build: room '"
+                                               << room->GetName() << "' cannot show environment '" << name << "'";
+}
 
 } // namespace hom

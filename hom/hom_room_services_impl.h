@@ -4,8 +4,9 @@
 // "room" event, and the room's tick drives the inventory and undoes its
 // temporary use when the room is left; the room's music, sound events and
 // ambient sound go to the audio manager and the room's ambient object.
-// Frames, environments, the trigger queue's arming, sequences and scripts,
-// and the idle event keep the base answers until their subsystems exist.
+// Frames, environments (a warning when a room names one), the trigger
+// queue's arming, sequences and scripts, and the idle event keep the base
+// answers until their subsystems exist.
 // The policy object installs one when its data is loaded.
 #include <memory>
 #include <string>
@@ -34,6 +35,8 @@ public:
     void PlayRoomEvent(HOMRoom* room, int32_t event) override;
     // The room and its items let go of their loops.
     void StopRoomSounds(HOMRoom* room) override;
+    // Environments are not built yet: a room that names one hears so.
+    void ApplyEnvironment(HOMRoom* room, const std::string& name, bool flag) override;
 
     // The room's ambient object; null before its first start.
     HOMAmbientSFX* FindAmbient(const HOMRoom* room) const;

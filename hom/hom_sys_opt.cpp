@@ -24,6 +24,7 @@
 #include "hom/actions/kinds/inventory_actions.h"
 #include "hom/actions/kinds/item_action_kinds.h"
 #include "hom/actions/kinds/progress_actions.h"
+#include "hom/actions/kinds/room_dressing_actions.h"
 #include "hom/actions/kinds/room_flow_actions.h"
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
@@ -174,6 +175,7 @@ void HOMSysOpt::OnDataLoaded()
     RegisterInventoryActionKinds();
     RegisterProgressActionKinds();
     RegisterRoomFlowActionKinds();
+    RegisterRoomDressingActionKinds();
     InventoryActionLinks::Install(&HOMInventoryActionLinks::Get());
     ItemUseLinks::Install(&HOMItemUseLinks::Get());
     InstallItemServices();

@@ -1,6 +1,6 @@
 // The program's data stage makes the inventory and cursor kinds, the
-// keyword and progress kinds, and the room flow kinds known to the action
-// factory before the first action list runs.
+// keyword and progress kinds, the room flow kinds and the room dressing
+// kinds known to the action factory before the first action list runs.
 #include <gtest/gtest.h>
 
 #include "hom/actions/hom_action_factory.h"
@@ -17,7 +17,9 @@ constexpr const char* kKinds[] = {"ADD_INVENTORY", "ADD_INVENTORY_INSTANT", "REM
                                   "INC_ACHIEV_COUNTER", "DEC_ACHIEV_COUNTER", "SET_ACHIEV_COUNTER", "START_CHAPTER",
                                   "ADD_TRIGGER", "REMOVE_TRIGGER", "FORCE_TRIGGER", "SET_CHECKPOINT",
                                   "GO_ROOM", "ROOM_ACTION", "RANDOM_ACTION", "ACTION_MACRO", "ADD_SEQUENCE",
-                                  "START_FUNCTION", "TRIGGER_ITEM"};
+                                  "START_FUNCTION", "TRIGGER_ITEM", "TRIGGER_SOUND", "SET_AMBIENT",
+                                  "CLEAR_AMBIENT", "SET_ENVIRONMENT", "CLEAR_ENVIRONMENT", "CREATE_EFFECT",
+                                  "CREATE_EFFECT_CURSOR", "ADD_ROOMFX", "REMOVE_ROOMFX"};
 
 TEST(ActionKindRegistration, ThePolicysDataStageRegistersEveryKind)
 {
