@@ -1,7 +1,8 @@
 // The hall heard as a player plays it, by clicks through the window only:
 // entering it starts its music and its ambient loop, a find clicked off the floor sounds its
 // pick-up, an item dropped on one it does not go with sounds the failure,
-// and the two key halves put together sound the combination. The sound
+// the two key halves put together sound the combination, and the lamp lit
+// by the oil can sounds its whoosh. The sound
 // device is the capture device, so a sound started stays playing until the
 // game stops it: the engine's audio layer shows every sound it was asked for.
 #include <string>
@@ -28,6 +29,7 @@ struct Find {
 constexpr Find kKeyBow{"key_bow", 672.0f, 598.0f};
 constexpr Find kKeyBlade{"key_blade", 1040.0f, 610.0f};
 constexpr Find kOilCan{"oil_can", 808.0f, 568.0f};
+constexpr Find kLamp{"hall_lamp", 928.0f, 486.0f};
 
 class WyrHallAudioTest : public GameRunTest {
 protected:
@@ -117,6 +119,25 @@ TEST_F(WyrHallAudioTest, TheHallsMusicAndTheSoundsOfFindingCombiningAndFailing)
     bool combined = false;
     player.Add("the combination heard", [&combined] { return combined = Sounding("combine"); });
     player.Add("the chest's key made", [] { return SlotOf("chest_key") && Settled(); });
+
+    // The oil can used on the lamp lights it, with a whoosh.
+    player.Add("the oil can taken from its slot", [&player] {
+        const hom::InventorySlot* slot = SlotOf(kOilCan.item);
+        if (!slot || !Carried().empty())
+            return false;
+        player.Click(slot->mainWidget);
+        return true;
+    });
+    bool whooshBefore = true;
+    player.Add("the oil can used on the lamp", [&player, &whooshBefore] {
+        if (Carried() != kOilCan.item)
+            return false;
+        whooshBefore = Sounding("whoosh");
+        player.Click(kLamp.x / kWidth, kLamp.y / kHeight);
+        return true;
+    });
+    bool lit = false;
+    player.Add("the lamp lit heard", [&lit] { return lit = Sounding("whoosh"); });
     player.AddQuit();
 
     testkit::LogCapture log;
@@ -131,6 +152,8 @@ TEST_F(WyrHallAudioTest, TheHallsMusicAndTheSoundsOfFindingCombiningAndFailing)
     EXPECT_TRUE(pickedUp) << "the hall's finds sound their group's pick-up";
     EXPECT_TRUE(failed);
     EXPECT_TRUE(combined);
+    EXPECT_FALSE(whooshBefore);
+    EXPECT_TRUE(lit) << "the lamp's action plays its sound";
 }
 
 } // namespace
