@@ -47,8 +47,10 @@ InventoryBusyLinks& InventoryBusyLinks::Get()
 
 InventoryRegistry& InventoryRegistry::Get()
 {
-    static InventoryRegistry registry;
-    return registry;
+    // Never destroyed: inventories held by other process-wide objects (the
+    // profiles' subgames) leave it while the program ends, in any order.
+    static InventoryRegistry* registry = new InventoryRegistry;
+    return *registry;
 }
 
 // --- Lifecycle --------------------------------------------------------------------------

@@ -100,7 +100,8 @@ TEST_F(GlowKindsTest, TheFactoryMakesEveryKeyAndGivesTheDefaultForAnythingElse)
         if (pulse)
             EXPECT_FLOAT_EQ(pulse->strength, c.strength);
     }
-    EXPECT_NE(dynamic_cast<hom::HOMItemSpectral*>(hom::HOMItemGlowFactory::Get().Create("spectral", item)), nullptr);
+    const std::unique_ptr<hom::HOMItemGlow> spectral(hom::HOMItemGlowFactory::Get().Create("spectral", item));
+    EXPECT_NE(dynamic_cast<hom::HOMItemSpectral*>(spectral.get()), nullptr);
 }
 
 TEST_F(GlowKindsTest, AHoveredGlowPulsesOverTheBodyAndRunsOutAfterwards)
