@@ -1,17 +1,32 @@
 #pragma once
-// What the item action kinds share: how they read their row's text
-// arguments, and the creation callback the factory keeps for each key.
+// What the action kinds share: how they read their row's text arguments,
+// how they report a bad row, and the creation callback the factory keeps for
+// each key.
 #include <string>
+
+#include "engine/util/log.h"
+#include "hom/actions/action_info.h"
 
 namespace hom {
 
 class HOMAction;
 class HOMItem;
 class HOMRoom;
-struct ActionInfo;
 
 // A yes/no argument: yes when not empty and not beginning with "0".
 inline bool IsYes(const std::string& text) { return !text.empty() && text[0] != '0'; }
+
+// The row's name followed by the message, at the bad-data level.
+inline void ReportRow(const ActionInfo& row, const char* message)
+{
+    LOG_MSG(util::MSG_BADDATA, "action") << row.Name << message;
+}
+
+// "name[parameters]", or the name alone when there are none.
+inline std::string WithParameters(const std::string& name, const std::string& parameters)
+{
+    return parameters.empty() ? name : name + "[" + parameters + "]";
+}
 
 // The factory's creation callback for a kind, with the variant's fixed
 // constructor arguments after the item, row and room.

@@ -26,7 +26,7 @@ bool HasVar1(const ActionInfo& row, const char* message)
 {
     if (!row.Var1.empty())
         return true;
-    LOG_MSG(util::MSG_BADDATA, kLog) << row.Name << message;
+    ReportRow(row, message);
     return false;
 }
 

@@ -28,12 +28,6 @@ constexpr int32_t kNamedSoundEvent = HOMAudioManager::kOnActivate;
 constexpr int32_t kEffectLayerOffset = 1;
 constexpr int32_t kEffectLayerOffsetTop = 9999;
 
-// The row's name followed by the message, at the bad-data level.
-void Report(const ActionInfo& row, const char* message)
-{
-    LOG_MSG(util::MSG_BADDATA, kLog) << row.Name << message;
-}
-
 // SET_ and CLEAR_ of a room's named setting ("Ambient" or "Environment"):
 // the room is the open room of its name, or the action's room for an empty
 // name; clearing names no setting, which gives the room its own back.
@@ -69,7 +63,7 @@ void HOMActionTriggerSound::Execute()
     const std::string& sound = row->Var1;
     const std::string& how = row->Var2;
     if (how.empty() && sound.empty()) {
-        Report(*row, " Sound need at least Var1 set!");
+        ReportRow(*row, " Sound need at least Var1 set!");
         return;
     }
     HOMAudioManager& sounds = RoomDressingActionLinks::Current().Sounds();
@@ -119,15 +113,15 @@ void HOMActionCreateEffect::Execute()
 {
     done = true;
     if (!item) {
-        Report(*row, " Create effect needs a valid item!");
+        ReportRow(*row, " Create effect needs a valid item!");
         return;
     }
     if (!room) {
-        Report(*row, " Create effect needs a valid room!");
+        ReportRow(*row, " Create effect needs a valid room!");
         return;
     }
     if (row->Var1.empty()) {
-        Report(*row, " Create effect need at least Var1 set!");
+        ReportRow(*row, " Create effect need at least Var1 set!");
         return;
     }
     HOMItem* tied = row->Var2.empty() ? nullptr : FindItemByName(room->items, row->Var2);
@@ -149,14 +143,14 @@ void HOMActionRoomFX::Execute()
 {
     done = true;
     if (!room) {
-        Report(*row, " Room effect needs a valid room!");
+        ReportRow(*row, " Room effect needs a valid room!");
         return;
     }
     if (row->Var1.empty()) {
-        Report(*row, " Room effect need at least Var1 set!");
+        ReportRow(*row, " Room effect need at least Var1 set!");
         return;
     }
-    const std::string text = row->Var2.empty() ? row->Var1 : row->Var1 + "[" + row->Var2 + "]";
+    const std::string text = WithParameters(row->Var1, row->Var2);
     RoomDressingActionLinks& links = RoomDressingActionLinks::Current();
     if (!add) {
         links.StopRoomEffects(room, text);

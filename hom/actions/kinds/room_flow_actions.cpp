@@ -23,12 +23,6 @@ namespace {
 
 constexpr const char* kLog = "action";
 
-// The row's name followed by the message, at the bad-data level.
-void Report(const ActionInfo& row, const char* message)
-{
-    LOG_MSG(util::MSG_BADDATA, kLog) << row.Name << message;
-}
-
 // The set on the action's item when it has one, else in its room.
 void RunSet(const HOMAction& action, const std::string& set)
 {
@@ -36,12 +30,6 @@ void RunSet(const HOMAction& action, const std::string& set)
         action.item->RunAction(set);
     else if (action.room)
         action.room->RunNamedActions(set, false, "", false);
-}
-
-// "name[parameters]", or the name alone when there are none.
-std::string WithParameters(const std::string& name, const std::string& parameters)
-{
-    return parameters.empty() ? name : name + "[" + parameters + "]";
 }
 
 // A parameter given as a bare flag or a non-zero number.
@@ -69,7 +57,7 @@ void HOMActionRoomAction::Execute()
 {
     done = true;
     if (row->Var1.empty() || row->Var2.empty()) {
-        Report(*row, " Room action need at Var1 and Var2 set!");
+        ReportRow(*row, " Room action need at Var1 and Var2 set!");
         return;
     }
     const bool deferred = IsYes(row->Var3);
@@ -85,11 +73,11 @@ void HOMActionRandom::Execute()
 {
     done = true;
     if (row->Var1.empty() || row->Var2.empty()) {
-        Report(*row, " Random action needs at least VAR1 and VAR2 to work!");
+        ReportRow(*row, " Random action needs at least VAR1 and VAR2 to work!");
         return;
     }
     if (!item && !room) {
-        Report(*row, " Random action needs a valid item or room to work!");
+        ReportRow(*row, " Random action needs a valid item or room to work!");
         return;
     }
     std::vector<const std::string*> candidates = {&row->Var1, &row->Var2};
@@ -102,11 +90,11 @@ void HOMActionMacro::Execute()
 {
     done = true;
     if (!item && !room) {
-        Report(*row, " Action Macro needs a valid item or room!!");
+        ReportRow(*row, " Action Macro needs a valid item or room!!");
         return;
     }
     if (row->Var1.empty()) {
-        Report(*row, "Action Macro needs at least Var1 set!!");
+        ReportRow(*row, "Action Macro needs at least Var1 set!!");
         return;
     }
     RunSet(*this, WithParameters(row->Var1, row->Var2));
@@ -118,12 +106,12 @@ void HOMActionAddSequence::Execute()
 {
     done = true;
     if (row->Var1.empty()) {
-        Report(*row, " Add Sequencec needs at least Var1 set!");
+        ReportRow(*row, " Add Sequencec needs at least Var1 set!");
         return;
     }
     RoomFlowActionLinks& links = RoomFlowActionLinks::Current();
     if (links.RunsSequenceAction()) {
-        Report(*row, " Add Sequence must not be spawned from another sequence!");
+        ReportRow(*row, " Add Sequence must not be spawned from another sequence!");
         return;
     }
     HOMRoom* owner = room;
@@ -134,7 +122,7 @@ void HOMActionAddSequence::Execute()
                 << row->Name << " Add Sequence could not find an open room '" << row->Var2 << "' !!";
     }
     if (!owner) {
-        Report(*row, " Add Sequence needs a valid room!");
+        ReportRow(*row, " Add Sequence needs a valid room!");
         return;
     }
     links.AddSequence(owner, row->Var1);
@@ -144,11 +132,11 @@ void HOMActionStartFunction::Execute()
 {
     done = true;
     if (row->Var1.empty()) {
-        Report(*row, "Action script function needs at least Var1 set!!");
+        ReportRow(*row, "Action script function needs at least Var1 set!!");
         return;
     }
     if (!room) {
-        Report(*row, "Action script function needs a valid room!!");
+        ReportRow(*row, "Action script function needs a valid room!!");
         return;
     }
     const num::ParamSet options(row->Var3);
@@ -174,12 +162,12 @@ HOMActionTriggerItem::~HOMActionTriggerItem()
 void HOMActionTriggerItem::Execute()
 {
     if (row->Var1.empty()) {
-        Report(*row, " trigger_item action requires at least Var1 set!");
+        ReportRow(*row, " trigger_item action requires at least Var1 set!");
         done = true;
         return;
     }
     if (!room) {
-        Report(*row, " needs a valid room!");
+        ReportRow(*row, " needs a valid room!");
         done = true;
         return;
     }
@@ -196,8 +184,7 @@ void HOMActionTriggerItem::Execute()
     if (clickable && !queue.Contains(target)) {
         const math::Vec2 centre = target->GetCenter(true);
         HOMMinigameHolder* holder = RoomFlowActionLinks::Current().OpenMinigameHolder(room);
-        const bool pushed = holder ? queue.Push(target, holder, centre, 0, false, true)
-                                   : queue.PushClick(target, centre, 0, true);
+        const bool pushed = queue.Push(target, holder, centre, 0, false, true);
         if (pushed) {
             HOMItemRegistry::Get().Event(HOMItemRegistry::kReleased).Subscribe(this, &OnItemTriggered, nullptr);
             listening = true;
