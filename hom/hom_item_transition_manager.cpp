@@ -8,6 +8,7 @@
 #include "engine/util/tokenizer.h"
 #include "hom/game_state_services.h"
 #include "hom/hom_item.h"
+#include "hom/hom_item_registry.h"
 #include "hom/hom_item_transition.h"
 #include "hom/hom_room.h"
 #include "hom/hom_sys_opt.h"
@@ -45,15 +46,13 @@ const CreateActionCB* Resolve(const std::string& key, const void* subject, std::
 // delete keyword does not hold.
 HOMItem* FindStandingItem(HOMRoom* room, const ItemInfo* record)
 {
-    const auto found = std::find_if(room->items.rbegin(), room->items.rend(), [&](const HOMItem* item) {
-        return util::EqualsNoCase(item->name, record->name);
-    });
-    if (found == room->items.rend() || !(*found)->IsVisible())
+    HOMItem* found = FindItemByName(room->items, record->name);
+    if (!found || !found->IsVisible())
         return nullptr;
     HOMGameRMS* store = HOMGameRMS::Get();
     if (store && !record->keywordDelete.empty() && store->TestKeywords(record->keywordDelete, false, room))
         return nullptr;
-    return *found;
+    return found;
 }
 
 // The record a transition delivers: its AddInventory item when it names one.

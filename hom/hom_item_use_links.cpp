@@ -1,5 +1,6 @@
 #include "hom/hom_item_use_links.h"
 
+#include "hom/actions/kinds/room_dressing_action_links.h"
 #include "hom/hom_item.h"
 #include "hom/hom_item_transition_manager.h"
 
@@ -27,5 +28,10 @@ bool HOMItemUseLinks::TransitionOfRuns(const ItemInfo* record)
 }
 
 bool HOMItemUseLinks::TransitionHoldsInventory() { return HOMItemTransitionManager::Get().TargetsInventory(); }
+
+void HOMItemUseLinks::SpawnEffect(HOMRoom* room, const std::string& effect, HOMItem* item)
+{
+    RoomDressingActionLinks::Current().SpawnEffectOnItem(room, effect, item, item->layer - 1, nullptr);
+}
 
 } // namespace hom

@@ -1,7 +1,7 @@
 #pragma once
 // The item-use links as far as the program answers them: the item
 // transitions that fly a picked-up item or a combination's result into the
-// bar. Effects, the journal, the tutorial, minigames and sequences keep
+// bar, and effects through the effect hook the effect actions use. The journal, the tutorial, minigames and sequences keep
 // the base answers until their subsystems add theirs here.
 #include "hom/item_use_links.h"
 
@@ -15,6 +15,8 @@ public:
     bool StartGoInventory(HOMRoom* room, const ItemInfo* record) override;
     bool TransitionOfRuns(const ItemInfo* record) override;
     bool TransitionHoldsInventory() override;
+    // One layer in front of the item.
+    void SpawnEffect(HOMRoom* room, const std::string& effect, HOMItem* item) override;
 };
 
 } // namespace hom

@@ -2,6 +2,7 @@
 
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
+#include "hom/actions/kinds/room_dressing_action_links.h"
 #include "hom/checkpoint/checkpoint_data.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/hom_item.h"
@@ -18,6 +19,12 @@ std::string RoomHintServices::CurrentHintData()
 {
     const checkpoint::CheckpointInfo* current = HOMCheckpointManager::Get().GetCurrentCheckpoint();
     return current ? current->HintData : std::string();
+}
+
+void RoomHintServices::SpawnEffectOnItem(HOMRoom* room, const std::string& effect, HOMItem* item,
+                                         int32_t layerOffset)
+{
+    RoomDressingActionLinks::Current().SpawnEffectOnItem(room, effect, item, item->layer - layerOffset, nullptr);
 }
 
 void RoomHintServices::CheckpointHintItems(HOMRoom* room, std::vector<HOMItem*>& out)

@@ -30,11 +30,9 @@ public:
     // hint-disabled by their state, prerequisites met.
     virtual void CheckpointHintItems(HOMRoom* room, std::vector<HOMItem*>& out);
     // An effect over the item that follows it, drawn layerOffset layers in
-    // front of it; a name that does not load spawns nothing.
-    virtual void SpawnEffectOnItem(HOMRoom* /*room*/, const std::string& /*effect*/, HOMItem* /*item*/,
-                                   int32_t /*layerOffset*/)
-    {
-    }
+    // front of it; a name that does not load spawns nothing. Through the
+    // effect hook the effect actions use.
+    virtual void SpawnEffectOnItem(HOMRoom* room, const std::string& effect, HOMItem* item, int32_t layerOffset);
     // A hint text already resolved from its key; item empty: the text alone.
     virtual void ShowHintText(HOMRoom* /*room*/, const std::string& /*text*/, const std::string& /*item*/,
                               float /*seconds*/, int32_t /*priority*/, int32_t /*mode*/)

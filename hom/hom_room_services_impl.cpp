@@ -5,6 +5,7 @@
 #include "hom/hom_ambient_sfx.h"
 #include "hom/hom_audio_manager.h"
 #include "hom/hom_inventory.h"
+#include "hom/hom_item_transition_manager.h"
 #include "hom/hom_room.h"
 #include "hom/hom_sys_opt.h"
 
@@ -20,6 +21,8 @@ void HOMRoomServices::RoomEntered(HOMRoom* room)
 {
     HOMCheckpointManager::Get().PostEvent(HOMCheckpointManager::kRoomEvent, room->GetName(), nullptr, room, false);
 }
+
+void HOMRoomServices::RoomLeft(HOMRoom* room) { HOMItemTransitionManager::Get().CompleteAll(room, nullptr); }
 
 void HOMRoomServices::TickInventory(float dt) { HOMInventory::Current().Tick(dt); }
 

@@ -23,6 +23,8 @@ public:
     static HOMRoomServices& Get();
 
     void RoomEntered(HOMRoom* room) override;
+    // The room's item transitions end at once: none may outlive its items.
+    void RoomLeft(HOMRoom* room) override;
     void TickInventory(float dt) override;
     void RestoreInventoryUses() override;
 
