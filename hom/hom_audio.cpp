@@ -15,11 +15,6 @@
 namespace hom {
 namespace {
 
-bool Contains(const std::vector<std::string>& names, const std::string& name)
-{
-    return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return util::EqualsNoCase(n, name); });
-}
-
 // Takes the name out of the list; true when it was there.
 bool Take(std::vector<std::string>& names, const std::string& name)
 {
@@ -81,7 +76,7 @@ void HOMAudio::ReadBankList(std::vector<std::string>& bank) const
         return;
     script::ForEachTable(script::GetGlobal(state.get(), "SoundBank"), [&](const luaplus::Value& entry) {
         const std::string name = script::GetString(entry, "Name", "");
-        if (!name.empty() && !Contains(bank, name))
+        if (!name.empty() && !util::ContainsNoCase(bank, name))
             bank.push_back(name);
     });
 }
@@ -125,8 +120,8 @@ bool HOMAudio::ReadSoundMap(const std::string& file, std::vector<std::string>& b
     // What is left of the bank list plays as one-shot sounds.
     for (const std::string& name : bank) {
         SOUND_MAP* sound = Append(soundList_, sounds_, name);
-        sound->unique = Contains(uniqueNames, name);
-        sound->interrupt = Contains(interruptNames, name);
+        sound->unique = util::ContainsNoCase(uniqueNames, name);
+        sound->interrupt = util::ContainsNoCase(interruptNames, name);
     }
     return true;
 }
@@ -182,7 +177,7 @@ bool HOMAudio::IsSoundInterrupting(int32_t index) const
     return sound && sound->interrupt;
 }
 
-bool HOMAudio::IsPausingSting(int32_t index) const { return Contains(pausingStings_, GetStingName(index)); }
+bool HOMAudio::IsPausingSting(int32_t index) const { return util::ContainsNoCase(pausingStings_, GetStingName(index)); }
 
 void HOMAudio::NextMusic(int32_t& index)
 {

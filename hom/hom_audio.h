@@ -45,19 +45,10 @@ public:
 
     int32_t GetDefaultMusic() const override { return themeTrack_ < 0 ? 0 : themeTrack_; }
     int32_t GetStartMusic() const override { return loadingTrack_ < 0 ? GetDefaultMusic() : loadingTrack_; }
-    std::string GetSoundFolder() const override { return "sounds/"; }
+    // The other folders, the bank file, the fades and the streaming (the
+    // next track chosen when one ends, samples loaded on first use) keep
+    // the audio layer's defaults.
     std::string GetMusicFolder() const override { return "music/"; }
-    std::string GetExtraMusicFolder() const override { return ""; }
-    std::string GetVoiceFolder() const override { return "vo/"; }
-    std::string GetBankFile() const override { return "soundbank.lua"; }
-    std::string GetFileExtension() const override { return ".ogg"; }
-    float GetMusicFadeIn() const override { return 2.0f; }
-    float GetMusicFadeOut() const override { return 2.0f; }
-    // The next track is chosen when one ends.
-    bool IsMusicLooped(int32_t /*index*/) const override { return false; }
-    // Tracks and stings stream; the samples load on first use.
-    bool PrecacheMusic() const override { return false; }
-    bool ShouldPrecacheSFX() const override { return false; }
     bool IsSoundUnique(int32_t index) const override;
     bool IsSoundInterrupting(int32_t index) const override;
 

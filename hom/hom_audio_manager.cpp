@@ -201,16 +201,14 @@ void HOMAudioManager::PlayByKind(const std::string& name, int32_t kind, const vo
     case kSting:
         layer_.PlayMusic(name);
         break;
-    case kMusic: {
-        const bool stop = util::EqualsNoCase(name, kStopMusic);
-        if (HOMAudio* bank = GetBank())
-            bank->PlayMusic(stop ? std::string() : name, "");
-        else if (stop)
+    case kMusic:
+        if (GetBank())
+            PlayMusic(name, "");
+        else if (util::EqualsNoCase(name, kStopMusic))
             layer_.StopMusic(false);
         else
             layer_.SetMusicMap(name, true);
         break;
-    }
     case kSet:
         PlayMusicSet(name, false);
         break;
@@ -474,12 +472,5 @@ void HOMAudioManager::PlaySoundAtVolume(const std::string& name, float factor)
 }
 
 void HOMAudioManager::StopSound(const std::string& name) { layer_.StopSound(name); }
-
-void PlaySoundAtVolume(const std::string& name, float factor)
-{
-    HOMAudioManager::Get().PlaySoundAtVolume(name, factor);
-}
-
-void StopSound(const std::string& name) { HOMAudioManager::Get().StopSound(name); }
 
 } // namespace hom

@@ -166,8 +166,4 @@ private:
     std::vector<std::unique_ptr<AMBIENT_FADE>> ambientFades_;
 };
 
-// The process manager's one-shot sounds.
-void PlaySoundAtVolume(const std::string& name, float factor);
-void StopSound(const std::string& name);
-
 } // namespace hom

@@ -118,6 +118,7 @@ TEST_F(DressingSoundTest, TriggerSoundWithoutASoundSaysSo)
     kit.rows.Add({"hush", "TRIGGER_SOUND", "", -1.0f, "", "", ""});
     Run("hush");
     EXPECT_EQ(log.Messages(util::MSG_BADDATA), (Lines{"hush Sound need at least Var1 set!"}));
+    layer_.Tick(0.01f); // a sound asked for starts on the layer's next tick
     EXPECT_EQ(audio_.Count("PlaySound"), 0);
 }
 
