@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/math/geometry.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/num/hash_string.h"
 #include "engine/util/string_utils.h"
@@ -28,17 +29,7 @@ float PixelDistanceSquared(const math::Vec2& a, const math::Vec2& b)
     return dx * dx + dy * dy;
 }
 
-float LengthSquared(const math::Vec2& v) { return v.x * v.x + v.y * v.y; }
-
-float DistanceToSegment(const math::Vec2& point, const math::Vec2& a, const math::Vec2& b)
-{
-    const math::Vec2 ab = b - a;
-    const float length = LengthSquared(ab);
-    float t = length > 0.0f ? ((point.x - a.x) * ab.x + (point.y - a.y) * ab.y) / length : 0.0f;
-    t = std::clamp(t, 0.0f, 1.0f);
-    const math::Vec2 foot{a.x + ab.x * t, a.y + ab.y * t};
-    return std::sqrt(LengthSquared(point - foot));
-}
+float LengthSquared(const math::Vec2& v) { return math::Dot(v, v); }
 
 float LineLimit(float maxDistance)
 {
@@ -206,7 +197,7 @@ LinkInfo* HOMLayout::FindLinkAt(const math::Vec2& point, float maxDistance) cons
     LinkInfo* nearest = nullptr;
     float best = LineLimit(maxDistance);
     for (const auto& link : links) {
-        const float distance = DistanceToSegment(point, link->from->GetPos(), link->to->GetPos());
+        const float distance = math::DistanceToSegment(link->from->GetPos(), link->to->GetPos(), point);
         if (distance < best) {
             best = distance;
             nearest = link.get();
@@ -312,7 +303,7 @@ bool VolumeInfo::IsNearEdge(const math::Vec2& point) const
     const float limit = kLinePixels * math::GetScreenMetrics().invWidth;
     const math::Vec2 corners[4] = {lower, {upper.x, lower.y}, upper, {lower.x, upper.y}};
     for (int edge = 0; edge < 4; ++edge)
-        if (DistanceToSegment(point, corners[edge], corners[(edge + 1) % 4]) < limit)
+        if (math::DistanceToSegment(corners[edge], corners[(edge + 1) % 4], point) < limit)
             return true;
     return false;
 }

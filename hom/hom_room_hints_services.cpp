@@ -27,6 +27,12 @@ void RoomHintServices::SpawnEffectOnItem(HOMRoom* room, const std::string& effec
     RoomDressingActionLinks::Current().SpawnEffectOnItem(room, effect, item, item->layer - layerOffset, nullptr);
 }
 
+void RoomHintServices::ShowHintText(HOMRoom* room, const std::string& text, const std::string& /*item*/,
+                                    float seconds, int32_t /*priority*/, int32_t mode)
+{
+    room->ShowText(text, seconds, mode);
+}
+
 void RoomHintServices::CheckpointHintItems(HOMRoom* room, std::vector<HOMItem*>& out)
 {
     if (!room)

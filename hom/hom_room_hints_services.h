@@ -34,10 +34,9 @@ public:
     // effect hook the effect actions use.
     virtual void SpawnEffectOnItem(HOMRoom* room, const std::string& effect, HOMItem* item, int32_t layerOffset);
     // A hint text already resolved from its key; item empty: the text alone.
-    virtual void ShowHintText(HOMRoom* /*room*/, const std::string& /*text*/, const std::string& /*item*/,
-                              float /*seconds*/, int32_t /*priority*/, int32_t /*mode*/)
-    {
-    }
+    // The room's own text display shows it unless the message window takes it.
+    virtual void ShowHintText(HOMRoom* room, const std::string& text, const std::string& item, float seconds,
+                              int32_t priority, int32_t mode);
 
     // The item's state: whether it is marked correct, the number of the
     // layout volume it belongs in (counted from 1, -1: none), whether it

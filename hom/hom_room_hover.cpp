@@ -59,6 +59,7 @@ void HOMRoom::HoverPass(bool active)
     HOMDragItem& drag = HOMDragItem::Get();
     HOMInteractionManager& locks = HOMInteractionManager::Get();
     const ItemInfo* carried = drag.GetItem();
+    const bool showsFailure = policy && policy->ShowsCombineFailedOnHover();
     for (int32_t pointer = 0; pointer < pointers; ++pointer) {
         const math::Vec2 position = input::Mouse::Instance().GetCursorPos(pointer);
         HOMItem*& hovered = hoveredItems[pointer];
@@ -66,9 +67,9 @@ void HOMRoom::HoverPass(bool active)
         if (hovered && locks.IsItemLocked(hovered, false))
             hovered = nullptr;
 
-        const bool showsFailure = policy && policy->ShowsCombineFailedOnHover();
+        // MayHover already refused the pass while hints lock the room.
         if ((carried && !showsFailure) || !hovered || !hovered->Active || hovered->IsBusy() ||
-            locks.IsLocked(HOMInteractionManager::kLockHints) || ui::UIManager::Get().IsOverUI(position)) {
+            ui::UIManager::Get().IsOverUI(position)) {
             if (carried) {
                 CarriedCursor(carried);
                 ShowHoverInfo(nullptr, nullptr);

@@ -135,9 +135,9 @@ protected:
             MoveTo(item.X(), item.Y());
             return true;
         });
-        player.Add("the cursor over the item", [&overItem] {
+        player.Add("the cursor over the item", [&overItem, item] {
             overItem = CursorShown();
-            return !overItem.empty() && RoomItem(kKeyBow.item) && RoomInPlay()->IsHovered(RoomItem(kKeyBow.item));
+            return !overItem.empty() && RoomItem(item.item) && RoomInPlay()->IsHovered(RoomItem(item.item));
         });
         player.Add("the pointer over the wall", [] {
             MoveTo(kWall.X(), kWall.Y());
@@ -258,7 +258,9 @@ TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
         return true;
     });
     Shot hint;
-    AddShotUntil(player, "a shot of the hint", hint, [](const Shot&) { return true; });
+    // The glow may fade in: shots until it shows.
+    AddShotUntil(player, "a shot of the hint", hint,
+                 [&beforeHint](const Shot& shot) { return Distance(kLamp.In(shot), kLamp.In(beforeHint)) > kChanged; });
     player.AddQuit();
 
     EXPECT_EQ(PlayForErrors(player), "") << "no error in the hall";
