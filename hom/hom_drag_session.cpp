@@ -49,15 +49,6 @@ void OnPopupShown(gameflow::UIPopup*, void*, void*)
         set->CancelAll();
 }
 
-// The game state's view: its scroll offset and zoom.
-math::Vec2 ScreenToWorld(const math::Vec2& point)
-{
-    const HOMGameState* state = HOMGameState::GetActive();
-    if (!state || state->scale <= 0.0f)
-        return point;
-    return point * (1.0f / state->scale) + state->position;
-}
-
 float Distance(const math::Vec2& a, const math::Vec2& b)
 {
     const math::Vec2 d = a - b;
@@ -400,7 +391,7 @@ int32_t HOMDragSessionSet::UpdateSession(int32_t id, math::Vec2* outPosition, HO
              flags,
              filter,
              filterData,
-             ScreenToWorld(p.rawPosition),
+             HOMGameState::ScreenToView(p.rawPosition),
              down,
              p.buttonWasDown && !down,
              links.IsRoomActive(session->room, !clickMode),

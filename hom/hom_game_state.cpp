@@ -68,6 +68,13 @@ math::Vec2 HOMGameState::ToViewPoint(const math::Vec2& origin, const math::Vec2&
     return scale > 0.0f ? base + vector * scale : vector;
 }
 
+math::Vec2 HOMGameState::ScreenToView(const math::Vec2& point)
+{
+    if (!g_active || g_active->scale <= 0.0f)
+        return point;
+    return point * (1.0f / g_active->scale) + g_active->position;
+}
+
 HOMGameState::HOMGameState(const std::string& name, camera::FbCamera* camera, const std::string& file)
     : UIState(camera, file, "", ""), stateName(name)
 {

@@ -52,6 +52,9 @@ public:
     // With an active state the origin moves by its scroll offset and the
     // scale takes its zoom; a scale of 0 or less answers the vector.
     static math::Vec2 ToViewPoint(const math::Vec2& origin, const math::Vec2& vector, float scale);
+    // A screen point in the active state's scrolled and zoomed view; the
+    // point itself without an active state or with a zoom of 0 or less.
+    static math::Vec2 ScreenToView(const math::Vec2& point);
 
     HOMGameState(const std::string& stateName, camera::FbCamera* camera, const std::string& file);
     ~HOMGameState() override;

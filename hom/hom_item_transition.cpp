@@ -265,11 +265,9 @@ std::string HOMItemTransitionGenSprite::GetIconName(bool* isIcon)
         return std::string();
     if (!record->addInventory.empty() && policy->TransitionUsesTargetIcon()) {
         const ItemInfo* becomes = ItemData::Get().Find(record->addInventory);
-        return becomes && becomes->useIndexedIcon ? policy->GetIndexedIconName(record->addInventory, -1)
-                                                  : policy->GetLargeIconName(record->addInventory);
+        return becomes ? policy->GetIconForInfo(becomes) : policy->GetLargeIconName(record->addInventory);
     }
-    return record->useIndexedIcon ? policy->GetIndexedIconName(record->name, -1)
-                                  : policy->GetLargeIconName(record->name);
+    return policy->GetIconForInfo(record);
 }
 
 void HOMItemTransitionGenSprite::UpdateTargetFromInventory(float /*dt*/)

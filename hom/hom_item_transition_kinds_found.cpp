@@ -23,15 +23,6 @@ constexpr float kListPopSeconds = 0.5f;
 constexpr float kListFlightSeconds = 0.5f;
 constexpr float kShatterSeconds = 1.0f;
 
-// A screen point in the active game state's view.
-math::Vec2 ScreenToGameView(const math::Vec2& point)
-{
-    const HOMGameState* state = HOMGameState::GetActive();
-    const math::Vec2 offset = state ? state->position : math::Vec2{0.0f, 0.0f};
-    const float scale = state ? state->scale : 1.0f;
-    return scale > 0.0f ? point / scale + offset : point;
-}
-
 std::string ItemImage(HOMItem* item)
 {
     bool isName = false;
@@ -61,7 +52,7 @@ void HOMItemTransitionFoundToUI::OnStart()
         else if (policy)
             image = policy->GetIconForInfo(record);
     }
-    const math::Vec2 from = ScreenToGameView(ItemCentreOrPointer(item));
+    const math::Vec2 from = HOMGameState::ScreenToView(ItemCentreOrPointer(item));
     HOListTargets& lists = HOListTargets::Current();
     math::Vec2 entry{0.0f, 0.0f};
     const std::string name = item ? item->name : (record ? record->name : std::string());
