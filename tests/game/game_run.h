@@ -387,6 +387,25 @@ protected:
     }
     void MarkLog() { logFrom_ = capture_ ? capture_->Lines().size() : 0; }
 
+    // The menu's play button; the log is looked at from here on.
+    void AddPlay(Player& player)
+    {
+        player.Add("the play button", [this, &player] {
+            MarkLog();
+            player.Click(Widget("PLAY"));
+            return true;
+        });
+    }
+
+    // The step reads the room the profile's save names.
+    static void AddSavedRoom(Player& player, std::string& room)
+    {
+        player.Add("the profile's room", [&room] {
+            room = SavedRoom();
+            return true;
+        });
+    }
+
     // The texts of the lines at any of the levels, one to a line.
     static std::string TextsAt(const std::vector<testkit::LogCapture::Line>& lines,
                                std::initializer_list<int32_t> levels)

@@ -108,11 +108,7 @@ protected:
     // it has run a few frames with the pointer resting over the bare wall.
     void AddPlaySteps(Player& player, std::string& room, Shot& shot)
     {
-        player.Add("the play button", [this, &player] {
-            MarkLog();
-            player.Click(Widget("PLAY"));
-            return true;
-        });
+        AddPlay(player);
         auto frames = std::make_shared<int>(0);
         player.Add("a shot of the room", [&player, &room, &shot, frames] {
             hom::HOMRoom* current = RoomInPlay();
@@ -196,10 +192,7 @@ TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
     Shot hall;
     AddPlaySteps(player, room, hall);
     std::string recorded;
-    player.Add("the profile stands in the room", [&] {
-        recorded = SavedRoom();
-        return true;
-    });
+    AddSavedRoom(player, recorded);
     std::string cursorOverItem, cursorOverWall;
     AddCursorSteps(player, kKeyBow, cursorOverItem, cursorOverWall);
 
@@ -298,10 +291,7 @@ TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
     Player second;
     ThroughBootToMenu(second);
     std::string saved;
-    second.Add("the saved room", [&] {
-        saved = SavedRoom();
-        return true;
-    });
+    AddSavedRoom(second, saved);
     std::string again;
     Shot back;
     AddPlaySteps(second, again, back);

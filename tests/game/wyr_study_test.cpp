@@ -62,25 +62,6 @@ protected:
             return true;
         });
     }
-
-    // The menu's play button; the log is looked at from here on.
-    void AddPlay(Player& player)
-    {
-        player.Add("the play button", [this, &player] {
-            MarkLog();
-            player.Click(Widget("PLAY"));
-            return true;
-        });
-    }
-
-    // The step reads the room the profile's save names.
-    static void AddSavedRoom(Player& player, std::string& room)
-    {
-        player.Add("the profile's room", [&room] {
-            room = SavedRoom();
-            return true;
-        });
-    }
 };
 
 TEST_F(WyrStudyTest, TheHallsDoorLeadsIntoTheStudyAndItsDoorBack)
