@@ -1,8 +1,8 @@
 #include "game/wyr_app.h"
 
 #include "engine/app/cursor_link.h"
-#include "engine/app/links_shell.h"
 #include "engine/app/language_switch.h"
+#include "engine/app/links_shell.h"
 #include "engine/app/window_cursor.h"
 #include "engine/app/window_handler.h"
 #include "engine/audio/audio_manager.h"
@@ -25,7 +25,7 @@
 #include "game/wyr_loading_state.h"
 #include "game/wyr_play_state.h"
 #include "game/wyr_story_state.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 
 namespace {
 

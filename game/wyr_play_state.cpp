@@ -2,9 +2,9 @@
 
 #include "engine/ui/ui_widget.h"
 #include "engine/util/string_utils.h"
-#include "hom/hom_inventory.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/inventory/hom_inventory.h"
 #include "hom/save/profile_data.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 
 WyrPlayState::WyrPlayState(camera::FbCamera* camera) : HOMGameState(kName, camera, kScreenFile)
 {

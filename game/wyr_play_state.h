@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "hom/hom_game_state.h"
+#include "hom/game_state/hom_game_state.h"
 
 class WyrPlayState : public hom::HOMGameState {
 public:

@@ -1,7 +1,7 @@
 #include "game/wyr_sys_opt.h"
 
 #include "engine/util/log.h"
-#include "hom/hom_interaction_manager.h"
+#include "hom/game_state/hom_interaction_manager.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/combination_data.h"
 #include "hom/tables/difficulty_set.h"

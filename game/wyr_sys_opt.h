@@ -2,7 +2,7 @@
 // The game's policy object. Besides the layer's stages it reads the design
 // tables as soon as loading is done, so that the first room does not wait
 // on them and a broken table shows in the log at start-up.
-#include "hom/hom_sys_opt.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 
 class WyrSysOpt : public hom::HOMSysOpt {
 public:

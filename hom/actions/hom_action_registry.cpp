@@ -5,7 +5,7 @@
 #include "engine/util/log.h"
 #include "hom/actions/action_debug.h"
 #include "hom/actions/hom_action.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {
 

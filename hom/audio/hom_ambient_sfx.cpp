@@ -1,8 +1,8 @@
-#include "hom/hom_ambient_sfx.h"
+#include "hom/audio/hom_ambient_sfx.h"
 
 #include "engine/math/crt_rand.h"
 #include "engine/math/random.h"
-#include "hom/hom_audio_manager.h"
+#include "hom/audio/hom_audio_manager.h"
 #include "hom/tables/keyword_test.h"
 #include "hom/tables/sound_data.h"
 

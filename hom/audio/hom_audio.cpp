@@ -1,4 +1,4 @@
-#include "hom/hom_audio.h"
+#include "hom/audio/hom_audio.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "hom/hom_audio_manager.h"
+#include "hom/audio/hom_audio_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,10 +7,10 @@
 #include "engine/num/hash_string.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "hom/hom_audio.h"
-#include "hom/hom_item.h"
-#include "hom/hom_room.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/audio/hom_audio.h"
+#include "hom/items/hom_item.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/keyword_test.h"
 #include "hom/tables/room_data.h"

@@ -9,10 +9,10 @@
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/progress_hooks.h"
 #include "hom/checkpoint/store_chapter_progress.h"
-#include "hom/hom_sys_opt.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/profile_data.h"
 #include "hom/save/save_hooks.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/room_data.h"
 
 namespace hom {

@@ -11,8 +11,8 @@
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/checkpoint/progress_hooks.h"
 #include "hom/checkpoint/store_chapter_progress.h"
-#include "hom/hom_sys_opt.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {
 

@@ -7,9 +7,9 @@
 #include "engine/util/string_utils.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/store_chapter_progress.h"
-#include "hom/hom_sys_opt.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/profile_data.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {
 

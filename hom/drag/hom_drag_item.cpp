@@ -1,6 +1,6 @@
 // Carrying an item on the pointer, giving it back or dropping it, and the
 // fly-back animations that take a returned icon to its slot in the bar.
-#include "hom/hom_drag_item.h"
+#include "hom/drag/hom_drag_item.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,9 +8,9 @@
 #include "engine/input/mouse.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/util/log.h"
-#include "hom/hom_inventory.h"
-#include "hom/hom_item_links.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/items/hom_item_links.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {

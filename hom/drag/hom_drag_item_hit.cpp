@@ -7,14 +7,14 @@
 #include <limits>
 
 #include "engine/util/scoped_restore.h"
-#include "hom/hom_drag_item.h"
-#include "hom/hom_inventory.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_combination.h"
-#include "hom/hom_item_registry.h"
-#include "hom/hom_room.h"
+#include "hom/drag/hom_drag_item.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_combination.h"
+#include "hom/items/hom_item_registry.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/rooms/trigger_item_queue.h"
 #include "hom/tables/item_data.h"
-#include "hom/trigger_item_queue.h"
 
 namespace hom {
 

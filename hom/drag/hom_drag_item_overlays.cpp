@@ -1,9 +1,9 @@
-#include "hom/hom_drag_item_overlays.h"
+#include "hom/drag/hom_drag_item_overlays.h"
 
-#include "hom/hom_drag_item.h"
-#include "hom/hom_game_state.h"
-#include "hom/hom_inventory.h"
-#include "hom/hom_item_transition_manager.h"
+#include "hom/drag/hom_drag_item.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/transitions/hom_item_transition_manager.h"
 
 namespace hom {
 

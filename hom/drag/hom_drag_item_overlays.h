@@ -2,7 +2,7 @@
 // The drag item and the item transitions as the hidden-object game state
 // ticks, drops and draws them with its overlays; the other overlay members
 // keep their defaults.
-#include "hom/game_state_services.h"
+#include "hom/game_state/game_state_services.h"
 
 namespace hom {
 

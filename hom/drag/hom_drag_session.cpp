@@ -1,4 +1,4 @@
-#include "hom/hom_drag_session.h"
+#include "hom/drag/hom_drag_session.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,14 +10,14 @@
 #include "engine/math/screen_metrics.h"
 #include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
-#include "hom/hom_game_state.h"
-#include "hom/hom_interaction_manager.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_links.h"
-#include "hom/hom_item_registry.h"
-#include "hom/hom_room.h"
-#include "hom/hom_sys_opt.h"
-#include "hom/scene_links.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/game_state/scene_links.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_links.h"
+#include "hom/items/hom_item_registry.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {
 

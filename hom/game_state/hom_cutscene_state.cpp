@@ -1,4 +1,4 @@
-#include "hom/hom_cutscene_state.h"
+#include "hom/game_state/hom_cutscene_state.h"
 
 namespace hom {
 

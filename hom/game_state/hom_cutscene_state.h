@@ -4,7 +4,7 @@
 // advances it, and once the story has ended with no overlay pending the
 // state fires its finished event and hands over to the derived state's
 // OnCutsceneFinished, once per visit.
-#include "hom/hom_game_state.h"
+#include "hom/game_state/hom_game_state.h"
 
 namespace hom {
 

@@ -1,6 +1,6 @@
 // The hidden-object game state's life: construction, entry, exit, the
 // per-frame order and the room, state and chapter changes.
-#include "hom/hom_game_state.h"
+#include "hom/game_state/hom_game_state.h"
 
 #include "engine/app/game_application.h"
 #include "engine/app/window_handler.h"
@@ -8,8 +8,8 @@
 #include "engine/math/screen_metrics.h"
 #include "engine/res/res_man.h"
 #include "engine/util/log.h"
-#include "hom/hom_interaction_manager.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/presentation_data.h"
 
 namespace hom {

@@ -15,7 +15,7 @@
 #include "engine/gameflow/ui_state.h"
 #include "engine/math/scrolling.h"
 #include "engine/num/notify_event.h"
-#include "hom/game_state_services.h"
+#include "hom/game_state/game_state_services.h"
 
 struct ScreenshotRequest;
 

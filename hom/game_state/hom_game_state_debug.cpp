@@ -16,8 +16,8 @@
 #include "engine/ui/ui_version_replacer.h"
 #include "engine/util/log.h"
 #include "hom/actions/action_debug.h"
-#include "hom/hom_game_state.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {
 

@@ -5,8 +5,8 @@
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "hom/hom_game_state.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {
 

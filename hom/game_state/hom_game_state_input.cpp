@@ -8,9 +8,9 @@
 #include "engine/input/mouse.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/util/string_utils.h"
-#include "hom/hom_game_state.h"
-#include "hom/hom_interaction_manager.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {
 

@@ -1,8 +1,8 @@
 // While a hidden-object state is entered it hears every keyword change and
 // brings the items of its rooms in line with the keywords at once.
-#include "hom/hom_game_state.h"
-#include "hom/hom_item.h"
-#include "hom/hom_room.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/items/hom_item.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 
 namespace hom {

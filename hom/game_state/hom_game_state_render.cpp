@@ -1,8 +1,8 @@
 // What the hidden-object game state draws under and over its panels.
 #include "engine/dd/dd_man.h"
 #include "engine/dd/debug_menu.h"
-#include "hom/hom_game_state.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {
 

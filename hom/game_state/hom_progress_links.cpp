@@ -1,11 +1,11 @@
-#include "hom/hom_progress_links.h"
+#include "hom/game_state/hom_progress_links.h"
 
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/progress_hooks.h"
-#include "hom/hom_game_state.h"
-#include "hom/hom_item_registry.h"
-#include "hom/hom_room.h"
-#include "hom/hom_room_cache.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/items/hom_item_registry.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/rooms/hom_room_cache.h"
 #include "hom/save/save_hooks.h"
 #include "hom/tables/hint_data.h"
 

@@ -1,10 +1,10 @@
-#include "hom/hom_scene_links_impl.h"
+#include "hom/game_state/hom_scene_links_impl.h"
 
-#include "hom/hom_drag_item.h"
-#include "hom/hom_game_state.h"
-#include "hom/hom_inventory.h"
-#include "hom/hom_room.h"
-#include "hom/hom_room_cache.h"
+#include "hom/drag/hom_drag_item.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/rooms/hom_room_cache.h"
 
 namespace hom {
 

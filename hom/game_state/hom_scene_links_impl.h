@@ -6,7 +6,7 @@
 // manager and the item states keep the base answers until their subsystems
 // add theirs here. The policy object installs one before its
 // data is loaded, so that the listeners made then find the channels.
-#include "hom/scene_links.h"
+#include "hom/game_state/scene_links.h"
 
 namespace hom {
 

@@ -1,8 +1,8 @@
-#include "hom/hom_state_hints.h"
+#include "hom/game_state/hom_state_hints.h"
 
 #include "engine/ui/ui_version_replacer.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
-#include "hom/hom_inventory.h"
+#include "hom/inventory/hom_inventory.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/tables/hint_data.h"
 

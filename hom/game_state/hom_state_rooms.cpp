@@ -1,9 +1,9 @@
-#include "hom/hom_state_rooms.h"
+#include "hom/game_state/hom_state_rooms.h"
 
-#include "hom/hom_game_state.h"
-#include "hom/hom_item.h"
-#include "hom/hom_room.h"
-#include "hom/hom_room_cache.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/items/hom_item.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/rooms/hom_room_cache.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/tables/room_data.h"
 

@@ -1,15 +1,15 @@
-#include "hom/hom_state_scene.h"
+#include "hom/game_state/hom_state_scene.h"
 
+#include "hom/audio/hom_audio_manager.h"
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/checkpoint/hom_teleport_hint.h"
 #include "hom/checkpoint/store_chapter_progress.h"
-#include "hom/hom_audio_manager.h"
-#include "hom/prerequisite_watcher.h"
+#include "hom/rooms/prerequisite_watcher.h"
+#include "hom/rooms/trigger_item_queue.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/tables/sound_data.h"
-#include "hom/trigger_item_queue.h"
 
 namespace hom {
 

@@ -4,7 +4,7 @@
 // checkpoint tracker, the goals and the audio manager answer them; every other service keeps
 // the base answer until its subsystem adds its own here. The policy object
 // installs one when its data is loaded.
-#include "hom/game_state_services.h"
+#include "hom/game_state/game_state_services.h"
 
 namespace hom {
 

@@ -1,4 +1,4 @@
-#include "hom/hom_inventory.h"
+#include "hom/inventory/hom_inventory.h"
 
 #include <algorithm>
 
@@ -9,10 +9,10 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
-#include "hom/hom_game_state.h"
-#include "hom/hom_sys_opt.h"
-#include "hom/inventory_slot.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/inventory/inventory_slot.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {

@@ -1,8 +1,8 @@
-#include "hom/hom_inventory_action_links.h"
+#include "hom/inventory/hom_inventory_action_links.h"
 
-#include "hom/hom_drag_item.h"
-#include "hom/hom_item_transition_manager.h"
-#include "hom/hom_room.h"
+#include "hom/drag/hom_drag_item.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/transitions/hom_item_transition_manager.h"
 
 namespace hom {
 

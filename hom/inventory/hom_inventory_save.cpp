@@ -13,8 +13,8 @@
 #include "engine/util/lua_blob.h"
 #include "engine/util/memory_file.h"
 #include "engine/vfs/file_data.h"
-#include "hom/hom_inventory.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {

@@ -1,4 +1,4 @@
-#include "hom/inventory_slot.h"
+#include "hom/inventory/inventory_slot.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,8 +6,8 @@
 #include "engine/render/theora_stream.h"
 #include "engine/ui/ui_movie.h"
 #include "engine/util/string_utils.h"
-#include "hom/hom_inventory.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/interactive_data.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/keyword_test.h"

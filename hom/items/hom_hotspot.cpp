@@ -1,4 +1,4 @@
-#include "hom/hom_hotspot.h"
+#include "hom/items/hom_hotspot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include "engine/math/screen_metrics.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/util/log.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_spec.h"
-#include "hom/hom_room.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_spec.h"
+#include "hom/rooms/hom_room.h"
 
 namespace hom {
 

@@ -1,4 +1,4 @@
-#include "hom/hom_item.h"
+#include "hom/items/hom_item.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,10 +9,10 @@
 #include "engine/util/log.h"
 #include "engine/util/scoped_restore.h"
 #include "engine/util/string_utils.h"
-#include "hom/hom_hotspot.h"
-#include "hom/hom_item_registry.h"
-#include "hom/hom_item_spec.h"
-#include "hom/hom_room.h"
+#include "hom/items/hom_hotspot.h"
+#include "hom/items/hom_item_registry.h"
+#include "hom/items/hom_item_spec.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {

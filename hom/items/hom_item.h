@@ -23,7 +23,7 @@
 
 #include "engine/math/vector.h"
 #include "hom/actions/action_list.h"
-#include "hom/hom_item_links.h"
+#include "hom/items/hom_item_links.h"
 
 namespace ui {
 class UISprite;

@@ -1,7 +1,7 @@
-#include "hom/hom_item_action_services.h"
+#include "hom/items/hom_item_action_services.h"
 
-#include "hom/hom_layout.h"
-#include "hom/hom_room.h"
+#include "hom/rooms/hom_layout.h"
+#include "hom/rooms/hom_room.h"
 
 namespace hom {
 

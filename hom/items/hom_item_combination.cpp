@@ -1,18 +1,18 @@
-#include "hom/hom_item_combination.h"
+#include "hom/items/hom_item_combination.h"
 
 #include <string>
 
 #include "engine/util/string_utils.h"
-#include "hom/hom_drag_item.h"
-#include "hom/hom_inventory.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_links.h"
-#include "hom/hom_item_registry.h"
-#include "hom/hom_room.h"
-#include "hom/hom_sys_opt.h"
-#include "hom/item_use_links.h"
+#include "hom/drag/hom_drag_item.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_links.h"
+#include "hom/items/hom_item_registry.h"
 #include "hom/items/hom_item_state.h"
+#include "hom/items/item_use_links.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/combination_data.h"
 #include "hom/tables/item_data.h"
 

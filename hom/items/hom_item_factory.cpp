@@ -1,14 +1,14 @@
-#include "hom/hom_item_factory.h"
+#include "hom/items/hom_item_factory.h"
 
 #include <set>
 
 #include "engine/ui/ui_version_replacer.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_spec.h"
-#include "hom/hom_room.h"
-#include "hom/items/scene_core_kinds.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_spec.h"
+#include "hom/items/kinds/scene_core_kinds.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/story_data.h"
 

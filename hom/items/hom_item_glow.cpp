@@ -1,7 +1,7 @@
 #include "hom/items/hom_item_glow.h"
 
-#include "hom/hom_item_spec.h"
 #include "hom/items/hom_item_glow_kinds.h"
+#include "hom/items/hom_item_spec.h"
 
 namespace hom {
 

@@ -10,7 +10,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/num/meta_factory.h"
-#include "hom/hom_item_links.h"
+#include "hom/items/hom_item_links.h"
 
 namespace hom {
 

@@ -7,7 +7,7 @@
 #include "engine/math/colour.h"
 #include "engine/util/frame_timer.h"
 #include "engine/util/scoped_restore.h"
-#include "hom/hom_item.h"
+#include "hom/items/hom_item.h"
 
 namespace hom {
 

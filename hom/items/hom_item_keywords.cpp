@@ -3,12 +3,12 @@
 // the rule that resolves one flag from its on and off conditions, and the
 // availability test that chapter and hint logic ask of items in rooms that
 // may not be loaded.
-#include "hom/hom_item.h"
-#include "hom/hom_item_links.h"
-#include "hom/hom_room.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_links.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/item_save_data.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {

@@ -12,10 +12,10 @@
 #include "hom/actions/action_macro_data.h"
 #include "hom/actions/hom_action.h"
 #include "hom/actions/hom_action_factory.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_registry.h"
-#include "hom/hom_room.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_registry.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {

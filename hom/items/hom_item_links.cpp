@@ -1,4 +1,4 @@
-#include "hom/hom_item_links.h"
+#include "hom/items/hom_item_links.h"
 
 namespace hom {
 

@@ -1,10 +1,10 @@
-#include "hom/hom_item_registry.h"
+#include "hom/items/hom_item_registry.h"
 
 #include <algorithm>
 
 #include "engine/num/hash_string.h"
 #include "engine/util/string_utils.h"
-#include "hom/hom_item.h"
+#include "hom/items/hom_item.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {

@@ -19,11 +19,11 @@
 #include "engine/util/scoped_restore.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/utf.h"
-#include "hom/hom_hotspot.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_registry.h"
-#include "hom/hom_room.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/items/hom_hotspot.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_registry.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {

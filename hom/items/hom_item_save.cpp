@@ -2,7 +2,7 @@
 // else a set that is never written): recording a change, applying the saved
 // record at initialisation, dropping it at a reset, and suspending
 // recording around the unsaved setters.
-#include "hom/hom_item.h"
+#include "hom/items/hom_item.h"
 #include "hom/save/item_save_data.h"
 
 namespace hom {

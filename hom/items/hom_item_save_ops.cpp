@@ -4,10 +4,10 @@
 // reaches a record may write the save store at once when the save level
 // asks for it.
 #include "engine/util/log.h"
-#include "hom/hom_game_state.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_links.h"
-#include "hom/hom_room.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_links.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/item_save_data.h"
 #include "hom/tables/item_data.h"

@@ -2,7 +2,7 @@
 // The program's answers to what a room item asks of the subsystems around
 // it (hom_item_links.h). Each subsystem adds its answers here as it lands;
 // until then an operation keeps the neutral answer of ItemServices.
-#include "hom/hom_item_links.h"
+#include "hom/items/hom_item_links.h"
 
 namespace hom {
 

@@ -1,4 +1,4 @@
-#include "hom/hom_item_spec.h"
+#include "hom/items/hom_item_spec.h"
 
 namespace hom {
 

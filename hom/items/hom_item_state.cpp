@@ -7,10 +7,10 @@
 #include "engine/num/param_set.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_registry.h"
-#include "hom/hom_room.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_registry.h"
 #include "hom/items/hom_item_state_links.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/keyword_test.h"
 

@@ -15,7 +15,7 @@
 #include "engine/math/angles.h"
 #include "engine/math/counter.h"
 #include "engine/math/vector.h"
-#include "hom/hom_item_links.h"
+#include "hom/items/hom_item_links.h"
 
 namespace hom {
 

@@ -1,9 +1,9 @@
 #include "hom/items/hom_item_state_links.h"
 
-#include "hom/hom_item.h"
-#include "hom/hom_layout.h"
-#include "hom/hom_room.h"
+#include "hom/items/hom_item.h"
 #include "hom/items/hom_item_state.h"
+#include "hom/rooms/hom_layout.h"
+#include "hom/rooms/hom_room.h"
 
 namespace hom {
 

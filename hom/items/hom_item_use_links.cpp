@@ -1,8 +1,8 @@
-#include "hom/hom_item_use_links.h"
+#include "hom/items/hom_item_use_links.h"
 
 #include "hom/actions/kinds/room_dressing_action_links.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_transition_manager.h"
+#include "hom/items/hom_item.h"
+#include "hom/transitions/hom_item_transition_manager.h"
 
 namespace hom {
 

@@ -3,7 +3,7 @@
 // transitions that fly a picked-up item or a combination's result into the
 // bar, and effects through the effect hook the effect actions use. The journal, the tutorial, minigames and sequences keep
 // the base answers until their subsystems add theirs here.
-#include "hom/item_use_links.h"
+#include "hom/items/item_use_links.h"
 
 namespace hom {
 

@@ -1,7 +1,7 @@
 #include "hom/items/item_colours.h"
 
 #include "engine/math/colour.h"
-#include "hom/hom_item.h"
+#include "hom/items/hom_item.h"
 
 namespace hom {
 

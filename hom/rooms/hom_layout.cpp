@@ -1,17 +1,17 @@
 // The layout's life and its marks: creating and removing waypoints, links,
 // paths and volumes, building a path's spline, and what the layout does
 // when its room or its items go away.
-#include "hom/hom_layout.h"
+#include "hom/rooms/hom_layout.h"
 
 #include <algorithm>
 
 #include "engine/math/screen_metrics.h"
 #include "engine/num/hash_string.h"
 #include "engine/util/log.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_registry.h"
-#include "hom/hom_room.h"
-#include "hom/hom_room_cache.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_registry.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/rooms/hom_room_cache.h"
 
 namespace hom {
 

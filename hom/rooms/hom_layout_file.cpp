@@ -12,7 +12,7 @@
 #include "engine/script/state_cache.h"
 #include "engine/script/write_lua.h"
 #include "engine/util/log.h"
-#include "hom/hom_layout.h"
+#include "hom/rooms/hom_layout.h"
 #include "platform/luaplus/lua_state.h"
 
 namespace hom {

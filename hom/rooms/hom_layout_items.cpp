@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/ui_sprite.h"
 #include "engine/math/screen_metrics.h"
+#include "engine/ui/ui_sprite.h"
 #include "engine/util/log.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_factory.h"
-#include "hom/hom_layout.h"
-#include "hom/hom_room.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_factory.h"
+#include "hom/rooms/hom_layout.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/tables/interactive_data.h"
 
 namespace hom {

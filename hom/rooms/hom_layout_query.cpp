@@ -10,8 +10,8 @@
 #include "engine/math/screen_metrics.h"
 #include "engine/num/hash_string.h"
 #include "engine/util/string_utils.h"
-#include "hom/hom_item.h"
-#include "hom/hom_layout.h"
+#include "hom/items/hom_item.h"
+#include "hom/rooms/hom_layout.h"
 
 namespace hom {
 

@@ -1,4 +1,4 @@
-#include "hom/hom_room.h"
+#include "hom/rooms/hom_room.h"
 
 #include <algorithm>
 
@@ -10,8 +10,8 @@
 #include "hom/actions/action_macro_data.h"
 #include "hom/actions/hom_action.h"
 #include "hom/actions/hom_action_factory.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_registry.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_registry.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/tables/item_list_data.h"
 #include "hom/tables/room_data.h"

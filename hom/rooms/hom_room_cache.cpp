@@ -1,11 +1,11 @@
-#include "hom/hom_room_cache.h"
+#include "hom/rooms/hom_room_cache.h"
 
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "hom/hom_game_state.h"
-#include "hom/hom_room.h"
-#include "hom/hom_room_services.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/rooms/hom_room_services.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/room_data.h"
 
 namespace hom {

@@ -1,14 +1,14 @@
 // Clicks on the inventory bar while a room is shown: picking an item up,
 // putting two items together, opening containers and moving the carried
 // item into one, and running an interactive item's actions or minigame.
-#include "hom/hom_drag_item.h"
-#include "hom/hom_interaction_manager.h"
-#include "hom/hom_inventory.h"
-#include "hom/hom_item_combination.h"
-#include "hom/hom_item_links.h"
-#include "hom/hom_room.h"
-#include "hom/hom_sys_opt.h"
-#include "hom/item_use_links.h"
+#include "hom/drag/hom_drag_item.h"
+#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/items/hom_item_combination.h"
+#include "hom/items/hom_item_links.h"
+#include "hom/items/item_use_links.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/interactive_data.h"
 #include "hom/tables/item_data.h"
 

@@ -1,16 +1,16 @@
-#include "hom/hom_room_hints_services.h"
+#include "hom/rooms/hom_room_hints_services.h"
 
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
 #include "hom/actions/kinds/room_dressing_action_links.h"
 #include "hom/checkpoint/checkpoint_data.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_combination.h"
-#include "hom/hom_item_links.h"
-#include "hom/hom_layout.h"
-#include "hom/hom_room.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_combination.h"
+#include "hom/items/hom_item_links.h"
 #include "hom/items/hom_item_state.h"
+#include "hom/rooms/hom_layout.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {

@@ -1,4 +1,4 @@
-#include "hom/hom_room_loader.h"
+#include "hom/rooms/hom_room_loader.h"
 
 #include <map>
 

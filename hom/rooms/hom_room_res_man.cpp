@@ -1,4 +1,4 @@
-#include "hom/hom_room_res_man.h"
+#include "hom/rooms/hom_room_res_man.h"
 
 #include <algorithm>
 
@@ -8,8 +8,8 @@
 #include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "hom/hom_room.h"
-#include "hom/hom_room_cache.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/rooms/hom_room_cache.h"
 #include "hom/tables/room_data.h"
 
 namespace hom {

@@ -1,13 +1,13 @@
-#include "hom/hom_room_services_impl.h"
+#include "hom/rooms/hom_room_services_impl.h"
 
 #include "engine/util/log.h"
+#include "hom/audio/hom_ambient_sfx.h"
+#include "hom/audio/hom_audio_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
-#include "hom/hom_ambient_sfx.h"
-#include "hom/hom_audio_manager.h"
-#include "hom/hom_inventory.h"
-#include "hom/hom_item_transition_manager.h"
-#include "hom/hom_room.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/transitions/hom_item_transition_manager.h"
 
 namespace hom {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/num/named_set.h"
-#include "hom/hom_room_services.h"
+#include "hom/rooms/hom_room_services.h"
 
 namespace hom {
 

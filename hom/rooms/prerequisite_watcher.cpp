@@ -1,14 +1,14 @@
-#include "hom/prerequisite_watcher.h"
+#include "hom/rooms/prerequisite_watcher.h"
 
 #include <algorithm>
 
-#include "hom/hom_game_state.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_links.h"
-#include "hom/hom_item_registry.h"
-#include "hom/hom_room.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/game_state/scene_links.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_links.h"
+#include "hom/items/hom_item_registry.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/scene_links.h"
 #include "hom/tables/prerequisite_data.h"
 
 namespace hom {

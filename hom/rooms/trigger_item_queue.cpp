@@ -1,11 +1,11 @@
-#include "hom/trigger_item_queue.h"
+#include "hom/rooms/trigger_item_queue.h"
 
 #include <algorithm>
 
 #include "engine/app/game_application.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_registry.h"
-#include "hom/scene_links.h"
+#include "hom/game_state/scene_links.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_registry.h"
 
 namespace hom {
 

@@ -6,10 +6,10 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/vfs/file_data.h"
-#include "hom/hom_sys_opt.h"
 #include "hom/save/chunked_block.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/item_save_data.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {
 

@@ -1,4 +1,4 @@
-#include "hom/hom_services.h"
+#include "hom/sys_opt/hom_services.h"
 
 namespace hom {
 

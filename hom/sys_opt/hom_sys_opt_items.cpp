@@ -1,6 +1,6 @@
 // The policy object's base answers about scene items.
-#include "hom/hom_item.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/items/hom_item.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {
 

@@ -7,7 +7,7 @@
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
 #include "engine/util/utf.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {

@@ -2,12 +2,12 @@
 // The rules are tested in a fixed order and the first one that fails ends
 // the check.
 #include "engine/util/string_utils.h"
-#include "hom/hom_drag_item.h"
-#include "hom/hom_inventory.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_registry.h"
-#include "hom/hom_room.h"
+#include "hom/drag/hom_drag_item.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_registry.h"
 #include "hom/items/hom_item_state.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/prerequisite_data.h"

@@ -6,7 +6,7 @@
 #include "engine/script/lua_readers.h"
 #include "engine/util/log.h"
 #include "engine/util/tokenizer.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {
 

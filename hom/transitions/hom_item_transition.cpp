@@ -1,16 +1,16 @@
-#include "hom/hom_item_transition.h"
+#include "hom/transitions/hom_item_transition.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/input/mouse.h"
 #include "engine/util/log.h"
-#include "hom/hom_inventory.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_links.h"
-#include "hom/hom_room.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_links.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/save/item_save_data.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {

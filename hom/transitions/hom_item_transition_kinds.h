@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "hom/hom_item_transition.h"
+#include "hom/transitions/hom_item_transition.h"
 
 namespace gameflow {
 class CutsceneVideo;

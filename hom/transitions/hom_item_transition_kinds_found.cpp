@@ -5,13 +5,13 @@
 
 #include "engine/math/angles.h"
 #include "engine/util/string_utils.h"
-#include "hom/hom_game_state.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_transition_kinds.h"
-#include "hom/hom_sys_opt.h"
-#include "hom/item_transition_links.h"
-#include "hom/item_use_links.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/item_use_links.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/item_data.h"
+#include "hom/transitions/hom_item_transition_kinds.h"
+#include "hom/transitions/item_transition_links.h"
 
 namespace hom {
 

@@ -3,10 +3,10 @@
 
 #include "engine/gameflow/cutscene_videos.h"
 #include "engine/util/log.h"
-#include "hom/hom_inventory.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_transition_kinds.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/items/hom_item.h"
 #include "hom/tables/item_data.h"
+#include "hom/transitions/hom_item_transition_kinds.h"
 
 namespace hom {
 

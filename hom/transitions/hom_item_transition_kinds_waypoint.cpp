@@ -1,9 +1,9 @@
 // The kind that walks a room item to a layout waypoint.
 #include "engine/util/log.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_transition_kinds.h"
-#include "hom/hom_layout.h"
-#include "hom/hom_room.h"
+#include "hom/items/hom_item.h"
+#include "hom/rooms/hom_layout.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/transitions/hom_item_transition_kinds.h"
 
 namespace hom {
 

@@ -1,4 +1,4 @@
-#include "hom/hom_item_transition_manager.h"
+#include "hom/transitions/hom_item_transition_manager.h"
 
 #include <algorithm>
 
@@ -6,15 +6,15 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
-#include "hom/game_state_services.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_registry.h"
-#include "hom/hom_item_transition.h"
-#include "hom/hom_room.h"
-#include "hom/hom_sys_opt.h"
-#include "hom/hom_transition_factory.h"
+#include "hom/game_state/game_state_services.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_registry.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/item_data.h"
+#include "hom/transitions/hom_item_transition.h"
+#include "hom/transitions/hom_transition_factory.h"
 
 namespace hom {
 

@@ -1,6 +1,6 @@
-#include "hom/hom_transition_factory.h"
+#include "hom/transitions/hom_transition_factory.h"
 
-#include "hom/hom_item_transition_kinds.h"
+#include "hom/transitions/hom_item_transition_kinds.h"
 
 namespace hom {
 

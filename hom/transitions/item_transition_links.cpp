@@ -1,4 +1,4 @@
-#include "hom/item_transition_links.h"
+#include "hom/transitions/item_transition_links.h"
 
 #include "engine/util/log.h"
 

@@ -10,7 +10,7 @@
 #include "engine/util/log.h"
 #include "engine/util/memory_file.h"
 #include "engine/vfs/file_data.h"
-#include "hom/hom_inventory.h"
+#include "hom/inventory/hom_inventory.h"
 #include "hom/tables/item_data.h"
 #include "tests/support/memory_script_source.h"
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "hom/hom_item_spec.h"
+#include "hom/items/hom_item_spec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

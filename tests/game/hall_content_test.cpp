@@ -17,7 +17,7 @@
 #include "engine/vfs/archive.h"
 #include "engine/vfs/file_data.h"
 #include "hom/checkpoint/checkpoint_data.h"
-#include "hom/hom_room_loader.h"
+#include "hom/rooms/hom_room_loader.h"
 #include "hom/save/keyword_data.h"
 #include "hom/tables/room_data.h"
 #include "platform/d3dx9/image_decode.h"

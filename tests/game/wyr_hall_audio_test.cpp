@@ -12,7 +12,7 @@
 #include "engine/audio/audio_data.h"
 #include "engine/audio/audio_manager.h"
 #include "game/wyr_play_state.h"
-#include "hom/hom_audio_manager.h"
+#include "hom/audio/hom_audio_manager.h"
 #include "platform/bass/bass.h"
 #include "tests/game/game_run.h"
 #include "tests/support/log_capture.h"

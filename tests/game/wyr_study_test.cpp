@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
-#include "hom/hom_game_state.h"
+#include "hom/game_state/hom_game_state.h"
 #include "hom/save/hom_game_rms.h"
 #include "tests/game/game_run.h"
 

@@ -6,8 +6,8 @@
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/actions/kinds/item_action_links.h"
-#include "hom/hom_item.h"
-#include "hom/hom_room.h"
+#include "hom/items/hom_item.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {

@@ -14,10 +14,10 @@
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/actions/kinds/item_action_links.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_registry.h"
-#include "hom/hom_layout.h"
-#include "hom/hom_room.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_registry.h"
+#include "hom/rooms/hom_layout.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/tables/table_enums.h"
 
 namespace hom {

@@ -11,7 +11,7 @@
 #include "hom/actions/kinds/trigger_action_links.h"
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
-#include "hom/hom_room_cache.h"
+#include "hom/rooms/hom_room_cache.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/tables/table_enums.h"
 

@@ -10,7 +10,7 @@
 #include "engine/math/vector.h"
 #include "engine/ui/service_slot.h"
 #include "engine/util/log.h"
-#include "hom/hom_audio_manager.h"
+#include "hom/audio/hom_audio_manager.h"
 
 namespace hom {
 

@@ -10,11 +10,11 @@
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/actions/kinds/room_dressing_action_links.h"
-#include "hom/hom_audio_manager.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_registry.h"
-#include "hom/hom_room.h"
-#include "hom/hom_room_cache.h"
+#include "hom/audio/hom_audio_manager.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_registry.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/rooms/hom_room_cache.h"
 #include "hom/tables/table_enums.h"
 
 namespace hom {

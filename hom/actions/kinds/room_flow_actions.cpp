@@ -10,12 +10,12 @@
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/actions/kinds/room_flow_action_links.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_registry.h"
-#include "hom/hom_room.h"
-#include "hom/hom_room_cache.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_registry.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/rooms/hom_room_cache.h"
+#include "hom/rooms/trigger_item_queue.h"
 #include "hom/tables/prerequisite_data.h"
-#include "hom/trigger_item_queue.h"
 
 namespace hom {
 

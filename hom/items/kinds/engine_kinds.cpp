@@ -1,4 +1,4 @@
-#include "hom/items/engine_kinds.h"
+#include "hom/items/kinds/engine_kinds.h"
 
 #include <set>
 
@@ -8,10 +8,10 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "hom/hom_hotspot.h"
-#include "hom/hom_item_registry.h"
-#include "hom/hom_room.h"
+#include "hom/items/hom_hotspot.h"
+#include "hom/items/hom_item_registry.h"
 #include "hom/items/item_colours.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {

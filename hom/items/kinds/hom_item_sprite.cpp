@@ -1,4 +1,4 @@
-#include "hom/items/hom_item_sprite.h"
+#include "hom/items/kinds/hom_item_sprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,10 +13,10 @@
 #include "engine/util/log.h"
 #include "engine/util/scoped_restore.h"
 #include "engine/util/string_utils.h"
-#include "hom/hom_item_factory.h"
-#include "hom/hom_room.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/items/hom_item_factory.h"
 #include "hom/items/item_colours.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/room_data.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/ui/ui_sprite.h"
-#include "hom/hom_item.h"
+#include "hom/items/hom_item.h"
 
 namespace hom {
 

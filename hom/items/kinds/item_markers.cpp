@@ -1,4 +1,4 @@
-#include "hom/items/item_markers.h"
+#include "hom/items/kinds/item_markers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
-#include "hom/hom_room.h"
+#include "hom/rooms/hom_room.h"
 
 namespace hom {
 

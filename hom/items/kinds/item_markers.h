@@ -8,7 +8,7 @@
 // (names the room frame).
 #include <string>
 
-#include "hom/hom_item.h"
+#include "hom/items/hom_item.h"
 
 namespace hom {
 

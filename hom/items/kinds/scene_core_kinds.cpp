@@ -1,8 +1,8 @@
-#include "hom/items/scene_core_kinds.h"
+#include "hom/items/kinds/scene_core_kinds.h"
 
-#include "hom/hom_item_factory.h"
-#include "hom/items/engine_kinds.h"
-#include "hom/items/item_markers.h"
+#include "hom/items/hom_item_factory.h"
+#include "hom/items/kinds/engine_kinds.h"
+#include "hom/items/kinds/item_markers.h"
 
 namespace hom {
 

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_manager.h"
-#include "hom/hom_audio_manager.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/audio/hom_audio_manager.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "tests/engine/audio/audio_files_fixture.h"
 
 namespace audiokit {

@@ -2,9 +2,9 @@
 // on the first entry, and random sounds whose conditions hold.
 #include <gtest/gtest.h>
 
-#include "hom/hom_ambient_sfx.h"
-#include "hom/hom_room.h"
-#include "hom/hom_room_services_impl.h"
+#include "hom/audio/hom_ambient_sfx.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/rooms/hom_room_services_impl.h"
 #include "hom/tables/keyword_test.h"
 #include "hom/tables/sound_data.h"
 #include "tests/hom/audio/audio_kit.h"

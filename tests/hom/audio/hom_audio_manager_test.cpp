@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
-#include "hom/hom_audio.h"
-#include "hom/hom_room.h"
-#include "hom/items/hom_item_sprite.h"
+#include "hom/audio/hom_audio.h"
+#include "hom/items/kinds/hom_item_sprite.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/room_data.h"
 #include "tests/hom/audio/audio_kit.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
-#include "hom/hom_audio.h"
+#include "hom/audio/hom_audio.h"
 #include "tests/hom/audio/audio_kit.h"
 #include "tests/support/log_capture.h"
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "hom/checkpoint/hom_goal_manager.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "tests/hom/checkpoint/checkpoint_kit.h"
 
 namespace cptest {

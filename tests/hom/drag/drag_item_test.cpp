@@ -3,9 +3,9 @@
 // be picked from the bar, the minigame's sticky hold, and the room's
 // clicks on the bar.
 #include "engine/input/mouse.h"
-#include "hom/hom_drag_item.h"
-#include "hom/hom_inventory.h"
-#include "tests/hom/clicks/clicks_kit.h"
+#include "hom/drag/hom_drag_item.h"
+#include "hom/inventory/hom_inventory.h"
+#include "tests/hom/support/clicks_kit.h"
 
 namespace clicks {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "hom/hom_cutscene_state.h"
+#include "hom/game_state/hom_cutscene_state.h"
 #include "tests/hom/game_state/game_state_kit.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/input/keyboard.h"
 #include "engine/input/mouse.h"
-#include "hom/hom_interaction_manager.h"
+#include "hom/game_state/hom_interaction_manager.h"
 #include "tests/hom/game_state/game_state_kit.h"
 #include "tests/support/log_capture.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/util/log.h"
-#include "hom/game_state_services.h"
-#include "hom/hom_game_state.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/game_state/game_state_services.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/presentation_data.h"
 #include "tests/support/memory_script_source.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/ui/ui_manager.h"
 #include "engine/util/log.h"
-#include "hom/hom_interaction_manager.h"
+#include "hom/game_state/hom_interaction_manager.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/gameflow/ui_popup_manager.h"
-#include "hom/hom_drag_session.h"
-#include "hom/hom_room.h"
-#include "hom/hom_state_scene.h"
-#include "hom/hom_sys_opt.h"
-#include "hom/prerequisite_watcher.h"
-#include "hom/trigger_item_queue.h"
-#include "tests/hom/triggers/trigger_kit.h"
+#include "hom/drag/hom_drag_session.h"
+#include "hom/game_state/hom_state_scene.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/rooms/prerequisite_watcher.h"
+#include "hom/rooms/trigger_item_queue.h"
+#include "hom/sys_opt/hom_sys_opt.h"
+#include "tests/hom/rooms/trigger_kit.h"
 #include "tests/support/memory_script_source.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/ui_widget.h"
-#include "hom/hom_inventory.h"
-#include "hom/hom_sys_opt.h"
-#include "hom/inventory_slot.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/inventory/inventory_slot.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 
 namespace invtest {
 

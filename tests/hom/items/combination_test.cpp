@@ -1,11 +1,11 @@
 // The combination engine: what a success and a refusal do, in order, for
 // inventory items used on room items, two inventory items and two room
 // items; the row flags; and queries, which change nothing.
-#include "hom/hom_drag_item.h"
-#include "hom/hom_inventory.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_combination.h"
-#include "tests/hom/clicks/clicks_kit.h"
+#include "hom/drag/hom_drag_item.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_combination.h"
+#include "tests/hom/support/clicks_kit.h"
 
 namespace clicks {
 namespace {

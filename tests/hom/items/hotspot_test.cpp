@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "hom/hom_hotspot.h"
+#include "hom/items/hom_hotspot.h"
 #include "tests/hom/items/item_kit.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "engine/ui/ui_version_replacer.h"
 #include "engine/util/log.h"
-#include "hom/hom_item_factory.h"
-#include "hom/hom_item_spec.h"
+#include "hom/items/hom_item_factory.h"
+#include "hom/items/hom_item_spec.h"
 #include "hom/tables/item_list_data.h"
 #include "hom/tables/room_data.h"
 #include "tests/hom/items/item_kit.h"

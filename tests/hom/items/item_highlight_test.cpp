@@ -4,7 +4,7 @@
 // named highlights from SetGlowing take precedence while they exist.
 #include <gtest/gtest.h>
 
-#include "hom/hom_item_registry.h"
+#include "hom/items/hom_item_registry.h"
 #include "tests/hom/items/item_kit.h"
 
 namespace {

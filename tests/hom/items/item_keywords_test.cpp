@@ -5,8 +5,8 @@
 // unloaded rooms.
 #include <gtest/gtest.h>
 
-#include "hom/hom_item_factory.h"
-#include "hom/hom_item_services.h"
+#include "hom/items/hom_item_factory.h"
+#include "hom/items/hom_item_services.h"
 #include "hom/save/item_save_data.h"
 #include "hom/tables/combination_data.h"
 #include "tests/hom/items/item_kit.h"

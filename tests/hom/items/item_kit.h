@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/math/screen_metrics.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_links.h"
-#include "hom/hom_room.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_links.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/tables/item_data.h"
 #include "tests/support/memory_script_source.h"
 

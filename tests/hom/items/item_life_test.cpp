@@ -5,8 +5,8 @@
 
 #include "engine/util/log.h"
 #include "hom/actions/hom_action.h"
-#include "hom/hom_hotspot.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/items/hom_hotspot.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "tests/hom/actions/action_kit.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/support/log_capture.h"

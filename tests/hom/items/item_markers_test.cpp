@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/util/log.h"
-#include "hom/hom_item_factory.h"
+#include "hom/items/hom_item_factory.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/support/log_capture.h"
 

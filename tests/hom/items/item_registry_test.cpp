@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hom/hom_item_registry.h"
+#include "hom/items/hom_item_registry.h"
 #include "tests/hom/items/item_kit.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "hom/hom_game_state.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/game_state/hom_game_state.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "tests/support/temp_dir.h"
 
 namespace savedkit {

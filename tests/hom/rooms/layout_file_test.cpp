@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/util/log.h"
-#include "tests/hom/layout/layout_kit.h"
+#include "tests/hom/rooms/layout_kit.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

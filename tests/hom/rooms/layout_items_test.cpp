@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/util/log.h"
-#include "hom/hom_room_cache.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/rooms/hom_room_cache.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/interactive_data.h"
-#include "tests/hom/layout/layout_kit.h"
+#include "tests/hom/rooms/layout_kit.h"
 
 namespace {
 

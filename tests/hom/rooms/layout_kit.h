@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "hom/hom_layout.h"
-#include "hom/hom_room.h"
+#include "hom/rooms/hom_layout.h"
+#include "hom/rooms/hom_room.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"

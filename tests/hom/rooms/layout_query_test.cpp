@@ -3,7 +3,7 @@
 // kept inside. The screen is 800 x 600 pixels.
 #include <vector>
 
-#include "tests/hom/layout/layout_kit.h"
+#include "tests/hom/rooms/layout_kit.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // own, the feedback of a failure and the record-only form.
 #include <functional>
 
-#include "hom/hom_drag_item.h"
-#include "hom/hom_item.h"
+#include "hom/drag/hom_drag_item.h"
+#include "hom/items/hom_item.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/prerequisite_data.h"
-#include "tests/hom/clicks/clicks_kit.h"
+#include "tests/hom/support/clicks_kit.h"
 
 namespace clicks {
 namespace {

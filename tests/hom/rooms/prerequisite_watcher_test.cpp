@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "hom/hom_game_state.h"
-#include "hom/hom_item_registry.h"
-#include "hom/hom_room.h"
-#include "hom/prerequisite_watcher.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/items/hom_item_registry.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/rooms/prerequisite_watcher.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/tables/prerequisite_data.h"
-#include "tests/hom/triggers/trigger_kit.h"
+#include "tests/hom/rooms/trigger_kit.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/util/log.h"
-#include "hom/hom_game_state.h"
-#include "hom/hom_room_cache.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/rooms/hom_room_cache.h"
 #include "tests/hom/rooms/room_kit.h"
 
 namespace {

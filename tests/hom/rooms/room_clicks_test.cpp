@@ -1,11 +1,11 @@
 // Scripted clicks on a room: picking items up, using the carried item on a
 // room item, releasing it over nothing, click-through targets, the retry
 // rings, prerequisites that stop a click, and the combination test.
-#include "hom/hom_drag_item.h"
-#include "hom/hom_inventory.h"
-#include "hom/hom_item.h"
-#include "hom/hom_state_rooms.h"
-#include "tests/hom/clicks/clicks_kit.h"
+#include "hom/drag/hom_drag_item.h"
+#include "hom/game_state/hom_state_rooms.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/items/hom_item.h"
+#include "tests/hom/support/clicks_kit.h"
 
 namespace clicks {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/util/log.h"
-#include "hom/hom_room_cache.h"
-#include "hom/hom_state_rooms.h"
+#include "hom/game_state/hom_state_rooms.h"
+#include "hom/rooms/hom_room_cache.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/room_save_data.h"
 #include "tests/hom/rooms/room_kit.h"

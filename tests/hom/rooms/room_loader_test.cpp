@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/util/log.h"
-#include "hom/hom_room_loader.h"
+#include "hom/rooms/hom_room_loader.h"
 #include "tests/hom/rooms/room_kit.h"
 
 namespace {

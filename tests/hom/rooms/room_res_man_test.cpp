@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "hom/hom_room_res_man.h"
-#include "hom/hom_state_rooms.h"
+#include "hom/game_state/hom_state_rooms.h"
+#include "hom/rooms/hom_room_res_man.h"
 #include "tests/hom/rooms/room_kit.h"
 
 namespace {

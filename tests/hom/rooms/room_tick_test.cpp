@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/util/log.h"
-#include "hom/hom_item_registry.h"
-#include "hom/hom_state_rooms.h"
+#include "hom/game_state/hom_state_rooms.h"
+#include "hom/items/hom_item_registry.h"
 #include "tests/hom/rooms/room_kit.h"
 
 namespace {

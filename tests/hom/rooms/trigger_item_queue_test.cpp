@@ -3,9 +3,9 @@
 // their item or their minigame holder.
 #include <gtest/gtest.h>
 
-#include "hom/hom_room.h"
-#include "hom/trigger_item_queue.h"
-#include "tests/hom/triggers/trigger_kit.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/rooms/trigger_item_queue.h"
+#include "tests/hom/rooms/trigger_kit.h"
 
 namespace {
 

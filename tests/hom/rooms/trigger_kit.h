@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "hom/hom_game_state.h"
-#include "hom/hom_item_links.h"
-#include "hom/scene_links.h"
-#include "hom/trigger_item_queue.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/game_state/scene_links.h"
+#include "hom/items/hom_item_links.h"
+#include "hom/rooms/trigger_item_queue.h"
 #include "tests/hom/items/item_kit.h"
 
 namespace trigkit {

@@ -1,15 +1,15 @@
-#include "tests/hom/clicks/clicks_kit.h"
+#include "tests/hom/support/clicks_kit.h"
 
 #include "hom/actions/hom_action_factory.h"
-#include "hom/hom_drag_item.h"
-#include "hom/hom_inventory.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_registry.h"
+#include "hom/drag/hom_drag_item.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_registry.h"
+#include "hom/rooms/trigger_item_queue.h"
 #include "hom/save/profile_data.h"
 #include "hom/tables/combination_data.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/prerequisite_data.h"
-#include "hom/trigger_item_queue.h"
 #include "tests/support/memory_script_source.h"
 
 namespace clicks {

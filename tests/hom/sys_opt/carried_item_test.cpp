@@ -2,12 +2,12 @@
 // through the links the policy installs: the drag item's record, and the
 // CLEAR_MOUSE action putting it back into the inventory.
 #include "hom/actions/kinds/inventory_action_links.h"
-#include "hom/hom_drag_item.h"
-#include "hom/hom_inventory.h"
-#include "hom/hom_room.h"
-#include "hom/scene_links.h"
+#include "hom/drag/hom_drag_item.h"
+#include "hom/game_state/scene_links.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/tables/item_data.h"
-#include "tests/hom/wiring/wiring_kit.h"
+#include "tests/hom/sys_opt/wiring_kit.h"
 
 namespace wirekit {
 namespace {

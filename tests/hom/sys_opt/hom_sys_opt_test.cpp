@@ -1,7 +1,7 @@
 // The policy object: its base answers, the name and count formats, the
 // widget searches, the survey address, and the stages with the services
 // they hand work to.
-#include "hom/hom_sys_opt.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 
 #include <functional>
 #include <memory>
@@ -14,8 +14,8 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "engine/vfs/background_loader.h"
-#include "hom/hom_room.h"
-#include "hom/hom_services.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/sys_opt/hom_services.h"
 #include "hom/tables/item_data.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"

@@ -3,7 +3,7 @@
 #include "hom/checkpoint/progress_hooks.h"
 #include "hom/save/save_hooks.h"
 #include "hom/tables/hint_data.h"
-#include "tests/hom/wiring/wiring_kit.h"
+#include "tests/hom/sys_opt/wiring_kit.h"
 
 namespace wirekit {
 namespace {

@@ -7,10 +7,10 @@
 
 #include "engine/util/log.h"
 #include "hom/actions/kinds/item_action_links.h"
-#include "hom/hom_item.h"
-#include "hom/hom_layout.h"
-#include "hom/hom_room.h"
-#include "tests/hom/wiring/wiring_kit.h"
+#include "hom/items/hom_item.h"
+#include "hom/rooms/hom_layout.h"
+#include "hom/rooms/hom_room.h"
+#include "tests/hom/sys_opt/wiring_kit.h"
 
 namespace wirekit {
 namespace {

@@ -7,12 +7,12 @@
 
 #include <filesystem>
 
-#include "hom/hom_drag_session.h"
-#include "hom/hom_inventory.h"
-#include "hom/hom_room_cache.h"
-#include "hom/prerequisite_watcher.h"
-#include "hom/scene_links.h"
-#include "tests/hom/wiring/wiring_kit.h"
+#include "hom/drag/hom_drag_session.h"
+#include "hom/game_state/scene_links.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/rooms/hom_room_cache.h"
+#include "hom/rooms/prerequisite_watcher.h"
+#include "tests/hom/sys_opt/wiring_kit.h"
 
 namespace wirekit {
 namespace {

@@ -6,10 +6,10 @@
 #include "hom/checkpoint/checkpoint_data.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
-#include "hom/hom_item.h"
-#include "hom/hom_room_cache.h"
+#include "hom/items/hom_item.h"
+#include "hom/rooms/hom_room_cache.h"
 #include "hom/tables/story_data.h"
-#include "tests/hom/wiring/wiring_kit.h"
+#include "tests/hom/sys_opt/wiring_kit.h"
 
 namespace wirekit {
 namespace {

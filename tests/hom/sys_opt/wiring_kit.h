@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hom/hom_game_state.h"
+#include "hom/game_state/hom_game_state.h"
 #include "hom/save/hom_game_rms.h"
 #include "tests/hom/rooms/room_kit.h"
 #include "tests/support/log_capture.h"

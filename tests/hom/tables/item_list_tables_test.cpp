@@ -7,7 +7,7 @@
 
 #include "engine/util/log.h"
 #include "engine/util/utf.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/item_list_data.h"
 #include "tests/support/log_capture.h"

@@ -7,7 +7,7 @@
 
 #include "engine/script/load_progress.h"
 #include "engine/util/log.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/room_data.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "hom/hom_item_transition.h"
+#include "hom/transitions/hom_item_transition.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/support/picture_images.h"
 #include "tests/support/recording_graphics.h"

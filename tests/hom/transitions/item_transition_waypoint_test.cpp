@@ -2,11 +2,11 @@
 // room's layout, handed over as the start call's target object, turning and
 // stepping through the layers on the way; without a waypoint it stays put.
 #include "engine/util/log.h"
-#include "hom/hom_item.h"
-#include "hom/hom_item_transition_kinds.h"
-#include "hom/hom_item_transition_manager.h"
-#include "hom/hom_layout.h"
-#include "tests/hom/clicks/clicks_kit.h"
+#include "hom/items/hom_item.h"
+#include "hom/rooms/hom_layout.h"
+#include "hom/transitions/hom_item_transition_kinds.h"
+#include "hom/transitions/hom_item_transition_manager.h"
+#include "tests/hom/support/clicks_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "hom/hom_item.h"
+#include "hom/items/hom_item.h"
 #include "tests/hom/actions/inventory/inventory_actions_kit.h"
 
 namespace invactions {

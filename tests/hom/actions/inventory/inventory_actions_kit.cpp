@@ -6,7 +6,7 @@
 #include "hom/actions/action_macro_data.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/inventory_actions.h"
-#include "hom/hom_item.h"
+#include "hom/items/hom_item.h"
 #include "hom/save/profile_data.h"
 #include "hom/tables/item_data.h"
 #include "tests/support/memory_script_source.h"

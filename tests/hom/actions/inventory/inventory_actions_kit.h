@@ -12,10 +12,10 @@
 #include <gtest/gtest.h>
 
 #include "hom/actions/kinds/inventory_action_links.h"
-#include "hom/hom_inventory.h"
-#include "hom/hom_item_links.h"
-#include "hom/hom_room.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/items/hom_item_links.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "tests/hom/actions/action_kit.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/support/log_capture.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "hom/actions/hom_action_factory.h"
-#include "hom/hom_item_links.h"
-#include "hom/hom_sys_opt.h"
+#include "hom/items/hom_item_links.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "tests/support/memory_script_source.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/progress_actions.h"
 #include "hom/actions/kinds/trigger_action_links.h"
-#include "hom/hom_room.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/save_hooks.h"
 #include "tests/hom/actions/action_kit.h"

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "engine/math/screen_metrics.h"
-#include "hom/hom_item_registry.h"
-#include "hom/hom_room.h"
+#include "hom/items/hom_item_registry.h"
 #include "hom/items/hom_item_state.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/tables/keyword_test.h"
 #include "tests/hom/actions/action_kit.h"
 #include "tests/hom/items/item_kit.h"

@@ -5,9 +5,9 @@
 // services do, through the highlight factory and the state machine.
 #include <string>
 
-#include "hom/hom_item_links.h"
-#include "hom/hom_item_services.h"
 #include "hom/items/hom_item_glow.h"
+#include "hom/items/hom_item_links.h"
+#include "hom/items/hom_item_services.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/tables/item_data.h"
 #include "tests/support/memory_script_source.h"

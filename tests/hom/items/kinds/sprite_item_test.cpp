@@ -10,10 +10,10 @@
 #include <string>
 
 #include "engine/ui/sprite_set.h"
-#include "hom/hom_item_factory.h"
-#include "hom/hom_room.h"
-#include "hom/hom_sys_opt.h"
-#include "hom/items/hom_item_sprite.h"
+#include "hom/items/hom_item_factory.h"
+#include "hom/items/kinds/hom_item_sprite.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/items/kinds/kinds_kit.h"
 #include "tests/support/log_capture.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
-#include "hom/hom_hotspot.h"
-#include "hom/hom_item.h"
-#include "hom/hom_room.h"
+#include "hom/items/hom_hotspot.h"
+#include "hom/items/hom_item.h"
+#include "hom/rooms/hom_room.h"
 #include "tests/engine/render/image_env.h"
 #include "tests/support/image_fixtures.h"
 

@@ -9,8 +9,8 @@
 
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_widget.h"
-#include "hom/hom_item.h"
-#include "hom/hom_room.h"
+#include "hom/items/hom_item.h"
+#include "hom/rooms/hom_room.h"
 #include "tests/engine/render/image_env.h"
 #include "tests/support/image_fixtures.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/render/graphics.h"
-#include "hom/hom_room.h"
-#include "hom/items/hom_item_sprite.h"
+#include "hom/items/kinds/hom_item_sprite.h"
+#include "hom/rooms/hom_room.h"
 #include "tests/engine/render/image_env.h"
 #include "tests/support/image_fixtures.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/math/screen_metrics.h"
-#include "hom/hom_state_rooms.h"
+#include "hom/game_state/hom_state_rooms.h"
 #include "tests/engine/render/image_env.h"
 #include "tests/hom/rooms/room_kit.h"
 #include "tests/support/image_fixtures.h"
