@@ -158,14 +158,15 @@ bool UIListWidget::WriteProperties(script::WriteLua& writer)
     writeFlag("CanScrollVert", HasFlag(kCanScrollVert));
     writeFlag("CanSort", HasFlag(kCanSort));
     writeFlag("AutoRowHeight", !HasFlag(kFixedRowHeight));
-    if (!grid)
-        writeFlag("AutoColumnWidth", !HasFlag(kFixedWidths));
+    writeFlag("AutoColumnWidth", !HasFlag(kFixedWidths));
     writeFlag("EnableMultiSelect", HasFlag(kMultiSelect));
     writeFlag("HideControls", HasFlag(kHideControls));
+    // A grid of fixed cells counts its columns from the width.
+    if (!grid || !HasFlag(kFixedWidths))
+        writer.WriteInt("ColumnC", columnCount);
     if (grid) {
         writeFlag("DisableText", HasFlag(kDisableText));
     } else {
-        writer.WriteInt("ColumnC", columnCount);
         if (!columnFont.empty())
             writer.WriteString("ColumnFont", columnFont);
         writer.WriteVec4("ColumnColor", math::ToRGBA(columnColour));

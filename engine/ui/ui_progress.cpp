@@ -168,9 +168,10 @@ UIWidget* UIProgress::Clone()
 bool UIProgress::WriteProperties(script::WriteLua& writer)
 {
     UIWidget::WriteProperties(writer);
-    if (HasStateImage(kEmptySprite))
+    // Images that could not be loaded keep their names.
+    if (!stateSprites[kEmptySprite].name.empty())
         writer.WriteString("ProgressEmpty", stateSprites[kEmptySprite].name);
-    if (HasStateImage(kFullSprite))
+    if (!stateSprites[kFullSprite].name.empty())
         writer.WriteString("ProgressFull", stateSprites[kFullSprite].name);
     if (speed > 0.0f)
         writer.WriteFloat("ProgressSpeed", speed);

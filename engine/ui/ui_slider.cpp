@@ -211,11 +211,14 @@ bool UISliderBase::WriteProperties(script::WriteLua& writer)
     writer.WriteInt("UseMouseWheel", useMouseWheel ? 1 : 0);
     if (!inputEnabled)
         writer.WriteInt("EnableInput", 0);
+    // A knob image that could not be loaded keeps its name.
     const UISprite& knob = stateSprites[kKnobSprite];
-    if (knob.HasImage())
+    if (!knob.name.empty())
         writer.WriteString("SliderIcon", knob.name);
     if (hideDisabled)
         writer.WriteInt("HideDisabled", 1);
+    if (!followWhileDown)
+        writer.WriteInt("FollowWhileDown", 0);
     return true;
 }
 

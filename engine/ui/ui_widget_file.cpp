@@ -40,6 +40,23 @@ int32_t SnapFromName(const char* const (&names)[4], const std::string& snapName)
     return UIWidget::kSnapNone;
 }
 
+// The tags as a layout writes them, by name: the set's own order is
+// neither the file's nor the same after the file is read again.
+std::string TagList(const num::NamedSet<UIWidget::WIDGET_TAG*>& tags)
+{
+    std::vector<const UIWidget::WIDGET_TAG*> sorted;
+    for (const auto item : tags)
+        sorted.push_back(item.value);
+    std::sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return a->name < b->name; });
+    std::string list;
+    for (const UIWidget::WIDGET_TAG* tag : sorted) {
+        if (!list.empty())
+            list += ",";
+        list += tag->value.empty() ? tag->name : tag->name + "[" + tag->value + "]";
+    }
+    return list;
+}
+
 int32_t NextUnnamedNumber()
 {
     static int32_t counter = 0;
@@ -252,16 +269,8 @@ void UIWidget::Save(script::WriteLua& writer)
     for (int32_t event = 0; event < kEventCount; ++event)
         if (!scriptEvents[event].empty())
             writer.WriteString(EventName(event), scriptEvents[event]);
-    if (tags.Count() > 0) {
-        std::string list;
-        for (const auto item : tags) {
-            const WIDGET_TAG& tag = *item.value;
-            if (!list.empty())
-                list += ",";
-            list += tag.value.empty() ? tag.name : tag.name + "[" + tag.value + "]";
-        }
-        writer.WriteString("Tags", list);
-    }
+    if (tags.Count() > 0)
+        writer.WriteString("Tags", TagList(tags));
     if (stateFadeTime > 0.0f)
         writer.WriteFloat("StateFadeTime", stateFadeTime);
 
