@@ -18,13 +18,13 @@ constexpr int32_t kMaxIndentLevel = 255;
 constexpr int32_t kSpacesPerLevel = 3;
 
 // Lua 5.1 compiles nested table constructors into registers: one for each
-// open table, one for its key once the chunk holds more than 256 constants,
-// and one for each list entry not yet stored (they are stored 50 at a
-// time). It gives up past 250 registers ("function or expression too
-// complex") and past 200 nested levels. The writer stays well below both,
-// leaving room for an item's own registers and for readers that run the
-// text from inside other scripts.
-constexpr int32_t kRegistersPerTable = 2;
+// open table, one for a named table's key once the chunk holds more than
+// 256 constants, and one for each list entry not yet stored (they are
+// stored 50 at a time). It gives up past 250 registers ("function or
+// expression too complex") and past 200 nested levels. The writer stays
+// below both (kMaxNestedTables for the levels), leaving room for an item's
+// own registers, such as the 50 list entries a line-by-line list may hold.
+constexpr int32_t kRegistersPerKey = 1;
 constexpr uint32_t kEntriesPerStore = 50;
 constexpr int32_t kRegisterBudget = 200;
 
@@ -162,8 +162,10 @@ bool WriteLua::BeginTable(const std::string& name)
     bool ok = !named || Key(name, key);
     // Counted even when refused, so that its EndTable still matches. An
     // unnamed table inside another is one of its list entries.
-    openTables_.push_back({!named && !openTables_.empty(), 0});
-    if (ok && RegistersInUse() > kRegisterBudget)
+    openTables_.push_back({named, !named && !openTables_.empty(), 0});
+    const bool tooDeep =
+        static_cast<int32_t>(openTables_.size()) > kMaxNestedTables || RegistersInUse() > kRegisterBudget;
+    if (ok && !failed_ && tooDeep)
         ok = Refuse("tables nested too deeply to be read back, at " + (named ? key : "an unnamed table"));
     ok = ok && (!named || WriteLine(key + " =")) && WriteLine("{");
     ++level_;
@@ -247,7 +249,7 @@ int32_t WriteLua::RegistersInUse() const
 {
     int32_t registers = 0;
     for (const OpenTable& table : openTables_)
-        registers += kRegistersPerTable + static_cast<int32_t>(table.entries % kEntriesPerStore);
+        registers += 1 + (table.named ? kRegistersPerKey : 0) + static_cast<int32_t>(table.entries % kEntriesPerStore);
     return registers;
 }
 

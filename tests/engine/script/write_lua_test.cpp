@@ -319,8 +319,8 @@ TEST(WriteLuaRefusal, NestingPastWhatLuaCompilesIsRefused)
     const Case cases[] = {
         {"99 named tables below the root", {99, true, 0, 0}, true},
         {"100 named tables below the root", {100, true, 0, 0}, false},
-        {"99 unnamed tables below the root", {99, false, 0, 0}, true},
-        {"100 unnamed tables below the root", {100, false, 0, 0}, false},
+        {"unnamed tables below the root, as deep as allowed", {WriteLua::kMaxNestedTables - 1, false, 0, 0}, true},
+        {"unnamed tables below the root, one too deep", {WriteLua::kMaxNestedTables, false, 0, 0}, false},
         {"99 named tables after 300 constants", {99, true, 0, 300}, true},
         {"three levels of 49 pending entries", {3, false, 49, 300}, true},
         {"four levels of 49 pending entries", {4, false, 49, 300}, false},
