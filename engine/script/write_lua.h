@@ -109,7 +109,7 @@ private:
     bool failed_ = false;
     int32_t level_ = 0;
     struct OpenTable {
-        bool named;       // a field under a name (or a global)
+        bool field;       // a named field of the table around it (not a global)
         bool entry;       // an unnamed entry of the table around it
         uint32_t entries; // the unnamed entries it holds so far
     };
