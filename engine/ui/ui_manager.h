@@ -66,8 +66,9 @@ public:
     // --- Panels -----------------------------------------------------------------------
 
     // The panel of a layout file: loaded once, answered again while a panel
-    // of its name (an unnamed one: from that file) exists; null for a file that failed (logged once) and for
-    // the tooltip panel "_TipsPanel", which replaces the tips panel.
+    // of its name (an unnamed one: from that file) exists; null for a file
+    // that failed (logged once) and for the tooltip panel "_TipsPanel",
+    // which replaces the tips panel.
     UIWidget* LoadPanel(const std::string& file);
     // A widget of the table's "Type" (default "Widget") with the parent as
     // its parent link, loaded from the table; null when its Load fails.
