@@ -18,15 +18,16 @@ constexpr int32_t kMaxIndentLevel = 255;
 constexpr int32_t kSpacesPerLevel = 3;
 
 // Lua 5.1 compiles nested table constructors into registers: one for each
-// open table, one for its key once the chunk holds more than 256 constants,
-// and one for each list entry not yet stored (they are stored 50 at a
-// time). It gives up past 250 registers ("function or expression too
-// complex") and past 200 nested levels. The writer stays well below both,
-// leaving room for an item's own registers and for readers that run the
-// text from inside other scripts.
-constexpr int32_t kRegistersPerTable = 2;
+// open table, one for the key of a field once the chunk holds more than
+// 256 constants, and one for each list entry not yet stored (they are
+// stored 50 at a time). It takes at most 249 registers ("function or
+// expression too complex") and 200 nested levels. The writer stays below
+// both (kMaxNestedTables for the levels). Its tables leave room for what
+// one item may hold besides: a list written line by line, with 49 entries
+// not yet stored while the next, a table of two numbers, is read.
 constexpr uint32_t kEntriesPerStore = 50;
-constexpr int32_t kRegisterBudget = 200;
+constexpr int32_t kItemRegisters = 49 + 3;
+constexpr int32_t kRegisterBudget = 249 - kItemRegisters;
 
 // Lua 5.1's reserved words, with the `continue` of our Lua build.
 constexpr const char* kReservedWords[] = {
@@ -162,8 +163,10 @@ bool WriteLua::BeginTable(const std::string& name)
     bool ok = !named || Key(name, key);
     // Counted even when refused, so that its EndTable still matches. An
     // unnamed table inside another is one of its list entries.
-    openTables_.push_back({!named && !openTables_.empty(), 0});
-    if (ok && RegistersInUse() > kRegisterBudget)
+    openTables_.push_back({named && !openTables_.empty(), !named && !openTables_.empty(), 0});
+    const bool tooDeep =
+        static_cast<int32_t>(openTables_.size()) > kMaxNestedTables || RegistersInUse() > kRegisterBudget;
+    if (ok && !failed_ && tooDeep)
         ok = Refuse("tables nested too deeply to be read back, at " + (named ? key : "an unnamed table"));
     ok = ok && (!named || WriteLine(key + " =")) && WriteLine("{");
     ++level_;
@@ -247,7 +250,7 @@ int32_t WriteLua::RegistersInUse() const
 {
     int32_t registers = 0;
     for (const OpenTable& table : openTables_)
-        registers += kRegistersPerTable + static_cast<int32_t>(table.entries % kEntriesPerStore);
+        registers += (table.field ? 2 : 1) + static_cast<int32_t>(table.entries % kEntriesPerStore);
     return registers;
 }
 

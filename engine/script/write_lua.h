@@ -37,6 +37,11 @@ namespace script {
 
 class WriteLua {
 public:
+    // Tables a text may nest, the outermost included. Readers of nested
+    // records (screen layouts) take their depth limit from it, so that
+    // whatever they read can be written back.
+    static constexpr int32_t kMaxNestedTables = 128;
+
     WriteLua();
     ~WriteLua();
     WriteLua(const WriteLua&) = delete;
@@ -104,6 +109,7 @@ private:
     bool failed_ = false;
     int32_t level_ = 0;
     struct OpenTable {
+        bool field;       // a named field of the table around it (not a global)
         bool entry;       // an unnamed entry of the table around it
         uint32_t entries; // the unnamed entries it holds so far
     };

@@ -6,6 +6,7 @@
 #include "engine/render/graphics.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
+#include "engine/ui/layout_numbers.h"
 
 namespace ui {
 
@@ -50,7 +51,7 @@ float UIDialWidget::AngleToValue(float angle) const
 
 void UIDialWidget::SetValue(float value, bool immediate)
 {
-    const float angle = ValueToAngle(value);
+    const float angle = ValueToAngle(std::isfinite(value) ? value : kDefaultValue);
     if (immediate)
         needle.Snap(angle);
     else
@@ -72,12 +73,12 @@ bool UIDialWidget::Load(const luaplus::Value& table)
 {
     if (!UIWidget::Load(table))
         return false;
-    angleOffset = std::clamp(script::GetFloat(table, "AngleOffset", 0.0f), -360.0f, 360.0f);
-    maxAngle = std::clamp(script::GetFloat(table, "MaxAngle", 180.0f), 1.0f, 360.0f);
+    angleOffset = std::clamp(ReadFiniteFloat(table, "AngleOffset", 0.0f), -360.0f, 360.0f);
+    maxAngle = std::clamp(ReadFiniteFloat(table, "MaxAngle", 180.0f), 1.0f, 360.0f);
     dialOffset = script::GetVec2(table, "DialOffset", math::Vec2());
     dialAxis = script::GetVec2(table, "DialAxis", math::Vec2());
     reversed = script::GetBool(table, "IsReversed", false);
-    SetValue(script::GetFloat(table, "DialPos", 0.5f), true);
+    SetValue(ReadFiniteFloat(table, "DialPos", kDefaultValue), true);
     SetSpeed(script::GetFloat(table, "DialSpeed", kDefaultSpeed));
     const std::string image = script::GetString(table, "DialImg", "");
     if (!image.empty())

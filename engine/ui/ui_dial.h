@@ -18,6 +18,8 @@ public:
     // The state sprite that holds the needle.
     static constexpr int32_t kNeedleSprite = 5;
     static constexpr float kDefaultSpeed = 180.0f;
+    // The value of a needle pointing straight along its image.
+    static constexpr float kDefaultValue = 0.5f;
 
     explicit UIDialWidget(UIWidget* parent = nullptr, const std::string& name = "");
 
@@ -29,7 +31,8 @@ public:
     UIWidget* Clone() override;
     bool WriteProperties(script::WriteLua& writer) override;
 
-    // Clamped into 0..1; immediate turns the needle there at once.
+    // Clamped into 0..1, and the default value for NaN and infinities;
+    // immediate turns the needle there at once.
     void SetValue(float value, bool immediate);
     // The value the needle heads for (ofTarget), else the one it shows.
     float GetValue(bool ofTarget) const;

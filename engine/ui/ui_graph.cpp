@@ -305,6 +305,11 @@ bool UIGraph::WriteProperties(script::WriteLua& writer)
     writer.WriteFloat("GraphColumnWidth", columnWidth);
     writer.WriteInt("GraphColumnEvery", columnEvery);
     writer.WriteVec4("GraphColumnColor", columnColour);
+    writer.WriteString("GraphLevelImage", level.name);
+    writer.WriteFloat("GraphLevelHeight", levelHeight);
+    writer.WriteFloat("GraphLevelYShift", levelShift);
+    writer.WriteString("GraphMarkImage", mark.name);
+    writer.WriteVec2("GraphMarkSize", markSize);
     writer.WriteVec2("TLOffset", tlOffset);
     writer.WriteVec2("BROffset", brOffset);
     writer.WriteFloat("ZeroHeight", zeroHeight);

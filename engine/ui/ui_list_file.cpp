@@ -8,6 +8,7 @@
 #include "engine/math/screen_metrics.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
+#include "engine/ui/layout_numbers.h"
 #include "engine/ui/ui_list.h"
 #include "engine/util/log.h"
 #include "engine/util/utf.h"
@@ -60,9 +61,10 @@ bool UIListWidget::Load(const luaplus::Value& table)
             itemBackgrounds[i].Create(image, math::Vec2(0.0f, 0.0f), math::Vec2(1.0f, 1.0f), false);
     }
     // Rows are apart by pixels of the height, columns by pixels of the width.
+    // Spacings, widths and heights size the items' text boxes in whole pixels.
     const math::ScreenMetrics& screen = math::GetScreenMetrics();
-    rowSpacing = script::GetFloat(table, "RowSpacing", kGapPixels * screen.invHeight);
-    columnSpacing = script::GetFloat(table, "ColumnSpacing", kGapPixels * screen.invWidth);
+    rowSpacing = ReadFiniteFloat(table, "RowSpacing", kGapPixels * screen.invHeight);
+    columnSpacing = ReadFiniteFloat(table, "ColumnSpacing", kGapPixels * screen.invWidth);
     dataFont = script::GetString(table, "DataFont", GetFontName().c_str());
     dataColour = ReadColour(table, "DataColor");
 
@@ -111,11 +113,11 @@ bool UIListWidget::Load(const luaplus::Value& table)
         horzBarName = script::GetString(table, "HorzScrollBar", "");
     barsPending = !vertBarName.empty() || !horzBarName.empty();
     if (HasFlag(kFixedRowHeight))
-        rowHeight = script::GetFloat(table, "RowHeight", 0.0f);
+        rowHeight = ReadFiniteFloat(table, "RowHeight", 0.0f);
 
     auto readColumn = [&](UIListColumn& column, const std::string& suffix) {
         if (HasFlag(kFixedWidths))
-            column.width = script::GetFloat(table, ("ColumnWidth" + suffix).c_str(), 0.0f);
+            column.width = ReadFiniteFloat(table, ("ColumnWidth" + suffix).c_str(), 0.0f);
         const std::string h = script::GetString(table, ("ColumnAlignH" + suffix).c_str(), "");
         if (!h.empty())
             column.hAlign = AlignFromName(h, &UIText::HAlignName);
@@ -156,14 +158,15 @@ bool UIListWidget::WriteProperties(script::WriteLua& writer)
     writeFlag("CanScrollVert", HasFlag(kCanScrollVert));
     writeFlag("CanSort", HasFlag(kCanSort));
     writeFlag("AutoRowHeight", !HasFlag(kFixedRowHeight));
-    if (!grid)
-        writeFlag("AutoColumnWidth", !HasFlag(kFixedWidths));
+    writeFlag("AutoColumnWidth", !HasFlag(kFixedWidths));
     writeFlag("EnableMultiSelect", HasFlag(kMultiSelect));
     writeFlag("HideControls", HasFlag(kHideControls));
+    // A grid of fixed cells counts its columns from the width.
+    if (!grid || !HasFlag(kFixedWidths))
+        writer.WriteInt("ColumnC", columnCount);
     if (grid) {
         writeFlag("DisableText", HasFlag(kDisableText));
     } else {
-        writer.WriteInt("ColumnC", columnCount);
         if (!columnFont.empty())
             writer.WriteString("ColumnFont", columnFont);
         writer.WriteVec4("ColumnColor", math::ToRGBA(columnColour));

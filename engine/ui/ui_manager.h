@@ -21,6 +21,7 @@
 #include "engine/math/vector.h"
 #include "engine/num/named_set.h"
 #include "engine/num/notify_event.h"
+#include "engine/script/write_lua.h"
 #include "engine/ui/widget_event.h"
 #include "engine/ui/widget_host.h"
 
@@ -42,8 +43,10 @@ public:
     // Entry 0 is the widget-destroyed notice, entry e + 1 event e.
     static constexpr int32_t kWidgetNoticeCount = kEventCount + 1;
     // What one layout file may build: deeper trees and more widgets are cut
-    // off with a logged error.
-    static constexpr int32_t kMaxTreeDepth = 64;
+    // off with a logged error. Below the panel each level is written as two
+    // tables (the list of children and the child), so a tree this deep can
+    // be written back.
+    static constexpr int32_t kMaxTreeDepth = script::WriteLua::kMaxNestedTables / 2;
     static constexpr int32_t kMaxWidgetsPerFile = 4096;
     // Pixels between the pointer and its tooltip.
     static constexpr float kTipOffsetPixels = 32.0f;
@@ -63,8 +66,9 @@ public:
     // --- Panels -----------------------------------------------------------------------
 
     // The panel of a layout file: loaded once, answered again while a panel
-    // of its name exists; null for a file that failed (logged once) and for
-    // the tooltip panel "_TipsPanel", which replaces the tips panel.
+    // of its name (an unnamed one: from that file) exists; null for a file
+    // that failed (logged once) and for the tooltip panel "_TipsPanel",
+    // which replaces the tips panel.
     UIWidget* LoadPanel(const std::string& file);
     // A widget of the table's "Type" (default "Widget") with the parent as
     // its parent link, loaded from the table; null when its Load fails.

@@ -1,6 +1,7 @@
 // Loading panels from layout files, and the widget factory by type name.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/math/screen_metrics.h"
 #include "engine/render/graphics.h"
@@ -46,6 +47,16 @@ const luaplus::RunLimits kLayoutLimits{20'000'000, 64u << 20};
 constexpr float kAspectTolerance = 0.05f;
 
 const char* const kTipsPanelName = "_TipsPanel";
+
+// The panel loaded from that file. An unnamed panel is named anew each time
+// it loads, so it is found by its file instead.
+UIWidget* PanelOfFile(const std::vector<UIWidget*>& panels, const std::string& file)
+{
+    for (UIWidget* panel : panels)
+        if (panel->loadedAsPanel && panel->sourceFile == file)
+            return panel;
+    return nullptr;
+}
 
 template <typename Kind> UIWidget* Make(UIWidget* parent)
 {
@@ -163,7 +174,7 @@ UIWidget* UIManager::LoadPanel(const std::string& file)
         ReplaceTipsPanel(table, file);
         return nullptr;
     }
-    if (UIWidget* existing = FindPanel(name))
+    if (UIWidget* existing = name.empty() ? PanelOfFile(panels, file) : FindPanel(name))
         return existing;
     UIWidget* panel = CreateFromTable(nullptr, table);
     if (!panel)

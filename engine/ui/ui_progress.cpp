@@ -7,6 +7,7 @@
 
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
+#include "engine/ui/layout_numbers.h"
 
 namespace ui {
 
@@ -59,7 +60,7 @@ bool UIProgress::Load(const luaplus::Value& table)
     if (!empty.empty())
         stateSprites[kEmptySprite].Create(empty, uv1, uv2, stateSprites[kEmptySprite].additive);
     speed = script::GetFloat(table, "ProgressSpeed", -1.0f);
-    SetValue(script::GetFloat(table, "Progress", 0.0f), true);
+    SetValue(ReadFiniteFloat(table, "Progress", 0.0f), true);
     const std::string typeName = script::GetString(table, "ProgressType", "");
     if (typeName.empty())
         progressType = script::GetBool(table, "HorizProgress", false) ? kHorz : kVert;
@@ -73,7 +74,7 @@ bool UIProgress::Load(const luaplus::Value& table)
 
 void UIProgress::SetValue(float newValue, bool immediate)
 {
-    target = std::clamp(newValue, 0.0f, 1.0f);
+    target = std::isfinite(newValue) ? std::clamp(newValue, 0.0f, 1.0f) : 0.0f;
     if (immediate || speed <= 0.0f)
         value = target;
 }
@@ -167,9 +168,10 @@ UIWidget* UIProgress::Clone()
 bool UIProgress::WriteProperties(script::WriteLua& writer)
 {
     UIWidget::WriteProperties(writer);
-    if (HasStateImage(kEmptySprite))
+    // Images that could not be loaded keep their names.
+    if (!stateSprites[kEmptySprite].name.empty())
         writer.WriteString("ProgressEmpty", stateSprites[kEmptySprite].name);
-    if (HasStateImage(kFullSprite))
+    if (!stateSprites[kFullSprite].name.empty())
         writer.WriteString("ProgressFull", stateSprites[kFullSprite].name);
     if (speed > 0.0f)
         writer.WriteFloat("ProgressSpeed", speed);

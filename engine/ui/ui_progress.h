@@ -28,8 +28,8 @@ public:
     UIWidget* Clone() override;
     bool WriteProperties(script::WriteLua& writer) override;
 
-    // Clamped into 0..1. With a speed and not immediate, only the target
-    // changes and the value moves toward it.
+    // Clamped into 0..1, and 0 for NaN and infinities. With a speed and not
+    // immediate, only the target changes and the value moves toward it.
     void SetValue(float newValue, bool immediate);
     // The value shown (current), else where it is heading.
     float GetValue(bool current) const;

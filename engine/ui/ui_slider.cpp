@@ -1,9 +1,11 @@
 #include "engine/ui/ui_slider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
+#include "engine/ui/layout_numbers.h"
 #include "engine/ui/widget_host.h"
 
 namespace ui {
@@ -30,9 +32,9 @@ bool UISliderBase::Load(const luaplus::Value& table)
     LoadKnobImage(script::GetString(table, "SliderIcon", ""));
     followWhileDown = script::GetBool(table, "FollowWhileDown", true);
     useMouseWheel = script::GetBool(table, "UseMouseWheel", true);
-    wheelSpeed = script::GetFloat(table, "MouseWheelSpeed", 0.05f);
+    wheelSpeed = ReadFiniteFloat(table, "MouseWheelSpeed", kDefaultWheelSpeed);
     inputEnabled = script::GetBool(table, "EnableInput", true);
-    SetValue(script::GetFloat(table, "SliderValue", 0.0f));
+    SetValue(ReadFiniteFloat(table, "SliderValue", 0.0f));
     hideDisabled = script::GetBool(table, "HideDisabled", false);
     if (stateSprites[kKnobSprite].HasImage())
         knobSize = stateSprites[kKnobSprite].GetScaledSize(1.0f);
@@ -53,7 +55,7 @@ void UISliderBase::LoadKnobImage(const std::string& imageName)
 
 void UISliderBase::SetValue(float newValue)
 {
-    value = std::clamp(newValue, 0.0f, 1.0f);
+    value = std::isfinite(newValue) ? std::clamp(newValue, 0.0f, 1.0f) : 0.0f;
 }
 
 float UISliderBase::AxisLength() const
@@ -209,11 +211,14 @@ bool UISliderBase::WriteProperties(script::WriteLua& writer)
     writer.WriteInt("UseMouseWheel", useMouseWheel ? 1 : 0);
     if (!inputEnabled)
         writer.WriteInt("EnableInput", 0);
+    // A knob image that could not be loaded keeps its name.
     const UISprite& knob = stateSprites[kKnobSprite];
-    if (knob.HasImage())
+    if (!knob.name.empty())
         writer.WriteString("SliderIcon", knob.name);
     if (hideDisabled)
         writer.WriteInt("HideDisabled", 1);
+    if (!followWhileDown)
+        writer.WriteInt("FollowWhileDown", 0);
     return true;
 }
 

@@ -15,6 +15,7 @@ class UISliderBase : public UIWidget {
 public:
     // The state sprite that holds the knob.
     static constexpr int32_t kKnobSprite = 5;
+    static constexpr float kDefaultWheelSpeed = 0.05f;
 
     explicit UISliderBase(UIWidget* parent = nullptr, const std::string& name = "");
 
@@ -38,7 +39,7 @@ public:
     void PostRender() override;
     virtual bool IsVertical() const = 0;
 
-    // Clamped into 0..1; fires nothing.
+    // Clamped into 0..1, and 0 for NaN and infinities; fires nothing.
     void SetValue(float newValue);
     float GetValue() const { return value; }
     // An empty name changes nothing; the knob takes the image's size.
@@ -50,7 +51,7 @@ public:
     bool followWhileDown = true; // a drag follows the pointer outside the slider
     bool useMouseWheel = true;
     bool inputEnabled = true; // without it only code changes the value
-    float wheelSpeed = 0.05f; // value change per wheel step
+    float wheelSpeed = kDefaultWheelSpeed; // value change per wheel step
     bool hideDisabled = false; // an inactive slider shows no knob
 
 protected:

@@ -18,6 +18,38 @@ bool InMask(const AlphaMask& mask, int32_t x, int32_t y)
     return x >= 0 && y >= 0 && x < mask.Width() && y < mask.Height();
 }
 
+// Beyond this many pixels from the mask's corner a point lies outside any
+// mask; it also keeps the conversion to int defined.
+constexpr float kMaskReach = 1.0e9f;
+
+// The mask column (row) of an offset in mask pixels, with the two pixels
+// the hit test has always added; false beyond any mask or for a NaN.
+bool MaskIndex(float pixels, int32_t& index)
+{
+    if (!(std::fabs(pixels) < kMaskReach))
+        return false;
+    index = static_cast<int32_t>(pixels) + 2;
+    return true;
+}
+
+// Pixels around the point that a grown test searches along a side of the
+// mask; never more than the side.
+int32_t SearchReach(int32_t side, float growth)
+{
+    const float reach = static_cast<float>(side) * growth;
+    return reach > 0.0f ? static_cast<int32_t>(std::min(reach, static_cast<float>(side))) : 0;
+}
+
+// The pixels of a side up to a texture window's end: the whole side when
+// the window ends past it or its end is no number.
+uint32_t WindowPixels(uint32_t side, float end)
+{
+    const float pixels = std::ceil(static_cast<float>(side) * end);
+    if (!(pixels < static_cast<float>(side)))
+        return side;
+    return pixels > 0.0f ? static_cast<uint32_t>(pixels) : 0u;
+}
+
 // A crop counts when it leaves part of the side.
 uint32_t Cropped(uint32_t side, int32_t clip)
 {
@@ -72,22 +104,21 @@ bool UISprite::HitTest(const math::Vec2& point, bool centred, float growth)
     }
 
     int32_t ix, iy;
+    if (!MaskIndex(m.x, ix) || !MaskIndex(m.y, iy))
+        return false;
     if (instance && instance->frameCount >= 2) {
         math::Vec2 frame0, frame1;
         instance->GetFrameUVAtTime(animTime, frame0, frame1);
-        ix = static_cast<int32_t>(static_cast<float>(mask->Width()) * frame0.x) + static_cast<int32_t>(m.x) + 2;
-        iy = static_cast<int32_t>(static_cast<float>(mask->Height()) * frame0.y) + static_cast<int32_t>(m.y) + 2;
+        ix += static_cast<int32_t>(static_cast<float>(mask->Width()) * frame0.x);
+        iy += static_cast<int32_t>(static_cast<float>(mask->Height()) * frame0.y);
         if (!InMask(*mask, ix, iy))
             return false;
-    } else {
-        ix = static_cast<int32_t>(m.x) + 2;
-        iy = static_cast<int32_t>(m.y) + 2;
-        if (growth <= 0.0f && !InMask(*mask, ix, iy))
-            return false;
+    } else if (growth <= 0.0f && !InMask(*mask, ix, iy)) {
+        return false;
     }
 
-    const int32_t rx = std::max(static_cast<int32_t>(static_cast<float>(mask->Width()) * growth), 0);
-    const int32_t ry = std::max(static_cast<int32_t>(static_cast<float>(mask->Height()) * growth), 0);
+    const int32_t rx = SearchReach(mask->Width(), growth);
+    const int32_t ry = SearchReach(mask->Height(), growth);
     for (int32_t y = std::max(iy - ry, 0); y <= std::min(iy + ry, mask->Height() - 1); ++y)
         for (int32_t x = std::max(ix - rx, 0); x <= std::min(ix + rx, mask->Width() - 1); ++x)
             if (mask->TestBit(x, y))
@@ -107,8 +138,8 @@ bool UISprite::CreateMask()
         width = Cropped(texture->width, instance->clipX);
         height = Cropped(texture->height, instance->clipY);
     } else {
-        width = static_cast<uint32_t>(std::ceil(static_cast<float>(texture->width) * uvMax.x));
-        height = static_cast<uint32_t>(std::ceil(static_cast<float>(texture->height) * uvMax.y));
+        width = WindowPixels(texture->width, uvMax.x);
+        height = WindowPixels(texture->height, uvMax.y);
     }
     mask = surface->CreateAlphaMask(width, height);
     return mask != nullptr;

@@ -2,11 +2,14 @@
 // and writing it back with the keys that differ from their defaults.
 #include <strings.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/math/colour.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
+#include "engine/ui/layout_numbers.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_host.h"
@@ -37,6 +40,23 @@ int32_t SnapFromName(const char* const (&names)[4], const std::string& snapName)
     return UIWidget::kSnapNone;
 }
 
+// The tags as a layout writes them, by name: the set's own order is
+// neither the file's nor the same after the file is read again.
+std::string TagList(const num::NamedSet<UIWidget::WIDGET_TAG*>& tags)
+{
+    std::vector<const UIWidget::WIDGET_TAG*> sorted;
+    for (const auto item : tags)
+        sorted.push_back(item.value);
+    std::sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return a->name < b->name; });
+    std::string list;
+    for (const UIWidget::WIDGET_TAG* tag : sorted) {
+        if (!list.empty())
+            list += ",";
+        list += tag->value.empty() ? tag->name : tag->name + "[" + tag->value + "]";
+    }
+    return list;
+}
+
 int32_t NextUnnamedNumber()
 {
     static int32_t counter = 0;
@@ -53,7 +73,8 @@ bool UIWidget::Load(const luaplus::Value& table)
     loading = true;
 
     const math::Vec2 filePosition = script::GetVec2(table, "Pos", math::Vec2());
-    const math::Vec2 fileExtent = script::GetVec2(table, "Size", math::Vec2());
+    // The size (less the borders) becomes the text box in whole pixels.
+    const math::Vec2 fileExtent = ReadFiniteVec2(table, "Size", math::Vec2());
     useMask = script::GetBool(table, "UseMask", false);
     hasFontAnims = false;
     for (int32_t i = 0; i < 3; ++i) {
@@ -64,8 +85,9 @@ bool UIWidget::Load(const luaplus::Value& table)
     snapV = SnapFromName(kVSnapNames, script::GetString(table, "SnapToVert", "none"));
     SetFileRect(filePosition, fileExtent);
 
-    uv1 = script::GetVec2(table, "UV1", math::Vec2(0.0f, 0.0f));
-    uv2 = script::GetVec2(table, "UV2", math::Vec2(1.0f, 1.0f));
+    // The texture window sizes the hit mask in whole pixels.
+    uv1 = ReadFiniteVec2(table, "UV1", math::Vec2(0.0f, 0.0f));
+    uv2 = ReadFiniteVec2(table, "UV2", math::Vec2(1.0f, 1.0f));
     playSoundEvent = script::GetBool(table, "PlaySoundEvent", true);
     disableOverSound = script::GetBool(table, "DisableOverSound", false);
     disableClickSound = script::GetBool(table, "DisableClickSound", false);
@@ -143,7 +165,7 @@ void UIWidget::LoadText(const luaplus::Value& table)
     Rename(widgetName);
     SetFont(script::GetString(table, "Font", WidgetHost::Current().DefaultFont().c_str()));
     SetFontScale(script::GetFloat(table, "FontScale", 1.0f));
-    text.margin = script::GetVec2(table, "BorderSize", math::Vec2(0.005f, 0.005f));
+    text.margin = ReadFiniteVec2(table, "BorderSize", math::Vec2(0.005f, 0.005f));
     fitText = script::GetBool(table, "FitText", false);
     text.localize = script::GetBool(table, "Localize", true);
     const std::string hJust = script::GetString(table, "HJust", "");
@@ -247,16 +269,8 @@ void UIWidget::Save(script::WriteLua& writer)
     for (int32_t event = 0; event < kEventCount; ++event)
         if (!scriptEvents[event].empty())
             writer.WriteString(EventName(event), scriptEvents[event]);
-    if (tags.Count() > 0) {
-        std::string list;
-        for (const auto item : tags) {
-            const WIDGET_TAG& tag = *item.value;
-            if (!list.empty())
-                list += ",";
-            list += tag.value.empty() ? tag.name : tag.name + "[" + tag.value + "]";
-        }
-        writer.WriteString("Tags", list);
-    }
+    if (tags.Count() > 0)
+        writer.WriteString("Tags", TagList(tags));
     if (stateFadeTime > 0.0f)
         writer.WriteFloat("StateFadeTime", stateFadeTime);
 

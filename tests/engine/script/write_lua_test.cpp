@@ -268,14 +268,17 @@ TEST(WriteLuaFile, AFailedOpenBlocksUntilClose)
 
 // Records nested under the global Root: `levels` tables below it, each
 // after `siblings` empty unnamed tables; unnamed tables are list entries,
-// named ones fields named Child. The innermost holds Mark = 7. With
-// `constants`, a global of that many distinct values comes first, so that
-// Lua's compiler needs a register for every key.
+// named ones fields named Child. The innermost holds Mark = 7 and, with
+// `pairs`, a list Pairs of that many two-number tables written line by
+// line, as lists of points are. With `constants`, a global of that many
+// distinct values comes first, so that Lua's compiler needs a register for
+// every key.
 struct Nesting {
     int levels;
     bool named;
     int siblings;
     int constants;
+    int pairs = 0;
 };
 
 bool WriteNesting(WriteLua& writer, const Nesting& n)
@@ -294,6 +297,12 @@ bool WriteNesting(WriteLua& writer, const Nesting& n)
         ok = writer.BeginTable(n.named ? "Child" : "") && ok;
     }
     ok = writer.WriteInt("Mark", 7) && ok;
+    if (n.pairs > 0) {
+        ok = writer.BeginTable("Pairs") && ok;
+        for (int i = 0; i < n.pairs; ++i)
+            ok = writer.WriteLine("{ " + std::to_string(i) + ".5, " + std::to_string(i) + ".25 },") && ok;
+        ok = writer.EndTable(true) && ok;
+    }
     for (int level = 0; level < n.levels; ++level)
         ok = writer.EndTable(true) && ok;
     return writer.EndTable(false) && ok;
@@ -304,6 +313,8 @@ int32_t ReadMark(const luaplus::Value& root, const Nesting& n)
     luaplus::Value table = root;
     for (int level = 0; level < n.levels && table.IsTable(); ++level)
         table = n.named ? table.Field("Child") : table.Entry(n.siblings + 1);
+    if (n.pairs > 0 && script::GetField(table, "Pairs").Count() != n.pairs)
+        return -1;
     return script::ReadInt(table, "Mark", -1);
 }
 
@@ -317,11 +328,13 @@ TEST(WriteLuaRefusal, NestingPastWhatLuaCompilesIsRefused)
         bool accepted;
     };
     const Case cases[] = {
-        {"99 named tables below the root", {99, true, 0, 0}, true},
-        {"100 named tables below the root", {100, true, 0, 0}, false},
-        {"99 unnamed tables below the root", {99, false, 0, 0}, true},
-        {"100 unnamed tables below the root", {100, false, 0, 0}, false},
-        {"99 named tables after 300 constants", {99, true, 0, 300}, true},
+        {"98 named tables below the root", {98, true, 0, 0}, true},
+        {"99 named tables below the root", {99, true, 0, 0}, false},
+        {"unnamed tables below the root, as deep as allowed", {WriteLua::kMaxNestedTables - 1, false, 0, 0}, true},
+        {"unnamed tables below the root, one too deep", {WriteLua::kMaxNestedTables, false, 0, 0}, false},
+        {"98 named tables after 300 constants", {98, true, 0, 300}, true},
+        {"97 named tables after 300 constants, then 60 pairs", {97, true, 0, 300, 60}, true},
+        {"98 named tables after 300 constants, then 60 pairs", {98, true, 0, 300, 60}, false},
         {"three levels of 49 pending entries", {3, false, 49, 300}, true},
         {"four levels of 49 pending entries", {4, false, 49, 300}, false},
         {"50 entries are stored at once, at 60 levels", {60, false, 50, 300}, true},

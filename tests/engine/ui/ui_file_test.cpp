@@ -304,4 +304,63 @@ TEST_F(FileTest, LayoutsThatNeverEndOrNeverFitAreCutOff)
     EXPECT_EQ(files.Reads("ui/endless.ui"), 1);
 }
 
+TEST_F(FileTest, APanelFileLoadedAgainGivesItsPanelNamedOrNot)
+{
+    const struct {
+        const char* what;
+        const char* text;
+    } cases[] = {
+        {"named", R"lua(Panel = { Name = "Menu", Type = "Panel" })lua"},
+        {"unnamed", R"lua(Panel = { Type = "Panel", Children = { { Name = "Button" } } })lua"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::UIWidget* first = Load("ui/menu.ui", c.text);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(manager.LoadPanel("ui/menu.ui"), first);
+        EXPECT_EQ(manager.Panels().size(), 1u);
+        // Another file with the same text is a panel of its own.
+        ui::UIWidget* other = Load("ui/other.ui", c.text);
+        EXPECT_EQ(other != first, std::string(c.what) == "unnamed");
+        Reset();
+    }
+}
+
+TEST_F(FileTest, TheDeepestLayoutThatLoadsIsWrittenAndReadsBack)
+{
+    // A chain of widgets as deep as a layout may nest, each with the keys
+    // the writer writes, so that their names and values fill Lua's
+    // constant table as real screens do.
+    std::string text = "Panel = ";
+    for (int32_t level = 0; level < ui::UIManager::kMaxTreeDepth; ++level) {
+        text += "{ Name = 'L" + std::to_string(level) + "', Text = 'T" + std::to_string(level) +
+                "', Pos = { 0." + std::to_string(level + 100) + ", 0 }, Tags = 'a" + std::to_string(level) + "'";
+        if (level + 1 < ui::UIManager::kMaxTreeDepth)
+            text += ", Children = { ";
+    }
+    for (int32_t level = ui::UIManager::kMaxTreeDepth - 1; level >= 0; --level)
+        text += level == 0 ? " }" : " }, { Name = 'Leaf" + std::to_string(level) + "' } }";
+    auto depthOf = [](ui::UIWidget* w) {
+        int32_t depth = 0;
+        for (; w->Count() > 0; ++depth) {
+            std::vector<ui::UIWidget*> children;
+            w->GetChildren(children, false);
+            w = children.front();
+        }
+        return depth;
+    };
+
+    testkit::LogCapture log;
+    ui::UIWidget* deep = Load("ui/deep.ui", text);
+    ASSERT_NE(deep, nullptr) << log.All();
+    ASSERT_EQ(depthOf(deep), ui::UIManager::kMaxTreeDepth - 1);
+    const std::string written = SaveAsPanel(*deep);
+    EXPECT_EQ(log.Count("", util::MSG_ERROR), 0) << log.All();
+    manager.RemovePanel(deep, true);
+    ui::UIWidget* again = Load("ui/deep_again.ui", written);
+    ASSERT_NE(again, nullptr) << log.All();
+    EXPECT_EQ(depthOf(again), ui::UIManager::kMaxTreeDepth - 1);
+    EXPECT_EQ(SaveAsPanel(*again), written);
+}
+
 } // namespace

@@ -39,6 +39,8 @@ inline std::string SaveAsPanel(ui::UIWidget& widget)
     writer.EndTable(false);
     util::MemoryFile* memory = writer.GetMemory();
     EXPECT_NE(memory, nullptr);
+    if (!memory)
+        return ""; // refused by the writer
     std::string text(reinterpret_cast<const char*>(memory->GetData()), memory->GetSize());
     writer.Close();
     return text;

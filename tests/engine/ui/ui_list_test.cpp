@@ -305,7 +305,7 @@ TEST_F(ListFileTest, LayoutsGiveGapsColumnsAndTitlesAndGetThemBack)
     EXPECT_NEAR(script::GetFloat(back.table, "RowSpacing", 0.0f), 0.01f, 1e-6f);
     uitest::LayoutTable cardsBack(uitest::SaveAsPanel(*cards));
     EXPECT_EQ(script::GetString(cardsBack.table, "ListType", ""), "grid");
-    EXPECT_TRUE(script::GetField(cardsBack.table, "ColumnC").IsNil());
+    EXPECT_EQ(script::GetInt(cardsBack.table, "ColumnC", 0), 1); // a grid of automatic cells keeps its count
     EXPECT_EQ(script::GetInt(cardsBack.table, "DisableText", 0), 1);
 
     std::unique_ptr<ui::UIWidget> clone(scores->Clone());

@@ -184,7 +184,8 @@ TEST_F(SliderTest, LayoutsGiveTheKeysAndGetBackOnlyWhatDiffers)
     EXPECT_EQ(sliderKeys(*plain), (std::vector<std::string>{"SliderValue", "SliderSize", "MouseWheelSpeed",
                                                              "UseMouseWheel", "SliderIcon"}));
     EXPECT_EQ(sliderKeys(*odd), (std::vector<std::string>{"SliderValue", "SliderSize", "MouseWheelSpeed",
-                                                           "UseMouseWheel", "EnableInput", "HideDisabled"}));
+                                                           "UseMouseWheel", "EnableInput", "HideDisabled",
+                                                           "FollowWhileDown"}));
     uitest::LayoutTable back(uitest::SaveAsPanel(*odd));
     EXPECT_EQ(script::GetInt(back.table, "EnableInput", 1), 0);
     EXPECT_EQ(script::GetString(back.table, "Type", ""), "verslider");
