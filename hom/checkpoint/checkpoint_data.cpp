@@ -16,9 +16,6 @@ CheckpointData& CheckpointData::Get()
 
 CheckpointData::CheckpointData()
 {
-    // The table is data in Lua form: a file that loops or grows without end
-    // is a broken table, not a hang at start-up.
-    SetRunLimits(luaplus::RunLimits{20'000'000, 64u << 20});
     if (LoadScript(kFile)) {
         const luaplus::Value table = GetObject(kTable);
         const int32_t count = table.IsTable() ? table.Count() : 0;
