@@ -21,8 +21,8 @@ std::atomic<bool> g_preferCompiled{false};
 // megabytes and stop a runaway text within a fraction of a second.
 constexpr luaplus::RunLimits kUserTextLimits{50'000'000, 64u << 20};
 
-// Content files are table constructors too; the largest run a few hundred
-// thousand instructions and hold a few megabytes.
+// Content files are table constructors too, and stay far inside the same
+// kind of bounds.
 constexpr luaplus::RunLimits kDataScriptLimits{20'000'000, 64u << 20};
 
 void LogLuaError(const char* text)
@@ -73,11 +73,6 @@ std::unique_ptr<luaplus::State> CreateState(bool standardLibraries)
     state->Register("print", &LuaPrint);
     state->Register("dofile", &LuaDoFile);
     return state;
-}
-
-const luaplus::RunLimits& DataScriptLimits()
-{
-    return kDataScriptLimits;
 }
 
 bool LoadScriptFile(luaplus::State& state, const std::string& name)

@@ -29,14 +29,11 @@ void* LuaAlloc(void* block, size_t newSize);
 // bare unless the standard libraries are asked for. Null when Lua fails.
 std::unique_ptr<luaplus::State> CreateState(bool standardLibraries);
 
-// The bounds every content script runs within: content is data in Lua form
-// and has no business running long or growing large, so a file that loops
-// or grows without end is a logged failure, not a hang at start-up.
-const luaplus::RunLimits& DataScriptLimits();
-
 // Reads the file through the script file source and runs it within the
 // data-script bounds; while compiled scripts are preferred, `name` + "c" is
-// tried first.
+// tried first. Content is data in Lua form and has no business running long
+// or growing large: a file that loops or grows without end is a logged
+// failure, not a hang at start-up.
 bool LoadScriptFile(luaplus::State& state, const std::string& name);
 // The same within other bounds.
 bool LoadScriptFile(luaplus::State& state, const std::string& name, const luaplus::RunLimits& limits);
