@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <vector>
 
 #include "engine/app/game_application.h"
@@ -235,7 +236,8 @@ HOMGoalManager* HOMSysOpt::CreateGoalManager() { return new HOMGoalManager; }
 
 InventorySlot* HOMSysOpt::CreateInventorySlots(uint32_t count)
 {
-    return count > 0 ? new InventorySlot[count] : nullptr;
+    // Null, not an exception, when the array cannot be had.
+    return new (std::nothrow) InventorySlot[count];
 }
 
 HOMInventory* HOMSysOpt::CreateInventory() { return new HOMInventory(UsesInventoryTextForm(), nullptr); }
