@@ -21,6 +21,10 @@ std::atomic<bool> g_preferCompiled{false};
 // megabytes and stop a runaway text within a fraction of a second.
 constexpr luaplus::RunLimits kUserTextLimits{50'000'000, 64u << 20};
 
+// Content files are table constructors too, and stay far inside the same
+// kind of bounds.
+constexpr luaplus::RunLimits kDataScriptLimits{20'000'000, 64u << 20};
+
 void LogLuaError(const char* text)
 {
     LOG_MSG(util::MSG_ERROR, "scripthelper") << text;
@@ -35,7 +39,7 @@ std::unique_ptr<luaplus::State> NewState(bool standardLibraries)
 }
 
 bool RunBuffer(luaplus::State& state, const ScriptBuffer& buffer, luaplus::ChunkMode mode,
-               const luaplus::RunLimits& limits = luaplus::RunLimits())
+               const luaplus::RunLimits& limits)
 {
     if (state.Run(buffer.bytes, buffer.name, mode, limits) != luaplus::RunResult::Ok) {
         LOG_MSG(util::MSG_SCRIPT, "scripthelper") << "Unable to parse script file " << buffer.name;
@@ -73,7 +77,7 @@ std::unique_ptr<luaplus::State> CreateState(bool standardLibraries)
 
 bool LoadScriptFile(luaplus::State& state, const std::string& name)
 {
-    return LoadScriptFile(state, name, luaplus::RunLimits());
+    return LoadScriptFile(state, name, kDataScriptLimits);
 }
 
 bool LoadScriptFile(luaplus::State& state, const std::string& name, const luaplus::RunLimits& limits)
@@ -99,7 +103,7 @@ bool LoadScriptFile(luaplus::State& state, const std::string& name, const luaplu
 
 bool DoScriptBuffer(luaplus::State& state, const ScriptBuffer& buffer)
 {
-    return RunBuffer(state, buffer, luaplus::ChunkMode::Any);
+    return RunBuffer(state, buffer, luaplus::ChunkMode::Any, kDataScriptLimits);
 }
 
 std::unique_ptr<luaplus::State> LoadUserText(const ScriptBuffer& buffer)

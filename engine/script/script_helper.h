@@ -29,13 +29,16 @@ void* LuaAlloc(void* block, size_t newSize);
 // bare unless the standard libraries are asked for. Null when Lua fails.
 std::unique_ptr<luaplus::State> CreateState(bool standardLibraries);
 
-// Reads the file through the script file source and runs it; while compiled
-// scripts are preferred, `name` + "c" is tried first.
+// Reads the file through the script file source and runs it within the
+// data-script bounds; while compiled scripts are preferred, `name` + "c" is
+// tried first. Content is data in Lua form and has no business running long
+// or growing large: a file that loops or grows without end is a logged
+// failure, not a hang at start-up.
 bool LoadScriptFile(luaplus::State& state, const std::string& name);
-// The same within bounds on the run, for content files that are data in
-// Lua form and have no business running long or growing large.
+// The same within other bounds.
 bool LoadScriptFile(luaplus::State& state, const std::string& name, const luaplus::RunLimits& limits);
-// Runs the bytes as one chunk and logs the outcome.
+// Runs the bytes as one chunk within the data-script bounds and logs the
+// outcome.
 bool DoScriptBuffer(luaplus::State& state, const ScriptBuffer& buffer);
 
 // Lua text from the user's folder (save data and the like) is not trusted:

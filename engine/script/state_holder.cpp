@@ -15,7 +15,7 @@ StateHolder::~StateHolder() = default;
 bool StateHolder::LoadScript(const std::string& name)
 {
     state_ = CreateState(false);
-    if (state_ && LoadScriptFile(*state_, name, limits_))
+    if (state_ && LoadScriptFile(*state_, name))
         return true;
     LOG_MSG(util::MSG_ERROR, "state_holder") << "Unable to load Script from " << name << "!";
     state_.reset();

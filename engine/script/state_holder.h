@@ -26,11 +26,9 @@ public:
     virtual void LoadData() {}
 
     // Runs the script in a fresh bare state (not through the state cache),
-    // replacing any state held before, within the holder's run limits. False,
+    // replacing any state held before, within the data-script bounds. False,
     // with no state left, when the script cannot be run.
     bool LoadScript(const std::string& name);
-    // Bounds for the scripts this holder runs from now on; none at first.
-    void SetRunLimits(const luaplus::RunLimits& limits) { limits_ = limits; }
     // The global of that name (nil when unset); without a state a warning is
     // logged and the result is attached to no state.
     luaplus::Value GetObject(const std::string& name) const;
@@ -49,7 +47,6 @@ public:
 
 private:
     std::unique_ptr<luaplus::State> state_;
-    luaplus::RunLimits limits_;
 };
 
 } // namespace script

@@ -1,11 +1,12 @@
 #include "hom/checkpoint/checkpoint_data.h"
 
 #include "engine/script/lua_readers.h"
+#include "hom/tables/table_fields.h"
 #include "platform/luaplus/lua_value.h"
 
 namespace checkpoint {
 
-using script::GetBool;
+using hom::GetFlag;
 using script::GetString;
 
 CheckpointData& CheckpointData::Get()
@@ -16,9 +17,6 @@ CheckpointData& CheckpointData::Get()
 
 CheckpointData::CheckpointData()
 {
-    // The table is data in Lua form: a file that loops or grows without end
-    // is a broken table, not a hang at start-up.
-    SetRunLimits(luaplus::RunLimits{20'000'000, 64u << 20});
     if (LoadScript(kFile)) {
         const luaplus::Value table = GetObject(kTable);
         const int32_t count = table.IsTable() ? table.Count() : 0;
@@ -43,9 +41,9 @@ void CheckpointData::ReadEntry(const luaplus::Value& e)
     info->HintData = GetString(e, "HintData", "");
     info->CustomData = GetString(e, "CustomData", "");
     info->AppData = GetString(e, "AppData", "");
-    info->IsOptional = GetBool(e, "IsOptional", false);
-    info->IsMilestone = GetBool(e, "IsMilestone", false);
-    info->Delay = GetBool(e, "Delay", false);
+    info->IsOptional = GetFlag(e, "IsOptional", false);
+    info->IsMilestone = GetFlag(e, "IsMilestone", false);
+    info->Delay = GetFlag(e, "Delay", false);
 
     CheckpointGroup* group = groups_.Find(info->Group);
     if (!group) {

@@ -477,6 +477,14 @@ bool CheckpointManager::ReadFailed()
     return false;
 }
 
+void CheckpointManager::EmptySlot(int32_t slot)
+{
+    if (slot < 0 || slot >= kSlots)
+        return;
+    slots_[slot]->done.Clear();
+    slots_[slot]->pending.clear();
+}
+
 bool CheckpointManager::ReadGlobal(vfs::FileData& buffer)
 {
     if (!FileIsSingleBlock())
@@ -501,13 +509,16 @@ bool CheckpointManager::ReadProfile(vfs::FileData& buffer, int32_t slot)
     uint32_t tag = 0;
     uint32_t version = 0;
     if (slot < 0 || slot >= kSlots || !util::ReadUInt32(buffer, tag) || tag != kRecordTag ||
-        !util::ReadUInt32(buffer, version) || version != kRecordVersion)
-        return ReadFailed();
+        !util::ReadUInt32(buffer, version) || version != kRecordVersion) {
+        EmptySlot(slot);
+        return false;
+    }
     // The section replaces the slot: what was done and what was waiting.
-    ClearSlot(slot);
-    slots_[slot]->pending.clear();
-    if (!ReadSlot(buffer, *slots_[slot]))
-        return ReadFailed();
+    EmptySlot(slot);
+    if (!ReadSlot(buffer, *slots_[slot])) {
+        EmptySlot(slot);
+        return false;
+    }
     pendingUnsorted_ = true;
     return true;
 }

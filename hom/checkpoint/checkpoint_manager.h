@@ -150,6 +150,9 @@ private:
     bool ReadSlot(vfs::FileData& buffer, CheckpointSlot& slot);
     // Every slot's done set emptied; false.
     bool ReadFailed();
+    // The slot's done set and pending list emptied. A damaged profile record
+    // costs that profile its checkpoints, not the other profiles theirs.
+    void EmptySlot(int32_t slot);
     static void AddPendingTo(CheckpointSlot& slot, CheckpointInfo* info, hom::HOMRoom* room);
 
     mutable const CheckpointData* table_ = nullptr;

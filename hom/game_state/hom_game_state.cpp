@@ -325,8 +325,11 @@ HOMGameState::ModeResult HOMGameState::TickChanges(float dt)
     }
     if (!nextChapterName.empty() && !stateTransition) {
         phase = kPhaseBusy;
-        if (changeDelay > 0.0f)
+        // The delay runs out as a room change's does.
+        if (changeDelay > 0.0f) {
             changeDelay -= dt;
+            return ModeResult::Continue;
+        }
         if (!roomTransition) {
             const std::string chapter = Take(nextChapterName);
             const bool flag = chapterStartFlag;

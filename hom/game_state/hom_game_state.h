@@ -265,6 +265,8 @@ private:
     static void OnKeywordsChanged(void* owner, const char* name, int32_t userValue);
 
     std::string screenshotPath;
+    // The request waits for its folder a frame at a time; it says so once.
+    bool screenshotFolderFailureLogged = false;
 };
 
 } // namespace hom

@@ -2,6 +2,7 @@
 // and screenshots.
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/app/achievements.h"
 #include "engine/app/game_application.h"
@@ -301,6 +302,7 @@ void HOMGameState::RequestScreenshot(bool hideUI)
 {
     screenshotState = kShotRequested;
     screenshotNoUI = hideUI;
+    screenshotFolderFailureLogged = false;
     if (hideUI)
         ui::UIManager::Get().enabled = false;
 }
@@ -321,8 +323,9 @@ void HOMGameState::TickScreenshot()
         if (!folder.empty())
             std::filesystem::create_directories(folder, error);
         if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
-            LOG_MSG(util::MSG_ERROR, kLogTag)
-                << "Failed to create folder '" << (folder.empty() ? kScreenshotFolder : folder) << "' !!";
+            if (!std::exchange(screenshotFolderFailureLogged, true))
+                LOG_MSG(util::MSG_ERROR, kLogTag)
+                    << "Failed to create folder '" << (folder.empty() ? kScreenshotFolder : folder) << "' !!";
             return;
         }
         std::string base;

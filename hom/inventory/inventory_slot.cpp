@@ -1,6 +1,5 @@
 #include "hom/inventory/inventory_slot.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "engine/render/theora_stream.h"
@@ -120,9 +119,6 @@ void InventorySlot::ShowItem(const InventoryEntry& shown, int32_t count)
         std::string icon;
         if (opt && shown.IsContainer())
             icon = opt->GetContainerIconName(item.name, owner && owner->GetOpenContainer() == &shown);
-        else if (opt && item.useIndexedIcon)
-            icon = opt->GetIndexedSmallIconName(item.name, std::max(1, HOMInventory::Current().GetCount(item.name,
-                                                                                                      false)));
         else if (opt)
             icon = opt->GetSmallIconForInfo(&item);
         SetIconImage(iconWidget, icon);

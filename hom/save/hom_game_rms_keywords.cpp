@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 #include "engine/util/log.h"
 #include "engine/util/logic_expression.h"
@@ -325,16 +326,21 @@ void HOMGameRMS::CommitTemporaryKeywords(hom::HOMRoom* room)
 {
     if (keywordMode_ >= kNoCommitMode)
         return;
+    // Written with the mode off: while it makes every set temporary, each
+    // write would make the keyword temporary again, for ever.
+    const int32_t mode = std::exchange(keywordMode_, 0);
     while (tempKeywords_.Count() > 0) {
         const auto first = *tempKeywords_.begin();
         const TEMP_KEYWORD keyword = *first.value;
         tempKeywords_.Remove(keyword.name, true);
         if (keyword.roomBound || (room && keyword.room != room))
             continue;
+        // The stored level becomes the temporary one, 0 included.
         char text[32];
         std::snprintf(text, sizeof text, "[%i]", keyword.level);
-        SetKeywords(keyword.level < 2 ? keyword.name : keyword.name + text, KEYWORD_NOTIFY, nullptr);
+        SetKeywords(keyword.level == 1 ? keyword.name : keyword.name + text, KEYWORD_NOTIFY, nullptr);
     }
+    keywordMode_ = mode;
     SaveIfLevelAtLeast5();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/script/lua_readers.h"
 #include "engine/util/log.h"
+#include "hom/tables/table_fields.h"
 
 HOMKeywordData::HOMKeywordData() : DesignTable(kFile, kTable, hom::TableRead::WholeFile) { Build(); }
 
@@ -22,7 +23,7 @@ void HOMKeywordData::ReadEntry(const luaplus::Value& entry)
     auto* record = new KEYWORD_DATA;
     record->name = script::GetString(entry, "Name", "");
     record->level = script::GetInt(entry, "Level", -1);
-    record->global = script::GetBool(entry, "Global", false);
+    record->global = hom::GetFlag(entry, "Global", false);
     if (!AddRecord(record->name, record))
         return;
     highestLevel_ = std::max(highestLevel_, record->level);

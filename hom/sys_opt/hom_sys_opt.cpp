@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <vector>
 
 #include "engine/app/game_application.h"
@@ -235,7 +236,8 @@ HOMGoalManager* HOMSysOpt::CreateGoalManager() { return new HOMGoalManager; }
 
 InventorySlot* HOMSysOpt::CreateInventorySlots(uint32_t count)
 {
-    return count > 0 ? new InventorySlot[count] : nullptr;
+    // Null, not an exception, when the array cannot be had.
+    return new (std::nothrow) InventorySlot[count];
 }
 
 HOMInventory* HOMSysOpt::CreateInventory() { return new HOMInventory(UsesInventoryTextForm(), nullptr); }
@@ -455,18 +457,24 @@ void HOMSysOpt::LoadActionScripts(bool reportProgress)
                                              << (store ? store->ErrorCount() : 0) << " errors";
 }
 
-std::string HOMSysOpt::IndexedIcon(const std::string& plain, int32_t count)
+std::string HOMSysOpt::IndexedIcon(const std::string& name, const std::string& plain, int32_t count,
+                                   bool asksInventory)
 {
-    // A negative count is the current inventory's count of the item; with
-    // no inventory the plain name stands.
-    if (count <= 0)
+    // A negative count is the current inventory's count of the item, at
+    // least 1; with no inventory to ask the plain name stands.
+    if (count < 0) {
+        if (!asksInventory || !HOMInventory::HasCurrent())
+            return plain;
+        count = std::max(1, HOMInventory::Current().GetCount(name, false));
+    }
+    if (count == 0)
         return plain;
     return plain + "_" + std::to_string(count);
 }
 
 std::string HOMSysOpt::GetIndexedSmallIconName(const std::string& name, int32_t count)
 {
-    return IndexedIcon(GetSmallIconName(name), count);
+    return IndexedIcon(name, GetSmallIconName(name), count, true);
 }
 
 std::string HOMSysOpt::GetSmallIconForInfo(const ItemInfo* record)
@@ -478,7 +486,7 @@ std::string HOMSysOpt::GetSmallIconForInfo(const ItemInfo* record)
 
 std::string HOMSysOpt::GetIndexedIconName(const std::string& name, int32_t count)
 {
-    return IndexedIcon(GetLargeIconName(name), count);
+    return IndexedIcon(name, GetLargeIconName(name), count, AllowsIndexedIcons());
 }
 
 std::string HOMSysOpt::GetIconForInfo(const ItemInfo* record)

@@ -273,8 +273,8 @@ public:
     // Loads every "actions/*.txt" into the action-script store afresh.
     virtual void LoadActionScripts(bool reportProgress);
 
-    // Icon names with counts. A count below 0 asks the current inventory,
-    // which this layer does not have yet: the plain name then.
+    // Icon names with counts. A count below 0 asks the current inventory
+    // (the large name only while indexed icons are allowed).
     std::string GetIndexedSmallIconName(const std::string& name, int32_t count);
     std::string GetSmallIconForInfo(const ItemInfo* record);
     std::string GetIndexedIconName(const std::string& name, int32_t count);
@@ -301,7 +301,7 @@ protected:
 private:
     ui::UIWidget* FindNumbered(ui::UIWidget* panel, int32_t kind, const std::string& first, const std::string& second,
                            const char* numbered);
-    std::string IndexedIcon(const std::string& plain, int32_t count);
+    std::string IndexedIcon(const std::string& name, const std::string& plain, int32_t count, bool asksInventory);
 };
 
 // The base indexed-name rule, for readers that run without a policy object.

@@ -3,10 +3,10 @@
 #include "engine/script/lua_readers.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
+#include "hom/tables/table_fields.h"
 
 namespace hom {
 
-using script::GetBool;
 using script::GetFloat;
 using script::GetInt;
 using script::GetString;
@@ -82,9 +82,9 @@ void ActionTriggerData::ReadEntry(const luaplus::Value& e)
     trigger->KeywordsRemove = GetString(e, "KeywordsRemove", "");
     trigger->GameVersionInclude = GetString(e, "GameVersionInclude", "");
     trigger->GameVersionExclude = GetString(e, "GameVersionExclude", "");
-    trigger->PostLoadAction = GetBool(e, "PostLoadAction", false);
-    trigger->WaitForPopups = GetBool(e, "WaitForPopups", false);
-    trigger->WaitForRoom = GetBool(e, "WaitForRoom", false);
+    trigger->PostLoadAction = GetFlag(e, "PostLoadAction", false);
+    trigger->WaitForPopups = GetFlag(e, "WaitForPopups", false);
+    trigger->WaitForRoom = GetFlag(e, "WaitForRoom", false);
     if (trigger->Action.empty()) {
         delete trigger;
         return;
@@ -103,11 +103,11 @@ void ActionEffectData::ReadEntry(const luaplus::Value& e)
     effect->Duration = GetFloat(e, "Duration", 1.0f);
     effect->DampingFactor = GetFloat(e, "DampingFactor", 0.0f);
     effect->CycleCount = GetInt(e, "CycleCount", 1);
-    effect->IsLinear = GetBool(e, "IsLinear", false);
-    effect->NonZeroSum = GetBool(e, "NonZeroSum", false);
-    effect->ReverseDamping = GetBool(e, "ReverseDamping", false);
-    effect->TriggerCorrect = GetBool(e, "TriggerCorrect", false);
-    effect->TriggerWrong = GetBool(e, "TriggerWrong", false);
+    effect->IsLinear = GetFlag(e, "IsLinear", false);
+    effect->NonZeroSum = GetFlag(e, "NonZeroSum", false);
+    effect->ReverseDamping = GetFlag(e, "ReverseDamping", false);
+    effect->TriggerCorrect = GetFlag(e, "TriggerCorrect", false);
+    effect->TriggerWrong = GetFlag(e, "TriggerWrong", false);
     AddRecord(effect->Name, effect);
 }
 
@@ -122,9 +122,9 @@ void ActionSequenceData::ReadEntry(const luaplus::Value& e)
     ActionSequenceInfo step;
     step.Action = GetString(e, "Action", "");
     step.Delay = GetFloat(e, "Delay", 0.0f);
-    step.Instant = GetBool(e, "Instant", false);
-    step.Repeat = GetBool(e, "Repeat", false);
-    step.IsPassive = GetBool(e, "IsPassive", false);
+    step.Instant = GetFlag(e, "Instant", false);
+    step.Repeat = GetFlag(e, "Repeat", false);
+    step.IsPassive = GetFlag(e, "IsPassive", false);
     step.WaitForItem = util::Tokenize(GetString(e, "WaitForItem", ""), ",;|");
     if (!step.Action.empty())
         sequence->steps.push_back(std::move(step));

@@ -6,10 +6,10 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "hom/tables/pair_key.h"
+#include "hom/tables/table_fields.h"
 
 namespace hom {
 
-using script::GetBool;
 using script::GetString;
 
 const std::string& CombinationInfo::PartnerOf(const std::string& item) const
@@ -79,7 +79,7 @@ void CombinationData::ReadEntry(const luaplus::Value& e)
     for (const auto& [key, field] : kTexts)
         combo->*field = GetString(e, key, "");
     for (const auto& [key, field] : kFlags)
-        combo->*field = GetBool(e, key, false);
+        combo->*field = GetFlag(e, key, false);
 
     if (combo->ItemA.empty() || combo->ItemB.empty()) {
         delete combo;

@@ -30,12 +30,7 @@ public:
     }
 
 protected:
-    DesignTable(const char* file, const char* table, TableRead read) : file_(file), table_(table), read_(read)
-    {
-        // Tables are data in Lua form: a file that loops or grows without
-        // end is a broken table, not a hang at start-up.
-        this->SetRunLimits(luaplus::RunLimits{20'000'000, 64u << 20});
-    }
+    DesignTable(const char* file, const char* table, TableRead read) : file_(file), table_(table), read_(read) {}
 
     // The record of the name; without one, the record make() builds, added
     // under the name (null when the name is empty).

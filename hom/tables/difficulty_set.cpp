@@ -32,8 +32,6 @@ HOMDifficultySet& HOMDifficultySet::Get()
 
 HOMDifficultySet::HOMDifficultySet()
 {
-    // Data in Lua form: a file that loops or grows without end is broken.
-    SetRunLimits(luaplus::RunLimits{20'000'000, 64u << 20});
     LoadData();
     Normalize();
     ReleaseState();

@@ -9,10 +9,10 @@
 #include "engine/util/tokenizer.h"
 #include "hom/tables/keyword_test.h"
 #include "hom/tables/table_enums.h"
+#include "hom/tables/table_fields.h"
 
 namespace hom {
 
-using script::GetBool;
 using script::GetInt;
 using script::GetString;
 
@@ -198,9 +198,9 @@ void HintActionData::ReadEntry(const luaplus::Value& e)
     row->Keyword = GetString(e, "Keyword", "");
     row->State = GetString(e, "State", "");
     row->StateVolume = GetInt(e, "StateVolume", -1);
-    row->CorrectState = GetBool(e, "CorrectState", false);
-    row->CorrectVolume = GetBool(e, "CorrectVolume", false);
-    row->DisableHintFX = GetBool(e, "DisableHintFX", false);
+    row->CorrectState = GetFlag(e, "CorrectState", false);
+    row->CorrectVolume = GetFlag(e, "CorrectVolume", false);
+    row->DisableHintFX = GetFlag(e, "DisableHintFX", false);
     row->itemStates = ReadItemRules<HintActionInfo::ItemStateRule>(
         e, "ItemStates", [](HintActionInfo::ItemStateRule& rule, std::string& state) {
             rule.stateHash = HashOrMissing(state);

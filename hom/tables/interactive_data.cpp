@@ -7,10 +7,10 @@
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
 #include "hom/tables/pair_key.h"
+#include "hom/tables/table_fields.h"
 
 namespace hom {
 
-using script::GetBool;
 using script::GetInt;
 using script::GetString;
 
@@ -70,8 +70,8 @@ void InteractiveSceneData::ReadEntry(const luaplus::Value& e)
         scene->abortAction = GetString(e, "AbortAction", "");
         scene->whiteList = util::Tokenize(GetString(e, "WhiteList", ""), ",|");
         scene->blackList = util::Tokenize(GetString(e, "BlackList", ""), ",|");
-        scene->clickThru = GetBool(e, "ClickThru", false);
-        scene->blockNavigation = GetBool(e, "BlockNavigation", false);
+        scene->clickThru = GetFlag(e, "ClickThru", false);
+        scene->blockNavigation = GetFlag(e, "BlockNavigation", false);
         const std::string voice = GetString(e, "Voice", "");
         if (!voice.empty()) {
             std::string params;
@@ -85,7 +85,7 @@ void InteractiveSceneData::ReadEntry(const luaplus::Value& e)
     option.condition = GetString(e, "Condition", "");
     option.action = GetString(e, "Action", "");
     option.optionItem = GetString(e, "OptionItem", "");
-    option.hiddenOption = GetBool(e, "HiddenOption", false);
+    option.hiddenOption = GetFlag(e, "HiddenOption", false);
     for (const std::string& piece : util::Tokenize(GetString(e, "Next", ""), ",;|", true, "[]{}()")) {
         std::string next, tag;
         util::SplitBrackets(piece, next, tag, '[', ']');

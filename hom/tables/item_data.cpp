@@ -1,16 +1,15 @@
 #include "hom/tables/item_data.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "engine/script/lua_readers.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
+#include "hom/tables/table_fields.h"
 
 namespace hom {
 
-using script::GetBool;
 using script::GetFloat;
 using script::GetInt;
 using script::GetString;
@@ -25,28 +24,28 @@ void ItemData::ReadEntry(const luaplus::Value& e)
     ItemInfo& r = *item;
     r.name = GetString(e, "Name", "");
     r.description = GetString(e, "Description", "");
-    r.isInventory = GetBool(e, "IsInventory", false);
-    r.hideInventory = GetBool(e, "HideInventory", false);
-    r.isMultiItem = GetBool(e, "IsMultiItem", false);
-    r.useIndexedIcon = GetBool(e, "UseIndexedIcon", false);
+    r.isInventory = GetFlag(e, "IsInventory", false);
+    r.hideInventory = GetFlag(e, "HideInventory", false);
+    r.isMultiItem = GetFlag(e, "IsMultiItem", false);
+    r.useIndexedIcon = GetFlag(e, "UseIndexedIcon", false);
     r.maxQuantity = GetInt(e, "MaxQuantity", 1);
     r.containerSize = GetInt(e, "ContainerSize", 0);
-    r.showFindMessage = GetBool(e, "ShowFindMessage", false);
-    r.isGlowing = GetBool(e, "IsGlowing", false);
-    r.showExplicitHint = GetBool(e, "ShowExplicitHint", false);
-    r.showHint = GetBool(e, "ShowHint", false);
-    r.isVisible = GetBool(e, "IsVisible", false);
-    r.isActive = GetBool(e, "IsActive", false);
+    r.showFindMessage = GetFlag(e, "ShowFindMessage", false);
+    r.isGlowing = GetFlag(e, "IsGlowing", false);
+    r.showExplicitHint = GetFlag(e, "ShowExplicitHint", false);
+    r.showHint = GetFlag(e, "ShowHint", false);
+    r.isVisible = GetFlag(e, "IsVisible", false);
+    r.isActive = GetFlag(e, "IsActive", false);
     r.reuseQuantity = GetInt(e, "ReuseQuantity", 1);
-    r.isSparkling = GetBool(e, "IsSparkling", false);
-    r.disableGenericSound = GetBool(e, "DisableGenericSound", false);
-    r.isMask = GetBool(e, "IsMask", false);
-    r.combinationClickThru = GetBool(e, "CombinationClickThru", false);
-    r.returnOnCombineFail = GetBool(e, "ReturnOnCombineFail", false);
-    r.returnOnCombineSuccess = GetBool(e, "ReturnOnCombineSuccess", false);
-    r.disableCombiTooltip = GetBool(e, "DisableCombiTooltip", false);
-    r.disableInteraction = GetBool(e, "DisableInteraction", false);
-    r.resetItem = GetBool(e, "ResetItem", false);
+    r.isSparkling = GetFlag(e, "IsSparkling", false);
+    r.disableGenericSound = GetFlag(e, "DisableGenericSound", false);
+    r.isMask = GetFlag(e, "IsMask", false);
+    r.combinationClickThru = GetFlag(e, "CombinationClickThru", false);
+    r.returnOnCombineFail = GetFlag(e, "ReturnOnCombineFail", false);
+    r.returnOnCombineSuccess = GetFlag(e, "ReturnOnCombineSuccess", false);
+    r.disableCombiTooltip = GetFlag(e, "DisableCombiTooltip", false);
+    r.disableInteraction = GetFlag(e, "DisableInteraction", false);
+    r.resetItem = GetFlag(e, "ResetItem", false);
     r.cursor = GetString(e, "Cursor", "");
     r.cursorInvOk = GetString(e, "CursorInvOk", "");
     r.cursorInvNo = GetString(e, "CursorInvNo", "");
@@ -108,7 +107,7 @@ void ItemData::ReadEntry(const luaplus::Value& e)
 
     ItemInfo* record = item.release();
     if (AddRecord(record->name, record))
-        record->constrainTolerance = std::clamp(record->constrainTolerance, 0.25f, 1.0f);
+        record->constrainTolerance = ClampOr(record->constrainTolerance, 0.25f, 1.0f, 1.0f);
 }
 
 ItemStateData::ItemStateData() : DesignTable(kFile, kTable, TableRead::WholeFile) { Build(); }
@@ -123,13 +122,13 @@ void ItemStateData::ReadEntry(const luaplus::Value& e)
     r.offsetX = GetInt(e, "OffsetX", ItemStateInfo::kMissing);
     r.offsetY = GetInt(e, "OffsetY", ItemStateInfo::kMissing);
     r.duration = GetFloat(e, "Duration", 0.5f);
-    r.isCorrect = GetBool(e, "IsCorrect", false);
-    r.minigameWrong = GetBool(e, "MinigameWrong", false);
-    r.canHint = GetBool(e, "CanHint", false);
-    r.disableHint = GetBool(e, "DisableHint", false);
-    r.canDragX = GetBool(e, "CanDragX", false);
-    r.canDragY = GetBool(e, "CanDragY", false);
-    r.canShakeAcc = GetBool(e, "CanShakeAcc", false);
+    r.isCorrect = GetFlag(e, "IsCorrect", false);
+    r.minigameWrong = GetFlag(e, "MinigameWrong", false);
+    r.canHint = GetFlag(e, "CanHint", false);
+    r.disableHint = GetFlag(e, "DisableHint", false);
+    r.canDragX = GetFlag(e, "CanDragX", false);
+    r.canDragY = GetFlag(e, "CanDragY", false);
+    r.canShakeAcc = GetFlag(e, "CanShakeAcc", false);
     r.leftClick = GetString(e, "LeftClick", "");
     r.rightClick = GetString(e, "RightClick", "");
     r.animationEnd = GetString(e, "AnimationEnd", "");
@@ -138,13 +137,13 @@ void ItemStateData::ReadEntry(const luaplus::Value& e)
     r.onDragDone = GetString(e, "OnDragDone", "");
     r.onDragRotate = GetString(e, "OnDragRotate", "");
     r.onAnimEnd = GetString(e, "OnAnimEnd", "");
-    r.passiveState = GetBool(e, "PassiveState", false);
-    r.linkRotation = GetBool(e, "LinkRotation", false);
-    r.linkRotatePos = GetBool(e, "LinkRotatePos", false);
+    r.passiveState = GetFlag(e, "PassiveState", false);
+    r.linkRotation = GetFlag(e, "LinkRotation", false);
+    r.linkRotatePos = GetFlag(e, "LinkRotatePos", false);
     r.correctVolume = GetInt(e, "CorrectVolume", 0);
-    r.allowMinigameClick = GetBool(e, "AllowMinigameClick", false);
-    r.disableCombination = GetBool(e, "DisableCombination", false);
-    r.useMinigameLayout = GetBool(e, "UseMinigameLayout", false);
+    r.allowMinigameClick = GetFlag(e, "AllowMinigameClick", false);
+    r.disableCombination = GetFlag(e, "DisableCombination", false);
+    r.useMinigameLayout = GetFlag(e, "UseMinigameLayout", false);
     r.canDragPath = GetString(e, "CanDragPath", "");
     r.canDragRotate = GetString(e, "CanDragRotate", "");
     r.canShake = GetString(e, "CanShake", "");

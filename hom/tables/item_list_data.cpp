@@ -9,17 +9,18 @@
 #include "engine/util/utf.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/item_data.h"
+#include "hom/tables/table_fields.h"
 
 namespace hom {
 
-using script::GetBool;
 using script::GetInt;
 using script::GetString;
 
 namespace {
 
-// A numbered run of more names than three digits can number is a typo
-// (FromIdx 1, ToIdx 1000000); it is cut rather than filling the memory.
+// A numbered run or a count of variants beyond what three digits number is
+// a typo (ToIdx 1000000, VariationC 50000000); it is cut rather than
+// filling the memory or making every match format millions of names.
 constexpr int32_t kLongestRun = 1000;
 
 } // namespace
@@ -62,14 +63,19 @@ void ItemListData::ReadEntry(const luaplus::Value& e)
     entry.customData = GetString(e, "CustomData", "");
     entry.appData = GetString(e, "AppData", "");
     entry.variationC = GetInt(e, "VariationC", 0);
+    if (entry.variationC > kLongestRun) {
+        LOG_MSG(util::MSG_BADDATA, "hom_data") << kFile << ": the variants of " << entry.item << " in list "
+                                               << listName << " are cut to " << kLongestRun;
+        entry.variationC = kLongestRun;
+    }
     entry.initialVariation = GetInt(e, "InitialVariation", -1);
     entry.roundMin = GetInt(e, "RoundMin", -1);
     entry.roundMax = GetInt(e, "RoundMax", -1);
     entry.groupC = GetInt(e, "GroupC", -1);
-    entry.isGroup = GetBool(e, "IsGroup", false);
-    entry.isExternal = GetBool(e, "IsExternal", false);
-    entry.isStatic = GetBool(e, "IsStatic", false);
-    entry.hideIfUnused = GetBool(e, "HideIfUnused", false);
+    entry.isGroup = GetFlag(e, "IsGroup", false);
+    entry.isExternal = GetFlag(e, "IsExternal", false);
+    entry.isStatic = GetFlag(e, "IsStatic", false);
+    entry.hideIfUnused = GetFlag(e, "HideIfUnused", false);
     entry.params = GetString(e, "Params", "");
     entry.imageSet = GetString(e, "ImageSet", "");
     entry.fromIdx = GetInt(e, "FromIdx", -1);

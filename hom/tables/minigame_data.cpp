@@ -1,15 +1,15 @@
 #include "hom/tables/minigame_data.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/script/lua_readers.h"
 #include "engine/util/string_format.h"
 #include "engine/util/tokenizer.h"
 #include "hom/tables/pair_key.h"
+#include "hom/tables/table_fields.h"
 
 namespace hom {
 
-using script::GetBool;
 using script::GetFloat;
 using script::GetInt;
 using script::GetString;
@@ -81,7 +81,7 @@ void MinigameData::ReadEntry(const luaplus::Value& e)
         {"DisableSaveData", &MinigameInfo::DisableSaveData},
     };
     for (const auto& f : flags)
-        game->*f.field = GetBool(e, f.key, false);
+        game->*f.field = GetFlag(e, f.key, false);
     game->EndDelayFX = GetString(e, "EndDelayFX", "default");
     game->ItemC = GetInt(e, "ItemC", 0);
     game->Rounds = GetInt(e, "Rounds", 1);
@@ -131,8 +131,8 @@ void MinigameTransitionData::ReadEntry(const luaplus::Value& e)
         transition->StartAnim = "none";
     if (transition->CloseAnim.empty())
         transition->CloseAnim = "none";
-    transition->ForceClose = GetBool(e, "ForceClose", false);
-    transition->IsTwoWay = GetBool(e, "IsTwoWay", false);
+    transition->ForceClose = GetFlag(e, "ForceClose", false);
+    transition->IsTwoWay = GetFlag(e, "IsTwoWay", false);
     if (transition->From.empty() || transition->To.empty()) {
         delete transition;
         return;
@@ -151,17 +151,15 @@ void MinigameIndicatorData::ReadEntry(const luaplus::Value& e)
     auto* indicator = new MinigameIndicatorInfo;
     indicator->Name = GetString(e, "Name", "");
     indicator->Target = GetString(e, "Target", "");
-    indicator->FadeIn = GetBool(e, "FadeIn", false);
-    indicator->ActiveOnly = GetBool(e, "ActiveOnly", false);
-    indicator->VisibleOnly = GetBool(e, "VisibleOnly", false);
-    indicator->UsePointDistance = GetBool(e, "UsePointDistance", false);
+    indicator->FadeIn = GetFlag(e, "FadeIn", false);
+    indicator->ActiveOnly = GetFlag(e, "ActiveOnly", false);
+    indicator->VisibleOnly = GetFlag(e, "VisibleOnly", false);
+    indicator->UsePointDistance = GetFlag(e, "UsePointDistance", false);
     indicator->ScaleIn.Parse(GetString(e, "ScaleIn", ""), true);
-    // Written without NaN in mind: a NaN reach is taken as the full reach.
-    const float reach = GetFloat(e, "MaxDistance", 1.0f);
-    indicator->MaxDistance = reach == reach ? std::clamp(reach, 0.01f, 1.0f) : 1.0f;
+    indicator->MaxDistance = ClampOr(GetFloat(e, "MaxDistance", 1.0f), 0.01f, 1.0f, 1.0f);
     indicator->NearPulseRate = GetFloat(e, "NearPulseRate", -1.0f);
     indicator->FarPulseRate = GetFloat(e, "FarPulseRate", -1.0f);
-    indicator->PulseSound = GetBool(e, "PulseSound", false);
+    indicator->PulseSound = GetFlag(e, "PulseSound", false);
     indicator->spriteSets = util::Tokenize(GetString(e, "SpriteSet", ""), ",|");
     indicator->itemSet = util::Tokenize(GetString(e, "ItemSet", ""), ",|");
     AddRecord(indicator->Name, indicator);
@@ -176,7 +174,7 @@ void CombiLockDisplayData::ReadEntry(const luaplus::Value& e)
     display->BaseItem = GetString(e, "BaseItem", "");
     display->BaseImage = GetString(e, "BaseImage", "");
     display->EmptyImage = GetString(e, "EmptyImage", "");
-    display->ShowCurrent = GetBool(e, "ShowCurrent", false);
+    display->ShowCurrent = GetFlag(e, "ShowCurrent", false);
     AddRecord(display->Name, display);
 }
 

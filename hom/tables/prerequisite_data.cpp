@@ -2,10 +2,10 @@
 
 #include "engine/script/lua_readers.h"
 #include "engine/util/tokenizer.h"
+#include "hom/tables/table_fields.h"
 
 namespace hom {
 
-using script::GetBool;
 using script::GetString;
 
 PrerequisiteData::PrerequisiteData() : DesignTable(kFile, kTable, TableRead::PerRecord) { Build(); }
@@ -19,8 +19,8 @@ void PrerequisiteData::ReadEntry(const luaplus::Value& e)
     rule->Keyword = GetString(e, "Keyword", "");
     rule->FailTooltip = GetString(e, "FailTooltip", "");
     rule->FailAction = GetString(e, "FailAction", "");
-    rule->ReturnFail = GetBool(e, "ReturnFail", false);
-    rule->BlockDrag = GetBool(e, "BlockDrag", false);
+    rule->ReturnFail = GetFlag(e, "ReturnFail", false);
+    rule->BlockDrag = GetFlag(e, "BlockDrag", false);
     rule->ItemVisible = util::Tokenize(GetString(e, "ItemVisible", ""), ",|");
     rule->ItemHidden = util::Tokenize(GetString(e, "ItemHidden", ""), ",|");
     rule->ItemState = util::Tokenize(GetString(e, "ItemState", ""), ",|");

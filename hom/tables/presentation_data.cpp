@@ -6,10 +6,10 @@
 #include "engine/util/tokenizer.h"
 #include "hom/tables/pair_key.h"
 #include "hom/tables/table_enums.h"
+#include "hom/tables/table_fields.h"
 
 namespace hom {
 
-using script::GetBool;
 using script::GetFloat;
 using script::GetInt;
 using script::GetString;
@@ -37,7 +37,7 @@ void RoomTransitionData::ReadEntry(const luaplus::Value& e)
     transition->IntermediateSprite = GetString(e, "IntermediateSprite", "");
     transition->Duration = GetFloat(e, "Duration", -1.0f);
     transition->SpeedUp = GetFloat(e, "SpeedUp", -1.0f);
-    transition->IsTwoWay = GetBool(e, "IsTwoWay", false);
+    transition->IsTwoWay = GetFlag(e, "IsTwoWay", false);
     transition->params.Parse(GetString(e, "Params", ""), true);
     if (!AddRecord(transition->key, transition) || !transition->IsTwoWay || from.empty() || to.empty())
         return;
@@ -120,8 +120,8 @@ void EyesFXData::ReadEntry(const luaplus::Value& e)
     eyes->Foreground = GetString(e, "Foreground", "");
     eyes->Behavior = GetString(e, "Behavior", "");
     eyes->Duration = GetFloat(e, "Duration", 1.0f);
-    eyes->UseMask = GetBool(e, "UseMask", false);
-    eyes->IsAdditive = GetBool(e, "IsAdditive", false);
+    eyes->UseMask = GetFlag(e, "UseMask", false);
+    eyes->IsAdditive = GetFlag(e, "IsAdditive", false);
     eyes->MaxRangeH = GetVec2(e, "MaxRangeH", eyes->MaxRangeH);
     eyes->MaxRangeV = GetVec2(e, "MaxRangeV", eyes->MaxRangeV);
     const luaplus::Value offsets = script::GetField(e, "Offsets");

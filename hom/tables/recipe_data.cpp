@@ -8,10 +8,10 @@
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
 #include "hom/tables/item_data.h"
+#include "hom/tables/table_fields.h"
 
 namespace hom {
 
-using script::GetBool;
 using script::GetFloat;
 using script::GetInt;
 using script::GetString;
@@ -42,7 +42,7 @@ void RecipeData::ReadEntry(const luaplus::Value& e)
     Recipe recipe;
     for (const auto& [key, field] : kTexts)
         recipe.*field = GetString(e, key, "");
-    recipe.ExactMatch = GetBool(e, "ExactMatch", false);
+    recipe.ExactMatch = GetFlag(e, "ExactMatch", false);
     for (int32_t n = 1; n <= kMaxIngredientKeys; ++n) {
         char key[16];
         std::snprintf(key, sizeof key, "Item%i", n);
@@ -92,7 +92,7 @@ void ComboItemAnimData::ReadEntry(const luaplus::Value& e)
     if (name.empty() || entry.ItemAnim.empty())
         return;
     entry.SkipFlag = GetInt(e, "SkipFlag", -1);
-    entry.AllowGroups = GetBool(e, "AllowGroups", false);
+    entry.AllowGroups = GetFlag(e, "AllowGroups", false);
     entry.WhiteList = util::Tokenize(GetString(e, "WhiteList", ""), ",;|");
     entry.BlackList = util::Tokenize(GetString(e, "BlackList", ""), ",;|");
     ComboItemAnimSet* set = FindOrAdd(name, [&] { return new ComboItemAnimSet{name, {}}; });
@@ -109,10 +109,10 @@ void ItemAnimData::ReadEntry(const luaplus::Value& e)
     anim->MoveToFoundSlotSpeed = GetFloat(e, "MoveToFoundSlotSpeed", 0.0f);
     anim->RotationSpeed = GetFloat(e, "RotationSpeed", 0.0f);
     anim->HoverTime = GetFloat(e, "HoverTime", 0.0f);
-    anim->HoverMouse = GetBool(e, "HoverMouse", false);
-    anim->DisableFacing = GetBool(e, "DisableFacing", false);
-    anim->ProcessOnStart = GetBool(e, "ProcessOnStart", true);
-    anim->ProcessOnMove = GetBool(e, "ProcessOnMove", true);
+    anim->HoverMouse = GetFlag(e, "HoverMouse", false);
+    anim->DisableFacing = GetFlag(e, "DisableFacing", false);
+    anim->ProcessOnStart = GetFlag(e, "ProcessOnStart", true);
+    anim->ProcessOnMove = GetFlag(e, "ProcessOnMove", true);
     AddRecord(anim->Name, anim);
 }
 

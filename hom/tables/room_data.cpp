@@ -7,10 +7,10 @@
 #include "engine/util/log.h"
 #include "engine/util/tokenizer.h"
 #include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/tables/table_fields.h"
 
 namespace hom {
 
-using script::GetBool;
 using script::GetFloat;
 using script::GetInt;
 using script::GetString;
@@ -25,7 +25,10 @@ void LogEnterKeyword(const std::string& keyword, const char* problem)
     LOG_MSG(util::MSG_BADDATA, "hom_data") << "Room enter keyword '" << keyword << "' " << problem;
 }
 
-float ZoomAxis(float axis) { return std::clamp(axis < kSmallestScale ? 1.0f : axis, 0.1f, 16.0f); }
+// False for NaN too: a scale that is not a number is no scale.
+bool IsScale(float axis) { return axis >= kSmallestScale; }
+
+float ZoomAxis(float axis) { return IsScale(axis) ? std::clamp(axis, 0.1f, 16.0f) : 1.0f; }
 
 } // namespace
 
@@ -76,13 +79,13 @@ void RoomData::ReadEntry(const luaplus::Value& e)
     r.onFirstLoad = GetString(e, "OnFirstLoad", "");
     r.onFirstEnter = GetString(e, "OnFirstEnter", "");
     r.environment = GetString(e, "Environment", "");
-    r.unmanagedAssets = GetBool(e, "UnmanagedAssets", false);
-    r.disableGenericSound = GetBool(e, "DisableGenericSound", false);
-    r.localized = GetBool(e, "Localized", false);
-    r.canScroll = GetBool(e, "CanScroll", false);
-    r.canMouseScroll = GetBool(e, "CanMouseScroll", false);
-    r.enableFailMsg = GetBool(e, "EnableFailMsg", false);
-    r.enableCombiHints = GetBool(e, "EnableCombiHints", false);
+    r.unmanagedAssets = GetFlag(e, "UnmanagedAssets", false);
+    r.disableGenericSound = GetFlag(e, "DisableGenericSound", false);
+    r.localized = GetFlag(e, "Localized", false);
+    r.canScroll = GetFlag(e, "CanScroll", false);
+    r.canMouseScroll = GetFlag(e, "CanMouseScroll", false);
+    r.enableFailMsg = GetFlag(e, "EnableFailMsg", false);
+    r.enableCombiHints = GetFlag(e, "EnableCombiHints", false);
     r.scrollSpeed = GetFloat(e, "ScrollSpeed", 1.5f);
     r.scrollThreshold = GetFloat(e, "ScrollThreshold", 0.1f);
     r.precache = GetString(e, "Precache", "");
@@ -152,9 +155,9 @@ void ZoomData::ReadEntry(const luaplus::Value& e)
     r.image = GetString(e, "Image", "");
     r.mask = GetString(e, "Mask", "");
     r.distortion = GetFloat(e, "Distortion", 0.0f);
-    r.useNoRender = GetBool(e, "UseNoRender", false);
+    r.useNoRender = GetFlag(e, "UseNoRender", false);
     math::Vec2 scale = GetVec2(e, "Scale", math::Vec2(-1.0f, -1.0f));
-    if (scale.x < kSmallestScale || scale.y < kSmallestScale)
+    if (!IsScale(scale.x) || !IsScale(scale.y))
         scale = math::Vec2(GetFloat(e, "ScaleX", 1.0f), GetFloat(e, "ScaleY", 1.0f));
     r.scale = math::Vec2(ZoomAxis(scale.x), ZoomAxis(scale.y));
     r.hiddenItems = util::Tokenize(GetString(e, "HiddenItems", ""), ",|");

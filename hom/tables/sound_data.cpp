@@ -7,10 +7,10 @@
 #include "engine/util/string_format.h"
 #include "engine/util/tokenizer.h"
 #include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/tables/table_fields.h"
 
 namespace hom {
 
-using script::GetBool;
 using script::GetFloat;
 using script::GetInt;
 using script::GetString;
@@ -162,7 +162,7 @@ void AmbientData::ReadEntry(const luaplus::Value& e)
     ambient->footstepInterval = GetFloat(e, "FootstepInterval", 0.0f);
     ambient->intervalMin = GetFloat(e, "IntervalMin", 5.0f);
     ambient->intervalMax = GetFloat(e, "IntervalMax", 10.0f);
-    ambient->updateParent = GetBool(e, "UpdateParent", false);
+    ambient->updateParent = GetFlag(e, "UpdateParent", false);
     ambient->effects = util::Tokenize(GetString(e, "SFXSet", ""), ",;|", true, "[]");
     for (int32_t i = 1;; ++i) {
         const std::string effect = GetStringByKey(e, util::Format("SFX_%i", i), "");

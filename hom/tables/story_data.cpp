@@ -7,6 +7,7 @@
 #include "engine/util/tokenizer.h"
 #include "hom/tables/difficulty_set.h"
 #include "hom/tables/table_enums.h"
+#include "hom/tables/table_fields.h"
 
 namespace hom {
 
@@ -87,7 +88,7 @@ void ChapterData::ReadEntry(const luaplus::Value& e)
     chapter->usedItems = util::Tokenize(GetString(e, "UsedItems", ""), ",|");
     chapter->keywords = ReadCounts(GetString(e, "Keywords", ""));
     chapter->groupHash = chapter->Group.empty() ? 0 : num::HashString(chapter->Group, true);
-    chapter->isCE = script::GetBool(e, "IsCE", false);
+    chapter->isCE = GetFlag(e, "IsCE", false);
     chapter->index = static_cast<int32_t>(chapters_.size());
     if (AddRecord(chapter->Name, chapter))
         chapters_.push_back(chapter);

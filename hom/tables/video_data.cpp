@@ -5,10 +5,10 @@
 #include "engine/script/lua_readers.h"
 #include "engine/util/tokenizer.h"
 #include "hom/tables/table_enums.h"
+#include "hom/tables/table_fields.h"
 
 namespace hom {
 
-using script::GetBool;
 using script::GetFloat;
 using script::GetInt;
 using script::GetString;
@@ -20,8 +20,8 @@ void VideoAnimData::ReadEntry(const luaplus::Value& e)
     auto* anim = new VideoAnimInfo;
     anim->Name = GetString(e, "Name", "");
     anim->Video = GetString(e, "Video", "");
-    anim->Start = GetBool(e, "Start", false);
-    anim->IsBlocking = GetBool(e, "IsBlocking", false);
+    anim->Start = GetFlag(e, "Start", false);
+    anim->IsBlocking = GetFlag(e, "IsBlocking", false);
     for (const std::string& frame : util::Tokenize(GetString(e, "Frames", ""), ",|"))
         anim->frames.push_back(ToIntOrDefault(frame, 0));
     std::sort(anim->frames.begin(), anim->frames.end());
@@ -39,8 +39,8 @@ void VideoOverlayData::ReadEntry(const luaplus::Value& e)
     overlay->Text = GetString(e, "Text", "");
     overlay->EmbedItem = GetString(e, "EmbedItem", "");
     overlay->EmbedLayer = GetInt(e, "EmbedLayer", -1);
-    overlay->DisableSkip = GetBool(e, "DisableSkip", false);
-    overlay->RenderOverUI = GetBool(e, "RenderOverUI", false);
+    overlay->DisableSkip = GetFlag(e, "DisableSkip", false);
+    overlay->RenderOverUI = GetFlag(e, "RenderOverUI", false);
     AddRecord(overlay->Name, overlay);
 }
 
@@ -57,10 +57,10 @@ void VideoSyncData::ReadEntry(const luaplus::Value& e)
     sync->Target = GetString(e, "Target", "");
     sync->FrameFrom = GetInt(e, "FrameFrom", -1);
     sync->FrameTo = GetInt(e, "FrameTo", -1);
-    sync->SyncPos = GetBool(e, "SyncPos", false);
-    sync->SyncRot = GetBool(e, "SyncRot", false);
-    sync->SyncScale = GetBool(e, "SyncScale", false);
-    sync->SyncAlpha = GetBool(e, "SyncAlpha", false);
+    sync->SyncPos = GetFlag(e, "SyncPos", false);
+    sync->SyncRot = GetFlag(e, "SyncRot", false);
+    sync->SyncScale = GetFlag(e, "SyncScale", false);
+    sync->SyncAlpha = GetFlag(e, "SyncAlpha", false);
     sync->params.Parse(GetString(e, "Parameters", ""), true);
     sync->alignSrc = math::Vec2(GetFloat(e, "AlignSrcX", 0.5f), GetFloat(e, "AlignSrcY", 0.5f));
     sync->alignTarget = math::Vec2(GetFloat(e, "AlignTargetX", 0.5f), GetFloat(e, "AlignTargetY", 0.5f));

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/script/state_holder.h"
 #include "engine/util/log.h"
 #include "platform/luaplus/lua_state.h"
 #include "tests/support/memory_script_source.h"
@@ -142,6 +144,35 @@ TEST_F(ScriptLoading, LoadScriptFileLogsEachOutcome)
     log_.Clear();
     EXPECT_TRUE(script::LoadScriptFile(*state, "good.lua"));
     EXPECT_TRUE(log_.Contains("LUA Script loaded from good.lua", util::MSG_INIT)) << log_.All();
+}
+
+// A content script that runs far longer than any data file: about a hundred
+// million steps, ended by the bounds well before that.
+constexpr const char* kRunaway = "for i = 1, 1e8 do end finished = true";
+
+TEST_F(ScriptLoading, ContentScriptsStopAtTheDataLimits)
+{
+    files_.Put("runaway.lua", kRunaway);
+    struct Case {
+        const char* loader;
+        std::function<bool()> load;
+    };
+    const Case cases[] = {
+        {"LoadScriptFile", [] { return script::LoadScriptFile(*script::CreateState(false), "runaway.lua"); }},
+        {"a buffer", [] { return script::DoScriptBuffer(*script::CreateState(false), {"runaway.lua", kRunaway}); }},
+        {"dofile", [] {
+             auto state = script::CreateState(false);
+             return script::DoScriptBuffer(*state, {"outer.lua", "dofile('runaway.lua')"}) &&
+                    state->Globals().Field("finished").IsBoolean();
+         }},
+        {"a state holder", [] { return script::StateHolder().LoadScript("runaway.lua"); }},
+    };
+    for (const Case& c : cases) {
+        log_.Clear();
+        EXPECT_FALSE(c.load()) << c.loader;
+        EXPECT_TRUE(log_.Contains("runaway.lua: instruction limit of 20000000 reached", util::MSG_ERROR))
+            << c.loader << "\n" << log_.All();
+    }
 }
 
 TEST_F(ScriptLoading, TheCompiledFileIsUsedOnlyWhilePreferred)

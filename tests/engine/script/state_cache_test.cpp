@@ -129,7 +129,10 @@ TEST_F(StateCacheTest, ADisabledCacheLoadsTheTextAndSharesNothing)
 TEST_F(StateCacheTest, AFailedLoadIsRememberedAndNotTriedAgain)
 {
     files_.Put("broken.lua", "x = = 1");
-    for (const char* name : {"broken.lua", "absent.lua"}) {
+    // Content runs within the data bounds: a script that would run for a
+    // hundred million steps fails.
+    files_.Put("runaway.lua", "for i = 1, 1e8 do end");
+    for (const char* name : {"broken.lua", "absent.lua", "runaway.lua"}) {
         log_.Clear();
         EXPECT_EQ(cache_.Load(name, false), nullptr);
         EXPECT_EQ(cache_.Load(name, false), nullptr);

@@ -2,6 +2,8 @@
 // ready, next and done, the milestone cascade, events delivered one per
 // tick, Delay checkpoints waiting in order, the save record in both forms,
 // and the bonus chapters left out of play.
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -216,6 +218,70 @@ TEST_F(TrackerTest, PerProfileRecordKeepsPendingCheckpointsPending)
     damaged.U32(0x63687074).U32(0).U32(2000);
     EXPECT_FALSE(read(damaged.bytes));
     EXPECT_EQ(manager_.Slot(0).done.Count(), 0u);
+}
+
+// Where the record of the n-th profile (0-based) starts in a save image.
+size_t RecordOf(const Bytes& bytes, int n)
+{
+    const uint8_t tag[] = {0x74, 0x70, 0x68, 0x63};
+    for (size_t at = 0; at + 4 <= bytes.size(); ++at)
+        if (std::equal(tag, tag + 4, bytes.begin() + static_cast<std::ptrdiff_t>(at)) && n-- == 0)
+            return at;
+    return bytes.size();
+}
+
+void PutU32(Bytes& bytes, size_t at, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes.at(at + static_cast<size_t>(i)) = static_cast<uint8_t>(value >> (8 * i));
+}
+
+uint32_t GetU32(const Bytes& bytes, size_t at)
+{
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i)
+        value |= static_cast<uint32_t>(bytes.at(at + static_cast<size_t>(i))) << (8 * i);
+    return value;
+}
+
+TEST_F(TrackerTest, ADamagedProfileRecordLosesOnlyThatProfilesCheckpoints)
+{
+    Event("room", "Hall");
+    store_.SelectProfile(1);
+    Event("room", "Hall");
+    Event("invitem", "coin");
+    manager_.AddPending(Info("c_lamp"), nullptr);
+    util::MemoryFile save;
+    save.Open("", util::FILE_WRITE);
+    ASSERT_TRUE(store_.Serialize(save));
+    const Bytes image = rmstest::Contents(save);
+    const size_t bob = RecordOf(image, 1);
+    ASSERT_LT(bob, image.size());
+
+    const struct {
+        const char* damage;
+        std::function<void(Bytes&)> apply;
+    } cases[] = {
+        {"a version of 7", [bob](Bytes& bytes) { PutU32(bytes, bob + 4, 7); }},
+        // The first name is read before the second one's length is refused.
+        {"a length out of range after one name",
+         [bob](Bytes& bytes) { PutU32(bytes, bob + 12 + GetU32(bytes, bob + 8), 2000); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        Bytes damaged = image;
+        c.apply(damaged);
+        vfs::FileData data;
+        rmstest::Fill(data, damaged);
+        store_.Parse(data);
+        EXPECT_TRUE(manager_.Slot(0).done.Has("c_enter")) << "the other profile keeps its checkpoints";
+        EXPECT_EQ(manager_.Slot(1).done.Count(), 0u);
+        EXPECT_TRUE(manager_.Slot(1).pending.empty());
+        store_.SelectProfile(0);
+        EXPECT_TRUE(Completed("c_enter"));
+        store_.SelectProfile(1);
+        EXPECT_FALSE(Completed("c_enter"));
+    }
 }
 
 TEST_F(TrackerTest, DeletingAProfileMovesLaterSlotsWithTheirPendingLists)

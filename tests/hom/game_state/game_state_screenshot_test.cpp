@@ -77,11 +77,16 @@ TEST_F(GameStateScreenshotTest, AFolderThatCannotBeMadeLeavesTheRequestPending)
     const std::string folder = handler.GetUserDataFolder() + "/screenshots";
     { std::ofstream(folder) << "a file where the folder belongs"; }
     testkit::LogCapture log;
+    const std::string failure = "Failed to create folder '" + folder + "' !!";
     state->RequestScreenshot(false);
-    state->Tick(0.0f);
-    EXPECT_TRUE(log.Contains("Failed to create folder '" + folder + "' !!", util::MSG_ERROR));
+    for (int frame = 0; frame < 3; ++frame)
+        state->Tick(0.0f);
+    EXPECT_EQ(log.Count(failure, util::MSG_ERROR), 1) << "once per request, not once a frame";
     EXPECT_EQ(state->screenshotState, hom::HOMGameState::kShotRequested);
     EXPECT_FALSE(graphics.screenshot);
+    state->RequestScreenshot(false);
+    state->Tick(0.0f);
+    EXPECT_EQ(log.Count(failure, util::MSG_ERROR), 2) << "a new request reports again";
     std::filesystem::remove(folder);
     state->Tick(0.0f);
     EXPECT_EQ(state->screenshotState, hom::HOMGameState::kShotSaving);

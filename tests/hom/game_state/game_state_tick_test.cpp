@@ -132,12 +132,30 @@ TEST_F(GameStateTickTest, AGoRoomOfTheRoomIsPickedUpOnlyAfterTheWaitingChange)
 
 TEST_F(GameStateTickTest, AChapterStartsOnceItsDelayHasRunOut)
 {
-    EnterIn("hall");
-    state->SetNextChapter("two", 0.0f, false, false);
-    state->Tick(kTick);
-    EXPECT_NE(std::find(journal.begin(), journal.end(), "chapter two"), journal.end());
-    EXPECT_TRUE(state->chapterStartFlag);
-    EXPECT_EQ(state->phase, hom::HOMGameState::kPhaseBusy);
+    // The delay counts as a room change's does: 2 s at half-second ticks
+    // start the chapter on the fifth tick; no delay on the first.
+    const struct {
+        float delay;
+        int expectedTick;
+    } cases[] = {{2.0f, 5}, {0.0f, 1}, {-1.0f, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.delay);
+        state = std::make_unique<PlayState>(journal);
+        EnterIn("hall");
+        state->SetNextChapter("two", c.delay, false, false);
+        int startedOn = 0;
+        for (int tick = 1; tick <= 8 && !startedOn; ++tick) {
+            journal.clear();
+            state->Tick(kTick);
+            if (std::find(journal.begin(), journal.end(), "chapter two") != journal.end())
+                startedOn = tick;
+            else
+                EXPECT_EQ(state->phase, hom::HOMGameState::kPhaseBusy) << "waiting is busy";
+        }
+        EXPECT_EQ(startedOn, c.expectedTick);
+        EXPECT_TRUE(state->chapterStartFlag);
+        EXPECT_EQ(state->phase, hom::HOMGameState::kPhaseBusy);
+    }
 }
 
 TEST_F(GameStateTickTest, ExitingWritesTheSaveStoreOnlyAboveSaveLevelZero)

@@ -162,4 +162,20 @@ TEST(InteractionCursorTest, AScriptThatDoesNotLoadLeavesTheBuiltInCursors)
     EXPECT_EQ(manager.CursorCount(), 8);
 }
 
+TEST(InteractionCursorTest, AScriptThatRunsOnAndOnIsStoppedLikeAnyDataScript)
+{
+    testkit::MemoryScriptSource files;
+    files.Put("cursors.lua", R"lua(
+    for i = 1, 1e8 do end
+    Cursors = { { Name = "late", Cursor = "cursor_30" } })lua");
+    RecordingManager manager;
+    manager.RegisterCursors();
+    testkit::LogCapture log;
+    manager.LoadCursorScript("cursors.lua");
+    EXPECT_TRUE(log.Contains("cursors.lua: instruction limit of", util::MSG_ERROR)) << log.All();
+    EXPECT_TRUE(log.Contains("Unable to load script cursors.lua!", util::MSG_ERROR));
+    EXPECT_FALSE(manager.IsCursorKnown("late"));
+    EXPECT_EQ(manager.CursorCount(), 8);
+}
+
 } // namespace

@@ -178,6 +178,48 @@ TEST_F(KeywordsTest, TemporaryKeywordsStayOutOfTheStoreUntilCommitted)
     EXPECT_EQ(Stored("c4", true), 4) << "level 4: 'c4[4]', absolute";
 }
 
+TEST_F(KeywordsTest, ACommitStoresTheTemporaryLevelEvenZero)
+{
+    store_.SetKeywords("t0", 0, nullptr);
+    store_.SetKeywords("t0[0]", HOMGameRMS::KEYWORD_TEMPORARY, nullptr);
+    EXPECT_FALSE(store_.TestKeyword("t0")) << "the temporary level is the one tested";
+    store_.CommitTemporaryKeywords(nullptr);
+    EXPECT_EQ(Stored("t0", true), 0) << "cleared for good";
+    EXPECT_FALSE(store_.TestKeyword("t0"));
+}
+
+// Counts the commit's notifications; a commit that never ends is stopped
+// after a hundred by switching the mode off, so that the test ends either way.
+struct RunawayGuard {
+    HOMGameRMS* store = nullptr;
+    int heard = 0;
+};
+
+void StopRunaway(void* owner, const char*, int32_t)
+{
+    auto* guard = static_cast<RunawayGuard*>(owner);
+    if (++guard->heard == 100)
+        guard->store->SetKeywordMode(0, false);
+}
+
+TEST_F(KeywordsTest, ACommitWhileEverySetIsTemporaryStoresAndEnds)
+{
+    RunawayGuard guard{&store_};
+    store_.AddKeywordListener(&guard, &StopRunaway, 0, false);
+    store_.SetKeywordMode(1, false);
+    store_.SetKeywords("m1, m2[3]", 0, nullptr);
+    ASSERT_EQ(store_.GetTempKeywords().Count(), 2u);
+    store_.CommitTemporaryKeywords(nullptr);
+    store_.RemoveKeywordListener(&guard);
+    EXPECT_EQ(guard.heard, 2) << "one write each";
+    EXPECT_EQ(store_.GetTempKeywords().Count(), 0u);
+    EXPECT_EQ(Stored("m1", true), 1);
+    EXPECT_EQ(Stored("m2", true), 3);
+    EXPECT_EQ(store_.GetKeywordMode(), 1) << "the mode stays";
+    store_.SetKeywords("m3", 0, nullptr);
+    EXPECT_EQ(Stored("m3", true), 0) << "and sets are temporary again";
+}
+
 TEST_F(KeywordsTest, RoomBoundKeywordsApplyOnlyInTheirRoomAndAreNeverCommitted)
 {
     store_.SetKeywords("in_hall", true, FakeRoom(1), false);

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "engine/vfs/background_loader.h"
+#include "hom/inventory/inventory_slot.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_services.h"
 #include "hom/tables/item_data.h"
@@ -97,7 +98,8 @@ TEST(HOMSysOptTest, BaseAnswers)
     EXPECT_EQ(o.GetHOGroupColour().z, 0.0f);
     std::unique_ptr<hom::HOMRoom> room(o.CreateRoom());
     EXPECT_NE(room, nullptr);
-    EXPECT_EQ(o.CreateInventorySlots(0), nullptr);
+    const std::unique_ptr<hom::InventorySlot[]> none(o.CreateInventorySlots(0));
+    EXPECT_NE(none, nullptr) << "an empty array, freed as one";
 }
 
 // A game's object that allows carried combinations: the answers built on it

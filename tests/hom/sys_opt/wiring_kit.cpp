@@ -3,6 +3,7 @@
 #include "hom/checkpoint/checkpoint_data.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/save/keyword_data.h"
+#include "hom/save/profile_data.h"
 #include "hom/save/room_save_data.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/hint_data.h"
@@ -45,7 +46,7 @@ GlobalHints = {
 constexpr const char* kItems = R"(
 Items = {
   { Name = "Key" },
-  { Name = "Coin", IsMultiItem = true, MaxQuantity = 20 },
+  { Name = "Coin", IsMultiItem = true, MaxQuantity = 20, UseIndexedIcon = true },
 }
 )";
 
@@ -114,6 +115,7 @@ WiredTest::~WiredTest()
     checkpoints.StopTracking();
     checkpoints.ClearAllSlots();
     store.reset();
+    hom::HOMProfileData::Get().Clear();
     hom::HOMRoomSaveData::Get().Reset();
     hom::GlobalHintData::Get().SetCurrentIndex(0);
 }

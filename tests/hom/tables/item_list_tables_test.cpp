@@ -66,7 +66,8 @@ TEST(ItemListTablesTest, ARunTooLongForItsNumbersIsCut)
     testkit::MemoryScriptSource files;
     files.Put(hom::ItemListData::kFile,
               "ItemList = { { Name = 'L', Item = 'coin', FromIdx = 1, ToIdx = 100000000 },"
-              " { Name = 'M', Item = 'top', FromIdx = 2147483646, ToIdx = 2147483647 } }");
+              " { Name = 'M', Item = 'top', FromIdx = 2147483646, ToIdx = 2147483647 },"
+              " { Name = 'V', Item = 'gem', VariationC = 50000000, IsGroup = 0.5 } }");
     testkit::LogCapture log;
     hom::ItemListData lists;
     ASSERT_NE(lists.Find("L"), nullptr);
@@ -75,6 +76,16 @@ TEST(ItemListTablesTest, ARunTooLongForItsNumbersIsCut)
     EXPECT_TRUE(log.Contains("infos/itemlist.lua: the run of coin in list L is cut to 1000 items", util::MSG_BADDATA))
         << log.All();
     EXPECT_EQ(lists.Find("M")->entries.size(), 2u) << "a run up to the largest number ends";
+
+    // So are the variants, which every match formats one by one.
+    ASSERT_NE(lists.Find("V"), nullptr);
+    const hom::ItemListEntry& gem = lists.Find("V")->entries.front();
+    ASSERT_EQ(gem.variationC, 1000);
+    EXPECT_TRUE(log.Contains("infos/itemlist.lua: the variants of gem in list V are cut to 1000", util::MSG_BADDATA))
+        << log.All();
+    EXPECT_TRUE(gem.Matches("gem_1000", false));
+    EXPECT_FALSE(gem.Matches("gem_1001", false));
+    EXPECT_TRUE(gem.isGroup) << "a yes/no field of 0.5 is yes";
 }
 
 TEST(ItemListTablesTest, EntriesMatchNamesVariantsAndGroups)

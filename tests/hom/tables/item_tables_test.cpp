@@ -28,6 +28,7 @@ Items = {
     Properties = "sync[on]", IconOffsetX = 0.5, CursorInvNo = "nope" },
   { Name = "Rope", Group = "tools rope" },
   { Name = "Ink", MetaData = "liquid" },
+  { Name = "Odd", IsVisible = 0.5, IsActive = -0.25, ConstrainTolerance = 0/0 },
   x = 5,
 }
 )";
@@ -44,7 +45,7 @@ TEST_F(ItemTablesTest, RecordsTakeTheirDefaultsAndTheFirstOfANameWins)
     hom::ItemData items;
 
     EXPECT_EQ(log.Count("Duplicate named set entry: door", util::MSG_BADDATA), 1) << log.All();
-    EXPECT_EQ(items.Records().Count(), 5u) << "the empty name is dropped silently";
+    EXPECT_EQ(items.Records().Count(), 6u) << "the empty name is dropped silently";
 
     const hom::ItemInfo* bare = items.Find("bare");
     ASSERT_NE(bare, nullptr);
@@ -67,6 +68,12 @@ TEST_F(ItemTablesTest, RecordsTakeTheirDefaultsAndTheFirstOfANameWins)
     EXPECT_EQ(door->cursor, "");
     EXPECT_EQ(door->constrainTolerance, 0.25f);
     EXPECT_EQ(door->iconKind, hom::ItemInfo::kIconVideo);
+
+    const hom::ItemInfo* odd = items.Find("Odd");
+    ASSERT_NE(odd, nullptr);
+    EXPECT_TRUE(odd->isVisible) << "0.5 is a number other than 0";
+    EXPECT_TRUE(odd->isActive) << "so is -0.25";
+    EXPECT_EQ(odd->constrainTolerance, 1.0f) << "NaN takes the default";
 }
 
 TEST_F(ItemTablesTest, ListFieldsSplitAtTheirDelimiters)

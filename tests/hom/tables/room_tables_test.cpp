@@ -132,12 +132,16 @@ Zoom = {
   { Name = "Plain", Scale = { 2, 4 }, ScaleX = 9, HiddenItems = "a| b ,c", HideItems = "" },
   { Name = "Tiny", Scale = { 0.01, -2 }, ScaleX = 0.01, ScaleY = -2 },
   { Name = "Three", Scale = { 2, 2, 2 } },
+  { Name = "NaN", Scale = { 0/0, 2 }, ScaleX = 3 },
+  { Name = "NaNX", ScaleX = 0/0, ScaleY = 2 },
 })");
     hom::ZoomData zooms;
     const struct {
         const char* name;
         float x, y;
-    } cases[] = {{"Fallback", 3.0f, 0.5f}, {"Huge", 16.0f, 1.0f}, {"Plain", 2.0f, 4.0f}, {"Tiny", 0.1f, 1.0f}, {"Three", 1.0f, 1.0f}};
+    } cases[] = {{"Fallback", 3.0f, 0.5f}, {"Huge", 16.0f, 1.0f}, {"Plain", 2.0f, 4.0f}, {"Tiny", 0.1f, 1.0f}, {"Three", 1.0f, 1.0f},
+                 // NaN is no scale: a NaN in Scale falls back to ScaleX and ScaleY, a NaN axis is 1.
+                 {"NaN", 3.0f, 1.0f}, {"NaNX", 1.0f, 2.0f}};
     for (const auto& c : cases) {
         const hom::ZoomInfo* zoom = zooms.Find(c.name);
         ASSERT_NE(zoom, nullptr) << c.name;
