@@ -261,7 +261,10 @@ bool UIText::FitText()
     low = 0;
     while (high - low > 1) {
         const size_t middle = low + (high - low) / 2;
-        (fits(middle) ? low : high) = middle;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle;
     }
     displayText.resize(low);
     LayoutCaret();

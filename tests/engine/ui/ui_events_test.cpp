@@ -471,4 +471,21 @@ TEST_F(DestroyingCallbackTest, ACallbackMayDestroyWidgetsAndPanelsTheWalkHasStil
     CarryOn();
 }
 
+TEST_F(DestroyingCallbackTest, ShowingAPanelByCodeMayLetItsButtonCloseIt)
+{
+    // A screen shows its dialog under the pointer: the close button hears
+    // mouse_over as the dialog appears, and closes it.
+    ui::UIWidget* dialog = Load("dialog.ui", kDialog);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Hide();
+    MoveTo(0.2f, 0.15f);
+    Closer closer{dialog, {}};
+    dialog->FindChild("close")->SetEventCallback<&Closer::Close>(ui::kEventMouseOver, &closer);
+    dialog->Show();
+    EXPECT_EQ(closer.heard, std::vector<int32_t>{ui::kEventMouseOver});
+    EXPECT_EQ(manager.FindPanel("dialog"), nullptr);
+    EXPECT_EQ(destroyed, 4);
+    CarryOn();
+}
+
 } // namespace
