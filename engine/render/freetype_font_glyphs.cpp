@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint16_t kSpace = 32;
 // One pixel in 26.6 fixed point.
 constexpr FT_Fixed kOutlineRadius = 64;
 
@@ -165,10 +164,8 @@ void FreetypeFont::RenderGlyph(FontGlyph& glyph, int32_t maxBaseline)
         }
     }
 
-    if (glyph.code == kSpace && fill.width < 2)
-        glyph.width = advance * 2;
-    else
-        glyph.width = std::max(outlined ? borderAdvance : 0, advance);
+    // The face's advance for every glyph, the inkless space included.
+    glyph.width = std::max(outlined ? borderAdvance : 0, advance);
     glyph.height = rows - top + maxBaseline;
     glyph.uSpan = static_cast<float>(glyph.width) / static_cast<float>(textureWidth);
     glyph.vSpan = static_cast<float>(glyph.height) / static_cast<float>(textureHeight);

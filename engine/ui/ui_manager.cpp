@@ -115,7 +115,7 @@ bool UIManager::RemovePanel(UIWidget* widget, bool destroy)
         return false;
     panels.erase(it);
     if (destroy)
-        delete widget;
+        EventDispatch::Destroy(widget);
     else
         widget->isTopLevel = false;
     return true;
@@ -188,9 +188,10 @@ void UIManager::ClearAll()
     std::vector<UIWidget*> going;
     going.swap(panels);
     for (UIWidget* panel : going)
-        delete panel;
-    delete tipsPanel;
+        EventDispatch::Destroy(panel);
+    UIWidget* tips = tipsPanel;
     tipsPanel = nullptr;
+    EventDispatch::Destroy(tips);
 }
 
 // --- Input state ------------------------------------------------------------------------
@@ -248,6 +249,7 @@ void UIManager::ReleaseCapture(UIWidget* widget)
             captureWidget = nullptr;
         return;
     }
+    EventDispatch scope;
     UIWidget* held = captureWidget;
     if (held && !releasingCapture_) {
         // The release may ask for the capture's end itself.

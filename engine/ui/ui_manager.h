@@ -22,6 +22,7 @@
 #include "engine/num/named_set.h"
 #include "engine/num/notify_event.h"
 #include "engine/script/write_lua.h"
+#include "engine/ui/event_dispatch.h"
 #include "engine/ui/widget_event.h"
 #include "engine/ui/widget_host.h"
 
@@ -86,7 +87,8 @@ public:
 
     // Appends a widget that is not a panel yet.
     void AddPanel(UIWidget* widget);
-    // Destroyed on request, else only no longer top-level. False when the
+    // Destroyed on request (during a dispatch, once the dispatch is over:
+    // event_dispatch.h), else only no longer top-level. False when the
     // widget is no panel.
     bool RemovePanel(UIWidget* widget, bool destroy);
     bool HasPanel(const UIWidget* widget) const;
@@ -278,9 +280,13 @@ private:
 
 template <typename Call> bool UIManager::ToPanels(const Call& call)
 {
-    // A widget's event may add or remove panels on the way.
-    for (size_t i = panels.size(); i-- > 0;)
-        if (i < panels.size() && call(panels[i]))
+    // A widget's event may add, remove or destroy panels on the way: the
+    // walk goes over the panels as they were and passes over those that
+    // left, which are deleted only once the walk is over.
+    EventDispatch scope;
+    const std::vector<UIWidget*> walk(panels);
+    for (size_t i = walk.size(); i-- > 0;)
+        if (HasPanel(walk[i]) && call(walk[i]))
             return true;
     return false;
 }

@@ -42,6 +42,7 @@ UIWidget* FirstLinked(UIWidget* widget)
 void UIManager::Tick(float dt)
 {
     util::ProfileSample sample("UI");
+    EventDispatch scope;
     // Log entries handed over from any thread reach the widgets here.
     UINotifications::Get().Update();
     UpdateNavFocus();
@@ -52,14 +53,11 @@ void UIManager::Tick(float dt)
     bool cursorFound = false;
     // Below a shown panel that pauses what lies under it, time stands still.
     bool paused = false;
-    for (size_t i = panels.size(); i-- > 0;) {
-        if (i >= panels.size())
-            continue;
-        UIWidget* panel = panels[i];
+    ToPanels([&](UIWidget* panel) {
         const bool fullStep = !paused;
         panel->Tick(fullStep ? dt : 0.0f);
         if (!HasPanel(panel) || !panel->IsShown())
-            continue; // gone or hidden while it ticked
+            return false; // gone or hidden while it ticked
         if (trackCursor && fullStep && !cursorFound) {
             if (UIWidget* hovered = panel->FindHoveredClickable()) {
                 cursorName = hovered->GetCursorName();
@@ -67,7 +65,8 @@ void UIManager::Tick(float dt)
             }
         }
         paused = paused || panel->pausesBelow;
-    }
+        return false;
+    });
     if (trackCursor)
         shell.SetWindowCursor(cursorName);
 
@@ -214,6 +213,8 @@ void UIManager::HideTooltip()
 
 void UIManager::FitPanelsToScreen(bool onlyVisible, UIWidget* widget)
 {
+    // Moving widgets fires their hover events.
+    EventDispatch scope;
     math::Vec2 low, high;
     GetScreenRect(low, high);
     if (widget) {
@@ -225,17 +226,21 @@ void UIManager::FitPanelsToScreen(bool onlyVisible, UIWidget* widget)
         }
         widget->FitToRect(low, high);
     } else {
-        for (UIWidget* panel : std::vector<UIWidget*>(panels))
+        ToPanels([&](UIWidget* panel) {
             if (!onlyVisible || panel->IsVisible())
                 panel->FitToRect(low, high);
+            return false;
+        });
     }
     refitted.Notify(this);
 }
 
 void UIManager::ResetInput()
 {
-    for (UIWidget* panel : panels)
+    ToPanels([](UIWidget* panel) {
         panel->ResetInput();
+        return false;
+    });
 }
 
 void UIManager::ApplyLanguage()

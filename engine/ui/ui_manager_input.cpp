@@ -1,7 +1,8 @@
 // The UI manager as a keyboard and mouse listener: each input goes to the
 // widget holding the capture alone, else to an open drop-down list alone
 // when the point is inside it, else to the panels from the top until one
-// takes it.
+// takes it. Each input is one dispatch: widgets that its events destroy
+// are deleted once it is over.
 #include "engine/input/keyboard.h"
 #include "engine/ui/popup_list.h"
 #include "engine/ui/ui_manager.h"
@@ -58,6 +59,7 @@ void UIManager::OnPress(Button button, Pointer pointer)
 {
     if (!InputOn())
         return;
+    EventDispatch scope;
     pressed[0].clear();
     const math::Vec2 pos = pointer.position;
     RoutePress(
@@ -72,6 +74,7 @@ void UIManager::OnDoubleClick(Button button, Pos firstPress)
 {
     if (!InputOn())
         return;
+    EventDispatch scope;
     const math::Vec2 pos = firstPress;
     RoutePress(
         pos, [&](UIWidget* widget) { return widget->OnDoubleClick(pos, button.button); },
@@ -82,6 +85,7 @@ void UIManager::OnRelease(Button button, Pointer pointer)
 {
     if (!InputOn())
         return;
+    EventDispatch scope;
     const math::Vec2 pos = pointer.position;
     if (UIWidget* held = captureWidget) {
         held->OnRelease(pos, button.button);
@@ -96,6 +100,7 @@ void UIManager::OnPointerPress(int32_t index, Button /*button*/, Pointer pointer
 {
     if (index == 0 || !multiPointer || !InputOn())
         return;
+    EventDispatch scope;
     const int32_t slot = std::min(index, kPointerCount - 1);
     pressed[slot].clear();
     const math::Vec2 pos = pointer.position;
@@ -106,6 +111,7 @@ void UIManager::OnPointerRelease(int32_t index, Button /*button*/, Pointer point
 {
     if (index == 0 || !multiPointer || !InputOn())
         return;
+    EventDispatch scope;
     const int32_t slot = std::min(index, kPointerCount - 1);
     const math::Vec2 pos = pointer.position;
     if (!Route(pos, true, [&](UIWidget* widget) { return widget->OnPointerRelease(pos, slot); }))
@@ -116,6 +122,7 @@ void UIManager::OnButtonHeld(Button button, Pointer pointer)
 {
     if (!InputOn())
         return;
+    EventDispatch scope;
     HideTooltip();
     const math::Vec2 pos = pointer.position;
     Route(pos, true, [&](UIWidget* widget) { return widget->OnButtonHeld(pos, button.button); });
@@ -125,6 +132,7 @@ void UIManager::OnRepeat(Button button, Pointer pointer)
 {
     if (!InputOn())
         return;
+    EventDispatch scope;
     const math::Vec2 pos = pointer.position;
     Route(pos, true, [&](UIWidget* widget) { return widget->OnRepeat(pos, button.button); });
 }
@@ -133,6 +141,7 @@ void UIManager::OnLongPress(Button button, Pointer pointer)
 {
     if (!InputOn())
         return;
+    EventDispatch scope;
     const math::Vec2 pos = pointer.position;
     Route(pos, false, [&](UIWidget* widget) { return widget->OnHold(pos, button.button); });
 }
@@ -141,6 +150,7 @@ void UIManager::OnWheel(int32_t step, Pointer pointer)
 {
     if (!InputOn())
         return;
+    EventDispatch scope;
     const math::Vec2 pos = pointer.position;
     Route(pos, false, [&](UIWidget* widget) { return widget->OnWheel(step, pos); });
 }
@@ -149,6 +159,7 @@ void UIManager::OnHover(Pointer pointer)
 {
     if (!InputOn())
         return;
+    EventDispatch scope;
     const math::Vec2 pos = pointer.position;
     if (captureWidget) {
         captureWidget->OnHover(pos);
@@ -164,6 +175,7 @@ void UIManager::OnMove(Pos from, Pos to)
 {
     if (!InputOn())
         return;
+    EventDispatch scope;
     if (UIWidget* receiver = Receiver(to, true)) {
         receiver->OnMouseMove(from, to);
         return;
@@ -188,6 +200,7 @@ void UIManager::OnDrag(Pos dragStart, Pointer pointer)
 {
     if (!InputOn())
         return;
+    EventDispatch scope;
     const math::Vec2 pos = pointer.position;
     if (captureWidget) {
         captureWidget->OnDragMove(dragStart, pos);
@@ -208,6 +221,7 @@ void UIManager::OnDrop(Pos dragStart, Pointer pointer)
 {
     if (!InputOn())
         return;
+    EventDispatch scope;
     const math::Vec2 pos = pointer.position;
     UIWidget* dragged = draggedWidget;
     if (captureWidget) {
@@ -226,12 +240,14 @@ void UIManager::OnDrop(Pos dragStart, Pointer pointer)
 
 void UIManager::OnKeyDown(const input::KeyState& key)
 {
+    EventDispatch scope;
     if (IsTextInputActive())
         textFocus->OnKeyDown(key.code);
 }
 
 void UIManager::OnKeyUp(const input::KeyState& key)
 {
+    EventDispatch scope;
     if (!IsTextInputActive())
         return;
     int32_t event = -1;
@@ -246,18 +262,21 @@ void UIManager::OnKeyUp(const input::KeyState& key)
 
 void UIManager::OnChar(uint32_t code)
 {
+    EventDispatch scope;
     if (IsTextInputActive())
         textFocus->OnChar(static_cast<char16_t>(code));
 }
 
 void UIManager::OnKeyHeld(const input::KeyState& key)
 {
+    EventDispatch scope;
     if (IsTextInputActive())
         textFocus->OnKeyRepeat(key.code);
 }
 
 void UIManager::OnKeyHook(int32_t value)
 {
+    EventDispatch scope;
     if (IsTextInputActive())
         textFocus->OnKeyDown(value);
 }

@@ -142,7 +142,7 @@ void UIText::SetText(const std::u16string& text)
     sourceText = (filterSwearing && !text.empty()) ? util::SwearFilter::Instance().Filter(text) : text;
     Relayout();
     if (editable) {
-        caret = selectionEnd = kCaretLimit; // the caret layout clamps them to the end
+        caret = selectionEnd = static_cast<int32_t>(displayText.size());
         LayoutCaret();
     }
 }
@@ -241,26 +241,37 @@ std::u16string UIText::Shown() const
 
 bool UIText::FitText()
 {
-    if (!font)
+    if (!font || displayText.empty())
         return false;
-    bool removed = false;
-    while (!displayText.empty()) {
+    const auto fits = [this](size_t length) {
+        if (length == 0)
+            return true;
         font->scale = scale;
-        const Measured measured = Measure(displayText, rectSize, Font::kMeasureFlags);
+        const Measured measured = Measure(displayText.substr(0, length), rectSize, Font::kMeasureFlags);
         font->scale = 1.0f;
-        const bool fits = multiLine
-                              ? (measured.lines <= 1 || measured.size.y <= rectSize.y - margin.y)
-                              : (measured.lines <= 1 && measured.size.x < 0.97f * rectSize.x - 2.0f * margin.x);
-        if (fits)
-            break;
-        displayText.pop_back();
-        removed = true;
-        LayoutCaret();
+        return multiLine ? (measured.lines <= 1 || measured.size.y <= rectSize.y - margin.y)
+                         : (measured.lines <= 1 && measured.size.x < 0.97f * rectSize.x - 2.0f * margin.x);
+    };
+    size_t low = displayText.size();
+    if (fits(low))
+        return false;
+    // The longest prefix that fits, by halving: a long text costs a dozen
+    // measures, not one per character cut.
+    size_t high = low;
+    low = 0;
+    while (high - low > 1) {
+        const size_t middle = low + (high - low) / 2;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle;
     }
+    displayText.resize(low);
+    LayoutCaret();
     // An edited text is its own source: keep the cut when it is laid out again.
-    if (removed && editable)
+    if (editable)
         sourceText = displayText;
-    return removed;
+    return true;
 }
 
 bool UIText::Contains(const math::Vec2& point) const

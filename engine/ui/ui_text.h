@@ -31,8 +31,6 @@ public:
     enum VAlign : int32_t { kVCentre = 0, kVTop = 1, kVBottom = 2 };
 
     static constexpr int32_t kDefaultMaxLength = 256;
-    // The caret never stands further out than this while keys edit.
-    static constexpr int32_t kCaretLimit = 1024;
     static constexpr float kRepeatPeriod = 1.0f;
 
     UIText();
@@ -53,6 +51,7 @@ public:
     static const char* VAlignName(int32_t align);
     // The font of that name, else the font manager's default font.
     void SetFont(const std::string& name);
+    // In edit mode the caret and the selection end go to the text's end.
     void SetText(const std::u16string& text);
     // Appends the text's translation (or the text) to what is shown.
     void AppendText(const std::u16string& text);
@@ -67,7 +66,7 @@ public:
     void Layout();
     // The caret or selection box, when the caret or the selection end moved.
     void LayoutCaret();
-    // Cuts characters from the end until the text fits; true when it cut.
+    // Cuts the text to its longest prefix that fits; true when it cut.
     bool FitText();
     // 1 + the index of the character under the point (1 left of the text,
     // length + 1 right of it).

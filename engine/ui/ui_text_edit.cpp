@@ -140,8 +140,10 @@ void UIText::OnKeyDown(int32_t key)
         return;
     repeatTimer.Restart();
     fastRepeat = false;
-    caret = std::clamp(caret, 0, kCaretLimit);
-    selectionEnd = std::clamp(selectionEnd, 0, kCaretLimit);
+    // The field's own limit; a text set by code may run past it.
+    const int32_t limit = std::max(maxLength, static_cast<int32_t>(displayText.size()));
+    caret = std::clamp(caret, 0, limit);
+    selectionEnd = std::clamp(selectionEnd, 0, limit);
     if (key != platform::VK_SHIFT && key != platform::VK_CONTROL)
         audio::BassAudio::Get().PlaySound("textbox_new_text", 1.0f);
     if (key == platform::VK_RETURN) {

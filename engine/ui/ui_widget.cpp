@@ -138,7 +138,7 @@ bool UIWidget::RemoveChild(UIWidget* child, bool destroy)
     Remove(child->name_, false);
     child->parent_ = nullptr;
     if (destroy)
-        delete child;
+        EventDispatch::Destroy(child);
     OnChildRemoved();
     return true;
 }
@@ -350,8 +350,11 @@ const std::string& UIWidget::GetEventScript(int32_t event) const
 
 bool UIWidget::FireEvent(int32_t event)
 {
-    if (!ValidEvent(event))
+    if (!ValidEvent(event) || EventDispatch::IsCutOff(this))
         return false;
+    // The callback or script may destroy this widget: it lives on until
+    // the dispatch is over.
+    EventDispatch scope;
     bool handled = false;
     const EventCallback callback = codeCallbacks[event];
     if (callback.IsSet()) {

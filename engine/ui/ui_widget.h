@@ -19,6 +19,7 @@
 #include "engine/math/vector.h"
 #include "engine/num/named_list.h"
 #include "engine/num/named_set.h"
+#include "engine/ui/event_dispatch.h"
 #include "engine/ui/skin_source.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_text.h"
@@ -210,7 +211,8 @@ public:
     bool AddChild(UIWidget* child);
     // Before the named sibling when it exists, else at the front or back.
     bool AddChildAt(UIWidget* child, bool atFront, const std::string& siblingName);
-    // Unlinks the child (its parent link cleared) and destroys it on request.
+    // Unlinks the child (its parent link cleared) and destroys it on request
+    // (during a dispatch, once the dispatch is over: event_dispatch.h).
     bool RemoveChild(UIWidget* child, bool destroy);
     // With a parent the widget moves to the end of its siblings. False when
     // a sibling has the name already.
@@ -230,8 +232,10 @@ public:
     // Grows min..max over this widget and every descendant.
     void GetBounds(math::Vec2& min, math::Vec2& max) const;
     // Walks the children first to last (reverse: last to first) until the
-    // visitor answers true, and answers that. The walk survives the
-    // visitor removing the child it was handed.
+    // visitor answers true, and answers that. The walk survives the visitor
+    // removing or destroying any child: it goes over the children as they
+    // were when it began and passes over those that left; once the tree is
+    // being destroyed it ends.
     template <typename Visitor> bool VisitChildren(bool reverse, Visitor&& visit) const
     {
         return reverse ? Walk(rbegin(), rend(), visit) : Walk(begin(), end(), visit);
@@ -342,7 +346,7 @@ public:
     const std::string& GetEventScript(int32_t event) const;
     // The callback (then the manager's notice), else the script line;
     // then the text animation of the event and OnEvent. Whether it was
-    // handled.
+    // handled. A widget whose tree is being destroyed fires nothing.
     bool FireEvent(int32_t event);
 
     // --- Tags --------------------------------------------------------------------------
@@ -496,14 +500,29 @@ protected:
     void UpdateTextRect();
 
 private:
-    // The walk of VisitChildren: the next child is taken before the visit.
-    template <typename It, typename Visitor> static bool Walk(It it, It last, Visitor& visit)
+    // The walk of VisitChildren, inside a dispatch scope so that no child
+    // it has still to pass is deleted under it.
+    template <typename It, typename Visitor> bool Walk(It it, It last, Visitor& visit) const
     {
-        while (it != last) {
-            UIWidget* child = *it;
-            ++it;
-            if (visit(child))
+        EventDispatch scope;
+        constexpr uint32_t kInline = 16;
+        UIWidget* inlineChildren[kInline];
+        std::vector<UIWidget*> more;
+        UIWidget** children = inlineChildren;
+        if (Count() > kInline) {
+            more.resize(Count());
+            children = more.data();
+        }
+        uint32_t count = 0;
+        for (; it != last; ++it)
+            children[count++] = *it;
+        for (uint32_t i = 0; i < count; ++i) {
+            if (children[i]->parent_ != this)
+                continue; // left during the walk
+            if (visit(children[i]))
                 return true;
+            if (EventDispatch::IsCutOff(this))
+                return false;
         }
         return false;
     }

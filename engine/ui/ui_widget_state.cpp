@@ -12,6 +12,8 @@ namespace ui {
 
 void UIWidget::SetVisible(bool visible)
 {
+    // Shown under the pointer, the widget's hover events may destroy it.
+    EventDispatch scope;
     const bool changed = visible != visible_;
     visible_ = visible;
     if (!changed)
@@ -127,6 +129,7 @@ bool UIWidget::UpdateMouseOver(bool onlySelected)
 {
     if (!visible_ || !active_)
         return false;
+    EventDispatch scope; // the hover events may destroy the widget
     const bool inside = ContainsPoint(WidgetHost::Current().PointerPos());
     SetHoverState(inside && (!onlySelected || selected) ? kMouseOver : kMouseNone);
     bool blocked = blockAll && inside;

@@ -389,7 +389,7 @@ TEST_F(FreetypeFontTest, MoreCharactersInOneFrameThanCellsLogsTheOverloadOncePer
     EXPECT_FALSE(log.Contains("overloaded")) << log.All();
 }
 
-TEST_F(FreetypeFontTest, SpaceWithoutInkAdvancesTwiceItsAdvance)
+TEST_F(FreetypeFontTest, SpaceWithoutInkAdvancesByItsAdvance)
 {
     DX9FreetypeFont& font = MakeFont("sans", 16);
     FT_Library library = nullptr;
@@ -400,7 +400,7 @@ TEST_F(FreetypeFontTest, SpaceWithoutInkAdvancesTwiceItsAdvance)
     ASSERT_EQ(FT_Load_Char(face, ' ', 0), 0);
     const int32_t advance = int32_t(face->glyph->advance.x / 64);
     FT_Done_FreeType(library);
-    EXPECT_EQ(RenderedWidth(font, u' '), 2 * advance);
+    EXPECT_EQ(RenderedWidth(font, u' '), advance);
 }
 
 TEST_F(FreetypeFontTest, CharactersTheMainFaceLacksComeFromTheFallbackFace)

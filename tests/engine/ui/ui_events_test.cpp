@@ -1,7 +1,7 @@
 // Widget events under the real UI manager: what firing an event runs, the
-// defaults of text entry and the navigation keys, and how presses,
-// releases, held buttons, hover and drags fed through the input service
-// become events.
+// defaults of text entry and the navigation keys, how presses, releases,
+// held buttons, hover and drags fed through the input service become
+// events, and callbacks that destroy the widgets being dispatched to.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,6 +24,55 @@ public:
     explicit Blocking(ui::UIWidget* target) : UIMover(target, 0.0f, 100.0f) {}
     void Apply(float) override {}
 };
+
+// A mover that finishes on its first tick and holds nothing up.
+class Quick : public ui::UIMover {
+public:
+    explicit Quick(ui::UIWidget* target) : UIMover(target, 0.0f, 0.0f) {}
+    void Apply(float) override {}
+    bool BlocksInput() const override { return false; }
+};
+
+// Counts its ticks.
+class Counted : public ui::UIWidget {
+public:
+    bool Tick(float dt) override
+    {
+        ++ticks;
+        return UIWidget::Tick(dt);
+    }
+    int ticks = 0;
+};
+
+// Destroys a widget from inside a callback, as "close" buttons do with
+// their panel: a panel leaves the manager, any other widget its parent.
+struct Closer {
+    void Close(int32_t event, ui::UIWidget*)
+    {
+        heard.push_back(event);
+        if (!going)
+            return;
+        if (!ui::UIManager::Get().RemovePanel(going, true))
+            going->GetParent()->RemoveChild(going, true);
+        going = nullptr;
+    }
+    ui::UIWidget* going = nullptr;
+    std::vector<int32_t> heard;
+};
+
+// A dialog whose close button plays a text animation on every event that
+// has one.
+const char* const kDialog = R"(
+Panel = {
+    Name = "dialog", Pos = { 0, 0 }, Size = { 1, 1 },
+    Children = {
+        { Name = "field", Pos = { 0.1, 0.5 }, Size = { 0.3, 0.1 }, Text = "abc", CanEdit = 1 },
+        { Name = "piece", Pos = { 0.6, 0.5 }, Size = { 0.2, 0.1 }, CanDrag = 1 },
+        { Name = "close", Pos = { 0.1, 0.1 }, Size = { 0.2, 0.1 }, Text = "Close",
+          FontAnimOff = "bounce", FontAnimOver = "scale", FontAnimClick = "drop" },
+    },
+}
+)";
 
 class EventsTest : public ManagerTest {
 protected:
@@ -246,6 +295,197 @@ TEST_F(EventsTest, ADraggableWidgetFollowsThePointer)
     EXPECT_NEAR(piece->GetPos().x, 0.5f - 0.02f, 1e-6f); // held a tenth of its size from its corner
     EXPECT_NEAR(piece->GetPos().y, 0.6f - 0.01f, 1e-6f);
     EXPECT_NEAR(manager.dragStartPos.x, 0.1f, 1e-6f);
+}
+
+class DestroyingCallbackTest : public EventsTest {
+public:
+    // For the table's drives.
+    using EventsTest::Frame;
+    using EventsTest::manager;
+
+    // A quick mover's delay runs out, the mover finishes, then it leaves
+    // its widget's queue.
+    void TickMoverOut()
+    {
+        for (int i = 0; i < 3; ++i)
+            manager.Tick(0.016f);
+    }
+
+protected:
+    DestroyingCallbackTest()
+    {
+        manager.widgetEvents[0].Subscribe(
+            &destroyed, [](ui::UIWidget*, void* n, void*) { ++*static_cast<int*>(n); }, nullptr);
+    }
+    ~DestroyingCallbackTest() override { manager.widgetEvents[0].Unsubscribe(&destroyed); }
+
+    // After the event, the pointer and the keys go on as a player's would.
+    void CarryOn()
+    {
+        Frame(0.016f);
+        Click(0.2f, 0.15f);
+        MoveTo(0.15f, 0.55f);
+        Key(platform::VK_BACK);
+        Frame(0.016f);
+        manager.Tick(0.016f);
+        manager.Render({0.0f, 0.0f}, 1.0f);
+    }
+
+    int destroyed = 0;
+};
+
+TEST_F(DestroyingCallbackTest, ACallbackMayDestroyThePanelOfItsWidgetOnEveryEventAndRoute)
+{
+    using Drive = void (*)(DestroyingCallbackTest&);
+    const struct {
+        const char* widget;
+        int32_t event;
+        Drive drive;
+    } cases[] = {
+        {"close", ui::kEventLmbRelease, [](DestroyingCallbackTest&) { Click(0.2f, 0.15f); }},
+        {"close", ui::kEventLmbClick, [](DestroyingCallbackTest&) { Click(0.2f, 0.15f); }},
+        {"close", ui::kEventRmbClick,
+         [](DestroyingCallbackTest&) {
+             MoveTo(0.2f, 0.15f);
+             Press(1);
+             Release(1);
+         }},
+        {"close", ui::kEventRmbRelease,
+         [](DestroyingCallbackTest&) {
+             MoveTo(0.2f, 0.15f);
+             Press(1);
+             Release(1);
+         }},
+        {"close", ui::kEventLmbDblClick,
+         [](DestroyingCallbackTest&) {
+             input::Mouse::Instance().doubleClickTime = 0.5f;
+             Click(0.2f, 0.15f);
+             Click(0.2f, 0.15f);
+         }},
+        {"close", ui::kEventLmbHold,
+         [](DestroyingCallbackTest& t) {
+             MoveTo(0.2f, 0.15f);
+             Press();
+             t.Frame(0.016f); // the long press is timed from the next frame
+             t.Frame(0.6f);
+             t.Frame(0.6f);
+             Release();
+         }},
+        {"close", ui::kEventMouseOver, [](DestroyingCallbackTest&) { MoveTo(0.2f, 0.15f); }},
+        {"close", ui::kEventMouseOff,
+         [](DestroyingCallbackTest&) {
+             MoveTo(0.2f, 0.15f);
+             MoveTo(0.9f, 0.9f);
+         }},
+        {"field", ui::kEventTextEnter,
+         [](DestroyingCallbackTest&) {
+             Click(0.15f, 0.55f);
+             Key(platform::VK_RETURN);
+         }},
+        {"field", ui::kEventTextInput,
+         [](DestroyingCallbackTest&) {
+             Click(0.15f, 0.55f);
+             Key(platform::VK_BACK);
+         }},
+        {"field", ui::kEventTabKey,
+         [](DestroyingCallbackTest&) {
+             Click(0.15f, 0.55f);
+             Key(platform::VK_TAB);
+         }},
+        {"field", ui::kEventDownKey,
+         [](DestroyingCallbackTest&) {
+             Click(0.15f, 0.55f);
+             Key(platform::VK_DOWN);
+         }},
+        {"piece", ui::kEventDrop,
+         [](DestroyingCallbackTest& t) {
+             MoveTo(0.65f, 0.55f);
+             Press();
+             t.Frame(0.016f);
+             MoveTo(0.8f, 0.8f);
+             t.Frame(0.016f); // the drag starts
+             MoveTo(0.9f, 0.9f);
+             t.Frame(0.016f); // and takes the piece along
+             Release();
+             t.Frame(0.016f); // nothing takes the drop
+         }},
+        {"piece", ui::kEventMoversDone,
+         [](DestroyingCallbackTest& t) {
+             ui::UIWidget* piece = t.manager.FindWidget("piece");
+             piece->AddMover(new Quick(piece));
+             t.TickMoverOut();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ui::EventName(c.event));
+        ui::UIWidget* dialog = Load("dialog.ui", kDialog);
+        ASSERT_NE(dialog, nullptr);
+        Closer closer{dialog, {}};
+        dialog->FindChild(c.widget)->SetEventCallback<&Closer::Close>(c.event, &closer);
+        c.drive(*this);
+        EXPECT_EQ(closer.heard, std::vector<int32_t>{c.event});
+        EXPECT_EQ(manager.FindPanel("dialog"), nullptr);
+        EXPECT_EQ(destroyed, 4) << "the panel and its three widgets are gone once the event is over";
+        CarryOn();
+        EXPECT_EQ(closer.heard.size(), 1u);
+        destroyed = 0;
+        input::Mouse::Instance().doubleClickTime = -1.0f;
+        Release();
+        Frame(0.016f);
+    }
+}
+
+TEST_F(DestroyingCallbackTest, ACallbackMayDestroyWidgetsAndPanelsTheWalkHasStillToReach)
+{
+    // The piece's movers end while the dialog ticks its children (first to
+    // last), and its callback removes the close button, which comes next.
+    ui::UIWidget* dialog = Load("dialog.ui", kDialog);
+    ASSERT_NE(dialog, nullptr);
+    ui::UIWidget* piece = dialog->FindChild("piece");
+    Closer closer{dialog->FindChild("close"), {}};
+    piece->SetEventCallback<&Closer::Close>(ui::kEventMoversDone, &closer);
+    piece->AddMover(new Quick(piece));
+    TickMoverOut();
+    EXPECT_EQ(closer.heard, std::vector<int32_t>{ui::kEventMoversDone});
+    EXPECT_EQ(dialog->Find("close"), nullptr);
+    EXPECT_EQ(destroyed, 1);
+    CarryOn();
+    manager.RemovePanel(dialog, true);
+
+    // A panel whose movers end removes the panel under it while the
+    // manager ticks the panels from the top: every panel ticks once.
+    auto* bottom = Add<Counted>("bottom", {0, 0}, {1, 1});
+    auto* lower = Add<Counted>("lower", {0, 0}, {1, 1});
+    auto* top = Add<Counted>("top", {0, 0}, {1, 1});
+    Closer underneath{lower, {}};
+    top->SetEventCallback<&Closer::Close>(ui::kEventMoversDone, &underneath);
+    top->AddMover(new Quick(top));
+    manager.Tick(0.016f);
+    manager.Tick(0.016f);
+    bottom->ticks = top->ticks = 0;
+    manager.Tick(0.016f); // the mover leaves the queue
+    EXPECT_EQ(underneath.heard, std::vector<int32_t>{ui::kEventMoversDone});
+    EXPECT_FALSE(manager.HasPanel(lower));
+    EXPECT_EQ(top->ticks, 1);
+    EXPECT_EQ(bottom->ticks, 1);
+    CarryOn();
+}
+
+TEST_F(DestroyingCallbackTest, ShowingAPanelByCodeMayLetItsButtonCloseIt)
+{
+    // A screen shows its dialog under the pointer: the close button hears
+    // mouse_over as the dialog appears, and closes it.
+    ui::UIWidget* dialog = Load("dialog.ui", kDialog);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Hide();
+    MoveTo(0.2f, 0.15f);
+    Closer closer{dialog, {}};
+    dialog->FindChild("close")->SetEventCallback<&Closer::Close>(ui::kEventMouseOver, &closer);
+    dialog->Show();
+    EXPECT_EQ(closer.heard, std::vector<int32_t>{ui::kEventMouseOver});
+    EXPECT_EQ(manager.FindPanel("dialog"), nullptr);
+    EXPECT_EQ(destroyed, 4);
+    CarryOn();
 }
 
 } // namespace

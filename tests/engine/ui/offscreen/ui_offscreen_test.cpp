@@ -1,15 +1,19 @@
 // Sprites and widgets drawn for real on an offscreen device (64 x 64
 // pixels), their pixels read back: a clipped sprite, a tiled sprite,
 // widgets shown through their render cache (a part of it, and the whole
-// looking as the widget does drawn directly, text included) and a text
-// element in an outlined font.
+// looking as the widget does drawn directly, text included), a text
+// element in an outlined font, and words spaced as the face spaces them.
 #include <gtest/gtest.h>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/font.h"
 #include "engine/render/font_manager.h"
@@ -289,4 +293,49 @@ TEST_F(UIOffscreenTextTest, TextInACacheIsBlendedOverTheBackgroundItIsSeenOn)
     item->SetFont("plain");
     item->SetText("HX");
     ExpectCachedLooksTheSame(list, *item);
+}
+
+namespace {
+
+// The horizontal advance FreeType gives the character at 16 pixels, in
+// whole pixels, from the face the fonts were made from.
+int32_t FaceAdvance(const std::string& faceFile, char character)
+{
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    int32_t advance = -1;
+    if (FT_Init_FreeType(&library) != 0)
+        return advance;
+    if (FT_New_Face(library, faceFile.c_str(), 0, &face) == 0 && FT_Set_Pixel_Sizes(face, 16, 16) == 0 &&
+        FT_Load_Char(face, static_cast<FT_ULong>(character), 0) == 0)
+        advance = static_cast<int32_t>(face->glyph->advance.x / 64);
+    FT_Done_FreeType(library);
+    return advance;
+}
+
+} // namespace
+
+TEST_F(UIOffscreenTextTest, WordsAreSpacedByTheAdvancesOfTheFace)
+{
+    ui::UIWidget label;
+    label.Init("label", Px(2, 4), Px(60, 40));
+    label.SetFont("plain");
+    label.SetText("i i i");
+    const testkit::Picture picture = Frame(kBlack, [&] { label.Render(false); });
+    // Where each stroke of ink begins, along the line.
+    std::vector<uint32_t> starts;
+    bool inked = false;
+    for (uint32_t x = 0; x < kScreen; ++x) {
+        bool column = false;
+        for (uint32_t y = 0; y < kScreen; ++y)
+            column = column || (picture.At(x, y) | 0xFF000000u) != kBlack;
+        if (column && !inked)
+            starts.push_back(x);
+        inked = column;
+    }
+    ASSERT_EQ(starts.size(), 3u) << "one stroke for each letter";
+    const int32_t step = FaceAdvance("fonts/sans.ttf", 'i') + FaceAdvance("fonts/sans.ttf", ' ');
+    ASSERT_GT(step, 4);
+    EXPECT_EQ(static_cast<int32_t>(starts[1] - starts[0]), step);
+    EXPECT_EQ(static_cast<int32_t>(starts[2] - starts[1]), step);
 }
