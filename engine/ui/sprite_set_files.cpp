@@ -20,8 +20,6 @@ namespace {
 
 #define SET_LOG(level) LOG_MSG((level), "sprite_set")
 
-// Sprite-set files are data: they have no business running long or growing.
-const luaplus::RunLimits kSpriteFileLimits{20'000'000, 64u << 20};
 // A binary file larger than this is refused before it is read.
 constexpr uint32_t kMaxBinaryBytes = 64u << 20;
 
@@ -75,7 +73,7 @@ void SpriteSet::LoadSpriteSet(const std::string& file)
         return;
     }
     std::unique_ptr<luaplus::State> state = script::CreateState(false);
-    if (!state || !script::LoadScriptFile(*state, file, kSpriteFileLimits)) {
+    if (!state || !script::LoadScriptFile(*state, file)) {
         SET_LOG(util::MSG_ERROR) << "Unable to load Sprite set " << file << "!";
         return;
     }

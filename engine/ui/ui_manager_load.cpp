@@ -37,11 +37,6 @@ namespace ui {
 
 namespace {
 
-// A layout is a table constructor: real files run well under a million
-// instructions and hold a few megabytes. A file past these bounds is
-// broken, and stops before it can hang the game or exhaust its memory.
-const luaplus::RunLimits kLayoutLimits{20'000'000, 64u << 20};
-
 // Layouts made for a screen of another aspect are adapted beyond this
 // difference of aspect ratios.
 constexpr float kAspectTolerance = 0.05f;
@@ -160,7 +155,7 @@ UIWidget* UIManager::LoadPanel(const std::string& file)
     };
 
     std::unique_ptr<luaplus::State> state = script::CreateState(false);
-    if (!state || !script::LoadScriptFile(*state, file, kLayoutLimits))
+    if (!state || !script::LoadScriptFile(*state, file))
         return refuse();
     const luaplus::Value system = script::GetGlobal(state.get(), "System");
     const int32_t assetWidth = script::GetInt(system, "AssetWidth", 0);

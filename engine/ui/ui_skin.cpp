@@ -13,7 +13,6 @@ namespace ui {
 
 namespace {
 
-const luaplus::RunLimits kSkinFileLimits{20'000'000, 64u << 20};
 const char* const kStateKeys[3] = {"MouseOff", "MouseOver", "MouseClick"};
 const char* const kCellKeys[9] = {"TL", "TC", "TR", "CL", "CC", "CR", "BL", "BC", "BR"};
 
@@ -43,7 +42,7 @@ UISkinRegistry::~UISkinRegistry()
 void UISkinRegistry::LoadSkinFile(const std::string& file)
 {
     std::unique_ptr<luaplus::State> state = script::CreateState(false);
-    if (!state || !script::LoadScriptFile(*state, file, kSkinFileLimits)) {
+    if (!state || !script::LoadScriptFile(*state, file)) {
         LOG_MSG(util::MSG_ERROR, "ui_skin") << "Unable to load UI theme " << file << "!";
         return;
     }
