@@ -256,9 +256,10 @@ UIWidget* UIDropDown::Clone()
 bool UIDropDown::WriteProperties(script::WriteLua& writer)
 {
     UIWidget::WriteProperties(writer);
-    if (HasStateImage(kButtonSprite))
+    // An image that could not be loaded keeps its name.
+    if (!stateSprites[kButtonSprite].name.empty())
         writer.WriteString("DropButton", stateSprites[kButtonSprite].name);
-    if (HasStateImage(kListSprite))
+    if (!stateSprites[kListSprite].name.empty())
         writer.WriteString("DropBG", stateSprites[kListSprite].name);
     writer.WriteInt("CoversCompletely", coversCompletely ? 1 : 0);
     writer.WriteInt("LinkedSize", linkedSize ? 1 : 0);

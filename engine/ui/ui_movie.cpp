@@ -122,15 +122,16 @@ bool UIMovieWidget::Load(const luaplus::Value& table)
 {
     if (!UIWidget::Load(table))
         return false;
-    const std::string clipName = script::GetString(table, "Clip", "");
-    if (!clipName.empty())
-        SetClip(clipName);
+    const std::string clip = script::GetString(table, "Clip", "");
+    if (!clip.empty())
+        SetClip(clip);
     SetLooping(script::GetBool(table, "Looping", true));
     return true;
 }
 
 void UIMovieWidget::SetClip(const std::string& fileName)
 {
+    clipName = fileName;
     if (!view.Open(fileName))
         return;
     view.WaitForFrame();
@@ -138,10 +139,11 @@ void UIMovieWidget::SetClip(const std::string& fileName)
     view.Fit(GetSize());
 }
 
-void UIMovieWidget::SetLooping(bool looping)
+void UIMovieWidget::SetLooping(bool loop)
 {
+    looping = loop;
     if (TheoraStream* clip = view.Get())
-        clip->SetLooping(looping);
+        clip->SetLooping(loop);
 }
 
 bool UIMovieWidget::IsLooping() const { return view.Get() && view.Get()->IsLooping(); }
@@ -186,9 +188,9 @@ UIWidget* UIMovieWidget::Clone()
 bool UIMovieWidget::WriteProperties(script::WriteLua& writer)
 {
     UIWidget::WriteProperties(writer);
-    if (TheoraStream* clip = view.Get()) {
-        writer.WriteString("Clip", clip->GetName());
-        writer.WriteInt("Looping", clip->IsLooping() ? 1 : 0);
+    if (!clipName.empty()) {
+        writer.WriteString("Clip", clipName);
+        writer.WriteInt("Looping", looping ? 1 : 0);
     }
     return true;
 }

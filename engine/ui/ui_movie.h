@@ -81,6 +81,12 @@ public:
     TheoraStream* GetClip() const { return view.Get(); }
 
     ClipView view;
+
+private:
+    // What the screen asked for, written back as it was asked even when the
+    // clip did not open or has ended.
+    std::string clipName;
+    bool looping = true;
 };
 
 class UIStreamWidget : public UIWidget {

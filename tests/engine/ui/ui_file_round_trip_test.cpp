@@ -66,6 +66,7 @@ const KindCase kKinds[] = {
     {"drop-down", "DropDown",
      "DropButton = 'button.png', DropBG = 'cell.png', CoversCompletely = 1, LinkedSize = 0, "
      "Options = { 'ONE', 'TWO' }"},
+    {"drop-down whose images are missing", "DropDown", "DropButton = 'gone.png', DropBG = 'lost.png'"},
     {"multi-line text", "MultiLine", ""},
     {"table list", "List",
      "ListType = 'table', TextAlignmentType = 'left', ItemBgOff = 'cell.png', ItemBgSelected = 'over.png', "
@@ -109,6 +110,7 @@ const KindCase kKinds[] = {
      "AngleOffset = 30, MaxAngle = 270, DialOffset = { 0.0625, 0.125 }, DialAxis = { 0.03125, 0.015625 }, "
      "IsReversed = 1, DialPos = 0.25, DialSpeed = 90, DialImg = 'needle.png'"},
     {"movie", "Movie", ""},
+    {"movie whose clip is missing", "Movie", "Clip = 'gone', Looping = 0"},
     {"stream", "Stream", "RandomStream = 1, Streams = { 'a.ogv', 'b.ogv' }"},
     {"auto-arrange", "AutoArrange", "AlignMethod = 'middle', AlignType = 'horz'"},
 };
