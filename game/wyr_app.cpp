@@ -1,6 +1,7 @@
 #include "game/wyr_app.h"
 
 #include "engine/app/cursor_link.h"
+#include "engine/app/game_settings.h"
 #include "engine/app/language_switch.h"
 #include "engine/app/links_shell.h"
 #include "engine/app/window_cursor.h"
@@ -112,13 +113,14 @@ void WyrApp::AddScreens(camera::FbCamera* frameCamera)
 {
     gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
     auto* menu = new gameflow::UIState(frameCamera, kMainMenuFile, "", "");
-    if (flow.AddState(kMainMenuState, menu)) {
-        menu->AddWidgetStateChange("PLAY", WyrPlayState::kName, "", {}, {});
+    if (flow.AddState(kMainMenuState, menu))
         menu->AddWidgetStateChange("StoryButton", kStoryState, "", {}, {});
-    }
     flow.AddState(kStoryState, new WyrStoryState(frameCamera));
     flow.AddState(kCreditsState, new WyrCreditState(frameCamera));
     flow.AddState(WyrPlayState::kName, new WyrPlayState(frameCamera));
+    auto* widgets = new gameflow::UIState(frameCamera, kWidgetsFile, "", "");
+    if (flow.AddState(kWidgetsState, widgets))
+        widgets->AddWidgetStateChange("BackButton", WyrPlayState::kName, "", {}, {});
 }
 
 void WyrApp::SetupMainMenu()
@@ -131,6 +133,7 @@ void WyrApp::SetupMainMenu()
         return;
     }
     BindMainMenuButtons(*menu, {"SETTINGS", "CHANGE_USER", "QUIT_GAME", "ACHIEVEMENTS", "credits"});
+    menu->SetWidgetCallback("PLAY", this, &WyrApp::OnPlay, ui::kEventLmbRelease);
     if (ui::UIWidget* button = menu->FindWidget("MORE_GAMES")) {
         button->SetEventCallback(ui::kEventLmbRelease, this, &WyrApp::OnMoreGames);
         button->SetVisible(gameflow::GameLinkData::Get().Count() >= 1);
@@ -144,8 +147,26 @@ void WyrApp::OnMoreGames(void* app, int32_t /*event*/, ui::UIWidget* /*widget*/)
     static_cast<WyrApp*>(app)->linksOpen_ = true;
 }
 
+void WyrApp::OnPlay(void* object, int32_t /*event*/, ui::UIWidget* /*widget*/)
+{
+    auto* app = static_cast<WyrApp*>(object);
+    // Finds made without a player would have nowhere to go: the player is
+    // made first, as the change-user button makes the first one.
+    if (app->rms && !app->rms->GetCurrentProfile() && app->settings) {
+        app->playAfterProfile_ = true;
+        app->settings->ShowProfileScreen();
+        return;
+    }
+    gameflow::GameFlowManager::Get().ChangeState("", WyrPlayState::kName, "", {});
+}
+
 bool WyrApp::Tick()
 {
+    // The create-profile screen cannot be left without a player.
+    if (playAfterProfile_ && rms && rms->GetCurrentProfile()) {
+        playAfterProfile_ = false;
+        gameflow::GameFlowManager::Get().ChangeState("", WyrPlayState::kName, "", {});
+    }
     if (linksOpen_)
         linksOpen_ = gameflow::UIGameLink::Get().Update(util::FrameTimer::Instance().SmoothedDelta());
     return GameApp::Tick();
