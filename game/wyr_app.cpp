@@ -2,6 +2,7 @@
 
 #include "engine/app/cursor_link.h"
 #include "engine/app/game_settings.h"
+#include "engine/app/language_functions.h"
 #include "engine/app/language_switch.h"
 #include "engine/app/links_shell.h"
 #include "engine/app/window_cursor.h"
@@ -9,6 +10,7 @@
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/bass_audio.h"
 #include "engine/console/console.h"
+#include "engine/dd/debug_menu.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/game_transition.h"
 #include "engine/gameflow/ui_game_links.h"
@@ -32,6 +34,7 @@ namespace {
 
 constexpr uint16_t kArchivePriority = 1;
 constexpr uint32_t kDefaultFontSize = 12;
+constexpr int32_t kDeveloperFontWeight = 500;
 
 } // namespace
 
@@ -66,6 +69,9 @@ bool WyrApp::InitFonts()
     // The language's own fonts from the font script replace the default.
     const std::string language = rms ? rms->GetLanguage() : std::string();
     app::SwitchLanguage(language.empty() ? GetDefaultLanguage() : language);
+    // The developer menu writes with a font of its own name.
+    app::CreateTrueTypeFont(dd::DebugMenu::kFontName, kDefaultFace, kDefaultFontSize, kDefaultFontSize,
+                            kDeveloperFontWeight, true);
     LOG_MSG(util::MSG_INIT, "wyr_app") << "Font manager initialized";
     return true;
 }

@@ -1,6 +1,6 @@
 // The demo screen of the widget kinds in the running game: in a room,
-// Ctrl+D opens the developer menu, whose entry "Widgets demo" shows the
-// screen; its back button returns to the room.
+// Ctrl+D opens the developer menu, drawn over the room, whose entry
+// "Widgets demo" shows the screen; its back button returns to the room.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -39,10 +39,16 @@ TEST_F(WyrWidgetsDemoTest, TheDeveloperMenuOpensTheWidgetsDemoWhoseBackButtonRet
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
     AddPlay(player);
-    // The keyboard's modifier state is the system's: it says Ctrl is held.
-    player.Add("Ctrl+D in the hall", [] {
+    Shot hall, menuShown;
+    player.Add("a shot of the hall", [&player, &hall] {
         if (RoomName() != "hall")
             return false;
+        if (hall.pixels.empty())
+            player.RequestShot(&hall);
+        return !hall.pixels.empty();
+    });
+    // The keyboard's modifier state is the system's: it says Ctrl is held.
+    player.Add("Ctrl+D in the hall", [] {
         SDL_SetModState(KMOD_LCTRL);
         Key(SDLK_LCTRL, true);
         Press(SDLK_d);
@@ -54,6 +60,11 @@ TEST_F(WyrWidgetsDemoTest, TheDeveloperMenuOpensTheWidgetsDemoWhoseBackButtonRet
         SDL_SetModState(KMOD_NONE);
         Key(SDLK_LCTRL, false);
         return true;
+    });
+    player.Add("a shot of the developer menu", [&player, &menuShown] {
+        if (menuShown.pixels.empty())
+            player.RequestShot(&menuShown);
+        return !menuShown.pixels.empty();
     });
     player.Add("the developer menu's entry chosen", [] {
         dd::DebugMenu& menu = dd::DebugMenu::Instance();
@@ -81,6 +92,11 @@ TEST_F(WyrWidgetsDemoTest, TheDeveloperMenuOpensTheWidgetsDemoWhoseBackButtonRet
 
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR}), "");
     ASSERT_FALSE(player.failed);
+    ASSERT_EQ(hall.width, static_cast<uint32_t>(kWidth));
+    ASSERT_EQ(menuShown.width, hall.width);
+    // The menu's entries are written over the room's top-left corner.
+    EXPECT_GT(Distance(menuShown.Mean(0.05f, 0.05f, 0.2f, 0.1f), hall.Mean(0.05f, 0.05f, 0.2f, 0.1f)), 3.0)
+        << "the developer menu is drawn";
     ASSERT_EQ(demo.width, static_cast<uint32_t>(kWidth));
     // The chart's columns stand out from the panel's background beside it.
     EXPECT_GT(Distance(demo.Mean(0.6f, 0.3f, 0.3f, 0.15f), demo.Mean(0.02f, 0.02f, 0.2f, 0.05f)), 10.0)
