@@ -12,10 +12,10 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/save/profile_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
+#include "platform/win32/virtual_keys.h"
 
 namespace {
 
-constexpr int32_t kEscapeKey = 27;
 // The save level that saves on the loads of main rooms.
 constexpr int32_t kMainRoomSaveLevel = 1;
 constexpr const char* kWidgetsDemoItem = "Widgets demo";
@@ -73,12 +73,12 @@ bool WyrPlayState::GoToRoom(const std::string& name)
 
 void WyrPlayState::OnKeyDown(const input::KeyState& key)
 {
-    if (key.code != kEscapeKey) {
+    if (key.code != platform::VK_ESCAPE) {
         HOMGameState::OnKeyDown(key);
         return;
     }
     gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
-    if (gameflow::PopupLink::Current().CloseTopPopup() || IsBusy() || flow.IsChanging())
+    if (gameflow::PopupLink::Current().CloseTopPopup() || IsBusy() || IsRoomChangePending() || flow.IsChanging())
         return;
     Save();
     flow.ChangeState("", WyrApp::kMainMenuState, "", {});

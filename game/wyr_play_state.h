@@ -30,8 +30,8 @@ public:
     bool GoToRoom(const std::string& name) override;
     void OnTick(float /*dt*/, bool /*flag*/) override {}
     bool IsPlayState() override { return true; }
-    // Escape, while the room is playing and no popup takes the key, saves
-    // and returns to the main menu.
+    // Escape, while the room is playing, no change of room is on its way
+    // and no popup takes the key, saves and returns to the main menu.
     void OnKeyDown(const input::KeyState& key) override;
     // The game's own entries: the widgets demo screen.
     void AddDebugMenu() override;
