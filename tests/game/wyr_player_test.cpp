@@ -1,7 +1,7 @@
 // The player's profile as a first start meets it, by clicks and keys
 // through the window: the play button of a game without a player makes one
-// first, whose finds reach the inventory bar and whose profile is on the
-// disk at once; a name the store refuses is explained in the prompt, and the
+// first, whose finds reach the inventory bar; a new player is on the disk at
+// once; a name the store refuses is explained in the prompt, and the
 // create-profile box stays open for another.
 #include <string>
 #include <vector>
@@ -57,7 +57,9 @@ TEST_F(WyrPlayerTest, ARefusedNameIsExplainedAndTheBoxStaysOpenForAnother)
     Player player;
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
-    player.Add("the players' screen", [this, &player] {
+    std::string savedWithPlayer;
+    player.Add("the players' screen", [this, &player, &savedWithPlayer] {
+        savedWithPlayer = SaveFileBytes();
         MarkLog();
         player.Click(Widget("CHANGE_USER"));
         return true;
@@ -107,6 +109,7 @@ TEST_F(WyrPlayerTest, ARefusedNameIsExplainedAndTheBoxStaysOpenForAnother)
         EXPECT_TRUE(nameFocused[i]) << "the name box takes the keys again";
     }
     EXPECT_EQ(players, 1);
+    EXPECT_NE(savedWithPlayer.find("Ada"), std::string::npos) << "a new player is on the disk at once";
 }
 
 } // namespace
