@@ -1,6 +1,8 @@
 #include "game/wyr_app.h"
 
 #include "engine/app/cursor_link.h"
+#include "engine/app/game_settings.h"
+#include "engine/app/language_functions.h"
 #include "engine/app/language_switch.h"
 #include "engine/app/links_shell.h"
 #include "engine/app/window_cursor.h"
@@ -8,6 +10,7 @@
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/bass_audio.h"
 #include "engine/console/console.h"
+#include "engine/dd/debug_menu.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/game_transition.h"
 #include "engine/gameflow/ui_game_links.h"
@@ -31,6 +34,7 @@ namespace {
 
 constexpr uint16_t kArchivePriority = 1;
 constexpr uint32_t kDefaultFontSize = 12;
+constexpr int32_t kDeveloperFontWeight = 500;
 
 } // namespace
 
@@ -65,6 +69,9 @@ bool WyrApp::InitFonts()
     // The language's own fonts from the font script replace the default.
     const std::string language = rms ? rms->GetLanguage() : std::string();
     app::SwitchLanguage(language.empty() ? GetDefaultLanguage() : language);
+    // The developer menu writes with a font of its own name.
+    app::CreateTrueTypeFont(dd::DebugMenu::kFontName, kDefaultFace, kDefaultFontSize, kDefaultFontSize,
+                            kDeveloperFontWeight, true);
     LOG_MSG(util::MSG_INIT, "wyr_app") << "Font manager initialized";
     return true;
 }
@@ -112,13 +119,14 @@ void WyrApp::AddScreens(camera::FbCamera* frameCamera)
 {
     gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
     auto* menu = new gameflow::UIState(frameCamera, kMainMenuFile, "", "");
-    if (flow.AddState(kMainMenuState, menu)) {
-        menu->AddWidgetStateChange("PLAY", WyrPlayState::kName, "", {}, {});
+    if (flow.AddState(kMainMenuState, menu))
         menu->AddWidgetStateChange("StoryButton", kStoryState, "", {}, {});
-    }
     flow.AddState(kStoryState, new WyrStoryState(frameCamera));
     flow.AddState(kCreditsState, new WyrCreditState(frameCamera));
     flow.AddState(WyrPlayState::kName, new WyrPlayState(frameCamera));
+    auto* widgets = new gameflow::UIState(frameCamera, kWidgetsFile, "", "");
+    if (flow.AddState(kWidgetsState, widgets))
+        widgets->AddWidgetStateChange("BackButton", WyrPlayState::kName, "", {}, {});
 }
 
 void WyrApp::SetupMainMenu()
@@ -131,6 +139,7 @@ void WyrApp::SetupMainMenu()
         return;
     }
     BindMainMenuButtons(*menu, {"SETTINGS", "CHANGE_USER", "QUIT_GAME", "ACHIEVEMENTS", "credits"});
+    menu->SetWidgetCallback("PLAY", this, &WyrApp::OnPlay, ui::kEventLmbRelease);
     if (ui::UIWidget* button = menu->FindWidget("MORE_GAMES")) {
         button->SetEventCallback(ui::kEventLmbRelease, this, &WyrApp::OnMoreGames);
         button->SetVisible(gameflow::GameLinkData::Get().Count() >= 1);
@@ -144,8 +153,26 @@ void WyrApp::OnMoreGames(void* app, int32_t /*event*/, ui::UIWidget* /*widget*/)
     static_cast<WyrApp*>(app)->linksOpen_ = true;
 }
 
+void WyrApp::OnPlay(void* object, int32_t /*event*/, ui::UIWidget* /*widget*/)
+{
+    auto* app = static_cast<WyrApp*>(object);
+    // Finds made without a player would have nowhere to go: the player is
+    // made first, as the change-user button makes the first one.
+    if (app->rms && !app->rms->GetCurrentProfile() && app->settings) {
+        app->playAfterProfile_ = true;
+        app->settings->ShowProfileScreen();
+        return;
+    }
+    gameflow::GameFlowManager::Get().ChangeState("", WyrPlayState::kName, "", {});
+}
+
 bool WyrApp::Tick()
 {
+    // The create-profile screen cannot be left without a player.
+    if (playAfterProfile_ && rms && rms->GetCurrentProfile()) {
+        playAfterProfile_ = false;
+        gameflow::GameFlowManager::Get().ChangeState("", WyrPlayState::kName, "", {});
+    }
     if (linksOpen_)
         linksOpen_ = gameflow::UIGameLink::Get().Update(util::FrameTimer::Instance().SmoothedDelta());
     return GameApp::Tick();

@@ -27,6 +27,9 @@ public:
     static constexpr const char* kMoreGamesKey = "more_games";
     static constexpr const char* kDimmerFile = "ui/fade_panel.ui";
     static constexpr float kDimmerFadeTime = 0.5f;
+    // The demo screen of the widget kinds, which the developer menu opens.
+    static constexpr const char* kWidgetsState = "widgets";
+    static constexpr const char* kWidgetsFile = "ui/widgets.ui";
 
     // Installs the window cursor as the application's cursor.
     WyrApp(WindowHandler* handler, const std::string& scriptPath, const std::string& logPath);
@@ -46,6 +49,8 @@ public:
     void OnLoaded() override;
     // The game's own menu state takes the engine's place.
     bool UseDefaultMainMenu() const override { return false; }
+    // The menu shows the warnings of start-up one after another.
+    bool ShowsOwnMessages() const override { return true; }
     // The settings screens, the popups' dimmer, the menu's buttons and the
     // links panel's popups.
     void SetupMainMenu() override;
@@ -53,9 +58,11 @@ public:
     bool Tick() override;
 
     // The game's screens: the main menu, whose play button enters the
-    // hidden-object play state and whose demo button tells the story
-    // behind a screen transition, the story, which fades back to the menu,
-    // the credits and the hidden-object play state.
+    // hidden-object play state (through the create-profile screen while
+    // there is no player) and whose demo button tells the story behind a
+    // screen transition, the story, which fades back to the menu, the
+    // credits, the hidden-object play state and the widgets demo, whose
+    // back button returns to it.
     static void AddScreens(camera::FbCamera* frameCamera);
     std::string GetSaveFileName() const override;
     // The game's own save store, with the hidden-object data.
@@ -66,10 +73,15 @@ private:
     // The menu's more-games button: the links panel's panel opens and is
     // watched until it closes.
     static void OnMoreGames(void* app, int32_t event, ui::UIWidget* widget);
+    // The menu's play button: the play state, or first the create-profile
+    // screen, whose new player then enters it.
+    static void OnPlay(void* app, int32_t event, ui::UIWidget* widget);
 
     // The UI manager attaches the links panel's entries to the panels it loads.
     std::unique_ptr<app::LinksShell> linksShell_;
     bool linksOpen_ = false;
+    // Play was pressed without a player: the play state follows the new one.
+    bool playAfterProfile_ = false;
     // The archive MountArchives mounted; Shutdown takes it off again.
     vfs::Archive* mainArchive_ = nullptr;
 };

@@ -33,6 +33,12 @@ void ApplySizeOption(const std::vector<std::string>& arguments, WindowHandler& h
 int WyrMain(const std::vector<std::string>& arguments)
 {
     auto* handler = new WyrWindowHandler();
+    // A second copy ends before the application opens the log, which the
+    // running copy writes.
+    if (!handler->ClaimInstance(kWyrTitle)) {
+        delete handler;
+        return 1;
+    }
     // The policy object outlives the application: it is made first and
     // ends last.
     auto* policy = new WyrSysOpt();

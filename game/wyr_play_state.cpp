@@ -1,10 +1,39 @@
 #include "game/wyr_play_state.h"
 
+#include "engine/app/game_application.h"
+#include "engine/dd/debug_menu.h"
+#include "engine/gameflow/game_flow_manager.h"
+#include "engine/gameflow/popup_link.h"
+#include "engine/input/keyboard.h"
+#include "engine/rms/game_rms.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/string_utils.h"
+#include "game/wyr_app.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/save/profile_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
+#include "platform/win32/virtual_keys.h"
+
+namespace {
+
+// The save level that saves on the loads of main rooms.
+constexpr int32_t kMainRoomSaveLevel = 1;
+constexpr const char* kWidgetsDemoItem = "Widgets demo";
+constexpr const char* kWidgetsDemoCategory = "Render Debug";
+constexpr int32_t kWidgetsDemoOrder = 9100;
+
+void Save()
+{
+    if (GameRMS* store = GameApp::GetRMS())
+        store->Save();
+}
+
+void OpenWidgetsDemo(uintptr_t, uintptr_t)
+{
+    gameflow::GameFlowManager::Get().ChangeState("", WyrApp::kWidgetsState, "", {});
+}
+
+} // namespace
 
 WyrPlayState::WyrPlayState(camera::FbCamera* camera) : HOMGameState(kName, camera, kScreenFile)
 {
@@ -37,7 +66,30 @@ bool WyrPlayState::GoToRoom(const std::string& name)
         return false;
     if (hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent())
         profile->SetCurrentRoom(name, false);
+    if (hom::GetSaveLevel() == kMainRoomSaveLevel)
+        Save();
     return true;
+}
+
+void WyrPlayState::OnKeyDown(const input::KeyState& key)
+{
+    if (key.code != platform::VK_ESCAPE) {
+        HOMGameState::OnKeyDown(key);
+        return;
+    }
+    gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
+    if (gameflow::PopupLink::Current().CloseTopPopup() || IsBusy() || IsRoomChangePending() || flow.IsChanging())
+        return;
+    Save();
+    flow.ChangeState("", WyrApp::kMainMenuState, "", {});
+}
+
+void WyrPlayState::AddDebugMenu()
+{
+    HOMGameState::AddDebugMenu();
+    // Its category goes with the state's own entries when the state exits.
+    dd::DebugMenu::Instance().AddItem(kWidgetsDemoItem, kWidgetsDemoCategory, kWidgetsDemoOrder, true,
+                                      &OpenWidgetsDemo);
 }
 
 void WyrPlayState::OnHintButton(int32_t /*event*/, ui::UIWidget* /*widget*/) { Hint(0); }

@@ -25,10 +25,16 @@ public:
     // builds the current inventory's bar on the screen (the current profile
     // may have changed since the last visit).
     void OnEnter() override;
-    // The room taken becomes the profile's current room, kept in the save.
+    // The room taken becomes the profile's current room, kept in the save;
+    // at the save level of main room loads the store saves it at once.
     bool GoToRoom(const std::string& name) override;
     void OnTick(float /*dt*/, bool /*flag*/) override {}
     bool IsPlayState() override { return true; }
+    // Escape, while the room is playing, no change of room is on its way
+    // and no popup takes the key, saves and returns to the main menu.
+    void OnKeyDown(const input::KeyState& key) override;
+    // The game's own entries: the widgets demo screen.
+    void AddDebugMenu() override;
 
 private:
     // The hint button asks the game state's chain of hint sources.

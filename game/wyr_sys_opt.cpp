@@ -1,5 +1,6 @@
 #include "game/wyr_sys_opt.h"
 
+#include "engine/app/game_application.h"
 #include "engine/util/log.h"
 #include "hom/game_state/hom_interaction_manager.h"
 #include "hom/tables/action_data.h"
@@ -78,4 +79,10 @@ void WyrSysOpt::OnDataLoaded()
     hom::VideoSyncData::Get();
     hom::HOMDifficultySet::Get();
     LOG_MSG(util::MSG_INIT, "wyr_sysopt") << "Design tables read: " << items << " items, " << rooms << " rooms";
+}
+
+bool WyrSysOpt::UsesDebugMenu()
+{
+    const GameApp* app = GameApp::Get();
+    return app && app->ReadConfigBool(kDebugMenuKey, false);
 }

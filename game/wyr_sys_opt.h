@@ -7,6 +7,7 @@
 class WyrSysOpt : public hom::HOMSysOpt {
 public:
     static constexpr const char* kCursorScript = "scripts/cursors.lua";
+    static constexpr const char* kDebugMenuKey = "DevMenu";
 
     // The built-in cursors, then the game's own from its cursor script.
     void LoadData() override;
@@ -14,4 +15,7 @@ public:
     // An item taken from the inventory bar combines with another one in the
     // bar when it is dropped on that one's slot: the hall's key is made so.
     bool AllowsCarriedCombination() override { return true; }
+    // In a development run (the configuration's DevMenu) Ctrl+D opens the
+    // developer menu in a room.
+    bool UsesDebugMenu() override;
 };

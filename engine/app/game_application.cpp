@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iterator>
 
 #include "engine/app/absent_service.h"
 #include "engine/app/achievements.h"
@@ -73,8 +74,8 @@ void RegisterShutdown(void (*callback)(), bool early)
 std::string WarningKey(int32_t kind)
 {
     static const char* const keys[] = {"RESOLUTION_TOO_SMALL_TXT", "PORTRAIT_MODE_IS_NOT_SUPPORTED_TXT",
-                                       "NO_SOUND_DETECTED_TXT", "LOW_HARDWARE_SPEC_TXT"};
-    return kind >= 0 && kind < 4 ? keys[kind] : "UNKNOWN_APPWARNING_ERROR";
+                                       "NO_SOUND_DETECTED_TXT", "LOW_HARDWARE_SPEC_TXT", "PROFILES_DAMAGED_TXT"};
+    return kind >= 0 && kind < std::ssize(keys) ? keys[kind] : "UNKNOWN_APPWARNING_ERROR";
 }
 
 // The progress frame's step, measured like the frame timer's.
@@ -295,6 +296,8 @@ void GameApp::OnLoaded()
             rms->SetFullscreenFlag(false);
         portraitPending = false;
     }
+    if (rms && rms->GetSkippedProfiles() > 0)
+        AddWarning(kProfilesSkippedWarning);
     if (!ShowsOwnMessages())
         ShowMessage();
     initialising = false;

@@ -40,6 +40,8 @@ public:
     static constexpr const char* kConfigFile = "config.ini";
     static constexpr const char* kConfigTable = "Config";
     static constexpr const char* kFirstState = "loading";
+    // The warning kind of profiles the save store could not read.
+    static constexpr int32_t kProfilesSkippedWarning = 4;
 
     // The global application pointer; null before construction and after
     // destruction.
@@ -86,8 +88,9 @@ public:
     virtual bool CreateFirstState();
     // The loading state's preload is done: the game registers its states,
     // factories and menus here (calling the base first). The base ends the
-    // start-up period, queues the window set-up's warnings and, unless the
-    // states show them, shows the first.
+    // start-up period, queues the window set-up's warnings and the save
+    // store's lost profiles and, unless the states show them, shows the
+    // first.
     virtual void OnLoaded();
     virtual std::string GetSaveFileName() const = 0;
     virtual bool MountArchives() = 0;
@@ -159,7 +162,8 @@ public:
     void SetLoadProgressTotal(int32_t total);
     // Queues a warning for the player unless it is queued already: 0 the
     // screen is too small for a window, 1 portrait screens are not
-    // supported, 2 no sound device, 3 weak graphics hardware.
+    // supported, 2 no sound device, 3 weak graphics hardware, 4 profiles of
+    // the save file could not be read.
     void AddWarning(int32_t kind);
     // "Build version major.minor" into the "Version" widget of each of the
     // panels that carry one, where loaded.

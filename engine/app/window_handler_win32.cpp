@@ -70,17 +70,8 @@ bool WindowHandlerWin32::CreateWindow(const std::string& classNameText, const st
     className = classNameText;
     HANDLER_LOG(util::MSG_COMMENT) << "Starting up application " << className;
 
-    platform::InstanceLock::Outcome outcome = platform::InstanceLock::Outcome::Failed;
-    std::string reason;
-    instanceLock = platform::InstanceLock::Acquire(className, &outcome, &reason);
-    if (outcome == platform::InstanceLock::Outcome::HeldElsewhere) {
-        // The other copy's window belongs to another process: it cannot be
-        // brought forward from here.
-        HANDLER_LOG(util::MSG_FATAL) << "Already one instance of game running!";
+    if (!instanceClaimed_ && !ClaimInstance(className))
         return false;
-    }
-    if (outcome == platform::InstanceLock::Outcome::Failed)
-        HANDLER_LOG(util::MSG_WARNING) << "Unable to make sure no other copy of the game runs: " << reason;
 
     uint32_t bits = 0;
     GetCurrentMode(desktopWidth, desktopHeight, bits);
@@ -114,6 +105,23 @@ bool WindowHandlerWin32::CreateWindow(const std::string& classNameText, const st
     }
     window->ClientOrigin(&clientLeft, &clientTop);
     HANDLER_LOG(util::MSG_COMMENT) << "Session lock, sleep and monitor power notices are not available here";
+    return true;
+}
+
+bool WindowHandlerWin32::ClaimInstance(const std::string& name)
+{
+    platform::InstanceLock::Outcome outcome = platform::InstanceLock::Outcome::Failed;
+    std::string reason;
+    instanceLock = platform::InstanceLock::Acquire(name, &outcome, &reason);
+    instanceClaimed_ = outcome != platform::InstanceLock::Outcome::HeldElsewhere;
+    if (outcome == platform::InstanceLock::Outcome::HeldElsewhere) {
+        // The other copy's window belongs to another process: it cannot be
+        // brought forward from here.
+        HANDLER_LOG(util::MSG_FATAL) << "Already one instance of game running!";
+        return false;
+    }
+    if (outcome == platform::InstanceLock::Outcome::Failed)
+        HANDLER_LOG(util::MSG_WARNING) << "Unable to make sure no other copy of the game runs: " << reason;
     return true;
 }
 

@@ -52,6 +52,7 @@ public:
 
     // --- WindowHandler ------------------------------------------------------
 
+    // Claims the one-copy lock first unless ClaimInstance was asked already.
     bool CreateWindow(const std::string& className, const std::string& title, int32_t x, int32_t y, int32_t width,
                       int32_t height) override;
     bool InitGraphics() override;
@@ -105,6 +106,10 @@ public:
     void ReleaseButtons();
 
     platform::Window* GetWindow() const { return window.get(); }
+    // Takes the lock that keeps a second copy of the program of this name
+    // from running; false (logged) when another copy holds it. The program
+    // asks before it opens its log, which the running copy writes.
+    bool ClaimInstance(const std::string& name);
 
     // --- State ----------------------------------------------------------------
 
@@ -147,4 +152,5 @@ private:
 
     std::unique_ptr<Views> views_;
     std::deque<platform::WindowMessage> posted_;
+    bool instanceClaimed_ = false;
 };

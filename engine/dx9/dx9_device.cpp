@@ -91,12 +91,10 @@ void Dx9Graphics::SetupWindow(uint32_t width, uint32_t height, bool fullScreen, 
                 DEVICE_LOG(util::MSG_COMMENT) << "Orientation changed, swapping native resolution";
                 std::swap(w, h);
             }
-            if (host.DesktopIsWide()) {
-                const bool isDesktop = w == host.DesktopWidth() && h == host.DesktopHeight();
-                host.SetDesktopModeChanged(isDesktop);
-                if (isDesktop && initializingWindow)
-                    return;
-            }
+            // The desktop may run this mode already: nothing to switch, but
+            // the window, made hidden, is still placed over it and shown.
+            if (host.DesktopIsWide())
+                host.SetDesktopModeChanged(w == host.DesktopWidth() && h == host.DesktopHeight());
             DEVICE_LOG(util::MSG_COMMENT) << "Detected and using native fullscreen " << w << " x " << h << " res";
         } else if (host.DesktopIsWide() && !host.DesktopModeChanged()) {
             SelectWideResolution(w, h, false);

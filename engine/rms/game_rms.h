@@ -204,6 +204,10 @@ public:
 
     bool IsLoaded() const { return loaded_; }
     bool LastLoadFailed() const { return lastLoadFailed_; }
+    // How many profiles of its file the last load left out as unreadable;
+    // the file that holds them was kept as save path + ".bad" before
+    // anything could replace it.
+    int32_t GetSkippedProfiles() const { return skippedProfiles_; }
     // True while the data read last (or none yet) is in the single-block
     // layout; per-profile readers then read nothing of their own.
     bool IsLegacyLayout() const { return legacyLayout_; }
@@ -236,6 +240,10 @@ private:
     // Save and Load.
     std::string TempPath() const { return savePath_ + ".tmp"; }
     bool WriteTempFile(util::MemoryFile& stream);
+    // Writes the whole file and waits until it is on the disk; a file left
+    // half-written is removed. False when it did not open (`opened` false)
+    // or could not be written.
+    bool WriteDurably(const std::string& path, const void* data, uint32_t size, bool& opened);
     void RotateOldFile();
     bool ReadSaveData(const std::string& path, vfs::FileData& data);
     bool LoadSaveFile();
@@ -255,6 +263,10 @@ private:
     // + suffix (then + "_2", "_3" ...), so that no kept copy is ever
     // replaced; the name used, or "" when it could not be moved.
     std::string KeepAside(const std::string& suffix);
+    // Copies the file at the save path the same way, leaving it in place.
+    std::string KeepCopy(const std::string& suffix);
+    // The first of save path + suffix, + "_2", "_3" ... that is free.
+    std::string FreeKeptName(const std::string& suffix);
     void ShowCorruptMessage(bool restored);
 
     GameRMSHeader header_;
@@ -267,6 +279,7 @@ private:
     bool restoring_ = false;
     bool lastLoadFailed_ = false;
     bool legacyLayout_ = true;
+    int32_t skippedProfiles_ = 0;
     std::vector<GameRMSChunk*> chunks_;
     std::string cheatCode_;
     MessageHandler showMessage_;

@@ -60,17 +60,28 @@ bool GameRMS::Save()
 
 bool GameRMS::WriteTempFile(util::MemoryFile& stream)
 {
-    util::FileIO file;
-    if (!files_->OpenForWriting(file, TempPath())) {
+    bool opened = false;
+    if (WriteDurably(TempPath(), stream.GetData(), stream.GetSize(), opened))
+        return true;
+    if (!opened) {
         LOG_MSG(util::MSG_ERROR, "game_rms") << "Unable to open the savegame for writing: " << TempPath();
         OnError(kErrorOpenTemp);
         return false;
     }
-    if (files_->Write(file, stream.GetData(), stream.GetSize()) && files_->Sync(file) && files_->Close(file))
-        return true;
     LOG_MSG(util::MSG_ERROR, "game_rms") << "Unable to write the savegame: " << TempPath();
-    files_->Discard(file);
     OnError(kErrorWrite);
+    return false;
+}
+
+bool GameRMS::WriteDurably(const std::string& path, const void* data, uint32_t size, bool& opened)
+{
+    util::FileIO file;
+    opened = files_->OpenForWriting(file, path);
+    if (!opened)
+        return false;
+    if (files_->Write(file, data, size) && files_->Sync(file) && files_->Close(file))
+        return true;
+    files_->Discard(file);
     return false;
 }
 
@@ -150,8 +161,17 @@ bool GameRMS::ParseVerified(vfs::FileData& data)
 {
     loaded_ = true;
     lastLoadFailed_ = !Parse(data);
-    if (!lastLoadFailed_)
+    if (!lastLoadFailed_) {
+        // The next save would write the file without the profiles it could
+        // not read, and the one after would replace the backup too.
+        if (skippedProfiles_ > 0) {
+            const std::string kept = KeepCopy(".bad");
+            if (!kept.empty())
+                LOG_MSG(util::MSG_ERROR, "game_rms") << "Profiles that could not be read are kept in " << kept;
+        }
         return true;
+    }
+    skippedProfiles_ = 0; // the whole file is kept
     Reset();
     // Intact data that this program cannot read (a newer version, a refused
     // chunk) is never overwritten by the saves that follow.
@@ -213,14 +233,32 @@ bool GameRMS::StartFresh()
     return false;
 }
 
-std::string GameRMS::KeepAside(const std::string& suffix)
+std::string GameRMS::FreeKeptName(const std::string& suffix)
 {
     std::string target = savePath_ + suffix;
     for (int n = 2; n <= kMaxKeptCopies && FileExists(target); ++n)
         target = savePath_ + suffix + "_" + std::to_string(n);
+    return target;
+}
+
+std::string GameRMS::KeepAside(const std::string& suffix)
+{
+    const std::string target = FreeKeptName(suffix);
     if (MoveFile(savePath_, target))
         return target;
     LOG_MSG(util::MSG_ERROR, "game_rms") << "Unable to keep the savegame aside as " << target;
+    return std::string();
+}
+
+std::string GameRMS::KeepCopy(const std::string& suffix)
+{
+    const std::string target = FreeKeptName(suffix);
+    vfs::FileData original;
+    bool opened = false;
+    if (files_->ReadFile(savePath_, kMaxSaveSize, original) &&
+        WriteDurably(target, original.Data(), original.Size(), opened) && files_->SyncFolder(folder_))
+        return target;
+    LOG_MSG(util::MSG_ERROR, "game_rms") << "Unable to keep a copy of the savegame as " << target;
     return std::string();
 }
 

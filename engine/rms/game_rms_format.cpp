@@ -104,6 +104,7 @@ bool GameRMS::WriteChunks(util::AbstractFile& file, int32_t index)
 bool GameRMS::Parse(vfs::FileData& buffer)
 {
     buffer.SetPosition(0);
+    skippedProfiles_ = 0;
     if (buffer.Size() < 12) {
         OnError(kErrorTooShort);
         return false;
@@ -173,7 +174,7 @@ bool GameRMS::ParseChunked(vfs::FileData& buffer, uint32_t headerSize, uint32_t 
 
     const int32_t stored = GetProfileCount();
     int32_t loaded = 0;
-    int32_t skipped = 0;
+    int32_t& skipped = skippedProfiles_;
     for (int32_t i = 0; i < stored; ++i) {
         util::ChunkReader section(buffer);
         const int32_t found = section.NextChunk();

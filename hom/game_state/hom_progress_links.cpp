@@ -1,5 +1,10 @@
 #include "hom/game_state/hom_progress_links.h"
 
+#include <functional>
+#include <utility>
+
+#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/util/utf.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/progress_hooks.h"
 #include "hom/game_state/hom_game_state.h"
@@ -36,6 +41,30 @@ std::vector<GlobalHintRow> GlobalHintRows()
     return rows;
 }
 
+// What runs when the save store's prompt closes.
+std::function<void()>& PromptClosed()
+{
+    static std::function<void()> closed;
+    return closed;
+}
+
+void OnPromptClosed(void*, int32_t, ui::UIWidget*)
+{
+    const std::function<void()> closed = std::exchange(PromptClosed(), nullptr);
+    if (closed)
+        closed();
+}
+
+void ShowPrompt(const std::string& title, const std::string& message, const std::string& button,
+                std::function<void()> closed)
+{
+    gameflow::UIPopupManager::Callback done;
+    done.function = &OnPromptClosed;
+    if (gameflow::UIPopupManager::Get().ShowPrompt(util::Utf8ToWide(title), util::Utf8ToWide(message),
+                                                   util::Utf8ToWide(button), done, false, true, true))
+        PromptClosed() = std::move(closed);
+}
+
 } // namespace
 
 bool IsKeywordRoomActive(HOMRoom* room)
@@ -50,8 +79,9 @@ void InstallProgressLinks()
     save.saveLevel = &GetSaveLevel;
     save.isRoomActive = &IsKeywordRoomActive;
     save.clearGlobalHint = [] { GlobalHintData::Get().SetCurrentIndex(0); };
+    save.showPrompt = &ShowPrompt;
     // Not answered yet: the trigger manager's recheck, the logic-expression
-    // evaluator, the action buffer and the popup manager's prompt.
+    // evaluator and the action buffer.
 
     ProgressHooks& progress = ProgressHooks::Get();
     progress.activeRoom = &ActiveRoom;
@@ -91,6 +121,8 @@ void RemoveProgressLinks()
     save.saveLevel = nullptr;
     save.isRoomActive = nullptr;
     save.clearGlobalHint = nullptr;
+    save.showPrompt = nullptr;
+    PromptClosed() = nullptr;
     ProgressHooks& progress = ProgressHooks::Get();
     progress.hasGameState = nullptr;
     progress.activeRoom = nullptr;

@@ -53,6 +53,14 @@ constexpr int kHeight = 768;
 // Generous: a loaded machine may be slow, a working game is far quicker.
 constexpr auto kStepDeadline = std::chrono::seconds(60);
 inline const std::string kSaveFolder = "data/Quillfen/Emberlorn_Veils_of_Amber_CE/";
+// Places in the rooms, in screen fractions, as the scene files put them:
+// the doors' centres and the oil can on the hall's floor.
+constexpr float kHallDoorX = 1180.0f / kWidth;
+constexpr float kHallDoorY = 376.0f / kHeight;
+constexpr float kStudyExitX = 200.0f / kWidth;
+constexpr float kStudyExitY = 376.0f / kHeight;
+constexpr float kOilCanX = 808.0f / kWidth;
+constexpr float kOilCanY = 568.0f / kHeight;
 
 // One back-buffer picture read back from the renderer.
 struct Shot {
@@ -168,6 +176,12 @@ inline const hom::InventorySlot* SlotOf(const char* name)
             return slot;
     }
     return nullptr;
+}
+
+// The current inventory holds the item.
+inline bool HasFind(const char* name)
+{
+    return hom::HOMInventory::HasCurrent() && hom::HOMInventory::Current().HasItem(name, true, false);
 }
 
 // The name of the item on the pointer; empty for none.
@@ -332,6 +346,18 @@ protected:
             player.Click(Widget("CHANGE_USER"));
             return true;
         });
+        AddNameSteps(player, name);
+        player.Add("the profile exists", [name] {
+            const GameRMS* store = GameApp::GetRMS();
+            return store->GetProfileCount() == 1 && store->GetCurrentProfileName() == name && OnMenu() &&
+                   !Shown("NAME");
+        });
+    }
+
+    // The name typed into the create-profile box, once it shows, and its OK
+    // button pressed.
+    static void AddNameSteps(Player& player, const std::string& name)
+    {
         player.Add("the name typed", [name] {
             if (!Shown("NAME") || !Settled())
                 return false;
@@ -348,11 +374,6 @@ protected:
             player.Click(Widget("OKWidget"));
             return true;
         });
-        player.Add("the profile exists", [name] {
-            const GameRMS* store = GameApp::GetRMS();
-            return store->GetProfileCount() == 1 && store->GetCurrentProfileName() == name && OnMenu() &&
-                   !Shown("NAME");
-        });
     }
 
     // The play state, entered, settled and standing in a room.
@@ -362,6 +383,15 @@ protected:
             return nullptr;
         auto* play = dynamic_cast<WyrPlayState*>(Flow().GetCurrentState());
         return play ? play->currentRoom : nullptr;
+    }
+
+    // The room the play state stands in, once no change of room is on its
+    // way (the transition between two rooms ended); empty elsewhere.
+    static std::string RoomName()
+    {
+        const hom::HOMRoom* room = RoomInPlay();
+        auto* play = dynamic_cast<WyrPlayState*>(Flow().GetCurrentState());
+        return room && !play->IsRoomChangePending() ? room->GetName() : std::string();
     }
 
     // The room the current profile's save names.
@@ -386,6 +416,22 @@ protected:
                 capture.Lines().end()};
     }
     void MarkLog() { logFrom_ = capture_ ? capture_->Lines().size() : 0; }
+
+    // The name of the save file in the user's folder; empty while there is
+    // none.
+    std::string SaveFileName() const
+    {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_.Join(kSaveFolder), error))
+            if (entry.path().extension() == ".rms")
+                return entry.path().filename().string();
+        return std::string();
+    }
+    std::string SaveFileBytes() const
+    {
+        const std::string name = SaveFileName();
+        return name.empty() ? std::string() : dir_.ReadFile(kSaveFolder + name);
+    }
 
     // The menu's play button; the log is looked at from here on.
     void AddPlay(Player& player)

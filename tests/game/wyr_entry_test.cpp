@@ -106,7 +106,8 @@ protected:
         util::Log::Instance().Close();
     }
 
-    std::string LogFile() const { return "data/Quillfen/Emberlorn_Veils_of_Amber_CE/emberlorn3.log"; }
+    static constexpr const char* kFolder = "data/Quillfen/Emberlorn_Veils_of_Amber_CE";
+    std::string LogFile() const { return std::string(kFolder) + "/emberlorn3.log"; }
 
     testkit::TempDir dir_;
     testkit::ScopedEnv data_{"XDG_DATA_HOME", dir_.Join("data").c_str()};
@@ -187,6 +188,21 @@ TEST_F(WyrEntryTest, SecondCopyEndsAtOnce)
     EXPECT_TRUE(capture.Contains("Already one instance of game running!", util::MSG_FATAL));
     EXPECT_FALSE(capture.Contains("DX9 found"));
     EXPECT_EQ(flow.frames, 0);
+}
+
+TEST_F(WyrEntryTest, ARefusedSecondCopyLeavesTheRunningCopysLogAlone)
+{
+    platform::InstanceLock::Outcome outcome;
+    const auto first = platform::InstanceLock::Acquire(kWyrTitle, &outcome);
+    ASSERT_NE(first, nullptr);
+    const std::string running = "The running copy's lines\n";
+    mkdir(dir_.Join("data/Quillfen").c_str(), 0700);
+    mkdir(dir_.Join(kFolder).c_str(), 0700);
+    dir_.WriteFile(LogFile(), running);
+    FrameCounter flow(1);
+    app::FlowLink::Install(&flow);
+    EXPECT_EQ(WyrMain({}), 1);
+    EXPECT_EQ(dir_.ReadFile(LogFile()), running);
 }
 
 } // namespace

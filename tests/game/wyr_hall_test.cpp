@@ -67,11 +67,6 @@ protected:
         return item && item->state ? item->state->GetStateName() : std::string();
     }
 
-    static bool HasFind(const char* name)
-    {
-        return hom::HOMInventory::HasCurrent() && hom::HOMInventory::Current().HasItem(name, true, false);
-    }
-
     static bool CheckpointDone(const char* name) { return hom::HOMCheckpointManager::Get().IsDone(name, false, false); }
 
     // The name of the cursor the window shows.

@@ -54,10 +54,7 @@ protected:
             return true;
         });
         EXPECT_EQ(Play(player), 0);
-        for (const auto& entry : std::filesystem::directory_iterator(dir_.Join(kSaveFolder)))
-            if (entry.path().extension() == ".rms")
-                return entry.path().filename().string();
-        return std::string();
+        return SaveFileName();
     }
 
     // Loads the folder's save as the program's start does; the message the
@@ -91,6 +88,78 @@ protected:
         std::memcpy(bytes.data() + kChecksumOffset, &sum, 4); // little-endian, as the file is
     }
 };
+
+// A player's data that this program cannot read (a version from a later
+// program, the checksum intact) is left out of the game; the file that
+// holds it is kept beside the save before any save replaces it, and the
+// player is told.
+TEST_F(WyrSaveDamageTest, APlayerThatCannotBeReadIsKeptAsideAndThePlayerIsTold)
+{
+    Player first;
+    ThroughBootToMenu(first);
+    AddProfileSteps(first, "Ada");
+    first.Add("the players' screen", [&first] {
+        first.Click(Widget("CHANGE_USER"));
+        return true;
+    });
+    first.Add("a new player", [&first] {
+        if (!Shown("NewProfile") || !Settled())
+            return false;
+        first.Click(Widget("NewProfile"));
+        return true;
+    });
+    AddNameSteps(first, "Bo");
+    first.Add("two players", [] { return GameApp::GetRMS()->GetProfileCount() == 2 && OnMenu(); });
+    first.AddQuit();
+    EXPECT_EQ(Play(first), 0);
+    const std::string name = SaveFileName();
+    ASSERT_FALSE(name.empty());
+
+    // The second player's data says it was written by a later program.
+    std::string bytes = dir_.ReadFile(kSaveFolder + name);
+    const std::string tag = {'\x03', 'R', 'P', 'H'}; // the hidden-object profile block, version 3
+    const size_t firstTag = bytes.find(tag);
+    const size_t secondTag = bytes.find(tag, firstTag + 1);
+    ASSERT_NE(secondTag, std::string::npos);
+    bytes[secondTag] = '\x09';
+    std::vector<uint8_t> damaged(bytes.begin(), bytes.end());
+    Restamp(damaged);
+    const std::string written(damaged.begin(), damaged.end());
+    ASSERT_TRUE(dir_.WriteFile(kSaveFolder + name, written));
+
+    Player second;
+    ThroughBootToMenu(second);
+    std::string told;
+    second.Add("the player told", [&told] {
+        if (!Shown("messagebox") || !Settled())
+            return false;
+        told = Widget("messagebox")->GetDisplayText();
+        return true;
+    });
+    second.Add("the prompt's OK", [&second] {
+        second.Click(Widget("btn_ok"));
+        return true;
+    });
+    std::vector<std::string> players;
+    second.Add("the players left", [&players] {
+        if (Shown("messagebox") || !OnMenu())
+            return false;
+        const GameRMS* store = GameApp::GetRMS();
+        for (int32_t i = 0; i < store->GetProfileCount(); ++i)
+            players.push_back(store->GetProfileName(i));
+        return true;
+    });
+    second.AddQuit();
+    const auto lines = PlayLogged(second);
+    ASSERT_FALSE(second.failed);
+    EXPECT_NE(TextsAt(lines, {util::MSG_WARNING}).find("Skipping profile 1 because it failed to load!!"),
+              std::string::npos);
+    EXPECT_EQ(told, "Some players could not be read from the saved games and are left out. "
+                    "The file that still holds them is kept beside the saved games.");
+    EXPECT_EQ(players, std::vector<std::string>{"Ada"});
+    // The saves of the run, at its end the last, left the kept file alone.
+    EXPECT_EQ(dir_.ReadFile(kSaveFolder + name + ".bad"), written);
+}
 
 TEST_F(WyrSaveDamageTest, ADamagedSaveRestoresItsBackupOrBeginsFresh)
 {

@@ -19,26 +19,11 @@ namespace {
 
 using namespace gametest;
 
-// The doors' centres, as the scene files place them.
-constexpr float kHallDoorX = 1180.0f / kWidth;
-constexpr float kHallDoorY = 376.0f / kHeight;
-constexpr float kStudyExitX = 200.0f / kWidth;
-constexpr float kStudyExitY = 376.0f / kHeight;
-
 // A patch of wall that neither room covers with an item.
 std::vector<double> Wall(const Shot& shot) { return shot.Mean(0.02f, 0.05f, 0.1f, 0.15f); }
 
 class WyrStudyTest : public GameRunTest {
 protected:
-    // The room the play state stands in, once no change of room is on its
-    // way (the transition between two rooms ended).
-    static std::string RoomName()
-    {
-        const hom::HOMRoom* room = RoomInPlay();
-        auto* play = dynamic_cast<hom::HOMGameState*>(Flow().GetCurrentState());
-        return room && !play->IsRoomChangePending() ? room->GetName() : std::string();
-    }
-
     // Waits until the play state stands in the room, then shoots it once
     // the pointer has rested over the wall for a few frames.
     static void AddArrival(Player& player, const std::string& room, Shot& shot)

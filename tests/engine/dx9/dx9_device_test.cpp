@@ -282,6 +282,34 @@ TEST(Dx9DeviceTest, ModeChangeToFullScreenAndBack)
     EXPECT_TRUE(FrameShows(rig, 0xFFFF0000u));
 }
 
+// A desktop that runs the design size already needs no change of mode, but
+// the window, made hidden, must still show and cover the desktop.
+TEST(Dx9DeviceTest, AFullScreenStartOnADesktopOfTheDesignSizeShowsTheWindow)
+{
+    Rig::Options options;
+    options.width = 1366;
+    options.height = 768;
+    options.initDevice = false;
+    Rig rig(options);
+    ASSERT_TRUE(rig.Error().empty()) << rig.Error();
+    rig.Host().desktopWidth = 1366;
+    rig.Host().desktopHeight = 768;
+    // The display offers the design size: the desktop's own mode.
+    Dx9Graphics& g = rig.G();
+    g.exactModeWidth = 1366;
+    g.exactModeHeight = 768;
+    g.exactModeBits = 32;
+    platform::Window& window = *rig.Window();
+    ASSERT_FALSE(window.Visible());
+
+    ASSERT_TRUE(g.InitDevice(1366, 768, true, 0));
+    EXPECT_TRUE(window.Visible());
+    EXPECT_FALSE(window.Captioned());
+    EXPECT_EQ(window.FrameRect().left, 0);
+    EXPECT_EQ(window.FrameRect().top, 0);
+    EXPECT_TRUE(FrameShows(rig, 0xFF204060u));
+}
+
 TEST(Dx9DeviceTest, BackBufferLargerThanTheDesignScalesTheDraws)
 {
     Rig::Options options;

@@ -196,18 +196,38 @@ TEST_F(LoadTest, ADamagedSecondProfileSectionIsSkipped)
     HeaderImage header;
     header.count = 3;
     header.current = 2;
-    Put("save.dat", ChunkedFile(header,
-                                {SampleSection("Ann", Container({IdChunk(BytesChunk::kId, 2, BytesChunk::Data("a"))})),
-                                 SampleSection("Bob", Container({broken})),
-                                 SampleSection("Cyd", Container({IdChunk(BytesChunk::kId, 2, BytesChunk::Data("c"))}))},
-                                SampleTail()));
+    const Bytes file = ChunkedFile(header,
+                                   {SampleSection("Ann", Container({IdChunk(BytesChunk::kId, 2, BytesChunk::Data("a"))})),
+                                    SampleSection("Bob", Container({broken})),
+                                    SampleSection("Cyd", Container({IdChunk(BytesChunk::kId, 2, BytesChunk::Data("c"))}))},
+                                   SampleTail());
+    Put("save.dat", file);
+    Put("save.dat.bad", AsBytes("an older kept file"));
     TestStore store(dir_.Path());
     EXPECT_TRUE(store.Load());
     EXPECT_EQ(store.ProfileNames(), (Names{"Ann", "Cyd"}));
     EXPECT_EQ(store.raw.profiles[1], "c");
     EXPECT_EQ(store.GetCurrentProfileIndex(), 1) << "the current index stays below the count";
+    EXPECT_EQ(store.GetSkippedProfiles(), 1);
     EXPECT_TRUE(log_.Contains("Skipping profile 1 because it failed to load!!", 3));
     EXPECT_TRUE(store.messages.empty());
+
+    // The file with the skipped profile is copied aside at once, beside
+    // what was kept before: the saves that follow, which rotate the backup,
+    // cannot lose it.
+    EXPECT_TRUE(log_.Contains("Profiles that could not be read are kept in " + dir_.Join("save.dat.bad_2"), 2));
+    EXPECT_EQ(Read("save.dat.bad_2"), AsString(file));
+    EXPECT_EQ(Read("save.dat.bad"), "an older kept file");
+    EXPECT_EQ(Read("save.dat"), AsString(file)) << "the file itself stays in place";
+    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Read("save.dat.bad_2"), AsString(file));
+
+    // The kept copy is made once: the file now in place loads whole.
+    TestStore again(dir_.Path());
+    EXPECT_TRUE(again.Load());
+    EXPECT_EQ(again.GetSkippedProfiles(), 0);
+    EXPECT_FALSE(Exists("save.dat.bad_3"));
 }
 
 TEST_F(LoadTest, DuplicateUnknownAndFailingChunksAreSkippedAndLogged)
