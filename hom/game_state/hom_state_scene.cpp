@@ -60,6 +60,30 @@ std::string HOMStateScene::CurrentChapter()
 
 bool HOMStateScene::HasSaveStore() { return HOMGameRMS::Get() != nullptr; }
 
+void HOMStateScene::Save()
+{
+    if (HOMGameRMS* store = HOMGameRMS::Get())
+        store->Save();
+}
+
+void HOMStateScene::SaveCopy()
+{
+    if (HOMGameRMS* store = HOMGameRMS::Get())
+        store->SaveCopy();
+}
+
+void HOMStateScene::CommitTemporaryKeywords()
+{
+    if (HOMGameRMS* store = HOMGameRMS::Get())
+        store->CommitTemporaryKeywords(nullptr);
+}
+
+void HOMStateScene::DumpSaveStore()
+{
+    if (const HOMGameRMS* store = HOMGameRMS::Get())
+        store->DumpInfo();
+}
+
 void HOMStateScene::EnableAmbientSFX() { AmbientData::Get().SuppressFootstepsOnce(); }
 void HOMStateScene::PlayMusic(const std::string& name) { HOMAudioManager::Get().PlayMusic(name, ""); }
 void HOMStateScene::StopAmbient(bool keepAmbient) { HOMAudioManager::Get().Reset(!keepAmbient); }

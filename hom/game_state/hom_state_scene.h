@@ -32,6 +32,11 @@ public:
     void StartChapter(const std::string& name, bool flag, bool forced) override;
     std::string CurrentChapter() override;
     bool HasSaveStore() override;
+    void Save() override;
+    void SaveCopy() override;
+    // Every room's temporary keywords become permanent.
+    void CommitTemporaryKeywords() override;
+    void DumpSaveStore() override;
 
     // The first room started after entering plays no footsteps.
     void EnableAmbientSFX() override;
