@@ -204,10 +204,11 @@ public:
     // inventory record of that name; an empty name matches any), killed ones
     // skipped, and with liveOnly hidden, inactive and busy ones too.
     int32_t CountCollectibles(const std::string& inventoryName, std::vector<HOMItem*>* out, bool liveOnly);
-    // A text or a text key; a game shows it (the base room shows nothing).
-    virtual void ShowText(const std::string& /*text*/, float /*seconds*/, int32_t /*mode*/) {}
+    // A text or a text key, through the rooms' text display; mode 0 and
+    // above is a message, below 0 a hover text.
+    virtual void ShowText(const std::string& text, float seconds, int32_t mode);
     void ShowTextWide(const std::u16string& text, float seconds, int32_t mode);
-    virtual bool IsShowingText() { return false; }
+    virtual bool IsShowingText();
     // The hint-table text of the key, else the key.
     virtual std::string GetMessageText(const std::string& key);
     virtual void ShowMessageKey(const std::string& key, float seconds, int32_t mode, int32_t explicitKey);
