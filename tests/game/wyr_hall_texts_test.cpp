@@ -1,10 +1,11 @@
 // The hall's words as a player meets them, by clicks through the window
 // only: an item under the pointer says what it is, the stuck door says why
 // it does not open and an item used where it does not fit says so, each in
-// the text line over the inventory bar until its time has passed; a message
-// is not pushed aside by the pointer resting on an item. The hint button
-// answers before the chest is open: the item it points at glows. Each text
-// is checked in the widget and on a screenshot.
+// the text line along the top of the room until its time has passed; a
+// message is not pushed aside by the pointer resting on an item. The hint
+// button answers at every step of the hall: the find, the chest or the lamp
+// it points at glows, and once the hall has nothing left it says that the
+// way on is open. The texts are checked in the widget and on screenshots.
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,12 +25,15 @@ constexpr const char* kTextWidget = "room_text";
 constexpr const char* kDoorStuck = "The door is stuck. Perhaps the chest holds what frees it.";
 constexpr const char* kCombineFailed = "That does not work.";
 constexpr const char* kBladeName = "Blade of a key";
+constexpr const char* kWayOpen = "The chest is open: nothing holds the door to the study any more.";
 
 // Places in the hall, in the scene's pixels (data/hall/hall.lua).
 constexpr float kDoorX = 1180.0f / kWidth, kDoorY = 376.0f / kHeight;
 constexpr float kChestX = 278.0f / kWidth, kChestY = 558.0f / kHeight;
 constexpr float kOilCanX = 808.0f / kWidth, kOilCanY = 568.0f / kHeight;
 constexpr float kBladeX = 1040.0f / kWidth, kBladeY = 610.0f / kHeight;
+constexpr float kBowX = 672.0f / kWidth, kBowY = 598.0f / kHeight;
+constexpr float kLampX = 928.0f / kWidth, kLampY = 486.0f / kHeight;
 constexpr float kWallX = 27.0f / kWidth, kWallY = 15.0f / kHeight;
 
 // Colours this far apart (summed over the channels) are different pictures.
@@ -75,6 +79,54 @@ protected:
         });
     }
 
+    // The item taken from its slot and used where the pointer then clicks:
+    // on another slot's item, or at a place in the room.
+    static void AddUse(Player& player, const char* carried, std::function<void()> click)
+    {
+        player.Add(std::string("the ") + carried + " taken from its slot", [&player, carried] {
+            const hom::InventorySlot* slot = SlotOf(carried);
+            if (!slot || !Settled() || !Carried().empty())
+                return false;
+            player.Click(slot->mainWidget);
+            return true;
+        });
+        player.Add(std::string("the ") + carried + " used", [carried, click] {
+            if (Carried() != carried)
+                return false;
+            click();
+            return true;
+        });
+    }
+
+    // The hint button, once the glow of the hint before has faded and
+    // nothing is carried; the name of the item hinted then, once it glows.
+    static void AddHint(Player& player, const std::string& stage, std::string& glowing)
+    {
+        player.Add("the hint button " + stage, [&player] {
+            hom::HOMRoom* room = RoomInPlay();
+            if (!room || !Carried().empty())
+                return false;
+            for (const hom::HOMItem* item : room->items)
+                if (item->glowForced)
+                    return false;
+            player.Click(Widget("hintbtn"));
+            return true;
+        });
+        player.Add("the hinted item glows " + stage, [&glowing] {
+            hom::HOMRoom* room = RoomInPlay();
+            if (!room)
+                return false;
+            const auto last = room->lastHinted.find(room->GetName());
+            if (last == room->lastHinted.end())
+                return false;
+            const hom::HOMItem* item = hom::FindItemByName(room->items, last->second);
+            if (!item || !item->glowForced)
+                return false;
+            glowing = last->second;
+            return true;
+        });
+    }
+
     // Shots of the next frames until one passes the check.
     static void AddShotUntil(Player& player, std::string what, Shot& shot, std::function<bool(const Shot&)> check)
     {
@@ -91,7 +143,7 @@ protected:
     }
 };
 
-TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndTheHintButtonAnswerThePlayer)
+TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndEveryHintAnswerThePlayer)
 {
     Player player;
     ThroughBootToMenu(player);
@@ -157,19 +209,7 @@ TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndTheHintButtonAnswerThePlaye
     // The oil can used on the chest, which it does not open.
     AddClick(player, "the oil can clicked", kOilCanX, kOilCanY);
     player.Add("the oil can in its slot", [] { return SlotOf("oil_can") && Settled(); });
-    player.Add("the oil can taken from its slot", [&player] {
-        const hom::InventorySlot* slot = SlotOf("oil_can");
-        if (!slot || !Settled() || !Carried().empty())
-            return false;
-        player.Click(slot->mainWidget);
-        return true;
-    });
-    player.Add("the oil can used on the chest", [&player] {
-        if (Carried() != "oil_can")
-            return false;
-        player.Click(kChestX, kChestY);
-        return true;
-    });
+    AddUse(player, "oil_can", [&player] { player.Click(kChestX, kChestY); });
     std::string wrongText;
     player.Add("the failure's text shown", [&wrongText] {
         wrongText = TextShown();
@@ -185,24 +225,30 @@ TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndTheHintButtonAnswerThePlaye
         return true;
     });
 
-    // The hint button before the chest is open: the hint points at an item
-    // of the hall, which glows.
-    std::string room;
-    player.Add("the hint button", [&player, &room] {
-        if (!Carried().empty() || !Settled())
-            return false;
-        room = RoomInPlay()->GetName();
+    // The hint button at each step of the hall.
+    std::vector<std::string> hinted(4);
+    AddHint(player, "with the key's halves on the floor", hinted[0]);
+    AddClick(player, "the bow clicked", kBowX, kBowY);
+    player.Add("the bow in its slot", [] { return SlotOf("key_bow") && Settled(); });
+    AddClick(player, "the blade clicked", kBladeX, kBladeY);
+    player.Add("the blade in its slot", [] { return SlotOf("key_blade") && Settled(); });
+    AddHint(player, "with every find in the bar", hinted[1]);
+    AddUse(player, "key_bow", [&player] { player.Click(SlotOf("key_blade")->mainWidget); });
+    player.Add("the chest's key made", [] { return SlotOf("chest_key") && Carried().empty() && Settled(); });
+    AddHint(player, "with the chest's key made", hinted[2]);
+    AddUse(player, "chest_key", [&player] { player.Click(kChestX, kChestY); });
+    player.Add("the chest open", [] { return !SlotOf("chest_key") && Carried().empty() && Settled(); });
+    AddHint(player, "with the chest open", hinted[3]);
+    AddUse(player, "oil_can", [&player] { player.Click(kLampX, kLampY); });
+    player.Add("the lamp lit", [] { return !SlotOf("oil_can") && Carried().empty() && Settled(); });
+    player.Add("the hint button with nothing left in the hall", [&player] {
         player.Click(Widget("hintbtn"));
         return true;
     });
-    std::string hinted;
-    bool glows = false;
-    player.Add("a hint shown", [&] {
-        hom::HOMRoom* current = RoomInPlay();
-        hinted = current ? current->lastHinted[room] : std::string();
-        const hom::HOMItem* item = hinted.empty() ? nullptr : hom::FindItemByName(current->items, hinted);
-        glows = item && item->glowForced;
-        return glows;
+    std::string lastHint;
+    player.Add("the hint's text shown", [&lastHint] {
+        lastHint = TextShown();
+        return lastHint == kWayOpen;
     });
     player.AddQuit();
 
@@ -213,8 +259,9 @@ TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndTheHintButtonAnswerThePlaye
     EXPECT_EQ(doorText, kDoorStuck);
     EXPECT_EQ(whileResting, kDoorStuck) << "a hover text waits for the message";
     EXPECT_EQ(wrongText, kCombineFailed);
-    EXPECT_FALSE(hinted.empty());
-    EXPECT_TRUE(glows) << hinted;
+    EXPECT_EQ(hinted, (std::vector<std::string>{"key_bow", "hall_lamp", "hall_chest", "hall_lamp"}))
+        << "the checkpoint's find, the lamp the oil can lights, the chest the key opens, the lamp again";
+    EXPECT_EQ(lastHint, kWayOpen);
     // On screen the line stands out from the hall behind it (the shot
     // steps wait for that), its letters bright over a darker backdrop.
     for (double letters : {doorLetters, wrongLetters}) {
