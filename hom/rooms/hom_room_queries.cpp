@@ -67,16 +67,17 @@ int32_t HOMRoom::PickRandomItems(const std::string& group, std::vector<HOMItem*>
 {
     std::vector<HOMItem*> candidates;
     FindItemsMatching(group, &candidates, visibleOnly, false, hiddenForNow);
-    if (static_cast<int32_t>(candidates.size()) <= count) {
+    const int32_t wanted = std::max(count, 0);
+    if (static_cast<int32_t>(candidates.size()) <= wanted) {
         out.insert(out.end(), candidates.begin(), candidates.end());
         return static_cast<int32_t>(candidates.size());
     }
-    for (int32_t picked = 0; picked < count; ++picked) {
+    for (int32_t picked = 0; picked < wanted; ++picked) {
         const size_t at = static_cast<size_t>(math::CrtRand()) % candidates.size();
         out.push_back(candidates[at]);
         candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(at));
     }
-    return count;
+    return wanted;
 }
 
 int32_t HOMRoom::FindItemsByKind(const std::string& kind, std::vector<HOMItem*>& out, bool visibleOnly) const
