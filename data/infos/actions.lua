@@ -9,7 +9,8 @@ Actions = {
   { Name = "light_hall_lamp", Action = "SET_STATE", ItemID = "hall_lamp", Var1 = "hall_lamp_lit" },
   { Name = "light_hall_lamp", Action = "SET_KEYWORD", Var1 = "hall_lamp_lit" },
   { Name = "light_hall_lamp", Action = "TRIGGER_SOUND", Var1 = "whoosh" },
-  { Name = "glow_hall_lamp", Action = "GLOW_ITEM", ItemID = "hall_lamp", Var1 = "3" },
+  -- The item a hint action runs on glows for three seconds.
+  { Name = "glow_hinted", Action = "GLOW_ITEM", Var1 = "3" },
   { Name = "open_chest", Action = "SHOW_ITEM", ItemID = "coin", Var1 = "0.5" },
   { Name = "open_chest", Action = "sound", Var1 = "chest_open", Delay = 0.25 },
   { Name = "light_lamp", Action = "keyword", Var1 = "lamp_lit", Var2 = "1" },

@@ -1,9 +1,13 @@
 -- Hints that act instead of pointing: while the study door is closed and the
--- key is known, the hint opens the chest that holds it; once the hall's
--- chest is open, the hall's dark lamp glows.
+-- key is known, the hint opens the chest that holds it. In the hall the
+-- item the hint points at glows: a find on the floor, the locked chest, and
+-- the dark lamp.
 HintActions = {
-  { Item = "hall_lamp", Actions = "glow_hall_lamp", State = "hall_lamp_dark",
-    ItemStates = "hall_chest[hall_chest_open]" },
+  { Item = "key_bow", Actions = "glow_hinted" },
+  { Item = "key_blade", Actions = "glow_hinted" },
+  { Item = "oil_can", Actions = "glow_hinted" },
+  { Item = "hall_chest", Actions = "glow_hinted", State = "hall_chest_locked" },
+  { Item = "hall_lamp", Actions = "glow_hinted", State = "hall_lamp_dark" },
   { Item = "study_door", Actions = "open_chest", Keyword = "has_key", State = "door_closed" },
   { Item = "oil_lamp", Actions = "light_lamp", DisableHintFX = true, ItemStates = "study_door[door_open]" },
 }

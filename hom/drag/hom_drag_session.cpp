@@ -149,7 +149,7 @@ struct HOMDragSessionSet::Update {
         if (!hoverAllowed || !session.room)
             return nullptr;
         const bool pressedList = !MouseMode() && session.clickOnPress == 0;
-        return pressedList ? session.room->pressedItems[index] : session.room->hoveredItems[index];
+        return pressedList ? session.room->GetPressedItem(index) : session.room->GetPointerItem(index);
     }
     void StartDrag()
     {
@@ -489,11 +489,8 @@ int32_t HOMDragSessionSet::PressAndDrag(Update& u)
     }
     HOMItem* hovered = u.Hovered();
     // A touch on the session's own item takes it at once, whichever pointer hovers it.
-    if (!u.MouseMode() && u.session.item && u.session.room) {
-        for (HOMItem* any : u.session.room->hoveredItems)
-            if (any == u.session.item)
-                hovered = any;
-    }
+    if (!u.MouseMode() && u.session.item && u.session.room && u.session.room->IsHovered(u.session.item))
+        hovered = u.session.item;
     hovered = u.Filtered(hovered);
     if (hovered != p.candidate) {
         p.candidate = hovered;

@@ -133,7 +133,7 @@ void HOMStateRooms::CommitKeywords(HOMRoom* room)
         store->CommitTemporaryKeywords(room);
 }
 
-bool HOMStateRooms::IsBusy(HOMRoom* room) { return room && room->HasPendingWork(); }
+bool HOMStateRooms::IsBusy(HOMRoom* room) { return room && room->IsBusy(false); }
 
 bool HOMStateRooms::FindHint(HOMRoom* room, int32_t mode) { return room && room->ShowHint(mode); }
 

@@ -13,7 +13,6 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/tables/item_list_data.h"
 #include "hom/tables/room_data.h"
 
 namespace hom {
@@ -139,18 +138,6 @@ int32_t HOMRoom::RunNamedActions(const std::string& listName, HOMItem* item)
 
 void HOMRoom::TickActions(float dt) { runningActions.Tick(dt); }
 
-int32_t HOMRoom::FindItemsByKind(const std::string& kind, std::vector<HOMItem*>& out, bool visibleOnly) const
-{
-    int32_t count = 0;
-    for (HOMItem* item : items) {
-        if (!util::EqualsNoCase(item->kindKey, kind) || (visibleOnly && !item->IsVisible()))
-            continue;
-        out.push_back(item);
-        ++count;
-    }
-    return count;
-}
-
 void HOMRoom::ComputeBounds()
 {
     constexpr float kFar = 9999.9f;
@@ -263,8 +250,10 @@ void HOMRoom::DumpDebug()
         LOG_MSG(util::MSG_COMMENT, kLog) << "ROOM INFO: " << info->name;
     LOG_MSG(util::MSG_COMMENT, kLog) << "ITEMS: " << items.size();
     LOG_MSG(util::MSG_COMMENT, kLog) << " ";
-    for (HOMItem* item : items)
+    for (HOMItem* item : items) {
+        LOG_MSG(util::MSG_COMMENT, kLog) << " ";
         item->DumpDebug();
+    }
     LOG_MSG(util::MSG_COMMENT, kLog) << " ";
 }
 
@@ -278,14 +267,6 @@ bool HOMRoom::IsHovered(const HOMItem* item) const
 bool HOMRoom::HasRoomTag(const std::string& tag) const
 {
     return info && util::ContainsNoCase(info->roomTagList, tag);
-}
-
-bool HOMRoom::MatchesItemList(const std::string& itemName) const
-{
-    if (!itemList)
-        return false;
-    return std::any_of(itemList->entries.begin(), itemList->entries.end(),
-                       [&](const ItemListEntry& entry) { return entry.Matches(itemName, true); });
 }
 
 void HOMRoom::RemoveBackground(background::BGScene* scene)

@@ -204,10 +204,11 @@ public:
     // inventory record of that name; an empty name matches any), killed ones
     // skipped, and with liveOnly hidden, inactive and busy ones too.
     int32_t CountCollectibles(const std::string& inventoryName, std::vector<HOMItem*>* out, bool liveOnly);
-    // A text or a text key; a game shows it (the base room shows nothing).
-    virtual void ShowText(const std::string& /*text*/, float /*seconds*/, int32_t /*mode*/) {}
+    // A text or a text key, through the rooms' text display; mode 0 and
+    // above is a message, below 0 a hover text.
+    virtual void ShowText(const std::string& text, float seconds, int32_t mode);
     void ShowTextWide(const std::u16string& text, float seconds, int32_t mode);
-    virtual bool IsShowingText() { return false; }
+    virtual bool IsShowingText();
     // The hint-table text of the key, else the key.
     virtual std::string GetMessageText(const std::string& key);
     virtual void ShowMessageKey(const std::string& key, float seconds, int32_t mode, int32_t explicitKey);
@@ -245,8 +246,39 @@ public:
     // Ticks the room's own running actions.
     void TickActions(float dt);
 
+    // --- Queries on the items (hom_room_queries.cpp) ------------------------------------
+    // The items in the group (with firstGroupOnly, by their first group),
+    // appended to out when one is given. visibleOnly leaves out hidden items
+    // except, with hiddenForNow, those only hidden for the moment.
+    int32_t FindItemsMatching(const std::string& group, std::vector<HOMItem*>* out, bool visibleOnly,
+                              bool firstGroupOnly, bool hiddenForNow) const;
+    // count of the matching items, chosen at random, each at most once;
+    // all of them when fewer match. Returns how many were appended.
+    int32_t PickRandomItems(const std::string& group, std::vector<HOMItem*>& out, int32_t count, bool visibleOnly,
+                            bool hiddenForNow) const;
     // Items of that factory kind key (case ignored) appended to out.
     int32_t FindItemsByKind(const std::string& kind, std::vector<HOMItem*>& out, bool visibleOnly) const;
+    // Items made from that record appended to out.
+    int32_t FindItemsByInfo(const ItemInfo* record, std::vector<HOMItem*>& out, bool visibleOnly) const;
+    // The hovered item: with several pointers the first pointer's that has
+    // one, else the mouse's.
+    HOMItem* GetHoveredItem() const;
+    // Null for a pointer out of range.
+    HOMItem* GetPointerItem(int32_t pointer) const;
+    // A pointer out of range counts as the nearest one.
+    HOMItem* GetPressedItem(int32_t pointer) const;
+    // Whether some item's state drags the item with the pointer.
+    bool StateDragsPointer(int32_t pointer) const;
+    // As the last tick found the pointers.
+    bool IsAnyPointerDragging() const;
+    // The item list of that name takes its items out of the room for good;
+    // an empty or unknown name leaves the room without a list.
+    virtual void SetItemList(const std::string& listName);
+    // Whether an entry of the room's item list takes the item out.
+    virtual bool MatchesItemList(const std::string& itemName) const;
+    virtual void GetBackgroundBounds(math::Vec2& min, math::Vec2& max) const;
+    // The items whose forced hit test holds the point, front first, to the log.
+    virtual void DumpItems(const math::Vec2& point);
     // Item and background bounds, from the items that count for them.
     void ComputeBounds();
     void GetContentBounds(math::Vec2& min, math::Vec2& max) const;
@@ -254,8 +286,18 @@ public:
     void RefreshItems();
     // Moves killed items to the killed list; true when any moved.
     bool CollectRemovedItems(bool notify);
-    // Running or delayed actions wait.
-    bool HasPendingWork() const { return !runningActions.Empty() || !delayedActions.empty(); }
+    // Busy queries, asked before input or a change of room is allowed.
+    // Without strict: any sequence exists; with strict: one is not idle.
+    bool SequencesBusy(bool strict);
+    // Without strict: actions run or wait, or a sequence exists; with
+    // strict: an action runs (no action kind lets the room settle while
+    // it runs).
+    bool HasPendingWork(bool strict);
+    // A sequence runs or a running action blocks.
+    bool ActionsBusy();
+    // Strict: the actions are busy or an item transition blocks input;
+    // lenient: pending work or any item transition.
+    bool IsBusy(bool strict);
     void ClearHovered();
     // No child room, embedding, running sequence or lock keeps the pointer from the items.
     bool MayHover();
@@ -264,8 +306,6 @@ public:
 
     bool IsHovered(const HOMItem* item) const;
     bool HasRoomTag(const std::string& tag) const;
-    // Whether an entry of the room's item list takes the item out.
-    bool MatchesItemList(const std::string& itemName) const;
 
     void AddBackground(background::BGScene* scene) { backgrounds.push_back(scene); }
     // Every occurrence.

@@ -50,17 +50,6 @@ bool CombinationAllowed(int32_t kind)
 
 bool InRange(int32_t pointer) { return pointer >= 0 && pointer < HOMRoom::kPointerCount; }
 
-// An item state that drags an item with the pointer owns it.
-bool StateDrags(const std::vector<HOMItem*>& items, int32_t pointer)
-{
-    for (const HOMItem* item : items) {
-        const auto* state = dynamic_cast<const HOMItemState*>(item->state);
-        if (state && state->pointer == pointer && state->IsDragging())
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 // --- Pointer and key operations ------------------------------------------------------------
@@ -93,13 +82,14 @@ void HOMRoom::OnPointerButton(int32_t down, const math::Vec2& position)
 void HOMRoom::OnPointerButtonAt(int32_t pointer, int32_t down, const math::Vec2& position)
 {
     idleTimer.Restart();
-    if (!IsEditing() && !StateDrags(items, pointer))
+    // An item state that drags an item with the pointer owns it.
+    if (!IsEditing() && !StateDragsPointer(pointer))
         OnClick(pointer, position, down != 0);
 }
 
 void HOMRoom::OnUIPointerButton(int32_t down, const math::Vec2& position)
 {
-    if (!IsEditing() && !StateDrags(items, 0))
+    if (!IsEditing() && !StateDragsPointer(0))
         OnInventoryClick(position, down != 0);
 }
 
@@ -115,7 +105,7 @@ void HOMRoom::OnClick(int32_t pointer, const math::Vec2& position, bool down)
         return;
     HOMInteractionManager& locks = HOMInteractionManager::Get();
     if ((childRoom && !childRoom->passesInputToParent) || locks.IsLocked(HOMInteractionManager::kLockItems) ||
-        ItemUseLinks::Current().SequencesBusy(this, true))
+        SequencesBusy(true))
         return;
     HOMDragItem& drag = HOMDragItem::Get();
     HOMSysOpt* policy = HOMSysOpt::Get();

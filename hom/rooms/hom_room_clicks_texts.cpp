@@ -12,6 +12,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/item_use_links.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/rooms/room_text_display.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/hint_data.h"
@@ -24,6 +25,13 @@ namespace {
 constexpr float kMessageSeconds = 4.0f;
 
 } // namespace
+
+void HOMRoom::ShowText(const std::string& text, float seconds, int32_t mode)
+{
+    RoomTextDisplay::Current().ShowText(this, text, seconds, mode);
+}
+
+bool HOMRoom::IsShowingText() { return RoomTextDisplay::Current().IsShowingText(this); }
 
 void HOMRoom::ShowTextWide(const std::u16string& text, float seconds, int32_t mode)
 {

@@ -9,7 +9,6 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_services.h"
-#include "hom/items/item_use_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/prerequisite_data.h"
@@ -43,7 +42,7 @@ bool HOMRoom::MayHover()
         return false;
     if (embedded && !hoverWhenEmbedded)
         return false;
-    return !ItemUseLinks::Current().SequencesBusy(this, false) &&
+    return !SequencesBusy(false) &&
            !HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockHints);
 }
 

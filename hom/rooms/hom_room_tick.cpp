@@ -35,6 +35,8 @@ constexpr const char* kDelayedSet = "delayed_actions";
 void HOMRoom::Tick(float dt)
 {
     const bool active = dt > 0.0f;
+    for (int32_t pointer = 0; pointer < kPointerCount; ++pointer)
+        pointerDragging[pointer] = StateDragsPointer(pointer);
     tickedOnce = true;
     changedThisFrame = false;
     if (needsSort) {

@@ -53,6 +53,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/rooms/hom_room_services_impl.h"
+#include "hom/rooms/hom_room_text_widget.h"
 #include "hom/sys_opt/hom_services.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/item_data.h"
@@ -158,6 +159,7 @@ void HOMSysOpt::OnDataLoaded()
     GameStateScene::Install(&stateScene);
     GameStateHints::Install(&HOMStateHints::Get());
     RoomServices::Install(&HOMRoomServices::Get());
+    RoomTextDisplay::Install(&HOMRoomTextWidget::Get());
     ItemActionServices::Install(&HOMItemActionServices::Get());
     if (AllowsScriptReload()) {
         if (UsesDebugMenu())
@@ -208,6 +210,7 @@ void HOMSysOpt::Shutdown()
     GameStateScene::Install(nullptr);
     GameStateHints::Install(nullptr);
     RoomServices::Install(nullptr);
+    RoomTextDisplay::Install(nullptr);
     ItemActionServices::Install(nullptr);
     SceneLinks::Install(nullptr);
     InventoryActionLinks::Install(nullptr);

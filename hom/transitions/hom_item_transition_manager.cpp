@@ -7,12 +7,14 @@
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
 #include "hom/game_state/game_state_services.h"
+#include "hom/items/ho_list_entry.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/item_data.h"
+#include "hom/tables/item_list_data.h"
 #include "hom/transitions/hom_item_transition.h"
 #include "hom/transitions/hom_transition_factory.h"
 
@@ -212,6 +214,23 @@ bool HOMItemTransitionManager::FindTransitions(const HOMItem* item, const ItemIn
         out->push_back(transition);
     }
     return out && !out->empty();
+}
+
+bool HOMItemTransitionManager::IsItemInTransition(const HOListEntry* entry, bool byName) const
+{
+    if (!entry || !entry->source)
+        return false;
+    if (byName) {
+        for (uint32_t i = 0; i < transitions_.Count(); ++i) {
+            const HOMItemTransition* transition = transitions_[i];
+            if ((transition->info && util::EqualsNoCase(transition->info->name, entry->name)) ||
+                (transition->item && util::EqualsNoCase(transition->item->name, entry->name)))
+                return true;
+        }
+    }
+    if (const ItemGroupInfo* group = entry->Group())
+        return FindTransitions(nullptr, nullptr, &group->name, nullptr);
+    return FindTransitions(nullptr, entry->Record(), nullptr, nullptr);
 }
 
 HOMItemTransition* StartItemTransition(HOMRoom* room, HOMItem* item, const std::string& key)

@@ -17,6 +17,7 @@ namespace hom {
 class HOMItem;
 class HOMItemTransition;
 class HOMRoom;
+struct HOListEntry;
 struct ItemInfo;
 
 class HOMItemTransitionManager {
@@ -50,6 +51,11 @@ public:
     // first match answers; with it every match is appended.
     bool FindTransitions(const HOMItem* item, const ItemInfo* record, const std::string* group,
                          std::vector<HOMItemTransition*>* out) const;
+    // Whether a running transition carries what the hidden-object list
+    // entry stands for: with byName one whose record or item has the
+    // entry's name; an item entry's record (or the record it becomes); an
+    // item or record of a group entry's group.
+    bool IsItemInTransition(const HOListEntry* entry, bool byName) const;
 
     num::NotifyEvent<HOMItemTransition> OnStarted;
     num::NotifyEvent<HOMItemTransition> OnFinished;

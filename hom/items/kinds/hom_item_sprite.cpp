@@ -290,11 +290,13 @@ void HOMItemUVSprite::ApplyUV()
         picture.uvMax = uv2;
         return;
     }
-    // The window is kept relative to frame 0 and follows the frame shown,
-    // whose corners the picture's own tick has just set.
-    math::Vec2 first0, first1;
+    // The window is kept relative to frame 0 and follows the frame of the
+    // picture's animation time. The picture's own rectangle may hold the
+    // window applied earlier, so it is never read back as the frame's.
+    math::Vec2 first0, first1, shown0, shown1;
     picture.instance->GetFrameUV(0, first0, first1);
-    const math::Vec2 shift = picture.uvMin - first0;
+    picture.instance->GetFrameUV(picture.GetFrameIndex(), shown0, shown1);
+    const math::Vec2 shift = shown0 - first0;
     picture.uvMin = uv1 + shift;
     picture.uvMax = uv2 + shift;
 }

@@ -180,6 +180,43 @@ TEST_F(SpriteItemTest, TheUvSpriteShowsTheWindowWrittenThroughItsNamedFields)
     EXPECT_FLOAT_EQ(item->picture.uvMax.x, 0.5f) << "PersistentUV keeps the window across images";
 }
 
+TEST_F(SpriteItemTest, TheUvWindowOfAnAnimatedEntryFollowsTheFrameShown)
+{
+    // Two frames side by side at one frame a second; the window lies inside
+    // the frame, away from its corner.
+    ASSERT_NE(set.AddInstance("flame", "ui/flame.png", 2, 1, false, false, 0, 0, true, 0, false), nullptr);
+    auto* item = new hom::HOMItemUVSprite(&room);
+    item->Init("flame", "flame.png", 10, 20, 64, 32, 0, "flame");
+    room.AddItem(item);
+    ASSERT_EQ(item->frameCount, 2);
+    math::Vec2 frame0Min, frame0Max, frame1Min, frame1Max;
+    item->picture.instance->GetFrameUV(0, frame0Min, frame0Max);
+    item->picture.instance->GetFrameUV(1, frame1Min, frame1Max);
+    const math::Vec2 window{0.1f, 0.25f};
+    const math::Vec2 extent{0.2f, 0.5f};
+    item->uv1 = frame0Min + window;
+    item->uv2 = frame0Min + window + extent;
+
+    struct Case {
+        float time;
+        math::Vec2 frameMin;
+    };
+    for (const Case& c : {Case{0.25f, frame0Min}, Case{1.25f, frame1Min}}) {
+        SCOPED_TRACE(c.time);
+        item->SetAnimationTime(c.time);
+        // A frame runs the tick and then the drawing's preparation.
+        item->Tick(0.0f);
+        item->PreRender({0.0f, 0.0f}, 1.0f);
+        EXPECT_NEAR(item->picture.uvMin.x, c.frameMin.x + window.x, 1e-5f);
+        EXPECT_NEAR(item->picture.uvMin.y, c.frameMin.y + window.y, 1e-5f);
+        EXPECT_NEAR(item->picture.uvMax.x, c.frameMin.x + window.x + extent.x, 1e-5f);
+        EXPECT_NEAR(item->picture.uvMax.y, c.frameMin.y + window.y + extent.y, 1e-5f);
+        // Drawn again without a tick, the window stays where it is.
+        item->PreRender({0.0f, 0.0f}, 1.0f);
+        EXPECT_NEAR(item->picture.uvMin.x, c.frameMin.x + window.x, 1e-5f);
+    }
+}
+
 TEST_F(SpriteItemTest, StartUpRegistersTheSpriteKindForLayoutItems)
 {
     {

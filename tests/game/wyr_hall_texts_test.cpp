@@ -1,0 +1,275 @@
+// The hall's words as a player meets them, by clicks through the window
+// only: an item under the pointer says what it is, the stuck door says why
+// it does not open and an item used where it does not fit says so, each in
+// the text line along the top of the room until its time has passed; a
+// message is not pushed aside by the pointer resting on an item. The hint
+// button answers at every step of the hall: the find, the chest or the lamp
+// it points at glows, and once the hall has nothing left it says that the
+// way on is open. The texts are checked in the widget and on screenshots.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/util/log.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_registry.h"
+#include "tests/game/game_run.h"
+
+namespace {
+
+using namespace gametest;
+
+constexpr const char* kTextWidget = "room_text";
+constexpr const char* kDoorStuck = "The door is stuck. Perhaps the chest holds what frees it.";
+constexpr const char* kCombineFailed = "That does not work.";
+constexpr const char* kBladeName = "Blade of a key";
+constexpr const char* kWayOpen = "The chest is open: nothing holds the door to the study any more.";
+
+// Places in the hall, in the scene's pixels (data/hall/hall.lua).
+constexpr float kDoorX = 1180.0f / kWidth, kDoorY = 376.0f / kHeight;
+constexpr float kChestX = 278.0f / kWidth, kChestY = 558.0f / kHeight;
+constexpr float kOilCanX = 808.0f / kWidth, kOilCanY = 568.0f / kHeight;
+constexpr float kBladeX = 1040.0f / kWidth, kBladeY = 610.0f / kHeight;
+constexpr float kBowX = 672.0f / kWidth, kBowY = 598.0f / kHeight;
+constexpr float kLampX = 928.0f / kWidth, kLampY = 486.0f / kHeight;
+constexpr float kWallX = 27.0f / kWidth, kWallY = 15.0f / kHeight;
+
+// Colours this far apart (summed over the channels) are different pictures.
+constexpr double kChanged = 10.0;
+
+class WyrHallTextsTest : public GameRunTest {
+protected:
+    // The text the line shows; empty while it is hidden.
+    static std::string TextShown()
+    {
+        const ui::UIWidget* widget = Widget(kTextWidget);
+        return widget && widget->IsVisibleInTree() ? widget->GetDisplayText() : std::string();
+    }
+
+    // The line's rectangle on a shot: its colours, and the share of its
+    // pixels that are bright (the letters over the dark backdrop).
+    static std::vector<double> LineIn(const Shot& shot, const ui::UIWidget& line)
+    {
+        return shot.Mean(line.GetPos().x, line.GetPos().y, line.GetSize().x, line.GetSize().y);
+    }
+    static double BrightShare(const Shot& shot, const ui::UIWidget& line)
+    {
+        const uint32_t x0 = static_cast<uint32_t>(line.GetPos().x * shot.width);
+        const uint32_t y0 = static_cast<uint32_t>(line.GetPos().y * shot.height);
+        const uint32_t x1 = static_cast<uint32_t>((line.GetPos().x + line.GetSize().x) * shot.width);
+        const uint32_t y1 = static_cast<uint32_t>((line.GetPos().y + line.GetSize().y) * shot.height);
+        const uint32_t pitch = static_cast<uint32_t>(shot.pixels.size() / shot.height);
+        uint32_t bright = 0;
+        for (uint32_t y = y0; y < y1; ++y)
+            for (uint32_t x = x0; x < x1; ++x) {
+                const uint8_t* p = &shot.pixels[y * pitch + x * shot.bytesPerPixel];
+                if (p[0] + p[1] + p[2] > 450)
+                    ++bright;
+            }
+        return static_cast<double>(bright) / static_cast<double>((x1 - x0) * (y1 - y0));
+    }
+
+    static void AddClick(Player& player, const std::string& what, float x, float y)
+    {
+        player.Add(what, [&player, x, y] {
+            player.Click(x, y);
+            return true;
+        });
+    }
+
+    // The item taken from its slot and used where the pointer then clicks:
+    // on another slot's item, or at a place in the room.
+    static void AddUse(Player& player, const char* carried, std::function<void()> click)
+    {
+        player.Add(std::string("the ") + carried + " taken from its slot", [&player, carried] {
+            const hom::InventorySlot* slot = SlotOf(carried);
+            if (!slot || !Settled() || !Carried().empty())
+                return false;
+            player.Click(slot->mainWidget);
+            return true;
+        });
+        player.Add(std::string("the ") + carried + " used", [carried, click] {
+            if (Carried() != carried)
+                return false;
+            click();
+            return true;
+        });
+    }
+
+    // The hint button, once the glow of the hint before has faded and
+    // nothing is carried; the name of the item hinted then, once it glows.
+    static void AddHint(Player& player, const std::string& stage, std::string& glowing)
+    {
+        player.Add("the hint button " + stage, [&player] {
+            hom::HOMRoom* room = RoomInPlay();
+            if (!room || !Carried().empty())
+                return false;
+            for (const hom::HOMItem* item : room->items)
+                if (item->glowForced)
+                    return false;
+            player.Click(Widget("hintbtn"));
+            return true;
+        });
+        player.Add("the hinted item glows " + stage, [&glowing] {
+            hom::HOMRoom* room = RoomInPlay();
+            if (!room)
+                return false;
+            const auto last = room->lastHinted.find(room->GetName());
+            if (last == room->lastHinted.end())
+                return false;
+            const hom::HOMItem* item = hom::FindItemByName(room->items, last->second);
+            if (!item || !item->glowForced)
+                return false;
+            glowing = last->second;
+            return true;
+        });
+    }
+
+    // Shots of the next frames until one passes the check.
+    static void AddShotUntil(Player& player, std::string what, Shot& shot, std::function<bool(const Shot&)> check)
+    {
+        auto asked = std::make_shared<bool>(false);
+        player.Add(std::move(what), [&player, &shot, check, asked] {
+            if (*asked && shot.pixels.empty())
+                return false;
+            if (*asked && check(shot))
+                return true;
+            player.RequestShot(&shot);
+            *asked = true;
+            return false;
+        });
+    }
+};
+
+TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndEveryHintAnswerThePlayer)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    AddPlay(player);
+    auto frames = std::make_shared<int>(0);
+    Shot quiet;
+    player.Add("a shot of the hall with the pointer on the wall", [&player, &quiet, frames] {
+        if (!RoomInPlay())
+            return false;
+        if (*frames == 0)
+            MoveTo(kWallX, kWallY);
+        if (++*frames == 10)
+            player.RequestShot(&quiet);
+        return !quiet.pixels.empty();
+    });
+    bool quietAtFirst = false;
+    player.Add("no text at first", [&quietAtFirst] {
+        quietAtFirst = TextShown().empty();
+        return true;
+    });
+
+    // An item under the pointer names itself.
+    player.Add("the pointer over the key's blade", [] {
+        MoveTo(kBladeX, kBladeY);
+        return true;
+    });
+    player.Add("the blade's name shown", [] { return TextShown() == kBladeName; });
+
+    // The door sticks while the chest is shut, and says so.
+    player.Add("the pointer back on the wall", [] {
+        MoveTo(kWallX, kWallY);
+        return true;
+    });
+    AddClick(player, "the stuck door clicked", kDoorX, kDoorY);
+    std::string doorText;
+    player.Add("the door's text shown", [&doorText] {
+        doorText = TextShown();
+        return doorText == kDoorStuck;
+    });
+    Shot door;
+    double doorLetters = 0.0;
+    AddShotUntil(player, "a shot of the door's text", door, [&quiet, &doorLetters](const Shot& shot) {
+        const ui::UIWidget* line = Widget(kTextWidget);
+        if (!line || Distance(LineIn(shot, *line), LineIn(quiet, *line)) <= kChanged)
+            return false;
+        doorLetters = BrightShare(shot, *line);
+        return true;
+    });
+    // The pointer resting on an item does not push the message aside.
+    player.Add("the pointer over the blade again", [] {
+        MoveTo(kBladeX, kBladeY);
+        return true;
+    });
+    auto rested = std::make_shared<int>(0);
+    std::string whileResting;
+    player.Add("the message stays while the pointer rests", [&whileResting, rested] {
+        whileResting = TextShown();
+        return ++*rested == 10;
+    });
+    player.Add("the door's text gone once its time has passed", [] { return TextShown() != kDoorStuck; });
+
+    // The oil can used on the chest, which it does not open.
+    AddClick(player, "the oil can clicked", kOilCanX, kOilCanY);
+    player.Add("the oil can in its slot", [] { return SlotOf("oil_can") && Settled(); });
+    AddUse(player, "oil_can", [&player] { player.Click(kChestX, kChestY); });
+    std::string wrongText;
+    player.Add("the failure's text shown", [&wrongText] {
+        wrongText = TextShown();
+        return wrongText == kCombineFailed;
+    });
+    Shot wrong;
+    double wrongLetters = 0.0;
+    AddShotUntil(player, "a shot of the failure's text", wrong, [&quiet, &wrongLetters](const Shot& shot) {
+        const ui::UIWidget* line = Widget(kTextWidget);
+        if (!line || Distance(LineIn(shot, *line), LineIn(quiet, *line)) <= kChanged)
+            return false;
+        wrongLetters = BrightShare(shot, *line);
+        return true;
+    });
+
+    // The hint button at each step of the hall.
+    std::vector<std::string> hinted(4);
+    AddHint(player, "with the key's halves on the floor", hinted[0]);
+    AddClick(player, "the bow clicked", kBowX, kBowY);
+    player.Add("the bow in its slot", [] { return SlotOf("key_bow") && Settled(); });
+    AddClick(player, "the blade clicked", kBladeX, kBladeY);
+    player.Add("the blade in its slot", [] { return SlotOf("key_blade") && Settled(); });
+    AddHint(player, "with every find in the bar", hinted[1]);
+    AddUse(player, "key_bow", [&player] { player.Click(SlotOf("key_blade")->mainWidget); });
+    player.Add("the chest's key made", [] { return SlotOf("chest_key") && Carried().empty() && Settled(); });
+    AddHint(player, "with the chest's key made", hinted[2]);
+    AddUse(player, "chest_key", [&player] { player.Click(kChestX, kChestY); });
+    player.Add("the chest open", [] { return !SlotOf("chest_key") && Carried().empty() && Settled(); });
+    AddHint(player, "with the chest open", hinted[3]);
+    AddUse(player, "oil_can", [&player] { player.Click(kLampX, kLampY); });
+    player.Add("the lamp lit", [] { return !SlotOf("oil_can") && Carried().empty() && Settled(); });
+    player.Add("the hint button with nothing left in the hall", [&player] {
+        player.Click(Widget("hintbtn"));
+        return true;
+    });
+    std::string lastHint;
+    player.Add("the hint's text shown", [&lastHint] {
+        lastHint = TextShown();
+        return lastHint == kWayOpen;
+    });
+    player.Add("the used items' flights back to the bar over",
+               [] { return !hom::HOMDragItem::Get().HasReturnAnims(); });
+    player.AddQuit();
+
+    const std::string errors = TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_BADDATA});
+    EXPECT_EQ(errors, "");
+    ASSERT_FALSE(player.failed);
+    EXPECT_TRUE(quietAtFirst);
+    EXPECT_EQ(doorText, kDoorStuck);
+    EXPECT_EQ(whileResting, kDoorStuck) << "a hover text waits for the message";
+    EXPECT_EQ(wrongText, kCombineFailed);
+    EXPECT_EQ(hinted, (std::vector<std::string>{"key_bow", "hall_lamp", "hall_chest", "hall_lamp"}))
+        << "the checkpoint's find, the lamp the oil can lights, the chest the key opens, the lamp again";
+    EXPECT_EQ(lastHint, kWayOpen);
+    // On screen the line stands out from the hall behind it (the shot
+    // steps wait for that), its letters bright over a darker backdrop.
+    for (double letters : {doorLetters, wrongLetters}) {
+        EXPECT_GT(letters, 0.01) << "letters are drawn";
+        EXPECT_LT(letters, 0.5) << "over a backdrop that sets them off";
+    }
+}
+
+} // namespace
