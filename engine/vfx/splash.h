@@ -1,0 +1,67 @@
+#pragma once
+// Reveals picture B over picture A through growing shapes (splash
+// primitives): every update the shapes are drawn into the alpha of a render
+// target that holds picture B, and drawing shows picture A with that target
+// over it, so B shows where the shapes cover. With cover 1, A shows
+// everywhere outside the shapes; with 0, B shows everywhere. Nothing is
+// updated or drawn until both pictures and the target exist.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/vector.h"
+
+class ImageCache;
+
+namespace ui {
+class UISprite;
+}
+
+namespace vfx {
+
+class VFXSplashPrimitive;
+
+class VFXSplash {
+public:
+    // Asks the renderer's pool for a target of the size rounded up to
+    // powers of two, cleared to transparent black; none without a pool.
+    VFXSplash(uint32_t width, uint32_t height);
+    // Gives the target back and deletes the primitives.
+    virtual ~VFXSplash();
+    VFXSplash(const VFXSplash&) = delete;
+    VFXSplash& operator=(const VFXSplash&) = delete;
+
+    // Picture A, then the target over the whole screen.
+    virtual void Render(const math::Vec2& position, float scale);
+    // Redraws the target: cleared to the cover, each primitive updated and
+    // drawn into its alpha in order, then picture B into its colour.
+    virtual void Update(float dt);
+    virtual bool IsReady() const;
+    virtual void RenderPictureA();
+    virtual void RenderPictureB();
+    virtual void OnPrimitiveAdded(VFXSplashPrimitive* /*primitive*/) {}
+
+    // Not owned.
+    void SetPictures(ui::UISprite* a, ui::UISprite* b);
+    // A new primitive of the key, appended; null for a key that is not
+    // registered. The caller places it and gives it its growth.
+    VFXSplashPrimitive* AddPrimitive(const std::string& key);
+    // Takes a primitive made elsewhere (an ink blot's child) and tells the
+    // hook about it.
+    void AppendPrimitive(VFXSplashPrimitive* primitive);
+    const std::vector<VFXSplashPrimitive*>& Primitives() const { return primitives_; }
+
+    math::Vec2 origin; // the drawing position of the last Render
+    float scale = 1.0f;
+    float cover = 1.0f;
+
+private:
+    std::vector<VFXSplashPrimitive*> primitives_; // owned, in creation order
+    ui::UISprite* pictureA_ = nullptr;
+    ui::UISprite* pictureB_ = nullptr;
+    ImageCache* target_ = nullptr;
+    uint32_t width_;
+    uint32_t height_;
+};
+
+} // namespace vfx
