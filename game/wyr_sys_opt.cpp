@@ -18,6 +18,7 @@
 #include "hom/tables/room_data.h"
 #include "hom/tables/sound_data.h"
 #include "hom/tables/story_data.h"
+#include "hom/tables/unified_environment_data.h"
 #include "hom/tables/video_data.h"
 
 void WyrSysOpt::LoadData()
@@ -74,6 +75,7 @@ void WyrSysOpt::OnDataLoaded()
     hom::SnowData::Get();
     hom::EyesFXData::Get();
     hom::CursorFXData::Get();
+    vfx::VFXUniEnvData::Get();
     hom::VideoAnimData::Get();
     hom::VideoOverlayData::Get();
     hom::VideoSyncData::Get();

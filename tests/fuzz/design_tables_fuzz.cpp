@@ -2,13 +2,14 @@
 // way the game reads them (a bare state with the run limits of data
 // scripts): nothing may crash, hang or overrun, and whatever is read must
 // answer its lookups. The first byte picks the table (its digit, modulo
-// forty-five), the rest is the file: one table per input keeps a looping file at
+// forty-six), the rest is the file: one table per input keeps a looping file at
 // one run to its bound.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/util/log.h"
+#include "engine/vfx/unified_environment.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/combination_data.h"
 #include "hom/tables/difficulty_set.h"
@@ -25,6 +26,7 @@
 #include "hom/tables/room_data.h"
 #include "hom/tables/sound_data.h"
 #include "hom/tables/story_data.h"
+#include "hom/tables/unified_environment_data.h"
 #include "hom/tables/video_data.h"
 #include "tests/support/memory_script_source.h"
 
@@ -71,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch ((data[0] - '0') % 45) {
+    switch ((data[0] - '0') % 46) {
     case 0:
         g_files->Put(hom::ItemData::kFile, text);
         Check(hom::ItemData());
@@ -369,6 +371,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const hom::HelpInfoSet* topic : help.Topics())
             if (help.Find(topic->Title) != topic)
                 __builtin_trap();
+        break;
+    }
+    case 45: {
+        // Every environment read also plays for a while, from a random entry.
+        g_files->Put(vfx::VFXUniEnvData::kFile, text);
+        const vfx::VFXUniEnvData environments;
+        Check(environments);
+        vfx::VFXUnifiedEnvironment& environment = vfx::VFXUnifiedEnvironment::Get();
+        for (const auto& set : environments.Records()) {
+            if (set.value->Entries.empty() || !environment.SetEnvironment(set.value->Name, set.value, true))
+                __builtin_trap();
+            for (int step = 0; step < 50; ++step)
+                environment.Update(0.1f);
+        }
+        environment.ClearAll();
         break;
     }
     default: {
