@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/math/colour.h"
 #include "engine/math/crt_rand.h"
 #include "engine/math/random.h"
 #include "engine/math/screen_metrics.h"
@@ -10,11 +11,6 @@
 namespace vfx {
 
 namespace {
-
-uint32_t ChannelByte(float value)
-{
-    return static_cast<uint32_t>(static_cast<int32_t>(value * 255.0f)) & 0xFFu;
-}
 
 float Length(const math::Vec2& v)
 {
@@ -166,7 +162,6 @@ void Lightning::Render(const math::Vec2& view, float scale)
             continue;
         const float fade = 1.0f - bolt->flash.GetProgress();
         const std::vector<LightningSegment>& segments = bolt->segments;
-        const uint32_t rgb = ChannelByte(colour.x) << 16 | ChannelByte(colour.y) << 8 | ChannelByte(colour.z);
         for (size_t k = 0; k < segments.size(); ++k) {
             const LightningSegment& segment = segments[k];
             const math::Vec2 s = (segment.start + shake - view) * scale;
@@ -177,7 +172,7 @@ void Lightning::Render(const math::Vec2& view, float scale)
             math::Vec2 atEnd = segment.normal * halfWidth;
             if (k + 1 < segments.size())
                 atEnd = (segment.normal + segments[k + 1].normal) * (0.5f * halfWidth);
-            const uint32_t argb = ChannelByte(segment.alpha * fade * colour.w) << 24 | rgb;
+            const uint32_t argb = math::MakeARGB(colour.x, colour.y, colour.z, segment.alpha * fade * colour.w);
             const uint32_t colours[4] = {argb, argb, argb, argb};
             if (pending > 0 && pending + kBandReserve >= Graphics::kQuadVertexCapacity) {
                 graphics->DrawArray(vertices, pending, kPrimTriangleList);

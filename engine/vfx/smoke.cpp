@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/math/colour.h"
 #include "engine/math/crt_rand.h"
 #include "engine/math/random.h"
 #include "engine/ui/sprite_registry.h"
@@ -16,16 +17,9 @@ float Draw(float a, float b)
     return math::Random::Instance().RangeFloat(a, b);
 }
 
-// A channel as its byte: truncated toward zero, the low 8 bits kept.
-uint32_t ChannelByte(float value)
-{
-    return static_cast<uint32_t>(static_cast<int32_t>(value * 255.0f)) & 0xFFu;
-}
-
 uint32_t PuffColour(const math::Vec4& colour, float alpha)
 {
-    return ChannelByte(alpha) << 24 | ChannelByte(colour.x) << 16 | ChannelByte(colour.y) << 8 |
-           ChannelByte(colour.z);
+    return math::MakeARGB(colour.x, colour.y, colour.z, alpha);
 }
 
 } // namespace
