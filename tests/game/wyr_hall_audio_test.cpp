@@ -54,11 +54,7 @@ protected:
     // A find clicked off the floor and landed in its slot.
     static void AddFind(Player& player, const Find& find)
     {
-        player.Add(std::string("the ") + find.item + " clicked", [&player, find] {
-            player.Click(find.x / kWidth, find.y / kHeight);
-            return true;
-        });
-        player.Add(std::string("the ") + find.item + " in its slot", [find] { return SlotOf(find.item) && Settled(); });
+        AddPickUp(player, find.item, find.x / kWidth, find.y / kHeight);
     }
 
     // The item taken from its slot and dropped on the other's slot.
