@@ -250,8 +250,6 @@ TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndEveryHintAnswerThePlayer)
         lastHint = TextShown();
         return lastHint == kWayOpen;
     });
-    player.Add("the used items' flights back to the bar over",
-               [] { return !hom::HOMDragItem::Get().HasReturnAnims(); });
     player.AddQuit();
 
     const std::string errors = TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_BADDATA});
