@@ -457,6 +457,17 @@ protected:
         player.Add(std::string("the ") + name + " carried", [name] { return Carried() == name; });
     }
 
+    // The item taken from its slot and used where the pointer then clicks:
+    // on another slot's item, or at a place in the room.
+    static void AddUse(Player& player, const char* carried, std::function<void()> click)
+    {
+        AddTakeFromSlot(player, carried);
+        player.Add(std::string("the ") + carried + " used", [click] {
+            click();
+            return true;
+        });
+    }
+
     // The menu's play button; the log is looked at from here on.
     void AddPlay(Player& player)
     {

@@ -6,6 +6,7 @@
 // cleanly: the item has landed in its slot before the screens go away.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -34,16 +35,12 @@ protected:
         player.Add("in the hall", [] { return RoomInPlay() != nullptr; });
     }
 
-    // The carried item used by a click on the target; the step after the
-    // one in which the use took the item from the inventory records whether
+    // The item used by a click on the target; the step after the one in
+    // which the use took the item from the inventory records whether
     // anything then flies back to the bar.
     static void AddUseUp(Player& player, const char* item, std::function<void()> click, bool& flying)
     {
-        AddTakeFromSlot(player, item);
-        player.Add(std::string("the ") + item + " used", [click] {
-            click();
-            return true;
-        });
+        AddUse(player, item, std::move(click));
         player.Add(std::string("the ") + item + " used up", [item, &flying] {
             if (HasFind(item))
                 return false;
