@@ -2,6 +2,7 @@
 
 #include "engine/rms/game_rms.h"
 #include "engine/math/screen_metrics.h"
+#include "engine/ui/sprite_set.h"
 #include "engine/util/cmd_line_parser.h"
 #include "engine/util/log.h"
 #include "game/wyr_app.h"
@@ -26,6 +27,18 @@ void ApplySizeOption(const std::vector<std::string>& arguments, WindowHandler& h
     const int32_t height = parser.GetInt("size", -1, 1);
     if (width > 0 && height > 0)
         handler.SetSizeOverride(width, height);
+}
+
+// The application, then the policy object; the sprite lists last, once
+// nothing shows a sprite any more, so that a later start in this process
+// reads its own lists.
+void EndRun(WyrApp* app, WyrSysOpt* policy)
+{
+    app->Shutdown();
+    delete app;
+    policy->Shutdown();
+    delete policy;
+    ui::SpriteSet::Get().Clear();
 }
 
 } // namespace
@@ -57,10 +70,7 @@ int WyrMain(const std::vector<std::string>& arguments)
     // A start-up that failed leaves no window to close: end at once.
     if (!app->Init()) {
         LOG_MSG(util::MSG_FATAL, "wyr_entry") << "The game could not start";
-        app->Shutdown();
-        delete app;
-        policy->Shutdown();
-        delete policy;
+        EndRun(app, policy);
         return 1;
     }
     while (app->Tick()) {
@@ -68,9 +78,6 @@ int WyrMain(const std::vector<std::string>& arguments)
     if (!app->SavesOnShutdown())
         if (GameRMS* store = GameApp::GetRMS())
             store->Save();
-    app->Shutdown();
-    delete app;
-    policy->Shutdown();
-    delete policy;
+    EndRun(app, policy);
     return 0;
 }

@@ -224,6 +224,7 @@ void SpriteSet::Clear()
     instances_.Clear();
     retired_.clear();
     loadedFiles_.clear();
+    loadOnDemand = false;
 }
 
 std::vector<std::string> SpriteSet::LoadedFiles() const

@@ -57,8 +57,9 @@ public:
     // Lets the page data of an instance go when `always` or nothing holds it.
     void UnloadUnused(SpriteInstance& instance, bool always);
     void UnloadAll(bool always);
-    // Empties the set and forgets the files read; only while no sprite holds
-    // an instance (tests, the end of a run).
+    // Empties the set, forgets the files read and loads pages at once again,
+    // as the set was built; only while no sprite holds an instance (tests,
+    // the end of a run).
     void Clear();
 
     // --- SpriteRegistry --------------------------------------------------------

@@ -32,7 +32,14 @@ void HOMDragItemOverlays::RenderItemTransitions() { HOMItemTransitionManager::Ge
 
 void HOMDragItemOverlays::TickDragItem(float dt) { HOMDragItem::Get().Tick(dt); }
 
-void HOMDragItemOverlays::DropDragItem() { HOMDragItem::Get().Release(true, true); }
+void HOMDragItemOverlays::DropDragItem()
+{
+    // Every flight back lands now: none may outlive the state and reach
+    // the bar's slots after the screens are gone.
+    HOMDragItem& drag = HOMDragItem::Get();
+    drag.Release(true, true);
+    drag.ClearReturnAnims();
+}
 
 bool HOMDragItemOverlays::DrawsDragItem() { return HOMDragItem::Get().IgnoresOverlays(); }
 

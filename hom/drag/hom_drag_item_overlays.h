@@ -14,6 +14,7 @@ public:
     // At the active game state's scroll offset and zoom.
     void RenderItemTransitions() override;
     void TickDragItem(float dt) override;
+    // The carried item and every item flying back land in the bar at once.
     void DropDragItem() override;
     bool DrawsDragItem() override;
     // At the active game state's scroll offset and zoom.

@@ -198,7 +198,9 @@ void HOMRoom::DropUsedUpCarried()
     if (!carried || HOMInventory::Current().HasItem(carried->name, true, false))
         return;
     GetItemServices().PlayItemEvent(carried, kEventOnDrop, true);
-    drag.Release(true, true);
+    // No unit is left to fly back to the bar: the item is dropped here.
+    HOMInventory::Current().ClearOnCursor(carried->name);
+    drag.Release(false, true);
 }
 
 bool HOMRoom::UseCarriedItem(HOMItem* target, const ItemInfo* carried, bool clickThrough)

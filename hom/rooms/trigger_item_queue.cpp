@@ -29,21 +29,30 @@ void OnOverlayClosed(HOMMinigameHolder* holder, void*, void*)
 
 } // namespace
 
-TriggerItemQueue& TriggerItemQueue::Get()
+TriggerItemQueue& TriggerItemQueue::Instance()
 {
     static TriggerItemQueue queue;
     return queue;
 }
 
-TriggerItemQueue::TriggerItemQueue()
+TriggerItemQueue& TriggerItemQueue::Get()
 {
-    g_alive = true;
+    TriggerItemQueue& queue = Instance();
+    if (!queue.subscribed_)
+        queue.Start();
+    return queue;
+}
+
+TriggerItemQueue::TriggerItemQueue() { g_alive = true; }
+
+TriggerItemQueue::~TriggerItemQueue() { g_alive = false; }
+
+void TriggerItemQueue::Start()
+{
     if (GameApp* app = GameApp::Get())
         app->AddShutdownCallback(&TriggerItemQueue::ShutDown, true);
     Subscribe();
 }
-
-TriggerItemQueue::~TriggerItemQueue() { g_alive = false; }
 
 void TriggerItemQueue::Subscribe()
 {
@@ -67,7 +76,7 @@ void TriggerItemQueue::ShutDown()
 {
     if (!g_alive)
         return;
-    TriggerItemQueue& queue = Get();
+    TriggerItemQueue& queue = Instance();
     queue.Clear();
     queue.Unsubscribe();
 }

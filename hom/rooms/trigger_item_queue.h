@@ -18,8 +18,11 @@ class HOMMinigameHolder;
 
 class TriggerItemQueue {
 public:
-    // Built on first use.
+    // Built on first use; the first use after ShutDown starts it again.
     static TriggerItemQueue& Get();
+    // The application's early shut-down: empties the queue and ends its
+    // subscriptions, so that a later run in the process starts it afresh.
+    static void ShutDown();
 
     TriggerItemQueue(const TriggerItemQueue&) = delete;
     TriggerItemQueue& operator=(const TriggerItemQueue&) = delete;
@@ -59,11 +62,13 @@ private:
 
     TriggerItemQueue();
     ~TriggerItemQueue();
+    static TriggerItemQueue& Instance();
+    // Registers ShutDown with the application and subscribes.
+    void Start();
     void Subscribe();
     void Unsubscribe();
     bool IsReady(const Entry& entry) const;
     static void Deliver(const Entry& entry);
-    static void ShutDown();
 
     std::vector<Entry> entries_;
     std::unique_ptr<Entry> current_;

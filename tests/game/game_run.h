@@ -433,6 +433,41 @@ protected:
         return name.empty() ? std::string() : dir_.ReadFile(kSaveFolder + name);
     }
 
+    // A find clicked off the floor (x, y in screen fractions) and shown in
+    // its slot once its flight into the bar is over.
+    static void AddPickUp(Player& player, const char* item, float x, float y)
+    {
+        player.Add(std::string("the ") + item + " clicked", [&player, x, y] {
+            player.Click(x, y);
+            return true;
+        });
+        player.Add(std::string("the ") + item + " in its slot", [item] { return SlotOf(item) && Settled(); });
+    }
+
+    // An item taken from its slot onto the pointer, as a click on the slot does.
+    static void AddTakeFromSlot(Player& player, const char* name)
+    {
+        player.Add(std::string("the ") + name + " taken from its slot", [&player, name] {
+            const hom::InventorySlot* slot = SlotOf(name);
+            if (!slot || !Settled() || !Carried().empty())
+                return false;
+            player.Click(slot->mainWidget);
+            return true;
+        });
+        player.Add(std::string("the ") + name + " carried", [name] { return Carried() == name; });
+    }
+
+    // The item taken from its slot and used where the pointer then clicks:
+    // on another slot's item, or at a place in the room.
+    static void AddUse(Player& player, const char* carried, std::function<void()> click)
+    {
+        AddTakeFromSlot(player, carried);
+        player.Add(std::string("the ") + carried + " used", [click] {
+            click();
+            return true;
+        });
+    }
+
     // The menu's play button; the log is looked at from here on.
     void AddPlay(Player& player)
     {

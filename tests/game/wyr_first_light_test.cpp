@@ -273,13 +273,11 @@ TEST_F(WyrBadContentTest, AMissingSound)
     EXPECT_NE(log.find("SFX: error loading sample sounds/sfx/click.ogg"), std::string::npos) << log;
 }
 
-// Sprite sets stay registered for the life of the process, as in the game,
-// so a list read by an earlier start is not read again: this suite has a
-// process of its own (one per suite), and its start reads the damaged list.
-class WyrMissingImageTest : public WyrBadContentTest {};
-
-TEST_F(WyrMissingImageTest, ASpriteListNamingAMissingImage)
+// A start after another one in the same process reads its sprite list
+// afresh: the earlier start read the intact list of the same name.
+TEST_F(WyrBadContentTest, ASpriteListNamingAMissingImageInALaterStart)
 {
+    RunToMenu();
     BuildFolder([](const std::string& stage, const std::string&) {
         std::ofstream(stage + "ui_img/loadingsprites.lua") << R"(Sprites = {
     { Name = "loading_glow", ImageFile = "ui/glow.png", SpriteC = 1 },

@@ -54,26 +54,14 @@ protected:
     // A find clicked off the floor and landed in its slot.
     static void AddFind(Player& player, const Find& find)
     {
-        player.Add(std::string("the ") + find.item + " clicked", [&player, find] {
-            player.Click(find.x / kWidth, find.y / kHeight);
-            return true;
-        });
-        player.Add(std::string("the ") + find.item + " in its slot", [find] { return SlotOf(find.item) && Settled(); });
+        AddPickUp(player, find.item, find.x / kWidth, find.y / kHeight);
     }
 
     // The item taken from its slot and dropped on the other's slot.
     static void AddDropOn(Player& player, const char* carried, const char* target)
     {
-        player.Add(std::string("the ") + carried + " taken from its slot", [&player, carried] {
-            const hom::InventorySlot* slot = SlotOf(carried);
-            if (!slot || !Settled() || !Carried().empty())
-                return false;
-            player.Click(slot->mainWidget);
-            return true;
-        });
-        player.Add(std::string("the ") + carried + " dropped on the " + target, [&player, carried, target] {
-            if (Carried() != carried)
-                return false;
+        AddTakeFromSlot(player, carried);
+        player.Add(std::string("the ") + carried + " dropped on the " + target, [&player, target] {
             player.Click(SlotOf(target)->mainWidget);
             return true;
         });

@@ -158,19 +158,6 @@ protected:
                      });
     }
 
-    // An item taken from its slot onto the pointer, as a click on the slot does.
-    static void AddTakeFromSlot(Player& player, const char* name)
-    {
-        player.Add(std::string("the ") + name + " taken from its slot", [&player, name] {
-            const hom::InventorySlot* slot = SlotOf(name);
-            if (!slot || !Settled() || !Carried().empty())
-                return false;
-            player.Click(slot->mainWidget);
-            return true;
-        });
-        player.Add(std::string("the ") + name + " carried", [name] { return Carried() == name; });
-    }
-
     // The error lines logged from the play button on (the menu's own are
     // other tests' business).
     std::string PlayForErrors(Player& player) { return TextsAt(PlayLogged(player), {util::MSG_ERROR}); }

@@ -79,25 +79,6 @@ protected:
         });
     }
 
-    // The item taken from its slot and used where the pointer then clicks:
-    // on another slot's item, or at a place in the room.
-    static void AddUse(Player& player, const char* carried, std::function<void()> click)
-    {
-        player.Add(std::string("the ") + carried + " taken from its slot", [&player, carried] {
-            const hom::InventorySlot* slot = SlotOf(carried);
-            if (!slot || !Settled() || !Carried().empty())
-                return false;
-            player.Click(slot->mainWidget);
-            return true;
-        });
-        player.Add(std::string("the ") + carried + " used", [carried, click] {
-            if (Carried() != carried)
-                return false;
-            click();
-            return true;
-        });
-    }
-
     // The hint button, once the glow of the hint before has faded and
     // nothing is carried; the name of the item hinted then, once it glows.
     static void AddHint(Player& player, const std::string& stage, std::string& glowing)
@@ -250,8 +231,6 @@ TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndEveryHintAnswerThePlayer)
         lastHint = TextShown();
         return lastHint == kWayOpen;
     });
-    player.Add("the used items' flights back to the bar over",
-               [] { return !hom::HOMDragItem::Get().HasReturnAnims(); });
     player.AddQuit();
 
     const std::string errors = TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_BADDATA});

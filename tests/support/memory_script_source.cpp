@@ -11,14 +11,14 @@ extern char** environ;
 
 namespace testkit {
 
-MemoryScriptSource::MemoryScriptSource()
+MemoryScriptSource::MemoryScriptSource() : previous_(&script::GetScriptFileSource())
 {
     script::SetScriptFileSource(this);
 }
 
 MemoryScriptSource::~MemoryScriptSource()
 {
-    script::SetScriptFileSource(nullptr);
+    script::SetScriptFileSource(previous_);
 }
 
 void MemoryScriptSource::PutInArchive(const std::string& path, const std::string& bytes)

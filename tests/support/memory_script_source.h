@@ -12,7 +12,7 @@ namespace testkit {
 class MemoryScriptSource : public script::ScriptFileSource {
 public:
     MemoryScriptSource();  // installs itself
-    ~MemoryScriptSource() override; // puts the default back
+    ~MemoryScriptSource() override; // puts back the source in use before
 
     void Put(const std::string& path, const std::string& bytes) { files_[path] = bytes; }
     // Paths listed by FindFiles, in this order, as if they were in an archive.
@@ -27,6 +27,7 @@ public:
     const std::vector<std::string>& ReadLog() const { return reads_; }
 
 private:
+    script::ScriptFileSource* previous_;
     std::map<std::string, std::string> files_;
     std::vector<std::string> archive_;
     std::vector<std::string> reads_;

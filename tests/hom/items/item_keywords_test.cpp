@@ -227,19 +227,13 @@ protected:
     void SetUp() override
     {
         ItemKeywordsTest::SetUp();
-        static bool read = false;
-        if (!read) {
-            testkit::MemoryScriptSource files;
-            files.Put(hom::CombinationData::kFile, R"(
+        homkit::ReadRows<hom::CombinationData>(R"(
 Combinations = {
   { ItemA = "plain", ItemB = "tolerant", Cursor = "use_on" },
   { ItemA = "glowing", ItemB = "plain", Cursor = "shine" },
   { ItemA = "plain", ItemB = "user" },
 }
 )");
-            hom::CombinationData::Get();
-            read = true;
-        }
         hom::InstallItemServices();
     }
     void TearDown() override

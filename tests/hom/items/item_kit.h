@@ -1,8 +1,8 @@
 #pragma once
 // What the item tests share: the screen size they set and put back, a
-// plain test kind that counts its draws, the item table every test of the
-// program reads (design tables are read once per process), and recording
-// highlight objects made through the item services the program installs.
+// plain test kind that counts its draws, the item table the tests read, and
+// recording highlight objects made through the item services the program
+// installs.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@
 #include "hom/items/hom_item_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/item_data.h"
-#include "tests/support/memory_script_source.h"
+#include "tests/hom/support/design_rows.h"
 
 namespace itemkit {
 
@@ -38,17 +38,8 @@ Items = {
 }
 )";
 
-// Reads the item table above once for the whole test program.
-inline void LoadItemTable()
-{
-    static bool loaded = false;
-    if (loaded)
-        return;
-    testkit::MemoryScriptSource files;
-    files.Put(hom::ItemData::kFile, kItems);
-    hom::ItemData::Get();
-    loaded = true;
-}
+// Reads the item table above, unless the suite read it already.
+inline void LoadItemTable() { homkit::ReadRows<hom::ItemData>(kItems); }
 
 class ScreenSize {
 public:

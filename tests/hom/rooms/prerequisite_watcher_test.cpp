@@ -13,6 +13,7 @@
 #include "hom/save/hom_game_rms.h"
 #include "hom/tables/prerequisite_data.h"
 #include "tests/hom/rooms/trigger_kit.h"
+#include "tests/hom/support/design_rows.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -33,16 +34,7 @@ Prerequisites = {
   { Item = "rug", FailTooltip = "TIP" },
 })";
 
-void LoadPrerequisites()
-{
-    static bool loaded = false;
-    if (loaded)
-        return;
-    testkit::MemoryScriptSource files;
-    files.Put(hom::PrerequisiteData::kFile, kPrerequisites);
-    hom::PrerequisiteData::Get();
-    loaded = true;
-}
+void LoadPrerequisites() { homkit::ReadRows<hom::PrerequisiteData>(kPrerequisites); }
 
 class PrerequisiteWatcherTest : public ::testing::Test {
 protected:

@@ -55,8 +55,8 @@ TEST_F(RoomClicks, TheCarriedItemIsUsedOnTheReleaseOnly)
     Up(150, 150);
     EXPECT_EQ(Take(), (Journal{"released door", "sound 12 key", "inv combined key", "combined door",
                                "effect sparks door", "journal door_opened", "sound 4 key",
-                               "action open_door on door", "sound 4 key", "sound 3 key"}))
-        << "the used-up key is dropped with its sound";
+                               "action open_door on door", "sound 4 key"}))
+        << "the used-up key is dropped with its sound, not given back to the bar with the bar's";
     EXPECT_EQ(Carried(), nullptr);
 }
 

@@ -25,6 +25,7 @@
 #include "tests/hom/actions/action_kit.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/items/saved_kit.h"
+#include "tests/hom/support/design_rows.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/temp_dir.h"
 
@@ -87,23 +88,12 @@ Combinations = {
 
 void LoadTables()
 {
-    static bool loaded = false;
-    if (loaded)
-        return;
-    testkit::MemoryScriptSource files;
-    files.Put(hom::ItemData::kFile, kItems);
-    files.Put(hom::RoomData::kFile, kRooms);
-    files.Put(hom::HintActionData::kFile, kHintActions);
-    files.Put(hom::HintData::kFile, kHints);
-    files.Put(hom::CombinationData::kFile, kCombinations);
-    files.Put(hom::ItemStateData::kFile, kItemStates);
-    hom::ItemData::Get();
-    hom::ItemStateData::Get();
-    hom::RoomData::Get();
-    hom::HintActionData::Get();
-    hom::HintData::Get();
-    hom::CombinationData::Get();
-    loaded = true;
+    homkit::ReadRows<hom::ItemData>(kItems);
+    homkit::ReadRows<hom::ItemStateData>(kItemStates);
+    homkit::ReadRows<hom::RoomData>(kRooms);
+    homkit::ReadRows<hom::HintActionData>(kHintActions);
+    homkit::ReadRows<hom::HintData>(kHints);
+    homkit::ReadRows<hom::CombinationData>(kCombinations);
 }
 
 // What the hints asked of the services around the room.

@@ -20,6 +20,7 @@
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/room_data.h"
 #include "tests/support/log_capture.h"
+#include "tests/hom/support/design_rows.h"
 #include "tests/support/memory_script_source.h"
 
 namespace roomkit {
@@ -127,8 +128,7 @@ public:
     RoomFixture() : saved_(math::GetScreenMetrics())
     {
         math::SetScreenSize(800, 600);
-        files.Put(hom::RoomData::kFile, kRooms);
-        hom::RoomData::Get();
+        homkit::ReadRows<hom::RoomData>(kRooms);
         files.Put("rooms/study.lua", kStudy);
         files.Put("rooms/loft.lua", kLoft);
         files.Put("bare.lua", kBare);

@@ -27,7 +27,7 @@
 #include "tests/hom/actions/action_kit.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/memory_script_source.h"
+#include "tests/hom/support/design_rows.h"
 
 namespace {
 
@@ -53,15 +53,8 @@ ItemList = {
 
 void LoadTables()
 {
-    static bool loaded = false;
-    if (loaded)
-        return;
-    testkit::MemoryScriptSource files;
-    files.Put(hom::ItemData::kFile, kItems);
-    files.Put(hom::ItemListData::kFile, kItemLists);
-    hom::ItemData::Get();
-    hom::ItemListData::Get();
-    loaded = true;
+    homkit::ReadRows<hom::ItemData>(kItems);
+    homkit::ReadRows<hom::ItemListData>(kItemLists);
 }
 
 class TouchPolicy : public hom::HOMSysOpt {

@@ -12,6 +12,8 @@ namespace {
 using trigkit::Holder;
 using trigkit::Journal;
 
+// The queue, stopped as the application's shut-down stops it, starts again
+// with the scene links the test installs; the test stops it again.
 class TriggerItemQueueTest : public ::testing::Test {
 protected:
     TriggerItemQueueTest()
@@ -20,17 +22,22 @@ protected:
         links.journal.clear();
         links.takes = true;
         links.clickPushesAgain = false;
-        queue.Clear();
         room.name = "hall";
     }
     ~TriggerItemQueueTest() override
     {
-        queue.Clear();
+        hom::TriggerItemQueue::ShutDown();
         hom::SceneLinks::Install(nullptr);
     }
 
+    static hom::TriggerItemQueue& Restarted()
+    {
+        hom::TriggerItemQueue::ShutDown();
+        return hom::TriggerItemQueue::Get();
+    }
+
     trigkit::Links& links = trigkit::InstalledLinks();
-    hom::TriggerItemQueue& queue = hom::TriggerItemQueue::Get();
+    hom::TriggerItemQueue& queue = Restarted();
     hom::HOMRoom room;
     trigkit::QueueItem* lamp = trigkit::AddQueueItem(room, "lamp");
     trigkit::QueueItem* door = trigkit::AddQueueItem(room, "door");
@@ -144,6 +151,16 @@ TEST_F(TriggerItemQueueTest, ADestroyedItemLeavesTheQueue)
     room.items.erase(std::find(room.items.begin(), room.items.end(), lamp));
     delete lamp;
     EXPECT_EQ(queue.QueuedCount(), 0u);
+}
+
+TEST_F(TriggerItemQueueTest, AQueueTheShutDownStoppedFollowsItsItemsAgainOnItsNextUse)
+{
+    hom::TriggerItemQueue::ShutDown();
+    hom::TriggerItemQueue& next = hom::TriggerItemQueue::Get();
+    ASSERT_TRUE(next.PushClick(door, {}, 0, false));
+    room.items.erase(std::find(room.items.begin(), room.items.end(), door));
+    delete door;
+    EXPECT_EQ(next.QueuedCount(), 0u) << "a destroyed item leaves the queue in the next run too";
 }
 
 TEST_F(TriggerItemQueueTest, ClosingAMinigameOverlayDropsEveryEntryOfItsHolder)

@@ -10,7 +10,7 @@
 #include "hom/tables/combination_data.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/prerequisite_data.h"
-#include "tests/support/memory_script_source.h"
+#include "tests/hom/support/design_rows.h"
 
 namespace clicks {
 
@@ -123,13 +123,9 @@ void NoteAction::Execute()
 
 void ClicksTest::SetUpTestSuite()
 {
-    testkit::MemoryScriptSource files;
-    files.Put(hom::ItemData::kFile, kItems);
-    files.Put(hom::CombinationData::kFile, kCombinations);
-    files.Put(hom::PrerequisiteData::kFile, kPrerequisites);
-    hom::ItemData::Get();
-    hom::CombinationData::Get();
-    hom::PrerequisiteData::Get();
+    homkit::ReadRows<hom::ItemData>(kItems);
+    homkit::ReadRows<hom::CombinationData>(kCombinations);
+    homkit::ReadRows<hom::PrerequisiteData>(kPrerequisites);
 }
 
 ClicksTest::ClicksTest()

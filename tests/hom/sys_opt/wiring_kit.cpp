@@ -10,6 +10,7 @@
 #include "hom/tables/interactive_data.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/story_data.h"
+#include "tests/hom/support/design_rows.h"
 #include "tests/support/memory_script_source.h"
 
 namespace wirekit {
@@ -67,18 +68,14 @@ public:
     void SetUp() override
     {
         testkit::MemoryScriptSource files;
-        files.Put(hom::RoomData::kFile, roomkit::kRooms);
         files.Put(HOMKeywordData::kFile, "Keywords = {}");
-        files.Put(hom::ItemData::kFile, kItems);
         files.Put(checkpoint::CheckpointData::kFile, kCheckpoints);
         files.Put(hom::ChapterData::kFile, kChapters);
         files.Put(hom::GoalData::kFile, kGoals);
         files.Put(hom::GlobalHintData::kFile, kGlobalHints);
         files.Put(hom::ActionData::kFile, kActions);
         files.Put(hom::LayoutItemLinkData::kFile, kLayoutLinks);
-        hom::RoomData::Get();
         HOMKeywordData::Get();
-        hom::ItemData::Get();
         checkpoint::CheckpointData::Get();
         hom::ChapterData::Get();
         hom::GoalData::Get();
@@ -94,6 +91,7 @@ public:
 
 WiredTest::WiredTest()
 {
+    homkit::ReadRows<hom::ItemData>(kItems);
     policy.Init();
     store = std::make_unique<GameStore>(folder.Path());
     store->Load();

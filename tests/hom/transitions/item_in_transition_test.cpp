@@ -14,7 +14,7 @@
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "hom/transitions/hom_transition_factory.h"
 #include "tests/hom/items/item_kit.h"
-#include "tests/support/memory_script_source.h"
+#include "tests/hom/support/design_rows.h"
 
 namespace {
 
@@ -28,16 +28,7 @@ Items = {
 }
 )";
 
-void LoadTables()
-{
-    static bool loaded = false;
-    if (loaded)
-        return;
-    testkit::MemoryScriptSource files;
-    files.Put(hom::ItemData::kFile, kItems);
-    hom::ItemData::Get();
-    loaded = true;
-}
+void LoadTables() { homkit::ReadRows<hom::ItemData>(kItems); }
 
 class ItemInTransition : public ::testing::Test {
 protected:

@@ -9,7 +9,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/save/profile_data.h"
 #include "hom/tables/item_data.h"
-#include "tests/support/memory_script_source.h"
+#include "tests/hom/support/design_rows.h"
 
 namespace invactions {
 
@@ -94,9 +94,7 @@ void RecordingLinks::ReleaseCarried(bool putBack)
 
 void InventoryActionsTest::SetUpTestSuite()
 {
-    testkit::MemoryScriptSource files;
-    files.Put(hom::ItemData::kFile, kItems);
-    hom::ItemData::Get();
+    homkit::ReadRows<hom::ItemData>(kItems);
     // Read before any capture: the demo has no macro table.
     hom::ActionMacroData::Get();
 }

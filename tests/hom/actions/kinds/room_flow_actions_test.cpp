@@ -25,7 +25,7 @@
 #include "hom/tables/prerequisite_data.h"
 #include "hom/tables/room_data.h"
 #include "tests/hom/actions/kinds/kinds_kit.h"
-#include "tests/support/memory_script_source.h"
+#include "tests/hom/support/design_rows.h"
 
 namespace {
 
@@ -286,9 +286,7 @@ protected:
     // The room's click asks the prerequisites: none hold the items back.
     static void SetUpTestSuite()
     {
-        testkit::MemoryScriptSource files;
-        files.Put(hom::PrerequisiteData::kFile, "Prerequisites = {}");
-        hom::PrerequisiteData::Get();
+        homkit::ReadRows<hom::PrerequisiteData>("Prerequisites = {}");
     }
     void SetUp() override
     {

@@ -1,8 +1,8 @@
 #pragma once
-// What the item-kind tests share: the item and item-state tables of this
-// test program (design tables are read once per process), and item
-// services that make highlights and state machines the way the program's
-// services do, through the highlight factory and the state machine.
+// What the item-kind tests share: the item and item-state tables they
+// read, and item services that make highlights and state machines the way
+// the program's services do, through the highlight factory and the state
+// machine.
 #include <string>
 
 #include "hom/items/hom_item_glow.h"
@@ -10,7 +10,7 @@
 #include "hom/items/hom_item_services.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/tables/item_data.h"
-#include "tests/support/memory_script_source.h"
+#include "tests/hom/support/design_rows.h"
 
 namespace kindskit {
 
@@ -46,18 +46,11 @@ ItemStates = {
 }
 )";
 
-// Reads both tables once for the whole test program.
+// Reads both tables, unless the suite read them already.
 inline void LoadTables()
 {
-    static bool loaded = false;
-    if (loaded)
-        return;
-    testkit::MemoryScriptSource files;
-    files.Put(hom::ItemData::kFile, kItems);
-    files.Put(hom::ItemStateData::kFile, kStates);
-    hom::ItemData::Get();
-    hom::ItemStateData::Get();
-    loaded = true;
+    homkit::ReadRows<hom::ItemData>(kItems);
+    homkit::ReadRows<hom::ItemStateData>(kStates);
 }
 
 // The program's item services (real states and highlights), installed
