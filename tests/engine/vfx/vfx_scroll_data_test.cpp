@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -200,32 +201,26 @@ TEST_F(ScrollDataTest, AnImageEntryDrawsAGridAndItsDarkenedMirrorImageUpsideDown
         float x, y, u, v;
         uint32_t colour;
     };
-    const auto& picture = gfx.draws[0].vertices;
-    for (const Vertex& c : {Vertex{0, 400.0f, 150.0f, 0.0f, 0.0f, 0xFFFFFFFFu},
-                            Vertex{3, 600.0f, 150.0f, 1.0f, 0.0f, 0xFFFFFFFFu},
-                            Vertex{5, 466.667f, 172.222f, 1.0f / 3.0f, 1.0f / 9.0f, 0xFFFFFFFFu},
-                            Vertex{39, 600.0f, 350.0f, 1.0f, 1.0f, 0xFFFFFFFFu}}) {
-        const ScreenVertex& v = picture[static_cast<size_t>(c.at)];
-        EXPECT_NEAR(v.x, c.x, 1e-2f) << c.at;
-        EXPECT_NEAR(v.y, c.y, 1e-2f) << c.at;
-        EXPECT_NEAR(v.u, c.u, 1e-5f) << c.at;
-        EXPECT_NEAR(v.v, c.v, 1e-5f) << c.at;
-        EXPECT_EQ(v.colour, c.colour) << c.at;
-    }
+    auto expect = [](const std::vector<ScreenVertex>& drawn, std::initializer_list<Vertex> cases) {
+        for (const Vertex& c : cases) {
+            const ScreenVertex& v = drawn[static_cast<size_t>(c.at)];
+            EXPECT_NEAR(v.x, c.x, 1e-2f) << c.at;
+            EXPECT_NEAR(v.y, c.y, 1e-2f) << c.at;
+            EXPECT_NEAR(v.u, c.u, 1e-5f) << c.at;
+            EXPECT_NEAR(v.v, c.v, 1e-5f) << c.at;
+            EXPECT_EQ(v.colour, c.colour) << c.at;
+        }
+    };
+    expect(gfx.draws[0].vertices, {Vertex{0, 400.0f, 150.0f, 0.0f, 0.0f, 0xFFFFFFFFu},
+                                   Vertex{3, 600.0f, 150.0f, 1.0f, 0.0f, 0xFFFFFFFFu},
+                                   Vertex{5, 466.667f, 172.222f, 1.0f / 3.0f, 1.0f / 9.0f, 0xFFFFFFFFu},
+                                   Vertex{39, 600.0f, 350.0f, 1.0f, 1.0f, 0xFFFFFFFFu}});
     // The mirror image: 10 pixels below, from its far edge (the picture's
     // top, grey 127) up to the picture (grey 12).
-    const auto& mirror = gfx.draws[1].vertices;
-    for (const Vertex& c : {Vertex{0, 400.0f, 560.0f, 0.0f, 0.0f, 0xFF7F7F7Fu},
-                            Vertex{4, 400.0f, 537.778f, 0.0f, 1.0f / 9.0f, 0xFF727272u},
-                            Vertex{36, 400.0f, 360.0f, 0.0f, 1.0f, 0xFF0C0C0Cu},
-                            Vertex{39, 600.0f, 360.0f, 1.0f, 1.0f, 0xFF0C0C0Cu}}) {
-        const ScreenVertex& v = mirror[static_cast<size_t>(c.at)];
-        EXPECT_NEAR(v.x, c.x, 1e-2f) << c.at;
-        EXPECT_NEAR(v.y, c.y, 1e-2f) << c.at;
-        EXPECT_NEAR(v.u, c.u, 1e-5f) << c.at;
-        EXPECT_NEAR(v.v, c.v, 1e-5f) << c.at;
-        EXPECT_EQ(v.colour, c.colour) << c.at;
-    }
+    expect(gfx.draws[1].vertices, {Vertex{0, 400.0f, 560.0f, 0.0f, 0.0f, 0xFF7F7F7Fu},
+                                   Vertex{4, 400.0f, 537.778f, 0.0f, 1.0f / 9.0f, 0xFF727272u},
+                                   Vertex{36, 400.0f, 360.0f, 0.0f, 1.0f, 0xFF0C0C0Cu},
+                                   Vertex{39, 600.0f, 360.0f, 1.0f, 1.0f, 0xFF0C0C0Cu}});
 }
 
 TEST_F(ScrollDataTest, OnlyEntriesOnTheScreenDrawAndAMissingPictureDrawsNothing)
