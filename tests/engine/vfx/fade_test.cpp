@@ -1,7 +1,7 @@
 // The image transition styles through the recording renderer: each
 // style's pieces and alphas at given progress values (a table worked out
 // from the styles' rules), what every style shows at the start and at the
-// end, the spec's timing cases, and the styles by name.
+// end, when the strips and boxes start, and the styles by name.
 #include "engine/vfx/fade.h"
 
 #include <gtest/gtest.h>
