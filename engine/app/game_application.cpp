@@ -43,6 +43,7 @@
 #include "engine/util/log.h"
 #include "engine/util/profiler.h"
 #include "engine/util/swear_filter.h"
+#include "engine/vfx/vfx_widget_kinds.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ GameApp::GameApp(WindowHandler* windowHandler, const std::string& /*scriptPath*/
     gameflow::UIPopupManager::Connect();
     lang::LangManager::SetFontScriptQuery(&FontScript);
     script::StateCache::Instance().SetShutdownRegistrar(&RegisterShutdown);
+    vfx::InstallWidgetKinds();
 
     // The base rule on purpose: a derived game's own paths are not usable
     // before the game has finished constructing.
@@ -124,6 +126,7 @@ GameApp::~GameApp()
     handler.reset();
     config.ReleaseState();
     views_.reset();
+    vfx::UninstallWidgetKinds();
     script::StateCache::Instance().SetShutdownRegistrar(nullptr);
     lang::LangManager::SetFontScriptQuery(nullptr);
     gameflow::GameFlowManager::Disconnect();

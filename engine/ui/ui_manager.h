@@ -80,6 +80,13 @@ public:
     // The factory alone: the kind of the type name (case ignored); names it
     // does not know make a plain widget.
     UIWidget* CreateByType(UIWidget* parent, const std::string& typeName);
+    // The kinds that draw through the visual effects ("banner" and
+    // "coverflow"), which build on the interface, are made by creators the
+    // program installs at start-up; until then a plain widget stands in,
+    // with a logged error. Null uninstalls. False (logged) for a name that
+    // is not such a kind.
+    using KindCreator = UIWidget* (*)(UIWidget* parent);
+    static bool InstallKind(const std::string& typeName, KindCreator create);
     // The lower-case type name of a kind number; "widget" for unknown ones.
     static const char* KindName(int32_t kind);
     // A new plain widget added as a panel.

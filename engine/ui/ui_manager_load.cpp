@@ -59,10 +59,11 @@ template <typename Kind> UIWidget* Make(UIWidget* parent)
 }
 
 // The kinds the factory makes, by lower-case type name, in the order the
-// names are compared. Widget kinds join with a line of their own.
+// names are compared. Widget kinds join with a line of their own; those
+// without a creator here are installed by the program (InstallKind).
 const struct {
     const char* typeName;
-    UIWidget* (*create)(UIWidget* parent);
+    UIManager::KindCreator create;
 } kFactory[] = {
     {"widget", &Make<UIWidget>},
     {"panel", &Make<UIPanelWidget>},
@@ -85,7 +86,24 @@ const struct {
     {"movie", &Make<UIMovieWidget>},
     {"stream", &Make<UIStreamWidget>},
     {"autoarrange", &Make<UIAutoarrangeWidget>},
+    {"banner", nullptr},
+    {"coverflow", nullptr},
 };
+
+// The creators the program installed, by type name.
+std::vector<std::pair<std::string, UIManager::KindCreator>>& InstalledKinds()
+{
+    static std::vector<std::pair<std::string, UIManager::KindCreator>> kinds;
+    return kinds;
+}
+
+UIManager::KindCreator InstalledCreator(const std::string& key)
+{
+    for (const auto& [name, create] : InstalledKinds())
+        if (name == key)
+            return create;
+    return nullptr;
+}
 
 } // namespace
 
@@ -104,10 +122,34 @@ const char* UIManager::KindName(int32_t kind)
 UIWidget* UIManager::CreateByType(UIWidget* parent, const std::string& typeName)
 {
     const std::string key = util::ToLower(typeName);
-    for (const auto& entry : kFactory)
-        if (key == entry.typeName)
+    for (const auto& entry : kFactory) {
+        if (key != entry.typeName)
+            continue;
+        if (entry.create)
             return entry.create(parent);
+        if (KindCreator create = InstalledCreator(key))
+            return create(parent);
+        LOG_MSG(util::MSG_ERROR, "ui_manager") << "Widget kind " << key
+                                               << " is not installed; a plain widget stands in for it!";
+        break;
+    }
     return new UIWidget(parent, "");
+}
+
+bool UIManager::InstallKind(const std::string& typeName, KindCreator create)
+{
+    const std::string key = util::ToLower(typeName);
+    const bool installable = std::any_of(std::begin(kFactory), std::end(kFactory),
+                                         [&](const auto& entry) { return !entry.create && key == entry.typeName; });
+    if (!installable) {
+        LOG_MSG(util::MSG_ERROR, "ui_manager") << "No widget kind " << key << " to install!";
+        return false;
+    }
+    auto& kinds = InstalledKinds();
+    std::erase_if(kinds, [&](const auto& kind) { return kind.first == key; });
+    if (create)
+        kinds.emplace_back(key, create);
+    return true;
 }
 
 UIWidget* UIManager::CreateFromTable(UIWidget* parent, const luaplus::Value& table)

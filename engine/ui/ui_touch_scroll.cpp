@@ -78,17 +78,22 @@ bool UITouchScroll::WriteProperties(script::WriteLua& writer)
 UIWidget* UITouchScroll::Clone()
 {
     auto* clone = new UITouchScroll(nullptr, NextCloneName());
-    CopyState(*clone);
-    clone->scrollMin = scrollMin;
-    clone->scrollExtent = scrollExtent;
-    clone->scrollPos = scrollPos;
-    clone->held = held;
-    clone->velocity = velocity;
-    clone->state = state;
-    for (int32_t i = 0; i < kSampleCount; ++i)
-        clone->samples[i] = samples[i];
-    clone->sampleIndex = sampleIndex;
+    CopyTouchState(*clone);
     return clone;
+}
+
+void UITouchScroll::CopyTouchState(UITouchScroll& clone) const
+{
+    CopyState(clone);
+    clone.scrollMin = scrollMin;
+    clone.scrollExtent = scrollExtent;
+    clone.scrollPos = scrollPos;
+    clone.held = held;
+    clone.velocity = velocity;
+    clone.state = state;
+    for (int32_t i = 0; i < kSampleCount; ++i)
+        clone.samples[i] = samples[i];
+    clone.sampleIndex = sampleIndex;
 }
 
 // --- Range ---------------------------------------------------------------------------------
@@ -215,6 +220,8 @@ bool UITouchScroll::Tick(float dt)
             return false;
         }
     }
+    if (!LeftButtonDown())
+        OnLeftButtonUp();
     const bool ticked = UIWidget::Tick(dt);
     barFade.Tick(dt);
     Update(dt);

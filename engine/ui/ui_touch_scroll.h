@@ -64,6 +64,13 @@ public:
     math::Vec2 samples[kSampleCount]; // the velocities of the last moves
     int32_t sampleIndex = 0;
 
+protected:
+    // Each tick of a shown widget in which the left button is up: a kind
+    // that remembers a press of its own forgets it here.
+    virtual void OnLeftButtonUp() {}
+    // The motion state a clone takes over.
+    void CopyTouchState(UITouchScroll& clone) const;
+
 private:
     math::Vec2 MeanVelocity() const;
     void ClearSamples();

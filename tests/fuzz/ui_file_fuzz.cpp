@@ -17,6 +17,7 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "engine/util/memory_file.h"
+#include "engine/vfx/vfx_widget_kinds.h"
 #include "tests/support/fixed_font.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/picture_images.h"
@@ -92,6 +93,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     util::Log::Instance().queueWhileClosed = false;
     g_stage = new Stage; // kept for the whole run: libFuzzer skips exit handlers
+    // The banner and the coverflow, as the application installs them.
+    vfx::InstallWidgetKinds();
     return 0;
 }
 

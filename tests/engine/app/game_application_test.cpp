@@ -1,12 +1,14 @@
 // The application's start-up, frame and shut-down orders, its shut-down
 // callbacks and its progress frames.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/render/graphics.h"
+#include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "platform/win32/window.h"
@@ -94,6 +96,20 @@ void AddsAnother()
 {
     g_callbacks->push_back("adds");
     GameApp::Get()->AddShutdownCallback(&CallbackD, true);
+}
+
+TEST_F(AppTest, WhileItLivesTheWidgetKindsDrawnThroughTheEffectsCanBeMade)
+{
+    auto kindOf = [](const char* type) {
+        std::unique_ptr<ui::UIWidget> widget(ui::UIManager::Get().CreateByType(nullptr, type));
+        return widget->GetKind();
+    };
+    MakeApp();
+    EXPECT_EQ(kindOf("banner"), 13);
+    EXPECT_EQ(kindOf("coverflow"), 25);
+    DropApp();
+    testkit::LogCapture capture; // the plain stand-in's error
+    EXPECT_EQ(kindOf("banner"), 0);
 }
 
 TEST_F(AppTest, ShutdownCallbacksRunInTwoPassesFromLastToFirst)

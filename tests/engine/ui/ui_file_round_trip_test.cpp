@@ -9,6 +9,7 @@
 #include "engine/script/lua_readers.h"
 #include "tests/engine/ui/ui_layout_kit.h"
 #include "tests/engine/ui/ui_manager_kit.h"
+#include "tests/engine/vfx/installed_kinds.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ protected:
         manager.RemovePanel(panel, true);
         return written;
     }
+
+    vfxtest::InstalledKinds kinds;
 };
 
 // Base keys every case shares; the tags are given out of order.
@@ -113,6 +116,10 @@ const KindCase kKinds[] = {
     {"movie whose clip is missing", "Movie", "Clip = 'gone', Looping = 0"},
     {"stream", "Stream", "RandomStream = 1, Streams = { 'a.ogv', 'b.ogv' }"},
     {"auto-arrange", "AutoArrange", "AlignMethod = 'middle', AlignType = 'horz'"},
+    {"banner, which writes no keys of its own", "Banner", ""},
+    {"coverflow", "Coverflow",
+     "StopAtNearestItem = 1, RenderScrollbar = 0, HasPartialMovement = 0, ReflectionOffset = { 0.0625, 0.125 }, "
+     "Sample = 'Cell', StepSize = 0.125, Images = { 'off.png', 'over.png' }"},
 };
 
 TEST_F(RoundTripTest, EveryKindWritesWhatItReadsAndReadsBackWhatItWrote)

@@ -17,6 +17,7 @@
 #include "platform/luaplus/lua_state.h"
 #include "tests/engine/ui/ui_layout_kit.h"
 #include "tests/engine/ui/ui_manager_kit.h"
+#include "tests/engine/vfx/installed_kinds.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -234,6 +235,40 @@ TEST_F(FileTest, TypeNamesPickKindsWithoutRegardToCase)
     EXPECT_STREQ(ui::UIManager::KindName(8), "flash");
     EXPECT_STREQ(ui::UIManager::KindName(27), "stream");
     EXPECT_STREQ(ui::UIManager::KindName(99), "widget");
+}
+
+TEST_F(FileTest, TheKindsDrawnThroughTheEffectsAreMadeOnceTheirCreatorsAreInstalled)
+{
+    const std::string screen = "Panel = { Name = 'Show', Children = { { Name = 'Slides', Type = 'Banner' }, "
+                               "{ Name = 'Covers', Type = 'CoverFlow' } } }";
+    {
+        // Until the program installs them a plain widget stands in, with a
+        // logged error.
+        testkit::LogCapture log;
+        std::unique_ptr<ui::UIWidget> widget(manager.CreateByType(nullptr, "banner"));
+        EXPECT_EQ(widget->GetKind(), 0);
+        EXPECT_EQ(log.Count("Widget kind banner is not installed; a plain widget stands in for it!",
+                            util::MSG_ERROR),
+                  1)
+            << log.All();
+    }
+    {
+        vfxtest::InstalledKinds kinds;
+        ui::UIWidget* panel = Load("ui/show.ui", screen);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->FindChild("Slides")->GetKind(), 13);
+        EXPECT_EQ(panel->FindChild("Covers")->GetKind(), 25);
+        EXPECT_STREQ(ui::UIManager::KindName(13), "banner");
+        EXPECT_STREQ(ui::UIManager::KindName(25), "coverflow");
+        manager.RemovePanel(panel, true);
+    }
+    // Only those kinds take a creator.
+    testkit::LogCapture log;
+    EXPECT_FALSE(ui::UIManager::InstallKind("graph", nullptr));
+    EXPECT_FALSE(ui::UIManager::InstallKind("nonsense", nullptr));
+    EXPECT_EQ(log.Count("No widget kind graph to install!", util::MSG_ERROR), 1) << log.All();
+    std::unique_ptr<ui::UIWidget> widget(manager.CreateByType(nullptr, "coverflow"));
+    EXPECT_EQ(widget->GetKind(), 0);
 }
 
 TEST_F(FileTest, KindsWriteTheirOwnKeysAfterTheBaseOnes)

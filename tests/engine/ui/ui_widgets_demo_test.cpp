@@ -10,11 +10,17 @@
 #include "engine/ui/ui_graph.h"
 #include "engine/ui/ui_polyline.h"
 #include "engine/ui/ui_roller.h"
+#include "engine/vfx/ui_banner_widget.h"
+#include "engine/vfx/ui_coverflow.h"
 #include "tests/engine/ui/ui_manager_kit.h"
+#include "tests/engine/vfx/installed_kinds.h"
 
 namespace {
 
-using WidgetsDemoTest = uitest::ManagerTest;
+class WidgetsDemoTest : public uitest::ManagerTest {
+protected:
+    vfxtest::InstalledKinds kinds; // as the program installs them
+};
 
 TEST_F(WidgetsDemoTest, TheDemoScreenHasAWidgetOfEachKind)
 {
@@ -29,7 +35,8 @@ TEST_F(WidgetsDemoTest, TheDemoScreenHasAWidgetOfEachKind)
         int32_t kind;
     };
     for (const Case& c : {Case{"Days", 14}, Case{"Chart", 15}, Case{"Path", 16}, Case{"Effect", 17},
-                          Case{"Bar", 20}, Case{"Reel", 21}, Case{"Gauge", 24}, Case{"Level", 4}}) {
+                          Case{"Bar", 20}, Case{"Reel", 21}, Case{"Gauge", 24}, Case{"Level", 4},
+                          Case{"Slides", 13}, Case{"Covers", 25}}) {
         ui::UIWidget* widget = panel->FindChild(c.name);
         ASSERT_NE(widget, nullptr) << c.name;
         EXPECT_EQ(widget->GetKind(), c.kind) << c.name;
@@ -41,6 +48,14 @@ TEST_F(WidgetsDemoTest, TheDemoScreenHasAWidgetOfEachKind)
     EXPECT_EQ(dynamic_cast<ui::UIRollerWidget*>(panel->FindChild("Reel"))->Count(), 4);
     EXPECT_EQ(dynamic_cast<ui::UIPolyLine*>(panel->FindChild("Path"))->linePoints.size(), 6u);
     EXPECT_NEAR(dynamic_cast<ui::UIDialWidget*>(panel->FindChild("Gauge"))->GetValue(true), 0.3f, 1e-4f);
+    auto* slides = dynamic_cast<ui::UIBannerWidget*>(panel->FindChild("Slides"));
+    EXPECT_EQ(slides->images.size(), 4u);
+    EXPECT_EQ(slides->layers.size(), 2u); // the slideshow runs
+    auto* covers = dynamic_cast<ui::UICoverflow*>(panel->FindChild("Covers"));
+    EXPECT_EQ(covers->strip.Count(), 7);
+    manager.Tick(0.02f);
+    EXPECT_NEAR(covers->strip.entrySize.x, 0.1f, 1e-6f); // from its sample
+    EXPECT_FLOAT_EQ(covers->strip.target, 6.0f); // the last cover first
 }
 
 } // namespace
