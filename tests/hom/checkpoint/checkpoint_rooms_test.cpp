@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "hom/actions/hom_action.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/game_state/hom_progress_links.h"
 #include "hom/rooms/hom_room.h"
@@ -18,28 +17,15 @@
 namespace cptest {
 namespace {
 
-std::vector<std::string>* ran = nullptr;
-
-// Notes the room and item it runs for.
-class WhereAction : public hom::HOMAction {
-public:
-    using HOMAction::HOMAction;
-    void Execute() override
-    {
-        ran->push_back(row->Name + "@" + (room ? room->name : "-") + (item ? ":" + item->name : ""));
-        done = true;
-    }
-};
-
 class CheckpointRoomsTest : public CheckpointTest {
 protected:
     CheckpointRoomsTest()
     {
-        ran = &calls;
+        actionkit::notes = &calls;
         hom::InstallProgressLinks();
-        hom::HOMActionFactory::Get().RegisterAction("WHERE", &actionkit::Make<WhereAction>, true);
+        hom::HOMActionFactory::Get().RegisterAction("WHERE", &actionkit::Make<actionkit::NoteAction>, true);
         for (const char* set : {"GREET", "OPEN_CHEST"})
-            kit.rows.Add({set, "WHERE", "", -1.0f, "", "", ""});
+            kit.rows.Add({set, "WHERE", "", -1.0f, set, "", ""});
         hall.name = "Hall";
         vault.name = "Vault";
         itemkit::LoadItemTable();
@@ -49,7 +35,7 @@ protected:
     {
         hom::HOMActionFactory::Get().RegisterAction("WHERE", nullptr, true);
         hom::RemoveProgressLinks();
-        ran = nullptr;
+        actionkit::notes = nullptr;
     }
 
     actionkit::Kit kit;

@@ -94,24 +94,6 @@ public:
 
 [[maybe_unused]] const auto* const tableFiles = ::testing::AddGlobalTestEnvironment(new TableFiles);
 
-Lines* marks = nullptr;
-
-// Notes its Var1, the room it runs for and its item.
-class MarkAction : public hom::HOMAction {
-public:
-    using HOMAction::HOMAction;
-    void Execute() override
-    {
-        marks->push_back(row->Var1 + "@" + (room ? room->name : "-") + (item ? ":" + item->name : ""));
-        done = true;
-    }
-};
-
-hom::HOMAction* MakeMark(hom::HOMItem* item, hom::ActionInfo* row, hom::HOMRoom* room)
-{
-    return new MarkAction(item, row, room);
-}
-
 Lines markLines;
 
 } // namespace
@@ -127,7 +109,7 @@ bool Volumes::IsInVolume(const hom::HOMItemState& state, bool, int32_t index, co
 
 LogicTest::LogicTest() : store(dir.Path(), "save.dat")
 {
-    marks = &markLines;
+    actionkit::notes = &markLines;
     markLines.clear();
     hom::InstallInventoryMaker();
     // As the program's first stage does: their blocks are known before the store loads.
@@ -136,7 +118,7 @@ LogicTest::LogicTest() : store(dir.Path(), "save.dat")
     store.Load();
     EXPECT_TRUE(store.AddProfile("Ann", "english", ""));
     store.SelectProfile(0);
-    hom::HOMActionFactory::Get().RegisterAction("MARK", &MakeMark, true);
+    hom::HOMActionFactory::Get().RegisterAction("MARK", &actionkit::Make<actionkit::NoteAction>, true);
     hom::HOMActionFactory::Get().SetItemFinder(&hom::FindActionTarget);
     room.name = "study";
     log.Clear();
@@ -151,7 +133,7 @@ LogicTest::~LogicTest()
     // Every profile and every owner's slots (triggers, checkpoints) empty again.
     store.Reset();
     hom::SubgameBlockMakers::Get().inventory = nullptr;
-    marks = nullptr;
+    actionkit::notes = nullptr;
 }
 
 itemkit::TestItem* LogicTest::AddItem(const std::string& name)
