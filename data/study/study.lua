@@ -10,6 +10,6 @@ Layers =
      ImageWidth = 256, ImageHeight = 512, LayerID = 90 },
    { Name = "old_chest", Image = "old_chest.png", X = 860, Y = 420, Width = 256, Height = 256,
      ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
-   { Name = "coin", Image = "coin.png", X = 956, Y = 470, Width = 64, Height = 64,
+   { Name = "coin", Image = "coin.png", X = 956, Y = 492, Width = 64, Height = 64,
      ImageWidth = 64, ImageHeight = 64, LayerID = 40 },
 }

@@ -25,7 +25,7 @@ using namespace gametest;
 constexpr float kChestX = 988.0f / kWidth;
 constexpr float kChestY = 548.0f / kHeight;
 constexpr float kCoinX = 988.0f / kWidth;
-constexpr float kCoinY = 502.0f / kHeight;
+constexpr float kCoinY = 524.0f / kHeight;
 
 class WyrStudyChestTest : public GameRunTest {
 protected:
