@@ -32,6 +32,13 @@ Items = {
 }
 )";
 
+// An item that draws nothing.
+class Thing : public hom::HOMItem {
+public:
+    using HOMItem::HOMItem;
+    void RenderBody(const math::Vec2&, const math::Vec2&, float) override {}
+};
+
 class Scene {
 public:
     Scene()
@@ -52,7 +59,7 @@ public:
         store.SetKeywords("a, level[3], b[2]", false, nullptr, false);
         room.name = "study";
         for (const char* name : {"dial", "lid", "coin"}) {
-            auto* item = new hom::HOMItem(&room);
+            auto* item = new Thing(&room);
             item->Init(name, "", 10, 10, 40, 40, 0, "");
             room.AddItem(item);
         }
