@@ -188,8 +188,8 @@ void HOMActionTriggerManager::TestList(TriggerList& list, HOMRoom* room, bool po
             if (!VisibleIn(room, trigger->Item, &item))
                 continue;
             if (item->Killed) {
-                LOG_MSG(util::MSG_COMMENT, kLog) << "Action trigger " << trigger->Name << " to be removed, because item "
-                                                 << trigger->Item << " is deleted";
+                LOG_MSG(util::MSG_COMMENT, kLog) << "Action trigger " << trigger->Name
+                                                 << " to be removed, because item " << trigger->Item << " is deleted";
                 Withdraw(list, trigger);
                 continue;
             }

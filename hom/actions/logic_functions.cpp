@@ -67,7 +67,10 @@ int32_t SplitCount(const std::string& text, std::string& name, int32_t fallback)
 
 HOMItem* RoomItem(HOMRoom* room, const std::string& name) { return room ? FindItemByName(room->items, name) : nullptr; }
 
-const HOMItemState* StateOf(const HOMItem* item) { return item ? dynamic_cast<const HOMItemState*>(item->state) : nullptr; }
+const HOMItemState* StateOf(const HOMItem* item)
+{
+    return item ? dynamic_cast<const HOMItemState*>(item->state) : nullptr;
+}
 
 // --- Keywords and the inventory -----------------------------------------------------------------------
 

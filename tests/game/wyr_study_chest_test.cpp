@@ -40,7 +40,10 @@ protected:
         return store ? store->GetKeywordLevel(name) : 0;
     }
     // The colours around the coin's place.
-    static std::vector<double> AtCoin(const Shot& shot) { return shot.Mean(kCoinX - 0.015f, kCoinY - 0.02f, 0.03f, 0.04f); }
+    static std::vector<double> AtCoin(const Shot& shot)
+    {
+        return shot.Mean(kCoinX - 0.015f, kCoinY - 0.02f, 0.03f, 0.04f);
+    }
 };
 
 TEST_F(WyrStudyChestTest, AClickOnTheChestOpensItThroughItsTriggerAndShowsTheCoin)

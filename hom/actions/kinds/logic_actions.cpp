@@ -62,7 +62,9 @@ QuantitySpec ReadQuantitySpec(const std::string& spec)
     }
     std::string number = spec;
     if (spec.size() >= 2 && (spec[0] == '<' || spec[0] == '=' || spec[0] == '>')) {
-        out.compare = spec[0] == '<' ? QuantitySpec::kLess : spec[0] == '=' ? QuantitySpec::kEqual : QuantitySpec::kGreater;
+        out.compare = spec[0] == '<'   ? QuantitySpec::kLess
+                      : spec[0] == '=' ? QuantitySpec::kEqual
+                                       : QuantitySpec::kGreater;
         number = spec.substr(1);
     }
     out.lower = util::ReadDecimalInt(number);

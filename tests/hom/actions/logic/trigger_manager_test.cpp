@@ -101,7 +101,8 @@ TEST_F(TriggerTest, ATriggerFiresOnceWhenItsConditionsHold)
     };
     const std::vector<Step> steps = {
         {"nothing holds yet", [] {}, {}, {"lid_opens", "hall_only", "either", "both", "dark"}},
-        {"b alone: any of a,b", [this] { Keywords("b"); }, {"either@study"}, {"lid_opens", "hall_only", "both", "dark"}},
+        {"b alone: any of a,b", [this] { Keywords("b"); }, {"either@study"},
+         {"lid_opens", "hall_only", "both", "dark"}},
         {"the lamp goes out", [lamp] { lamp->Visible = false; }, {"dark@study"}, {"lid_opens", "hall_only", "both"}},
         {"a too: every one of a,b", [this] { Keywords("a"); }, {"both@study"}, {"lid_opens", "hall_only"}},
         {"the lid is hidden", [this, lid] {
