@@ -11,7 +11,12 @@ Actions = {
   { Name = "light_hall_lamp", Action = "TRIGGER_SOUND", Var1 = "whoosh" },
   -- The item a hint action runs on glows for three seconds.
   { Name = "glow_hinted", Action = "GLOW_ITEM", Var1 = "3" },
+  -- The study's chest: a click on the shut chest primes the trigger that
+  -- opens it and unlocks it (its lock puzzle will set the keyword instead);
+  -- the trigger then shows the coin with its sound.
+  { Name = "unlock_old_chest", Action = "ADD_TRIGGER", Var1 = "chest_opened" },
+  { Name = "unlock_old_chest", Action = "SET_KEYWORD", Var1 = "chest_unlocked" },
   { Name = "open_chest", Action = "SHOW_ITEM", ItemID = "coin", Var1 = "0.5" },
-  { Name = "open_chest", Action = "sound", Var1 = "chest_open", Delay = 0.25 },
+  { Name = "open_chest", Action = "TRIGGER_SOUND", Var1 = "chest_open", Delay = 0.25 },
   { Name = "light_lamp", Action = "keyword", Var1 = "lamp_lit", Var2 = "1" },
 }

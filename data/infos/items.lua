@@ -9,9 +9,12 @@ Items =
    { Name = "study_door", Description = "ITEM_STUDY_DOOR", IsVisible = true, IsActive = true,
      State = "door_closed", Keyword_Done = "door_open", ConstrainTolerance = 0.5,
      Connections = "brass_key", RoomTags = "exit" },
-   { Name = "coin", Description = "ITEM_COIN", IsInventory = true, IsVisible = true, IsActive = true,
+   -- The coin lies hidden in the study's old chest until the chest opens.
+   { Name = "coin", Description = "ITEM_COIN", IsInventory = true, IsVisible = false, IsActive = true,
      IsMultiItem = true, UseIndexedIcon = true, MaxQuantity = 3, Group = "coins", SparkleFX = "sparkle_small" },
-   { Name = "old_chest", Description = "ITEM_OLD_CHEST", IsInventory = true, ContainerSize = 4, Group = "storage" },
+   -- The study's chest: its states say what a click does.
+   { Name = "old_chest", Description = "ITEM_OLD_CHEST", Tooltip = "ITEM_OLD_CHEST", IsVisible = true,
+     IsActive = true, Cursor = "hand", Group = "storage", State = "old_chest_shut" },
    { Name = "ink_pot", Description = "ITEM_INK_POT", IsVisible = true, IsActive = true, Group = "study",
      Properties = "sync[on]" },
 

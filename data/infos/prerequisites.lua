@@ -2,5 +2,4 @@
 Prerequisites = {
   { Item = "hall_door", Keyword = "hall_chest_open", FailTooltip = "TIP_HALL_DOOR_STUCK" },
   { Item = "study_door", Inventory = "brass_key", FailTooltip = "TIP_DOOR_LOCKED", ReturnFail = true },
-  { Item = "old_chest", Keyword = "chest_found", FailTooltip = "TIP_CHEST_HIDDEN", ItemVisible = "oil_lamp" },
 }

@@ -1,4 +1,5 @@
--- The study, behind the hall's door: its walls and the door back.
+-- The study, behind the hall's door: its walls, the door back, and the old
+-- chest with the coin it holds.
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -7,4 +8,8 @@ Layers =
      ImageWidth = 2048, ImageHeight = 1024, LayerID = 100 },
    { Name = "study_exit", Image = "door.png", X = 100, Y = 176, Width = 200, Height = 400,
      ImageWidth = 256, ImageHeight = 512, LayerID = 90 },
+   { Name = "old_chest", Image = "old_chest.png", X = 860, Y = 420, Width = 256, Height = 256,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
+   { Name = "coin", Image = "coin.png", X = 956, Y = 492, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 40 },
 }

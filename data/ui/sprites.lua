@@ -15,4 +15,11 @@ Sprites = {
     { Name = "icon_oil_can_lg", ImageFile = "icons/oil_can_lg.png", SpriteC = 1 },
     { Name = "icon_chest_key_sm", ImageFile = "icons/chest_key_sm.png", SpriteC = 1 },
     { Name = "icon_chest_key_lg", ImageFile = "icons/chest_key_lg.png", SpriteC = 1 },
+    -- The study's coin: a stack, its icons named by the count held.
+    { Name = "icon_coin_sm_1", ImageFile = "icons/coin_sm.png", SpriteC = 1 },
+    { Name = "icon_coin_sm_2", ImageFile = "icons/coin_sm.png", SpriteC = 1 },
+    { Name = "icon_coin_sm_3", ImageFile = "icons/coin_sm.png", SpriteC = 1 },
+    { Name = "icon_coin_lg_1", ImageFile = "icons/coin_lg.png", SpriteC = 1 },
+    { Name = "icon_coin_lg_2", ImageFile = "icons/coin_lg.png", SpriteC = 1 },
+    { Name = "icon_coin_lg_3", ImageFile = "icons/coin_lg.png", SpriteC = 1 },
 }

@@ -69,10 +69,10 @@ bool Achievements::IsTriggered(const std::string& name, int32_t level) const
 
 int32_t Achievements::GetCounter(const std::string& name) const { return Level(counters, name, KeywordsInProfile()); }
 
-bool Achievements::TestKeyword(const std::string& name) const
+bool Achievements::TestKeyword(const std::string& name, int32_t count) const
 {
     const bool inProfile = KeywordsInProfile();
-    return keywords.IsAtLeast(name, 1, inProfile, !inProfile);
+    return keywords.IsAtLeast(name, count, inProfile, !inProfile);
 }
 
 float Achievements::GetTimerValue(const std::string& name) const

@@ -150,7 +150,8 @@ public:
 
     bool IsTriggered(const std::string& name, int32_t level) const;
     int32_t GetCounter(const std::string& name) const;
-    bool TestKeyword(const std::string& name) const;
+    // The keyword has reached the count.
+    bool TestKeyword(const std::string& name, int32_t count = 1) const;
     float GetTimerValue(const std::string& name) const;
 
     // --- The screens ------------------------------------------------------------------

@@ -18,18 +18,6 @@ constexpr char kPendingMark = '#';
 
 // The store writes one slot per profile chunk; without a store the record
 // holds every slot.
-bool StoreSavesPerProfile()
-{
-    const HOMGameRMS* store = HOMGameRMS::Get();
-    return store && store->UsesChunkedLayout();
-}
-
-bool FileIsSingleBlock()
-{
-    const HOMGameRMS* store = HOMGameRMS::Get();
-    return !store || store->IsLegacyLayout();
-}
-
 bool WriteNameEntry(util::AbstractFile& file, const std::string& text)
 {
     if (text.empty())
@@ -420,7 +408,7 @@ bool CheckpointManager::WriteSlot(util::AbstractFile& file, const CheckpointSlot
 
 bool CheckpointManager::WriteGlobal(util::AbstractFile& file) const
 {
-    if (StoreSavesPerProfile())
+    if (hom::StoreSavesPerProfile())
         return true;
     if (!util::WriteUInt32(file, kRecordTag) || !util::WriteUInt32(file, kRecordVersion) ||
         !util::WriteUInt32(file, kSlots))
@@ -433,7 +421,7 @@ bool CheckpointManager::WriteGlobal(util::AbstractFile& file) const
 
 bool CheckpointManager::WriteProfile(util::AbstractFile& file, int32_t slot) const
 {
-    if (!StoreSavesPerProfile())
+    if (!hom::StoreSavesPerProfile())
         return true;
     if (slot < 0 || slot >= kSlots)
         return false;
@@ -487,7 +475,7 @@ void CheckpointManager::EmptySlot(int32_t slot)
 
 bool CheckpointManager::ReadGlobal(vfs::FileData& buffer)
 {
-    if (!FileIsSingleBlock())
+    if (!hom::FileIsSingleBlock())
         return true;
     uint32_t tag = 0;
     uint32_t version = 0;
@@ -504,7 +492,7 @@ bool CheckpointManager::ReadGlobal(vfs::FileData& buffer)
 
 bool CheckpointManager::ReadProfile(vfs::FileData& buffer, int32_t slot)
 {
-    if (FileIsSingleBlock())
+    if (hom::FileIsSingleBlock())
         return true;
     uint32_t tag = 0;
     uint32_t version = 0;

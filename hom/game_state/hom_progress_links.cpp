@@ -5,9 +5,12 @@
 
 #include "engine/gameflow/ui_popup_manager.h"
 #include "engine/util/utf.h"
+#include "hom/actions/hom_action_complexlogic.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/progress_hooks.h"
 #include "hom/game_state/hom_game_state.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
@@ -80,16 +83,27 @@ void InstallProgressLinks()
     save.isRoomActive = &IsKeywordRoomActive;
     save.clearGlobalHint = [] { GlobalHintData::Get().SetCurrentIndex(0); };
     save.showPrompt = &ShowPrompt;
-    // Not answered yet: the trigger manager's recheck, the logic-expression
-    // evaluator and the action buffer.
+    save.evaluateComplexLogic = [](const std::string& expression, HOMRoom* room) {
+        return HOMActionComplexLogic::Evaluate(expression, room ? room : ActiveRoom());
+    };
+    // Not answered yet: the action buffer.
 
     ProgressHooks& progress = ProgressHooks::Get();
+    progress.runItemActions = [](HOMItem* item, const std::string& actions) { item->RunAction(actions); };
+    progress.runRoomActions = [](HOMRoom* room, const std::string& actions) {
+        room->RunNamedActions(actions, false, "", false);
+    };
+    progress.itemRoom = [](HOMItem* item) { return item->room; };
     progress.activeRoom = &ActiveRoom;
     progress.roomName = [](HOMRoom* room) { return room ? room->GetName() : std::string(); };
     progress.hasGameState = [] { return HOMGameState::GetActive() != nullptr; };
     progress.currentRoom = [] {
         HOMGameState* state = HOMGameState::GetActive();
         return state ? state->currentRoom : nullptr;
+    };
+    progress.loadRoomNow = [](const std::string& room) {
+        if (HOMGameState* state = HOMGameState::GetActive())
+            state->GoToRoom(room);
     };
     progress.setNextRoom = [](const std::string& room, float delay, bool closeOverlays) {
         if (HOMGameState* state = HOMGameState::GetActive())
@@ -99,16 +113,25 @@ void InstallProgressLinks()
         HOMGameState* state = HOMGameState::GetActive();
         return state && (state->IsRoomChangePending() || state->IsBusyChanging(false));
     };
+    progress.isItemUsable = [](const std::string& room, const std::string& item) {
+        return IsSceneItemUsable(room, item, true, true, true);
+    };
+    progress.hasInventory = &HOMInventory::HasCurrent;
+    progress.inventoryCount = [](const std::string& item) { return HOMInventory::Current().GetCount(item, false); };
+    // The chapter's top-up: no flight into the bar.
+    progress.inventoryAdd = [](const std::string& item, int32_t count) {
+        HOMInventory::Current().AddItem(item, true, count);
+    };
+    progress.inventoryRemove = [](const std::string& item) { HOMInventory::Current().UseItem(item, true, true); };
     progress.pickGlobalHint = [] {
         if (HOMGameState* state = HOMGameState::GetActive())
             state->PickGlobalHint();
     };
     progress.globalHints = &GlobalHintRows;
     progress.setGlobalHintPosition = [](int32_t position) { GlobalHintData::Get().SetCurrentIndex(position); };
-    // Not answered yet: the rooms' and items' action runs, the chapter's
-    // inventory top-up (its silent add waits for the inventory's), the overlays and
-    // popups (chapter title, cutscene, teleport hint), the checkpoint hints,
-    // the minigame holders and the scene's item test.
+    // Not answered yet: the overlays and popups (chapter title, cutscene,
+    // teleport hint), the checkpoint hints, the tutorial and the minigame
+    // holders.
 
     HOMCheckpointManager& checkpoints = HOMCheckpointManager::Get();
     HOMRoomCache::Get().Event(HOMRoomCache::kReleased).Subscribe(&checkpoints, &OnRoomReleased, nullptr);
@@ -122,8 +145,18 @@ void RemoveProgressLinks()
     save.isRoomActive = nullptr;
     save.clearGlobalHint = nullptr;
     save.showPrompt = nullptr;
+    save.evaluateComplexLogic = nullptr;
     PromptClosed() = nullptr;
     ProgressHooks& progress = ProgressHooks::Get();
+    progress.runItemActions = nullptr;
+    progress.runRoomActions = nullptr;
+    progress.itemRoom = nullptr;
+    progress.loadRoomNow = nullptr;
+    progress.isItemUsable = nullptr;
+    progress.hasInventory = nullptr;
+    progress.inventoryCount = nullptr;
+    progress.inventoryAdd = nullptr;
+    progress.inventoryRemove = nullptr;
     progress.hasGameState = nullptr;
     progress.activeRoom = nullptr;
     progress.roomName = nullptr;

@@ -1,6 +1,7 @@
 #include "hom/game_state/hom_state_hints.h"
 
 #include "engine/ui/ui_version_replacer.h"
+#include "hom/actions/hom_action_complexlogic.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/save/hom_game_rms.h"
@@ -66,6 +67,11 @@ int32_t HOMStateHints::CurrentIndex() { return GlobalHintData::Get().CurrentInde
 void HOMStateHints::SetCurrentIndex(int32_t index) { GlobalHintData::Get().SetCurrentIndex(index); }
 
 bool HOMStateHints::VersionHolds(const std::string& tags) { return UIVersionReplacer::Get().HasAnyTag(tags); }
+
+bool HOMStateHints::ConditionHolds(HOMRoom* room, const std::string& condition)
+{
+    return HOMActionComplexLogic::Evaluate(condition, room);
+}
 
 bool HOMStateHints::KeywordHolds(const std::string& expression)
 {

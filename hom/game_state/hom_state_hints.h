@@ -1,8 +1,8 @@
 #pragma once
 // The global hints as the hidden-object game state reads them: the records
 // of "infos/globalhints.lua" with their walk position, the version tags, the
-// save store's keywords, the checkpoint tracker's readiness tests and the
-// current inventory's counts. The policy object installs one when its data
+// save store's keywords, the logic expressions, the checkpoint tracker's
+// readiness tests and the current inventory's counts. The policy object installs one when its data
 // is loaded.
 #include <vector>
 
@@ -21,8 +21,8 @@ public:
     int32_t CurrentIndex() override;
     void SetCurrentIndex(int32_t index) override;
     bool VersionHolds(const std::string& tags) override;
-    // Conditions keep the base answer (they hold) until the logic-expression
-    // evaluator exists.
+    // The record's logic expression, for the room.
+    bool ConditionHolds(HOMRoom* room, const std::string& condition) override;
     bool KeywordHolds(const std::string& expression) override;
     void SetKeyword(const std::string& expression) override;
     bool CheckpointReady(const std::string& name, const std::string& chapter) override;

@@ -1,5 +1,6 @@
 #include "hom/game_state/hom_state_scene.h"
 
+#include "hom/actions/hom_action_trigger_manager.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
@@ -83,6 +84,8 @@ void HOMStateScene::DumpSaveStore()
     if (const HOMGameRMS* store = HOMGameRMS::Get())
         store->DumpInfo();
 }
+
+void HOMStateScene::DumpActionTriggers() { HOMActionTriggerManager::Get().DumpPrimed(); }
 
 void HOMStateScene::EnableAmbientSFX() { AmbientData::Get().SuppressFootstepsOnce(); }
 void HOMStateScene::PlayMusic(const std::string& name) { HOMAudioManager::Get().PlayMusic(name, ""); }

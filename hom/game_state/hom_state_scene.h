@@ -1,9 +1,9 @@
 #pragma once
 // The hidden-object game state's scene services as far as the trigger
-// queue, the prerequisite watcher, the save store, the chapters, the
-// checkpoint tracker, the goals and the audio manager answer them; every other service keeps
-// the base answer until its subsystem adds its own here. The policy object
-// installs one when its data is loaded.
+// queue, the prerequisite watcher, the save store, the action triggers, the
+// chapters, the checkpoint tracker, the goals and the audio manager answer
+// them; every other service keeps the base answer until its subsystem adds
+// its own here. The policy object installs one when its data is loaded.
 #include "hom/game_state/game_state_services.h"
 
 namespace hom {
@@ -37,6 +37,8 @@ public:
     // Every room's temporary keywords become permanent.
     void CommitTemporaryKeywords() override;
     void DumpSaveStore() override;
+    // The current profile's primed action triggers.
+    void DumpActionTriggers() override;
 
     // The first room started after entering plays no footsteps.
     void EnableAmbientSFX() override;

@@ -397,4 +397,10 @@ public:
 // The item an action row names: the room's item, else one of its linked rooms'.
 HOMItem* FindActionTarget(HOMRoom* room, const std::string& itemName);
 
+// The room's item passes the checks asked for (visible with its parents,
+// active, its prerequisites): tested on the item when the room is open,
+// else on its saved state, else on its record.
+bool IsSceneItemUsable(const std::string& roomName, const std::string& itemName, bool visible, bool active,
+                       bool prerequisites);
+
 } // namespace hom

@@ -12,9 +12,14 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/items/item_use_links.h"
+#include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/rooms/hom_room_cache.h"
+#include "hom/save/item_save_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/tables/item_data.h"
 #include "hom/tables/item_list_data.h"
+#include "hom/tables/prerequisite_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 
 namespace hom {
@@ -185,6 +190,26 @@ bool HOMRoom::IsBusy(bool strict)
     if (strict)
         return ActionsBusy() || transitions.IsBlocking();
     return HasPendingWork(strict) || transitions.IsBusy();
+}
+
+// --- Items of any room -------------------------------------------------------------------------
+
+bool IsSceneItemUsable(const std::string& roomName, const std::string& itemName, bool visible, bool active,
+                       bool prerequisites)
+{
+    if (HOMRoom* room = HOMRoomCache::Get().FindRoom(roomName)) {
+        HOMItem* item = FindItemByName(room->items, itemName);
+        return item && !item->Killed && (!visible || item->IsVisible()) && (!active || item->Active) &&
+               (!prerequisites || PrerequisiteData::CheckItem(item, nullptr, false, false));
+    }
+    const ItemInfo* record = ItemData::Get().Find(itemName);
+    if (const ItemSave* saved = HOMItemSaveData::Current().FindRecord(roomName, itemName)) {
+        if (saved->killed || (visible && !saved->visible) || (active && !saved->active))
+            return false;
+    } else if (!record || (visible && !record->isVisible) || (active && !record->isActive)) {
+        return false;
+    }
+    return !prerequisites || !record || PrerequisiteData::CheckInfo(record);
 }
 
 } // namespace hom

@@ -1,11 +1,15 @@
 #include "hom/rooms/hom_room_services_impl.h"
 
 #include "engine/util/log.h"
+#include "hom/actions/hom_action_trigger_manager.h"
 #include "hom/audio/hom_ambient_sfx.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
+#include "hom/game_state/hom_game_state.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/rooms/hom_room_cache.h"
+#include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 
@@ -19,7 +23,19 @@ HOMRoomServices& HOMRoomServices::Get()
 
 void HOMRoomServices::RoomEntered(HOMRoom* room)
 {
+    HOMActionTriggerManager& triggers = HOMActionTriggerManager::Get();
+    // A room loaded with a save store has its keywords evaluated afresh:
+    // its triggers are tested after the load whatever else is pending.
+    if (HOMGameRMS::Get())
+        triggers.RequestTest(true);
+    triggers.TestCurrent(room, true, false);
     HOMCheckpointManager::Get().PostEvent(HOMCheckpointManager::kRoomEvent, room->GetName(), nullptr, room, false);
+}
+
+void HOMRoomServices::TickRoomExtras(HOMRoom* room, float dt, bool /*active*/)
+{
+    if (room == HOMRoomCache::Get().GetActiveRoom(HOMGameState::GetActive()))
+        HOMActionTriggerManager::Get().TestCurrent(room, false, dt > 0.0f);
 }
 
 void HOMRoomServices::RoomLeft(HOMRoom* room) { HOMItemTransitionManager::Get().CompleteAll(room, nullptr); }

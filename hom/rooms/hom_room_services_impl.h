@@ -1,11 +1,12 @@
 #pragma once
-// The room's services as far as the checkpoint tracker, the current
-// inventory and the audio answer them: a room entered posts the tracker's
-// "room" event, and the room's tick drives the inventory and undoes its
-// temporary use when the room is left; the room's music, sound events and
-// ambient sound go to the audio manager and the room's ambient object.
-// Frames, environments (a warning when a room names one), the trigger
-// queue's arming, sequences and scripts, and the idle event keep the base
+// The room's services as far as the action triggers, the checkpoint
+// tracker, the current inventory and the audio answer them: a room entered
+// has its triggers tested after the load and posts the tracker's "room"
+// event; the active room's tick tests its triggers, and the room's tick
+// drives the inventory and undoes its temporary use when the room is left;
+// the room's music, sound events and ambient sound go to the audio manager
+// and the room's ambient object. Frames, environments (a warning when a
+// room names one), sequences and scripts, and the idle event keep the base
 // answers until their subsystems exist.
 // The policy object installs one when its data is loaded.
 #include <memory>
@@ -23,6 +24,8 @@ public:
     static HOMRoomServices& Get();
 
     void RoomEntered(HOMRoom* room) override;
+    // The game state's active room tests its triggers.
+    void TickRoomExtras(HOMRoom* room, float dt, bool active) override;
     // The room's item transitions end at once: none may outlive its items.
     void RoomLeft(HOMRoom* room) override;
     void TickInventory(float dt) override;

@@ -16,7 +16,10 @@ enum class ChunkRead {
     Skipped,   // the reader failed inside a chunk, which was skipped
 };
 
-// Without a chunk header the block is read where it stands.
-ChunkRead ReadChunkedBlock(vfs::FileData& buffer, const std::function<bool()>& read);
+// Without a chunk header the block is read where it stands. A chunk that
+// holds nothing was written without the block: `empty`, when given, runs
+// in place of the reader.
+ChunkRead ReadChunkedBlock(vfs::FileData& buffer, const std::function<bool()>& read,
+                           const std::function<void()>& empty = nullptr);
 
 } // namespace hom

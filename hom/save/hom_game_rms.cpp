@@ -104,6 +104,10 @@ HOMGameRMS::~HOMGameRMS()
 
 HOMGameRMS* HOMGameRMS::Get() { return instance; }
 
+bool hom::StoreSavesPerProfile() { return instance && instance->UsesChunkedLayout(); }
+
+bool hom::FileIsSingleBlock() { return !instance || instance->IsLegacyLayout(); }
+
 void HOMGameRMS::OnError(int32_t code)
 {
     const char* key = NameErrorKey(code);
@@ -393,6 +397,8 @@ bool HOMGameRMS::LoadProfile(vfs::FileData& buffer, int32_t index)
         const char* badHeader;
         const char* skipped;
         const char* cannotSkip;
+        // What an empty chunk means: nothing saved, the slot starts afresh.
+        std::function<void()> empty;
     };
     auto owner = [&buffer, index](HOMSaveBlock block) {
         return [&buffer, index, block] {
@@ -400,23 +406,32 @@ bool HOMGameRMS::LoadProfile(vfs::FileData& buffer, int32_t index)
             return !o || o->LoadProfile(buffer, index);
         };
     };
+    auto unsaved = [index](HOMSaveBlock block) {
+        return [index, block] {
+            if (HOMSaveBlockOwner* o = Owner(block))
+                o->ResetProfile(index);
+        };
+    };
     const Block blocks[] = {
         {[&] { return keywords_.ReadProfile(buffer, index); }, "Error reading chunk header for keywords!!",
-         "Error reading keywords, skipping chunk!!", "Error reading keywords, failed to skip chunk!!"},
+         "Error reading keywords, skipping chunk!!", "Error reading keywords, failed to skip chunk!!", {}},
         {owner(HOMSaveBlock::Tutorial), "Error reading chunk header for tutorial!!",
-         "Error reading tutorial savedata, skipping chunk!!", "Error reading tutorial savedata, failed to skip chunk!!"},
+         "Error reading tutorial savedata, skipping chunk!!", "Error reading tutorial savedata, failed to skip chunk!!",
+         unsaved(HOMSaveBlock::Tutorial)},
         {[&] { return !achievements || achievements->LoadProfile(buffer, index); },
          "Error reading chunk header for achievements!!", "Error reading achievements, skipping chunk!!",
-         "Error reading achievements, failed to skip chunk!!"},
+         "Error reading achievements, failed to skip chunk!!", {}},
         {[&] { return strings_.ReadProfile(buffer, index); }, "Error reading chunk header for stringdata!!",
-         "Error reading stringdata, skipping chunk!!", "Error reading stringdata, failed to skip chunk!!"},
+         "Error reading stringdata, skipping chunk!!", "Error reading stringdata, failed to skip chunk!!", {}},
         {owner(HOMSaveBlock::ActionTriggers), "Error reading chunk header for action triggers!!",
-         "Error reading action triggers, skipping chunk!!", "Error reading action triggers, failed to skip chunk!!"},
+         "Error reading action triggers, skipping chunk!!", "Error reading action triggers, failed to skip chunk!!",
+         unsaved(HOMSaveBlock::ActionTriggers)},
         {owner(HOMSaveBlock::Checkpoints), "Error reading chunk header for checkpoints!!",
-         "Error reading checkpoints, skipping chunk!!", "Error reading checkpoints, failed to skip chunk!!"},
+         "Error reading checkpoints, skipping chunk!!", "Error reading checkpoints, failed to skip chunk!!",
+         unsaved(HOMSaveBlock::Checkpoints)},
     };
     for (const Block& block : blocks) {
-        switch (hom::ReadChunkedBlock(buffer, block.read)) {
+        switch (hom::ReadChunkedBlock(buffer, block.read, block.empty)) {
         case hom::ChunkRead::BadHeader:
             return Fail(block.badHeader);
         case hom::ChunkRead::Failed:

@@ -136,3 +136,11 @@ private:
     // In ascending order of the owner's address.
     std::vector<NOTIFY_KEYWORD> keywordListeners_;
 };
+
+namespace hom {
+// Where the owners of hidden-object blocks keep them: a store exists that
+// writes each profile's blocks in the profile's chunk; the file being read
+// keeps every profile's blocks in its global block (also without a store).
+bool StoreSavesPerProfile();
+bool FileIsSingleBlock();
+} // namespace hom

@@ -21,9 +21,12 @@
 #include "engine/vfs/background_loader.h"
 #include "hom/actions/action_debug.h"
 #include "hom/actions/action_macro_data.h"
+#include "hom/actions/hom_action_complexlogic.h"
 #include "hom/actions/hom_action_factory.h"
+#include "hom/actions/hom_action_trigger_manager.h"
 #include "hom/actions/kinds/inventory_actions.h"
 #include "hom/actions/kinds/item_action_kinds.h"
+#include "hom/actions/kinds/logic_actions.h"
 #include "hom/actions/kinds/progress_actions.h"
 #include "hom/actions/kinds/room_dressing_actions.h"
 #include "hom/actions/kinds/room_flow_actions.h"
@@ -130,8 +133,9 @@ void HOMSysOpt::Init()
     RegisterMinigameSaveData();
     // Before the store loads its profiles, whose subgames make inventories.
     InstallInventoryMaker();
-    // Registers its block with the save store before the store loads.
+    // Register their blocks with the save store before the store loads.
     HOMCheckpointManager::Get();
+    HOMActionTriggerManager::Get();
     InstallProgressLinks();
 }
 
@@ -179,6 +183,9 @@ void HOMSysOpt::OnDataLoaded()
     RegisterProgressActionKinds();
     RegisterRoomFlowActionKinds();
     RegisterRoomDressingActionKinds();
+    RegisterLogicActionKinds();
+    RegisterComplexLogicActionKind();
+    TriggerActionLinks::Install(&HOMActionTriggerManager::Get());
     InventoryActionLinks::Install(&HOMInventoryActionLinks::Get());
     ItemUseLinks::Install(&HOMItemUseLinks::Get());
     InstallItemServices();
@@ -215,6 +222,7 @@ void HOMSysOpt::Shutdown()
     SceneLinks::Install(nullptr);
     InventoryActionLinks::Install(nullptr);
     ItemUseLinks::Install(nullptr);
+    TriggerActionLinks::Install(nullptr);
     RemoveProgressLinks();
     GameStateRooms::Install(nullptr);
     RemoveDragItem();

@@ -165,7 +165,9 @@ void HOMActionForceTrigger::Execute()
         LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << " Force trigger action needs a valid room!!";
         return;
     }
-    TriggerActionLinks::Current().ForceTest(target);
+    TriggerActionLinks& triggers = TriggerActionLinks::Current();
+    triggers.RequestTest(false);
+    triggers.TestCurrent(target, false, true);
 }
 
 void RegisterProgressActionKinds()

@@ -1,7 +1,7 @@
 #pragma once
-// What the trigger action kinds ask of the action trigger manager, which is
-// built after them. The manager installs its side when it exists; until
-// then each request is logged as a warning and does nothing.
+// What the trigger action kinds ask of the action trigger manager. The
+// policy object installs the manager once its data is loaded; until then
+// each request is logged as a warning and does nothing.
 #include <string>
 
 #include "engine/ui/service_slot.h"
@@ -20,8 +20,11 @@ public:
     virtual void AddTrigger(const std::string& name) { Unavailable("add", name); }
     // Withdraws it.
     virtual void RemoveTrigger(const std::string& name) { Unavailable("remove", name); }
-    // Asks for a test run (not forced) and runs it at once for the room.
-    virtual void ForceTest(HOMRoom* /*room*/) { Unavailable("test", ""); }
+    // Asks for a test run; forced, one more even while one is pending.
+    virtual void RequestTest(bool /*force*/) { Unavailable("test", ""); }
+    // Performs one requested run for the room (the request has said that
+    // there are no triggers).
+    virtual void TestCurrent(HOMRoom* /*room*/, bool /*postLoadOnly*/, bool /*roomRunning*/) {}
 
 private:
     static void Unavailable(const char* request, const std::string& name)

@@ -1,7 +1,8 @@
 #pragma once
 // Test kinds registered with the action factory while a fixture lives: an
 // action that runs until its timer ends, an instant one, and one that starts
-// a copy of itself (a data chain that triggers itself).
+// a copy of itself (a data chain that triggers itself); and an instant kind
+// that notes where it ran.
 #include <map>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "hom/actions/action_info.h"
 #include "hom/actions/hom_action.h"
 #include "hom/actions/hom_action_factory.h"
+#include "hom/items/hom_item.h"
+#include "hom/rooms/hom_room.h"
 
 namespace actionkit {
 
@@ -67,6 +70,21 @@ public:
 
 private:
     std::map<std::string, std::vector<hom::ActionInfo*>> sets_;
+};
+
+// Where the note actions write, while a test sets it.
+inline std::vector<std::string>* notes = nullptr;
+
+// Instant: notes its row's Var1, "@", its room's name ("-" without one) and
+// ":" with its item's name when it has one.
+class NoteAction : public hom::HOMAction {
+public:
+    using HOMAction::HOMAction;
+    void Execute() override
+    {
+        notes->push_back(row->Var1 + "@" + (room ? room->name : "-") + (item ? ":" + item->name : ""));
+        done = true;
+    }
 };
 
 template <typename T> hom::HOMAction* Make(hom::HOMItem* item, hom::ActionInfo* row, hom::HOMRoom* room)

@@ -1,6 +1,11 @@
 // The checkpoint code and the save store see the running game state, its
-// rooms and the global hints through the hooks the policy fills.
+// rooms, their items, the current inventory and the global hints through
+// the hooks the policy fills; the state's developer dump lists the triggers.
+#include "engine/util/log.h"
 #include "hom/checkpoint/progress_hooks.h"
+#include "hom/game_state/game_state_services.h"
+#include "hom/items/hom_item.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/save/save_hooks.h"
 #include "hom/tables/hint_data.h"
 #include "tests/hom/sys_opt/wiring_kit.h"
@@ -45,6 +50,54 @@ TEST_F(ProgressHooksTest, TheGlobalHintsAreReadAndMovedAndAProfileChangeStartsTh
     ASSERT_TRUE(store->AddProfile("Bob", "english", ""));
     store->SelectProfile(1);
     EXPECT_EQ(hom::GlobalHintData::Get().CurrentIndex(), 0);
+}
+
+TEST_F(ProgressHooksTest, TheCheckpointCodeReachesRoomsItemsAndTheInventory)
+{
+    const hom::ProgressHooks& hooks = hom::ProgressHooks::Get();
+    Enter("Study");
+    hom::HOMRoom* study = state->currentRoom;
+    ASSERT_NE(study, nullptr);
+    hom::HOMItem* lamp = study->FindItem("lamp", false, nullptr);
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(hooks.itemRoom(lamp), study);
+
+    // Action lists run in the room and on the item.
+    hooks.runRoomActions(study, "SET_KEYWORD[ran_in_room]");
+    hooks.runItemActions(lamp, "SET_KEYWORD[ran_on_item]");
+    EXPECT_EQ(store->GetKeywordLevel("ran_in_room"), 1);
+    EXPECT_EQ(store->GetKeywordLevel("ran_on_item"), 1);
+
+    // The scene's item test: the open room's item, then what a closed room's
+    // item records say.
+    // The fixture's lamp has no record: it is visible but inactive.
+    EXPECT_FALSE(hooks.isItemUsable("Study", "lamp"));
+    lamp->Active = true;
+    EXPECT_TRUE(hooks.isItemUsable("Study", "lamp"));
+    lamp->Visible = false;
+    EXPECT_FALSE(hooks.isItemUsable("Study", "lamp"));
+    EXPECT_FALSE(hooks.isItemUsable("Study", "nothing"));
+    EXPECT_FALSE(hooks.isItemUsable("Bare", "Key")) << "a closed room: the Key's record shows it hidden";
+
+    // The current profile's inventory: counts, a silent top-up, a removal.
+    ASSERT_TRUE(hooks.hasInventory());
+    EXPECT_EQ(hooks.inventoryCount("Coin"), 0);
+    hooks.inventoryAdd("Coin", 3);
+    EXPECT_EQ(hooks.inventoryCount("Coin"), 3);
+    hooks.inventoryRemove("Coin");
+    EXPECT_EQ(hooks.inventoryCount("Coin"), 0);
+
+    // A chapter's room replaces the current one at once.
+    hooks.loadRoomNow("Bare");
+    ASSERT_NE(state->currentRoom, nullptr);
+    EXPECT_EQ(state->currentRoom->GetName(), "Bare");
+}
+
+TEST_F(ProgressHooksTest, TheDeveloperDumpListsThePrimedTriggers)
+{
+    hom::GameStateScene::Current().DumpActionTriggers();
+    EXPECT_TRUE(log.Contains(" PRIMED ACTION TRIGGERS", util::MSG_COMMENT)) << log.All();
+    EXPECT_TRUE(log.Contains(" Total Triggers Primed: 0", util::MSG_COMMENT));
 }
 
 } // namespace

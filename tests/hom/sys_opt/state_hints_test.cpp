@@ -36,6 +36,21 @@ TEST_F(StateHintsTest, ThePickFollowsKeywordsChaptersAndCheckpoints)
     EXPECT_EQ(Picked(*state), "open_door") << "its checkpoint is the next of the current chapter";
 }
 
+TEST_F(StateHintsTest, AHintWhoseConditionFailsIsSkipped)
+{
+    Enter("Bare");
+    ASSERT_NE(state->currentRoom, nullptr);
+    store->SetKeywords("map", false, nullptr, true);
+    EXPECT_EQ(Picked(*state), "none") << "its condition names the room";
+    EXPECT_EQ(hom::GameStateHints::Current().CurrentIndex(), 0) << "a hint not taken does not move the walk on";
+
+    state->SwapRoom("Study");
+    EXPECT_EQ(Picked(*state), "find_lamp");
+    store->SetKeywords("lamp_hint_off", false, nullptr, true);
+    EXPECT_EQ(Picked(*state), "none");
+    EXPECT_FALSE(log.Contains("expression")) << log.All();
+}
+
 TEST_F(StateHintsTest, TheHintsCountTheCurrentInventorysItems)
 {
     hom::GameStateHints& hints = hom::GameStateHints::Current();

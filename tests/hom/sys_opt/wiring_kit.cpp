@@ -39,7 +39,8 @@ Goals = { { GroupName = "g1", Name = "rope", IncludeKeywords = "rope_seen", Excl
 constexpr const char* kGlobalHints = R"(
 GlobalHints = {
   { Hint = "beta_only", Version = "beta" },
-  { Hint = "find_lamp", IncludeKeywords = "map", ExcludeKeywords = "lamp", Item = "Coin" },
+  { Hint = "find_lamp", IncludeKeywords = "map", ExcludeKeywords = "lamp", Item = "Coin",
+    Condition = "!room[Bare] & !keyword[lamp_hint_off]" },
   { Hint = "open_door", Checkpoint = "c_door" },
 }
 )";

@@ -21,7 +21,8 @@ namespace wirekit {
 // lamp, delayed). Chapter "ch2", reached with the keyword ch1_done:
 // c_door (entering Bare). Goal "g1/rope": started by rope_seen, done by
 // rope_used. Global hints in order: "beta_only" (version tag beta),
-// "find_lamp" (map, until lamp), "open_door" (checkpoint c_door).
+// "find_lamp" (map, until lamp; not in the room Bare, nor with the keyword
+// lamp_hint_off), "open_door" (checkpoint c_door).
 // Items: Key, Coin (a stack, its icon numbered by the count held). Actions: clear_cursor, lamp_to_door (the
 // lamp walks to the waypoint "door" in half a second). The layout "study"
 // of the Study follows the desk with its waypoint 3 and its type-1 waypoints.

@@ -264,7 +264,11 @@ public:
     RecordingTriggers& operator=(const RecordingTriggers&) = delete;
     void AddTrigger(const std::string& name) override { calls.push_back("add:" + name); }
     void RemoveTrigger(const std::string& name) override { calls.push_back("remove:" + name); }
-    void ForceTest(hom::HOMRoom* room) override { calls.push_back("test:" + room->name); }
+    void RequestTest(bool force) override { calls.push_back(force ? "request:forced" : "request"); }
+    void TestCurrent(hom::HOMRoom* room, bool postLoadOnly, bool running) override
+    {
+        calls.push_back("test:" + room->name + (postLoadOnly ? ":post-load" : "") + (running ? ":running" : ""));
+    }
 
     Lines calls;
 };
@@ -283,7 +287,9 @@ TEST_F(ProgressActionsTest, TriggerKindsReachTheTriggerManager)
     Run("test_there");
     RunWithoutRoom("test_here");
 
-    EXPECT_EQ(triggers.calls, (Lines{"add:chest_opens", "remove:chest_opens", "test:hall"}));
+    // FORCE_TRIGGER asks for a run, then has it performed at once for its
+    // room as a running room.
+    EXPECT_EQ(triggers.calls, (Lines{"add:chest_opens", "remove:chest_opens", "request", "test:hall:running"}));
     EXPECT_EQ(log.Messages(util::MSG_BADDATA), (Lines{"test_there No active room 'cellar' found!!",
                                                        "test_here Force trigger action needs a valid room!!"}));
 }

@@ -1,0 +1,122 @@
+// The study's old chest as a player opens it, by clicks through the window:
+// a click on the shut chest primes its trigger and unlocks it; on the next
+// frames the trigger fires in the study and shows the coin with its sound,
+// the chest's picture opens, and the checkpoint of the opened chest runs
+// its actions in the study, which set the keyword study_done. Nothing on
+// the way logs an error or a warning.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/util/log.h"
+#include "hom/actions/hom_action_trigger_manager.h"
+#include "hom/checkpoint/hom_checkpoint_manager.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_registry.h"
+#include "hom/save/hom_game_rms.h"
+#include "tests/game/game_run.h"
+
+namespace {
+
+using namespace gametest;
+
+// The chest's middle and the coin's, in screen fractions (data/study/study.lua).
+constexpr float kChestX = 988.0f / kWidth;
+constexpr float kChestY = 548.0f / kHeight;
+constexpr float kCoinX = 988.0f / kWidth;
+constexpr float kCoinY = 524.0f / kHeight;
+
+class WyrStudyChestTest : public GameRunTest {
+protected:
+    static hom::HOMItem* StudyItem(const char* name)
+    {
+        hom::HOMRoom* room = RoomInPlay();
+        return room && room->GetName() == "study" ? hom::FindItemByName(room->items, name) : nullptr;
+    }
+    static int32_t Keyword(const char* name)
+    {
+        HOMGameRMS* store = HOMGameRMS::Get();
+        return store ? store->GetKeywordLevel(name) : 0;
+    }
+    // The colours around the coin's place.
+    static std::vector<double> AtCoin(const Shot& shot)
+    {
+        return shot.Mean(kCoinX - 0.015f, kCoinY - 0.02f, 0.03f, 0.04f);
+    }
+};
+
+TEST_F(WyrStudyChestTest, AClickOnTheChestOpensItThroughItsTriggerAndShowsTheCoin)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    AddPlay(player);
+    player.Add("standing in the hall", [] { return RoomName() == "hall"; });
+    player.Add("the hall's chest is open, as its key would open it", [] {
+        HOMGameRMS* store = HOMGameRMS::Get();
+        return store && store->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
+    });
+    player.Add("the door to the study clicked", [&player] {
+        player.Click(kHallDoorX, kHallDoorY);
+        return true;
+    });
+    auto frames = std::make_shared<int>(0);
+    Shot shut;
+    bool coinHidden = false;
+    player.Add("standing in the study", [&, frames] {
+        if (RoomName() != "study")
+            return false;
+        if (*frames == 0)
+            MoveTo(0.6f, 0.05f);
+        if (++*frames == 10) {
+            const hom::HOMItem* coin = StudyItem("coin");
+            coinHidden = coin && !coin->IsVisible();
+            player.RequestShot(&shut);
+        }
+        return !shut.pixels.empty();
+    });
+    player.Add("the chest clicked", [&player] {
+        player.Click(kChestX, kChestY);
+        return true;
+    });
+    Shot open;
+    auto settled = std::make_shared<int>(0);
+    player.Add("the coin shows and the study is done", [&, settled] {
+        const hom::HOMItem* coin = StudyItem("coin");
+        // Once its fade in is over.
+        if (!coin || !coin->IsVisible() || !coin->actions.Empty() || Keyword("study_done") < 1)
+            return false;
+        if (++*settled == 10)
+            player.RequestShot(&open);
+        return !open.pixels.empty();
+    });
+    std::string chestState;
+    bool checkpointDone = false;
+    bool triggerGone = false;
+    player.Add("what the study keeps", [&] {
+        const hom::HOMItem* chest = StudyItem("old_chest");
+        chestState = chest && chest->state ? chest->state->GetStateName() : "";
+        checkpointDone = hom::HOMCheckpointManager::Get().IsDone("open_chest", false, false);
+        triggerGone =
+            hom::HOMActionTriggerManager::Get().Primed(GameApp::GetRMS()->GetCurrentProfileIndex()).empty();
+        return true;
+    });
+    player.AddQuit();
+
+    const auto lines = PlayLogged(player);
+    EXPECT_EQ(TextsAt(lines, {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA, util::MSG_FATAL}), "")
+        << "no error or warning in the study";
+    EXPECT_TRUE(coinHidden) << "the coin lies hidden in the shut chest";
+    EXPECT_NE(TextsAt(lines, {util::MSG_COMMENT}).find("Action trigger chest_opened is to be activated"),
+              std::string::npos)
+        << "the chest opened through its trigger";
+    EXPECT_TRUE(triggerGone) << "a trigger fires once";
+    EXPECT_TRUE(checkpointDone);
+    EXPECT_EQ(chestState, "old_chest_open");
+    ASSERT_EQ(open.width, shut.width);
+    ASSERT_GT(open.width, 0u);
+    EXPECT_GT(Distance(AtCoin(open), AtCoin(shut)), 30.0) << "the coin is drawn where the shut chest was";
+}
+
+} // namespace
