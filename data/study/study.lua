@@ -1,4 +1,6 @@
--- The study, behind the hall's door: its walls and the door back.
+-- The study, behind the hall's door: its walls, the door back, a banner
+-- stirring on the wall (a vertex animation) and the scholar standing by
+-- (a biped; a click makes him wave).
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -7,4 +9,8 @@ Layers =
      ImageWidth = 2048, ImageHeight = 1024, LayerID = 100 },
    { Name = "study_exit", Image = "door.png", X = 100, Y = 176, Width = 200, Height = 400,
      ImageWidth = 256, ImageHeight = 512, LayerID = 90 },
+   { Name = "study_banner[vanim:banner]", X = 560, Y = 80, Width = 160, Height = 120,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 80 },
+   { Name = "scholar[biped:scholar_idle]", X = 920, Y = 440, Width = 160, Height = 210,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 40 },
 }
