@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/bones/biped_animation_set.h"
+#include "engine/bones/pak_fields.h"
 #include "engine/num/hash_string.h"
 #include "engine/script/load_progress.h"
 #include "engine/script/lua_readers.h"
@@ -71,8 +72,9 @@ bool BipedAnimationSet::ReadScript(const std::string& path)
         return false;
     }
     const luaplus::Value data = script::GetGlobal(state.get(), "AnimationData");
-    if (!data.IsTable()) {
-        LOG_MSG(util::MSG_BADDATA, kLog) << "Biped data " << path << " has no table AnimationData";
+    if (!data.IsTable() || data.Count() > kMaxScriptEntries) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << "Biped data " << path << " has no table AnimationData of at most "
+                                         << kMaxScriptEntries << " parts";
         ++refusedFiles_;
         return false;
     }

@@ -18,6 +18,12 @@ namespace bones {
 // program folder. Off until the program says it is a developer run.
 inline bool WritePaks = false;
 
+// Lua animation files come from outside too: more parts or objects than
+// this are refused, and a vertex animation script may make at most so many
+// vertices, far above any real animation, before anything is made for them.
+constexpr int32_t kMaxScriptEntries = 65536;
+constexpr uint64_t kMaxScriptVertices = uint64_t{1} << 23;
+
 // A buffer with a size and a read position; the bytes are not owned.
 class ByteReader {
 public:

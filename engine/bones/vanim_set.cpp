@@ -45,7 +45,8 @@ bool Drawable(const VAnimObject& object)
            object.vertexCount <= static_cast<int32_t>(Graphics::kQuadVertexCapacity);
 }
 
-void ReadObject(const luaplus::Value& table, VAnimObject& object, const std::string& animation)
+// `budget`: the vertices the script may still make.
+void ReadObject(const luaplus::Value& table, VAnimObject& object, const std::string& animation, uint64_t& budget)
 {
     object.name = script::ReadString(table, "Name", "");
     object.nameHash = util::HashName(object.name);
@@ -60,11 +61,13 @@ void ReadObject(const luaplus::Value& table, VAnimObject& object, const std::str
     if (object.indexCount <= 0 || object.vertexCount <= 0 || keyframeCount <= 0 || !indices.IsTable() ||
         indices.Count() != object.indexCount)
         return;
-    if (!Drawable(object)) {
+    const uint64_t vertices = static_cast<uint64_t>(object.vertexCount) * static_cast<uint64_t>(keyframeCount);
+    if (!Drawable(object) || vertices > budget) {
         LOG_MSG(util::MSG_BADDATA, kLog) << "Vertex animation " << animation << ": object " << object.name
                                          << " has more vertices or indices than can be drawn";
         return;
     }
+    budget -= vertices;
     object.indices.resize(static_cast<size_t>(object.indexCount));
     for (size_t i = 0; i < object.indices.size(); ++i) {
         const luaplus::Value index = indices.Entry(static_cast<int32_t>(i + 1));
@@ -148,8 +151,9 @@ bool VAnimSet::ReadScript(const std::string& path)
         return false;
     }
     const luaplus::Value objects = script::GetGlobal(state.get(), "VA1Objects");
-    if (!objects.IsTable() || objects.Count() < 1) {
-        LOG_MSG(util::MSG_BADDATA, kLog) << "Vertex animation data " << path << " has no objects in VA1Objects";
+    if (!objects.IsTable() || objects.Count() < 1 || objects.Count() > kMaxScriptEntries) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << "Vertex animation data " << path << " has no objects in VA1Objects, or more than "
+                                         << kMaxScriptEntries;
         ++refusedFiles_;
         return false;
     }
@@ -158,9 +162,10 @@ bool VAnimSet::ReadScript(const std::string& path)
     animation->nameHash = util::HashName(animation->name);
     animation->frameTime = kFrameSeconds;
     animation->objects.resize(static_cast<size_t>(objects.Count()));
+    uint64_t budget = kMaxScriptVertices;
     for (size_t i = 0; i < animation->objects.size(); ++i)
         if (const luaplus::Value object = objects.Entry(static_cast<int32_t>(i + 1)); object.IsTable())
-            ReadObject(object, animation->objects[i], animation->name);
+            ReadObject(object, animation->objects[i], animation->name, budget);
     for (const VAnimObject& object : animation->objects)
         animation->frameCount = std::max(animation->frameCount, object.keyframeCount());
     AddAnimation(animation.release());

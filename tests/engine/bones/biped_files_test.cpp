@@ -111,6 +111,29 @@ TEST_F(BipedFilesTest, ALuaAnimationKeepsItsPartsFramesAndBounds)
     EXPECT_TRUE(log_.Lines().empty()) << log_.All();
 }
 
+TEST_F(BipedFilesTest, LuaFilesThatAreNoAnimationAreRefused)
+{
+    struct Case {
+        const char* file;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"anim/none.sbp", "Parts = {}"},
+        {"anim/crowd.sbp", "local t = {} for i = 1, 70000 do t[i] = 0 end AnimationData = t"},
+        {"anim/broken.sbp", "AnimationData = {"},
+    };
+    bones::BipedAnimationSet set;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(dir_.WriteFile(c.file, c.text));
+        EXPECT_FALSE(set.ReadScript(c.file));
+        EXPECT_FALSE(set.Has(vfs::GetBaseName(c.file)));
+    }
+    EXPECT_EQ(set.RefusedFiles(), 3);
+    EXPECT_EQ(log_.Count("has no table AnimationData of at most 65536 parts", util::MSG_BADDATA), 2) << log_.All();
+    EXPECT_TRUE(log_.Contains("Unable to load biped data anim/broken.sbp!", util::MSG_ERROR));
+}
+
 TEST_F(BipedFilesTest, ABinaryRecordIsReadFieldByField)
 {
     const std::string bytes = JumpRecord();

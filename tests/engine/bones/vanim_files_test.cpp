@@ -193,9 +193,19 @@ TEST_F(VAnimFilesTest, AnimationsThatCannotBeTimedOrDrawnAreRefused)
     ASSERT_TRUE(dir_.WriteFile("vanim/zero.va1", "VA1Objects = { { Name = 'tri', IndexC = 3, VertC = 3, "
                                                  "Indices = { 0, 1, 2 }, Frames = { {} } } }"));
     ASSERT_TRUE(dir_.WriteFile("vanim/none.va1", "VA1Objects = {}"));
+    // Vertices the draw buffers could hold, but in more frames than any
+    // animation has: nothing is made for them.
+    ASSERT_TRUE(dir_.WriteFile("vanim/huge.va1", "local f = {} for i = 1, 1000 do f[i] = 0 end "
+                                                 "VA1Objects = { { Name = 'sheet', IndexC = 3, VertC = 19968, "
+                                                 "Indices = { 1, 2, 3 }, Frames = f } }"));
     log_.Clear();
     EXPECT_TRUE(set.ReadScript("vanim/zero.va1"));
     EXPECT_TRUE(set.Find("zero")->objects[0].indices.empty());
+    EXPECT_TRUE(set.ReadScript("vanim/huge.va1"));
+    EXPECT_TRUE(log_.Contains("Vertex animation huge: object sheet has more vertices or indices than can be drawn",
+                              util::MSG_BADDATA))
+        << log_.All();
+    EXPECT_FALSE(set.Has("huge")) << "without keyframes it has no frames";
     EXPECT_FALSE(set.ReadScript("vanim/none.va1"));
     EXPECT_TRUE(log_.Contains("Vertex animation data vanim/none.va1 has no objects", util::MSG_BADDATA));
     EXPECT_FALSE(set.ReadScript("vanim/missing.va1"));
