@@ -1,6 +1,7 @@
 #include "engine/bones/biped_animation.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/bones/pak_fields.h"
 #include "engine/math/angles.h"
@@ -25,6 +26,28 @@ bool WriteKeyframe(util::AbstractFile& out, const BipedKeyframe& key)
            out.Write(padding, sizeof padding);
 }
 
+// The keyframes around a time in frames, how far it lies between them, and
+// the pivot blended between theirs.
+struct Between {
+    const BipedKeyframe* a = nullptr;
+    const BipedKeyframe* b = nullptr;
+    float f = 0.0f;
+    math::Vec2 pivot;
+};
+
+bool Bracket(const BipedAnimationPart& part, float time, bool loop, Between& out)
+{
+    const int32_t i = TruncToInt(time);
+    out.a = part.Sample(i, loop);
+    out.b = part.Sample(i < std::numeric_limits<int32_t>::max() ? i + 1 : i, loop);
+    if (!out.a || !out.b)
+        return false;
+    out.f = time - static_cast<float>(i);
+    const math::Vec2 p0 = PartSpace(*out.a);
+    out.pivot = p0 + (PartSpace(*out.b) - p0) * out.f;
+    return true;
+}
+
 } // namespace
 
 std::string CopyName64(const std::string& text) { return text.substr(0, kNameFieldSize - 1); }
@@ -43,31 +66,23 @@ const BipedKeyframe* BipedAnimationPart::Sample(int32_t index, bool loop) const
 
 bool BipedAnimationPart::InterpolateDirection(float time, bool loop, math::Vec2& pivot, math::Vec2& direction) const
 {
-    const int32_t i = TruncToInt(time);
-    const BipedKeyframe* a = Sample(i, loop);
-    const BipedKeyframe* b = Sample(i + 1, loop);
-    if (!a || !b)
+    Between at;
+    if (!Bracket(*this, time, loop, at))
         return false;
-    const float f = time - static_cast<float>(i);
-    const math::Vec2 p0 = PartSpace(*a);
-    pivot = p0 + (PartSpace(*b) - p0) * f;
-    const math::Vec2 d0 = math::AngleToDirection(a->rotation);
-    direction = d0 + (math::AngleToDirection(b->rotation) - d0) * f;
+    pivot = at.pivot;
+    const math::Vec2 d0 = math::AngleToDirection(at.a->rotation);
+    direction = d0 + (math::AngleToDirection(at.b->rotation) - d0) * at.f;
     direction.Normalize();
     return true;
 }
 
 bool BipedAnimationPart::InterpolateAngle(float time, math::Vec2& pivot, float& angle) const
 {
-    const int32_t i = TruncToInt(time);
-    const BipedKeyframe* a = Sample(i, true);
-    const BipedKeyframe* b = Sample(i + 1, true);
-    if (!a || !b)
+    Between at;
+    if (!Bracket(*this, time, true, at))
         return false;
-    const float f = time - static_cast<float>(i);
-    const math::Vec2 p0 = PartSpace(*a);
-    pivot = p0 + (PartSpace(*b) - p0) * f;
-    angle = a->rotation + (b->rotation - a->rotation) * f;
+    pivot = at.pivot;
+    angle = at.a->rotation + (at.b->rotation - at.a->rotation) * at.f;
     return true;
 }
 

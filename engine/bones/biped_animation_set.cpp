@@ -62,12 +62,7 @@ BipedAnimationSet::BipedAnimationSet(const std::string& pakPath) : BipedAnimatio
         return;
     }
     LoadFiles();
-    if (!WritePaks)
-        return;
-    if (refusedFiles_ > 0)
-        LOG_MSG(util::MSG_WARNING, kLog) << "Pak file " << pakPath << " not written: " << refusedFiles_
-                                         << " animation files were refused";
-    else
+    if (MayWritePak(pakPath, refusedFiles_, "animation"))
         SavePak(pakPath);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/util/file_io.h"
 #include "engine/util/file_system.h"
+#include "engine/util/log.h"
 #include "engine/util/memory_file.h"
 #include "engine/vfs/vfs_path.h"
 
@@ -46,40 +47,39 @@ bool ByteReader::Read(void* out, uint32_t n)
 
 bool ByteReader::U8(uint8_t& value) { return Read(&value, 1); }
 
+bool ByteReader::Unsigned(uint32_t& value, uint32_t bytes)
+{
+    uint8_t b[4];
+    if (!Read(b, bytes))
+        return false;
+    value = LoadLE(b, static_cast<int>(bytes));
+    return true;
+}
+
 bool ByteReader::U16(uint16_t& value)
 {
-    uint8_t b[2];
-    if (!Read(b, 2))
-        return false;
-    value = static_cast<uint16_t>(LoadLE(b, 2));
-    return true;
+    uint32_t raw = 0;
+    const bool read = Unsigned(raw, 2);
+    value = static_cast<uint16_t>(raw);
+    return read;
 }
 
 bool ByteReader::I16(int16_t& value)
 {
-    uint16_t raw = 0;
-    if (!U16(raw))
-        return false;
+    uint32_t raw = 0;
+    const bool read = Unsigned(raw, 2);
     value = static_cast<int16_t>(raw);
-    return true;
+    return read;
 }
 
-bool ByteReader::U32(uint32_t& value)
-{
-    uint8_t b[4];
-    if (!Read(b, 4))
-        return false;
-    value = LoadLE(b, 4);
-    return true;
-}
+bool ByteReader::U32(uint32_t& value) { return Unsigned(value, 4); }
 
 bool ByteReader::I32(int32_t& value)
 {
     uint32_t raw = 0;
-    if (!U32(raw))
-        return false;
+    const bool read = Unsigned(raw, 4);
     value = static_cast<int32_t>(raw);
-    return true;
+    return read;
 }
 
 bool ByteReader::F32(float& value)
@@ -140,6 +140,16 @@ int32_t TruncToInt(double value)
     if (value >= static_cast<double>(std::numeric_limits<int32_t>::max()))
         return std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(value);
+}
+
+bool MayWritePak(const std::string& path, int32_t refusedFiles, const char* what)
+{
+    if (!WritePaks)
+        return false;
+    if (refusedFiles > 0)
+        LOG_MSG(util::MSG_WARNING, "anim_pak")
+            << "Pak file " << path << " not written: " << refusedFiles << " " << what << " files were refused";
+    return refusedFiles == 0;
 }
 
 bool WritePakFile(const std::string& path, util::MemoryFile& bytes)

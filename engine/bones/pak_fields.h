@@ -51,6 +51,9 @@ public:
     ByteReader Next(uint32_t n) const;
 
 private:
+    // A little-endian unsigned field of 1 to 4 bytes.
+    bool Unsigned(uint32_t& value, uint32_t bytes);
+
     const uint8_t* data_;
     uint32_t size_;
     uint32_t pos_ = 0;
@@ -68,6 +71,11 @@ bool PutText(util::AbstractFile& file, const std::string& text, uint32_t size);
 // Truncation toward zero into 32 bits, clamped at the ends of the range (a
 // value the field cannot hold is no reason for undefined behaviour).
 int32_t TruncToInt(double value);
+
+// Whether a set built from its separate files may be written as the pak
+// at `path`: only in developer runs, and never with refused files (which a
+// pak would hide for good; logged, naming `what` files).
+bool MayWritePak(const std::string& path, int32_t refusedFiles, const char* what);
 
 // Writes the bytes to a temporary file beside `path`, makes them durable
 // and renames it over `path`, so that a crash or a full disk leaves either

@@ -118,12 +118,7 @@ void VAnimSet::Load(const std::string& path, bool build)
     }
     for (const std::string& script : paths)
         ReadScript(script);
-    if (!WritePaks)
-        return;
-    if (refusedFiles_ > 0)
-        LOG_MSG(util::MSG_WARNING, kLog) << "Pak file " << path << " not written: " << refusedFiles_
-                                         << " vertex animation files were refused";
-    else
+    if (MayWritePak(path, refusedFiles_, "vertex animation"))
         ExportPak(path);
 }
 

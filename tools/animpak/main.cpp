@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     bones::WritePaks = true;
     bones::BipedAnimationSet bipeds;
     bipeds.LoadFiles();
-    if (bipeds.RefusedFiles() == 0)
+    if (bones::MayWritePak(bones::BipedAnimationSet::kPakPath, bipeds.RefusedFiles(), "animation"))
         bipeds.SavePak(bones::BipedAnimationSet::kPakPath);
     const bones::VAnimSet vertexAnimations(bones::VAnimSet::kPakPath);
     const int32_t refused = bipeds.RefusedFiles() + vertexAnimations.RefusedFiles();
