@@ -1,9 +1,9 @@
 #pragma once
-// What the animation fuzz targets share: a recording renderer with the two
-// pictures the seeds' parts name, the game's animation sets emptied before
-// each input, and the players run over whatever was read: timed, mirrored,
-// drawn, hit and measured. Nothing may crash, overrun or divide by zero,
-// and every biped record read must write and read back whole.
+// What the animation fuzz targets share: a recording renderer, Lua files in
+// memory, the game's animation sets emptied before each input, and the
+// players run over whatever was read: timed, mirrored, drawn, hit and
+// measured. Nothing may crash, overrun or divide by zero, and every biped
+// record read must write and read back whole.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -15,27 +15,54 @@
 #include "engine/bones/vanim_set.h"
 #include "engine/util/log.h"
 #include "engine/util/memory_file.h"
+#include "tests/support/memory_script_source.h"
 #include "tests/support/picture_images.h"
 #include "tests/support/recording_graphics.h"
 
 namespace fuzzcheck {
 
-class BonesStage {
-public:
-    BonesStage()
-    {
-        // Nothing reads the log here; queued entries would only pile up.
+// The stage, made at the first call: a recording renderer with the two
+// pictures the seeds name, Lua files held in memory, and the game's sets
+// built from a folder without animation files. Nothing reads the log.
+inline testkit::MemoryScriptSource& Stage()
+{
+    static testkit::MemoryScriptSource* const files = [] {
         util::Log::Instance().queueWhileClosed = false;
-        graphics_.pictures["a.png"] = testkit::SolidPicture(8, 16, 0xFFFF0000u);
-        graphics_.pictures["b.png"] = testkit::SolidPicture(16, 8, 0x8000FF00u);
-        // Built at first use, from a folder without animation files.
+        auto* graphics = new testkit::RecordingGraphics(1366, 768);
+        graphics->pictures["a.png"] = testkit::SolidPicture(8, 16, 0xFFFF0000u);
+        graphics->pictures["b.png"] = testkit::SolidPicture(16, 8, 0x8000FF00u);
         bones::BipedAnimationSet::Get();
         bones::VAnimSet::Get();
-    }
+        return new testkit::MemoryScriptSource();
+    }();
+    return *files;
+}
 
-private:
-    testkit::RecordingGraphics graphics_{1366, 768};
-};
+// The game's sets, emptied for the next input.
+inline bones::BipedAnimationSet& FreshBipeds()
+{
+    Stage();
+    bones::BipedAnimationSet::Get().Clear();
+    return bones::BipedAnimationSet::Get();
+}
+
+inline bones::VAnimSet& FreshVAnims()
+{
+    Stage();
+    bones::VAnimSet::Get().Clear();
+    return bones::VAnimSet::Get();
+}
+
+// Holds the input as the Lua file at `path`; false for a precompiled
+// chunk, which comes only from the program's own archives: the Lua
+// animation readers are fuzzed with text.
+inline bool PutLuaText(const std::string& path, const uint8_t* data, size_t size)
+{
+    if (size > 0 && data[0] == 0x1B)
+        return false;
+    Stage().Put(path, std::string(reinterpret_cast<const char*>(data), size));
+    return true;
+}
 
 // The record written as the pak writes it and read back: the same counts.
 inline void CheckRoundTrip(const bones::BipedAnimation& animation)
@@ -97,9 +124,5 @@ inline void PlayVAnims()
         }
     }
 }
-
-// Precompiled Lua comes only from the program's own archives; the Lua
-// animation readers are fuzzed with text.
-inline bool IsLuaText(const uint8_t* data, size_t size) { return size == 0 || data[0] != 0x1B; }
 
 } // namespace fuzzcheck
