@@ -6,6 +6,7 @@
 // record read must write and read back whole.
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/bones/biped.h"
@@ -24,31 +25,37 @@ namespace fuzzcheck {
 // The stage, made at the first call: a recording renderer with the two
 // pictures the seeds name, Lua files held in memory, and the game's sets
 // built from a folder without animation files. Nothing reads the log.
-inline testkit::MemoryScriptSource& Stage()
-{
-    static testkit::MemoryScriptSource* const files = [] {
+struct Stage {
+    Stage()
+    {
         util::Log::Instance().queueWhileClosed = false;
-        auto* graphics = new testkit::RecordingGraphics(1366, 768);
-        graphics->pictures["a.png"] = testkit::SolidPicture(8, 16, 0xFFFF0000u);
-        graphics->pictures["b.png"] = testkit::SolidPicture(16, 8, 0x8000FF00u);
+        graphics.pictures["a.png"] = testkit::SolidPicture(8, 16, 0xFFFF0000u);
+        graphics.pictures["b.png"] = testkit::SolidPicture(16, 8, 0x8000FF00u);
         bones::BipedAnimationSet::Get();
         bones::VAnimSet::Get();
-        return new testkit::MemoryScriptSource();
-    }();
-    return *files;
-}
+    }
+    static Stage& Get()
+    {
+        static Stage* const stage = new Stage();
+        return *stage;
+    }
 
-// The game's sets, emptied for the next input.
+    testkit::RecordingGraphics graphics{1366, 768};
+    // Made again for each input, so that its record of reads stays short.
+    std::optional<testkit::MemoryScriptSource> files;
+};
+
+// The game's sets emptied, and the renderer's records, for the next input.
 inline bones::BipedAnimationSet& FreshBipeds()
 {
-    Stage();
+    Stage::Get().graphics.ClearRecords();
     bones::BipedAnimationSet::Get().Clear();
     return bones::BipedAnimationSet::Get();
 }
 
 inline bones::VAnimSet& FreshVAnims()
 {
-    Stage();
+    Stage::Get().graphics.ClearRecords();
     bones::VAnimSet::Get().Clear();
     return bones::VAnimSet::Get();
 }
@@ -60,7 +67,10 @@ inline bool PutLuaText(const std::string& path, const uint8_t* data, size_t size
 {
     if (size > 0 && data[0] == 0x1B)
         return false;
-    Stage().Put(path, std::string(reinterpret_cast<const char*>(data), size));
+    std::optional<testkit::MemoryScriptSource>& files = Stage::Get().files;
+    files.reset();
+    files.emplace();
+    files->Put(path, std::string(reinterpret_cast<const char*>(data), size));
     return true;
 }
 
