@@ -9,6 +9,7 @@
 #include "engine/app/window_handler.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/bass_audio.h"
+#include "engine/bones/pak_fields.h"
 #include "engine/console/console.h"
 #include "engine/dd/debug_menu.h"
 #include "engine/gameflow/game_flow_manager.h"
@@ -85,11 +86,14 @@ bool WyrApp::InitScripts()
 }
 
 // The console is a developer tool: its key never opens it in the game. The
-// notification box is one too: shown only in development runs.
+// notification box is one too: shown only in development runs, which also
+// write the animation paks.
 bool WyrApp::PostInit()
 {
     console::Console::Instance().SetDisabled(true);
-    if (ReadConfigBool("DevNotifications", false))
+    const bool development = ReadConfigBool("DevNotifications", false);
+    bones::WritePaks = development;
+    if (development)
         ui::UINotifications::Get().CreatePanel();
     else
         ui::UINotifications::Get().Stop();

@@ -3,6 +3,7 @@
 Actions = {
   { Name = "go_study", Action = "GO_ROOM", Var1 = "study" },
   { Name = "go_hall", Action = "GO_ROOM", Var1 = "hall" },
+  { Name = "scholar_wave", Action = "SET_ANIMATION", ItemID = "scholar", Var1 = "scholar_wave" },
   { Name = "make_chest_key", Action = "SET_KEYWORD", Var1 = "chest_key_made" },
   { Name = "open_hall_chest", Action = "SET_STATE", ItemID = "hall_chest", Var1 = "hall_chest_open" },
   { Name = "open_hall_chest", Action = "SET_KEYWORD", Var1 = "hall_chest_open" },

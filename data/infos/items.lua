@@ -41,8 +41,12 @@ Items =
    { Name = "hall_door", Description = "ITEM_HALL_DOOR", Tooltip = "ITEM_HALL_DOOR", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "go_study" },
 
-   -- The study: its walls and the door back to the hall.
+   -- The study: its walls, the door back to the hall, a banner that only
+   -- stirs, and the scholar, who waves when clicked.
    { Name = "study_bg", IsVisible = true, DisableInteraction = true },
+   { Name = "study_banner", IsVisible = true, DisableInteraction = true, Properties = "anchor['top']" },
+   { Name = "scholar", Description = "ITEM_SCHOLAR", Tooltip = "ITEM_SCHOLAR", IsVisible = true, IsActive = true,
+     Cursor = "hand", OnUse = "scholar_wave" },
    { Name = "study_exit", Description = "ITEM_STUDY_EXIT", Tooltip = "ITEM_STUDY_EXIT", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "go_hall", RoomTags = "exit" },
 }

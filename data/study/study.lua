@@ -1,5 +1,6 @@
--- The study, behind the hall's door: its walls, the door back, and the old
--- chest with the coin it holds.
+-- The study, behind the hall's door: its walls, the door back, the old
+-- chest with the coin it holds, a banner stirring on the wall (a vertex
+-- animation) and the scholar standing by (a biped; a click makes him wave).
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -12,4 +13,8 @@ Layers =
      ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
    { Name = "coin", Image = "coin.png", X = 956, Y = 492, Width = 64, Height = 64,
      ImageWidth = 64, ImageHeight = 64, LayerID = 40 },
+   { Name = "study_banner[vanim:banner]", X = 560, Y = 80, Width = 160, Height = 120,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 80 },
+   { Name = "scholar[biped:scholar_idle]", X = 480, Y = 440, Width = 160, Height = 210,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 40 },
 }

@@ -36,6 +36,30 @@ uint32_t WhiteWithAlpha(float alpha)
     return (a << 24) | 0x00FFFFFFu;
 }
 
+// The extent of a biped's box.
+math::Vec2 BipedSize(const bones::Biped& biped)
+{
+    math::Vec2 min, max;
+    biped.GetBounds(min, max);
+    return max - min;
+}
+
+// A biped icon flying back: its own biped with the same animation, centred
+// where the icon's centre is (a biped does not turn).
+struct RETURN_ITEM_BIPED : HOMDragItem::RETURN_ITEM {
+    void Render(const math::Vec2& position, const math::Vec2& viewOffset, float /*zoom*/, float /*rotation*/,
+                float scale, uint32_t colour) override
+    {
+        icon.scale = scale;
+        icon.colour = colour;
+        math::Vec2 min, max;
+        icon.GetBounds(min, max);
+        icon.position = position + size * 0.5f - (min + max) * 0.5f;
+        icon.Render(viewOffset);
+    }
+    bones::Biped icon;
+};
+
 } // namespace
 
 HOMDragItem& HOMDragItem::Get()
@@ -70,21 +94,32 @@ void HOMDragItem::ClearReturnAnims()
 void HOMDragItem::Tick(float dt)
 {
     TickReturnAnims(dt);
-    if (item)
-        sprite.Tick(dt);
-    else
+    if (!item)
         stickyInMinigame = false;
+    else if (sprite.HasImage())
+        sprite.Tick(dt);
+    else if (!biped.Parts().empty())
+        biped.Update(dt);
 }
 
 void HOMDragItem::Render(const math::Vec2& viewOffset, float zoom)
 {
     RenderReturnAnims(viewOffset, zoom);
-    if (!item || !sprite.HasImage())
+    if (!item)
         return;
     math::Vec2 corner;
     PositionForMode(corner, PointerPosition(), size, dragMode);
-    sprite.SetTransform(corner + GetIconOffset(), size, 0.0f, 0xFFFFFFFFu);
-    sprite.Render();
+    corner += GetIconOffset();
+    if (sprite.HasImage()) {
+        sprite.SetTransform(corner, size, 0.0f, 0xFFFFFFFFu);
+        sprite.Render();
+    } else if (!biped.Parts().empty()) {
+        // Placed so that its box starts at the corner.
+        math::Vec2 min, max;
+        biped.GetBounds(min, max);
+        biped.position = corner - min;
+        biped.Render(viewOffset);
+    }
 }
 
 void HOMDragItem::Start(const ItemInfo* record)
@@ -95,19 +130,27 @@ void HOMDragItem::Start(const ItemInfo* record)
     stickyInMinigame = false;
     Release(true, true);
     item = record;
-    // Biped and video icons are drawn by subsystems this layer does not
-    // have: such an item is carried without an icon.
-    if (record->iconKind != ItemInfo::kIconPlain)
+    // Video icons are drawn by a subsystem this layer does not have: such
+    // an item is carried without an icon.
+    if (record->iconKind == ItemInfo::kIconVideo)
         LOG_MSG(util::MSG_BADDATA, "hom_drag_item") << "No icon of type " << record->iconType << " for "
                                                     << record->name;
     HOMSysOpt* policy = HOMSysOpt::Get();
     const std::string icon = policy ? policy->GetIconForInfo(record) : "icon_" + record->name + "_lg";
-    if (record->iconKind == ItemInfo::kIconPlain && !icon.empty()) {
+    sprite.Release();
+    biped.Clear();
+    size = {0.0f, 0.0f};
+    if (record->iconKind == ItemInfo::kIconBiped) {
+        if (biped.SetAnimation(icon, true)) {
+            biped.LoadPartImages();
+            size = BipedSize(biped);
+        } else {
+            LOG_MSG(util::MSG_BADDATA, "hom_drag_item") << "No biped animation " << icon << " for the icon of "
+                                                        << record->name;
+        }
+    } else if (record->iconKind == ItemInfo::kIconPlain && !icon.empty()) {
         sprite.Create(icon, {0.0f, 0.0f}, {1.0f, 1.0f}, false);
         size = sprite.GetSize();
-    } else {
-        sprite.Release();
-        size = {0.0f, 0.0f};
     }
     if (InventoryEntry* entry = inventory.FindEntry(record->name)) {
         entry->onCursor = true;
@@ -141,13 +184,21 @@ void HOMDragItem::StartReturn(bool primary)
     HOMInventory& inventory = HOMInventory::Current();
     if (!item || !HOMInventory::HasCurrent())
         return;
-    if (!sprite.HasImage()) {
+    std::unique_ptr<RETURN_ITEM> anim;
+    if (sprite.HasImage()) {
+        auto icon = std::make_unique<RETURN_ITEM_SPRITE>();
+        icon->icon = sprite;
+        anim = std::move(icon);
+    } else if (!biped.Parts().empty()) {
+        auto icon = std::make_unique<RETURN_ITEM_BIPED>();
+        icon->icon.SetAnimation(biped.GetAnimationName(), true);
+        icon->icon.LoadPartImages();
+        anim = std::move(icon);
+    } else {
         GetItemServices().PlayItemEvent(item, kEventOnInventory, true);
         inventory.ClearOnCursor(item->name);
         return;
     }
-    auto anim = std::make_unique<RETURN_ITEM_SPRITE>();
-    anim->icon = sprite;
     anim->size = size;
     anim->item = item;
     math::Vec2 slot;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/bones/biped.h"
 #include "engine/math/counter.h"
 #include "engine/math/vector.h"
 #include "engine/num/notify_event.h"
@@ -147,6 +148,7 @@ public:
     // --- Fields ------------------------------------------------------------------
     const ItemInfo* item = nullptr;
     ui::UISprite sprite;
+    bones::Biped biped; // the icon of an item whose icon is a biped animation
     math::Vec2 size{0.0f, 0.0f};
     int32_t dragMode = 0;
     float dragDistance = 0.0f;

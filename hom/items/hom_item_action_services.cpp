@@ -1,5 +1,6 @@
 #include "hom/items/hom_item_action_services.h"
 
+#include "hom/items/kinds/engine_kinds.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
 
@@ -39,6 +40,22 @@ void HOMItemActionServices::GetWaypoints(HOMRoom* room, int32_t type, std::vecto
     room->layout->GetWaypoints(found, type);
     for (const WaypointInfo* waypoint : found)
         out.push_back(ToAction(*waypoint));
+}
+
+bool HOMItemActionServices::WatchAnimationEnd(HOMItem* item, HOMAction* listener)
+{
+    auto* biped = dynamic_cast<HOMItemBiped*>(item);
+    if (!biped || !biped->biped)
+        return false;
+    biped->endListener = listener;
+    return true;
+}
+
+void HOMItemActionServices::UnwatchAnimationEnd(HOMItem* item, HOMAction* listener)
+{
+    auto* biped = dynamic_cast<HOMItemBiped*>(item);
+    if (biped && biped->endListener == listener)
+        biped->endListener = nullptr;
 }
 
 } // namespace hom

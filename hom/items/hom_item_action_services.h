@@ -1,9 +1,10 @@
 #pragma once
-// The item action kinds' services as far as the room layout answers them:
-// whether the room has a layout, its waypoints by tag or UID and by type.
-// The animation players, scroll layers, video objects and the glint keep
-// the base answers until their subsystems exist. The policy object
-// installs one when its data is loaded.
+// The item action kinds' services as far as the room layout and the biped
+// items answer them: whether the room has a layout, its waypoints by tag or
+// UID and by type, and the end of a biped item's animation. Video and
+// character players, scroll layers, video objects and the glint keep the
+// base answers until their subsystems exist. The policy object installs
+// one when its data is loaded.
 #include "hom/actions/kinds/item_action_links.h"
 
 namespace hom {
@@ -15,6 +16,10 @@ public:
     bool HasLayout(HOMRoom* room) override;
     bool FindWaypoint(HOMRoom* room, const std::string& text, ActionWaypoint& out) override;
     void GetWaypoints(HOMRoom* room, int32_t type, std::vector<ActionWaypoint>& out) override;
+    // Biped items with a player: one listener each, finished at the end of
+    // the animation playing.
+    bool WatchAnimationEnd(HOMItem* item, HOMAction* listener) override;
+    void UnwatchAnimationEnd(HOMItem* item, HOMAction* listener) override;
 };
 
 } // namespace hom

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/game_application.h"
+#include "engine/bones/animation_preload.h"
 #include "engine/dd/debug_menu.h"
 #include "engine/input/auto_reload.h"
 #include "engine/lang/str_man.h"
@@ -52,6 +53,7 @@
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/hom_item_services.h"
 #include "hom/items/hom_item_use_links.h"
+#include "hom/items/kinds/bones_kinds.h"
 #include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
@@ -151,6 +153,10 @@ void HOMSysOpt::LoadData()
     SceneLinks::Install(&HOMSceneLinks::Get());
     // Also makes the interaction manager the engine's cursor manager.
     HOMInteractionManager::Get().RegisterCursors();
+    // Before the loading screen preloads the animation sets and rooms make
+    // their biped and vertex animation items.
+    gameflow::PreloadServices::Install(&bones::AnimationPreload::Get());
+    SetSceneKindMaker(&BonesKindMaker::Get());
 }
 
 void HOMSysOpt::OnDataLoaded()
@@ -227,6 +233,8 @@ void HOMSysOpt::Shutdown()
     GameStateRooms::Install(nullptr);
     RemoveDragItem();
     HOMRoomCache::Get().Shutdown();
+    SetSceneKindMaker(nullptr);
+    gameflow::PreloadServices::Install(nullptr);
     HOMRoomServices::Get().ClearAmbients();
     HOMAudioManager::Get().Shutdown();
     stage = 5;

@@ -81,7 +81,8 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
     const std::vector<Scene> scenes = {
         {"hall/hall.lua",
          {"hall_bg", "hall_painting", "hall_door", "hall_chest", "hall_lamp", "oil_can", "key_bow", "key_blade"}},
-        {"study/study.lua", {"study_bg", "study_exit", "old_chest", "coin"}},
+        {"study/study.lua",
+         {"study_bg", "study_exit", "old_chest", "coin", "study_banner[vanim:banner]", "scholar[biped:scholar_idle]"}},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.file);
@@ -97,6 +98,9 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
             const luaplus::Value layer = layers.Entry(i);
             const std::string name = script::ReadString(layer, "Name", "");
             names.push_back(name);
+            // The animations draw pictures of their own.
+            if (script::ReadString(layer, "Image", "").empty())
+                continue;
             const auto [width, height] = PictureSize(folder + script::ReadString(layer, "Image", ""));
             EXPECT_TRUE(IsPowerOfTwo(width) && IsPowerOfTwo(height)) << name << ": " << width << "x" << height;
             EXPECT_EQ(static_cast<int32_t>(width), script::ReadInt(layer, "ImageWidth", 0)) << name;
@@ -174,7 +178,7 @@ TEST(HallScene, TheRoomReaderTakesTheScenesWithoutComplaint)
     EXPECT_EQ(hall.layers[0].layer, 100) << "the walls lie furthest back";
     hom::RoomScene study;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("study")->file, study, true)) << log.All();
-    EXPECT_EQ(study.layers.size(), 4u) << "the walls, the door, the old chest and its coin";
+    EXPECT_EQ(study.layers.size(), 6u) << "the walls, the door, the old chest and its coin, the banner, the scholar";
     EXPECT_EQ(log.Count("", util::MSG_BADDATA), 0) << log.All();
 
     std::string image;

@@ -1,6 +1,7 @@
 #include "hom/items/kinds/engine_kinds.h"
 
 #include <set>
+#include <utility>
 
 #include "engine/input/mouse.h"
 #include "engine/math/colour.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
+#include "hom/actions/hom_action.h"
 #include "hom/items/hom_hotspot.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/item_colours.h"
@@ -29,7 +31,11 @@ std::string Property(const HOMItem& item, const char* key, const char* fallback)
 
 void BipedEvent(void* user)
 {
-    HOMItemRegistry::Get().Notify(HOMItemRegistry::kAnimationSignal, static_cast<HOMItem*>(user));
+    auto* item = static_cast<HOMItemBiped*>(user);
+    HOMAction* listener = std::exchange(item->endListener, nullptr);
+    HOMItemRegistry::Get().Notify(HOMItemRegistry::kAnimationSignal, item);
+    if (listener)
+        listener->Finish();
 }
 
 void CharacterEvent(void* user, const std::string& action, bool run)

@@ -11,6 +11,8 @@
 
 namespace hom {
 
+class HOMAction;
+
 class HOMItemBGScene : public HOMItem {
 public:
     explicit HOMItemBGScene(HOMRoom* room);
@@ -51,6 +53,9 @@ public:
     bool IsAnimated(int32_t) override { return biped && biped->HasAnimation(); }
 
     std::unique_ptr<SceneBiped> biped;
+    // Finished once, at the end of the animation playing (an animation
+    // action waits on it); not owned.
+    HOMAction* endListener = nullptr;
 
 private:
     // The bottom centre, where the biped stands.

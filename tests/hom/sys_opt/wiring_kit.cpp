@@ -49,6 +49,7 @@ constexpr const char* kItems = R"(
 Items = {
   { Name = "Key" },
   { Name = "Coin", IsMultiItem = true, MaxQuantity = 20, UseIndexedIcon = true },
+  { Name = "Doll", IconType = "biped" },
 }
 )";
 
@@ -56,6 +57,8 @@ constexpr const char* kActions = R"(
 Actions = {
   { Name = "clear_cursor", Action = "CLEAR_MOUSE", Var1 = "1" },
   { Name = "lamp_to_door", Action = "MOVE_ITEM_WAYPOINT", ItemID = "lamp", Var1 = "door", Var2 = "0.5" },
+  { Name = "wave", Action = "SET_ANIMATION", ItemID = "figure", Var1 = "figure_wave", Var2 = "waved" },
+  { Name = "waved", Action = "ENABLE_HINTING", ItemID = "figure", Var1 = "1" },
 }
 )";
 

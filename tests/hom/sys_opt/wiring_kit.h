@@ -23,8 +23,9 @@ namespace wirekit {
 // rope_used. Global hints in order: "beta_only" (version tag beta),
 // "find_lamp" (map, until lamp; not in the room Bare, nor with the keyword
 // lamp_hint_off), "open_door" (checkpoint c_door).
-// Items: Key, Coin (a stack, its icon numbered by the count held). Actions: clear_cursor, lamp_to_door (the
-// lamp walks to the waypoint "door" in half a second). The layout "study"
+// Items: Key, Coin (a stack, its icon numbered by the count held), Doll (its icon a biped animation).
+// Actions: clear_cursor, lamp_to_door (the lamp walks to the waypoint "door" in half a second), wave (the
+// item "figure" plays "figure_wave", then waved makes it hintable). The layout "study"
 // of the Study follows the desk with its waypoint 3 and its type-1 waypoints.
 
 class PlayState : public hom::HOMGameState {

@@ -1,0 +1,17 @@
+#pragma once
+// The skeletal animation subsystem's side of the engine-object item kinds:
+// biped items play a bones::Biped, vertex animation items a bones::VAnim.
+// The policy object installs the maker when its data stage begins.
+#include "hom/items/kinds/engine_kind_links.h"
+
+namespace hom {
+
+class BonesKindMaker : public SceneKindMaker {
+public:
+    static BonesKindMaker& Get();
+
+    SceneBiped* CreateBiped() override;
+    SceneVertexAnim* CreateVertexAnim() override;
+};
+
+} // namespace hom
