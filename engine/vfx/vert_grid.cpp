@@ -165,6 +165,7 @@ void VFXVertGrid::Render(const math::Vec2& view, float zoom)
     Graphics* graphics = Graphics::Get();
     if (points.empty() || !graphics)
         return;
+    Prepare();
     const math::ScreenMetrics& screen = math::GetScreenMetrics();
     const auto w = static_cast<float>(screen.width);
     const auto h = static_cast<float>(screen.height);

@@ -44,8 +44,8 @@ public:
     VFXVertGrid(const VFXVertGrid&) = delete;
     VFXVertGrid& operator=(const VFXVertGrid&) = delete;
 
-    // Draws the bound texture through the mesh: a point p lands at
-    // ((scale p + position) - view) x zoom, on whole pixels.
+    // Draws the bound texture through the mesh (after Prepare): a point p
+    // lands at ((scale p + position) - view) x zoom, on whole pixels.
     void Render(const math::Vec2& view, float zoom) override;
     void Update(float /*dt*/) override {}
 
@@ -60,7 +60,7 @@ public:
     virtual bool HitTest(const math::Vec2& point, float threshold);
     // Every point back on the regular lattice, opaque white.
     virtual void ResetPoints();
-    // Called before a texture is bound.
+    // Called before a texture is bound and before a draw.
     virtual void Prepare() {}
     virtual void OnTextureSet() {}
     // Whether triangles that the warp folded over are turned back.
