@@ -127,10 +127,13 @@ void HOMActionGenFX::TakeItems()
 
 void HOMActionGenFX::Execute()
 {
-    if (row->Var2.empty() || row->Var3.empty())
+    // Neither an engine nor a profile has an empty name.
+    if (row->Var2.empty() || row->Var3.empty()) {
         LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << " GenFX action needs valid VAR2 and VAR3!!";
-    else
-        TakeItems();
+        done = true;
+        return;
+    }
+    TakeItems();
     Profile = ActionEffectData::Get().Find(row->Var3);
     if (Profile) {
         durationTimer.Start(Profile->Duration);
@@ -144,7 +147,7 @@ void HOMActionGenFX::Execute()
         Engine.reset(GetEngineFactory().Create(row->Var2, Profile));
         if (!Engine)
             LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << " could not create effect type '" << row->Var2 << "' !!";
-    } else if (!row->Var3.empty()) {
+    } else {
         LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << " could not find data '" << row->Var3 << "' !!";
     }
     if (Items.empty() || !Engine || !Profile) {
