@@ -11,6 +11,11 @@ Actions = {
   { Name = "light_hall_lamp", Action = "TRIGGER_SOUND", Var1 = "whoosh" },
   -- The item a hint action runs on glows for three seconds.
   { Name = "glow_hinted", Action = "GLOW_ITEM", Var1 = "3" },
+  -- The study's clock: its wheels turn on, its escapement and seconds hand
+  -- tick (infos/complex_gears.lua); its lamp rocks when clicked.
+  { Name = "start_study_clock", Action = "COMPLEX_GEARS", Var1 = "study_wheels" },
+  { Name = "start_study_clock", Action = "COMPLEX_GEARS", Var1 = "study_seconds" },
+  { Name = "rock_study_lamp", Action = "GEN_FX", Var2 = "jiggle", Var3 = "lamp_rock" },
   { Name = "open_chest", Action = "SHOW_ITEM", ItemID = "coin", Var1 = "0.5" },
   { Name = "open_chest", Action = "sound", Var1 = "chest_open", Delay = 0.25 },
   { Name = "light_lamp", Action = "keyword", Var1 = "lamp_lit", Var2 = "1" },

@@ -15,6 +15,8 @@ SoundBank = {
     { Name = "GENERIC_ITEM_PICKUP",  Filename = "sounds/sfx/pickup.ogg" },
     { Name = "GENERIC_ITEM_CORRECT", Filename = "sounds/sfx/combine.ogg" },
     { Name = "GENERIC_ITEM_WRONG",   Filename = "sounds/sfx/fail.ogg" },
+    -- The study's clock.
+    { Name = "clock_tick", Filename = "sounds/sfx/clock_tick.ogg" },
     -- The hall's ambient loop.
     { Name = "hall_air", Filename = "sounds/sfx/hall_air.ogg" },
     -- The interface's own events.
