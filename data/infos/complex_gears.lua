@@ -1,7 +1,8 @@
 -- Gear trains that COMPLEX_GEARS turns, one global table per train (the
 -- action's Var1 names it). The study's clock has two: its wheels turn on
 -- steadily, the smaller one the other way and faster; its escapement ticks
--- a tooth a second and drives the seconds hand a sixtieth of a turn.
+-- a tooth a second and drives the seconds hand a sixtieth of a turn,
+-- clockwise (positive angles turn the other way).
 study_wheels = {
    RotateSpeed = 24,
    Gears = {
@@ -14,6 +15,6 @@ study_seconds = {
    StepC = 2, RotateTime = 1, StepRatio = 0.2, RotateSpeed = 36, StepSound = "clock_tick",
    Gears = {
       { Item = "study_escapement", AutoStart = true },
-      { Item = "study_hand", Link = "study_escapement", GearRatio = 0.16667 },
+      { Item = "study_hand", Link = "study_escapement", GearRatio = -0.16667 },
    },
 }
