@@ -9,7 +9,8 @@ namespace vfx {
 
 template <typename T> auto FindOwned(const std::vector<std::unique_ptr<T>>& list, const T* entry)
 {
-    return std::find_if(list.begin(), list.end(), [entry](const std::unique_ptr<T>& held) { return held.get() == entry; });
+    return std::find_if(list.begin(), list.end(),
+                        [entry](const std::unique_ptr<T>& held) { return held.get() == entry; });
 }
 
 template <typename T> bool HoldsOwned(const std::vector<std::unique_ptr<T>>& list, const T* entry)

@@ -115,17 +115,14 @@ bool HOMComplexGears::Setup(const std::string& trainName)
     const GearTrainInfo* train = ComplexGearsData::Get().Find(trainName);
     if (!train)
         return false;
-    RotateSpeed = train->RotateSpeed;
-    RotateTime = train->RotateTime < math::kEpsilon ? 1.0f : train->RotateTime;
-    StepC = train->StepC;
-    StepRatio = train->StepRatio;
-    StepSound = train->StepSound;
-    KeywordDone = train->KeywordDone;
-    Persistent = train->Persistent;
-    StepTimer.Start(RotateTime);
+    Train = *train;
+    Train.Gears.clear();
+    if (Train.RotateTime < math::kEpsilon)
+        Train.RotateTime = 1.0f;
+    StepTimer.Start(Train.RotateTime);
     Finishing = false;
     AtStepStart = true;
-    Stepped = StepC > 1;
+    Stepped = Train.StepC > 1;
     for (const GearInfo& gear : train->Gears) {
         HOMItem* gearItem = room->FindItem(gear.Item, false, nullptr);
         if (!gearItem) {
@@ -170,7 +167,7 @@ void HOMComplexGears::Start(GearNode& node)
     node.StartRequested = node.StopRequested = false;
     if (Stepped) {
         node.StepFrom = node.Item->rotation;
-        node.StepTo = node.StepFrom + RotateSpeed * node.GearRatio;
+        node.StepTo = node.StepFrom + Train.RotateSpeed * node.GearRatio;
     }
     for (const std::unique_ptr<GearNode>& child : node.Children)
         Start(*child);
@@ -181,7 +178,7 @@ void HOMComplexGears::Rotate(GearNode& node, float x)
     if (Stepped) {
         node.Item->SetRotation(Wrapped(node.StepFrom + x * (node.StepTo - node.StepFrom)), false);
     } else {
-        const float turn = node.GearRatio * x * RotateSpeed / RotateTime;
+        const float turn = node.GearRatio * x * Train.RotateSpeed / Train.RotateTime;
         const float angle = Wrapped(node.Item->rotation + turn);
         node.Item->SetRotation(angle, false);
         node.StepFrom = node.StepTo = angle;
@@ -197,7 +194,8 @@ void HOMComplexGears::Tick(float dt)
     if (done)
         return;
     HOMGameRMS* store = HOMGameRMS::Get();
-    if (!Finishing && !KeywordDone.empty() && store && store->TestKeywords(KeywordDone, false, nullptr)) {
+    const std::string& end = Train.KeywordDone;
+    if (!Finishing && !end.empty() && store && store->TestKeywords(end, false, nullptr)) {
         Finishing = true;
         if (AtStepStart) {
             done = true;
@@ -212,8 +210,8 @@ void HOMComplexGears::Tick(float dt)
         StepTimer.Advance(dt);
         stepOver = StepTimer.IsExpired();
         x = StepTimer.GetProgress();
-        if (StepRatio > 0.0f)
-            x = std::clamp(x / StepRatio, 0.0f, 1.0f);
+        if (Train.StepRatio > 0.0f)
+            x = std::clamp(x / Train.StepRatio, 0.0f, 1.0f);
     } else {
         boundary = true;
     }
@@ -231,8 +229,8 @@ void HOMComplexGears::Tick(float dt)
         running += root->Running ? 1 : 0;
     }
     if (!stepOver) {
-        if (Stepped && boundary && running > 0 && !StepSound.empty())
-            RoomDressingActionLinks::Current().Sounds().PlaySoundAtVolume(StepSound, 1.0f);
+        if (Stepped && boundary && running > 0 && !Train.StepSound.empty())
+            RoomDressingActionLinks::Current().Sounds().PlaySoundAtVolume(Train.StepSound, 1.0f);
         return;
     }
     StepTimer.Restart();
@@ -266,7 +264,7 @@ void HOMComplexGears::Reset()
         ClearFlags(*root);
         root->Item->SetRotation(root->StepTo, false);
         HaltChildren(*root, true);
-        if (!Persistent)
+        if (!Train.Persistent)
             root->Item->SetRotation(root->FirstAngle, false);
     }
     Gears.clear();

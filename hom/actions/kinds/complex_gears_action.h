@@ -16,6 +16,7 @@
 
 #include "engine/math/counter.h"
 #include "hom/actions/hom_action.h"
+#include "hom/tables/complex_gears_data.h"
 
 namespace hom {
 
@@ -57,13 +58,9 @@ public:
     // false when the train has none.
     bool RequestRoot(const std::string& itemName, bool start);
 
-    float RotateSpeed = 360.0f;
-    float RotateTime = 1.0f;
-    int32_t StepC = 0;
-    float StepRatio = 0.25f;
-    std::string StepSound;
-    std::string KeywordDone;
-    bool Persistent = false;
+    // The train's settings (its gears are read into Gears), with a
+    // RotateTime of at least 0.00001.
+    GearTrainInfo Train;
     math::Counter StepTimer;
     bool Finishing = false;
     bool AtStepStart = false;

@@ -93,9 +93,8 @@ TEST_F(VertGridTest, TheWindingFixTurnsEveryTriangleTheSameWayAlsoWhereTheMeshFo
     ASSERT_EQ(draw.indices.size(), 6u * 8 * 8);
     int folded = 0;
     for (size_t i = 0; i < draw.indices.size(); i += 3) {
-        const float turn =
-            Turn(draw.vertices[draw.indices[i]], draw.vertices[draw.indices[i + 1]], draw.vertices[draw.indices[i + 2]]);
-        EXPECT_LE(turn, 0.0f) << "triangle " << i / 3;
+        const auto& v = draw.vertices;
+        EXPECT_LE(Turn(v[draw.indices[i]], v[draw.indices[i + 1]], v[draw.indices[i + 2]]), 0.0f) << "triangle " << i / 3;
     }
     // The twist did fold the mesh: some cells would have turned the other way.
     Indices plain(6 * 8 * 8);
