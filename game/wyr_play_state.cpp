@@ -81,7 +81,7 @@ void WyrPlayState::OnKeyDown(const input::KeyState& key)
     if (gameflow::PopupLink::Current().CloseTopPopup() || IsBusy() || IsRoomChangePending() || flow.IsChanging())
         return;
     Save();
-    flow.ChangeState("", WyrApp::kMainMenuState, "", {});
+    flow.ChangeState(kLeaveTransition, WyrApp::kMainMenuState, "", {});
 }
 
 void WyrPlayState::AddDebugMenu()

@@ -14,6 +14,8 @@ public:
     static constexpr const char* kScreenFile = "ui/game_screen.ui";
     // Where a profile without a current room begins.
     static constexpr const char* kFirstRoom = "hall";
+    // The screen transition of Escape back to the menu.
+    static constexpr const char* kLeaveTransition = "swirl";
 
     explicit WyrPlayState(camera::FbCamera* camera);
 
@@ -31,7 +33,8 @@ public:
     void OnTick(float /*dt*/, bool /*flag*/) override {}
     bool IsPlayState() override { return true; }
     // Escape, while the room is playing, no change of room is on its way
-    // and no popup takes the key, saves and returns to the main menu.
+    // and no popup takes the key, saves and returns to the main menu, the
+    // room twisting away as it goes.
     void OnKeyDown(const input::KeyState& key) override;
     // The game's own entries: the widgets demo screen.
     void AddDebugMenu() override;

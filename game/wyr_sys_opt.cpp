@@ -5,6 +5,7 @@
 #include "hom/game_state/hom_interaction_manager.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/combination_data.h"
+#include "hom/tables/complex_gears_data.h"
 #include "hom/tables/difficulty_set.h"
 #include "hom/tables/help_data.h"
 #include "hom/tables/hint_data.h"
@@ -76,6 +77,7 @@ void WyrSysOpt::OnDataLoaded()
     hom::EyesFXData::Get();
     hom::CursorFXData::Get();
     vfx::VFXUniEnvData::Get();
+    hom::ComplexGearsData::Get();
     hom::VideoAnimData::Get();
     hom::VideoOverlayData::Get();
     hom::VideoSyncData::Get();

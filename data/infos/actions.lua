@@ -17,6 +17,11 @@ Actions = {
   -- the trigger then shows the coin with its sound.
   { Name = "unlock_old_chest", Action = "ADD_TRIGGER", Var1 = "chest_opened" },
   { Name = "unlock_old_chest", Action = "SET_KEYWORD", Var1 = "chest_unlocked" },
+  -- The study's clock: its wheels turn on, its escapement and seconds hand
+  -- tick (infos/complex_gears.lua); its lamp rocks when clicked.
+  { Name = "start_study_clock", Action = "COMPLEX_GEARS", Var1 = "study_wheels" },
+  { Name = "start_study_clock", Action = "COMPLEX_GEARS", Var1 = "study_seconds" },
+  { Name = "rock_study_lamp", Action = "GEN_FX", Var2 = "jiggle", Var3 = "lamp_rock" },
   { Name = "open_chest", Action = "SHOW_ITEM", ItemID = "coin", Var1 = "0.5" },
   { Name = "open_chest", Action = "TRIGGER_SOUND", Var1 = "chest_open", Delay = 0.25 },
   { Name = "light_lamp", Action = "keyword", Var1 = "lamp_lit", Var2 = "1" },

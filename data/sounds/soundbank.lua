@@ -17,6 +17,8 @@ SoundBank = {
     { Name = "GENERIC_ITEM_WRONG",   Filename = "sounds/sfx/fail.ogg" },
     -- The study's chest opening.
     { Name = "chest_open", Filename = "sounds/sfx/chest_open.ogg" },
+    -- The study's clock.
+    { Name = "clock_tick", Filename = "sounds/sfx/clock_tick.ogg" },
     -- The hall's ambient loop.
     { Name = "hall_air", Filename = "sounds/sfx/hall_air.ogg" },
     -- The interface's own events.

@@ -1,6 +1,8 @@
 -- The study, behind the hall's door: its walls, the door back, the old
 -- chest with the coin it holds, a banner stirring on the wall (a vertex
--- animation) and the scholar standing by (a biped; a click makes him wave).
+-- animation), the scholar standing by (a biped; a click makes him wave), a
+-- clock on the wall whose wheels and seconds hand turn, and a reading lamp
+-- that rocks when it is clicked.
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -17,4 +19,16 @@ Layers =
      ImageWidth = 256, ImageHeight = 128, LayerID = 80 },
    { Name = "scholar[biped:scholar_idle]", X = 480, Y = 440, Width = 160, Height = 210,
      ImageWidth = 256, ImageHeight = 256, LayerID = 40 },
+   { Name = "study_clock", Image = "clock.png", X = 740, Y = 20, Width = 200, Height = 400,
+     ImageWidth = 256, ImageHeight = 512, LayerID = 80 },
+   { Name = "study_gear_big", Image = "gear_big.png", X = 766, Y = 230, Width = 100, Height = 100,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 70 },
+   { Name = "study_gear_small", Image = "gear_small.png", X = 852, Y = 232, Width = 56, Height = 56,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 70 },
+   { Name = "study_escapement", Image = "escapement.png", X = 845, Y = 315, Width = 70, Height = 70,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 70 },
+   { Name = "study_hand", Image = "hand.png", X = 765, Y = 45, Width = 150, Height = 150,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 70 },
+   { Name = "study_lamp", Image = "lamp.png", X = 350, Y = 450, Width = 64, Height = 128,
+     ImageWidth = 128, ImageHeight = 256, LayerID = 60 },
 }

@@ -43,6 +43,7 @@
 #include "engine/util/log.h"
 #include "engine/util/profiler.h"
 #include "engine/util/swear_filter.h"
+#include "engine/vfx/swirl_grid_maker.h"
 #include "engine/vfx/vfx_widget_kinds.h"
 
 namespace {
@@ -102,6 +103,7 @@ GameApp::GameApp(WindowHandler* windowHandler, const std::string& /*scriptPath*/
     lang::LangManager::SetFontScriptQuery(&FontScript);
     script::StateCache::Instance().SetShutdownRegistrar(&RegisterShutdown);
     vfx::InstallWidgetKinds();
+    vfx::InstallSwirlGrids();
 
     // The base rule on purpose: a derived game's own paths are not usable
     // before the game has finished constructing.
@@ -126,6 +128,7 @@ GameApp::~GameApp()
     handler.reset();
     config.ReleaseState();
     views_.reset();
+    vfx::UninstallSwirlGrids();
     vfx::UninstallWidgetKinds();
     script::StateCache::Instance().SetShutdownRegistrar(nullptr);
     lang::LangManager::SetFontScriptQuery(nullptr);

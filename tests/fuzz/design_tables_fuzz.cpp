@@ -2,7 +2,7 @@
 // way the game reads them (a bare state with the run limits of data
 // scripts): nothing may crash, hang or overrun, and whatever is read must
 // answer its lookups. The first byte picks the table (its digit, modulo
-// forty-six), the rest is the file: one table per input keeps a looping file at
+// forty-seven), the rest is the file: one table per input keeps a looping file at
 // one run to its bound.
 #include <cstdint>
 #include <string>
@@ -12,6 +12,7 @@
 #include "engine/vfx/unified_environment.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/combination_data.h"
+#include "hom/tables/complex_gears_data.h"
 #include "hom/tables/difficulty_set.h"
 #include "hom/tables/help_data.h"
 #include "hom/tables/hint_data.h"
@@ -73,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch ((data[0] - '0') % 46) {
+    switch ((data[0] - '0') % 47) {
     case 0:
         g_files->Put(hom::ItemData::kFile, text);
         Check(hom::ItemData());
@@ -386,6 +387,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 environment.Update(0.1f);
         }
         environment.ClearAll();
+        break;
+    }
+    case 46: {
+        // Every global table is a train; its gears stay in file order.
+        g_files->Put(hom::ComplexGearsData::kFile, text);
+        const hom::ComplexGearsData trains;
+        Check(trains);
+        for (const auto& train : trains.Records())
+            if (train.value->Name.empty())
+                __builtin_trap();
         break;
     }
     default: {

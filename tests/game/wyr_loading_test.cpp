@@ -16,6 +16,7 @@
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/combination_data.h"
+#include "hom/tables/complex_gears_data.h"
 #include "hom/tables/difficulty_set.h"
 #include "hom/tables/help_data.h"
 #include "hom/tables/hint_data.h"
@@ -103,7 +104,7 @@ TEST_F(WyrLoadingTest, TheDemosDesignTablesAreReadWhenLoadingIsDone)
     testkit::LogCapture capture;
     EXPECT_EQ(WyrMain({}), 0);
     EXPECT_TRUE(capture.Contains("Loaded 0/0 scripts with 0 errors", util::MSG_COMMENT)) << capture.All();
-    EXPECT_TRUE(capture.Contains("Design tables read: 19 items, 4 rooms", util::MSG_INIT)) << capture.All();
+    EXPECT_TRUE(capture.Contains("Design tables read: 25 items, 4 rooms", util::MSG_INIT)) << capture.All();
     EXPECT_TRUE(capture.Contains("Action macros read: 2", util::MSG_INIT)) << capture.All();
     EXPECT_FALSE(capture.Contains("Failed to parse macro string")) << capture.All();
     EXPECT_FALSE(capture.Contains("Unable to load Script from infos/")) << capture.All();
@@ -123,6 +124,9 @@ TEST_F(WyrLoadingTest, TheDemosDesignTablesAreReadWhenLoadingIsDone)
     EXPECT_FLOAT_EQ(hom::HOMDifficultySet::Get().Weight(3, 2), 0.6f);
     EXPECT_NE(hom::CombinationData::Get().Find("brass_key", "study_door"), nullptr);
     EXPECT_EQ(hom::GlobalHintData::Get().Count(), 5);
+    const hom::GearTrainInfo* seconds = hom::ComplexGearsData::Get().Find("study_seconds");
+    ASSERT_NE(seconds, nullptr);
+    EXPECT_EQ(seconds->Gears.size(), 2u);
     EXPECT_EQ(hom::HelpData::Get().Topics().size(), 2u);
     EXPECT_EQ(hom::HOMSysOpt::Get(), nullptr);
 }

@@ -33,8 +33,8 @@ std::vector<double> Scholar(const Shot& shot)
     return shot.Mean(kScholarLeft, kScholarTop, kScholarWidth, kScholarHeight);
 }
 
-// The wall between the banner and the scholar.
-std::vector<double> Wall(const Shot& shot) { return shot.Mean(0.55f, 0.3f, 0.1f, 0.15f); }
+// The wall between the door and the scholar.
+std::vector<double> Wall(const Shot& shot) { return shot.Mean(0.227f, 0.3f, 0.1f, 0.15f); }
 
 class WyrStudyAnimationsTest : public GameRunTest {
 protected:

@@ -122,6 +122,14 @@ TEST(Imagegen, PaintsEveryKindAsItsRecipeSays)
          {{205, 276, 0xFFD8B050}, {8, 256, 0xFF3A2010}, {128, 150, 0xFF502C12, 1}}},
         {"painting.png 256 256 painting frame=#c8a040 sky=#7ab0d8 land=#4a7a3a",
          {{174, 77, 0xFFF0D070}, {60, 60, 0xFF7AB0D8}, {128, 210, 0xFF4A7A3A}, {8, 128, 0xFFC8A040}}},
+        // Four teeth, the first between 18 and 45 degrees from the top, a gap
+        // before it; the darker hub in the middle.
+        {"gear.png 128 128 gear colour=#c8a040 teeth=4",
+         {{94, 15, 0xFFC8A040}, {49, 8, 0}, {100, 64, 0xFFC8A040}, {64, 64, 0xFF645020, 1}, {0, 0, 0}}},
+        // The dial with its twelve o'clock mark, the dark window, the case.
+        {"clock.png 128 256 clock wood=#4a2a12 face=#f0e6c8",
+         {{64, 40, 0xFFF0E6C8}, {64, 24, 0xFF48453C, 1}, {64, 190, 0xFF1E1107, 1}, {4, 240, 0xFF4A2A12}}},
+        {"hand.png 64 64 hand colour=#202020", {{32, 32, 0xFF202020}, {32, 28, 0xFF202020}, {32, 56, 0}, {8, 8, 0}}},
     };
     std::string recipe = "# every kind\n\n";
     for (const PictureCase& c : cases)

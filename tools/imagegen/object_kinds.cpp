@@ -219,4 +219,56 @@ bool PaintPainting(RecipeParams& p, Canvas& c, std::string* error)
     });
 }
 
+bool PaintGear(RecipeParams& p, Canvas& c, std::string* error)
+{
+    return PaintThing(p, c, error, [&](RecipeParams& params, const Layout& l, std::vector<Part>& parts) {
+        const Rgba metal = Colour(params, "colour");
+        const int teeth = static_cast<int>(params.Number("teeth", 3, 64, 12));
+        // Each tooth a trapezoid from the root circle out to the tip circle.
+        constexpr float kTip = 0.48f, kRoot = 0.38f, kTau = 6.2831853f;
+        std::vector<Point> rim;
+        for (int i = 0; i < teeth; ++i) {
+            const float a = kTau * static_cast<float>(i) / static_cast<float>(teeth);
+            const float step = kTau / static_cast<float>(teeth);
+            for (const auto& [offset, radius] : {std::pair{0.0f, kRoot}, {0.2f, kTip}, {0.5f, kTip}, {0.7f, kRoot}}) {
+                const float b = a + offset * step;
+                rim.push_back({0.5f + radius * std::sin(b), 0.5f - radius * std::cos(b)});
+            }
+        }
+        parts.push_back(l.Circle(0.5f, 0.5f, 0.08f, Darker(metal, 0.5f)));
+        parts.push_back(l.Circle(0.5f, 0.5f, 0.16f, Darker(metal, 0.2f)));
+        parts.push_back(l.Polygon(std::move(rim), metal));
+    });
+}
+
+bool PaintClock(RecipeParams& p, Canvas& c, std::string* error)
+{
+    return PaintThing(p, c, error, [&](RecipeParams& params, const Layout& l, std::vector<Part>& parts) {
+        const Rgba wood = Colour(params, "wood"), face = Colour(params, "face");
+        // Twelve marks round the dial, the quarters longer; radii are
+        // fractions of the shorter side, the points fractions of each axis.
+        constexpr float kTau = 6.2831853f;
+        const float kx = l.Side() / static_cast<float>(c.Width());
+        const float ky = l.Side() / static_cast<float>(c.Height());
+        for (int hour = 0; hour < 12; ++hour) {
+            const float a = kTau * static_cast<float>(hour) / 12.0f;
+            const float inner = hour % 3 == 0 ? 0.26f : 0.31f;
+            const auto at = [&](float r) { return Point{0.5f + r * std::sin(a) * kx, 0.25f - r * std::cos(a) * ky}; };
+            parts.push_back(l.Line({at(inner), at(0.36f)}, 0.025f, Darker(face, 0.7f)));
+        }
+        parts.push_back(l.Circle(0.5f, 0.25f, 0.40f, face));
+        parts.push_back(l.Box(0.08f, 0.50f, 0.92f, 0.95f, Darker(wood, 0.6f), 0.03f));
+        parts.push_back(l.Box(0.0f, 0.0f, 1.0f, 1.0f, wood, 0.06f));
+    });
+}
+
+bool PaintHand(RecipeParams& p, Canvas& c, std::string* error)
+{
+    return PaintThing(p, c, error, [&](RecipeParams& params, const Layout& l, std::vector<Part>& parts) {
+        const Rgba colour = Colour(params, "colour");
+        parts.push_back(l.Circle(0.5f, 0.5f, 0.06f, colour));
+        parts.push_back(l.Polygon({{0.47f, 0.5f}, {0.5f, 0.08f}, {0.53f, 0.5f}}, colour));
+    });
+}
+
 } // namespace imagegen

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gameflow/swirl_grid.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
@@ -110,6 +111,16 @@ TEST_F(AppTest, WhileItLivesTheWidgetKindsDrawnThroughTheEffectsCanBeMade)
     DropApp();
     testkit::LogCapture capture; // the plain stand-in's error
     EXPECT_EQ(kindOf("banner"), 0);
+}
+
+TEST_F(AppTest, WhileItLivesTheSwirlTransitionsGetTheirGrids)
+{
+    auto grid = [] { return gameflow::SwirlGridMaker::Current().Create(30, 30, 540.0f, 0.4f, false) != nullptr; };
+    MakeApp();
+    EXPECT_TRUE(grid());
+    DropApp();
+    testkit::LogCapture capture; // the absent service's note
+    EXPECT_FALSE(grid());
 }
 
 TEST_F(AppTest, ShutdownCallbacksRunInTwoPassesFromLastToFirst)

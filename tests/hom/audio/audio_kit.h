@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_manager.h"
+#include "hom/actions/kinds/room_dressing_action_links.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "tests/engine/audio/audio_files_fixture.h"
@@ -44,6 +45,19 @@ protected:
     audio::AudioManager layer_{audio_};
     hom::HOMSysOpt policy_;
     hom::HOMAudioManager manager_{layer_};
+};
+
+// The action kinds' sounds go to a test's manager while it lives.
+class KindSounds : public hom::RoomDressingActionLinks {
+public:
+    explicit KindSounds(hom::HOMAudioManager& manager) : manager_(manager) { Install(this); }
+    ~KindSounds() override { Install(nullptr); }
+    KindSounds(const KindSounds&) = delete;
+    KindSounds& operator=(const KindSounds&) = delete;
+    hom::HOMAudioManager& Sounds() override { return manager_; }
+
+private:
+    hom::HOMAudioManager& manager_;
 };
 
 } // namespace audiokit

@@ -31,19 +31,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The kinds' sounds go to this test's manager.
-class TestSounds : public hom::RoomDressingActionLinks {
-public:
-    explicit TestSounds(hom::HOMAudioManager& manager) : manager_(manager) { Install(this); }
-    ~TestSounds() override { Install(nullptr); }
-    TestSounds(const TestSounds&) = delete;
-    TestSounds& operator=(const TestSounds&) = delete;
-    hom::HOMAudioManager& Sounds() override { return manager_; }
-
-private:
-    hom::HOMAudioManager& manager_;
-};
-
 class DressingSoundTest : public audiokit::AudioKitTest {
 protected:
     DressingSoundTest()
@@ -69,7 +56,7 @@ protected:
     }
 
     actionkit::Kit kit;
-    TestSounds sounds{manager_};
+    audiokit::KindSounds sounds{manager_};
     testkit::LogCapture log;
 };
 

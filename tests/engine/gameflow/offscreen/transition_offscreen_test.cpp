@@ -1,11 +1,13 @@
 // Screen transitions drawn for real on an offscreen device (64 x 64
 // pixels) half-way through, their pixels read back: the cross-fade of a
-// captured old screen over the new state, and the wipes.
+// captured old screen over the new state, the wipes, and the swirl with
+// and without the effects' swirl grids.
 #include <gtest/gtest.h>
 
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/game_state.h"
 #include "engine/gameflow/transition_manager.h"
+#include "engine/vfx/swirl_grid_maker.h"
 #include "tests/engine/render/image_env.h"
 
 namespace {
@@ -136,6 +138,29 @@ TEST_F(TransitionOffscreenTest, WithoutSwirlGridsTheSwirlFadesItsCapturedPicture
     const testkit::Picture picture = Frame();
     EXPECT_TRUE(testkit::NearColour(picture.At(32, 8) | kBlack, 0xFF7F0000u)) << std::hex << picture.At(32, 8);
     EXPECT_TRUE(testkit::NearColour(picture.At(32, 56) | kBlack, 0xFF007F00u)) << std::hex << picture.At(32, 56);
+}
+
+TEST_F(TransitionOffscreenTest, HalfWayThroughTheSwirlTheOldScreenIsTwistedAndHalfDark)
+{
+    // As the application installs them.
+    vfx::InstallSwirlGrids();
+    flow.ChangeState("swirl", "new", "", {});
+    transitions().Tick(0.4f); // captures the old screen, then half of 0.8 s
+    // The colour follows the progress a tick late.
+    transitions().Tick(0.0f);
+    const testkit::Picture picture = Frame();
+    vfx::UninstallSwirlGrids();
+    // Half of 540 degrees times the nearness to the middle: 4 pixels above
+    // the middle the picture comes from below it, and the other way round;
+    // at the edges it stays. Half as bright throughout.
+    const uint32_t darkRed = 0xFF7F0000u;
+    const uint32_t darkGreen = 0xFF007F00u;
+    EXPECT_TRUE(testkit::NearColour(picture.At(32, 28) | kBlack, darkGreen, 24)) << std::hex << picture.At(32, 28);
+    EXPECT_TRUE(testkit::NearColour(picture.At(32, 36) | kBlack, darkRed, 24)) << std::hex << picture.At(32, 36);
+    for (uint32_t x : {1u, 32u, 62u}) {
+        EXPECT_TRUE(testkit::NearColour(picture.At(x, 1) | kBlack, darkRed)) << std::hex << picture.At(x, 1);
+        EXPECT_TRUE(testkit::NearColour(picture.At(x, 62) | kBlack, darkGreen)) << std::hex << picture.At(x, 62);
+    }
 }
 
 } // namespace
