@@ -268,6 +268,22 @@ public:
         Graphics::Get()->RequestScreenshot("first_light", ScreenshotRequest::kInMemory, &Player::OnShot, shot);
     }
 
+    // A step that takes shots of the next frames until one passes the check;
+    // the step's deadline fails a check that never passes.
+    void AddShotUntil(std::string what, Shot& shot, std::function<bool(const Shot&)> check)
+    {
+        auto asked = std::make_shared<bool>(false);
+        Add(std::move(what), [this, &shot, check, asked] {
+            if (*asked && shot.pixels.empty())
+                return false;
+            if (*asked && check(shot))
+                return true;
+            RequestShot(&shot);
+            *asked = true;
+            return false;
+        });
+    }
+
     bool failed = false;
     std::string failedStep;
 

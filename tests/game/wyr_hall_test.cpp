@@ -83,22 +83,6 @@ protected:
         return shot.Mean(icon->GetPos().x, icon->GetPos().y, icon->GetSize().x, icon->GetSize().y);
     }
 
-    // Shots of the next frames until one passes the check; the step's
-    // deadline fails a check that never passes.
-    static void AddShotUntil(Player& player, std::string what, Shot& shot, std::function<bool(const Shot&)> check)
-    {
-        auto asked = std::make_shared<bool>(false);
-        player.Add(std::move(what), [&player, &shot, check, asked] {
-            if (*asked && shot.pixels.empty())
-                return false;
-            if (*asked && check(shot))
-                return true;
-            player.RequestShot(&shot);
-            *asked = true;
-            return false;
-        });
-    }
-
     // The menu's play button into the room, then a shot of the room once
     // it has run a few frames with the pointer resting over the bare wall.
     void AddPlaySteps(Player& player, std::string& room, Shot& shot)
@@ -150,12 +134,12 @@ protected:
         });
         player.Add(std::string("the ") + find.item + " in the inventory",
                    [find] { return HasFind(find.item) && SlotOf(find.item) && Settled(); });
-        AddShotUntil(player, std::string("a shot of the ") + find.item + " in its slot", after,
-                     [find, &before](const Shot& shot) {
-                         const hom::InventorySlot* slot = SlotOf(find.item);
-                         return slot && Distance(find.In(shot), find.In(before)) > kChanged &&
-                                Distance(IconIn(shot, *slot), IconIn(before, *slot)) > kChanged;
-                     });
+        player.AddShotUntil(std::string("a shot of the ") + find.item + " in its slot", after,
+                            [find, &before](const Shot& shot) {
+                                const hom::InventorySlot* slot = SlotOf(find.item);
+                                return slot && Distance(find.In(shot), find.In(before)) > kChanged &&
+                                       Distance(IconIn(shot, *slot), IconIn(before, *slot)) > kChanged;
+                            });
     }
 
     // The error lines logged from the play button on (the menu's own are
@@ -169,7 +153,7 @@ TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
     Shot menu;
-    AddShotUntil(player, "a shot of the menu", menu, [](const Shot&) { return true; });
+    player.AddShotUntil("a shot of the menu", menu, [](const Shot&) { return true; });
     std::string room;
     Shot hall;
     AddPlaySteps(player, room, hall);
@@ -195,7 +179,7 @@ TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
                Carried().empty() && Settled();
     });
     Shot keyMade;
-    AddShotUntil(player, "a shot of the chest's key in its slot", keyMade, [&hall](const Shot& shot) {
+    player.AddShotUntil("a shot of the chest's key in its slot", keyMade, [&hall](const Shot& shot) {
         const hom::InventorySlot* slot = SlotOf("chest_key");
         return slot && Distance(IconIn(shot, *slot), IconIn(hall, *slot)) > kChanged;
     });
@@ -210,13 +194,13 @@ TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
         return StateOf(kChest.item) == "hall_chest_open" && !HasFind("chest_key") && Carried().empty();
     });
     Shot chestOpen;
-    AddShotUntil(player, "a shot of the open chest", chestOpen,
+    player.AddShotUntil("a shot of the open chest", chestOpen,
                  [&hall](const Shot& shot) { return Distance(kChest.In(shot), kChest.In(hall)) > kChanged; });
 
     // The hint button points at the dark lamp, which the oil can in the bar
     // lights: the lamp glows.
     Shot beforeHint;
-    AddShotUntil(player, "a shot before the hint", beforeHint, [](const Shot&) { return true; });
+    player.AddShotUntil("a shot before the hint", beforeHint, [](const Shot&) { return true; });
     player.Add("the hint button", [&player] {
         player.Click(Widget("hintbtn"));
         return true;
@@ -234,7 +218,7 @@ TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
     });
     Shot hint;
     // The glow may fade in: shots until it shows.
-    AddShotUntil(player, "a shot of the hint", hint,
+    player.AddShotUntil("a shot of the hint", hint,
                  [&beforeHint](const Shot& shot) { return Distance(kLamp.In(shot), kLamp.In(beforeHint)) > kChanged; });
     player.AddQuit();
 

@@ -107,21 +107,6 @@ protected:
             return true;
         });
     }
-
-    // Shots of the next frames until one passes the check.
-    static void AddShotUntil(Player& player, std::string what, Shot& shot, std::function<bool(const Shot&)> check)
-    {
-        auto asked = std::make_shared<bool>(false);
-        player.Add(std::move(what), [&player, &shot, check, asked] {
-            if (*asked && shot.pixels.empty())
-                return false;
-            if (*asked && check(shot))
-                return true;
-            player.RequestShot(&shot);
-            *asked = true;
-            return false;
-        });
-    }
 };
 
 TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndEveryHintAnswerThePlayer)
@@ -167,7 +152,7 @@ TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndEveryHintAnswerThePlayer)
     });
     Shot door;
     double doorLetters = 0.0;
-    AddShotUntil(player, "a shot of the door's text", door, [&quiet, &doorLetters](const Shot& shot) {
+    player.AddShotUntil("a shot of the door's text", door, [&quiet, &doorLetters](const Shot& shot) {
         const ui::UIWidget* line = Widget(kTextWidget);
         if (!line || Distance(LineIn(shot, *line), LineIn(quiet, *line)) <= kChanged)
             return false;
@@ -198,7 +183,7 @@ TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndEveryHintAnswerThePlayer)
     });
     Shot wrong;
     double wrongLetters = 0.0;
-    AddShotUntil(player, "a shot of the failure's text", wrong, [&quiet, &wrongLetters](const Shot& shot) {
+    player.AddShotUntil("a shot of the failure's text", wrong, [&quiet, &wrongLetters](const Shot& shot) {
         const ui::UIWidget* line = Widget(kTextWidget);
         if (!line || Distance(LineIn(shot, *line), LineIn(quiet, *line)) <= kChanged)
             return false;
