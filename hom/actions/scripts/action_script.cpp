@@ -1,5 +1,7 @@
 #include "hom/actions/scripts/action_script.h"
 
+#include <algorithm>
+#include <cctype>
 #include <iterator>
 
 #include "engine/util/string_utils.h"
@@ -8,6 +10,12 @@
 #include "hom/rooms/hom_room.h"
 
 namespace hom {
+
+namespace {
+
+bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+} // namespace
 
 int32_t FindScriptKeyword(const std::string& keyword)
 {
@@ -29,14 +37,32 @@ void SplitFunctionCall(const std::string& call, std::string& name, std::vector<s
 std::string SubstituteParams(const std::vector<std::string>& params, const std::vector<std::string>& values,
                              const HOMRoom* room, const HOMItem* target, const std::string& text)
 {
-    std::string result = text;
-    for (size_t i = 0; i < params.size() && i < values.size(); ++i) {
-        std::string value = values[i];
+    const size_t count = std::min(params.size(), values.size());
+    std::string result;
+    size_t at = 0;
+    while (at < text.size()) {
+        // The longest parameter name that stands whole at this place.
+        size_t best = count;
+        for (size_t i = 0; i < count; ++i) {
+            const std::string& param = params[i];
+            const size_t end = at + param.size();
+            if (text.compare(at, param.size(), param) != 0 || (end < text.size() && IsNameChar(text[end])))
+                continue;
+            if (best == count || param.size() > params[best].size())
+                best = i;
+        }
+        if (best == count) {
+            result += text[at++];
+            continue;
+        }
+        const std::string& value = values[best];
         if (util::EqualsNoCase(value, "$me"))
-            value = target ? target->name : "unknown_item";
+            result += target ? target->name : "unknown_item";
         else if (util::EqualsNoCase(value, "$room"))
-            value = room ? room->GetName() : "unknown_room";
-        util::ReplaceAll(result, params[i], value);
+            result += room ? room->GetName() : "unknown_room";
+        else
+            result += value;
+        at += params[best].size();
     }
     return result;
 }
