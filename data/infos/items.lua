@@ -43,6 +43,10 @@ Items =
 
    -- The study: its walls and the door back to the hall.
    { Name = "study_bg", IsVisible = true, DisableInteraction = true },
+   -- Its lamp, dark until the study's first visit lights it, and the light
+   -- it then throws on the wall.
+   { Name = "study_lamp", IsVisible = true, DisableInteraction = true, State = "study_lamp_dark" },
+   { Name = "lamp_light", IsVisible = false, DisableInteraction = true },
    { Name = "study_exit", Description = "ITEM_STUDY_EXIT", Tooltip = "ITEM_STUDY_EXIT", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "go_hall", RoomTags = "exit" },
 }

@@ -303,6 +303,32 @@ TEST_F(SequenceTest, RememberedRunsFollowTheProfiles)
     EXPECT_EQ(slots(), (std::vector<int32_t>{1}));
 }
 
+TEST_F(SequenceTest, AFileWrittenBeforeSequencesWereKeptRemembersNone)
+{
+    Add("idle");
+    sequences.RemoveAllForRoom(&room);
+    ASSERT_EQ(sequences.Saved().size(), 1u);
+    util::MemoryFile file;
+    file.Open("", util::FILE_WRITE);
+    ASSERT_TRUE(store.Serialize(file));
+    std::string bytes(reinterpret_cast<const char*>(file.GetData()), file.GetSize());
+    // Such a file ends with the sequence chunk empty: its header alone.
+    const size_t chunk = bytes.rfind("KNHC");
+    ASSERT_NE(chunk, std::string::npos);
+    ASSERT_EQ(bytes.substr(chunk + 8, 4), "QESA");
+    bytes.resize(chunk);
+    bytes += std::string("KNHC\x08\0\0\0", 8);
+
+    log.Clear();
+    vfs::FileData data;
+    std::memcpy(data.Allocate(static_cast<uint32_t>(bytes.size())), bytes.data(), bytes.size());
+    ASSERT_TRUE(store.Parse(data));
+    EXPECT_EQ(store.GetCurrentProfileName(), "Ann");
+    EXPECT_TRUE(sequences.Saved().empty());
+    for (const int32_t level : {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA})
+        EXPECT_TRUE(log.Messages(level).empty()) << log.All();
+}
+
 // --- The block ------------------------------------------------------------------------------------
 
 class SequenceBlockTest : public SequenceTest {
