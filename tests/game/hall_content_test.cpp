@@ -81,7 +81,7 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
     const std::vector<Scene> scenes = {
         {"hall/hall.lua",
          {"hall_bg", "hall_painting", "hall_door", "hall_chest", "hall_lamp", "oil_can", "key_bow", "key_blade"}},
-        {"study/study.lua", {"study_bg", "study_exit", "old_chest", "coin"}},
+        {"study/study.lua", {"study_bg", "study_exit", "old_chest", "study_lamp", "lamp_light", "coin"}},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.file);
@@ -111,6 +111,7 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
     EXPECT_EQ(PictureSize("hall/chest_open.png"), PictureSize("hall/chest.png"));
     EXPECT_EQ(PictureSize("hall/lamp_lit.png"), PictureSize("hall/lamp.png"));
     EXPECT_EQ(PictureSize("study/old_chest_open.png"), PictureSize("study/old_chest.png"));
+    EXPECT_EQ(PictureSize("study/lamp_lit.png"), PictureSize("study/lamp.png"));
 }
 
 TEST_F(HallContentTest, TheHallsLayoutMarksItsFindsAndTheChest)
@@ -174,7 +175,7 @@ TEST(HallScene, TheRoomReaderTakesTheScenesWithoutComplaint)
     EXPECT_EQ(hall.layers[0].layer, 100) << "the walls lie furthest back";
     hom::RoomScene study;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("study")->file, study, true)) << log.All();
-    EXPECT_EQ(study.layers.size(), 4u) << "the walls, the door, the old chest and its coin";
+    EXPECT_EQ(study.layers.size(), 6u) << "the walls, the door, the old chest, the lamp, its light and the coin";
     EXPECT_EQ(log.Count("", util::MSG_BADDATA), 0) << log.All();
 
     std::string image;

@@ -38,7 +38,7 @@ public:
     void ClearAll(bool stopRunning);
     // Case ignored; null for an unknown name.
     const ActionScriptFuncSet* Find(const std::string& name) const { return functions_.Find(name); }
-    uint32_t FunctionCount() const { return functions_.Count(); }
+    const num::NamedSet<ActionScriptFuncSet*>& Functions() const { return functions_; }
 
     // --- Instances ------------------------------------------------------------------------
     // "name[values]" started for the room (else the item's room) with the

@@ -61,7 +61,7 @@ TEST_F(ScriptParseTest, TheDemoFileLoadsItsGoodFunctionsAndReportsEachMistake)
 
     // Only the functions with a mistake of their own are lost, and the one
     // an unclosed block swallowed.
-    EXPECT_EQ(scripts.FunctionCount(), 3u);
+    EXPECT_EQ(scripts.Functions().Count(), 3u);
     for (const char* name : {"OPEN_STUDY", "whispering", "last_one"})
         EXPECT_NE(scripts.Find(name), nullptr) << name;
     for (const char* name : {"broken", "lost", "unclosed", "swallowed", "trailing"})
