@@ -205,4 +205,30 @@ TEST_F(WyrStudyIntroTest, LeavingBeforeTheLampLightsTheSequenceAndTheScriptGoOnO
     EXPECT_EQ(resumedScripts, 1u);
 }
 
+TEST_F(WyrStudyIntroTest, ClosingTheGameDuringTheIntroKeepsItForTheNextStart)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    IntoTheStudy(player);
+    player.Add("the intro runs in the study", [] { return RoomName() == "study" && StudyRuns() > 0; });
+    player.AddQuit();
+    EXPECT_EQ(Problems(PlayLogged(player)), "");
+
+    Player second;
+    ThroughBootToMenu(second);
+    AddPlay(second);
+    size_t resumed = 0;
+    second.Add("in the study", [&] {
+        if (RoomName() != "study")
+            return false;
+        resumed = StudyRuns() + StudyScripts();
+        return true;
+    });
+    AddLampLit(second);
+    second.AddQuit();
+    EXPECT_EQ(Problems(PlayLogged(second)), "");
+    EXPECT_GE(resumed, 1u) << "the intro and the script go on";
+}
+
 } // namespace
