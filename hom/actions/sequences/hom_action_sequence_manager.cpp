@@ -1,9 +1,10 @@
 #include "hom/actions/sequences/hom_action_sequence_manager.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/util/log.h"
+#include "hom/actions/hom_action_registry.h"
+#include "hom/actions/presentation_links.h"
 #include "hom/actions/sequences/hom_action_sequence_run.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"
@@ -27,8 +28,10 @@ HOMActionSequenceManager& HOMActionSequenceManager::Get()
 
 HOMActionSequenceManager::HOMActionSequenceManager()
 {
-    // Both outlive the manager, whose last runs leave them at exit.
+    // They outlive the manager, whose last runs stop listening to them at exit.
     HOMItemRegistry::Get();
+    HOMActionRegistry::Get();
+    OverlayNotices::Get();
     HOMRoomCache::Get().Event(HOMRoomCache::kReleased).Subscribe(this, &OnRoomReleased, nullptr);
     SaveHooks::Get().SetOwner(HOMSaveBlock::ActionSequences, this);
 }
