@@ -1,4 +1,7 @@
+-- The study's first visit: half a second after the player comes in its
+-- lamp lights, and a second later the light shows on the wall beside the
+-- old chest. The player may go on clicking meanwhile.
 ActionSequence = {
-  { Name = "study_intro", Action = "light_lamp", Delay = 0.5 },
-  { Name = "study_intro", Action = "open_chest", Delay = 1.0, WaitForItem = "old_chest" },
+  { Name = "study_intro", Action = "light_study_lamp", Delay = 0.5, IsPassive = true },
+  { Name = "study_intro", Action = "show_lamp_light", Delay = 1.0, IsPassive = true, WaitForItem = "old_chest" },
 }

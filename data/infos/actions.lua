@@ -25,4 +25,11 @@ Actions = {
   { Name = "open_chest", Action = "SHOW_ITEM", ItemID = "coin", Var1 = "0.5" },
   { Name = "open_chest", Action = "TRIGGER_SOUND", Var1 = "chest_open", Delay = 0.25 },
   { Name = "light_lamp", Action = "keyword", Var1 = "lamp_lit", Var2 = "1" },
+  -- The study's first visit: the sequence that lights its lamp, and the
+  -- script that watches its chest (actions/study.txt).
+  { Name = "study_first_visit", Action = "ADD_SEQUENCE", Var1 = "study_intro" },
+  { Name = "study_first_visit", Action = "START_FUNCTION", Var1 = "study_watch", Var2 = "old_chest" },
+  { Name = "light_study_lamp", Action = "SET_KEYWORD", Var1 = "study_lamp_lit" },
+  { Name = "light_study_lamp", Action = "TRIGGER_SOUND", Var1 = "whoosh" },
+  { Name = "show_lamp_light", Action = "SHOW_ITEM", ItemID = "lamp_light", Var1 = "1" },
 }

@@ -48,14 +48,16 @@ Items =
    { Name = "scholar", Description = "ITEM_SCHOLAR", Tooltip = "ITEM_SCHOLAR", IsVisible = true, IsActive = true,
      Cursor = "hand", OnUse = "scholar_wave" },
    -- The clock and its wheels turn by themselves (the room's load starts
-   -- them); the lamp rocks when it is clicked.
+   -- them). The lamp is dark until the study's first visit lights it, and
+   -- rocks when it is clicked; its light on the wall shows once it burns.
    { Name = "study_clock", Description = "ITEM_STUDY_CLOCK", IsVisible = true, DisableInteraction = true },
    { Name = "study_gear_big", IsVisible = true, DisableInteraction = true },
    { Name = "study_gear_small", IsVisible = true, DisableInteraction = true },
    { Name = "study_escapement", IsVisible = true, DisableInteraction = true },
    { Name = "study_hand", IsVisible = true, DisableInteraction = true },
    { Name = "study_lamp", Description = "ITEM_STUDY_LAMP", Tooltip = "ITEM_STUDY_LAMP", IsVisible = true,
-     IsActive = true, Cursor = "hand", OnUse = "rock_study_lamp" },
+     IsActive = true, Cursor = "hand", OnUse = "rock_study_lamp", State = "study_lamp_dark" },
+   { Name = "lamp_light", IsVisible = false, DisableInteraction = true },
    { Name = "study_exit", Description = "ITEM_STUDY_EXIT", Tooltip = "ITEM_STUDY_EXIT", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "go_hall", RoomTags = "exit" },
 }

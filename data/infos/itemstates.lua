@@ -13,4 +13,7 @@ ItemStates =
    -- The study's chest: a click on it shut unlocks it, and it opens once it is unlocked.
    { Name = "old_chest_shut", OnLeftClick = "unlock_old_chest", Keywords = "chest_unlocked:old_chest_open" },
    { Name = "old_chest_open", Image = "old_chest_open.png", IsCorrect = true, Duration = 0 },
+   -- The study's lamp burns once the keyword says it was lit.
+   { Name = "study_lamp_dark", Keywords = "study_lamp_lit:study_lamp_lit" },
+   { Name = "study_lamp_lit", Image = "lamp_lit.png", Duration = 0 },
 }

@@ -2,7 +2,8 @@
 -- chest with the coin it holds, a banner stirring on the wall (a vertex
 -- animation), the scholar standing by (a biped; a click makes him wave), a
 -- clock on the wall whose wheels and seconds hand turn, and a reading lamp
--- that rocks when it is clicked.
+-- that lights when the player first comes in, throws its light on the wall
+-- and rocks when it is clicked.
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -31,4 +32,6 @@ Layers =
      ImageWidth = 256, ImageHeight = 256, LayerID = 70 },
    { Name = "study_lamp", Image = "lamp.png", X = 350, Y = 450, Width = 64, Height = 128,
      ImageWidth = 128, ImageHeight = 256, LayerID = 60 },
+   { Name = "lamp_light", Image = "lamp_light.png", X = 286, Y = 354, Width = 192, Height = 192,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 70 },
 }

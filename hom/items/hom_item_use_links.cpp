@@ -1,6 +1,7 @@
 #include "hom/items/hom_item_use_links.h"
 
 #include "hom/actions/kinds/room_dressing_action_links.h"
+#include "hom/actions/sequences/hom_action_sequence_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 
@@ -32,6 +33,11 @@ bool HOMItemUseLinks::TransitionHoldsInventory() { return HOMItemTransitionManag
 void HOMItemUseLinks::SpawnEffect(HOMRoom* room, const std::string& effect, HOMItem* item)
 {
     RoomDressingActionLinks::Current().SpawnEffectOnItem(room, effect, item, item->layer - 1, nullptr);
+}
+
+bool HOMItemUseLinks::SequencesBusy(HOMRoom* room, bool strict)
+{
+    return HOMActionSequenceManager::Get().IsRoomBusy(room, strict);
 }
 
 } // namespace hom

@@ -1,7 +1,8 @@
 #pragma once
 // The item-use links as far as the program answers them: the item
 // transitions that fly a picked-up item or a combination's result into the
-// bar, and effects through the effect hook the effect actions use. The journal, the tutorial, minigames and sequences keep
+// bar, effects through the effect hook the effect actions use, and the
+// room's action sequences. The journal, the tutorial and minigames keep
 // the base answers until their subsystems add theirs here.
 #include "hom/items/item_use_links.h"
 
@@ -17,6 +18,7 @@ public:
     bool TransitionHoldsInventory() override;
     // One layer in front of the item.
     void SpawnEffect(HOMRoom* room, const std::string& effect, HOMItem* item) override;
+    bool SequencesBusy(HOMRoom* room, bool strict) override;
 };
 
 } // namespace hom

@@ -42,7 +42,7 @@ bool HOMRoom::MayHover()
         return false;
     if (embedded && !hoverWhenEmbedded)
         return false;
-    return !SequencesBusy(false) &&
+    return !SequencesBusy(true) &&
            !HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockHints);
 }
 

@@ -1,7 +1,10 @@
 #include "hom/rooms/hom_room_services_impl.h"
 
 #include "engine/util/log.h"
+#include "hom/actions/hom_action_buffer.h"
 #include "hom/actions/hom_action_trigger_manager.h"
+#include "hom/actions/scripts/hom_action_script_manager.h"
+#include "hom/actions/sequences/hom_action_sequence_manager.h"
 #include "hom/audio/hom_ambient_sfx.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
@@ -11,6 +14,7 @@
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/tables/room_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 
 namespace hom {
@@ -30,15 +34,28 @@ void HOMRoomServices::RoomEntered(HOMRoom* room)
         triggers.RequestTest(true);
     triggers.TestCurrent(room, true, false);
     HOMCheckpointManager::Get().PostEvent(HOMCheckpointManager::kRoomEvent, room->GetName(), nullptr, room, false);
+    // After the load actions and the trigger test: what was kept for the
+    // room while it was not open.
+    if (room->info)
+        HOMActionBuffer::Get().RunForRoom(room->info->name, room);
+    HOMActionSequenceManager::Get().ResumeForRoom(room);
+    HOMActionScriptManager::Get().ResumeRoom(room);
 }
 
 void HOMRoomServices::TickRoomExtras(HOMRoom* room, float dt, bool /*active*/)
 {
+    HOMActionScriptManager::Get().TickRoom(room, dt);
     if (room == HOMRoomCache::Get().GetActiveRoom(HOMGameState::GetActive()))
         HOMActionTriggerManager::Get().TestCurrent(room, false, dt > 0.0f);
+    HOMActionSequenceManager::Get().TickRoom(room, dt);
 }
 
-void HOMRoomServices::RoomLeft(HOMRoom* room) { HOMItemTransitionManager::Get().CompleteAll(room, nullptr); }
+void HOMRoomServices::RoomLeft(HOMRoom* room)
+{
+    HOMItemTransitionManager::Get().CompleteAll(room, nullptr);
+    HOMActionSequenceManager::Get().RemoveAllForRoom(room);
+    HOMActionScriptManager::Get().StoreRoom(room);
+}
 
 void HOMRoomServices::TickInventory(float dt) { HOMInventory::Current().Tick(dt); }
 

@@ -5,26 +5,28 @@
 // event; the active room's tick tests its triggers, and the room's tick
 // drives the inventory and undoes its temporary use when the room is left;
 // the room's music, sound events and ambient sound go to the audio manager
-// and the room's ambient object. Frames, environments (a warning when a
-// room names one), sequences and scripts, and the idle event keep the base
+// and the room's ambient object. A room entered runs what the action buffer
+// kept for it and resumes its remembered sequences and scripts; its tick
+// ticks them; a room left remembers and stops them. Frames, environments
+// (a warning when a room names one) and the idle event keep the base
 // answers until their subsystems exist.
 // The policy object installs one when its data is loaded.
 #include <memory>
 #include <string>
 
 #include "engine/num/named_set.h"
+#include "hom/audio/hom_ambient_sfx.h"
 #include "hom/rooms/hom_room_services.h"
 
 namespace hom {
-
-class HOMAmbientSFX;
 
 class HOMRoomServices : public RoomServices {
 public:
     static HOMRoomServices& Get();
 
     void RoomEntered(HOMRoom* room) override;
-    // The game state's active room tests its triggers.
+    // The room's scripts, then the game state's active room tests its
+    // triggers, then the room's sequences.
     void TickRoomExtras(HOMRoom* room, float dt, bool active) override;
     // The room's item transitions end at once: none may outlive its items.
     void RoomLeft(HOMRoom* room) override;

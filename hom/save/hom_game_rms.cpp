@@ -300,8 +300,8 @@ bool HOMGameRMS::LoadGlobal(vfs::FileData& buffer)
     Achievements* achievements = GetAchievements();
     // A chunk whose reader failed is skipped; without a chunk nothing can be.
     auto chunkBlock = [&buffer, &failed](const std::function<bool()>& read, const char* readError,
-                                         const char* skipError) {
-        switch (hom::ReadChunkedBlock(buffer, read)) {
+                                         const char* skipError, const std::function<void()>& empty = nullptr) {
+        switch (hom::ReadChunkedBlock(buffer, read, empty)) {
         case hom::ChunkRead::BadHeader:
             return false;
         case hom::ChunkRead::Failed:
@@ -330,8 +330,13 @@ bool HOMGameRMS::LoadGlobal(vfs::FileData& buffer)
     if (!ended && moreData() && singleBlock && !ownerGlobal(HOMSaveBlock::Checkpoints))
         return failed("Error loading checkpoint data!");
     if (!ended && moreData()) {
+        // Files written before sequences were kept hold the chunk empty.
+        const auto unsaved = [] {
+            if (HOMSaveBlockOwner* owner = Owner(HOMSaveBlock::ActionSequences))
+                owner->ResetAll();
+        };
         if (!chunkBlock([&] { return ownerGlobal(HOMSaveBlock::ActionSequences); },
-                        "Error loading action sequence data!", "Failed to skip action sequence chunk!"))
+                        "Error loading action sequence data!", "Failed to skip action sequence chunk!", unsaved))
             return false;
     }
     const int32_t current = GetCurrentProfileIndex();

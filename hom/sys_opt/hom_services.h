@@ -20,7 +20,7 @@ public:
     virtual ~ActionScriptStore() = default;
     // Ends every running script, deletes the scripts and zeroes the errors.
     virtual void Reset() = 0;
-    // True when the file was read and yielded at least one script.
+    // True when the file was read and at least one of its lines parsed.
     virtual bool LoadFile(const std::string& path) = 0;
     virtual int32_t ErrorCount() const = 0;
 };

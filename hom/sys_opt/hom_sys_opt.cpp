@@ -22,15 +22,19 @@
 #include "engine/vfs/background_loader.h"
 #include "hom/actions/action_debug.h"
 #include "hom/actions/action_macro_data.h"
+#include "hom/actions/hom_action_buffer.h"
 #include "hom/actions/hom_action_complexlogic.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/hom_action_trigger_manager.h"
+#include "hom/actions/hom_room_flow_links.h"
 #include "hom/actions/kinds/inventory_actions.h"
 #include "hom/actions/kinds/item_action_kinds.h"
 #include "hom/actions/kinds/logic_actions.h"
 #include "hom/actions/kinds/progress_actions.h"
 #include "hom/actions/kinds/room_dressing_actions.h"
 #include "hom/actions/kinds/room_flow_actions.h"
+#include "hom/actions/scripts/hom_action_script_manager.h"
+#include "hom/actions/sequences/hom_action_sequence_manager.h"
 #include "hom/audio/hom_ambient_sfx.h"
 #include "hom/audio/hom_audio.h"
 #include "hom/audio/hom_audio_manager.h"
@@ -138,6 +142,9 @@ void HOMSysOpt::Init()
     // Register their blocks with the save store before the store loads.
     HOMCheckpointManager::Get();
     HOMActionTriggerManager::Get();
+    HOMActionSequenceManager::Get();
+    // A change of profile empties it from the first profile loaded on.
+    HOMActionBuffer::Get();
     InstallProgressLinks();
 }
 
@@ -194,10 +201,12 @@ void HOMSysOpt::OnDataLoaded()
     TriggerActionLinks::Install(&HOMActionTriggerManager::Get());
     InventoryActionLinks::Install(&HOMInventoryActionLinks::Get());
     ItemUseLinks::Install(&HOMItemUseLinks::Get());
+    RoomFlowActionLinks::Install(&HOMRoomFlowLinks::Get());
     InstallItemServices();
     InstallDragItem();
     const uint32_t macros = ActionMacroData::Get().Records().Count();
     LOG_MSG(util::MSG_INIT, "hom_sysopt") << "Action macros read: " << macros;
+    SetActionScriptStore(&HOMActionScriptManager::Get());
     LoadActionScripts(true);
     if (UsesRoomPrecache())
         vfs::BackgroundLoader::Instance().Start();
@@ -228,6 +237,8 @@ void HOMSysOpt::Shutdown()
     SceneLinks::Install(nullptr);
     InventoryActionLinks::Install(nullptr);
     ItemUseLinks::Install(nullptr);
+    RoomFlowActionLinks::Install(nullptr);
+    SetActionScriptStore(nullptr);
     TriggerActionLinks::Install(nullptr);
     RemoveProgressLinks();
     GameStateRooms::Install(nullptr);

@@ -1,8 +1,9 @@
 // A save file written by an earlier build of the game (tests/data/saves,
 // which says how it was made) loads into this one without an error: the
 // profile comes back with its room, its inventory, its keywords and its
-// checkpoints, and Play returns to the study. Later work that adds save data
-// loads the same file.
+// checkpoints, and Play returns to the study, with no sequence remembered
+// and no script to resume. Later work that adds save data loads the same
+// file.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +12,8 @@
 
 #include "engine/util/log.h"
 #include "hom/actions/hom_action_trigger_manager.h"
+#include "hom/actions/scripts/hom_action_script_manager.h"
+#include "hom/actions/sequences/hom_action_sequence_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/save/hom_game_rms.h"
 #include "tests/game/game_run.h"
@@ -50,6 +53,7 @@ TEST_F(WyrOldSaveTest, AProfileThatPlayedTheHallComesBackInTheStudy)
     });
     player.Add("standing in the study", [] { return RoomName() == "study"; });
     bool oilCan = false, keyHalves = true, keywords = false, checkpoints = false, triggers = false;
+    bool sequences = false, scripts = false;
     player.Add("what the profile kept", [&] {
         oilCan = HasFind("oil_can") && SlotOf("oil_can");
         keyHalves = HasFind("key_bow") || HasFind("key_blade") || HasFind("chest_key");
@@ -60,6 +64,8 @@ TEST_F(WyrOldSaveTest, AProfileThatPlayedTheHallComesBackInTheStudy)
         for (const char* name : {"enter_hall", "make_chest_key", "open_hall_chest", "enter_study"})
             checkpoints = checkpoints && tracker.IsDone(name, false, false);
         triggers = hom::HOMActionTriggerManager::Get().Primed(store->GetCurrentProfileIndex()).empty();
+        sequences = hom::HOMActionSequenceManager::Get().Saved().empty();
+        scripts = hom::HOMActionScriptManager::Get().Running().empty();
         return true;
     });
     player.AddQuit();
@@ -67,6 +73,8 @@ TEST_F(WyrOldSaveTest, AProfileThatPlayedTheHallComesBackInTheStudy)
     const auto lines = PlayLogged(player);
     EXPECT_EQ(TextsAt(lines, {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "")
         << "the file loads without an error";
+    EXPECT_EQ(TextsAt(lines, {util::MSG_WARNING}).find("sequence"), std::string::npos)
+        << "nor a warning about sequences";
     EXPECT_EQ(profile, "Ada");
     EXPECT_EQ(savedRoom, "study");
     EXPECT_TRUE(oilCan) << "the oil can stays in the bar";
@@ -74,6 +82,8 @@ TEST_F(WyrOldSaveTest, AProfileThatPlayedTheHallComesBackInTheStudy)
     EXPECT_TRUE(keywords);
     EXPECT_TRUE(checkpoints);
     EXPECT_TRUE(triggers) << "the empty trigger chunk reads as no triggers";
+    EXPECT_TRUE(sequences) << "the empty sequence chunk reads as no remembered sequences";
+    EXPECT_TRUE(scripts) << "a study saved without scripts resumes none";
 }
 
 } // namespace
