@@ -11,46 +11,15 @@
 #include "engine/vfx/alpha_grid.h"
 #include "engine/vfx/light_scene_kinds.h"
 #include "engine/vfx/warp_grids.h"
-#include "tests/engine/render/image_env.h"
+#include "tests/engine/vfx/offscreen/effect_env.h"
 #include "tests/support/image_fixtures.h"
 
 namespace {
 
 using image_test::kScreen;
+using namespace fx_test;
 
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kGreen = 0xFF00FF00u;
-
-int Channel(uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xFF); }
-
-class GridsOffscreenTest : public image_test::ImageEnv {
-protected:
-    // A picture of side x side pixels, left half `left` and right half `right`.
-    void Picture(const std::string& name, uint32_t side, uint32_t left, uint32_t right)
-    {
-        testkit::Picture picture;
-        picture.width = picture.height = side;
-        for (uint32_t y = 0; y < side; ++y)
-            for (uint32_t x = 0; x < side; ++x)
-                picture.argb.push_back(x < side / 2 ? left : right);
-        Write(name, testkit::MakePng(picture, testkit::PngOptions()));
-    }
-
-    // A frame cleared to the colour, blending as rooms draw their effects.
-    bool BeginBlended(uint32_t colour)
-    {
-        if (!Begin(colour))
-            return false;
-        g_->SetRenderState(kRsAlphaBlend, 1);
-        g_->SetDefaultBlend();
-        return true;
-    }
-
-    uint32_t Pixel(uint32_t x, uint32_t y) const { return Screen(x, y, 1, 1)[0] | kBlack; }
-};
+using GridsOffscreenTest = EffectEnv;
 
 TEST_F(GridsOffscreenTest, ASwirlTurnsTheMiddleOfThePictureRoundAndLeavesItsEdges)
 {
