@@ -18,9 +18,10 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 // How high the pulled corner lifts mid-turn, in screen fractions.
 constexpr float kLift = 0.1f;
 constexpr float kLiftPi = 3.14f;
-// Cull-mode values: clockwise triangles culled, and the default.
+// Cull-mode values: clockwise triangles culled, and the renderer's frame
+// default, nothing culled (mirrored quads drawn later must still show).
 constexpr uint32_t kCullClockwise = 0;
-constexpr uint32_t kCullCounterClockwise = 1;
+constexpr uint32_t kCullNone = 2;
 
 // A convex outline drawn as a fan around its first point; a fold crosses at
 // most two edges of the page, so no part has more than five points.
@@ -263,7 +264,7 @@ void VFXBook::RenderCurl(bool forward)
         return MapToTexture(*flapImage, math::Vec2(U * page.x + (forward ? U : 0.0f), V * page.y));
     });
     if (forward)
-        graphics->SetRenderState(kRsCullMode, kCullCounterClockwise);
+        graphics->SetRenderState(kRsCullMode, kCullNone);
 }
 
 } // namespace vfx

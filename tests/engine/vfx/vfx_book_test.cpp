@@ -270,11 +270,13 @@ TEST_F(BookTest, AForwardFoldAcrossTopAndBottomEdges)
     ExpectUv(flap[2], 0.94f * kU, kU);
     ExpectUv(flap[3], kU, kU);
 
-    // The outlines wind the other way: clockwise culling while they draw.
+    // The outlines wind the other way: clockwise culling while they draw,
+    // then back to the frame's default, no culling, so a mirrored quad drawn
+    // later in the frame still shows.
     ASSERT_EQ(graphics.renderStates.size(), 2u);
     EXPECT_EQ(graphics.renderStates[0].kind, static_cast<uint32_t>(kRsCullMode));
     EXPECT_EQ(graphics.renderStates[0].value, 0u);
-    EXPECT_EQ(graphics.renderStates[1].value, 1u);
+    EXPECT_EQ(graphics.renderStates[1].value, 2u);
 }
 
 TEST_F(BookTest, ABackwardFoldAcrossTopAndOuterEdges)
