@@ -13,7 +13,8 @@ ItemStates =
    -- The study's chest: a click on it shut unlocks it, and it opens once it is unlocked.
    { Name = "old_chest_shut", OnLeftClick = "unlock_old_chest", Keywords = "chest_unlocked:old_chest_open" },
    { Name = "old_chest_open", Image = "old_chest_open.png", IsCorrect = true, Duration = 0 },
-   -- The study's lamp burns once the keyword says it was lit.
-   { Name = "study_lamp_dark", Keywords = "study_lamp_lit:study_lamp_lit" },
-   { Name = "study_lamp_lit", Image = "lamp_lit.png", Duration = 0 },
+   -- The study's lamp burns once the keyword says it was lit; dark or lit,
+   -- a click on it goes on to the lamp's own use (it rocks).
+   { Name = "study_lamp_dark", Keywords = "study_lamp_lit:study_lamp_lit", PassiveState = true },
+   { Name = "study_lamp_lit", Image = "lamp_lit.png", Duration = 0, PassiveState = true },
 }

@@ -26,11 +26,13 @@ namespace {
 
 using namespace gametest;
 
-// The old chest's middle in screen fractions, and places in pixels: the
+// The old chest's and the lamp's middles in screen fractions, and places in pixels: the
 // lamp's flame and the glass above it, the wall its light falls on and wall
 // beyond the light (data/study/study.lua).
 constexpr float kChestX = 988.0f / kWidth;
 constexpr float kChestY = 548.0f / kHeight;
+constexpr float kLampX = 382.0f / kWidth;
+constexpr float kLampY = 520.0f / kHeight;
 std::vector<double> At(const Shot& shot, float x, float y, float w, float h)
 {
     return shot.Mean(x / kWidth, y / kHeight, w / kWidth, h / kHeight);
@@ -131,6 +133,15 @@ TEST_F(WyrStudyIntroTest, TheFirstVisitLightsTheLampAndTheScriptWatchesTheChest)
             player.RequestShot(&lit);
         }
         return !lit.pixels.empty();
+    });
+    // The lit lamp still rocks when clicked: its states let the click through.
+    player.Add("the lamp clicked", [&player] {
+        player.Click(kLampX, kLampY);
+        return true;
+    });
+    player.Add("the lamp rocks", [] {
+        const hom::HOMItem* lamp = StudyItem("study_lamp");
+        return lamp && lamp->rotation != 0.0f;
     });
     player.Add("the chest clicked", [&player] {
         player.Click(kChestX, kChestY);
