@@ -6,6 +6,7 @@
 #include "engine/gameflow/ui_popup_manager.h"
 #include "engine/util/utf.h"
 #include "hom/actions/hom_action_complexlogic.h"
+#include "hom/actions/scripts/hom_action_script_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/progress_hooks.h"
 #include "hom/game_state/hom_game_state.h"
@@ -81,6 +82,13 @@ void InstallProgressLinks()
     SaveHooks& save = SaveHooks::Get();
     save.saveLevel = &GetSaveLevel;
     save.isRoomActive = &IsKeywordRoomActive;
+    save.recordLiveState = [] {
+        HOMRoom* room = ActiveRoom();
+        if (!room || room->embedded)
+            return;
+        room->SaveDelayedActions();
+        HOMActionScriptManager::Get().RecordRoom(room);
+    };
     save.clearGlobalHint = [] { GlobalHintData::Get().SetCurrentIndex(0); };
     save.showPrompt = &ShowPrompt;
     save.evaluateComplexLogic = [](const std::string& expression, HOMRoom* room) {
@@ -143,6 +151,7 @@ void RemoveProgressLinks()
     SaveHooks& save = SaveHooks::Get();
     save.saveLevel = nullptr;
     save.isRoomActive = nullptr;
+    save.recordLiveState = nullptr;
     save.clearGlobalHint = nullptr;
     save.showPrompt = nullptr;
     save.evaluateComplexLogic = nullptr;

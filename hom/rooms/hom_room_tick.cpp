@@ -182,8 +182,8 @@ void HOMRoom::SaveDelayedActions()
         if (!entry.target.empty())
             text += "{" + entry.target + "}";
     }
-    if (!text.empty())
-        store->GetStringData().Set(kDelayedSet, info->name, text, {});
+    // Empty, it clears what an earlier save in the room recorded.
+    store->GetStringData().Set(kDelayedSet, info->name, text, {});
 }
 
 void HOMRoom::LoadDelayedActions()

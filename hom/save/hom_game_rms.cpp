@@ -108,6 +108,13 @@ bool hom::StoreSavesPerProfile() { return instance && instance->UsesChunkedLayou
 
 bool hom::FileIsSingleBlock() { return !instance || instance->IsLegacyLayout(); }
 
+bool HOMGameRMS::Save()
+{
+    if (const auto& record = SaveHooks::Get().recordLiveState)
+        record();
+    return GameRMS::Save();
+}
+
 void HOMGameRMS::OnError(int32_t code)
 {
     const char* key = NameErrorKey(code);

@@ -55,6 +55,8 @@ public:
     // --- The engine store's hooks ------------------------------------------------
     // Profile-name errors (codes 12 to 15) are shown to the player.
     void OnError(int32_t code) override;
+    // The active room's live state recorded first (SaveHooks::recordLiveState).
+    bool Save() override;
     bool SetCheatModeFlag(bool on) override;
     bool OnProfileAdded(int32_t index) override;
     void OnProfileSelected(int32_t index) override;

@@ -56,6 +56,10 @@ struct SaveHooks {
     std::function<bool(const std::string& expression, HOMRoom* room)> evaluateComplexLogic;
     // Whether a room-bound keyword's room counts as active now (false).
     std::function<bool(HOMRoom* room)> isRoomActive;
+    // Before the store writes: the active room's queued actions and running
+    // scripts go into the save data as leaving the room would put them, and
+    // go on, so a game that ends in the room keeps them.
+    std::function<void()> recordLiveState;
     // The hidden-object game state's save level (0).
     std::function<int32_t()> saveLevel;
     // Run on every profile change: the action buffer, the chapter

@@ -242,4 +242,39 @@ TEST_F(WyrStudyIntroTest, ClosingTheGameDuringTheIntroKeepsItForTheNextStart)
     EXPECT_GE(resumed, 1u) << "the intro and the script go on";
 }
 
+// A game killed in the study leaves only what was saved on the disk: the
+// intro and the script then running must be in it, or the first visit,
+// already counted, never lights the lamp again.
+TEST_F(WyrStudyIntroTest, AGameKilledAfterTheLampLitStillLightsItOnTheNextStart)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    IntoTheStudy(player);
+    AddLampLit(player);
+    std::string onDisk;
+    player.Add("the save file as a kill would leave it", [&] {
+        onDisk = SaveFileBytes();
+        return true;
+    });
+    player.AddQuit();
+    EXPECT_EQ(Problems(PlayLogged(player)), "");
+    ASSERT_FALSE(onDisk.empty());
+    ASSERT_TRUE(dir_.WriteFile(kSaveFolder + SaveFileName(), onDisk));
+
+    Player second;
+    ThroughBootToMenu(second);
+    AddPlay(second);
+    second.Add("in the study", [] { return RoomName() == "study"; });
+    AddLampLit(second);
+    size_t scripts = 0;
+    second.Add("the script still waits for the chest", [&] {
+        scripts = StudyScripts();
+        return true;
+    });
+    second.AddQuit();
+    EXPECT_EQ(Problems(PlayLogged(second)), "");
+    EXPECT_EQ(scripts, 1u);
+}
+
 } // namespace

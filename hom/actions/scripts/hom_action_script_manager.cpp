@@ -217,9 +217,14 @@ void HOMActionScriptManager::TickRoom(HOMRoom* room, float dt)
 
 void HOMActionScriptManager::StoreRoom(HOMRoom* room)
 {
+    RecordRoom(room);
+    DropRoom(room);
+}
+
+void HOMActionScriptManager::RecordRoom(HOMRoom* room)
+{
     ScriptRoomView view(*this, room);
     HOMRoomSaveData::Get().SaveActionScripts(view);
-    DropRoom(room);
 }
 
 void HOMActionScriptManager::ResumeRoom(HOMRoom* room)

@@ -66,6 +66,8 @@ public:
     void TickRoom(HOMRoom* room, float dt);
     // The unfinished, non-volatile ones go into the room save data; all are destroyed.
     void StoreRoom(HOMRoom* room);
+    // The room's running scripts into its room save data, running on.
+    void RecordRoom(HOMRoom* room);
     // The ones the room save data holds for the room, started again.
     void ResumeRoom(HOMRoom* room);
     // Destroyed without being stored: the room goes away.

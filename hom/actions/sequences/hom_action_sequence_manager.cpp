@@ -106,18 +106,26 @@ void HOMActionSequenceManager::Remove(HOMActionSequenceRun* run)
         return;
     running_.erase(found);
     const int32_t slot = CurrentSlot();
-    const RoomInfo* room = run->GetRoom() ? run->GetRoom()->info : nullptr;
-    if (slot >= 0 && room) {
-        const auto entry = FindSaved(run->GetSequence(), room, slot);
+    SequenceSaveEntry snapshot;
+    if (slot >= 0 && Snapshot(*run, slot, snapshot)) {
+        const auto entry = FindSaved(snapshot.sequence, snapshot.room, slot);
         if (run->IsFinished()) {
             if (entry != saved_.end())
                 saved_.erase(entry);
         } else {
-            SequenceSaveEntry& kept = entry != saved_.end() ? *entry : saved_.emplace_back();
-            kept = {run->GetSequence(), room, slot, run->GetResumeIndex(), run->GetRemaining()};
+            (entry != saved_.end() ? *entry : saved_.emplace_back()) = snapshot;
         }
     }
     delete run;
+}
+
+bool HOMActionSequenceManager::Snapshot(const HOMActionSequenceRun& run, int32_t slot, SequenceSaveEntry& entry)
+{
+    const RoomInfo* room = run.GetRoom() ? run.GetRoom()->info : nullptr;
+    if (!room)
+        return false;
+    entry = {run.GetSequence(), room, slot, run.GetResumeIndex(), run.GetRemaining()};
+    return true;
 }
 
 std::vector<HOMActionSequenceRun*> HOMActionSequenceManager::RoomRuns(const HOMRoom* room) const

@@ -71,6 +71,9 @@ public:
 
     // --- Remembered runs and the save block -----------------------------------------------
     const std::vector<SequenceSaveEntry>& Saved() const { return saved_; }
+    // The remembered runs and, as leaving their rooms would remember them,
+    // the unfinished runs going on now: a game that ends without leaving
+    // the room finds them in its save.
     bool SaveBlock(util::AbstractFile& file) const;
     // False when the block is damaged; the entries read before stay.
     bool LoadBlock(vfs::FileData& buffer);
@@ -91,6 +94,8 @@ private:
     HOMActionSequenceManager();
     // The store's current slot; -1 without one.
     static int32_t CurrentSlot();
+    // What leaving the run's room would remember of it; no room: none.
+    static bool Snapshot(const HOMActionSequenceRun& run, int32_t slot, SequenceSaveEntry& entry);
     std::vector<SequenceSaveEntry>::iterator FindSaved(const ActionSequenceSet* sequence, const RoomInfo* room,
                                                        int32_t slot);
     static void OnRoomReleased(HOMRoom* room, void* self, void* user);

@@ -4,12 +4,14 @@
 // the slot, the step index and the delay time left as a float's bits.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/util/abstract_file.h"
 #include "engine/util/chunk_stream.h"
 #include "engine/util/log.h"
 #include "engine/vfs/file_data.h"
 #include "hom/actions/sequences/hom_action_sequence_manager.h"
+#include "hom/actions/sequences/hom_action_sequence_run.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/room_data.h"
 
@@ -61,10 +63,16 @@ float BitsFloat(uint32_t bits)
 
 bool HOMActionSequenceManager::SaveBlock(util::AbstractFile& file) const
 {
+    std::vector<SequenceSaveEntry> entries = saved_;
+    const int32_t slot = CurrentSlot();
+    SequenceSaveEntry snapshot;
+    for (const HOMActionSequenceRun* run : running_)
+        if (slot >= 0 && !run->IsFinished() && Snapshot(*run, slot, snapshot))
+            entries.push_back(snapshot);
     if (!util::WriteUInt32(file, kTag) || !util::WriteUInt32(file, kVersion) ||
-        !util::WriteUInt32(file, static_cast<uint32_t>(saved_.size())))
+        !util::WriteUInt32(file, static_cast<uint32_t>(entries.size())))
         return false;
-    for (const SequenceSaveEntry& entry : saved_) {
+    for (const SequenceSaveEntry& entry : entries) {
         if (!WriteName(file, entry.sequence->Name) || !WriteName(file, entry.room->name) ||
             !util::WriteUInt32(file, static_cast<uint32_t>(entry.slot)) ||
             !util::WriteUInt32(file, static_cast<uint32_t>(entry.stepIndex)) ||

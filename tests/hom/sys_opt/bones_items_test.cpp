@@ -49,8 +49,9 @@ protected:
     {
         files.Put("anim/" + name + ".sbp", text);
         bones::BipedAnimationSet& set = bones::BipedAnimationSet::Get();
-        if (!set.Has(name))
+        if (!set.Has(name)) {
             ASSERT_TRUE(set.ReadScript("anim/" + name + ".sbp"));
+        }
     }
 
     testkit::RecordingGraphics graphics;
