@@ -1,6 +1,7 @@
 -- The study, behind the hall's door: its walls, the door back, the old
 -- chest with the coin it holds, a banner stirring on the wall (a vertex
--- animation) and the scholar standing by (a biped; a click makes him wave).
+-- animation), the scholar standing by (a biped; a click makes him wave)
+-- and, at the right, the door out into the garden.
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -17,4 +18,6 @@ Layers =
      ImageWidth = 256, ImageHeight = 128, LayerID = 80 },
    { Name = "scholar[biped:scholar_idle]", X = 480, Y = 440, Width = 160, Height = 210,
      ImageWidth = 256, ImageHeight = 256, LayerID = 40 },
+   { Name = "study_garden_door", Image = "garden_door.png", X = 1150, Y = 176, Width = 200, Height = 400,
+     ImageWidth = 256, ImageHeight = 512, LayerID = 90 },
 }

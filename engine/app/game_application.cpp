@@ -21,6 +21,7 @@
 #include "engine/app/window_handler.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/bass_audio.h"
+#include "engine/background/bg_state_scene.h"
 #include "engine/camera/fb_camera.h"
 #include "engine/console/console.h"
 #include "engine/dd/dd_man.h"
@@ -102,6 +103,7 @@ GameApp::GameApp(WindowHandler* windowHandler, const std::string& /*scriptPath*/
     lang::LangManager::SetFontScriptQuery(&FontScript);
     script::StateCache::Instance().SetShutdownRegistrar(&RegisterShutdown);
     vfx::InstallWidgetKinds();
+    background::InstallStateScenes();
 
     // The base rule on purpose: a derived game's own paths are not usable
     // before the game has finished constructing.
@@ -127,6 +129,7 @@ GameApp::~GameApp()
     config.ReleaseState();
     views_.reset();
     vfx::UninstallWidgetKinds();
+    background::UninstallStateScenes();
     script::StateCache::Instance().SetShutdownRegistrar(nullptr);
     lang::LangManager::SetFontScriptQuery(nullptr);
     gameflow::GameFlowManager::Disconnect();

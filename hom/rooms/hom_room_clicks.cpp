@@ -4,6 +4,7 @@
 // inventory items lying in the room, and a moved item dropped on another.
 #include <algorithm>
 
+#include "engine/background/bg_scene.h"
 #include "engine/input/mouse.h"
 #include "engine/math/screen_metrics.h"
 #include "hom/drag/hom_drag_item.h"
@@ -32,6 +33,8 @@ namespace {
 constexpr int32_t kEventOnPickup = 0;
 constexpr int32_t kEventOnDrop = 4;
 constexpr float kMessageSeconds = 4.0f;
+// The hit class of background-scene items, which the item hit test passes over.
+constexpr int32_t kBackgroundHitClass = 2;
 // Developer keys: page up and period, page down and comma.
 constexpr int32_t kNextBackgroundKeys[] = {33, 190};
 constexpr int32_t kPreviousBackgroundKeys[] = {34, 188};
@@ -54,24 +57,52 @@ bool InRange(int32_t pointer) { return pointer >= 0 && pointer < HOMRoom::kPoint
 
 // --- Pointer and key operations ------------------------------------------------------------
 
-void HOMRoom::OnKeyDown(int32_t key)
+background::BGScene* HOMRoom::GetCurrentBackground() const
 {
-    if (!PolicySays(&HOMSysOpt::AllowsEditors, false) || backgrounds.empty())
-        return;
-    const auto is = [key](const int32_t(&keys)[2]) { return std::find(keys, keys + 2, key) != keys + 2; };
-    if (is(kNextBackgroundKeys) && backgroundIndex + 1 < backgrounds.size())
-        ++backgroundIndex;
-    else if (is(kPreviousBackgroundKeys) && backgroundIndex > 0)
-        --backgroundIndex;
+    return backgrounds.empty() ? nullptr : backgrounds[backgroundIndex % backgrounds.size()];
 }
 
-void HOMRoom::OnKeyHeld(int32_t /*key*/) {}
+bool HOMRoom::IsEditing()
+{
+    const background::BGScene* scene = GetCurrentBackground();
+    return scene && scene->IsEditorOpen();
+}
 
-void HOMRoom::OnPointerMove(int32_t /*pointer*/, const math::Vec2& /*position*/)
+background::BGScene* HOMRoom::EditableBackground() const
+{
+    return PolicySays(&HOMSysOpt::AllowsEditors, false) ? GetCurrentBackground() : nullptr;
+}
+
+void HOMRoom::OnKeyDown(int32_t key)
+{
+    background::BGScene* scene = EditableBackground();
+    if (!scene)
+        return;
+    const auto is = [key](const int32_t(&keys)[2]) { return std::find(keys, keys + 2, key) != keys + 2; };
+    const bool next = is(kNextBackgroundKeys);
+    if ((next || is(kPreviousBackgroundKeys)) && !IsEditing()) {
+        if (next && backgroundIndex + 1 < backgrounds.size())
+            ++backgroundIndex;
+        else if (!next && backgroundIndex > 0)
+            --backgroundIndex;
+        return;
+    }
+    scene->OnKeyDown(key);
+}
+
+void HOMRoom::OnKeyHeld(int32_t key)
+{
+    if (background::BGScene* scene = EditableBackground())
+        scene->OnKeyHeld(key);
+}
+
+void HOMRoom::OnPointerMove(int32_t /*pointer*/, const math::Vec2& position)
 {
     if (PolicySays(&HOMSysOpt::UsesTouchInput, false))
         ClearHovered();
     idleTimer.Restart();
+    if (background::BGScene* scene = EditableBackground())
+        scene->OnMouseMove(position, position - input::Mouse::Instance().pointers[0].previous);
 }
 
 void HOMRoom::OnPointerButton(int32_t down, const math::Vec2& position)
@@ -82,6 +113,14 @@ void HOMRoom::OnPointerButton(int32_t down, const math::Vec2& position)
 void HOMRoom::OnPointerButtonAt(int32_t pointer, int32_t down, const math::Vec2& position)
 {
     idleTimer.Restart();
+    if (background::BGScene* scene = EditableBackground()) {
+        if (down) {
+            scene->OnMouseDown(0, position);
+        } else {
+            scene->OnMouseUp(0, position);
+            scene->OnClick(0, position);
+        }
+    }
     // An item state that drags an item with the pointer owns it.
     if (!IsEditing() && !StateDragsPointer(pointer))
         OnClick(pointer, position, down != 0);
@@ -93,9 +132,17 @@ void HOMRoom::OnUIPointerButton(int32_t down, const math::Vec2& position)
         OnInventoryClick(position, down != 0);
 }
 
-void HOMRoom::OnPointerDrag(const math::Vec2& /*from*/, const math::Vec2& /*to*/) {}
+void HOMRoom::OnPointerDrag(const math::Vec2& from, const math::Vec2& to)
+{
+    if (background::BGScene* scene = EditableBackground())
+        scene->OnMouseMove(to, to - from);
+}
 
-void HOMRoom::OnWheel(int32_t /*delta*/, const math::Vec2& /*position*/) {}
+void HOMRoom::OnWheel(int32_t delta, const math::Vec2& /*position*/)
+{
+    if (background::BGScene* scene = EditableBackground())
+        scene->OnWheel(delta, 0);
+}
 
 // --- The click ---------------------------------------------------------------------------------
 
@@ -160,7 +207,14 @@ void HOMRoom::OnClick(int32_t pointer, const math::Vec2& position, bool down)
         }
     }
 
-    if (!hit || !hit->Active || hit->IsBusy())
+    if (!hit) {
+        // A click on no item reaches the elements of the background scene under it.
+        HOMItem* scene = carried ? nullptr : FindTopItemAt(items, position, kBackgroundHitClass, -1);
+        if (scene && scene->IsVisible())
+            scene->OnClicked(position);
+        return;
+    }
+    if (!hit->Active || hit->IsBusy())
         return;
     if (TriggerItemQueue::Get().PushClick(hit, position, pointer, false))
         return;
