@@ -54,7 +54,10 @@ bool BGScene::Load(const std::string& path)
         LOG_MSG(util::MSG_ERROR, kLog) << "Unable to load Background " << path << "!";
         return false;
     }
-    ReadBody(script::GetGlobal(state.get(), kTable), true);
+    if (!LoadFromState(*state, true)) {
+        LOG_MSG(util::MSG_ERROR, kLog) << "Background file " << path << " has no " << kTable << " table!";
+        return false;
+    }
     return true;
 }
 
@@ -141,12 +144,12 @@ bool BGScene::Save(const std::string& path)
         editor->DropBrush();
     script::WriteLua writer;
     writer.SetFixedFloats(true);
-    writer.Open(path);
+    if (!writer.Open(path))
+        return false;
     writer.BeginTable(kTable);
     WriteBody(writer);
     writer.EndTable(false);
-    writer.Close();
-    return true;
+    return writer.Close();
 }
 
 void BGScene::WriteBody(script::WriteLua& writer) const
