@@ -33,8 +33,6 @@ namespace {
 constexpr int32_t kEventOnPickup = 0;
 constexpr int32_t kEventOnDrop = 4;
 constexpr float kMessageSeconds = 4.0f;
-// The hit class of background-scene items, which the item hit test passes over.
-constexpr int32_t kBackgroundHitClass = 2;
 // Developer keys: page up and period, page down and comma.
 constexpr int32_t kNextBackgroundKeys[] = {33, 190};
 constexpr int32_t kPreviousBackgroundKeys[] = {34, 188};
@@ -207,14 +205,7 @@ void HOMRoom::OnClick(int32_t pointer, const math::Vec2& position, bool down)
         }
     }
 
-    if (!hit) {
-        // A click on no item reaches the elements of the background scene under it.
-        HOMItem* scene = carried ? nullptr : FindTopItemAt(items, position, kBackgroundHitClass, -1);
-        if (scene && scene->IsVisible())
-            scene->OnClicked(position);
-        return;
-    }
-    if (!hit->Active || hit->IsBusy())
+    if (!hit || !hit->Active || hit->IsBusy())
         return;
     if (TriggerItemQueue::Get().PushClick(hit, position, pointer, false))
         return;
