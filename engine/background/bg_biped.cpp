@@ -3,6 +3,7 @@
 #include "engine/bones/biped.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
+#include "engine/util/log.h"
 #include "platform/luaplus/lua_value.h"
 
 namespace background {
@@ -79,7 +80,10 @@ void BGBiped::SetResourceName(const std::string& animation)
     if (animation.empty())
         return;
     biped = std::make_unique<bones::Biped>();
-    biped->SetAnimation(animation, false);
+    if (!biped->SetAnimation(animation, false)) {
+        LOG_MSG(util::MSG_BADDATA, "bg_biped") << "Background biped animation " << animation << " does not exist";
+        return;
+    }
     biped->LoadPartImages();
     math::Vec2 min, max;
     biped->GetAnimationBounds(min, max);

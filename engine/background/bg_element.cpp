@@ -96,6 +96,12 @@ void BGElement::Read(const luaplus::Value& table)
                                Size);
     Dir = BGScene::ToCurrentScreen(script::GetVec2(table, "Dir", {0.0f, 0.0f}));
     Sort = script::GetFloat(table, "Sort", 0.0f);
+    if (std::isnan(Sort)) {
+        // No number orders nothing: kept in a sorted list, it would scramble it.
+        LOG_MSG(util::MSG_BADDATA, "bg_element") << "Background element of type '" << GetTypeName()
+                                                 << "' has a Sort that is no number: 0 taken";
+        Sort = 0.0f;
+    }
     Rotation = script::GetFloat(table, "Rotation", 0.0f);
     startPos = Pos;
     savedPos = Pos;

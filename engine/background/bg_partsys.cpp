@@ -1,5 +1,7 @@
 #include "engine/background/bg_partsys.h"
 
+#include <algorithm>
+
 #include "engine/background/bg_scene.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
@@ -12,6 +14,8 @@ namespace background {
 namespace {
 
 constexpr float kInitialSize = 0.1f;
+// A minute of steps at most, whatever a file asks for.
+constexpr float kMaxPrewarm = 60.0f;
 
 } // namespace
 
@@ -42,7 +46,12 @@ void BGPartSys::Tick(float dt)
 {
     if (prewarmPending && dt > 0.0f) {
         prewarmPending = false;
-        for (float t = 0.0f; StartTime > t; t += kPrewarmStep)
+        if (StartTime > kMaxPrewarm)
+            LOG_MSG(util::MSG_BADDATA, "bg_partsys")
+                << "Background particle system " << PartSys << " runs ahead " << static_cast<int>(kMaxPrewarm)
+                << " s, not " << StartTime;
+        const float ahead = std::min(StartTime, kMaxPrewarm);
+        for (float t = 0.0f; ahead > t; t += kPrewarmStep)
             Tick(kPrewarmStep);
     }
     if (!system)

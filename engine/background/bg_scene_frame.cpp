@@ -1,6 +1,7 @@
 // The scene's frame: the view held to the bounds, edge scrolling, the tick
 // of tiles, visible elements and the editor, and the two drawing passes.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/background/bg_editor.h"
 #include "engine/background/bg_element.h"
@@ -20,6 +21,14 @@ constexpr uint32_t kPathColour = 0x64FFFFFFu;
 constexpr float kPathStep = 0.01f;
 constexpr uint32_t kWaypointColour = 0xFFFF0000u;
 constexpr float kWaypointPixels = 3.0f;
+
+// A count of tiles as a grid index: held within a million either way (past
+// any grid, and far from overflowing), 0 for no number.
+int32_t Cell(float tiles)
+{
+    constexpr float kFar = 1.0e6f;
+    return std::isnan(tiles) ? 0 : static_cast<int32_t>(std::clamp(tiles, -kFar, kFar));
+}
 
 } // namespace
 
@@ -78,10 +87,10 @@ void BGScene::RenderTiles()
     if (!graphics)
         return;
     graphics->SetRenderState(kRsAlphaBlend, 0);
-    const int32_t c0 = static_cast<int32_t>(view.x / TileSize.x);
-    const int32_t r0 = static_cast<int32_t>(view.y / TileSize.y);
-    const int32_t padX = 1 + static_cast<int32_t>(1.0f / (zoom * TileSize.x));
-    const int32_t padY = 1 + static_cast<int32_t>(1.0f / (zoom * TileSize.y));
+    const int32_t c0 = Cell(view.x / TileSize.x);
+    const int32_t r0 = Cell(view.y / TileSize.y);
+    const int32_t padX = 1 + Cell(1.0f / (zoom * TileSize.x));
+    const int32_t padY = 1 + Cell(1.0f / (zoom * TileSize.y));
     const int32_t firstColumn = std::clamp(c0 - padX, 0, Width - 1);
     const int32_t lastColumn = std::clamp(c0 + padX + 1, 0, Width - 1);
     const int32_t firstRow = std::clamp(r0 - padY, 0, Height - 1);

@@ -3,6 +3,7 @@
 #include "engine/math/colour.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
+#include "engine/util/log.h"
 #include "platform/luaplus/lua_value.h"
 
 namespace background {
@@ -63,6 +64,10 @@ void BGVAnim::SetResourceName(const std::string& animation)
     if (animation.empty())
         return;
     player.SetAnimation(animation);
+    if (!player.GetAnimation()) {
+        LOG_MSG(util::MSG_BADDATA, "bg_vanim") << "Background vertex animation " << animation << " does not exist";
+        return;
+    }
     math::Vec2 min, max;
     player.GetBounds(min, max);
     Size = math::Vec2((max.x - min.x) * scale.x, (max.y - min.y) * scale.y);

@@ -250,7 +250,8 @@ TEST_F(BGElementTest, AParticleSystemRunsAheadByItsStartTimeAtItsFirstTick)
         const char* startTime;
         int updates; // at the first tick with a positive step, the step's own included
     };
-    const Case cases[] = {{"-1", 1}, {"0", 1}, {"0.5", 51}, {"2", 201}};
+    // However far a file asks, a system runs a minute ahead at most.
+    const Case cases[] = {{"-1", 1}, {"0", 1}, {"0.5", 51}, {"2", 201}, {"100", 6001}, {"1e30", 6001}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startTime);
         auto& dust = static_cast<background::BGPartSys&>(
@@ -268,6 +269,8 @@ TEST_F(BGElementTest, AParticleSystemRunsAheadByItsStartTimeAtItsFirstTick)
         dust.ResetState();
         EXPECT_EQ(dust.prewarmPending, std::atof(c.startTime) > 0.0f) << "a rewind prewarms again";
     }
+    EXPECT_TRUE(log.Contains("Background particle system fx/dust.p2d runs ahead 60 s, not 100", util::MSG_BADDATA))
+        << log.All();
     const int released = cache.released;
     scene_.reset();
     EXPECT_EQ(cache.released, released + 1) << "the system goes back to the cache with its element";
@@ -297,17 +300,33 @@ TEST_F(BGElementTest, AnElementReachingWithinTheMarginOfTheScreenIsVisible)
     }
 }
 
-TEST_F(BGElementTest, AnimatedCharactersWithoutANameKeepTheirSizeAndDrawNothing)
+TEST_F(BGElementTest, AnimatedCharactersWithoutAKnownAnimationKeepTheirSizeAndDrawNothing)
 {
-    for (const char* type : {"biped", "vanim"}) {
-        SCOPED_TRACE(type);
-        BGElement& element = One(std::string("{ Type = '") + type + "', Pos = { 0.3, 0.3 } }");
+    struct Case {
+        const char* element;
+        const char* logged; // "" for nothing
+    };
+    const Case cases[] = {
+        {"{ Type = 'biped', Pos = { 0.3, 0.3 } }", ""},
+        {"{ Type = 'vanim', Pos = { 0.3, 0.3 } }", ""},
+        {"{ Type = 'biped', Pos = { 0.3, 0.3 }, Biped = 'nobody' }", "Background biped animation nobody does not exist"},
+        {"{ Type = 'vanim', Pos = { 0.3, 0.3 }, AnimName = 'nothing' }",
+         "Background vertex animation nothing does not exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        log.Clear();
+        BGElement& element = One(c.element);
         EXPECT_FLOAT_EQ(element.Size.x, 0.1f);
         EXPECT_FLOAT_EQ(element.Size.y, 0.1f);
         graphics.ClearRecords();
         element.Tick(0.1f);
         element.Render({0.0f, 0.0f}, 1.0f);
         EXPECT_TRUE(graphics.draws.empty());
+        if (*c.logged)
+            EXPECT_TRUE(log.Contains(c.logged, util::MSG_BADDATA)) << log.All();
+        else
+            EXPECT_TRUE(log.Messages(util::MSG_BADDATA).empty()) << log.All();
     }
 }
 

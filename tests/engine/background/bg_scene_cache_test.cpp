@@ -4,6 +4,7 @@
 // frees its idle scenes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -108,6 +109,22 @@ TEST_F(BGSceneCacheTest, AFileThatFailedIsNotTriedAgainAndScenesItCannotKeepAreD
     ASSERT_TRUE(own->Load("backgrounds/demo.lua"));
     cache.Release(std::move(own));
     EXPECT_EQ(cache.Find("backgrounds/demo.lua"), nullptr);
+}
+
+TEST_F(BGSceneCacheTest, IdleScenesResolveTheirImagesAgainWhenAsked)
+{
+    files.Put("backgrounds/field.lua", "BGScene = { Info = { Width = 1, Height = 1 }, "
+                                       "BackgroundTiles = { { Img = 'bg/grass.png' } } }");
+    cache.Release(cache.Acquire("backgrounds/field.lua"));
+    cache.Release(cache.Acquire("backgrounds/pond.lua"));
+    const auto loads = [this] {
+        return std::count(graphics.imagesRequested.begin(), graphics.imagesRequested.end(), "bg/grass.png");
+    };
+    const auto before = loads();
+    cache.RefreshImages("backgrounds/pond.lua");
+    EXPECT_EQ(loads(), before) << "only the file asked for";
+    cache.RefreshImages("");
+    EXPECT_EQ(loads(), before + 1) << "every file for no name";
 }
 
 TEST_F(BGSceneCacheTest, FlushingAFileFreesItsIdleScenesAndKeepsItLoadable)

@@ -13,6 +13,7 @@
 #include "engine/background/bg_element.h"
 #include "engine/background/bg_scene.h"
 #include "engine/background/custom_component_factory.h"
+#include "engine/util/log.h"
 #include "tests/engine/background/background_kit.h"
 
 namespace {
@@ -110,6 +111,19 @@ TEST_F(BGSceneContentTest, ElementsBehindAndInFrontAreDrawnInSortOrderWhileVisib
                                                  "Noter 2 ticked", "Noter -3 drawn", "Noter -1 drawn", "owner",
                                                  "Noter 0 drawn", "Noter 2 drawn"}))
         << "the one off screen is neither ticked nor drawn";
+}
+
+TEST_F(BGSceneContentTest, AnElementWhoseSortIsNoNumberSortsAsZero)
+{
+    const auto scene = Read("BGScene = { Background = {"
+                           "{ Type = 'Noter', Sort = 2 }, { Type = 'Noter', Sort = 0/0 }, { Type = 'Noter', Sort = 1 } } }");
+    std::vector<float> sorts;
+    for (const std::unique_ptr<BGElement>& element : scene->FrontElements())
+        sorts.push_back(element->Sort);
+    EXPECT_EQ(sorts, (std::vector<float>{0.0f, 1.0f, 2.0f}));
+    EXPECT_TRUE(log.Contains("Background element of type 'Noter' has a Sort that is no number: 0 taken",
+                             util::MSG_BADDATA))
+        << log.All();
 }
 
 TEST_F(BGSceneContentTest, APointerPicksTheElementDrawnLastUnderItAndItHearsTheClick)

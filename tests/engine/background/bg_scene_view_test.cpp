@@ -144,4 +144,15 @@ TEST_F(BGSceneViewTest, OnlyTheTilesOfTheWindowThatTouchTheScreenAreDrawnWithout
     }
 }
 
+TEST_F(BGSceneViewTest, ZoomedFarOutTheWholeGridIsDrawn)
+{
+    // The window of tiles around the view then spans more columns and rows
+    // than an int counts.
+    BGScene scene;
+    MakeGrid(scene);
+    graphics.ClearRecords();
+    scene.Render(1.0e-9f);
+    EXPECT_EQ(graphics.draws.size(), 81u);
+}
+
 } // namespace
