@@ -259,14 +259,15 @@ math::Vec2 BGScene::ScaleFromOrig(const math::Vec2& size) const
 math::Vec2 BGScene::PlaceFromOrig(const math::Vec2& position, const math::Vec2& sizeBefore,
                                   const math::Vec2& sizeAfter) const
 {
-    math::Vec2 centre = position + sizeBefore * 0.5f;
-    if (ScalesFromOrig()) {
-        const math::Vec2 screen = ScreenSize();
-        const float ex = static_cast<float>(OrigWidth) / screen.x;
-        const float ey = static_cast<float>(OrigHeight) / screen.y;
-        centre = math::Vec2(centre.x * ex + (1.0f - ex) * 0.5f, centre.y * ey + (1.0f - ey) * 0.5f);
-    }
-    return centre - sizeAfter * 0.5f;
+    // The same centre, without the rounding of going through it: a place
+    // read and written again stays as it was.
+    if (!ScalesFromOrig())
+        return position + (sizeBefore - sizeAfter) * 0.5f;
+    const math::Vec2 screen = ScreenSize();
+    const float ex = static_cast<float>(OrigWidth) / screen.x;
+    const float ey = static_cast<float>(OrigHeight) / screen.y;
+    const math::Vec2 centre = position + sizeBefore * 0.5f;
+    return math::Vec2(centre.x * ex + (1.0f - ex) * 0.5f, centre.y * ey + (1.0f - ey) * 0.5f) - sizeAfter * 0.5f;
 }
 
 } // namespace background

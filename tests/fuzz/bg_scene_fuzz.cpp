@@ -5,6 +5,7 @@
 // must no longer change.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -81,8 +82,10 @@ std::string ReadAndWrite(const std::string& text)
 {
     GetStage().files->Put("backgrounds/again.lua", text);
     background::BGScene again;
-    if (!again.Load("backgrounds/again.lua"))
+    if (!again.Load("backgrounds/again.lua")) {
+        std::fprintf(stderr, "Written, and not read again:\n%s\n", text.c_str());
         std::abort();
+    }
     return Written(again);
 }
 
@@ -103,7 +106,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string first = Written(scene);
     Run(scene);
     const std::string second = ReadAndWrite(first);
-    if (ReadAndWrite(second) != second)
+    const std::string third = ReadAndWrite(second);
+    if (third != second) {
+        std::fprintf(stderr, "Written:\n%s\nRead and written again:\n%s\n", second.c_str(), third.c_str());
         std::abort();
+    }
     return 0;
 }

@@ -143,6 +143,16 @@ TEST_F(BGSceneFileTest, PathsAndWaypointsTakeTheFreeIDs)
     EXPECT_EQ(scene.AddPath(spline, -1)->ID, 5);
 }
 
+TEST_F(BGSceneFileTest, ElementsPlacedForThisScreenKeepTheirPlaceToTheLastDigit)
+{
+    // Placed by their centre, they would move by a rounding at each save.
+    const auto scene = Read("BGScene = { Info = { OrigWidth = 1366, OrigHeight = 768 }, Background = { "
+                            "{ Type = 'decal', Pos = { 4.192166, 0.3 }, Size = { 0.527452, 0.18 } } } }");
+    ASSERT_EQ(scene->FrontElements().size(), 1u);
+    EXPECT_EQ(scene->FrontElements()[0]->Pos.x, 4.192166f);
+    EXPECT_EQ(scene->FrontElements()[0]->Pos.y, 0.3f);
+}
+
 TEST_F(BGSceneFileTest, ElementsPlacedForAnotherScreenAreScaledAboutItsCentre)
 {
     // Written for a screen half as wide: the sizes halve along x, and the
