@@ -1,7 +1,6 @@
 -- The garden, behind the study's second door: a view twice as wide as the
 -- screen (a background scene: sky and meadow tiles, drifting clouds, a
--- butterfly, two bushes) that scrolls when the pointer rests at a side of
--- the screen, and the gate back into the study.
+-- butterfly, two bushes) and the gate back into the study.
 Info = { Width = 1366, Height = 768 }
 
 Layers =

@@ -3,12 +3,14 @@
 // background scene wider than the screen; its clouds drift and its
 // butterfly bobs between two shots while the pointer rests; its gate leads
 // back into the study. Nothing on the way logs an error or a warning.
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/background/bg_decal.h"
 #include "engine/background/bg_element.h"
 #include "engine/background/bg_scene.h"
 #include "engine/util/log.h"
@@ -63,6 +65,15 @@ protected:
         return -1.0f;
     }
 
+    // Where the butterfly is in its swing, from -1 to 1.
+    static float ButterflySwing()
+    {
+        for (const std::unique_ptr<background::BGElement>& element : GardenScene()->FrontElements())
+            if (element->kind == background::kBobDecal)
+                return std::sin(static_cast<const background::BGDecal&>(*element).phase);
+        return 0.0f;
+    }
+
     static void AddClick(Player& player, const std::string& what, float x, float y)
     {
         player.Add(what, [&player, x, y] {
@@ -86,11 +97,12 @@ TEST_F(WyrGardenTest, TheStudysDoorLeadsIntoTheMovingGardenAndItsGateBack)
     player.Add("standing in the study", [] { return RoomName() == "study"; });
     AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
 
-    // Two shots two seconds apart, the pointer resting over the sky.
+    // Two shots, the pointer resting over the sky: the second once the
+    // nearest cloud has drifted and the butterfly has swung well away.
     Shot first, second;
-    float firstX = 0.0f, secondX = 0.0f;
+    float firstX = 0.0f, secondX = 0.0f, firstSwing = 0.0f;
     auto frames = std::make_shared<int>(0);
-    player.Add("the first shot of the garden", [&player, &first, &firstX, frames] {
+    player.Add("the first shot of the garden", [&player, &first, &firstX, &firstSwing, frames] {
         background::BGScene* scene = GardenScene();
         if (RoomName() != "garden" || !scene)
             return false;
@@ -98,16 +110,16 @@ TEST_F(WyrGardenTest, TheStudysDoorLeadsIntoTheMovingGardenAndItsGateBack)
             MoveTo(0.5f, 0.3f);
         if (++*frames == 10) {
             firstX = CloudX();
+            firstSwing = ButterflySwing();
             player.RequestShot(&first);
         }
         return !first.pixels.empty();
     });
-    auto firstTime = std::make_shared<std::chrono::steady_clock::time_point>();
-    player.Add("the second shot, two seconds later", [&player, &second, &secondX, firstTime] {
-        const auto now = std::chrono::steady_clock::now();
-        if (*firstTime == std::chrono::steady_clock::time_point())
-            *firstTime = now;
-        if (second.pixels.empty() && now - *firstTime >= std::chrono::seconds(2) && secondX == 0.0f) {
+    auto requested = std::make_shared<bool>(false);
+    player.Add("the second shot, the cloud and the butterfly moved", [&player, &second, &secondX, &firstX,
+                                                                        &firstSwing, requested] {
+        if (!*requested && CloudX() >= firstX + 0.05f && std::fabs(ButterflySwing() - firstSwing) >= 0.5f) {
+            *requested = true;
             secondX = CloudX();
             player.RequestShot(&second);
         }
