@@ -1,5 +1,6 @@
 #include "game/wyr_entry.h"
 
+#include "engine/background/bg_scene.h"
 #include "engine/rms/game_rms.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/ui/sprite_set.h"
@@ -58,6 +59,8 @@ int WyrMain(const std::vector<std::string>& arguments)
     policy->Init();
     const std::string folder = handler->GetUserDataFolder();
     math::SetScreenSize(kDesignWidth, kDesignHeight);
+    // Background files place their contents for the design size.
+    background::SetReferenceSize(math::Vec2(kDesignWidth, kDesignHeight));
     // The application owns the handler from here on.
     auto* app = new WyrApp(handler, folder + "emberlorn3.lua", folder + "emberlorn3.log");
     ApplySizeOption(arguments, *handler);

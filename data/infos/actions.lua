@@ -1,8 +1,9 @@
--- The hall's and the study's action sets, and rows that only the table
+-- The hall's, the study's and the garden's action sets, and rows that only the table
 -- tests read.
 Actions = {
   { Name = "go_study", Action = "GO_ROOM", Var1 = "study" },
   { Name = "go_hall", Action = "GO_ROOM", Var1 = "hall" },
+  { Name = "go_garden", Action = "GO_ROOM", Var1 = "garden" },
   { Name = "scholar_wave", Action = "SET_ANIMATION", ItemID = "scholar", Var1 = "scholar_wave" },
   { Name = "make_chest_key", Action = "SET_KEYWORD", Var1 = "chest_key_made" },
   { Name = "open_hall_chest", Action = "SET_STATE", ItemID = "hall_chest", Var1 = "hall_chest_open" },

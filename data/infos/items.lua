@@ -60,4 +60,12 @@ Items =
    { Name = "lamp_light", IsVisible = false, DisableInteraction = true },
    { Name = "study_exit", Description = "ITEM_STUDY_EXIT", Tooltip = "ITEM_STUDY_EXIT", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "go_hall", RoomTags = "exit" },
+   { Name = "study_garden_door", Description = "ITEM_GARDEN_DOOR", Tooltip = "ITEM_GARDEN_DOOR", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "go_garden" },
+
+   -- The garden: its view (a background scene) only looks on; its gate
+   -- leads back into the study.
+   { Name = "garden_view", IsVisible = true, DisableInteraction = true },
+   { Name = "garden_exit", Description = "ITEM_GARDEN_EXIT", Tooltip = "ITEM_GARDEN_EXIT", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "go_study" },
 }

@@ -5,4 +5,5 @@ SoundMap = {
     { Name = "theme",      Type = "music" },
     { Name = "hall_theme", Type = "music" },
     { Name = "hall_air",   Type = "loop" },
+    { Name = "garden_birds", Type = "loop" },
 }

@@ -21,6 +21,11 @@ SoundBank = {
     { Name = "clock_tick", Filename = "sounds/sfx/clock_tick.ogg" },
     -- The hall's ambient loop.
     { Name = "hall_air", Filename = "sounds/sfx/hall_air.ogg" },
+    -- The garden's ambient loop and its occasional sounds.
+    { Name = "garden_birds", Filename = "sounds/sfx/garden_birds.ogg" },
+    { Name = "bird_call",    Filename = "sounds/sfx/bird_call.ogg", PitchRandMin = 0.9, PitchRandMax = 1.1 },
+    { Name = "leaves",       Filename = "sounds/sfx/leaves.ogg" },
+    { Name = "branch_snap",  Filename = "sounds/sfx/branch_snap.ogg" },
     -- The interface's own events.
     { Name = "button_press",      Filename = "sounds/sfx/click.ogg", ForceCache = 1 },
     { Name = "button_over",       Filename = "sounds/sfx/hover.ogg", SoundBias = 0.5, ForceCache = 1 },

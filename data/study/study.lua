@@ -3,7 +3,7 @@
 -- animation), the scholar standing by (a biped; a click makes him wave), a
 -- clock on the wall whose wheels and seconds hand turn, and a reading lamp
 -- that lights when the player first comes in, throws its light on the wall
--- and rocks when it is clicked.
+-- and rocks when it is clicked, and at the right the door out into the garden.
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -34,4 +34,6 @@ Layers =
      ImageWidth = 128, ImageHeight = 256, LayerID = 60 },
    { Name = "lamp_light", Image = "lamp_light.png", X = 286, Y = 354, Width = 192, Height = 192,
      ImageWidth = 256, ImageHeight = 256, LayerID = 70 },
+   { Name = "study_garden_door", Image = "garden_door.png", X = 1150, Y = 176, Width = 200, Height = 400,
+     ImageWidth = 256, ImageHeight = 512, LayerID = 90 },
 }

@@ -21,6 +21,7 @@
 #include "engine/app/window_handler.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/bass_audio.h"
+#include "engine/background/bg_state_scene.h"
 #include "engine/camera/fb_camera.h"
 #include "engine/console/console.h"
 #include "engine/dd/dd_man.h"
@@ -104,6 +105,7 @@ GameApp::GameApp(WindowHandler* windowHandler, const std::string& /*scriptPath*/
     script::StateCache::Instance().SetShutdownRegistrar(&RegisterShutdown);
     vfx::InstallWidgetKinds();
     vfx::InstallSwirlGrids();
+    background::InstallStateScenes();
 
     // The base rule on purpose: a derived game's own paths are not usable
     // before the game has finished constructing.
@@ -130,6 +132,7 @@ GameApp::~GameApp()
     views_.reset();
     vfx::UninstallSwirlGrids();
     vfx::UninstallWidgetKinds();
+    background::UninstallStateScenes();
     script::StateCache::Instance().SetShutdownRegistrar(nullptr);
     lang::LangManager::SetFontScriptQuery(nullptr);
     gameflow::GameFlowManager::Disconnect();

@@ -62,6 +62,8 @@ public:
     const std::vector<std::unique_ptr<VAnimEntry>>& Entries() const { return entries; }
     const std::string& GetAnimationName() const { return animationName; }
     float GetTime() const { return time; }
+    // Back to the first frame.
+    void ResetTime() { time = 0.0f; }
 
     // --- Set by owners -----------------------------------------------------------
     math::Vec2 position{0.0f, 0.0f};

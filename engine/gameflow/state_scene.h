@@ -1,9 +1,10 @@
 #pragma once
 // The tiled background scene a UI state may show behind and in front of
-// its panels, as the state uses it, and the maker of scenes. The scene
-// kind implements both and installs its maker; until then a state that
-// finds a scene file beside its layout says so once in the log and shows
-// its panels alone.
+// its panels, as the state uses it, and the maker of scenes. The
+// background scenes (engine/background) implement both, and the
+// application installs their maker; without one a state that finds a
+// scene file beside its layout says so once in the log and shows its
+// panels alone.
 //
 // Scene files are Lua read through the script file source: the program's
 // archives and folder, the only places precompiled ".luac" come from.
@@ -25,7 +26,8 @@ public:
 
     virtual ~StateScene() = default;
 
-    // Adds the file's layers and elements; false when it could not be read.
+    // The file's tiles, elements, paths and waypoints in place of what the
+    // scene held; false when it could not be read.
     virtual bool Load(const std::string& file) = 0;
     virtual void Tick(float dt) = 0;
     virtual void SetViewPos(const math::Vec2& pos) = 0;

@@ -197,18 +197,18 @@ bool WriteLua::WriteUInt(const std::string& name, uint32_t value)
 
 bool WriteLua::WriteFloat(const std::string& name, float value)
 {
-    return WriteItem(name, FormatFloat(value));
+    return WriteItem(name, Float(value));
 }
 
 bool WriteLua::WriteVec2(const std::string& name, const math::Vec2& value)
 {
-    return WriteItem(name, "{ " + FormatFloat(value.x) + ", " + FormatFloat(value.y) + " }");
+    return WriteItem(name, "{ " + Float(value.x) + ", " + Float(value.y) + " }");
 }
 
 bool WriteLua::WriteVec4(const std::string& name, const math::Vec4& value)
 {
-    return WriteItem(name, "{ " + FormatFloat(value.x) + ", " + FormatFloat(value.y) + ", " +
-                               FormatFloat(value.z) + ", " + FormatFloat(value.w) + " }");
+    return WriteItem(name, "{ " + Float(value.x) + ", " + Float(value.y) + ", " + Float(value.z) + ", " +
+                               Float(value.w) + " }");
 }
 
 bool WriteLua::WriteString(const std::string& name, const std::string& text)
@@ -280,14 +280,36 @@ std::string WriteLua::Escape(const std::string& text)
     return escaped;
 }
 
-std::string WriteLua::FormatFloat(float value)
+namespace {
+
+// Lua has no literals for these; both expressions are computed when the
+// text runs. Empty for a finite value.
+std::string NonFinite(float value)
 {
-    // Lua has no literals for these; both expressions are computed when the
-    // text runs.
     if (std::isnan(value))
         return "(0/0)";
     if (std::isinf(value))
         return value > 0 ? "1e999" : "-1e999";
+    return std::string();
+}
+
+} // namespace
+
+std::string WriteLua::FormatFixed(float value)
+{
+    if (!std::isfinite(value))
+        return NonFinite(value);
+    // The largest float has 39 digits before the point.
+    char buffer[64];
+    const auto result = std::to_chars(std::begin(buffer), std::end(buffer), static_cast<double>(value),
+                                      std::chars_format::fixed, 6);
+    return std::string(buffer, result.ptr);
+}
+
+std::string WriteLua::FormatFloat(float value)
+{
+    if (!std::isfinite(value))
+        return NonFinite(value);
     char buffer[64];
     // The "%f" form keeps the text readable wherever it is exact.
     auto result = std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed, 6);

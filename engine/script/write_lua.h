@@ -63,6 +63,9 @@ public:
     util::MemoryFile* GetMemory() const;
     // True once something was refused or a write failed, until the next open.
     bool Failed() const { return failed_; }
+    // Floats as "%f" prints them, six decimals under the C locale, for the
+    // file formats that say so; finite values only, as FormatFloat.
+    void SetFixedFloats(bool on) { fixedFloats_ = on; }
 
     void Indent();
     void Outdent();
@@ -91,6 +94,9 @@ public:
     static std::string Escape(const std::string& text);
     // A float as Lua text that reads back as exactly this float.
     static std::string FormatFloat(float value);
+    // A float with six decimals, as "%f" prints it under the C locale;
+    // non-finite values as FormatFloat writes them.
+    static std::string FormatFixed(float value);
 
 private:
     bool CanWrite() const { return file_ && open_ && !failed_; }
@@ -99,6 +105,7 @@ private:
     // cannot name.
     bool Key(const std::string& name, std::string& key);
     bool WriteItem(const std::string& name, const std::string& value);
+    std::string Float(float value) const { return fixedFloats_ ? FormatFixed(value) : FormatFloat(value); }
     // Logs the refusal and fails the writer; always false.
     bool Refuse(const std::string& why);
     // The registers Lua's compiler holds while it is inside every open table.
@@ -107,6 +114,7 @@ private:
     std::unique_ptr<util::AbstractFile> file_;
     bool open_ = false;
     bool failed_ = false;
+    bool fixedFloats_ = false;
     int32_t level_ = 0;
     struct OpenTable {
         bool field;       // a named field of the table around it (not a global)

@@ -1,7 +1,8 @@
 #pragma once
-// What the particle movers need of the 2D particle systems: a system of a
-// particle file taken from the pool of that file and given back, its
-// groups' capacities and live particles, emitting, advancing and drawing.
+// What the particle movers and background scenes need of the 2D particle
+// systems: a system of a particle file taken from the pool of that file and
+// given back, its groups' capacities and live particles, emitting,
+// advancing and drawing.
 // The particle subsystem implements the cache and installs it; until then
 // the cache provides no systems, and effects run without their particles.
 #include <cstdint>
@@ -29,6 +30,19 @@ public:
     virtual void Update(float dt) = 0;
     // Through the render transform of the widget it belongs to.
     virtual void Render(const math::Vec2& offset, float scale) = 0;
+
+    // What background scenes use besides: the point the groups are drawn
+    // relative to; emission over time at random points of the rectangle
+    // from corner to corner + extent (every interval elapsed with repeat,
+    // else at most one particle per group), true when any was emitted; and
+    // killing every particle.
+    virtual void SetPosition(const math::Vec2& /*position*/) {}
+    virtual bool Generate(float /*dt*/, const math::Vec2& /*corner*/, const math::Vec2& /*extent*/,
+                          bool /*repeat*/)
+    {
+        return false;
+    }
+    virtual void Reset() {}
 };
 
 class ParticleCache : public ServiceSlot<ParticleCache> {

@@ -207,6 +207,13 @@ void UISprite::ReloadLocalized()
         Load(std::string(name));
 }
 
+void UISprite::ReloadImage()
+{
+    if (!name.empty())
+        Load(std::string(name));
+    FreeMask();
+}
+
 void UISprite::SetTransform(const math::Vec2& position, const math::Vec2& extent, float degrees, uint32_t argb)
 {
     pos = position;

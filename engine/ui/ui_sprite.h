@@ -54,6 +54,8 @@ public:
     void ReleaseImageData();
     // Loads a localised sprite-set image again (after a language change).
     void ReloadLocalized();
+    // Resolves the picture again from its name and drops the mask.
+    void ReloadImage();
 
     void SetTransform(const math::Vec2& position, const math::Vec2& extent, float degrees, uint32_t argb);
     void SetAnimTime(float seconds) { animTime = seconds; }

@@ -222,9 +222,9 @@ public:
     // The room's own answer whether an item may be hinted and used.
     virtual bool IsItemInteractive(HOMItem*) { return true; }
 
-    // True while the part editor or the selected background scene's editor
-    // is open; a room without editors is never in editing mode.
-    virtual bool IsEditing() { return false; }
+    // True while the selected background scene's editor is open (the part
+    // editor is not in this program).
+    virtual bool IsEditing();
 
     std::string GetName() const { return name; }
     bool IsLoading() const { return loading; }
@@ -308,6 +308,11 @@ public:
     bool HasRoomTag(const std::string& tag) const;
 
     void AddBackground(background::BGScene* scene) { backgrounds.push_back(scene); }
+    // The scene the developer keys select; null without scenes.
+    background::BGScene* GetCurrentBackground() const;
+    // The selected scene while the policy allows editors: it hears the
+    // room's pointer and key events.
+    background::BGScene* EditableBackground() const;
     // Every occurrence.
     void RemoveBackground(background::BGScene* scene);
 

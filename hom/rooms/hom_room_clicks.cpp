@@ -4,6 +4,7 @@
 // inventory items lying in the room, and a moved item dropped on another.
 #include <algorithm>
 
+#include "engine/background/bg_scene.h"
 #include "engine/input/mouse.h"
 #include "engine/math/screen_metrics.h"
 #include "hom/drag/hom_drag_item.h"
@@ -54,24 +55,52 @@ bool InRange(int32_t pointer) { return pointer >= 0 && pointer < HOMRoom::kPoint
 
 // --- Pointer and key operations ------------------------------------------------------------
 
-void HOMRoom::OnKeyDown(int32_t key)
+background::BGScene* HOMRoom::GetCurrentBackground() const
 {
-    if (!PolicySays(&HOMSysOpt::AllowsEditors, false) || backgrounds.empty())
-        return;
-    const auto is = [key](const int32_t(&keys)[2]) { return std::find(keys, keys + 2, key) != keys + 2; };
-    if (is(kNextBackgroundKeys) && backgroundIndex + 1 < backgrounds.size())
-        ++backgroundIndex;
-    else if (is(kPreviousBackgroundKeys) && backgroundIndex > 0)
-        --backgroundIndex;
+    return backgrounds.empty() ? nullptr : backgrounds[backgroundIndex % backgrounds.size()];
 }
 
-void HOMRoom::OnKeyHeld(int32_t /*key*/) {}
+bool HOMRoom::IsEditing()
+{
+    const background::BGScene* scene = GetCurrentBackground();
+    return scene && scene->IsEditorOpen();
+}
 
-void HOMRoom::OnPointerMove(int32_t /*pointer*/, const math::Vec2& /*position*/)
+background::BGScene* HOMRoom::EditableBackground() const
+{
+    return PolicySays(&HOMSysOpt::AllowsEditors, false) ? GetCurrentBackground() : nullptr;
+}
+
+void HOMRoom::OnKeyDown(int32_t key)
+{
+    background::BGScene* scene = EditableBackground();
+    if (!scene)
+        return;
+    const auto is = [key](const int32_t(&keys)[2]) { return std::find(keys, keys + 2, key) != keys + 2; };
+    const bool next = is(kNextBackgroundKeys);
+    if ((next || is(kPreviousBackgroundKeys)) && !IsEditing()) {
+        if (next && backgroundIndex + 1 < backgrounds.size())
+            ++backgroundIndex;
+        else if (!next && backgroundIndex > 0)
+            --backgroundIndex;
+        return;
+    }
+    scene->OnKeyDown(key);
+}
+
+void HOMRoom::OnKeyHeld(int32_t key)
+{
+    if (background::BGScene* scene = EditableBackground())
+        scene->OnKeyHeld(key);
+}
+
+void HOMRoom::OnPointerMove(int32_t /*pointer*/, const math::Vec2& position)
 {
     if (PolicySays(&HOMSysOpt::UsesTouchInput, false))
         ClearHovered();
     idleTimer.Restart();
+    if (background::BGScene* scene = EditableBackground())
+        scene->OnMouseMove(position, position - input::Mouse::Instance().pointers[0].previous);
 }
 
 void HOMRoom::OnPointerButton(int32_t down, const math::Vec2& position)
@@ -82,6 +111,14 @@ void HOMRoom::OnPointerButton(int32_t down, const math::Vec2& position)
 void HOMRoom::OnPointerButtonAt(int32_t pointer, int32_t down, const math::Vec2& position)
 {
     idleTimer.Restart();
+    if (background::BGScene* scene = EditableBackground()) {
+        if (down) {
+            scene->OnMouseDown(0, position);
+        } else {
+            scene->OnMouseUp(0, position);
+            scene->OnClick(0, position);
+        }
+    }
     // An item state that drags an item with the pointer owns it.
     if (!IsEditing() && !StateDragsPointer(pointer))
         OnClick(pointer, position, down != 0);
@@ -93,9 +130,17 @@ void HOMRoom::OnUIPointerButton(int32_t down, const math::Vec2& position)
         OnInventoryClick(position, down != 0);
 }
 
-void HOMRoom::OnPointerDrag(const math::Vec2& /*from*/, const math::Vec2& /*to*/) {}
+void HOMRoom::OnPointerDrag(const math::Vec2& from, const math::Vec2& to)
+{
+    if (background::BGScene* scene = EditableBackground())
+        scene->OnMouseMove(to, to - from);
+}
 
-void HOMRoom::OnWheel(int32_t /*delta*/, const math::Vec2& /*position*/) {}
+void HOMRoom::OnWheel(int32_t delta, const math::Vec2& /*position*/)
+{
+    if (background::BGScene* scene = EditableBackground())
+        scene->OnWheel(delta, 0);
+}
 
 // --- The click ---------------------------------------------------------------------------------
 

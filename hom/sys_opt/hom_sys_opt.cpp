@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/game_application.h"
+#include "engine/background/bg_scene_cache.h"
 #include "engine/bones/animation_preload.h"
 #include "engine/dd/debug_menu.h"
 #include "engine/input/auto_reload.h"
@@ -57,9 +58,10 @@
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/hom_item_services.h"
 #include "hom/items/hom_item_use_links.h"
-#include "hom/items/kinds/bones_kinds.h"
+#include "hom/items/kinds/engine_kind_maker.h"
 #include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/rooms/hom_resource_caches.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/rooms/hom_room_services_impl.h"
 #include "hom/rooms/hom_room_text_widget.h"
@@ -163,7 +165,8 @@ void HOMSysOpt::LoadData()
     // Before the loading screen preloads the animation sets and rooms make
     // their biped and vertex animation items.
     gameflow::PreloadServices::Install(&bones::AnimationPreload::Get());
-    SetSceneKindMaker(&BonesKindMaker::Get());
+    SetSceneKindMaker(&EngineKindMaker::Get());
+    RoomResourceCaches::Install(&HOMResourceCaches::Get());
 }
 
 void HOMSysOpt::OnDataLoaded()
@@ -245,6 +248,8 @@ void HOMSysOpt::Shutdown()
     RemoveDragItem();
     HOMRoomCache::Get().Shutdown();
     SetSceneKindMaker(nullptr);
+    RoomResourceCaches::Install(nullptr);
+    background::BGSceneCache::Get().Clear();
     gameflow::PreloadServices::Install(nullptr);
     HOMRoomServices::Get().ClearAmbients();
     HOMAudioManager::Get().Shutdown();

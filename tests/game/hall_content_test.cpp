@@ -83,7 +83,8 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
          {"hall_bg", "hall_painting", "hall_door", "hall_chest", "hall_lamp", "oil_can", "key_bow", "key_blade"}},
         {"study/study.lua",
          {"study_bg", "study_exit", "old_chest", "coin", "study_banner[vanim:banner]", "scholar[biped:scholar_idle]",
-          "study_clock", "study_gear_big", "study_gear_small", "study_escapement", "study_hand", "study_lamp", "lamp_light"}},
+          "study_clock", "study_gear_big", "study_gear_small", "study_escapement", "study_hand", "study_lamp",
+          "lamp_light", "study_garden_door"}},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.file);
@@ -180,7 +181,7 @@ TEST(HallScene, TheRoomReaderTakesTheScenesWithoutComplaint)
     EXPECT_EQ(hall.layers[0].layer, 100) << "the walls lie furthest back";
     hom::RoomScene study;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("study")->file, study, true)) << log.All();
-    EXPECT_EQ(study.layers.size(), 13u);
+    EXPECT_EQ(study.layers.size(), 14u);
     EXPECT_EQ(log.Count("", util::MSG_BADDATA), 0) << log.All();
 
     std::string image;

@@ -1,7 +1,7 @@
 #pragma once
 // The skeletal animation subsystem's side of the engine-object item kinds:
 // biped items play a bones::Biped, vertex animation items a bones::VAnim.
-// The policy object installs the maker when its data stage begins.
+// The engine-object maker (engine_kind_maker.h) makes them through it.
 #include "hom/items/kinds/engine_kind_links.h"
 
 namespace hom {

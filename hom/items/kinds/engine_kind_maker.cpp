@@ -1,0 +1,22 @@
+#include "hom/items/kinds/engine_kind_maker.h"
+
+#include "hom/items/kinds/background_kinds.h"
+#include "hom/items/kinds/bones_kinds.h"
+
+namespace hom {
+
+EngineKindMaker& EngineKindMaker::Get()
+{
+    static EngineKindMaker maker;
+    return maker;
+}
+
+SceneBackground* EngineKindMaker::AcquireBackground(const std::string& file) { return AcquireBackgroundScene(file); }
+
+void EngineKindMaker::ReleaseBackground(SceneBackground* scene) { ReleaseBackgroundScene(scene); }
+
+SceneBiped* EngineKindMaker::CreateBiped() { return BonesKindMaker::Get().CreateBiped(); }
+
+SceneVertexAnim* EngineKindMaker::CreateVertexAnim() { return BonesKindMaker::Get().CreateVertexAnim(); }
+
+} // namespace hom

@@ -1,0 +1,15 @@
+#include "hom/rooms/hom_resource_caches.h"
+
+#include "engine/background/bg_scene_cache.h"
+
+namespace hom {
+
+HOMResourceCaches& HOMResourceCaches::Get()
+{
+    static HOMResourceCaches caches;
+    return caches;
+}
+
+void HOMResourceCaches::ReleaseBGScene(const std::string& name) { background::BGSceneCache::Get().Flush(name); }
+
+} // namespace hom

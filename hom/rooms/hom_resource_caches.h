@@ -1,0 +1,17 @@
+#pragma once
+// The caches a room's resource ageing releases through, as the policy
+// object installs them: background scenes go from the background scene
+// cache (its idle scenes of the file); videos and character animations
+// keep the default answers until their caches exist.
+#include "hom/rooms/hom_room_res_man.h"
+
+namespace hom {
+
+class HOMResourceCaches : public RoomResourceCaches {
+public:
+    static HOMResourceCaches& Get();
+
+    void ReleaseBGScene(const std::string& name) override;
+};
+
+} // namespace hom

@@ -1,0 +1,115 @@
+// Arbitrary Lua text as a background scene file, read as the scene reads
+// it; the scene is run (ticked, scrolled, drawn at several zooms, picked,
+// clicked, rewound, a region copied), then written and read again. What the
+// writer writes must read back as a scene, and after two rounds the text
+// must no longer change.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/background/bg_scene.h"
+#include "engine/script/write_lua.h"
+#include "engine/util/log.h"
+#include "engine/util/memory_file.h"
+#include "tests/support/memory_script_source.h"
+#include "tests/support/picture_images.h"
+#include "tests/support/recording_graphics.h"
+
+namespace {
+
+// Made at the first call: a recording renderer with the pictures the seeds
+// name. Nothing reads the log.
+struct Stage {
+    Stage()
+    {
+        util::Log::Instance().queueWhileClosed = false;
+        for (const char* name : {"bg/sky.png", "bg/grass.png", "garden/sky.png", "garden/meadow.png"})
+            graphics.pictures[name] = testkit::SolidPicture(64, 64, 0xFF4080C0u);
+        for (const char* name : {"bg/rock.png", "bg/bee.png", "garden/cloud.png", "garden/butterfly.png"})
+            graphics.pictures[name] = testkit::SolidPicture(16, 8, 0x80FFFFFFu);
+    }
+
+    testkit::RecordingGraphics graphics{1366, 768};
+    // Made again for each input, so that its record of reads stays short.
+    std::optional<testkit::MemoryScriptSource> files;
+};
+
+Stage& GetStage()
+{
+    static Stage* const stage = new Stage();
+    return *stage;
+}
+
+void Run(background::BGScene& scene)
+{
+    const math::Vec2 points[] = {{0.5f, 0.5f}, {0.01f, 0.99f}, {0.2f, 0.7f}};
+    for (const float zoom : {1.0f, 0.5f, 2.0f}) {
+        for (const math::Vec2& point : points) {
+            scene.EdgeScroll(point, 0.1f);
+            scene.Tick(0.05f);
+            scene.Render(zoom);
+            scene.RenderFront(zoom);
+            scene.PickElement(point);
+            scene.ClickElement(point);
+        }
+        GetStage().graphics.ClearRecords();
+    }
+    scene.CopyRegion({0.0f, 0.0f}, {1.0f, 1.0f});
+    scene.Rewind();
+}
+
+// The scene's file text, as Save writes it.
+std::string Written(const background::BGScene& scene)
+{
+    script::WriteLua writer;
+    writer.SetFixedFloats(true);
+    writer.OpenMemory();
+    writer.BeginTable("BGScene");
+    scene.WriteBody(writer);
+    writer.EndTable(false);
+    util::MemoryFile* memory = writer.GetMemory();
+    if (!memory)
+        std::abort(); // the writer refused what it was given
+    return std::string(reinterpret_cast<const char*>(memory->GetData()), memory->GetSize());
+}
+
+// The text read back as a scene; it must read.
+std::string ReadAndWrite(const std::string& text)
+{
+    GetStage().files->Put("backgrounds/again.lua", text);
+    background::BGScene again;
+    if (!again.Load("backgrounds/again.lua")) {
+        std::fprintf(stderr, "Written, and not read again:\n%s\n", text.c_str());
+        std::abort();
+    }
+    return Written(again);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // Precompiled chunks come only from the program's own archives.
+    if (size > 0 && data[0] == 0x1B)
+        return 0;
+    Stage& stage = GetStage();
+    stage.files.reset();
+    stage.files.emplace();
+    stage.files->Put("backgrounds/fuzz.lua", std::string(reinterpret_cast<const char*>(data), size));
+    background::BGScene scene;
+    if (!scene.Load("backgrounds/fuzz.lua"))
+        return 0;
+    const std::string first = Written(scene);
+    Run(scene);
+    const std::string second = ReadAndWrite(first);
+    const std::string third = ReadAndWrite(second);
+    if (third != second) {
+        std::fprintf(stderr, "Written:\n%s\nRead and written again:\n%s\n", second.c_str(), third.c_str());
+        std::abort();
+    }
+    return 0;
+}
