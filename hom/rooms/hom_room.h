@@ -267,7 +267,8 @@ public:
     HOMItem* GetPointerItem(int32_t pointer) const;
     // A pointer out of range counts as the nearest one.
     HOMItem* GetPressedItem(int32_t pointer) const;
-    // Whether some item's state drags the item with the pointer.
+    // Whether some item's state drags its item with the pointer, and the drag
+    // has moved it.
     bool StateDragsPointer(int32_t pointer) const;
     // As the last tick found the pointers.
     bool IsAnyPointerDragging() const;

@@ -40,6 +40,7 @@
 #include "hom/drag/hom_drag_item.h"
 #include "hom/drag/hom_drag_item_overlays.h"
 #include "hom/drag/hom_drag_session.h"
+#include "hom/drag/hom_item_state_drag.h"
 #include "hom/game_state/hom_interaction_manager.h"
 #include "hom/game_state/hom_progress_links.h"
 #include "hom/game_state/hom_scene_links_impl.h"
@@ -195,6 +196,7 @@ void HOMSysOpt::OnDataLoaded()
     InventoryActionLinks::Install(&HOMInventoryActionLinks::Get());
     ItemUseLinks::Install(&HOMItemUseLinks::Get());
     InstallItemServices();
+    InstallItemStateDrag();
     InstallDragItem();
     const uint32_t macros = ActionMacroData::Get().Records().Count();
     LOG_MSG(util::MSG_INIT, "hom_sysopt") << "Action macros read: " << macros;
@@ -232,6 +234,7 @@ void HOMSysOpt::Shutdown()
     RemoveProgressLinks();
     GameStateRooms::Install(nullptr);
     RemoveDragItem();
+    SetItemStateLinks(nullptr);
     HOMRoomCache::Get().Shutdown();
     SetSceneKindMaker(nullptr);
     gameflow::PreloadServices::Install(nullptr);
