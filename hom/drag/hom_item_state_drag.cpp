@@ -323,7 +323,7 @@ void HOMItemStateDrag::StartEffect(HOMItemState& state)
     }
     HOMItem* item = state.item;
     const math::Vec2 size = s.effectFollowsCursor ? math::Vec2(0.0f, 0.0f) : item->size;
-    effect = ItemEffectMaker::Current().Create(s.effect, item->pos, size, item->layer, item);
+    effect = ItemEffectLinks::Current().CreateEffect(s.effect, item->pos, size, item->layer, item);
     if (!effect) {
         LOG_MSG(util::MSG_WARNING, kLog) << "Unable to create drag effect " << s.effect << " for item " << item->name;
         s.effect.clear();

@@ -55,9 +55,11 @@
 #include "hom/items/hom_item_services.h"
 #include "hom/items/hom_item_use_links.h"
 #include "hom/items/kinds/bones_kinds.h"
+#include "hom/items/kinds/behaviour_kinds.h"
 #include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
+#include "hom/rooms/hom_room_dressing_links.h"
 #include "hom/rooms/hom_room_services_impl.h"
 #include "hom/rooms/hom_room_text_widget.h"
 #include "hom/sys_opt/hom_services.h"
@@ -172,6 +174,7 @@ void HOMSysOpt::OnDataLoaded()
     RoomServices::Install(&HOMRoomServices::Get());
     RoomTextDisplay::Install(&HOMRoomTextWidget::Get());
     ItemActionServices::Install(&HOMItemActionServices::Get());
+    RoomDressingActionLinks::Install(&HOMRoomDressingLinks::Get());
     if (AllowsScriptReload()) {
         if (UsesDebugMenu())
             dd::DebugMenu::Instance().AddItem(kReloadScriptsItem, "System", kReloadScriptsId, true, &ReloadFromMenu);
@@ -205,6 +208,7 @@ void HOMSysOpt::OnDataLoaded()
         vfs::BackgroundLoader::Instance().Start();
     ConfigureCache();
     RegisterSpriteKinds(HOMItemFactory::Get());
+    RegisterBehaviourKinds(HOMItemFactory::Get());
     GameStateRooms::Install(&HOMStateRooms::Get());
 }
 
@@ -227,6 +231,7 @@ void HOMSysOpt::Shutdown()
     RoomServices::Install(nullptr);
     RoomTextDisplay::Install(nullptr);
     ItemActionServices::Install(nullptr);
+    RoomDressingActionLinks::Install(nullptr);
     SceneLinks::Install(nullptr);
     InventoryActionLinks::Install(nullptr);
     ItemUseLinks::Install(nullptr);

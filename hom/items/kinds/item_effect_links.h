@@ -1,13 +1,15 @@
 #pragma once
-// What items ask of the effects of the effect table (particles, sprites,
-// texts, videos ...): an effect item shows one, an item state shows one
-// while its item is dragged. The effect manager of the room presentation,
-// built later, makes them through the maker it installs; until then the
-// maker makes none and the items go on without an effect.
+// What items ask of the room presentation, built later: the effects of the
+// effect table (particles, sprites, texts, videos ...), of which an effect
+// item shows one and an item state one while its item is dragged, and the
+// overlay manager's news of an overlay shown. The presentation installs
+// its side; until then no effect is made (the items go on without one) and
+// no overlay is heard of.
 #include <cstdint>
 #include <string>
 
 #include "engine/math/vector.h"
+#include "engine/num/notify_event.h"
 #include "engine/ui/service_slot.h"
 
 namespace hom {
@@ -42,17 +44,24 @@ public:
     float duration = 0.0f;
 };
 
-class ItemEffectMaker : public ui::ServiceSlot<ItemEffectMaker> {
+class ItemEffectLinks : public ui::ServiceSlot<ItemEffectLinks> {
 public:
-    virtual ~ItemEffectMaker() = default;
+    // Overlay kinds.
+    static constexpr int32_t kMinigameOverlay = 1;
+    static constexpr int32_t kStoryOverlay = 3;
+
+    virtual ~ItemEffectLinks() = default;
     // The effect of a spec name[params] at the position with the size (a
     // zero size: the effect's own), drawn at the layer, for the item; null
     // for a name the effect table does not know. The caller owns it.
-    virtual ItemEffect* Create(const std::string& /*spec*/, const math::Vec2& /*position*/,
-                               const math::Vec2& /*size*/, int32_t /*layer*/, HOMItem* /*item*/)
+    virtual ItemEffect* CreateEffect(const std::string& /*spec*/, const math::Vec2& /*position*/,
+                                     const math::Vec2& /*size*/, int32_t /*layer*/, HOMItem* /*item*/)
     {
         return nullptr;
     }
+    // Fired with the overlay's kind when the overlay manager shows one; null
+    // without an overlay manager.
+    virtual num::NotifyEvent<int32_t>* OverlayShownEvent() { return nullptr; }
 };
 
 } // namespace hom

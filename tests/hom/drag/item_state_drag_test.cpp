@@ -22,7 +22,6 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/hom_item_services.h"
 #include "hom/items/hom_item_state.h"
-#include "hom/items/kinds/item_effect_links.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/minigame_layout_links.h"
@@ -30,6 +29,7 @@
 #include "hom/tables/item_data.h"
 #include "tests/hom/actions/action_kit.h"
 #include "tests/hom/items/item_kit.h"
+#include "tests/hom/support/effect_kit.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/input_fixture.h"
 #include "tests/support/log_capture.h"
@@ -52,6 +52,7 @@ Items = {
   { Name = "torch", IsVisible = 1, IsActive = 1, State = "torch" },
   { Name = "bellows", IsVisible = 1, IsActive = 1, State = "bellows" },
   { Name = "bead", IsVisible = 1, IsActive = 1, State = "bead" },
+  { Name = "fuse", IsVisible = 1, IsActive = 1, State = "fuse" },
 }
 )";
 
@@ -69,6 +70,7 @@ ItemStates = {
   { Name = "torch", CanDragX = 1, DragParams = "effect[sparks]" },
   { Name = "bellows", CanDragX = 1, DragParams = "effect[puff],loop[wheeze]" },
   { Name = "bead", CanDragPath = "snap", UseMinigameLayout = 1, OnDragDone = "dropped" },
+  { Name = "fuse", CanDragX = 1, TimerEvents = "time[0.3],loop,Actions['burnt']" },
 }
 )";
 
@@ -85,46 +87,6 @@ public:
     }
     void PlaySound(const std::string& name) override { heard.push_back(name); }
     Lines heard;
-};
-
-// Effects as the effect manager will make them: "sparks" lasts two
-// seconds, any other name lasts until stopped.
-class TestEffect : public hom::ItemEffect {
-public:
-    explicit TestEffect(Lines* journal) : journal_(journal) {}
-    ~TestEffect() override { Note("deleted"); }
-    void Start() override { Note("start"); }
-    void Stop() override { Note("stop"); }
-    void Restart() override { Note("restart"); }
-    void Expire() override { Note("expire"); }
-    void Finish() override { Note("finish"); }
-    void Tick(float) override { ++ticks; }
-    void Render(const math::Vec2&, float) override { ++draws; }
-    int ticks = 0;
-    int draws = 0;
-
-private:
-    void Note(const char* what) { journal_->push_back(name + " " + what); }
-    Lines* journal_;
-};
-
-class TestEffects : public hom::ItemEffectMaker {
-public:
-    TestEffects() { Install(this); }
-    ~TestEffects() override { Install(nullptr); }
-    TestEffects(const TestEffects&) = delete;
-    TestEffects& operator=(const TestEffects&) = delete;
-    hom::ItemEffect* Create(const std::string& spec, const math::Vec2&, const math::Vec2&, int32_t,
-                            hom::HOMItem*) override
-    {
-        last = new TestEffect(&journal);
-        last->name = spec;
-        last->duration = spec == "sparks" ? 2.0f : 0.0f;
-        journal.push_back(spec + " made");
-        return last;
-    }
-    Lines journal;
-    TestEffect* last = nullptr;
 };
 
 // The open minigame's layout, as the minigame framework will answer it,
@@ -156,7 +118,7 @@ protected:
         sessions.Subscribe();
         actionkit::notes = &notes;
         hom::HOMActionFactory::Get().RegisterAction("NOTE", &actionkit::Make<actionkit::NoteAction>, true);
-        for (const char* set : {"dropped", "clicked", "turned", "shaken", "open_lid", "other"})
+        for (const char* set : {"dropped", "clicked", "turned", "shaken", "open_lid", "other", "burnt"})
             kit.rows.Add({set, "NOTE", "", -1.0f, set, "", ""});
         room.name = "study";
     }
@@ -442,7 +404,8 @@ TEST_F(StateDragTest, ABeadSlidesAlongItsMinigamesPathAndSettlesOnAWaypoint)
 
 TEST_F(StateDragTest, ADragEffectThatEndsByItselfIsRefusedOncePerStateEntry)
 {
-    TestEffects effects;
+    effectkit::TestEffects effects;
+    effects.seconds["sparks"] = 2.0f;
     testkit::LogCapture log;
     itemkit::TestItem* torch = Add("torch", 100, 100);
     DragRight(torch);
@@ -460,7 +423,7 @@ TEST_F(StateDragTest, ADragEffectThatEndsByItselfIsRefusedOncePerStateEntry)
 
 TEST_F(StateDragTest, AnEffectAndALoopLastAsLongAsTheDrag)
 {
-    TestEffects effects;
+    effectkit::TestEffects effects;
     itemkit::TestItem* bellows = Add("bellows", 100, 100);
     Audio& audio = Audio::Get();
     const math::Vec2 centre = bellows->GetCenter(true);
@@ -481,6 +444,21 @@ TEST_F(StateDragTest, AnEffectAndALoopLastAsLongAsTheDrag)
     room.RemoveItem(bellows, true);
     EXPECT_EQ(effects.journal.back(), "puff deleted");
     EXPECT_EQ(audio.GetLoopOwnerCount("wheeze"), 0) << "the item's end lets go of the loop";
+}
+
+TEST_F(StateDragTest, AStatesTimerWaitsWhileItsItemIsDragged)
+{
+    itemkit::TestItem* fuse = Add("fuse", 100, 100);
+    const math::Vec2 centre = fuse->GetCenter(true);
+    std::vector<math::Vec2> path = {centre};
+    for (int frame = 1; frame <= 20; ++frame)
+        path.push_back(centre + math::Vec2(0.01f * static_cast<float>(frame), 0.0f));
+    PressAndMove(path);
+    EXPECT_TRUE(notes.empty()) << "a second held and dragged, and the 0.3 second timer never ran out";
+    Release(path.back());
+    for (int frame = 0; frame < 6; ++frame)
+        Frame(path.back());
+    EXPECT_EQ(notes, (Lines{"burnt@study:fuse"})) << "it runs on once dropped";
 }
 
 TEST_F(StateDragTest, ANewStateMachineLeavesAnotherItemsDragAlone)
