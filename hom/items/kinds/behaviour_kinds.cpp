@@ -1,6 +1,7 @@
 #include "hom/items/kinds/behaviour_kinds.h"
 
 #include "hom/items/hom_item_factory.h"
+#include "hom/items/kinds/hom_item_click_zone.h"
 #include "hom/items/kinds/hom_item_effect.h"
 
 namespace hom {
@@ -13,6 +14,7 @@ template <typename Kind> HOMItem* Make(HOMRoom* room) { return new Kind(room); }
 
 void RegisterBehaviourKinds(HOMItemFactory& factory)
 {
+    factory.AddKind("clickzone", &Make<HOMItemClickZone>);
     factory.AddKind("effect", &Make<HOMItemEffect>);
 }
 
