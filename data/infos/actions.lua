@@ -20,4 +20,6 @@ Actions = {
   { Name = "open_chest", Action = "SHOW_ITEM", ItemID = "coin", Var1 = "0.5" },
   { Name = "open_chest", Action = "TRIGGER_SOUND", Var1 = "chest_open", Delay = 0.25 },
   { Name = "light_lamp", Action = "keyword", Var1 = "lamp_lit", Var2 = "1" },
+  -- The study's dial, once turned, holds the lever down.
+  { Name = "set_study_dial", Action = "SET_KEYWORD", Var1 = "study_dial_set" },
 }

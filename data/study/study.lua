@@ -1,6 +1,8 @@
 -- The study, behind the hall's door: its walls, the door back, the old
 -- chest with the coin it holds, a banner stirring on the wall (a vertex
--- animation) and the scholar standing by (a biped; a click makes him wave).
+-- animation), the scholar standing by (a biped; a click makes him wave),
+-- and a lever and a dial on the wall right of the clock, which their
+-- item states move.
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -17,4 +19,8 @@ Layers =
      ImageWidth = 256, ImageHeight = 128, LayerID = 80 },
    { Name = "scholar[biped:scholar_idle]", X = 480, Y = 440, Width = 160, Height = 210,
      ImageWidth = 256, ImageHeight = 256, LayerID = 40 },
+   { Name = "study_lever", Image = "lever.png", X = 980, Y = 250, Width = 24, Height = 120,
+     ImageWidth = 32, ImageHeight = 128, LayerID = 45 },
+   { Name = "study_dial", Image = "dial.png", X = 1050, Y = 278, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 45 },
 }

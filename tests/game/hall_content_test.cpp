@@ -82,7 +82,8 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
         {"hall/hall.lua",
          {"hall_bg", "hall_painting", "hall_door", "hall_chest", "hall_lamp", "oil_can", "key_bow", "key_blade"}},
         {"study/study.lua",
-         {"study_bg", "study_exit", "old_chest", "coin", "study_banner[vanim:banner]", "scholar[biped:scholar_idle]"}},
+         {"study_bg", "study_exit", "old_chest", "coin", "study_banner[vanim:banner]", "scholar[biped:scholar_idle]",
+          "study_lever", "study_dial"}},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.file);
@@ -178,7 +179,8 @@ TEST(HallScene, TheRoomReaderTakesTheScenesWithoutComplaint)
     EXPECT_EQ(hall.layers[0].layer, 100) << "the walls lie furthest back";
     hom::RoomScene study;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("study")->file, study, true)) << log.All();
-    EXPECT_EQ(study.layers.size(), 6u) << "the walls, the door, the old chest and its coin, the banner, the scholar";
+    EXPECT_EQ(study.layers.size(), 8u)
+        << "the walls, the door, the old chest and its coin, the banner, the scholar, the lever and the dial";
     EXPECT_EQ(log.Count("", util::MSG_BADDATA), 0) << log.All();
 
     std::string image;
