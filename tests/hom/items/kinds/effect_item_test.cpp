@@ -8,6 +8,7 @@
 // an effect the effect table does not know is reported and not spawned.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
