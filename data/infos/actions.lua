@@ -33,4 +33,6 @@ Actions = {
   { Name = "light_study_lamp", Action = "SET_KEYWORD", Var1 = "study_lamp_lit" },
   { Name = "light_study_lamp", Action = "TRIGGER_SOUND", Var1 = "whoosh" },
   { Name = "show_lamp_light", Action = "SHOW_ITEM", ItemID = "lamp_light", Var1 = "1" },
+  -- The study's dial, once turned, holds the lever down.
+  { Name = "set_study_dial", Action = "SET_KEYWORD", Var1 = "study_dial_set" },
 }

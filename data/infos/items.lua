@@ -42,7 +42,9 @@ Items =
      IsActive = true, Cursor = "hand", OnUse = "go_study" },
 
    -- The study: its walls, the door back to the hall, a banner that only
-   -- stirs, and the scholar, who waves when clicked.
+   -- stirs, the scholar, who waves when clicked, and a lever and a dial
+   -- that their states drive: a click pulls the lever, which springs back
+   -- after a while; once the dial has been turned, the lever stays down.
    { Name = "study_bg", IsVisible = true, DisableInteraction = true },
    { Name = "study_banner", IsVisible = true, DisableInteraction = true, Properties = "anchor['top']" },
    { Name = "scholar", Description = "ITEM_SCHOLAR", Tooltip = "ITEM_SCHOLAR", IsVisible = true, IsActive = true,
@@ -68,4 +70,8 @@ Items =
    { Name = "garden_view", IsVisible = true, DisableInteraction = true },
    { Name = "garden_exit", Description = "ITEM_GARDEN_EXIT", Tooltip = "ITEM_GARDEN_EXIT", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "go_study" },
+   { Name = "study_lever", Description = "ITEM_STUDY_LEVER", Tooltip = "ITEM_STUDY_LEVER", IsVisible = true,
+     IsActive = true, Cursor = "hand", State = "study_lever_up" },
+   { Name = "study_dial", Description = "ITEM_STUDY_DIAL", Tooltip = "ITEM_STUDY_DIAL", IsVisible = true,
+     IsActive = true, Cursor = "hand", State = "study_dial" },
 }

@@ -17,4 +17,14 @@ ItemStates =
    -- a click on it goes on to the lamp's own use (it rocks).
    { Name = "study_lamp_dark", Keywords = "study_lamp_lit:study_lamp_lit", PassiveState = true },
    { Name = "study_lamp_lit", Image = "lamp_lit.png", Duration = 0, PassiveState = true },
+   -- The study's lever tilts over when clicked and back after three
+   -- seconds; once the dial has been set it stays over. The dial turns by
+   -- dragging, in three steps from upright to upside down.
+   { Name = "study_lever_up", Rotation = 330, Duration = 0.3, LeftClick = "study_lever_down",
+     Keywords = "study_dial_set:study_lever_held" },
+   { Name = "study_lever_down", Rotation = 30, Duration = 0.3, TimerEvents = "time[3],ToState['study_lever_up']",
+     Keywords = "study_dial_set:study_lever_held" },
+   { Name = "study_lever_held", Rotation = 30, Duration = 0.3 },
+   { Name = "study_dial", Rotation = 0, CanDragRotate = "min[0],max[180],steps[3],sound[click]",
+     OnDragDone = "set_study_dial" },
 }

@@ -3,7 +3,9 @@
 -- animation), the scholar standing by (a biped; a click makes him wave), a
 -- clock on the wall whose wheels and seconds hand turn, and a reading lamp
 -- that lights when the player first comes in, throws its light on the wall
--- and rocks when it is clicked, and at the right the door out into the garden.
+-- and rocks when it is clicked, a lever and a dial on the wall right of the
+-- clock, which their item states move, and at the right the door out into
+-- the garden.
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -36,4 +38,8 @@ Layers =
      ImageWidth = 256, ImageHeight = 256, LayerID = 70 },
    { Name = "study_garden_door", Image = "garden_door.png", X = 1150, Y = 176, Width = 200, Height = 400,
      ImageWidth = 256, ImageHeight = 512, LayerID = 90 },
+   { Name = "study_lever", Image = "lever.png", X = 980, Y = 250, Width = 24, Height = 120,
+     ImageWidth = 32, ImageHeight = 128, LayerID = 45 },
+   { Name = "study_dial", Image = "dial.png", X = 1050, Y = 278, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 45 },
 }

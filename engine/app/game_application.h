@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/app/automated_test.h"
+#include "engine/num/notify_event.h"
 #include "engine/script/state_holder.h"
 
 class Achievements;
@@ -183,7 +184,8 @@ public:
     // The start-up window and device: windowed or full screen, falling
     // back to a window, giving up after a second failure.
     bool SetupWindow();
-    // The letterbox offsets of the design area in the back buffer.
+    // The letterbox offsets of the design area in the back buffer; then
+    // screenSizeChanged fires.
     void UpdateScreenOffsets(bool fullScreen);
     // Asked by the game flow manager before it draws: true (after a pause)
     // while nothing should be drawn.
@@ -219,6 +221,9 @@ public:
     std::vector<int32_t> warnings;
     bool initialised = false;
     bool shuttingDown = false;
+    // Fired after the screen size or the visible part of the design area
+    // changed, with the application.
+    num::NotifyEvent<GameApp> screenSizeChanged;
 
 private:
     class Views;

@@ -139,6 +139,7 @@ void GameApp::UpdateScreenOffsets(bool fullScreen)
     WindowHandler::offsetY = y;
     if (graphics)
         graphics->SetPixelOffsets(x, y);
+    screenSizeChanged.Notify(this);
 }
 
 bool GameApp::ShouldSkipRender()

@@ -50,8 +50,10 @@ bool WindowHandlerWin32::HandleMessage(const WindowMessage& message)
             break;
         if (message.wParam == SIZE_MAXIMIZED)
             consumed = true;
-        else if (message.wParam != SIZE_MAXSHOW && message.wParam != SIZE_MAXHIDE && Graphics::Get())
-            Graphics::Get()->SetSize(static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+        else if (message.wParam != SIZE_MAXSHOW && message.wParam != SIZE_MAXHIDE && Graphics::Get() &&
+                 Graphics::Get()->SetSize(static_cast<uint32_t>(width), static_cast<uint32_t>(height)))
+            if (GameApp* app = GameApp::Get())
+                app->screenSizeChanged.Notify(app);
         break;
     }
     case WM_CLOSE:

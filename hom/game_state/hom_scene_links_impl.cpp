@@ -1,8 +1,11 @@
 #include "hom/game_state/hom_scene_links_impl.h"
 
 #include "hom/drag/hom_drag_item.h"
+#include "hom/drag/hom_item_state_drag.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/inventory/hom_inventory.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_state.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 
@@ -72,5 +75,14 @@ void HOMSceneLinks::RoomClick(HOMRoom* room, int32_t pointer, const math::Vec2& 
 }
 
 bool HOMSceneLinks::DragItemCarries() { return HOMDragItem::Exists() && HOMDragItem::Get().IsCarrying(); }
+
+bool HOMSceneLinks::StateDragOffset(const HOMItem* item, math::Vec2& offset)
+{
+    const auto* state = item ? dynamic_cast<const HOMItemState*>(item->state) : nullptr;
+    if (!state || !GetItemStateLinks().IsDragging(*state))
+        return false;
+    offset = HOMItemStateDrag::Get().GetDragPointerDelta(*state);
+    return true;
+}
 
 } // namespace hom

@@ -2,9 +2,9 @@
 // The scene links as far as the room cache and the inventories answer them:
 // the cache's room-loaded and room-released channels and its active rooms,
 // the adds and uses of every inventory, passed on with the root inventory,
-// the room's clicks and the drag item. The minigame holders, the overlay
-// manager and the item states keep the base answers until their subsystems
-// add theirs here. The policy object installs one before its
+// the room's clicks, the drag item and the drawing offset of items their
+// state drags. The minigame holders and the overlay manager keep the base
+// answers until their subsystems add theirs here. The policy object installs one before its
 // data is loaded, so that the listeners made then find the channels.
 #include "hom/game_state/scene_links.h"
 
@@ -23,6 +23,7 @@ public:
     num::NotifyEvent<HOMInventory>* InventoryEvent(int32_t which) override;
     void RoomClick(HOMRoom* room, int32_t pointer, const math::Vec2& position) override;
     bool DragItemCarries() override;
+    bool StateDragOffset(const HOMItem* item, math::Vec2& offset) override;
 
 private:
     HOMSceneLinks();

@@ -21,6 +21,12 @@ HOMItemActionServices& HOMItemActionServices::Get()
     return services;
 }
 
+void HOMItemActionServices::StopItemEffect(HOMRoom* room, const std::string& effect, HOMItem* item)
+{
+    if (room)
+        room->StopItemEffects(effect, item, false);
+}
+
 bool HOMItemActionServices::HasLayout(HOMRoom* room) { return room && room->layout; }
 
 bool HOMItemActionServices::FindWaypoint(HOMRoom* room, const std::string& text, ActionWaypoint& out)

@@ -13,6 +13,9 @@ class HOMItemActionServices : public ItemActionServices {
 public:
     static HOMItemActionServices& Get();
 
+    // The room's effect items bound to the item, or showing the effect, fade out.
+    void StopItemEffect(HOMRoom* room, const std::string& effect, HOMItem* item) override;
+
     bool HasLayout(HOMRoom* room) override;
     bool FindWaypoint(HOMRoom* room, const std::string& text, ActionWaypoint& out) override;
     void GetWaypoints(HOMRoom* room, int32_t type, std::vector<ActionWaypoint>& out) override;

@@ -46,8 +46,10 @@ public:
     virtual bool IsDragging() const = 0;
     virtual void FinishWork() = 0;
     virtual void Tick(float dt) = 0;
-    virtual void Render() = 0;
-    virtual void DumpDebug() {}
+    // Drawn after the item, with its view offset and scale.
+    virtual void Render(const math::Vec2& offset, float scale) = 0;
+    // Developer output drawn with the item's debug information.
+    virtual void RenderDebug(const math::Vec2& /*offset*/, float /*scale*/) {}
 };
 
 // One highlight object of an item; the item owns it.
@@ -111,6 +113,8 @@ public:
     // The room's sparkle effect over the item, started and stopped.
     virtual void StartSparkle(HOMItem*) {}
     virtual void StopSparkle(HOMItem*, const std::string& /*effect*/) {}
+    // A named sound at full volume.
+    virtual void PlaySound(const std::string&) {}
     // The drag sessions' drawing offset of the item; zero when not dragged.
     virtual math::Vec2 DragRenderOffset(const HOMItem*) { return {0.0f, 0.0f}; }
     // The game state's zoom and offset for room-space conversion.

@@ -91,7 +91,7 @@ void HOMItem::Render(const math::Vec2& offset, float viewScale)
             RenderHighlight(topLeft, offset, viewScale);
     }
     if (!renderSuppressed && state)
-        state->Render();
+        state->Render(offset, viewScale);
 }
 
 void HOMItem::DrawItemSprite(HOMItem* item, ui::UISprite& sprite, const math::Vec2& topLeft, const math::Vec2& extent,
@@ -402,7 +402,7 @@ void HOMItem::RenderDebugInfo(const math::Vec2& offset, float viewScale, bool de
     DrawText(line, textPos);
     textPos.y += 0.015f;
     if (state) {
-        state->DumpDebug();
+        state->RenderDebug(offset, viewScale);
         DrawText("State : " + state->GetStateName(), textPos);
         textPos.y += 0.015f;
     }

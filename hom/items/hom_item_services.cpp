@@ -31,6 +31,8 @@ void HOMItemServices::PlayItemEvent(const ItemInfo* record, int32_t event, bool 
     HOMAudioManager::Get().PlayItemInfoEvent(record, event, !genericFallback);
 }
 
+void HOMItemServices::PlaySound(const std::string& name) { HOMAudioManager::Get().PlaySoundAtVolume(name, 1.0f); }
+
 void HOMItemServices::RefreshInventory() { HOMInventory::Current().UpdateSlots(false, true); }
 
 math::Vec2 HOMItemServices::DragRenderOffset(const HOMItem* item)

@@ -13,6 +13,7 @@ public:
 
     // The audio manager's sound of the record for the event.
     void PlayItemEvent(const ItemInfo* record, int32_t event, bool genericFallback) override;
+    void PlaySound(const std::string& name) override;
 
     // The prerequisite table's check, without feedback.
     bool CheckPrerequisites(const HOMItem* item) override;

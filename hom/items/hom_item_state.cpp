@@ -196,7 +196,10 @@ void HOMItemState::ApplyImage()
 
 void HOMItemState::Reset()
 {
-    GetItemStateLinks().Release(*this);
+    // A drag of the item ends first: its layer goes back and its pointer is free.
+    ItemStateLinks& links = GetItemStateLinks();
+    links.EndDrag(*this, false);
+    links.Release(*this);
     if (current)
         DetachChildren(current->childList);
     DropAnimationEnd();
@@ -278,6 +281,10 @@ void HOMItemState::Tick(float dt)
         item->RunAction(current->onChangeTo);
         item->RecordState();
     }
+    // An action of the drag may have reset the machine.
+    if (!current)
+        return;
+    links.TickEffects(*this, dt);
     TickTimer(dt, visible);
 }
 
@@ -448,9 +455,14 @@ void HOMItemState::MoveChildren(float delta, bool absolute, bool rotate, bool mo
 
 bool HOMItemState::IsDragging() const { return GetItemStateLinks().IsDragging(*this); }
 
-void HOMItemState::FinishWork() { GetItemStateLinks().EndDrag(*this, false); }
+void HOMItemState::FinishWork() { GetItemStateLinks().CancelDrag(*this); }
 
-void HOMItemState::Render() { GetItemStateLinks().Render(*this); }
+void HOMItemState::RenderDebug(const math::Vec2& offset, float scale)
+{
+    GetItemStateLinks().RenderDebug(*this, offset, scale);
+}
+
+void HOMItemState::Render(const math::Vec2& offset, float scale) { GetItemStateLinks().Render(*this, offset, scale); }
 
 // --- Queries ----------------------------------------------------------------------------------------------
 
@@ -480,6 +492,33 @@ bool HOMItemState::IsInVolume(int32_t n) const
     if (!item->room || !links.HasLayout(*this, minigameLayout))
         return false;
     return links.IsInVolume(*this, minigameLayout, n - 1, item->pos, item->pos + item->size);
+}
+
+HOMLayout* HOMItemState::GetLayout() const { return GetItemLayout(item, current && current->useMinigameLayout); }
+
+int32_t HOMItemState::GetRotationDirection() const
+{
+    constexpr float kEpsilon = 0.00001f;
+    return drag.directionTotal > kEpsilon ? 1 : (drag.directionTotal < -kEpsilon ? -1 : 0);
+}
+
+HOMItem* HOMItemState::GetDraggedItem(bool requireMoved, const HOMRoom* room, int32_t pointer)
+{
+    ItemStateLinks& links = GetItemStateLinks();
+    HOMItem* dragged = links.DraggedItem(pointer);
+    if (!dragged || (room && dragged->room != room))
+        return nullptr;
+    const auto* state = dynamic_cast<const HOMItemState*>(dragged->state);
+    if (!state) {
+        ProgrammerAssert(__LINE__, "a dragged item without a state machine");
+        return nullptr;
+    }
+    return !requireMoved || links.IsDragActive(*state) ? dragged : nullptr;
+}
+
+bool HOMItemState::IsDragActive(const HOMRoom* room, int32_t pointer)
+{
+    return GetDraggedItem(true, room, pointer) != nullptr;
 }
 
 bool HOMItemState::IsInCorrectVolume(bool fallback) const

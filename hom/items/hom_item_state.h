@@ -5,9 +5,11 @@
 // animation, which items hang on it, and what minigames and hints may ask
 // of it. Changes requested by those events are entered at the start of
 // the next tick, one per tick; entering a state from another plays a move
-// and a turn of the row's Duration, after which its OnChangeTo runs. The
-// item makes the machine on first use, ticks and draws it, and deletes it.
-// Main thread only.
+// and a turn of the row's Duration, after which its OnChangeTo runs. A row
+// may also make the item draggable; the drag is the item-state drag's
+// (ItemStateLinks), which keeps its settings and run here. The item makes
+// the machine on first use, ticks and draws it, and deletes it. Main thread
+// only.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,11 +17,14 @@
 #include "engine/math/angles.h"
 #include "engine/math/counter.h"
 #include "engine/math/vector.h"
+#include "hom/drag/item_state_drag.h"
 #include "hom/items/hom_item_links.h"
 
 namespace hom {
 
 class HOMItem;
+class HOMLayout;
+class HOMRoom;
 struct ItemStateInfo;
 
 class HOMItemState : public ItemStateMachine {
@@ -45,8 +50,9 @@ public:
     void SetRotation(float degrees) override;
     bool IsDragging() const override;
     void FinishWork() override;
+    void RenderDebug(const math::Vec2& offset, float scale) override;
     void Tick(float dt) override;
-    void Render() override;
+    void Render(const math::Vec2& offset, float scale) override;
 
     // --- The machine ----------------------------------------------------------------
     void EnterState(const ItemStateInfo* row);
@@ -71,6 +77,17 @@ public:
     // n counts from 1.
     bool IsInVolume(int32_t n) const;
     bool IsInCorrectVolume(bool fallback) const;
+    // The open minigame's layout when the row asks for it and there is one,
+    // else the room's; null without a room.
+    HOMLayout* GetLayout() const;
+    // +1, -1 or 0 by the sign of the turns of the current drag.
+    int32_t GetRotationDirection() const;
+    void SetPointerIndex(int32_t index) { pointer = index; }
+    // The item the pointer drags (of the room when one is given; only one
+    // the drag has moved when asked); null for none.
+    static HOMItem* GetDraggedItem(bool requireMoved, const HOMRoom* room, int32_t pointer);
+    // Whether the pointer drags an item (of the room) whose drag has moved.
+    static bool IsDragActive(const HOMRoom* room, int32_t pointer);
 
     HOMItem* item;
     const ItemStateInfo* current = nullptr;
@@ -90,6 +107,8 @@ public:
     bool timerPassive = false;
     // Which of the pointers drags the item.
     int32_t pointer = 0;
+    StateDragSettings dragSettings;
+    StateDragRun drag;
 
 private:
     static void OnAnimationEnded(HOMItem* source, void* subscriber, void* user);

@@ -4,6 +4,7 @@
 #include "hom/items/hom_item_state.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/rooms/minigame_layout_links.h"
 
 namespace hom {
 
@@ -12,23 +13,27 @@ namespace {
 ItemStateLinks neutral;
 ItemStateLinks* installed = nullptr;
 
-// No minigame layout exists in this build: every state asks its room's.
-const HOMLayout* RoomLayoutOf(const HOMItemState& state)
-{
-    return state.item && state.item->room ? state.item->room->layout : nullptr;
-}
-
 } // namespace
 
-bool ItemStateLinks::HasLayout(const HOMItemState& state, bool /*useMinigameLayout*/)
+HOMLayout* GetItemLayout(const HOMItem* item, bool useMinigameLayout)
 {
-    return RoomLayoutOf(state) != nullptr;
+    if (!item || !item->room)
+        return nullptr;
+    if (useMinigameLayout)
+        if (HOMLayout* layout = MinigameLayoutLinks::Current().FindLayoutByOwner(item->room))
+            return layout;
+    return item->room->layout;
 }
 
-bool ItemStateLinks::IsInVolume(const HOMItemState& state, bool /*useMinigameLayout*/, int32_t index,
+bool ItemStateLinks::HasLayout(const HOMItemState& state, bool useMinigameLayout)
+{
+    return GetItemLayout(state.item, useMinigameLayout) != nullptr;
+}
+
+bool ItemStateLinks::IsInVolume(const HOMItemState& state, bool useMinigameLayout, int32_t index,
                                 const math::Vec2& min, const math::Vec2& max)
 {
-    const HOMLayout* layout = RoomLayoutOf(state);
+    const HOMLayout* layout = GetItemLayout(state.item, useMinigameLayout);
     return layout && layout->IsBoxInVolume(min, max, index);
 }
 

@@ -26,6 +26,7 @@ class State;
 namespace hom {
 
 class HOMItem;
+class HOMItemEffect;
 class HOMLayout;
 struct InteractiveItemVariant;
 struct ItemInfo;
@@ -121,6 +122,23 @@ public:
     void StopActionsNamed(const std::string& actionName);
     // Queues the images of the neighbouring rooms once the game state is idle.
     void TickPrecache();
+
+    // --- Effect items (hom_room_effects.cpp) -------------------------------------------
+    // A new effect item of the named effect at the place, bound to the
+    // target; null (and nothing added) when the effect cannot be made. It
+    // leaves the room once its effect has finished.
+    HOMItemEffect* SpawnEffect(const std::string& effectName, const math::Vec2& position, const math::Vec2& size,
+                               int32_t layer, HOMItem* target);
+    // The same over the item's rectangle, layerOffset in front of it;
+    // following the item when the target is the item itself.
+    HOMItemEffect* SpawnEffectOnItem(const std::string& effectName, HOMItem* item, HOMItem* target,
+                                     int32_t layerOffset);
+    // The effect stops (at once, or gently unless it is stopping already)
+    // and the item lets go of its target.
+    void StopItemEffect(HOMItemEffect* effectItem, bool immediately);
+    // Every effect item bound to the owner when one is given, else every one
+    // showing the named effect.
+    void StopItemEffects(const std::string& effectName, const HOMItem* owner, bool immediately);
 
     // --- Hints and glints (hom_room_hints.cpp) -----------------------------------------
     // What can be done next with a room item: a second item stands for the
@@ -267,7 +285,8 @@ public:
     HOMItem* GetPointerItem(int32_t pointer) const;
     // A pointer out of range counts as the nearest one.
     HOMItem* GetPressedItem(int32_t pointer) const;
-    // Whether some item's state drags the item with the pointer.
+    // Whether some item's state drags its item with the pointer, and the drag
+    // has moved it.
     bool StateDragsPointer(int32_t pointer) const;
     // As the last tick found the pointers.
     bool IsAnyPointerDragging() const;

@@ -9,6 +9,7 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_services.h"
+#include "hom/items/hom_item_state.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/prerequisite_data.h"
@@ -62,7 +63,10 @@ void HOMRoom::HoverPass(bool active)
     for (int32_t pointer = 0; pointer < pointers; ++pointer) {
         const math::Vec2 position = input::Mouse::Instance().GetCursorPos(pointer);
         HOMItem*& hovered = hoveredItems[pointer];
-        hovered = drag.HitTestAt(position, this, false, carried && policy && policy->HoversWithCarriedItem());
+        // A pointer that drags an item by its state hovers that item.
+        hovered = HOMItemState::GetDraggedItem(false, this, pointer);
+        if (!hovered)
+            hovered = drag.HitTestAt(position, this, false, carried && policy && policy->HoversWithCarriedItem());
         if (hovered && locks.IsItemLocked(hovered, false))
             hovered = nullptr;
 

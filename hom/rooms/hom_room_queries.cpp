@@ -11,6 +11,7 @@
 #include "hom/actions/hom_action.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_state.h"
+#include "hom/items/hom_item_state_links.h"
 #include "hom/items/item_use_links.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"
@@ -123,7 +124,8 @@ bool HOMRoom::StateDragsPointer(int32_t pointer) const
 {
     return std::any_of(items.begin(), items.end(), [pointer](const HOMItem* item) {
         const auto* state = dynamic_cast<const HOMItemState*>(item->state);
-        return state && state->pointer == pointer && state->IsDragging();
+        // Only a drag that has moved the item: a press released in place is a click on it.
+        return state && state->pointer == pointer && GetItemStateLinks().IsDragActive(*state);
     });
 }
 

@@ -45,6 +45,7 @@
 #include "hom/drag/hom_drag_item.h"
 #include "hom/drag/hom_drag_item_overlays.h"
 #include "hom/drag/hom_drag_session.h"
+#include "hom/drag/hom_item_state_drag.h"
 #include "hom/game_state/hom_interaction_manager.h"
 #include "hom/game_state/hom_progress_links.h"
 #include "hom/game_state/hom_scene_links_impl.h"
@@ -59,10 +60,13 @@
 #include "hom/items/hom_item_services.h"
 #include "hom/items/hom_item_use_links.h"
 #include "hom/items/kinds/engine_kind_maker.h"
+#include "hom/items/kinds/bones_kinds.h"
+#include "hom/items/kinds/behaviour_kinds.h"
 #include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_resource_caches.h"
 #include "hom/rooms/hom_room_cache.h"
+#include "hom/rooms/hom_room_dressing_links.h"
 #include "hom/rooms/hom_room_services_impl.h"
 #include "hom/rooms/hom_room_text_widget.h"
 #include "hom/sys_opt/hom_services.h"
@@ -181,6 +185,7 @@ void HOMSysOpt::OnDataLoaded()
     RoomServices::Install(&HOMRoomServices::Get());
     RoomTextDisplay::Install(&HOMRoomTextWidget::Get());
     ItemActionServices::Install(&HOMItemActionServices::Get());
+    RoomDressingActionLinks::Install(&HOMRoomDressingLinks::Get());
     if (AllowsScriptReload()) {
         if (UsesDebugMenu())
             dd::DebugMenu::Instance().AddItem(kReloadScriptsItem, "System", kReloadScriptsId, true, &ReloadFromMenu);
@@ -206,6 +211,7 @@ void HOMSysOpt::OnDataLoaded()
     ItemUseLinks::Install(&HOMItemUseLinks::Get());
     RoomFlowActionLinks::Install(&HOMRoomFlowLinks::Get());
     InstallItemServices();
+    InstallItemStateDrag();
     InstallDragItem();
     const uint32_t macros = ActionMacroData::Get().Records().Count();
     LOG_MSG(util::MSG_INIT, "hom_sysopt") << "Action macros read: " << macros;
@@ -215,6 +221,7 @@ void HOMSysOpt::OnDataLoaded()
         vfs::BackgroundLoader::Instance().Start();
     ConfigureCache();
     RegisterSpriteKinds(HOMItemFactory::Get());
+    RegisterBehaviourKinds(HOMItemFactory::Get());
     GameStateRooms::Install(&HOMStateRooms::Get());
 }
 
@@ -237,6 +244,7 @@ void HOMSysOpt::Shutdown()
     RoomServices::Install(nullptr);
     RoomTextDisplay::Install(nullptr);
     ItemActionServices::Install(nullptr);
+    RoomDressingActionLinks::Install(nullptr);
     SceneLinks::Install(nullptr);
     InventoryActionLinks::Install(nullptr);
     ItemUseLinks::Install(nullptr);
@@ -246,6 +254,7 @@ void HOMSysOpt::Shutdown()
     RemoveProgressLinks();
     GameStateRooms::Install(nullptr);
     RemoveDragItem();
+    SetItemStateLinks(nullptr);
     HOMRoomCache::Get().Shutdown();
     SetSceneKindMaker(nullptr);
     RoomResourceCaches::Install(nullptr);

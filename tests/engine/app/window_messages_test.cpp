@@ -14,6 +14,7 @@
 #include "platform/win32/window.h"
 #include "tests/engine/app/app_test_kit.h"
 #include "tests/support/input_fixture.h"
+#include "tests/support/recording_graphics.h"
 
 namespace {
 
@@ -201,6 +202,38 @@ TEST_F(MessageTest, SleepSizeAndMoveMakeTheGameInactive)
     EXPECT_FALSE(handler_->IsActive());
     Send(WM_EXITSIZEMOVE);
     EXPECT_TRUE(handler_->IsActive());
+}
+
+TEST_F(MessageTest, ANewWindowSizeIsAnnouncedOnceTheRendererTookIt)
+{
+    using namespace platform;
+    testkit::RecordingGraphics graphics(640, 360);
+    int announced = 0;
+    const auto count = [](GameApp*, void* counter, void*) { ++*static_cast<int*>(counter); };
+    app_->screenSizeChanged.Subscribe(&announced, count, nullptr);
+    struct Case {
+        const char* what;
+        uint64_t kind;
+        int64_t size;
+        int announced;
+    };
+    // Only a size the renderer is given counts.
+    const Case cases[] = {
+        {"restored", SIZE_RESTORED, PackPoint(1024, 576), 0},
+        {"another window shown maximised", SIZE_MAXSHOW, PackPoint(1024, 768), 0},
+        {"minimised with a new size", SIZE_MINIMIZED, PackPoint(800, 450), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        announced = 0;
+        Send(WM_SIZE, c.kind, c.size);
+        EXPECT_EQ(announced, c.announced);
+    }
+    EXPECT_EQ(graphics.width, 800);
+    announced = 0;
+    app_->UpdateScreenOffsets(false);
+    EXPECT_EQ(announced, 1) << "new letterbox offsets are announced too";
+    app_->screenSizeChanged.Unsubscribe(&announced);
 }
 
 TEST_F(MessageTest, ClosingAsksFirstWhenTheGameSaysSo)

@@ -46,7 +46,7 @@ public:
     bool IsDragging() const override { return false; }
     void FinishWork() override {}
     void Tick(float) override {}
-    void Render() override {}
+    void Render(const math::Vec2&, float) override {}
     std::string current;
 };
 

@@ -2,13 +2,15 @@
 // table: the first state entered at once on the first tick, clicks,
 // keywords, signals, timers and animation ends that change the state at
 // the next tick, the move and turn into a state followed by its
-// OnChangeTo, children turned and carried round, and the save text with
-// its restore.
+// OnChangeTo, image suffixes, offsets given on one axis, a Duration of 0,
+// the current state entered again, children turned and carried round, and
+// the save text with its restore.
 #include <gtest/gtest.h>
 
 #include "hom/save/item_save_data.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/math/screen_metrics.h"
@@ -214,6 +216,86 @@ TEST_F(ItemStateTest, TimersFireInTheirRangeAndOnlyWhileSeenUnlessPassive)
     EXPECT_EQ(Actions(), before + 4) << "OnAnimEnd";
     clock->Tick(0.01f);
     EXPECT_EQ(clock->state->GetStateName(), "tick") << "AnimationEnd";
+}
+
+TEST_F(ItemStateTest, EveryKindOfEventChangesTheStateAtTheNextTick)
+{
+    struct Case {
+        const char* event;
+        std::function<void(TestItem*)> raise;
+    };
+    const hom::KeywordTest ringing = [](const std::string& keyword) { return keyword == "bell_kw"; };
+    const Case cases[] = {
+        {"click", [](TestItem* bell) { bell->OnClicked({0.5f, 0.5f}); }},
+        {"timer", [](TestItem* bell) { bell->Tick(1.1f); }},
+        {"signal", [](TestItem* bell) { State(bell).OnSignal("ring"); }},
+        {"keyword",
+         [&](TestItem* bell) {
+             hom::SetKeywordTest(&ringing);
+             bell->state->RecheckKeywords();
+         }},
+        {"animation end",
+         [](TestItem* bell) { hom::HOMItemRegistry::Get().Notify(hom::HOMItemRegistry::kAnimationSignal, bell); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        hom::HOMItemSaveData& saved = hom::HOMItemSaveData::Current();
+        saved.RemoveRecord(saved.MakeSaveKey(room.GetName(), "bell"));
+        TestItem* bell = Make("bell");
+        bell->Tick(0.0f);
+        ASSERT_EQ(bell->state->GetStateName(), "bell_still");
+        c.raise(bell);
+        EXPECT_EQ(bell->state->GetStateName(), "bell_still") << "not yet";
+        bell->Tick(0.01f);
+        hom::SetKeywordTest(nullptr);
+        EXPECT_EQ(bell->state->GetStateName(), "bell_rung");
+        room.RemoveItem(bell, true);
+    }
+}
+
+TEST_F(ItemStateTest, ImagesOffsetsAndDurationsOfTheStatesEntered)
+{
+    TestItem* lantern = Make("lantern", "lantern");
+    lantern->Tick(0.0f);
+    ASSERT_NEAR(lantern->pos.x, lantern->homePos.x + Px(10.0f), 1e-6f) << "the first state jumps to its offset";
+    struct Case {
+        const char* what;
+        const char* state;
+        const char* image;
+        float x, y;      // design pixels from the layout position once there
+        float seconds;   // how long the move takes; 0 for none
+        int changes;     // state-changed events
+        int actions;     // OnChangeTo once arrived
+    };
+    const Case cases[] = {
+        {"a suffix goes after the default image; OffsetY alone moves down and back to x 0; Duration 0 keeps "
+         "the 2 seconds",
+         "lantern_lit", "lantern_lit", 0.0f, 30.0f, 2.0f, 1, 1},
+        {"a row without Image puts the default back; neither offset keeps the place", "lantern_dim", "lantern",
+         0.0f, 30.0f, 0.0f, 1, 1},
+        {"the current state again: nothing", "lantern_dim", "lantern", 0.0f, 30.0f, 0.0f, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int changesBefore = changes;
+        const int actionsBefore = Actions();
+        const math::Vec2 from = lantern->pos;
+        lantern->SetState(c.state, false);
+        lantern->Tick(0.0f);
+        EXPECT_EQ(lantern->image, c.image);
+        EXPECT_EQ(changes - changesBefore, c.changes);
+        const math::Vec2 there = lantern->homePos + math::Vec2(Px(c.x), PxY(c.y));
+        if (c.seconds > 0.0f) {
+            Run(lantern, c.seconds / 2.0f, 0.05f, [] { return false; });
+            const math::Vec2 half = from + (there - from) * 0.5f;
+            EXPECT_NEAR(lantern->pos.x, half.x, 1e-4f) << "half way after half the time";
+            EXPECT_NEAR(lantern->pos.y, half.y, 1e-4f);
+        }
+        Run(lantern, c.seconds / 2.0f + 0.2f, 0.05f, [] { return false; });
+        EXPECT_NEAR(lantern->pos.x, there.x, 1e-6f);
+        EXPECT_NEAR(lantern->pos.y, there.y, 1e-6f);
+        EXPECT_EQ(Actions() - actionsBefore, c.actions);
+    }
 }
 
 TEST_F(ItemStateTest, ATurningParentTurnsAndCarriesItsChildren)

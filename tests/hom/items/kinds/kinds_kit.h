@@ -29,6 +29,8 @@ Items = {
   { Name = "drawer", IsVisible = 1, IsActive = 1, State = "shut" },
   { Name = "clock", IsVisible = 1, IsActive = 1, State = "tick" },
   { Name = "knob", IsVisible = 1, IsActive = 1 },
+  { Name = "lantern", IsVisible = 1, IsActive = 1, State = "lantern_off" },
+  { Name = "bell", IsVisible = 1, IsActive = 1, State = "bell_still" },
 }
 )";
 
@@ -43,6 +45,12 @@ ItemStates = {
   { Name = "tock", TimerEvents = "time[2],loop,passive,Actions['ticked']", AnimationEnd = "tick", OnAnimEnd = "ended" },
   { Name = "spin", Rotation = 180, Duration = 2, LinkRotation = 1, LinkRotatePos = 1, Children = "knob",
     ChildRotation = "knob[0.5]" },
+  { Name = "lantern_off", OffsetX = 10, OffsetY = 10, Duration = 2, OnChangeTo = "changed" },
+  { Name = "lantern_lit", Image = "+_lit", OffsetY = 30, Duration = 0, OnChangeTo = "changed" },
+  { Name = "lantern_dim", Duration = 1, OnChangeTo = "changed" },
+  { Name = "bell_still", LeftClick = "bell_rung", TimerEvents = "time[1],ToState['bell_rung']",
+    SignalTransitions = "ring[bell_rung]", Keywords = "bell_kw:bell_rung", AnimationEnd = "bell_rung" },
+  { Name = "bell_rung", OnChangeTo = "changed" },
 }
 )";
 

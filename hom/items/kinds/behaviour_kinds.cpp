@@ -1,0 +1,21 @@
+#include "hom/items/kinds/behaviour_kinds.h"
+
+#include "hom/items/hom_item_factory.h"
+#include "hom/items/kinds/hom_item_click_zone.h"
+#include "hom/items/kinds/hom_item_effect.h"
+
+namespace hom {
+
+namespace {
+
+template <typename Kind> HOMItem* Make(HOMRoom* room) { return new Kind(room); }
+
+} // namespace
+
+void RegisterBehaviourKinds(HOMItemFactory& factory)
+{
+    factory.AddKind("clickzone", &Make<HOMItemClickZone>);
+    factory.AddKind("effect", &Make<HOMItemEffect>);
+}
+
+} // namespace hom

@@ -1,0 +1,11 @@
+#pragma once
+// Registers the item kinds of the item behaviours under their factory keys:
+// the click zone and the effect item. The policy object does once its data
+// is loaded.
+namespace hom {
+
+class HOMItemFactory;
+
+void RegisterBehaviourKinds(HOMItemFactory& factory);
+
+} // namespace hom
