@@ -65,11 +65,11 @@ Items =
    { Name = "study_garden_door", Description = "ITEM_GARDEN_DOOR", Tooltip = "ITEM_GARDEN_DOOR", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "go_garden" },
 
-   -- The garden: its view (a background scene) only looks on; its gate
-   -- leads back into the study.
+   -- The garden: its view (a background scene) only looks on; a band along
+   -- the bottom of the screen, as wide as the screen, leads back into the study.
    { Name = "garden_view", IsVisible = true, DisableInteraction = true },
    { Name = "garden_exit", Description = "ITEM_GARDEN_EXIT", Tooltip = "ITEM_GARDEN_EXIT", IsVisible = true,
-     IsActive = true, Cursor = "hand", OnUse = "go_study" },
+     IsActive = true, Cursor = "down", Properties = "FillW", OnUse = "go_study" },
    { Name = "study_lever", Description = "ITEM_STUDY_LEVER", Tooltip = "ITEM_STUDY_LEVER", IsVisible = true,
      IsActive = true, Cursor = "hand", State = "study_lever_up" },
    { Name = "study_dial", Description = "ITEM_STUDY_DIAL", Tooltip = "ITEM_STUDY_DIAL", IsVisible = true,

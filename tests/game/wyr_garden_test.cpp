@@ -1,8 +1,8 @@
 // The garden in the real program, played by clicks through the window:
 // the study's door at the right leads into the garden, whose view is a
 // background scene wider than the screen; its clouds drift and its
-// butterfly bobs between two shots while the pointer rests; its gate leads
-// back into the study. Nothing on the way logs an error or a warning.
+// butterfly bobs between two shots while the pointer rests; a click on the
+// band along the bottom of the screen leads back into the study. Nothing on the way logs an error or a warning.
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -23,11 +23,13 @@ namespace {
 
 using namespace gametest;
 
-// The doors' centres (data/study/study.lua, data/garden/garden.lua).
+// The study's garden door's centre (data/study/study.lua), and a place in
+// the garden's way back, the band along the bottom of the screen, above the
+// inventory bar and near the band's right end (data/garden/garden.lua).
 constexpr float kGardenDoorX = 1250.0f / kWidth;
 constexpr float kGardenDoorY = 376.0f / kHeight;
-constexpr float kGateX = 200.0f / kWidth;
-constexpr float kGateY = 436.0f / kHeight;
+constexpr float kWayBackX = 1300.0f / kWidth;
+constexpr float kWayBackY = 630.0f / kHeight;
 
 // Pixels of the rectangle (screen fractions) that differ between two shots.
 int Changed(const Shot& a, const Shot& b, float left, float top, float width, float height)
@@ -83,7 +85,7 @@ protected:
     }
 };
 
-TEST_F(WyrGardenTest, TheStudysDoorLeadsIntoTheMovingGardenAndItsGateBack)
+TEST_F(WyrGardenTest, TheStudysDoorLeadsIntoTheMovingGardenAndItsBottomBack)
 {
     Player player;
     ThroughBootToMenu(player);
@@ -125,7 +127,7 @@ TEST_F(WyrGardenTest, TheStudysDoorLeadsIntoTheMovingGardenAndItsGateBack)
         }
         return !second.pixels.empty();
     });
-    AddClick(player, "the gate clicked", kGateX, kGateY);
+    AddClick(player, "the way back along the bottom clicked", kWayBackX, kWayBackY);
     player.Add("back in the study", [] { return RoomName() == "study"; });
     player.AddQuit();
 
@@ -136,7 +138,7 @@ TEST_F(WyrGardenTest, TheStudysDoorLeadsIntoTheMovingGardenAndItsGateBack)
     EXPECT_GT(secondX, firstX) << "the nearest cloud drifts right";
     EXPECT_GT(Changed(first, second, 0.0f, 0.0f, 1.0f, 0.4f), 500) << "the clouds move over the sky";
     EXPECT_GT(Changed(first, second, 0.55f, 0.45f, 0.2f, 0.25f), 50) << "the butterfly bobs";
-    // The ground under the gate and the bushes does not move.
+    // The ground under the bushes does not move.
     EXPECT_EQ(Changed(first, second, 0.3f, 0.9f, 0.3f, 0.08f), 0);
 }
 
