@@ -124,6 +124,14 @@ void Channel::MixInto(float* out, uint32_t frames, uint32_t deviceRate, float ga
             i = static_cast<uint32_t>(pos_);
             if (!more) break;
         }
+        if (source_->Failed()) {
+            // Damaged data stops the channel where it was found; the frames
+            // buffered before it are dropped with the rest.
+            state_ = ChannelState::Stopped;
+            count_ = 0;
+            pos_ = 0.0;
+            break;
+        }
         if (i >= count_) {
             // Out of data: a push stream waits for more, anything else has ended.
             if (kind_ != ChannelKind::PushStream) state_ = ChannelState::Stopped;

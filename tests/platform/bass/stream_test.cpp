@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "tests/platform/bass/capture_fixture.h"
 #include "tests/support/ogg_damage.h"
@@ -331,6 +334,32 @@ TEST_F(StreamTest, AStreamFreedBeforeItsDamageWasTakenIsStillReported)
         if (damaged) return;
     }
     FAIL() << "no damaged file stopped";
+}
+
+TEST_F(StreamTest, AnMp3DamagedAfterGoodFramesStopsAtTheDamage)
+{
+    // Frames decoded before the damage were still buffered when it was
+    // reported, and the looping channel played on through them.
+    std::ifstream file(std::string(QUILLFEN_TEST_DATA) + "/fuzz/mp3_stream/damaged_after_good_frames.mp3",
+                       std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    const bass::Handle stream = Stream("damaged.mp3", bytes, true);
+    ASSERT_NE(stream, 0u);
+    const uint64_t length = bass::ChannelGetLength(stream).value_or(0);
+    bass::ChannelPlay(stream, false);
+    Listen(0.06);
+    bass::ChannelPlay(stream, true);
+    Listen(0.02);
+    bass::ChannelSetPosition(stream, length / 2);
+    bass::ChannelPlay(stream, false);
+    Listen(0.02);
+    bass::ChannelSetPosition(stream, length);
+    Listen(0.02);
+    ASSERT_EQ(bass::TakeReports().size(), 1u);
+    EXPECT_EQ(bass::ChannelIsActive(stream), bass::ChannelState::Stopped);
+    EXPECT_EQ(Peak(Listen(0.02), 0), 0.0f);
+    EXPECT_TRUE(bass::StreamFree(stream));
 }
 
 } // namespace
