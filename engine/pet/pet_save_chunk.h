@@ -35,6 +35,8 @@ public:
     uint32_t GetId() const override;
     uint32_t GetVersion() const override { return 0; }
     bool IsStatic() const override { return true; }
+    // The store's companions go with it.
+    void Shutdown() override { Reset(); }
     void Reset() override;
     void OnProfileAdded(int32_t index) override;
     void OnProfileDeleted(int32_t index) override;
