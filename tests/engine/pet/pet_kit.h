@@ -134,40 +134,48 @@ public:
     std::vector<std::string> keywords;
 };
 
-// Tables, biped and pictures of the tests' pet, and its class registered.
-class PetTest : public ::testing::Test {
-protected:
-    PetTest()
+// Tables, biped and pictures of the tests' pet on a recording renderer,
+// and its class registered.
+class PetWorld {
+public:
+    explicit PetWorld(testkit::RecordingGraphics& graphics)
     {
         for (const char* name : {"pt_sit", "pt_wag", "pt_eat", "pt_nap"})
             AddTestBiped(name);
         for (const char* name : {"pt_body_red.png", "pt_head_red.png", "pt_hat_a.png", "pt_hat_b.png", "pt_scarf.png"})
-            graphics_.pictures[name] = testkit::SolidPicture(32, 32, 0xFF804020u);
+            graphics.pictures[name] = testkit::SolidPicture(32, 32, 0xFF804020u);
         pet::Pet::Register("test_pet", &TestPet::Make);
-        tables_.PutTestPet();
-        tables_.Read();
+        tables.PutTestPet();
+        tables.Read();
     }
 
-    // The tests' pet, made through the class registry and started.
-    std::unique_ptr<TestPet> MakePet()
-    {
-        std::unique_ptr<TestPet> made(static_cast<TestPet*>(pet::Pet::CreatePet("tp")));
-        if (made)
-            made->SetMode(0);
-        return made;
-    }
+    PetTables tables;
+};
 
-    // The biped animation playing.
-    static std::string Playing(const pet::Pet& creature) { return creature.body.GetAnimationName(); }
-    // The picture a part of the body shows; "" without one.
-    static std::string PictureOn(const pet::Pet& creature, const std::string& part)
-    {
-        const bones::BipedPart* found = creature.body.FindPart(part);
-        return found && found->HasImage() ? found->sprite.name : std::string();
-    }
+// The tests' pet, made through the class registry and started.
+inline std::unique_ptr<TestPet> MakePet()
+{
+    std::unique_ptr<TestPet> made(static_cast<TestPet*>(pet::Pet::CreatePet("tp")));
+    if (made)
+        made->SetMode(0);
+    return made;
+}
 
+// The biped animation playing.
+inline std::string Playing(const pet::Pet& creature) { return creature.body.GetAnimationName(); }
+
+// The picture a part of the body shows; "" without one.
+inline std::string PictureOn(const pet::Pet& creature, const std::string& part)
+{
+    const bones::BipedPart* found = creature.body.FindPart(part);
+    return found && found->HasImage() ? found->sprite.name : std::string();
+}
+
+class PetTest : public ::testing::Test {
+protected:
     testkit::RecordingGraphics graphics_;
-    PetTables tables_;
+    PetWorld world_{graphics_};
+    PetTables& tables_ = world_.tables;
 };
 
 } // namespace pettest

@@ -17,7 +17,10 @@
 namespace {
 
 using boneskit::Bytes;
+using pettest::MakePet;
 using pettest::PetTest;
+using pettest::Playing;
+using pettest::PictureOn;
 
 std::string Saved(pet::Pet& creature)
 {

@@ -16,7 +16,10 @@
 namespace {
 
 using pettest::PetTables;
+using pettest::MakePet;
 using pettest::PetTest;
+using pettest::Playing;
+using pettest::PictureOn;
 
 const pet::PetAnimationInfo* RowOf(const std::string& petName, const std::string& setName)
 {

@@ -18,7 +18,10 @@
 namespace {
 
 using pettest::PlayToTheEnd;
+using pettest::MakePet;
 using pettest::PetTest;
+using pettest::Playing;
+using pettest::PictureOn;
 using pettest::TestPet;
 
 // The name of the current action's row; "" without one.
