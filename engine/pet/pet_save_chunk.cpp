@@ -27,6 +27,11 @@ PetSaveChunk& PetSaveChunk::Get()
 
 uint32_t PetSaveChunk::GetId() const { return Pet::kSaveTag; }
 
+bool PetSaveChunk::HasProfileData() const
+{
+    return std::any_of(profiles_.begin(), profiles_.end(), [](const std::string& data) { return !data.empty(); });
+}
+
 bool PetSaveChunk::ReadProfile(vfs::FileData& buffer, int32_t index, uint32_t /*version*/)
 {
     if (!IsSlot(index))

@@ -7,7 +7,9 @@
 // before the store saves and restores it when it makes the creature.
 //
 // Chunk data per profile, little-endian: the length of the creature's chunk
-// (0 when the profile has no companion saved), then that many bytes.
+// (0 when the profile has no companion saved), then that many bytes. While
+// no profile has a companion the chunk is not written at all, so the file
+// stays as it was before there were companions.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -27,6 +29,8 @@ public:
     // The one chunk, registered with the game's save store.
     static PetSaveChunk& Get();
 
+    // Whether any profile has a companion.
+    bool HasProfileData() const override;
     bool ReadProfile(vfs::FileData& buffer, int32_t index, uint32_t version) override;
     bool WriteProfile(util::AbstractFile& file, int32_t index) override;
     bool HasGlobalData() const override { return false; }

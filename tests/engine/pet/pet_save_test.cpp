@@ -154,7 +154,11 @@ TEST_F(PetTest, ACutOffChunkAnswersFalseAndNeedsOutOfBoundsAreKeptWithin)
 
 class PetStore : public GameRMS {
 public:
-    PetStore() : GameRMS("", "pet.sav") { AddChunk(&pet::PetSaveChunk::Get()); }
+    explicit PetStore(bool withCompanions = true) : GameRMS("", "pet.sav")
+    {
+        if (withCompanions)
+            AddChunk(&pet::PetSaveChunk::Get());
+    }
     ~PetStore() override { Shutdown(); }
     bool UsesChunkedLayout() const override { return true; }
 };
@@ -211,6 +215,24 @@ TEST_F(PetTest, TheSaveStoreKeepsEachProfilesCompanion)
     EXPECT_FALSE(chunk.HasCompanion(1));
     store.Reset();
     EXPECT_FALSE(chunk.HasCompanion(0));
+}
+
+TEST_F(PetTest, WhileNoProfileHasACompanionTheFileIsAsItWasWithoutThem)
+{
+    std::string without;
+    {
+        PetStore plain(false);
+        plain.Reset();
+        ASSERT_TRUE(plain.AddProfile("Ada", "english", ""));
+        without = Serialized(plain);
+    }
+    PetStore store;
+    store.Reset();
+    ASSERT_TRUE(store.AddProfile("Ada", "english", ""));
+    EXPECT_EQ(Serialized(store), without);
+    const auto creature = MakePet();
+    ASSERT_TRUE(pet::PetSaveChunk::Get().Store(0, *creature));
+    EXPECT_GT(Serialized(store).size(), without.size());
 }
 
 TEST_F(PetTest, TheStoresChunkRefusesALengthBeyondItsDataAndReportsDataACreatureRefuses)
