@@ -75,7 +75,8 @@ inline const char* const kAnimations = R"(pet_animation = {
 })";
 inline const char* const kActions = R"(pet_actions = {
    { Name = "default", PlayAnimation = "default" },
-   { Name = "play", PlayAnimation = "happy", Happy = 0.5, Food = -0.25, Loyal = 2, Smart = 1, AddKeyword = "played" },
+   { Name = "play", PlayAnimation = "happy", Happy = 0.5, Food = -0.25, Loyal = 2, Smart = 1, AddKeyword = "played",
+     Menu = "fun" },
    { Name = "feed", PlayAnimation = "eat", NextAction = "nap_time" },
    { Name = "nap_time", PlayAnimation = "nap" },
    { Name = "wear_a", Type = "wear", CustomInfo = "pt_hat_a", PlayAnimation = "happy" },
