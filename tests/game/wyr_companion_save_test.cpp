@@ -2,7 +2,8 @@
 // tests/data/saves, which say how they were made) load into this build
 // without an error: the profile has no companion saved, so one made from
 // the demo's tables starts from its defaults; and the file the game writes
-// on its way out reads as silently on the next start.
+// on its way out reads as silently on the next start. The companion made
+// there shows the demo's pictures from the packed content.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -39,7 +40,15 @@ protected:
         bool restored = true;
         std::vector<float> needs;
         std::string playing;
+        std::string body;
+        std::string hat;
     };
+    // The picture a part shows, when it has one.
+    static std::string PictureOn(const pet::Pet& companion, const char* part)
+    {
+        const bones::BipedPart* found = companion.body.FindPart(part);
+        return found && found->HasImage() ? found->sprite.name : std::string();
+    }
     static void AddLook(Player& player, Seen& seen)
     {
         player.Add("the profile's companion", [&seen] {
@@ -53,6 +62,9 @@ protected:
             for (int32_t need = 0; need < pet::Pet::kNeedCount; ++need)
                 seen.needs.push_back(companion.GetNeed(need));
             seen.playing = companion.body.GetAnimationName();
+            companion.WearClothing("pet_hat_straw");
+            seen.body = PictureOn(companion, "Body");
+            seen.hat = PictureOn(companion, "Hat");
             return true;
         });
     }
@@ -84,6 +96,8 @@ TEST_F(WyrCompanionSaveTest, SavesFromBeforeTheCompanionLoadSilentlyAndItStartsF
             EXPECT_FALSE(seen.restored);
             EXPECT_EQ(seen.needs, (std::vector<float>{500.0f, 600.0f, 300.0f, 400.0f})) << "elsin's own";
             EXPECT_TRUE(seen.playing == "pet_sit" || seen.playing == "pet_look") << seen.playing;
+            EXPECT_EQ(seen.body, "bones/pet_body_amber.png");
+            EXPECT_EQ(seen.hat, "bones/pet_hat_straw.png");
         }
     }
 }
