@@ -5,6 +5,7 @@
 #include "engine/pet/pet_tables.h"
 #include "engine/pet/pet_widget.h"
 #include "engine/ui/ui_widget.h"
+#include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 
 namespace pet {
@@ -68,13 +69,15 @@ void PetUI::Bind()
         return;
     ui::UIWidget* helper = panel->FindChild(kHelperName);
     if (!helper) {
-        ui::UIWidget* holder = panel->FindChild(kPetHolder);
-        if (holder) {
+        if (ui::UIWidget* holder = panel->FindChild(kPetHolder)) {
             auto* made = new PetWidget(holder, kHelperName);
             made->Init(kHelperName, {0.0f, 0.0f}, holder->GetSize());
             made->drawScale = kPetScale;
             holder->AddChild(made);
             helper = made;
+        } else {
+            LOG_MSG(util::MSG_BADDATA, "pet_ui") << "The companion's menu panel " << panel->GetName() << " has no "
+                                                 << kPetHolder << "; the companion is not shown in it";
         }
     }
     if (auto* petWidget = dynamic_cast<PetWidget*>(helper)) {

@@ -197,6 +197,18 @@ TEST_F(PetMenuTest, BindingDrawsTheCreatureInItsHolderAndNamesIt)
     EXPECT_EQ(helpers, 1);
 }
 
+TEST_F(PetMenuTest, APanelWithoutAHolderForTheCreatureSaysSoAndWorksOtherwise)
+{
+    panel_->RemoveChild(Find("pet_bg"), true);
+    testkit::LogCapture log;
+    Open();
+    EXPECT_TRUE(log.Contains("The companion's menu panel pet_panel has no pet_bg", util::MSG_BADDATA)) << log.All();
+    EXPECT_EQ(Find(pet::PetUI::kHelperName), nullptr);
+    EXPECT_EQ(menu_->GetItems().size(), static_cast<size_t>(kRing));
+    Release("arrow_right");
+    EXPECT_EQ(menu_->GetOffset(), 1u);
+}
+
 TEST_F(PetMenuTest, ARingOfSixOverEightPagesScrollsOneEntryAtATime)
 {
     Open();
