@@ -1,5 +1,6 @@
 #include "engine/pet/pet_tables.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include "engine/pet/pet_animation_store.h"
@@ -32,6 +33,15 @@ float Number(const luaplus::Value& entry, const char* key, float fallback, const
     LOG_MSG(util::MSG_BADDATA, kLog) << file << " row " << row << ": " << key << " is not a usable number, "
                                      << fallback << " is used";
     return fallback;
+}
+
+// The four need values of a row (Happy, Food, Loyal, Smart), each keeping
+// its default when the row has no usable number for it.
+void ReadNeeds(const luaplus::Value& entry, const char* file, const std::string& row, std::array<float*, 4> needs)
+{
+    const char* const keys[] = {"Happy", "Food", "Loyal", "Smart"};
+    for (size_t i = 0; i < needs.size(); ++i)
+        *needs[i] = Number(entry, keys[i], *needs[i], file, row);
 }
 
 void DropAllRetired()
@@ -79,10 +89,7 @@ void PetInfoStore::ReadEntry(const luaplus::Value& entry)
     auto* row = new PetInfo;
     row->Name = Text(entry, "Name");
     row->Class = Text(entry, "Class");
-    row->Happy = Number(entry, "Happy", row->Happy, kFile, row->Name);
-    row->Food = Number(entry, "Food", row->Food, kFile, row->Name);
-    row->Loyal = Number(entry, "Loyal", row->Loyal, kFile, row->Name);
-    row->Smart = Number(entry, "Smart", row->Smart, kFile, row->Name);
+    ReadNeeds(entry, kFile, row->Name, {&row->Happy, &row->Food, &row->Loyal, &row->Smart});
     for (const std::string& category : categories_) {
         const std::string suffix = Text(entry, (kPostCat + category).c_str());
         if (!suffix.empty())
@@ -127,10 +134,7 @@ void PetActionInfoStore::ReadEntry(const luaplus::Value& entry)
     row->Menu = Text(entry, "Menu");
     row->HasKeyword = Text(entry, "HasKeyword");
     row->CustomInfo = Text(entry, "CustomInfo");
-    row->Happy = Number(entry, "Happy", row->Happy, kFile, row->Name);
-    row->Food = Number(entry, "Food", row->Food, kFile, row->Name);
-    row->Loyal = Number(entry, "Loyal", row->Loyal, kFile, row->Name);
-    row->Smart = Number(entry, "Smart", row->Smart, kFile, row->Name);
+    ReadNeeds(entry, kFile, row->Name, {&row->Happy, &row->Food, &row->Loyal, &row->Smart});
     AddRecord(row->Name, row);
 }
 

@@ -139,26 +139,26 @@ void PetUI::Show()
 {
     if (!panel)
         return;
-    const math::Vec2 half = panel->GetSize() * 0.5f;
-    const math::Vec2 outside = math::Vec2(1.0f, 1.0f) + half;
-    const math::Vec2 centred = math::Vec2(0.5f, 0.5f) - half;
     panel->Show();
-    // A move still running goes on; the new one starts where it ends.
-    if (!panel->HasMovers())
-        panel->SetLocalPos(outside);
-    ui::UIWidget::StartMove(panel, 0.0f, kSlideSeconds, outside, centred);
+    Slide(true);
 }
 
 void PetUI::Hide()
 {
-    if (!panel)
-        return;
+    if (panel)
+        Slide(false);
+}
+
+void PetUI::Slide(bool in)
+{
     const math::Vec2 half = panel->GetSize() * 0.5f;
     const math::Vec2 outside = math::Vec2(1.0f, 1.0f) + half;
     const math::Vec2 centred = math::Vec2(0.5f, 0.5f) - half;
+    const math::Vec2 from = in ? outside : centred;
+    // A move still running goes on; the new one starts where it ends.
     if (!panel->HasMovers())
-        panel->SetLocalPos(centred);
-    ui::UIWidget::StartMove(panel, 0.0f, kSlideSeconds, centred, outside);
+        panel->SetLocalPos(from);
+    ui::UIWidget::StartMove(panel, 0.0f, kSlideSeconds, from, in ? centred : outside);
 }
 
 void PetUI::Update(float /*dt*/)

@@ -80,6 +80,8 @@ protected:
     void Refresh();
     // Empties the pages and the actions and hides the panel.
     void Close();
+    // Moves the panel in to the middle of the screen, or back out.
+    void Slide(bool in);
     // The panel's widgets forget this menu's handlers and creature.
     void Unbind();
     // Pages or actions on the current level.
