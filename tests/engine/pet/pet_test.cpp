@@ -12,8 +12,10 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/render/font_manager.h"
 #include "engine/render/image.h"
 #include "tests/engine/pet/pet_kit.h"
+#include "tests/support/fixed_font.h"
 
 namespace {
 
@@ -257,6 +259,44 @@ TEST_F(PetTest, OnePieceOfClothingPerCategoryAndOffAgainByToggleOrClick)
     creature->RemoveClothingAt(hat);
     EXPECT_FALSE(creature->IsWearing("pt_hat_a"));
     EXPECT_TRUE(creature->IsWearing("pt_scarf"));
+}
+
+// The default font, keeping the texts it is asked to draw.
+struct TextFont : testkit::FixedFont {
+    void DrawText(const std::string& text, const math::Vec2& position, const math::Vec2& box, uint32_t flags,
+                  uint32_t colour, uint32_t /*extra*/) override
+    {
+        texts.push_back(text);
+        at = position;
+        size = box;
+        drawFlags = flags;
+        drawColour = colour;
+    }
+    std::vector<std::string> texts;
+    math::Vec2 at, size;
+    uint32_t drawFlags = 0;
+    uint32_t drawColour = 0;
+};
+
+TEST_F(PetTest, TheDebugOverlayShowsTheAnimationTheNeedsAndTheClothing)
+{
+    Font* const before = FontManager::Get().GetDefaultFont();
+    auto* font = new TextFont;
+    FontManager::Get().Add("pet_debug", font);
+    FontManager::Get().SetDefaultFont(font);
+    const auto creature = MakePet();
+    creature->StartAction("play", nullptr, 0, false);
+    creature->WearClothing("pt_scarf");
+    creature->position = {0.25f, 0.5f};
+    creature->RenderDebugInfo({0.05f, 0.1f}, 2.0f);
+    EXPECT_EQ(font->texts, std::vector<std::string>{"happy(pt_wag)->default\n15000\n15000\n0\n100000\npt_scarf\n"});
+    EXPECT_FLOAT_EQ(font->at.x, 0.4f);
+    EXPECT_FLOAT_EQ(font->at.y, 1.6f);
+    EXPECT_FLOAT_EQ(font->size.x, 1.0f);
+    EXPECT_EQ(font->drawFlags, 64u);
+    EXPECT_EQ(font->drawColour, 0xFFFFFFFFu);
+    FontManager::Get().SetDefaultFont(before);
+    FontManager::Get().RemoveFont("pet_debug");
 }
 
 TEST_F(PetTest, TheClassRegistryMakesThePetsClassOrNothing)
