@@ -7,6 +7,7 @@
 #include "engine/app/achievements.h"
 #include "engine/app/game_application.h"
 #include "engine/app/game_settings.h"
+#include "engine/pet/pet_save_chunk.h"
 #include "engine/util/chunk_stream.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
@@ -91,6 +92,7 @@ HOMGameRMS::HOMGameRMS(const std::string& folder, const std::string& saveFileNam
     instance = this;
     hom::SetKeywordTest(&tableKeywordTest);
     AddChunk(&hom::HOMRoomSaveData::Get());
+    AddChunk(&pet::PetSaveChunk::Get());
 }
 
 HOMGameRMS::~HOMGameRMS()

@@ -11,6 +11,7 @@
 #include "engine/dd/debug_menu.h"
 #include "engine/input/auto_reload.h"
 #include "engine/lang/str_man.h"
+#include "engine/pet/pet_tables.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/script_file_source.h"
 #include "engine/script/state_cache.h"
@@ -413,7 +414,11 @@ bool HOMSysOpt::IsDeveloperMode()
     return !app || app->IsCheatModeOn();
 }
 
-void HOMSysOpt::ReloadScripts() { script::StateCache::Instance().Clear(false); }
+void HOMSysOpt::ReloadScripts()
+{
+    script::StateCache::Instance().Clear(false);
+    pet::ReloadTables();
+}
 
 void HOMSysOpt::ReloadActionScripts()
 {

@@ -3,13 +3,19 @@
 // profile comes back with its room, its inventory, its keywords and its
 // checkpoints, and Play returns to the study, with no sequence remembered
 // and no script to resume. Later work that adds save data loads the same
-// file.
+// file: it and a file written just before the companion kept a chunk have
+// no companion saved, so one made from the demo's packed tables starts from
+// its own needs, and so does it after the game wrote the file again.
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/pet/pet.h"
+#include "engine/pet/pet_save_chunk.h"
+#include "engine/pet/pet_tables.h"
 #include "engine/util/log.h"
 #include "hom/actions/hom_action_trigger_manager.h"
 #include "hom/actions/scripts/hom_action_script_manager.h"
@@ -32,6 +38,43 @@ protected:
         ASSERT_FALSE(bytes.empty());
         std::filesystem::create_directories(dir_.Join(kSaveFolder));
         std::ofstream(dir_.Join(kSaveFolder + "emberlorn3_profiles.sav.rms"), std::ios::binary) << bytes;
+    }
+
+    // What the profile holds of a companion: whether one is saved, and what
+    // the demo's companion made and restored then shows.
+    struct Seen {
+        std::string profile;
+        bool saved = true;
+        bool restored = true;
+        std::vector<float> needs;
+        std::string playing;
+        std::string body;
+        std::string hat;
+    };
+    // The picture a part shows, when it has one.
+    static std::string PictureOn(const pet::Pet& companion, const char* part)
+    {
+        const bones::BipedPart* found = companion.body.FindPart(part);
+        return found && found->HasImage() ? found->sprite.name : std::string();
+    }
+    static void AddLook(Player& player, Seen& seen)
+    {
+        player.Add("the profile's companion", [&seen] {
+            GameRMS* store = GameApp::GetRMS();
+            const int32_t index = store->GetCurrentProfileIndex();
+            seen.profile = store->GetCurrentProfileName();
+            seen.saved = pet::PetSaveChunk::Get().HasCompanion(index);
+            pet::Pet companion(pet::PetInfoStore::Get().Find("elsin"));
+            companion.SetMode(0);
+            seen.restored = pet::PetSaveChunk::Get().Restore(index, companion);
+            for (int32_t need = 0; need < pet::Pet::kNeedCount; ++need)
+                seen.needs.push_back(companion.GetNeed(need));
+            seen.playing = companion.body.GetAnimationName();
+            companion.WearClothing("pet_hat_straw");
+            seen.body = PictureOn(companion, "Body");
+            seen.hat = PictureOn(companion, "Hat");
+            return true;
+        });
     }
 };
 
@@ -84,6 +127,34 @@ TEST_F(WyrOldSaveTest, AProfileThatPlayedTheHallComesBackInTheStudy)
     EXPECT_TRUE(triggers) << "the empty trigger chunk reads as no triggers";
     EXPECT_TRUE(sequences) << "the empty sequence chunk reads as no remembered sequences";
     EXPECT_TRUE(scripts) << "a study saved without scripts resumes none";
+}
+
+TEST_F(WyrOldSaveTest, SavesFromBeforeTheCompanionLoadSilentlyAndItStartsFromItsDefaults)
+{
+    const struct {
+        const char* fixture;
+        const char* profile;
+    } saves[] = {{"saves/hall_to_study.sav.rms.hex", "Ada"}, {"saves/study_intro_running.sav.rms.hex", "Bea"}};
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.fixture);
+        PutSave(save.fixture);
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start == 0 ? "the old file" : "the file written on the way out");
+            Player player;
+            ThroughBootToMenu(player);
+            Seen seen;
+            AddLook(player, seen);
+            player.AddQuit();
+            EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
+            EXPECT_EQ(seen.profile, save.profile);
+            EXPECT_FALSE(seen.saved);
+            EXPECT_FALSE(seen.restored);
+            EXPECT_EQ(seen.needs, (std::vector<float>{500.0f, 600.0f, 300.0f, 400.0f})) << "elsin's own";
+            EXPECT_TRUE(seen.playing == "pet_sit" || seen.playing == "pet_look") << seen.playing;
+            EXPECT_EQ(seen.body, "bones/pet_body_amber.png");
+            EXPECT_EQ(seen.hat, "bones/pet_hat_straw.png");
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,1 @@
+2pet_clothing = { { Name = "cap", Bone = "Hat", Sprite = "cap.png", Category = "hat" }, { Bone = "Neck" }, 5 }

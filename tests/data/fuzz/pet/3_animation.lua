@@ -1,0 +1,1 @@
+3pet_animation = { { Name = "default", Anim = "sit" }, { Name = "DEFAULT", PetName = "elsin", Anim = "look" }, { Name = "wag", PetName = "elsin", PrevAnim = "default", NextAnim = "default" }, { Anim = "nameless" } }
