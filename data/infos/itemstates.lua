@@ -16,4 +16,7 @@ ItemStates =
    -- The study's lamp burns once the keyword says it was lit.
    { Name = "study_lamp_dark", Keywords = "study_lamp_lit:study_lamp_lit" },
    { Name = "study_lamp_lit", Image = "lamp_lit.png", Duration = 0 },
+   -- The cabinet's drawer, opened by its trigger once the puzzle is solved.
+   { Name = "cabinet_drawer_shut" },
+   { Name = "cabinet_drawer_open", Image = "drawer_open.png", IsCorrect = true, Duration = 0 },
 }

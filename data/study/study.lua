@@ -3,7 +3,8 @@
 -- animation), the scholar standing by (a biped; a click makes him wave), a
 -- clock on the wall whose wheels and seconds hand turn, and a reading lamp
 -- that lights when the player first comes in, throws its light on the wall
--- and rocks when it is clicked.
+-- and rocks when it is clicked; a click on the cabinet on the wall opens
+-- its close-up.
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -34,4 +35,6 @@ Layers =
      ImageWidth = 128, ImageHeight = 256, LayerID = 60 },
    { Name = "lamp_light", Image = "lamp_light.png", X = 286, Y = 354, Width = 192, Height = 192,
      ImageWidth = 256, ImageHeight = 256, LayerID = 70 },
+   { Name = "study_cabinet", Image = "cabinet.png", X = 960, Y = 20, Width = 170, Height = 190,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 80 },
 }
