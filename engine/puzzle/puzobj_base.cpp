@@ -169,8 +169,8 @@ void PuzObjBase::AddVolume(PuzzleVolume* volume, bool correct)
 
 void PuzObjBase::RemoveVolume(PuzzleVolume* volume)
 {
-    const auto found =
-        std::find_if(volumes.begin(), volumes.end(), [volume](const VolumeLink& link) { return link.volume == volume; });
+    const auto same = [volume](const VolumeLink& link) { return link.volume == volume; };
+    const auto found = std::find_if(volumes.begin(), volumes.end(), same);
     if (found != volumes.end())
         volumes.erase(found);
 }

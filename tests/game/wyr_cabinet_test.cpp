@@ -76,7 +76,10 @@ protected:
         hom::HOMRoom* current = RoomInPlay();
         return current && current->GetName() == room ? hom::FindItemByName(current->items, name) : nullptr;
     }
-    static hom::HOMItemPuzzle* Puzzle() { return dynamic_cast<hom::HOMItemPuzzle*>(RoomItem("cabinet", "cabinet_puzzle")); }
+    static hom::HOMItemPuzzle* Puzzle()
+    {
+        return dynamic_cast<hom::HOMItemPuzzle*>(RoomItem("cabinet", "cabinet_puzzle"));
+    }
 
     // Plays the gesture one event a frame, then waits a few frames.
     static void AddGesture(Player& player, const std::string& what, std::vector<Gesture> gesture)

@@ -27,8 +27,9 @@ class PuzzleEditTest : public puzzlekit::PuzzleTest {};
 TEST_F(PuzzleEditTest, VolumesAreEditedBoxByBoxAndDieWithTheirLastBox)
 {
     puzzle::Puzzle puzzle;
+    const std::string links = "Volumes = { { ID = 0 }, { ID = 2 } },";
     ASSERT_TRUE(Load(puzzle, PuzzleText(Volume(0, 0.4f, 0.4f, 0.6f, 0.6f) + Volume(2, 0.1f, 0.1f, 0.2f, 0.2f), "",
-                                        Piece("swap", 0.5f, 0.5f, "small.png", "Volumes = { { ID = 0 }, { ID = 2 } },"))));
+                                        Piece("swap", 0.5f, 0.5f, "small.png", links))));
     puzzle::PuzzleVolume* volume = puzzle.volumes[0];
     auto* swap = dynamic_cast<puzzle::PuzObjSwap*>(puzzle.objects[0]);
     puzzle.Update(kFrame);

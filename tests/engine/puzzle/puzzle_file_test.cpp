@@ -83,7 +83,8 @@ TEST_F(PuzzleFileTest, TheReaderDropsFlatBoxesKeepsShortPathsAndSkipsWhatItCanno
                                 // Max's y not below Min's: dropped, and with it the volume.
                                 Volume(1, 0.1f, 0.3f, 0.2f, 0.3f) +
                                 // A box lacking a corner is dropped; the x values are not compared.
-                                "{ ID = 2, Volumes = { { Min = { 0.5, 0.5 } }, { Min = { 0.9, 0.1 }, Max = { 0.1, 0.2 } } } },";
+                                "{ ID = 2, Volumes = { { Min = { 0.5, 0.5 } },"
+                                "                      { Min = { 0.9, 0.1 }, Max = { 0.1, 0.2 } } } },";
     const std::string paths = "{ ID = 4, Spline = { { Pos = { 0.1, 0.9 } } } },";
     const std::string objects = Piece("pickup", 0.15f, 0.15f, "tile.png",
                                       "Volumes = { { ID = 0, Correct = 1 }, { ID = 1, Correct = 1 }, { ID = 9 } },") +

@@ -26,9 +26,9 @@ class PuzzlePointerTest : public puzzlekit::PuzzleTest {};
 TEST_F(PuzzlePointerTest, APressTakesThePieceOnTopAndRaisesIt)
 {
     puzzle::Puzzle puzzle;
-    ASSERT_TRUE(Load(puzzle, PuzzleText("", "",
-                                        Piece("pickup", 0.3f, 0.3f, "tile.png") + Piece("pickup", 0.32f, 0.3f, "tile.png") +
-                                            Piece("pickup", 0.7f, 0.7f, "tile.png"))));
+    const std::string pieces = Piece("pickup", 0.3f, 0.3f, "tile.png") + Piece("pickup", 0.32f, 0.3f, "tile.png") +
+                               Piece("pickup", 0.7f, 0.7f, "tile.png");
+    ASSERT_TRUE(Load(puzzle, PuzzleText("", "", pieces)));
     puzzle::PuzObjBase* below = puzzle.objects[0];
     puzzle::PuzObjBase* above = puzzle.objects[1];
     puzzle::PuzObjBase* last = puzzle.objects[2];
@@ -169,7 +169,8 @@ TEST_F(PuzzlePointerTest, APivotTurnsWithThePointerOnceItMovedAndSnapsWhenLetGo)
     }
     EXPECT_FLOAT_EQ(pivot->rotation.speed, puzzle::PuzObjPivot::kTurnSpeed);
     // The rotation ticks before the piece reads the pointer: it catches up a frame later.
-    MoveTo(puzzle, c + math::Vec2(0.05f * std::cos(170.0f * math::kDegToRad), 0.05f * std::sin(170.0f * math::kDegToRad)));
+    const float last = 170.0f * math::kDegToRad;
+    MoveTo(puzzle, c + math::Vec2(0.05f * std::cos(last), 0.05f * std::sin(last)));
     const float turned = math::AngleDifference(0.0f, pivot->rotation.current);
     EXPECT_NEAR(std::fabs(turned), 80.0f, 1.0f);
 

@@ -75,9 +75,8 @@ TEST_F(PuzzleVisTest, ASpriteIgnoresTheViewAndZoomWhileABipedFollowsThem)
     puzzle::Puzzle sprites;
     ASSERT_TRUE(Load(sprites, PuzzleText("", "", Piece("pickup", 0.5f, 0.5f, "tile.png")), "sprites"));
     puzzle::Puzzle bipeds;
-    ASSERT_TRUE(Load(bipeds,
-                     PuzzleText("", "", "{ Type = \"pickup\", Pos = { 0.5, 0.5 }, Vis = \"biped\", idle = \"puzzle_vis_idle\" },"),
-                     "bipeds"));
+    const std::string biped = "{ Type = \"pickup\", Pos = { 0.5, 0.5 }, Vis = \"biped\", idle = \"puzzle_vis_idle\" },";
+    ASSERT_TRUE(Load(bipeds, PuzzleText("", "", biped), "bipeds"));
     EXPECT_GT(bipeds.objects[0]->size.y, 0.0f) << "a biped piece takes the size of its bounds";
 
     const math::Vec2 view(0.1f, 0.05f);

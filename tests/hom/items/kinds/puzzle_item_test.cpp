@@ -134,7 +134,10 @@ protected:
         room_->AddItem(item);
         return item;
     }
-    static Journal& JournalOf(hom::HOMItemPuzzle* item) { return static_cast<RecordingPuzzle*>(item->puzzle.get())->journal; }
+    static Journal& JournalOf(hom::HOMItemPuzzle* item)
+    {
+        return static_cast<RecordingPuzzle*>(item->puzzle.get())->journal;
+    }
 
     // The mouse as the window feeds it, and one tick of the item.
     static void Move(hom::HOMItemPuzzle* item, float x, float y)
