@@ -110,29 +110,30 @@ void PuzObjPivot::LoadExtra(const luaplus::Value& table)
 
 // --- Pickup ---------------------------------------------------------------------------------------
 
+// The held piece follows the pointer from where it was taken.
 void PuzObjPickup::Update(float dt)
 {
     if (owner->editor)
         return;
     if (IsHeld()) {
-        Drag();
+        const math::Vec2 q = owner->ToPuzzle(PointerPosition());
+        if (dragging)
+            SetPos(q + grabOffset);
+        else
+            grabOffset = pos - q;
+        dragging = true;
     } else {
-        PuzzleVolume* nearest = NearestVolume(pos);
-        if (nearest && snapDistance > 0.0f && Length(nearest->Centre() - pos) < snapDistance)
-            GlideToward(nearest->Centre(), dt);
+        Rest(dt);
         dragging = false;
     }
     PuzObjBase::Update(dt);
 }
 
-void PuzObjPickup::Drag()
+void PuzObjPickup::Rest(float dt)
 {
-    const math::Vec2 q = owner->ToPuzzle(PointerPosition());
-    if (dragging)
-        SetPos(q + grabOffset);
-    else
-        grabOffset = pos - q;
-    dragging = true;
+    PuzzleVolume* nearest = NearestVolume(pos);
+    if (nearest && snapDistance > 0.0f && Length(nearest->Centre() - pos) < snapDistance)
+        GlideToward(nearest->Centre(), dt);
 }
 
 void PuzObjPickup::GlideToward(const math::Vec2& target, float dt)
@@ -158,29 +159,22 @@ bool PuzObjPickup::Solve()
 
 // --- Swap -------------------------------------------------------------------------------------------
 
-void PuzObjSwap::Update(float dt)
+// Still dragging in the frame it is let go.
+void PuzObjSwap::Rest(float dt)
 {
-    if (owner->editor)
+    PuzzleVolume* nearest = NearestVolume(pos);
+    if (!nearest)
         return;
-    if (IsHeld()) {
-        Drag();
-    } else {
-        PuzzleVolume* nearest = NearestVolume(pos);
-        if (nearest) {
-            // Let go over another volume: the pieces there take this one's old home.
-            if (nearest != home && dragging && home) {
-                const std::vector<PuzObjSwap*> there = nearest->occupants;
-                for (PuzObjSwap* other : there)
-                    other->AssignHome(home);
-                AssignHome(nearest);
-            }
-            if (!home)
-                AssignHome(nearest);
-            GlideToward(home->Centre(), dt);
-        }
-        dragging = false;
+    // Let go over another volume: the pieces there take this one's old home.
+    if (nearest != home && dragging && home) {
+        const std::vector<PuzObjSwap*> there = nearest->occupants;
+        for (PuzObjSwap* other : there)
+            other->AssignHome(home);
+        AssignHome(nearest);
     }
-    PuzObjBase::Update(dt);
+    if (!home)
+        AssignHome(nearest);
+    GlideToward(home->Centre(), dt);
 }
 
 bool PuzObjSwap::Solve()

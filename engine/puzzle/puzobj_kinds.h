@@ -58,15 +58,15 @@ public:
     math::Vec2 grabOffset{0.0f, 0.0f};
 
 protected:
-    // The held piece follows the pointer from where it was taken.
-    void Drag();
+    // What the piece does while it is not held: glide into the nearest
+    // volume within the snap distance.
+    virtual void Rest(float dt);
     void GlideToward(const math::Vec2& target, float dt);
 };
 
 class PuzObjSwap : public PuzObjPickup {
 public:
     using PuzObjPickup::PuzObjPickup;
-    void Update(float dt) override;
     bool Solve() override;
     void RemoveVolume(PuzzleVolume* volume) override;
     void MoveToVolume(PuzzleVolume* volume) override { AssignHome(volume); }
@@ -76,6 +76,10 @@ public:
 
     // Not owned.
     PuzzleVolume* home = nullptr;
+
+protected:
+    // Takes the nearest volume as its home when let go there, and glides home.
+    void Rest(float dt) override;
 };
 
 class PuzObjSlider : public PuzObjBase {

@@ -108,16 +108,7 @@ TEST_F(WyrCabinetTest, TheCabinetsPuzzleSolvedByDragsOpensItsDrawer)
     Player player;
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
-    AddPlay(player);
-    player.Add("standing in the hall", [] { return RoomName() == "hall"; });
-    player.Add("the hall's chest is open, as its key would open it", [] {
-        HOMGameRMS* store = HOMGameRMS::Get();
-        return store && store->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
-    });
-    player.Add("the door to the study clicked", [&player] {
-        player.Click(kHallDoorX, kHallDoorY);
-        return true;
-    });
+    IntoTheStudy(player);
     player.Add("standing in the study", [] { return RoomName() == "study"; });
     player.Add("the cabinet clicked", [&player] {
         player.Click(kCabinet.x, kCabinet.y);
