@@ -1,6 +1,5 @@
 #include "hom/items/kinds/hom_item_puzzle.h"
 
-#include "engine/input/mouse.h"
 #include "engine/puzzle/puzobj_base.h"
 #include "engine/puzzle/puzzle_vis.h"
 #include "hom/items/hom_item_factory.h"
