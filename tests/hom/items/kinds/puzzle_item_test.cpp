@@ -246,7 +246,7 @@ TEST_F(PuzzleItemTest, AButtonHeldAcrossDeactivationIsReleasedOnceAndNotPressedA
     EXPECT_EQ(JournalOf(item), (Journal{"up", "update", "update", "update"}));
     EXPECT_FLOAT_EQ(item->puzzle->objects[1]->pos.x, 0.3f) << "the piece stays where it was let go";
 
-    // Active again, the item takes the button from its next change.
+    // Active again, it follows the button as it finds it: let go, then pressed.
     item->Active = true;
     JournalOf(item).clear();
     Button(item, false);
