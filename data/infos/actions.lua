@@ -35,4 +35,15 @@ Actions = {
   { Name = "show_lamp_light", Action = "SHOW_ITEM", ItemID = "lamp_light", Var1 = "1" },
   -- The study's dial, once turned, holds the lever down.
   { Name = "set_study_dial", Action = "SET_KEYWORD", Var1 = "study_dial_set" },
+  -- The study's cabinet and its close-up: the first visit primes the
+  -- trigger that opens the drawer; each release over the puzzle has it
+  -- tested once the pieces have settled (action_sequence.lua), and solved,
+  -- it sets the keyword the trigger waits for.
+  { Name = "go_cabinet", Action = "GO_ROOM", Var1 = "cabinet" },
+  { Name = "cabinet_first_visit", Action = "ADD_TRIGGER", Var1 = "cabinet_drawer" },
+  { Name = "cabinet_moved", Action = "ADD_SEQUENCE", Var1 = "cabinet_settle" },
+  { Name = "check_cabinet_puzzle", Action = "TEST_PUZZLE", Var1 = "cabinet_puzzle", Var2 = "cabinet_solved" },
+  { Name = "cabinet_solved", Action = "SET_KEYWORD", Var1 = "cabinet_solved" },
+  { Name = "open_cabinet_drawer", Action = "SET_STATE", ItemID = "cabinet_drawer", Var1 = "cabinet_drawer_open" },
+  { Name = "open_cabinet_drawer", Action = "TRIGGER_SOUND", Var1 = "chest_open" },
 }

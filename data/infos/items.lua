@@ -74,4 +74,23 @@ Items =
      IsActive = true, Cursor = "hand", State = "study_lever_up" },
    { Name = "study_dial", Description = "ITEM_STUDY_DIAL", Tooltip = "ITEM_STUDY_DIAL", IsVisible = true,
      IsActive = true, Cursor = "hand", State = "study_dial" },
+   { Name = "study_cabinet", Description = "ITEM_STUDY_CABINET", Tooltip = "ITEM_STUDY_CABINET", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "go_cabinet" },
+
+   -- The cabinet's close-up: its board and marks only look on; every
+   -- release over the puzzle has it checked a moment later, once the
+   -- pieces have settled; the drawer opens when the puzzle is solved.
+   { Name = "cabinet_bg", IsVisible = true, DisableInteraction = true },
+   { Name = "cabinet_board", IsVisible = true, DisableInteraction = true },
+   { Name = "cabinet_lever_mark", IsVisible = true, DisableInteraction = true },
+   { Name = "cabinet_slot_sun", IsVisible = true, DisableInteraction = true },
+   { Name = "cabinet_slot_moon", IsVisible = true, DisableInteraction = true },
+   { Name = "cabinet_groove", IsVisible = true, DisableInteraction = true },
+   { Name = "cabinet_knob_goal", IsVisible = true, DisableInteraction = true },
+   { Name = "cabinet_puzzle", Description = "ITEM_CABINET_PUZZLE", IsVisible = true, IsActive = true,
+     Cursor = "hand", OnUse = "cabinet_moved" },
+   { Name = "cabinet_drawer", Description = "ITEM_CABINET_DRAWER", IsVisible = true, IsActive = true,
+     State = "cabinet_drawer_shut" },
+   { Name = "cabinet_back", Description = "ITEM_CABINET_BACK", Tooltip = "ITEM_CABINET_BACK", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "go_study" },
 }

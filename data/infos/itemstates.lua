@@ -27,4 +27,7 @@ ItemStates =
    { Name = "study_lever_held", Rotation = 30, Duration = 0.3 },
    { Name = "study_dial", Rotation = 0, CanDragRotate = "min[0],max[180],steps[3],sound[click]",
      OnDragDone = "set_study_dial" },
+   -- The cabinet's drawer, opened by its trigger once the puzzle is solved.
+   { Name = "cabinet_drawer_shut" },
+   { Name = "cabinet_drawer_open", Image = "drawer_open.png", IsCorrect = true, Duration = 0 },
 }

@@ -1,6 +1,6 @@
 -- The demo's rooms: the hall opens the story, a door leads on into the
--- study, the garden lies behind it, and the attic belongs to the bonus
--- chapter.
+-- study, whose wall cabinet opens in a close-up of its own, the garden lies
+-- behind it, and the attic belongs to the bonus chapter.
 Room =
 {
    { Name = "hall", File = "hall/hall.lua", Layout = "hall", EnterKeyword = "visited_hall", Precache = "study",
@@ -8,6 +8,9 @@ Room =
    -- The study carries the tag "exit" that its door back to the hall asks for.
    { Name = "study", File = "study/study.lua", EnterKeyword = "visited_study", Precache = "hall",
      RoomTags = "indoor,exit", OnLoad = "start_study_clock", OnFirstEnter = "study_first_visit" },
+   -- The close-up of the study's wall cabinet.
+   { Name = "cabinet", File = "cabinet/cabinet.lua", Precache = "study", RoomTags = "indoor",
+     OnFirstEnter = "cabinet_first_visit" },
    { Name = "garden", File = "garden/garden.lua", Ambient = "garden", CanScroll = true, ScrollSpeed = 2.0,
      EnterKeyword = "visited_garden", RoomTags = "outdoor" },
    { Name = "attic", File = "attic/attic", Subgame = "bonus", Localized = true, RoomTags = "indoor" },

@@ -3,6 +3,8 @@ Sounds = {
   { Name = "study_door", OnUse = "door_creak", OnHover = "door_hover" },
   { Name = "coin", OnPickup = "coin_drop, coin_found:coin_chime[sting]" },
   { Name = "tools", Type = "group", OnPickup = "tool_pickup" },
+  -- The cabinet's puzzle clicks on each release until it is solved.
+  { Name = "cabinet_puzzle", OnWrong = "click", OnCorrect = "success" },
   { Name = "study", Type = "room", OnEnter = "clock_tick", OnEnter_Type = "loop" },
   { Name = "footstep", Type = "effect", FromIdx = 1, ToIdx = 3, OnActivate = "step" },
   -- What items without sounds of their own play: the sound of the row's

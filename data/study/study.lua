@@ -4,8 +4,8 @@
 -- clock on the wall whose wheels and seconds hand turn, and a reading lamp
 -- that lights when the player first comes in, throws its light on the wall
 -- and rocks when it is clicked, a lever and a dial on the wall right of the
--- clock, which their item states move, and at the right the door out into
--- the garden.
+-- clock, which their item states move, a cabinet on the wall above them whose
+-- click opens its close-up, and at the right the door out into the garden.
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -42,4 +42,6 @@ Layers =
      ImageWidth = 32, ImageHeight = 128, LayerID = 45 },
    { Name = "study_dial", Image = "dial.png", X = 1050, Y = 278, Width = 64, Height = 64,
      ImageWidth = 64, ImageHeight = 64, LayerID = 45 },
+   { Name = "study_cabinet", Image = "cabinet.png", X = 960, Y = 20, Width = 170, Height = 190,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 80 },
 }

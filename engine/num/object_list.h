@@ -16,6 +16,10 @@ public:
     void BeginWalk() { walking_ = true; }
     uint32_t Count() const { return static_cast<uint32_t>(items_.size()); }
 
+    // Owners that pick or draw from the list read this; the list itself
+    // does not.
+    bool enabled = true;
+
 protected:
     using Deleter = void (*)(void* item);
 

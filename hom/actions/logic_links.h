@@ -4,7 +4,8 @@
 // the hidden-object tutorial, puzzle items and the hidden-object popup
 // manager. Each answers "nothing there" until its subsystem installs its
 // own; the popups answer from the engine's popup manager meanwhile, which
-// is where the hidden-object popups live too.
+// is where the hidden-object popups live too, and puzzle items answer for
+// themselves.
 #include <cstdint>
 #include <string>
 
@@ -31,7 +32,7 @@ public:
 
     // The puzzle of a puzzle item is solved (every piece correct); false
     // for an item without a puzzle.
-    virtual bool IsPuzzleSolved(HOMItem* /*item*/) { return false; }
+    virtual bool IsPuzzleSolved(HOMItem* item);
 
     // The open interface popups that count for the game.
     virtual int32_t CountOpenPopups();

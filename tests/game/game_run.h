@@ -39,6 +39,7 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/inventory/inventory_slot.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/save/hom_game_rms.h"
 #include "hom/save/profile_data.h"
 #include "hom/tables/item_data.h"
 #include "tests/support/demo_files.h"
@@ -490,6 +491,21 @@ protected:
         player.Add("the play button", [this, &player] {
             MarkLog();
             player.Click(Widget("PLAY"));
+            return true;
+        });
+    }
+
+    // From the menu into the study, through the hall's door.
+    void IntoTheStudy(Player& player)
+    {
+        AddPlay(player);
+        player.Add("standing in the hall", [] { return RoomName() == "hall"; });
+        player.Add("the hall's chest is open, as its key would open it", [] {
+            HOMGameRMS* store = HOMGameRMS::Get();
+            return store && store->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
+        });
+        player.Add("the door to the study clicked", [&player] {
+            player.Click(kHallDoorX, kHallDoorY);
             return true;
         });
     }

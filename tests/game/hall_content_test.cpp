@@ -1,5 +1,5 @@
 // The hall, the room a new game starts in, as the build packs it: its
-// scene file and the study's, the hall's layout, every picture they and
+// scene file, the study's and the cabinet's, the hall's layout, every picture they and
 // the item states name, the inventory icons of the things found there, and
 // the story tables that only the game reads (checkpoints, keywords), each
 // through its own reader and without a complaint in the log.
@@ -84,7 +84,10 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
         {"study/study.lua",
          {"study_bg", "study_exit", "old_chest", "coin", "study_banner[vanim:banner]", "scholar[biped:scholar_idle]",
           "study_clock", "study_gear_big", "study_gear_small", "study_escapement", "study_hand", "study_lamp",
-          "lamp_light", "study_garden_door", "study_lever", "study_dial"}},
+          "lamp_light", "study_garden_door", "study_lever", "study_dial", "study_cabinet"}},
+        {"cabinet/cabinet.lua",
+         {"cabinet_bg", "cabinet_board", "cabinet_lever_mark", "cabinet_slot_sun", "cabinet_slot_moon", "cabinet_groove",
+          "cabinet_knob_goal", "cabinet_drawer", "cabinet_back", "cabinet_puzzle[puzzle:cabinet]"}},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.file);
@@ -118,6 +121,7 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
     EXPECT_EQ(PictureSize("hall/lamp_lit.png"), PictureSize("hall/lamp.png"));
     EXPECT_EQ(PictureSize("study/old_chest_open.png"), PictureSize("study/old_chest.png"));
     EXPECT_EQ(PictureSize("study/lamp_lit.png"), PictureSize("study/lamp.png"));
+    EXPECT_EQ(PictureSize("cabinet/drawer_open.png"), PictureSize("cabinet/drawer.png"));
 }
 
 TEST_F(HallContentTest, TheHallsLayoutMarksItsFindsAndTheChest)
@@ -161,15 +165,16 @@ TEST_F(HallContentTest, EveryFindHasItsInventoryIcons)
     }
 }
 
-// The rooms' own scene reader takes the hall and the study with its
-// authoring checks on and finds nothing to report; the hall's thumbnail on
-// maps and hints is its wall picture, drawn at the design size.
+// The rooms' own scene reader takes the hall, the study and the cabinet
+// with its authoring checks on and finds nothing to report; the hall's
+// thumbnail on maps and hints is its wall picture, drawn at the design
+// size.
 TEST(HallScene, TheRoomReaderTakesTheScenesWithoutComplaint)
 {
     testkit::LogCapture log;
     testkit::MemoryScriptSource files;
     files.Put(hom::RoomData::kFile, testkit::ReadDemoFile("infos/room.lua"));
-    for (const char* file : {"hall/hall.lua", "study/study.lua"})
+    for (const char* file : {"hall/hall.lua", "study/study.lua", "cabinet/cabinet.lua"})
         files.Put(file, testkit::ReadDemoFile(file));
 
     hom::RoomScene hall;
@@ -181,7 +186,10 @@ TEST(HallScene, TheRoomReaderTakesTheScenesWithoutComplaint)
     EXPECT_EQ(hall.layers[0].layer, 100) << "the walls lie furthest back";
     hom::RoomScene study;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("study")->file, study, true)) << log.All();
-    EXPECT_EQ(study.layers.size(), 16u);
+    EXPECT_EQ(study.layers.size(), 17u);
+    hom::RoomScene cabinet;
+    ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("cabinet")->file, cabinet, true)) << log.All();
+    EXPECT_EQ(cabinet.layers.size(), 10u);
     EXPECT_EQ(log.Count("", util::MSG_BADDATA), 0) << log.All();
 
     std::string image;

@@ -104,7 +104,7 @@ TEST_F(WyrLoadingTest, TheDemosDesignTablesAreReadWhenLoadingIsDone)
     testkit::LogCapture capture;
     EXPECT_EQ(WyrMain({}), 0);
     EXPECT_TRUE(capture.Contains("Loaded 1/1 scripts with 0 errors", util::MSG_COMMENT)) << capture.All();
-    EXPECT_TRUE(capture.Contains("Design tables read: 31 items, 4 rooms", util::MSG_INIT)) << capture.All();
+    EXPECT_TRUE(capture.Contains("Design tables read: 42 items, 5 rooms", util::MSG_INIT)) << capture.All();
     EXPECT_TRUE(capture.Contains("Action macros read: 2", util::MSG_INIT)) << capture.All();
     EXPECT_FALSE(capture.Contains("Failed to parse macro string")) << capture.All();
     EXPECT_FALSE(capture.Contains("Unable to load Script from infos/")) << capture.All();
@@ -112,8 +112,8 @@ TEST_F(WyrLoadingTest, TheDemosDesignTablesAreReadWhenLoadingIsDone)
     EXPECT_FALSE(capture.Contains("Room enter keyword")) << capture.All();
     // The tables built at start-up hold the demo's records.
     EXPECT_EQ(hom::ChapterData::Get().Chapters().size(), 3u);
-    EXPECT_EQ(hom::ItemSoundData::Get().Records().Count(), 11u)
-        << "five records, a run of three and three generic sounds";
+    EXPECT_EQ(hom::ItemSoundData::Get().Records().Count(), 12u)
+        << "six records, a run of three and three generic sounds";
     EXPECT_NE(hom::LayoutItemLinkData::Get().Find("shelf", "study"), nullptr);
     EXPECT_NE(hom::MinigameTransitionData::Get().Find("chest_search", "chest_lock"), nullptr);
     const hom::EffectInfo* sparkle = hom::EffectData::Get().Find("found_sparkle");

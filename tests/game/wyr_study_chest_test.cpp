@@ -51,16 +51,7 @@ TEST_F(WyrStudyChestTest, AClickOnTheChestOpensItThroughItsTriggerAndShowsTheCoi
     Player player;
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
-    AddPlay(player);
-    player.Add("standing in the hall", [] { return RoomName() == "hall"; });
-    player.Add("the hall's chest is open, as its key would open it", [] {
-        HOMGameRMS* store = HOMGameRMS::Get();
-        return store && store->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
-    });
-    player.Add("the door to the study clicked", [&player] {
-        player.Click(kHallDoorX, kHallDoorY);
-        return true;
-    });
+    IntoTheStudy(player);
     auto frames = std::make_shared<int>(0);
     Shot shut;
     bool coinHidden = false;

@@ -77,21 +77,6 @@ protected:
         return room ? hom::HOMActionSequenceManager::Get().RoomRuns(room).size() : 0;
     }
 
-    // From the menu into the study, through the hall's door.
-    void IntoTheStudy(Player& player)
-    {
-        AddPlay(player);
-        player.Add("standing in the hall", [] { return RoomName() == "hall"; });
-        player.Add("the hall's chest is open, as its key would open it", [] {
-            HOMGameRMS* store = HOMGameRMS::Get();
-            return store && store->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
-        });
-        player.Add("the door to the study clicked", [&player] {
-            player.Click(kHallDoorX, kHallDoorY);
-            return true;
-        });
-    }
-
     // Waits for the lamp to burn and its light to have faded in.
     static void AddLampLit(Player& player)
     {

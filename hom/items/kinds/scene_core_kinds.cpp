@@ -2,6 +2,7 @@
 
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/kinds/engine_kinds.h"
+#include "hom/items/kinds/hom_item_puzzle.h"
 #include "hom/items/kinds/item_markers.h"
 
 namespace hom {
@@ -27,6 +28,7 @@ void RegisterSceneCoreKinds(HOMItemFactory& factory)
     factory.AddKind("waypointlayer", &Make<HOMItemWaypointLayer>);
     factory.AddKind("frame", &Make<HOMRoomFrameMarker>);
     factory.AddKind("hotspot", &Make<HOMItemHotspotMask>);
+    RegisterPuzzleKinds(factory);
 }
 
 } // namespace hom

@@ -41,6 +41,8 @@ constexpr const char* kSounds = R"(Sounds = {
   { Name = "hall", Type = "room", OnEnter = "calm", OnEnter_Type = "music" },
   { Name = "GENERIC_ITEM_PICKUP", Type = "event", OnActivate = "GENERIC_ITEM_PICKUP" },
   { Name = "GENERIC_ROOM_ENTER", Type = "event", OnActivate = "GENERIC_ROOM_ENTER" },
+  { Name = "GENERIC_ITEM_CORRECT", Type = "event", OnActivate = "bird" },
+  { Name = "GENERIC_ITEM_WRONG", Type = "event", OnActivate = "step" },
 })";
 
 constexpr const char* kAmbient = R"(AmbientSFX = {

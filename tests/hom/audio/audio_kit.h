@@ -25,7 +25,8 @@ namespace audiokit {
 // "hum"), "candle" (active loop "hum", no hide sound), the group "finds"
 // (pick-up "pickup", correct "combine", wrong "fail"), the room "hall"
 // (enter: music "calm"), the events GENERIC_ITEM_PICKUP and
-// GENERIC_ROOM_ENTER (their sounds of the same names in OnActivate).
+// GENERIC_ROOM_ENTER (their sounds of the same names in OnActivate),
+// GENERIC_ITEM_CORRECT ("bird") and GENERIC_ITEM_WRONG ("step").
 // Ambient rows: "yard" (loop "wind", random "bird", footstep "step" once),
 // "porch" (the same loop), "lane" (footstep "step" three times, 0.5 s
 // apart), "woods" (random "bird[owl]" and "click"), "cellar" (nothing),

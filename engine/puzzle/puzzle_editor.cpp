@@ -1,0 +1,13 @@
+#include "engine/puzzle/puzzle_editor.h"
+
+#include "engine/app/absent_service.h"
+
+namespace puzzle {
+
+PuzzleEditor* PuzzleEditorMaker::Create(Puzzle&)
+{
+    app::NoteServiceAbsent("puzzle editor");
+    return nullptr;
+}
+
+} // namespace puzzle

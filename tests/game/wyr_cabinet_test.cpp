@@ -1,0 +1,189 @@
+// The study's wall cabinet as a player opens it, by pointer drags through
+// the window: a click on the cabinet opens its close-up, where the puzzle
+// is drawn over its board; the lever turned up, the sun tile dragged into
+// its slot (the moon tile taking its place) and the knob slid to its mark
+// solve it; a moment later the puzzle's test sets the keyword its trigger
+// waits for, the trigger opens the drawer, and the arrow leads back into
+// the study. Nothing on the way logs an error or a warning.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/math/angles.h"
+#include "engine/util/log.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_registry.h"
+#include "hom/items/kinds/hom_item_puzzle.h"
+#include "hom/save/hom_game_rms.h"
+#include "tests/game/game_run.h"
+
+namespace {
+
+using namespace gametest;
+
+math::Vec2 At(float x, float y) { return {x / kWidth, y / kHeight}; }
+
+// Places in the study and the close-up, in pixels at the design size
+// (data/study/study.lua, data/cabinet/cabinet.lua, data/puzzle/cabinet.lua).
+const math::Vec2 kCabinet = At(1045.0f, 115.0f);
+const math::Vec2 kLever = At(483.0f, 250.0f);
+const math::Vec2 kSlotSun = At(663.0f, 250.0f);
+const math::Vec2 kSlotMoon = At(803.0f, 250.0f);
+const math::Vec2 kKnobStart = At(583.0f, 380.0f);
+const math::Vec2 kKnobGoal = At(883.0f, 380.0f);
+const math::Vec2 kDrawer = At(683.0f, 551.0f);
+const math::Vec2 kBack = At(104.0f, 544.0f);
+// Over the board, clear of every piece.
+const math::Vec2 kRest = At(400.0f, 420.0f);
+
+// One pointer event a frame.
+struct Gesture {
+    enum Kind { kMove, kPress, kRelease };
+    Kind kind;
+    math::Vec2 at;
+};
+
+// Takes the piece at `from` and lets it go at `to`, moving there in steps.
+std::vector<Gesture> DragPath(const math::Vec2& from, const math::Vec2& to, int steps)
+{
+    std::vector<Gesture> path = {{Gesture::kMove, from}, {Gesture::kPress, from}};
+    for (int i = 1; i <= steps; ++i)
+        path.push_back({Gesture::kMove, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps))});
+    path.push_back({Gesture::kRelease, to});
+    return path;
+}
+
+// Takes the lever by its hub and turns it a quarter clockwise: the
+// pointer goes round the hub from straight above to the right of it.
+std::vector<Gesture> TurnPath()
+{
+    std::vector<Gesture> path = {{Gesture::kMove, kLever}, {Gesture::kPress, kLever}};
+    math::Vec2 last;
+    for (int degrees = 180; degrees >= 90; degrees -= 10) {
+        last = kLever - math::AngleToDirection(static_cast<float>(degrees)) * 0.06f;
+        path.push_back({Gesture::kMove, last});
+    }
+    path.push_back({Gesture::kRelease, last});
+    return path;
+}
+
+class WyrCabinetTest : public GameRunTest {
+protected:
+    static hom::HOMItem* RoomItem(const char* room, const char* name)
+    {
+        hom::HOMRoom* current = RoomInPlay();
+        return current && current->GetName() == room ? hom::FindItemByName(current->items, name) : nullptr;
+    }
+    static hom::HOMItemPuzzle* Puzzle()
+    {
+        return dynamic_cast<hom::HOMItemPuzzle*>(RoomItem("cabinet", "cabinet_puzzle"));
+    }
+
+    // Plays the gesture one event a frame, then waits a few frames.
+    static void AddGesture(Player& player, const std::string& what, std::vector<Gesture> gesture)
+    {
+        auto next = std::make_shared<size_t>(0);
+        player.Add(what, [gesture, next] {
+            if (*next < gesture.size()) {
+                const Gesture& g = gesture[(*next)++];
+                if (g.kind == Gesture::kMove)
+                    MoveTo(g.at.x, g.at.y);
+                else
+                    Button(g.at.x, g.at.y, g.kind == Gesture::kPress);
+                return false;
+            }
+            return ++*next > gesture.size() + 10;
+        });
+    }
+    static std::vector<double> Around(const Shot& shot, const math::Vec2& at, float half)
+    {
+        return shot.Mean(at.x - half, at.y - half, 2.0f * half, 2.0f * half);
+    }
+};
+
+TEST_F(WyrCabinetTest, TheCabinetsPuzzleSolvedByDragsOpensItsDrawer)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    IntoTheStudy(player);
+    player.Add("standing in the study", [] { return RoomName() == "study"; });
+    player.Add("the cabinet clicked", [&player] {
+        player.Click(kCabinet.x, kCabinet.y);
+        return true;
+    });
+    auto frames = std::make_shared<int>(0);
+    Shot before;
+    int piecesAtStart = 0;
+    player.Add("in the cabinet's close-up", [&, frames] {
+        if (RoomName() != "cabinet" || !Puzzle())
+            return false;
+        if (*frames == 0) {
+            MoveTo(kRest.x, kRest.y);
+            piecesAtStart = static_cast<int>(Puzzle()->puzzle->objects.Count());
+        }
+        if (++*frames == 10)
+            player.RequestShot(&before);
+        return !before.pixels.empty();
+    });
+    bool solvedTooSoon = true;
+    player.Add("unsolved at first", [&] {
+        solvedTooSoon = Puzzle()->IsSolved();
+        return true;
+    });
+    AddGesture(player, "the lever turned up", TurnPath());
+    AddGesture(player, "the sun tile dragged into its slot", DragPath(kSlotMoon, kSlotSun, 6));
+    AddGesture(player, "the knob slid to its mark", DragPath(kKnobStart, kKnobGoal, 6));
+    player.Add("the pointer rests", [] {
+        MoveTo(kRest.x, kRest.y);
+        return true;
+    });
+    player.Add("the drawer opens", [] {
+        const hom::HOMItem* drawer = RoomItem("cabinet", "cabinet_drawer");
+        return drawer && drawer->state && drawer->state->GetStateName() == "cabinet_drawer_open";
+    });
+    auto settled = std::make_shared<int>(0);
+    Shot after;
+    bool solved = false;
+    int32_t keyword = 0;
+    player.Add("the solved cabinet", [&, settled] {
+        if (++*settled == 10) {
+            solved = Puzzle()->IsSolved();
+            keyword = HOMGameRMS::Get()->GetKeywordLevel("cabinet_solved");
+            player.RequestShot(&after);
+        }
+        return !after.pixels.empty();
+    });
+    player.Add("the arrow back clicked", [&player] {
+        player.Click(kBack.x, kBack.y);
+        return true;
+    });
+    player.Add("back in the study", [] { return RoomName() == "study"; });
+    player.AddQuit();
+
+    const auto lines = PlayLogged(player);
+    EXPECT_EQ(TextsAt(lines, {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA, util::MSG_FATAL}), "")
+        << "no error or warning on the way";
+    EXPECT_EQ(piecesAtStart, 4);
+    EXPECT_FALSE(solvedTooSoon);
+    EXPECT_TRUE(solved);
+    EXPECT_EQ(keyword, 1);
+    EXPECT_NE(TextsAt(lines, {util::MSG_COMMENT}).find("Action trigger cabinet_drawer is to be activated"),
+              std::string::npos)
+        << "the drawer opened through its trigger";
+
+    // Drawn in the room: the two tiles in their own colours have traded
+    // slots, the knob stands on its mark and the drawer gapes.
+    ASSERT_EQ(after.width, before.width);
+    ASSERT_GT(before.width, 0u);
+    const float half = 20.0f / kWidth;
+    EXPECT_GT(Distance(Around(before, kSlotSun, half), Around(before, kSlotMoon, half)), 60.0);
+    EXPECT_LT(Distance(Around(before, kSlotSun, half), Around(after, kSlotMoon, half)), 10.0) << "the moon tile";
+    EXPECT_LT(Distance(Around(before, kSlotMoon, half), Around(after, kSlotSun, half)), 10.0) << "the sun tile";
+    EXPECT_GT(Distance(Around(before, kKnobGoal, half), Around(after, kKnobGoal, half)), 30.0) << "the knob";
+    EXPECT_GT(Distance(Around(before, kDrawer, half), Around(after, kDrawer, half)), 30.0) << "the drawer";
+}
+
+} // namespace
