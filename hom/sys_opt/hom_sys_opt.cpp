@@ -208,8 +208,10 @@ void HOMSysOpt::OnDataLoaded()
     LOG_MSG(util::MSG_INIT, "hom_sysopt") << "Action macros read: " << macros;
     SetActionScriptStore(&HOMActionScriptManager::Get());
     LoadActionScripts(true);
-    if (UsesRoomPrecache())
+    if (UsesRoomPrecache()) {
+        HOMRoomCache::Get().LoadRoomLinks();
         vfs::BackgroundLoader::Instance().Start();
+    }
     ConfigureCache();
     RegisterSpriteKinds(HOMItemFactory::Get());
     GameStateRooms::Install(&HOMStateRooms::Get());
