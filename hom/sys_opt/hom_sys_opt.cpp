@@ -38,6 +38,7 @@
 #include "hom/audio/hom_ambient_sfx.h"
 #include "hom/audio/hom_audio.h"
 #include "hom/audio/hom_audio_manager.h"
+#include "hom/checkpoint/hom_active_hint.h"
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
@@ -254,6 +255,8 @@ void HOMSysOpt::Shutdown()
 }
 
 HOMRoom* HOMSysOpt::CreateRoom() { return new HOMRoom; }
+
+HOMActiveHint* HOMSysOpt::CreateActiveHint(HOMGameState* state) { return new HOMActiveHint(state); }
 
 HOMAudio* HOMSysOpt::CreateAudio(const std::string& soundMapFile, audio::AudioManager& layer)
 {
