@@ -27,9 +27,11 @@
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/hom_action_trigger_manager.h"
 #include "hom/actions/hom_room_flow_links.h"
+#include "hom/actions/kinds/hint_popup_actions.h"
 #include "hom/actions/kinds/inventory_actions.h"
 #include "hom/actions/kinds/item_action_kinds.h"
 #include "hom/actions/kinds/logic_actions.h"
+#include "hom/actions/kinds/overlay_actions.h"
 #include "hom/actions/kinds/progress_actions.h"
 #include "hom/actions/kinds/room_dressing_actions.h"
 #include "hom/actions/kinds/room_flow_actions.h"
@@ -197,6 +199,8 @@ void HOMSysOpt::OnDataLoaded()
     RegisterProgressActionKinds();
     RegisterRoomFlowActionKinds();
     RegisterRoomDressingActionKinds();
+    RegisterOverlayActionKinds();
+    RegisterHintPopupActionKinds();
     RegisterLogicActionKinds();
     RegisterComplexLogicActionKind();
     TriggerActionLinks::Install(&HOMActionTriggerManager::Get());
