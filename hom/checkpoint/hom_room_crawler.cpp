@@ -166,7 +166,7 @@ bool HOMRoomCrawler::Build(const std::string& startRoom, bool skipChapters, bool
         Comment("    Starting Room Crawler...");
         Comment("    start room                : " + start->name);
         Comment("    subgame id                : " + subgame);
-        Comment(std::string("    default subgame?          : ") + (isDefaultSubgame ? "Y" : "N"));
+        Comment(isDefaultSubgame ? "    default subgame?          : Y" : "    default subgame?          : N");
         Comment("----------------------------");
     }
     auto* node = new RoomCrawlerNode{start, {}, {}, false};
