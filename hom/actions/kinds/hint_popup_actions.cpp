@@ -108,26 +108,22 @@ HOMActionHintWidget::~HOMActionHintWidget()
 
 void HOMActionHintWidget::Execute()
 {
-    done = true;
-    if (row->Var1.empty() || row->Var2.empty()) {
-        ReportRow(*row, " HINT_WIDGET action needs Var1 for panel name AND Var2 for widget name!");
-        return;
-    }
+    // Whatever cannot be hinted ends the action at once.
+    auto refuse = [this](const std::string& message) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << message;
+        done = true;
+    };
+    if (row->Var1.empty() || row->Var2.empty())
+        return refuse(" HINT_WIDGET action needs Var1 for panel name AND Var2 for widget name!");
     ui::UIManager& manager = ui::UIManager::Get();
     ui::UIWidget* foundPanel = manager.FindPanel(row->Var1);
-    if (!foundPanel) {
-        LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << " HINT_WIDGET cannot find panel " << row->Var1 << "!";
-        return;
-    }
+    if (!foundPanel)
+        return refuse(" HINT_WIDGET cannot find panel " + row->Var1 + "!");
     ui::UIWidget* foundWidget = foundPanel->FindChild(row->Var2);
-    if (!foundWidget) {
-        LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << " HINT_WIDGET cannot find widget " << row->Var2 << "!";
-        return;
-    }
-    if (!foundWidget->IsVisible()) {
-        LOG_MSG(util::MSG_BADDATA, kLog) << row->Name << " HINT_WIDGET - invisible widget " << row->Var2 << "!";
-        return;
-    }
+    if (!foundWidget)
+        return refuse(" HINT_WIDGET cannot find widget " + row->Var2 + "!");
+    if (!foundWidget->IsVisible())
+        return refuse(" HINT_WIDGET - invisible widget " + row->Var2 + "!");
     panel = foundPanel;
     widget = foundWidget;
     effect = PopupActionLinks::Current().StartWidgetEffect(row->Var3.empty() ? kDefaultWidgetEffect : row->Var3,
@@ -136,7 +132,6 @@ void HOMActionHintWidget::Execute()
         manager.widgetEvents[0].Subscribe(this, &OnWidgetDestroyed, nullptr);
     if (tutorial)
         StoryActionLinks::Current().TellTutorialWidget(widget);
-    done = false;
 }
 
 void HOMActionHintWidget::OnWidgetDestroyed(ui::UIWidget* gone, void* self, void*)
