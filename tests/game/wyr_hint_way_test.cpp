@@ -46,20 +46,18 @@ protected:
         return item && item->glowForced;
     }
 
-    // Waits until the player stands in the room, then rests the pointer on
-    // the wall, clear of every item, and shoots the room after a few frames.
+    // The player stands in the room, the pointer resting on the wall clear
+    // of every item; the room is shot once the pointer has settled.
     static void AddArrival(Player& player, const std::string& room, Shot& shot)
     {
-        auto frames = std::make_shared<int>(0);
-        player.Add("standing in the " + room, [&player, room, &shot, frames] {
+        player.Add("standing in the " + room, [room] {
             if (RoomName() != room)
                 return false;
-            if (*frames == 0)
-                MoveTo(0.6f, 0.05f);
-            if (++*frames == 10)
-                player.RequestShot(&shot);
-            return !shot.pixels.empty();
+            MoveTo(0.6f, 0.05f);
+            return true;
         });
+        auto shots = std::make_shared<int>(0);
+        player.AddShotUntil("a shot of the " + room, shot, [shots](const Shot&) { return ++*shots >= 5; });
     }
 };
 

@@ -153,22 +153,13 @@ protected:
         KindsTest::TearDown();
     }
 
-    hom::HOMItem* AddTo(const std::string& name)
-    {
-        auto* item = new kindskit::KindItem(&den, "test");
-        item->Init(name, "", 200, 100, 100, 50, 4, "");
-        den.AddItem(item);
-        return item;
-    }
+    hom::HOMItem* AddTo(const std::string& name) { return AddItem(name, "test", 4, &den); }
 
-    // A one-row set, run in the den as its action list runs it; the
-    // actions it left running.
+    // The row run in the den; the actions it left running.
     size_t Run(const std::string& key, const std::string& itemID, const std::string& var1,
                const std::string& var2 = "", const std::string& var3 = "")
     {
-        const std::string set = "set" + std::to_string(++sets);
-        Row(set, key, itemID, var1, var2, var3);
-        den.RunNamedActions(set, nullptr);
+        RunRow(den, key, itemID, var1, var2, var3);
         hom::HOMItem* owner = itemID.empty() ? nullptr : hom::FindItemByName(den.items, itemID);
         return owner ? owner->actions.Actions().size() : den.runningActions.Actions().size();
     }
@@ -185,20 +176,12 @@ protected:
     Lines notes;
     hom::ItemInfo hinted;
     NotingRoom den{&calls};
-    int sets = 0;
 };
 
 TEST_F(HintPopupActionsTest, EachKeyAsksTheRoomThePopupsAndTheTutorialForWhatItShows)
 {
     RecordingLinks links(&calls);
-    const struct {
-        const char* key;
-        const char* itemID;
-        const char* var1;
-        const char* var2;
-        const char* var3;
-        Lines calls;
-    } cases[] = {
+    const KeyCase cases[] = {
         {"HINT_ITEM", "lamp", "", "", "", {"hint lamp"}},
         {"HINT_ITEM", "", " lamp ; shade, vase ", "", "", {"hint lamp,shade,vase"}},
         {"HINT_ITEM", "", "shade|nothing", "", "", {"hint shade"}},

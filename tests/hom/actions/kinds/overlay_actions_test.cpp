@@ -155,31 +155,20 @@ protected:
         KindsTest::TearDown();
     }
 
-    // A one-row set, run in the room as its action list runs it.
     void Run(const std::string& key, const std::string& itemID, const std::string& var1,
              const std::string& var2 = "", const std::string& var3 = "")
     {
-        const std::string set = "set" + std::to_string(++sets);
-        Row(set, key, itemID, var1, var2, var3);
-        room.RunNamedActions(set, nullptr);
+        RunRow(room, key, itemID, var1, var2, var3);
     }
 
     testkit::LogCapture log;
     Lines notes;
-    int sets = 0;
 };
 
 TEST_F(OverlayActionsTest, EachKeyAsksForWhatItOpensWithItsNamesAndBackdrop)
 {
     RecordingOverlays overlays;
-    const struct {
-        const char* key;
-        const char* itemID;
-        const char* var1;
-        const char* var2;
-        const char* var3;
-        Lines calls;
-    } cases[] = {
+    const KeyCase cases[] = {
         {"START_MINIGAME", "", "chest", "zoom_in", "fade", {"minigame chest in hall start 'zoom_in' close 'fade'"}},
         {"CLOSE_MINIGAME", "", "lock", "", "", {"close 'lock' of -/hall"}},
         {"CLOSE_MINIGAME", "lamp", "", "1", "", {"close '' of hall/hall forced"}},
