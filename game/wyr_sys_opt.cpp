@@ -2,6 +2,7 @@
 
 #include "engine/app/game_application.h"
 #include "engine/util/log.h"
+#include "game/wyr_active_hint.h"
 #include "hom/game_state/hom_interaction_manager.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/combination_data.h"
@@ -90,3 +91,5 @@ bool WyrSysOpt::UsesDebugMenu()
     const GameApp* app = GameApp::Get();
     return app && app->ReadConfigBool(kDebugMenuKey, false);
 }
+
+hom::HOMActiveHint* WyrSysOpt::CreateActiveHint(hom::HOMGameState* state) { return new WyrActiveHint(state); }

@@ -18,4 +18,8 @@ public:
     // In a development run (the configuration's DevMenu) Ctrl+D opens the
     // developer menu in a room.
     bool UsesDebugMenu() override;
+    // With nothing left to hint in the room, the hint button leads the
+    // player towards the room the due checkpoint points at.
+    bool UsesCheckpointHint() override { return true; }
+    hom::HOMActiveHint* CreateActiveHint(hom::HOMGameState* state) override;
 };

@@ -19,9 +19,11 @@ Actions = {
   { Name = "unlock_old_chest", Action = "ADD_TRIGGER", Var1 = "chest_opened" },
   { Name = "unlock_old_chest", Action = "SET_KEYWORD", Var1 = "chest_unlocked" },
   -- The study's clock: its wheels turn on, its escapement and seconds hand
-  -- tick (infos/complex_gears.lua); its lamp rocks when clicked.
-  { Name = "start_study_clock", Action = "COMPLEX_GEARS", Var1 = "study_wheels" },
-  { Name = "start_study_clock", Action = "COMPLEX_GEARS", Var1 = "study_seconds" },
+  -- tick (infos/complex_gears.lua); its lamp rocks when clicked. The trains
+  -- run on the clock rather than on the room, whose own running actions
+  -- keep the hint button waiting.
+  { Name = "start_study_clock", Action = "COMPLEX_GEARS", ItemID = "study_clock", Var1 = "study_wheels" },
+  { Name = "start_study_clock", Action = "COMPLEX_GEARS", ItemID = "study_clock", Var1 = "study_seconds" },
   { Name = "rock_study_lamp", Action = "GEN_FX", Var2 = "jiggle", Var3 = "lamp_rock" },
   { Name = "open_chest", Action = "SHOW_ITEM", ItemID = "coin", Var1 = "0.5" },
   { Name = "open_chest", Action = "TRIGGER_SOUND", Var1 = "chest_open", Delay = 0.25 },

@@ -7,6 +7,7 @@
 #include "engine/util/utf.h"
 #include "hom/actions/hom_action_complexlogic.h"
 #include "hom/actions/scripts/hom_action_script_manager.h"
+#include "hom/checkpoint/hom_checkpoint_hint.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/progress_hooks.h"
 #include "hom/game_state/hom_game_state.h"
@@ -137,9 +138,9 @@ void InstallProgressLinks()
     };
     progress.globalHints = &GlobalHintRows;
     progress.setGlobalHintPosition = [](int32_t position) { GlobalHintData::Get().SetCurrentIndex(position); };
+    progress.registerCheckpointHint = [](checkpoint::CheckpointInfo* info) { HOMCheckpointHint::Get().Register(info); };
     // Not answered yet: the overlays and popups (chapter title, cutscene,
-    // teleport hint), the checkpoint hints, the tutorial and the minigame
-    // holders.
+    // teleport hint), the tutorial and the minigame holders.
 
     HOMCheckpointManager& checkpoints = HOMCheckpointManager::Get();
     HOMRoomCache::Get().Event(HOMRoomCache::kReleased).Subscribe(&checkpoints, &OnRoomReleased, nullptr);
@@ -175,6 +176,7 @@ void RemoveProgressLinks()
     progress.pickGlobalHint = nullptr;
     progress.globalHints = nullptr;
     progress.setGlobalHintPosition = nullptr;
+    progress.registerCheckpointHint = nullptr;
     HOMCheckpointManager& checkpoints = HOMCheckpointManager::Get();
     HOMRoomCache::Get().Event(HOMRoomCache::kReleased).Unsubscribe(&checkpoints);
     HOMItemRegistry::Get().Event(HOMItemRegistry::kDestroyed).Unsubscribe(&checkpoints);

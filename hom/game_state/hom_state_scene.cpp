@@ -2,6 +2,7 @@
 
 #include "hom/actions/hom_action_trigger_manager.h"
 #include "hom/audio/hom_audio_manager.h"
+#include "hom/checkpoint/hom_active_hint.h"
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
@@ -10,6 +11,7 @@
 #include "hom/rooms/prerequisite_watcher.h"
 #include "hom/rooms/trigger_item_queue.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/sound_data.h"
 
 namespace hom {
@@ -46,6 +48,12 @@ void HOMStateScene::EnterGoals()
 {
     if (HOMGoalManager* goals = HOMGoalManager::Get())
         goals->Reset();
+}
+
+StateActiveHint* HOMStateScene::CreateActiveHint(HOMGameState* state)
+{
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    return policy ? policy->CreateActiveHint(state) : nullptr;
 }
 
 void HOMStateScene::StartChapter(const std::string& name, bool flag, bool forced)

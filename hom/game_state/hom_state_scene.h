@@ -1,9 +1,10 @@
 #pragma once
 // The hidden-object game state's scene services as far as the trigger
 // queue, the prerequisite watcher, the save store, the action triggers, the
-// chapters, the checkpoint tracker, the goals and the audio manager answer
-// them; every other service keeps the base answer until its subsystem adds
-// its own here. The policy object installs one when its data is loaded.
+// chapters, the checkpoint tracker, the goals, the active hint and the
+// audio manager answer them; every other service keeps the base answer
+// until its subsystem adds its own here. The policy object installs one
+// when its data is loaded.
 #include "hom/game_state/game_state_services.h"
 
 namespace hom {
@@ -28,6 +29,8 @@ public:
     bool FireTeleportHint(const std::string& target, HOMGameState* state) override;
     // The goals are evaluated from scratch on entering.
     void EnterGoals() override;
+    // The policy object's active hint.
+    StateActiveHint* CreateActiveHint(HOMGameState* state) override;
 
     void StartChapter(const std::string& name, bool flag, bool forced) override;
     std::string CurrentChapter() override;

@@ -1,10 +1,7 @@
 #include "hom/rooms/hom_room_hints_services.h"
 
-#include "engine/util/string_utils.h"
-#include "engine/util/tokenizer.h"
 #include "hom/actions/kinds/room_dressing_action_links.h"
-#include "hom/checkpoint/checkpoint_data.h"
-#include "hom/checkpoint/hom_checkpoint_manager.h"
+#include "hom/checkpoint/hom_checkpoint_hint.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_combination.h"
 #include "hom/items/hom_item_links.h"
@@ -14,12 +11,6 @@
 #include "hom/tables/item_data.h"
 
 namespace hom {
-
-std::string RoomHintServices::CurrentHintData()
-{
-    const checkpoint::CheckpointInfo* current = HOMCheckpointManager::Get().GetCurrentCheckpoint();
-    return current ? current->HintData : std::string();
-}
 
 void RoomHintServices::SpawnEffectOnItem(HOMRoom* room, const std::string& effect, HOMItem* item,
                                          int32_t layerOffset)
@@ -35,27 +26,7 @@ void RoomHintServices::ShowHintText(HOMRoom* room, const std::string& text, cons
 
 void RoomHintServices::CheckpointHintItems(HOMRoom* room, std::vector<HOMItem*>& out)
 {
-    if (!room)
-        return;
-    const std::string text = CurrentHintData();
-    if (text.empty())
-        return;
-    constexpr const char* kSeparators = ",;|";
-    ItemServices& services = GetItemServices();
-    // Brackets keep a room's item list together.
-    for (const std::string& term : util::Tokenize(text, kSeparators, true, "[]")) {
-        std::string roomName;
-        std::string itemNames;
-        util::SplitBrackets(term, roomName, itemNames, '[', ']');
-        if (!util::EqualsNoCase(util::Trim(roomName), room->name))
-            continue;
-        for (const std::string& itemName : util::Tokenize(itemNames, kSeparators))
-            for (HOMItem* item : room->items)
-                if (item->info && util::EqualsNoCase(item->info->name, itemName) && item->IsVisible() &&
-                    item->Active && !(item->state && item->state->IsHintDisabled()) &&
-                    services.CheckPrerequisites(item))
-                    out.push_back(item);
-    }
+    HOMCheckpointHint::Get().GetHintItems(out, room, true);
 }
 
 namespace {

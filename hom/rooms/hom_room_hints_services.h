@@ -1,6 +1,6 @@
 #pragma once
 // What a room's hints and glints ask of subsystems that are built after
-// it: the current checkpoint's hint items, the effects spawned over items,
+// it: the checkpoint hints' items, the effects spawned over items,
 // the message window that shows hint texts, the item states' volumes and
 // the room layout's volumes, and the combination engine's query. The
 // defaults show nothing; the item-state, volume and combination questions
@@ -25,9 +25,8 @@ class RoomHintServices : public ui::ServiceSlot<RoomHintServices> {
 public:
     virtual ~RoomHintServices() = default;
 
-    // The room's items that the current checkpoint's HintData points at
-    // ("room[item;item],room[item]"), usable now: visible, active, not
-    // hint-disabled by their state, prerequisites met.
+    // The room's items that the due checkpoints point at, usable now:
+    // visible, active, not hint-disabled by their state, prerequisites met.
     virtual void CheckpointHintItems(HOMRoom* room, std::vector<HOMItem*>& out);
     // An effect over the item that follows it, drawn layerOffset layers in
     // front of it; a name that does not load spawns nothing. Through the
@@ -53,10 +52,6 @@ public:
     virtual bool ItemsCombine(HOMRoom* room, HOMItem* used, HOMItem* target);
     // Whether the carried record would combine with the target.
     virtual bool RecordCombines(HOMRoom* room, const ItemInfo* carried, HOMItem* target);
-
-protected:
-    // The HintData of the checkpoint due now; empty without one.
-    virtual std::string CurrentHintData();
 };
 
 } // namespace hom

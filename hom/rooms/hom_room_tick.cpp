@@ -18,6 +18,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/rooms/hom_room_cache.h"
 #include "hom/rooms/hom_room_loader.h"
 #include "hom/rooms/hom_room_services.h"
 #include "hom/save/hom_game_rms.h"
@@ -105,8 +106,11 @@ bool HOMRoom::WantsPrecache()
 
 void HOMRoom::GetPrecacheList(std::vector<std::string>& out)
 {
-    if (info && !info->precacheList.empty())
+    if (!info)
+        return;
+    if (!info->precacheList.empty())
         out = info->precacheList;
+    HOMRoomCache::Get().GetRoomLinks(*info, out);
 }
 
 bool HOMRoom::CanPlayAmbient()

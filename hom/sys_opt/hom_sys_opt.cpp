@@ -29,9 +29,11 @@
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/hom_action_trigger_manager.h"
 #include "hom/actions/hom_room_flow_links.h"
+#include "hom/actions/kinds/hint_popup_actions.h"
 #include "hom/actions/kinds/inventory_actions.h"
 #include "hom/actions/kinds/item_action_kinds.h"
 #include "hom/actions/kinds/logic_actions.h"
+#include "hom/actions/kinds/overlay_actions.h"
 #include "hom/actions/kinds/progress_actions.h"
 #include "hom/actions/kinds/room_dressing_actions.h"
 #include "hom/actions/kinds/room_flow_actions.h"
@@ -40,6 +42,7 @@
 #include "hom/audio/hom_ambient_sfx.h"
 #include "hom/audio/hom_audio.h"
 #include "hom/audio/hom_audio_manager.h"
+#include "hom/checkpoint/hom_active_hint.h"
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
@@ -205,6 +208,8 @@ void HOMSysOpt::OnDataLoaded()
     RegisterProgressActionKinds();
     RegisterRoomFlowActionKinds();
     RegisterRoomDressingActionKinds();
+    RegisterOverlayActionKinds();
+    RegisterHintPopupActionKinds();
     RegisterLogicActionKinds();
     RegisterComplexLogicActionKind();
     TriggerActionLinks::Install(&HOMActionTriggerManager::Get());
@@ -218,8 +223,10 @@ void HOMSysOpt::OnDataLoaded()
     LOG_MSG(util::MSG_INIT, "hom_sysopt") << "Action macros read: " << macros;
     SetActionScriptStore(&HOMActionScriptManager::Get());
     LoadActionScripts(true);
-    if (UsesRoomPrecache())
+    if (UsesRoomPrecache()) {
+        HOMRoomCache::Get().LoadRoomLinks();
         vfs::BackgroundLoader::Instance().Start();
+    }
     ConfigureCache();
     RegisterSpriteKinds(HOMItemFactory::Get());
     RegisterBehaviourKinds(HOMItemFactory::Get());
@@ -267,6 +274,8 @@ void HOMSysOpt::Shutdown()
 }
 
 HOMRoom* HOMSysOpt::CreateRoom() { return new HOMRoom; }
+
+HOMActiveHint* HOMSysOpt::CreateActiveHint(HOMGameState* state) { return new HOMActiveHint(state); }
 
 HOMAudio* HOMSysOpt::CreateAudio(const std::string& soundMapFile, audio::AudioManager& layer)
 {

@@ -47,6 +47,7 @@ class HOMRoomTest;
 class HOMCursorFXManager;
 class HOMAmbientSFX;
 class HOMActiveHint;
+class HOMGameState;
 class HOMRoomFrame;
 class HOMMinigame;
 
@@ -97,7 +98,8 @@ public:
     virtual HOMRoomTest* CreateRoomTest() { return nullptr; }
     virtual HOMCursorFXManager* CreateCursorFXManager() { return nullptr; }
     virtual HOMAmbientSFX* CreateAmbientSFX();
-    virtual HOMActiveHint* CreateActiveHint(gameflow::GameState*) { return nullptr; }
+    // The hint that leads the game state's player from room to room.
+    virtual HOMActiveHint* CreateActiveHint(HOMGameState* state);
     virtual HOMRoomFrame* CreateRoomFrame(HOMRoom*) { return nullptr; }
 
     // Answers, in the order of the virtual table.

@@ -12,6 +12,7 @@
 #include "hom/game_state/hom_interaction_manager.h"
 #include "hom/game_state/hom_state_rooms.h"
 #include "hom/inventory/hom_inventory.h"
+#include "hom/items/hom_item_registry.h"
 #include "hom/items/hom_item_services.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_hints_services.h"
@@ -104,8 +105,13 @@ public:
     RecordingHintServices(const RecordingHintServices&) = delete;
     RecordingHintServices& operator=(const RecordingHintServices&) = delete;
 
-    // The checkpoint due now names these.
-    std::string CurrentHintData() override { return hintData; }
+    // The due checkpoints point at the room's items of these names.
+    void CheckpointHintItems(hom::HOMRoom* room, std::vector<hom::HOMItem*>& out) override
+    {
+        for (const std::string& name : checkpointItems)
+            if (hom::HOMItem* item = hom::FindItemByName(room->items, name))
+                out.push_back(item);
+    }
     void SpawnEffectOnItem(hom::HOMRoom*, const std::string& effect, hom::HOMItem* item, int32_t offset) override
     {
         effects.push_back(effect + "@" + item->name + "+" + std::to_string(offset));
@@ -116,7 +122,7 @@ public:
         texts.push_back(text + (item.empty() ? "" : " with " + item));
     }
 
-    std::string hintData;
+    std::vector<std::string> checkpointItems;
     std::vector<std::string> effects;
     std::vector<std::string> texts;
 };
@@ -243,12 +249,8 @@ TEST_F(RoomHintsTest, TheCheckpointsItemsComeFirstAndTheOneHintedLastOnlyWhenAlo
 {
     hom::HOMItem* clock = Add("clock");
     hom::HOMItem* chest = Add("chest");
-    hom::HOMItem* vase = Add("vase");
-    vase->Visible = false;
-    hints.hintData = "Cellar[chest], Hall [clock; vase]";
-    std::vector<hom::HOMItem*> named;
-    hints.CheckpointHintItems(&room, named);
-    EXPECT_EQ(named, std::vector<hom::HOMItem*>{clock}) << "this room's usable items only";
+    Add("vase")->Visible = false;
+    hints.checkpointItems = {"clock"};
 
     EXPECT_TRUE(room.ShowHint(0));
     EXPECT_EQ(room.lastHinted["Hall"], "clock") << "over the higher-priority chest";

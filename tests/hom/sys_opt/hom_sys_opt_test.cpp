@@ -16,8 +16,11 @@
 #include "engine/vfs/background_loader.h"
 #include "hom/inventory/inventory_slot.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/rooms/hom_room_cache.h"
 #include "hom/sys_opt/hom_services.h"
 #include "hom/tables/item_data.h"
+#include "hom/tables/room_data.h"
+#include "tests/hom/support/design_rows.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 
@@ -321,19 +324,23 @@ TEST(HOMSysOptTest, NoScriptsGivesAnEmptySummary)
     EXPECT_TRUE(log.Contains("Loaded 0/0 scripts with 0 errors")) << log.All();
 }
 
-TEST(HOMSysOptTest, ShutdownWithoutAnExitStageStillEndsTheBackgroundLoader)
+TEST(HOMSysOptTest, APrecachingPolicyReadsTheRoomLinksAndShutdownEndsTheBackgroundLoader)
 {
     struct Precaching : hom::HOMSysOpt {
         bool UsesRoomPrecache() override { return true; }
         bool AllowsScriptReload() override { return false; }
     } o;
     testkit::MemoryScriptSource files;
+    homkit::ReadRows<hom::RoomData>(R"(Room = { { Name = "Hall" }, { Name = "Study" } })");
+    files.PutInArchive("precache/room_links.lua", R"(RoomLinks = { { Name = "Hall", Exits = { { Name = "Study" } } } })");
     o.OnDataLoaded();
     EXPECT_EQ(o.GetStage(), 3);
     EXPECT_TRUE(vfs::BackgroundLoader::Instance().IsStarted());
+    EXPECT_NE(hom::HOMRoomCache::Get().FindRoomLinks("main"), nullptr);
     o.Shutdown();
     EXPECT_EQ(o.GetStage(), 5);
     EXPECT_FALSE(vfs::BackgroundLoader::Instance().IsStarted());
+    EXPECT_EQ(hom::HOMRoomCache::Get().FindRoomLinks("main"), nullptr);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // rooms, their items, the current inventory and the global hints through
 // the hooks the policy fills; the state's developer dump lists the triggers.
 #include "engine/util/log.h"
+#include "hom/checkpoint/hom_checkpoint_hint.h"
 #include "hom/checkpoint/progress_hooks.h"
 #include "hom/game_state/game_state_services.h"
 #include "hom/items/hom_item.h"
@@ -91,6 +92,16 @@ TEST_F(ProgressHooksTest, TheCheckpointCodeReachesRoomsItemsAndTheInventory)
     hooks.loadRoomNow("Bare");
     ASSERT_NE(state->currentRoom, nullptr);
     EXPECT_EQ(state->currentRoom->GetName(), "Bare");
+}
+
+TEST_F(ProgressHooksTest, TheCheckpointHintsHaveReadTheTrackedCheckpointsHintData)
+{
+    ASSERT_TRUE(hom::ProgressHooks::Get().registerCheckpointHint);
+    // "Study[lamp]" and "Study[desk]": the fixture's items have no records,
+    // and were reported when the tracker built its states.
+    const hom::HOMCheckpointHint::CheckpointHintSet* study = hom::HOMCheckpointHint::Get().FindSet("Study");
+    ASSERT_NE(study, nullptr);
+    EXPECT_TRUE(study->entries.empty());
 }
 
 TEST_F(ProgressHooksTest, TheDeveloperDumpListsThePrimedTriggers)

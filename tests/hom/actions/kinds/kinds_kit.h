@@ -186,12 +186,15 @@ protected:
     void TearDown() override { hom::HOMActionFactory::Get().SetItemFinder(nullptr); }
 
     // An item of the item table's record "plain" unless named otherwise,
-    // 100 x 50 pixels at (200, 100).
-    itemkit::TestItem* AddItem(const std::string& name, const std::string& kind = "test", int32_t layer = 4)
+    // 100 x 50 pixels at (200, 100), in the fixture's room unless another
+    // is given.
+    itemkit::TestItem* AddItem(const std::string& name, const std::string& kind = "test", int32_t layer = 4,
+                               hom::HOMRoom* where = nullptr)
     {
-        auto* item = new KindItem(&room, kind);
+        hom::HOMRoom& owner = where ? *where : room;
+        auto* item = new KindItem(&owner, kind);
         item->Init(name, "", 200, 100, 100, 50, layer, "");
-        room.AddItem(item);
+        owner.AddItem(item);
         return item;
     }
 
@@ -200,6 +203,26 @@ protected:
              const std::string& var2 = "", const std::string& var3 = "")
     {
         kit.rows.Add({name, key, itemID, -1.0f, var1, var2, var3});
+    }
+
+    // One row of a table of cases and the calls it is to make.
+    struct KeyCase {
+        const char* key;
+        const char* itemID;
+        const char* var1;
+        const char* var2;
+        const char* var3;
+        std::vector<std::string> calls;
+    };
+
+    // A set of the one row, named "set<n>" in the order the sets are made,
+    // run in the room as its action list runs it.
+    void RunRow(hom::HOMRoom& where, const std::string& key, const std::string& itemID, const std::string& var1 = "",
+                const std::string& var2 = "", const std::string& var3 = "")
+    {
+        const std::string set = "set" + std::to_string(++sets_);
+        Row(set, key, itemID, var1, var2, var3);
+        where.RunNamedActions(set, nullptr);
     }
 
     // The item's record in the player's item save data, or null.
@@ -229,6 +252,7 @@ protected:
     actionkit::Kit kit;
     RecordingItemServices itemServices;
     ScriptedActionServices links;
+    int sets_ = 0;
     // Last, so that its items and their actions go while the stand-ins live.
     hom::HOMRoom room;
 };

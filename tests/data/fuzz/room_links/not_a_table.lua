@@ -1,0 +1,1 @@
+RoomLinks = "hall"
