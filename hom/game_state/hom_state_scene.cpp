@@ -2,6 +2,7 @@
 
 #include "hom/actions/hom_action_trigger_manager.h"
 #include "hom/audio/hom_audio_manager.h"
+#include "engine/vfx/unified_environment.h"
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
@@ -90,6 +91,8 @@ void HOMStateScene::DumpActionTriggers() { HOMActionTriggerManager::Get().DumpPr
 void HOMStateScene::EnableAmbientSFX() { AmbientData::Get().SuppressFootstepsOnce(); }
 void HOMStateScene::PlayMusic(const std::string& name) { HOMAudioManager::Get().PlayMusic(name, ""); }
 void HOMStateScene::StopAmbient(bool keepAmbient) { HOMAudioManager::Get().Reset(!keepAmbient); }
+void HOMStateScene::ClearEnvironments() { vfx::VFXUnifiedEnvironment::Get().ClearAll(); }
+void HOMStateScene::TickEnvironments(float dt) { vfx::VFXUnifiedEnvironment::Get().Update(dt); }
 void HOMStateScene::TickAudio(float dt) { HOMAudioManager::Get().Tick(dt); }
 
 } // namespace hom
