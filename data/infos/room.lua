@@ -9,6 +9,7 @@ Room =
    { Name = "study", File = "study/study.lua", EnterKeyword = "visited_study", Precache = "hall",
      RoomTags = "indoor,exit", OnLoad = "start_study_clock", OnFirstEnter = "study_first_visit" },
    { Name = "garden", File = "garden/garden.lua", Ambient = "garden", CanScroll = true, ScrollSpeed = 2.0,
-     EnterKeyword = "visited_garden", RoomTags = "outdoor" },
+     EnterKeyword = "visited_garden", RoomTags = "outdoor",
+     Environment = "garden_breeze" },
    { Name = "attic", File = "attic/attic", Subgame = "bonus", Localized = true, RoomTags = "indoor" },
 }
