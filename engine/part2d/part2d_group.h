@@ -37,7 +37,7 @@ using Part2DCallback = void (*)(Part2DParticle* particle, void* userData);
 class Part2DGroup {
 public:
     // A file may not ask for more slots than this.
-    static constexpr int32_t kMaxCapacity = 65536;
+    static constexpr int32_t kMaxCapacity = 10000;
     static constexpr int32_t kMaxBlockers = 10;
     static constexpr int32_t kRampSize = 256;
 

@@ -26,6 +26,9 @@ namespace part2d {
 
 class Part2DSystem {
 public:
+    // A file may not hold more groups than this (a handful is usual).
+    static constexpr uint32_t kMaxGroups = 32;
+
     // Authored for the current screen.
     Part2DSystem();
     ~Part2DSystem();

@@ -54,11 +54,19 @@ bool Part2DSystem::Read(luaplus::State& state)
     const Part2DRescale fit{SrcWidth, SrcHeight, static_cast<int32_t>(screen.width),
                             static_cast<int32_t>(screen.height)};
     const bool rescale = SrcWidth != fit.screenWidth || SrcHeight != fit.screenHeight;
+    uint32_t leftOut = 0;
     script::ForEachTable(script::GetGlobal(&state, "Part2D"), [&](const luaplus::Value& entry) {
+        if (groups.size() >= kMaxGroups) {
+            ++leftOut;
+            return;
+        }
         auto group = std::make_unique<Part2DGroup>(this);
         group->Read(entry, rescale ? &fit : nullptr);
         groups.push_back(std::move(group));
     });
+    if (leftOut > 0)
+        LOG_MSG(util::MSG_BADDATA, "part2d") << "A particle system holds " << kMaxGroups << " groups at most; "
+                                             << leftOut << " are left out";
     return !groups.empty();
 }
 

@@ -261,11 +261,16 @@ TEST_F(Part2DFileTest, MissingMalformedAndUnknownKeys)
     EXPECT_EQ(group.Death(), nullptr);
     EXPECT_EQ(log.Messages(util::MSG_ERROR), std::vector<std::string>{});
 
-    // A file may not ask for more particles than a group can hold.
+    // A file may not ask for more particles than a group holds.
     auto huge = Read(OneGroup("MaxC = 1e9"));
     ASSERT_NE(huge, nullptr);
     EXPECT_EQ(huge->GetGroup(0)->Capacity(), part2d::Part2DGroup::kMaxCapacity);
     EXPECT_TRUE(log.Contains("asks for 1000000000 particles", util::MSG_BADDATA)) << log.All();
+    // Nor more groups than a system holds.
+    auto many = Read("Part2D = {} for i = 1, 40 do Part2D[i] = { MaxC = 1 } end");
+    ASSERT_NE(many, nullptr);
+    EXPECT_EQ(many->GroupCount(), part2d::Part2DSystem::kMaxGroups);
+    EXPECT_EQ(log.Count("groups at most", util::MSG_BADDATA), 1);
 }
 
 TEST_F(Part2DFileTest, AFileThatDoesNotLoadLeavesTheSystemAsItWas)
