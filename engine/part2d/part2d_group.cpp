@@ -27,6 +27,17 @@ math::Vec4 Tinted(const math::Vec4& key, const math::Vec4& tint)
 
 uint32_t Pack(const math::Vec4& c) { return math::MakeARGB(c.x, c.y, c.z, c.w); }
 
+// Sends a new particle off with the velocity; with stillDiagonal one
+// without a velocity heads down and right.
+void Aim(Part2DParticle& particle, const math::Vec2& velocity, bool stillDiagonal)
+{
+    particle.direction = velocity;
+    particle.speed = Length(velocity);
+    if (stillDiagonal && !(particle.speed > 0.0f))
+        particle.direction = math::Vec2(1.0f, 1.0f);
+    particle.direction.Normalize();
+}
+
 } // namespace
 
 Part2DGroup::Part2DGroup(Part2DSystem* owner) : system(owner)
@@ -125,13 +136,8 @@ Part2DParticle* Part2DGroup::EmitParticle(const math::Vec2& position)
 Part2DParticle* Part2DGroup::EmitWithVelocity(const math::Vec2& position, const math::Vec2& velocity)
 {
     Part2DParticle* particle = EmitParticle(position);
-    if (!particle)
-        return nullptr;
-    particle->direction = velocity;
-    particle->speed = Length(velocity);
-    if (!(particle->speed > 0.0f))
-        particle->direction = math::Vec2(1.0f, 1.0f);
-    particle->direction.Normalize();
+    if (particle)
+        Aim(*particle, velocity, true);
     return particle;
 }
 
@@ -141,9 +147,7 @@ Part2DParticle* Part2DGroup::EmitExact(const math::Vec2& position, const math::V
     if (!particle)
         return nullptr;
     particle->position = position;
-    particle->direction = velocity;
-    particle->speed = Length(velocity);
-    particle->direction.Normalize();
+    Aim(*particle, velocity, false);
     return particle;
 }
 

@@ -30,7 +30,6 @@
 #include "engine/math/random.h"
 #include "engine/part2d/part2d_cache.h"
 #include "engine/part2d/part2d_system.h"
-#include "platform/d3dx9/image_encode.h"
 #include "tools/bench/bench.h"
 #include "tools/bench/peer_compare.h"
 
@@ -59,13 +58,7 @@ std::vector<uint8_t> DiscPng()
             const float alpha = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy) / half);
             bgra[(y * kSide + x) * 4 + 3] = static_cast<uint8_t>(std::lround(alpha * 255.0f));
         }
-    d3dx9::ImageView view;
-    view.bgra = bgra.data();
-    view.width = view.height = kSide;
-    view.pitch = kSide * 4;
-    std::vector<uint8_t> png;
-    d3dx9::EncodeImage(d3dx9::FileFormat::Png, view, &png);
-    return png;
+    return bench::SquarePng(bgra, kSide);
 }
 
 // The particle file of one emitter, showing the picture at `image`.

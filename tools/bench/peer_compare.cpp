@@ -13,6 +13,7 @@
 
 #include "engine/dx9/dx9_graphics.h"
 #include "platform/d3d9/device.h"
+#include "platform/d3dx9/image_encode.h"
 #include "platform/win32/sdl_input.h"
 #include "platform/win32/window.h"
 #include "tools/bench/game_meter.h"
@@ -90,6 +91,17 @@ uint32_t EnvNumber(const char* name, uint32_t fallback)
     const char* text = std::getenv(name);
     const long value = text ? std::strtol(text, nullptr, 10) : 0;
     return value > 0 ? static_cast<uint32_t>(value) : fallback;
+}
+
+std::vector<uint8_t> SquarePng(const std::vector<uint8_t>& bgra, uint32_t side)
+{
+    d3dx9::ImageView view;
+    view.bgra = bgra.data();
+    view.width = view.height = side;
+    view.pitch = side * 4;
+    std::vector<uint8_t> png;
+    d3dx9::EncodeImage(d3dx9::FileFormat::Png, view, &png);
+    return png;
 }
 
 OurScreen::OurScreen(const char* workload) : workload_(workload)

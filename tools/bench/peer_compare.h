@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class Dx9Graphics;
 namespace platform { class Window; }
@@ -26,6 +27,10 @@ constexpr uint32_t kBenchWidth = 1366, kBenchHeight = 768;
 
 // The variable's positive number, else the fallback.
 uint32_t EnvNumber(const char* name, uint32_t fallback);
+
+// A square picture of side x side BGRA pixels as a PNG file, as the game's
+// pictures are.
+std::vector<uint8_t> SquarePng(const std::vector<uint8_t>& bgra, uint32_t side);
 
 // Our renderer on a fresh window of the design size, for one run.
 class OurScreen {

@@ -25,7 +25,6 @@
 #include "engine/math/random.h"
 #include "engine/render/graphics_types.h"
 #include "engine/render/image.h"
-#include "platform/d3dx9/image_encode.h"
 #include "tools/bench/bench.h"
 #include "tools/bench/peer_compare.h"
 
@@ -51,13 +50,7 @@ std::vector<uint8_t> SpritePng()
             p[2] = 255;
             p[3] = static_cast<uint8_t>(std::lround(alpha * 255.0f));
         }
-    d3dx9::ImageView view;
-    view.bgra = bgra.data();
-    view.width = view.height = kSide;
-    view.pitch = kSide * 4;
-    std::vector<uint8_t> png;
-    d3dx9::EncodeImage(d3dx9::FileFormat::Png, view, &png);
-    return png;
+    return bench::SquarePng(bgra, kSide);
 }
 
 // One run of our renderer: a fresh window and device, the timed frames.
