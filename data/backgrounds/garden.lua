@@ -1,6 +1,7 @@
 -- The garden's view: six columns and two rows of 512-pixel tiles (sky
 -- above, meadow below), a glowing sun and clouds drifting behind
--- everything, two bushes on the meadow and a butterfly bobbing in front.
+-- everything, two bushes on the meadow, seeds drifting on the garden's
+-- breeze and a butterfly bobbing in front.
 BGScene =
 {
    Info =
@@ -26,6 +27,8 @@ BGScene =
         Sort = -2 },
       { Type = "decal", SpriteImg = "garden/bush.png", Pos = { 1.3, 0.66 }, Size = { 0.140556, 0.25 },
         Sort = -2 },
+      { Type = "partsys", PartSys = "effects/garden_seeds.p2d", Pos = { 0, 0.25 }, Size = { 2, 0.4 },
+        StartTime = 6, Sort = -1 },
       { Type = "bobdecal", SpriteImg = "garden/butterfly.png", Pos = { 0.62, 0.52 }, Size = { 0.046852, 0.083333 },
         Dir = { 0.4, 0.3 }, Sort = 1 },
    },

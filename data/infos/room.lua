@@ -12,6 +12,7 @@ Room =
    { Name = "cabinet", File = "cabinet/cabinet.lua", Precache = "study", RoomTags = "indoor",
      OnFirstEnter = "cabinet_first_visit" },
    { Name = "garden", File = "garden/garden.lua", Ambient = "garden", CanScroll = true, ScrollSpeed = 2.0,
-     EnterKeyword = "visited_garden", RoomTags = "outdoor" },
+     EnterKeyword = "visited_garden", RoomTags = "outdoor",
+     Environment = "garden_breeze" },
    { Name = "attic", File = "attic/attic", Subgame = "bonus", Localized = true, RoomTags = "indoor" },
 }

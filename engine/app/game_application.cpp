@@ -29,6 +29,7 @@
 #include "engine/gameflow/popup_link.h"
 #include "engine/gameflow/ui_popup_manager.h"
 #include "engine/input/auto_reload.h"
+#include "engine/part2d/part2d_ui_cache.h"
 #include "engine/lang/lang_manager.h"
 #include "engine/lang/str_man.h"
 #include "engine/math/crt_rand.h"
@@ -106,6 +107,7 @@ GameApp::GameApp(WindowHandler* windowHandler, const std::string& /*scriptPath*/
     vfx::InstallWidgetKinds();
     vfx::InstallSwirlGrids();
     background::InstallStateScenes();
+    part2d::InstallParticleCache();
 
     // The base rule on purpose: a derived game's own paths are not usable
     // before the game has finished constructing.
@@ -133,6 +135,7 @@ GameApp::~GameApp()
     vfx::UninstallSwirlGrids();
     vfx::UninstallWidgetKinds();
     background::UninstallStateScenes();
+    part2d::UninstallParticleCache();
     script::StateCache::Instance().SetShutdownRegistrar(nullptr);
     lang::LangManager::SetFontScriptQuery(nullptr);
     gameflow::GameFlowManager::Disconnect();

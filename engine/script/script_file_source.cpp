@@ -1,5 +1,6 @@
 #include "engine/script/script_file_source.h"
 
+#include "engine/util/file_list.h"
 #include "engine/util/log.h"
 #include "engine/vfs/file_data.h"
 #include "engine/vfs/vfs.h"
@@ -52,6 +53,19 @@ ScriptFileSource& GetScriptFileSource()
 {
     static VfsScriptSource vfsSource;
     return g_source ? *g_source : vfsSource;
+}
+
+std::vector<std::string> FindContentFiles(const std::string& folder, const std::string& extension)
+{
+    std::vector<std::string> names = GetScriptFileSource().FindFiles(folder, extension);
+    if (!names.empty())
+        return names;
+    util::FileList list;
+    list.Scan(folder + "/*." + extension);
+    for (int32_t i = 0; i < list.Count(); ++i)
+        if (!list.IsFolder(i))
+            names.push_back(list.GetPath(i));
+    return names;
 }
 
 } // namespace script

@@ -23,4 +23,8 @@ public:
 void SetScriptFileSource(ScriptFileSource* source);
 ScriptFileSource& GetScriptFileSource();
 
+// The files of a folder with an extension: those the source lists in the
+// mounted archives, else those on disk (folder + "/*." + extension).
+std::vector<std::string> FindContentFiles(const std::string& folder, const std::string& extension);
+
 } // namespace script

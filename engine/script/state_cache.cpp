@@ -5,7 +5,6 @@
 #include "engine/script/load_progress.h"
 #include "engine/script/script_file_source.h"
 #include "engine/script/script_helper.h"
-#include "engine/util/file_list.h"
 #include "engine/util/log.h"
 
 namespace script {
@@ -213,15 +212,7 @@ void StateCache::PreloadFolder(const std::string& folder, const std::string& ext
 {
     if (folder.empty() || !enabled_)
         return;
-    std::vector<std::string> names = GetScriptFileSource().FindFiles(folder, extension);
-    if (names.empty()) {
-        util::FileList list;
-        list.Scan(folder + "/*." + extension);
-        for (int32_t i = 0; i < list.Count(); ++i)
-            if (!list.IsFolder(i))
-                names.push_back(list.GetPath(i));
-    }
-    for (const std::string& name : names) {
+    for (const std::string& name : FindContentFiles(folder, extension)) {
         Load(name, true);
         ReportLoadProgress();
     }

@@ -17,6 +17,8 @@ EnvironmentInst::~EnvironmentInst() = default;
 void EnvironmentInst::Reset()
 {
     Force = math::Vec2();
+    Gravity = math::Vec2(0.0f, 1.0f);
+    Frozen = false;
     Forces.clear();
     Set = nullptr;
     Index = -1;
@@ -114,8 +116,31 @@ void VFXUnifiedEnvironment::ClearAll()
 
 void VFXUnifiedEnvironment::Update(float dt)
 {
-    if (current_)
+    if (current_ && !current_->Frozen)
         current_->Update(dt);
+}
+
+bool VFXUnifiedEnvironment::GetForces(math::Vec2* wind, math::Vec2* gravity) const
+{
+    if (!current_)
+        return false;
+    if (wind)
+        *wind = current_->Force;
+    if (gravity)
+        *gravity = current_->Gravity;
+    return true;
+}
+
+EnvironmentInst* VFXUnifiedEnvironment::SetOverride(bool on, const math::Vec2* wind, const math::Vec2* gravity)
+{
+    if (!current_)
+        return nullptr;
+    current_->Frozen = on;
+    if (on && wind)
+        current_->Force = *wind;
+    if (on && gravity)
+        current_->Gravity = *gravity;
+    return current_;
 }
 
 } // namespace vfx

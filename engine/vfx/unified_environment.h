@@ -3,8 +3,9 @@
 // (and later particles and critters) follow. Each started environment is an
 // instance that plays the gust entries of its named environment in a cycle:
 // one envelope wind at a time, then the entry's pause, then the next entry.
-// Only the current instance is advanced; its summed force is what the users
-// read. The hidden-object layer looks the named environment up in its table
+// Only the current instance is advanced; its summed force (the wind) and
+// its gravity are what the users read, and a user may freeze both at values
+// of its own. The hidden-object layer looks the named environment up in its table
 // and hands it over. Main thread only.
 #include <cstdint>
 #include <memory>
@@ -41,7 +42,9 @@ struct EnvironmentInst {
     const VFXUniEnvEntry* CurrentEntry() const;
 
     std::string Name;
-    math::Vec2 Force; // the sum of the running forces
+    math::Vec2 Force; // the wind: the sum of the running forces
+    math::Vec2 Gravity{0.0f, 1.0f}; // changed only by an override
+    bool Frozen = false;            // while set, Update does nothing
     std::vector<std::unique_ptr<VFXEnvForce>> Forces;
     const VFXUniEnvSet* Set = nullptr; // not owned
     int32_t Index = -1;               // of the entry started last
@@ -62,9 +65,16 @@ public:
     void RemoveEnvironment(const std::string& instance);
     // No current instance, and none kept.
     void ClearAll();
-    // Advances the current instance.
+    // Advances the current instance unless it is frozen.
     void Update(float dt);
     EnvironmentInst* Current() const { return current_; }
+    EnvironmentInst* Find(const std::string& instance) const { return instances_.Find(instance); }
+    // The current instance's wind and gravity into the outputs that are
+    // not null; false, leaving them alone, without a current instance.
+    bool GetForces(math::Vec2* wind, math::Vec2* gravity) const;
+    // Freezes (on) or thaws the current instance; freezing also sets the
+    // wind and gravity given. The current instance, or null for none.
+    EnvironmentInst* SetOverride(bool on, const math::Vec2* wind, const math::Vec2* gravity);
 
 private:
     VFXUnifiedEnvironment() = default;

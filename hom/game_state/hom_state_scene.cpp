@@ -1,5 +1,6 @@
 #include "hom/game_state/hom_state_scene.h"
 
+#include "engine/vfx/unified_environment.h"
 #include "hom/actions/hom_action_trigger_manager.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/checkpoint/hom_active_hint.h"
@@ -98,6 +99,8 @@ void HOMStateScene::DumpActionTriggers() { HOMActionTriggerManager::Get().DumpPr
 void HOMStateScene::EnableAmbientSFX() { AmbientData::Get().SuppressFootstepsOnce(); }
 void HOMStateScene::PlayMusic(const std::string& name) { HOMAudioManager::Get().PlayMusic(name, ""); }
 void HOMStateScene::StopAmbient(bool keepAmbient) { HOMAudioManager::Get().Reset(!keepAmbient); }
+void HOMStateScene::ClearEnvironments() { vfx::VFXUnifiedEnvironment::Get().ClearAll(); }
+void HOMStateScene::TickEnvironments(float dt) { vfx::VFXUnifiedEnvironment::Get().Update(dt); }
 void HOMStateScene::TickAudio(float dt) { HOMAudioManager::Get().Tick(dt); }
 
 } // namespace hom

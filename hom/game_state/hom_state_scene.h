@@ -1,10 +1,10 @@
 #pragma once
 // The hidden-object game state's scene services as far as the trigger
 // queue, the prerequisite watcher, the save store, the action triggers, the
-// chapters, the checkpoint tracker, the goals, the active hint and the
-// audio manager answer them; every other service keeps the base answer
-// until its subsystem adds its own here. The policy object installs one
-// when its data is loaded.
+// chapters, the checkpoint tracker, the goals, the active hint, the audio
+// manager and the unified environment answer them; every other service keeps
+// the base answer until its subsystem adds its own here. The policy object
+// installs one when its data is loaded.
 #include "hom/game_state/game_state_services.h"
 
 namespace hom {
@@ -48,6 +48,9 @@ public:
     void PlayMusic(const std::string& name) override;
     // The loops stop; without keepAmbient the ambient loops at once too.
     void StopAmbient(bool keepAmbient) override;
+    // The rooms' weather: advanced each frame, dropped when the state is left.
+    void ClearEnvironments() override;
+    void TickEnvironments(float dt) override;
     void TickAudio(float dt) override;
 };
 

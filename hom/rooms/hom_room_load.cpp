@@ -435,6 +435,8 @@ void HOMRoom::Clear()
     counter.remaining = -1.0f;
     if (HOMGameRMS* store = HOMGameRMS::Get())
         store->CommitTemporaryKeywords(this);
+    if (info)
+        RoomServices::Current().RemoveEnvironment(this);
 }
 
 void HOMRoom::Reset()

@@ -25,7 +25,10 @@ public:
     virtual void StartAmbient(HOMRoom* /*room*/, const std::string& /*name*/, bool /*replay*/) {}
     virtual void StopAmbient(HOMRoom* /*room*/, bool /*resetAudio*/) {}
     virtual void TickAmbient(HOMRoom* /*room*/, float /*dt*/) {}
-    virtual void ApplyEnvironment(HOMRoom* /*room*/, const std::string& /*name*/, bool /*flag*/) {}
+    // The room's weather becomes the current one (randomStart: blowing at
+    // once, part-way into a gust); the room being cleared drops it.
+    virtual void ApplyEnvironment(HOMRoom* /*room*/, const std::string& /*name*/, bool /*randomStart*/) {}
+    virtual void RemoveEnvironment(HOMRoom* /*room*/) {}
     virtual void PlayMusic(const std::string& /*name*/) {}
     virtual void PlayRoomEvent(HOMRoom* /*room*/, int32_t /*event*/) {}
     virtual void StopRoomSounds(HOMRoom* /*room*/) {}

@@ -1,6 +1,7 @@
 #include "hom/rooms/hom_room_services_impl.h"
 
 #include "engine/util/log.h"
+#include "engine/vfx/unified_environment.h"
 #include "hom/actions/hom_action_buffer.h"
 #include "hom/actions/hom_action_trigger_manager.h"
 #include "hom/actions/scripts/hom_action_script_manager.h"
@@ -15,6 +16,7 @@
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/room_data.h"
+#include "hom/tables/unified_environment_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 
 namespace hom {
@@ -111,11 +113,22 @@ void HOMRoomServices::PlayRoomEvent(HOMRoom* room, int32_t event) { HOMAudioMana
 
 void HOMRoomServices::StopRoomSounds(HOMRoom* room) { HOMAudioManager::Get().ReleaseRoomLoops(room); }
 
-void HOMRoomServices::ApplyEnvironment(HOMRoom* room, const std::string& name, bool /*flag*/)
+void HOMRoomServices::ApplyEnvironment(HOMRoom* room, const std::string& name, bool randomStart)
 {
-    if (!name.empty())
-        LOG_MSG(util::MSG_WARNING, "hom_room") << "Environments are not available in this build: room '"
-                                               << room->GetName() << "' cannot show environment '" << name << "'";
+    const vfx::VFXUniEnvSet* set = name.empty() ? nullptr : vfx::VFXUniEnvData::Get().Find(name);
+    if (!name.empty() && !set)
+        LOG_MSG(util::MSG_BADDATA, "hom_room") << "Room '" << room->GetName() << "' names environment '" << name
+                                               << "', which infos/unified_environment.lua does not hold";
+    vfx::VFXUnifiedEnvironment& environments = vfx::VFXUnifiedEnvironment::Get();
+    const vfx::EnvironmentInst* kept = environments.Find(room->GetName());
+    if (kept && kept->Set != set)
+        environments.RemoveEnvironment(room->GetName());
+    environments.SetEnvironment(room->GetName(), set, randomStart);
+}
+
+void HOMRoomServices::RemoveEnvironment(HOMRoom* room)
+{
+    vfx::VFXUnifiedEnvironment::Get().RemoveEnvironment(room->GetName());
 }
 
 } // namespace hom

@@ -42,8 +42,12 @@ public:
     void PlayRoomEvent(HOMRoom* room, int32_t event) override;
     // The room and its items let go of their loops.
     void StopRoomSounds(HOMRoom* room) override;
-    // Environments are not built yet: a room that names one hears so.
-    void ApplyEnvironment(HOMRoom* room, const std::string& name, bool flag) override;
+    // The room's instance of the named environment (of the unified
+    // environment table) becomes current; one kept from another name is
+    // made afresh, and a name the table lacks is reported and leaves no
+    // weather.
+    void ApplyEnvironment(HOMRoom* room, const std::string& name, bool randomStart) override;
+    void RemoveEnvironment(HOMRoom* room) override;
 
     // The room's ambient object; null before its first start.
     HOMAmbientSFX* FindAmbient(const HOMRoom* room) const;

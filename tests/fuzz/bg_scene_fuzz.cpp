@@ -5,8 +5,6 @@
 // must no longer change.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +12,7 @@
 #include "engine/background/bg_scene.h"
 #include "engine/script/write_lua.h"
 #include "engine/util/log.h"
-#include "engine/util/memory_file.h"
+#include "tests/fuzz/round_trip.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/picture_images.h"
 #include "tests/support/recording_graphics.h"
@@ -71,21 +69,16 @@ std::string Written(const background::BGScene& scene)
     writer.BeginTable("BGScene");
     scene.WriteBody(writer);
     writer.EndTable(false);
-    util::MemoryFile* memory = writer.GetMemory();
-    if (!memory)
-        std::abort(); // the writer refused what it was given
-    return std::string(reinterpret_cast<const char*>(memory->GetData()), memory->GetSize());
+    return fuzzkit::MemoryText(writer);
 }
 
-// The text read back as a scene; it must read.
-std::string ReadAndWrite(const std::string& text)
+// The text read back as a scene and written again.
+std::optional<std::string> ReadAndWrite(const std::string& text)
 {
     GetStage().files->Put("backgrounds/again.lua", text);
     background::BGScene again;
-    if (!again.Load("backgrounds/again.lua")) {
-        std::fprintf(stderr, "Written, and not read again:\n%s\n", text.c_str());
-        std::abort();
-    }
+    if (!again.Load("backgrounds/again.lua"))
+        return std::nullopt;
     return Written(again);
 }
 
@@ -105,11 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const std::string first = Written(scene);
     Run(scene);
-    const std::string second = ReadAndWrite(first);
-    const std::string third = ReadAndWrite(second);
-    if (third != second) {
-        std::fprintf(stderr, "Written:\n%s\nRead and written again:\n%s\n", second.c_str(), third.c_str());
-        std::abort();
-    }
+    fuzzkit::CheckRoundTrip(first, ReadAndWrite);
     return 0;
 }

@@ -2,7 +2,9 @@
 // the study's door at the right leads into the garden, whose view is a
 // background scene wider than the screen; its clouds drift and its
 // butterfly bobs between two shots while the pointer rests; a click on the
-// band along the bottom of the screen leads back into the study. Nothing on the way logs an error or a warning.
+// band along the bottom of the screen leads back into the study. The garden
+// blows with its named breeze and the seeds of its view drift with the
+// wind. Nothing on the way logs an error or a warning.
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -12,8 +14,13 @@
 
 #include "engine/background/bg_decal.h"
 #include "engine/background/bg_element.h"
+#include "engine/background/bg_partsys.h"
 #include "engine/background/bg_scene.h"
+#include "engine/part2d/part2d_system.h"
+#include "engine/part2d/part2d_ui_cache.h"
 #include "engine/util/log.h"
+#include "engine/vfx/uni_env_set.h"
+#include "engine/vfx/unified_environment.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
@@ -48,6 +55,19 @@ int Changed(const Shot& a, const Shot& b, float left, float top, float width, fl
     return changed;
 }
 
+// The mean horizontal speed of the live particles, and how many live.
+float MeanDrift(const part2d::Part2DSystem& particles, int& live)
+{
+    float sum = 0.0f;
+    live = 0;
+    for (const part2d::Part2DParticle& p : particles.GetGroup(0)->Slots())
+        if (p.alive) {
+            sum += p.Velocity().x;
+            ++live;
+        }
+    return live > 0 ? sum / static_cast<float>(live) : 0.0f;
+}
+
 class WyrGardenTest : public GameRunTest {
 protected:
     // The garden's background scene, once the play state stands there.
@@ -76,6 +96,32 @@ protected:
         return 0.0f;
     }
 
+    // The seeds drifting in the garden's view.
+    static const part2d::Part2DSystem* Seeds()
+    {
+        for (const std::unique_ptr<background::BGElement>& element : GardenScene()->BackElements())
+            if (element->kind == background::kPartSys) {
+                const auto* held =
+                    dynamic_cast<const part2d::Part2DUISystem*>(static_cast<background::BGPartSys&>(*element).system);
+                return held ? held->system : nullptr;
+            }
+        return nullptr;
+    }
+
+    // Into the study, as the player goes: the hall's chest opened, its door.
+    void AddToTheStudy(Player& player)
+    {
+        ThroughBootToMenu(player);
+        AddProfileSteps(player, "Ada");
+        AddPlay(player);
+        player.Add("the chest is open", [] {
+            HOMGameRMS* store = HOMGameRMS::Get();
+            return RoomName() == "hall" && store && store->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
+        });
+        AddClick(player, "the hall's door clicked", kHallDoorX, kHallDoorY);
+        player.Add("standing in the study", [] { return RoomName() == "study"; });
+    }
+
     static void AddClick(Player& player, const std::string& what, float x, float y)
     {
         player.Add(what, [&player, x, y] {
@@ -88,15 +134,7 @@ protected:
 TEST_F(WyrGardenTest, TheStudysDoorLeadsIntoTheMovingGardenAndItsBottomBack)
 {
     Player player;
-    ThroughBootToMenu(player);
-    AddProfileSteps(player, "Ada");
-    AddPlay(player);
-    player.Add("the chest is open", [] {
-        HOMGameRMS* store = HOMGameRMS::Get();
-        return RoomName() == "hall" && store && store->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
-    });
-    AddClick(player, "the hall's door clicked", kHallDoorX, kHallDoorY);
-    player.Add("standing in the study", [] { return RoomName() == "study"; });
+    AddToTheStudy(player);
     AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
 
     // Two shots, the pointer resting over the sky: the second once the
@@ -140,6 +178,45 @@ TEST_F(WyrGardenTest, TheStudysDoorLeadsIntoTheMovingGardenAndItsBottomBack)
     EXPECT_GT(Changed(first, second, 0.55f, 0.45f, 0.2f, 0.25f), 50) << "the butterfly bobs";
     // The ground under the bushes does not move.
     EXPECT_EQ(Changed(first, second, 0.3f, 0.9f, 0.3f, 0.08f), 0);
+}
+
+TEST_F(WyrGardenTest, TheGardensSeedsDriftWithItsBreeze)
+{
+    Player player;
+    AddToTheStudy(player);
+    player.Add("the study is still", [] { return vfx::VFXUnifiedEnvironment::Get().Current() == nullptr; });
+    AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
+    std::string breeze;
+    int seeds = 0;
+    float drift = 0.0f, wind = 0.0f;
+    player.Add("in the garden, its breeze blows", [&breeze] {
+        const vfx::EnvironmentInst* weather = vfx::VFXUnifiedEnvironment::Get().Current();
+        if (RoomName() != "garden" || !GardenScene() || !Seeds() || !weather)
+            return false;
+        breeze = weather->Name + ":" + (weather->Set ? weather->Set->Name : "");
+        return true;
+    });
+    // Alone, a seed drifts sideways at 0.006 screens a second at most, and
+    // the seeds' own drifts even out; a gust carries every one downwind.
+    player.Add("the seeds drift with a gust", [&drift, &wind, &seeds] {
+        math::Vec2 now;
+        vfx::VFXUnifiedEnvironment::Get().GetForces(&now, nullptr);
+        wind = now.x;
+        drift = MeanDrift(*Seeds(), seeds);
+        return wind > 0.02f && drift > 0.03f;
+    });
+    AddClick(player, "the way back along the bottom clicked", kWayBackX, kWayBackY);
+    player.Add("back in the study, still air", [] {
+        return RoomName() == "study" && vfx::VFXUnifiedEnvironment::Get().Current() == nullptr;
+    });
+    player.AddQuit();
+
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "")
+        << "no error or warning in the hall, the study or the garden";
+    EXPECT_EQ(breeze, "garden:garden_breeze");
+    EXPECT_GT(seeds, 20) << "the air holds seeds from the start";
+    EXPECT_GT(wind, 0.02f);
+    EXPECT_GT(drift, 0.03f) << "downwind";
 }
 
 } // namespace

@@ -176,4 +176,57 @@ TEST_F(UnifiedEnvironmentTest, ARandomStartBlowsAtOnce)
     EXPECT_FLOAT_EQ(room->Force.x, room->Index == 0 ? 1.0f : 2.0f);
 }
 
+TEST_F(UnifiedEnvironmentTest, OneEntryBlowsAgainAfterItsPause)
+{
+    vfx::VFXUniEnvSet set;
+    set.Entries.push_back(Gust(0.5f, 0.0f, 0.0f, 1.0f, 0.0f, 2.0f));
+    vfx::VFXUnifiedEnvironment& environment = vfx::VFXUnifiedEnvironment::Get();
+    vfx::EnvironmentInst* room = environment.SetEnvironment("room", &set, false);
+    ASSERT_NE(room, nullptr);
+    // In steps of 1/10 s: the gust starts, blows 1 s, then 2 s of calm.
+    float calmSince = -1.0f, blewAgainAt = -1.0f;
+    for (int step = 1; step <= 60 && blewAgainAt < 0.0f; ++step) {
+        environment.Update(0.1f);
+        const float now = 0.1f * static_cast<float>(step);
+        if (room->Force.x == 0.0f && calmSince < 0.0f && now > 0.5f)
+            calmSince = now;
+        if (room->Force.x > 0.0f && calmSince > 0.0f)
+            blewAgainAt = now;
+    }
+    ASSERT_GT(calmSince, 0.0f);
+    EXPECT_NEAR(blewAgainAt - calmSince, 2.2f, 0.11f) << "two seconds of calm, then the next gust's first step";
+    EXPECT_EQ(room->Index, 0) << "the same entry again";
+}
+
+TEST_F(UnifiedEnvironmentTest, AnOverrideFreezesTheWeather)
+{
+    vfx::VFXUnifiedEnvironment& environment = vfx::VFXUnifiedEnvironment::Get();
+    math::Vec2 wind(7.0f, 7.0f), gravity(7.0f, 7.0f);
+    EXPECT_FALSE(environment.GetForces(&wind, &gravity));
+    EXPECT_FLOAT_EQ(wind.x, 7.0f) << "no weather: the outputs are left alone";
+    EXPECT_FLOAT_EQ(gravity.y, 7.0f);
+    const math::Vec2 breeze(0.1f, 0.0f);
+    EXPECT_EQ(environment.SetOverride(true, &breeze, nullptr), nullptr);
+
+    vfx::VFXUniEnvSet set;
+    set.Entries.push_back(Gust(1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f));
+    vfx::EnvironmentInst* room = environment.SetEnvironment("room", &set, false);
+    EXPECT_EQ(environment.SetOverride(true, &breeze, nullptr), room);
+    for (int i = 0; i < 10; ++i)
+        environment.Update(0.5f);
+    ASSERT_TRUE(environment.GetForces(&wind, nullptr));
+    EXPECT_FLOAT_EQ(wind.x, 0.1f) << "frozen at the override";
+    EXPECT_EQ(room->Index, -1) << "the schedule stopped";
+    ASSERT_TRUE(environment.GetForces(nullptr, &gravity));
+    EXPECT_FLOAT_EQ(gravity.x, 0.0f);
+    EXPECT_FLOAT_EQ(gravity.y, 1.0f) << "the gravity not given stays";
+
+    environment.SetOverride(false, nullptr, nullptr);
+    environment.Update(0.5f);
+    EXPECT_EQ(room->Index, 0) << "thawed, the schedule goes on";
+    environment.Update(0.1f);
+    ASSERT_TRUE(environment.GetForces(&wind, nullptr));
+    EXPECT_FLOAT_EQ(wind.x, 1.0f);
+}
+
 } // namespace

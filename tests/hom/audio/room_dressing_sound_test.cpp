@@ -1,7 +1,7 @@
 // The room dressing kinds that are heard: TRIGGER_SOUND on the engine's
 // audio layer and the hidden-object audio manager, and the switch of a
-// room's ambient sound set (and of its environment) kept in the room save
-// data and restarted while the room is the one being played.
+// room's ambient sound set (and of its environment, its weather) kept in
+// the room save data and restarted while the room is the one being played.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio_data.h"
 #include "engine/util/log.h"
+#include "engine/vfx/unified_environment.h"
 #include "hom/actions/hom_action.h"
 #include "hom/actions/kinds/room_dressing_action_links.h"
 #include "hom/actions/kinds/room_dressing_actions.h"
@@ -22,8 +23,10 @@
 #include "hom/save/room_save_data.h"
 #include "hom/tables/room_data.h"
 #include "hom/tables/sound_data.h"
+#include "hom/tables/unified_environment_data.h"
 #include "tests/hom/actions/action_kit.h"
 #include "tests/hom/audio/audio_kit.h"
+#include "tests/hom/support/design_rows.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -126,6 +129,7 @@ protected:
     ~DressingRoomTest() override
     {
         hom::HOMRoomCache::Get().Shutdown();
+        vfx::VFXUnifiedEnvironment::Get().ClearAll();
         services.ClearAmbients();
         hom::HOMAudioManager::Get().Reset(true);
         hom::HOMRoomSaveData::Get().Reset();
@@ -213,20 +217,35 @@ TEST_F(DressingRoomTest, AmbientAndEnvironmentNeedANameAndAnOpenRoom)
     EXPECT_EQ(hom::HOMRoomSaveData::Get().GetAmbient(yard->info, "-"), "");
 }
 
-TEST_F(DressingRoomTest, SetEnvironmentIsKeptAndThePlayedRoomSaysItCannotShowIt)
+TEST_F(DressingRoomTest, SetEnvironmentIsKeptAndSwitchesThePlayedRoomsWeather)
 {
+    const vfx::VFXUniEnvData& table = homkit::ReadRows<vfx::VFXUniEnvData>(R"(UnifiedEnvironment = {
+        { Name = "breeze", ForceX = 0.1, SustainTimeMax = 2 }, { Name = "storm", ForceX = 0.5, SustainTimeMax = 2 },
+        { Name = "rain", ForceY = 0.2, SustainTimeMax = 2 } })");
+    vfx::VFXUnifiedEnvironment& weather = vfx::VFXUnifiedEnvironment::Get();
+    const auto blowing = [&weather] { return weather.Current() ? weather.Current()->Set : nullptr; };
     hom::HOMRoom* lane = Enter("Lane", "lane", "breeze");
     Run("SET_ENVIRONMENT[rain|yard]", lane);
     EXPECT_EQ(hom::HOMRoomSaveData::Get().GetEnvironment(yard->info, ""), "rain");
-    EXPECT_EQ(log.Messages(util::MSG_WARNING), Lines{}) << "the yard is not played";
+    EXPECT_EQ(blowing(), nullptr) << "the yard is not played";
 
     Run("SET_ENVIRONMENT[storm]", lane);
+    EXPECT_EQ(blowing(), table.Find("storm"));
+    EXPECT_EQ(weather.Current()->Name, "Lane");
     Run("CLEAR_ENVIRONMENT", lane);
     EXPECT_EQ(hom::HOMRoomSaveData::Get().GetEnvironment(lane->info, "-"), "");
-    EXPECT_EQ(log.Messages(util::MSG_WARNING),
-              (Lines{"Environments are not available in this build: room 'Lane' cannot show environment 'storm'",
-                     "Environments are not available in this build: room 'Lane' cannot show environment 'breeze'"}))
-        << "cleared, the room's own comes back";
+    EXPECT_EQ(blowing(), table.Find("breeze")) << "cleared, the room's own comes back";
+    EXPECT_EQ(log.Messages(util::MSG_BADDATA), Lines{});
+
+    Run("SET_ENVIRONMENT[hail]", lane);
+    EXPECT_EQ(weather.Current(), nullptr) << "a name the table lacks: no weather";
+    EXPECT_EQ(log.Messages(util::MSG_BADDATA),
+              Lines{"Room 'Lane' names environment 'hail', which infos/unified_environment.lua does not hold"});
+
+    Run("CLEAR_ENVIRONMENT", lane);
+    ASSERT_NE(weather.Find("Lane"), nullptr);
+    hom::HOMRoomCache::Get().Shutdown();
+    EXPECT_EQ(weather.Find("Lane"), nullptr) << "a room cleared takes its weather with it";
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // The policy object installs the scene services through which the
-// hidden-object game state runs its trigger queue and prerequisite watcher,
-// and prepares and ends the drag sessions.
+// hidden-object game state runs its trigger queue, prerequisite watcher and
+// the rooms' weather, and prepares and ends the drag sessions.
 #include <gtest/gtest.h>
 
 #include "engine/gameflow/ui_popup_manager.h"
+#include "engine/vfx/uni_env_set.h"
+#include "engine/vfx/unified_environment.h"
 #include "hom/drag/hom_drag_session.h"
 #include "hom/game_state/hom_state_scene.h"
 #include "hom/rooms/hom_room.h"
@@ -63,6 +65,36 @@ TEST(StateSceneTest, TheGameStateRunsTheQueueAndTheWatcherThroughThePolicysServi
     EXPECT_EQ(drags.FindSession(session), nullptr) << "shut-down ends every session";
     EXPECT_EQ(dynamic_cast<hom::HOMStateScene*>(&hom::GameStateScene::Current()), nullptr);
     hom::SceneLinks::Install(nullptr);
+}
+
+TEST(StateSceneTest, TheGameStateAdvancesTheWeatherAndDropsItWhenLeft)
+{
+    itemkit::LoadItemTable();
+    testkit::MemoryScriptSource files;
+    struct Policy : hom::HOMSysOpt {
+        bool AllowsScriptReload() override { return false; }
+    } policy;
+    policy.OnDataLoaded();
+
+    vfx::VFXUniEnvSet breeze;
+    vfx::VFXUniEnvEntry gust;
+    gust.ForceX = 0.25f;
+    gust.SustainTimeMin = gust.SustainTimeMax = 5.0f;
+    breeze.Entries.push_back(gust);
+    vfx::VFXUnifiedEnvironment& weather = vfx::VFXUnifiedEnvironment::Get();
+    {
+        trigkit::State state;
+        state.OnEnter();
+        vfx::EnvironmentInst* hall = weather.SetEnvironment("hall", &breeze, false);
+        ASSERT_NE(hall, nullptr);
+        state.Tick(0.1f);
+        state.Tick(0.1f);
+        EXPECT_FLOAT_EQ(hall->Force.x, 0.25f) << "the gust blows with the state's frame time";
+        state.OnExit();
+        EXPECT_EQ(weather.Current(), nullptr) << "leaving the state drops every room's weather";
+        EXPECT_EQ(weather.Find("hall"), nullptr);
+    }
+    policy.Shutdown();
 }
 
 } // namespace

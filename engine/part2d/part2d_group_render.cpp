@@ -1,0 +1,74 @@
+// Drawing a group: every live particle is a quad along its motion, written
+// into the renderer's shared vertex array and drawn in as few calls as the
+// array allows.
+#include <algorithm>
+
+#include "engine/dd/dd_man.h"
+#include "engine/part2d/part2d_group.h"
+#include "engine/part2d/part2d_system.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/sprite_instance.h"
+
+namespace part2d {
+
+namespace {
+
+constexpr uint32_t kDebugRed = 0xFFFF0000u;
+// The picture's border is not sampled.
+const math::Vec2 kUvMin(0.01f, 0.01f);
+const math::Vec2 kUvMax(0.99f, 0.99f);
+
+} // namespace
+
+bool Part2DGroup::Render(const math::Vec2& view, float scale)
+{
+    Graphics* graphics = Graphics::Get();
+    if (liveCount <= 0 || capacity <= 0 || !HasPicture() || !graphics)
+        return false;
+    if (RenderDebugOn)
+        RenderDebug(view, scale);
+    sprite.Tick(0.0f); // loads a picture that is due
+    if (Additive)
+        graphics->SetAdditive(true);
+    ScreenVertex* vertices = Graphics::GetQuadVertices();
+    uint32_t pending = 0;
+    auto flush = [&] {
+        sprite.BindTexture();
+        graphics->DrawArray(vertices, pending, kPrimTriangleList);
+        pending = 0;
+    };
+    math::Vec2 uv0 = kUvMin;
+    math::Vec2 uv1 = kUvMax;
+    for (const Part2DParticle& particle : slots) {
+        if (!particle.alive)
+            continue;
+        const float p = particle.life.GetProgress();
+        const math::Vec2 size = (particle.birthSize + particle.sizeChange * p) * scale;
+        const math::Vec2 centre = (particle.position - view) * scale;
+        const math::Vec2 halfLength = particle.direction * ((StretchSpeed * particle.speed + size.y) * 0.5f);
+        const uint32_t colour = ramp[static_cast<size_t>(std::clamp(static_cast<int32_t>(p * kRampSize), 0,
+                                                                    kRampSize - 1))];
+        if (sprite.instance)
+            sprite.instance->GetFrameUVAtTime(particle.animTime, uv0, uv1);
+        pending += Graphics::BuildLineQuad(centre - halfLength, centre + halfLength, size.x * 0.5f, colour, colour,
+                                           uv0, uv1, vertices + pending);
+        if (pending + Graphics::kQuadVertexCount > Graphics::kQuadVertexCapacity)
+            flush();
+    }
+    if (pending > 0)
+        flush();
+    if (Additive)
+        graphics->SetAdditive(false);
+    return true;
+}
+
+void Part2DGroup::RenderDebug(const math::Vec2& view, float scale) const
+{
+    const math::Vec2 centre = (system ? system->position : math::Vec2()) + Offset - view;
+    const math::Vec2 origin = centre * scale;
+    for (const std::unique_ptr<P2DForce>& force : forces)
+        force->RenderDebug(origin);
+    dd::DdMan::Instance().AddBox2D((centre - FuzzyBirth) * scale, (centre + FuzzyBirth) * scale, kDebugRed);
+}
+
+} // namespace part2d
