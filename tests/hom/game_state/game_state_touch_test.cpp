@@ -6,7 +6,6 @@
 
 #include "engine/input/mouse.h"
 #include "engine/math/screen_metrics.h"
-#include "engine/util/frame_timer.h"
 #include "hom/game_state/hom_touch_scroll.h"
 #include "tests/hom/game_state/game_state_kit.h"
 #include "tests/support/bare_app.h"
@@ -29,10 +28,7 @@ class GameStateTouchTest : public GameStateTest {
 protected:
     GameStateTouchTest() : scope_(clock_)
     {
-        for (int i = 0; i < 40; ++i) {
-            clock_.Advance(kDt);
-            util::FrameTimer::Instance().Update();
-        }
+        testkit::SettleFrameTimer(clock_, kDt);
         touch().FitRoom(Vec2(0.0f, 0.0f), Vec2(2.0f, 1.0f), true);
         EnterIn("garden");
         // Past the entering phase: the room hears the pointer.

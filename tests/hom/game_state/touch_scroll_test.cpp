@@ -5,7 +5,6 @@
 
 #include "engine/input/mouse.h"
 #include "engine/math/screen_metrics.h"
-#include "engine/util/frame_timer.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/drag/hom_drag_session.h"
 #include "hom/game_state/hom_touch_scroll.h"
@@ -29,11 +28,7 @@ protected:
     {
         ResetPointers();
         TouchScroll::UiCover::Install(nullptr);
-        // Drag velocities divide by the frame timer's settled frame time.
-        for (int i = 0; i < 40; ++i) {
-            clock_.Advance(kDt);
-            util::FrameTimer::Instance().Update();
-        }
+        testkit::SettleFrameTimer(clock_, kDt);
     }
     ~TouchScrollTest() override
     {
