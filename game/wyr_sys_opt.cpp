@@ -14,6 +14,7 @@
 #include "hom/tables/item_data.h"
 #include "hom/tables/item_list_data.h"
 #include "hom/tables/minigame_data.h"
+#include "hom/tables/noninteractive_scenes_data.h"
 #include "hom/tables/prerequisite_data.h"
 #include "hom/tables/presentation_data.h"
 #include "hom/tables/recipe_data.h"
@@ -80,6 +81,7 @@ void WyrSysOpt::OnDataLoaded()
     vfx::VFXUniEnvData::Get();
     hom::ComplexGearsData::Get();
     hom::VideoAnimData::Get();
+    hom::NonInteractiveScenesData::Get();
     hom::VideoOverlayData::Get();
     hom::VideoSyncData::Get();
     hom::HOMDifficultySet::Get();

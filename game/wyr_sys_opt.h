@@ -15,6 +15,9 @@ public:
     // An item taken from the inventory bar combines with another one in the
     // bar when it is dropped on that one's slot: the hall's key is made so.
     bool AllowsCarriedCombination() override { return true; }
+    // A room wider than the screen (the garden) pans with a drag of the
+    // pointer; a short click in it still clicks.
+    bool UsesTouchScroll() override { return true; }
     // In a development run (the configuration's DevMenu) Ctrl+D opens the
     // developer menu in a room.
     bool UsesDebugMenu() override;

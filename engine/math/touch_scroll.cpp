@@ -180,12 +180,17 @@ void TouchScroll::Release()
 {
     if (state != kDrag || !ready)
         return;
+    velocity = MeanVelocity();
+    if (CanScroll())
+        state = kFling;
+}
+
+math::Vec2 TouchScroll::MeanVelocity() const
+{
     math::Vec2 sum;
     for (const math::Vec2& v : history)
         sum += v;
-    velocity = sum * (1.0f / kHistorySize);
-    if (CanScroll())
-        state = kFling;
+    return sum * (1.0f / kHistorySize);
 }
 
 void TouchScroll::OnDrag(const math::Vec2& from, const math::Vec2& to)

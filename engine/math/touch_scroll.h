@@ -91,6 +91,8 @@ public:
     math::Vec2 GetMaxScroll() const;
     // boundsMin <= position <= GetMaxScroll on both axes, ends included.
     bool IsInRange() const;
+    // The mean of the velocities in the history: the recent speed.
+    math::Vec2 MeanVelocity() const;
 
     math::Vec2 boundsMin;
     math::Vec2 boundsMax;

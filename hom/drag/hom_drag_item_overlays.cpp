@@ -3,6 +3,7 @@
 #include "hom/drag/hom_drag_item.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/inventory/hom_inventory.h"
+#include "hom/presentation/hom_cutscene_bars.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 
 namespace hom {
@@ -44,6 +45,24 @@ void HOMDragItemOverlays::DropDragItem()
 bool HOMDragItemOverlays::DrawsDragItem() { return HOMDragItem::Get().IgnoresOverlays(); }
 
 void HOMDragItemOverlays::RenderDragItem() { HOMDragItem::Get().Render(ViewOffset(), ViewScale()); }
+
+void HOMDragItemOverlays::ResetBars() { HOMCutsceneBars::Get().Reset(); }
+
+void HOMDragItemOverlays::TickBars(float dt) { HOMCutsceneBars::Get().Update(dt); }
+
+bool HOMDragItemOverlays::BarsTake(const StateInput& event)
+{
+    HOMCutsceneBars& bars = HOMCutsceneBars::Get();
+    if (!bars.HasRequests())
+        return false;
+    if (event.kind == StateInput::Kind::Key)
+        return bars.OnKey(static_cast<uint32_t>(event.key));
+    return event.kind == StateInput::Kind::Release && bars.OnClick();
+}
+
+bool HOMDragItemOverlays::BarsShown() { return HOMCutsceneBars::Get().IsShown(); }
+
+void HOMDragItemOverlays::RenderBars() { HOMCutsceneBars::Get().Render(); }
 
 void InstallDragItem()
 {

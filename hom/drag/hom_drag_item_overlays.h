@@ -1,7 +1,7 @@
 #pragma once
-// The drag item and the item transitions as the hidden-object game state
-// ticks, drops and draws them with its overlays; the other overlay members
-// keep their defaults.
+// The drag item, the item transitions and the letterbox bars as the
+// hidden-object game state ticks, drops and draws them with its overlays;
+// the other overlay members keep their defaults.
 #include "hom/game_state/game_state_services.h"
 
 namespace hom {
@@ -19,6 +19,14 @@ public:
     bool DrawsDragItem() override;
     // At the active game state's scroll offset and zoom.
     void RenderDragItem() override;
+
+    void ResetBars() override;
+    void TickBars(float dt) override;
+    // While requests are pending: a key the bars take, or a release that
+    // they take as a click.
+    bool BarsTake(const StateInput& event) override;
+    bool BarsShown() override;
+    void RenderBars() override;
 };
 
 // Installs the overlays above and tells the inventory whether an item is

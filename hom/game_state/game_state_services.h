@@ -141,8 +141,9 @@ public:
     virtual std::string LayoutName(HOMRoom* /*room*/) { return ""; }
     virtual void Reset(HOMRoom* /*room*/) {}
     virtual void ResetPositions(HOMRoom* /*room*/) {}
-    virtual void RenderUnderLayer(HOMRoom* /*room*/) {}
-    virtual void Render(HOMRoom* /*room*/, bool /*debug*/) {}
+    // Both at the state's view: its scroll offset and zoom.
+    virtual void RenderUnderLayer(HOMRoom* /*room*/, const math::Vec2& /*offset*/, float /*zoom*/) {}
+    virtual void Render(HOMRoom* /*room*/, bool /*debug*/, const math::Vec2& /*offset*/, float /*zoom*/) {}
     // The room's own dump lines, written to the log.
     virtual void DumpDebug(HOMRoom* /*room*/) {}
     virtual void CheckResources(HOMRoom* /*room*/) {}

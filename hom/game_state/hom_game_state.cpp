@@ -9,6 +9,7 @@
 #include "engine/res/res_man.h"
 #include "engine/util/log.h"
 #include "hom/game_state/hom_interaction_manager.h"
+#include "hom/game_state/hom_touch_scroll.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/presentation_data.h"
 
@@ -146,6 +147,11 @@ void HOMGameState::OnEnter()
     HOMSysOpt* policy = HOMSysOpt::Get();
     if (policy && policy->UsesDebugMenu())
         AddDebugMenu();
+    if (HOMTouchScroll* touch = HOMTouchScroll::Active()) {
+        // A lock left by the screen the game comes from does not hold the view.
+        touch->Reset();
+        touch->SetFrozen(false);
+    }
     if (ResumesTutorialOnEnter())
         ResumeTutorial();
     enteredEvent.Notify(this);
@@ -167,6 +173,8 @@ void HOMGameState::OnExit()
     HOMSysOpt* policy = HOMSysOpt::Get();
     if (policy && policy->UsesDebugMenu())
         RemoveDebugMenu();
+    if (HOMTouchScroll* touch = HOMTouchScroll::Active())
+        touch->Reset();
 
     overlays.CloseRewardPopup();
     if (currentRoom)
@@ -217,6 +225,12 @@ void HOMGameState::Tick(float dt)
     rooms.ClearTickMarks(this);
     if (!inTransitionTick && dt > 0.0f)
         scene.RunTriggers();
+    if (HOMTouchScroll* touch = HOMTouchScroll::Active()) {
+        touch->Update(dt);
+        if (touch->zoom > 0.0f)
+            scale = touch->zoom;
+        position = touch->position;
+    }
 
     const ModeResult result = TickMode(dt);
     if (result == ModeResult::EndTick)
@@ -644,5 +658,7 @@ void HOMGameState::GetBounds(math::Vec2& min, math::Vec2& max) const
     min = math::Vec2();
     max = math::Vec2();
 }
+
+bool HOMGameState::IsEdgeScrollEnabled() const { return HOMTouchScroll::Active() == nullptr; }
 
 } // namespace hom

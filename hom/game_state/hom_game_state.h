@@ -188,6 +188,8 @@ public:
 
     // --- Scrolling ------------------------------------------------------------------
     void GetBounds(math::Vec2& min, math::Vec2& max) const override;
+    // Off while the touch scroller places the view.
+    bool IsEdgeScrollEnabled() const override;
 
     // --- Fields ---------------------------------------------------------------------
     std::string stateName; // the name given at construction

@@ -10,6 +10,7 @@
 #include "engine/util/string_utils.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/game_state/hom_interaction_manager.h"
+#include "hom/game_state/hom_touch_scroll.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {
@@ -17,6 +18,8 @@ namespace hom {
 namespace {
 
 constexpr int32_t kGridEditorKey = 116; // F5
+// The touch scroller's zoom rate per wheel step.
+constexpr float kWheelZoomRate = 5.0f;
 
 StateInput PointerEvent(StateInput::Kind kind, int32_t button, const math::Vec2& position)
 {
@@ -98,6 +101,13 @@ void HOMGameState::OnPointerPress(int32_t index, Button button, Pointer pointer)
 
 void HOMGameState::OnRelease(Button button, Pointer pointer)
 {
+    // The release that ends a pan is no click on the room.
+    if (HOMTouchScroll* touch = HOMTouchScroll::Active()) {
+        const bool panned = touch->IsPastClickTolerance();
+        touch->OnRelease(button.button, pointer);
+        if (panned)
+            return;
+    }
     ReleaseRoute(PointerEvent(StateInput::Kind::Release, button.button, pointer.position));
 }
 
@@ -149,6 +159,11 @@ void HOMGameState::PressRoute(const StateInput& event)
         return;
     if (EditorTakes(event))
         return;
+    if (HOMTouchScroll* touch = HOMTouchScroll::Active()) {
+        input::PointerState pointer;
+        pointer.position = event.position;
+        touch->OnPress(event.button, pointer);
+    }
     if (ModalTakes(event))
         return;
     if (PointerLocked() || phase > kPhasePlaying)
@@ -207,6 +222,8 @@ void HOMGameState::MoveRoute(const StateInput& event)
         return;
     if (ModalTakes(event))
         return;
+    if (HOMTouchScroll* touch = HOMTouchScroll::Active())
+        touch->OnDrag(event.from, event.position);
     if (PointerLocked() || GameStateOverlays::Current().Takes(event) || phase > kPhasePlaying)
         return;
     ToRoom(event);
@@ -216,6 +233,8 @@ void HOMGameState::WheelRoute(const StateInput& event)
 {
     if (EditorTakes(event))
         return;
+    if (HOMTouchScroll* touch = HOMTouchScroll::Active())
+        touch->ZoomAt(math::Vec2(0.5f, 0.5f), kWheelZoomRate * static_cast<float>(event.step), 0);
     if (ModalTakes(event) || PointerLocked() || phase > kPhasePlaying)
         return;
     ToRoom(event);

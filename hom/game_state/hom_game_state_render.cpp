@@ -24,7 +24,7 @@ bool HOMGameState::RenderBehindUI()
         return true;
     GameStateOverlays& overlays = GameStateOverlays::Current();
     if (currentRoom && overlaysAllowWorld)
-        GameStateRooms::Current().RenderUnderLayer(currentRoom);
+        GameStateRooms::Current().RenderUnderLayer(currentRoom, position, scale);
     overlays.RenderBackdrops();
     overlays.RenderEffectsUnder();
     if (tutorial)
@@ -66,7 +66,7 @@ void HOMGameState::RenderWorld()
     GameStateOverlays& overlays = GameStateOverlays::Current();
     GameStateScene& scene = GameStateScene::Current();
     if (currentRoom)
-        GameStateRooms::Current().Render(currentRoom, debugDraw && !overlays.HasOpen());
+        GameStateRooms::Current().Render(currentRoom, debugDraw && !overlays.HasOpen(), position, scale);
     overlays.RenderItemTransitions();
     overlays.Render(debugDraw);
     if (tutorial)

@@ -170,19 +170,19 @@ void HOMStateRooms::ResetPositions(HOMRoom* room)
         room->ResetItemPlacement();
 }
 
-void HOMStateRooms::RenderUnderLayer(HOMRoom* room)
+void HOMStateRooms::RenderUnderLayer(HOMRoom* room, const math::Vec2& offset, float zoom)
 {
     if (room)
-        room->Render({0.0f, 0.0f}, 1.0f);
+        room->Render(offset, zoom);
 }
 
-void HOMStateRooms::Render(HOMRoom* room, bool debug)
+void HOMStateRooms::Render(HOMRoom* room, bool debug, const math::Vec2& offset, float zoom)
 {
     if (!room)
         return;
-    room->RenderOverlay({0.0f, 0.0f}, 1.0f);
+    room->RenderOverlay(offset, zoom);
     if (debug)
-        room->RenderEditInfo({0.0f, 0.0f}, 1.0f);
+        room->RenderEditInfo(offset, zoom);
 }
 
 void HOMStateRooms::DumpDebug(HOMRoom* room)

@@ -48,9 +48,9 @@ public:
     void Reset(HOMRoom* room) override;
     void ResetPositions(HOMRoom* room) override;
     // The room's body, under the interface panels.
-    void RenderUnderLayer(HOMRoom* room) override;
+    void RenderUnderLayer(HOMRoom* room, const math::Vec2& offset, float zoom) override;
     // What the room draws over the panels, then its developer view.
-    void Render(HOMRoom* room, bool debug) override;
+    void Render(HOMRoom* room, bool debug, const math::Vec2& offset, float zoom) override;
     void DumpDebug(HOMRoom* room) override;
 
 private:

@@ -67,6 +67,14 @@ void HOMRoom::GetBounds(math::Vec2& min, math::Vec2& max) const
     max = itemMax;
 }
 
+bool HOMRoom::IsEnabled() const { return info && info->canScroll; }
+
+bool HOMRoom::IsEdgeScrollEnabled() const { return info && info->canMouseScroll; }
+
+float HOMRoom::GetEdgeMargin() const { return info ? info->scrollThreshold : Scrolling::GetEdgeMargin(); }
+
+float HOMRoom::GetEdgeSpeed() const { return info ? info->scrollSpeed : Scrolling::GetEdgeSpeed(); }
+
 void HOMRoom::AddItem(HOMItem* item)
 {
     if (!item || std::find(items.begin(), items.end(), item) != items.end())

@@ -47,6 +47,12 @@ public:
 
     // The item bounds.
     void GetBounds(math::Vec2& min, math::Vec2& max) const override;
+    // The record's CanScroll, CanMouseScroll, ScrollThreshold and
+    // ScrollSpeed; without a record the room does not scroll.
+    bool IsEnabled() const override;
+    bool IsEdgeScrollEnabled() const override;
+    float GetEdgeMargin() const override;
+    float GetEdgeSpeed() const override;
 
     // --- Load, enter, leave (hom_room_load.cpp) ------------------------------------
     // Empties the room for the pool; the name and record stay until the next load.

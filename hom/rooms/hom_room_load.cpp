@@ -10,6 +10,7 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "hom/game_state/hom_game_state.h"
+#include "hom/game_state/hom_touch_scroll.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/hom_item_registry.h"
@@ -232,6 +233,11 @@ bool HOMRoom::Load(const std::string& roomName)
     HOMRoomResMan::Get().EndRoom(this);
     if (!embedded && store && GetSaveLevel() > 1)
         store->Save();
+    if (HOMTouchScroll* touch = HOMTouchScroll::Active()) {
+        touch->Reset();
+        if (!embedded)
+            touch->FitRoom(itemMin, itemMax, record->canScroll);
+    }
     OnEntered();
     SortItems(true);
     loading = false;

@@ -56,6 +56,7 @@
 #include "hom/game_state/hom_state_hints.h"
 #include "hom/game_state/hom_state_rooms.h"
 #include "hom/game_state/hom_state_scene.h"
+#include "hom/game_state/hom_touch_scroll.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/inventory/hom_inventory_action_links.h"
 #include "hom/inventory/inventory_slot.h"
@@ -175,6 +176,10 @@ void HOMSysOpt::LoadData()
     gameflow::PreloadServices::Install(&bones::AnimationPreload::Get());
     SetSceneKindMaker(&EngineKindMaker::Get());
     RoomResourceCaches::Install(&HOMResourceCaches::Get());
+    // Background scenes built from now on leave the clamping of their view
+    // to the touch scroller while it is on.
+    HOMTouchScroll* touch = UsesTouchScroll() ? HOMTouchScroll::Get() : nullptr;
+    background::TouchScrolling = touch && !touch->IsFrozen();
 }
 
 void HOMSysOpt::OnDataLoaded()
@@ -287,6 +292,8 @@ HOMAmbientSFX* HOMSysOpt::CreateAmbientSFX() { return new HOMAmbientSFX(HOMAudio
 HOMDragItem* HOMSysOpt::CreateDragItem() { return new HOMDragItem; }
 
 HOMGoalManager* HOMSysOpt::CreateGoalManager() { return new HOMGoalManager; }
+
+HOMTouchScroll* HOMSysOpt::CreateTouchScroll() { return new HOMTouchScroll; }
 
 InventorySlot* HOMSysOpt::CreateInventorySlots(uint32_t count)
 {

@@ -94,7 +94,7 @@ public:
     virtual HOMInteractionUI* CreateInteractionUI(uintptr_t) { return nullptr; }
     virtual HOMTutorial* CreateTutorial(gameflow::GameState*) { return nullptr; }
     virtual HOMTutorialTrigger* CreateTutorialTrigger(gameflow::GameState*) { return nullptr; }
-    virtual HOMTouchScroll* CreateTouchScroll() { return nullptr; }
+    virtual HOMTouchScroll* CreateTouchScroll();
     virtual HOMRoomTest* CreateRoomTest() { return nullptr; }
     virtual HOMCursorFXManager* CreateCursorFXManager() { return nullptr; }
     virtual HOMAmbientSFX* CreateAmbientSFX();

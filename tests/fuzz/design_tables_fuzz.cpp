@@ -2,12 +2,14 @@
 // way the game reads them (a bare state with the run limits of data
 // scripts): nothing may crash, hang or overrun, and whatever is read must
 // answer its lookups. The first byte picks the table (its digit, modulo
-// forty-seven), the rest is the file: one table per input keeps a looping file at
-// one run to its bound.
+// forty-eight), the rest is the file: one table per input keeps a looping file at
+// one run to its bound. The scenes of the letterbox bars are also drawn with
+// their texts.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/render/font_manager.h"
 #include "engine/util/log.h"
 #include "engine/vfx/unified_environment.h"
 #include "hom/tables/action_data.h"
@@ -21,6 +23,7 @@
 #include "hom/tables/item_list_data.h"
 #include "hom/tables/keyword_test.h"
 #include "hom/tables/minigame_data.h"
+#include "hom/tables/noninteractive_scenes_data.h"
 #include "hom/tables/prerequisite_data.h"
 #include "hom/tables/presentation_data.h"
 #include "hom/tables/recipe_data.h"
@@ -29,11 +32,15 @@
 #include "hom/tables/story_data.h"
 #include "hom/tables/unified_environment_data.h"
 #include "hom/tables/video_data.h"
+#include "hom/presentation/hom_cutscene_bars.h"
+#include "tests/support/fixed_font.h"
 #include "tests/support/memory_script_source.h"
+#include "tests/support/recording_graphics.h"
 
 namespace {
 
 testkit::MemoryScriptSource* g_files = nullptr;
+testkit::RecordingGraphics* g_graphics = nullptr;
 
 // Walks a table's records and finds each again by its name.
 template <typename Table> void Check(const Table& table)
@@ -66,6 +73,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // Nothing reads the log here; queued entries would only pile up.
     util::Log::Instance().queueWhileClosed = false;
     g_files = new testkit::MemoryScriptSource();
+    // Kept for the whole run: libFuzzer skips exit handlers.
+    g_graphics = new testkit::RecordingGraphics(1366, 768);
+    // Every font name the scenes give falls back to it.
+    auto* font = new testkit::FixedFont("smallfont", 10, 20);
+    FontManager::Get().Add("smallfont", font);
+    FontManager::Get().SetDefaultFont(font);
     return 0;
 }
 
@@ -74,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch ((data[0] - '0') % 47) {
+    switch ((data[0] - '0') % 48) {
     case 0:
         g_files->Put(hom::ItemData::kFile, text);
         Check(hom::ItemData());
@@ -387,6 +400,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 environment.Update(0.1f);
         }
         environment.ClearAll();
+        break;
+    }
+    case 47: {
+        // Every scene is played in turn, fully shown with its texts.
+        g_files->Put(hom::NonInteractiveScenesData::kFile, text);
+        const hom::NonInteractiveScenesData scenes;
+        Check(scenes);
+        hom::HOMCutsceneBars& bars = hom::HOMCutsceneBars::Get();
+        for (const auto& scene : scenes.Records()) {
+            bars.Add(nullptr, scene.value);
+            bars.fadeLevel = 1.0f;
+            bars.Render();
+            bars.Reset();
+        }
+        g_graphics->ClearRecords();
         break;
     }
     case 46: {

@@ -1,10 +1,11 @@
 // The garden in the real program, played by clicks through the window:
 // the study's door at the right leads into the garden, whose view is a
 // background scene wider than the screen; its clouds drift and its
-// butterfly bobs between two shots while the pointer rests; a click on the
-// band along the bottom of the screen leads back into the study. The garden
-// blows with its named breeze and the seeds of its view drift with the
-// wind. Nothing on the way logs an error or a warning.
+// butterfly bobs between two shots while the pointer rests; a drag of the
+// pointer pans the view and a short click still clicks; a click on the band
+// along the bottom of the screen leads back into the study. The garden blows
+// with its named breeze and the seeds of its view drift with the wind.
+// Nothing on the way logs an error or a warning.
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "engine/util/log.h"
 #include "engine/vfx/uni_env_set.h"
 #include "engine/vfx/unified_environment.h"
+#include "hom/game_state/hom_game_state.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
@@ -129,13 +131,50 @@ protected:
             return true;
         });
     }
+
+    // From the menu through the hall and the study into the garden.
+    void AddWayIntoGarden(Player& player)
+    {
+        AddToTheStudy(player);
+        AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
+        player.Add("standing in the garden", [] { return RoomName() == "garden" && GardenScene(); });
+    }
+
+    // How far the play state's view is panned to the right, in screens.
+    static float ViewX()
+    {
+        const hom::HOMGameState* state = hom::HOMGameState::GetActive();
+        return state ? state->position.x : -1.0f;
+    }
+
+    // The pointer pressed at one height, moved across in steps of a frame
+    // each and released: as a hand drags over the sky.
+    static void AddDrag(Player& player, const std::string& what, float fromX, float toX, float y)
+    {
+        constexpr int kSteps = 8;
+        player.Add(what + ": pressed", [fromX, y] {
+            MoveTo(fromX, y);
+            Button(fromX, y, true);
+            return true;
+        });
+        for (int step = 1; step <= kSteps; ++step) {
+            const float x = fromX + (toX - fromX) * static_cast<float>(step) / kSteps;
+            player.Add(what + ": moved", [x, y] {
+                MoveTo(x, y);
+                return true;
+            });
+        }
+        player.Add(what + ": released", [toX, y] {
+            Button(toX, y, false);
+            return true;
+        });
+    }
 };
 
 TEST_F(WyrGardenTest, TheStudysDoorLeadsIntoTheMovingGardenAndItsBottomBack)
 {
     Player player;
-    AddToTheStudy(player);
-    AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
+    AddWayIntoGarden(player);
 
     // Two shots, the pointer resting over the sky: the second once the
     // nearest cloud has drifted and the butterfly has swung well away.
@@ -217,6 +256,47 @@ TEST_F(WyrGardenTest, TheGardensSeedsDriftWithItsBreeze)
     EXPECT_GT(seeds, 20) << "the air holds seeds from the start";
     EXPECT_GT(wind, 0.02f);
     EXPECT_GT(drift, 0.03f) << "downwind";
+}
+
+TEST_F(WyrGardenTest, ADragPansTheGardenAndAShortClickStillClicks)
+{
+    Player player;
+    AddWayIntoGarden(player);
+    Shot before, panned;
+    player.Add("the garden at rest, unpanned", [&player, &before] {
+        if (before.pixels.empty() && ViewX() == 0.0f && Settled())
+            player.RequestShot(&before);
+        return !before.pixels.empty();
+    });
+    // Right to left along the way back: the view follows the pointer to the
+    // right, and the release that ends the pan is no click on the way back.
+    AddDrag(player, "a drag to the left", 0.75f, 0.35f, kWayBackY);
+    float pannedX = 0.0f;
+    auto last = std::make_shared<float>(-1.0f);
+    player.Add("the view panned and come to rest", [&player, &panned, &pannedX, last] {
+        const float x = ViewX();
+        const bool resting = x == *last;
+        *last = x;
+        if (panned.pixels.empty() && resting && x > 0.2f) {
+            pannedX = x;
+            player.RequestShot(&panned);
+        }
+        return !panned.pixels.empty();
+    });
+    player.Add("still in the garden", [] { return RoomName() == "garden"; });
+    // Back again: the view stops at the garden's left end.
+    AddDrag(player, "a drag to the right", 0.2f, 0.9f, 0.3f);
+    player.Add("the view back at the left end", [] { return ViewX() == 0.0f; });
+    AddClick(player, "a short click on the way back", kWayBackX, kWayBackY);
+    player.Add("back in the study", [] { return RoomName() == "study"; });
+    player.AddQuit();
+
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "")
+        << "no error or warning while panning and clicking in the garden";
+    EXPECT_GT(pannedX, 0.2f) << "the drag of 0.4 screens panned the view";
+    EXPECT_LE(pannedX, 1.0f) << "never past the garden's right end";
+    ASSERT_EQ(panned.width, before.width);
+    EXPECT_GT(Changed(before, panned, 0.3f, 0.62f, 0.5f, 0.2f), 500) << "the bushes moved with the view";
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "hom/tables/interactive_data.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/minigame_data.h"
+#include "hom/tables/noninteractive_scenes_data.h"
 #include "hom/tables/prerequisite_data.h"
 #include "hom/tables/presentation_data.h"
 #include "hom/tables/room_data.h"
@@ -128,6 +129,7 @@ TEST_F(WyrLoadingTest, TheDemosDesignTablesAreReadWhenLoadingIsDone)
     ASSERT_NE(seconds, nullptr);
     EXPECT_EQ(seconds->Gears.size(), 2u);
     EXPECT_EQ(hom::HelpData::Get().Topics().size(), 2u);
+    EXPECT_NE(hom::NonInteractiveScenesData::Get().Find("study_intro"), nullptr);
     EXPECT_EQ(hom::HOMSysOpt::Get(), nullptr);
 }
 

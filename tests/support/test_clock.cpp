@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/util/frame_timer.h"
+
 namespace testkit {
 
 TestClock::TestClock(bool grantsResolution, uint32_t startMilliseconds, int64_t frequency)
@@ -30,6 +32,15 @@ uint32_t TestClock::Milliseconds()
 ScopedProcessClock::ScopedProcessClock(TestClock& clock) { util::Clock::Instance().SetSource(clock); }
 
 ScopedProcessClock::~ScopedProcessClock() { util::Clock::Instance().SetSource(util::SystemTimeSource()); }
+
+void SettleFrameTimer(TestClock& clock, float dt)
+{
+    // Each frame halves the distance to dt: forty leave none a float can see.
+    for (int i = 0; i < 40; ++i) {
+        clock.Advance(dt);
+        util::FrameTimer::Instance().Update();
+    }
+}
 
 } // namespace testkit
 

@@ -45,4 +45,9 @@ public:
     ScopedProcessClock& operator=(const ScopedProcessClock&) = delete;
 };
 
+// Runs the frame timer on the clock, frame after frame of dt, until its
+// smoothed frame time has settled at dt (for what divides by it, such as
+// drag velocities). The clock must stand behind the frame timer.
+void SettleFrameTimer(TestClock& clock, float dt);
+
 } // namespace testkit

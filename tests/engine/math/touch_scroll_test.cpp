@@ -7,7 +7,6 @@
 
 #include "engine/input/mouse.h"
 #include "engine/math/colour.h"
-#include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recording_graphics.h"
@@ -27,10 +26,7 @@ protected:
     {
         ResetPointers();
         TouchScroll::UiCover::Install(nullptr);
-        for (int i = 0; i < 40; ++i) {
-            clock_.Advance(kDt);
-            util::FrameTimer::Instance().Update();
-        }
+        testkit::SettleFrameTimer(clock_, kDt);
         scroll.SetBounds(Vec2(0, 0), Vec2(1, 1));
         scroll.SetZoomLimits(1, 2);
     }

@@ -312,4 +312,29 @@ TEST_F(VertGridTest, AnAlphaCircleCutsAHardHoleOrARampByItsInnerFraction)
     EXPECT_EQ(grid.At(8, 5).colour.w, 0.0f);
 }
 
+TEST_F(VertGridTest, CallbackDataTheGridOwnsGoesWhenReplacedAndWithTheGrid)
+{
+    static std::vector<int> freed;
+    freed.clear();
+    const auto callback = [](ScreenVertex*, uint32_t, uint32_t, void*) {};
+    const auto release = [](void* user) { freed.push_back(*static_cast<int*>(user)); };
+    int first = 1, second = 2, borrowed = 3;
+    {
+        vfx::VFXSwirlGrid grid;
+        grid.SetVertexCallback(callback, &first, release);
+        grid.SetVertexCallback(nullptr, &borrowed, release);
+        EXPECT_EQ(freed, std::vector<int>{1}) << "replaced, even by no callback";
+        grid.SetVertexCallback(callback, &second, release);
+        grid.SetVertexCallback(callback, &borrowed, nullptr);
+        EXPECT_EQ(freed, (std::vector<int>{1, 2}));
+    }
+    EXPECT_EQ(freed, (std::vector<int>{1, 2})) << "data the grid only borrows is not freed";
+    {
+        vfx::VFXAlphaGrid grid;
+        grid.SetVertexCallback(callback, &second, release);
+        grid.AddShape(math::Vec2(0.5f, 0.5f), 0.2f, 0.5f);
+    }
+    EXPECT_EQ(freed, (std::vector<int>{1, 2, 2})) << "freed with the grid";
+}
+
 } // namespace

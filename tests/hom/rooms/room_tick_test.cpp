@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/mouse.h"
 #include "engine/util/log.h"
 #include "hom/game_state/hom_state_rooms.h"
 #include "hom/items/hom_item_registry.h"
@@ -75,3 +76,42 @@ TEST_F(RoomTickTest, APopupThatIsNotThereIsReported)
 }
 
 } // namespace
+
+TEST_F(RoomTickTest, TheRoomScrollsAtTheScreenEdgesOnlyAsItsRecordSays)
+{
+    // Twice as wide as the screen, for this test.
+    const hom::RoomInfo* own = room->info;
+    const math::Vec2 ownMin = room->itemMin;
+    const math::Vec2 ownMax = room->itemMax;
+    room->itemMin = math::Vec2(0.0f, 0.0f);
+    room->itemMax = math::Vec2(2.0f, 1.0f);
+    const struct {
+        const char* what;
+        bool canScroll;
+        bool canMouseScroll;
+        float pointerX;
+        float moved;
+    } cases[] = {
+        {"a room that does not scroll", false, true, 0.99f, 0.0f},
+        {"a room that scrolls, but not by the pointer", true, false, 0.99f, 0.0f},
+        {"at the edge, by the record's speed", true, true, 0.99f, 3.0f * 0.02f * (0.2f + 0.99f - 1.0f)},
+        {"inside the record's wider margin", true, true, 0.85f, 3.0f * 0.02f * (0.2f + 0.85f - 1.0f)},
+    };
+    for (const auto& c : cases) {
+        hom::RoomInfo record = *own;
+        record.canScroll = c.canScroll;
+        record.canMouseScroll = c.canMouseScroll;
+        record.scrollThreshold = 0.2f;
+        record.scrollSpeed = 3.0f;
+        room->info = &record;
+        room->position = math::Vec2(0.0f, 0.0f);
+        input::Mouse::Instance().pointers[0].position = math::Vec2(c.pointerX, 0.5f);
+        room->Update(0.02f);
+        EXPECT_NEAR(room->position.x, c.moved, 1e-6f) << c.what;
+    }
+    room->info = own;
+    room->itemMin = ownMin;
+    room->itemMax = ownMax;
+    room->position = math::Vec2(0.0f, 0.0f);
+    input::Mouse::Instance().pointers[0] = input::PointerState();
+}

@@ -41,7 +41,7 @@ protected:
     std::vector<uint32_t> DrawRow(uint32_t y)
     {
         EXPECT_TRUE(Begin(kBlack));
-        hom::HOMStateRooms::Get().RenderUnderLayer(room);
+        hom::HOMStateRooms::Get().RenderUnderLayer(room, {0.0f, 0.0f}, 1.0f);
         End();
         return image_test::Opaque(Screen(0, y, image_test::kScreen, 1));
     }

@@ -1,0 +1,105 @@
+#pragma once
+// The letterbox bars of the scenes the player watches rather than plays:
+// while a room item plays a scene that has a row in the scene table, it
+// stands as a request on the bars' list; the bars then fade in a black band
+// at the top and at the bottom of the screen, show the newest request's
+// texts in them once nearly shown, and may let a key or a click ask the
+// pending videos to run to their end.
+//
+// One instance, reached through Get. The in-game state resets, ticks and
+// draws it and asks it about keys and releases while requests are pending.
+// Main thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/screen_vertex.h"
+#include "engine/ui/service_slot.h"
+
+namespace ui {
+class UIText;
+}
+
+namespace hom {
+
+class HOMItem;
+struct NonInteractiveScenesInfo;
+
+// The two flags of a video item's player that the bars use: whether its
+// video may be skipped (from its record's CanSkip), and the request that it
+// run to its end, which the video carries out on its next update and
+// clears when it reaches its end.
+struct VideoSkipFlags {
+    bool canSkip = true;
+    bool skipRequested = false;
+};
+
+// The player of a live video item, answered by the video items; until they
+// are installed no item has one.
+class CutsceneBarVideos : public ui::ServiceSlot<CutsceneBarVideos> {
+public:
+    virtual ~CutsceneBarVideos() = default;
+    virtual VideoSkipFlags* Player(HOMItem* /*videoItem*/) { return nullptr; }
+};
+
+class HOMCutsceneBars {
+public:
+    struct Request {
+        const NonInteractiveScenesInfo* scene = nullptr; // may be null
+        HOMItem* requester = nullptr;
+    };
+
+    static HOMCutsceneBars& Get();
+
+    HOMCutsceneBars();
+    ~HOMCutsceneBars();
+    HOMCutsceneBars(const HOMCutsceneBars&) = delete;
+    HOMCutsceneBars& operator=(const HOMCutsceneBars&) = delete;
+
+    // Appended as the newest request, unless the requester is listed
+    // already; a scene with a top or bottom text makes that band's text
+    // element when there is none yet.
+    void Add(HOMItem* requester, const NonInteractiveScenesInfo* scene);
+    void Remove(const HOMItem* requester);
+    // No request, hidden at once.
+    void Reset();
+    // The fade level rises by fadeRate x dt while requests are pending; once
+    // the list is empty and holdTime has run out it falls twice as fast.
+    void Update(float dt);
+
+    // The bands at the fade level, and above 0.95 the newest request's texts.
+    void Render();
+    // Every pending video item whose player may skip, or every one when
+    // forced, is asked to run to its end.
+    void SkipVideos(bool force);
+    // True when the settings take the key; the videos are asked to skip
+    // only while the bands are fully shown.
+    bool OnKey(uint32_t key);
+    bool OnClick();
+
+    bool HasRequests() const { return !requests.empty(); }
+    bool IsShown() const { return fadeLevel > 0.0f; }
+
+    std::vector<Request> requests; // oldest first
+    float barHeight = 0.15f;       // of the screen's height, each band
+    bool drawBars = true;
+    uint32_t skipKey = 0; // 0: none
+    bool anyKeySkips = false;
+    bool clickSkips = false;
+    bool forceSkip = false; // what OnKey and OnClick pass to SkipVideos
+    float fadeRate = 1.0f;  // per second
+    float holdTime = 0.0f;  // seconds shown on after the last request
+    float fadeLevel = 0.0f; // 0 hidden, 1 fully shown
+    std::unique_ptr<ui::UIText> topText;
+    std::unique_ptr<ui::UIText> bottomText;
+
+private:
+    // The videos are asked to skip when requests are pending and the bands
+    // are fully shown.
+    void SkipWhenShown();
+    float holdLeft_ = 0.0f;
+    ScreenVertex vertices_[12];
+};
+
+} // namespace hom
