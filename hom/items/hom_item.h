@@ -260,6 +260,8 @@ public:
     int32_t hintPriority = -1;
     bool hitTestForced = false;
     bool renderSuppressed = false;
+    // Set by a zoom lens on the items it shows only through the lens.
+    bool zoomHidden = false;
     ItemHighlight* currentGlow = nullptr;
     ItemHighlight* defaultGlow = nullptr;
     ItemHighlight* selectedGlow = nullptr;

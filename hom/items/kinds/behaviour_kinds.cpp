@@ -3,6 +3,7 @@
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/kinds/hom_item_click_zone.h"
 #include "hom/items/kinds/hom_item_effect.h"
+#include "hom/items/kinds/hom_item_zoom.h"
 
 namespace hom {
 
@@ -16,6 +17,7 @@ void RegisterBehaviourKinds(HOMItemFactory& factory)
 {
     factory.AddKind("clickzone", &Make<HOMItemClickZone>);
     factory.AddKind("effect", &Make<HOMItemEffect>);
+    factory.AddKind("zoom", &Make<HOMItemZoom>);
 }
 
 } // namespace hom
