@@ -1,6 +1,6 @@
 #pragma once
 // Registers the item kinds of the item behaviours under their factory keys:
-// the click zone, the effect item and the zoom lens. The
+// the click zone, the effect item, animated flocks and the zoom lens. The
 // policy object does once its data is loaded.
 namespace hom {
 
