@@ -109,6 +109,10 @@ public:
     virtual int32_t SampleGrid(std::vector<math::Vec2>& points, float spacing, int32_t minCount, int32_t maxCount);
     virtual void OnSynced() {}
     virtual void OnKilled() {}
+    // Called by the room before it draws its items, for kinds that draw the
+    // room into a picture of their own (so that every item's last drawing,
+    // which its hit test goes by, is the room's own).
+    virtual void CaptureRoom() {}
 
     // --- Geometry ----------------------------------------------------------
     math::Vec2 GetPos(bool absolute) const;

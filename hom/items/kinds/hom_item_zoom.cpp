@@ -198,35 +198,37 @@ void HOMItemZoom::Tick(float dt)
     }
     // Without render targets (a weak card, or switched off) the lens shows
     // nothing but its frame: the pointer reveals the lens-only items.
-    if (!renderTargets) {
+    if (!renderTargets)
         ApplyView(false);
-        return;
-    }
-    if (zoom->SourceImage())
-        Capture();
-    zoom->Update(dt);
+    else
+        pendingTime += dt;
 }
 
-void HOMItemZoom::Capture()
+void HOMItemZoom::CaptureRoom()
 {
-    ImageCache* source = zoom->SourceImage();
-    if (!source->BeginRender())
+    if (!room || !zoom || !renderTargets || !IsVisible())
         return;
-    source->Clear(0);
-    capturing = true;
-    ApplyView(true);
-    // The part of the room a magnification of the row's scale fits into the
-    // lens, centred on the lens; the room draws with one scale for both axes.
-    const float magnification = entry->scale.x;
-    const math::Vec2 seen = size * (1.0f / magnification);
-    const math::Vec2 corner = pos + (size - seen) * 0.5f;
-    const float roomScale = room->scale > 0.0f ? room->scale : 1.0f;
-    room->capturing = true;
-    room->Render(corner - room->position, magnification / roomScale);
-    room->capturing = false;
-    ApplyView(false);
-    capturing = false;
-    source->EndRender();
+    ImageCache* source = zoom->SourceImage();
+    if (source && source->BeginRender()) {
+        source->Clear(0);
+        capturing = true;
+        ApplyView(true);
+        // The part of the room a magnification of the row's scale fits into
+        // the lens, centred on the lens; the room draws with one scale for
+        // both axes.
+        const float magnification = entry->scale.x;
+        const math::Vec2 seen = size * (1.0f / magnification);
+        const math::Vec2 corner = pos + (size - seen) * 0.5f;
+        const float roomScale = room->scale > 0.0f ? room->scale : 1.0f;
+        room->capturing = true;
+        room->Render(corner - room->position, magnification / roomScale);
+        room->capturing = false;
+        ApplyView(false);
+        capturing = false;
+        source->EndRender();
+    }
+    zoom->Update(pendingTime);
+    pendingTime = 0.0f;
 }
 
 void HOMItemZoom::RenderBody(const math::Vec2& topLeft, const math::Vec2& offset, float viewScale)

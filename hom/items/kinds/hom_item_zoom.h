@@ -3,9 +3,11 @@
 // the room around its centre enlarged by the scale of its row of the zoom
 // table, optionally bent by a lens distortion and framed by a picture, and
 // it decides which room items are seen only through the lens (the row's
-// HiddenItems) and which only outside it (HideItems). Each tick the room is
-// drawn into the lens effect's source picture with the lens-only items
-// shown and the outside-only items and other lenses hidden. Without render
+// HiddenItems) and which only outside it (HideItems). Before the room draws
+// itself, it is drawn into the lens effect's source picture with the
+// lens-only items shown and the outside-only items and other lenses hidden
+// (drawn then, the room's own drawing comes last, and the items' hit tests,
+// which go by where they were last drawn, see the room). Without render
 // targets there is no lens picture: a lens-only item then shows while the
 // pointer is over it. Main thread only.
 #include <cstdint>
@@ -33,7 +35,8 @@ public:
     // the item's image (in the room's folder), else the row's Image.
     void Init(const std::string& name, const std::string& image, int32_t x, int32_t y, int32_t w, int32_t h,
               int32_t layer, const std::string& param) override;
-    // Captures the magnified room and redraws the lens (no base tick).
+    // No base tick: lens-only items are marked, and without render targets
+    // shown while the pointer is over them.
     void Tick(float dt) override;
     void RenderBody(const math::Vec2& topLeft, const math::Vec2& offset, float scale) override;
     bool HitTest(const math::Vec2& point) override;
@@ -41,6 +44,8 @@ public:
     void* GetKindData() override { return zoom; }
     bool CountsForRoomBounds() override { return false; }
     bool ChangesRenderState() override { return true; }
+    // Draws the room magnified into the lens and redraws the lens picture.
+    void CaptureRoom() override;
 
     // Centres the lens shape on the point of the lens picture.
     void CenterOn(const math::Vec2& point);
@@ -59,6 +64,8 @@ public:
     // HiddenItems not in the room yet.
     std::vector<std::string> pending;
     bool useNoRender = false;
+    // Ticked time the lens picture has not been redrawn for.
+    float pendingTime = 0.0f;
 
 private:
     static void OnRoomLoaded(HOMRoom* loaded, void* self, void* user);
@@ -72,7 +79,6 @@ private:
     // Hidden from the room's drawing: by the no-render flag with
     // UseNoRender, else by temporary invisibility.
     void SetShown(HOMItem* item, bool shown);
-    void Capture();
 };
 
 } // namespace hom

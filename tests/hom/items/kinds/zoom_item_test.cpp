@@ -17,11 +17,13 @@
 #include "engine/vfx/vfx_zoom.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/kinds/behaviour_kinds.h"
+#include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/items/kinds/hom_item_zoom.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/tables/room_data.h"
 #include "tests/engine/render/fake_image_cache.h"
+#include "tests/hom/items/item_kit.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recording_graphics.h"
@@ -150,7 +152,7 @@ TEST_F(ZoomItemTest, TheRowsScaleMagnifiesThePartAroundTheLensCentre)
         ASSERT_NE(lens, nullptr);
         ASSERT_NE(lens->zoom, nullptr);
         Built();
-        lens->Tick(0.016f);
+        lens->CaptureRoom();
         ASSERT_EQ(wall->IntoLens(), 1);
         const Drawn& drawn = wall->draws.back();
         EXPECT_FLOAT_EQ(drawn.scale, c.magnification);
@@ -209,6 +211,7 @@ TEST_F(ZoomItemTest, WithoutRenderTargetsTheLensOnlyItemShowsUnderThePointer)
     for (const auto& c : cases) {
         input::Mouse::Instance().pointers[0].position = c.pointer;
         lens->Tick(0.016f);
+        room.Render(math::Vec2(0.0f, 0.0f), 1.0f);
         EXPECT_EQ(!inkPot->TempInvisible, c.shown) << c.where;
     }
     EXPECT_EQ(inkPot->IntoLens(), 0) << "nothing is drawn into a lens";
@@ -242,7 +245,7 @@ TEST_F(ZoomItemTest, AnItemMadeLaterJoinsTheLens)
             EXPECT_TRUE(late->TempInvisible);
             EXPECT_TRUE(late->zoomHidden);
         }
-        lens->Tick(0.016f);
+        lens->CaptureRoom();
         EXPECT_EQ(late->IntoLens(), 1);
         room.RemoveItem(late, true);
         EXPECT_TRUE(lens->lensOnly.empty()) << "a destroyed item leaves the lists";
@@ -261,20 +264,48 @@ TEST_F(ZoomItemTest, ALensNeverDrawsIntoItsOwnCaptureAndHidesTheOthers)
     Built();
     EXPECT_EQ(first->otherLenses, (std::vector<hom::HOMItem*>{second}));
 
-    first->Tick(0.016f);
+    first->CaptureRoom();
     EXPECT_EQ(first->bodies, 1);
     EXPECT_EQ(second->bodies, 0) << "the other lens is hidden while the first draws the room";
-    second->Tick(0.016f);
+    second->CaptureRoom();
     EXPECT_EQ(first->bodies, 1);
     EXPECT_EQ(second->bodies, 1);
     EXPECT_EQ(desk->IntoLens(), 2);
     EXPECT_EQ(first->drawsIntoLens + second->drawsIntoLens, 0) << "a lens draws nothing into its own capture";
     EXPECT_FALSE(first->TempInvisible || second->TempInvisible);
 
-    graphics.ClearRecords();
+    // The room draws: each lens draws the room first, then the room is drawn.
     room.Render(math::Vec2(0.0f, 0.0f), 1.0f);
-    EXPECT_EQ(first->bodies + second->bodies, 4);
-    EXPECT_EQ(graphics.draws.size(), 4u) << "each lens draws its lens picture and its frame";
+    EXPECT_EQ(desk->IntoLens(), 4);
+    EXPECT_EQ(first->bodies + second->bodies, 6);
+    EXPECT_EQ(first->drawsIntoLens + second->drawsIntoLens, 0);
+    graphics.ClearRecords();
+    first->RenderBody(first->pos, math::Vec2(0.0f, 0.0f), 1.0f);
+    EXPECT_EQ(graphics.draws.size(), 2u) << "a lens draws its lens picture and its frame";
+}
+
+// Items keep where the room last drew them for their hit tests; the input
+// of a frame comes between its tick and its drawing.
+TEST_F(ZoomItemTest, ItemsAreHitWhereTheRoomShowsThemWhileALensDrawsTheRoom)
+{
+    itemkit::LoadItemTable();
+    graphics.pictures["study/plain.png"] = {16, 16, std::vector<uint32_t>(16 * 16, 0xFFFFFFFFu)};
+    auto* sprite = new hom::HOMItemSprite(&room);
+    sprite->Init("plain", "plain.png", 100, 100, 64, 64, 30, "");
+    room.AddItem(sprite);
+    Noted* wall = AddNoted("wall", 0, 0, 1366, 768, 100);
+    hom::HOMItemZoom* lens = AddLens("desk_lens[zoom:desk_zoom]");
+    ASSERT_NE(lens, nullptr);
+    Built();
+    const math::Vec2 onSprite(132.0f / 1366.0f, 132.0f / 768.0f);
+    room.Render(math::Vec2(0.0f, 0.0f), 1.0f);
+    for (int frame = 0; frame < 3; ++frame) {
+        lens->Tick(0.016f);
+        sprite->Tick(0.016f);
+        EXPECT_TRUE(sprite->HitTest(onSprite)) << "frame " << frame;
+        room.Render(math::Vec2(0.0f, 0.0f), 1.0f);
+    }
+    EXPECT_GE(wall->IntoLens(), 3) << "the lens drew the room every frame";
 }
 
 TEST_F(ZoomItemTest, ALensWithoutARowDoesNothing)
@@ -286,6 +317,7 @@ TEST_F(ZoomItemTest, ALensWithoutARowDoesNothing)
     EXPECT_EQ(lens->zoom, nullptr);
     Built();
     lens->Tick(0.016f);
+    room.Render(math::Vec2(0.0f, 0.0f), 1.0f);
     EXPECT_EQ(desk->IntoLens(), 0);
     graphics.ClearRecords();
     lens->RenderBody(lens->pos, math::Vec2(0.0f, 0.0f), 1.0f);
