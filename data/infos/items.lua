@@ -74,4 +74,9 @@ Items =
      IsActive = true, Cursor = "hand", State = "study_lever_up" },
    { Name = "study_dial", Description = "ITEM_STUDY_DIAL", Tooltip = "ITEM_STUDY_DIAL", IsVisible = true,
      IsActive = true, Cursor = "hand", State = "study_dial" },
+   -- The study's desk and the lens over it only look on; so do the
+   -- garden's birds.
+   { Name = "study_desk", IsVisible = true, DisableInteraction = true },
+   { Name = "desk_lens", IsVisible = true, DisableInteraction = true },
+   { Name = "garden_birds", IsVisible = true, DisableInteraction = true },
 }

@@ -8,7 +8,7 @@ Room =
    -- The study carries the tag "exit" that its door back to the hall asks for.
    { Name = "study", File = "study/study.lua", EnterKeyword = "visited_study", Precache = "hall",
      RoomTags = "indoor,exit", OnLoad = "start_study_clock", OnFirstEnter = "study_first_visit" },
-   { Name = "garden", File = "garden/garden.lua", Ambient = "garden", CanScroll = true, ScrollSpeed = 2.0,
+   { Name = "garden", File = "garden/garden.lua", Layout = "garden", Ambient = "garden", CanScroll = true, ScrollSpeed = 2.0,
      EnterKeyword = "visited_garden", RoomTags = "outdoor" },
    { Name = "attic", File = "attic/attic", Subgame = "bonus", Localized = true, RoomTags = "indoor" },
 }

@@ -84,7 +84,8 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
         {"study/study.lua",
          {"study_bg", "study_exit", "old_chest", "coin", "study_banner[vanim:banner]", "scholar[biped:scholar_idle]",
           "study_clock", "study_gear_big", "study_gear_small", "study_escapement", "study_hand", "study_lamp",
-          "lamp_light", "study_garden_door", "study_lever", "study_dial"}},
+          "lamp_light", "study_garden_door", "study_lever", "study_dial", "study_desk", "ink_pot",
+          "desk_lens[zoom:desk_zoom]"}},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.file);
@@ -181,7 +182,7 @@ TEST(HallScene, TheRoomReaderTakesTheScenesWithoutComplaint)
     EXPECT_EQ(hall.layers[0].layer, 100) << "the walls lie furthest back";
     hom::RoomScene study;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("study")->file, study, true)) << log.All();
-    EXPECT_EQ(study.layers.size(), 16u);
+    EXPECT_EQ(study.layers.size(), 19u);
     EXPECT_EQ(log.Count("", util::MSG_BADDATA), 0) << log.All();
 
     std::string image;
