@@ -302,4 +302,8 @@ private:
     bool BaseHitTest(const math::Vec2& point);
 };
 
+// The zoom and scroll with which the room is shown: its own and the game
+// state's (hom_item_render.cpp).
+void GetRoomView(const HOMRoom& room, float& zoom, math::Vec2& scroll);
+
 } // namespace hom

@@ -484,6 +484,15 @@ protected:
         });
     }
 
+    // A click at the place (screen fractions), as a step of its own.
+    static void AddClick(Player& player, const std::string& what, float x, float y)
+    {
+        player.Add(what, [&player, x, y] {
+            player.Click(x, y);
+            return true;
+        });
+    }
+
     // The menu's play button; the log is looked at from here on.
     void AddPlay(Player& player)
     {

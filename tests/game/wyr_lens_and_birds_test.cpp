@@ -51,13 +51,6 @@ protected:
         hom::HOMItem* flock = Item("garden", "garden_birds");
         return flock ? static_cast<std::vector<hom::HOMAnimSpriteObj*>*>(flock->GetKindData()) : nullptr;
     }
-    static void AddClick(Player& player, const std::string& what, float x, float y)
-    {
-        player.Add(what, [&player, x, y] {
-            player.Click(x, y);
-            return true;
-        });
-    }
 };
 
 TEST_F(WyrLensAndBirdsTest, TheLensShowsTheInkPotAndTheBirdsFlyAndFlee)

@@ -7,7 +7,6 @@
 #include "engine/math/random.h"
 #include "engine/vfx/vfx_water.h"
 #include "hom/items/hom_item.h"
-#include "hom/items/hom_item_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/water_data.h"
 
@@ -142,14 +141,9 @@ bool HOMWater::IsCovered(const math::Vec2& point) const
     if (!room)
         return false;
     // Items hit-test pointer positions: the room point as the view shows it.
-    float zoom = room->scale;
-    math::Vec2 scroll = room->position;
-    float stateZoom = 1.0f;
-    math::Vec2 stateOffset(0.0f, 0.0f);
-    if (GetItemServices().GameStateView(stateZoom, stateOffset)) {
-        zoom *= stateZoom;
-        scroll = scroll + stateOffset;
-    }
+    float zoom = 1.0f;
+    math::Vec2 scroll;
+    GetRoomView(*room, zoom, scroll);
     const math::Vec2 pointer = (point - scroll) * zoom;
     for (auto it = room->items.rbegin(); it != room->items.rend(); ++it) {
         HOMItem* item = *it;
