@@ -5,7 +5,9 @@
 // targets, shown while the pointer is over them), and the outside-only
 // items, left out of it; a lens-only item made after the room was built
 // joins the lens; a lens never draws into its own capture, and other lenses
-// are hidden from it; a lens without a row of the zoom table does nothing.
+// are hidden from it; the items are hit where the room, not the lens, last
+// drew them; the lens shape can be centred on a point; a lens without a row
+// of the zoom table does nothing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -306,6 +308,18 @@ TEST_F(ZoomItemTest, ItemsAreHitWhereTheRoomShowsThemWhileALensDrawsTheRoom)
         room.Render(math::Vec2(0.0f, 0.0f), 1.0f);
     }
     EXPECT_GE(wall->IntoLens(), 3) << "the lens drew the room every frame";
+}
+
+TEST_F(ZoomItemTest, CenterOnCentresTheLensShape)
+{
+    hom::HOMItemZoom* lens = AddLens("desk_lens[zoom:desk_zoom]");
+    ASSERT_NE(lens, nullptr);
+    ASSERT_NE(lens->zoom, nullptr);
+    const math::Vec2 shape = lens->zoom->mask.size;
+    EXPECT_GT(shape.x, 0.0f) << "the row's mask is the lens shape";
+    lens->CenterOn(math::Vec2(0.1f, 0.05f));
+    EXPECT_FLOAT_EQ(lens->zoom->mask.pos.x, 0.1f - shape.x / 2);
+    EXPECT_FLOAT_EQ(lens->zoom->mask.pos.y, 0.05f - shape.y / 2);
 }
 
 TEST_F(ZoomItemTest, ALensWithoutARowDoesNothing)
