@@ -39,6 +39,7 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/inventory/inventory_slot.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/save/hom_game_rms.h"
 #include "hom/save/profile_data.h"
 #include "hom/tables/item_data.h"
 #include "tests/support/demo_files.h"
@@ -491,6 +492,19 @@ protected:
             player.Click(x, y);
             return true;
         });
+    }
+
+    // From the menu into the study: a profile made, Play, the hall's chest
+    // opened as its key would open it, and the hall's door clicked.
+    void AddIntoStudy(Player& player)
+    {
+        AddProfileSteps(player, "Ada");
+        AddPlay(player);
+        player.Add("the chest is open", [] {
+            HOMGameRMS* store = HOMGameRMS::Get();
+            return RoomName() == "hall" && store && store->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
+        });
+        AddClick(player, "the hall's door clicked", kHallDoorX, kHallDoorY);
     }
 
     // The menu's play button; the log is looked at from here on.

@@ -17,7 +17,6 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/kinds/hom_animsprite_objects.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/save/hom_game_rms.h"
 #include "tests/game/game_run.h"
 
 namespace {
@@ -57,13 +56,7 @@ TEST_F(WyrLensAndBirdsTest, TheLensShowsTheInkPotAndTheBirdsFlyAndFlee)
 {
     Player player;
     ThroughBootToMenu(player);
-    AddProfileSteps(player, "Ada");
-    AddPlay(player);
-    player.Add("the chest is open", [] {
-        HOMGameRMS* store = HOMGameRMS::Get();
-        return RoomName() == "hall" && store && store->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
-    });
-    AddClick(player, "the hall's door clicked", kHallDoorX, kHallDoorY);
+    AddIntoStudy(player);
 
     // The pointer rests over the ink in the lens.
     Shot lens;
