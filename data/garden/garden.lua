@@ -1,7 +1,8 @@
 -- The garden, behind the study's second door: a view twice as wide as the
 -- screen (a background scene: sky and meadow tiles, drifting clouds, a
--- butterfly, two bushes) and, along the bottom of the screen, the way back
--- into the study.
+-- butterfly, two bushes), birds that settle on the bushes and the meadow
+-- and fly off when the pointer comes near, and, along the bottom of the
+-- screen, the way back into the study.
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -12,4 +13,6 @@ Layers =
    -- so that the part of it above the bar takes the clicks.
    { Name = "garden_exit[clickzone:bottom]", X = 0, Y = 588, Width = 1366, Height = 180,
      ImageWidth = 1366, ImageHeight = 180, LayerID = 90 },
+   { Name = "garden_birds[animsprite:garden_birds]", X = 0, Y = 0, Width = 2732, Height = 768,
+     ImageWidth = 2732, ImageHeight = 768, LayerID = 80 },
 }

@@ -93,4 +93,9 @@ Items =
      State = "cabinet_drawer_shut" },
    { Name = "cabinet_back", Description = "ITEM_CABINET_BACK", Tooltip = "ITEM_CABINET_BACK", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "go_study" },
+   -- The study's desk and the lens over it only look on; so do the
+   -- garden's birds.
+   { Name = "study_desk", IsVisible = true, DisableInteraction = true },
+   { Name = "desk_lens", IsVisible = true, DisableInteraction = true },
+   { Name = "garden_birds", IsVisible = true, DisableInteraction = true },
 }

@@ -11,7 +11,7 @@ Room =
    -- The close-up of the study's wall cabinet.
    { Name = "cabinet", File = "cabinet/cabinet.lua", Precache = "study", RoomTags = "indoor",
      OnFirstEnter = "cabinet_first_visit" },
-   { Name = "garden", File = "garden/garden.lua", Ambient = "garden", CanScroll = true, ScrollSpeed = 2.0,
+   { Name = "garden", File = "garden/garden.lua", Layout = "garden", Ambient = "garden", CanScroll = true, ScrollSpeed = 2.0,
      EnterKeyword = "visited_garden", RoomTags = "outdoor",
      Environment = "garden_breeze" },
    { Name = "attic", File = "attic/attic", Subgame = "bonus", Localized = true, RoomTags = "indoor" },

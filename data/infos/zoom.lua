@@ -1,6 +1,7 @@
 -- Close-up views of the demo's rooms.
 Zoom =
 {
-   { Name = "desk_zoom", Image = "study_desk_zoom", Mask = "study_desk_mask", Scale = { 2, 2 },
-     HiddenItems = "ink_pot", HideItems = "oil_lamp|brass_key" },
+   -- The lens over the study's desk: twice as large, round, and the only
+   -- place where the ink pot shows. Its frame is the lens item's picture.
+   { Name = "desk_zoom", Mask = "study/desk_lens_mask.png", Scale = { 2, 2 }, HiddenItems = "ink_pot" },
 }

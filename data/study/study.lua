@@ -5,7 +5,9 @@
 -- that lights when the player first comes in, throws its light on the wall
 -- and rocks when it is clicked, a lever and a dial on the wall right of the
 -- clock, which their item states move, a cabinet on the wall above them whose
--- click opens its close-up, and at the right the door out into the garden.
+-- click opens its close-up, at the right the door out into the garden, and on
+-- the floor between the scholar and the chest a desk under a magnifying lens
+-- that shows the ink pot on it, which only the lens shows.
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -44,4 +46,10 @@ Layers =
      ImageWidth = 64, ImageHeight = 64, LayerID = 45 },
    { Name = "study_cabinet", Image = "cabinet.png", X = 960, Y = 20, Width = 170, Height = 190,
      ImageWidth = 256, ImageHeight = 256, LayerID = 80 },
+   { Name = "study_desk", Image = "desk.png", X = 645, Y = 540, Width = 210, Height = 128,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 55 },
+   { Name = "ink_pot", Image = "ink_pot.png", X = 730, Y = 580, Width = 40, Height = 40,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 46 },
+   { Name = "desk_lens[zoom:desk_zoom]", Image = "desk_lens.png", X = 686, Y = 540, Width = 128, Height = 128,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 20 },
 }

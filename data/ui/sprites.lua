@@ -22,4 +22,7 @@ Sprites = {
     { Name = "icon_coin_lg_1", ImageFile = "icons/coin_lg.png", SpriteC = 1 },
     { Name = "icon_coin_lg_2", ImageFile = "icons/coin_lg.png", SpriteC = 1 },
     { Name = "icon_coin_lg_3", ImageFile = "icons/coin_lg.png", SpriteC = 1 },
+    -- The garden's birds: sitting, and flapping their wings in flight.
+    { Name = "garden_bird_sit", ImageFile = "garden/bird_sit.png", SpriteC = 1 },
+    { Name = "garden_bird_fly", ImageFile = "garden/bird_fly.png", SpriteC = 2, FrameTime = 8 },
 }

@@ -78,6 +78,7 @@ public:
     // The current height of a cell; 0 outside the grid.
     int32_t Height(int32_t cellX, int32_t cellY) const;
     ImageCache* Target() const { return target_; }
+    bool HasBackground() const { return background_.HasImage(); }
     const std::vector<uint16_t>& Indices() const { return indices_; }
 
     bool shading = true; // tint the mesh by the slope

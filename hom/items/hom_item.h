@@ -109,6 +109,10 @@ public:
     virtual int32_t SampleGrid(std::vector<math::Vec2>& points, float spacing, int32_t minCount, int32_t maxCount);
     virtual void OnSynced() {}
     virtual void OnKilled() {}
+    // Called by the room before it draws its items, for kinds that draw the
+    // room into a picture of their own (so that every item's last drawing,
+    // which its hit test goes by, is the room's own).
+    virtual void CaptureRoom() {}
 
     // --- Geometry ----------------------------------------------------------
     math::Vec2 GetPos(bool absolute) const;
@@ -260,6 +264,8 @@ public:
     int32_t hintPriority = -1;
     bool hitTestForced = false;
     bool renderSuppressed = false;
+    // Set by a zoom lens on the items it shows only through the lens.
+    bool zoomHidden = false;
     ItemHighlight* currentGlow = nullptr;
     ItemHighlight* defaultGlow = nullptr;
     ItemHighlight* selectedGlow = nullptr;
@@ -295,5 +301,9 @@ private:
     void CollectComboLinks();
     bool BaseHitTest(const math::Vec2& point);
 };
+
+// The zoom and scroll with which the room is shown: its own and the game
+// state's (hom_item_render.cpp).
+void GetRoomView(const HOMRoom& room, float& zoom, math::Vec2& scroll);
 
 } // namespace hom

@@ -122,16 +122,23 @@ void HOMItem::DrawItemSprite(HOMItem* item, ui::UISprite& sprite, const math::Ve
 
 // --- Hit testing ------------------------------------------------------------------
 
-math::Vec2 HOMItem::ToRoomSpace(const math::Vec2& point) const
+void GetRoomView(const HOMRoom& room, float& zoom, math::Vec2& scroll)
 {
-    float zoom = room->scale;
-    math::Vec2 scroll = room->position;
+    zoom = room.scale;
+    scroll = room.position;
     float stateZoom = 1.0f;
     math::Vec2 stateOffset(0.0f, 0.0f);
     if (GetItemServices().GameStateView(stateZoom, stateOffset)) {
         zoom *= stateZoom;
         scroll = scroll + stateOffset;
     }
+}
+
+math::Vec2 HOMItem::ToRoomSpace(const math::Vec2& point) const
+{
+    float zoom = 1.0f;
+    math::Vec2 scroll;
+    GetRoomView(*room, zoom, scroll);
     if (zoom <= 0.0f)
         return point;
     return point * (1.0f / zoom) + scroll;

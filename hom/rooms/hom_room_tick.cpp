@@ -127,6 +127,9 @@ void HOMRoom::Render(const math::Vec2& offset, float viewScale)
 {
     const math::Vec2 p = offset + position;
     const float s = scale * viewScale;
+    if (!capturing)
+        for (HOMItem* item : std::vector<HOMItem*>(items))
+            item->CaptureRoom();
     for (HOMItem* item : std::vector<HOMItem*>(items))
         if (item->IsVisible())
             item->Render(p, s);

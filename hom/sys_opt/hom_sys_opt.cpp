@@ -67,6 +67,7 @@
 #include "hom/items/kinds/engine_kind_maker.h"
 #include "hom/items/kinds/bones_kinds.h"
 #include "hom/items/kinds/behaviour_kinds.h"
+#include "hom/items/kinds/hom_animsprite_behaviours.h"
 #include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_resource_caches.h"
@@ -235,6 +236,7 @@ void HOMSysOpt::OnDataLoaded()
     ConfigureCache();
     RegisterSpriteKinds(HOMItemFactory::Get());
     RegisterBehaviourKinds(HOMItemFactory::Get());
+    RegisterAnimSpriteBehaviours();
     GameStateRooms::Install(&HOMStateRooms::Get());
 }
 

@@ -485,6 +485,28 @@ protected:
         });
     }
 
+    // A click at the place (screen fractions), as a step of its own.
+    static void AddClick(Player& player, const std::string& what, float x, float y)
+    {
+        player.Add(what, [&player, x, y] {
+            player.Click(x, y);
+            return true;
+        });
+    }
+
+    // From the menu into the study: a profile made, Play, the hall's chest
+    // opened as its key would open it, and the hall's door clicked.
+    void AddIntoStudy(Player& player)
+    {
+        AddProfileSteps(player, "Ada");
+        AddPlay(player);
+        player.Add("the chest is open", [] {
+            HOMGameRMS* store = HOMGameRMS::Get();
+            return RoomName() == "hall" && store && store->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
+        });
+        AddClick(player, "the hall's door clicked", kHallDoorX, kHallDoorY);
+    }
+
     // The menu's play button; the log is looked at from here on.
     void AddPlay(Player& player)
     {

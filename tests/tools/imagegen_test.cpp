@@ -130,6 +130,15 @@ TEST(Imagegen, PaintsEveryKindAsItsRecipeSays)
         {"clock.png 128 256 clock wood=#4a2a12 face=#f0e6c8",
          {{64, 40, 0xFFF0E6C8}, {64, 24, 0xFF48453C, 1}, {64, 190, 0xFF1E1107, 1}, {4, 240, 0xFF4A2A12}}},
         {"hand.png 64 64 hand colour=#202020", {{32, 32, 0xFF202020}, {32, 28, 0xFF202020}, {32, 56, 0}, {8, 8, 0}}},
+        // The desk's top, the knob of its drawer, a leg, the clear corner.
+        {"desk.png 256 128 desk wood=#7a4a26",
+         {{128, 50, 0xFF7A4A26}, {128, 90, 0xFFD8B050}, {15, 120, 0xFF55331A, 1}, {2, 5, 0}}},
+        {"inkpot.png 64 64 inkpot glass=#a8c8d0 ink=#1a2a78", {{32, 48, 0xFF1A2A78}, {32, 22, 0xFFA8C8D0}, {2, 2, 0}}},
+        // A bird sitting, facing right: body, tail, beak.
+        {"bird.png 64 32 bird colour=#5a6a8a", {{19, 18, 0xFF5A6A8A}, {6, 16, 0xFF4C5A75, 1}, {51, 15, 0xFFE0A030}, {62, 2, 0}}},
+        // In flight: two frames, the wing up in the first and down in the second.
+        {"bird_fly.png 128 32 bird colour=#5a6a8a pose=fly",
+         {{31, 8, 0xFF3F4A61, 1}, {95, 8, 0}, {95, 25, 0xFF3F4A61, 1}, {31, 25, 0}}},
     };
     std::string recipe = "# every kind\n\n";
     for (const PictureCase& c : cases)

@@ -250,6 +250,7 @@ const std::map<std::string, Painter>& Painters()
         {"tick", Tick},     {"star", Star},     {"room", PaintRoom},  {"key", PaintKey},
         {"chest", PaintChest}, {"lamp", PaintLamp}, {"oilcan", PaintOilCan}, {"door", PaintDoor},
         {"painting", PaintPainting}, {"gear", PaintGear}, {"clock", PaintClock}, {"hand", PaintHand},
+        {"desk", PaintDesk}, {"inkpot", PaintInkPot}, {"bird", PaintBird},
     };
     return painters;
 }

@@ -271,4 +271,59 @@ bool PaintHand(RecipeParams& p, Canvas& c, std::string* error)
     });
 }
 
+bool PaintDesk(RecipeParams& p, Canvas& c, std::string* error)
+{
+    return PaintThing(p, c, error, [&](RecipeParams& params, const Layout& l, std::vector<Part>& parts) {
+        const Rgba wood = Colour(params, "wood");
+        const Rgba brass{0.847f, 0.69f, 0.314f, 1.0f}; // #d8b050
+        parts.push_back(l.Circle(0.50f, 0.70f, 0.03f, brass));
+        parts.push_back(l.Box(0.38f, 0.65f, 0.62f, 0.75f, Darker(wood, 0.35f), 0.01f));
+        parts.push_back(l.Box(0.00f, 0.62f, 1.00f, 0.78f, Darker(wood, 0.2f)));
+        parts.push_back(l.Polygon({{0.06f, 0.20f}, {0.94f, 0.20f}, {1.00f, 0.62f}, {0.00f, 0.62f}}, wood));
+        parts.push_back(l.Box(0.03f, 0.78f, 0.09f, 1.00f, Darker(wood, 0.3f)));
+        parts.push_back(l.Box(0.91f, 0.78f, 0.97f, 1.00f, Darker(wood, 0.3f)));
+    });
+}
+
+bool PaintInkPot(RecipeParams& p, Canvas& c, std::string* error)
+{
+    return PaintThing(p, c, error, [&](RecipeParams& params, const Layout& l, std::vector<Part>& parts) {
+        const Rgba glass = Colour(params, "glass"), ink = Colour(params, "ink");
+        const Rgba cork{0.55f, 0.36f, 0.2f, 1.0f};
+        parts.push_back(l.Box(0.30f, 0.58f, 0.70f, 0.90f, ink, 0.04f));
+        parts.push_back(l.Box(0.38f, 0.12f, 0.62f, 0.26f, cork, 0.02f));
+        parts.push_back(l.Box(0.40f, 0.24f, 0.60f, 0.46f, glass));
+        parts.push_back(l.Box(0.22f, 0.44f, 0.78f, 0.96f, glass, 0.08f));
+    });
+}
+
+bool PaintBird(RecipeParams& p, Canvas& c, std::string* error)
+{
+    return PaintThing(p, c, error, [&](RecipeParams& params, const Layout& l, std::vector<Part>& parts) {
+        const Rgba feathers = Colour(params, "colour");
+        const Rgba orange{0.878f, 0.627f, 0.188f, 1.0f}; // #e0a030
+        const Rgba beak = Colour(params, "beak", &orange);
+        const bool flying = params.Choice("pose", {"sit", "fly"}, "sit") == "fly";
+        const int frames = flying ? 2 : 1;
+        for (int frame = 0; frame < frames; ++frame) {
+            // Points of one frame, given within the frame.
+            const auto at = [&](float u, float v) { return Point{(static_cast<float>(frame) + u) / frames, v}; };
+            const float u0 = static_cast<float>(frame) / frames;
+            if (!flying)
+                parts.push_back(l.Polygon({at(0.36f, 0.50f), at(0.60f, 0.46f), at(0.50f, 0.64f)}, Darker(feathers, 0.3f)));
+            else if (frame == 0)
+                parts.push_back(l.Polygon({at(0.38f, 0.48f), at(0.46f, 0.06f), at(0.60f, 0.46f)}, Darker(feathers, 0.3f)));
+            else
+                parts.push_back(l.Polygon({at(0.38f, 0.54f), at(0.46f, 0.94f), at(0.60f, 0.56f)}, Darker(feathers, 0.3f)));
+            parts.push_back(l.Circle(u0 + 0.72f / frames, 0.40f, 0.03f, {0.05f, 0.05f, 0.05f, 1.0f}));
+            parts.push_back(l.Polygon({at(0.76f, 0.38f), at(0.92f, 0.46f), at(0.76f, 0.53f)}, beak));
+            parts.push_back(l.Circle(u0 + 0.70f / frames, 0.45f, 0.17f, feathers));
+            parts.push_back(l.Polygon({at(0.25f, 0.50f), at(0.45f, 0.34f), at(0.66f, 0.40f), at(0.70f, 0.60f),
+                                       at(0.45f, 0.72f), at(0.25f, 0.62f)},
+                                      feathers));
+            parts.push_back(l.Polygon({at(0.06f, 0.38f), at(0.28f, 0.52f), at(0.06f, 0.64f)}, Darker(feathers, 0.15f)));
+        }
+    });
+}
+
 } // namespace imagegen

@@ -12,6 +12,11 @@
 //   gear      colour [teeth=12]           (a toothed wheel with a hub, centred: it turns about the middle)
 //   clock     wood face                   (a case twice as tall as wide: a dial above, a dark window below)
 //   hand      colour                      (a clock hand from the middle up, to turn about the middle)
+//   desk      wood                        (seen from above the front: top, front with a drawer, two legs)
+//   inkpot    glass ink                   (a bottle of ink with a cork)
+//   bird      colour [beak=#e0a030] [pose=sit|fly]
+//                                         (facing right; fly paints two frames side by side, wings up
+//                                         then down, each half the canvas wide)
 // All but room take [outline=#1a120a] [outline_width] (default: a fiftieth
 // of the shorter side).
 #include <string>
@@ -31,5 +36,8 @@ bool PaintPainting(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintGear(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintClock(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintHand(toolkit::RecipeParams& p, Canvas& c, std::string* error);
+bool PaintDesk(toolkit::RecipeParams& p, Canvas& c, std::string* error);
+bool PaintInkPot(toolkit::RecipeParams& p, Canvas& c, std::string* error);
+bool PaintBird(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 
 } // namespace imagegen

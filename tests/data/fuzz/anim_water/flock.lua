@@ -1,0 +1,1 @@
+0flock = { Layout = "perches", Image = "bird", IdlePostcat = "_a", MovePostcat = "_b", Behaviour = "flee_mouse", ObjectCount = 5, MoveSpeed = 400, IdleTime = 0.2, TrailTime = 0.05, TrailDuration = 0.3, TrailCount = 3, CanRotate = true, BobSpeed = 90, BobAmplitude = 4, AvoidVolumes = true, DisturbWater = true }

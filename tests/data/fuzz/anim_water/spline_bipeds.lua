@@ -1,0 +1,1 @@
+0flock = { Layout = "perches", Type = "biped", Image = "scholar;guard|", Behaviour = "spline_move", ObjectCount = 2, MoveSpeed = 300, IdleTime = 0, ReverseFlip = 1, IsAdditive = true, ClickThru = false }

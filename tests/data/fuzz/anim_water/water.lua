@@ -1,0 +1,1 @@
+1Water = { { Name = "pond", Surface = "water/pond.png", ColorR = 2.0, ColorG = -1, Width = 8, Height = 8, RandomWave = true }, { Name = "old_style", Surface = "water/pond.png", Width = 3, Height = 3, IntervalMin = 0.01, IntervalMax = 0.03, RandomWave = true }, { Name = "tiny", Width = 2, Height = 5 } }

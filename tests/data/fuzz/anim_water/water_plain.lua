@@ -1,0 +1,1 @@
+3Water = { { Name = "old_style", Surface = "water/pond.png" } }
