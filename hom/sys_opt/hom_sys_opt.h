@@ -98,7 +98,7 @@ public:
     virtual HOMCursorFXManager* CreateCursorFXManager() { return nullptr; }
     virtual HOMAmbientSFX* CreateAmbientSFX();
     virtual HOMActiveHint* CreateActiveHint(gameflow::GameState*) { return nullptr; }
-    virtual HOMRoomFrame* CreateRoomFrame(HOMRoom*) { return nullptr; }
+    virtual HOMRoomFrame* CreateRoomFrame(HOMRoom* room);
 
     // Answers, in the order of the virtual table.
     virtual gameflow::GameState* GetVideoState() { return nullptr; }

@@ -14,10 +14,13 @@
 #include "engine/ui/ui_progress.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/util/log.h"
+#include "hom/actions/hom_action_factory.h"
 #include "hom/items/furniture/hom_item_widget.h"
+#include "hom/items/furniture/indicator_action.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/item_data.h"
+#include "tests/hom/actions/action_kit.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/support/input_fixture.h"
 #include "tests/support/log_capture.h"
@@ -306,6 +309,37 @@ TEST_F(WidgetItemTest, ASetAddressesItsGaugesByNameAndALoneGaugeByAnyName)
     single->SetValue("whatever", 0.75f, true);
     auto* needle = single->panel->FindChild("needle");
     EXPECT_FLOAT_EQ(static_cast<ui::UIDialWidget*>(needle)->GetValue(true), 0.75f) << "one gauge: the name is ignored";
+}
+
+TEST_F(WidgetItemTest, TheSetIndicatorActionSetsAGaugeNamedByItsRow)
+{
+    actionkit::Kit kit;
+    hom::HOMActionFactory& actions = hom::HOMActionFactory::Get();
+    hom::RegisterIndicatorAction(actions);
+    actions.SetItemFinder(&hom::FindActionTarget);
+    kit.rows.Add({"raise", "SET_INDICATOR", "meter", -1.0f, "0.8", "", ""});
+    kit.rows.Add({"raise_set", "SET_INDICATOR", "board", -1.0f, "0.3", "right", "1"});
+    kit.rows.Add({"wrong", "SET_INDICATOR", "screen", -1.0f, "0.3", "", ""});
+    kit.rows.Add({"unreadable", "SET_INDICATOR", "meter", -1.0f, "high", "", ""});
+    auto* meter = Add<hom::HOMItemIndicator>("meter", "meter");
+    auto* board = Add<hom::HOMItemIndicatorSet>("board", "pair");
+    auto* screenItem = Add<hom::HOMItemWidget>("screen", "plain");
+    testkit::LogCapture log;
+
+    screenItem->RunAction("raise");
+    EXPECT_FLOAT_EQ(meter->GetValue(), 0.8f);
+    EXPECT_EQ(sounds.played, (std::vector<std::string>{"up"}));
+    sounds.played.clear();
+    screenItem->RunAction("raise_set");
+    EXPECT_FLOAT_EQ(static_cast<ui::UISliderBase*>(board->panel->FindChild("right"))->GetValue(), 0.3f);
+    EXPECT_TRUE(sounds.played.empty()) << "Var3 sets it at once, silently";
+    screenItem->RunAction("wrong");
+    EXPECT_TRUE(log.Contains("wrong Set Indicator needs an indicator item!", util::MSG_BADDATA)) << log.All();
+    screenItem->RunAction("unreadable");
+    EXPECT_TRUE(log.Contains("unreadable Set Indicator needs a number in Var1!", util::MSG_BADDATA));
+    EXPECT_FLOAT_EQ(meter->GetValue(), 0.8f);
+    actions.SetItemFinder(nullptr);
+    actions.RegisterAction("SET_INDICATOR", nullptr, true);
 }
 
 } // namespace
