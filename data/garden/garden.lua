@@ -1,7 +1,8 @@
 -- The garden, behind the study's second door: a view twice as wide as the
 -- screen (a background scene: sky and meadow tiles, drifting clouds, a
--- butterfly, two bushes) and, along the bottom of the screen, the way back
--- into the study.
+-- butterfly, two bushes), a key hidden in the grass with a hot-and-cold
+-- gauge for it, and, along the bottom of the screen, the way back into the
+-- study.
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -12,4 +13,10 @@ Layers =
    -- so that the part of it above the bar takes the clicks.
    { Name = "garden_exit[clickzone:bottom]", X = 0, Y = 588, Width = 1366, Height = 180,
      ImageWidth = 1366, ImageHeight = 180, LayerID = 90 },
+   -- A key hidden in the grass beside the first bush, and in the sky a
+   -- gauge that glows hotter as the pointer comes near the key.
+   { Name = "garden_key", Image = "key.png", X = 960, Y = 520, Width = 48, Height = 48,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 80 },
+   { Name = "garden_gauge[indicatordist:garden_key_gauge]", Image = "hotcold_cold.png", X = 40, Y = 40,
+     Width = 64, Height = 64, ImageWidth = 64, ImageHeight = 64, LayerID = 80 },
 }

@@ -5,7 +5,8 @@
 -- that lights when the player first comes in, throws its light on the wall
 -- and rocks when it is clicked, a lever and a dial on the wall right of the
 -- clock, which their item states move, a cabinet on the wall above them whose
--- click opens its close-up, and at the right the door out into the garden.
+-- click opens its close-up, at the right the door out into the garden, and
+-- on the floor a diary to leaf through and a gauge that the lever raises.
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -44,4 +45,13 @@ Layers =
      ImageWidth = 64, ImageHeight = 64, LayerID = 45 },
    { Name = "study_cabinet", Image = "cabinet.png", X = 960, Y = 20, Width = 170, Height = 190,
      ImageWidth = 256, ImageHeight = 256, LayerID = 80 },
+   -- The diary on the floor (infos/book.lua): its page picture, turned by
+   -- the click area in front of it; and beside it a gauge that the lever
+   -- raises (ui/study_gauge.ui).
+   { Name = "study_diary_pages", Image = "diary_001.png", X = 650, Y = 560, Width = 90, Height = 100,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 36 },
+   { Name = "study_diary[book:study_diary]", X = 650, Y = 560, Width = 90, Height = 100,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 35 },
+   { Name = "study_gauge[indicator:study_gauge]", X = 760, Y = 560, Width = 90, Height = 100,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 35 },
 }
