@@ -289,4 +289,24 @@ TEST_F(RoomFrameTest, TheRoomMakesItsFrameAndItemThroughItsServicesAndDropsThem)
     hom::RoomServices::Install(nullptr);
 }
 
+TEST_F(RoomFrameTest, AMarkerWithAnImageGivesAFramelessRoomItsFrameOnce)
+{
+    hom::HOMSysOpt policy;
+    hom::RoomServices::Install(&hom::HOMRoomServices::Get());
+    auto* marker = new hom::HOMRoomFrameMarker(&room);
+    marker->Init("marker", "left_exit", 0, 0, 0, 0, 2, "");
+    room.AddItem(marker);
+    marker->Tick(0.01f);
+    EXPECT_TRUE(marker->done);
+    EXPECT_TRUE(room.hasFrame);
+    hom::HOMRoomFrame* made = hom::HOMRoomServices::Get().FindFrame(&room);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->layer, 2) << "the marker's layer";
+    marker->Tick(0.01f);
+    EXPECT_EQ(hom::HOMRoomServices::Get().FindFrame(&room), made) << "once";
+    room.CreateFrame("");
+    EXPECT_EQ(hom::HOMRoomServices::Get().FindFrame(&room), nullptr);
+    hom::RoomServices::Install(nullptr);
+}
+
 } // namespace
