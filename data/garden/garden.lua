@@ -1,8 +1,9 @@
 -- The garden, behind the study's second door: a view twice as wide as the
 -- screen (a background scene: sky and meadow tiles, drifting clouds, a
 -- butterfly, two bushes), birds that settle on the bushes and the meadow
--- and fly off when the pointer comes near, and, along the bottom of the
--- screen, the way back into the study.
+-- and fly off when the pointer comes near, a key hidden in the grass with a
+-- hot-and-cold gauge for it, and, along the bottom of the screen, the way
+-- back into the study.
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -15,4 +16,10 @@ Layers =
      ImageWidth = 1366, ImageHeight = 180, LayerID = 90 },
    { Name = "garden_birds[animsprite:garden_birds]", X = 0, Y = 0, Width = 2732, Height = 768,
      ImageWidth = 2732, ImageHeight = 768, LayerID = 80 },
+   -- A key hidden in the grass beside the first bush, and in the sky a
+   -- gauge that glows hotter as the pointer comes near the key.
+   { Name = "garden_key", Image = "key.png", X = 960, Y = 520, Width = 48, Height = 48,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 80 },
+   { Name = "garden_gauge[indicatordist:garden_key_gauge]", Image = "hotcold_cold.png", X = 40, Y = 40,
+     Width = 64, Height = 64, ImageWidth = 64, ImageHeight = 64, LayerID = 80 },
 }

@@ -35,6 +35,18 @@ Actions = {
   { Name = "light_study_lamp", Action = "SET_KEYWORD", Var1 = "study_lamp_lit" },
   { Name = "light_study_lamp", Action = "TRIGGER_SOUND", Var1 = "whoosh" },
   { Name = "show_lamp_light", Action = "SHOW_ITEM", ItemID = "lamp_light", Var1 = "1" },
+  -- The study's diary: its third page stays sealed until the flower is
+  -- taken out of the second (infos/book.lua).
+  { Name = "study_first_visit", Action = "SET_KEYWORD", Var1 = "diary_sealed_3" },
+  { Name = "take_diary_flower", Action = "SET_KEYWORD", Var1 = "diary_open_3" },
+  { Name = "take_diary_flower", Action = "TRIGGER_SOUND", Var1 = "success" },
+  -- The study's gauge rises while the lever is down and sinks when it springs back.
+  { Name = "raise_study_gauge", Action = "SET_INDICATOR", ItemID = "study_gauge", Var1 = "1" },
+  { Name = "lower_study_gauge", Action = "SET_INDICATOR", ItemID = "study_gauge", Var1 = "0.1" },
+  -- The garden's key, found, leaves the grass.
+  { Name = "find_garden_key", Action = "HIDE_ITEM", ItemID = "garden_key", Var1 = "0.5" },
+  { Name = "find_garden_key", Action = "SET_KEYWORD", Var1 = "garden_key_found" },
+  { Name = "find_garden_key", Action = "TRIGGER_SOUND", Var1 = "success" },
   -- The study's dial, once turned, holds the lever down.
   { Name = "set_study_dial", Action = "SET_KEYWORD", Var1 = "study_dial_set" },
   -- The study's cabinet and its close-up: the first visit primes the

@@ -76,6 +76,19 @@ Items =
      IsActive = true, Cursor = "hand", State = "study_dial" },
    { Name = "study_cabinet", Description = "ITEM_STUDY_CABINET", Tooltip = "ITEM_STUDY_CABINET", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "go_cabinet" },
+   -- The diary on the study's floor: its page picture only looks on, its
+   -- book turns the pages (infos/book.lua); the gauge beside it follows
+   -- the lever (the lever's states set it), ticking as it moves.
+   { Name = "study_diary_pages", IsVisible = true, DisableInteraction = true },
+   { Name = "study_diary", Description = "ITEM_STUDY_DIARY", Tooltip = "ITEM_STUDY_DIARY", IsVisible = true,
+     IsActive = true, Cursor = "hand" },
+   { Name = "study_gauge", Description = "ITEM_STUDY_GAUGE", IsVisible = true, DisableInteraction = true,
+     Properties = "StartProgress[0.1],ChangeSound['click']" },
+   -- The garden's hidden key, and the gauge that glows hotter as the
+   -- pointer comes near it (infos/minigame_indicators.lua).
+   { Name = "garden_key", Description = "ITEM_GARDEN_KEY", Tooltip = "ITEM_GARDEN_KEY", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "find_garden_key", Keyword_Hide = "garden_key_found" },
+   { Name = "garden_gauge", Description = "ITEM_GARDEN_GAUGE", IsVisible = true, DisableInteraction = true },
 
    -- The cabinet's close-up: its board and marks only look on; every
    -- release over the puzzle has it checked a moment later, once the
@@ -98,4 +111,7 @@ Items =
    { Name = "study_desk", IsVisible = true, DisableInteraction = true },
    { Name = "desk_lens", IsVisible = true, DisableInteraction = true },
    { Name = "garden_birds", IsVisible = true, DisableInteraction = true },
+   -- The exit of the close-ups' wooden frame (infos/room_frame.lua).
+   { Name = "frame_exit", Description = "ITEM_FRAME_EXIT", Tooltip = "ITEM_FRAME_EXIT", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "go_study" },
 }

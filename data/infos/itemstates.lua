@@ -20,11 +20,12 @@ ItemStates =
    -- The study's lever tilts over when clicked and back after three
    -- seconds; once the dial has been set it stays over. The dial turns by
    -- dragging, in three steps from upright to upside down.
+   -- Pulled over, it raises the gauge on the floor; back up, the gauge sinks.
    { Name = "study_lever_up", Rotation = 330, Duration = 0.3, LeftClick = "study_lever_down",
-     Keywords = "study_dial_set:study_lever_held" },
+     Keywords = "study_dial_set:study_lever_held", OnChangeTo = "lower_study_gauge" },
    { Name = "study_lever_down", Rotation = 30, Duration = 0.3, TimerEvents = "time[3],ToState['study_lever_up']",
-     Keywords = "study_dial_set:study_lever_held" },
-   { Name = "study_lever_held", Rotation = 30, Duration = 0.3 },
+     Keywords = "study_dial_set:study_lever_held", OnChangeTo = "raise_study_gauge" },
+   { Name = "study_lever_held", Rotation = 30, Duration = 0.3, OnChangeTo = "raise_study_gauge" },
    { Name = "study_dial", Rotation = 0, CanDragRotate = "min[0],max[180],steps[3],sound[click]",
      OnDragDone = "set_study_dial" },
    -- The cabinet's drawer, opened by its trigger once the puzzle is solved.

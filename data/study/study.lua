@@ -5,9 +5,10 @@
 -- that lights when the player first comes in, throws its light on the wall
 -- and rocks when it is clicked, a lever and a dial on the wall right of the
 -- clock, which their item states move, a cabinet on the wall above them whose
--- click opens its close-up, at the right the door out into the garden, and on
--- the floor between the scholar and the chest a desk under a magnifying lens
--- that shows the ink pot on it, which only the lens shows.
+-- click opens its close-up, at the right the door out into the garden with
+-- a diary to leaf through and a gauge that the lever raises on the floor
+-- below it, and on the floor between the scholar and the chest a desk under a
+-- magnifying lens that shows the ink pot on it, which only the lens shows.
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -52,4 +53,13 @@ Layers =
      ImageWidth = 64, ImageHeight = 64, LayerID = 46 },
    { Name = "desk_lens[zoom:desk_zoom]", Image = "desk_lens.png", X = 686, Y = 540, Width = 128, Height = 128,
      ImageWidth = 128, ImageHeight = 128, LayerID = 20 },
+   -- The diary on the floor below the garden door (infos/book.lua): its page picture, turned by
+   -- the click area in front of it; and beside it a gauge that the lever
+   -- raises (ui/study_gauge.ui).
+   { Name = "study_diary_pages", Image = "diary_001.png", X = 1150, Y = 568, Width = 90, Height = 100,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 36 },
+   { Name = "study_diary[book:study_diary]", X = 1150, Y = 568, Width = 90, Height = 100,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 35 },
+   { Name = "study_gauge[indicator:study_gauge]", X = 1250, Y = 568, Width = 90, Height = 100,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 35 },
 }

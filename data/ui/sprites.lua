@@ -25,4 +25,24 @@ Sprites = {
     -- The garden's birds: sitting, and flapping their wings in flight.
     { Name = "garden_bird_sit", ImageFile = "garden/bird_sit.png", SpriteC = 1 },
     { Name = "garden_bird_fly", ImageFile = "garden/bird_fly.png", SpriteC = 2, FrameTime = 8 },
+    -- The close-ups' wooden frame (infos/room_frame.lua).
+    { Name = "frame_wood_tl", ImageFile = "frame/wood_tl.png", SpriteC = 1 },
+    { Name = "frame_wood_tr", ImageFile = "frame/wood_tr.png", SpriteC = 1 },
+    { Name = "frame_wood_bl", ImageFile = "frame/wood_bl.png", SpriteC = 1 },
+    { Name = "frame_wood_br", ImageFile = "frame/wood_br.png", SpriteC = 1 },
+    { Name = "frame_wood_t", ImageFile = "frame/wood_t.png", SpriteC = 1 },
+    { Name = "frame_wood_b", ImageFile = "frame/wood_b.png", SpriteC = 1 },
+    { Name = "frame_wood_l", ImageFile = "frame/wood_l.png", SpriteC = 1 },
+    { Name = "frame_wood_r", ImageFile = "frame/wood_r.png", SpriteC = 1 },
+    { Name = "frame_exit", ImageFile = "frame/exit.png", SpriteC = 1 },
+    { Name = "frame_exit_on", ImageFile = "frame/exit_on.png", SpriteC = 1 },
+    -- The study's diary pages (infos/book.lua).
+    { Name = "diary001", ImageFile = "study/diary_001.png", SpriteC = 1 },
+    { Name = "diary002", ImageFile = "study/diary_002.png", SpriteC = 1 },
+    { Name = "diary002_empty", ImageFile = "study/diary_002_empty.png", SpriteC = 1 },
+    { Name = "diary003", ImageFile = "study/diary_003.png", SpriteC = 1 },
+    -- The garden's hot-and-cold gauge (infos/minigame_indicators.lua).
+    { Name = "hotcold_hot", ImageFile = "garden/hotcold_hot.png", SpriteC = 1 },
+    { Name = "hotcold_warm", ImageFile = "garden/hotcold_warm.png", SpriteC = 1 },
+    { Name = "hotcold_cold", ImageFile = "garden/hotcold_cold.png", SpriteC = 1 },
 }

@@ -1,5 +1,6 @@
 #include "hom/rooms/hom_room_services_impl.h"
 
+#include "engine/math/screen_metrics.h"
 #include "engine/util/log.h"
 #include "engine/vfx/unified_environment.h"
 #include "hom/actions/hom_action_buffer.h"
@@ -11,6 +12,7 @@
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/inventory/hom_inventory.h"
+#include "hom/items/furniture/hom_room_frame.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/save/hom_game_rms.h"
@@ -129,6 +131,42 @@ void HOMRoomServices::ApplyEnvironment(HOMRoom* room, const std::string& name, b
 void HOMRoomServices::RemoveEnvironment(HOMRoom* room)
 {
     vfx::VFXUnifiedEnvironment::Get().RemoveEnvironment(room->GetName());
+}
+
+bool HOMRoomServices::CreateFrame(HOMRoom* room, const std::string& name)
+{
+    DeleteFrame(room);
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    std::unique_ptr<HOMRoomFrame> frame(policy ? policy->CreateRoomFrame(room) : nullptr);
+    if (!frame || !frame->Load(name))
+        return false;
+    const math::ScreenMetrics& screen = math::GetScreenMetrics();
+    const auto pixels = [](float fraction, uint32_t extent) {
+        return static_cast<int32_t>(fraction * static_cast<float>(extent));
+    };
+    auto* item = new HOMRoomFrameItem(room, frame.get());
+    item->Init(frame->record->name + "_ROOM_FRAME_OBJ", "", pixels(frame->rectMin.x, screen.width),
+               pixels(frame->rectMin.y, screen.height), pixels(frame->rectMax.x - frame->rectMin.x, screen.width),
+               pixels(frame->rectMax.y - frame->rectMin.y, screen.height), frame->layer, "");
+    room->AddItem(item);
+    room->SortItems(false);
+    frames_[room] = std::move(frame);
+    return true;
+}
+
+void HOMRoomServices::DeleteFrame(HOMRoom* room)
+{
+    const auto found = frames_.find(room);
+    if (found == frames_.end())
+        return;
+    found->second->RemoveItems();
+    frames_.erase(found);
+}
+
+HOMRoomFrame* HOMRoomServices::FindFrame(const HOMRoom* room) const
+{
+    const auto found = frames_.find(room);
+    return found == frames_.end() ? nullptr : found->second.get();
 }
 
 } // namespace hom

@@ -7,10 +7,12 @@
 // the room's music, sound events and ambient sound go to the audio manager
 // and the room's ambient object. A room entered runs what the action buffer
 // kept for it and resumes its remembered sequences and scripts; its tick
-// ticks them; a room left remembers and stops them. Frames, environments
-// (a warning when a room names one) and the idle event keep the base
-// answers until their subsystems exist.
+// ticks them; a room left remembers and stops them. A room's frame is made
+// by the policy object, wrapped in a frame item of the room and kept here
+// until the room drops it. Environments (a warning when a room names one)
+// and the idle event keep the base answers until their subsystems exist.
 // The policy object installs one when its data is loaded.
+#include <map>
 #include <memory>
 #include <string>
 
@@ -19,6 +21,8 @@
 #include "hom/rooms/hom_room_services.h"
 
 namespace hom {
+
+class HOMRoomFrame;
 
 class HOMRoomServices : public RoomServices {
 public:
@@ -42,6 +46,12 @@ public:
     void PlayRoomEvent(HOMRoom* room, int32_t event) override;
     // The room and its items let go of their loops.
     void StopRoomSounds(HOMRoom* room) override;
+    // The policy object's frame loads the name; its item joins the room.
+    bool CreateFrame(HOMRoom* room, const std::string& name) override;
+    void DeleteFrame(HOMRoom* room) override;
+    // The room's frame; null without one.
+    HOMRoomFrame* FindFrame(const HOMRoom* room) const;
+
     // The room's instance of the named environment (of the unified
     // environment table) becomes current; one kept from another name is
     // made afresh, and a name the table lacks is reported and leaves no
@@ -58,6 +68,7 @@ private:
     // By room name: a room made again keeps its ambient object, so its
     // footsteps are heard once.
     num::NamedSet<HOMAmbientSFX*> ambients_{true, true, false};
+    std::map<const HOMRoom*, std::unique_ptr<HOMRoomFrame>> frames_;
 };
 
 } // namespace hom

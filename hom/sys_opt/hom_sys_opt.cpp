@@ -60,6 +60,8 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/inventory/hom_inventory_action_links.h"
 #include "hom/inventory/inventory_slot.h"
+#include "hom/items/furniture/furniture_kinds.h"
+#include "hom/items/furniture/hom_room_frame.h"
 #include "hom/items/hom_item_action_services.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/hom_item_services.h"
@@ -237,6 +239,7 @@ void HOMSysOpt::OnDataLoaded()
     RegisterSpriteKinds(HOMItemFactory::Get());
     RegisterBehaviourKinds(HOMItemFactory::Get());
     RegisterAnimSpriteBehaviours();
+    RegisterFurnitureKinds(HOMItemFactory::Get(), HOMActionFactory::Get());
     GameStateRooms::Install(&HOMStateRooms::Get());
 }
 
@@ -292,6 +295,8 @@ HOMAudio* HOMSysOpt::CreateAudio(const std::string& soundMapFile, audio::AudioMa
 HOMAmbientSFX* HOMSysOpt::CreateAmbientSFX() { return new HOMAmbientSFX(HOMAudioManager::Get()); }
 
 HOMDragItem* HOMSysOpt::CreateDragItem() { return new HOMDragItem; }
+
+HOMRoomFrame* HOMSysOpt::CreateRoomFrame(HOMRoom* room) { return room ? new HOMRoomFrame(room) : nullptr; }
 
 HOMGoalManager* HOMSysOpt::CreateGoalManager() { return new HOMGoalManager; }
 

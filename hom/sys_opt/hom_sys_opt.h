@@ -100,7 +100,7 @@ public:
     virtual HOMAmbientSFX* CreateAmbientSFX();
     // The hint that leads the game state's player from room to room.
     virtual HOMActiveHint* CreateActiveHint(HOMGameState* state);
-    virtual HOMRoomFrame* CreateRoomFrame(HOMRoom*) { return nullptr; }
+    virtual HOMRoomFrame* CreateRoomFrame(HOMRoom* room);
 
     // Answers, in the order of the virtual table.
     virtual gameflow::GameState* GetVideoState() { return nullptr; }

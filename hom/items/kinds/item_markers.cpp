@@ -132,4 +132,14 @@ void HOMItemWaypointLayer::Init(const std::string& itemName, const std::string& 
     Kill();
 }
 
+void HOMRoomFrameMarker::Tick(float dt)
+{
+    HOMItem::Tick(dt);
+    if (done || !room || room->IsBusy(true))
+        return;
+    if (!room->hasFrame && !image.empty())
+        room->CreateFrame(image);
+    done = true;
+}
+
 } // namespace hom

@@ -97,8 +97,13 @@ public:
     {
         HOMItem::Init(name, image, x, y, w, h, layer, param);
     }
-    void Tick(float dt) override { HOMItem::Tick(dt); }
+    // Once the room is not busy: a room without a frame gets the one the
+    // marker's image names.
+    void Tick(float dt) override;
     std::string GetKindName() const override { return "framemarker"; }
+
+    // Set once the marker has been applied (by its tick or by the frame).
+    bool done = false;
 };
 
 } // namespace hom
