@@ -53,11 +53,7 @@ void HOMMinigameRuleList::AddRule(const std::string& text)
     rules.push_back(rule);
 }
 
-void HOMMinigameRuleList::OnOpen()
-{
-    for (HOMMinigameRule* rule : rules)
-        rule->OnOpen();
-}
+void HOMMinigameRuleList::OnOpen() { TellAll(&HOMMinigameRule::OnOpen); }
 
 void HOMMinigameRuleList::Tick(float dt)
 {
@@ -115,53 +111,21 @@ bool HOMMinigameRuleList::BlocksItem(HOMItem* item)
     return std::any_of(rules.rbegin(), rules.rend(), [item](HOMMinigameRule* r) { return r->BlocksItem(item); });
 }
 
-void HOMMinigameRuleList::OnCorrect(HOMItem* item)
-{
-    for (HOMMinigameRule* rule : rules)
-        rule->OnCorrect(item);
-}
+void HOMMinigameRuleList::OnCorrect(HOMItem* item) { TellAll(&HOMMinigameRule::OnCorrect, item); }
 
-void HOMMinigameRuleList::OnWrongItem(HOMItem* item)
-{
-    for (HOMMinigameRule* rule : rules)
-        rule->OnWrongItem(item);
-}
+void HOMMinigameRuleList::OnWrongItem(HOMItem* item) { TellAll(&HOMMinigameRule::OnWrongItem, item); }
 
-void HOMMinigameRuleList::OnMisclick()
-{
-    for (HOMMinigameRule* rule : rules)
-        rule->OnMisclick();
-}
+void HOMMinigameRuleList::OnMisclick() { TellAll(&HOMMinigameRule::OnMisclick); }
 
-void HOMMinigameRuleList::OnSolved()
-{
-    for (HOMMinigameRule* rule : rules)
-        rule->OnSolved();
-}
+void HOMMinigameRuleList::OnSolved() { TellAll(&HOMMinigameRule::OnSolved); }
 
-void HOMMinigameRuleList::OnComplete()
-{
-    for (HOMMinigameRule* rule : rules)
-        rule->OnComplete();
-}
+void HOMMinigameRuleList::OnComplete() { TellAll(&HOMMinigameRule::OnComplete); }
 
-void HOMMinigameRuleList::OnReset(const MinigameResetItem* record)
-{
-    for (HOMMinigameRule* rule : rules)
-        rule->OnReset(record);
-}
+void HOMMinigameRuleList::OnReset(const MinigameResetItem* record) { TellAll(&HOMMinigameRule::OnReset, record); }
 
-void HOMMinigameRuleList::OnRestored()
-{
-    for (HOMMinigameRule* rule : rules)
-        rule->OnRestored();
-}
+void HOMMinigameRuleList::OnRestored() { TellAll(&HOMMinigameRule::OnRestored); }
 
-void HOMMinigameRuleList::OnRoundSolved()
-{
-    for (HOMMinigameRule* rule : rules)
-        rule->OnRoundSolved();
-}
+void HOMMinigameRuleList::OnRoundSolved() { TellAll(&HOMMinigameRule::OnRoundSolved); }
 
 void HOMMinigameRuleList::Close()
 {

@@ -109,6 +109,14 @@ public:
     HOMMinigameBase* owner;
     // Oldest first; owned.
     std::vector<HOMMinigameRule*> rules;
+
+private:
+    // The event told to every rule, oldest first.
+    template <typename... Args> void TellAll(void (HOMMinigameRule::*event)(Args...), Args... args)
+    {
+        for (HOMMinigameRule* rule : rules)
+            (rule->*event)(args...);
+    }
 };
 
 } // namespace hom
