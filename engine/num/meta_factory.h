@@ -1,7 +1,7 @@
 #pragma once
 // Creation of a family member from a string key (compared without regard to
-// case). The first registration of a key wins; the products belong to the
-// caller.
+// case). The first registration of a key wins unless a later one asks to
+// replace it; the products belong to the caller.
 #include <string>
 
 #include "engine/num/named_set.h"
@@ -20,16 +20,23 @@ public:
     MetaFactory() = default;
     virtual ~MetaFactory() = default;
 
-    // Returns the key's record; an existing one is returned unchanged.
-    MetaData* Register(const char* key, Creator create)
+    // Returns the key's record; an existing one is returned unchanged, or
+    // with the new creation function when asked to replace.
+    MetaData* Register(const char* key, Creator create, bool replace = false)
     {
-        if (MetaData* data = records_.Find(key))
+        if (MetaData* data = records_.Find(key)) {
+            if (replace)
+                data->create = create;
             return data;
+        }
         auto* data = new MetaData{key ? key : "", create};
         records_.Add(key, data);
         return data;
     }
-    MetaData* Register(const std::string& key, Creator create) { return Register(key.c_str(), create); }
+    MetaData* Register(const std::string& key, Creator create, bool replace = false)
+    {
+        return Register(key.c_str(), create, replace);
+    }
 
     // Null for an unknown key or a record without a creation function.
     T* Create(const char* key, Args... args) const

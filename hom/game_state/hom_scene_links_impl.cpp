@@ -6,6 +6,8 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_state.h"
+#include "hom/minigames/hom_minigame_base.h"
+#include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 
@@ -22,6 +24,10 @@ HOMSceneLinks::HOMSceneLinks()
     InventoryRegistry& inventories = InventoryRegistry::Get();
     inventories.added.SubscribeFull(this, &OnAdded, nullptr);
     inventories.used.SubscribeFull(this, &OnUsed, nullptr);
+    HOMMinigameEventHub& hub = HOMMinigameEventHub::Get();
+    hub.Opened.SubscribeFull(this, &OnMinigameOpened, nullptr);
+    hub.Stopped.SubscribeFull(this, &OnMinigameClosing, reinterpret_cast<void*>(uintptr_t{0}));
+    hub.Removed.SubscribeFull(this, &OnMinigameClosing, reinterpret_cast<void*>(uintptr_t{1}));
 }
 
 HOMSceneLinks::~HOMSceneLinks()
@@ -29,6 +35,10 @@ HOMSceneLinks::~HOMSceneLinks()
     InventoryRegistry& inventories = InventoryRegistry::Get();
     inventories.added.Unsubscribe(this);
     inventories.used.Unsubscribe(this);
+    HOMMinigameEventHub& hub = HOMMinigameEventHub::Get();
+    hub.Opened.Unsubscribe(this);
+    hub.Stopped.Unsubscribe(this);
+    hub.Removed.Unsubscribe(this);
 }
 
 void HOMSceneLinks::OnAdded(HOMInventory* inventory, ItemInfo*, void* self, void*)
@@ -39,6 +49,21 @@ void HOMSceneLinks::OnAdded(HOMInventory* inventory, ItemInfo*, void* self, void
 void HOMSceneLinks::OnUsed(HOMInventory* inventory, ItemInfo*, void* self, void*)
 {
     static_cast<HOMSceneLinks*>(self)->inventoryEvents_[1].Notify(inventory);
+}
+
+void HOMSceneLinks::OnMinigameOpened(HOMMinigameBase* minigame, HOMMinigameBase*, void* self, void*)
+{
+    static_cast<HOMSceneLinks*>(self)->minigameOpened_.Notify(minigame->room, minigame->holder);
+}
+
+void HOMSceneLinks::OnMinigameClosing(HOMMinigameBase* minigame, HOMMinigameBase*, void* self, void* which)
+{
+    static_cast<HOMSceneLinks*>(self)->minigameClosing_[reinterpret_cast<uintptr_t>(which)].Notify(minigame->holder);
+}
+
+num::NotifyEvent<HOMMinigameHolder>* HOMSceneLinks::MinigameClosingEvent(int32_t which)
+{
+    return which == 0 || which == 1 ? &minigameClosing_[which] : nullptr;
 }
 
 num::NotifyEvent<HOMRoom>* HOMSceneLinks::RoomLoadedEvent()

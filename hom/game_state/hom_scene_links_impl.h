@@ -1,16 +1,20 @@
 #pragma once
-// The scene links as far as the room cache and the inventories answer them:
-// the cache's room-loaded and room-released channels and its active rooms,
-// the adds and uses of every inventory, passed on with the root inventory,
-// the room's clicks, the drag item and the drawing offset of items their
-// state drags. The minigame holders and the overlay manager keep the base
-// answers until their subsystems add theirs here. The policy object installs one before its
-// data is loaded, so that the listeners made then find the channels.
+// The scene links as far as the room cache, the inventories and the
+// minigame event hub answer them: the cache's room-loaded and
+// room-released channels and its active rooms, the adds and uses of every
+// inventory, passed on with the root inventory, the minigames that open
+// (passed on with their room and holder) and close (stopped, 0, and gone,
+// 1), the room's clicks, the drag item and the drawing offset of items
+// their state drags. The minigame holders and the overlay manager keep the
+// base answers until their subsystems add theirs here. The policy object
+// installs one before its data is loaded, so that the listeners made then
+// find the channels.
 #include "hom/game_state/scene_links.h"
 
 namespace hom {
 
 struct ItemInfo;
+class HOMMinigameBase;
 
 class HOMSceneLinks : public SceneLinks {
 public:
@@ -21,6 +25,8 @@ public:
     num::NotifyEvent<HOMRoom>* RoomReleasedEvent() override;
     bool IsRoomActive(const HOMRoom* room, bool withChild) override;
     num::NotifyEvent<HOMInventory>* InventoryEvent(int32_t which) override;
+    num::NotifyEventEx<HOMRoom, HOMMinigameHolder>* MinigameOpenedEvent() override { return &minigameOpened_; }
+    num::NotifyEvent<HOMMinigameHolder>* MinigameClosingEvent(int32_t which) override;
     void RoomClick(HOMRoom* room, int32_t pointer, const math::Vec2& position) override;
     bool DragItemCarries() override;
     bool StateDragOffset(const HOMItem* item, math::Vec2& offset) override;
@@ -29,9 +35,14 @@ private:
     HOMSceneLinks();
     static void OnAdded(HOMInventory* inventory, ItemInfo* item, void* self, void* user);
     static void OnUsed(HOMInventory* inventory, ItemInfo* item, void* self, void* user);
+    static void OnMinigameOpened(HOMMinigameBase* minigame, HOMMinigameBase* other, void* self, void* user);
+    // The closing event's index travels as the user value.
+    static void OnMinigameClosing(HOMMinigameBase* minigame, HOMMinigameBase* other, void* self, void* user);
 
     // Item added (0) and item used (1).
     num::NotifyEvent<HOMInventory> inventoryEvents_[2];
+    num::NotifyEventEx<HOMRoom, HOMMinigameHolder> minigameOpened_;
+    num::NotifyEvent<HOMMinigameHolder> minigameClosing_[2];
 };
 
 } // namespace hom

@@ -71,6 +71,7 @@
 #include "hom/items/kinds/behaviour_kinds.h"
 #include "hom/items/kinds/hom_animsprite_behaviours.h"
 #include "hom/items/kinds/hom_item_sprite.h"
+#include "hom/minigames/hom_minigame_layouts.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_resource_caches.h"
 #include "hom/rooms/hom_room_cache.h"
@@ -172,6 +173,7 @@ void HOMSysOpt::LoadData()
     HOMCheckpointManager::Get().StartTracking();
     // Before the data is loaded: the listeners made then subscribe to its channels.
     SceneLinks::Install(&HOMSceneLinks::Get());
+    MinigameLayoutLinks::Install(&HOMMinigameLayouts::Get());
     // Also makes the interaction manager the engine's cursor manager.
     HOMInteractionManager::Get().RegisterCursors();
     // Before the loading screen preloads the animation sets and rooms make
@@ -264,6 +266,7 @@ void HOMSysOpt::Shutdown()
     ItemActionServices::Install(nullptr);
     RoomDressingActionLinks::Install(nullptr);
     SceneLinks::Install(nullptr);
+    MinigameLayoutLinks::Install(nullptr);
     InventoryActionLinks::Install(nullptr);
     ItemUseLinks::Install(nullptr);
     RoomFlowActionLinks::Install(nullptr);

@@ -9,6 +9,7 @@
 // application is gone).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/math/vector.h"
 
@@ -50,6 +51,7 @@ class HOMActiveHint;
 class HOMGameState;
 class HOMRoomFrame;
 class HOMMinigame;
+class HOMMinigameBase;
 
 class HOMSysOpt {
 public:
@@ -199,6 +201,13 @@ public:
     virtual bool RendersItemStatesSeparately() { return false; }
     virtual bool ClosesMinigameDirectly() { return false; }
     virtual bool RegistersMinigameEvents() { return false; }
+    // The minigame's HintID as a message in its room: as message 0 for the
+    // short delay when it opens, else for the long delay.
+    virtual void ShowMinigameHint(HOMMinigameBase* minigame, bool opening);
+    // The rule texts the minigame starts with; none here.
+    virtual void GetDefaultMinigameRules(HOMMinigameBase* /*minigame*/, std::vector<std::string>& /*rules*/) {}
+    // The application's cheat mode; false without an application.
+    virtual bool AllowsCheats();
     virtual int32_t GetRenderTargetDepth() { return 32; }
     virtual bool PlaysPickupSound() { return false; }
     virtual bool SwitchesSubgames() { return false; }

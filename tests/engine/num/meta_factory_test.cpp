@@ -56,7 +56,7 @@ TEST(MetaFactory, PassesArgumentsInDeclaredOrder)
     EXPECT_EQ(three.Create("nothing", 'a', 3, tail), nullptr);
 }
 
-TEST(MetaFactory, FirstRegistrationWins)
+TEST(MetaFactory, FirstRegistrationWinsUnlessReplaced)
 {
     num::MetaFactory0<Effect> factory;
     auto* first = factory.Register("effect", [] () -> Effect* { return new Glow; });
@@ -65,6 +65,12 @@ TEST(MetaFactory, FirstRegistrationWins)
     EXPECT_EQ(first->key, "effect");
     std::unique_ptr<Effect> made(factory.Create("effect"));
     EXPECT_EQ(made->Describe(), "glow plain");
+
+    auto* replaced = factory.Register("Effect", [] () -> Effect* { return new Spark; }, true);
+    EXPECT_EQ(replaced, first) << "a replacement keeps the record and its key";
+    EXPECT_EQ(replaced->key, "effect");
+    made.reset(factory.Create("effect"));
+    EXPECT_EQ(made->Describe(), "spark");
 }
 
 TEST(MetaFactory, RecordWithoutFunctionCreatesNothing)

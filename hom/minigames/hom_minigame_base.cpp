@@ -1,0 +1,429 @@
+#include "hom/minigames/hom_minigame_base.h"
+
+#include <algorithm>
+
+#include "engine/app/achievements.h"
+#include "engine/app/game_application.h"
+#include "engine/app/window_handler.h"
+#include "engine/util/log.h"
+#include "engine/util/profiler.h"
+#include "hom/items/ho_list_entry.h"
+#include "hom/items/hom_item.h"
+#include "hom/minigames/hom_minigame_automators.h"
+#include "hom/minigames/hom_minigame_editor_base.h"
+#include "hom/minigames/hom_minigame_enddelay.h"
+#include "hom/minigames/hom_minigame_event_hub.h"
+#include "hom/minigames/hom_minigame_itemanim.h"
+#include "hom/minigames/hom_minigame_rules.h"
+#include "hom/minigames/hom_minigame_ui.h"
+#include "hom/minigames/minigame_links.h"
+#include "hom/rooms/hom_layout.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/tables/interactive_data.h"
+#include "hom/tables/minigame_data.h"
+#include "hom/tables/room_data.h"
+
+namespace hom {
+
+namespace {
+
+constexpr const char* kLog = "hom_minigame_base";
+// A room whose item bounds start within this of 0 and end within it of 1
+// covers the screen.
+constexpr float kFullscreenLow = 0.000001f;
+constexpr float kFullscreenHigh = 0.999995f;
+
+Achievements* GetAchievements()
+{
+    GameApp* app = GameApp::Get();
+    return app ? app->achievements.get() : nullptr;
+}
+
+// Clipping keeps the larger minimum and the smaller maximum.
+void Clip(math::Vec2& min, math::Vec2& max, const math::Vec2& clipMin, const math::Vec2& clipMax)
+{
+    min = math::Vec2(std::max(min.x, clipMin.x), std::max(min.y, clipMin.y));
+    max = math::Vec2(std::min(max.x, clipMax.x), std::min(max.y, clipMax.y));
+}
+
+} // namespace
+
+HOMMinigameBase::HOMMinigameBase(HOMRoom* playRoom) : room(playRoom)
+{
+    if (room && !room->items.empty()) {
+        room->GetBounds(boundsMin, boundsMax);
+        const math::Vec2 extent = boundsMax - boundsMin;
+        fullscreen = boundsMin.x < kFullscreenLow && boundsMin.y < kFullscreenLow &&
+                     boundsMin.x + extent.x > kFullscreenHigh && boundsMin.y + extent.y > kFullscreenHigh;
+    }
+    HOMMinigameEventHub::Get().Push(this);
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    GameApp* app = GameApp::Get();
+    if (policy && app && policy->RegistersMinigameEvents()) {
+        app->screenSizeChanged.Subscribe(this, &DisplayChanged, nullptr);
+        displaySubscribed_ = true;
+    }
+}
+
+HOMMinigameBase::~HOMMinigameBase()
+{
+    for (HOMMinigameAutomator* automator : automators)
+        delete automator;
+    automators.clear();
+    HOMMinigameEventHub::Get().Remove(this);
+    if (displaySubscribed_)
+        if (GameApp* app = GameApp::Get())
+            app->screenSizeChanged.Unsubscribe(this);
+    delete editor;
+    delete rules;
+    delete layout;
+    delete itemAnim;
+    delete winEndEffect;
+    delete roundEndEffect;
+    delete[] listEntries;
+}
+
+void HOMMinigameBase::DisplayChanged(GameApp*, void* self, void*)
+{
+    static_cast<HOMMinigameBase*>(self)->OnDisplayChanged();
+}
+
+bool HOMMinigameBase::Save(const std::string&) { return true; }
+bool HOMMinigameBase::Load(const std::string&) { return true; }
+bool HOMMinigameBase::Clear() { return true; }
+std::string HOMMinigameBase::GetTypeName() const { return "gamebase"; }
+
+std::string HOMMinigameBase::GetName() const { return data ? data->Name : std::string(); }
+
+// --- Life cycle ---------------------------------------------------------------------------------
+
+bool HOMMinigameBase::SetData(const MinigameInfo* row)
+{
+    data = row;
+    if (data)
+        ReadSettings();
+    const bool unbounded = IsUnbounded();
+    if (unbounded)
+        fullscreen = false;
+    return unbounded;
+}
+
+void HOMMinigameBase::Open()
+{
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    if (ui) {
+        HOMMinigameUIStack::Get().SetCurrent(ui, true);
+        UpdateProgress();
+    }
+    if (policy && data && !data->HintID.empty())
+        policy->ShowMinigameHint(this, true);
+    if (editorRequested) {
+        if (HasEditor())
+            OpenEditor(true);
+        editorRequested = false;
+    }
+    if (itemAnim)
+        itemAnim->SetActive(true);
+    if (TracksStats() && data)
+        if (Achievements* achievements = GetAchievements())
+            achievements->StartTimer(data->Name, freshStart);
+    if (rules)
+        rules->OnOpen();
+    if (data && data->DisableTouchScroll)
+        touchScrollWasFree = MinigameLinks::Current().DisableTouchScroll(*this);
+    if (policy && policy->UsesDebugMenu())
+        AddDebugMenu();
+}
+
+void HOMMinigameBase::Close()
+{
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    if (policy && policy->UsesDebugMenu())
+        RemoveDebugMenu();
+    ClearAutomators(true);
+    if (itemAnimLayer) {
+        MinigameLinks::Current().ReleaseItemAnimLayer(itemAnimLayer);
+        itemAnimLayer = nullptr;
+    }
+    if (itemAnim)
+        itemAnim->Stop();
+    if (ui)
+        ui->Close();
+    if (rules)
+        rules->Close();
+    if (hintVideo) {
+        MinigameLinks::Current().CloseHintVideo(hintVideo);
+        hintVideo = nullptr;
+    }
+    if (TracksStats() && data)
+        if (Achievements* achievements = GetAchievements())
+            achievements->StopTimer(data->Name, false);
+    if (touchScrollWasFree) {
+        MinigameLinks::Current().EnableTouchScroll();
+        touchScrollWasFree = false;
+    }
+}
+
+void HOMMinigameBase::Tick(float dt)
+{
+    util::ProfileSample sample("Minigame_Tick");
+    playTime += dt;
+    if (skipPending && !IsBusy()) {
+        if (winEndEffect) {
+            StartEndEffect(false);
+            FinishEndEffect(true);
+        }
+        skipPending = false;
+    }
+    TickItemAnim(dt);
+    TickAutomators(dt);
+    TickEndEffects(dt);
+    if (ui)
+        ui->Tick(dt);
+    // The hint message stays up while the minigame is open.
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    if (policy && room && data && !data->HintID.empty() && !room->IsShowingText())
+        policy->ShowMinigameHint(this, false);
+    if (editor) {
+        editor->Tick(dt);
+        if (editor->finished) {
+            editor->Deactivate();
+            delete editor;
+            editor = nullptr;
+            OnEditorClosed();
+        }
+    }
+    if (rules)
+        rules->Tick(dt);
+}
+
+void HOMMinigameBase::TickItemAnim(float dt)
+{
+    if (!itemAnim)
+        return;
+    itemAnim->Tick(dt);
+    if (itemAnim->finished)
+        ReleaseItemAnim();
+}
+
+void HOMMinigameBase::ReleaseItemAnim()
+{
+    if (itemAnimLayer) {
+        MinigameLinks::Current().ReleaseItemAnimLayer(itemAnimLayer);
+        itemAnimLayer = nullptr;
+    }
+    if (itemAnim) {
+        itemAnim->Stop();
+        delete itemAnim;
+        itemAnim = nullptr;
+    }
+}
+
+void HOMMinigameBase::TickAutomators(float dt)
+{
+    if (automators.empty())
+        return;
+    HOMMinigameAutomator* head = automators.front();
+    head->Tick(dt);
+    if (!head->done)
+        return;
+    head->Finish();
+    automators.erase(automators.begin());
+    delete head;
+    OnAutomatorDone();
+    if (!automators.empty())
+        automators.front()->Start();
+}
+
+void HOMMinigameBase::TickEndEffects(float dt)
+{
+    if (winEndEffect)
+        winEndEffect->Tick(dt);
+    if (roundEndEffect) {
+        roundEndEffect->Tick(dt);
+        if (roundEndEffect->finished) {
+            delete roundEndEffect;
+            roundEndEffect = nullptr;
+        }
+    }
+}
+
+// --- Drawing --------------------------------------------------------------------------------
+
+void HOMMinigameBase::DrawEndEffects(bool top, const math::Vec2& offset, float scale)
+{
+    for (HOMMinigameEndDelay* effect : {winEndEffect, roundEndEffect}) {
+        if (!effect || !effect->HasVisuals())
+            continue;
+        if (top)
+            colourOnlyPass ? effect->RenderTopColourOnly(offset, scale) : effect->RenderTop(offset, scale);
+        else
+            colourOnlyPass ? effect->RenderColourOnly(offset, scale) : effect->Render(offset, scale);
+    }
+}
+
+void HOMMinigameBase::RenderBack(const math::Vec2& offset, float scale)
+{
+    util::ProfileSample sample("Minigame Render");
+    if (itemAnim && !itemAnimLayer)
+        itemAnim->RenderBack(offset, scale);
+    if (!automators.empty())
+        automators.front()->RenderBack(offset, scale);
+    DrawEndEffects(false, offset, scale);
+}
+
+void HOMMinigameBase::RenderMain(const math::Vec2& offset, float scale)
+{
+    util::ProfileSample sample("Minigame Render");
+    if (rules)
+        rules->Render(offset, scale, false);
+    if (itemAnim && !itemAnimLayer)
+        itemAnim->RenderMain(offset, scale);
+    if (!automators.empty())
+        automators.front()->RenderMain(offset, scale);
+    if (ui)
+        ui->Render();
+    DrawEndEffects(true, offset, scale);
+    if (rules)
+        rules->Render(offset, scale, true);
+}
+
+void HOMMinigameBase::RenderTop(const math::Vec2& offset, float scale)
+{
+    util::ProfileSample sample("Minigame Render");
+    if (rules)
+        rules->RenderTop(offset, scale, false);
+    if (editor)
+        editor->Render(offset, scale);
+    if (ui)
+        ui->RenderTop();
+    if (rules)
+        rules->RenderTop(offset, scale, true);
+}
+
+int32_t HOMMinigameBase::RenderOverlay(const math::Vec2& offset, float scale)
+{
+    return itemAnim ? itemAnim->RenderOverlay(offset, scale) : 0;
+}
+
+// --- Bounds and parameters ------------------------------------------------------------------
+
+void HOMMinigameBase::GetBounds(math::Vec2& min, math::Vec2& max) const
+{
+    min = boundsMin;
+    max = boundsMax;
+}
+
+void HOMMinigameBase::GetDisplayBounds(math::Vec2& min, math::Vec2& max) const
+{
+    if (!room) {
+        GetBounds(min, max);
+        return;
+    }
+    // Rooms have no frame to widen their bounds in this build.
+    room->GetBounds(min, max);
+    for (float* value : {&min.x, &min.y, &max.x, &max.y})
+        *value = std::clamp(*value, 0.0f, 1.0f);
+}
+
+void HOMMinigameBase::GetPlayArea(math::Vec2& min, math::Vec2& max)
+{
+    GetBounds(min, max);
+    if (const WindowHandler* window = GameApp::Get() ? WindowHandler::Get() : nullptr) {
+        math::Vec2 visibleMin;
+        math::Vec2 visibleMax;
+        window->GetVisibleArea(visibleMin.x, visibleMin.y, visibleMax.x, visibleMax.y);
+        Clip(min, max, visibleMin, visibleMax);
+    }
+    if (ui) {
+        math::Vec2 uiMin;
+        math::Vec2 uiMax;
+        ui->GetBounds(uiMin, uiMax);
+        Clip(min, max, uiMin, uiMax);
+    }
+}
+
+float HOMMinigameBase::GetCustomValue(const std::string& name, float fallback) const
+{
+    const auto* entry = data ? data->params.Find(name) : nullptr;
+    if (!entry)
+        return fallback;
+    if (entry->type == num::ParamSet::ParamSetData::kFlag)
+        return 1.0f;
+    return entry->type == num::ParamSet::ParamSetData::kNumber ? entry->number : fallback;
+}
+
+std::string HOMMinigameBase::GetCustomString(const std::string& name, const std::string& fallback) const
+{
+    return data ? data->params.GetString(name, fallback) : fallback;
+}
+
+bool HOMMinigameBase::LoadLayout(const std::string& name)
+{
+    if (name.empty() || !room)
+        return false;
+    if (layout) {
+        layout->Clear();
+        delete layout;
+        layout = nullptr;
+    }
+    auto* loaded = new HOMLayout(room, false);
+    if (!loaded->Load("layouts/" + name + ".lua")) {
+        delete loaded;
+        LOG_MSG(util::MSG_BADDATA, kLog) << "Failed to load layout " << name << " for minigame!!!";
+        return false;
+    }
+    layout = loaded;
+    if (room->info)
+        if (const LayoutItemLinkInfo* links = LayoutItemLinkData::Get().Find(name, room->info->name))
+            layout->SetupItemLinks(links);
+    return true;
+}
+
+// --- Automators -------------------------------------------------------------------------------
+
+void HOMMinigameBase::AddAutomator(HOMMinigameAutomator* automator)
+{
+    if (!automator)
+        return;
+    automators.push_back(automator);
+    if (automators.size() == 1)
+        automator->Start();
+}
+
+void HOMMinigameBase::ClearAutomators(bool finishFirst)
+{
+    std::vector<HOMMinigameAutomator*> queue;
+    queue.swap(automators);
+    for (HOMMinigameAutomator* automator : queue) {
+        if (finishFirst)
+            automator->Finish();
+        delete automator;
+    }
+}
+
+// --- Rules --------------------------------------------------------------------------------------
+
+void HOMMinigameBase::BuildRuleList()
+{
+    std::vector<std::string> texts;
+    if (HOMSysOpt* policy = HOMSysOpt::Get())
+        policy->GetDefaultMinigameRules(this, texts);
+    if (data && !data->Rules.empty())
+        texts.push_back(data->Rules);
+    if (texts.empty())
+        return;
+    delete rules;
+    rules = new HOMMinigameRuleList(this);
+    for (const std::string& ruleText : texts)
+        rules->AddRule(ruleText);
+}
+
+bool HOMMinigameBase::TracksStats()
+{
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    return policy && policy->TracksMinigameStats();
+}
+
+} // namespace hom

@@ -1,0 +1,95 @@
+#include "hom/minigames/hom_minigame_factory.h"
+
+#include "hom/minigames/hom_minigame_base.h"
+
+namespace hom {
+
+namespace {
+
+struct FrameworkKind {
+    const char* key;
+    HOMMinigameFactory::CreateFunction create;
+};
+
+// The framework's kinds in registration order. A family's creation
+// functions live in its own source and take their places here when the
+// family is built; until then its keys create nothing, and the holder
+// reports the minigame type it could not create.
+constexpr FrameworkKind kFrameworkKinds[] = {
+    {"ho_normal", nullptr}, {"ho_slave", nullptr}, {"ho_extgroups", nullptr}, {"ho_pair", nullptr},
+    {"ho_multipair", nullptr}, {"ho_reverse", nullptr}, {"ho_reverse_uiset", nullptr}, {"ho_sequence", nullptr},
+    {"ho_tabbed", nullptr}, {"ho_inv", nullptr}, {"closeup", nullptr}, {"note", nullptr}, {"combi", nullptr},
+    {"combi_rot", nullptr}, {"combi_switch", nullptr}, {"combi_switchrot", nullptr}, {"combi_switchmove", nullptr},
+    {"combi_dragrot", nullptr}, {"combi_variswitch", nullptr}, {"combi_xtrig", nullptr}, {"combi_xtrigrot", nullptr},
+    {"combi_unique", nullptr}, {"combi_flip", nullptr}, {"combi_video", nullptr}, {"col_allpair", nullptr},
+    {"col_oddone", nullptr}, {"col_onlypair", nullptr}, {"col_memory", nullptr}, {"col_memoryswap", nullptr},
+    {"col_grouppair", nullptr}, {"partswap", nullptr}, {"pictureswap", nullptr}, {"groupswap", nullptr},
+    {"scaleswap", nullptr}, {"scaleindswap", nullptr}, {"multiscaleswap", nullptr}, {"spriteswap", nullptr},
+    {"triggerswap", nullptr}, {"initswap", nullptr}, {"uniqueswap", nullptr}, {"movescaleswap", nullptr},
+    {"linkswap", nullptr}, {"autopicswap", nullptr}, {"multipicswap", nullptr}, {"multipicgroupswap", nullptr},
+    {"pathswap", nullptr}, {"jigsaw", nullptr}, {"ordered_jigsaw", nullptr}, {"multiround_jigsaw", nullptr},
+    {"jigsaw_sort", nullptr}, {"tabbed_jigsaw", nullptr}, {"scroll_jigsaw", nullptr}, {"cube_jigsaw", nullptr},
+    {"colordrop", nullptr}, {"colordropgroup", nullptr}, {"drop_combi", nullptr}, {"selection", nullptr},
+    {"simonsays", nullptr}, {"simonsays_toggle", nullptr}, {"codesequence", nullptr}, {"pictureslide", nullptr},
+    {"vertmatchslide", nullptr}, {"layergroup", nullptr}, {"tripeaks", nullptr}, {"tangram", nullptr},
+    {"untangle", nullptr}, {"linkmatch", nullptr}, {"linkmaze", nullptr}, {"linkpuzzle", nullptr},
+    {"puzzle", nullptr}, {"traceline", nullptr}, {"inkblot", nullptr}, {"inkblot_h", nullptr},
+    {"inkblot_v", nullptr}, {"colorblot", nullptr}, {"linktrace", nullptr}, {"timer", nullptr},
+    {"musicnotes", nullptr}, {"password", nullptr}, {"itemstates", nullptr}, {"unblock", nullptr},
+    {"nodepath", nullptr}, {"connect_dots", nullptr}, {"node_infect", nullptr}, {"fillgrid", nullptr},
+    {"picross", nullptr}, {"dominoes", nullptr},
+};
+
+} // namespace
+
+HOMMinigameFactory& HOMMinigameFactory::Instance()
+{
+    static HOMMinigameFactory factory;
+    return factory;
+}
+
+HOMMinigameFactory::HOMMinigameFactory()
+{
+    for (const FrameworkKind& kind : kFrameworkKinds)
+        Register(kind.key, kind.create, false);
+}
+
+HOMMinigameFactory::MINIGAME_FUNC* HOMMinigameFactory::Register(const std::string& key, const std::string& extra,
+                                                                CreateFunction create, bool replace)
+{
+    if (key.empty())
+        return nullptr;
+    if (MINIGAME_FUNC* entry = entries_.Find(key)) {
+        if (replace) {
+            entry->create = create;
+            if (!extra.empty())
+                entry->extra = extra;
+        }
+        return entry;
+    }
+    auto* entry = new MINIGAME_FUNC{key, extra, create};
+    entries_.Add(key, entry);
+    return entry;
+}
+
+HOMMinigameBase* HOMMinigameFactory::Create(const std::string& key, const MinigameInfo* row, HOMRoom* room,
+                                            HOMMinigameHolder* holder) const
+{
+    const MINIGAME_FUNC* entry = entries_.Find(key);
+    if (!entry || !entry->create)
+        return nullptr;
+    HOMMinigameBase* minigame = entry->create(room);
+    if (!minigame)
+        return nullptr;
+    minigame->holder = holder;
+    minigame->SetData(row);
+    return minigame;
+}
+
+std::string HOMMinigameFactory::GetExtra(const std::string& key) const
+{
+    const MINIGAME_FUNC* entry = entries_.Find(key);
+    return entry && !entry->extra.empty() ? entry->extra : key;
+}
+
+} // namespace hom

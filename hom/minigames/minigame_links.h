@@ -1,0 +1,77 @@
+#pragma once
+// What the minigame base asks of the parts of the framework and the scene
+// built after it: the holder that runs a minigame, the end effects, the
+// item animations with the room item that draws one at a layer, the save
+// records, the hint video overlay, the room's skippable actions, touch
+// scrolling and the tutorial. Each installs its side when it exists. Until
+// then a request logs one warning naming what is missing and gets nothing,
+// and the queries answer what holds while the thing cannot exist: no
+// holder runs a minigame past its first round, no kind keeps a save record
+// and no tutorial blocks.
+#include <cstdint>
+#include <string>
+
+#include "engine/ui/service_slot.h"
+
+namespace hom {
+
+class AbstractMinigameSave;
+class HOMItem;
+class HOMMinigameBase;
+class HOMMinigameEndDelay;
+class HOMMinigameHolder;
+class HOMMinigameItemAnim;
+class HOMRoom;
+class HOMVideoOverlay;
+struct MinigameInfo;
+
+class MinigameLinks : public ui::ServiceSlot<MinigameLinks> {
+public:
+    virtual ~MinigameLinks() = default;
+
+    // --- The holder ------------------------------------------------------------------------------
+    // The holder has started its minigame and not stopped it.
+    virtual bool HolderStarted(const HOMMinigameHolder* /*holder*/) { return false; }
+    // The round the holder plays, counted from 0.
+    virtual int32_t HolderRound(const HOMMinigameHolder* /*holder*/) { return 0; }
+    // The holder refreshes its status text at its next tick.
+    virtual void RefreshHolderStatus(HOMMinigameHolder* /*holder*/) {}
+    // The holder shows the items of that round (from 0) and hides the
+    // other rounds' items at once.
+    virtual void ShowRoundItems(HOMMinigameHolder* /*holder*/, int32_t /*round*/) {}
+
+    // --- End effects and item animations -------------------------------------------------
+    // A new effect or animation of the text ("key" or "key[params]") for the
+    // minigame, owned by the caller; null when none can be made.
+    virtual HOMMinigameEndDelay* CreateEndEffect(const std::string& text, HOMMinigameBase& minigame);
+    virtual HOMMinigameItemAnim* CreateItemAnim(const std::string& text, HOMMinigameBase& minigame);
+    // A room item at the layer, added to the minigame's room, that draws the
+    // minigame's item animation while it is the minigame's layer item.
+    virtual HOMItem* CreateItemAnimLayer(HOMMinigameBase& minigame, int32_t layer);
+    // The layer item stops drawing, is marked for its room to delete and
+    // recorded in the item save data.
+    virtual void ReleaseItemAnimLayer(HOMItem* layer);
+
+    // --- Save records ------------------------------------------------------------------------
+    // A record kind exists for the row's Type.
+    virtual bool HasSaveRecordKind(const MinigameInfo& /*row*/) { return false; }
+    // The current profile's record of the row, made when the kind exists.
+    virtual AbstractMinigameSave* GetSaveRecord(const MinigameInfo& row);
+
+    // --- Hints, touch scrolling and the tutorial ---------------------------------------------
+    // A blocking video overlay over the minigame's room playing the video
+    // in the panel; it calls the minigame's HintVideoEnded when it ends.
+    virtual HOMVideoOverlay* StartHintVideo(HOMMinigameBase& minigame, const std::string& video,
+                                            const std::string& panel);
+    // Closes a hint video overlay (an empty close animation).
+    virtual void CloseHintVideo(HOMVideoOverlay* /*overlay*/) {}
+    // The room ends the actions it runs that may be skipped.
+    virtual void SkipRoomActions(HOMRoom* room);
+    // Touch scrolling is switched off for the minigame; whether it was on.
+    virtual bool DisableTouchScroll(HOMMinigameBase& minigame);
+    virtual void EnableTouchScroll() {}
+    // A running tutorial, or the interaction panel, keeps minigames open.
+    virtual bool IsBlockedByTutorial() { return false; }
+};
+
+} // namespace hom

@@ -1,0 +1,175 @@
+// Arbitrary text as the minigame data the framework reads: each line is
+// used as a minigame kind key, an interface type and a rule entry (the
+// lines in turn build one minigame's rule list), and the whole text as the
+// row's custom parameters. A key splits exactly at its first "[" and its
+// last "]"; an unknown key makes nothing; a rule is added unless its text
+// names a rule already there, its kind is unknown or it refuses a rule
+// already there; every custom parameter answers by its type. Keys are
+// known by their name hash, so a text with the hash of a key is that key.
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/num/hash_string.h"
+#include "engine/num/param_set.h"
+#include "engine/util/log.h"
+#include "engine/util/string_utils.h"
+#include "engine/util/tokenizer.h"
+#include "hom/minigames/hom_minigame_base.h"
+#include "hom/minigames/hom_minigame_factory.h"
+#include "hom/minigames/hom_minigame_rules.h"
+#include "hom/minigames/hom_minigame_ui.h"
+#include "hom/minigames/hom_minigame_ui_factory.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/tables/minigame_data.h"
+
+namespace {
+
+class FuzzMinigame : public hom::HOMMinigameBase {
+public:
+    using HOMMinigameBase::HOMMinigameBase;
+    bool IsRoundComplete() override { return solved; }
+    void UpdateProgress() override {}
+    void OnComplete() override { Solve(); }
+};
+
+class FuzzUI : public hom::HOMMinigameUIBase {
+public:
+    using HOMMinigameUIBase::HOMMinigameUIBase;
+    void Init() override {}
+    void Setup() override {}
+};
+
+class FuzzRule : public hom::HOMMinigameRule {
+public:
+    using HOMMinigameRule::HOMMinigameRule;
+    void OnOpen() override {}
+    // Arguments that name another rule refuse to join it.
+    bool IsCompatible(const hom::HOMMinigameRule* other) override { return args != other->name; }
+};
+
+hom::HOMMinigameBase* MakeMinigame(hom::HOMRoom* room) { return new FuzzMinigame(room); }
+hom::HOMMinigameUIBase* MakeUI(hom::HOMRoom* room, ui::UIWidget* panel) { return new FuzzUI(room, panel); }
+hom::HOMMinigameRule* MakeRule(const std::string& name, const std::string& args, hom::HOMMinigameBase* minigame)
+{
+    return new FuzzRule(name, args, minigame);
+}
+
+bool IsKey(const std::string& text, const char* key) { return num::HashString(text, true) == num::HashString(key, true); }
+
+// The key and the arguments as the framework's splitting must give them.
+void ExpectedSplit(const std::string& text, std::string& key, std::string& args)
+{
+    const size_t open = text.find('[');
+    const size_t close = text.rfind(']');
+    if (open == std::string::npos || open == 0 || close == std::string::npos || close < open) {
+        key = text;
+        args.clear();
+        return;
+    }
+    key = text.substr(0, open);
+    args = text.substr(open + 1, close - open - 1);
+}
+
+void CheckKey(const std::string& line, hom::HOMRoom& room, const hom::MinigameInfo& row)
+{
+    std::string key;
+    std::string args;
+    ExpectedSplit(line, key, args);
+    const hom::HOMMinigameUIFactory& uis = hom::HOMMinigameUIFactory::Instance();
+    std::unique_ptr<hom::HOMMinigameUIBase> ui(uis.Create(line, &room, nullptr, true));
+    if ((ui != nullptr) != IsKey(key, "fuzz_ui") || (ui && (ui->typeName != key || ui->typeArgs != args)))
+        std::abort();
+
+    const hom::HOMMinigameFactory& kinds = hom::HOMMinigameFactory::Instance();
+    std::unique_ptr<hom::HOMMinigameBase> minigame(kinds.Create(line, &row, &room, nullptr));
+    if ((minigame != nullptr) != IsKey(line, "fuzz_kind") || (minigame && minigame->data != &row))
+        std::abort();
+    if (kinds.GetExtra(line) != (IsKey(line, "fuzz_kind") ? std::string("fuzz_record") : line))
+        std::abort();
+}
+
+void CheckRules(const std::vector<std::string>& lines, hom::HOMMinigameBase& minigame)
+{
+    hom::HOMMinigameRuleList list(&minigame);
+    for (const std::string& line : lines) {
+        std::string key;
+        std::string args;
+        ExpectedSplit(line, key, args);
+        bool added = !line.empty() && IsKey(key, "fuzz_rule");
+        for (const hom::HOMMinigameRule* rule : list.rules)
+            if (util::EqualsNoCase(rule->name, line) || (added && rule->name == args))
+                added = false;
+        const size_t before = list.rules.size();
+        list.AddRule(line);
+        if (list.rules.size() != before + (added ? 1 : 0))
+            std::abort();
+        if (added && (list.rules.back()->name != key || list.rules.back()->args != args ||
+                      list.rules.back()->minigame != &minigame))
+            std::abort();
+    }
+    list.Close();
+    if (!list.rules.empty())
+        std::abort();
+}
+
+void CheckParameters(const std::string& text, hom::HOMRoom& room)
+{
+    hom::MinigameInfo row;
+    row.Type = "fuzz_kind";
+    row.params.Parse(text, true);
+    FuzzMinigame minigame(&room);
+    minigame.SetData(&row);
+    for (const auto item : row.params.entries) {
+        const num::ParamSet::ParamSetData* record = item.value;
+        const float value = minigame.GetCustomValue(record->name, -7.0f);
+        const std::string string = minigame.GetCustomString(record->name, "-");
+        switch (record->type) {
+        case num::ParamSet::ParamSetData::kFlag:
+            if (value != 1.0f || string != "-")
+                std::abort();
+            break;
+        case num::ParamSet::ParamSetData::kNumber:
+            if (!(value == record->number || (value != value && record->number != record->number)) || string != "-")
+                std::abort();
+            break;
+        case num::ParamSet::ParamSetData::kString:
+            if (value != -7.0f || string != record->text)
+                std::abort();
+            break;
+        default:
+            if (value != -7.0f || string != "-")
+                std::abort();
+        }
+    }
+    if (!row.params.Find("\x01" "absent") && minigame.GetCustomValue("\x01" "absent", 3.0f) != 3.0f)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    util::Log::Instance().queueWhileClosed = false;
+    hom::HOMMinigameFactory::Instance().Register("fuzz_kind", "fuzz_record", &MakeMinigame, false);
+    hom::HOMMinigameUIFactory::Instance().Register("fuzz_ui", &MakeUI, false);
+    hom::HOMMinigameRuleFactory::Instance().Register("fuzz_rule", &MakeRule);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    hom::HOMRoom room;
+    hom::MinigameInfo row;
+    row.Type = "fuzz_kind";
+    const std::vector<std::string> lines = util::Tokenize(text, "\n", false);
+    for (const std::string& line : lines)
+        CheckKey(line, room, row);
+    FuzzMinigame owner(&room);
+    CheckRules(lines, owner);
+    CheckParameters(text, room);
+    return 0;
+}
