@@ -44,6 +44,7 @@
 #include "engine/util/log.h"
 #include "engine/util/profiler.h"
 #include "engine/util/swear_filter.h"
+#include "engine/vfx/soft_body_scene.h"
 #include "engine/vfx/swirl_grid_maker.h"
 #include "engine/vfx/vfx_widget_kinds.h"
 
@@ -106,6 +107,7 @@ GameApp::GameApp(WindowHandler* windowHandler, const std::string& /*scriptPath*/
     vfx::InstallWidgetKinds();
     vfx::InstallSwirlGrids();
     background::InstallStateScenes();
+    vfx::InstallSoftbodyScenes();
 
     // The base rule on purpose: a derived game's own paths are not usable
     // before the game has finished constructing.
@@ -133,6 +135,7 @@ GameApp::~GameApp()
     vfx::UninstallSwirlGrids();
     vfx::UninstallWidgetKinds();
     background::UninstallStateScenes();
+    vfx::UninstallSoftbodyScenes();
     script::StateCache::Instance().SetShutdownRegistrar(nullptr);
     lang::LangManager::SetFontScriptQuery(nullptr);
     gameflow::GameFlowManager::Disconnect();
