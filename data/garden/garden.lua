@@ -12,4 +12,11 @@ Layers =
    -- so that the part of it above the bar takes the clicks.
    { Name = "garden_exit[clickzone:bottom]", X = 0, Y = 588, Width = 1366, Height = 180,
      ImageWidth = 1366, ImageHeight = 180, LayerID = 90 },
+   -- In the garden's right half, a rope hangs between two posts.
+   { Name = "garden_post_left", Image = "post.png", X = 1420, Y = 350, Width = 32, Height = 250,
+     ImageWidth = 32, ImageHeight = 256, LayerID = 55 },
+   { Name = "garden_post_right", Image = "post.png", X = 1950, Y = 380, Width = 32, Height = 220,
+     ImageWidth = 32, ImageHeight = 256, LayerID = 55 },
+   { Name = "garden_rope[rope:garden_rope]", X = 1436, Y = 470, Width = 256, Height = 8,
+     ImageWidth = 256, ImageHeight = 8, LayerID = 60 },
 }

@@ -76,6 +76,13 @@ Items =
      IsActive = true, Cursor = "hand", State = "study_dial" },
    { Name = "study_cabinet", Description = "ITEM_STUDY_CABINET", Tooltip = "ITEM_STUDY_CABINET", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "go_cabinet" },
+   -- A pennant on the study's wall swings when clicked; in the garden a
+   -- rope hangs between two posts, and only looks on.
+   { Name = "study_pennant", Description = "ITEM_STUDY_PENNANT", Tooltip = "ITEM_STUDY_PENNANT", IsVisible = true,
+     IsActive = true, Cursor = "hand" },
+   { Name = "garden_post_left", IsVisible = true, DisableInteraction = true },
+   { Name = "garden_post_right", IsVisible = true, DisableInteraction = true },
+   { Name = "garden_rope", IsVisible = true, DisableInteraction = true },
 
    -- The cabinet's close-up: its board and marks only look on; every
    -- release over the puzzle has it checked a moment later, once the

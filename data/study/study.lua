@@ -44,4 +44,7 @@ Layers =
      ImageWidth = 64, ImageHeight = 64, LayerID = 45 },
    { Name = "study_cabinet", Image = "cabinet.png", X = 960, Y = 20, Width = 170, Height = 190,
      ImageWidth = 256, ImageHeight = 256, LayerID = 80 },
+   -- A pennant hangs on the wall at the upper left and swings when clicked.
+   { Name = "study_pennant[softbody:study_pennant]", X = 22, Y = 22, Width = 64, Height = 128,
+     ImageWidth = 64, ImageHeight = 128, LayerID = 80 },
 }
