@@ -468,13 +468,6 @@ bool SFXSoftbody::HitTest(const math::Vec2& point) const
     return InsidePolygon(point, mapped, 4);
 }
 
-math::Vec2 SFXSoftbody::GetOrigin() const
-{
-    if (localCoordinates)
-        return position;
-    return position + math::Vec2(-0.5f * size.x, -0.7f * size.y);
-}
-
 math::Vec2 SFXSoftbody::GetFirstPointScaled() const
 {
     if (points.empty())

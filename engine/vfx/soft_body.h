@@ -92,8 +92,6 @@ public:
     // Inside the world bounds and the quadrilateral of the corner points;
     // never for a ribbon.
     bool HitTest(const math::Vec2& point) const;
-    // The top-left of the layout.
-    math::Vec2 GetOrigin() const;
     // The first point times draw zoom and scale; (0, 0) without points.
     math::Vec2 GetFirstPointScaled() const;
     // The last point minus the first.

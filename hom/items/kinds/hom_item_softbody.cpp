@@ -3,25 +3,12 @@
 #include "engine/render/font_manager.h"
 #include "engine/util/log.h"
 #include "engine/util/scoped_restore.h"
-#include "hom/items/hom_item_factory.h"
 #include "hom/items/kinds/engine_kind_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/softbody_data.h"
 
 namespace hom {
-
-namespace {
-
-template <typename Kind> HOMItem* Make(HOMRoom* room) { return new Kind(room); }
-
-} // namespace
-
-void RegisterSoftbodyKinds(HOMItemFactory& factory)
-{
-    factory.AddKind("softbody", &Make<HOMItemSoftbody>);
-    factory.AddKind("rope", &Make<HOMItemRope>);
-}
 
 void HOMItemSoftbody::Init(const std::string& itemName, const std::string& itemImage, int32_t x, int32_t y,
                            int32_t w, int32_t h, int32_t itemLayer, const std::string& itemParam)

@@ -16,11 +16,7 @@
 
 namespace hom {
 
-class HOMItemFactory;
 struct SoftbodyInfo;
-
-// Registers the item kinds "softbody" and "rope".
-void RegisterSoftbodyKinds(HOMItemFactory& factory);
 
 class HOMItemSoftbody : public HOMItem {
 public:

@@ -30,7 +30,8 @@ void RegisterSceneCoreKinds(HOMItemFactory& factory)
     factory.AddKind("frame", &Make<HOMRoomFrameMarker>);
     factory.AddKind("hotspot", &Make<HOMItemHotspotMask>);
     RegisterPuzzleKinds(factory);
-    RegisterSoftbodyKinds(factory);
+    factory.AddKind("softbody", &Make<HOMItemSoftbody>);
+    factory.AddKind("rope", &Make<HOMItemRope>);
 }
 
 } // namespace hom
