@@ -29,29 +29,18 @@ constexpr float kPennantY = 80.0f / kHeight;
 constexpr float kGardenDoorX = 1250.0f / kWidth;
 constexpr float kGardenDoorY = 376.0f / kHeight;
 
-// Pixels of the rectangle (screen fractions) that differ between two shots.
-int Changed(const Shot& a, const Shot& b, float left, float top, float width, float height)
-{
-    const uint32_t pitch = static_cast<uint32_t>(a.pixels.size() / a.height);
-    int changed = 0;
-    for (uint32_t y = static_cast<uint32_t>(top * a.height); y < static_cast<uint32_t>((top + height) * a.height); ++y)
-        for (uint32_t x = static_cast<uint32_t>(left * a.width); x < static_cast<uint32_t>((left + width) * a.width);
-             ++x) {
-            const size_t at = y * pitch + x * a.bytesPerPixel;
-            int d = 0;
-            for (uint32_t c = 0; c < 3; ++c)
-                d += std::abs(static_cast<int>(a.pixels[at + c]) - static_cast<int>(b.pixels[at + c]));
-            changed += d > 6 ? 1 : 0;
-        }
-    return changed;
-}
-
 class WyrSoftbodyTest : public GameRunTest {
 protected:
     template <typename Kind> static Kind* ItemInPlay(const char* room, const char* name)
     {
         hom::HOMRoom* in = RoomInPlay();
         return in && in->GetName() == room ? dynamic_cast<Kind*>(in->FindItem(name, false, nullptr)) : nullptr;
+    }
+    // No room or state transition is drawn over the room any more.
+    static bool ShownWhole()
+    {
+        auto* play = dynamic_cast<WyrPlayState*>(Flow().GetCurrentState());
+        return play && !play->roomTransition && !play->IsTransitioning() && Settled();
     }
     static hom::HOMItemSoftbody* Pennant() { return ItemInPlay<hom::HOMItemSoftbody>("study", "study_pennant"); }
     static hom::HOMItemRope* Rope() { return ItemInPlay<hom::HOMItemRope>("garden", "garden_rope"); }
@@ -89,7 +78,7 @@ TEST_F(WyrSoftbodyTest, ThePennantSwaysAndSwingsWhenClicked)
     float stirred = 0.0f, swing = 0.0f;
     auto frames = std::make_shared<int>(0);
     player.Add("the pennant at rest", [&player, &before, &stirred, frames] {
-        if (!Pennant())
+        if (!Pennant() || !ShownWhole())
             return false;
         if (*frames == 0)
             MoveTo(0.6f, 0.8f);
@@ -136,7 +125,7 @@ TEST_F(WyrSoftbodyTest, TheGardensRopeHangsBetweenItsPostsAndItsFlagFlutters)
     auto frames = std::make_shared<int>(0);
     player.Add("the rope fitted, the first shot", [&, frames] {
         hom::HOMItemRope* rope = Rope();
-        if (!rope || !rope->linked || rope->dirty)
+        if (!rope || !rope->linked || rope->dirty || !ShownWhole())
             return false;
         if (*frames == 0)
             MoveTo(0.5f, 0.2f);
