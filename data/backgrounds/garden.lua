@@ -31,6 +31,10 @@ BGScene =
         StartTime = 6, Sort = -1 },
       { Type = "bobdecal", SpriteImg = "garden/butterfly.png", Pos = { 0.62, 0.52 }, Size = { 0.046852, 0.083333 },
         Dir = { 0.4, 0.3 }, Sort = 1 },
+      -- A flag fluttering on a pole at the meadow's edge (softbody/flag.lua).
+      { Type = "decal", SpriteImg = "garden/pole.png", Pos = { 0.06, 0.36 }, Size = { 0.011713, 0.333333 },
+        Sort = -2.2 },
+      { Type = "softbody", Softbody = "softbody/flag.lua", Pos = { 0.0717, 0.37 }, Sort = -2.1 },
    },
    BackgroundTiles =
    {

@@ -22,4 +22,11 @@ Layers =
      ImageWidth = 64, ImageHeight = 64, LayerID = 80 },
    { Name = "garden_gauge[indicatordist:garden_key_gauge]", Image = "hotcold_cold.png", X = 40, Y = 40,
      Width = 64, Height = 64, ImageWidth = 64, ImageHeight = 64, LayerID = 80 },
+   -- In the garden's right half, a rope hangs between two posts.
+   { Name = "garden_post_left", Image = "post.png", X = 1420, Y = 350, Width = 32, Height = 250,
+     ImageWidth = 32, ImageHeight = 256, LayerID = 55 },
+   { Name = "garden_post_right", Image = "post.png", X = 1950, Y = 380, Width = 32, Height = 220,
+     ImageWidth = 32, ImageHeight = 256, LayerID = 55 },
+   { Name = "garden_rope[rope:garden_rope]", X = 1436, Y = 470, Width = 256, Height = 8,
+     ImageWidth = 256, ImageHeight = 8, LayerID = 60 },
 }

@@ -89,6 +89,13 @@ Items =
    { Name = "garden_key", Description = "ITEM_GARDEN_KEY", Tooltip = "ITEM_GARDEN_KEY", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "find_garden_key", Keyword_Hide = "garden_key_found" },
    { Name = "garden_gauge", Description = "ITEM_GARDEN_GAUGE", IsVisible = true, DisableInteraction = true },
+   -- A pennant on the study's wall swings when clicked; in the garden a
+   -- rope hangs between two posts, and only looks on.
+   { Name = "study_pennant", Description = "ITEM_STUDY_PENNANT", Tooltip = "ITEM_STUDY_PENNANT", IsVisible = true,
+     IsActive = true, Cursor = "hand" },
+   { Name = "garden_post_left", IsVisible = true, DisableInteraction = true },
+   { Name = "garden_post_right", IsVisible = true, DisableInteraction = true },
+   { Name = "garden_rope", IsVisible = true, DisableInteraction = true },
 
    -- The cabinet's close-up: its board and marks only look on; every
    -- release over the puzzle has it checked a moment later, once the

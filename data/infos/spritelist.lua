@@ -5,3 +5,5 @@ Skins = { "ui/skins.lua" }
 Bipeds = { LoadMegaPak = true }
 Particles = { "sparkle", "dust" }
 Masks = { LoadAll = true }
+-- The soft bodies' settled states (precache/sbd_cache.lua).
+SoftbodyCache = { LoadAll = true }

@@ -62,4 +62,7 @@ Layers =
      ImageWidth = 128, ImageHeight = 128, LayerID = 35 },
    { Name = "study_gauge[indicator:study_gauge]", X = 1250, Y = 568, Width = 90, Height = 100,
      ImageWidth = 128, ImageHeight = 128, LayerID = 35 },
+   -- A pennant hangs on the wall at the upper left and swings when clicked.
+   { Name = "study_pennant[softbody:study_pennant]", X = 22, Y = 22, Width = 64, Height = 128,
+     ImageWidth = 64, ImageHeight = 128, LayerID = 80 },
 }

@@ -45,6 +45,7 @@
 #include "engine/util/log.h"
 #include "engine/util/profiler.h"
 #include "engine/util/swear_filter.h"
+#include "engine/vfx/soft_body_scene.h"
 #include "engine/vfx/swirl_grid_maker.h"
 #include "engine/vfx/vfx_widget_kinds.h"
 
@@ -108,6 +109,7 @@ GameApp::GameApp(WindowHandler* windowHandler, const std::string& /*scriptPath*/
     vfx::InstallSwirlGrids();
     background::InstallStateScenes();
     part2d::InstallParticleCache();
+    vfx::InstallSoftbodyScenes();
 
     // The base rule on purpose: a derived game's own paths are not usable
     // before the game has finished constructing.
@@ -136,6 +138,7 @@ GameApp::~GameApp()
     vfx::UninstallWidgetKinds();
     background::UninstallStateScenes();
     part2d::UninstallParticleCache();
+    vfx::UninstallSoftbodyScenes();
     script::StateCache::Instance().SetShutdownRegistrar(nullptr);
     lang::LangManager::SetFontScriptQuery(nullptr);
     gameflow::GameFlowManager::Disconnect();

@@ -23,7 +23,7 @@ class WriteLua;
 
 namespace vfx {
 
-// A point of the soft body as the forces see it.
+// A point of the soft body (soft_body.h), as the forces see it too.
 struct SoftbodyPoint {
     float x = 0.0f; // screen fractions
     float y = 0.0f;
@@ -32,6 +32,8 @@ struct SoftbodyPoint {
     int32_t column = 0;
     int32_t row = 0;
     bool fixed = false; // pinned: the wave leaves it alone
+    math::Vec2 build;   // where the body's build put it
+    float mass = 1.0f;
 };
 
 // What a force reads of the soft body it acts on; the soft body implements

@@ -7,7 +7,6 @@
 
 #include "engine/app/game_application.h"
 #include "engine/background/bg_scene_cache.h"
-#include "engine/bones/animation_preload.h"
 #include "engine/dd/debug_menu.h"
 #include "engine/input/auto_reload.h"
 #include "engine/lang/str_man.h"
@@ -22,6 +21,7 @@
 #include "engine/util/string_utils.h"
 #include "engine/util/utf.h"
 #include "engine/vfs/background_loader.h"
+#include "engine/vfx/soft_body_cache.h"
 #include "hom/actions/action_debug.h"
 #include "hom/actions/action_macro_data.h"
 #include "hom/actions/hom_action_buffer.h"
@@ -78,6 +78,7 @@
 #include "hom/rooms/hom_room_dressing_links.h"
 #include "hom/rooms/hom_room_services_impl.h"
 #include "hom/rooms/hom_room_text_widget.h"
+#include "hom/sys_opt/hom_preload.h"
 #include "hom/sys_opt/hom_services.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/item_data.h"
@@ -176,9 +177,9 @@ void HOMSysOpt::LoadData()
     MinigameLayoutLinks::Install(&HOMMinigameLayouts::Get());
     // Also makes the interaction manager the engine's cursor manager.
     HOMInteractionManager::Get().RegisterCursors();
-    // Before the loading screen preloads the animation sets and rooms make
-    // their biped and vertex animation items.
-    gameflow::PreloadServices::Install(&bones::AnimationPreload::Get());
+    // Before the loading screen preloads the animation sets and the
+    // soft-body cache, and rooms make their biped and vertex animation items.
+    gameflow::PreloadServices::Install(&HOMPreload::Get());
     SetSceneKindMaker(&EngineKindMaker::Get());
     RoomResourceCaches::Install(&HOMResourceCaches::Get());
     // Background scenes built from now on leave the clamping of their view
@@ -443,6 +444,7 @@ bool HOMSysOpt::IsDeveloperMode()
 void HOMSysOpt::ReloadScripts()
 {
     script::StateCache::Instance().Clear(false);
+    vfx::SFXSoftbodyCache::Get().Clear();
     pet::ReloadTables();
 }
 

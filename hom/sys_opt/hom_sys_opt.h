@@ -252,8 +252,8 @@ public:
     virtual bool UsesDebugMenu() { return false; }
     virtual bool UsesDebugHooks() { return IsDeveloperMode(); }
     virtual bool AllowsScriptReload() { return true; }
-    // Drops every cached script state and reads the companion's tables
-    // again.
+    // Drops every cached script state and the soft bodies' settled states,
+    // and reads the companion's tables again.
     virtual void ReloadScripts();
     virtual int32_t GetReloadScriptsKey() { return 82; }
     virtual int32_t GetActionLimit() { return 500; }

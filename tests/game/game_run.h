@@ -95,6 +95,23 @@ inline double Distance(const std::vector<double>& a, const std::vector<double>& 
     return d;
 }
 
+// Pixels of the rectangle (screen fractions) that differ between two shots.
+inline int Changed(const Shot& a, const Shot& b, float left, float top, float width, float height)
+{
+    const uint32_t pitch = static_cast<uint32_t>(a.pixels.size() / a.height);
+    int changed = 0;
+    for (uint32_t y = static_cast<uint32_t>(top * a.height); y < static_cast<uint32_t>((top + height) * a.height); ++y)
+        for (uint32_t x = static_cast<uint32_t>(left * a.width); x < static_cast<uint32_t>((left + width) * a.width);
+             ++x) {
+            const size_t at = y * pitch + x * a.bytesPerPixel;
+            int d = 0;
+            for (uint32_t c = 0; c < 3; ++c)
+                d += std::abs(static_cast<int>(a.pixels[at + c]) - static_cast<int>(b.pixels[at + c]));
+            changed += d > 6 ? 1 : 0;
+        }
+    return changed;
+}
+
 // Input as the system delivers it; positions are screen fractions.
 inline void Push(SDL_Event event) { SDL_PushEvent(&event); }
 

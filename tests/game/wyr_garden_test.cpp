@@ -40,23 +40,6 @@ constexpr float kGardenDoorY = 376.0f / kHeight;
 constexpr float kWayBackX = 1300.0f / kWidth;
 constexpr float kWayBackY = 630.0f / kHeight;
 
-// Pixels of the rectangle (screen fractions) that differ between two shots.
-int Changed(const Shot& a, const Shot& b, float left, float top, float width, float height)
-{
-    const uint32_t pitch = static_cast<uint32_t>(a.pixels.size() / a.height);
-    int changed = 0;
-    for (uint32_t y = static_cast<uint32_t>(top * a.height); y < static_cast<uint32_t>((top + height) * a.height); ++y)
-        for (uint32_t x = static_cast<uint32_t>(left * a.width); x < static_cast<uint32_t>((left + width) * a.width);
-             ++x) {
-            const size_t at = y * pitch + x * a.bytesPerPixel;
-            int d = 0;
-            for (uint32_t c = 0; c < 3; ++c)
-                d += std::abs(static_cast<int>(a.pixels[at + c]) - static_cast<int>(b.pixels[at + c]));
-            changed += d > 6 ? 1 : 0;
-        }
-    return changed;
-}
-
 // The mean horizontal speed of the live particles, and how many live.
 float MeanDrift(const part2d::Part2DSystem& particles, int& live)
 {

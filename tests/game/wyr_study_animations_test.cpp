@@ -62,31 +62,26 @@ TEST_F(WyrStudyAnimationsTest, TheScholarBreathesAndWavesWhenClicked)
         return true;
     });
 
-    // Two shots a good part of his two-second breath apart, the pointer
-    // resting on the wall above.
+    // Two shots of him breathing, the pointer resting on the wall above.
     Shot first, second;
-    float firstTime = 0.0f;
     std::string idleBefore;
     auto frames = std::make_shared<int>(0);
-    player.Add("the first shot of the study", [&player, &first, &firstTime, frames] {
+    player.Add("the first shot of the study", [&player, &first, frames] {
         if (RoomName() != "study" || !ScholarBiped())
             return false;
         if (*frames == 0)
             MoveTo(0.6f, 0.05f);
-        if (++*frames == 10) {
-            firstTime = ScholarBiped()->GetTime();
+        if (++*frames == 10)
             player.RequestShot(&first);
-        }
         return !first.pixels.empty();
     });
-    player.Add("the second shot, half a breath later", [&player, &second, &firstTime, &idleBefore] {
-        const bones::Biped* biped = ScholarBiped();
-        const float apart = biped->GetTime() - firstTime;
-        if (second.pixels.empty() && apart >= 15.0f && apart <= 45.0f) {
-            idleBefore = biped->GetAnimationName();
-            player.RequestShot(&second);
-        }
-        return !second.pixels.empty();
+    // Shots of the next frames until one shows him moved in his breath:
+    // waiting on his pose, not on time, holds on a slow machine too.
+    player.AddShotUntil("a later shot, the scholar moved", second,
+                        [&first](const Shot& shot) { return Distance(Scholar(first), Scholar(shot)) > 0.5; });
+    player.Add("still breathing idly", [&idleBefore] {
+        idleBefore = ScholarBiped()->GetAnimationName();
+        return true;
     });
 
     // A click plays the wave, which gives way to the idle animation again.

@@ -3,6 +3,7 @@
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/kinds/engine_kinds.h"
 #include "hom/items/kinds/hom_item_puzzle.h"
+#include "hom/items/kinds/hom_item_softbody.h"
 #include "hom/items/kinds/item_markers.h"
 
 namespace hom {
@@ -29,6 +30,8 @@ void RegisterSceneCoreKinds(HOMItemFactory& factory)
     factory.AddKind("frame", &Make<HOMRoomFrameMarker>);
     factory.AddKind("hotspot", &Make<HOMItemHotspotMask>);
     RegisterPuzzleKinds(factory);
+    factory.AddKind("softbody", &Make<HOMItemSoftbody>);
+    factory.AddKind("rope", &Make<HOMItemRope>);
 }
 
 } // namespace hom

@@ -1,0 +1,181 @@
+// Soft bodies in the real program, played by clicks through the window: the
+// loading screen reads the soft-body cache; the study's pennant sways on the
+// wall and swings out when clicked; in the garden a rope hangs between two
+// posts, turned to their slope and still swaying, and a flag flutters on
+// its pole in the background scene. Nothing on the way logs an error or a
+// warning.
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/util/log.h"
+#include "engine/vfx/soft_body_cache.h"
+#include "hom/items/kinds/hom_item_softbody.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/save/hom_game_rms.h"
+#include "tests/game/game_run.h"
+
+namespace {
+
+using namespace gametest;
+
+// The pennant's middle and the patch beside it that it swings into, and
+// the garden's door (data/study/study.lua); the flag on its pole in the
+// garden's view (data/backgrounds/garden.lua).
+constexpr float kPennantX = 54.0f / kWidth;
+constexpr float kPennantY = 80.0f / kHeight;
+constexpr float kGardenDoorX = 1250.0f / kWidth;
+constexpr float kGardenDoorY = 376.0f / kHeight;
+
+class WyrSoftbodyTest : public GameRunTest {
+protected:
+    template <typename Kind> static Kind* ItemInPlay(const char* room, const char* name)
+    {
+        hom::HOMRoom* in = RoomInPlay();
+        return in && in->GetName() == room ? dynamic_cast<Kind*>(in->FindItem(name, false, nullptr)) : nullptr;
+    }
+    // No room or state transition is drawn over the room any more.
+    static bool ShownWhole()
+    {
+        auto* play = dynamic_cast<WyrPlayState*>(Flow().GetCurrentState());
+        return play && !play->roomTransition && !play->IsTransitioning() && Settled();
+    }
+    static hom::HOMItemSoftbody* Pennant() { return ItemInPlay<hom::HOMItemSoftbody>("study", "study_pennant"); }
+    static hom::HOMItemRope* Rope() { return ItemInPlay<hom::HOMItemRope>("garden", "garden_rope"); }
+
+    // How far the pennant's bottom right corner has swung out, in pixels.
+    static float Swing()
+    {
+        const vfx::SoftbodyPoint* corner = Pennant()->body.GetPoint(4, 8);
+        return (corner->x - corner->build.x) * kWidth;
+    }
+
+    static void AddClick(Player& player, const std::string& what, float x, float y)
+    {
+        player.Add(what, [&player, x, y] {
+            player.Click(x, y);
+            return true;
+        });
+    }
+};
+
+TEST_F(WyrSoftbodyTest, ThePennantSwaysAndSwingsWhenClicked)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    bool cached = false;
+    player.Add("the loading screen read the cache", [&cached] {
+        cached = vfx::SFXSoftbodyCache::Get().Contains("softbody/pennant.lua");
+        return true;
+    });
+    AddProfileSteps(player, "Ada");
+    IntoTheStudy(player);
+
+    // At rest, the pointer over the floor: the pennant stirs in its breeze.
+    Shot before, swung;
+    float stirred = 0.0f, swing = 0.0f;
+    auto frames = std::make_shared<int>(0);
+    player.Add("the pennant at rest", [&player, &before, &stirred, frames] {
+        if (!Pennant() || !ShownWhole())
+            return false;
+        if (*frames == 0)
+            MoveTo(0.6f, 0.8f);
+        stirred = std::max(stirred, std::fabs(Swing()));
+        if (++*frames == 60)
+            player.RequestShot(&before);
+        return !before.pixels.empty();
+    });
+    AddClick(player, "the pennant clicked", kPennantX, kPennantY);
+    player.Add("it swings out", [&player, &swung, &swing] {
+        swing = std::max(swing, Swing());
+        if (swung.pixels.empty() && swing > 30.0f)
+            player.RequestShot(&swung);
+        return !swung.pixels.empty();
+    });
+    player.Add("and back", [] { return Pennant()->body.clickTimer.remaining < 0.0f && std::fabs(Swing()) < 20.0f; });
+    player.AddQuit();
+
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA, util::MSG_FATAL}),
+              "")
+        << "no error or warning on the way";
+    EXPECT_TRUE(cached) << "the pennant's settled state came with the loading screen";
+    EXPECT_GT(stirred, 0.2f) << "the breeze moves it";
+    EXPECT_GT(swing, 30.0f);
+    ASSERT_EQ(before.width, static_cast<uint32_t>(kWidth));
+    ASSERT_EQ(swung.width, before.width);
+    EXPECT_GT(Changed(before, swung, 90.0f / kWidth, 60.0f / kHeight, 60.0f / kWidth, 100.0f / kHeight), 300)
+        << "the wall beside it is covered by the swinging pennant";
+}
+
+TEST_F(WyrSoftbodyTest, TheGardensRopeHangsBetweenItsPostsAndItsFlagFlutters)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    IntoTheStudy(player);
+    player.Add("standing in the study", [] { return RoomName() == "study"; });
+    AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
+
+    Shot first, second;
+    math::Vec2 start, end, firstPoint, lastPoint, middle;
+    float tilt = 0.0f;
+    size_t forces = 0;
+    auto frames = std::make_shared<int>(0);
+    player.Add("the rope fitted, the first shot", [&, frames] {
+        hom::HOMItemRope* rope = Rope();
+        if (!rope || !rope->linked || rope->dirty || !ShownWhole())
+            return false;
+        if (*frames == 0)
+            MoveTo(0.5f, 0.2f);
+        if (++*frames < 30)
+            return false;
+        const vfx::SFXSoftbody& body = rope->body;
+        auto drawn = [&](const vfx::SoftbodyPoint& p) {
+            return rope->GetPos(true) + math::Vec2(p.x * body.scale.x, p.y * body.scale.y);
+        };
+        start = rope->item1 ? rope->item1->GetCenter(true) : math::Vec2();
+        end = rope->item2 ? rope->item2->GetCenter(true) : math::Vec2();
+        firstPoint = drawn(body.points.front());
+        lastPoint = drawn(body.points.back());
+        middle = math::Vec2(body.points[8].x, body.points[8].y);
+        tilt = body.tilt;
+        forces = body.forces.size();
+        player.RequestShot(&first);
+        return true;
+    });
+    auto later = std::make_shared<int>(0);
+    player.Add("the second shot, a second later", [&player, &second, later] {
+        if (++*later == 60)
+            player.RequestShot(&second);
+        return !second.pixels.empty();
+    });
+    math::Vec2 middleLater;
+    player.Add("the rope has moved", [&middleLater] {
+        middleLater = math::Vec2(Rope()->body.points[8].x, Rope()->body.points[8].y);
+        return true;
+    });
+    player.AddQuit();
+
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA, util::MSG_FATAL}),
+              "")
+        << "no error or warning on the way";
+    // Between the posts' centres, turned to their slope by a rebuild that
+    // kept its breeze and wave.
+    EXPECT_NEAR(firstPoint.x, start.x, 1e-4f);
+    EXPECT_NEAR(firstPoint.y, start.y, 1e-4f);
+    EXPECT_NEAR(lastPoint.x, end.x, 1e-3f);
+    EXPECT_NEAR(lastPoint.y, end.y, 1e-3f);
+    EXPECT_GT(tilt, 1.0f);
+    EXPECT_EQ(forces, 2u);
+    EXPECT_GT(std::hypot((middleLater.x - middle.x) * kWidth, (middleLater.y - middle.y) * kHeight), 0.1)
+        << "it sways";
+    // The flag on its pole, left in the garden's view.
+    ASSERT_EQ(first.width, static_cast<uint32_t>(kWidth));
+    ASSERT_EQ(second.width, first.width);
+    EXPECT_GT(Changed(first, second, 98.0f / kWidth, 280.0f / kHeight, 140.0f / kWidth, 90.0f / kHeight), 50)
+        << "the flag flutters";
+}
+
+} // namespace
