@@ -66,6 +66,7 @@
 #include "hom/items/kinds/engine_kind_maker.h"
 #include "hom/items/kinds/bones_kinds.h"
 #include "hom/items/kinds/behaviour_kinds.h"
+#include "hom/items/kinds/hom_item_eyes.h"
 #include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_resource_caches.h"
@@ -230,6 +231,7 @@ void HOMSysOpt::OnDataLoaded()
     ConfigureCache();
     RegisterSpriteKinds(HOMItemFactory::Get());
     RegisterBehaviourKinds(HOMItemFactory::Get());
+    RegisterEyeBehaviours();
     GameStateRooms::Install(&HOMStateRooms::Get());
 }
 

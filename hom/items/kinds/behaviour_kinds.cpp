@@ -2,7 +2,11 @@
 
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/kinds/hom_item_click_zone.h"
+#include "hom/items/kinds/hom_item_colormix.h"
 #include "hom/items/kinds/hom_item_effect.h"
+#include "hom/items/kinds/hom_item_eyes.h"
+#include "hom/items/kinds/hom_item_scroll.h"
+#include "hom/items/kinds/hom_item_text.h"
 
 namespace hom {
 
@@ -16,6 +20,11 @@ void RegisterBehaviourKinds(HOMItemFactory& factory)
 {
     factory.AddKind("clickzone", &Make<HOMItemClickZone>);
     factory.AddKind("effect", &Make<HOMItemEffect>);
+    factory.AddKind("text", &Make<HOMItemText>);
+    factory.AddKind("font", &Make<HOMItemText>);
+    factory.AddKind("colormix", &Make<HOMItemColorMix>);
+    factory.AddKind("eyes", &Make<HOMItemEyes>);
+    factory.AddKind("scroll", &Make<HOMItemScroll>);
 }
 
 } // namespace hom

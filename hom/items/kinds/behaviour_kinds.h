@@ -1,7 +1,7 @@
 #pragma once
 // Registers the item kinds of the item behaviours under their factory keys:
-// the click zone and the effect item. The policy object does once its data
-// is loaded.
+// the click zone, the effect item, texts, colour mixes, eyes and scrolling
+// layers. The policy object does once its data is loaded.
 namespace hom {
 
 class HOMItemFactory;
