@@ -5,6 +5,8 @@
 FONTS = {
     english = {
         { Name = "Default", Face = "DejaVuSans", Width = 12, Height = 12 },
+        -- The font of text items and developer panels that name none.
+        { Name = "smallfont", Face = "DejaVuSans", Width = 10, Height = 10 },
     },
     -- German is drawn with the English fonts.
     german = { MapTo = "english" },

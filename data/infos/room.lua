@@ -12,6 +12,6 @@ Room =
    { Name = "cabinet", File = "cabinet/cabinet.lua", Precache = "study", RoomTags = "indoor",
      OnFirstEnter = "cabinet_first_visit" },
    { Name = "garden", File = "garden/garden.lua", Ambient = "garden", CanScroll = true, ScrollSpeed = 2.0,
-     EnterKeyword = "visited_garden", RoomTags = "outdoor" },
+     EnterKeyword = "visited_garden", RoomTags = "outdoor", OnLoad = "start_garden_clouds" },
    { Name = "attic", File = "attic/attic", Subgame = "bonus", Localized = true, RoomTags = "indoor" },
 }

@@ -5,7 +5,8 @@
 -- that lights when the player first comes in, throws its light on the wall
 -- and rocks when it is clicked, a lever and a dial on the wall right of the
 -- clock, which their item states move, a cabinet on the wall above them whose
--- click opens its close-up, and at the right the door out into the garden.
+-- click opens its close-up, at the right the door out into the garden, and
+-- a portrait on the wall whose eyes follow the pointer.
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -44,4 +45,8 @@ Layers =
      ImageWidth = 64, ImageHeight = 64, LayerID = 45 },
    { Name = "study_cabinet", Image = "cabinet.png", X = 960, Y = 20, Width = 170, Height = 190,
      ImageWidth = 256, ImageHeight = 256, LayerID = 80 },
+   { Name = "study_portrait", Image = "portrait.png", X = 320, Y = 40, Width = 128, Height = 128,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 80 },
+   { Name = "portrait_eyes[eyes:portrait_eyes]", X = 368, Y = 83, Width = 32, Height = 16,
+     ImageWidth = 32, ImageHeight = 16, LayerID = 75 },
 }

@@ -84,7 +84,8 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
         {"study/study.lua",
          {"study_bg", "study_exit", "old_chest", "coin", "study_banner[vanim:banner]", "scholar[biped:scholar_idle]",
           "study_clock", "study_gear_big", "study_gear_small", "study_escapement", "study_hand", "study_lamp",
-          "lamp_light", "study_garden_door", "study_lever", "study_dial", "study_cabinet"}},
+          "lamp_light", "study_garden_door", "study_lever", "study_dial", "study_cabinet", "study_portrait",
+          "portrait_eyes[eyes:portrait_eyes]"}},
         {"cabinet/cabinet.lua",
          {"cabinet_bg", "cabinet_board", "cabinet_lever_mark", "cabinet_slot_sun", "cabinet_slot_moon", "cabinet_groove",
           "cabinet_knob_goal", "cabinet_drawer", "cabinet_back", "cabinet_puzzle[puzzle:cabinet]"}},
@@ -186,7 +187,7 @@ TEST(HallScene, TheRoomReaderTakesTheScenesWithoutComplaint)
     EXPECT_EQ(hall.layers[0].layer, 100) << "the walls lie furthest back";
     hom::RoomScene study;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("study")->file, study, true)) << log.All();
-    EXPECT_EQ(study.layers.size(), 17u);
+    EXPECT_EQ(study.layers.size(), 19u);
     hom::RoomScene cabinet;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("cabinet")->file, cabinet, true)) << log.All();
     EXPECT_EQ(cabinet.layers.size(), 10u);
