@@ -5,6 +5,9 @@
 FONTS = {
     english = {
         { Name = "Default", Face = "DejaVuSans", Width = 12, Height = 12 },
+        -- The font of widgets and text items that name none, drawn as
+        -- Default is.
+        { Name = "smallfont", Face = "DejaVuSans", Width = 12, Height = 12 },
     },
     -- German is drawn with the English fonts.
     german = { MapTo = "english" },

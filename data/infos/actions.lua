@@ -25,6 +25,8 @@ Actions = {
   { Name = "start_study_clock", Action = "COMPLEX_GEARS", ItemID = "study_clock", Var1 = "study_wheels" },
   { Name = "start_study_clock", Action = "COMPLEX_GEARS", ItemID = "study_clock", Var1 = "study_seconds" },
   { Name = "rock_study_lamp", Action = "GEN_FX", Var2 = "jiggle", Var3 = "lamp_rock" },
+  -- The clouds over the garden drift from the moment it is loaded.
+  { Name = "start_garden_clouds", Action = "START_SCROLL", ItemID = "garden_clouds" },
   { Name = "open_chest", Action = "SHOW_ITEM", ItemID = "coin", Var1 = "0.5" },
   { Name = "open_chest", Action = "TRIGGER_SOUND", Var1 = "chest_open", Delay = 0.25 },
   { Name = "light_lamp", Action = "keyword", Var1 = "lamp_lit", Var2 = "1" },

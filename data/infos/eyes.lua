@@ -1,4 +1,10 @@
+-- Watching eyes: the pictures of an eye, its pupil and what lies over it,
+-- how far the pupils move each way (a share of the eye's size) and how
+-- long they take, what steers them, and where each eye sits relative to the
+-- eyes' centre (screen fractions).
 Eyes = {
-  { Name = "portrait_eyes", Background = "eyes_bg", Pupil = "eyes_pupil", MaxRangeH = { -4, 4 }, MaxRangeV = { -2, 2 },
-    Offsets = { { Offset = { -12, 0 } }, { Offset = { 12, 0 } } } },
+  -- The study's portrait, whose eyes follow the pointer.
+  { Name = "portrait_eyes", Background = "study/eyes_bg.png", Pupil = "study/eyes_pupil.png",
+    Behavior = "follow_cursor", Duration = 0.4, MaxRangeH = { -0.75, 0.75 }, MaxRangeV = { -0.5, 0.5 },
+    Offsets = { { Offset = { -0.008785, 0 } }, { Offset = { 0.008785, 0 } } } },
 }

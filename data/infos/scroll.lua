@@ -1,6 +1,8 @@
--- Drifting layers of the garden.
+-- Drifting layers: a tiled picture, its speed in screen fractions per
+-- second, and optionally a run time with room actions along the way and at
+-- its end.
 ScrollLayers =
 {
-   { Name = "garden_clouds", Image = "clouds", Speed = { 0.02, 0 }, Duration = 30, EndActions = "RESTART_SCROLL[garden_clouds]",
-     Actions = { { Time = 10, Actions = "PLAY_SOUND[wind]" }, { Time = 20, Actions = "PLAY_SOUND[birds]" } } },
+   -- Clouds passing high over the garden, for as long as one stays there.
+   { Name = "garden_clouds", Image = "garden/clouds.png", Speed = { 0.02, 0 } },
 }

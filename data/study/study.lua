@@ -7,8 +7,9 @@
 -- clock, which their item states move, a cabinet on the wall above them whose
 -- click opens its close-up, at the right the door out into the garden with
 -- a diary to leaf through and a gauge that the lever raises on the floor
--- below it, and on the floor between the scholar and the chest a desk under a
--- magnifying lens that shows the ink pot on it, which only the lens shows.
+-- below it, on the floor between the scholar and the chest a desk under a
+-- magnifying lens that shows the ink pot on it, which only the lens shows,
+-- and a portrait on the wall whose eyes follow the pointer.
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -65,4 +66,8 @@ Layers =
    -- A pennant hangs on the wall at the upper left and swings when clicked.
    { Name = "study_pennant[softbody:study_pennant]", X = 22, Y = 22, Width = 64, Height = 128,
      ImageWidth = 64, ImageHeight = 128, LayerID = 80 },
+   { Name = "study_portrait", Image = "portrait.png", X = 320, Y = 40, Width = 128, Height = 128,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 80 },
+   { Name = "portrait_eyes[eyes:portrait_eyes]", X = 368, Y = 83, Width = 32, Height = 16,
+     ImageWidth = 32, ImageHeight = 16, LayerID = 75 },
 }

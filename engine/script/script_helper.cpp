@@ -25,6 +25,14 @@ constexpr luaplus::RunLimits kUserTextLimits{50'000'000, 64u << 20};
 // kind of bounds.
 constexpr luaplus::RunLimits kDataScriptLimits{20'000'000, 64u << 20};
 
+// Files dofile may load while one outermost dofile runs. Loading a file costs
+// no Lua instructions, so a file that loads itself twice would double its
+// loads with every level and outlast any instruction bound; content loads a
+// handful of helper files at most. Per thread: workers load scripts too.
+constexpr int kMaxDoFileLoads = 256;
+thread_local int g_doFileDepth = 0;
+thread_local int g_doFileLoads = 0;
+
 void LogLuaError(const char* text)
 {
     LOG_MSG(util::MSG_ERROR, "scripthelper") << text;
@@ -132,7 +140,17 @@ void LuaDoFile(luaplus::CallArgs& args)
         LOG_MSG(util::MSG_SCRIPT, "scripthelper") << "Unable to load file!";
         return;
     }
+    if (g_doFileDepth == 0)
+        g_doFileLoads = 0;
+    if (++g_doFileLoads > kMaxDoFileLoads) {
+        if (g_doFileLoads == kMaxDoFileLoads + 1)
+            LOG_MSG(util::MSG_ERROR, "scripthelper") << "dofile " << name << " refused: more than "
+                                                     << kMaxDoFileLoads << " files loaded by one script";
+        return;
+    }
+    ++g_doFileDepth;
     LoadScriptFile(args.GetState(), name);
+    --g_doFileDepth;
 }
 
 bool PreferCompiled()

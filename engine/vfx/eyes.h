@@ -51,6 +51,7 @@ public:
 
     // Running while its remaining time is 0 or more; idle (-1) otherwise.
     const math::Counter& Glide() const { return glide_; }
+    const math::Vec2& Centre() const { return centre_; }
     const math::Vec2& Target() const { return watched_; }
     const math::Vec2& PupilOffset() const { return pupil_; }
     VFXEyeBehavior* Behavior() const { return behaviour_.get(); }

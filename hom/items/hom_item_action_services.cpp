@@ -1,6 +1,7 @@
 #include "hom/items/hom_item_action_services.h"
 
 #include "hom/items/kinds/engine_kinds.h"
+#include "hom/items/kinds/hom_item_scroll.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
 
@@ -62,6 +63,21 @@ void HOMItemActionServices::UnwatchAnimationEnd(HOMItem* item, HOMAction* listen
     auto* biped = dynamic_cast<HOMItemBiped*>(item);
     if (biped && biped->endListener == listener)
         biped->endListener = nullptr;
+}
+
+bool HOMItemActionServices::ControlScroll(HOMItem* item, int32_t mode)
+{
+    auto* scrollItem = dynamic_cast<HOMItemScroll*>(item);
+    ScrollLayer* layer = scrollItem ? scrollItem->scroll.get() : nullptr;
+    if (!layer)
+        return false;
+    switch (mode) {
+    case 0: layer->Start(); break;
+    case 1: layer->End(); break;
+    case 2: layer->Reset(); break;
+    default: return false;
+    }
+    return true;
 }
 
 } // namespace hom

@@ -1,9 +1,9 @@
 #pragma once
 // The item action kinds' services as far as the room layout and the biped
 // items answer them: whether the room has a layout, its waypoints by tag or
-// UID and by type, and the end of a biped item's animation. Video and
-// character players, scroll layers, video objects and the glint keep the
-// base answers until their subsystems exist. The policy object installs
+// UID and by type, the end of a biped item's animation, and the scroll
+// items' layers. Video and character players, video objects and the glint
+// keep the base answers until their subsystems exist. The policy object installs
 // one when its data is loaded.
 #include "hom/actions/kinds/item_action_links.h"
 
@@ -23,6 +23,8 @@ public:
     // the animation playing.
     bool WatchAnimationEnd(HOMItem* item, HOMAction* listener) override;
     void UnwatchAnimationEnd(HOMItem* item, HOMAction* listener) override;
+    // 0 starts, 1 ends (with its end actions), 2 rewinds a scroll item's layer.
+    bool ControlScroll(HOMItem* item, int32_t mode) override;
 };
 
 } // namespace hom

@@ -70,6 +70,7 @@
 #include "hom/items/kinds/bones_kinds.h"
 #include "hom/items/kinds/behaviour_kinds.h"
 #include "hom/items/kinds/hom_animsprite_behaviours.h"
+#include "hom/items/kinds/hom_item_eyes.h"
 #include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/minigames/hom_minigame_layouts.h"
 #include "hom/rooms/hom_room.h"
@@ -243,6 +244,7 @@ void HOMSysOpt::OnDataLoaded()
     RegisterBehaviourKinds(HOMItemFactory::Get());
     RegisterAnimSpriteBehaviours();
     RegisterFurnitureKinds(HOMItemFactory::Get(), HOMActionFactory::Get());
+    RegisterEyeBehaviours();
     GameStateRooms::Install(&HOMStateRooms::Get());
 }
 

@@ -122,6 +122,11 @@ TEST(Imagegen, PaintsEveryKindAsItsRecipeSays)
          {{205, 276, 0xFFD8B050}, {8, 256, 0xFF3A2010}, {128, 150, 0xFF502C12, 1}}},
         {"painting.png 256 256 painting frame=#c8a040 sky=#7ab0d8 land=#4a7a3a",
          {{174, 77, 0xFFF0D070}, {60, 60, 0xFF7AB0D8}, {128, 210, 0xFF4A7A3A}, {8, 128, 0xFFC8A040}}},
+        // The face with the hair above it, the coat below, the backdrop
+        // beside, the frame round it.
+        {"portrait.png 128 128 portrait frame=#c8a040 backdrop=#203040 skin=#e0b890 coat=#3a3070",
+         {{64, 54, 0xFFE0B890}, {64, 22, 0xFF4A3018}, {64, 100, 0xFF3A3070}, {20, 40, 0xFF203040},
+          {4, 64, 0xFFC8A040}}},
         // Four teeth, the first between 18 and 45 degrees from the top, a gap
         // before it; the darker hub in the middle.
         {"gear.png 128 128 gear colour=#c8a040 teeth=4",

@@ -249,7 +249,8 @@ const std::map<std::string, Painter>& Painters()
         {"button", Button}, {"frame", Frame},   {"disc", Disc},     {"arrow", Arrow},     {"cross", Cross},
         {"tick", Tick},     {"star", Star},     {"room", PaintRoom},  {"key", PaintKey},
         {"chest", PaintChest}, {"lamp", PaintLamp}, {"oilcan", PaintOilCan}, {"door", PaintDoor},
-        {"painting", PaintPainting}, {"gear", PaintGear}, {"clock", PaintClock}, {"hand", PaintHand},
+        {"painting", PaintPainting}, {"portrait", PaintPortrait},
+        {"gear", PaintGear}, {"clock", PaintClock}, {"hand", PaintHand},
         {"desk", PaintDesk}, {"inkpot", PaintInkPot}, {"bird", PaintBird},
     };
     return painters;

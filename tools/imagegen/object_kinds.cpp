@@ -219,6 +219,23 @@ bool PaintPainting(RecipeParams& p, Canvas& c, std::string* error)
     });
 }
 
+bool PaintPortrait(RecipeParams& p, Canvas& c, std::string* error)
+{
+    return PaintThing(p, c, error, [&](RecipeParams& params, const Layout& l, std::vector<Part>& parts) {
+        const Rgba frame = Colour(params, "frame"), backdrop = Colour(params, "backdrop");
+        const Rgba skin = Colour(params, "skin"), coat = Colour(params, "coat");
+        const Rgba brown{0.290f, 0.188f, 0.094f, 1.0f}; // #4a3018
+        const Rgba hair = Colour(params, "hair", &brown);
+        parts.push_back(l.Circle(0.50f, 0.42f, 0.20f, skin));
+        parts.push_back(l.Circle(0.50f, 0.36f, 0.23f, hair));
+        parts.push_back(l.Polygon({{0.16f, 0.88f}, {0.22f, 0.72f}, {0.38f, 0.64f}, {0.62f, 0.64f}, {0.78f, 0.72f},
+                                   {0.84f, 0.88f}},
+                                  coat));
+        parts.push_back(l.Box(0.12f, 0.12f, 0.88f, 0.88f, backdrop));
+        parts.push_back(l.Box(0.00f, 0.00f, 1.00f, 1.00f, frame, 0.02f));
+    });
+}
+
 bool PaintGear(RecipeParams& p, Canvas& c, std::string* error)
 {
     return PaintThing(p, c, error, [&](RecipeParams& params, const Layout& l, std::vector<Part>& parts) {

@@ -9,6 +9,7 @@
 //   oilcan    colour
 //   door      wood frame [knob=#d8b050]
 //   painting  frame sky land [sun=#f0d070]
+//   portrait  frame backdrop skin coat [hair=#4a3018]   (a head and shoulders, the eyes left to be drawn over)
 //   gear      colour [teeth=12]           (a toothed wheel with a hub, centred: it turns about the middle)
 //   clock     wood face                   (a case twice as tall as wide: a dial above, a dark window below)
 //   hand      colour                      (a clock hand from the middle up, to turn about the middle)
@@ -33,6 +34,7 @@ bool PaintLamp(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintOilCan(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintDoor(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintPainting(toolkit::RecipeParams& p, Canvas& c, std::string* error);
+bool PaintPortrait(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintGear(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintClock(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintHand(toolkit::RecipeParams& p, Canvas& c, std::string* error);

@@ -3,8 +3,12 @@
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/kinds/hom_item_animsprite.h"
 #include "hom/items/kinds/hom_item_click_zone.h"
+#include "hom/items/kinds/hom_item_colormix.h"
 #include "hom/items/kinds/hom_item_effect.h"
 #include "hom/items/kinds/hom_item_zoom.h"
+#include "hom/items/kinds/hom_item_eyes.h"
+#include "hom/items/kinds/hom_item_scroll.h"
+#include "hom/items/kinds/hom_item_text.h"
 
 namespace hom {
 
@@ -20,6 +24,11 @@ void RegisterBehaviourKinds(HOMItemFactory& factory)
     factory.AddKind("effect", &Make<HOMItemEffect>);
     factory.AddKind("animsprite", &Make<HOMItemAnimSprite>);
     factory.AddKind("zoom", &Make<HOMItemZoom>);
+    factory.AddKind("text", &Make<HOMItemText>);
+    factory.AddKind("font", &Make<HOMItemText>);
+    factory.AddKind("colormix", &Make<HOMItemColorMix>);
+    factory.AddKind("eyes", &Make<HOMItemEyes>);
+    factory.AddKind("scroll", &Make<HOMItemScroll>);
 }
 
 } // namespace hom

@@ -117,6 +117,26 @@ TEST_F(ScriptLoading, DofileWithoutAFileNameLogsAndGoesOn)
     EXPECT_TRUE(log_.Contains("Unable to load script file missing.lua", util::MSG_SCRIPT)) << log_.All();
 }
 
+// Loading costs no instructions: a file that loads itself twice would
+// double its loads with every level, far past any instruction bound.
+TEST_F(ScriptLoading, DofileLoadsAreBoundedForEachScript)
+{
+    files_.Put("self.lua", "dofile('self.lua') dofile('self.lua')");
+    files_.Put("helper.lua", "helped = (helped or 0) + 1");
+    auto state = script::CreateState(false);
+    for (int run = 0; run < 2; ++run) {
+        log_.Clear();
+        script::DoScriptBuffer(*state, {"outer.lua", "dofile('self.lua')"});
+        const int loads = log_.Count("LUA Script loaded from self.lua", util::MSG_INIT) +
+                          log_.Count("Unable to parse script file self.lua", util::MSG_SCRIPT);
+        EXPECT_EQ(loads, 256) << "run " << run;
+        EXPECT_EQ(log_.Count("dofile self.lua refused: more than 256 files loaded by one script", util::MSG_ERROR), 1)
+            << "once, whatever else is refused";
+    }
+    ASSERT_TRUE(script::DoScriptBuffer(*state, {"outer.lua", "dofile('helper.lua') dofile('helper.lua')"}));
+    EXPECT_EQ(state->Globals().Field("helped").ToInt(), 2) << "each script has its own allowance";
+}
+
 TEST_F(ScriptLoading, LoadScriptFileLogsEachOutcome)
 {
     files_.Put("good.lua", "x = 1");

@@ -1,0 +1,1 @@
+ItemTextFormat = 5
