@@ -71,9 +71,9 @@ void VFXEyes::SetRangeV(const math::Vec2& range)
     rangeV_ = OrderedRange(range);
 }
 
-void VFXEyes::SetBehavior(const std::string& spec)
+void VFXEyes::SetBehavior(const std::string& behaviour)
 {
-    VFXEyeBehavior* made = VFXEyeBehaviorFactory::Get().Create(spec);
+    VFXEyeBehavior* made = VFXEyeBehaviorFactory::Get().Create(behaviour);
     if (behaviour_)
         behaviour_->Detach();
     behaviour_.reset(made);

@@ -35,9 +35,9 @@ public:
     // 0, the larger at least 0.
     void SetRangeH(const math::Vec2& range);
     void SetRangeV(const math::Vec2& range);
-    // The behaviour made from the spec replaces the old one (detached and
-    // deleted); none for an empty or unknown spec.
-    void SetBehavior(const std::string& spec);
+    // The behaviour the text names ("name[args]") replaces the old one
+    // (detached and deleted); none for an empty or unknown name.
+    void SetBehavior(const std::string& behaviour);
     void AddEyeOffset(const math::Vec2& offset);
     // Moves the eyes and the watched point with them.
     void MoveTo(const math::Vec2& centre);

@@ -38,12 +38,12 @@ void HOMItemEffect::DeleteEffect()
     effect = nullptr;
 }
 
-void HOMItemEffect::SetImage(const std::string& spec)
+void HOMItemEffect::SetImage(const std::string& effectName)
 {
     DeleteEffect();
-    effect = ItemEffectLinks::Current().CreateEffect(spec, GetPos(true), size, layer, target);
+    effect = ItemEffectLinks::Current().CreateEffect(effectName, GetPos(true), size, layer, target);
     if (!effect) {
-        LOG_MSG(util::MSG_WARNING, "hom_item_effect") << "Unable to create item effect " << spec << " !!!";
+        LOG_MSG(util::MSG_WARNING, "hom_item_effect") << "Unable to create item effect " << effectName << " !!!";
         return;
     }
     effect->layer = layer;

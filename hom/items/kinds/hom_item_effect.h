@@ -32,8 +32,8 @@ public:
     void PreRender(const math::Vec2& offset, float scale) override;
     void RenderBody(const math::Vec2& topLeft, const math::Vec2& offset, float scale) override;
     bool HitTest(const math::Vec2&) override { return false; }
-    // Replaces the effect (the old one goes at once) by the one of the spec.
-    void SetImage(const std::string& spec) override;
+    // Replaces the effect (the old one goes at once) by the one the text names.
+    void SetImage(const std::string& effectName) override;
     std::string GetKindName() const override { return "effect"; }
     void* GetKindData() override { return effect; }
     bool CountsForRoomBounds() override { return false; }
