@@ -8,7 +8,7 @@
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
 #include "engine/util/string_utils.h"
-#include "engine/vfx/unified_environment.h"
+#include "engine/vfx/env/unified_environment.h"
 
 namespace part2d {
 

@@ -5,8 +5,8 @@
 #include "engine/math/screen_metrics.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_cache.h"
+#include "engine/vfx/grids/vert_grid.h"
 #include "engine/vfx/render_target_quad.h"
-#include "engine/vfx/vert_grid.h"
 
 namespace vfx {
 

@@ -1,6 +1,6 @@
 #include "hom/game_state/hom_state_scene.h"
 
-#include "engine/vfx/unified_environment.h"
+#include "engine/vfx/env/unified_environment.h"
 #include "hom/actions/hom_action_trigger_manager.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/checkpoint/hom_active_hint.h"

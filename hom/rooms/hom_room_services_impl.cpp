@@ -2,7 +2,7 @@
 
 #include "engine/math/screen_metrics.h"
 #include "engine/util/log.h"
-#include "engine/vfx/unified_environment.h"
+#include "engine/vfx/env/unified_environment.h"
 #include "hom/actions/hom_action_buffer.h"
 #include "hom/actions/hom_action_trigger_manager.h"
 #include "hom/actions/scripts/hom_action_script_manager.h"

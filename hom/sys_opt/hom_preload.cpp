@@ -2,7 +2,7 @@
 
 #include "engine/bones/animation_preload.h"
 #include "engine/util/string_utils.h"
-#include "engine/vfx/soft_body_cache.h"
+#include "engine/vfx/softbody/soft_body_cache.h"
 
 namespace hom {
 

@@ -4,7 +4,7 @@
 // of its Name, so rows of one name (case ignored) form one environment
 // whose entries play in file order. Built on first use; the hidden-object
 // layer hands an environment to vfx::VFXUnifiedEnvironment by name.
-#include "engine/vfx/uni_env_set.h"
+#include "engine/vfx/env/uni_env_set.h"
 #include "hom/tables/design_table.h"
 
 namespace vfx {

@@ -11,7 +11,8 @@
 
 #include "engine/render/font_manager.h"
 #include "engine/util/log.h"
-#include "engine/vfx/unified_environment.h"
+#include "engine/vfx/env/unified_environment.h"
+#include "hom/presentation/hom_cutscene_bars.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/combination_data.h"
 #include "hom/tables/complex_gears_data.h"
@@ -32,7 +33,6 @@
 #include "hom/tables/story_data.h"
 #include "hom/tables/unified_environment_data.h"
 #include "hom/tables/video_data.h"
-#include "hom/presentation/hom_cutscene_bars.h"
 #include "tests/support/fixed_font.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/recording_graphics.h"

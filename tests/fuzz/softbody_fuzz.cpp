@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/util/log.h"
-#include "engine/vfx/soft_body.h"
-#include "engine/vfx/soft_body_cache.h"
+#include "engine/vfx/softbody/soft_body.h"
+#include "engine/vfx/softbody/soft_body_cache.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/picture_images.h"
 #include "tests/support/recording_graphics.h"

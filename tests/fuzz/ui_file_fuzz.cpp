@@ -17,7 +17,7 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "engine/util/memory_file.h"
-#include "engine/vfx/vfx_widget_kinds.h"
+#include "engine/vfx/widgets/vfx_widget_kinds.h"
 #include "tests/support/fixed_font.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/picture_images.h"

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
-#include "engine/vfx/soft_body_cache.h"
+#include "engine/vfx/softbody/soft_body_cache.h"
 #include "hom/items/kinds/hom_item_softbody.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"

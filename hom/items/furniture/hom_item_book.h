@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/num/named_set.h"
-#include "engine/vfx/vfx_book.h"
+#include "engine/vfx/book/vfx_book.h"
 #include "hom/items/hom_item.h"
 
 namespace hom {

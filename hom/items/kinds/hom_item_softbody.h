@@ -11,7 +11,7 @@
 
 #include "engine/math/counter.h"
 #include "engine/math/vector.h"
-#include "engine/vfx/soft_body.h"
+#include "engine/vfx/softbody/soft_body.h"
 #include "hom/items/hom_item.h"
 
 namespace hom {

@@ -9,7 +9,7 @@
 #include "engine/render/image_cache.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "engine/vfx/vert_grid.h"
+#include "engine/vfx/grids/vert_grid.h"
 #include "engine/vfx/vfx_zoom.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/kinds/engine_kind_links.h"

@@ -10,8 +10,8 @@
 #include "engine/part2d/part2d_die.h"
 #include "engine/part2d/part2d_force_kinds.h"
 #include "engine/part2d/part2d_system.h"
-#include "engine/vfx/uni_env_set.h"
-#include "engine/vfx/unified_environment.h"
+#include "engine/vfx/env/uni_env_set.h"
+#include "engine/vfx/env/unified_environment.h"
 #include "tests/engine/part2d/part2d_kit.h"
 
 namespace {

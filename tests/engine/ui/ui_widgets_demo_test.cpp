@@ -10,8 +10,8 @@
 #include "engine/ui/ui_graph.h"
 #include "engine/ui/ui_polyline.h"
 #include "engine/ui/ui_roller.h"
-#include "engine/vfx/ui_banner_widget.h"
-#include "engine/vfx/ui_coverflow.h"
+#include "engine/vfx/widgets/ui_banner_widget.h"
+#include "engine/vfx/widgets/ui_coverflow.h"
 #include "tests/engine/ui/ui_manager_kit.h"
 #include "tests/engine/vfx/installed_kinds.h"
 

@@ -2,7 +2,7 @@
 // style's pieces and alphas at given progress values (a table worked out
 // from the styles' rules), what every style shows at the start and at the
 // end, when the strips and boxes start, and the styles by name.
-#include "engine/vfx/fade.h"
+#include "engine/vfx/fade/fade.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/math/crt_rand.h"
-#include "engine/vfx/fade_factory.h"
+#include "engine/vfx/fade/fade_factory.h"
 #include "tests/support/recording_graphics.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The widget kinds drawn through the effects installed in the UI factory
 // while it lives, as the application installs them at start-up.
-#include "engine/vfx/vfx_widget_kinds.h"
+#include "engine/vfx/widgets/vfx_widget_kinds.h"
 
 namespace vfxtest {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/vfx/light_scene_kinds.h"
+#include "engine/vfx/light/light_scene_kinds.h"
 #include "tests/engine/render/fake_image_cache.h"
 #include "tests/engine/vfx/seeded_fx.h"
 #include "tests/support/recording_graphics.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/vfx/lightning.h"
+#include "engine/vfx/env/lightning.h"
 #include "tests/engine/vfx/seeded_fx.h"
 #include "tests/support/recording_graphics.h"
 

@@ -1,8 +1,8 @@
 // What a shatter effect is made of: the colour and fade of its pieces, and
 // the sprite element that draws the pieces with a copy of
 // the shattered sprite's picture.
-#include "engine/vfx/shatter_element.h"
-#include "engine/vfx/shatter_piece.h"
+#include "engine/vfx/shatter/shatter_element.h"
+#include "engine/vfx/shatter/shatter_piece.h"
 
 #include <gtest/gtest.h>
 

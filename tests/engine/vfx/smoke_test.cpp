@@ -8,8 +8,8 @@
 
 #include "engine/ui/sprite_instance.h"
 #include "engine/ui/sprite_registry.h"
-#include "engine/vfx/smoke.h"
-#include "engine/vfx/smoke_generator.h"
+#include "engine/vfx/env/smoke.h"
+#include "engine/vfx/env/smoke_generator.h"
 #include "tests/engine/vfx/seeded_fx.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recording_graphics.h"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/util/log.h"
-#include "engine/vfx/soft_body.h"
-#include "engine/vfx/soft_body_cache.h"
-#include "engine/vfx/soft_body_wind.h"
+#include "engine/vfx/softbody/soft_body.h"
+#include "engine/vfx/softbody/soft_body_cache.h"
+#include "engine/vfx/softbody/soft_body_wind.h"
 #include "tests/engine/vfx/seeded_fx.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/util/log.h"
-#include "engine/vfx/soft_body.h"
-#include "engine/vfx/soft_body_cache.h"
-#include "engine/vfx/soft_body_wave.h"
-#include "engine/vfx/soft_body_wind.h"
+#include "engine/vfx/softbody/soft_body.h"
+#include "engine/vfx/softbody/soft_body_cache.h"
+#include "engine/vfx/softbody/soft_body_wave.h"
+#include "engine/vfx/softbody/soft_body_wind.h"
 #include "tests/engine/vfx/seeded_fx.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"

@@ -11,8 +11,8 @@
 #include "engine/background/bg_element.h"
 #include "engine/background/bg_softbody.h"
 #include "engine/math/random.h"
-#include "engine/vfx/soft_body_cache.h"
-#include "engine/vfx/soft_body_scene.h"
+#include "engine/vfx/softbody/soft_body_cache.h"
+#include "engine/vfx/softbody/soft_body_scene.h"
 #include "tests/engine/background/background_kit.h"
 
 namespace {

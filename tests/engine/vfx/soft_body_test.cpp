@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/render/graphics_types.h"
-#include "engine/vfx/soft_body.h"
-#include "engine/vfx/soft_body_wind.h"
+#include "engine/vfx/softbody/soft_body.h"
+#include "engine/vfx/softbody/soft_body_wind.h"
 #include "tests/engine/vfx/seeded_fx.h"
 #include "tests/support/picture_images.h"
 #include "tests/support/recording_graphics.h"

@@ -10,9 +10,9 @@
 
 #include "engine/math/angles.h"
 #include "engine/ui/ui_sprite.h"
-#include "engine/vfx/splash.h"
-#include "engine/vfx/splash_ink_blob.h"
-#include "engine/vfx/splash_primitive_factory.h"
+#include "engine/vfx/splash/splash.h"
+#include "engine/vfx/splash/splash_ink_blob.h"
+#include "engine/vfx/splash/splash_primitive_factory.h"
 #include "tests/engine/render/fake_image_cache.h"
 #include "tests/engine/vfx/seeded_fx.h"
 #include "tests/support/recording_graphics.h"

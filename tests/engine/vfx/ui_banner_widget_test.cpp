@@ -2,7 +2,7 @@
 // every five seconds in list order through one-second transitions, keeps
 // at most two images once they have finished, draws the newest over the
 // previous one, and takes a random style for a name no style has.
-#include "engine/vfx/ui_banner_widget.h"
+#include "engine/vfx/widgets/ui_banner_widget.h"
 
 #include <gtest/gtest.h>
 

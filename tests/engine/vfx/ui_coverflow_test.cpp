@@ -4,7 +4,7 @@
 // reported, a drag turns the strip, and a press is forgotten once the
 // button is up. The widget spans (0.1, 0.1) to (0.9, 0.9) of a 1000 x 500
 // screen; covers are 0.2 x 0.4 in front, 0.1 apart, centred on (0.5, 0.5).
-#include "engine/vfx/ui_coverflow.h"
+#include "engine/vfx/widgets/ui_coverflow.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/math/crt_rand.h"
-#include "engine/vfx/env_force.h"
-#include "engine/vfx/uni_env_set.h"
-#include "engine/vfx/unified_environment.h"
+#include "engine/vfx/env/env_force.h"
+#include "engine/vfx/env/uni_env_set.h"
+#include "engine/vfx/env/unified_environment.h"
 #include "tests/engine/vfx/seeded_fx.h"
 
 namespace {

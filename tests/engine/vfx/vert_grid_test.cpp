@@ -10,9 +10,9 @@
 
 #include "engine/render/graphics.h"
 #include "engine/util/log.h"
-#include "engine/vfx/alpha_grid.h"
-#include "engine/vfx/vert_grid.h"
-#include "engine/vfx/warp_grids.h"
+#include "engine/vfx/grids/alpha_grid.h"
+#include "engine/vfx/grids/vert_grid.h"
+#include "engine/vfx/grids/warp_grids.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recording_graphics.h"
 

@@ -3,7 +3,7 @@
 // fold shapes and its ends, the styles by name and what they draw, and an
 // interface panel as a page. Most cases turn a whole 1000 x 1000 screen,
 // so a page image is 1024 pixels square and fills 0.9765625 of it.
-#include "engine/vfx/vfx_book.h"
+#include "engine/vfx/book/vfx_book.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 
 #include "engine/render/font.h"
 #include "engine/render/image_cache.h"
-#include "engine/vfx/vfx_book_styles.h"
-#include "engine/vfx/vfx_book_ui_obj.h"
+#include "engine/vfx/book/vfx_book_styles.h"
+#include "engine/vfx/book/vfx_book_ui_obj.h"
 #include "tests/engine/ui/ui_manager_kit.h"
 #include "tests/engine/vfx/bound_images.h"
 

@@ -2,7 +2,7 @@
 // position, how targets round, how the position and the corners travel,
 // which entry a point picks, and what an image entry draws (its grid and
 // its darkened mirror image), on the recording renderer's 1000 x 500 screen.
-#include "engine/vfx/vfx_scroll_data.h"
+#include "engine/vfx/widgets/vfx_scroll_data.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/render/image_cache.h"
-#include "engine/vfx/vert_grid.h"
+#include "engine/vfx/grids/vert_grid.h"
 #include "tests/engine/vfx/bound_images.h"
 
 namespace {

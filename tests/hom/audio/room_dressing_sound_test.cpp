@@ -10,7 +10,7 @@
 
 #include "engine/audio/audio_data.h"
 #include "engine/util/log.h"
-#include "engine/vfx/unified_environment.h"
+#include "engine/vfx/env/unified_environment.h"
 #include "hom/actions/hom_action.h"
 #include "hom/actions/kinds/room_dressing_action_links.h"
 #include "hom/actions/kinds/room_dressing_actions.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/gameflow/ui_popup_manager.h"
-#include "engine/vfx/uni_env_set.h"
-#include "engine/vfx/unified_environment.h"
+#include "engine/vfx/env/uni_env_set.h"
+#include "engine/vfx/env/unified_environment.h"
 #include "hom/drag/hom_drag_session.h"
 #include "hom/game_state/hom_state_scene.h"
 #include "hom/rooms/hom_room.h"

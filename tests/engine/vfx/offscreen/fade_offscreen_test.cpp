@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/vfx/fade_factory.h"
+#include "engine/vfx/fade/fade_factory.h"
 #include "tests/engine/render/image_env.h"
 #include "tests/support/image_fixtures.h"
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/vfx/alpha_grid.h"
-#include "engine/vfx/light_scene_kinds.h"
-#include "engine/vfx/warp_grids.h"
+#include "engine/vfx/grids/alpha_grid.h"
+#include "engine/vfx/grids/warp_grids.h"
+#include "engine/vfx/light/light_scene_kinds.h"
 #include "tests/engine/vfx/offscreen/effect_env.h"
 #include "tests/support/image_fixtures.h"
 

@@ -10,8 +10,8 @@
 
 #include "engine/math/crt_rand.h"
 #include "engine/math/random.h"
-#include "engine/vfx/lightning.h"
-#include "engine/vfx/smoke.h"
+#include "engine/vfx/env/lightning.h"
+#include "engine/vfx/env/smoke.h"
 #include "tests/engine/render/image_env.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/offscreen_device.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/render/image_cache.h"
-#include "engine/vfx/vert_grid.h"
-#include "engine/vfx/vfx_book.h"
+#include "engine/vfx/book/vfx_book.h"
+#include "engine/vfx/grids/vert_grid.h"
 #include "engine/vfx/vfx_water.h"
 #include "engine/vfx/vfx_zoom.h"
 #include "tests/engine/vfx/offscreen/effect_env.h"

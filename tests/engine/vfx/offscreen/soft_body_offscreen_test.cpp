@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/vfx/soft_body.h"
+#include "engine/vfx/softbody/soft_body.h"
 #include "tests/engine/vfx/offscreen/effect_env.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/offscreen_device.h"
