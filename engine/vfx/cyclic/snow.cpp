@@ -118,7 +118,10 @@ void VFXSnowPart::Update(float dt)
                                   (w < 0.0f && particle.position.x + halfWidth < visibleMin_.x);
         const bool goneBelow = particle.position.y - textureSize_.y * particle.size.y / 2.0f > visibleMax_.y;
         if (goneDownwind || goneBelow) {
-            Respawn(particle);
+            if (recycle)
+                Respawn(particle);
+            else
+                particle.life.remaining = -1.0f;
             continue;
         }
         ++liveCount_;
@@ -141,6 +144,7 @@ void VFXSnow::Update(float dt)
 {
     wind.Update(dt);
     for (const auto& layer : layers) {
+        layer->recycle = running;
         layer->Update(dt);
         if (running)
             layer->Cycle(dt);

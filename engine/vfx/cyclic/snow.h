@@ -42,7 +42,8 @@ public:
     // Count flakes of the picture, brightness from the size range.
     VFXSnowPart(const std::string& textureName, int32_t count);
 
-    // Flakes that leave the view downwind or below come back at once.
+    // Flakes that leave the view downwind or below come back at once while
+    // the layer recycles, else they are gone.
     void Update(float dt) override;
 
     // Sizes held to 0.3..1 in order; the colour becomes the brightness
@@ -58,6 +59,7 @@ public:
     float intensity = 1.0f;
     VFXSnowWind* wind = nullptr; // not owned
     bool firstPlacement = true;
+    bool recycle = true; // the snow's running flag
 };
 
 class VFXSnow {
