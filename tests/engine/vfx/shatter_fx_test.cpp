@@ -8,7 +8,10 @@
 #include <memory>
 
 #include "engine/math/random.h"
+#include "engine/part2d/part2d_cache.h"
+#include "engine/part2d/part2d_group.h"
 #include "engine/render/screen_vertex.h"
+#include "tests/engine/part2d/part2d_kit.h"
 #include "tests/engine/vfx/seeded_fx.h"
 #include "tests/support/picture_images.h"
 #include "tests/support/recording_graphics.h"
@@ -205,6 +208,49 @@ TEST_F(ShatterFxTest, NothingHappensBeforeSetupAndAMissingTrailFileGivesNoPartic
     EXPECT_TRUE(graphics.draws.empty());
     fx.SetParticles("particles/none_such.p2d");
     EXPECT_EQ(fx.Particles(), nullptr);
+}
+
+// Trails come from the program's particle cache and go back to it.
+class ShatterTrailTest : public part2d_test::Part2DTest {};
+
+TEST_F(ShatterTrailTest, LivePiecesTrailParticlesThatOutliveThem)
+{
+    const std::string trail = "effects/shatter_trail_test.p2d";
+    files.Put(trail, part2d_test::OneGroup("MaxC = 40, GenRate = 0.05, Lifespan = { 2, 2 }"));
+    graphics.pictures["found/vase.png"] = testkit::SolidPicture(64, 64, 0xFF204060u);
+    ui::UISprite sprite;
+    sprite.Create("found/vase.png", {0.0f, 0.0f}, {1.0f, 1.0f}, false);
+    {
+        vfx::VFXShatterRectFX fx(false);
+        fx.SetupFromSprite(sprite, 2, 2);
+        fx.position = math::Vec2(0.4f, 0.4f);
+        fx.SetParticles(trail);
+        ASSERT_NE(fx.Particles(), nullptr);
+        fx.Start({0.1f, 0.1f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+        fx.Update(0.2f);
+        part2d::Part2DGroup* group = fx.Particles()->GetGroup(0);
+        const int32_t trailed = group->LiveCount();
+        EXPECT_GE(trailed, 4) << "a particle every 0.05 seconds, at a live piece";
+        for (const part2d::Part2DParticle& p : group->Slots())
+            if (p.alive) {
+                EXPECT_GT(p.position.x, 0.35f) << "near the pieces, at the effect's position";
+                EXPECT_LT(p.position.x, 0.7f);
+            }
+        fx.Update(0.4f);
+        EXPECT_EQ(fx.AliveCount(), 0);
+        const int32_t left = group->LiveCount();
+        EXPECT_GT(left, 0) << "the particles keep living after the pieces";
+        fx.Update(0.1f);
+        EXPECT_EQ(group->LiveCount(), left) << "no new ones without pieces";
+
+        graphics.ClearRecords();
+        fx.particlesBehind = false;
+        fx.Render({0.0f, 0.0f}, 1.0f);
+        EXPECT_FALSE(graphics.draws.empty()) << "the particles are drawn";
+    }
+    const part2d::Part2DCache::PART_CACHE* record = part2d::Part2DCache::Get().Find(trail);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->free.size(), 1u) << "given back to the cache";
 }
 
 } // namespace
