@@ -121,4 +121,8 @@ Items =
    -- The exit of the close-ups' wooden frame (infos/room_frame.lua).
    { Name = "frame_exit", Description = "ITEM_FRAME_EXIT", Tooltip = "ITEM_FRAME_EXIT", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "go_study" },
+   -- A green bottle on the floor left of the study's door back: found, it
+   -- breaks into pieces where it stood.
+   { Name = "study_bottle", Description = "ITEM_STUDY_BOTTLE", IsInventory = true,
+     IsVisible = true, IsActive = true, Cursor = "hand", Group = "study", FlyInFX = "found_shatter" },
 }

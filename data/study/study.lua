@@ -9,7 +9,8 @@
 -- a diary to leaf through and a gauge that the lever raises on the floor
 -- below it, on the floor between the scholar and the chest a desk under a
 -- magnifying lens that shows the ink pot on it, which only the lens shows,
--- and a portrait on the wall whose eyes follow the pointer.
+-- a portrait on the wall whose eyes follow the pointer, and a bottle on the
+-- floor left of the door back that breaks apart when it is found.
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -70,4 +71,7 @@ Layers =
      ImageWidth = 128, ImageHeight = 128, LayerID = 80 },
    { Name = "portrait_eyes[eyes:portrait_eyes]", X = 368, Y = 83, Width = 32, Height = 16,
      ImageWidth = 32, ImageHeight = 16, LayerID = 75 },
+   -- A bottle on the floor left of the door back; found, it breaks apart.
+   { Name = "study_bottle", Image = "bottle.png", X = 20, Y = 430, Width = 64, Height = 128,
+     ImageWidth = 64, ImageHeight = 128, LayerID = 40 },
 }

@@ -45,6 +45,7 @@
 #include "engine/util/log.h"
 #include "engine/util/profiler.h"
 #include "engine/util/swear_filter.h"
+#include "engine/vfx/blur/box_filter.h"
 #include "engine/vfx/grids/swirl_grid_maker.h"
 #include "engine/vfx/softbody/soft_body_scene.h"
 #include "engine/vfx/widgets/vfx_widget_kinds.h"
@@ -107,6 +108,7 @@ GameApp::GameApp(WindowHandler* windowHandler, const std::string& /*scriptPath*/
     script::StateCache::Instance().SetShutdownRegistrar(&RegisterShutdown);
     vfx::InstallWidgetKinds();
     vfx::InstallSwirlGrids();
+    vfx::InstallBoxFilter();
     background::InstallStateScenes();
     part2d::InstallParticleCache();
     vfx::InstallSoftbodyScenes();
@@ -135,6 +137,7 @@ GameApp::~GameApp()
     config.ReleaseState();
     views_.reset();
     vfx::UninstallSwirlGrids();
+    vfx::UninstallBoxFilter();
     vfx::UninstallWidgetKinds();
     background::UninstallStateScenes();
     part2d::UninstallParticleCache();

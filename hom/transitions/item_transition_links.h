@@ -4,8 +4,10 @@
 // visual effects that break a found item's picture apart. Each subsystem
 // installs its side (not owned) and null again before it goes away. Until
 // then each ask says in the log that the thing is missing: a found item
-// then pops in place instead of flying to the list, and a picture that
-// should break apart just goes.
+// then pops in place instead of flying to the list, and an image that
+// should break apart on the effects' layer just goes. A sprite breaks apart
+// through the engine's shatter effect unless the installed side says
+// otherwise.
 #include <memory>
 #include <string>
 
@@ -45,8 +47,7 @@ public:
 
     // The sprite's picture at its top-left corner pos, cut into 5 x 5
     // pieces that fly out from its centre at 0.25 to 0.5 screens a second,
-    // live 0.5 to 1 second and spin 90 to 360 degrees a second either way;
-    // null when it cannot break apart.
+    // live 0.5 to 1 second and spin 90 to 360 degrees a second either way.
     virtual std::unique_ptr<TransitionShatter> ShatterSprite(const ui::UISprite& sprite, const math::Vec2& pos);
     // A one-second "shatter" effect of the image over the rectangle, on the
     // effects' layer 1.

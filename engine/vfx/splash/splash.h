@@ -40,6 +40,8 @@ public:
     virtual void RenderPictureA();
     virtual void RenderPictureB();
     virtual void OnPrimitiveAdded(VFXSplashPrimitive* /*primitive*/) {}
+    // Owners that take a primitive away tell the splash.
+    virtual void OnPrimitiveRemoved(VFXSplashPrimitive* /*primitive*/) {}
 
     // Not owned.
     void SetPictures(ui::UISprite* a, ui::UISprite* b);
@@ -54,6 +56,10 @@ public:
     math::Vec2 origin; // the drawing position of the last Render
     float scale = 1.0f;
     float cover = 1.0f;
+
+protected:
+    ui::UISprite* PictureA() const { return pictureA_; }
+    ui::UISprite* PictureB() const { return pictureB_; }
 
 private:
     std::vector<VFXSplashPrimitive*> primitives_; // owned, in creation order

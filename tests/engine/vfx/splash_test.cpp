@@ -10,8 +10,10 @@
 
 #include "engine/math/angles.h"
 #include "engine/ui/ui_sprite.h"
+#include "engine/vfx/grids/alpha_grid.h"
 #include "engine/vfx/splash/splash.h"
 #include "engine/vfx/splash/splash_ink_blob.h"
+#include "engine/vfx/splash/splash_no_rt.h"
 #include "engine/vfx/splash/splash_primitive_factory.h"
 #include "tests/engine/render/fake_image_cache.h"
 #include "tests/engine/vfx/seeded_fx.h"
@@ -188,6 +190,42 @@ TEST_F(SplashTest, TheShapesMakeTheAlphaOfTheTargetThatHoldsPictureB)
     EXPECT_NEAR(maxX, 800.0f, 1.0f) << "over the whole screen";
     EXPECT_FLOAT_EQ(maxU, 600.0f / 1024.0f) << "600 pixels of a target 1024 wide";
     EXPECT_FLOAT_EQ(maxV, 1.0f) << "a height of 2 asks for 2";
+}
+
+TEST_F(SplashTest, WithoutATargetEveryShapeCutsAHoleInTheGridOverPictureA)
+{
+    vfx::VFXSplashNoRT splash(600, 2);
+    vfx::VFXSplashPrimitive* early = splash.AddPrimitive("circle");
+    EXPECT_EQ(splash.Grid(), nullptr) << "no grid before picture A";
+    EXPECT_FALSE(splash.IsReady());
+    splash.Render({0.0f, 0.0f}, 1.0f);
+    EXPECT_TRUE(graphics.draws.empty());
+
+    splash.SetPictures(&pictureA, &pictureB);
+    vfx::VFXSplashPrimitive* late = splash.AddPrimitive("circle");
+    ASSERT_NE(splash.Grid(), nullptr);
+    EXPECT_TRUE(splash.IsReady());
+    EXPECT_EQ(splash.Grid()->Columns(), 800u / 32u);
+    EXPECT_EQ(splash.Grid()->Rows(), 600u / 32u);
+    ASSERT_EQ(splash.Grid()->Shapes().size(), 2u) << "the early one got its hole with the grid";
+    for (const auto& shape : splash.Grid()->Shapes())
+        EXPECT_FALSE(shape->enabled) << "closed until laid out";
+
+    late->SetPosition({0.25f, 0.5f});
+    splash.Update(0.5f);
+    splash.Render({0.0f, 0.0f}, 1.0f);
+    const vfx::AlphaShape& hole = *splash.Grid()->Shapes()[1];
+    EXPECT_TRUE(hole.enabled);
+    math::Vec2 min, max;
+    late->GetRect(min, max);
+    EXPECT_FLOAT_EQ(hole.centre.x, min.x);
+    EXPECT_FLOAT_EQ(hole.radius, ((max.x - min.x) + (max.y - min.y)) / 2.0f);
+    EXPECT_FALSE(late->Visible) << "its own picture is not drawn";
+    ASSERT_GE(graphics.draws.size(), 2u) << "picture B, then picture A through the grid";
+
+    splash.OnPrimitiveRemoved(early);
+    ASSERT_EQ(splash.Grid()->Shapes().size(), 1u);
+    EXPECT_EQ(splash.Grid()->Shapes()[0].get(), &hole) << "the other hole stays";
 }
 
 } // namespace

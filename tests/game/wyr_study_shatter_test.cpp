@@ -1,0 +1,121 @@
+// The study's green bottle, found in the real program, breaks into pieces
+// that fly apart where it stood and are gone when its flight ends. Nothing
+// on the way logs an error or a warning.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/util/log.h"
+#include "hom/items/hom_item.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/transitions/hom_item_transition.h"
+#include "hom/transitions/hom_item_transition_kinds.h"
+#include "hom/transitions/hom_item_transition_manager.h"
+#include "tests/game/game_run.h"
+
+namespace {
+
+using namespace gametest;
+
+// The bottle's rectangle (data/study/study.lua) and the strip of the floor
+// around it, left of the door back, that only the bottle's pieces cross.
+constexpr float kBottleLeft = 20.0f / kWidth;
+constexpr float kBottleTop = 430.0f / kHeight;
+constexpr float kBottleWidth = 64.0f / kWidth;
+constexpr float kBottleHeight = 128.0f / kHeight;
+constexpr float kStripLeft = 4.0f / kWidth;
+constexpr float kStripRight = 96.0f / kWidth;
+constexpr float kStripTop = 400.0f / kHeight;
+constexpr float kStripBottom = 560.0f / kHeight;
+
+// Pixels that differ between two shots on the floor around the bottle
+// (the strip less the bottle's own rectangle).
+int ChangedAroundTheBottle(const Shot& a, const Shot& b)
+{
+    return Changed(a, b, kStripLeft, kStripTop, kBottleLeft - kStripLeft, kStripBottom - kStripTop) +
+           Changed(a, b, kBottleLeft + kBottleWidth, kStripTop, kStripRight - kBottleLeft - kBottleWidth,
+                   kStripBottom - kStripTop) +
+           Changed(a, b, kBottleLeft, kStripTop, kBottleWidth, kBottleTop - kStripTop);
+}
+
+class WyrStudyShatterTest : public GameRunTest {
+protected:
+    static hom::HOMItem* Bottle()
+    {
+        hom::HOMRoom* room = RoomInPlay();
+        return room ? room->FindItem("study_bottle", false, nullptr) : nullptr;
+    }
+
+    // The bottle's running flight, or null.
+    static hom::HOMItemTransition* Flight()
+    {
+        hom::HOMItem* bottle = Bottle();
+        std::vector<hom::HOMItemTransition*> found;
+        if (!bottle || !hom::HOMItemTransitionManager::Get().FindTransitions(bottle, nullptr, nullptr, &found))
+            return nullptr;
+        return found.front();
+    }
+};
+
+TEST_F(WyrStudyShatterTest, TheFoundBottleBreaksIntoPiecesWhereItStood)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    IntoTheStudy(player);
+
+    Shot before, flying, after;
+    auto frames = std::make_shared<int>(0);
+    player.Add("the bottle stands in the study", [&player, &before, frames] {
+        hom::HOMItem* bottle = Bottle();
+        if (RoomName() != "study" || !bottle || !bottle->Visible)
+            return false;
+        if (++*frames == 10)
+            player.RequestShot(&before);
+        return !before.pixels.empty();
+    });
+    bool shattering = false;
+    player.Add("the bottle clicked", [&player, &shattering, frames] {
+        if (hom::HOMItemTransition* flight = Flight()) {
+            shattering = dynamic_cast<hom::HOMItemTransitionFoundShatter*>(flight) != nullptr;
+            return true;
+        }
+        // Clicked again now and then, until the room takes clicks.
+        if (++*frames % 8 == 0)
+            player.Click(kBottleLeft + kBottleWidth * 0.5f, kBottleTop + kBottleHeight * 0.5f);
+        return false;
+    });
+    player.Add("the pieces in flight", [&player, &flying] {
+        hom::HOMItemTransition* flight = Flight();
+        if (flying.pixels.empty() && flight && flight->timer.GetElapsed() >= 0.15f)
+            player.RequestShot(&flying);
+        return !flying.pixels.empty();
+    });
+    auto settled = std::make_shared<int>(0);
+    player.Add("the flight over", [&player, &after, settled] {
+        if (Flight())
+            return false;
+        if (++*settled == 5)
+            player.RequestShot(&after);
+        return !after.pixels.empty();
+    });
+    player.AddQuit();
+
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "")
+        << "no error or warning in the hall or the study";
+    EXPECT_TRUE(shattering) << "the bottle's flight is the shatter";
+    ASSERT_EQ(after.width, static_cast<uint32_t>(kWidth));
+    ASSERT_EQ(flying.width, after.width);
+    ASSERT_EQ(before.width, after.width);
+    const int bottlePixels = static_cast<int>(64 * 128);
+    EXPECT_GT(Changed(before, after, kBottleLeft, kBottleTop, kBottleWidth, kBottleHeight), bottlePixels / 3)
+        << "the bottle is gone from its place";
+    EXPECT_LT(ChangedAroundTheBottle(before, after), 40) << "nothing is left around it";
+    EXPECT_GT(ChangedAroundTheBottle(flying, after), 150) << "its pieces fly out over the floor around it";
+    EXPECT_GT(Changed(flying, before, kBottleLeft, kBottleTop, kBottleWidth, kBottleHeight), bottlePixels / 4)
+        << "the picture is no longer whole";
+}
+
+} // namespace
