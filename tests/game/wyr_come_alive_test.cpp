@@ -4,11 +4,11 @@
 // intro; the game is closed while the intro runs. Started again, the
 // profile is back in the study and the intro goes on at the step where it
 // stood: the lamp burns, the scholar breathes, the banner stirs and the
-// clock's gears turn, and the study's own music plays with its ambient
-// loop, which the capture device hears. A click on the old chest fires its
-// trigger, the chest opens on its coin and the study's script runs to its
-// end. The hint leads through the study's door to the hall; back through
-// the hall's door and on through the study's garden door, the garden plays
+// clock's gears turn, a click rocks the lamp, and the study's own music
+// plays with its ambient loop, which the capture device hears. The hint
+// leads through the study's door to the hall; back in the study, a click
+// on the old chest fires its trigger, the chest opens on its coin and the
+// study's script runs to its end; through the garden door the garden plays
 // its own music and ambience, and a drag pans its view. Each step is
 // checked on a screenshot, and neither run logs an error or a warning.
 #include <cmath>
@@ -49,6 +49,9 @@ constexpr Box kGears{770, 234, 90, 90};
 constexpr Box kFlame{378, 502, 8, 10};
 constexpr Box kGlass{378, 466, 8, 8};
 constexpr Box kCoin{968, 508, 40, 32};
+constexpr Box kLamp{350, 450, 64, 128};
+constexpr float kLampX = 382.0f / kWidth;
+constexpr float kLampY = 520.0f / kHeight;
 // A patch of the study's wall that nothing moves over.
 constexpr Box kStudyWall{310, 230, 137, 115};
 constexpr float kChestX = 988.0f / kWidth;
@@ -230,6 +233,14 @@ TEST_F(WyrComeAliveTest, ThreeRoomsPlayedAcrossAQuitInTheStudysIntro)
                ChangedIn(lit, shot, kGears) > 20;
     });
 
+    // A click rocks the lamp.
+    AddClick(second, "the lamp clicked", kLampX, kLampY);
+    Shot rocking;
+    second.AddShotUntil("a shot of the lamp rocking", rocking, [&lit](const Shot& shot) {
+        const hom::HOMItem* lamp = StudyItem("study_lamp");
+        return lamp && lamp->rotation != 0.0f && ChangedIn(lit, shot, kLamp) > 50;
+    });
+
     // The study's music and its ambient loop. The capture device mixes only
     // when asked, so every sound started since is still in it: they are
     // stopped, and what is heard then, with the loop and without it, tells
@@ -350,7 +361,11 @@ TEST_F(WyrComeAliveTest, ThreeRoomsPlayedAcrossAQuitInTheStudysIntro)
     });
     second.AddQuit();
 
-    EXPECT_EQ(Problems(PlayLogged(second)), "") << "no error or warning in the second run";
+    const auto lines = PlayLogged(second);
+    EXPECT_EQ(Problems(lines), "") << "no error or warning in the second run";
+    EXPECT_NE(TextsAt(lines, {util::MSG_COMMENT}).find("Action trigger chest_opened is to be activated"),
+              std::string::npos)
+        << "the chest opened through its trigger";
     ASSERT_FALSE(second.failed);
     EXPECT_EQ(savedRoom, "study") << "the profile is back where it left";
     ASSERT_EQ(savedIntro.size(), 1u);

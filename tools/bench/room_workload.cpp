@@ -139,6 +139,8 @@ int RunRoom(const std::vector<std::string>&)
                                  [](const gameflow::FlowRelay& m) { return static_cast<const Meter&>(m).Finished(); });
 }
 
-const bench::Registrar kRoom("room", "the demo's hall, study and garden: load or change time, idle frames with the inventory bar", &RunRoom);
+const bench::Registrar kRoom("room",
+                             "the demo's hall, study and garden: load or change time, idle frames with the inventory bar",
+                             &RunRoom);
 
 } // namespace
