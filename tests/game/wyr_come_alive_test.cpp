@@ -81,11 +81,13 @@ double Power(const std::vector<float>& samples)
     return samples.empty() ? 0.0 : sum / static_cast<double>(samples.size());
 }
 
+// The capture device's frames a second.
+uint32_t Rate() { return bass::GetOutputInfo() ? bass::GetOutputInfo()->frequency : 0; }
+
 // Mixes that many seconds on the capture device; what was heard.
 std::vector<float> Hear(double seconds)
 {
-    const uint32_t rate = bass::GetOutputInfo() ? bass::GetOutputInfo()->frequency : 44100;
-    bass::CaptureRender(static_cast<uint32_t>(seconds * rate));
+    bass::CaptureRender(static_cast<uint32_t>(seconds * Rate()));
     return bass::CaptureTake();
 }
 
@@ -261,10 +263,10 @@ TEST_F(WyrComeAliveTest, ThreeRoomsPlayedAcrossAQuitInTheStudysIntro)
     second.Add("the study heard for longer than its loop", [&, heard] {
         const std::vector<float> frame = Hear(1.0 / 30);
         heard->insert(heard->end(), frame.begin(), frame.end());
-        constexpr size_t kSecond = 2 * 44100;
-        if (heard->size() < 4 * kSecond)
+        const size_t oneSecond = 2 * static_cast<size_t>(Rate());
+        if (oneSecond == 0 || heard->size() < 4 * oneSecond)
             return false;
-        withLoop = Power(std::vector<float>(heard->end() - kSecond, heard->end()));
+        withLoop = Power(std::vector<float>(heard->end() - static_cast<std::ptrdiff_t>(oneSecond), heard->end()));
         audio::AudioManager::Get().SetLoopVolume("study_air", 0.0f);
         withoutLoop = Power(Hear(1.0));
         audio::AudioManager::Get().SetLoopVolume("study_air", 1.0f);
