@@ -179,7 +179,11 @@ bool WyrApp::Tick()
     }
     if (linksOpen_)
         linksOpen_ = gameflow::UIGameLink::Get().Update(util::FrameTimer::Instance().SmoothedDelta());
-    return GameApp::Tick();
+    const bool running = GameApp::Tick();
+    // The audio manager's frame: queued sounds start, loops that ended start
+    // again, the music moves on to its next track and fades.
+    audio::AudioManager::Get().Tick(util::FrameTimer::Instance().SmoothedDelta());
+    return running;
 }
 
 bool WyrApp::CreateFirstState()

@@ -7,12 +7,12 @@ Room =
      Music = "hall_theme", Ambient = "hall", RoomTags = "indoor" },
    -- The study carries the tag "exit" that its door back to the hall asks for.
    { Name = "study", File = "study/study.lua", EnterKeyword = "visited_study", Precache = "hall",
-     RoomTags = "indoor,exit", OnLoad = "start_study_clock", OnFirstEnter = "study_first_visit" },
+     Music = "study_theme", Ambient = "study", RoomTags = "indoor,exit", OnLoad = "start_study_clock", OnFirstEnter = "study_first_visit" },
    -- The close-up of the study's wall cabinet, in the wooden frame whose
    -- exit leads back to the study.
    { Name = "cabinet", File = "cabinet/cabinet.lua", Precache = "study", RoomTags = "indoor",
      OnFirstEnter = "cabinet_first_visit", Frame = "wood" },
-   { Name = "garden", File = "garden/garden.lua", Layout = "garden", Ambient = "garden", CanScroll = true, ScrollSpeed = 2.0,
+   { Name = "garden", File = "garden/garden.lua", Layout = "garden", Music = "garden_theme", Ambient = "garden", CanScroll = true, ScrollSpeed = 2.0,
      EnterKeyword = "visited_garden", RoomTags = "outdoor",
      Environment = "garden_breeze", OnLoad = "start_garden_clouds" },
    { Name = "attic", File = "attic/attic", Subgame = "bonus", Localized = true, RoomTags = "indoor" },

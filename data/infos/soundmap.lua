@@ -6,4 +6,7 @@ SoundMap = {
     { Name = "hall_theme", Type = "music" },
     { Name = "hall_air",   Type = "loop" },
     { Name = "garden_birds", Type = "loop" },
+    { Name = "study_theme", Type = "music" },
+    { Name = "garden_theme", Type = "music" },
+    { Name = "study_air", Type = "loop" },
 }

@@ -21,6 +21,8 @@ SoundBank = {
     { Name = "clock_tick", Filename = "sounds/sfx/clock_tick.ogg" },
     -- The hall's ambient loop.
     { Name = "hall_air", Filename = "sounds/sfx/hall_air.ogg" },
+    -- The study's ambient loop.
+    { Name = "study_air", Filename = "sounds/sfx/study_air.ogg" },
     -- The garden's ambient loop and its occasional sounds.
     { Name = "garden_birds", Filename = "sounds/sfx/garden_birds.ogg" },
     { Name = "bird_call",    Filename = "sounds/sfx/bird_call.ogg", PitchRandMin = 0.9, PitchRandMax = 1.1 },

@@ -1,6 +1,7 @@
 // Runs the soundgen program on small recipes and decodes the sounds with
 // the audio device's own decoders.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -137,6 +138,35 @@ TEST(Soundgen, NoiseFollowsItsSeedColourAndFilter)
     EXPECT_LT(Crossings(dull), Crossings(white) / 5);
 }
 
+// The pops stand out of the quiet bed: each one starts a stretch of loud
+// samples, as many as asked for, in the same places for the same seed.
+TEST(Soundgen, CracklePopsAsOftenAsAskedOverItsBed)
+{
+    testkit::TempDir dir;
+    const ToolResult run = Generate(dir, "a.wav crackle seconds=2 pops=10 bed=0.1 seed=3 volume=1\n"
+                                         "b.wav crackle seconds=2 pops=10 bed=0.1 seed=3 volume=1\n"
+                                         "quiet.wav crackle seconds=2 pops=0 bed=0.1 volume=1\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Sound a = Decode(dir.ReadFile("out/a.wav"));
+    EXPECT_EQ(a.frames, 88200u);
+    EXPECT_EQ(a.stereo, Decode(dir.ReadFile("out/b.wav")).stereo);
+    // Twenty pops: loud samples after at least 10 ms of bed (pops that
+    // fall close together count as one).
+    int pops = 0;
+    size_t lastLoud = 0;
+    for (size_t f = 0; f < a.frames; ++f)
+        if (std::fabs(a.stereo[f * 2]) > 0.3f) {
+            pops += (pops == 0 || f - lastLoud > 441) ? 1 : 0;
+            lastLoud = f;
+        }
+    EXPECT_GE(pops, 14);
+    EXPECT_LE(pops, 20);
+    // Without pops the bed alone is slow: low-passed at 400 Hz it crosses
+    // zero far less often than the pops' white noise.
+    const Sound quiet = Decode(dir.ReadFile("out/quiet.wav"));
+    EXPECT_LT(Crossings(quiet), Crossings(a) / 2);
+}
+
 TEST(Soundgen, JinglesPlayTheirStepsInTurnAndChordsTogether)
 {
     testkit::TempDir dir;
@@ -193,6 +223,7 @@ TEST(Soundgen, BadLinesAreReportedWithTheirNumberAndNothingIsWritten)
         {"x.ogg jingle notes=C5,", "notes: 'C5,' is not a list of notes and chords"},
         {"x.ogg music seconds=0.5 chords=C3,D3,E3,F3,G3", "too many chords for the length of the loop"},
         {"x.ogg noise seconds=1 cutoff=30000", "cutoff: '30000' is outside 20 to 22050"},
+        {"x.ogg crackle seconds=1 pops=500", "pops: '500' is outside 0 to 100"},
         {"x.mp3 tone freq=440 seconds=1", "'x.mp3' ends in neither .ogg nor .wav"},
         {"../x.ogg tone freq=440 seconds=1", "'../x.ogg' is not a lower-case relative path inside the output folder"},
         {"/tmp/x.ogg tone freq=440 seconds=1", "'/tmp/x.ogg' is not a lower-case relative path"},

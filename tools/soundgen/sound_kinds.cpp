@@ -78,6 +78,27 @@ bool Noise(RecipeParams& p, uint32_t rate, std::vector<float>* out, std::string*
     return true;
 }
 
+// A quiet room: a low bed of filtered pink noise at `bed` of the pops'
+// level, and small pops scattered over it, `pops` a second on average.
+bool Crackle(RecipeParams& p, uint32_t rate, std::vector<float>* out, std::string* error)
+{
+    const double seconds = p.Number("seconds", 0.001, kMaxSeconds);
+    const double pops = p.Number("pops", 0, 100, 8);
+    const double decay = p.Number("decay", 0.0005, 0.1, 0.004);
+    const double bed = p.Number("bed", 0, 1, 0.3);
+    const double cutoff = p.Number("cutoff", 20, rate / 2.0, 400);
+    const uint32_t seed = static_cast<uint32_t>(p.Integer("seed", 0, UINT32_MAX, 1));
+    const Envelope envelope = ReadEnvelope(p, seconds, 0.05, 0.05);
+    if (!p.Finish(error))
+        return false;
+    *out = MakeNoise(FramesFor(seconds, rate), true, seed);
+    LowPass(*out, cutoff, rate);
+    Normalise(*out, static_cast<float>(bed));
+    AddPops(*out, static_cast<size_t>(pops * seconds + 0.5), decay, seed + 1, rate);
+    Shape(*out, envelope, rate);
+    return true;
+}
+
 bool Jingle(RecipeParams& p, uint32_t rate, std::vector<float>* out, std::string* error)
 {
     const std::vector<std::vector<double>> steps = ReadSteps(p, "notes");
@@ -133,7 +154,7 @@ using Maker = bool (*)(RecipeParams&, uint32_t, std::vector<float>*, std::string
 const std::map<std::string, Maker>& Makers()
 {
     static const std::map<std::string, Maker> makers = {
-        {"tone", Tone}, {"noise", Noise}, {"jingle", Jingle}, {"music", Music}};
+        {"tone", Tone}, {"noise", Noise}, {"crackle", Crackle}, {"jingle", Jingle}, {"music", Music}};
     return makers;
 }
 

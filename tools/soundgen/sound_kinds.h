@@ -4,6 +4,9 @@
 // notes such as "A4" or "C#5") and gives mono samples:
 //   tone   freq seconds [wave=sine|square|triangle] [attack=0.005] [release=0.02]
 //   noise  seconds [colour=white|pink] [cutoff] [seed=1] [attack=0.005] [release=0.05]
+//   crackle seconds [pops=8] [decay=0.004] [bed=0.3] [cutoff=400] [seed=1] [attack=0.05] [release=0.05]
+//          a low bed of pink noise below `cutoff`, `bed` loud, with about `pops` small
+//          pops a second scattered over it, each a burst of noise dying over `decay`
 //   jingle notes [step=0.12] [length=0.3] [wave=sine] [attack=0.005] [release]
 //          notes: steps separated by ',', chords joined by '+' ("C5,E5,G5,C5+E5+G5");
 //          step i starts at i x step; each note decays over `release` (default: all

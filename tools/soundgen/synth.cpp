@@ -115,6 +115,23 @@ std::vector<float> MakeNoise(size_t frames, bool pink, uint32_t seed)
     return samples;
 }
 
+void AddPops(std::vector<float>& samples, size_t count, double decay, uint32_t seed, uint32_t rate)
+{
+    if (samples.empty())
+        return;
+    std::mt19937 generator(seed);
+    const size_t length = FramesFor(decay * 4, rate);
+    const double fall = std::exp(-1.0 / (decay * rate));
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = generator() % samples.size();
+        double level = 0.5 + 0.5 * (generator() / 4294967296.0);
+        for (size_t f = at; f < samples.size() && f < at + length; ++f) {
+            samples[f] += static_cast<float>(level * (generator() / 2147483648.0 - 1.0));
+            level *= fall;
+        }
+    }
+}
+
 void LowPass(std::vector<float>& samples, double cutoffHz, uint32_t rate)
 {
     const double k = 1.0 - std::exp(-2 * kPi * cutoffHz / rate);

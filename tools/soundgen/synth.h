@@ -41,6 +41,9 @@ std::vector<float> MakeNoise(size_t frames, bool pink, uint32_t seed);
 // A low-pass filter falling by 12 dB an octave above the cutoff (two
 // one-pole stages).
 void LowPass(std::vector<float>& samples, double cutoffHz, uint32_t rate);
+// Adds `count` pops at seeded random places: each a burst of white noise
+// that dies away over `decay` seconds, at a random level from half to full.
+void AddPops(std::vector<float>& samples, size_t count, double decay, uint32_t seed, uint32_t rate);
 // Multiplies every sample by the envelope over the whole sound.
 void Shape(std::vector<float>& samples, const Envelope& envelope, uint32_t rate);
 // Scales the sound so that its loudest sample is `peak`; silence stays.
