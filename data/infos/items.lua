@@ -121,4 +121,8 @@ Items =
    -- The exit of the close-ups' wooden frame (infos/room_frame.lua).
    { Name = "frame_exit", Description = "ITEM_FRAME_EXIT", Tooltip = "ITEM_FRAME_EXIT", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "go_study" },
+   -- The study's reel plays once, hidden until the wall left of the door is
+   -- clicked.
+   { Name = "study_reel", IsVisible = false, DisableInteraction = true, Properties = "NoLoop" },
+   { Name = "study_reel_button", IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "play_study_reel" },
 }

@@ -70,4 +70,10 @@ Layers =
      ImageWidth = 128, ImageHeight = 128, LayerID = 80 },
    { Name = "portrait_eyes[eyes:portrait_eyes]", X = 368, Y = 83, Width = 32, Height = 16,
      ImageWidth = 32, ImageHeight = 16, LayerID = 75 },
+   -- Left of the door back, a short reel (video/study_reel.ogv) that plays
+   -- once when the wall there is clicked, and is put away at its end.
+   { Name = "study_reel[stream:study_reel]", X = 8, Y = 200, Width = 80, Height = 160,
+     ImageWidth = 80, ImageHeight = 160, LayerID = 85 },
+   { Name = "study_reel_button[clickzone:none]", X = 4, Y = 190, Width = 92, Height = 190,
+     ImageWidth = 92, ImageHeight = 190, LayerID = 84 },
 }
