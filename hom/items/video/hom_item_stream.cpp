@@ -133,7 +133,7 @@ void HOMItemStream::Update(float dt, bool force)
             << "Current stream does not have valid frame, attempting to use placeholder image '" << image
             << "' !!";
         if (!image.empty())
-            placeholder.Create(image, {0.0f, 0.0f}, {1.0f, 1.0f}, false);
+            placeholder.Create(ResolveImagePath(image), {0.0f, 0.0f}, {1.0f, 1.0f}, false);
     }
     checkFirstFrame = false;
     if (playing && room)
