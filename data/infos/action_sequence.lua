@@ -8,4 +8,7 @@ ActionSequence = {
   -- by then a lever has snapped, tiles have glided home and a knob has
   -- run to where it was let go.
   { Name = "cabinet_settle", Action = "check_cabinet_puzzle", Delay = 1.5, IsPassive = true },
+  -- The study's reel plays to its end before it is put away.
+  { Name = "study_reel", Action = "show_study_reel", IsPassive = true, WaitForItem = "study_reel" },
+  { Name = "study_reel", Action = "study_reel_over", IsPassive = true },
 }

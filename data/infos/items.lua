@@ -125,4 +125,8 @@ Items =
    -- breaks into pieces where it stood.
    { Name = "study_bottle", Description = "ITEM_STUDY_BOTTLE", IsInventory = true,
      IsVisible = true, IsActive = true, Cursor = "hand", Group = "study", FlyInFX = "found_shatter" },
+   -- The study's reel plays once, hidden until the wall left of the door is
+   -- clicked.
+   { Name = "study_reel", IsVisible = false, DisableInteraction = true, Properties = "NoLoop" },
+   { Name = "study_reel_button", IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "play_study_reel" },
 }

@@ -74,4 +74,10 @@ Layers =
    -- A bottle on the floor left of the door back; found, it breaks apart.
    { Name = "study_bottle", Image = "bottle.png", X = 20, Y = 430, Width = 64, Height = 128,
      ImageWidth = 64, ImageHeight = 128, LayerID = 40 },
+   -- Left of the door back, a short reel (video/study_reel.ogv) that plays
+   -- once when the wall there is clicked, and is put away at its end.
+   { Name = "study_reel[stream:study_reel]", X = 8, Y = 200, Width = 80, Height = 160,
+     ImageWidth = 80, ImageHeight = 160, LayerID = 85 },
+   { Name = "study_reel_button[clickzone:none]", X = 4, Y = 190, Width = 92, Height = 190,
+     ImageWidth = 92, ImageHeight = 190, LayerID = 84 },
 }

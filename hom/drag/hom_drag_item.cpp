@@ -7,6 +7,9 @@
 
 #include "engine/input/mouse.h"
 #include "engine/math/screen_metrics.h"
+#include "engine/render/graphics.h"
+#include "engine/render/screen_vertex.h"
+#include "engine/render/theora_stream.h"
 #include "engine/util/log.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item_links.h"
@@ -100,6 +103,8 @@ void HOMDragItem::Tick(float dt)
         sprite.Tick(dt);
     else if (!biped.Parts().empty())
         biped.Update(dt);
+    else if (videoIcon)
+        videoIcon->IsReady();
 }
 
 void HOMDragItem::Render(const math::Vec2& viewOffset, float zoom)
@@ -119,6 +124,14 @@ void HOMDragItem::Render(const math::Vec2& viewOffset, float zoom)
         biped.GetBounds(min, max);
         biped.position = corner - min;
         biped.Render(viewOffset);
+    } else if (videoIcon && videoIcon->HasFrame()) {
+        if (Graphics* graphics = Graphics::Get()) {
+            ScreenVertex quad[Graphics::kQuadVertexCount];
+            Graphics::BuildQuad(corner, size, {0.0f, 0.0f}, {videoIcon->uExtent, videoIcon->vExtent}, 0xFFFFFFFFu,
+                                quad);
+            graphics->SetTexture(0, videoIcon.get());
+            graphics->DrawArray(quad, Graphics::kQuadVertexCount, 3);
+        }
     }
 }
 
@@ -130,15 +143,11 @@ void HOMDragItem::Start(const ItemInfo* record)
     stickyInMinigame = false;
     Release(true, true);
     item = record;
-    // Video icons are drawn by a subsystem this layer does not have: such
-    // an item is carried without an icon.
-    if (record->iconKind == ItemInfo::kIconVideo)
-        LOG_MSG(util::MSG_BADDATA, "hom_drag_item") << "No icon of type " << record->iconType << " for "
-                                                    << record->name;
     HOMSysOpt* policy = HOMSysOpt::Get();
     const std::string icon = policy ? policy->GetIconForInfo(record) : "icon_" + record->name + "_lg";
     sprite.Release();
     biped.Clear();
+    videoIcon.reset();
     size = {0.0f, 0.0f};
     if (record->iconKind == ItemInfo::kIconBiped) {
         if (biped.SetAnimation(icon, true)) {
@@ -147,6 +156,17 @@ void HOMDragItem::Start(const ItemInfo* record)
         } else {
             LOG_MSG(util::MSG_BADDATA, "hom_drag_item") << "No biped animation " << icon << " for the icon of "
                                                         << record->name;
+        }
+    } else if (record->iconKind == ItemInfo::kIconVideo) {
+        // The clip the inventory bar shows for the item, looping.
+        Graphics* graphics = Graphics::Get();
+        videoIcon.reset(graphics && !icon.empty() ? graphics->CreateVideoImage(icon) : nullptr);
+        if (videoIcon && videoIcon->HoldsClip()) {
+            videoIcon->SetLooping(true);
+            videoIcon->GetSize(size);
+        } else {
+            videoIcon.reset();
+            LOG_MSG(util::MSG_BADDATA, "hom_drag_item") << "No video " << icon << " for the icon of " << record->name;
         }
     } else if (record->iconKind == ItemInfo::kIconPlain && !icon.empty()) {
         sprite.Create(icon, {0.0f, 0.0f}, {1.0f, 1.0f}, false);
@@ -177,6 +197,7 @@ void HOMDragItem::Release(bool toInventory, bool primary)
         Fire(primary ? kDroppedPrimary : kDroppedSecondary, released);
     }
     item = nullptr;
+    videoIcon.reset();
 }
 
 void HOMDragItem::StartReturn(bool primary)

@@ -18,6 +18,7 @@
 #include "engine/math/counter.h"
 #include "engine/math/vector.h"
 #include "engine/num/notify_event.h"
+#include "engine/render/theora_stream.h"
 #include "engine/ui/ui_sprite.h"
 
 namespace hom {
@@ -149,6 +150,7 @@ public:
     const ItemInfo* item = nullptr;
     ui::UISprite sprite;
     bones::Biped biped; // the icon of an item whose icon is a biped animation
+    std::unique_ptr<TheoraStream> videoIcon; // the icon of an item whose icon is a video
     math::Vec2 size{0.0f, 0.0f};
     int32_t dragMode = 0;
     float dragDistance = 0.0f;

@@ -51,6 +51,8 @@ void HOMItemActionServices::GetWaypoints(HOMRoom* room, int32_t type, std::vecto
 
 bool HOMItemActionServices::WatchAnimationEnd(HOMItem* item, HOMAction* listener)
 {
+    if (WatchVideoEnd(item, listener))
+        return true;
     auto* biped = dynamic_cast<HOMItemBiped*>(item);
     if (!biped || !biped->biped)
         return false;
@@ -60,6 +62,7 @@ bool HOMItemActionServices::WatchAnimationEnd(HOMItem* item, HOMAction* listener
 
 void HOMItemActionServices::UnwatchAnimationEnd(HOMItem* item, HOMAction* listener)
 {
+    UnwatchVideoEnd(item, listener);
     auto* biped = dynamic_cast<HOMItemBiped*>(item);
     if (biped && biped->endListener == listener)
         biped->endListener = nullptr;

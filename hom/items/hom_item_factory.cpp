@@ -8,13 +8,18 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_spec.h"
 #include "hom/items/kinds/scene_core_kinds.h"
+#include "hom/items/video/video_kinds.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/story_data.h"
 
 namespace hom {
 
-HOMItemFactory::HOMItemFactory() { RegisterSceneCoreKinds(*this); }
+HOMItemFactory::HOMItemFactory()
+{
+    RegisterSceneCoreKinds(*this);
+    RegisterVideoKinds(*this);
+}
 
 HOMItemFactory& HOMItemFactory::Get()
 {

@@ -60,6 +60,7 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/inventory/hom_inventory_action_links.h"
 #include "hom/inventory/inventory_slot.h"
+#include "hom/items/video/video_kinds.h"
 #include "hom/items/furniture/furniture_kinds.h"
 #include "hom/items/furniture/hom_room_frame.h"
 #include "hom/items/hom_item_action_services.h"
@@ -245,6 +246,8 @@ void HOMSysOpt::OnDataLoaded()
     RegisterAnimSpriteBehaviours();
     RegisterFurnitureKinds(HOMItemFactory::Get(), HOMActionFactory::Get());
     RegisterEyeBehaviours();
+    RegisterVideoKinds(HOMItemFactory::Get());
+    InstallVideoPlayers(true);
     GameStateRooms::Install(&HOMStateRooms::Get());
 }
 
@@ -277,6 +280,7 @@ void HOMSysOpt::Shutdown()
     TriggerActionLinks::Install(nullptr);
     RemoveProgressLinks();
     GameStateRooms::Install(nullptr);
+    InstallVideoPlayers(false);
     RemoveDragItem();
     SetItemStateLinks(nullptr);
     HOMRoomCache::Get().Shutdown();

@@ -44,6 +44,7 @@ HOMActionSequenceRun::~HOMActionSequenceRun()
     overlays.removed.Unsubscribe(this);
     HOMItemRegistry& items = HOMItemRegistry::Get();
     items.Event(HOMItemRegistry::kVisibilityChanged).Unsubscribe(this);
+    items.Event(HOMItemRegistry::kAnimationSignal).Unsubscribe(this);
     for (const HOMItemRegistry::Channel channel : kItemGoneChannels)
         items.Event(channel).Unsubscribe(this);
 }
@@ -61,6 +62,7 @@ void HOMActionSequenceRun::Listen()
     overlays.removed.Subscribe(this, &OnOverlayRemoved, nullptr);
     HOMItemRegistry& items = HOMItemRegistry::Get();
     items.Event(HOMItemRegistry::kVisibilityChanged).Subscribe(this, &OnItemVisibility, nullptr);
+    items.Event(HOMItemRegistry::kAnimationSignal).Subscribe(this, &OnItemFinished, nullptr);
     for (const HOMItemRegistry::Channel channel : kItemGoneChannels)
         items.Event(channel).Subscribe(this, &OnItemGone, nullptr);
 }
@@ -211,6 +213,12 @@ void HOMActionSequenceRun::OnOverlayRemoved(OverlayNotice* notice, void* self, v
 void HOMActionSequenceRun::OnItemVisibility(HOMItem* item, void* self, void* /*user*/)
 {
     if (item && !item->IsVisible())
+        static_cast<HOMActionSequenceRun*>(self)->Forget(item);
+}
+
+void HOMActionSequenceRun::OnItemFinished(HOMItem* item, void* self, void* /*user*/)
+{
+    if (item && item->IsVideo())
         static_cast<HOMActionSequenceRun*>(self)->Forget(item);
 }
 

@@ -65,6 +65,8 @@ private:
     static void OnOverlayRemoved(OverlayNotice* notice, void* self, void* user);
     static void OnItemVisibility(HOMItem* item, void* self, void* user);
     static void OnItemGone(HOMItem* item, void* self, void* user);
+    // A video or stream item reported the end of what it plays.
+    static void OnItemFinished(HOMItem* item, void* self, void* user);
 
     HOMActionSequenceManager& manager_;
     HOMRoom* room_;

@@ -1,0 +1,400 @@
+// Cutscene-entry, video, video-switch and cutscene items, and the
+// "roomitem" cutscene element, over recording doubles of the cutscene
+// engine's entries, videos and actor cutscenes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/gameflow/cutscene_videos.h"
+#include "engine/ui/effect_entries.h"
+#include "engine/util/log.h"
+#include "hom/actions/kinds/item_action_links.h"
+#include "hom/items/hom_item_action_services.h"
+#include "hom/items/hom_item_factory.h"
+#include "hom/items/hom_item_registry.h"
+#include "hom/items/kinds/hom_item_sprite.h"
+#include "hom/items/video/hom_item_cutscene.h"
+#include "hom/items/video/hom_item_video.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/rooms/hom_room_cache.h"
+#include "hom/tables/item_data.h"
+#include "hom/tables/video_data.h"
+#include "tests/hom/support/design_rows.h"
+#include "tests/support/log_capture.h"
+
+namespace {
+
+constexpr const char* kItems = R"(
+Items = {
+  { Name = "intro", IsVisible = 1, IsActive = 1, Properties = "Persistent" },
+  { Name = "plain", IsVisible = 1, IsActive = 1 },
+  { Name = "looped", IsVisible = 1, IsActive = 1, Properties = "ForceLoop" },
+  { Name = "unlooped", IsVisible = 1, IsActive = 1, Properties = "ForceNoLoop" },
+  { Name = "both", IsVisible = 1, IsActive = 1, Properties = "ForceLoop,ForceNoLoop" },
+  { Name = "follower", IsVisible = 1, IsActive = 1, Properties = "SyncTo['lever']" },
+  { Name = "lever", IsVisible = 1, IsActive = 1 },
+}
+)";
+
+// An entry of 100 frames of a tenth of a second that is its own video.
+class Entry : public ui::EffectEntry, public gameflow::CutsceneVideo {
+public:
+    explicit Entry(std::string file, bool loop) : file(std::move(file)), loop(loop) {}
+    void Start() override { time = 0.0f; }
+    void Advance(float dt) override { Tick(dt, false); }
+    void Draw(const math::Vec2&, float) override {}
+    int32_t FrameCount() const override { return 100; }
+    int32_t CurrentFrame() const override { return static_cast<int32_t>(std::ceil(time / FrameTime() - 0.001f)); }
+    float Progress() const override { return time / 10.0f; }
+    std::string Name() const override { return file; }
+    float Time() const override { return time; }
+    float FrameTime() const override { return 0.1f; }
+    bool IsLooping() const override { return loop; }
+    void SetLooping(bool on) override { loop = on; }
+    void Tick(float dt, bool) override
+    {
+        Seek(time + dt);
+        if (time >= 10.0f)
+            finished.Notify(this);
+    }
+    void Seek(float seconds) override { time = std::clamp(seconds, 0.0f, 10.0f); }
+    void Rewind() override { time = 0.0f; }
+    // The video side.
+    void Render(const math::Vec2&) override {}
+    bool IsPlaying() const override { return time < 10.0f; }
+    bool FindObject(const std::string& name, gameflow::VideoObjectState& out) const override
+    {
+        if (name != "hand")
+            return false;
+        out.pos = {0.1f * CurrentFrame() / 10.0f, 0.2f};
+        out.size = {0.1f, 0.1f};
+        out.alpha = 128;
+        out.scale = {2.0f, 2.0f};
+        return true;
+    }
+
+    std::string file;
+    bool loop;
+    float time = 0.0f;
+};
+
+// Entries for every file but "missing"; records what was asked for.
+class Source : public ui::EffectEntrySource, public gameflow::CutsceneVideos {
+public:
+    ui::EffectEntry* Acquire(const std::string& type, const std::string& file) override
+    {
+        asked.push_back(type + ":" + file);
+        if (file == "missing")
+            return nullptr;
+        return new Entry(file, true);
+    }
+    void Release(ui::EffectEntry* entry) override { delete static_cast<Entry*>(entry); }
+    gameflow::CutsceneVideo* VideoOfEntry(ui::EffectEntry* entry) override { return static_cast<Entry*>(entry); }
+    std::vector<std::string> asked;
+};
+
+class VideoItemsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        homkit::ReadRows<hom::ItemData>(kItems);
+        ui::EffectEntrySource::Install(&source);
+        gameflow::CutsceneVideos::Install(&source);
+        room.name = "study";
+    }
+    void TearDown() override
+    {
+        for (hom::HOMItem* item : std::vector<hom::HOMItem*>(room.items))
+            delete item;
+        room.items.clear();
+        ui::EffectEntrySource::Install(nullptr);
+        gameflow::CutsceneVideos::Install(nullptr);
+    }
+
+    template <typename Kind> Kind* Make(const char* name, const std::string& file)
+    {
+        auto* item = new Kind(&room);
+        item->Init(name, "", 0, 0, 64, 64, 0, file);
+        room.AddItem(item);
+        item->Update(0.0f, true);
+        return item;
+    }
+    static Entry* EntryOf(hom::HOMItemVFXEntry* item) { return static_cast<Entry*>(item->entry); }
+
+    Source source;
+    hom::HOMRoom room;
+};
+
+TEST_F(VideoItemsTest, SaveStringsRestoreTheFileAndTheFrame)
+{
+    struct Case {
+        const char* saved;
+        const char* file;
+        int32_t frame; // the frame sought to when shown; -1: none
+    } cases[] = {
+        {"intro[35]", "intro", 35},
+        {"intro", "intro", -1},
+        {"intro[]", "intro", -1},
+        {"intro[12x]", "intro", 12},
+        {"intro[99999999999]", "intro", 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        auto* item = Make<hom::HOMItemVideo>("plain", "other");
+        item->SetCustomState(c.saved);
+        EXPECT_TRUE(item->persistent);
+        EntryOf(item)->time = 0.0f;
+        item->OnVisibleChanged();
+        ASSERT_NE(item->entry, nullptr);
+        EXPECT_EQ(EntryOf(item)->file, c.file);
+        EXPECT_EQ(item->GetCurrentFrame(), std::max(c.frame, 0));
+        const std::string again = item->GetCustomState();
+        EXPECT_EQ(again, std::string(c.file) + "[" + std::to_string(std::max(c.frame, 0)) + "]");
+    }
+}
+
+TEST_F(VideoItemsTest, OnlyPersistentItemsSaveAndTheyRecordTheFrameWhenHiddenOrFinished)
+{
+    auto* plain = Make<hom::HOMItemVideo>("plain", "clip");
+    EXPECT_EQ(plain->GetCustomState(), "");
+    auto* intro = Make<hom::HOMItemVideo>("intro", "clip");
+    EXPECT_TRUE(intro->persistent);
+    intro->Tick(1.2f);
+    EXPECT_EQ(intro->GetCustomState(), "clip[12]");
+    intro->Visible = false;
+    intro->OnVisibleChanged();
+    EXPECT_EQ(EntryOf(intro)->time, 0.0f) << "hidden, the entry is rewound";
+    EXPECT_EQ(intro->GetCustomState(), "clip[0]");
+}
+
+TEST_F(VideoItemsTest, ForceLoopWinsOverForceNoLoop)
+{
+    struct Case {
+        const char* item;
+        bool loop;
+    } cases[] = {{"plain", true}, {"looped", true}, {"unlooped", false}, {"both", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        auto* item = Make<hom::HOMItemVideo>(c.item, "clip");
+        EntryOf(item)->loop = !c.loop;
+        item->ReadParams();
+        EXPECT_EQ(EntryOf(item)->loop, c.item == std::string("plain") ? !c.loop : c.loop);
+    }
+}
+
+TEST_F(VideoItemsTest, APausedItemKeepsItsFrame)
+{
+    auto* item = Make<hom::HOMItemVideo>("plain", "clip");
+    item->Tick(0.5f);
+    item->Paused = true;
+    for (int i = 0; i < 5; ++i)
+        item->Tick(0.3f);
+    EXPECT_EQ(item->GetCurrentFrame(), 5);
+    item->Paused = false;
+    item->Tick(0.3f);
+    EXPECT_EQ(item->GetCurrentFrame(), 8);
+}
+
+TEST_F(VideoItemsTest, ASwitchRefusesTriggersWhilePlayingAndIsDoneOncePerPlay)
+{
+    auto* button = Make<hom::HOMItemVideoSwitch>("plain", "clip");
+    EXPECT_EQ(button->GetKindName(), "videoswitch");
+    EXPECT_FALSE(EntryOf(button)->loop);
+    button->Tick(1.0f);
+    EXPECT_EQ(button->GetCurrentFrame(), 0) << "idle, it stands on its frame";
+    EXPECT_TRUE(button->Trigger());
+    EXPECT_FALSE(button->Trigger()) << "playing";
+    EXPECT_FALSE(button->IsTriggerDone());
+    for (int i = 0; i < 12; ++i)
+        button->Tick(1.0f);
+    EXPECT_TRUE(button->IsTriggerDone());
+    EXPECT_FALSE(button->IsTriggerDone());
+    EXPECT_TRUE(button->Trigger()) << "idle again";
+}
+
+TEST_F(VideoItemsTest, AMissingVideoCountsAsFinishedOnce)
+{
+    int ends = 0;
+    hom::HOMItemRegistry::Get().Event(hom::HOMItemRegistry::kAnimationSignal).Subscribe(
+        &ends, [](hom::HOMItem*, void* count, void*) { ++*static_cast<int*>(count); }, nullptr);
+    auto* item = Make<hom::HOMItemVideo>("plain", "missing");
+    EXPECT_TRUE(item->missingVideo);
+    for (int i = 0; i < 3; ++i)
+        item->Tick(0.1f);
+    hom::HOMItemRegistry::Get().Event(hom::HOMItemRegistry::kAnimationSignal).Unsubscribe(&ends);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(item->HitTest({0.01f, 0.01f}));
+}
+
+TEST_F(VideoItemsTest, SyncToASwitchIsRefusedWithTheMessage)
+{
+    Make<hom::HOMItemVideoSwitch>("lever", "clip");
+    testkit::LogCapture log;
+    auto* follower = Make<hom::HOMItemVideo>("follower", "clip");
+    EXPECT_TRUE(log.Contains("Unabled to sync vfx item 'follower' with item 'lever' !!", util::MSG_BADDATA))
+        << log.All();
+    EXPECT_NE(follower->entry, nullptr) << "it plays on its own";
+}
+
+TEST_F(VideoItemsTest, SyncRowsHoldInTheirFrameWindows)
+{
+    struct Case {
+        int32_t from, to, frame;
+        bool active;
+    } cases[] = {
+        {-1, -1, 0, true}, {-1, 10, 9, true},  {-1, 10, 10, false}, {5, -1, 4, false},
+        {5, -1, 50, true}, {5, 10, 7, true},   {5, 10, 10, false},  {5, 3, 99, true},
+    };
+    for (const Case& c : cases) {
+        hom::VideoSyncInfo row;
+        row.FrameFrom = c.from;
+        row.FrameTo = c.to;
+        EXPECT_EQ(hom::VideoItemSync::RowActive(row, c.frame), c.active) << c.from << ".." << c.to << " @" << c.frame;
+    }
+}
+
+TEST_F(VideoItemsTest, SyncToVideoFollowsTheVideoItemsObject)
+{
+    auto* video = Make<hom::HOMItemVideo>("plain", "clip");
+    hom::HOMItemActionServices& services = hom::HOMItemActionServices::Get();
+    hom::VideoObjectSample sample;
+    EXPECT_EQ(services.SampleVideoObject(video, "nobody", sample), hom::ItemActionServices::VideoObject::kMissing);
+    video->Tick(2.0f);
+    ASSERT_EQ(services.SampleVideoObject(video, "hand", sample), hom::ItemActionServices::VideoObject::kFound);
+    EXPECT_FLOAT_EQ(sample.screenPos.x, 0.2f);
+    video->Tick(1.0f);
+    services.SampleVideoObject(video, "hand", sample);
+    EXPECT_FLOAT_EQ(sample.screenPos.x, 0.3f) << "it follows the frames";
+    EXPECT_FLOAT_EQ(sample.alpha, 128.0f / 255.0f);
+    EXPECT_FLOAT_EQ(sample.scale, 2.0f);
+    EXPECT_EQ(services.PlayVideoOnce(video), 10.0f);
+    EXPECT_FALSE(EntryOf(video)->loop);
+}
+
+// --- Cutscene items and the room-item element ---------------------------------------------
+
+class Cutscene : public ui::ActorCutscene {
+public:
+    bool Load(const std::string& file) override
+    {
+        path = file;
+        return true;
+    }
+    void Update(float dt) override { elapsed += dt; }
+    void Render(const math::Vec2&, float) override {}
+    void Cue(const std::string& action, const std::string& target) { cueHandler(action, target, cueUser); }
+    std::string path;
+    float elapsed = 0.0f;
+};
+
+class Cutscenes : public ui::EffectEntrySource {
+public:
+    ui::ActorCutscene* CreateCutscene() override { return new Cutscene; }
+};
+
+class Picture : public hom::HOMItem {
+public:
+    using HOMItem::HOMItem;
+    void RenderBody(const math::Vec2&, const math::Vec2&, float) override {}
+    bool HitTest(const math::Vec2&) override { return true; }
+};
+
+class CutsceneItemTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        homkit::ReadRows<hom::ItemData>(kItems);
+        ui::EffectEntrySource::Install(&cutscenes);
+        room.name = "study";
+        hom::HOMItemFactory::Get();
+    }
+    void TearDown() override
+    {
+        for (hom::HOMItem* item : std::vector<hom::HOMItem*>(room.items))
+            delete item;
+        room.items.clear();
+        ui::EffectEntrySource::Install(nullptr);
+    }
+    Picture* AddPicture(const char* name)
+    {
+        auto* item = new Picture(&room);
+        item->Init(name, "", 0, 0, 10, 10, 0, "");
+        room.AddItem(item);
+        return item;
+    }
+
+    Cutscenes cutscenes;
+    hom::HOMRoom room;
+};
+
+TEST_F(CutsceneItemTest, AHiddenCutsceneItemDoesNotAdvance)
+{
+    auto* item = new hom::HOMItemCutscene(&room);
+    item->Init("plain", "", 0, 0, 10, 10, 0, "dance");
+    room.AddItem(item);
+    auto* cutscene = static_cast<Cutscene*>(item->cutscene.get());
+    EXPECT_EQ(cutscene->path, "cutscenes/dance.lua");
+    item->Tick(0.5f);
+    item->Visible = false;
+    item->Tick(0.5f);
+    item->Paused = true;
+    item->Visible = true;
+    item->Tick(0.5f);
+    EXPECT_FLOAT_EQ(cutscene->elapsed, 0.5f);
+}
+
+TEST_F(CutsceneItemTest, TheRoomItemElementForgetsItsItemAndRoom)
+{
+    ui::CutsceneElementKinds::Create create = ui::CutsceneElementKinds::Get().Find("RoomItem");
+    ASSERT_NE(create, nullptr) << "the item factory registers it";
+    Picture* lever = AddPicture("lever");
+    Cutscene owner;
+    std::unique_ptr<ui::CutsceneElement> element(create(&owner));
+    EXPECT_TRUE(element->IsSelfUpdating());
+    auto* bound = static_cast<hom::HOMCutsceneItem*>(element.get());
+    bound->room = &room;
+    element->SetTarget("nobody");
+    EXPECT_FALSE(element->HitTest({0.0f, 0.0f}));
+    element->SetAnimation("ignored");
+    element->SetTarget("lever");
+    EXPECT_TRUE(element->HitTest({0.0f, 0.0f}));
+    element->SetAnimation("lever_down");
+    EXPECT_EQ(lever->image, "lever_down");
+
+    // The room takes the item out and deletes it: a later cue must not reach it.
+    hom::HOMItemRegistry::Get().Notify(hom::HOMItemRegistry::kRemoved, lever);
+    room.items.clear();
+    delete lever;
+    EXPECT_EQ(bound->item, nullptr);
+    EXPECT_FALSE(element->HitTest({0.0f, 0.0f}));
+    element->SetAnimation("lever_up");
+
+    // Its room released, it forgets the room too.
+    AddPicture("lever");
+    element->SetTarget("lever");
+    ASSERT_NE(bound->item, nullptr);
+    hom::HOMRoomCache::Get().Event(hom::HOMRoomCache::kReleased).Notify(&room);
+    EXPECT_EQ(bound->room, nullptr);
+    EXPECT_EQ(bound->item, nullptr);
+}
+
+TEST_F(CutsceneItemTest, TheCutsceneItemDeletesItsRoomItemElements)
+{
+    auto* item = new hom::HOMItemCutscene(&room);
+    item->Init("plain", "", 0, 0, 10, 10, 0, "dance");
+    room.AddItem(item);
+    ui::CutsceneElement* element = ui::CutsceneElementKinds::Get().Find("roomitem")(item->cutscene.get());
+    EXPECT_EQ(hom::HOMCutsceneItem::OfCutscene(item->cutscene.get()).size(), 1u);
+    room.items.clear();
+    delete item;
+    EXPECT_TRUE(hom::HOMCutsceneItem::OfCutscene(nullptr).empty());
+    // The element left the room notifier with its cutscene: notifying is safe.
+    hom::HOMRoomCache::Get().Event(hom::HOMRoomCache::kReleased).Notify(&room);
+    (void)element;
+}
+
+} // namespace
