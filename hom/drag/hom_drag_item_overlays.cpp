@@ -62,8 +62,7 @@ void HOMDragItemOverlays::RenderBars() { HOMCutsceneBars::Get().Render(); }
 
 void InstallDragItem()
 {
-    static HOMStateOverlays overlays;
-    GameStateOverlays::Install(&overlays);
+    InstallOverlays();
     InventoryBusyLinks& links = InventoryBusyLinks::Get();
     links.carrying = [] { return HOMDragItem::Exists() && HOMDragItem::Get().IsCarrying(); };
     links.returning = [] { return HOMDragItem::Exists() && HOMDragItem::Get().HasReturnAnims(); };
@@ -72,7 +71,7 @@ void InstallDragItem()
 
 void RemoveDragItem()
 {
-    GameStateOverlays::Install(nullptr);
+    RemoveOverlays();
     InventoryBusyLinks& links = InventoryBusyLinks::Get();
     links.carrying = nullptr;
     links.returning = nullptr;

@@ -1,5 +1,7 @@
 #include "hom/overlays/hom_state_overlays.h"
 
+#include "hom/actions/kinds/overlay_action_links.h"
+
 #include "hom/overlays/hom_overlay.h"
 #include "hom/overlays/hom_popup_container.h"
 #include "hom/overlays/hom_popup_manager.h"
@@ -27,7 +29,30 @@ bool Offer(const StateInput& event)
     }
 }
 
+// Popups that actions ask for come from the container.
+class HOMPopupActionLinks : public PopupActionLinks {
+public:
+    void ShowPopup(const std::string& name, const std::string& value) override
+    {
+        HOMPopupContainer::Get().Show(name, value, nullptr);
+    }
+};
+
 } // namespace
+
+void InstallOverlays()
+{
+    static HOMStateOverlays overlays;
+    static HOMPopupActionLinks popups;
+    GameStateOverlays::Install(&overlays);
+    PopupActionLinks::Install(&popups);
+}
+
+void RemoveOverlays()
+{
+    GameStateOverlays::Install(nullptr);
+    PopupActionLinks::Install(nullptr);
+}
 
 void HOMStateOverlays::Tick(float dt) { Stack().Tick(dt); }
 

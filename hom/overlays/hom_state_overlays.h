@@ -2,8 +2,7 @@
 // The overlay stack as the hidden-object game state sees it: the state
 // ticks, draws and asks the stack through these, and offers it its input
 // events; the drag item, the item transitions and the cutscene bars keep
-// the answers of the base. The policy object installs one instance with
-// the drag item.
+// the answers of the base.
 #include "hom/drag/hom_drag_item_overlays.h"
 
 namespace hom {
@@ -35,5 +34,11 @@ public:
     void Render(bool debug) override;
     void ShowPopup(const std::string& name) override;
 };
+
+// Installs one instance as the game state's overlays, and the popup
+// container as what actions' popups are shown with; called with the drag
+// item once loading is done.
+void InstallOverlays();
+void RemoveOverlays();
 
 } // namespace hom

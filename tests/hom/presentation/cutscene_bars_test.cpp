@@ -60,6 +60,8 @@ protected:
     ~CutsceneBarsTest() override
     {
         hom::CutsceneBarVideos::Install(nullptr);
+        // Gives back the locks, the interface and the cursor.
+        bars.Reset();
         bars.~HOMCutsceneBars();
         new (&bars) HOMCutsceneBars();
         FontManager::Get().RemoveFont("smallfont");
