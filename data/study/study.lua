@@ -9,7 +9,8 @@
 -- a diary to leaf through and a gauge that the lever raises on the floor
 -- below it, on the floor between the scholar and the chest a desk under a
 -- magnifying lens that shows the ink pot on it, which only the lens shows,
--- and a portrait on the wall whose eyes follow the pointer.
+-- a portrait on the wall whose eyes follow the pointer, and a bell pull
+-- left of the scholar that asks before it rings.
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -46,6 +47,9 @@ Layers =
      ImageWidth = 32, ImageHeight = 128, LayerID = 45 },
    { Name = "study_dial", Image = "dial.png", X = 1050, Y = 278, Width = 64, Height = 64,
      ImageWidth = 64, ImageHeight = 64, LayerID = 45 },
+   -- A bell pull hangs on the wall left of the scholar; a click asks first.
+   { Name = "study_bell_pull", Image = "bell_pull.png", X = 502, Y = 212, Width = 32, Height = 208,
+     ImageWidth = 32, ImageHeight = 256, LayerID = 45 },
    { Name = "study_cabinet", Image = "cabinet.png", X = 960, Y = 20, Width = 170, Height = 190,
      ImageWidth = 256, ImageHeight = 256, LayerID = 80 },
    { Name = "study_desk", Image = "desk.png", X = 645, Y = 540, Width = 210, Height = 128,
