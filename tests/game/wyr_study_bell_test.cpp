@@ -35,7 +35,8 @@ protected:
         return lever && lever->state ? lever->state->GetStateName() : std::string();
     }
     static int32_t Keyword(const char* name) { return HOMGameRMS::Get()->GetKeywordLevel(name); }
-    static bool QuestionOpen() { return Shown("Yesno") && HOMPopupManager::Get().IsModalPopupVisible(); }
+    // Shown and settled: a button of a box still on its way in takes no click.
+    static bool QuestionOpen() { return Shown("Yesno") && HOMPopupManager::Get().IsModalPopupVisible() && Settled(); }
     static bool QuestionGone() { return !Shown("Yesno") && !HOMPopupManager::Get().IsModalPopupVisible() && Settled(); }
     static void AddClick(Player& player, const std::string& what, const math::Vec2& at)
     {
@@ -101,7 +102,8 @@ TEST_F(WyrStudyBellTest, TheQuestionHoldsTheRoomUntilAnsweredAndEachAnswerRunsIt
     AddClick(player, "the bell pull clicked again", kBellPull);
     AddWait(player, "asked again", &QuestionOpen);
     AddAnswer(player, "no pressed", "NoWidget");
-    AddWait(player, "the question gone, the bell left", [] { return QuestionGone() && Keyword("study_bell_left") > 0; });
+    AddWait(player, "the question gone, the bell left",
+            [] { return QuestionGone() && Keyword("study_bell_left") > 0; });
     AddClick(player, "the lever clicked with no question open", kLever);
     AddWait(player, "the lever answers again", [] { return LeverState() == "study_lever_down"; });
     int32_t rung = -1;
