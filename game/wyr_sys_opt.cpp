@@ -4,6 +4,7 @@
 #include "engine/util/log.h"
 #include "game/wyr_active_hint.h"
 #include "hom/game_state/hom_interaction_manager.h"
+#include "hom/presentation/hom_cutscene_bars.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/combination_data.h"
 #include "hom/tables/complex_gears_data.h"
@@ -36,6 +37,13 @@ void WyrSysOpt::LoadData()
 void WyrSysOpt::OnDataLoaded()
 {
     HOMSysOpt::OnDataLoaded();
+    // The game's scenes play without bands or interface, the pointer hidden.
+    hom::HOMCutsceneBars& bars = hom::HOMCutsceneBars::Get();
+    bars.hideCursor = true;
+    bars.drawBars = false;
+    bars.hideInterface = false;
+    bars.fadeRate = 10.0f;
+    bars.holdTime = 0.1f;
     const uint32_t items = hom::ItemData::Get().Records().Count();
     const uint32_t rooms = hom::RoomData::Get().Records().Count();
     hom::ItemStateData::Get();

@@ -51,6 +51,12 @@ Actions = {
   { Name = "find_garden_key", Action = "TRIGGER_SOUND", Var1 = "success" },
   -- The study's dial, once turned, holds the lever down.
   { Name = "set_study_dial", Action = "SET_KEYWORD", Var1 = "study_dial_set" },
+  -- The study's bell pull: a yes/no question, each answer its own branch.
+  { Name = "ask_study_bell", Action = "START_YESNO", Var1 = "TXT_STUDY_BELL", Var2 = "ring_study_bell",
+    Var3 = "leave_study_bell" },
+  { Name = "ring_study_bell", Action = "SET_KEYWORD", Var1 = "study_bell_rung" },
+  { Name = "ring_study_bell", Action = "TRIGGER_SOUND", Var1 = "success" },
+  { Name = "leave_study_bell", Action = "SET_KEYWORD", Var1 = "study_bell_left" },
   -- The study's cabinet and its close-up: the first visit primes the
   -- trigger that opens the drawer; each release over the puzzle has it
   -- tested once the pieces have settled (action_sequence.lua), and solved,

@@ -74,6 +74,9 @@ Items =
      IsActive = true, Cursor = "hand", State = "study_lever_up" },
    { Name = "study_dial", Description = "ITEM_STUDY_DIAL", Tooltip = "ITEM_STUDY_DIAL", IsVisible = true,
      IsActive = true, Cursor = "hand", State = "study_dial" },
+   -- The study's bell pull asks whether to ring before it does.
+   { Name = "study_bell_pull", Description = "ITEM_STUDY_BELL_PULL", Tooltip = "ITEM_STUDY_BELL_PULL",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "ask_study_bell" },
    { Name = "study_cabinet", Description = "ITEM_STUDY_CABINET", Tooltip = "ITEM_STUDY_CABINET", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "go_cabinet" },
    -- The diary on the study's floor: its page picture only looks on, its

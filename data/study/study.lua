@@ -9,8 +9,9 @@
 -- a diary to leaf through and a gauge that the lever raises on the floor
 -- below it, on the floor between the scholar and the chest a desk under a
 -- magnifying lens that shows the ink pot on it, which only the lens shows,
--- a portrait on the wall whose eyes follow the pointer, and a bottle on the
--- floor left of the door back that breaks apart when it is found.
+-- a portrait on the wall whose eyes follow the pointer, a bottle on the
+-- floor left of the door back that breaks apart when it is found, and a
+-- bell pull left of the scholar that asks before it rings.
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -47,6 +48,9 @@ Layers =
      ImageWidth = 32, ImageHeight = 128, LayerID = 45 },
    { Name = "study_dial", Image = "dial.png", X = 1050, Y = 278, Width = 64, Height = 64,
      ImageWidth = 64, ImageHeight = 64, LayerID = 45 },
+   -- A bell pull hangs on the wall left of the scholar; a click asks first.
+   { Name = "study_bell_pull", Image = "bell_pull.png", X = 502, Y = 212, Width = 32, Height = 208,
+     ImageWidth = 32, ImageHeight = 256, LayerID = 45 },
    { Name = "study_cabinet", Image = "cabinet.png", X = 960, Y = 20, Width = 170, Height = 190,
      ImageWidth = 256, ImageHeight = 256, LayerID = 80 },
    { Name = "study_desk", Image = "desk.png", X = 645, Y = 540, Width = 210, Height = 128,

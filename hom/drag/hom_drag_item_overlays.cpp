@@ -3,33 +3,29 @@
 #include "hom/drag/hom_drag_item.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/inventory/hom_inventory.h"
+#include "hom/overlays/hom_state_overlays.h"
 #include "hom/presentation/hom_cutscene_bars.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 
 namespace hom {
 
-namespace {
-
-// The active game state's scroll offset and zoom.
-math::Vec2 ViewOffset()
+math::Vec2 ActiveViewOffset()
 {
     const HOMGameState* state = HOMGameState::GetActive();
     return state ? state->position : math::Vec2{0.0f, 0.0f};
 }
 
-float ViewScale()
+float ActiveViewScale()
 {
     const HOMGameState* state = HOMGameState::GetActive();
     return state ? state->scale : 1.0f;
 }
 
-} // namespace
-
 void HOMDragItemOverlays::TickItemTransitions(float dt) { HOMItemTransitionManager::Get().Tick(dt); }
 
 void HOMDragItemOverlays::StopItemTransitions() { HOMItemTransitionManager::Get().CompleteAll(nullptr, nullptr); }
 
-void HOMDragItemOverlays::RenderItemTransitions() { HOMItemTransitionManager::Get().Render(ViewOffset(), ViewScale()); }
+void HOMDragItemOverlays::RenderItemTransitions() { HOMItemTransitionManager::Get().Render(ActiveViewOffset(), ActiveViewScale()); }
 
 void HOMDragItemOverlays::TickDragItem(float dt) { HOMDragItem::Get().Tick(dt); }
 
@@ -44,7 +40,7 @@ void HOMDragItemOverlays::DropDragItem()
 
 bool HOMDragItemOverlays::DrawsDragItem() { return HOMDragItem::Get().IgnoresOverlays(); }
 
-void HOMDragItemOverlays::RenderDragItem() { HOMDragItem::Get().Render(ViewOffset(), ViewScale()); }
+void HOMDragItemOverlays::RenderDragItem() { HOMDragItem::Get().Render(ActiveViewOffset(), ActiveViewScale()); }
 
 void HOMDragItemOverlays::ResetBars() { HOMCutsceneBars::Get().Reset(); }
 
@@ -66,8 +62,7 @@ void HOMDragItemOverlays::RenderBars() { HOMCutsceneBars::Get().Render(); }
 
 void InstallDragItem()
 {
-    static HOMDragItemOverlays overlays;
-    GameStateOverlays::Install(&overlays);
+    InstallOverlays();
     InventoryBusyLinks& links = InventoryBusyLinks::Get();
     links.carrying = [] { return HOMDragItem::Exists() && HOMDragItem::Get().IsCarrying(); };
     links.returning = [] { return HOMDragItem::Exists() && HOMDragItem::Get().HasReturnAnims(); };
@@ -76,7 +71,7 @@ void InstallDragItem()
 
 void RemoveDragItem()
 {
-    GameStateOverlays::Install(nullptr);
+    RemoveOverlays();
     InventoryBusyLinks& links = InventoryBusyLinks::Get();
     links.carrying = nullptr;
     links.returning = nullptr;

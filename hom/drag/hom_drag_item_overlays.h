@@ -2,6 +2,7 @@
 // The drag item, the item transitions and the letterbox bars as the
 // hidden-object game state ticks, drops and draws them with its overlays;
 // the other overlay members keep their defaults.
+#include "engine/math/vector.h"
 #include "hom/game_state/game_state_services.h"
 
 namespace hom {
@@ -29,8 +30,13 @@ public:
     void RenderBars() override;
 };
 
-// Installs the overlays above and tells the inventory whether an item is
-// carried or flying back, or a transition flies one in; called once
+// The active game state's scroll offset and zoom (none: 0 and 1).
+math::Vec2 ActiveViewOffset();
+float ActiveViewScale();
+
+// Installs the overlay stack's service (hom_state_overlays.h), which
+// answers with the members above, and tells the inventory whether an item
+// is carried or flying back, or a transition flies one in; called once
 // loading is done.
 void InstallDragItem();
 // Undoes InstallDragItem and frees the drag item.

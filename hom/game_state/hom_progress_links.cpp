@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/gameflow/ui_popup_manager.h"
-#include "engine/util/utf.h"
 #include "hom/actions/hom_action_complexlogic.h"
 #include "hom/actions/scripts/hom_action_script_manager.h"
 #include "hom/checkpoint/hom_checkpoint_hint.h"
@@ -14,6 +13,8 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
+#include "hom/overlays/hom_popup_manager.h"
+#include "hom/overlays/hom_teleport_hint_ui.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/save/save_hooks.h"
@@ -60,13 +61,12 @@ void OnPromptClosed(void*, int32_t, ui::UIWidget*)
         closed();
 }
 
-void ShowPrompt(const std::string& title, const std::string& message, const std::string& button,
-                std::function<void()> closed)
+void ShowSavePrompt(const std::string& title, const std::string& message, const std::string& button,
+                    std::function<void()> closed)
 {
     gameflow::UIPopupManager::Callback done;
     done.function = &OnPromptClosed;
-    if (gameflow::UIPopupManager::Get().ShowPrompt(util::Utf8ToWide(title), util::Utf8ToWide(message),
-                                                   util::Utf8ToWide(button), done, false, true, true))
+    if (hom::ShowPrompt(title, message, button, done, false, true))
         PromptClosed() = std::move(closed);
 }
 
@@ -91,7 +91,7 @@ void InstallProgressLinks()
         HOMActionScriptManager::Get().RecordRoom(room);
     };
     save.clearGlobalHint = [] { GlobalHintData::Get().SetCurrentIndex(0); };
-    save.showPrompt = &ShowPrompt;
+    save.showPrompt = &ShowSavePrompt;
     save.evaluateComplexLogic = [](const std::string& expression, HOMRoom* room) {
         return HOMActionComplexLogic::Evaluate(expression, room ? room : ActiveRoom());
     };
@@ -139,8 +139,9 @@ void InstallProgressLinks()
     progress.globalHints = &GlobalHintRows;
     progress.setGlobalHintPosition = [](int32_t position) { GlobalHintData::Get().SetCurrentIndex(position); };
     progress.registerCheckpointHint = [](checkpoint::CheckpointInfo* info) { HOMCheckpointHint::Get().Register(info); };
-    // Not answered yet: the overlays and popups (chapter title, cutscene,
-    // teleport hint), the tutorial and the minigame holders.
+    progress.showTeleportPopup = &HOMTeleportHintUI::ShowFor;
+    // Not answered yet: the chapter title and story overlays, the tutorial
+    // and the minigame holders.
 
     HOMCheckpointManager& checkpoints = HOMCheckpointManager::Get();
     HOMRoomCache::Get().Event(HOMRoomCache::kReleased).Subscribe(&checkpoints, &OnRoomReleased, nullptr);
@@ -177,6 +178,7 @@ void RemoveProgressLinks()
     progress.globalHints = nullptr;
     progress.setGlobalHintPosition = nullptr;
     progress.registerCheckpointHint = nullptr;
+    progress.showTeleportPopup = nullptr;
     HOMCheckpointManager& checkpoints = HOMCheckpointManager::Get();
     HOMRoomCache::Get().Event(HOMRoomCache::kReleased).Unsubscribe(&checkpoints);
     HOMItemRegistry::Get().Event(HOMItemRegistry::kDestroyed).Unsubscribe(&checkpoints);

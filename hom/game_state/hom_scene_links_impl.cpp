@@ -8,6 +8,8 @@
 #include "hom/items/hom_item_state.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
+#include "hom/overlays/hom_overlay.h"
+#include "hom/overlays/hom_popup_manager.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 
@@ -28,6 +30,7 @@ HOMSceneLinks::HOMSceneLinks()
     hub.Opened.SubscribeFull(this, &OnMinigameOpened, nullptr);
     hub.Stopped.SubscribeFull(this, &OnMinigameClosing, reinterpret_cast<void*>(uintptr_t{0}));
     hub.Removed.SubscribeFull(this, &OnMinigameClosing, reinterpret_cast<void*>(uintptr_t{1}));
+    HOMPopupManager::Get().OverlayClosing.Subscribe(this, &OnOverlayClosing, nullptr);
 }
 
 HOMSceneLinks::~HOMSceneLinks()
@@ -39,6 +42,7 @@ HOMSceneLinks::~HOMSceneLinks()
     hub.Opened.Unsubscribe(this);
     hub.Stopped.Unsubscribe(this);
     hub.Removed.Unsubscribe(this);
+    HOMPopupManager::Get().OverlayClosing.Unsubscribe(this);
 }
 
 void HOMSceneLinks::OnAdded(HOMInventory* inventory, ItemInfo*, void* self, void*)
@@ -59,6 +63,12 @@ void HOMSceneLinks::OnMinigameOpened(HOMMinigameBase* minigame, HOMMinigameBase*
 void HOMSceneLinks::OnMinigameClosing(HOMMinigameBase* minigame, HOMMinigameBase*, void* self, void* which)
 {
     static_cast<HOMSceneLinks*>(self)->minigameClosing_[reinterpret_cast<uintptr_t>(which)].Notify(minigame->holder);
+}
+
+void HOMSceneLinks::OnOverlayClosing(HOMOverlay* overlay, void* self, void*)
+{
+    if (overlay->type == HOMOverlay::kMinigame)
+        static_cast<HOMSceneLinks*>(self)->overlayClosed_.Notify(overlay->MinigameHolder());
 }
 
 num::NotifyEvent<HOMMinigameHolder>* HOMSceneLinks::MinigameClosingEvent(int32_t which)

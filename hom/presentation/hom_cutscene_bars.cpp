@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "engine/math/colour.h"
+#include "engine/gameflow/ui_popup_manager.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_text.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/utf.h"
+#include "hom/game_state/hom_interaction_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
+#include "hom/overlays/hom_popup_manager.h"
 #include "hom/tables/noninteractive_scenes_data.h"
 
 namespace hom {
@@ -20,6 +24,12 @@ constexpr float kTextLevel = 0.95f;
 // The band between these counts as fully shown.
 constexpr float kShownLow = 0.99999f;
 constexpr float kShownHigh = 1.00001f;
+// Above this the interface hides; below the other it shows again.
+constexpr float kHideInterfaceLevel = 0.99f;
+constexpr float kShowInterfaceLevel = 0.9f;
+// The locks the bars hold while active besides lock 0.
+constexpr int32_t kSceneLocks[] = {HOMInteractionManager::kLockPointer, HOMInteractionManager::kLockKeyboard,
+                                   HOMInteractionManager::kLockItemUse};
 
 std::unique_ptr<ui::UIText> MakeText()
 {
@@ -62,6 +72,10 @@ void HOMCutsceneBars::Add(HOMItem* requester, const NonInteractiveScenesInfo* sc
     if (std::any_of(requests.begin(), requests.end(), listed))
         return;
     requests.push_back({scene, requester});
+    if (requests.size() == 1) {
+        SetActive(true);
+        Started.Notify(this);
+    }
     if (scene && !scene->TextTop.empty() && !topText)
         topText = MakeText();
     if (scene && !scene->TextBottom.empty() && !bottomText)
@@ -70,28 +84,141 @@ void HOMCutsceneBars::Add(HOMItem* requester, const NonInteractiveScenesInfo* sc
 
 void HOMCutsceneBars::Remove(const HOMItem* requester)
 {
-    std::erase_if(requests, [requester](const Request& r) { return r.requester == requester; });
+    const size_t removed =
+        std::erase_if(requests, [requester](const Request& r) { return r.requester == requester; });
+    if (removed > 0 && requests.empty())
+        ScenesEnded.Notify(this);
 }
 
-void HOMCutsceneBars::Reset()
+void HOMCutsceneBars::Reset(bool full)
 {
     requests.clear();
+    ScenesEnded.Notify(this);
+    if (!full)
+        return;
+    ShowInterface();
+    SetActive(false);
     fadeLevel = 0.0f;
     holdLeft_ = 0.0f;
+    Closed.Notify(this);
+}
+
+void HOMCutsceneBars::ShowInterface()
+{
+    if (!interfaceHidden)
+        return;
+    ui::UIManager::Get().enabled = true;
+    interfaceHidden = false;
+}
+
+void HOMCutsceneBars::HideCursor()
+{
+    if (cursorHidden)
+        return;
+    HOMInteractionManager::Get().ShowCursor(false);
+    cursorHidden = true;
+}
+
+void HOMCutsceneBars::ShowCursor()
+{
+    if (!cursorHidden)
+        return;
+    HOMInteractionManager& cursors = HOMInteractionManager::Get();
+    cursors.ShowCursor(true);
+    cursors.SetDefaultCursor(true, false);
+    cursorHidden = false;
+}
+
+void HOMCutsceneBars::LockInput()
+{
+    if (inputLocked)
+        return;
+    HOMInteractionManager::Get().PushLock(HOMInteractionManager::kLockUI);
+    inputLocked = true;
+}
+
+void HOMCutsceneBars::UnlockInput()
+{
+    if (!inputLocked)
+        return;
+    HOMInteractionManager::Get().PopLock(HOMInteractionManager::kLockUI);
+    inputLocked = false;
+}
+
+void HOMCutsceneBars::SetActive(bool on)
+{
+    HOMInteractionManager& locks = HOMInteractionManager::Get();
+    if (on && !active) {
+        for (int32_t channel : kSceneLocks)
+            locks.PushLock(channel);
+        LockInput();
+        if (hideCursor)
+            HideCursor();
+    } else if (!on && active) {
+        for (int32_t channel : kSceneLocks)
+            locks.PopLock(channel);
+        UnlockInput();
+        if (hideCursor)
+            ShowCursor();
+    }
+    active = on;
+}
+
+void HOMCutsceneBars::StepBack()
+{
+    ShowInterface();
+    ShowCursor();
+    UnlockInput();
 }
 
 void HOMCutsceneBars::Update(float dt)
 {
     if (!requests.empty()) {
-        holdLeft_ = holdTime;
-        fadeLevel = std::min(fadeLevel + fadeRate * dt, 1.0f);
+        bool opened = false;
+        if (fadeLevel < 1.0f) {
+            fadeLevel += fadeRate * dt;
+            if (fadeLevel >= 1.0f) {
+                fadeLevel = 1.0f;
+                opened = true;
+            }
+        }
+        if (holdTime > 0.0f)
+            holdLeft_ = holdTime;
+        if (gameflow::UIPopupManager::Get().CountVisible(true, nullptr) > 0) {
+            StepBack();
+        } else {
+            ui::UIManager& ui = ui::UIManager::Get();
+            if (hideInterface && fadeLevel > kHideInterfaceLevel && ui.enabled) {
+                ui.enabled = false;
+                interfaceHidden = true;
+            }
+            if (hideCursor)
+                HideCursor();
+            else if (!cursorName.empty())
+                HOMInteractionManager::Get().SetCursor(cursorName, true, false);
+            LockInput();
+        }
+        if (opened)
+            Opened.Notify(this);
         return;
     }
-    if (holdLeft_ > 0.0f) {
+    if (!active || HOMPopupManager::Get().IsAnimating())
+        return;
+    if (holdTime > 0.0f && fadeLevel > 0.0f) {
         holdLeft_ -= dt;
-        return;
+        if (holdLeft_ >= 0.0f)
+            return;
     }
-    fadeLevel = std::max(fadeLevel - 2.0f * fadeRate * dt, 0.0f);
+    fadeLevel -= 2.0f * fadeRate * dt;
+    const bool closed = fadeLevel <= 0.0f;
+    if (closed)
+        fadeLevel = 0.0f;
+    if (fadeLevel < kShowInterfaceLevel)
+        ShowInterface();
+    if (closed) {
+        SetActive(false);
+        Closed.Notify(this);
+    }
 }
 
 void HOMCutsceneBars::Render()

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/gameflow/ui_popup_manager.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
-#include "hom/game_state/game_state_services.h"
 #include "hom/items/ho_list_entry.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
+#include "hom/overlays/hom_popup_manager.h"
+#include "hom/presentation/hom_cutscene_bars.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* kLog = "hom_transition";
 
-bool ModalPopupShown() { return gameflow::UIPopupManager::Get().CountVisibleModal() >= 1; }
+bool ModalPopupShown() { return HOMPopupManager::Get().IsModalPopupVisible(); }
 
 // The factory's entry for the key's name, else its "default"; null without
 // both. A null subject (the item or record to carry) is a broken
@@ -156,7 +156,7 @@ void HOMItemTransitionManager::RemoveDone()
 
 void HOMItemTransitionManager::Render(const math::Vec2& offset, float scale)
 {
-    const bool allowed = !GameStateOverlays::Current().BarsShown() && !ModalPopupShown();
+    const bool allowed = !HOMCutsceneBars::Get().HasRequests() && !ModalPopupShown();
     for (uint32_t i = 0; i < transitions_.Count(); ++i) {
         HOMItemTransition* transition = transitions_[i];
         if (allowed || transition->runsUnderPopups)

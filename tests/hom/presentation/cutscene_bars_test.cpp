@@ -8,13 +8,18 @@
 #include <new>
 #include <string>
 
+#include "engine/gameflow/ui_popup_manager.h"
 #include "engine/render/font_manager.h"
+#include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_text.h"
 #include "hom/drag/hom_drag_item_overlays.h"
+#include "hom/game_state/hom_interaction_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/presentation/hom_cutscene_bars.h"
 #include "hom/tables/noninteractive_scenes_data.h"
+#include "tests/support/demo_files.h"
 #include "tests/support/fixed_font.h"
+#include "tests/support/memory_script_source.h"
 #include "tests/support/recording_graphics.h"
 
 namespace {
@@ -60,6 +65,8 @@ protected:
     ~CutsceneBarsTest() override
     {
         hom::CutsceneBarVideos::Install(nullptr);
+        // Gives back the locks, the interface and the cursor.
+        bars.Reset();
         bars.~HOMCutsceneBars();
         new (&bars) HOMCutsceneBars();
         FontManager::Get().RemoveFont("smallfont");
@@ -302,6 +309,143 @@ TEST_F(CutsceneBarsTest, TheGameStatesOverlaysAskTheBarsOnlyWhileRequestsArePend
     overlays.ResetBars();
     EXPECT_FALSE(overlays.BarsShown());
     EXPECT_FALSE(bars.HasRequests());
+}
+
+} // namespace
+
+namespace {
+
+// The bars' notices and locks while scenes run, timed in small steps.
+class CutsceneBarsLifeTest : public CutsceneBarsTest {
+protected:
+    CutsceneBarsLifeTest()
+    {
+        bars.Started.Subscribe(this, &Heard, const_cast<char*>("started"));
+        bars.Opened.Subscribe(this, &Heard, const_cast<char*>("opened"));
+        bars.ScenesEnded.Subscribe(this, &Heard, const_cast<char*>("ended"));
+        bars.Closed.Subscribe(this, &Heard, const_cast<char*>("closed"));
+    }
+    ~CutsceneBarsLifeTest() override
+    {
+        for (auto* channel : {&bars.Started, &bars.Opened, &bars.ScenesEnded, &bars.Closed})
+            channel->Unsubscribe(this);
+        gameflow::UIPopupManager& popups = gameflow::UIPopupManager::Get();
+        popups.yesCallback = {};
+        popups.noCallback = {};
+        popups.showRequests.Clear();
+        ui::UIManager::Get().ClearAll();
+    }
+    static void Heard(HOMCutsceneBars*, void* self, void* user)
+    {
+        static_cast<CutsceneBarsLifeTest*>(self)->notices.push_back(static_cast<const char*>(user));
+    }
+    static int32_t Locks(int32_t channel) { return hom::HOMInteractionManager::Get().LockCount(channel); }
+    // Seconds of 0.01-second steps until the notice is heard; -1 after 10 s.
+    float SecondsUntil(const std::string& notice)
+    {
+        for (int32_t step = 1; step <= 1000; ++step) {
+            bars.Update(0.01f);
+            if (!notices.empty() && notices.back() == notice)
+                return 0.01f * static_cast<float>(step);
+        }
+        return -1.0f;
+    }
+
+    std::vector<std::string> notices;
+    testkit::MemoryScriptSource files;
+};
+
+TEST_F(CutsceneBarsLifeTest, TheFrameworkAndTheGameSettingsOpenAndCloseInTheirTimesHoldingEveryLockMeanwhile)
+{
+    const struct {
+        const char* what;
+        float rate;
+        float delay;
+        float opens;
+        float closes; // from the scene's end
+    } cases[] = {
+        {"framework defaults", 1.0f, 0.0f, 1.0f, 0.5f},
+        {"the game's settings", 10.0f, 0.1f, 0.1f, 0.15f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        notices.clear();
+        bars.fadeRate = c.rate;
+        bars.holdTime = c.delay;
+        bars.Add(&video, &intro);
+        EXPECT_EQ(notices, std::vector<std::string>{"started"});
+        for (int32_t channel = 0; channel <= 3; ++channel)
+            EXPECT_EQ(Locks(channel), 1) << "lock " << channel;
+        EXPECT_NEAR(SecondsUntil("opened"), c.opens, 0.011f);
+        EXPECT_FALSE(ui::UIManager::Get().enabled) << "the interface hidden once fully shown";
+        bars.Remove(&video);
+        EXPECT_EQ(notices.back(), "ended");
+        EXPECT_NEAR(SecondsUntil("closed"), c.closes, 0.011f);
+        EXPECT_TRUE(ui::UIManager::Get().enabled);
+        for (int32_t channel = 0; channel <= 3; ++channel)
+            EXPECT_EQ(Locks(channel), 0) << "lock " << channel;
+        EXPECT_FALSE(bars.active);
+    }
+}
+
+TEST_F(CutsceneBarsLifeTest, OverlappingScenesKeepTheBarsOpenUntilTheLastHasEnded)
+{
+    bars.Add(&video, &intro);
+    bars.Add(&stream, nullptr);
+    SecondsUntil("opened");
+    bars.Remove(&video);
+    EXPECT_LT(SecondsUntil("closed"), 0.0f) << "the second scene still runs";
+    EXPECT_EQ(bars.fadeLevel, 1.0f);
+    bars.Remove(&stream);
+    EXPECT_NEAR(SecondsUntil("closed"), 0.5f, 0.011f);
+    EXPECT_EQ(notices, (std::vector<std::string>{"started", "opened", "ended", "closed"})) << "one start, one end";
+}
+
+TEST_F(CutsceneBarsLifeTest, AnEnginePopupGetsTheInterfaceTheCursorAndLockZeroBackWhileItShows)
+{
+    bars.hideCursor = true;
+    bars.Add(&video, &intro);
+    SecondsUntil("opened");
+    EXPECT_TRUE(bars.cursorHidden);
+    EXPECT_FALSE(ui::UIManager::Get().enabled);
+
+    files.Put("ui/Yesno.ui", testkit::ReadDemoFile("ui/yesno.ui"));
+    gameflow::UIPopupManager& popups = gameflow::UIPopupManager::Get();
+    ASSERT_NE(popups.ShowYesNo(u"Skip?", {}, {}, true, u"YES", u"NO", true, true), nullptr);
+    bars.Update(0.01f);
+    EXPECT_EQ(Locks(0), 0) << "the popup takes input";
+    for (int32_t channel = 1; channel <= 3; ++channel)
+        EXPECT_EQ(Locks(channel), 1) << "lock " << channel;
+    EXPECT_FALSE(bars.cursorHidden);
+    EXPECT_TRUE(ui::UIManager::Get().enabled);
+    EXPECT_EQ(bars.fadeLevel, 1.0f) << "the bars stay";
+
+    popups.showRequests.Clear();
+    bars.Update(0.01f);
+    EXPECT_EQ(Locks(0), 1) << "taken again once it has gone";
+    EXPECT_TRUE(bars.cursorHidden);
+
+    bars.Reset();
+    EXPECT_FALSE(bars.HasRequests());
+    EXPECT_EQ(bars.fadeLevel, 0.0f) << "a full reset closes at once";
+    for (int32_t channel = 0; channel <= 3; ++channel)
+        EXPECT_EQ(Locks(channel), 0) << "lock " << channel;
+    EXPECT_FALSE(bars.cursorHidden);
+    EXPECT_TRUE(ui::UIManager::Get().enabled);
+    EXPECT_EQ(notices.back(), "closed");
+}
+
+TEST_F(CutsceneBarsLifeTest, AClickWhileOpeningIsTakenButSkipsOnlyOnceFullyOpen)
+{
+    bars.clickSkips = true;
+    bars.Add(&video, &intro);
+    videos.players[&video].canSkip = true;
+    bars.Update(0.5f);
+    EXPECT_TRUE(bars.OnClick());
+    EXPECT_FALSE(videos.players[&video].skipRequested);
+    bars.Update(0.5f);
+    EXPECT_TRUE(bars.OnClick());
+    EXPECT_TRUE(videos.players[&video].skipRequested);
 }
 
 } // namespace

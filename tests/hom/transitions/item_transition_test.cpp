@@ -6,16 +6,21 @@
 #include <vector>
 
 #include "engine/gameflow/cutscene_videos.h"
+#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/ui/ui_manager.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/inventory_actions.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/inventory/hom_inventory_action_links.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_use_links.h"
+#include "hom/overlays/hom_popup_manager.h"
 #include "hom/transitions/hom_item_transition_kinds.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "tests/hom/support/clicks_kit.h"
+#include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/memory_script_source.h"
 
 namespace clicks {
 namespace {
@@ -201,6 +206,35 @@ TEST_F(ItemTransitions, AKindWithoutFlightEndsInTheTickAfterItsPop)
     EXPECT_EQ(done, 1);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(Manager().IsBusy());
+}
+
+TEST_F(ItemTransitions, AModalPopupTheOverlayStackCountsHoldsAllButTheTransitionsThatRunUnderPopups)
+{
+    testkit::MemoryScriptSource files;
+    files.Put("ui/Yesno.ui", testkit::ReadDemoFile("ui/yesno.ui"));
+    gameflow::UIPopupManager& popups = gameflow::UIPopupManager::Get();
+    ASSERT_NE(popups.ShowYesNo(u"Go on?", {}, {}, true, u"YES", u"NO", true, true), nullptr);
+    popups.Tick();
+    HOMPopupManager::Get().Tick(0.01f);
+    ASSERT_TRUE(HOMPopupManager::Get().IsModalPopupVisible());
+
+    HOMItemTransition* held = Start("found_item", Add("rock", 100, 100));
+    HOMItemTransition* running = Start("found_item", Add("shell", 300, 100));
+    running->runsUnderPopups = true;
+    Manager().Tick(0.8f);
+    Manager().Tick(0.01f);
+    EXPECT_EQ(finished, 1) << "only the one that runs under popups";
+    EXPECT_FALSE(held->done);
+
+    popups.HideAll(false, {});
+    popups.Tick();
+    HOMPopupManager::Get().Tick(0.01f);
+    Manager().Tick(0.8f);
+    Manager().Tick(0.01f);
+    EXPECT_EQ(finished, 2);
+    popups.showRequests.Clear();
+    ui::UIManager::Get().ClearAll();
+    HOMPopupManager::Get().Tick(0.0f);
 }
 
 TEST_F(ItemTransitions, CompletingARoomFinishesOnlyItsTransitionsWithoutCallbacks)

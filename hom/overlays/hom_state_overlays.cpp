@@ -1,0 +1,110 @@
+#include "hom/overlays/hom_state_overlays.h"
+
+#include "hom/actions/kinds/overlay_action_links.h"
+
+#include "hom/overlays/hom_overlay.h"
+#include "hom/overlays/hom_popup_container.h"
+#include "hom/overlays/hom_popup_manager.h"
+
+namespace hom {
+
+namespace {
+
+HOMPopupManager& Stack() { return HOMPopupManager::Get(); }
+
+// The stack's own handler of an input event; true when taken.
+bool Offer(const StateInput& event)
+{
+    HOMPopupManager& stack = Stack();
+    switch (event.kind) {
+    case StateInput::Kind::Release:
+        if (event.button == 0)
+            return stack.OnClick(event.position, 0);
+        if (event.button == 1)
+            return stack.OnRightClick();
+        return stack.OnButtonClick(event.button, event.position, 0);
+    case StateInput::Kind::Move: return stack.OnMouseMove(event.from, event.position);
+    case StateInput::Kind::Key: return stack.OnKeyDown(event.key);
+    default: return false;
+    }
+}
+
+// Popups that actions ask for come from the container.
+class HOMPopupActionLinks : public PopupActionLinks {
+public:
+    void ShowPopup(const std::string& name, const std::string& value) override
+    {
+        HOMPopupContainer::Get().Show(name, value, nullptr);
+    }
+};
+
+} // namespace
+
+void InstallOverlays()
+{
+    static HOMStateOverlays overlays;
+    static HOMPopupActionLinks popups;
+    GameStateOverlays::Install(&overlays);
+    PopupActionLinks::Install(&popups);
+}
+
+void RemoveOverlays()
+{
+    GameStateOverlays::Install(nullptr);
+    PopupActionLinks::Install(nullptr);
+}
+
+void HOMStateOverlays::Tick(float dt) { Stack().Tick(dt); }
+
+bool HOMStateOverlays::AllowsWorld() { return Stack().IsSceneVisible(); }
+
+bool HOMStateOverlays::HoldsGame() { return Stack().IsGameBlocked(false); }
+
+bool HOMStateOverlays::HasPending() { return Stack().HasRequests(); }
+
+bool HOMStateOverlays::HasOpen() { return Stack().HasEntries(); }
+
+bool HOMStateOverlays::HasOpenOfKind(int32_t kind) { return Stack().HasOverlayOfType({kind}, nullptr); }
+
+void HOMStateOverlays::CloseAll(bool animated) { Stack().CloseAll(animated); }
+
+bool HOMStateOverlays::BlocksCommands() { return Stack().IsGameBlocked(false); }
+
+int32_t HOMStateOverlays::Hint(int32_t mode) { return Stack().Hint(mode); }
+
+bool HOMStateOverlays::TopIsModal()
+{
+    HOMPopupManager& stack = Stack();
+    if (stack.IsModalPopupVisible())
+        return true;
+    HOMOverlay* top = stack.TopOpened();
+    return top && top->BlocksBelow();
+}
+
+bool HOMStateOverlays::MinigameEditorRuns() { return Stack().GetActiveEditor() != nullptr; }
+
+bool HOMStateOverlays::ModalTakes(const StateInput& event)
+{
+    if (!TopIsModal())
+        return false;
+    Offer(event);
+    return true;
+}
+
+bool HOMStateOverlays::Takes(const StateInput& event) { return Offer(event); }
+
+void HOMStateOverlays::Dump() { Stack().DebugDump(); }
+
+void HOMStateOverlays::RenderBackdrops() { Stack().Render(ActiveViewOffset(), ActiveViewScale()); }
+
+void HOMStateOverlays::Render(bool debug)
+{
+    HOMPopupManager& stack = Stack();
+    stack.RenderTop(ActiveViewOffset(), ActiveViewScale());
+    if (debug)
+        stack.RenderDebug(ActiveViewOffset(), ActiveViewScale());
+}
+
+void HOMStateOverlays::ShowPopup(const std::string& name) { HOMPopupContainer::Get().Show(name, "", nullptr); }
+
+} // namespace hom
