@@ -19,8 +19,10 @@ namespace {
 
 using namespace gametest;
 
-// A patch of wall that neither room covers with an item.
-std::vector<double> Wall(const Shot& shot) { return shot.Mean(0.02f, 0.05f, 0.1f, 0.15f); }
+// A patch of wall that neither room covers with an item (x 150-287, y
+// 100-154): above the hall's chest, below the study's charms and above its
+// door back.
+std::vector<double> Wall(const Shot& shot) { return shot.Mean(0.11f, 0.13f, 0.1f, 0.07f); }
 
 class WyrStudyTest : public GameRunTest {
 protected:
