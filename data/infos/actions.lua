@@ -62,4 +62,9 @@ Actions = {
   { Name = "cabinet_solved", Action = "SET_KEYWORD", Var1 = "cabinet_solved" },
   { Name = "open_cabinet_drawer", Action = "SET_STATE", ItemID = "cabinet_drawer", Var1 = "cabinet_drawer_open" },
   { Name = "open_cabinet_drawer", Action = "TRIGGER_SOUND", Var1 = "chest_open" },
+  -- The study's fireplace: a click stokes the fire, which primes the
+  -- trigger that thickens its smoke once the keyword is set.
+  { Name = "stoke_study_fire", Action = "ADD_TRIGGER", Var1 = "study_fire_stoked" },
+  { Name = "stoke_study_fire", Action = "SET_KEYWORD", Var1 = "study_fire_stoked" },
+  { Name = "thicken_study_smoke", Action = "SET_ANIMATION", ItemID = "study_smoke", Var1 = "thick" },
 }

@@ -121,4 +121,15 @@ Items =
    -- The exit of the close-ups' wooden frame (infos/room_frame.lua).
    { Name = "frame_exit", Description = "ITEM_FRAME_EXIT", Tooltip = "ITEM_FRAME_EXIT", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "go_study" },
+   -- The study's storm at the window and its fireplace: the window, its
+   -- flash and the storm only look on; a click on the fireplace stokes the
+   -- fire, and its smoke thickens; the sparks on its frame only look on.
+   -- The effects run while their items are active.
+   { Name = "study_window", IsVisible = true, DisableInteraction = true },
+   { Name = "study_window_flash", IsVisible = true, DisableInteraction = true },
+   { Name = "study_storm", IsVisible = true, IsActive = true, DisableInteraction = true },
+   { Name = "study_fireplace", Description = "ITEM_STUDY_FIREPLACE", Tooltip = "ITEM_STUDY_FIREPLACE",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "stoke_study_fire" },
+   { Name = "study_fireplace_glow", IsVisible = true, IsActive = true, DisableInteraction = true },
+   { Name = "study_smoke", IsVisible = true, IsActive = true, DisableInteraction = true, Properties = "ClickThru,Persistent" },
 }

@@ -2,6 +2,7 @@
 
 #include "hom/items/effects/effect_item_names.h"
 #include "hom/items/kinds/engine_kind_links.h"
+#include "hom/tables/item_data.h"
 
 namespace hom {
 
@@ -34,7 +35,7 @@ void HOMItemGraphFX::RenderBody(const math::Vec2&, const math::Vec2& offset, flo
 
 bool HOMItemGraphFX::HitTest(const math::Vec2& point)
 {
-    if (!Active || !IsVisible())
+    if (!Active || !IsVisible() || (info && info->disableInteraction))
         return false;
     for (const auto& grid : gridSet.Grids())
         if (grid->HitTest(point))

@@ -21,7 +21,8 @@ public:
     void SetImage(const std::string& name) override;
     void Tick(float dt) override;
     void RenderBody(const math::Vec2& topLeft, const math::Vec2& offset, float scale) override;
-    // Near a line of one of the paths, while shown and active.
+    // Near a line of one of the paths, while shown and active and its row
+    // allows interaction.
     bool HitTest(const math::Vec2& point) override;
     std::string GetKindName() const override { return "graphfx"; }
     void* GetKindData() override { return &gridSet; }

@@ -4,7 +4,7 @@
 // room, shown only while a bolt lives), an action list run and a sound
 // played with each bolt. The controller reads "effects/<name>.lua":
 //
-//   Lightning = { Image = "effects/bolt.png", MinInterval = 4, MaxInterval = 9,
+//   Lightning = { Image = "effects/lightning.png", MinInterval = 4, MaxInterval = 9,
 //                 MinTrigger = 1, MaxTrigger = 3, FlashLayer = "window_flash",
 //                 TriggerEvent = "storm_bolt", TriggerSound = "thunder",
 //                 Bolts = { { From = { 0.85, 0.02 }, To = { 0.9, 0.2 } } },
