@@ -1,26 +1,58 @@
 // The storm controller and the smoke of the effect items, seeded: the
-// interval between bursts, the bolts of a burst, and smoke states whose
-// requests during a cross-fade keep only the last, fading out to nothing
-// for an unknown state, and invalid states dropped with their messages.
+// interval between bursts, the bolts of a burst, a storm item that goes on
+// while hidden, and smoke states whose requests during a cross-fade keep
+// only the last, fading out to nothing for an unknown state, and invalid
+// states dropped with their messages; the smoke item's pre-warming and
+// hiding once its smoke is gone.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/util/log.h"
 #include "hom/items/effects/hom_item_lightning.h"
+#include "hom/items/effects/hom_item_smoke.h"
 #include "hom/items/effects/hom_smoke.h"
+#include "hom/rooms/hom_room.h"
 #include "tests/engine/vfx/seeded_fx.h"
+#include "tests/hom/items/item_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/recording_graphics.h"
 
 namespace {
 
+constexpr const char* kRows = R"(
+Items = {
+  { Name = "warm", IsVisible = 1, IsActive = 1 },
+  { Name = "ahead", IsVisible = 1, IsActive = 1, Properties = "PreTick[0.35]" },
+  { Name = "lasting", IsVisible = 1, IsActive = 1, Properties = "Persistent" },
+  { Name = "storm", IsVisible = 1, IsActive = 1 },
+  { Name = "flash", IsVisible = 1, IsActive = 1 },
+}
+)";
+
 class EffectItemsTest : public fx_test::SeededFx {
 protected:
+    void SetUp() override
+    {
+        SeededFx::SetUp();
+        homkit::ReadRows<hom::ItemData>(kRows);
+    }
+
+    // Ticks the item by `dt` until `done` holds, within a generous number of frames.
+    template <typename Done> static bool TickUntil(hom::HOMItem& item, float dt, Done done)
+    {
+        for (int frame = 0; frame < 4000 && !done(); ++frame)
+            item.Tick(dt);
+        return done();
+    }
+
     testkit::RecordingGraphics graphics{1000, 500};
     testkit::MemoryScriptSource files;
     testkit::LogCapture log;
+    hom::HOMRoom room;
 };
 
 TEST_F(EffectItemsTest, IntervalsAreHeldToTheirBounds)
@@ -125,6 +157,84 @@ TEST_F(EffectItemsTest, SmokeStatesCrossFadeAndKeepOnlyTheLastRequest)
     for (int i = 0; i < 2000 && smoke.IsAlive(); ++i)
         smoke.Tick(0.05f);
     EXPECT_FALSE(smoke.IsAlive());
+}
+
+TEST_F(EffectItemsTest, AHiddenStormHidesItsFlashOnceAndStrikesOn)
+{
+    files.Put("effects/storm.lua", "Lightning = { MinInterval = 1, MaxInterval = 1.01, FlashLayer = 'flash', "
+                                   "Bolts = { { From = { 0.1, 0.1 }, To = { 0.2, 0.3 } } } }");
+    hom::HOMItem* flash = itemkit::AddTestItem(room, "flash", 0, 0, 10, 10);
+    auto* storm = new hom::HOMItemLightning(&room);
+    storm->Init("storm", "", 0, 0, 100, 100, 0, "storm");
+    room.AddItem(storm);
+    ASSERT_NE(storm->control, nullptr);
+    ASSERT_NE(storm->control->effect, nullptr);
+    const vfx::Lightning& effect = *storm->control->effect;
+    const auto striking = [&effect] { return !effect.Bolts().empty(); };
+
+    ASSERT_TRUE(TickUntil(*storm, 0.05f, striking));
+    EXPECT_TRUE(flash->IsVisible()) << "a living bolt shows the flash";
+    storm->SetVisible(false);
+    storm->Tick(0.05f);
+    EXPECT_FALSE(flash->IsVisible()) << "the flash goes with its storm";
+
+    // Hidden, the storm still waits out its interval and strikes again,
+    // and that bolt shows the flash: it was hidden once, not held hidden.
+    ASSERT_TRUE(TickUntil(*storm, 0.05f, [&] { return !striking(); }));
+    ASSERT_TRUE(TickUntil(*storm, 0.05f, striking)) << "the hidden storm stopped";
+    EXPECT_TRUE(flash->IsVisible());
+}
+
+// One puff a step of 0.1 s, each living well past a second.
+constexpr const char* kPuffing = R"(
+Smoke = { DefaultState = "puffing", StartTime = %s,
+  States = { { Name = "puffing", TextureSet = "mist", GenTime = 0.05, FadeMin = 0.5, FadeMax = 0.6 } } }
+)";
+
+std::string PuffingFile(const char* startTime)
+{
+    char text[400];
+    std::snprintf(text, sizeof text, kPuffing, startTime);
+    return text;
+}
+
+TEST_F(EffectItemsTest, SmokeItemsRunAheadByTheirFilesStartTimeAndTheirRowsPreTick)
+{
+    files.Put("effects/warm.lua", PuffingFile("0.35"));
+    files.Put("effects/cold.lua", PuffingFile("0"));
+    const struct {
+        const char* item;
+        const char* file;
+        size_t loaded, shown; // puffs once loaded, and after the first frame
+    } cases[] = {
+        {"warm", "warm", 3, 3},  // StartTime 0.35: three steps as it loads
+        {"ahead", "cold", 0, 4}, // PreTick 0.35: four steps before its first frame
+    };
+    for (const auto& c : cases) {
+        auto* item = new hom::HOMItemSmoke(&room);
+        item->Init(c.item, "", 100, 100, 50, 20, 0, c.file);
+        room.AddItem(item);
+        ASSERT_NE(item->smoke, nullptr);
+        ASSERT_NE(item->smoke->Current(), nullptr) << c.item;
+        EXPECT_EQ(item->smoke->Current()->Puffs().size(), c.loaded) << c.item;
+        item->Tick(0.01f);
+        EXPECT_EQ(item->smoke->Current()->Puffs().size(), c.shown) << c.item;
+    }
+}
+
+TEST_F(EffectItemsTest, ASmokeItemHidesOnceItsSmokeIsGoneUnlessPersistent)
+{
+    files.Put("effects/cold.lua", PuffingFile("0"));
+    for (const char* name : {"warm", "lasting"}) {
+        auto* item = new hom::HOMItemSmoke(&room);
+        item->Init(name, "", 100, 100, 50, 20, 0, "cold");
+        room.AddItem(item);
+        ASSERT_TRUE(TickUntil(*item, 0.1f, [item] { return item->smoke->Current()->Puffs().size() >= 3; }));
+        item->SetImage("nowhere");
+        ASSERT_TRUE(TickUntil(*item, 0.1f, [item] { return !item->smoke->IsAlive(); })) << name;
+        item->Tick(0.1f);
+        EXPECT_EQ(item->Visible, name == std::string("lasting")) << name;
+    }
 }
 
 } // namespace
