@@ -4,4 +4,6 @@ ActionTriggers = {
   { Name = "cabinet_drawer", Action = "open_cabinet_drawer", Room = "cabinet", Item = "cabinet_drawer",
     KeywordsActive = "cabinet_solved" },
   { Name = "attic_dark", Action = "light_lamp", Room = "attic", PostLoadAction = true, WaitForRoom = true },
+  { Name = "study_fire_stoked", Action = "thicken_study_smoke", Room = "study", Item = "study_smoke",
+    KeywordsActive = "study_fire_stoked" },
 }

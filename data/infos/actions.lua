@@ -74,4 +74,9 @@ Actions = {
   { Name = "show_study_reel", Action = "SHOW_ITEM", ItemID = "study_reel", Var1 = "0" },
   { Name = "study_reel_over", Action = "HIDE_ITEM", ItemID = "study_reel", Var1 = "0.5" },
   { Name = "study_reel_over", Action = "SET_KEYWORD", Var1 = "study_reel_seen" },
+  -- The study's fireplace: a click stokes the fire, which primes the
+  -- trigger that thickens its smoke once the keyword is set.
+  { Name = "stoke_study_fire", Action = "ADD_TRIGGER", Var1 = "study_fire_stoked" },
+  { Name = "stoke_study_fire", Action = "SET_KEYWORD", Var1 = "study_fire_stoked" },
+  { Name = "thicken_study_smoke", Action = "SET_ANIMATION", ItemID = "study_smoke", Var1 = "thick" },
 }

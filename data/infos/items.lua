@@ -132,4 +132,15 @@ Items =
    -- clicked.
    { Name = "study_reel", IsVisible = false, DisableInteraction = true, Properties = "NoLoop" },
    { Name = "study_reel_button", IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "play_study_reel" },
+   -- The study's storm at the window and its fireplace: the window, its
+   -- flash and the storm only look on; a click on the fireplace stokes the
+   -- fire, and its smoke thickens; the sparks on its frame only look on.
+   -- The effects run while their items are active.
+   { Name = "study_window", IsVisible = true, DisableInteraction = true },
+   { Name = "study_window_flash", IsVisible = true, DisableInteraction = true },
+   { Name = "study_storm", IsVisible = true, IsActive = true, DisableInteraction = true },
+   { Name = "study_fireplace", Description = "ITEM_STUDY_FIREPLACE", Tooltip = "ITEM_STUDY_FIREPLACE",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "stoke_study_fire" },
+   { Name = "study_fireplace_glow", IsVisible = true, IsActive = true, DisableInteraction = true },
+   { Name = "study_smoke", IsVisible = true, IsActive = true, DisableInteraction = true, Properties = "ClickThru,Persistent" },
 }

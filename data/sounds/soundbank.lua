@@ -34,4 +34,6 @@ SoundBank = {
     { Name = "button_rollover",   Filename = "sounds/sfx/hover.ogg", SoundBias = 0.5, ForceCache = 1 },
     { Name = "screen_transition", Filename = "sounds/sfx/whoosh.ogg" },
     { Name = "textbox_new_text",  Filename = "sounds/sfx/beep.wav",  SoundBias = 0.4 },
+    -- The study's storm.
+    { Name = "thunder", Filename = "sounds/sfx/thunder.ogg", PitchRandMin = 0.85, PitchRandMax = 1.1 },
 }

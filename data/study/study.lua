@@ -84,4 +84,20 @@ Layers =
      ImageWidth = 80, ImageHeight = 160, LayerID = 85 },
    { Name = "study_reel_button[clickzone:none]", X = 4, Y = 190, Width = 92, Height = 190,
      ImageWidth = 92, ImageHeight = 190, LayerID = 84 },
+   -- A window at the top right on a storm whose bolts light its flash
+   -- layer and thunder (effects/study_storm.lua); below the banner a
+   -- fireplace with sparks tracing its frame (effects/study_fireplace_glow.lua)
+   -- and smoke that thickens once the fire is stoked (effects/study_smoke.lua).
+   { Name = "study_window", Image = "window.png", X = 1150, Y = 10, Width = 200, Height = 150,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 88 },
+   { Name = "study_window_flash", Image = "window_flash.png", X = 1160, Y = 20, Width = 180, Height = 130,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 87 },
+   { Name = "study_storm[lightning:study_storm]", X = 1150, Y = 10, Width = 200, Height = 150,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 86 },
+   { Name = "study_fireplace", Image = "fireplace.png", X = 560, Y = 240, Width = 180, Height = 195,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 62 },
+   { Name = "study_fireplace_glow[graphfx:effects/study_fireplace_glow.lua]", X = 560, Y = 240, Width = 180,
+     Height = 195, ImageWidth = 256, ImageHeight = 256, LayerID = 61 },
+   { Name = "study_smoke[smoke:study_smoke]", X = 620, Y = 252, Width = 60, Height = 16,
+     ImageWidth = 64, ImageHeight = 16, LayerID = 59 },
 }

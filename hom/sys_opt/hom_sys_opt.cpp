@@ -67,6 +67,7 @@
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/hom_item_services.h"
 #include "hom/items/hom_item_use_links.h"
+#include "hom/items/effects/effect_item_kinds.h"
 #include "hom/items/kinds/behaviour_kinds.h"
 #include "hom/items/kinds/bones_kinds.h"
 #include "hom/items/kinds/engine_kind_maker.h"
@@ -243,6 +244,7 @@ void HOMSysOpt::OnDataLoaded()
     ConfigureCache();
     RegisterSpriteKinds(HOMItemFactory::Get());
     RegisterBehaviourKinds(HOMItemFactory::Get());
+    RegisterEffectItemKinds(HOMItemFactory::Get());
     RegisterAnimSpriteBehaviours();
     RegisterFurnitureKinds(HOMItemFactory::Get(), HOMActionFactory::Get());
     RegisterEyeBehaviours();

@@ -1,0 +1,111 @@
+#include "hom/items/effects/hom_item_smoke.h"
+
+#include <cmath>
+
+#include "engine/num/param_set.h"
+#include "hom/items/effects/effect_item_names.h"
+#include "hom/items/kinds/engine_kind_links.h"
+#include "hom/tables/item_data.h"
+
+namespace hom {
+
+namespace {
+
+// The item's row's properties; empty without a row.
+num::ParamSet Properties(const HOMItem& item)
+{
+    return num::ParamSet(item.info ? item.info->properties : std::string());
+}
+
+} // namespace
+
+void HOMItemSmoke::Init(const std::string& itemName, const std::string& itemImage, int32_t x, int32_t y, int32_t w,
+                        int32_t h, int32_t itemLayer, const std::string& itemParam)
+{
+    HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
+    if (RoomTestLoadsNoAssets)
+        return;
+    const num::ParamSet properties = Properties(*this);
+    ClickThru = properties.GetFlag("ClickThru", false);
+    Persistent = properties.GetFlag("Persistent", false);
+    SetImage(EffectFileName(itemParam, itemImage, itemName));
+}
+
+void HOMItemSmoke::SetImage(const std::string& name)
+{
+    HOMItem::SetImage(name);
+    if (smoke) {
+        smoke->SetState(name);
+        if (!Visible && !name.empty())
+            SetVisible(true);
+    } else {
+        smoke = std::make_unique<HOMSmoke>();
+        smoke->Load("effects/" + name + ".lua");
+        smoke->SetPosition(GetPos(true));
+        smoke->SetSize(size);
+        if (smoke->StartTime > 0.0f) {
+            const int32_t steps = static_cast<int32_t>(std::floor(smoke->StartTime / kWarmStep));
+            for (int32_t i = 0; i < steps; ++i)
+                smoke->Tick(kWarmStep);
+        }
+    }
+    preTickPending = true;
+    vanishGuard = true;
+}
+
+void HOMItemSmoke::Clear()
+{
+    smoke.reset();
+    preTickPending = false;
+    vanishGuard = false;
+    ClickThru = false;
+}
+
+void HOMItemSmoke::Tick(float dt)
+{
+    HOMItem::Tick(dt);
+    if (!smoke)
+        return;
+    smoke->SetPosition(GetPos(true));
+    HOMSmokeGenerator* current = smoke->Current();
+    if (current)
+        current->enabled = Active;
+    if (preTickPending && info && current && current->enabled && IsVisible()) {
+        preTickPending = false;
+        const float ahead = Properties(*this).GetFloat("PreTick", -1.0f);
+        if (ahead > 0.0f) {
+            float done = 0.0f;
+            do {
+                smoke->Tick(kWarmStep);
+                done += kWarmStep;
+            } while (done < ahead);
+        }
+    }
+    smoke->Tick(dt);
+    if (smoke->IsAlive()) {
+        vanishGuard = false;
+        return;
+    }
+    current = smoke->Current();
+    if (!vanishGuard && Visible && (!Persistent || !current || !current->enabled))
+        SetVisible(false);
+}
+
+void HOMItemSmoke::RenderBody(const math::Vec2& topLeft, const math::Vec2& offset, float viewScale)
+{
+    if (!smoke || !smoke->IsAlive() || !IsVisible())
+        return;
+    smoke->SetPosition(topLeft);
+    smoke->Current()->alpha = alpha;
+    smoke->Render(offset, viewScale);
+    smoke->SetPosition(GetPos(true));
+}
+
+bool HOMItemSmoke::HitTest(const math::Vec2& point)
+{
+    if (ClickThru || !smoke || !smoke->IsAlive())
+        return false;
+    return HOMItem::HitTest(point);
+}
+
+} // namespace hom
