@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/game_application.h"
+#include "engine/app/window_cursor.h"
 #include "engine/background/bg_scene_cache.h"
 #include "engine/dd/debug_menu.h"
 #include "engine/input/auto_reload.h"
@@ -46,6 +47,7 @@
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
+#include "hom/cursor/hom_cursor_fx_manager.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/drag/hom_drag_item_overlays.h"
 #include "hom/drag/hom_drag_session.h"
@@ -80,6 +82,7 @@
 #include "hom/rooms/hom_room_services_impl.h"
 #include "hom/rooms/hom_room_text_widget.h"
 #include "hom/sys_opt/hom_preload.h"
+#include "hom/tables/presentation_data.h"
 #include "hom/sys_opt/hom_services.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/item_data.h"
@@ -240,6 +243,8 @@ void HOMSysOpt::OnDataLoaded()
         vfs::BackgroundLoader::Instance().Start();
     }
     ConfigureCache();
+    if (CursorFXData::Get().Records().Count() > 0)
+        WindowCursor::Get().SetEffect(CreateCursorFXManager());
     RegisterSpriteKinds(HOMItemFactory::Get());
     RegisterBehaviourKinds(HOMItemFactory::Get());
     RegisterAnimSpriteBehaviours();
@@ -307,6 +312,8 @@ HOMRoomFrame* HOMSysOpt::CreateRoomFrame(HOMRoom* room) { return room ? new HOMR
 HOMGoalManager* HOMSysOpt::CreateGoalManager() { return new HOMGoalManager; }
 
 HOMTouchScroll* HOMSysOpt::CreateTouchScroll() { return new HOMTouchScroll; }
+
+HOMCursorFXManager* HOMSysOpt::CreateCursorFXManager() { return new HOMCursorFXManager; }
 
 InventorySlot* HOMSysOpt::CreateInventorySlots(uint32_t count)
 {
