@@ -70,4 +70,11 @@ Layers =
      ImageWidth = 128, ImageHeight = 128, LayerID = 80 },
    { Name = "portrait_eyes[eyes:portrait_eyes]", X = 368, Y = 83, Width = 32, Height = 16,
      ImageWidth = 32, ImageHeight = 16, LayerID = 75 },
+   -- Three charms above the back door (infos/items.lua gives their highlights).
+   { Name = "study_charm", Image = "charm_star.png", X = 110, Y = 20, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 80 },
+   { Name = "study_knob", Image = "knob.png", X = 186, Y = 24, Width = 56, Height = 56,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 80 },
+   { Name = "study_orb", Image = "orb.png", X = 252, Y = 28, Width = 56, Height = 56,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 80 },
 }

@@ -87,7 +87,8 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
           "lamp_light", "study_garden_door", "study_lever", "study_dial", "study_cabinet",
           "study_desk", "ink_pot", "desk_lens[zoom:desk_zoom]", "study_diary_pages",
           "study_diary[book:study_diary]", "study_gauge[indicator:study_gauge]",
-          "study_pennant[softbody:study_pennant]", "study_portrait", "portrait_eyes[eyes:portrait_eyes]"}},
+          "study_pennant[softbody:study_pennant]", "study_portrait", "portrait_eyes[eyes:portrait_eyes]",
+          "study_charm", "study_knob", "study_orb"}},
         {"cabinet/cabinet.lua",
          {"cabinet_bg", "cabinet_board", "cabinet_lever_mark", "cabinet_slot_sun", "cabinet_slot_moon", "cabinet_groove",
           "cabinet_knob_goal", "cabinet_drawer", "cabinet_back", "cabinet_puzzle[puzzle:cabinet]"}},
@@ -189,7 +190,7 @@ TEST(HallScene, TheRoomReaderTakesTheScenesWithoutComplaint)
     EXPECT_EQ(hall.layers[0].layer, 100) << "the walls lie furthest back";
     hom::RoomScene study;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("study")->file, study, true)) << log.All();
-    EXPECT_EQ(study.layers.size(), 26u);
+    EXPECT_EQ(study.layers.size(), 29u);
     hom::RoomScene cabinet;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("cabinet")->file, cabinet, true)) << log.All();
     EXPECT_EQ(cabinet.layers.size(), 10u);
