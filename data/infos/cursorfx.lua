@@ -5,7 +5,7 @@
 CursorFX = {
   { Name = "default", MovePart = "cursor_trail", MouseDownPart = "cursor_click[8]" },
   { Name = "wand", MovePart = "cursor_trail", DragPart = "cursor_trail", MouseDownPart = "cursor_click[8]",
-    MouseUpPart = "cursor_click[4]", BeginPart = "cursor_click[3]" },
+    MouseUpPart = "cursor_click[4]" },
   { Name = "cursor_03", MovePart = "cursor_trail", MouseDownPart = "cursor_click[8]", MouseUpPart = "cursor_click[4]" },
   { Name = "arrow" },
   { Name = "cursor_04" },
