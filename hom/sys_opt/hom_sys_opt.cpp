@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -113,6 +114,17 @@ void ToggleActionDebuggingFromMenu(uintptr_t, uintptr_t) { ToggleActionDebugging
 
 // The localized text, empty when the string table lacks the key.
 std::string CursorText(const char* key) { return util::WideToUtf8(lang::StrMan::Instance().GetString(key, u"")); }
+
+// The window cursor takes the effect once its cursors are loaded; before
+// that it refuses it, and the effect goes.
+void InstallCursorEffect(HOMCursorFXManager* made)
+{
+    std::unique_ptr<HOMCursorFXManager> effect(made);
+    WindowCursor& cursor = WindowCursor::Get();
+    cursor.SetEffect(effect.get());
+    if (cursor.GetEffect() == effect.get())
+        effect.release();
+}
 
 ui::UIWidget* AsList(ui::UIWidget* widget) { return dynamic_cast<ui::UIListWidget*>(widget) ? widget : nullptr; }
 
@@ -244,7 +256,7 @@ void HOMSysOpt::OnDataLoaded()
     }
     ConfigureCache();
     if (CursorFXData::Get().Records().Count() > 0)
-        WindowCursor::Get().SetEffect(CreateCursorFXManager());
+        InstallCursorEffect(CreateCursorFXManager());
     RegisterSpriteKinds(HOMItemFactory::Get());
     RegisterBehaviourKinds(HOMItemFactory::Get());
     RegisterAnimSpriteBehaviours();
