@@ -96,6 +96,14 @@ Items =
    -- rope hangs between two posts, and only looks on.
    { Name = "study_pennant", Description = "ITEM_STUDY_PENNANT", Tooltip = "ITEM_STUDY_PENNANT", IsVisible = true,
      IsActive = true, Cursor = "hand" },
+   -- Three charms above the study's back door, each with another highlight;
+   -- the pointer over them trails sparks.
+   { Name = "study_charm", Description = "ITEM_STUDY_CHARM", Tooltip = "ITEM_STUDY_CHARM", IsVisible = true,
+     IsActive = true, IsGlowing = true, GlowFX = "float", Cursor = "wand" },
+   { Name = "study_knob", Description = "ITEM_STUDY_KNOB", Tooltip = "ITEM_STUDY_KNOB", IsVisible = true,
+     IsActive = true, IsGlowing = true, GlowFX = "button[study/knob_up.png,study/knob_down.png]", Cursor = "wand" },
+   { Name = "study_orb", Description = "ITEM_STUDY_ORB", Tooltip = "ITEM_STUDY_ORB", IsVisible = true,
+     IsActive = true, IsGlowing = true, GlowFX = "partfx_in[study_motes]", Cursor = "wand" },
    { Name = "garden_post_left", IsVisible = true, DisableInteraction = true },
    { Name = "garden_post_right", IsVisible = true, DisableInteraction = true },
    { Name = "garden_rope", IsVisible = true, DisableInteraction = true },

@@ -4,4 +4,5 @@ Cursors =
 {
    { Name = "arrow", Cursor = "arrow", System = "normal" },
    { Name = "busy", Cursor = "busy" },
+   { Name = "wand", Cursor = "wand", System = "hand" },
 }

@@ -1,17 +1,6 @@
--- The study, behind the hall's door: its walls, the door back, the old
--- chest with the coin it holds, a banner stirring on the wall (a vertex
--- animation), the scholar standing by (a biped; a click makes him wave), a
--- clock on the wall whose wheels and seconds hand turn, and a reading lamp
--- that lights when the player first comes in, throws its light on the wall
--- and rocks when it is clicked, a lever and a dial on the wall right of the
--- clock, which their item states move, a cabinet on the wall above them whose
--- click opens its close-up, at the right the door out into the garden with
--- a diary to leaf through and a gauge that the lever raises on the floor
--- below it, on the floor between the scholar and the chest a desk under a
--- magnifying lens that shows the ink pot on it, which only the lens shows,
--- a portrait on the wall whose eyes follow the pointer, a bottle on the
--- floor left of the door back that breaks apart when it is found, and a
--- bell pull left of the scholar that asks before it rings.
+-- The study, behind the hall's door: its walls, furniture and devices, the
+-- doors back into the hall and out into the garden. The comment above each
+-- layer says what it is and what it does.
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -100,4 +89,11 @@ Layers =
      Height = 195, ImageWidth = 256, ImageHeight = 256, LayerID = 61 },
    { Name = "study_smoke[smoke:study_smoke]", X = 620, Y = 252, Width = 60, Height = 16,
      ImageWidth = 64, ImageHeight = 16, LayerID = 59 },
+   -- Three charms above the back door (infos/items.lua gives their highlights).
+   { Name = "study_charm", Image = "charm_star.png", X = 110, Y = 20, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 80 },
+   { Name = "study_knob", Image = "knob.png", X = 186, Y = 24, Width = 56, Height = 56,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 80 },
+   { Name = "study_orb", Image = "orb.png", X = 252, Y = 28, Width = 56, Height = 56,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 80 },
 }

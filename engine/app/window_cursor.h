@@ -65,6 +65,7 @@ public:
     void SetCustomCursorsEnabled(bool on) override { enabled = on; }
 
     const CursorData* Current() const { return current_; }
+    WindowCursorFX* GetEffect() const { return effect_.get(); }
     const CursorData* Default() const { return default_; }
     const num::NamedSet<CursorData*>& Cursors() const { return cursors_; }
     bool IsToggleAllowed() const { return toggleAllowed_; }

@@ -2,6 +2,7 @@
 // developer overlays, the running transition and the cursor, from the
 // camera's begin to the present.
 #include <cstdint>
+#include <vector>
 
 #include "engine/app/cursor_link.h"
 #include "engine/app/game_application.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/ui_manager.h"
 #include "engine/util/frame_timer.h"
 #include "engine/util/profiler.h"
+#include "engine/util/scoped_restore.h"
 
 namespace gameflow {
 
@@ -26,6 +28,16 @@ namespace {
 
 constexpr uint32_t kMouseMarkColour = 0xFFFF0000u;
 constexpr float kMouseMarkPixels = 2.0f;
+
+// The manager's panels, with the state's first panel registered as the
+// current screen panel while they draw.
+void RenderPanels(const std::vector<ui::UIWidget*>& panels, const math::Vec2& offset, float scale)
+{
+    ui::UIManager& manager = ui::UIManager::Get();
+    const util::ScopedRestore<ui::UIWidget*> screen(manager.screenPanel,
+                                                    panels.empty() ? nullptr : panels.front());
+    manager.Render(offset, scale);
+}
 
 } // namespace
 
@@ -44,7 +56,7 @@ bool UIState::Render()
 
     const bool filter = graphics->linearFilter;
     graphics->SetLinearFilter(true);
-    ui::UIManager::Get().Render(math::Vec2(0.0f, 0.0f), 1.0f);
+    RenderPanels(panels, math::Vec2(0.0f, 0.0f), 1.0f);
     if (active)
         active->RenderFront(1.0f);
     RenderOverUI();
@@ -100,7 +112,7 @@ void UIState::RenderLayers(const math::Vec2& offset, float scale, bool drawUI, b
     }
     RenderBehindUI();
     if (drawUI)
-        ui::UIManager::Get().Render(offset, scale);
+        RenderPanels(panels, offset, scale);
     if (!drawFront)
         return;
     if (active) {

@@ -8,6 +8,7 @@
 #include "engine/script/lua_readers.h"
 #include "engine/script/script_helper.h"
 #include "engine/ui/screen_variants.h"
+#include "engine/ui/ui_anim_widgets.h"
 #include "engine/ui/ui_autoarrange_widget.h"
 #include "engine/ui/ui_calendar.h"
 #include "engine/ui/ui_check_box.h"
@@ -86,6 +87,8 @@ const struct {
     {"movie", &Make<UIMovieWidget>},
     {"stream", &Make<UIStreamWidget>},
     {"autoarrange", &Make<UIAutoarrangeWidget>},
+    {"part2d", &Make<UIPart2DWidget>},
+    {"biped", &Make<UIBipedWidget>},
     {"banner", nullptr},
     {"coverflow", nullptr},
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/render/theora_stream.h"
+#include "engine/ui/ui_anim_widgets.h"
 #include "engine/ui/ui_movie.h"
 #include "engine/util/string_utils.h"
 #include "hom/inventory/hom_inventory.h"
@@ -27,6 +28,35 @@ ui::UIMovieWidget* AsMovie(ui::UIWidget* widget)
     return widget && widget->GetKind() == ui::UIMovieWidget::kKind ? static_cast<ui::UIMovieWidget*>(widget)
                                                                      : nullptr;
 }
+
+ui::UIPart2DWidget* AsParticles(ui::UIWidget* widget)
+{
+    return widget && widget->GetKind() == ui::UIPart2DWidget::kKind ? static_cast<ui::UIPart2DWidget*>(widget)
+                                                                      : nullptr;
+}
+
+ui::UIBipedWidget* AsBiped(ui::UIWidget* widget)
+{
+    return widget && widget->GetKind() == ui::UIBipedWidget::kKind ? static_cast<ui::UIBipedWidget*>(widget)
+                                                                     : nullptr;
+}
+
+// A biped icon plays the animation of the name unless the entry's item has
+// another kind of icon, which then shows as the widget's picture.
+void SetBipedIcon(ui::UIBipedWidget& widget, const std::string& name, bool otherIcon)
+{
+    if (otherIcon) {
+        widget.SetImage(0, name);
+        widget.SetBiped("");
+        return;
+    }
+    widget.SetImage(0, "");
+    if (!util::EqualsNoCase(widget.biped.GetAnimationName(), name))
+        widget.SetBiped(name);
+}
+
+// Particles a slot's effect bursts out when it plays.
+constexpr int32_t kFxBurst = 25;
 
 bool Contains(ui::UIWidget* widget, const math::Vec2& point)
 {
@@ -53,11 +83,16 @@ void InventorySlot::Bind(ui::UIWidget* panel, int32_t index)
 {
     ui::UIWidget* fx[2] = {nullptr, nullptr};
     BindWidgets(panel, index, fx);
-    // Only a clip can play as an effect; it waits hidden until then.
+    // A clip waits hidden until it plays; particles emit only in bursts.
     for (int32_t i = 0; i < 2; ++i) {
-        fxWidgets[i] = AsMovie(fx[i]);
-        if (fxWidgets[i])
-            fxWidgets[i]->Hide();
+        fxWidgets[i] = nullptr;
+        if (ui::UIMovieWidget* movie = AsMovie(fx[i])) {
+            movie->Hide();
+            fxWidgets[i] = movie;
+        } else if (ui::UIPart2DWidget* particles = AsParticles(fx[i])) {
+            particles->stopEmitting = true;
+            fxWidgets[i] = particles;
+        }
     }
     if (quantityWidget)
         defaultColour = quantityWidget->text.colour;
@@ -165,6 +200,10 @@ void InventorySlot::SetIconImage(ui::UIWidget* widget, const std::string& name)
 {
     if (!widget)
         return;
+    if (ui::UIBipedWidget* biped = AsBiped(widget)) {
+        SetBipedIcon(*biped, name, entry && entry->item && entry->item->iconKind != ItemInfo::kIconBiped);
+        return;
+    }
     ui::UIMovieWidget* movie = AsMovie(widget);
     const bool plainIcon = entry && entry->item && entry->item->iconKind != ItemInfo::kIconVideo;
     if (!movie || plainIcon) {
@@ -215,6 +254,8 @@ void InventorySlot::PlayFx(int32_t index)
             clip->SetPaused(false);
         }
         movie->Show();
+    } else if (ui::UIPart2DWidget* particles = AsParticles(fx)) {
+        particles->EmitBurst(kFxBurst);
     }
     if (owner)
         owner->OnSlotFx(this, index);

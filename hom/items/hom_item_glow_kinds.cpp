@@ -8,6 +8,9 @@
 #include "engine/util/frame_timer.h"
 #include "engine/util/scoped_restore.h"
 #include "hom/items/hom_item.h"
+#include "hom/items/hom_item_glow_moves.h"
+#include "hom/items/hom_item_glow_part2d.h"
+#include "hom/items/hom_item_glow_pictures.h"
 
 namespace hom {
 
@@ -35,17 +38,6 @@ template <size_t N> uint32_t TintColour(const Tint (&tints)[N], int32_t kind, fl
     return math::MakeARGB(t.r, t.g, t.b, level * t.alphaFactor);
 }
 
-// The leading decimal number of the text; 0 when it has none.
-float LeadingNumber(const std::string& text)
-{
-    float value = 0.0f;
-    const char* begin = text.data();
-    if (!text.empty() && text[0] == '+')
-        ++begin;
-    const std::from_chars_result result = std::from_chars(begin, text.data() + text.size(), value);
-    return result.ec == std::errc() ? value : 0.0f;
-}
-
 // Draws the item's body with its alpha set to bodyAlpha for the call.
 void DrawBodyWithAlpha(HOMItem* item, float bodyAlpha, const math::Vec2& topLeft, const math::Vec2& offset, float scale)
 {
@@ -59,8 +51,19 @@ template <int Speed> HOMItemGlow* MakeHighlight(HOMItem* item)
     return new HOMItemHighlight(item, static_cast<float>(Speed));
 }
 template <typename Kind, int Colour> HOMItemGlow* MakeTinted(HOMItem* item) { return new Kind(item, Colour); }
+template <bool Inside> HOMItemGlow* MakeParticles(HOMItem* item) { return new HOMItemGlowPart2D(item, Inside); }
 
 } // namespace
+
+float LeadingNumber(const std::string& text)
+{
+    float value = 0.0f;
+    const char* begin = text.data();
+    if (!text.empty() && text[0] == '+')
+        ++begin;
+    const std::from_chars_result result = std::from_chars(begin, text.data() + text.size(), value);
+    return result.ec == std::errc() ? value : 0.0f;
+}
 
 void RegisterGlowKinds(HOMItemGlowFactory& factory)
 {
@@ -79,6 +82,13 @@ void RegisterGlowKinds(HOMItemGlowFactory& factory)
     factory.Register("spectral_r", &MakeTinted<HOMItemSpectral, 1>);
     factory.Register("spectral_g", &MakeTinted<HOMItemSpectral, 2>);
     factory.Register("spectral_b", &MakeTinted<HOMItemSpectral, 3>);
+    factory.Register("float", &Make<HOMItemFloat>);
+    factory.Register("sprite", &Make<HOMItemSelectionSprite>);
+    factory.Register("postcat", &Make<HOMItemSelectionSpritePostcat>);
+    factory.Register("animate", &Make<HOMItemSelectionAnim>);
+    factory.Register("throb", &Make<HOMItemThrob>);
+    factory.Register("partfx", &MakeParticles<false>);
+    factory.Register("partfx_in", &MakeParticles<true>);
     factory.Register("spec_glow", &MakeTinted<HOMItemSpectralGlow, 0>);
     factory.Register("spec_glow_r", &MakeTinted<HOMItemSpectralGlow, 1>);
     factory.Register("spec_glow_g", &MakeTinted<HOMItemSpectralGlow, 2>);
@@ -86,6 +96,11 @@ void RegisterGlowKinds(HOMItemGlowFactory& factory)
     factory.Register("spec_glow_c", &MakeTinted<HOMItemSpectralGlow, 4>);
     factory.Register("spec_glow_m", &MakeTinted<HOMItemSpectralGlow, 5>);
     factory.Register("spec_glow_y", &MakeTinted<HOMItemSpectralGlow, 6>);
+    factory.Register("outline", &Make<HOMItemOutline>);
+    factory.Register("button", &Make<HOMItemButton>);
+    factory.Register("bobbing", &Make<HOMItemBobbing>);
+    factory.Register("video", &Make<HOMItemSelectionVideo>);
+    factory.Register("jiggle_click", &Make<HOMItemJiggle>);
     factory.Register("none", &Make<HOMItemGlowNone>);
 }
 

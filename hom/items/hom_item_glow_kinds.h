@@ -5,13 +5,18 @@
 // draws the untinted copy. The kinds that move or replace the picture
 // register themselves with the same factory.
 #include <cstdint>
+#include <string>
 
 #include "hom/items/hom_item_glow.h"
 
 namespace hom {
 
-// Registers the keys of these kinds, "default" first.
+// Registers every highlight key, these kinds' and those that move or
+// replace the picture, "default" first.
 void RegisterGlowKinds(HOMItemGlowFactory& factory);
+
+// The leading decimal number of the text; 0 when it has none.
+float LeadingNumber(const std::string& text);
 
 // "default", "glow": a pulse that rises while the item is hovered and runs
 // out by itself; the parameter is its strength.

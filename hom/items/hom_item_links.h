@@ -65,6 +65,8 @@ public:
     virtual void Tick(float dt) = 0;
     virtual void HoverTick() {}
     virtual void OnClick() {}
+    // Before the body is drawn, while on.
+    virtual void PreRender(const math::Vec2& /*topLeft*/, const math::Vec2& /*offset*/, float /*scale*/) {}
     // Drawn before the body; true when it drew (or hid) the body itself.
     virtual bool RenderUnder(const math::Vec2&, const math::Vec2&, float) { return false; }
     // True when it drew the highlight pass itself.

@@ -81,6 +81,8 @@ void HOMItem::Render(const math::Vec2& offset, float viewScale)
     PreRender(offset, viewScale);
     const math::Vec2 topLeft = pos + GetItemServices().DragRenderOffset(this);
     if (!renderSuppressed) {
+        if (glowOn)
+            currentGlow->PreRender(topLeft, offset, viewScale);
         if (!(glowOn && currentGlow->RenderUnder(topLeft, offset, viewScale)))
             RenderBody(topLeft, offset, viewScale);
     }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <vector>
 
 #include "engine/app/game_application.h"
+#include "engine/app/window_cursor.h"
 #include "engine/background/bg_scene_cache.h"
 #include "engine/dd/debug_menu.h"
 #include "engine/input/auto_reload.h"
@@ -46,6 +48,7 @@
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
+#include "hom/cursor/hom_cursor_fx_manager.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/drag/hom_drag_item_overlays.h"
 #include "hom/drag/hom_drag_session.h"
@@ -82,6 +85,7 @@
 #include "hom/rooms/hom_room_services_impl.h"
 #include "hom/rooms/hom_room_text_widget.h"
 #include "hom/sys_opt/hom_preload.h"
+#include "hom/tables/presentation_data.h"
 #include "hom/sys_opt/hom_services.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/item_data.h"
@@ -112,6 +116,17 @@ void ToggleActionDebuggingFromMenu(uintptr_t, uintptr_t) { ToggleActionDebugging
 
 // The localized text, empty when the string table lacks the key.
 std::string CursorText(const char* key) { return util::WideToUtf8(lang::StrMan::Instance().GetString(key, u"")); }
+
+// The window cursor takes the effect once its cursors are loaded; before
+// that it refuses it, and the effect goes.
+void InstallCursorEffect(HOMCursorFXManager* made)
+{
+    std::unique_ptr<HOMCursorFXManager> effect(made);
+    WindowCursor& cursor = WindowCursor::Get();
+    cursor.SetEffect(effect.get());
+    if (cursor.GetEffect() == effect.get())
+        effect.release();
+}
 
 ui::UIWidget* AsList(ui::UIWidget* widget) { return dynamic_cast<ui::UIListWidget*>(widget) ? widget : nullptr; }
 
@@ -242,6 +257,8 @@ void HOMSysOpt::OnDataLoaded()
         vfs::BackgroundLoader::Instance().Start();
     }
     ConfigureCache();
+    if (CursorFXData::Get().Records().Count() > 0)
+        InstallCursorEffect(CreateCursorFXManager());
     RegisterSpriteKinds(HOMItemFactory::Get());
     RegisterBehaviourKinds(HOMItemFactory::Get());
     RegisterEffectItemKinds(HOMItemFactory::Get());
@@ -313,6 +330,8 @@ HOMRoomFrame* HOMSysOpt::CreateRoomFrame(HOMRoom* room) { return room ? new HOMR
 HOMGoalManager* HOMSysOpt::CreateGoalManager() { return new HOMGoalManager; }
 
 HOMTouchScroll* HOMSysOpt::CreateTouchScroll() { return new HOMTouchScroll; }
+
+HOMCursorFXManager* HOMSysOpt::CreateCursorFXManager() { return new HOMCursorFXManager; }
 
 InventorySlot* HOMSysOpt::CreateInventorySlots(uint32_t count)
 {

@@ -98,7 +98,7 @@ public:
     virtual HOMTutorialTrigger* CreateTutorialTrigger(gameflow::GameState*) { return nullptr; }
     virtual HOMTouchScroll* CreateTouchScroll();
     virtual HOMRoomTest* CreateRoomTest() { return nullptr; }
-    virtual HOMCursorFXManager* CreateCursorFXManager() { return nullptr; }
+    virtual HOMCursorFXManager* CreateCursorFXManager();
     virtual HOMAmbientSFX* CreateAmbientSFX();
     // The hint that leads the game state's player from room to room.
     virtual HOMActiveHint* CreateActiveHint(HOMGameState* state);

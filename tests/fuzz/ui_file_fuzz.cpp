@@ -34,6 +34,11 @@ struct Stage {
         // Images the seeds name, so that image sizes and masks take part.
         for (const char* name : {"off.png", "over.png", "click.png", "disabled.png"})
             graphics.pictures[name] = testkit::SolidPicture(40, 20, 0xFFFFFFFFu);
+        // The particle file the seeds' particle widgets name ("Partsys");
+        // their biped widgets name animations ("Biped", "BipedOffset",
+        // "BipedScale", "CenterBiped") of an empty set.
+        files.Put("effects/fuzz.p2d", "Part2D = { { Image = 'off.png', MaxC = 20, GenRate = 0.01 }, "
+                                      "{ Image = 'over.png', MaxC = 5, IsSecondary = 1 } }");
         FontManager::Get().Add("fixed", new testkit::FixedFont("fixed", 10, 20));
         ui::UIManager::Get().defaultFont = "fixed";
         console::Console::Instance().AddHandler(this, &TakeScript, nullptr);

@@ -79,7 +79,7 @@ TEST_F(GlowKindsTest, TheFactoryMakesEveryKeyAndGivesTheDefaultForAnythingElse)
         {"glow[abc]", "glow", "abc", 0.0f},
         {"Default[2.5x]", "Default", "2.5x", 2.5f},
         {"sparkles[3]", "default", "", 1.0f},
-        {"float", "default", "", 1.0f}, // a kind not registered here
+        {"float", "float", "", -1.0f},
         {"highlight_s", "highlight_s", "", -1.0f},
         {"colorize_y", "colorize_y", "", -1.0f},
         {"spectral_b", "spectral_b", "", -1.0f},
