@@ -23,6 +23,7 @@
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/video_data.h"
+#include "tests/hom/actions/action_kit.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/log_capture.h"
 
@@ -347,6 +348,40 @@ TEST_F(CutsceneItemTest, AHiddenCutsceneItemDoesNotAdvance)
     EXPECT_FLOAT_EQ(cutscene->elapsed, 0.5f);
 }
 
+TEST_F(CutsceneItemTest, CuesReachTheItemTheRoomOrANamedItem)
+{
+    actionkit::Kit kit;
+    hom::HOMActionFactory::Get().RegisterAction("NOTE", &actionkit::Make<actionkit::NoteAction>, true);
+    std::vector<std::string> notes;
+    actionkit::notes = &notes;
+    kit.rows.Add({"wave", "NOTE", "", 0.0f, "wave", "", ""});
+    auto* item = new hom::HOMItemCutscene(&room);
+    item->Init("plain", "", 0, 0, 10, 10, 0, "dance");
+    room.AddItem(item);
+    AddPicture("lever");
+    auto* cutscene = static_cast<Cutscene*>(item->cutscene.get());
+    const struct {
+        const char* target;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"", {"wave@study:plain"}},
+        {"STUDY", {"wave@study"}},
+        {"lever", {"wave@study:lever"}},
+        {"nobody", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        notes.clear();
+        cutscene->Cue("wave", c.target);
+        room.TickActions(0.0f);
+        for (hom::HOMItem* each : room.items)
+            each->TickActions(0.0f);
+        EXPECT_EQ(notes, c.heard);
+    }
+    hom::HOMActionFactory::Get().RegisterAction("NOTE", nullptr, true);
+    actionkit::notes = nullptr;
+}
+
 TEST_F(CutsceneItemTest, TheRoomItemElementForgetsItsItemAndRoom)
 {
     ui::CutsceneElementKinds::Create create = ui::CutsceneElementKinds::Get().Find("RoomItem");
@@ -365,13 +400,33 @@ TEST_F(CutsceneItemTest, TheRoomItemElementForgetsItsItemAndRoom)
     element->SetAnimation("lever_down");
     EXPECT_EQ(lever->image, "lever_down");
 
-    // The room takes the item out and deletes it: a later cue must not reach it.
-    hom::HOMItemRegistry::Get().Notify(hom::HOMItemRegistry::kRemoved, lever);
-    room.items.clear();
-    delete lever;
-    EXPECT_EQ(bound->item, nullptr);
-    EXPECT_FALSE(element->HitTest({0.0f, 0.0f}));
-    element->SetAnimation("lever_up");
+    // The item leaves: a later cue must not reach it (the address sanitizer
+    // sees any use of the deleted item).
+    const struct {
+        const char* how;
+        bool killedFirst;
+    } departures[] = {{"killed, taken out by the room, then deleted", true}, {"deleted in the room", false}};
+    for (const auto& d : departures) {
+        SCOPED_TRACE(d.how);
+        if (!bound->item) {
+            lever = AddPicture("lever");
+            element->SetTarget("lever");
+            ASSERT_EQ(bound->item, lever);
+        }
+        if (d.killedFirst) {
+            lever->Killed = true;
+            room.CollectRemovedItems(true);
+            EXPECT_EQ(bound->item, nullptr) << "forgotten once out of the room";
+            room.killedItems.clear();
+        } else {
+            std::erase(room.items, lever);
+        }
+        delete lever;
+        EXPECT_EQ(bound->item, nullptr);
+        EXPECT_FALSE(element->HitTest({0.0f, 0.0f}));
+        element->SetAnimation("lever_up");
+        element->SetTarget("nobody");
+    }
 
     // Its room released, it forgets the room too.
     AddPicture("lever");
