@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_data.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/audio/bass_audio.h"
 #include "engine/gameflow/cutscene_videos.h"
 #include "engine/ui/effect_entries.h"
 #include "engine/util/log.h"
@@ -25,7 +28,10 @@
 #include "hom/tables/video_data.h"
 #include "tests/hom/actions/action_kit.h"
 #include "tests/hom/support/design_rows.h"
+#include "platform/bass/bass.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/sound_fixtures.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -198,6 +204,64 @@ TEST_F(VideoItemsTest, APausedItemKeepsItsFrame)
     item->Paused = false;
     item->Tick(0.3f);
     EXPECT_EQ(item->GetCurrentFrame(), 8);
+}
+
+// The clip's sync sound, a two-second tone heard on the sound library's
+// capture device, in a program folder of its own.
+class VideoSyncSoundTest : public VideoItemsTest {
+protected:
+    class Sounds : public audio::AudioData {
+    public:
+        int32_t GetMusicCount() const override { return 0; }
+        int32_t GetStingCount() const override { return 0; }
+        int32_t GetSoundCount() const override { return 1; }
+        int32_t GetLoopCount() const override { return 0; }
+        std::string GetMusicName(int32_t) const override { return {}; }
+        std::string GetStingName(int32_t) const override { return {}; }
+        std::string GetSoundName(int32_t) const override { return "clip_sync"; }
+        std::string GetLoopName(int32_t) const override { return {}; }
+    };
+
+    void SetUp() override
+    {
+        VideoItemsTest::SetUp();
+        testkit::Tone tone;
+        tone.seconds = 2.0;
+        ASSERT_TRUE(dir.WriteFile("clip_sync", testkit::SineWav(tone)));
+        bass::SetCaptureDefault(true);
+        ASSERT_TRUE(audio::AudioManager::Get().Init(new Sounds, true, false));
+    }
+    void TearDown() override
+    {
+        VideoItemsTest::TearDown();
+        audio::AudioManager::Get().Clear();
+        audio::BassAudio::Get().Shutdown();
+        bass::SetCaptureDefault(false);
+    }
+    // The loudest sample of that long a mix.
+    static float Heard(double seconds)
+    {
+        EXPECT_TRUE(bass::CaptureRender(static_cast<uint32_t>(seconds * 44100)));
+        return testkit::Peak(bass::CaptureTake(), 0);
+    }
+
+    testkit::TempDir dir;
+    testkit::WorkingFolder folder{dir.Path()};
+};
+
+TEST_F(VideoSyncSoundTest, APausedItemKeepsItsSyncSoundSilent)
+{
+    auto* item = Make<hom::HOMItemVideo>("plain", "clip");
+    item->Paused = true;
+    EXPECT_GT(Heard(0.05), 0.05f) << "the forced first update started it";
+    for (int i = 0; i < 3; ++i) {
+        item->Tick(0.3f);
+        EXPECT_EQ(Heard(0.3), 0.0f) << "tick " << i;
+    }
+    EXPECT_EQ(item->GetCurrentFrame(), 0);
+    item->Paused = false;
+    item->Tick(0.3f);
+    EXPECT_GT(Heard(0.3), 0.05f) << "playing, it is heard";
 }
 
 TEST_F(VideoItemsTest, ASwitchRefusesTriggersWhilePlayingAndIsDoneOncePerPlay)
