@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kShortestPeriod = 0.0001f;
 constexpr uint32_t kQuadHeadroom = 12;
+// The vertical velocity of a particle put back on the floor.
+constexpr float kFloorBounce = -0.1f;
 
 } // namespace
 
@@ -51,7 +53,11 @@ void CyclicFX::Cycle(float dt)
     }
 }
 
-void CyclicFX::Update(float dt)
+void CyclicFX::Update(float dt) { Move(dt, math::Vec2(0.0f, gravity.y), nullptr); }
+
+void CyclicFX::UpdateOnFloor(float dt, const math::Vec2& pull, float floor) { Move(dt, pull, &floor); }
+
+void CyclicFX::Move(float dt, const math::Vec2& pull, const float* floor)
 {
     liveCount_ = 0;
     for (CyclicParticle& particle : slots_) {
@@ -59,9 +65,13 @@ void CyclicFX::Update(float dt)
             continue;
         particle.life.Advance(dt);
         ++liveCount_;
-        particle.velocity.y += gravity.y * dt;
+        particle.velocity += pull * dt;
         particle.position += particle.velocity * dt;
         particle.rotation += particle.rotationSpeed * dt;
+        if (floor && particle.position.y > *floor) {
+            particle.position.y = *floor;
+            particle.velocity.y = kFloorBounce;
+        }
     }
 }
 

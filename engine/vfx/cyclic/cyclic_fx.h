@@ -4,7 +4,8 @@
 // a dead one is brought back by the respawn callback. Particles move with
 // their velocity and the gravity's vertical part, turn, and take their
 // colour from a curve over their life. The base of the snow layers and of
-// the cutscene particle groups. Main thread only.
+// the cutscene particle groups; the latter fall under a gravity of their own
+// onto a floor (UpdateOnFloor). Main thread only.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ public:
     virtual void Start() {}
     // Ages, moves and turns the live particles.
     virtual void Update(float dt);
+    // Update for kinds that keep their own gravity and floor: both gravity
+    // components pull, and a particle that falls below the floor (a larger
+    // y) is put on it, bouncing up slightly.
+    void UpdateOnFloor(float dt, const math::Vec2& pull, float floor);
     // The live particles as rotated quads in their curve's colour, drawn
     // in batches.
     virtual void Render(const math::Vec2& view, float scale);
@@ -84,6 +89,8 @@ protected:
     math::Vec2 visibleMax_{1.0f, 1.0f};
 
 private:
+    void Move(float dt, const math::Vec2& pull, const float* floor);
+
     math::Vec2 offset_;
     int32_t cursor_ = 0;
     float accumulator_ = 0.0f;

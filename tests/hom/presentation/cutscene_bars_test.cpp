@@ -355,37 +355,22 @@ protected:
     testkit::MemoryScriptSource files;
 };
 
-TEST_F(CutsceneBarsLifeTest, TheFrameworkAndTheGameSettingsOpenAndCloseInTheirTimesHoldingEveryLockMeanwhile)
+// The game's own settings are timed on the game's start-up, in tests/game.
+TEST_F(CutsceneBarsLifeTest, TheFrameworkDefaultsOpenAndCloseInTheirTimesHoldingEveryLockMeanwhile)
 {
-    const struct {
-        const char* what;
-        float rate;
-        float delay;
-        float opens;
-        float closes; // from the scene's end
-    } cases[] = {
-        {"framework defaults", 1.0f, 0.0f, 1.0f, 0.5f},
-        {"the game's settings", 10.0f, 0.1f, 0.1f, 0.15f},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        notices.clear();
-        bars.fadeRate = c.rate;
-        bars.holdTime = c.delay;
-        bars.Add(&video, &intro);
-        EXPECT_EQ(notices, std::vector<std::string>{"started"});
-        for (int32_t channel = 0; channel <= 3; ++channel)
-            EXPECT_EQ(Locks(channel), 1) << "lock " << channel;
-        EXPECT_NEAR(SecondsUntil("opened"), c.opens, 0.011f);
-        EXPECT_FALSE(ui::UIManager::Get().enabled) << "the interface hidden once fully shown";
-        bars.Remove(&video);
-        EXPECT_EQ(notices.back(), "ended");
-        EXPECT_NEAR(SecondsUntil("closed"), c.closes, 0.011f);
-        EXPECT_TRUE(ui::UIManager::Get().enabled);
-        for (int32_t channel = 0; channel <= 3; ++channel)
-            EXPECT_EQ(Locks(channel), 0) << "lock " << channel;
-        EXPECT_FALSE(bars.active);
-    }
+    bars.Add(&video, &intro);
+    EXPECT_EQ(notices, std::vector<std::string>{"started"});
+    for (int32_t channel = 0; channel <= 3; ++channel)
+        EXPECT_EQ(Locks(channel), 1) << "lock " << channel;
+    EXPECT_NEAR(SecondsUntil("opened"), 1.0f, 0.011f);
+    EXPECT_FALSE(ui::UIManager::Get().enabled) << "the interface hidden once fully shown";
+    bars.Remove(&video);
+    EXPECT_EQ(notices.back(), "ended");
+    EXPECT_NEAR(SecondsUntil("closed"), 0.5f, 0.011f);
+    EXPECT_TRUE(ui::UIManager::Get().enabled);
+    for (int32_t channel = 0; channel <= 3; ++channel)
+        EXPECT_EQ(Locks(channel), 0) << "lock " << channel;
+    EXPECT_FALSE(bars.active);
 }
 
 TEST_F(CutsceneBarsLifeTest, OverlappingScenesKeepTheBarsOpenUntilTheLastHasEnded)

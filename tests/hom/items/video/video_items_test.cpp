@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_data.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/audio/bass_audio.h"
 #include "engine/gameflow/cutscene_videos.h"
 #include "engine/ui/effect_entries.h"
 #include "engine/util/log.h"
@@ -23,8 +26,12 @@
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/video_data.h"
+#include "tests/hom/actions/action_kit.h"
 #include "tests/hom/support/design_rows.h"
+#include "platform/bass/bass.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/sound_fixtures.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -199,6 +206,64 @@ TEST_F(VideoItemsTest, APausedItemKeepsItsFrame)
     EXPECT_EQ(item->GetCurrentFrame(), 8);
 }
 
+// The clip's sync sound, a two-second tone heard on the sound library's
+// capture device, in a program folder of its own.
+class VideoSyncSoundTest : public VideoItemsTest {
+protected:
+    class Sounds : public audio::AudioData {
+    public:
+        int32_t GetMusicCount() const override { return 0; }
+        int32_t GetStingCount() const override { return 0; }
+        int32_t GetSoundCount() const override { return 1; }
+        int32_t GetLoopCount() const override { return 0; }
+        std::string GetMusicName(int32_t) const override { return {}; }
+        std::string GetStingName(int32_t) const override { return {}; }
+        std::string GetSoundName(int32_t) const override { return "clip_sync"; }
+        std::string GetLoopName(int32_t) const override { return {}; }
+    };
+
+    void SetUp() override
+    {
+        VideoItemsTest::SetUp();
+        testkit::Tone tone;
+        tone.seconds = 2.0;
+        ASSERT_TRUE(dir.WriteFile("clip_sync", testkit::SineWav(tone)));
+        bass::SetCaptureDefault(true);
+        ASSERT_TRUE(audio::AudioManager::Get().Init(new Sounds, true, false));
+    }
+    void TearDown() override
+    {
+        VideoItemsTest::TearDown();
+        audio::AudioManager::Get().Clear();
+        audio::BassAudio::Get().Shutdown();
+        bass::SetCaptureDefault(false);
+    }
+    // The loudest sample of that long a mix.
+    static float Heard(double seconds)
+    {
+        EXPECT_TRUE(bass::CaptureRender(static_cast<uint32_t>(seconds * 44100)));
+        return testkit::Peak(bass::CaptureTake(), 0);
+    }
+
+    testkit::TempDir dir;
+    testkit::WorkingFolder folder{dir.Path()};
+};
+
+TEST_F(VideoSyncSoundTest, APausedItemKeepsItsSyncSoundSilent)
+{
+    auto* item = Make<hom::HOMItemVideo>("plain", "clip");
+    item->Paused = true;
+    EXPECT_GT(Heard(0.05), 0.05f) << "the forced first update started it";
+    for (int i = 0; i < 3; ++i) {
+        item->Tick(0.3f);
+        EXPECT_EQ(Heard(0.3), 0.0f) << "tick " << i;
+    }
+    EXPECT_EQ(item->GetCurrentFrame(), 0);
+    item->Paused = false;
+    item->Tick(0.3f);
+    EXPECT_GT(Heard(0.3), 0.05f) << "playing, it is heard";
+}
+
 TEST_F(VideoItemsTest, ASwitchRefusesTriggersWhilePlayingAndIsDoneOncePerPlay)
 {
     auto* button = Make<hom::HOMItemVideoSwitch>("plain", "clip");
@@ -347,6 +412,40 @@ TEST_F(CutsceneItemTest, AHiddenCutsceneItemDoesNotAdvance)
     EXPECT_FLOAT_EQ(cutscene->elapsed, 0.5f);
 }
 
+TEST_F(CutsceneItemTest, CuesReachTheItemTheRoomOrANamedItem)
+{
+    actionkit::Kit kit;
+    hom::HOMActionFactory::Get().RegisterAction("NOTE", &actionkit::Make<actionkit::NoteAction>, true);
+    std::vector<std::string> notes;
+    actionkit::notes = &notes;
+    kit.rows.Add({"wave", "NOTE", "", 0.0f, "wave", "", ""});
+    auto* item = new hom::HOMItemCutscene(&room);
+    item->Init("plain", "", 0, 0, 10, 10, 0, "dance");
+    room.AddItem(item);
+    AddPicture("lever");
+    auto* cutscene = static_cast<Cutscene*>(item->cutscene.get());
+    const struct {
+        const char* target;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"", {"wave@study:plain"}},
+        {"STUDY", {"wave@study"}},
+        {"lever", {"wave@study:lever"}},
+        {"nobody", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        notes.clear();
+        cutscene->Cue("wave", c.target);
+        room.TickActions(0.0f);
+        for (hom::HOMItem* each : room.items)
+            each->TickActions(0.0f);
+        EXPECT_EQ(notes, c.heard);
+    }
+    hom::HOMActionFactory::Get().RegisterAction("NOTE", nullptr, true);
+    actionkit::notes = nullptr;
+}
+
 TEST_F(CutsceneItemTest, TheRoomItemElementForgetsItsItemAndRoom)
 {
     ui::CutsceneElementKinds::Create create = ui::CutsceneElementKinds::Get().Find("RoomItem");
@@ -365,13 +464,33 @@ TEST_F(CutsceneItemTest, TheRoomItemElementForgetsItsItemAndRoom)
     element->SetAnimation("lever_down");
     EXPECT_EQ(lever->image, "lever_down");
 
-    // The room takes the item out and deletes it: a later cue must not reach it.
-    hom::HOMItemRegistry::Get().Notify(hom::HOMItemRegistry::kRemoved, lever);
-    room.items.clear();
-    delete lever;
-    EXPECT_EQ(bound->item, nullptr);
-    EXPECT_FALSE(element->HitTest({0.0f, 0.0f}));
-    element->SetAnimation("lever_up");
+    // The item leaves: a later cue must not reach it (the address sanitizer
+    // sees any use of the deleted item).
+    const struct {
+        const char* how;
+        bool killedFirst;
+    } departures[] = {{"killed, taken out by the room, then deleted", true}, {"deleted in the room", false}};
+    for (const auto& d : departures) {
+        SCOPED_TRACE(d.how);
+        if (!bound->item) {
+            lever = AddPicture("lever");
+            element->SetTarget("lever");
+            ASSERT_EQ(bound->item, lever);
+        }
+        if (d.killedFirst) {
+            lever->Killed = true;
+            room.CollectRemovedItems(true);
+            EXPECT_EQ(bound->item, nullptr) << "forgotten once out of the room";
+            room.killedItems.clear();
+        } else {
+            std::erase(room.items, lever);
+        }
+        delete lever;
+        EXPECT_EQ(bound->item, nullptr);
+        EXPECT_FALSE(element->HitTest({0.0f, 0.0f}));
+        element->SetAnimation("lever_up");
+        element->SetTarget("nobody");
+    }
 
     // Its room released, it forgets the room too.
     AddPicture("lever");
