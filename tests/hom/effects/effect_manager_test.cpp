@@ -12,6 +12,7 @@
 
 #include "engine/part2d/part2d_system.h"
 #include "engine/render/screen_vertex.h"
+#include "engine/util/log.h"
 #include "engine/vfx/shatter/shatter_fx.h"
 #include "hom/effects/hom_effect_manager.h"
 #include "hom/effects/hom_effect_particles.h"
