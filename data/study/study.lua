@@ -69,8 +69,8 @@ Layers =
      ImageWidth = 64, ImageHeight = 128, LayerID = 40 },
    -- A key on the floor left of the scholar; found, it sparkles along its
    -- outline as it fades.
-   { Name = "study_floor_key", Image = "floor_key.png", X = 340, Y = 600, Width = 96, Height = 48,
-     ImageWidth = 96, ImageHeight = 48, LayerID = 40 },
+   { Name = "study_floor_key", Image = "floor_key.png", X = 340, Y = 600, Width = 128, Height = 64,
+     ImageWidth = 128, ImageHeight = 64, LayerID = 40 },
    -- Left of the door back, a short reel (video/study_reel.ogv) that plays
    -- once when the wall there is clicked, and is put away at its end.
    { Name = "study_reel[stream:study_reel]", X = 8, Y = 200, Width = 80, Height = 160,

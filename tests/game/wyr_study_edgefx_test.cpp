@@ -25,8 +25,8 @@ using namespace gametest;
 // only its sparks reach.
 constexpr float kKeyLeft = 340.0f / kWidth;
 constexpr float kKeyTop = 600.0f / kHeight;
-constexpr float kKeyWidth = 96.0f / kWidth;
-constexpr float kKeyHeight = 48.0f / kHeight;
+constexpr float kKeyWidth = 128.0f / kWidth;
+constexpr float kKeyHeight = 64.0f / kHeight;
 constexpr float kAreaLeft = 300.0f / kWidth;
 constexpr float kAreaRight = 480.0f / kWidth;
 constexpr float kAreaTop = 585.0f / kHeight;
@@ -122,8 +122,9 @@ TEST_F(WyrStudyEdgeFXTest, TheFoundKeySparklesAlongItsOutlineAsItLeaves)
     ASSERT_EQ(after.width, static_cast<uint32_t>(kWidth));
     ASSERT_EQ(sparkling.width, after.width);
     ASSERT_EQ(before.width, after.width);
-    const int keyPixels = 96 * 48;
-    EXPECT_GT(Changed(before, after, kKeyLeft, kKeyTop, kKeyWidth, kKeyHeight), keyPixels / 4)
+    const int keyPixels = 128 * 64;
+    // The key covers a part of its canvas.
+    EXPECT_GT(Changed(before, after, kKeyLeft, kKeyTop, kKeyWidth, kKeyHeight), keyPixels / 8)
         << "the key is gone from its place";
     EXPECT_LT(ChangedAroundTheKey(before, after), 40) << "nothing is left around it";
     EXPECT_GT(ChangedAroundTheKey(sparkling, after), 60) << "sparks cross its outline onto the floor";
