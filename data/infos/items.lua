@@ -136,6 +136,10 @@ Items =
    -- breaks into pieces where it stood.
    { Name = "study_bottle", Description = "ITEM_STUDY_BOTTLE", IsInventory = true,
      IsVisible = true, IsActive = true, Cursor = "hand", Group = "study", FlyInFX = "found_shatter" },
+   -- A brass key on the study's floor left of the scholar: found, it fades
+   -- where it lay while sparks run along its outline.
+   { Name = "study_floor_key", Description = "ITEM_STUDY_FLOOR_KEY", IsInventory = true,
+     IsVisible = true, IsActive = true, Cursor = "hand", Group = "study", FlyInFX = "found_edgefx" },
    -- The study's reel plays once, hidden until the wall left of the door is
    -- clicked.
    { Name = "study_reel", IsVisible = false, DisableInteraction = true, Properties = "NoLoop" },

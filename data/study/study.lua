@@ -67,6 +67,10 @@ Layers =
    -- A bottle on the floor left of the door back; found, it breaks apart.
    { Name = "study_bottle", Image = "bottle.png", X = 20, Y = 430, Width = 64, Height = 128,
      ImageWidth = 64, ImageHeight = 128, LayerID = 40 },
+   -- A key on the floor left of the scholar; found, it sparkles along its
+   -- outline as it fades.
+   { Name = "study_floor_key", Image = "floor_key.png", X = 340, Y = 600, Width = 128, Height = 64,
+     ImageWidth = 128, ImageHeight = 64, LayerID = 40 },
    -- Left of the door back, a short reel (video/study_reel.ogv) that plays
    -- once when the wall there is clicked, and is put away at its end.
    { Name = "study_reel[stream:study_reel]", X = 8, Y = 200, Width = 80, Height = 160,

@@ -248,6 +248,12 @@ int32_t HOMAudioManager::PlayRoomEvent(HOMRoom* room, int32_t event)
     return PlayGeneric(kRoom, event);
 }
 
+int32_t HOMAudioManager::PlayEffectEvent(const std::string& name, int32_t event)
+{
+    const int32_t result = PlayEvent(name, kEffect, event, &name);
+    return result == kNoRow ? kNothing : result;
+}
+
 int32_t HOMAudioManager::PlayNamedEvent(const std::string& name, int32_t event)
 {
     if (name.empty())

@@ -90,6 +90,11 @@ public:
     int32_t PlayItemInfoEvent(const ItemInfo* record, int32_t event, bool noGeneric = false);
     // A room's event through its record, the room the owner.
     int32_t PlayRoomEvent(HOMRoom* room, int32_t event);
+    // An effect's event: the row of type "effect" of that name, the name
+    // object the owner (pass the effect's own name field, so that its loop
+    // is held and let go by the same owner); a missing row gives 0 and no
+    // generic sound plays.
+    int32_t PlayEffectEvent(const std::string& name, int32_t event);
     // The row of type "event" of that name, without owner.
     int32_t PlayNamedEvent(const std::string& name, int32_t event);
     // The core the others use.

@@ -4,6 +4,7 @@
 #include "hom/items/kinds/hom_item_scroll.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {
 
@@ -20,6 +21,18 @@ HOMItemActionServices& HOMItemActionServices::Get()
 {
     static HOMItemActionServices services;
     return services;
+}
+
+bool HOMItemActionServices::GlintEnabled()
+{
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    return policy && policy->startsSparkles;
+}
+
+void HOMItemActionServices::StartGlint(HOMRoom* room, HOMItem* item)
+{
+    if (room)
+        room->GlintItem(item);
 }
 
 void HOMItemActionServices::StopItemEffect(HOMRoom* room, const std::string& effect, HOMItem* item)

@@ -15,6 +15,9 @@ class HOMItemActionServices : public ItemActionServices {
 public:
     static HOMItemActionServices& Get();
 
+    // The policy object's sparkle switch, and the room's glint over the item.
+    bool GlintEnabled() override;
+    void StartGlint(HOMRoom* room, HOMItem* item) override;
     // The room's effect items bound to the item, or showing the effect, fade out.
     void StopItemEffect(HOMRoom* room, const std::string& effect, HOMItem* item) override;
 

@@ -111,6 +111,18 @@ bool HOMItemServices::GameStateView(float& zoom, math::Vec2& offset)
     return true;
 }
 
+void HOMItemServices::StartSparkle(HOMItem* item)
+{
+    if (item && item->room)
+        item->room->GlintItem(item);
+}
+
+void HOMItemServices::StopSparkle(HOMItem* item, const std::string& effect)
+{
+    if (item && item->room)
+        item->room->StopItemEffects(effect, item, false);
+}
+
 void InstallItemServices()
 {
     static HOMItemServices services;

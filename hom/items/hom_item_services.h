@@ -8,8 +8,10 @@ namespace hom {
 
 class HOMItemServices : public ItemServices {
 public:
-    // The room's sparkle effects (StartSparkle, StopSparkle) add their
-    // answers when they are built.
+    // The room's glint over the item; the room's effects bound to the item,
+    // or showing the effect, fade out.
+    void StartSparkle(HOMItem* item) override;
+    void StopSparkle(HOMItem* item, const std::string& effect) override;
 
     // The audio manager's sound of the record for the event.
     void PlayItemEvent(const ItemInfo* record, int32_t event, bool genericFallback) override;

@@ -1,7 +1,10 @@
 #include "hom/overlays/hom_state_overlays.h"
 
+#include <algorithm>
+
 #include "hom/actions/kinds/overlay_action_links.h"
 
+#include "hom/effects/hom_effect_manager.h"
 #include "hom/overlays/hom_overlay.h"
 #include "hom/overlays/hom_popup_container.h"
 #include "hom/overlays/hom_popup_manager.h"
@@ -104,6 +107,24 @@ void HOMStateOverlays::Render(bool debug)
     if (debug)
         stack.RenderDebug(ActiveViewOffset(), ActiveViewScale());
 }
+
+void HOMStateOverlays::TickEffects(float openDt, float pendingDt)
+{
+    // The state holds back a step for its own reasons; the effects keep to
+    // the popups' rules with the frame's step.
+    const float dt = std::max(openDt, pendingDt);
+    HOMPopupManager& stack = Stack();
+    HOMEffectManager& effects = HOMEffectManager::Get();
+    effects.modalPopupVisible = stack.IsModalPopupVisible();
+    effects.Tick(effects.modalPopupVisible ? 0.0f : dt, stack.blockingRegisteredPopups > 0 ? 0.0f : dt);
+}
+
+void HOMStateOverlays::RenderEffectsUnder()
+{
+    HOMEffectManager::Get().RenderBelow(ActiveViewOffset(), ActiveViewScale());
+}
+
+void HOMStateOverlays::RenderEffects() { HOMEffectManager::Get().RenderAbove(ActiveViewOffset(), ActiveViewScale()); }
 
 void HOMStateOverlays::ShowPopup(const std::string& name) { HOMPopupContainer::Get().Show(name, "", nullptr); }
 

@@ -33,6 +33,11 @@ public:
     // The top overlay's top layer, and its developer layer with debug.
     void Render(bool debug) override;
     void ShowPopup(const std::string& name) override;
+    // The effect manager: negative layers wait while a modal popup is
+    // visible, the others while a blocking registered popup is open.
+    void TickEffects(float openDt, float pendingDt) override;
+    void RenderEffectsUnder() override;
+    void RenderEffects() override;
 };
 
 // Installs one instance as the game state's overlays, and the popup

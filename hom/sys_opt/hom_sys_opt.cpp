@@ -1,3 +1,4 @@
+#include "hom/effects/hom_effect_services.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
 #include <algorithm>
@@ -248,6 +249,7 @@ void HOMSysOpt::OnDataLoaded()
     InstallItemServices();
     InstallItemStateDrag();
     InstallDragItem();
+    InstallEffects();
     const uint32_t macros = ActionMacroData::Get().Records().Count();
     LOG_MSG(util::MSG_INIT, "hom_sysopt") << "Action macros read: " << macros;
     SetActionScriptStore(&HOMActionScriptManager::Get());
@@ -303,6 +305,7 @@ void HOMSysOpt::Shutdown()
     RemoveDragItem();
     SetItemStateLinks(nullptr);
     HOMRoomCache::Get().Shutdown();
+    RemoveEffects();
     SetSceneKindMaker(nullptr);
     RoomResourceCaches::Install(nullptr);
     background::BGSceneCache::Get().Clear();

@@ -7,16 +7,25 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "hom/transitions/hom_item_transition.h"
 
 namespace gameflow {
 class CutsceneVideo;
 }
+namespace part2d {
+class Part2DSystem;
+}
 
 namespace hom {
 
 class TransitionShatter;
+
+// The position of the item's entry (by its name, else the record's, then
+// by its first group name) in the list of the room's open hidden-object
+// scene; false when none shows it.
+bool FindListEntry(HOMRoom* room, HOMItem* item, const ItemInfo* record, math::Vec2& entry);
 
 // "found_item": the image pops where the item was, and the item is gone.
 class HOMItemTransitionFound : public HOMItemTransitionGenSprite {
@@ -41,6 +50,45 @@ class HOMItemTransitionFoundUIShatter : public HOMItemTransitionFoundToUI {
 public:
     using HOMItemTransitionFoundToUI::HOMItemTransitionFoundToUI;
     void OnComplete() override;
+};
+
+// "found_edgefx": the item's picture fades where it was while sparks run
+// along its outline; sparks still alive at the end finish under the
+// effect manager.
+class HOMItemTransitionFoundEdgeFX : public HOMItemTransitionGenSprite {
+public:
+    using HOMItemTransitionGenSprite::HOMItemTransitionGenSprite;
+    ~HOMItemTransitionFoundEdgeFX() override;
+
+    void Tick(float dt) override;
+    void Render(const math::Vec2& offset, float scale) override;
+    void OnStart() override;
+    void OnComplete() override;
+    bool IsBlocking() override { return false; }
+    float GetPopScale() override { return 0.0f; }
+    // Opaque in flight; fading out while it pops.
+    uint32_t GetColor() override;
+
+    // --- Virtual operations added here, in slot order ---------------------
+    // Where the picture flies and for how long; false: it stays.
+    virtual bool GetUITarget(math::Vec2& /*target*/, float& /*flight*/) { return false; }
+    // Sparks due for dt at random outline points.
+    virtual void EmitEdgeParticles(float dt);
+    virtual float GetPopTime() { return 0.9f; }
+
+    // From the particle cache; null without one.
+    part2d::Part2DSystem* system = nullptr;
+    // Relative to the sprite's top-left corner.
+    std::vector<math::Vec2> edgePoints;
+};
+
+// "found_ui_edgefx": as "found_edgefx", then the picture flies to the
+// item's entry in the hidden-object list.
+class HOMItemTransitionFoundEdgeFXUI : public HOMItemTransitionFoundEdgeFX {
+public:
+    using HOMItemTransitionFoundEdgeFX::HOMItemTransitionFoundEdgeFX;
+    bool GetUITarget(math::Vec2& target, float& flight) override;
+    virtual float GetFlightTime() { return 0.33f; }
 };
 
 // "found_shatter": the item's picture breaks into pieces that fly apart

@@ -31,6 +31,15 @@ std::string ItemImage(HOMItem* item)
 
 } // namespace
 
+bool FindListEntry(HOMRoom* room, HOMItem* item, const ItemInfo* record, math::Vec2& entry)
+{
+    HOListTargets& lists = HOListTargets::Current();
+    const std::string name = item ? item->name : (record ? record->name : std::string());
+    if (lists.GetItemListPos(room, name, entry))
+        return true;
+    return item && item->HasGroups() && lists.GetItemListPos(room, item->GetGroupName(0), entry);
+}
+
 // --- Found ---------------------------------------------------------------------------------
 
 void HOMItemTransitionFound::OnStart()
@@ -53,13 +62,8 @@ void HOMItemTransitionFoundToUI::OnStart()
             image = policy->GetIconForInfo(record);
     }
     const math::Vec2 from = HOMGameState::ScreenToView(ItemCentreOrPointer(item));
-    HOListTargets& lists = HOListTargets::Current();
     math::Vec2 entry{0.0f, 0.0f};
-    const std::string name = item ? item->name : (record ? record->name : std::string());
-    bool listed = lists.GetItemListPos(room, name, entry);
-    if (!listed && item && item->HasGroups())
-        listed = lists.GetItemListPos(room, item->GetGroupName(0), entry);
-    if (listed)
+    if (FindListEntry(room, item, record, entry))
         Setup(image, from, entry, kListPopSeconds, kListFlightSeconds);
     else
         Setup(image, from, kScreenCentre, kPopSeconds, -1.0f);

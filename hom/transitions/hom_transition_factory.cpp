@@ -44,6 +44,8 @@ HOMTransitionFactory::HOMTransitionFactory() : NamedSet(true, true, false)
     Register("found_item", &FromItem<HOMItemTransitionFound>, nullptr, false);
     Register("found_item_ui", &FromItem<HOMItemTransitionFoundToUI>, &FromRecord<HOMItemTransitionFoundToUI>, false);
     Register("found_ui_shatter", &FromItem<HOMItemTransitionFoundUIShatter>, nullptr, false);
+    Register("found_edgefx", &FromItem<HOMItemTransitionFoundEdgeFX>, nullptr, false);
+    Register("found_ui_edgefx", &FromItem<HOMItemTransitionFoundEdgeFXUI>, nullptr, false);
     Register("found_shatter", &FromItem<HOMItemTransitionFoundShatter>, nullptr, false);
     Register("found_drop", &FromItemWith<Drop, false>, nullptr, false);
     Register("found_drop_jump", &FromItemWith<Drop, true>, nullptr, false);

@@ -87,7 +87,7 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
           "lamp_light", "study_garden_door", "study_lever", "study_dial", "study_bell_pull", "study_cabinet",
           "study_desk", "ink_pot", "desk_lens[zoom:desk_zoom]", "study_diary_pages",
           "study_diary[book:study_diary]", "study_gauge[indicator:study_gauge]",
-          "study_pennant[softbody:study_pennant]", "study_portrait", "portrait_eyes[eyes:portrait_eyes]", "study_bottle",
+          "study_pennant[softbody:study_pennant]", "study_portrait", "portrait_eyes[eyes:portrait_eyes]", "study_bottle", "study_floor_key",
           "study_reel[stream:study_reel]", "study_reel_button[clickzone:none]",
           "study_window", "study_window_flash", "study_storm[lightning:study_storm]", "study_fireplace",
           "study_fireplace_glow[graphfx:effects/study_fireplace_glow.lua]", "study_smoke[smoke:study_smoke]",
@@ -193,7 +193,7 @@ TEST(HallScene, TheRoomReaderTakesTheScenesWithoutComplaint)
     EXPECT_EQ(hall.layers[0].layer, 100) << "the walls lie furthest back";
     hom::RoomScene study;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("study")->file, study, true)) << log.All();
-    EXPECT_EQ(study.layers.size(), 39u);
+    EXPECT_EQ(study.layers.size(), 40u);
     hom::RoomScene cabinet;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("cabinet")->file, cabinet, true)) << log.All();
     EXPECT_EQ(cabinet.layers.size(), 10u);

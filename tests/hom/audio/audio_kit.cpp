@@ -43,6 +43,7 @@ constexpr const char* kSounds = R"(Sounds = {
   { Name = "GENERIC_ROOM_ENTER", Type = "event", OnActivate = "GENERIC_ROOM_ENTER" },
   { Name = "GENERIC_ITEM_CORRECT", Type = "event", OnActivate = "bird" },
   { Name = "GENERIC_ITEM_WRONG", Type = "event", OnActivate = "step" },
+  { Name = "glow_fx", Type = "effect", OnActivate = "chime", ActiveLoop = "hum", OnDeactivate = "click" },
 })";
 
 constexpr const char* kAmbient = R"(AmbientSFX = {

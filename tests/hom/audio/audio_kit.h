@@ -26,7 +26,8 @@ namespace audiokit {
 // (pick-up "pickup", correct "combine", wrong "fail"), the room "hall"
 // (enter: music "calm"), the events GENERIC_ITEM_PICKUP and
 // GENERIC_ROOM_ENTER (their sounds of the same names in OnActivate),
-// GENERIC_ITEM_CORRECT ("bird") and GENERIC_ITEM_WRONG ("step").
+// GENERIC_ITEM_CORRECT ("bird") and GENERIC_ITEM_WRONG ("step"), and the
+// effect "glow_fx" (activate "chime", active loop "hum", deactivate "click").
 // Ambient rows: "yard" (loop "wind", random "bird", footstep "step" once),
 // "porch" (the same loop), "lane" (footstep "step" three times, 0.5 s
 // apart), "woods" (random "bird[owl]" and "click"), "cellar" (nothing),

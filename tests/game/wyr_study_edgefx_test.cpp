@@ -1,0 +1,133 @@
+// The study's brass key, found in the real program, fades where it lay
+// while sparks run along its outline; sparks still alive when its flight
+// ends finish under the effect manager, and then the floor is as before
+// less the key. Nothing on the way logs an error or a warning.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/util/log.h"
+#include "hom/effects/hom_effect_manager.h"
+#include "hom/items/hom_item.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/transitions/hom_item_transition.h"
+#include "hom/transitions/hom_item_transition_kinds.h"
+#include "hom/transitions/hom_item_transition_manager.h"
+#include "tests/game/game_run.h"
+
+namespace {
+
+using namespace gametest;
+
+// The key's rectangle (data/study/study.lua) and the floor around it that
+// only its sparks reach.
+constexpr float kKeyLeft = 340.0f / kWidth;
+constexpr float kKeyTop = 600.0f / kHeight;
+constexpr float kKeyWidth = 128.0f / kWidth;
+constexpr float kKeyHeight = 64.0f / kHeight;
+constexpr float kAreaLeft = 300.0f / kWidth;
+constexpr float kAreaRight = 480.0f / kWidth;
+constexpr float kAreaTop = 585.0f / kHeight;
+constexpr float kAreaBottom = 668.0f / kHeight;
+
+// Pixels that differ between two shots on the floor around the key (the
+// area less the key's own rectangle).
+int ChangedAroundTheKey(const Shot& a, const Shot& b)
+{
+    return Changed(a, b, kAreaLeft, kAreaTop, kKeyLeft - kAreaLeft, kAreaBottom - kAreaTop) +
+           Changed(a, b, kKeyLeft + kKeyWidth, kAreaTop, kAreaRight - kKeyLeft - kKeyWidth, kAreaBottom - kAreaTop) +
+           Changed(a, b, kKeyLeft, kAreaTop, kKeyWidth, kKeyTop - kAreaTop) +
+           Changed(a, b, kKeyLeft, kKeyTop + kKeyHeight, kKeyWidth, kAreaBottom - kKeyTop - kKeyHeight);
+}
+
+class WyrStudyEdgeFXTest : public GameRunTest {
+protected:
+    static hom::HOMItem* Key()
+    {
+        hom::HOMRoom* room = RoomInPlay();
+        return room ? room->FindItem("study_floor_key", false, nullptr) : nullptr;
+    }
+
+    static hom::HOMItemTransition* Flight()
+    {
+        hom::HOMItem* key = Key();
+        std::vector<hom::HOMItemTransition*> found;
+        if (!key || !hom::HOMItemTransitionManager::Get().FindTransitions(key, nullptr, nullptr, &found))
+            return nullptr;
+        return found.front();
+    }
+};
+
+TEST_F(WyrStudyEdgeFXTest, TheFoundKeySparklesAlongItsOutlineAsItLeaves)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    IntoTheStudy(player);
+
+    Shot before, sparkling, after;
+    auto frames = std::make_shared<int>(0);
+    player.Add("the key lies in the study", [&player, &before, frames] {
+        hom::HOMItem* key = Key();
+        if (RoomName() != "study" || !key || !key->Visible)
+            return false;
+        if (++*frames == 10)
+            player.RequestShot(&before);
+        return !before.pixels.empty();
+    });
+    bool edgeFX = false;
+    size_t edgePoints = 0;
+    player.Add("the key clicked", [&player, &edgeFX, &edgePoints, frames] {
+        if (hom::HOMItemTransition* flight = Flight()) {
+            auto* edge = dynamic_cast<hom::HOMItemTransitionFoundEdgeFX*>(flight);
+            edgeFX = edge && edge->system;
+            edgePoints = edge ? edge->edgePoints.size() : 0;
+            return true;
+        }
+        if (++*frames % 8 == 0)
+            player.Click(kKeyLeft + kKeyWidth * 0.5f, kKeyTop + kKeyHeight * 0.5f);
+        return false;
+    });
+    player.Add("the sparks mid-flight", [&player, &sparkling] {
+        hom::HOMItemTransition* flight = Flight();
+        auto* edge = dynamic_cast<hom::HOMItemTransitionGenSprite*>(flight);
+        if (sparkling.pixels.empty() && edge && edge->delayTimer.GetElapsed() >= 0.45f)
+            player.RequestShot(&sparkling);
+        return !sparkling.pixels.empty();
+    });
+    bool adopted = false;
+    player.Add("the flight over", [&adopted] {
+        if (Flight())
+            return false;
+        adopted = !hom::HOMEffectManager::Get().Orphans().empty();
+        return true;
+    });
+    auto settled = std::make_shared<int>(0);
+    player.Add("the last sparks gone", [&player, &after, settled] {
+        if (!hom::HOMEffectManager::Get().Orphans().empty())
+            return false;
+        if (++*settled == 5)
+            player.RequestShot(&after);
+        return !after.pixels.empty();
+    });
+    player.AddQuit();
+
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "")
+        << "no error or warning in the hall or the study";
+    EXPECT_TRUE(edgeFX) << "the key's flight is the edge sparkle, with its particles";
+    EXPECT_GT(edgePoints, 20u) << "the key's outline";
+    EXPECT_TRUE(adopted) << "the sparks alive at the end are the effect manager's";
+    ASSERT_EQ(after.width, static_cast<uint32_t>(kWidth));
+    ASSERT_EQ(sparkling.width, after.width);
+    ASSERT_EQ(before.width, after.width);
+    const int keyPixels = 128 * 64;
+    // The key covers a part of its canvas.
+    EXPECT_GT(Changed(before, after, kKeyLeft, kKeyTop, kKeyWidth, kKeyHeight), keyPixels / 8)
+        << "the key is gone from its place";
+    EXPECT_LT(ChangedAroundTheKey(before, after), 40) << "nothing is left around it";
+    EXPECT_GT(ChangedAroundTheKey(sparkling, after), 60) << "sparks cross its outline onto the floor";
+}
+
+} // namespace
