@@ -23,6 +23,7 @@ class AudioManager;
 namespace hom {
 
 class HOMAudio;
+class HOMMinigameBase;
 class HOMRoom;
 struct ItemInfo;
 
@@ -90,6 +91,10 @@ public:
     int32_t PlayItemInfoEvent(const ItemInfo* record, int32_t event, bool noGeneric = false);
     // A room's event through its record, the room the owner.
     int32_t PlayRoomEvent(HOMRoom* room, int32_t event);
+    // The minigame's row, then its kind's row of type "gametype", then the
+    // generic minigame sound unless the row switches it off; the minigame
+    // is the owner.
+    int32_t PlayMinigameEvent(HOMMinigameBase* minigame, int32_t event);
     // The row of type "event" of that name, without owner.
     int32_t PlayNamedEvent(const std::string& name, int32_t event);
     // The core the others use.
