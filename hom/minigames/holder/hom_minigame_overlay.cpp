@@ -38,6 +38,8 @@ bool HOMMinigameOverlay::OpenMinigame(const std::string& minigameName, bool forE
 {
     if (!holder->Open(minigameName))
         return false;
+    if (holder->data)
+        name = holder->data->Name;
     if (HOMMinigameBase* minigame = holder->minigame) {
         math::Vec2 min;
         math::Vec2 max;
