@@ -57,6 +57,9 @@ Minigames = {
   { Name = "s2", Type = "holder_kind", CompletionKeyword = "s2_done", OnComplete = "s2_complete" },
   { Name = "passing", Type = "holder_kind", Parameters = "passes" },
   { Name = "broken", Type = "no_such_kind" },
+  { Name = "waits", Type = "holder_kind" },
+  { Name = "instant", Type = "holder_kind", WinDelay = 0 },
+  { Name = "clicks", Type = "holder_kind", ClickContinue = 1 },
 }
 )";
 
