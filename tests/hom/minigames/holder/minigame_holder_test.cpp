@@ -262,4 +262,16 @@ TEST_F(MinigameHolderTest, ACheckpointClosesTheMinigameOverTheRoom)
     hom::RemoveProgressLinks();
 }
 
+TEST_F(MinigameHolderTest, AMinigameDeletedWithoutCloseLetsGoOfItsLayerItem)
+{
+    // The layer item draws the minigame's item animation; once the minigame
+    // is gone it must no longer draw, closed or not.
+    hom::HOMItem* layer = Item("opener_itemanimlayer", 0, 0, 1366, 768);
+    auto overlay = OpenRow("opener");
+    ASSERT_TRUE(opened);
+    overlay->holder->minigame->itemAnimLayer = layer;
+    overlay->holder->SwitchData("c", false);
+    EXPECT_TRUE(layer->Killed);
+}
+
 } // namespace
