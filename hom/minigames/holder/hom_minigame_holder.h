@@ -79,6 +79,9 @@ public:
     virtual HOMMinigameBase* CreateMinigame(const MinigameInfo* row, HOMRoom* playRoom);
     virtual HOMMinigameUIBase* CreateUI(const MinigameInfo* row, HOMMinigameBase* made);
 
+    // The row's StatusItem "name[params]" and its BGItems rounds, in the room.
+    void SetupStatusItem(const MinigameInfo* row);
+    void SetupBackgroundRoundItems(const MinigameInfo* row);
     // With now false the refresh waits for the next tick.
     void UpdateStatusText(bool now);
     // Shows the round items of the round (from 0) and hides the others'.
@@ -127,8 +130,6 @@ private:
     // The row's own, or the first uncompleted one along its chain; null
     // (logged) when none is to open.
     const MinigameInfo* ResolveRow(const MinigameInfo* row, const std::string& name);
-    void SetupStatusItem(const MinigameInfo* row);
-    void SetupBackgroundRoundItems(const MinigameInfo* row);
     void ClearResetItems();
     void ReleaseRoom();
     // Every input operation gives up (consumed) while this answers true.
