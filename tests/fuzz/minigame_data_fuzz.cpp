@@ -20,6 +20,7 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
+#include "hom/items/hom_item.h"
 #include "hom/minigames/enddelay/hom_minigame_end_kinds.h"
 #include "hom/minigames/enddelay/hom_minigame_enddelay_factory.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"

@@ -43,6 +43,9 @@ constexpr const char* kSounds = R"(Sounds = {
   { Name = "GENERIC_ROOM_ENTER", Type = "event", OnActivate = "GENERIC_ROOM_ENTER" },
   { Name = "GENERIC_ITEM_CORRECT", Type = "event", OnActivate = "bird" },
   { Name = "GENERIC_ITEM_WRONG", Type = "event", OnActivate = "step" },
+  { Name = "lock", Type = "minigame", OnActivate = "click" },
+  { Name = "combi", Type = "gametype", OnActivate = "chime", OnCorrect = "pickup" },
+  { Name = "GENERIC_MINIGAME_ACTIVATE", Type = "event", OnActivate = "bird" },
 })";
 
 constexpr const char* kAmbient = R"(AmbientSFX = {
