@@ -179,10 +179,9 @@ bool HOMMinigameHolder::Open(const std::string& name)
 HOMRoom* HOMMinigameHolder::LoadRoom(const MinigameInfo* row)
 {
     HOMRoomCache& cache = HOMRoomCache::Get();
-    if (row->Room.empty() || (parentRoom && parentRoom->info && util::EqualsNoCase(parentRoom->GetName(), row->Room)) ||
-        (parentRoom && util::EqualsNoCase(parentRoom->GetName(), row->Room))) {
-        if (parentRoom)
-            cache.AddRoomUse(parentRoom);
+    if (row->Room.empty() || (parentRoom && util::EqualsNoCase(parentRoom->GetName(), row->Room))) {
+        // One more use of a stacked parent room, given back by ReleaseRoom.
+        heldParentUse_ = parentRoom && cache.AddRoomUse(parentRoom) > 0;
         return parentRoom;
     }
     HOMRoom* made = cache.AcquireRoom(HOMGameState::GetActive(), false);
@@ -383,8 +382,9 @@ bool HOMMinigameHolder::SwitchData(const std::string& name, bool start)
 
 void HOMMinigameHolder::ReleaseRoom()
 {
-    if (room && room != parentRoom)
+    if (room && (room != parentRoom || heldParentUse_))
         HOMRoomCache::Get().ReleaseRoom(room);
+    heldParentUse_ = false;
     room = nullptr;
 }
 

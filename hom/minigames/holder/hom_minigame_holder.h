@@ -149,6 +149,8 @@ private:
     ResetItem* FindResetItem(const HOMItem* item);
 
     static void RoomReleased(HOMRoom* released, void* self, void* user);
+
+    bool heldParentUse_ = false;
     static void ItemDeleted(HOMItem* item, void* self, void* user);
 };
 

@@ -9,6 +9,7 @@
 #include "hom/game_state/hom_progress_links.h"
 #include "hom/items/hom_item_use_links.h"
 #include "hom/items/kinds/engine_kind_links.h"
+#include "hom/rooms/hom_room_cache.h"
 #include "tests/hom/minigames/holder/holder_kit.h"
 
 namespace {
@@ -272,6 +273,23 @@ TEST_F(MinigameHolderTest, AMinigameDeletedWithoutCloseLetsGoOfItsLayerItem)
     overlay->holder->minigame->itemAnimLayer = layer;
     overlay->holder->SwitchData("c", false);
     EXPECT_TRUE(layer->Killed);
+}
+
+TEST_F(MinigameHolderTest, AMinigameInItsParentRoomGivesBackTheUseItTook)
+{
+    hom::HOMRoomCache& cache = hom::HOMRoomCache::Get();
+    hom::HOMRoom* stacked = cache.AcquireRoom(nullptr, false);
+    ASSERT_NE(stacked, nullptr);
+    stacked->name = "study";
+    const int32_t before = cache.GetRoomUseCount(stacked);
+    {
+        hom::HOMMinigameOverlay overlay(stacked, false);
+        ASSERT_TRUE(overlay.OpenMinigame("opener", false));
+        EXPECT_EQ(overlay.holder->room, stacked);
+        EXPECT_EQ(cache.GetRoomUseCount(stacked), before + 1);
+    }
+    EXPECT_EQ(cache.GetRoomUseCount(stacked), before);
+    cache.ReleaseRoom(stacked);
 }
 
 } // namespace
