@@ -4,6 +4,8 @@
 #include "hom/actions/scripts/hom_action_script_manager.h"
 #include "hom/actions/scripts/hom_action_script_obj.h"
 #include "hom/actions/sequences/hom_action_sequence_manager.h"
+#include "hom/minigames/holder/hom_minigame_holder_links.h"
+#include "hom/minigames/holder/hom_minigame_overlay.h"
 
 namespace hom {
 
@@ -31,6 +33,12 @@ void HOMRoomFlowLinks::StartFunction(HOMRoom* room, HOMItem* item, const std::st
     HOMActionScriptObj* script = HOMActionScriptManager::Get().RunFunction(room, call, item);
     if (script && isVolatile)
         script->SetRootFlags(ActionScriptFuncSet::kVolatile);
+}
+
+HOMMinigameHolder* HOMRoomFlowLinks::OpenMinigameHolder(HOMRoom* room)
+{
+    HOMMinigameOverlay* overlay = room ? FindMinigameOverlay(room) : nullptr;
+    return overlay ? overlay->holder : nullptr;
 }
 
 } // namespace hom

@@ -2,8 +2,8 @@
 // The room flow kinds' requests as the program answers them: room actions
 // for rooms that are not open go to the action buffer, sequences and
 // script functions start in their rooms. The policy object installs it
-// with the action kinds. The minigame stack keeps the base answer until
-// the minigames exist.
+// with the action kinds. The holder of a room's minigame is the one of
+// its open minigame overlay.
 #include "hom/actions/kinds/room_flow_action_links.h"
 
 namespace hom {
@@ -18,6 +18,7 @@ public:
     bool RunsSequenceAction() override;
     void AddSequence(HOMRoom* room, const std::string& name) override;
     void StartFunction(HOMRoom* room, HOMItem* item, const std::string& call, bool isVolatile) override;
+    HOMMinigameHolder* OpenMinigameHolder(HOMRoom* room) override;
 };
 
 } // namespace hom

@@ -9,10 +9,12 @@
 #include "engine/util/string_utils.h"
 #include "hom/audio/hom_audio.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/hom_minigame_base.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/keyword_test.h"
+#include "hom/tables/minigame_data.h"
 #include "hom/tables/room_data.h"
 #include "hom/tables/sound_data.h"
 
@@ -252,6 +254,21 @@ int32_t HOMAudioManager::PlayEffectEvent(const std::string& name, int32_t event)
 {
     const int32_t result = PlayEvent(name, kEffect, event, &name);
     return result == kNoRow ? kNothing : result;
+}
+
+int32_t HOMAudioManager::PlayMinigameEvent(HOMMinigameBase* minigame, int32_t event)
+{
+    if (!minigame || !minigame->data)
+        return kNothing;
+    const MinigameInfo& row = *minigame->data;
+    int32_t result = PlayEvent(row.Name, kMinigame, event, minigame);
+    if (result == kNoRow)
+        result = PlayEvent(row.Type, kGameType, event, minigame);
+    if (result != kNoRow)
+        return result;
+    if (row.DisableGenericSound)
+        return kNoRow;
+    return PlayGeneric(kMinigame, event);
 }
 
 int32_t HOMAudioManager::PlayNamedEvent(const std::string& name, int32_t event)

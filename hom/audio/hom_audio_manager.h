@@ -23,6 +23,7 @@ class AudioManager;
 namespace hom {
 
 class HOMAudio;
+class HOMMinigameBase;
 class HOMRoom;
 struct ItemInfo;
 
@@ -95,6 +96,10 @@ public:
     // is held and let go by the same owner); a missing row gives 0 and no
     // generic sound plays.
     int32_t PlayEffectEvent(const std::string& name, int32_t event);
+    // The minigame's row, then its kind's row of type "gametype", then the
+    // generic minigame sound unless the row switches it off; the minigame
+    // is the owner.
+    int32_t PlayMinigameEvent(HOMMinigameBase* minigame, int32_t event);
     // The row of type "event" of that name, without owner.
     int32_t PlayNamedEvent(const std::string& name, int32_t event);
     // The core the others use.

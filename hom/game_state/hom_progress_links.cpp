@@ -13,6 +13,7 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
+#include "hom/minigames/holder/hom_minigame_holder_links.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/overlays/hom_teleport_hint_ui.h"
 #include "hom/rooms/hom_room.h"
@@ -122,6 +123,7 @@ void InstallProgressLinks()
         HOMGameState* state = HOMGameState::GetActive();
         return state && (state->IsRoomChangePending() || state->IsBusyChanging(false));
     };
+    progress.closeMinigameOver = &CloseMinigameOver;
     progress.isItemUsable = [](const std::string& room, const std::string& item) {
         return IsSceneItemUsable(room, item, true, true, true);
     };

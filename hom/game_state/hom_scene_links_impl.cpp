@@ -6,6 +6,7 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_state.h"
+#include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/overlays/hom_overlay.h"
@@ -69,6 +70,27 @@ void HOMSceneLinks::OnOverlayClosing(HOMOverlay* overlay, void* self, void*)
 {
     if (overlay->type == HOMOverlay::kMinigame)
         static_cast<HOMSceneLinks*>(self)->overlayClosed_.Notify(overlay->MinigameHolder());
+}
+
+void HOMSceneLinks::HolderClick(HOMMinigameHolder* holder, const math::Vec2& position)
+{
+    if (holder)
+        holder->OnClick(position, false);
+}
+
+void HOMSceneLinks::HolderIndexedClick(HOMMinigameHolder* holder, int32_t pointer, const math::Vec2& position)
+{
+    if (holder)
+        holder->OnButtonClick(pointer, position, false);
+}
+
+void HOMSceneLinks::HolderReevaluate(HOMMinigameHolder* holder)
+{
+    if (!holder)
+        return;
+    if (holder->room)
+        holder->room->ReevaluateItems();
+    holder->UpdateStatusText(false);
 }
 
 num::NotifyEvent<HOMMinigameHolder>* HOMSceneLinks::MinigameClosingEvent(int32_t which)

@@ -32,6 +32,9 @@ public:
     num::NotifyEvent<HOMMinigameHolder>* MinigameClosingEvent(int32_t which) override;
     num::NotifyEvent<HOMMinigameHolder>* OverlayClosedEvent() override { return &overlayClosed_; }
     void RoomClick(HOMRoom* room, int32_t pointer, const math::Vec2& position) override;
+    void HolderClick(HOMMinigameHolder* holder, const math::Vec2& position) override;
+    void HolderIndexedClick(HOMMinigameHolder* holder, int32_t pointer, const math::Vec2& position) override;
+    void HolderReevaluate(HOMMinigameHolder* holder) override;
     bool DragItemCarries() override;
     bool StateDragOffset(const HOMItem* item, math::Vec2& offset) override;
 

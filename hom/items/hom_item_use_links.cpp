@@ -3,6 +3,7 @@
 #include "hom/actions/kinds/room_dressing_action_links.h"
 #include "hom/actions/sequences/hom_action_sequence_manager.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/holder/hom_minigame_holder_links.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 
 namespace hom {
@@ -39,5 +40,7 @@ bool HOMItemUseLinks::SequencesBusy(HOMRoom* room, bool strict)
 {
     return HOMActionSequenceManager::Get().IsRoomBusy(room, strict);
 }
+
+void HOMItemUseLinks::ToggleMinigame(HOMRoom* room, const std::string& text) { hom::ToggleMinigame(room, text); }
 
 } // namespace hom

@@ -2,8 +2,9 @@
 // The item-use links as far as the program answers them: the item
 // transitions that fly a picked-up item or a combination's result into the
 // bar, effects through the effect hook the effect actions use, and the
-// room's action sequences. The journal, the tutorial and minigames keep
-// the base answers until their subsystems add theirs here.
+// room's action sequences and the minigames of interactive items. The
+// journal and the tutorial keep the base answers until their subsystems add
+// theirs here.
 #include "hom/items/item_use_links.h"
 
 namespace hom {
@@ -19,6 +20,7 @@ public:
     // One layer in front of the item.
     void SpawnEffect(HOMRoom* room, const std::string& effect, HOMItem* item) override;
     bool SequencesBusy(HOMRoom* room, bool strict) override;
+    void ToggleMinigame(HOMRoom* room, const std::string& text) override;
 };
 
 } // namespace hom

@@ -78,7 +78,8 @@ HOMMinigameBase::~HOMMinigameBase()
     delete editor;
     delete rules;
     delete layout;
-    delete itemAnim;
+    // A minigame deleted without Close: its layer item must not draw into it.
+    ReleaseItemAnim();
     delete winEndEffect;
     delete roundEndEffect;
     delete[] listEntries;

@@ -95,8 +95,7 @@ void DebugReset(uintptr_t minigame, uintptr_t)
 
 void HOMMinigameBase::PlayMinigameEvent(int32_t event)
 {
-    if (data)
-        HOMAudioManager::Get().PlayEvent(data->Name, HOMAudioManager::kMinigame, event, this);
+    HOMAudioManager::Get().PlayMinigameEvent(this, event);
 }
 
 void HOMMinigameBase::RunItemList(HOMItem* item, const std::string& listName)

@@ -78,6 +78,8 @@
 #include "hom/items/kinds/hom_animsprite_behaviours.h"
 #include "hom/items/kinds/hom_item_eyes.h"
 #include "hom/items/kinds/hom_item_sprite.h"
+#include "hom/minigames/holder/hom_minigame_holder.h"
+#include "hom/minigames/holder/hom_minigame_holder_links.h"
 #include "hom/minigames/hom_minigame_layouts.h"
 #include "hom/rooms/hom_resource_caches.h"
 #include "hom/rooms/hom_room.h"
@@ -246,6 +248,8 @@ void HOMSysOpt::OnDataLoaded()
     InventoryActionLinks::Install(&HOMInventoryActionLinks::Get());
     ItemUseLinks::Install(&HOMItemUseLinks::Get());
     RoomFlowActionLinks::Install(&HOMRoomFlowLinks::Get());
+    MinigameLinks::Install(&HOMMinigameHolderLinks::Get());
+    MinigameActionLinks::Install(&HOMMinigameActionLinks::Get());
     InstallItemServices();
     InstallItemStateDrag();
     InstallDragItem();
@@ -297,6 +301,8 @@ void HOMSysOpt::Shutdown()
     InventoryActionLinks::Install(nullptr);
     ItemUseLinks::Install(nullptr);
     RoomFlowActionLinks::Install(nullptr);
+    MinigameLinks::Install(nullptr);
+    MinigameActionLinks::Install(nullptr);
     SetActionScriptStore(nullptr);
     TriggerActionLinks::Install(nullptr);
     RemoveProgressLinks();
@@ -316,6 +322,9 @@ void HOMSysOpt::Shutdown()
 }
 
 HOMRoom* HOMSysOpt::CreateRoom() { return new HOMRoom; }
+
+// The overlay gives the holder its parent room.
+HOMMinigameHolder* HOMSysOpt::CreateMinigameHolder(HOMMinigameOverlay*) { return new HOMMinigameHolder(nullptr); }
 
 HOMActiveHint* HOMSysOpt::CreateActiveHint(HOMGameState* state) { return new HOMActiveHint(state); }
 

@@ -81,7 +81,7 @@ public:
     // Factory operations: a new object the caller owns, or null. The base
     // object makes each kind once its subsystem exists; until then null.
     virtual HOMRoom* CreateRoom();
-    virtual HOMMinigameHolder* CreateMinigameHolder(HOMMinigameOverlay*) { return nullptr; }
+    virtual HOMMinigameHolder* CreateMinigameHolder(HOMMinigameOverlay* overlay);
     // The sound bank read from the sound map, playing its music on `layer`.
     virtual HOMAudio* CreateAudio(const std::string& soundMapFile, audio::AudioManager& layer);
     virtual HOMJournal* CreateJournal() { return nullptr; }

@@ -1,7 +1,10 @@
 // Arbitrary text as the minigame data the framework reads: each line is
 // used as a minigame kind key, an interface type and a rule entry (the
 // lines in turn build one minigame's rule list), and the whole text as the
-// row's custom parameters. A key splits exactly at its first "[" and its
+// row's custom parameters. Each line is also read as the holder reads a
+// row's ResetItem, StatusItem, RewardItem and NextGame (an open-next
+// command) over a room with the items "a", "b" and "c", and as an end
+// effect's text. A key splits exactly at its first "[" and its
 // last "]"; an unknown key makes nothing; a rule is added unless its text
 // names a rule already there, its kind is unknown or it refuses a rule
 // already there; every custom parameter answers by its type. Keys are
@@ -17,11 +20,16 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
+#include "hom/items/hom_item.h"
+#include "hom/minigames/enddelay/hom_minigame_end_kinds.h"
+#include "hom/minigames/enddelay/hom_minigame_enddelay_factory.h"
+#include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_rules.h"
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/minigames/hom_minigame_ui_factory.h"
+#include "hom/overlays/hom_popup_manager.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/minigame_data.h"
 
@@ -48,6 +56,12 @@ public:
     void OnOpen() override {}
     // Arguments that name another rule refuse to join it.
     bool IsCompatible(const hom::HOMMinigameRule* other) override { return args != other->name; }
+};
+
+class FuzzItem : public hom::HOMItem {
+public:
+    using HOMItem::HOMItem;
+    void RenderBody(const math::Vec2&, const math::Vec2&, float) override {}
 };
 
 hom::HOMMinigameBase* MakeMinigame(hom::HOMRoom* room) { return new FuzzMinigame(room); }
@@ -115,6 +129,68 @@ void CheckRules(const std::vector<std::string>& lines, hom::HOMMinigameBase& min
         std::abort();
 }
 
+bool InRoom(const hom::HOMRoom& room, const hom::HOMItem* item)
+{
+    for (const hom::HOMItem* candidate : room.items)
+        if (candidate == item)
+            return true;
+    return false;
+}
+
+// The row's item texts and its next minigame, as the holder reads them.
+void CheckHolderTexts(const std::string& line, hom::HOMRoom& room)
+{
+    hom::MinigameInfo row;
+    row.Name = "fuzzed";
+    row.Rounds = 3;
+    row.ResetItem = row.StatusItem = row.RewardItem = row.NextGame = row.BGItems = line;
+    hom::HOMMinigameHolder holder(&room);
+    holder.room = &room;
+    holder.data = &row;
+    holder.SetupResetItems(&row);
+    if (holder.resetItems.size() > util::Tokenize(line, ",|;").size())
+        std::abort();
+    for (const hom::HOMMinigameHolder::ResetItem* record : holder.resetItems)
+        if (!InRoom(room, record->item))
+            std::abort();
+    holder.SetupStatusItem(&row);
+    if (holder.statusItem && !InRoom(room, holder.statusItem))
+        std::abort();
+    holder.SetupBackgroundRoundItems(&row);
+    for (const auto& [item, round] : holder.roundItems)
+        if (!InRoom(room, item) || round < 0 || round >= row.Rounds)
+            std::abort();
+    // Rewards and the next minigame: no row of that name exists, so nothing
+    // opens.
+    holder.Finish(true, &row);
+    if (HOMPopupManager::Get().HasRequests())
+        std::abort();
+    holder.room = nullptr;
+}
+
+void CheckEndEffect(const std::string& line, hom::HOMMinigameBase& owner)
+{
+    std::string key;
+    std::string args;
+    ExpectedSplit(line, key, args);
+    std::unique_ptr<hom::HOMMinigameEndDelay> effect(hom::HOMMinigameEndDelayFactory::Instance().Create(line, &owner));
+    auto* kind = dynamic_cast<hom::HOMMinigameEndDelayKind*>(effect.get());
+    if (!kind)
+        std::abort();
+    const bool known = IsKey(key, "default") || IsKey(key, "graphfx") || IsKey(key, "video") || IsKey(key, "animobj");
+    if (kind->params != (known ? args : std::string()))
+        std::abort();
+    // A grid set's file name comes from the text; only the others start.
+    if (!dynamic_cast<hom::HOMMinigameEndGraphFX*>(kind)) {
+        kind->Start();
+        kind->Tick(0.1f);
+        kind->Finish(true);
+        kind->Tick(0.1f);
+        if (!kind->finished)
+            std::abort();
+    }
+}
+
 void CheckParameters(const std::string& text, hom::HOMRoom& room)
 {
     hom::MinigameInfo row;
@@ -170,6 +246,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CheckKey(line, room, row);
     FuzzMinigame owner(&room);
     CheckRules(lines, owner);
+    hom::HOMRoom itemRoom;
+    for (const char* name : {"a", "b", "c"}) {
+        auto* item = new FuzzItem(&itemRoom);
+        item->name = name;
+        itemRoom.AddItem(item);
+    }
+    FuzzMinigame effectOwner(&itemRoom);
+    for (const std::string& line : lines) {
+        CheckHolderTexts(line, itemRoom);
+        CheckEndEffect(line, effectOwner);
+    }
     CheckParameters(text, room);
     return 0;
 }

@@ -44,6 +44,9 @@ constexpr const char* kSounds = R"(Sounds = {
   { Name = "GENERIC_ITEM_CORRECT", Type = "event", OnActivate = "bird" },
   { Name = "GENERIC_ITEM_WRONG", Type = "event", OnActivate = "step" },
   { Name = "glow_fx", Type = "effect", OnActivate = "chime", ActiveLoop = "hum", OnDeactivate = "click" },
+  { Name = "lock", Type = "minigame", OnActivate = "click" },
+  { Name = "combi", Type = "gametype", OnActivate = "chime", OnCorrect = "pickup" },
+  { Name = "GENERIC_MINIGAME_ACTIVATE", Type = "event", OnActivate = "bird" },
 })";
 
 constexpr const char* kAmbient = R"(AmbientSFX = {

@@ -6,8 +6,10 @@
 #include "engine/util/log.h"
 #include "hom/audio/hom_audio.h"
 #include "hom/items/kinds/hom_item_sprite.h"
+#include "hom/minigames/hom_minigame_base.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/item_data.h"
+#include "hom/tables/minigame_data.h"
 #include "hom/tables/room_data.h"
 #include "tests/hom/audio/audio_kit.h"
 #include "tests/support/log_capture.h"
@@ -24,6 +26,14 @@ hom::ItemInfo Record(const std::string& name, std::vector<std::string> groups = 
     record.disableGenericSound = noGeneric;
     return record;
 }
+
+class SoundingMinigame : public hom::HOMMinigameBase {
+public:
+    using HOMMinigameBase::HOMMinigameBase;
+    bool IsRoundComplete() override { return false; }
+    void UpdateProgress() override {}
+    void OnComplete() override {}
+};
 
 class AudioManagerTest : public audiokit::AudioKitTest {
 protected:
@@ -158,6 +168,46 @@ TEST_F(AudioManagerTest, ARoomWithoutARowEntersWithTheGenericSoundUnlessSwitched
     EXPECT_EQ(layer_.GetCurrentMusic(), manager_.GetBank()->FindMusic("calm"));
     hom::HOMRoom bare;
     EXPECT_EQ(manager_.PlayRoomEvent(&bare, M::kOnEnter), M::kNothing);
+}
+
+TEST_F(AudioManagerTest, AMinigameSoundsFromItsRowItsKindOrTheGenericRow)
+{
+    struct Case {
+        const char* name;
+        const char* type;
+        bool noGeneric;
+        int32_t event;
+        int32_t result;
+        const char* heard; // null: nothing
+    };
+    const Case cases[] = {
+        {"lock", "combi", false, M::kOnActivate, M::kPlayed, "click"},
+        {"other", "combi", false, M::kOnActivate, M::kPlayed, "chime"},
+        {"other", "combi", false, M::kOnCorrect, M::kPlayed, "pickup"},
+        {"other", "jigsaw", false, M::kOnActivate, M::kPlayed, "bird"},
+        {"other", "jigsaw", true, M::kOnActivate, M::kNoRow, nullptr},
+        // No generic sound of that name is in the table.
+        {"other", "jigsaw", false, M::kOnDeactivate, M::kNoRow, nullptr},
+    };
+    hom::HOMRoom room;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.type + " event " + std::to_string(c.event));
+        hom::MinigameInfo row;
+        row.Name = c.name;
+        row.Type = c.type;
+        row.DisableGenericSound = c.noGeneric;
+        SoundingMinigame minigame(&room);
+        minigame.data = &row;
+        audio_.calls.clear();
+        EXPECT_EQ(manager_.PlayMinigameEvent(&minigame, c.event), c.result);
+        layer_.Tick(0.01f);
+        EXPECT_EQ(audio_.Count("PlaySoundAtLevel("), c.heard ? 1 : 0);
+        if (c.heard) {
+            EXPECT_EQ(audio_.Count(std::string("PlaySoundAtLevel(") + c.heard + ","), 1);
+        }
+        layer_.Tick(1.0f);
+    }
+    EXPECT_EQ(manager_.PlayMinigameEvent(nullptr, M::kOnActivate), M::kNothing);
 }
 
 TEST_F(AudioManagerTest, MusicByNameAndStop)

@@ -19,6 +19,7 @@
 #include "hom/drag/hom_drag_item.h"
 #include "hom/game_state/hom_scene_links_impl.h"
 #include "hom/game_state/scene_links.h"
+#include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/rooms/trigger_item_queue.h"
 #include "hom/sys_opt/hom_sys_opt.h"
@@ -378,7 +379,9 @@ TEST_F(TriggerItemTest, ADelayedTriggerTakesTheUnclickedBranchInItsFirstFrame)
 TEST_F(TriggerItemTest, AnOpenMinigameOfTheRoomTakesTheClick)
 {
     RecordingLinks links;
-    links.holder = reinterpret_cast<hom::HOMMinigameHolder*>(uintptr_t{0x1000});
+    // A holder with no minigame open: it takes clicks and does nothing.
+    hom::HOMMinigameHolder holder(nullptr);
+    links.holder = &holder;
     hom::HOMItem* door = Door();
     Run("press");
     // The holder's click does not reach the room: no click, no outcome yet.

@@ -1,0 +1,267 @@
+#include "hom/minigames/holder/hom_minigame_holder.h"
+
+#include "engine/input/keyboard.h"
+#include "hom/audio/hom_audio_manager.h"
+#include "hom/drag/hom_drag_item.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_registry.h"
+#include "hom/minigames/hom_game_item.h"
+#include "hom/minigames/hom_minigame_base.h"
+#include "hom/minigames/hom_minigame_event_hub.h"
+#include "hom/minigames/hom_minigame_ui.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/rooms/trigger_item_queue.h"
+#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/tables/item_data.h"
+#include "hom/tables/minigame_data.h"
+#include "hom/tables/prerequisite_data.h"
+
+namespace hom {
+
+namespace {
+
+bool CheatsOn()
+{
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    return policy && policy->AllowsCheats();
+}
+
+} // namespace
+
+bool HOMMinigameHolder::InputBlocked()
+{
+    return (ui && ui->BlocksInput()) || !room || !minigame || room->ActionsBusy() || minigame->IsEditing();
+}
+
+bool HOMMinigameHolder::RoomTakesInput() { return minigame && minigame->RoomTakesInput(); }
+
+HOMItem* HOMMinigameHolder::ItemAt(const math::Vec2& position, bool exact)
+{
+    HOMDragItem& drag = HOMDragItem::Get();
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    const bool offset = drag.GetItem() && policy && policy->HoversWithCarriedItem();
+    return drag.HitTestAt(position, room, exact, offset);
+}
+
+bool HOMMinigameHolder::OnKey(const input::KeyState& key)
+{
+    if (InputBlocked())
+        return true;
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    if (minigame->HasEditor() && policy && key.code == policy->GetMinigameEditorKey() && policy->UsesDebugMenu()) {
+        minigame->OpenEditor(true);
+    } else if (minigame->IsIdle() && policy && key.code == policy->GetMinigameSkipKey() && CheatsOn()) {
+        minigame->CompleteNow();
+    } else if (!minigame->OnKey(key) && RoomTakesInput()) {
+        room->OnKeyDown(key.code);
+    }
+    return true;
+}
+
+bool HOMMinigameHolder::OnInterfaceRelease(const math::Vec2& position, bool endsDrag)
+{
+    if (InputBlocked() || endsDrag)
+        return true;
+    if (RoomTakesInput())
+        room->OnInventoryClick(position, false);
+    return true;
+}
+
+bool HOMMinigameHolder::OnMouseMove(const math::Vec2& /*previous*/, const math::Vec2& position)
+{
+    if (InputBlocked())
+        return true;
+    if (minigame->HitTest(position) && !minigame->IgnoresItems()) {
+        HOMItem* item = ItemAt(position, true);
+        if (item && !item->IsBusy()) {
+            HOMGameItem record(item);
+            minigame->OnItemHover(&record, HOMDragItem::Get().GetItem());
+        }
+    }
+    return true;
+}
+
+bool HOMMinigameHolder::Sparkle()
+{
+    if (InputBlocked())
+        return true;
+    if (minigame->OnSparkle(0) < 1 && RoomTakesInput())
+        room->GlintRandomItem();
+    return true;
+}
+
+bool HOMMinigameHolder::OnClick(const math::Vec2& position, bool endsDrag)
+{
+    return HandleClick(0, position, endsDrag, false);
+}
+
+bool HOMMinigameHolder::OnButtonClick(int32_t button, const math::Vec2& position, bool endsDrag)
+{
+    return HandleClick(button, position, endsDrag, true);
+}
+
+bool HOMMinigameHolder::OfferToQueue(HOMItem* item, const math::Vec2& position)
+{
+    return TriggerItemQueue::Get().Push(item, this, position, 0, false, false);
+}
+
+void HOMMinigameHolder::OwnClick(HOMItem* item, const math::Vec2& position)
+{
+    if (item->info && !item->info->onUse.empty())
+        item->OnClicked(position);
+}
+
+bool HOMMinigameHolder::HandleClick(int32_t button, const math::Vec2& position, bool endsDrag, bool withButton)
+{
+    if (InputBlocked())
+        return true;
+    const math::Vec2 point = HOMGameState::ScreenToView(position);
+    if (!minigame->HitTest(point)) {
+        HOMDragItem& drag = HOMDragItem::Get();
+        if (drag.GetItem())
+            return true;
+        minigame->OnClickOutside();
+        statusRefreshPending = true;
+        if (!minigame->PassesOutsideClicks())
+            return true;
+        return false;
+    }
+    minigame->OnClickBegin();
+    int32_t result = 0;
+    if (!minigame->IgnoresItems()) {
+        HOMItem* item = ItemAt(point, !endsDrag);
+        if (!item || HOMInteractionManager::Get().IsItemLocked(item, false)) {
+            minigame->OnMisclick();
+            statusRefreshPending = true;
+            minigame->OnClickEnd();
+            return true;
+        }
+        result = ClickItem(item, button, point, endsDrag, withButton);
+    }
+    statusRefreshPending = true;
+    if (minigame)
+        minigame->OnClickEnd();
+    if (result >= 1)
+        return true;
+    if (RoomTakesInput())
+        room->OnPrimaryClick(position, false);
+    return true;
+}
+
+int32_t HOMMinigameHolder::ClickItem(HOMItem* item, int32_t button, const math::Vec2& position, bool endsDrag,
+                                     bool withButton)
+{
+    bool returnFail = false;
+    if (!PrerequisiteData::CheckItem(item, &returnFail, true, endsDrag) || !minigame->IsItemClickable(item))
+        return minigame->OnItemRefused(item, returnFail);
+    if (item->IsBusy()) {
+        minigame->OnMisclick();
+        return 1;
+    }
+    HOMGameItem record(item);
+    const bool ownClick = item->info && !item->info->onUse.empty();
+    if (!endsDrag)
+        HOMItemRegistry::Get().Notify(HOMItemRegistry::kReleased, item);
+    if (!ownClick)
+        HOMAudioManager::Get().PlayItemInfoEvent(item->info, HOMAudioManager::kOnUse);
+    int32_t result = 0;
+    bool askedMinigame = true;
+    const ItemInfo* carried = HOMDragItem::Get().GetItem();
+    if (endsDrag) {
+        result = minigame->OnItemDrop(&record);
+    } else if (carried) {
+        result = minigame->OnUseItemOn(&record, carried);
+    } else if (item == triggerItem) {
+        askedMinigame = false;
+        if (OfferToQueue(item, position))
+            return 1;
+        triggerPending = true;
+        OwnClick(item, position);
+        return 1;
+    } else if (item == exitItem) {
+        askedMinigame = false;
+        if (OfferToQueue(item, position))
+            return 1;
+        if (minigame->RequestClose(true)) {
+            if (ui)
+                ui->OnClose();
+            minigame->closing = true;
+        }
+        OwnClick(item, position);
+        return 1;
+    } else if (ResetItem* reset = FindResetItem(item)) {
+        askedMinigame = false;
+        if (OfferToQueue(item, position))
+            return 1;
+        if (minigame->CanReset()) {
+            if (ui)
+                ui->OnReset();
+            (void)reset;
+            minigame->Reset(nullptr);
+        }
+        OwnClick(item, position);
+        return 1;
+    } else if (item == statusItem) {
+        if (!OfferToQueue(item, position))
+            OwnClick(item, position);
+        return 1;
+    } else {
+        if (OfferToQueue(item, position))
+            return 1;
+        result = withButton ? minigame->OnItemClickButton(button, &record) : minigame->OnItemClick(&record);
+    }
+    if (askedMinigame && HOMItemRegistry::Get().Contains(item) && result >= 1 && item->info &&
+        !item->info->onMinigameClick.empty())
+        item->RunAction(item->info->onMinigameClick);
+    return result;
+}
+
+// --- Hints -------------------------------------------------------------------------------------
+
+int32_t HOMMinigameHolder::RunHintActions(const std::string& listName)
+{
+    if (room)
+        room->RunNamedActions(listName, nullptr);
+    if (minigame->GetCustomValue("PassiveHint", -1.0f) > 0.0f)
+        return kHintUnavailable;
+    ++minigame->hintCount;
+    return kHintGiven;
+}
+
+int32_t HOMMinigameHolder::Hint(int32_t /*value*/)
+{
+    if (InputBlocked() || !started || minigame->done)
+        return kHintUnavailable;
+    HOMMinigameEventHub::Get().HintRequested.Notify(minigame, nullptr);
+    const bool deferred = minigame->GetCustomValue("DeferredHint", -1.0f) > 0.0f;
+    const std::string onHint = data ? data->OnHint : std::string();
+    if (minigame->StartHintVideo()) {
+        ++minigame->hintCount;
+        return kHintGiven;
+    }
+    if (!onHint.empty() && !deferred)
+        return RunHintActions(onHint);
+    const int32_t shown = minigame->ShowHint(0);
+    if (shown > 0) {
+        if (shown == kHintUnavailable)
+            return kHintUnavailable;
+        ++minigame->hintCount;
+        return kHintGiven;
+    }
+    const int32_t fallback = minigame->PassesOutsideClicks() ? kNoHint : kHintUnavailable;
+    if (!RoomTakesInput())
+        return deferred && !onHint.empty() ? RunHintActions(onHint) : fallback;
+    if (room->ShowHint(0)) {
+        ++minigame->hintCount;
+        return kHintGiven;
+    }
+    if (deferred && !onHint.empty())
+        return RunHintActions(onHint);
+    if (minigame->HintsThroughGame() || minigame->HintsThroughRoom())
+        return kHintUnavailable;
+    return fallback;
+}
+
+} // namespace hom

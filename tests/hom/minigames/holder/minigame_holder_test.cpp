@@ -1,0 +1,295 @@
+// The minigame holder and its overlay on a study with test items: opening
+// along a completed chain, the row's special items, clicks inside and
+// outside the play area, hints, the chain's next minigame and its skip,
+// the minigame actions, interactive items and checkpoints that open and
+// close the overlay, and what finishing saves.
+#include <memory>
+
+#include "hom/checkpoint/progress_hooks.h"
+#include "hom/game_state/hom_progress_links.h"
+#include "hom/items/hom_item_use_links.h"
+#include "hom/items/kinds/engine_kind_links.h"
+#include "hom/rooms/hom_room_cache.h"
+#include "tests/hom/minigames/holder/holder_kit.h"
+
+namespace {
+
+using namespace holderkit;
+
+class MinigameHolderTest : public HolderTest {
+protected:
+    // An overlay over the study that opened the row, owned by the test.
+    std::unique_ptr<hom::HOMMinigameOverlay> OpenRow(const std::string& name, bool openCompleted = false)
+    {
+        auto overlay = std::make_unique<hom::HOMMinigameOverlay>(&room, openCompleted);
+        opened = overlay->OpenMinigame(name, false);
+        return overlay;
+    }
+    bool opened = false;
+};
+
+TEST_F(MinigameHolderTest, CompletedMinigamesOpenTheFirstUncompletedOneOfTheirChain)
+{
+    Keywords("a_done,b_done");
+    auto overlay = OpenRow("a");
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(overlay->holder->data->Name, "c");
+    EXPECT_EQ(overlay->name, "c");
+
+    overlay.reset();
+    Keywords("c_done");
+    overlay = OpenRow("a");
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(log.Contains("Not opening minigame a because it was already completed."));
+    EXPECT_TRUE(hom::HOMMinigameEventHub::Get().Stack().empty());
+
+    overlay = OpenRow("a", true);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(overlay->holder->data->Name, "a");
+    // Opened completed on purpose: its keyword does not finish it.
+    overlay->Open("", "");
+    overlay->Tick(0.1f);
+    EXPECT_FALSE(overlay->holder->finished);
+}
+
+TEST_F(MinigameHolderTest, UnknownRowsAndKindsOpenNothing)
+{
+    EXPECT_FALSE(OpenRow("nowhere") && opened);
+    EXPECT_TRUE(log.Contains("Could not find minigame data nowhere !!!"));
+    EXPECT_FALSE(OpenRow("broken") && opened);
+    EXPECT_TRUE(log.Contains("Could not create minigame type no_such_kind !!!"));
+}
+
+TEST_F(MinigameHolderTest, OverlayTakesTheMinigamesBounds)
+{
+    auto overlay = OpenRow("opener");
+    ASSERT_TRUE(opened);
+    EXPECT_NEAR(overlay->pos.x, 0.1f, 1e-6f);
+    EXPECT_NEAR(overlay->pos.y, 0.2f, 1e-6f);
+    EXPECT_NEAR(overlay->scale.x, 0.8f, 1e-6f);
+    EXPECT_NEAR(overlay->scale.y, 0.6f, 1e-6f);
+    EXPECT_EQ(overlay->type, hom::HOMOverlay::kMinigame);
+}
+
+TEST_F(MinigameHolderTest, ResetItemsBindWithTheirParameters)
+{
+    hom::HOMItem* ra = Item("ra", 200, 200);
+    Item("rb", 300, 200);
+    Item("rc", 400, 200);
+    auto overlay = OpenRow("resets");
+    ASSERT_TRUE(opened);
+    const auto& records = overlay->holder->resetItems;
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0]->item, ra);
+    EXPECT_FALSE(records[0]->hasParams);
+    EXPECT_TRUE(records[1]->hasParams);
+    EXPECT_TRUE(records[1]->params.GetFlag("x", false));
+    EXPECT_FALSE(records[2]->hasParams);
+    // Inactive until the minigame starts.
+    EXPECT_FALSE(ra->Active);
+    overlay->Open("", "");
+    EXPECT_TRUE(ra->Active);
+    // A removed reset item is forgotten.
+    room.RemoveItem(ra, true);
+    EXPECT_EQ(overlay->holder->resetItems.size(), 2u);
+}
+
+TEST_F(MinigameHolderTest, BackgroundRoundItemsShowTheirRound)
+{
+    hom::HOMItem* first = Item("bg_001_001", 200, 200);
+    hom::HOMItem* second = Item("bg_001_002", 300, 200);
+    hom::HOMItem* later = Item("bg_002_001", 400, 200);
+    Item("bg_001_004", 500, 200);
+    auto overlay = OpenRow("rounds");
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(overlay->holder->roundItems.size(), 3u);
+    EXPECT_TRUE(first->IsVisible());
+    EXPECT_TRUE(second->IsVisible());
+    EXPECT_FALSE(later->IsVisible());
+
+    overlay->Open("", "");
+    overlay->holder->minigame->solved = true;
+    overlay->Tick(0.1f);
+    EXPECT_EQ(overlay->holder->round, 1);
+    EXPECT_EQ(Heard().back(), "round 1");
+}
+
+TEST_F(MinigameHolderTest, ClicksOutsideThePlayArea)
+{
+    auto kept = OpenRow("opener");
+    ASSERT_TRUE(opened);
+    kept->Open("", "");
+    EXPECT_TRUE(kept->OnClick({0.05f, 0.5f}, 0));
+    EXPECT_EQ(Heard(), Lines{"outside opener"});
+    // The click closes it.
+    EXPECT_TRUE(kept->holder->minigame->closing);
+
+    auto passing = OpenRow("passing");
+    ASSERT_TRUE(opened);
+    passing->Open("", "");
+    EXPECT_FALSE(passing->OnClick({0.05f, 0.5f}, 0));
+    EXPECT_FALSE(passing->BlocksBelow());
+}
+
+TEST_F(MinigameHolderTest, ClicksAndDragReleasesReachTheKind)
+{
+    Item("lid", 600, 300);
+    auto overlay = OpenRow("opener");
+    ASSERT_TRUE(opened);
+    overlay->Open("", "");
+    const math::Vec2 lid = At(620.0f, 320.0f);
+    EXPECT_TRUE(overlay->OnClick(lid, 1));
+    EXPECT_TRUE(overlay->OnClick(lid, 0));
+    EXPECT_EQ(Heard(), (Lines{"drop lid", "click lid"}));
+}
+
+TEST_F(MinigameHolderTest, DeferredAndPassiveHintsRunTheRowsHintActions)
+{
+    Mark("hint_set", "hinted");
+    auto deferred = OpenRow("deferred");
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(deferred->Hint(0), hom::HOMMinigameHolder::kHintUnavailable) << "before Start";
+    deferred->Open("", "");
+    EXPECT_EQ(deferred->Hint(0), hom::HOMMinigameHolder::kHintGiven);
+    EXPECT_EQ(deferred->holder->minigame->hintCount, 1);
+    EXPECT_EQ(Marks(), Lines{"hinted@study"});
+    deferred.reset();
+
+    auto passive = OpenRow("passive");
+    ASSERT_TRUE(opened);
+    passive->Open("", "");
+    EXPECT_EQ(passive->Hint(0), hom::HOMMinigameHolder::kHintUnavailable);
+    EXPECT_TRUE(passive->HasHint(0)) << "any result but 0 counts as given";
+    EXPECT_EQ(passive->holder->minigame->hintCount, 0);
+    EXPECT_EQ(Marks(), (Lines{"hinted@study", "hinted@study"}));
+}
+
+TEST_F(MinigameHolderTest, OpenNextTakesItsAnimationsFromTheCommand)
+{
+    struct Case {
+        const char* command;
+        const char* openAnim;
+        const char* closeAnim;
+    };
+    for (const Case& c : {Case{"c[zoom_in,fade_out]", "zoom_in", "fade_out"}, Case{"c[slide]", "slide", "slide"}}) {
+        SCOPED_TRACE(c.command);
+        auto overlay = OpenRow("opener");
+        ASSERT_TRUE(opened);
+        overlay->holder->OpenNext(c.command);
+        hom::HOMMinigameOverlay* next = hom::FindMinigameOverlay(std::string("c"));
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->holder->previousData, overlay->holder->data);
+        EXPECT_EQ(next->holder->openAnimOverride, c.openAnim);
+        EXPECT_EQ(overlay->holder->closeAnimOverride, c.closeAnim);
+        Drain();
+    }
+}
+
+TEST_F(MinigameHolderTest, SkippingToTheEndRunsTheEndActionsOfTheChain)
+{
+    Mark("s1_complete", "s1");
+    Mark("s2_complete", "s2");
+    Mark("won_chain", "won");
+    auto overlay = OpenRow("chain");
+    ASSERT_TRUE(opened);
+    overlay->Open("", "");
+    hom::HOMMinigameBase* minigame = overlay->holder->minigame;
+    minigame->skipped = true;
+    minigame->solved = true;
+    overlay->holder->Finish(true, nullptr);
+    EXPECT_EQ(Marks(), (Lines{"s1@study", "s2@study"})) << "a skip runs no OnWinGame";
+    EXPECT_FALSE(HOMPopupManager::Get().HasRequests());
+    EXPECT_EQ(hom::HOMInventory::Current().GetCount("plain", false), 2);
+
+    overlay->holder->SkipTo("s1", "nowhere");
+    EXPECT_TRUE(log.Contains("Unrecognized MultiSkip: nowhere"));
+}
+
+TEST_F(MinigameHolderTest, FinishingSavesTheStateUnlessTheRoomTestRuns)
+{
+    for (const bool roomTest : {false, true}) {
+        SCOPED_TRACE(roomTest);
+        auto overlay = OpenRow("opener");
+        ASSERT_TRUE(opened);
+        overlay->Open("", "");
+        Heard().clear();
+        hom::RoomTestLoadsNoAssets = roomTest;
+        overlay->holder->Finish(false, nullptr);
+        overlay->Close("");
+        hom::RoomTestLoadsNoAssets = false;
+        EXPECT_EQ(Heard(), roomTest ? Lines{} : Lines{"saves opener"});
+        EXPECT_TRUE(overlay->holder->closeRequested);
+    }
+}
+
+TEST_F(MinigameHolderTest, ActionsOpenAndCloseTheOverlay)
+{
+    Row("start", "START_MINIGAME", "opener");
+    Row("stop", "CLOSE_MINIGAME", "");
+    room.RunNamedActions("start", nullptr);
+    ASSERT_TRUE(TickUntil([&] { return Open() && Open()->holder->started; }));
+    EXPECT_EQ(hom::HOMMinigameEventHub::Get().Top(), Open()->holder->minigame);
+
+    room.RunNamedActions("stop", nullptr);
+    ASSERT_TRUE(TickUntil([&] { return !Open(); }));
+    EXPECT_TRUE(hom::HOMMinigameEventHub::Get().Stack().empty());
+
+    // START_MINIGAME of an unknown minigame reports the failure.
+    Row("bad", "START_MINIGAME", "nowhere");
+    room.RunNamedActions("bad", nullptr);
+    EXPECT_TRUE(log.Contains("Start minigame failed"));
+}
+
+TEST_F(MinigameHolderTest, AnInteractiveItemTogglesItsMinigame)
+{
+    hom::ItemUseLinks::Install(&hom::HOMItemUseLinks::Get());
+    hom::ItemUseLinks::Current().ToggleMinigame(&room, "opener");
+    ASSERT_TRUE(TickUntil([&] { return Open() && Open()->holder->started; }));
+    hom::ItemUseLinks::Current().ToggleMinigame(&room, "opener");
+    EXPECT_TRUE(TickUntil([&] { return !Open(); }));
+    hom::ItemUseLinks::Install(nullptr);
+}
+
+TEST_F(MinigameHolderTest, ACheckpointClosesTheMinigameOverTheRoom)
+{
+    hom::InstallProgressLinks();
+    hom::ProgressHooks& hooks = hom::ProgressHooks::Get();
+    ASSERT_TRUE(hooks.closeMinigameOver);
+    EXPECT_TRUE(hooks.closeMinigameOver(&room, false)) << "none open";
+    ASSERT_TRUE(hom::OpenMinigameOverlay(&room, "opener", ""));
+    ASSERT_TRUE(TickUntil([&] { return Open() && Open()->holder->started; }));
+    EXPECT_TRUE(hooks.closeMinigameOver(&room, true));
+    EXPECT_TRUE(TickUntil([&] { return !Open(); }));
+    hom::RemoveProgressLinks();
+}
+
+TEST_F(MinigameHolderTest, AMinigameDeletedWithoutCloseLetsGoOfItsLayerItem)
+{
+    // The layer item draws the minigame's item animation; once the minigame
+    // is gone it must no longer draw, closed or not.
+    hom::HOMItem* layer = Item("opener_itemanimlayer", 0, 0, 1366, 768);
+    auto overlay = OpenRow("opener");
+    ASSERT_TRUE(opened);
+    overlay->holder->minigame->itemAnimLayer = layer;
+    overlay->holder->SwitchData("c", false);
+    EXPECT_TRUE(layer->Killed);
+}
+
+TEST_F(MinigameHolderTest, AMinigameInItsParentRoomGivesBackTheUseItTook)
+{
+    hom::HOMRoomCache& cache = hom::HOMRoomCache::Get();
+    hom::HOMRoom* stacked = cache.AcquireRoom(nullptr, false);
+    ASSERT_NE(stacked, nullptr);
+    stacked->name = "study";
+    const int32_t before = cache.GetRoomUseCount(stacked);
+    {
+        hom::HOMMinigameOverlay overlay(stacked, false);
+        ASSERT_TRUE(overlay.OpenMinigame("opener", false));
+        EXPECT_EQ(overlay.holder->room, stacked);
+        EXPECT_EQ(cache.GetRoomUseCount(stacked), before + 1);
+    }
+    EXPECT_EQ(cache.GetRoomUseCount(stacked), before);
+    cache.ReleaseRoom(stacked);
+}
+
+} // namespace
