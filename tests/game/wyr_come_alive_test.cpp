@@ -267,6 +267,9 @@ TEST_F(WyrComeAliveTest, ThreeRoomsPlayedAcrossAQuitInTheStudysIntro)
         if (oneSecond == 0 || heard->size() < 4 * oneSecond)
             return false;
         withLoop = Power(std::vector<float>(heard->end() - static_cast<std::ptrdiff_t>(oneSecond), heard->end()));
+        // The storm at the window thunders now and then: what it started
+        // meanwhile is stopped too, so only the loop is left to mute.
+        audio::AudioManager::Get().StopAllSounds();
         audio::AudioManager::Get().SetLoopVolume("study_air", 0.0f);
         withoutLoop = Power(Hear(1.0));
         audio::AudioManager::Get().SetLoopVolume("study_air", 1.0f);
