@@ -78,6 +78,7 @@
 #include "hom/items/kinds/hom_item_eyes.h"
 #include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/minigames/hom_minigame_layouts.h"
+#include "hom/minigames/save/hom_minigame_save_data.h"
 #include "hom/rooms/hom_resource_caches.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
@@ -170,6 +171,7 @@ HOMSysOpt* HOMSysOpt::Get() { return instance; }
 void HOMSysOpt::Init()
 {
     stage = 1;
+    InstallMinigameSaveData();
     RegisterMinigameSaveData();
     // Before the store loads its profiles, whose subgames make inventories.
     InstallInventoryMaker();
