@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/app/game_application.h"
-#include "engine/rms/game_rms.h"
 #include "engine/util/abstract_file.h"
 #include "engine/util/chunk_stream.h"
 #include "engine/util/log.h"
@@ -12,6 +10,7 @@
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/save/minigame_save_fields.h"
 #include "hom/minigames/save/minigame_save_records.h"
+#include "hom/save/hom_game_rms.h"
 #include "hom/tables/minigame_data.h"
 
 namespace hom {
@@ -23,11 +22,11 @@ constexpr const char* kLog = "hom_minigame_savedata";
 // The bytes of a record before its chunk: two text fields and the profile.
 constexpr uint32_t kRecordHead = 2 * minigame_save::kTextField + 4;
 
-bool HasStore() { return GameApp::GetRMS() != nullptr; }
+bool HasStore() { return HOMGameRMS::Get() != nullptr; }
 
 int32_t CurrentProfile()
 {
-    GameRMS* store = GameApp::GetRMS();
+    const HOMGameRMS* store = HOMGameRMS::Get();
     return store ? store->GetCurrentProfileIndex() : -1;
 }
 
@@ -118,6 +117,7 @@ AbstractMinigameSave* HOMMinigameSaveData::GetRecord(const MinigameInfo* row)
     AbstractMinigameSave* record = entry->create(*entry, entry->read, entry->write);
     if (!record)
         return nullptr;
+    record->kind = entry->key;
     record->name = row->Name;
     record->profile = profile;
     record->empty = true;
@@ -232,6 +232,7 @@ bool HOMMinigameSaveData::ReadRecord(vfs::FileData& data)
         return chunk.SkipChunk();
     }
     std::unique_ptr<AbstractMinigameSave> record(made);
+    record->kind = entry->key;
     record->name = name;
     record->profile = profile;
     uint32_t endMark = 0;
@@ -240,7 +241,8 @@ bool HOMMinigameSaveData::ReadRecord(vfs::FileData& data)
                                        << chunkStart;
         return false;
     }
-    records_.push_back(std::move(record));
+    if (!FindRecord(RecordKey(record->kind, record->name, record->profile)))
+        records_.push_back(std::move(record));
     return true;
 }
 
