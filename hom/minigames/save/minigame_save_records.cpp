@@ -406,6 +406,9 @@ bool ValueSaveData::Restore(HOMMinigameBase& minigame)
         LOG_MSG(util::MSG_FATAL, source) << "--- PROGRAMMER ASSERT!!! ---";
         return false;
     }
+    // A links record of round 0 holds nothing to go back to.
+    if (family == 14 && value <= 0)
+        return false;
     return kind->RestoreValue(value);
 }
 
