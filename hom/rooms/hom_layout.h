@@ -129,6 +129,9 @@ public:
     void RemoveWaypoint(WaypointInfo* waypoint, bool deleteIt);
     bool RemoveWaypointAt(const math::Vec2& point, int32_t type, bool deleteIt);
     void RenumberWaypoints();
+    // The UID after the counter, which advances; once the counter is at the
+    // top, the lowest UID no waypoint has.
+    int32_t NextUID();
     LinkInfo* AddLink(WaypointInfo* from, WaypointInfo* to, bool oneWay);
     // False when either UID names no waypoint.
     bool AddLinkByUID(int32_t fromUID, int32_t toUID, bool oneWay);

@@ -36,9 +36,10 @@ void ReadWaypoints(HOMLayout& layout, const luaplus::Value& list)
         waypoint->Alignment = script::ReadInt(entry, "Alignment", 0);
         waypoint->CustomType = script::ReadInt(entry, "CustomType", -1);
         waypoint->UID = script::ReadInt(entry, "UID", 0);
-        if (waypoint->UID == 0)
+        // A UID below 1 counts as missing.
+        if (waypoint->UID <= 0)
             withoutUID.push_back(waypoint);
-        else if (static_cast<uint32_t>(waypoint->UID) > static_cast<uint32_t>(layout.uidCounter))
+        else if (waypoint->UID > layout.uidCounter)
             layout.uidCounter = waypoint->UID;
         // 0 is no layer in the files.
         if (waypoint->Layer == 0)
@@ -56,7 +57,7 @@ void ReadWaypoints(HOMLayout& layout, const luaplus::Value& list)
         layout.AddWaypoint(waypoint);
     });
     for (WaypointInfo* waypoint : withoutUID)
-        waypoint->UID = ++layout.uidCounter;
+        waypoint->UID = layout.NextUID();
 }
 
 void ReadLinks(HOMLayout& layout, const luaplus::Value& list)
