@@ -210,6 +210,12 @@ public:
     void ClearLayeredItems();
     void ForgetItem(const HOMItem* item);
 
+    // --- Debug view (hom_layout_render.cpp) ---------------------------------------------
+    // Volumes, links, paths and waypoints in the colours of their types.
+    void Render(const math::Vec2& offset, float scale);
+    // The room's two passes, when the layout owns its room.
+    void RenderOwnedRoom(const math::Vec2& offset, float scale);
+
     // --- Editor and room hooks ------------------------------------------------------------
     // The layout editor is not part of this build: both log that and do nothing.
     void StartEditor();
@@ -247,5 +253,8 @@ private:
     // Out of its room's item list (the layout's room when it has none).
     void DropFromRoom(HOMItem* item, bool deleteItem) const;
 };
+
+// Opaque 0xAARRGGBB of a waypoint or volume type; white past the ninth.
+uint32_t GetWaypointTypeColour(int32_t type);
 
 } // namespace hom
