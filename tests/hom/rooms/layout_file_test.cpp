@@ -62,6 +62,7 @@ TEST_F(LayoutFile, NegativeOrTopUIDsNeverLeadToARepeatedOrWrappedUID)
         {"{ UID = -3 }, { }", 3},
         {"{ UID = 2147483647 }, { }, { UID = 1 }", 3},
         {"{ }, { UID = 2147483647 }", 2},
+        {"{ UID = 2 }, { UID = 2 }", 4}, // the second 2 counts as missing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.waypoints);
