@@ -3,6 +3,7 @@
 #include "engine/util/log.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_base.h"
+#include "hom/minigames/save/hom_minigame_save_data.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/minigame_data.h"
 
@@ -45,11 +46,11 @@ void MinigameLinks::ReleaseItemAnimLayer(HOMItem* layer)
     layer->Kill();
 }
 
+bool MinigameLinks::HasSaveRecordKind(const MinigameInfo& row) { return HOMMinigameSaveData::Instance().HasRecordKind(&row); }
+
 AbstractMinigameSave* MinigameLinks::GetSaveRecord(const MinigameInfo& row)
 {
-    LOG_MSG(util::MSG_WARNING, kLog) << "Minigame save records are not available in this build: minigame '"
-                                     << row.Name << "' is neither saved nor restored";
-    return nullptr;
+    return HOMMinigameSaveData::Instance().GetRecord(&row);
 }
 
 HOMVideoOverlay* MinigameLinks::StartHintVideo(HOMMinigameBase& minigame, const std::string& video,

@@ -6,8 +6,8 @@
 // scrolling and the tutorial. Each installs its side when it exists. Until
 // then a request logs one warning naming what is missing and gets nothing,
 // and the queries answer what holds while the thing cannot exist: no
-// holder runs a minigame past its first round, no kind keeps a save record
-// and no tutorial blocks.
+// holder runs a minigame past its first round and no tutorial blocks. The
+// save records come from the minigame save registry.
 #include <cstdint>
 #include <string>
 
@@ -53,8 +53,8 @@ public:
     virtual void ReleaseItemAnimLayer(HOMItem* layer);
 
     // --- Save records ------------------------------------------------------------------------
-    // A record kind exists for the row's Type.
-    virtual bool HasSaveRecordKind(const MinigameInfo& /*row*/) { return false; }
+    // A record kind exists for the row's Type (the minigame save registry).
+    virtual bool HasSaveRecordKind(const MinigameInfo& row);
     // The current profile's record of the row, made when the kind exists.
     virtual AbstractMinigameSave* GetSaveRecord(const MinigameInfo& row);
 

@@ -4,6 +4,7 @@
 #include "hom/rooms/hom_layout.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/math/screen_metrics.h"
 #include "engine/num/hash_string.h"
@@ -100,7 +101,7 @@ WaypointInfo* HOMLayout::CreateWaypoint(const math::Vec2& pos, int32_t type, flo
                                         int32_t customType)
 {
     auto* waypoint = new WaypointInfo(this);
-    waypoint->UID = ++uidCounter;
+    waypoint->UID = NextUID();
     waypoint->Pos = pos;
     waypoint->Type = type;
     waypoint->Rot = rot;
@@ -108,6 +109,16 @@ WaypointInfo* HOMLayout::CreateWaypoint(const math::Vec2& pos, int32_t type, flo
     waypoint->CustomType = customType;
     waypoints.Add(waypoint);
     return waypoint;
+}
+
+int32_t HOMLayout::NextUID()
+{
+    if (uidCounter < std::numeric_limits<int32_t>::max())
+        return ++uidCounter;
+    int32_t uid = 1;
+    while (FindWaypointByUID(uid))
+        ++uid;
+    return uid;
 }
 
 void HOMLayout::AddWaypoint(WaypointInfo* waypoint) { waypoints.Add(waypoint); }

@@ -129,6 +129,9 @@ public:
     void RemoveWaypoint(WaypointInfo* waypoint, bool deleteIt);
     bool RemoveWaypointAt(const math::Vec2& point, int32_t type, bool deleteIt);
     void RenumberWaypoints();
+    // The UID after the counter, which advances; once the counter is at the
+    // top, the lowest UID no waypoint has.
+    int32_t NextUID();
     LinkInfo* AddLink(WaypointInfo* from, WaypointInfo* to, bool oneWay);
     // False when either UID names no waypoint.
     bool AddLinkByUID(int32_t fromUID, int32_t toUID, bool oneWay);
@@ -207,6 +210,12 @@ public:
     void ClearLayeredItems();
     void ForgetItem(const HOMItem* item);
 
+    // --- Debug view (hom_layout_render.cpp) ---------------------------------------------
+    // Volumes, links, paths and waypoints in the colours of their types.
+    void Render(const math::Vec2& offset, float scale);
+    // The room's two passes, when the layout owns its room.
+    void RenderOwnedRoom(const math::Vec2& offset, float scale);
+
     // --- Editor and room hooks ------------------------------------------------------------
     // The layout editor is not part of this build: both log that and do nothing.
     void StartEditor();
@@ -244,5 +253,8 @@ private:
     // Out of its room's item list (the layout's room when it has none).
     void DropFromRoom(HOMItem* item, bool deleteItem) const;
 };
+
+// Opaque 0xAARRGGBB of a waypoint or volume type; white past the ninth.
+uint32_t GetWaypointTypeColour(int32_t type);
 
 } // namespace hom

@@ -4,6 +4,7 @@
 // one while loading; saving stamps the current size.
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/math/screen_metrics.h"
@@ -26,6 +27,7 @@ void ReadWaypoints(HOMLayout& layout, const luaplus::Value& list)
 {
     num::NamedSet<WaypointInfo*> tags(false, true, false);
     std::vector<WaypointInfo*> withoutUID;
+    std::unordered_set<int32_t> uids;
     script::ForEachTable(list, [&](const luaplus::Value& entry) {
         auto* waypoint = new WaypointInfo(&layout);
         waypoint->Pos = layout.ScaleFromOrigSize(script::ReadVec2(entry, "Pos", {0.0f, 0.0f}));
@@ -36,10 +38,16 @@ void ReadWaypoints(HOMLayout& layout, const luaplus::Value& list)
         waypoint->Alignment = script::ReadInt(entry, "Alignment", 0);
         waypoint->CustomType = script::ReadInt(entry, "CustomType", -1);
         waypoint->UID = script::ReadInt(entry, "UID", 0);
-        if (waypoint->UID == 0)
+        // A UID below 1, or one an earlier waypoint has, counts as missing.
+        if (waypoint->UID > 0 && !uids.insert(waypoint->UID).second) {
+            LOG_MSG(util::MSG_BADDATA, kLog) << "Duplicate UID " << waypoint->UID
+                                             << " found on a waypoint; it gets a new one";
             withoutUID.push_back(waypoint);
-        else if (static_cast<uint32_t>(waypoint->UID) > static_cast<uint32_t>(layout.uidCounter))
+        } else if (waypoint->UID <= 0) {
+            withoutUID.push_back(waypoint);
+        } else if (waypoint->UID > layout.uidCounter) {
             layout.uidCounter = waypoint->UID;
+        }
         // 0 is no layer in the files.
         if (waypoint->Layer == 0)
             waypoint->Layer = -1;
@@ -56,7 +64,7 @@ void ReadWaypoints(HOMLayout& layout, const luaplus::Value& list)
         layout.AddWaypoint(waypoint);
     });
     for (WaypointInfo* waypoint : withoutUID)
-        waypoint->UID = ++layout.uidCounter;
+        waypoint->UID = layout.NextUID();
 }
 
 void ReadLinks(HOMLayout& layout, const luaplus::Value& list)

@@ -11,7 +11,8 @@ namespace hom {
 class MinigameSaveRegistry {
 public:
     virtual ~MinigameSaveRegistry() = default;
-    // A kind registered again replaces the earlier one.
+    // The framework's record kind of the key; a key registered already
+    // keeps its kind.
     virtual void RegisterKind(const std::string& key) = 0;
 };
 

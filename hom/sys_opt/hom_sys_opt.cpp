@@ -81,6 +81,7 @@
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/holder/hom_minigame_holder_links.h"
 #include "hom/minigames/hom_minigame_layouts.h"
+#include "hom/minigames/save/hom_minigame_save_data.h"
 #include "hom/rooms/hom_resource_caches.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
@@ -173,6 +174,7 @@ HOMSysOpt* HOMSysOpt::Get() { return instance; }
 void HOMSysOpt::Init()
 {
     stage = 1;
+    InstallMinigameSaveData();
     RegisterMinigameSaveData();
     // Before the store loads its profiles, whose subgames make inventories.
     InstallInventoryMaker();

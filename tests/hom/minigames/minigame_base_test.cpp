@@ -5,10 +5,13 @@
 
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/hom_minigame_save_record.h"
+#include "hom/minigames/save/hom_minigame_save_data.h"
+#include "hom/save/hom_game_rms.h"
 #include "hom/rooms/hom_layout.h"
 #include "tests/hom/minigames/minigame_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -294,12 +297,37 @@ TEST_F(MinigameBaseTest, SavingAndRestoringThroughTheRecordOfTheRow)
     EXPECT_TRUE(records.asked.empty()) << "saving is off for the row";
 }
 
-TEST_F(MinigameBaseTest, WithoutSaveRecordsTheMinigameSaysSoAndGoesOn)
+TEST_F(MinigameBaseTest, TheRecordsOfTheSaveRegistryKeepTheStateOfEachProfile)
 {
-    testkit::LogCapture log;
+    testkit::TempDir dir;
+    HOMGameRMS store(dir.Path(), "save.dat");
+    store.Load();
+    store.AddProfile("Ann", "english", "");
+    store.AddProfile("Bob", "english", "");
+    store.SelectProfile(0);
+    hom::HOMMinigameSaveData& registry = hom::HOMMinigameSaveData::Instance();
     std::unique_ptr<minikit::TestMinigame> game = Create("single");
+    game->freshStart = false;
+    EXPECT_FALSE(game->CanSaveState()) << "no kind is registered for the row's Type";
     EXPECT_FALSE(game->SaveState(game->data));
-    EXPECT_EQ(log.Count("Minigame save records are not available in this build: minigame 'single'"), 1);
+
+    registry.Register(
+        "test_kind", [](const auto&, hom::MinigameReadFn, hom::MinigameWriteFn) -> hom::AbstractMinigameSave* {
+            return new TestRecord;
+        },
+        nullptr, nullptr, false);
+    EXPECT_TRUE(game->CanSaveState());
+    EXPECT_FALSE(game->RestoreState(game->data)) << "the new record holds nothing yet";
+    game->text = "Ann's";
+    EXPECT_TRUE(game->SaveState(game->data));
+    store.SelectProfile(1);
+    std::unique_ptr<minikit::TestMinigame> other = Create("single");
+    EXPECT_FALSE(other->RestoreState(other->data)) << "Bob has no record of his own";
+    store.SelectProfile(0);
+    EXPECT_TRUE(other->RestoreState(other->data));
+    EXPECT_EQ(other->text, "Ann's");
+    registry.Reset();
+    store.Reset();
 }
 
 TEST_F(MinigameBaseTest, TheLayoutFileOfTheMinigame)

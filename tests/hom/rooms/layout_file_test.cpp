@@ -52,6 +52,34 @@ Waypoints = {
     EXPECT_EQ(layout.FindWaypoint("door", false), &door);
 }
 
+TEST_F(LayoutFile, NegativeOrTopUIDsNeverLeadToARepeatedOrWrappedUID)
+{
+    struct Case {
+        const char* waypoints;
+        int32_t created; // the UID of a waypoint created after loading
+    };
+    const Case cases[] = {
+        {"{ UID = -3 }, { }", 3},
+        {"{ UID = 2147483647 }, { }, { UID = 1 }", 3},
+        {"{ }, { UID = 2147483647 }", 2},
+        {"{ UID = 2 }, { UID = 2 }", 4}, // the second 2 counts as missing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.waypoints);
+        ASSERT_TRUE(LoadText(std::string("Waypoints = { ") + c.waypoints + " }")) << log.All();
+        std::vector<int32_t> uids;
+        for (uint32_t at = 0; at < layout.waypoints.Count(); ++at)
+            uids.push_back(layout.waypoints[at]->UID);
+        uids.push_back(layout.CreateWaypoint({0.5f, 0.5f}, 0, 0.0f, -1, -1)->UID);
+        for (size_t i = 0; i < uids.size(); ++i) {
+            EXPECT_GT(uids[i], 0) << i;
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_NE(uids[i], uids[j]) << i << " and " << j;
+        }
+        EXPECT_EQ(uids.back(), c.created);
+    }
+}
+
 TEST_F(LayoutFile, LinksPathsAndVolumesKeepTheUsableEntries)
 {
     ASSERT_TRUE(LoadText(R"(

@@ -15,6 +15,7 @@
 #include "engine/util/log.h"
 #include "engine/vfs/background_loader.h"
 #include "hom/inventory/inventory_slot.h"
+#include "hom/minigames/save/hom_minigame_save_data.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/sys_opt/hom_services.h"
@@ -231,27 +232,36 @@ TEST(HOMSysOptTest, SurveyAddress)
     }
 }
 
-struct RecordingRegistry : hom::MinigameSaveRegistry {
-    RecordingRegistry() { hom::SetMinigameSaveRegistry(this); }
-    ~RecordingRegistry() override { hom::SetMinigameSaveRegistry(nullptr); }
-    void RegisterKind(const std::string& key) override { kinds.push_back(key); }
-    std::vector<std::string> kinds;
-};
+// The record kinds of the keys that the program's registry holds.
+std::vector<std::string> RegisteredOf(const std::vector<std::string>& keys)
+{
+    std::vector<std::string> held;
+    for (const std::string& key : keys)
+        if (hom::HOMMinigameSaveData::Instance().HasRecordKind(key))
+            held.push_back(key);
+    return held;
+}
 
 TEST(HOMSysOptTest, InitRegistersTheMinigameSaveKindsTheSwitchesAskFor)
 {
-    RecordingRegistry registry;
+    const std::vector<std::string> every = {
+        "colordrop", "ho_normal", "ho_extgroups", "ho_pair", "ho_reverse", "ho_reverse_uiset", "ho_tabbed",
+        "ho_slave", "ho_subset", "ho_sequence", "ho_inv", "timer", "traceline", "musicnotes", "password",
+        "itemstates", "untangle", "pictureswap", "partswap"};
     {
         hom::HOMSysOpt o;
         o.Init();
         EXPECT_EQ(o.GetStage(), 1);
     }
+    EXPECT_EQ(hom::GetMinigameSaveRegistry(), &hom::HOMMinigameSaveData::Instance());
+    EXPECT_EQ(hom::SaveHooks::Get().Owner(hom::HOMSaveBlock::MinigameData), &hom::HOMMinigameSaveData::Instance())
+        << "the save store hands the minigame block to the registry";
     const std::vector<std::string> base = {"colordrop", "ho_normal", "ho_extgroups", "ho_pair", "ho_reverse",
                                            "ho_reverse_uiset", "ho_tabbed", "ho_subset", "ho_sequence", "ho_inv",
                                            "timer", "traceline", "musicnotes", "password", "itemstates", "untangle"};
-    EXPECT_EQ(registry.kinds, base);
+    EXPECT_EQ(RegisteredOf(every), base);
 
-    registry.kinds.clear();
+    hom::HOMMinigameSaveData::Instance().Reset();
     struct Game : hom::HOMSysOpt {
         bool SavesHOMinigames() override { return true; }
         bool SavesColorDrop() override { return false; }
@@ -266,7 +276,10 @@ TEST(HOMSysOptTest, InitRegistersTheMinigameSaveKindsTheSwitchesAskFor)
     const std::vector<std::string> slaves = {"ho_normal", "ho_extgroups", "ho_pair", "ho_reverse", "ho_reverse_uiset",
                                              "ho_tabbed", "ho_slave", "ho_subset", "ho_sequence", "ho_inv",
                                              "pictureswap", "partswap"};
-    EXPECT_EQ(registry.kinds, slaves);
+    EXPECT_EQ(RegisteredOf(every), slaves);
+    hom::HOMMinigameSaveData::Instance().Reset();
+    hom::SaveHooks::Get().SetOwner(hom::HOMSaveBlock::MinigameData, nullptr);
+    hom::SetMinigameSaveRegistry(nullptr);
 }
 
 struct RecordingStore : hom::ActionScriptStore {

@@ -8,6 +8,7 @@
 
 #include "engine/math/screen_metrics.h"
 #include "hom/game_state/hom_state_rooms.h"
+#include "hom/rooms/hom_layout.h"
 #include "tests/engine/render/image_env.h"
 #include "tests/hom/rooms/room_kit.h"
 #include "tests/support/image_fixtures.h"
@@ -73,6 +74,29 @@ TEST_F(RoomRenderTest, TheScrollPositionMovesTheRoomAndHiddenItemsAreLeftOut)
     room->position = {0.0f, 0.0f};
     room->items[1]->SetVisible(false);
     EXPECT_EQ(DrawRow(20), Run({{64, kRed}}));
+}
+
+TEST_F(RoomRenderTest, ALayoutDrawsItsOwnRoomAndItsVolumesInTheirTypesColours)
+{
+    hom::HOMLayout layout(room, true);
+    layout.AddVolume({0.75f, 0.5f}, {0.25f, 0.9f}, 2);
+    const std::vector<uint32_t> roomRow = DrawRow(20);
+    const auto blueIn = [this](uint32_t y) {
+        int blue = 0;
+        for (uint32_t colour : image_test::Opaque(Screen(20, y, 24, 1)))
+            blue += colour == kBlue;
+        return blue;
+    };
+    ASSERT_TRUE(Begin(kBlack));
+    layout.RenderOwnedRoom({0.0f, 0.0f}, 1.0f);
+    layout.Render({0.0f, 0.0f}, 1.0f);
+    End();
+    EXPECT_EQ(image_test::Opaque(Screen(0, 20, image_test::kScreen, 1)), roomRow) << "the room as it draws itself";
+    EXPECT_GE(blueIn(31) + blueIn(32) + blueIn(33), 20) << "the volume's top edge in the colour of type 2";
+    EXPECT_EQ(blueIn(40), 0) << "an outline, not filled";
+    EXPECT_EQ(hom::GetWaypointTypeColour(2), kBlue);
+    EXPECT_EQ(hom::GetWaypointTypeColour(9), 0xFFFFFFFFu);
+    layout.ownsRoom = false; // the state's room cache holds the room
 }
 
 } // namespace

@@ -1,0 +1,551 @@
+#include "hom/minigames/save/minigame_save_records.h"
+
+#include "engine/util/abstract_file.h"
+#include "engine/util/chunk_stream.h"
+#include "engine/util/log.h"
+#include "engine/util/string_utils.h"
+#include "engine/vfs/file_data.h"
+#include "hom/items/hom_item.h"
+#include "hom/minigames/hom_minigame_base.h"
+#include "hom/minigames/save/minigame_save_fields.h"
+#include "hom/minigames/save/minigame_save_sources.h"
+#include "hom/rooms/hom_layout.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/tables/item_data.h"
+#include "hom/tables/item_list_data.h"
+
+namespace hom {
+
+using namespace minigame_save;
+
+namespace {
+
+constexpr uint32_t kText = kTextField;
+
+bool WriteCount(util::AbstractFile& file, size_t count) { return util::WriteUInt32(file, static_cast<uint32_t>(count)); }
+
+bool WriteTexts(util::AbstractFile& file, const std::vector<std::string>& texts)
+{
+    if (!WriteCount(file, texts.size()))
+        return false;
+    for (const std::string& text : texts)
+        if (!WriteText(file, text))
+            return false;
+    return true;
+}
+
+bool ReadTexts(vfs::FileData& data, std::vector<std::string>& texts)
+{
+    uint32_t count = 0;
+    if (!ReadCount(data, kText, count))
+        return false;
+    texts.resize(count);
+    for (std::string& text : texts)
+        if (!ReadText(data, text))
+            return false;
+    return true;
+}
+
+template <typename Source> Source* SourceOf(HOMMinigameBase& minigame) { return dynamic_cast<Source*>(&minigame); }
+
+} // namespace
+
+// --- Hidden-object records -----------------------------------------------------------------------
+
+bool HOSaveData::Store(HOMMinigameBase& minigame)
+{
+    HOSaveSource* source = SourceOf<HOSaveSource>(minigame);
+    if (!source)
+        return false;
+    items.clear();
+    groups.clear();
+    for (const HOItemEntry& entry : source->SavedItems())
+        if (entry.info && !entry.info->name.empty())
+            items.push_back({entry.info->name, entry.found, entry.item == nullptr});
+    for (const HOGroupEntry& entry : source->SavedGroups()) {
+        if (!entry.group || entry.group->name.empty())
+            continue;
+        Group group{entry.group->name, entry.counters, {}, {}, entry.extras};
+        for (const HOMItem* item : entry.roomItems)
+            if (item)
+                group.roomItems.push_back(item->name);
+        for (const ItemInfo* info : entry.itemInfos)
+            if (info)
+                group.itemInfos.push_back(info->name);
+        groups.push_back(std::move(group));
+    }
+    counters = source->SavedCounters();
+    return true;
+}
+
+bool HOSaveData::Restore(HOMMinigameBase& minigame)
+{
+    HOSaveSource* source = SourceOf<HOSaveSource>(minigame);
+    if (!source || !minigame.room)
+        return false;
+    std::vector<HOItemEntry>& list = source->SavedItems();
+    std::vector<HOGroupEntry>& groupList = source->SavedGroups();
+    list.clear();
+    groupList.clear();
+    for (const Item& stored : items) {
+        const ItemInfo* info = ItemData::Get().Find(stored.name);
+        HOMItem* item = minigame.room->FindItem(stored.name, false, nullptr);
+        if (info)
+            list.push_back({stored.missing ? nullptr : item, info, stored.found});
+        if (item)
+            stored.found ? source->RestoreFound(item) : source->RestoreToFind(item);
+    }
+    for (const Group& stored : groups) {
+        const ItemGroupInfo* group = ItemGroupData::Get().Find(stored.name);
+        if (!group)
+            continue;
+        HOGroupEntry entry{group, stored.counters, {}, {}, stored.extras};
+        for (const std::string& name : stored.roomItems)
+            if (HOMItem* item = minigame.room->FindItem(name, false, nullptr))
+                entry.roomItems.push_back(item);
+        for (const std::string& name : stored.itemInfos)
+            if (const ItemInfo* info = ItemData::Get().Find(name))
+                entry.itemInfos.push_back(info);
+        groupList.push_back(std::move(entry));
+    }
+    source->SavedCounters() = counters;
+    return true;
+}
+
+bool HOSaveData::WritePayload(util::AbstractFile& file, const AbstractMinigameSave& record)
+{
+    const auto& self = static_cast<const HOSaveData&>(record);
+    if (!util::WriteUInt32(file, kVersion) || !WriteCount(file, self.items.size()))
+        return false;
+    for (const Item& item : self.items)
+        if (!WriteText(file, item.name) || !WriteFlag(file, item.found) || !WriteFlag(file, item.missing))
+            return false;
+    if (!WriteCount(file, self.groups.size()))
+        return false;
+    for (const Group& group : self.groups) {
+        if (!WriteText(file, group.name))
+            return false;
+        for (int32_t counter : group.counters)
+            if (!WriteI32(file, counter))
+                return false;
+        if (!WriteTexts(file, group.roomItems) || !WriteTexts(file, group.itemInfos) ||
+            !WriteTexts(file, group.extras))
+            return false;
+    }
+    for (int32_t counter : self.counters)
+        if (!WriteI32(file, counter))
+            return false;
+    return true;
+}
+
+bool HOSaveData::ReadPayload(vfs::FileData& data, AbstractMinigameSave& record)
+{
+    auto& self = static_cast<HOSaveData&>(record);
+    self.items.clear();
+    self.groups.clear();
+    uint32_t first = 0;
+    if (!util::ReadUInt32(data, first))
+        return false;
+    // A payload from before the version mark starts with the item count.
+    const bool versioned = first >= 0xF0000000u;
+    const bool hasExtras = versioned && (first & 0x0FFFFFFFu) != 0;
+    uint32_t count = first;
+    if (versioned && !ReadCount(data, kText + 2, count))
+        return false;
+    if (!versioned && count > (data.Size() - data.Position()) / (kText + 2)) {
+        data.SetPosition(data.Size());
+        return false;
+    }
+    self.items.resize(count);
+    for (Item& item : self.items)
+        if (!ReadText(data, item.name) || !ReadFlag(data, item.found) || !ReadFlag(data, item.missing))
+            return false;
+    if (!ReadCount(data, kText + 3 * 4 + 2 * 4, count))
+        return false;
+    self.groups.resize(count);
+    for (Group& group : self.groups) {
+        if (!ReadText(data, group.name))
+            return false;
+        for (int32_t& counter : group.counters)
+            if (!ReadI32(data, counter))
+                return false;
+        if (!ReadTexts(data, group.roomItems) || !ReadTexts(data, group.itemInfos) ||
+            (hasExtras && !ReadTexts(data, group.extras)))
+            return false;
+    }
+    for (int32_t& counter : self.counters)
+        if (!ReadI32(data, counter))
+            return false;
+    return true;
+}
+
+// --- Subset records --------------------------------------------------------------------------------
+
+bool HOSubsetSaveData::Store(HOMMinigameBase& minigame)
+{
+    if (!HOSaveData::Store(minigame))
+        return false;
+    HOSaveSource* source = SourceOf<HOSaveSource>(minigame);
+    subset.clear();
+    const auto take = [this](const std::vector<HOSubsetEntry>* list, bool active) {
+        if (!list)
+            return;
+        for (const HOSubsetEntry& entry : *list) {
+            if (entry.item && entry.item->info)
+                subset.push_back({entry.item->info->name, false, active});
+            else if (entry.group && entry.group->group)
+                subset.push_back({entry.group->group->name, true, active});
+        }
+    };
+    take(source->SubsetPool(), false);
+    take(source->SubsetActive(), true);
+    return true;
+}
+
+bool HOSubsetSaveData::Restore(HOMMinigameBase& minigame)
+{
+    if (!HOSaveData::Restore(minigame))
+        return false;
+    HOSaveSource* source = SourceOf<HOSaveSource>(minigame);
+    std::vector<HOSubsetEntry>* pool = source->SubsetPool();
+    std::vector<HOSubsetEntry>* active = source->SubsetActive();
+    if (!pool || !active)
+        return true;
+    for (const Entry& stored : subset) {
+        HOSubsetEntry entry{nullptr, nullptr, -1};
+        if (stored.isGroup) {
+            for (HOGroupEntry& group : source->SavedGroups())
+                if (group.group && util::EqualsNoCase(group.group->name, stored.name)) {
+                    entry.group = &group;
+                    break;
+                }
+        } else {
+            for (HOItemEntry& item : source->SavedItems())
+                if (item.info && util::EqualsNoCase(item.info->name, stored.name)) {
+                    entry.item = &item;
+                    break;
+                }
+        }
+        if (entry.item || entry.group)
+            (stored.active ? active : pool)->push_back(entry);
+    }
+    return true;
+}
+
+bool HOSubsetSaveData::WritePayload(util::AbstractFile& file, const AbstractMinigameSave& record)
+{
+    const auto& self = static_cast<const HOSubsetSaveData&>(record);
+    if (!HOSaveData::WritePayload(file, record) || !WriteCount(file, self.subset.size()))
+        return false;
+    for (const Entry& entry : self.subset)
+        if (!WriteText(file, entry.name) || !WriteFlag(file, entry.isGroup) || !WriteFlag(file, entry.active))
+            return false;
+    return true;
+}
+
+bool HOSubsetSaveData::ReadPayload(vfs::FileData& data, AbstractMinigameSave& record)
+{
+    auto& self = static_cast<HOSubsetSaveData&>(record);
+    uint32_t count = 0;
+    if (!HOSaveData::ReadPayload(data, record) || !ReadCount(data, kText + 2, count))
+        return false;
+    self.subset.resize(count);
+    for (Entry& entry : self.subset)
+        if (!ReadText(data, entry.name) || !ReadFlag(data, entry.isGroup) || !ReadFlag(data, entry.active))
+            return false;
+    return true;
+}
+
+// --- Inventory records -----------------------------------------------------------------------------
+
+bool HOInventorySaveData::Store(HOMMinigameBase& minigame)
+{
+    if (!HOSaveData::Store(minigame))
+        return false;
+    inventoryItems.clear();
+    if (std::vector<const ItemInfo*>* list = SourceOf<HOSaveSource>(minigame)->InventoryList())
+        for (const ItemInfo* info : *list)
+            if (info)
+                inventoryItems.push_back(info->name);
+    return true;
+}
+
+bool HOInventorySaveData::Restore(HOMMinigameBase& minigame)
+{
+    if (!HOSaveData::Restore(minigame))
+        return false;
+    if (std::vector<const ItemInfo*>* list = SourceOf<HOSaveSource>(minigame)->InventoryList())
+        for (const std::string& name : inventoryItems)
+            if (const ItemInfo* info = ItemData::Get().Find(name))
+                list->push_back(info);
+    return true;
+}
+
+bool HOInventorySaveData::WritePayload(util::AbstractFile& file, const AbstractMinigameSave& record)
+{
+    return HOSaveData::WritePayload(file, record) &&
+           WriteTexts(file, static_cast<const HOInventorySaveData&>(record).inventoryItems);
+}
+
+bool HOInventorySaveData::ReadPayload(vfs::FileData& data, AbstractMinigameSave& record)
+{
+    return HOSaveData::ReadPayload(data, record) &&
+           ReadTexts(data, static_cast<HOInventorySaveData&>(record).inventoryItems);
+}
+
+// --- Swap records ----------------------------------------------------------------------------------
+
+bool HOMSwapSaveData::Store(HOMMinigameBase& minigame)
+{
+    SwapSaveSource* source = SourceOf<SwapSaveSource>(minigame);
+    if (!source || source->NodeCount() < 1)
+        return false;
+    pieces.clear();
+    for (const SwapPiece& piece : source->Pieces()) {
+        if (!piece.item || piece.node < 0)
+            continue;
+        if (piece.node >= source->NodeCount())
+            return false;
+        const math::Vec2 pos = piece.item->GetPos(false);
+        pieces.push_back({piece.item->name, pos.x, pos.y, piece.node,
+                          piece.waypoint ? piece.waypoint->UID : -1, piece.rotationOffset, piece.rotationStep,
+                          piece.correctSlot});
+    }
+    return true;
+}
+
+bool HOMSwapSaveData::Restore(HOMMinigameBase& minigame)
+{
+    constexpr const char* kSource = "hom_minigame_swap_savedata";
+    SwapSaveSource* source = SourceOf<SwapSaveSource>(minigame);
+    if (!source || !minigame.room || source->NodeCount() < 1)
+        return false;
+    std::vector<SwapPiece>& list = source->Pieces();
+    list.clear();
+    for (const Piece& stored : pieces) {
+        // A negative index is as damaged as one past the end.
+        if (stored.node < 0 || stored.node >= source->NodeCount()) {
+            LOG_MSG(util::MSG_ERROR, kSource)
+                << "Failed to resume minigame due to invalid itemlist node index " << stored.node << " !!";
+            return false;
+        }
+        HOMItem* item = minigame.room->FindItem(stored.name, false, nullptr);
+        if (!item) {
+            LOG_MSG(util::MSG_ERROR, kSource) << "Failed to resume minigame due to missing item '" << stored.name
+                                              << "' !!";
+            return false;
+        }
+        SwapPiece piece{item, stored.node, nullptr, stored.rotationOffset, stored.rotationStep, stored.correctSlot};
+        if (stored.waypoint != -1) {
+            piece.waypoint = minigame.layout ? minigame.layout->FindWaypointByUID(stored.waypoint) : nullptr;
+            if (!piece.waypoint) {
+                LOG_MSG(util::MSG_ERROR, kSource)
+                    << "Failed to resume minigame due to missing waypoint " << stored.waypoint << " !!";
+                return false;
+            }
+        }
+        list.push_back(piece);
+        item->SetActive(true);
+        item->SetPos({stored.x, stored.y}, false);
+        source->ApplyRotation(list.back());
+    }
+    return true;
+}
+
+bool HOMSwapSaveData::WritePayload(util::AbstractFile& file, const AbstractMinigameSave& record)
+{
+    const auto& self = static_cast<const HOMSwapSaveData&>(record);
+    if (!WriteCount(file, self.pieces.size()))
+        return false;
+    for (const Piece& p : self.pieces)
+        if (!WriteText(file, p.name) || !WriteF32(file, p.x) || !WriteF32(file, p.y) || !WriteI32(file, p.node) ||
+            !WriteI32(file, p.waypoint) || !WriteF32(file, p.rotationOffset) || !WriteI32(file, p.rotationStep) ||
+            !WriteI32(file, p.correctSlot))
+            return false;
+    return true;
+}
+
+bool HOMSwapSaveData::ReadPayload(vfs::FileData& data, AbstractMinigameSave& record)
+{
+    auto& self = static_cast<HOMSwapSaveData&>(record);
+    uint32_t count = 0;
+    if (!ReadCount(data, kText + 7 * 4, count))
+        return false;
+    self.pieces.resize(count);
+    for (Piece& p : self.pieces)
+        if (!ReadText(data, p.name, true) || !ReadF32(data, p.x) || !ReadF32(data, p.y) || !ReadI32(data, p.node) ||
+            !ReadI32(data, p.waypoint) || !ReadF32(data, p.rotationOffset) || !ReadI32(data, p.rotationStep) ||
+            !ReadI32(data, p.correctSlot))
+            return false;
+    return true;
+}
+
+// --- One-number records ----------------------------------------------------------------------------
+
+ValueSaveData::ValueSaveData(std::string kind, MinigameReadFn read, MinigameWriteFn write, int32_t family,
+                             const char* source)
+    : AbstractMinigameSave(std::move(kind), read, write), family(family), source(source)
+{
+}
+
+bool ValueSaveData::Store(HOMMinigameBase& minigame)
+{
+    ValueSaveSource* kind = SourceOf<ValueSaveSource>(minigame);
+    if ((family && minigame.familyCode != family) || !kind) {
+        LOG_MSG(util::MSG_FATAL, source) << "--- PROGRAMMER ASSERT!!! ---";
+        return false;
+    }
+    value = kind->SavedValue();
+    return true;
+}
+
+bool ValueSaveData::Restore(HOMMinigameBase& minigame)
+{
+    ValueSaveSource* kind = SourceOf<ValueSaveSource>(minigame);
+    if ((family && minigame.familyCode != family) || !kind) {
+        LOG_MSG(util::MSG_FATAL, source) << "--- PROGRAMMER ASSERT!!! ---";
+        return false;
+    }
+    // A links record of round 0 holds nothing to go back to.
+    if (family == 14 && value <= 0)
+        return false;
+    return kind->RestoreValue(value);
+}
+
+bool ValueSaveData::WritePayload(util::AbstractFile& file, const AbstractMinigameSave& record)
+{
+    return WriteI32(file, static_cast<const ValueSaveData&>(record).value);
+}
+
+bool ValueSaveData::ReadPayload(vfs::FileData& data, AbstractMinigameSave& record)
+{
+    return ReadI32(data, static_cast<ValueSaveData&>(record).value);
+}
+
+// --- Drop records ----------------------------------------------------------------------------------
+
+bool DropSaveData::Store(HOMMinigameBase& minigame)
+{
+    DropSaveSource* source = SourceOf<DropSaveSource>(minigame);
+    if (!source)
+        return false;
+    drops.clear();
+    for (const DropEntry& entry : source->DropEntries()) {
+        const std::string name = entry.item ? entry.item->name : std::string();
+        if (!name.empty())
+            drops.push_back({name, entry.source ? std::string() : entry.target});
+    }
+    return true;
+}
+
+bool DropSaveData::Restore(HOMMinigameBase& minigame)
+{
+    DropSaveSource* source = SourceOf<DropSaveSource>(minigame);
+    if (!source || !minigame.room)
+        return false;
+    source->DropEntries().clear();
+    source->RebuildDrops();
+    for (const Drop& stored : drops) {
+        for (DropEntry& entry : source->DropEntries()) {
+            if (!entry.item || entry.item->name != stored.piece)
+                continue;
+            if (!stored.target.empty()) {
+                entry.item = minigame.room->FindItem(stored.piece, false, nullptr);
+                if (entry.item) {
+                    source->DropOnto(entry, stored.target);
+                    entry.correct = source->IsDropCorrect(entry);
+                }
+            }
+            break;
+        }
+    }
+    return true;
+}
+
+bool DropSaveData::WritePayload(util::AbstractFile& file, const AbstractMinigameSave& record)
+{
+    const auto& self = static_cast<const DropSaveData&>(record);
+    if (!WriteCount(file, self.drops.size()))
+        return false;
+    for (const Drop& drop : self.drops)
+        if (!WriteText(file, drop.piece) || !WriteText(file, drop.target))
+            return false;
+    return true;
+}
+
+bool DropSaveData::ReadPayload(vfs::FileData& data, AbstractMinigameSave& record)
+{
+    auto& self = static_cast<DropSaveData&>(record);
+    uint32_t count = 0;
+    if (!ReadCount(data, 2 * kText, count))
+        return false;
+    self.drops.resize(count);
+    for (Drop& drop : self.drops)
+        if (!ReadText(data, drop.piece) || !ReadText(data, drop.target))
+            return false;
+    return true;
+}
+
+// --- The kinds by key ------------------------------------------------------------------------------
+
+namespace minigame_save {
+
+namespace {
+
+template <typename Record>
+AbstractMinigameSave* Make(const HOMMinigameSaveData::MINIGAME_SAVE& entry, MinigameReadFn read, MinigameWriteFn write)
+{
+    return new Record(entry.key, read, write);
+}
+
+template <int32_t Family>
+AbstractMinigameSave* MakeValue(const HOMMinigameSaveData::MINIGAME_SAVE& entry, MinigameReadFn read,
+                                MinigameWriteFn write)
+{
+    const char* source = Family == 14   ? "hom_minigame_links_savedata"
+                         : Family == 18 ? "hom_minigame_sequencer_savedata"
+                                        : "hom_minigame_savedata";
+    return new ValueSaveData(entry.key, read, write, Family, source);
+}
+
+#define HO_KIND(key, Record) {key, &Make<Record>, &Record::ReadPayload, &Record::WritePayload}
+#define VALUE_KIND(key, family) {key, &MakeValue<family>, &ValueSaveData::ReadPayload, &ValueSaveData::WritePayload}
+
+const RecordKind kKinds[] = {
+    HO_KIND("colordrop", DropSaveData),
+    HO_KIND("ho_normal", HOSaveData),
+    HO_KIND("ho_extgroups", HOSaveData),
+    HO_KIND("ho_pair", HOSaveData),
+    HO_KIND("ho_reverse", HOSaveData),
+    HO_KIND("ho_reverse_uiset", HOSaveData),
+    HO_KIND("ho_tabbed", HOSaveData),
+    HO_KIND("ho_slave", HOSaveData),
+    HO_KIND("ho_subset", HOSubsetSaveData),
+    HO_KIND("ho_sequence", HOSubsetSaveData),
+    HO_KIND("ho_inv", HOInventorySaveData),
+    VALUE_KIND("timer", 0),
+    VALUE_KIND("traceline", 0),
+    VALUE_KIND("musicnotes", 18),
+    VALUE_KIND("password", 18),
+    VALUE_KIND("itemstates", 18),
+    VALUE_KIND("untangle", 14),
+    HO_KIND("pictureswap", HOMSwapSaveData),
+    HO_KIND("partswap", HOMSwapSaveData),
+};
+
+#undef HO_KIND
+#undef VALUE_KIND
+
+} // namespace
+
+const RecordKind* FindRecordKind(const std::string& key)
+{
+    for (const RecordKind& kind : kKinds)
+        if (util::EqualsNoCase(kind.key, key))
+            return &kind;
+    return nullptr;
+}
+
+} // namespace minigame_save
+
+} // namespace hom

@@ -1,0 +1,97 @@
+#pragma once
+// What the save records take from the minigame families and put back: each
+// family's base implements its side; a record finds it on the minigame it
+// is given (a minigame of another family has none, and the record fails).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+
+namespace hom {
+
+class HOMItem;
+struct ItemGroupInfo;
+struct ItemInfo;
+struct WaypointInfo;
+
+// The hidden-object kinds.
+struct HOItemEntry {
+    HOMItem* item = nullptr;
+    const ItemInfo* info = nullptr;
+    bool found = false;
+};
+struct HOGroupEntry {
+    const ItemGroupInfo* group = nullptr;
+    std::array<int32_t, 3> counters{}; // found, to find, available in the room
+    std::vector<HOMItem*> roomItems;
+    std::vector<const ItemInfo*> itemInfos;
+    std::vector<std::string> extras;
+};
+// An entry of a subset kind's pool or active subset: an item or a group.
+struct HOSubsetEntry {
+    HOItemEntry* item = nullptr;
+    HOGroupEntry* group = nullptr;
+    int32_t slot = 0;
+};
+class HOSaveSource {
+public:
+    virtual ~HOSaveSource() = default;
+    virtual std::vector<HOItemEntry>& SavedItems() = 0;
+    virtual std::vector<HOGroupEntry>& SavedGroups() = 0;
+    virtual std::array<int32_t, 4>& SavedCounters() = 0;
+    // A restored room item, found or still to find.
+    virtual void RestoreFound(HOMItem* item) = 0;
+    virtual void RestoreToFind(HOMItem* item) = 0;
+    // The subset kinds: the waiting pool and the active subset.
+    virtual std::vector<HOSubsetEntry>* SubsetPool() { return nullptr; }
+    virtual std::vector<HOSubsetEntry>* SubsetActive() { return nullptr; }
+    // The inventory kind's list.
+    virtual std::vector<const ItemInfo*>* InventoryList() { return nullptr; }
+};
+
+// The swap kinds.
+struct SwapPiece {
+    HOMItem* item = nullptr;
+    int32_t node = -1; // index into the node list
+    WaypointInfo* waypoint = nullptr;
+    float rotationOffset = 0.0f;
+    int32_t rotationStep = 0;
+    int32_t correctSlot = 0;
+};
+class SwapSaveSource {
+public:
+    virtual ~SwapSaveSource() = default;
+    // The number of item-list nodes; 0 without a node list.
+    virtual int32_t NodeCount() const = 0;
+    virtual std::vector<SwapPiece>& Pieces() = 0;
+    virtual void ApplyRotation(SwapPiece& piece) = 0;
+};
+
+// The kinds whose state is one number: the link kinds' round, the
+// sequencer kinds' stage, the timer and trace-line kinds.
+class ValueSaveSource {
+public:
+    virtual ~ValueSaveSource() = default;
+    virtual int32_t SavedValue() const = 0;
+    // False when the value cannot be taken back.
+    virtual bool RestoreValue(int32_t value) = 0;
+};
+
+// The drop kinds.
+struct DropEntry {
+    HOMItem* item = nullptr;
+    std::string target; // the current drop target's name
+    bool source = false;
+    bool correct = false;
+};
+class DropSaveSource {
+public:
+    virtual ~DropSaveSource() = default;
+    virtual std::vector<DropEntry>& DropEntries() = 0;
+    virtual void RebuildDrops() = 0;
+    virtual void DropOnto(DropEntry& entry, const std::string& target) = 0;
+    virtual bool IsDropCorrect(const DropEntry& entry) = 0;
+};
+
+} // namespace hom

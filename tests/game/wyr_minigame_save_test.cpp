@@ -1,0 +1,117 @@
+// Minigame state in the save file: files written before minigames kept any
+// load with every profile, room and find and no minigame record, and a
+// record the game holds when it writes the file is there when it reads it
+// again.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/util/log.h"
+#include "hom/minigames/save/hom_minigame_save_data.h"
+#include "hom/minigames/save/minigame_save_records.h"
+#include "hom/tables/minigame_data.h"
+#include "tests/game/game_run.h"
+#include "tests/support/hex_fixture.h"
+
+namespace {
+
+using namespace gametest;
+
+class WyrMinigameSaveTest : public GameRunTest {
+protected:
+    void TearDown() override
+    {
+        hom::HOMMinigameSaveData::Instance().Clear();
+        GameRunTest::TearDown();
+    }
+    void PutSave(const std::string& fixture)
+    {
+        const std::string bytes = testkit::ReadHexFixture(fixture);
+        ASSERT_FALSE(bytes.empty());
+        std::filesystem::create_directories(dir_.Join(kSaveFolder));
+        std::ofstream(dir_.Join(kSaveFolder + "emberlorn3_profiles.sav.rms"), std::ios::binary) << bytes;
+    }
+    static size_t RecordCount() { return hom::HOMMinigameSaveData::Instance().Records().size(); }
+};
+
+TEST_F(WyrMinigameSaveTest, SavesFromBeforeMinigameStateLoadWholeWithNoRecords)
+{
+    const struct {
+        const char* fixture;
+        const char* profile;
+        bool oilCan;
+    } saves[] = {{"saves/hall_to_study.sav.rms.hex", "Ada", true},
+                 {"saves/study_intro_running.sav.rms.hex", "Bea", false},
+                 {"saves/study_before_minigame_saves.sav.rms.hex", "Cleo", true}};
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.fixture);
+        PutSave(save.fixture);
+        Player player;
+        ThroughBootToMenu(player);
+        std::string profile, savedRoom;
+        size_t records = 99;
+        player.Add("the profile from the file", [&] {
+            profile = GameApp::GetRMS()->GetCurrentProfileName();
+            savedRoom = SavedRoom();
+            records = RecordCount();
+            return true;
+        });
+        AddPlay(player);
+        player.Add("standing in the study", [] { return RoomName() == "study"; });
+        bool oilCan = false;
+        player.Add("the bar", [&] {
+            oilCan = HasFind("oil_can") && SlotOf("oil_can");
+            return true;
+        });
+        player.AddQuit();
+        EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
+        EXPECT_EQ(profile, save.profile);
+        EXPECT_EQ(savedRoom, "study");
+        EXPECT_EQ(records, 0u);
+        EXPECT_EQ(oilCan, save.oilCan);
+    }
+}
+
+TEST_F(WyrMinigameSaveTest, ARecordHeldWhenTheGameWritesComesBackWhenItReads)
+{
+    PutSave("saves/study_before_minigame_saves.sav.rms.hex");
+    hom::MinigameInfo row;
+    row.Name = "study_timer";
+    row.Type = "timer";
+    {
+        Player player;
+        ThroughBootToMenu(player);
+        player.Add("a timer's state stored", [&row] {
+            auto* record = dynamic_cast<hom::ValueSaveData*>(hom::HOMMinigameSaveData::Instance().GetRecord(&row));
+            if (!record)
+                return false;
+            record->value = 42;
+            record->empty = false;
+            return true;
+        });
+        player.AddQuit();
+        EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL}), "");
+    }
+    hom::HOMMinigameSaveData::Instance().Clear();
+    Player player;
+    ThroughBootToMenu(player);
+    int32_t value = 0;
+    bool empty = true;
+    std::string profile;
+    player.Add("the record read back", [&] {
+        profile = GameApp::GetRMS()->GetCurrentProfileName();
+        auto* record = dynamic_cast<hom::ValueSaveData*>(hom::HOMMinigameSaveData::Instance().GetRecord(&row));
+        value = record ? record->value : -1;
+        empty = record ? record->empty : true;
+        return true;
+    });
+    player.AddQuit();
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
+    EXPECT_EQ(profile, "Cleo");
+    EXPECT_EQ(value, 42);
+    EXPECT_FALSE(empty);
+}
+
+} // namespace
