@@ -1,7 +1,5 @@
 #include "hom/environment/hom_env_interfaces.h"
 
-#include <charconv>
-#include <cmath>
 #include <utility>
 
 #include "engine/math/random.h"
@@ -41,21 +39,6 @@ math::Vec2 HOMEnvSpawner::GetSpawnPos(const EnvCritterInfo* kind)
 void SplitSpec(const std::string& spec, std::string& key, std::string& params)
 {
     util::SplitBrackets(spec, key, params, '[', ']');
-}
-
-float LeadingNumber(const std::string& text)
-{
-    size_t start = text.find_first_not_of(" \t\n\v\f\r");
-    if (start == std::string::npos)
-        return 0.0f;
-    if (text[start] == '+')
-        ++start;
-    float value = 0.0f;
-    const char* first = text.data() + start;
-    const auto result = std::from_chars(first, text.data() + text.size(), value, std::chars_format::general);
-    if (result.ec != std::errc() || !std::isfinite(value))
-        return 0.0f;
-    return value;
 }
 
 math::Vec2 SortedRange(const num::ParamSet& params, const char* name, float low, float high)

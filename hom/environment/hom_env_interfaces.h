@@ -80,9 +80,6 @@ public:
 // A key and the text between its first "[" (not at the start) and its last
 // "]"; without both the whole text is the key.
 void SplitSpec(const std::string& spec, std::string& key, std::string& params);
-// The leading decimal number of the text (0 without one); the behaviours
-// and generators read their whole parameter text so.
-float LeadingNumber(const std::string& text);
 // A vector parameter with its two components in ascending order.
 math::Vec2 SortedRange(const num::ParamSet& params, const char* name, float low, float high);
 

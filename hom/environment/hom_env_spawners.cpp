@@ -5,6 +5,7 @@
 
 #include "engine/math/random.h"
 #include "hom/environment/hom_environment.h"
+#include "hom/items/hom_item_glow_kinds.h"
 
 namespace hom {
 
