@@ -120,13 +120,19 @@ int32_t HOMEnvCritterBehaviorImpact::Compute(float dt, math::Vec2& /*out*/)
         return 0;
     elapsed = 0.0f;
     const math::Vec2 p = critter->position;
+    // Item hit tests take a point on the screen; the critter's is in the room.
+    float zoom = 1.0f;
+    math::Vec2 scroll;
+    if (room)
+        GetRoomView(*room, zoom, scroll);
+    const math::Vec2 onScreen = (p - scroll) * zoom;
     for (size_t i = targets.size(); i-- > 0;) {
         HOMItem* target = targets[i];
         if (!HOMItemRegistry::Get().Contains(target)) {
             targets.erase(targets.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (!target->IsVisible() || !target->HitTestWithOptions(p, true))
+        if (!target->IsVisible() || !target->HitTestWithOptions(onScreen, true))
             continue;
         if (hitChance < 1.0f && math::Random::Instance().RangeFloat(0.0f, 1.0f) >= hitChance)
             return 0;

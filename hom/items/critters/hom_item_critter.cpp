@@ -114,7 +114,7 @@ bool HOMItemCritter::HitTest(const math::Vec2& point)
     sprite.pos = pos;
     sprite.size = size;
     sprite.RefreshMask();
-    return sprite.HitTest(point, false, info ? info->clickTolerance : 0.0f);
+    return sprite.HitTest(ToRoomSpace(point), false, info ? info->clickTolerance : 0.0f);
 }
 
 } // namespace hom
