@@ -25,6 +25,8 @@ public:
     void Init(const std::string& name, const std::string& image, int32_t x, int32_t y, int32_t w, int32_t h,
               int32_t layer, const std::string& param) override;
     void Tick(float dt) override;
+    // At once: a killed item leaves its room's ticks.
+    void OnKilled() override { DetachEnvironment(); }
     void RenderBody(const math::Vec2& topLeft, const math::Vec2& offset, float scale) override;
     bool HitTest(const math::Vec2&) override { return false; }
     std::string GetKindName() const override { return "environment"; }

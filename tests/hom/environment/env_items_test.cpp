@@ -81,8 +81,7 @@ TEST_F(EnvItemsTest, TheOwnersEndTakesEveryCritterAndASharerTakesItsOwn)
     EXPECT_EQ(environment->items.size(), 1u);
 
     back->Kill();
-    back->Tick(0.01f);
-    EXPECT_EQ(back->GetEnvironment(), nullptr);
+    EXPECT_EQ(back->GetEnvironment(), nullptr) << "killed, though the room ticks it no more";
     EXPECT_EQ(front->GetEnvironment(), nullptr) << "the sharers are left without one";
     EXPECT_TRUE(front->Critters().empty());
     EXPECT_TRUE(hom::HOMEnvironment::LiveList().empty());
