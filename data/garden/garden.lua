@@ -36,4 +36,13 @@ Layers =
      ImageWidth = 32, ImageHeight = 256, LayerID = 55 },
    { Name = "garden_rope[rope:garden_rope]", X = 1436, Y = 470, Width = 256, Height = 8,
      ImageWidth = 256, ImageHeight = 8, LayerID = 60 },
+   -- Leaves blow across the garden on its breeze, red ones behind the
+   -- signpost and posts, gold ones in front (infos/environment*.lua), and
+   -- burn up on the bonfire right of the rope.
+   { Name = "garden_leaves_back[environment:garden_leaves_back]", X = 0, Y = 0, Width = 2732, Height = 768,
+     ImageWidth = 2732, ImageHeight = 768, LayerID = 70 },
+   { Name = "garden_leaves_front[environment:garden_leaves_front]", X = 0, Y = 0, Width = 2732, Height = 768,
+     ImageWidth = 2732, ImageHeight = 768, LayerID = 50 },
+   { Name = "garden_bonfire", Image = "bonfire.png", X = 2160, Y = 430, Width = 128, Height = 128,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 56 },
 }

@@ -107,6 +107,7 @@ Items =
    { Name = "garden_post_left", IsVisible = true, DisableInteraction = true },
    { Name = "garden_post_right", IsVisible = true, DisableInteraction = true },
    { Name = "garden_rope", IsVisible = true, DisableInteraction = true },
+   { Name = "garden_bonfire", IsVisible = true, DisableInteraction = true },
 
    -- The cabinet's close-up: its board and marks only look on; every
    -- release over the puzzle has it checked a moment later, once the

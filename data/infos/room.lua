@@ -6,7 +6,7 @@ Room =
    { Name = "hall", File = "hall/hall.lua", Layout = "hall", EnterKeyword = "visited_hall", Precache = "study",
      Music = "hall_theme", Ambient = "hall", RoomTags = "indoor" },
    -- The study carries the tag "exit" that its door back to the hall asks for.
-   { Name = "study", File = "study/study.lua", EnterKeyword = "visited_study", Precache = "hall",
+   { Name = "study", File = "study/study.lua", Layout = "study", EnterKeyword = "visited_study", Precache = "hall",
      Music = "study_theme", Ambient = "study", RoomTags = "indoor,exit", OnLoad = "start_study_clock", OnFirstEnter = "study_first_visit" },
    -- The close-up of the study's wall cabinet, in the wooden frame whose
    -- exit leads back to the study.

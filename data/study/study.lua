@@ -100,4 +100,7 @@ Layers =
      ImageWidth = 64, ImageHeight = 64, LayerID = 80 },
    { Name = "study_orb", Image = "orb.png", X = 252, Y = 28, Width = 56, Height = 56,
      ImageWidth = 64, ImageHeight = 64, LayerID = 80 },
+   -- A cat pads along the old chest's lid (infos/critter.lua, layouts/study.lua).
+   { Name = "study_cat[critter:study/cat.png]", X = 886, Y = 379, Width = 64, Height = 32,
+     ImageWidth = 64, ImageHeight = 32, LayerID = 48 },
 }

@@ -71,6 +71,7 @@
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/hom_item_services.h"
 #include "hom/items/hom_item_use_links.h"
+#include "hom/items/critters/critter_kinds.h"
 #include "hom/items/effects/effect_item_kinds.h"
 #include "hom/items/kinds/behaviour_kinds.h"
 #include "hom/items/kinds/bones_kinds.h"
@@ -89,6 +90,7 @@
 #include "hom/rooms/hom_room_services_impl.h"
 #include "hom/rooms/hom_room_text_widget.h"
 #include "hom/sys_opt/hom_preload.h"
+#include "hom/tables/critters/critter_data.h"
 #include "hom/tables/presentation_data.h"
 #include "hom/sys_opt/hom_services.h"
 #include "hom/tables/action_data.h"
@@ -270,6 +272,7 @@ void HOMSysOpt::OnDataLoaded()
     RegisterSpriteKinds(HOMItemFactory::Get());
     RegisterBehaviourKinds(HOMItemFactory::Get());
     RegisterEffectItemKinds(HOMItemFactory::Get());
+    RegisterCritterKinds(HOMItemFactory::Get());
     RegisterAnimSpriteBehaviours();
     RegisterFurnitureKinds(HOMItemFactory::Get(), HOMActionFactory::Get());
     RegisterEyeBehaviours();
@@ -487,6 +490,7 @@ void HOMSysOpt::ReloadScripts()
     script::StateCache::Instance().Clear(false);
     vfx::SFXSoftbodyCache::Get().Clear();
     pet::ReloadTables();
+    HOMCritterData::Get().Reload();
 }
 
 void HOMSysOpt::ReloadActionScripts()

@@ -252,6 +252,7 @@ const std::map<std::string, Painter>& Painters()
         {"painting", PaintPainting}, {"portrait", PaintPortrait},
         {"gear", PaintGear}, {"clock", PaintClock}, {"hand", PaintHand},
         {"desk", PaintDesk}, {"inkpot", PaintInkPot}, {"bird", PaintBird},
+        {"cat", PaintCat}, {"leaf", PaintLeaf}, {"bonfire", PaintBonfire},
     };
     return painters;
 }

@@ -344,3 +344,51 @@ bool PaintBird(RecipeParams& p, Canvas& c, std::string* error)
 }
 
 } // namespace imagegen
+
+namespace imagegen {
+
+bool PaintCat(RecipeParams& p, Canvas& c, std::string* error)
+{
+    return PaintThing(p, c, error, [&](RecipeParams& params, const Layout& l, std::vector<Part>& parts) {
+        const Rgba fur = Colour(params, "colour");
+        const Rgba dark = Darker(fur, 0.35f);
+        const Rgba green{0.55f, 0.85f, 0.3f, 1.0f};
+        parts.push_back(l.Circle(0.84f, 0.34f, 0.05f, green));
+        parts.push_back(l.Circle(0.74f, 0.34f, 0.05f, green));
+        parts.push_back(l.Polygon({{0.66f, 0.22f}, {0.68f, 0.02f}, {0.76f, 0.16f}}, dark));
+        parts.push_back(l.Polygon({{0.82f, 0.16f}, {0.90f, 0.02f}, {0.93f, 0.24f}}, dark));
+        parts.push_back(l.Circle(0.80f, 0.38f, 0.26f, fur));
+        parts.push_back(l.Box(0.26f, 0.70f, 0.33f, 0.98f, dark, 0.03f));
+        parts.push_back(l.Box(0.60f, 0.70f, 0.67f, 0.98f, dark, 0.03f));
+        parts.push_back(l.Box(0.18f, 0.40f, 0.74f, 0.82f, fur, 0.2f));
+        parts.push_back(l.Line({{0.20f, 0.55f}, {0.08f, 0.40f}, {0.05f, 0.12f}}, 0.08f, dark));
+    });
+}
+
+bool PaintLeaf(RecipeParams& p, Canvas& c, std::string* error)
+{
+    return PaintThing(p, c, error, [&](RecipeParams& params, const Layout& l, std::vector<Part>& parts) {
+        const Rgba colour = Colour(params, "colour");
+        parts.push_back(l.Line({{0.5f, 0.95f}, {0.5f, 0.15f}}, 0.06f, Darker(colour, 0.4f)));
+        parts.push_back(l.Polygon({{0.5f, 0.04f}, {0.80f, 0.25f}, {0.86f, 0.55f}, {0.5f, 0.90f}, {0.14f, 0.55f},
+                                   {0.20f, 0.25f}},
+                                  colour));
+    });
+}
+
+bool PaintBonfire(RecipeParams& p, Canvas& c, std::string* error)
+{
+    return PaintThing(p, c, error, [&](RecipeParams& params, const Layout& l, std::vector<Part>& parts) {
+        const Rgba wood = Colour(params, "wood");
+        const Rgba flame{0.96f, 0.50f, 0.10f, 1.0f};
+        const Rgba core{1.0f, 0.88f, 0.35f, 1.0f};
+        parts.push_back(l.Line({{0.10f, 0.95f}, {0.90f, 0.72f}}, 0.12f, wood));
+        parts.push_back(l.Line({{0.10f, 0.72f}, {0.90f, 0.95f}}, 0.12f, Darker(wood, 0.2f)));
+        parts.push_back(l.Polygon({{0.40f, 0.84f}, {0.50f, 0.38f}, {0.60f, 0.84f}}, core));
+        parts.push_back(l.Polygon({{0.22f, 0.86f}, {0.30f, 0.40f}, {0.42f, 0.58f}, {0.52f, 0.06f}, {0.62f, 0.52f},
+                                   {0.72f, 0.30f}, {0.80f, 0.86f}},
+                                  flame));
+    });
+}
+
+} // namespace imagegen

@@ -18,6 +18,9 @@
 //   bird      colour [beak=#e0a030] [pose=sit|fly]
 //                                         (facing right; fly paints two frames side by side, wings up
 //                                         then down, each half the canvas wide)
+//   cat       colour                      (a cat standing, facing right, its tail up behind)
+//   leaf      colour                      (a leaf, stalk down)
+//   bonfire   wood                        (two crossed logs under flames)
 // All but room take [outline=#1a120a] [outline_width] (default: a fiftieth
 // of the shorter side).
 #include <string>
@@ -41,5 +44,8 @@ bool PaintHand(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintDesk(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintInkPot(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintBird(toolkit::RecipeParams& p, Canvas& c, std::string* error);
+bool PaintCat(toolkit::RecipeParams& p, Canvas& c, std::string* error);
+bool PaintLeaf(toolkit::RecipeParams& p, Canvas& c, std::string* error);
+bool PaintBonfire(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 
 } // namespace imagegen

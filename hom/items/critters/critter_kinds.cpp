@@ -1,0 +1,21 @@
+#include "hom/items/critters/critter_kinds.h"
+
+#include "hom/items/critters/hom_env_critter_item.h"
+#include "hom/items/critters/hom_item_critter.h"
+#include "hom/items/hom_item_factory.h"
+
+namespace hom {
+
+namespace {
+
+template <typename Kind> HOMItem* Make(HOMRoom* room) { return new Kind(room); }
+
+} // namespace
+
+void RegisterCritterKinds(HOMItemFactory& factory)
+{
+    factory.AddKind("environment", &Make<HOMEnvCritterItem>);
+    factory.AddKind("critter", &Make<HOMItemCritter>);
+}
+
+} // namespace hom
