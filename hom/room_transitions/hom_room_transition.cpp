@@ -81,14 +81,19 @@ bool RoomCapture::Acquire(const char* function, int line)
 
 bool RoomCapture::Capture(HOMGameState* state)
 {
+    return Capture(state ? state->currentRoom : nullptr, state ? state->position : math::Vec2(0.0f, 0.0f),
+                   state ? state->scale : 1.0f);
+}
+
+bool RoomCapture::Capture(HOMRoom* room, const math::Vec2& position, float scale)
+{
     if (!picture)
         return false;
     picture->Clear(kOpaqueBlack);
-    HOMRoom* room = state ? state->currentRoom : nullptr;
     if (room && picture->BeginRender()) {
         const bool was = room->capturing;
         room->capturing = true;
-        room->Render(state->position, state->scale);
+        room->Render(position, scale);
         room->capturing = was;
         picture->EndRender();
     }

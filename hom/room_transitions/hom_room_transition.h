@@ -69,6 +69,8 @@ public:
     // Draws the room at the state's view into the target (opaque black
     // first); false without a target.
     bool Capture(HOMGameState* state);
+    // The same for a room at that position and scale.
+    bool Capture(HOMRoom* room, const math::Vec2& position, float scale);
     void Release();
     // Queues the picture at the offset, size one screen, in that colour.
     void Draw(const math::Vec2& offset, uint32_t colour) const;

@@ -1,3 +1,4 @@
+#include "hom/room_fx/hom_room_fx.h"
 #include "hom/rooms/hom_room_services_impl.h"
 
 #include "engine/math/screen_metrics.h"
@@ -59,6 +60,16 @@ void HOMRoomServices::RoomLeft(HOMRoom* room)
     HOMItemTransitionManager::Get().CompleteAll(room, nullptr);
     HOMActionSequenceManager::Get().RemoveAllForRoom(room);
     HOMActionScriptManager::Get().StoreRoom(room);
+    HOMRoomFXList::Get().Clear(room);
+}
+
+bool HOMRoomServices::TickRoomEffects(HOMRoom* room, float dt) { return HOMRoomFXList::Get().Tick(room, dt); }
+
+bool HOMRoomServices::RoomEffectsShowItems(HOMRoom* room) { return HOMRoomFXList::Get().ShowsItems(room); }
+
+void HOMRoomServices::RenderRoomEffects(HOMRoom* room, const math::Vec2& position, float scale)
+{
+    HOMRoomFXList::Get().Render(room, position, scale);
 }
 
 void HOMRoomServices::TickInventory(float dt) { HOMInventory::Current().Tick(dt); }

@@ -34,6 +34,10 @@ public:
     void TickRoomExtras(HOMRoom* room, float dt, bool active) override;
     // The room's item transitions end at once: none may outlive its items.
     void RoomLeft(HOMRoom* room) override;
+    // The room's effects: ticked, asked whether items show, drawn.
+    bool TickRoomEffects(HOMRoom* room, float dt) override;
+    bool RoomEffectsShowItems(HOMRoom* room) override;
+    void RenderRoomEffects(HOMRoom* room, const math::Vec2& position, float scale) override;
     void TickInventory(float dt) override;
     void RestoreInventoryUses() override;
 
