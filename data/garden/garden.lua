@@ -36,4 +36,7 @@ Layers =
      ImageWidth = 32, ImageHeight = 256, LayerID = 55 },
    { Name = "garden_rope[rope:garden_rope]", X = 1436, Y = 470, Width = 256, Height = 8,
      ImageWidth = 256, ImageHeight = 8, LayerID = 60 },
+   -- At the garden's far end, a hatch in the old wall leads up into the attic.
+   { Name = "garden_hatch", Image = "hatch.png", X = 2560, Y = 330, Width = 120, Height = 200,
+     ImageWidth = 128, ImageHeight = 256, LayerID = 55 },
 }

@@ -47,6 +47,9 @@ public:
     void Tick(float dt) override;
     void OnFromCompleted() override;
     void Render() override;
+    // Where the old room, the passing picture and the new room are drawn
+    // now, in screen fractions.
+    void Place(math::Vec2& oldAt, math::Vec2& spriteAt, math::Vec2& newAt) const;
 
     RoomCapture oldRoom;
     RoomCapture newRoom;

@@ -66,22 +66,29 @@ void HOMGameTransitionPan::OnFromCompleted()
     HOMRoomTransition::OnFromCompleted();
 }
 
+void HOMGameTransitionPan::Place(math::Vec2& oldAt, math::Vec2& spriteAt, math::Vec2& newAt) const
+{
+    const float t = 1.0f - GetProgress();
+    const bool positive = direction.x > 0.0f || direction.y > 0.0f;
+    const math::Vec2 g = positive ? gap : gap * -1.0f;
+    oldAt = startOffset + (direction + g - startOffset) * t;
+    spriteAt = oldAt - (direction - startOffset);
+    newAt = spriteAt - g;
+}
+
 void HOMGameTransitionPan::Render()
 {
     if (!oldRoom.picture)
         return;
-    const float t = 1.0f - GetProgress();
-    const bool positive = direction.x > 0.0f || direction.y > 0.0f;
-    const math::Vec2 g = positive ? gap : gap * -1.0f;
-    const math::Vec2 offset = startOffset + (direction + g - startOffset) * t;
-    oldRoom.Draw(offset, 0xFFFFFFFFu);
-    const math::Vec2 behind = offset - (direction - startOffset);
+    math::Vec2 oldAt, spriteAt, newAt;
+    Place(oldAt, spriteAt, newAt);
+    oldRoom.Draw(oldAt, 0xFFFFFFFFu);
     if (spriteLoaded) {
-        sprite.pos = behind;
+        sprite.pos = spriteAt;
         sprite.Render();
     }
     if (newRoom.picture)
-        newRoom.Draw(behind - g, 0xFFFFFFFFu);
+        newRoom.Draw(newAt, 0xFFFFFFFFu);
 }
 
 float HOMGameTransitionNaturalPan::GetProgress() const

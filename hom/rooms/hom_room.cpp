@@ -1,3 +1,4 @@
+#include "hom/room_fx/hom_anim_sync_set.h"
 #include "hom/room_fx/hom_room_fx.h"
 #include "hom/rooms/hom_room.h"
 
@@ -61,6 +62,7 @@ HOMRoom::~HOMRoom()
         store->RemoveKeywordListener(this);
     HOMRoom::Clear();
     HOMRoomFXList::Get().Clear(this);
+    HOMAnimSyncRooms::Get().Clear(this);
 }
 
 void HOMRoom::GetBounds(math::Vec2& min, math::Vec2& max) const

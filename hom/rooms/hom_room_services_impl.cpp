@@ -1,3 +1,4 @@
+#include "hom/room_fx/hom_anim_sync_set.h"
 #include "hom/room_fx/hom_room_fx.h"
 #include "hom/rooms/hom_room_services_impl.h"
 
@@ -53,6 +54,7 @@ void HOMRoomServices::TickRoomExtras(HOMRoom* room, float dt, bool /*active*/)
     if (room == HOMRoomCache::Get().GetActiveRoom(HOMGameState::GetActive()))
         HOMActionTriggerManager::Get().TestCurrent(room, false, dt > 0.0f);
     HOMActionSequenceManager::Get().TickRoom(room, dt);
+    HOMAnimSyncRooms::Get().Tick(room, dt);
 }
 
 void HOMRoomServices::RoomLeft(HOMRoom* room)
