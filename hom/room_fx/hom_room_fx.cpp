@@ -162,7 +162,7 @@ bool HOMRoomFXList::Tick(HOMRoom* room, float dt)
     std::vector<std::unique_ptr<HOMRoomFX>>& effects = it->second;
     for (size_t i = effects.size(); i-- > 0;) {
         HOMRoomFX* effect = effects[i].get();
-        if (below)
+        if (below && !effect->finished)
             effect->Tick(dt);
         if (effect->finished) {
             std::unique_ptr<HOMRoomFX> gone = std::move(effects[i]);

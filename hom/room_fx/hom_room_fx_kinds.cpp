@@ -24,7 +24,8 @@ constexpr float kSnowStep = 0.1f;
 
 math::Vec2 MousePosition() { return input::Mouse::Instance().GetCursorPos(0); }
 
-bool Degenerate(const math::Vec2& size) { return std::fabs(size.x) < kTiny || std::fabs(size.y) < kTiny; }
+// No box: an empty room gives a negative one.
+bool Degenerate(const math::Vec2& size) { return size.x < kTiny || size.y < kTiny; }
 
 // "sprite[item]" into its two names.
 void SplitSpriteAndItem(const std::string& params, std::string& sprite, std::string& item)

@@ -35,6 +35,9 @@ HOMRoomTransition::HOMRoomTransition(const RoomTransitionInfo& data, const std::
 
 HOMRoomTransition::~HOMRoomTransition()
 {
+    // An incoming half that goes first unlinks itself.
+    if (previous)
+        previous->next = nullptr;
     if (next)
         next->OnFromCompleted();
 }

@@ -13,9 +13,8 @@ RoomTransitionPair::RoomTransitionPair(std::unique_ptr<HOMRoomTransition> outgoi
 
 RoomTransitionPair::~RoomTransitionPair()
 {
-    // The outgoing half would start the incoming one on its way out.
-    if (outgoing_)
-        outgoing_->next = nullptr;
+    // The outgoing half must not start the incoming one on its way out.
+    incoming_.reset();
 }
 
 StateTransition* RoomTransitionPair::Make(const RoomTransitionInfo& row, const std::string& from,

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/screen_metrics.h"
+#include "engine/util/log.h"
 #include "hom/room_fx/hom_room_fx_kinds.h"
 #include "hom/rooms/hom_room.h"
 #include "tests/hom/items/item_kit.h"

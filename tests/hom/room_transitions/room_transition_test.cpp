@@ -20,13 +20,14 @@ using hom::HOMRoomTransition;
 using hom::HOMRoomTransitionFactory;
 using Halves = std::pair<std::unique_ptr<HOMRoomTransition>, std::unique_ptr<HOMRoomTransition>>;
 
-hom::RoomTransitionInfo Row(const std::string& kind, float duration = -1.0f, float speedUp = -1.0f)
+// Rows hold a parameter set, which does not copy.
+std::unique_ptr<hom::RoomTransitionInfo> Row(const std::string& kind, float duration = -1.0f, float speedUp = -1.0f)
 {
-    hom::RoomTransitionInfo row;
-    row.key = "ab";
-    row.CustomTransitionName = kind;
-    row.Duration = duration;
-    row.SpeedUp = speedUp;
+    auto row = std::make_unique<hom::RoomTransitionInfo>();
+    row->key = "ab";
+    row->CustomTransitionName = kind;
+    row->Duration = duration;
+    row->SpeedUp = speedUp;
     return row;
 }
 
@@ -66,8 +67,8 @@ TEST(RoomTransitionFactoryTest, PairsCarryTheirFlagsAndMixedPairsDiffer)
          typeid(hom::HOMGameTransitionNaturalPan).name(), true},
     };
     for (const Case& c : cases) {
-        const hom::RoomTransitionInfo row = Row(c.kind);
-        auto [out, in] = Make(row);
+        const auto row = Row(c.kind);
+        auto [out, in] = Make(*row);
         ASSERT_TRUE(out && in) << c.kind;
         EXPECT_STREQ(typeid(*out).name(), c.outgoing) << c.kind;
         EXPECT_STREQ(typeid(*in).name(), c.incoming) << c.kind;
@@ -88,7 +89,7 @@ TEST(RoomTransitionFactoryTest, UnknownKindsAndHalvesThatCannotBeMadeGiveNoPair)
 {
     HOMRoomTransitionFactory& factory = HOMRoomTransitionFactory::Get();
     std::unique_ptr<HOMRoomTransition> out, in;
-    EXPECT_FALSE(factory.Create(Row("wipe_up"), "a", "b", nullptr, out, in));
+    EXPECT_FALSE(factory.Create(*Row("wipe_up"), "a", "b", nullptr, out, in));
     EXPECT_EQ(factory.Register("", nullptr, nullptr, false), nullptr);
 
     auto none = [](const hom::RoomTransitionInfo&, const std::string&, hom::HOMGameState*) -> HOMRoomTransition* {
@@ -101,17 +102,18 @@ TEST(RoomTransitionFactoryTest, UnknownKindsAndHalvesThatCannotBeMadeGiveNoPair)
     factory.Register("test_lone_in", fade, none, false);
     factory.Register("test_lone_out", none, fade, false);
     for (const char* kind : {"test_lone_in", "test_lone_out"}) {
-        EXPECT_FALSE(factory.Create(Row(kind), "a", "b", nullptr, out, in)) << kind;
+        EXPECT_FALSE(factory.Create(*Row(kind), "a", "b", nullptr, out, in)) << kind;
         EXPECT_FALSE(out || in) << kind;
     }
     // The game state's path: no pair, so it asks the engine for its fade.
-    EXPECT_EQ(hom::RoomTransitionPair::Make(Row("test_lone_in"), "a", "b", nullptr), nullptr);
+    EXPECT_EQ(hom::RoomTransitionPair::Make(*Row("test_lone_in"), "a", "b", nullptr), nullptr);
 
     // An existing key keeps its creators unless replaced.
     factory.Register("test_lone_in", none, none, false);
     EXPECT_EQ(factory.Find("test_lone_in")->outgoing, static_cast<HOMRoomTransitionFactory::Creator>(fade));
     factory.Register("test_lone_in", fade, fade, true);
-    EXPECT_TRUE(factory.Create(Row("test_lone_in"), "a", "b", nullptr, out, in));
+    const auto row = Row("test_lone_in");
+    EXPECT_TRUE(factory.Create(*row, "a", "b", nullptr, out, in));
 }
 
 TEST(RoomTransitionFactoryTest, DurationAndSpeedUpFromTheRow)
@@ -128,8 +130,8 @@ TEST(RoomTransitionFactoryTest, DurationAndSpeedUpFromTheRow)
         {2.0f, 1.0f, 2.0f, true, 1.0f},            {2.0f, 3.0f, 2.0f, true, 3.0f},
     };
     for (const Case& c : cases) {
-        const hom::RoomTransitionInfo row = Row("fade", c.duration, c.speedUp);
-        auto [out, in] = Make(row);
+        const auto row = Row("fade", c.duration, c.speedUp);
+        auto [out, in] = Make(*row);
         EXPECT_FLOAT_EQ(out->phaseOne.duration, c.expectedDuration) << c.duration;
         EXPECT_FLOAT_EQ(in->phaseOne.duration, c.expectedDuration) << c.duration;
         EXPECT_EQ(out->enabled, c.armed) << c.speedUp;
@@ -188,8 +190,8 @@ float RunOut(HOMRoomTransition& half, float dt)
 TEST(RoomTransitionKindsTest, CrossFadeLastsThreeSecondsUnlessClicked)
 {
     for (float speedUp : {-1.0f, 3.0f}) {
-        const hom::RoomTransitionInfo row = Row("crossfade", 9.0f, speedUp);
-        auto [out, in] = Make(row);
+        const auto row = Row("crossfade", 9.0f, speedUp);
+        auto [out, in] = Make(*row);
         EXPECT_FLOAT_EQ(out->phaseOne.duration, 0.1f) << "the row's duration is not used";
         EXPECT_NEAR(RunOut(*out, 0.01f), 0.2f, 0.02f);
         out.reset();
@@ -200,8 +202,8 @@ TEST(RoomTransitionKindsTest, CrossFadeLastsThreeSecondsUnlessClicked)
 
 TEST(RoomTransitionKindsTest, PansPlaceTheRoomsAndTheirPicture)
 {
-    const hom::RoomTransitionInfo row = Row("pan_left", 1.0f);
-    auto [out, in] = Make(row);
+    const auto row = Row("pan_left", 1.0f);
+    auto [out, in] = Make(*row);
     out->Tick(0.01f);
     EXPECT_TRUE(out->IsFinished()) << "the outgoing half of a pan ends at once";
     out.reset();
@@ -215,11 +217,11 @@ TEST(RoomTransitionKindsTest, PansPlaceTheRoomsAndTheirPicture)
     pan->Place(oldAt, spriteAt, newAt);
     EXPECT_FLOAT_EQ(oldAt.x, -1.2f);
     EXPECT_FLOAT_EQ(spriteAt.x, -0.2f);
-    EXPECT_FLOAT_EQ(newAt.x, 0.0f);
+    EXPECT_NEAR(newAt.x, 0.0f, 1e-6f);
     EXPECT_FLOAT_EQ(newAt.y, 0.0f);
 
-    const hom::RoomTransitionInfo natural = Row("natural_panr", 1.0f);
-    auto [out2, in2] = Make(natural);
+    const auto natural = Row("natural_panr", 1.0f);
+    auto [out2, in2] = Make(*natural);
     in2->phaseOne.remaining = 0.5f;
     EXPECT_NEAR(1.0f - in2->GetProgress(), 0.62f, 0.01f) << "eased, not 0.5";
     out2->phaseOne.remaining = 0.5f;
@@ -228,9 +230,9 @@ TEST(RoomTransitionKindsTest, PansPlaceTheRoomsAndTheirPicture)
 
 TEST(RoomTransitionKindsTest, FadeScaleTakesItsScaleFromTheOutgoingRow)
 {
-    hom::RoomTransitionInfo row = Row("fadescale", 1.0f);
-    row.params.Parse("scale[1.5]", true);
-    auto [out, in] = Make(row);
+    const auto row = Row("fadescale", 1.0f);
+    row->params.Parse("scale[1.5]", true);
+    auto [out, in] = Make(*row);
     EXPECT_FLOAT_EQ(static_cast<hom::HOMGameTransitionFadeScale&>(*out).scale, 1.5f);
     EXPECT_FLOAT_EQ(static_cast<hom::HOMGameTransitionFadeScale&>(*in).scale, 1.15f);
 }

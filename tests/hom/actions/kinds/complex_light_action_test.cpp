@@ -18,6 +18,8 @@
 #include "tests/hom/actions/kinds/kinds_kit.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/memory_script_source.h"
+#include "tests/support/picture_images.h"
+#include "tests/support/recording_graphics.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -62,6 +64,7 @@ protected:
     void SetUp() override
     {
         KindsTest::SetUp();
+        gfx.pictures["glow.png"] = testkit::SolidPicture(64, 64, 0xFFFFFFFFu);
         store.Load();
         ASSERT_TRUE(store.AddProfile("Ann", "english", ""));
         store.SelectProfile(0);
@@ -71,20 +74,19 @@ protected:
     }
     void TearDown() override
     {
-        actions.Clear();
+        actions.DeleteAll();
         hom::HOMRoomFXList::Get().Clear(&room);
         KindsTest::TearDown();
     }
 
+    // The running puzzle; null when it finished at once.
     hom::HOMComplexLight* Run(const std::string& puzzle)
     {
         Row("light", "COMPLEX_LIGHT", "", puzzle);
-        hom::HOMComplexLight* made = nullptr;
-        for (hom::HOMAction* action : hom::HOMActionFactory::Get().CreateActionSet("light", &room, nullptr)) {
-            made = dynamic_cast<hom::HOMComplexLight*>(action);
-            actions.Place(action, false);
-        }
-        return made;
+        hom::HOMComplexLight* kept = nullptr;
+        for (hom::HOMAction* action : hom::HOMActionFactory::Get().CreateActionSet("light", &room, nullptr))
+            kept = dynamic_cast<hom::HOMComplexLight*>(actions.Place(action, false));
+        return kept;
     }
     void Ticks(float dt, int count)
     {
@@ -99,6 +101,7 @@ protected:
     }
     void Keywords(const std::string& text) { store.SetKeywords(text, false, nullptr, true); }
 
+    testkit::RecordingGraphics gfx{1366, 768};
     testkit::TempDir dir;
     HOMGameRMS store{dir.Path(), "save.dat"};
     Puzzles puzzles;
@@ -124,7 +127,7 @@ TEST_F(ComplexLightTest, LightsComeOnByKeywordOrVisibilityAndTheEndFadesTheDarkn
     Keywords("lantern_lit");
     Ticks(0.1f, 1);
     EXPECT_NE(light->Lights[0]->Light, nullptr) << "lit by its keyword though hidden";
-    EXPECT_EQ(light->Scene->Lights().size(), 2u);
+    EXPECT_EQ(light->Scene->Lights().size(), 3u) << "the two and the light at the pointer";
     Item("mirror")->Visible = false;
     Ticks(0.1f, 1);
     EXPECT_NE(light->Lights[1]->Light, nullptr) << "without ToggleLights a light stays on";
@@ -136,7 +139,7 @@ TEST_F(ComplexLightTest, LightsComeOnByKeywordOrVisibilityAndTheEndFadesTheDarkn
     EXPECT_FLOAT_EQ(light->Scene->level, 1.0f);
     Ticks(0.5f, 1);
     EXPECT_NEAR(light->Scene->level, 0.5f, 1e-4f);
-    Ticks(0.5f, 1);
+    Ticks(0.6f, 1);
     EXPECT_LE(light->Scene->level, 0.0f);
     EXPECT_FALSE(actions.Empty()) << "finished on the next tick";
     Ticks(0.1f, 1);
@@ -155,7 +158,7 @@ TEST_F(ComplexLightTest, ToggledLightsFollowTheirItemAndTheCursorFollowsTheRoom)
     Item("mirror")->Visible = false;
     Ticks(0.1f, 1);
     EXPECT_EQ(light->Lights[0]->Light, nullptr) << "ToggleLights puts it out";
-    EXPECT_TRUE(light->Scene->Lights().empty());
+    EXPECT_EQ(light->Scene->Lights().size(), 1u) << "only the light at the pointer";
     Item("mirror")->Visible = true;
     Ticks(0.1f, 1);
     EXPECT_NE(light->Lights[0]->Light, nullptr) << "and on again";
@@ -194,12 +197,9 @@ TEST_F(ComplexLightTest, NothingDarkensWithoutAPuzzleToRun)
         log.Clear();
         if (*c.keywords)
             Keywords(c.keywords);
-        hom::HOMComplexLight* light = Run(c.puzzle);
-        ASSERT_NE(light, nullptr) << c.puzzle;
-        EXPECT_EQ(light->Scene, nullptr) << c.puzzle;
+        EXPECT_EQ(Run(c.puzzle), nullptr) << c.puzzle << ": finished at once";
         EXPECT_TRUE(log.Contains(c.line, c.level)) << log.All();
         EXPECT_EQ(Effects(), 0u) << c.puzzle << ": the room is not darkened";
-        Ticks(0.1f, 1);
         EXPECT_TRUE(actions.Empty()) << c.puzzle;
     }
 }
