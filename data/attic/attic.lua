@@ -7,7 +7,7 @@ Info = { Width = 1366, Height = 768 }
 Layers =
 {
    { Name = "attic_view", Image = "attic_bg.png", X = 0, Y = 0, Width = 1366, Height = 768,
-     ImageWidth = 1024, ImageHeight = 512, LayerID = 100 },
+     ImageWidth = 2048, ImageHeight = 1024, LayerID = 100 },
    { Name = "attic_shutter", Image = "shutter.png", X = 560, Y = 60, Width = 240, Height = 200,
      ImageWidth = 256, ImageHeight = 256, LayerID = 60 },
    { Name = "attic_lantern", Image = "lantern.png", X = 220, Y = 300, Width = 128, Height = 256,
