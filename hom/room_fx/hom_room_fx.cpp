@@ -5,6 +5,7 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "hom/room_fx/hom_room_fx_kinds.h"
+#include "hom/room_fx/hom_room_water.h"
 
 namespace hom {
 
@@ -33,6 +34,7 @@ HOMRoomFXFactory& HOMRoomFXFactory::Get()
 
 HOMRoomFXFactory::HOMRoomFXFactory()
 {
+    Register("water", &Make<HOMRoomWater>);
     Register("blur", &Make<HOMRoomBlur>);
     Register("alphagrid", &Make<HOMRoomAlphaGrid>);
     Register("lightscene", &Make<HOMRoomLightScene>);
@@ -149,6 +151,21 @@ void HOMRoomFXList::Clear(HOMRoom* room)
     std::vector<std::unique_ptr<HOMRoomFX>> effects = std::move(it->second);
     rooms_.erase(it);
     for (const std::unique_ptr<HOMRoomFX>& effect : effects)
+        effect->OnRemove();
+}
+
+void HOMRoomFXList::Leave(HOMRoom* room)
+{
+    auto it = std::find_if(rooms_.begin(), rooms_.end(), [room](const auto& entry) { return entry.first == room; });
+    if (it == rooms_.end())
+        return;
+    std::vector<std::unique_ptr<HOMRoomFX>> gone;
+    std::vector<std::unique_ptr<HOMRoomFX>>& effects = it->second;
+    for (std::unique_ptr<HOMRoomFX>& effect : effects)
+        if (!effect->StaysWithRoom())
+            gone.push_back(std::move(effect));
+    effects.erase(std::remove(effects.begin(), effects.end(), nullptr), effects.end());
+    for (const std::unique_ptr<HOMRoomFX>& effect : gone)
         effect->OnRemove();
 }
 

@@ -35,6 +35,8 @@ public:
     virtual bool PausesRoom() const { return false; }
     // The engine effect object the kind drives; null when it has none.
     virtual const void* GetEffectObject() const { return nullptr; }
+    // Kept when the player leaves the room (an item of the room holds it).
+    virtual bool StaysWithRoom() const { return false; }
 
     HOMRoom* room;
     std::string key;
@@ -75,6 +77,8 @@ public:
     void Remove(HOMRoom* room, const HOMRoomFX* effect);
     // Deletes the room's effects.
     void Clear(HOMRoom* room);
+    // The room is left: its effects go, but for those that stay with it.
+    void Leave(HOMRoom* room);
     // Ticks the room's effects, last first, and drops the finished ones;
     // true when one asks the room to pause.
     bool Tick(HOMRoom* room, float dt);

@@ -62,7 +62,7 @@ void HOMRoomServices::RoomLeft(HOMRoom* room)
     HOMItemTransitionManager::Get().CompleteAll(room, nullptr);
     HOMActionSequenceManager::Get().RemoveAllForRoom(room);
     HOMActionScriptManager::Get().StoreRoom(room);
-    HOMRoomFXList::Get().Clear(room);
+    HOMRoomFXList::Get().Leave(room);
 }
 
 bool HOMRoomServices::TickRoomEffects(HOMRoom* room, float dt) { return HOMRoomFXList::Get().Tick(room, dt); }
