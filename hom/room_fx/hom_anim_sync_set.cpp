@@ -104,7 +104,9 @@ void HOMAnimSyncRooms::Join(HOMItem* item)
     // Most items have no parameters of this kind: only a "sync" key is read.
     if (!item || !item->room || item->param.find("sync[") == std::string::npos)
         return;
-    const std::string group = num::ParamSet(item->param).GetString("sync", "");
+    num::ParamSet params;
+    params.ParseStrings(item->param, true);
+    const std::string group = params.GetString("sync", "");
     if (group.empty())
         return;
     std::lock_guard<std::mutex> lock(mutex_);
