@@ -1,6 +1,7 @@
 #include "hom/room_transitions/hom_room_transition_factory.h"
 
 #include "engine/util/string_utils.h"
+#include "hom/room_transitions/hom_room_transition_blackout.h"
 #include "hom/room_transitions/hom_room_transition_kinds.h"
 #include "hom/tables/presentation_data.h"
 
@@ -20,6 +21,12 @@ template <int X, int Y, typename Kind>
 HOMRoomTransition* MakePan(const Row& row, const std::string& room, HOMGameState* state)
 {
     return new Kind(row, room, state, math::Vec2(static_cast<float>(X), static_cast<float>(Y)));
+}
+
+template <bool Reverse>
+HOMRoomTransition* MakeBlackout(const Row& row, const std::string& room, HOMGameState* state)
+{
+    return new HOMRoomTransitionBlackout(row, room, state, Reverse);
 }
 
 template <bool Left>
@@ -55,6 +62,8 @@ HOMRoomTransitionFactory::HOMRoomTransitionFactory()
     Register("swirl", &Make<HOMGameTransitionSwirl>, nullptr, false);
     Register("vortex", &Make<HOMGameTransitionVortex>, nullptr, false);
     Register("fadescale", &Make<HOMGameTransitionFadeScale>, nullptr, false);
+    Register("blackout", &MakeBlackout<false>, nullptr, false);
+    Register("blackout_r", &MakeBlackout<true>, nullptr, false);
     Register("fadescalein", &Make<HOMGameTransitionFadeScale>, &Make<HOMGameTransitionFade>, false);
     Register("fadescaleout", &Make<HOMGameTransitionFade>, &Make<HOMGameTransitionFadeScale>, false);
 }
