@@ -4,6 +4,7 @@
 
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
+#include "hom/room_fx/hom_room_fade_to_story.h"
 #include "hom/room_fx/hom_room_fx_kinds.h"
 #include "hom/room_fx/hom_room_water.h"
 
@@ -39,6 +40,7 @@ HOMRoomFXFactory::HOMRoomFXFactory()
     Register("alphagrid", &Make<HOMRoomAlphaGrid>);
     Register("lightscene", &Make<HOMRoomLightScene>);
     Register("snow", &Make<HOMRoomSnowFX>);
+    Register("fadestory", &Make<HOMRoomFadeToStory>);
     Register("shake", &Make<HOMRoomShake>);
 }
 

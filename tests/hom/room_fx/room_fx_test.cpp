@@ -10,6 +10,7 @@
 
 #include "engine/math/screen_metrics.h"
 #include "engine/util/log.h"
+#include "hom/room_fx/hom_room_fade_to_story.h"
 #include "hom/room_fx/hom_room_fx_kinds.h"
 #include "hom/rooms/hom_room.h"
 #include "tests/hom/items/item_kit.h"
@@ -154,6 +155,38 @@ TEST_F(RoomFXTest, ParametersOfTheBlurAlphaGridShakeAndSnow)
         list.Tick(&room, 0.1f);
     EXPECT_TRUE(list.Has("snow"));
     EXPECT_EQ(snow->snow, nullptr);
+}
+
+TEST_F(RoomFXTest, AFadeToStoryHoldsTheEffectsBeforeItAndFadesOutWithoutItsStory)
+{
+    for (const char* text : {"fadestory", "fadestory[action[go]]"}) {
+        EXPECT_EQ(list.Start(&room, text), nullptr) << text;
+        EXPECT_TRUE(log.Contains(std::string("Unable to start room effect ") + text, util::MSG_ERROR));
+    }
+    EXPECT_TRUE(log.Contains("Room effect 'fadestory' requires a valid parameters!!", util::MSG_WARNING));
+    EXPECT_TRUE(log.Contains("Room effect 'fadestory' requires a valid cutscene name!!", util::MSG_WARNING));
+
+    list.Start(&room, "recorder[below]");
+    auto* fade = Start<hom::HOMRoomFadeToStory>("fadestory[scene[intro],action[go]]");
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->scene, "intro");
+    EXPECT_EQ(fade->action, "go");
+    Recorder::Journal().clear();
+    EXPECT_TRUE(list.Tick(&room, 0.5f)) << "the room is held";
+    list.Render(&room, {0.0f, 0.0f}, 1.0f);
+    EXPECT_TRUE(Recorder::Journal().empty()) << "the effect before it is neither ticked nor drawn";
+    EXPECT_FLOAT_EQ(fade->alpha, 0.5f);
+    list.Tick(&room, 0.5f);
+    EXPECT_FLOAT_EQ(fade->alpha, 1.0f);
+    EXPECT_FALSE(fade->fadingIn) << "no story overlay can be set up: it fades straight out";
+    EXPECT_FALSE(list.ShowsItems(&room));
+    list.Tick(&room, 0.2f);
+    EXPECT_NEAR(fade->alpha, 0.4f, 1e-5f) << "three times as fast";
+    EXPECT_TRUE(Recorder::Journal().empty());
+    list.Tick(&room, 0.2f);
+    EXPECT_EQ(Recorder::Journal(), (std::vector<std::string>{"tick:below"}))
+        << "faded out and gone in the same pass, the one below runs again";
+    EXPECT_FALSE(list.Has("fadestory"));
 }
 
 } // namespace
