@@ -6,6 +6,7 @@
 #include "engine/util/string_utils.h"
 #include "hom/room_fx/hom_room_fade_to_story.h"
 #include "hom/room_fx/hom_room_fx_kinds.h"
+#include "hom/room_fx/hom_room_page_flip.h"
 #include "hom/room_fx/hom_room_water.h"
 
 namespace hom {
@@ -37,8 +38,10 @@ HOMRoomFXFactory::HOMRoomFXFactory()
 {
     Register("water", &Make<HOMRoomWater>);
     Register("blur", &Make<HOMRoomBlur>);
+    Register("lighting", &Make<HOMRoomLighting>);
     Register("alphagrid", &Make<HOMRoomAlphaGrid>);
     Register("lightscene", &Make<HOMRoomLightScene>);
+    Register("pageflip", &Make<HOMRoomPageFlip>);
     Register("snow", &Make<HOMRoomSnowFX>);
     Register("fadestory", &Make<HOMRoomFadeToStory>);
     Register("shake", &Make<HOMRoomShake>);

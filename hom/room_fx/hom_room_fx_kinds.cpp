@@ -1,6 +1,7 @@
 #include "hom/room_fx/hom_room_fx_kinds.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/input/mouse.h"
@@ -27,17 +28,33 @@ math::Vec2 MousePosition() { return input::Mouse::Instance().GetCursorPos(0); }
 // No box: an empty room gives a negative one.
 bool Degenerate(const math::Vec2& size) { return size.x < kTiny || size.y < kTiny; }
 
-// "sprite[item]" into its two names.
-void SplitSpriteAndItem(const std::string& params, std::string& sprite, std::string& item)
+constexpr const char* kDefaultLightSprite = "decals/spr_glow_007.png";
+
+// The light's sprite of "sprite[item]", the default one (with a line naming
+// the effect) when none is given; the item's row, if one is named.
+std::string LightSprite(const std::string& params, const char* effect, const ItemInfo*& tied)
 {
     const size_t open = params.find('[');
-    sprite = params.substr(0, open);
-    item.clear();
+    std::string sprite = params.substr(0, open);
+    tied = nullptr;
     if (open != std::string::npos) {
         const size_t close = params.find(']', open);
-        item = params.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+        const std::string item =
+            params.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+        if (!item.empty())
+            tied = ItemData::Get().Find(item);
     }
+    if (sprite.empty()) {
+        LOG_MSG(util::MSG_COMMENT, kLog) << "No sprite specified for " << effect << "; defaulting to '"
+                                         << kDefaultLightSprite << "'!!";
+        sprite = kDefaultLightSprite;
+    }
+    return sprite;
 }
+
+// The light follows the pointer; tied to an item, it shines only while
+// that item is carried.
+bool LightShines(const ItemInfo* tied) { return !tied || HOMDragItem::Get().GetItem() == tied; }
 
 } // namespace
 
@@ -62,16 +79,7 @@ void HOMRoomLightScene::OnStart()
         return;
     }
     scene->Init();
-    std::string sprite, item;
-    SplitSpriteAndItem(params, sprite, item);
-    if (sprite.empty()) {
-        LOG_MSG(util::MSG_COMMENT, kLog) << "No sprite specified for room light scene; defaulting to '"
-                                         << kDefaultSprite << "'!!";
-        sprite = kDefaultSprite;
-    }
-    light = scene->AddLight(sprite, MousePosition(), 0xFFFFFFFFu);
-    if (!item.empty())
-        tiedItem = ItemData::Get().Find(item);
+    light = scene->AddLight(LightSprite(params, "room light scene", tiedItem), MousePosition(), 0xFFFFFFFFu);
 }
 
 void HOMRoomLightScene::Tick(float dt)
@@ -80,7 +88,7 @@ void HOMRoomLightScene::Tick(float dt)
         return;
     if (light) {
         light->SetPosition(MousePosition());
-        light->SetEnabled(!tiedItem || HOMDragItem::Get().GetItem() == tiedItem);
+        light->SetEnabled(LightShines(tiedItem));
     }
     scene->Update(dt);
 }
@@ -89,6 +97,29 @@ void HOMRoomLightScene::Render(const math::Vec2& position, float scale)
 {
     if (scene)
         scene->Render(position, scale);
+}
+
+void HOMRoomLighting::OnStart()
+{
+    const math::ScreenMetrics& screen = math::GetScreenMetrics();
+    scene = std::make_unique<vfx::LightingScene>();
+    scene->Init(static_cast<int32_t>(std::bit_ceil(screen.width)), static_cast<int32_t>(std::bit_ceil(screen.height)),
+                16);
+    light = scene->AddLight(LightSprite(params, "room lighting", tiedItem), MousePosition(), 0xFFFFFFFFu, true);
+}
+
+void HOMRoomLighting::Tick(float /*dt*/)
+{
+    if (!light)
+        return;
+    light->position = MousePosition();
+    light->enabled = LightShines(tiedItem);
+}
+
+void HOMRoomLighting::Render(const math::Vec2& position, float scale)
+{
+    scene->DrawLights(position, scale);
+    scene->Composite();
 }
 
 void HOMRoomSnowFX::OnStart()

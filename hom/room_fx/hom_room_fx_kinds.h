@@ -10,6 +10,7 @@
 #include "engine/vfx/cyclic/snow.h"
 #include "engine/vfx/grids/alpha_grid.h"
 #include "engine/vfx/light/light_scene_kinds.h"
+#include "engine/vfx/light/lighting_scene.h"
 #include "hom/room_fx/hom_room_fx.h"
 #include "hom/room_transitions/hom_room_transition.h"
 
@@ -22,7 +23,6 @@ struct SnowInfo;
 // it shines only while that item is carried.
 class HOMRoomLightScene : public HOMRoomFX {
 public:
-    static constexpr const char* kDefaultSprite = "decals/spr_glow_007.png";
     using HOMRoomFX::HOMRoomFX;
     void OnStart() override;
     void Tick(float dt) override;
@@ -31,6 +31,20 @@ public:
 
     std::unique_ptr<vfx::VFXLightScene> scene;
     vfx::VFXLightObj* light = nullptr;
+    const ItemInfo* tiedItem = nullptr;
+};
+
+// "lighting[sprite[item]]": as the light scene, on the lighting map.
+class HOMRoomLighting : public HOMRoomFX {
+public:
+    using HOMRoomFX::HOMRoomFX;
+    void OnStart() override;
+    void Tick(float dt) override;
+    void Render(const math::Vec2& position, float scale) override;
+    const void* GetEffectObject() const override { return scene.get(); }
+
+    std::unique_ptr<vfx::LightingScene> scene;
+    vfx::SceneLight* light = nullptr;
     const ItemInfo* tiedItem = nullptr;
 };
 

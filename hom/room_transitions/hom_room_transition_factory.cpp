@@ -2,6 +2,7 @@
 
 #include "engine/util/string_utils.h"
 #include "hom/room_transitions/hom_room_transition_blackout.h"
+#include "hom/room_transitions/hom_room_transition_book.h"
 #include "hom/room_transitions/hom_room_transition_kinds.h"
 #include "hom/tables/presentation_data.h"
 
@@ -27,6 +28,12 @@ template <bool Reverse>
 HOMRoomTransition* MakeBlackout(const Row& row, const std::string& room, HOMGameState* state)
 {
     return new HOMRoomTransitionBlackout(row, room, state, Reverse);
+}
+
+template <bool Forward>
+HOMRoomTransition* MakeBook(const Row& row, const std::string& room, HOMGameState* state)
+{
+    return new HOMGameTransitionBook(row, room, state, Forward);
 }
 
 template <bool Left>
@@ -61,6 +68,8 @@ HOMRoomTransitionFactory::HOMRoomTransitionFactory()
     Register("sweep_right", &MakeSweep<false>, nullptr, false);
     Register("swirl", &Make<HOMGameTransitionSwirl>, nullptr, false);
     Register("vortex", &Make<HOMGameTransitionVortex>, nullptr, false);
+    Register("book_forward", &MakeBook<true>, nullptr, false);
+    Register("book_reverse", &MakeBook<false>, nullptr, false);
     Register("fadescale", &Make<HOMGameTransitionFadeScale>, nullptr, false);
     Register("blackout", &MakeBlackout<false>, nullptr, false);
     Register("blackout_r", &MakeBlackout<true>, nullptr, false);

@@ -14,6 +14,21 @@ namespace {
 
 constexpr float kQuarterTurn = 1.570795f;
 
+// The room being left, captured as the incoming half starts, with the
+// row's sound; false (the half finished) when no picture can be had.
+bool CaptureRoomLeft(HOMRoomTransition& half, RoomCapture& into, const char* function, int line)
+{
+    if (!half.CurrentRoom())
+        return true;
+    if (!into.Acquire(function, line)) {
+        half.FinishNow();
+        return false;
+    }
+    into.Capture(half.state);
+    PlayTransitionSound(half);
+    return true;
+}
+
 } // namespace
 
 HOMGameTransitionPan::HOMGameTransitionPan(const RoomTransitionInfo& data, const std::string& room,
@@ -40,14 +55,8 @@ void HOMGameTransitionPan::Tick(float dt)
 
 void HOMGameTransitionPan::OnFromCompleted()
 {
-    if (CurrentRoom()) {
-        if (!oldRoom.Acquire(__func__, __LINE__)) {
-            FinishNow();
-            return;
-        }
-        oldRoom.Capture(state);
-        PlayTransitionSound(*this);
-    }
+    if (!CaptureRoomLeft(*this, oldRoom, __func__, __LINE__))
+        return;
     if (!row->IntermediateSprite.empty()) {
         sprite.Create(row->IntermediateSprite, {0.0f, 0.0f}, {1.0f, 1.0f}, false);
         if (sprite.HasImage()) {
@@ -107,15 +116,8 @@ void HOMGameTransitionSweep::Tick(float dt)
 
 void HOMGameTransitionSweep::OnFromCompleted()
 {
-    if (CurrentRoom()) {
-        if (!oldRoom.Acquire(__func__, __LINE__)) {
-            FinishNow();
-            return;
-        }
-        oldRoom.Capture(state);
-        PlayTransitionSound(*this);
-    }
-    HOMRoomTransition::OnFromCompleted();
+    if (CaptureRoomLeft(*this, oldRoom, __func__, __LINE__))
+        HOMRoomTransition::OnFromCompleted();
 }
 
 void HOMGameTransitionSweep::Render()

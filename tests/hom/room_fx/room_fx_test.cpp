@@ -12,6 +12,7 @@
 #include "engine/util/log.h"
 #include "hom/room_fx/hom_room_fade_to_story.h"
 #include "hom/room_fx/hom_room_fx_kinds.h"
+#include "hom/room_fx/hom_room_page_flip.h"
 #include "hom/rooms/hom_room.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/support/log_capture.h"
@@ -187,6 +188,42 @@ TEST_F(RoomFXTest, AFadeToStoryHoldsTheEffectsBeforeItAndFadesOutWithoutItsStory
     EXPECT_EQ(Recorder::Journal(), (std::vector<std::string>{"tick:below"}))
         << "faded out and gone in the same pass, the one below runs again";
     EXPECT_FALSE(list.Has("fadestory"));
+}
+
+// Page turns as the item page turns would make them, each a second long.
+class PageTurns : public hom::RoomPageTurnLinks {
+public:
+    class Turn : public hom::RoomPageTurn {
+    public:
+        explicit Turn(float seconds) : left(seconds) {}
+        void Tick(float dt) override { left -= dt; }
+        bool IsDone() const override { return left <= 0.0f; }
+        void Render() override {}
+        float left;
+    };
+    PageTurns() { Install(this); }
+    ~PageTurns() override { Install(nullptr); }
+    hom::RoomPageTurn* MakePageTurn(hom::HOMItem* item, const std::string& picture, float seconds, bool) override
+    {
+        made.push_back(item->name + ":" + picture);
+        return new Turn(seconds);
+    }
+    std::vector<std::string> made;
+};
+
+TEST_F(RoomFXTest, APageFlipTurnsItsItemsPageForASecond)
+{
+    itemkit::AddTestItem(room, "plain", 100, 100, 200, 100, 4);
+    EXPECT_EQ(list.Start(&room, "pageflip[plain;new.png]"), nullptr) << "no page turns yet";
+    PageTurns turns;
+    for (const char* text : {"pageflip", "pageflip[plain]", "pageflip[ghost|new.png]"})
+        EXPECT_EQ(list.Start(&room, text), nullptr) << text;
+    ASSERT_NE(list.Start(&room, "pageflip[plain:new.png]"), nullptr);
+    EXPECT_EQ(turns.made, (std::vector<std::string>{"plain:new.png"}));
+    list.Tick(&room, 0.6f);
+    EXPECT_TRUE(list.Has("pageflip"));
+    list.Tick(&room, 0.6f);
+    EXPECT_FALSE(list.Has("pageflip")) << "done when its page has turned";
 }
 
 } // namespace

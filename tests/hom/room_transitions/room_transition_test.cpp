@@ -8,6 +8,7 @@
 
 #include "engine/gameflow/game_transition.h"
 #include "engine/input/mouse.h"
+#include "hom/room_transitions/hom_room_transition_book.h"
 #include "hom/room_transitions/hom_room_transition_factory.h"
 #include "hom/room_transitions/hom_room_transition_kinds.h"
 #include "hom/room_transitions/hom_room_transition_pair.h"
@@ -235,6 +236,24 @@ TEST(RoomTransitionKindsTest, FadeScaleTakesItsScaleFromTheOutgoingRow)
     auto [out, in] = Make(*row);
     EXPECT_FLOAT_EQ(static_cast<hom::HOMGameTransitionFadeScale&>(*out).scale, 1.5f);
     EXPECT_FLOAT_EQ(static_cast<hom::HOMGameTransitionFadeScale&>(*in).scale, 1.15f);
+}
+
+TEST(RoomTransitionKindsTest, TheBookTurnsItsPageInASecondWhateverTheRow)
+{
+    for (const char* kind : {"book_forward", "book_reverse"}) {
+        const auto row = Row(kind, 9.0f, 3.0f);
+        auto [out, in] = Make(*row);
+        EXPECT_FLOAT_EQ(out->phaseOne.duration, 1.0f) << kind;
+        EXPECT_FLOAT_EQ(in->phaseOne.duration, 1.0f) << kind;
+        EXPECT_FALSE(out->enabled) << kind << ": a click does not speed it up";
+        EXPECT_EQ(static_cast<hom::HOMGameTransitionBook&>(*in).forward, std::string(kind) == "book_forward");
+        out->Tick(0.01f);
+        EXPECT_TRUE(out->IsFinished()) << kind << ": the outgoing half ends at once";
+        out.reset();
+        EXPECT_TRUE(static_cast<hom::HOMGameTransitionBook&>(*in).started);
+        EXPECT_FALSE(in->RendersSceneUnder()) << "the room left covers the change until the turn begins";
+        EXPECT_FALSE(in->enabled);
+    }
 }
 
 } // namespace
