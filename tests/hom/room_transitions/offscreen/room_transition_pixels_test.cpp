@@ -9,6 +9,7 @@
 
 #include "engine/dx9/dx9_graphics.h"
 #include "engine/render/graphics.h"
+#include "engine/input/mouse.h"
 #include "engine/res/res_man.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/room_transitions/hom_room_transition_factory.h"
@@ -174,6 +175,36 @@ TEST_F(RoomTransitionPixelsTest, FadeSweepAndCrossFadeAtTheStartMiddleAndEnd)
     uint32_t used = 0, free = 0, usedBytes = 0, freeBytes = 0;
     Graphics::GetCacheStats(used, free, usedBytes, freeBytes);
     EXPECT_EQ(used, 0u) << "every captured picture went back to the pool";
+}
+
+TEST_F(RoomTransitionPixelsTest, TheCrossFadeLastsThreeSecondsUnlessAClickSpeedsItUp)
+{
+    struct Case {
+        float speedUp;
+        bool click;
+        float seconds;
+    };
+    for (const Case& c : {Case{-1.0f, false, 3.1f}, Case{3.0f, false, 3.1f}, Case{3.0f, true, 3.1f / 3.0f}}) {
+        auto row = Row("crossfade");
+        row->SpeedUp = c.speedUp;
+        row->Duration = 9.0f;
+        std::unique_ptr<hom::HOMRoomTransition> out, in;
+        ASSERT_TRUE(hom::HOMRoomTransitionFactory::Get().Create(*row, "a", "b", &play, out, in));
+        out.reset();
+        ASSERT_FALSE(in->IsFinished()) << "the room left was captured";
+        EXPECT_FLOAT_EQ(in->phaseOne.duration, 3.0f);
+        if (c.click && in->enabled) {
+            const input::ButtonState button;
+            const input::PointerState pointer;
+            in->OnRelease(button, pointer);
+        }
+        float seconds = 0.0f;
+        while (!in->IsFinished() && seconds < 10.0f) {
+            in->Tick(0.01f);
+            seconds += 0.01f;
+        }
+        EXPECT_NEAR(seconds, c.seconds, 0.03f) << c.speedUp << (c.click ? " clicked" : "");
+    }
 }
 
 } // namespace
