@@ -8,6 +8,7 @@
 #include "hom/tables/action_data.h"
 #include "hom/tables/combination_data.h"
 #include "hom/tables/complex_gears_data.h"
+#include "hom/tables/complex_light_data.h"
 #include "hom/tables/difficulty_set.h"
 #include "hom/tables/help_data.h"
 #include "hom/tables/hint_data.h"
@@ -88,6 +89,7 @@ void WyrSysOpt::OnDataLoaded()
     hom::CursorFXData::Get();
     vfx::VFXUniEnvData::Get();
     hom::ComplexGearsData::Get();
+    hom::ComplexLightData::Get();
     hom::VideoAnimData::Get();
     hom::NonInteractiveScenesData::Get();
     hom::VideoOverlayData::Get();

@@ -45,4 +45,7 @@ Layers =
      ImageWidth = 2732, ImageHeight = 768, LayerID = 50 },
    { Name = "garden_bonfire", Image = "bonfire.png", X = 2160, Y = 430, Width = 128, Height = 128,
      ImageWidth = 128, ImageHeight = 128, LayerID = 56 },
+   -- At the garden's far end, a hatch in the old wall leads up into the attic.
+   { Name = "garden_hatch", Image = "hatch.png", X = 2560, Y = 330, Width = 120, Height = 200,
+     ImageWidth = 128, ImageHeight = 256, LayerID = 55 },
 }

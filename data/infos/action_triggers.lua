@@ -6,4 +6,5 @@ ActionTriggers = {
   { Name = "attic_dark", Action = "light_lamp", Room = "attic", PostLoadAction = true, WaitForRoom = true },
   { Name = "study_fire_stoked", Action = "thicken_study_smoke", Room = "study", Item = "study_smoke",
     KeywordsActive = "study_fire_stoked" },
+  { Name = "garden_snow", Action = "start_garden_snow", Room = "garden", KeywordsActive = "garden_key_found" },
 }

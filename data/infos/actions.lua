@@ -79,4 +79,14 @@ Actions = {
   { Name = "stoke_study_fire", Action = "ADD_TRIGGER", Var1 = "study_fire_stoked" },
   { Name = "stoke_study_fire", Action = "SET_KEYWORD", Var1 = "study_fire_stoked" },
   { Name = "thicken_study_smoke", Action = "SET_ANIMATION", ItemID = "study_smoke", Var1 = "thick" },
+  -- The garden's hatch leads up into the attic, whose darkness is a light
+  -- puzzle on each visit; once the garden's key is found, snow falls over
+  -- the garden on every visit.
+  { Name = "go_attic", Action = "GO_ROOM", Var1 = "attic" },
+  { Name = "arm_garden_snow", Action = "ADD_TRIGGER", Var1 = "garden_snow" },
+  { Name = "darken_attic", Action = "COMPLEX_LIGHT", Var1 = "attic_lights" },
+  { Name = "light_attic_lantern", Action = "SET_KEYWORD", Var1 = "attic_lantern_lit" },
+  { Name = "light_attic_candle", Action = "SET_KEYWORD", Var1 = "attic_candle_lit" },
+  { Name = "open_attic_shutter", Action = "SET_KEYWORD", Var1 = "attic_shutter_open" },
+  { Name = "start_garden_snow", Action = "ADD_ROOMFX", Var1 = "snow", Var2 = "garden_flurry" },
 }

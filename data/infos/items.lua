@@ -156,4 +156,19 @@ Items =
      IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "stoke_study_fire" },
    { Name = "study_fireplace_glow", IsVisible = true, IsActive = true, DisableInteraction = true },
    { Name = "study_smoke", IsVisible = true, IsActive = true, DisableInteraction = true, Properties = "ClickThru,Persistent" },
+   -- The garden's hatch up into the attic, and the attic: its view only
+   -- looks on; the lantern, the candle and the shutter are clicked; the
+   -- mirror only looks on; a band along the bottom leads back down.
+   { Name = "garden_hatch", Description = "ITEM_GARDEN_HATCH", Tooltip = "ITEM_GARDEN_HATCH", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "go_attic" },
+   { Name = "attic_view", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_lantern", Description = "ITEM_ATTIC_LANTERN", Tooltip = "ITEM_ATTIC_LANTERN", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "light_attic_lantern" },
+   { Name = "attic_candle", Description = "ITEM_ATTIC_CANDLE", Tooltip = "ITEM_ATTIC_CANDLE", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "light_attic_candle" },
+   { Name = "attic_shutter", Description = "ITEM_ATTIC_SHUTTER", Tooltip = "ITEM_ATTIC_SHUTTER", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "open_attic_shutter" },
+   { Name = "attic_mirror", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_exit", Description = "ITEM_ATTIC_EXIT", Tooltip = "ITEM_ATTIC_EXIT", IsVisible = true,
+     IsActive = true, Cursor = "down", Properties = "FillW", OnUse = "go_garden" },
 }

@@ -1,4 +1,4 @@
 Snow = {
   { Name = "garden_flurry", Intensity = 40, WindDirectionX = 0.3, WindDirectionY = 1.0, Speed = 0.2,
-    Sprites = "flake_small, flake_big" },
+    Sprites = "effects/flake_small.png, effects/flake_big.png" },
 }

@@ -55,6 +55,9 @@ public:
     // Both of its counters have run below 0.
     virtual bool IsFinished() const = 0;
     virtual bool LetsRoomRun() const { return false; }
+    // The room change waits while this answers false (a half still covers
+    // the room being left).
+    virtual bool ReadyForRoomChange() const { return true; }
     virtual bool LetsOverlaysRun() const { return false; }
     // While transition drawing is on, the world under the user interface is not drawn.
     virtual bool HidesWorld() const { return false; }

@@ -379,6 +379,8 @@ HOMGameState::ModeResult HOMGameState::TickChanges(float dt)
         if (roomTransition)
             return ModeResult::Continue;
     }
+    if (roomTransition && !roomTransition->ReadyForRoomChange())
+        return ModeResult::Continue;
     ChangeRoom();
     return ModeResult::EndTick;
 }

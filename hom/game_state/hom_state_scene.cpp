@@ -9,6 +9,7 @@
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/checkpoint/hom_teleport_hint.h"
 #include "hom/checkpoint/store_chapter_progress.h"
+#include "hom/room_transitions/hom_room_transition_pair.h"
 #include "hom/rooms/prerequisite_watcher.h"
 #include "hom/rooms/trigger_item_queue.h"
 #include "hom/save/hom_game_rms.h"
@@ -102,5 +103,13 @@ void HOMStateScene::StopAmbient(bool keepAmbient) { HOMAudioManager::Get().Reset
 void HOMStateScene::ClearEnvironments() { vfx::VFXUnifiedEnvironment::Get().ClearAll(); }
 void HOMStateScene::TickEnvironments(float dt) { vfx::VFXUnifiedEnvironment::Get().Update(dt); }
 void HOMStateScene::TickAudio(float dt) { HOMAudioManager::Get().Tick(dt); }
+
+StateTransition* HOMStateScene::CreateRoomTransition(const RoomTransitionInfo& record, const std::string& from,
+                                                     const std::string& to, HOMGameState* state,
+                                                     bool& isRoomTransition)
+{
+    isRoomTransition = true;
+    return RoomTransitionPair::Make(record, from, to, state);
+}
 
 } // namespace hom

@@ -31,6 +31,10 @@ public:
     void EnterGoals() override;
     // The policy object's active hint.
     StateActiveHint* CreateActiveHint(HOMGameState* state) override;
+    // The pair of room transitions the row names.
+    StateTransition* CreateRoomTransition(const RoomTransitionInfo& record, const std::string& from,
+                                          const std::string& to, HOMGameState* state,
+                                          bool& isRoomTransition) override;
 
     void StartChapter(const std::string& name, bool flag, bool forced) override;
     std::string CurrentChapter() override;

@@ -14,6 +14,7 @@
 #include "hom/actions/hom_action_factory.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
+#include "hom/room_fx/hom_anim_sync_set.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/item_data.h"
@@ -73,6 +74,7 @@ void HOMItem::Init(const std::string& itemName, const std::string& itemImage, in
     }
     SetRectFromPixels(x, y, w, h);
     RestoreSavedState();
+    HOMAnimSyncRooms::Get().Join(this);
     HOMItemRegistry::Get().NotifyInitialised(this);
     lastVisible = IsVisible();
     lastActive = Active;

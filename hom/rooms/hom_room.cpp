@@ -1,3 +1,5 @@
+#include "hom/room_fx/hom_anim_sync_set.h"
+#include "hom/room_fx/hom_room_fx.h"
 #include "hom/rooms/hom_room.h"
 
 #include <algorithm>
@@ -59,6 +61,8 @@ HOMRoom::~HOMRoom()
     if (HOMGameRMS* store = HOMGameRMS::Get())
         store->RemoveKeywordListener(this);
     HOMRoom::Clear();
+    HOMRoomFXList::Get().Clear(this);
+    HOMAnimSyncRooms::Get().Clear(this);
 }
 
 void HOMRoom::GetBounds(math::Vec2& min, math::Vec2& max) const

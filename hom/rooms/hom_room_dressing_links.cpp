@@ -1,6 +1,7 @@
 #include "hom/rooms/hom_room_dressing_links.h"
 
 #include "hom/items/hom_item.h"
+#include "hom/room_fx/hom_room_fx.h"
 #include "hom/rooms/hom_room.h"
 
 namespace hom {
@@ -21,6 +22,19 @@ bool HOMRoomDressingLinks::SpawnEffectOnItem(HOMRoom* room, const std::string& n
                                              HOMItem* tied)
 {
     return room && item && room->SpawnEffectOnItem(name, item, tied ? tied : item, item->layer - layer);
+}
+
+bool HOMRoomDressingLinks::HasRoomEffect(const std::string& name) { return HOMRoomFXList::Get().Has(name); }
+
+void HOMRoomDressingLinks::StartRoomEffect(HOMRoom* room, const std::string& text)
+{
+    if (room)
+        HOMRoomFXList::Get().Start(room, text);
+}
+
+void HOMRoomDressingLinks::StopRoomEffects(HOMRoom* room, const std::string& text)
+{
+    HOMRoomFXList::Get().Stop(room, text);
 }
 
 } // namespace hom

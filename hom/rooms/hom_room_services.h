@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/math/vector.h"
 #include "engine/ui/service_slot.h"
 
 namespace hom {
@@ -39,6 +40,11 @@ public:
     // Sequences, scripts and room effects of the room stopped and stored.
     virtual void RoomLeft(HOMRoom* /*room*/) {}
     virtual void TickRoomExtras(HOMRoom* /*room*/, float /*dt*/, bool /*active*/) {}
+    // The room's effects ticked; true when one pauses the room's own update.
+    virtual bool TickRoomEffects(HOMRoom* /*room*/, float /*dt*/) { return false; }
+    // Whether the room's effects let its items be drawn this frame.
+    virtual bool RoomEffectsShowItems(HOMRoom* /*room*/) { return true; }
+    virtual void RenderRoomEffects(HOMRoom* /*room*/, const math::Vec2& /*position*/, float /*scale*/) {}
     virtual void TickInventory(float /*dt*/) {}
     virtual void RestoreInventoryUses() {}
     // The active game state allows idle events and runs one.

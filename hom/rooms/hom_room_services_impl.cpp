@@ -1,3 +1,5 @@
+#include "hom/room_fx/hom_anim_sync_set.h"
+#include "hom/room_fx/hom_room_fx.h"
 #include "hom/rooms/hom_room_services_impl.h"
 
 #include "engine/math/screen_metrics.h"
@@ -52,6 +54,7 @@ void HOMRoomServices::TickRoomExtras(HOMRoom* room, float dt, bool /*active*/)
     if (room == HOMRoomCache::Get().GetActiveRoom(HOMGameState::GetActive()))
         HOMActionTriggerManager::Get().TestCurrent(room, false, dt > 0.0f);
     HOMActionSequenceManager::Get().TickRoom(room, dt);
+    HOMAnimSyncRooms::Get().Tick(room, dt);
 }
 
 void HOMRoomServices::RoomLeft(HOMRoom* room)
@@ -59,6 +62,16 @@ void HOMRoomServices::RoomLeft(HOMRoom* room)
     HOMItemTransitionManager::Get().CompleteAll(room, nullptr);
     HOMActionSequenceManager::Get().RemoveAllForRoom(room);
     HOMActionScriptManager::Get().StoreRoom(room);
+    HOMRoomFXList::Get().Leave(room);
+}
+
+bool HOMRoomServices::TickRoomEffects(HOMRoom* room, float dt) { return HOMRoomFXList::Get().Tick(room, dt); }
+
+bool HOMRoomServices::RoomEffectsShowItems(HOMRoom* room) { return HOMRoomFXList::Get().ShowsItems(room); }
+
+void HOMRoomServices::RenderRoomEffects(HOMRoom* room, const math::Vec2& position, float scale)
+{
+    HOMRoomFXList::Get().Render(room, position, scale);
 }
 
 void HOMRoomServices::TickInventory(float dt) { HOMInventory::Current().Tick(dt); }

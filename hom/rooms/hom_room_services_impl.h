@@ -32,8 +32,13 @@ public:
     // The room's scripts, then the game state's active room tests its
     // triggers, then the room's sequences.
     void TickRoomExtras(HOMRoom* room, float dt, bool active) override;
-    // The room's item transitions end at once: none may outlive its items.
+    // The room's item transitions end at once: none may outlive its items;
+    // its room effects go too, but for its water surface.
     void RoomLeft(HOMRoom* room) override;
+    // The room's effects: ticked, asked whether items show, drawn.
+    bool TickRoomEffects(HOMRoom* room, float dt) override;
+    bool RoomEffectsShowItems(HOMRoom* room) override;
+    void RenderRoomEffects(HOMRoom* room, const math::Vec2& position, float scale) override;
     void TickInventory(float dt) override;
     void RestoreInventoryUses() override;
 

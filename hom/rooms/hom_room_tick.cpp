@@ -40,6 +40,10 @@ void HOMRoom::Tick(float dt)
         pointerDragging[pointer] = StateDragsPointer(pointer);
     tickedOnce = true;
     changedThisFrame = false;
+    RoomServices& services = RoomServices::Current();
+    // An effect such as a blur or a story fade holds the room still.
+    if (services.TickRoomEffects(this, dt))
+        return;
     if (needsSort) {
         SortItems(true);
         changedThisFrame = true;
@@ -49,7 +53,6 @@ void HOMRoom::Tick(float dt)
         RefreshItems();
         visibilityChanged = false;
     }
-    RoomServices& services = RoomServices::Current();
     if (active && !delayedActions.empty()) {
         // Lists queued while these run wait for the next frame.
         std::vector<DelayedAction> due;
@@ -130,9 +133,12 @@ void HOMRoom::Render(const math::Vec2& offset, float viewScale)
     if (!capturing)
         for (HOMItem* item : std::vector<HOMItem*>(items))
             item->CaptureRoom();
-    for (HOMItem* item : std::vector<HOMItem*>(items))
-        if (item->IsVisible())
-            item->Render(p, s);
+    RoomServices& services = RoomServices::Current();
+    if (services.RoomEffectsShowItems(this))
+        for (HOMItem* item : std::vector<HOMItem*>(items))
+            if (item->IsVisible())
+                item->Render(p, s);
+    services.RenderRoomEffects(this, p, s);
     if (!capturing) {
         lastDrawPos = p;
         lastDrawScale = s;

@@ -2,7 +2,7 @@
 // way the game reads them (a bare state with the run limits of data
 // scripts): nothing may crash, hang or overrun, and whatever is read must
 // answer its lookups. The first byte picks the table (its digit, modulo
-// forty-eight), the rest is the file: one table per input keeps a looping file at
+// forty-nine), the rest is the file: one table per input keeps a looping file at
 // one run to its bound. The scenes of the letterbox bars are also drawn with
 // their texts.
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "hom/tables/action_data.h"
 #include "hom/tables/combination_data.h"
 #include "hom/tables/complex_gears_data.h"
+#include "hom/tables/complex_light_data.h"
 #include "hom/tables/difficulty_set.h"
 #include "hom/tables/help_data.h"
 #include "hom/tables/hint_data.h"
@@ -87,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch ((data[0] - '0') % 48) {
+    switch ((data[0] - '0') % 49) {
     case 0:
         g_files->Put(hom::ItemData::kFile, text);
         Check(hom::ItemData());
@@ -424,6 +425,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(trains);
         for (const auto& train : trains.Records())
             if (train.value->Name.empty())
+                __builtin_trap();
+        break;
+    }
+    case 48: {
+        // Every global table is a light puzzle; its lights stay in file order.
+        g_files->Put(hom::ComplexLightData::kFile, text);
+        const hom::ComplexLightData puzzles;
+        Check(puzzles);
+        for (const auto& puzzle : puzzles.Records())
+            if (puzzle.value->Name.empty() || (puzzle.value->LightCursor.empty() && puzzle.value->PersistentCursor))
                 __builtin_trap();
         break;
     }

@@ -184,7 +184,7 @@ TEST_F(WyrFurnitureTest, TheGardensGaugeGlowsHotNearTheHiddenKey)
     player.Add("standing in the study", [] { return RoomName() == "study"; });
     AddClick(player, "the garden door clicked", kGardenDoor);
     const auto gauge = [] { return RoomItem<hom::HOMItemProximityIndicator>("garden", "garden_gauge"); };
-    AddWait(player, "in the garden", [gauge] { return gauge() != nullptr; });
+    AddWait(player, "in the garden", [gauge] { return gauge() != nullptr && RoomName() == "garden"; });
     player.Add("the pointer far from the key", [] {
         MoveTo(kFarFromKey.x, kFarFromKey.y);
         return true;

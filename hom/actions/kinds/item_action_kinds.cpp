@@ -1,6 +1,7 @@
 #include "hom/actions/kinds/item_action_kinds.h"
 
 #include "hom/actions/kinds/complex_gears_action.h"
+#include "hom/actions/kinds/complex_light_action.h"
 #include "hom/actions/kinds/gen_fx_action.h"
 #include "hom/actions/kinds/item_attribute_actions.h"
 #include "hom/actions/kinds/item_fade_actions.h"
@@ -15,6 +16,7 @@ void RegisterItemActionKinds()
     RegisterItemMotionActions();
     RegisterGenFXAction();
     RegisterComplexGearsActions();
+    RegisterComplexLightAction();
 }
 
 } // namespace hom

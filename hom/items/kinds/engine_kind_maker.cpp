@@ -2,6 +2,7 @@
 
 #include "hom/items/kinds/background_kinds.h"
 #include "hom/items/kinds/bones_kinds.h"
+#include "hom/room_fx/hom_room_water.h"
 
 namespace hom {
 
@@ -18,5 +19,10 @@ void EngineKindMaker::ReleaseBackground(SceneBackground* scene) { ReleaseBackgro
 SceneBiped* EngineKindMaker::CreateBiped() { return BonesKindMaker::Get().CreateBiped(); }
 
 SceneVertexAnim* EngineKindMaker::CreateVertexAnim() { return BonesKindMaker::Get().CreateVertexAnim(); }
+
+SceneWaterLayer* EngineKindMaker::StartWater(HOMRoom* room, const std::string& text)
+{
+    return dynamic_cast<HOMRoomWater*>(HOMRoomFXList::Get().Start(room, text));
+}
 
 } // namespace hom

@@ -16,6 +16,8 @@ public:
     void ReleaseBackground(SceneBackground* scene) override;
     SceneBiped* CreateBiped() override;
     SceneVertexAnim* CreateVertexAnim() override;
+    // The room's "water" room effect, started in its list.
+    SceneWaterLayer* StartWater(HOMRoom* room, const std::string& text) override;
 };
 
 } // namespace hom

@@ -1,0 +1,22 @@
+-- The attic, up a hatch from the garden's far end: a dark loft under the
+-- roof. A lantern and a candle light up once they are lit, a mirror glows
+-- from the start, and opening the shutter lets the daylight in; along the
+-- bottom of the screen a band leads back down into the garden.
+Info = { Width = 1366, Height = 768 }
+
+Layers =
+{
+   { Name = "attic_view", Image = "attic_bg.png", X = 0, Y = 0, Width = 1366, Height = 768,
+     ImageWidth = 2048, ImageHeight = 1024, LayerID = 100 },
+   { Name = "attic_shutter", Image = "shutter.png", X = 560, Y = 60, Width = 240, Height = 200,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 60 },
+   { Name = "attic_lantern", Image = "lantern.png", X = 220, Y = 300, Width = 128, Height = 256,
+     ImageWidth = 128, ImageHeight = 256, LayerID = 60 },
+   { Name = "attic_candle", Image = "candle.png", X = 980, Y = 340, Width = 128, Height = 256,
+     ImageWidth = 128, ImageHeight = 256, LayerID = 60 },
+   { Name = "attic_mirror", Image = "mirror.png", X = 600, Y = 330, Width = 160, Height = 200,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 60 },
+   -- The play screen's bar covers the bottom 100 pixels: the band is taller.
+   { Name = "attic_exit[clickzone:bottom]", X = 0, Y = 588, Width = 1366, Height = 180,
+     ImageWidth = 1366, ImageHeight = 180, LayerID = 90 },
+}

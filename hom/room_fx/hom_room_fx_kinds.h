@@ -1,0 +1,138 @@
+#pragma once
+// The room effect kinds: a light scene darkening the room around its
+// lights, snow from a row of the snow table, a blur of the room's items,
+// a dark picture with a soft hole at the mouse, and a shaking camera.
+#include <memory>
+
+#include "engine/math/counter.h"
+#include "engine/ui/ui_sprite.h"
+#include "engine/vfx/blur/blur.h"
+#include "engine/vfx/cyclic/snow.h"
+#include "engine/vfx/grids/alpha_grid.h"
+#include "engine/vfx/light/light_scene_kinds.h"
+#include "engine/vfx/light/lighting_scene.h"
+#include "hom/room_fx/hom_room_fx.h"
+#include "hom/room_transitions/hom_room_transition.h"
+
+namespace hom {
+
+struct ItemInfo;
+struct SnowInfo;
+
+// "lightscene[sprite[item]]": a light follows the mouse; tied to an item,
+// it shines only while that item is carried.
+class HOMRoomLightScene : public HOMRoomFX {
+public:
+    using HOMRoomFX::HOMRoomFX;
+    void OnStart() override;
+    void Tick(float dt) override;
+    void Render(const math::Vec2& position, float scale) override;
+    const void* GetEffectObject() const override { return scene.get(); }
+
+    std::unique_ptr<vfx::VFXLightScene> scene;
+    vfx::VFXLightObj* light = nullptr;
+    const ItemInfo* tiedItem = nullptr;
+};
+
+// "lighting[sprite[item]]": as the light scene, on the lighting map.
+class HOMRoomLighting : public HOMRoomFX {
+public:
+    using HOMRoomFX::HOMRoomFX;
+    void OnStart() override;
+    void Tick(float dt) override;
+    void Render(const math::Vec2& position, float scale) override;
+    const void* GetEffectObject() const override { return scene.get(); }
+
+    std::unique_ptr<vfx::LightingScene> scene;
+    vfx::SceneLight* light = nullptr;
+    const ItemInfo* tiedItem = nullptr;
+};
+
+// "snow[row]": snow of that row of the snow table; without one, nothing.
+class HOMRoomSnowFX : public HOMRoomFX {
+public:
+    using HOMRoomFX::HOMRoomFX;
+    void OnStart() override;
+    void Tick(float dt) override;
+    void Stop() override;
+    void Render(const math::Vec2& position, float scale) override;
+    const void* GetEffectObject() const override { return snow.get(); }
+
+    const SnowInfo* row = nullptr;
+    std::unique_ptr<vfx::VFXSnow> snow;
+};
+
+// The box of a room's items: origin and size in screen fractions.
+void RoomItemsBox(const HOMRoom& room, math::Vec2& origin, math::Vec2& size);
+
+// "blur[preset]": the items blurred in, faded out again by Stop.
+class HOMRoomBlur : public HOMRoomFX {
+public:
+    using HOMRoomFX::HOMRoomFX;
+    void OnStart() override;
+    void Tick(float dt) override;
+    void Render(const math::Vec2& position, float scale) override;
+    void Stop() override { stopping = true; }
+    bool ShowsRoomItems() const override;
+    bool PausesRoom() const override { return true; }
+    const void* GetEffectObject() const override { return &blur; }
+
+    vfx::VFXBlur blur;
+    math::Vec2 origin{0.0f, 0.0f};
+    math::Vec2 size{0.0f, 0.0f};
+    float factor = 0.25f;
+    float strength = 0.0f;
+    float target = 0.67f;
+    int32_t count = 5;
+    bool stopping = false;
+
+private:
+    void Capture();
+};
+
+// "alphagrid[image[..]rad[..]fallout[..]width[..]height[..]]".
+class HOMRoomAlphaGrid : public HOMRoomFX {
+public:
+    using HOMRoomFX::HOMRoomFX;
+    void OnStart() override;
+    void Tick(float dt) override;
+    void Render(const math::Vec2& position, float scale) override;
+    const void* GetEffectObject() const override { return grid.get(); }
+
+    std::unique_ptr<vfx::VFXAlphaGrid> grid;
+    vfx::AlphaShape* hole = nullptr;
+    ui::UISprite picture;
+    math::Vec2 start{0.0f, 0.0f};
+    float radius = 0.2f;
+};
+
+// "shake[time[..]amp[..]speed[..]sound[..]]": the room's picture drawn
+// at a moving offset over the room.
+class HOMRoomShake : public HOMRoomFX {
+public:
+    using HOMRoomFX::HOMRoomFX;
+    void OnStart() override;
+    void Tick(float dt) override;
+    void Render(const math::Vec2& position, float scale) override;
+    void Stop() override { stopping = true; }
+    bool ShowsRoomItems() const override { return capturing || strength < 0.99f; }
+    // The offset the picture is drawn at for a room position.
+    math::Vec2 Shaken(const math::Vec2& position) const;
+
+    math::Vec2 origin{0.0f, 0.0f};
+    math::Vec2 size{0.0f, 0.0f};
+    float strength = 0.0f;
+    float maxStrength = 0.8f;
+    bool stopping = false;
+    bool capturing = false;
+    bool paused = true;
+    math::Counter total;
+    float amplitude = 0.05f;
+    float speed = 1.0f;
+    math::Counter move;
+    math::Vec2 moveStart{0.0f, 0.0f};
+    math::Vec2 moveTarget{0.0f, 0.0f};
+    RoomCapture picture;
+};
+
+} // namespace hom
