@@ -172,7 +172,9 @@ bool FreetypeFont::OpenFaceFile(const std::string& name)
                     FONT_LOG(util::MSG_INIT) << "Loading font " << path;
                     return true;
                 }
-                if (!system && broken.empty() && std::FILE* stream = platform::OpenStream(path, "rb")) {
+                if (system || !broken.empty())
+                    continue;
+                if (std::FILE* stream = platform::OpenStream(path, "rb")) {
                     std::fclose(stream);
                     broken = path;
                 }
