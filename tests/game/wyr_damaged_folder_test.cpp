@@ -39,9 +39,9 @@ const char* const kLoop = "while true do end\n";
 // The game as the case's child process runs it: to the menu and out, or on
 // with a new profile into the hall. The result file gets how far it came,
 // the exit code and every log line.
-class WyrBadContentChild : public GameRunTest {};
+class WyrDamagedFolderChild : public GameRunTest {};
 
-TEST_F(WyrBadContentChild, Run)
+TEST_F(WyrDamagedFolderChild, Run)
 {
     const char* goal = std::getenv(kGoalVar);
     if (!goal)
@@ -91,7 +91,7 @@ struct Case {
     const char* message;  // the message box names this (null: no box asked for)
 };
 
-class WyrBadContentTest : public ::testing::Test {
+class WyrDamagedFolderTest : public ::testing::Test {
 protected:
     // Links to every file of `from` below `to`, folders made for real so
     // that a case can replace one file.
@@ -145,7 +145,7 @@ protected:
             envp.push_back(e.data());
         envp.push_back(nullptr);
         std::string self = fs::read_symlink("/proc/self/exe").string();
-        std::string filter = "--gtest_filter=WyrBadContentChild.Run";
+        std::string filter = "--gtest_filter=WyrDamagedFolderChild.Run";
         char* argv[] = {self.data(), filter.data(), nullptr};
 
         posix_spawn_file_actions_t actions;
@@ -177,7 +177,7 @@ protected:
     }
 };
 
-TEST_F(WyrBadContentTest, EachDamageEndsInALogLineAndARunningGameOrAMessage)
+TEST_F(WyrDamagedFolderTest, EachDamageEndsInALogLineAndARunningGameOrAMessage)
 {
     const fs::path bin = QUILLFEN_BIN_DIR;
     const fs::path stage = bin.parent_path() / "demo-stage";
@@ -195,8 +195,8 @@ TEST_F(WyrBadContentTest, EachDamageEndsInALogLineAndARunningGameOrAMessage)
         {"endless sound map", "infos/soundmap.lua", kLoop, Goal::Menu, Outcome::Runs, "infos/soundmap.lua", nullptr},
         {"endless room scene", "hall/hall.lua", kLoop, Goal::Hall, Outcome::BackOnMenu, "hall/hall.lua",
          "hall/hall.lua"},
-        {"endless room layout", "layouts/hall.lua", kLoop, Goal::Hall, Outcome::BackOnMenu, "layouts/hall.lua",
-         "layouts/hall.lua"},
+        // The room stands without its construction marks.
+        {"endless room layout", "layouts/hall.lua", kLoop, Goal::Hall, Outcome::Runs, "layouts/hall.lua", nullptr},
         {"broken main menu", "ui/main_menu.ui", "Root = { Children = ", Goal::Menu, Outcome::MessageAndExit,
          "ui/main_menu.ui", "ui/main_menu.ui"},
         {"truncated archive", "wy.arc", "QARC", Goal::Menu, Outcome::MessageAndExit, "wy.arc", "wy.arc"},
@@ -246,7 +246,9 @@ TEST_F(WyrBadContentTest, EachDamageEndsInALogLineAndARunningGameOrAMessage)
 
         const Run run = Start(program.string(), home, c.goal, scratch.Path());
 
-        ASSERT_TRUE(run.ended) << "did not end by itself within the deadline, or crashed\n" << run.errors;
+        EXPECT_TRUE(run.ended) << "did not end by itself within the deadline, or crashed\n"
+                               << run.errors << run.result.substr(0, 300)
+                               << (run.result.size() > 3000 ? run.result.substr(run.result.size() - 3000) : "");
         EXPECT_NE(run.result.find(c.logged), std::string::npos) << run.result;
         const std::string reached = run.result.substr(0, run.result.find('\n'));
         if (c.outcome == Outcome::Runs)
