@@ -34,6 +34,7 @@ constexpr auto kDeadline = std::chrono::seconds(30);
 const char* const kGoalVar = "QUILLFEN_BAD_CONTENT_GOAL";
 const char* const kFolderVar = "QUILLFEN_BAD_CONTENT_FOLDER";
 const char* const kResultVar = "QUILLFEN_BAD_CONTENT_RESULT";
+const char* const kHomeVar = "QUILLFEN_BAD_CONTENT_HOME";
 const char* const kLoop = "while true do end\n";
 
 // The game as the case's child process runs it: to the menu and out, or on
@@ -47,6 +48,8 @@ TEST_F(WyrDamagedFolderChild, Run)
     if (!goal)
         GTEST_SKIP() << "only run as a damaged-content case's game";
     testkit::WorkingFolder folder(std::getenv(kFolderVar));
+    // The case's user folder, in place of the fixture's own.
+    testkit::ScopedEnv home("XDG_DATA_HOME", std::getenv(kHomeVar));
     std::string reached = "none";
     Player player;
     player.Add("the menu", [&] {
@@ -139,6 +142,7 @@ protected:
         env.push_back("XDG_RUNTIME_DIR=" + scratch);
         env.push_back(std::string(kGoalVar) + "=" + (goal == Goal::Hall ? "hall" : "menu"));
         env.push_back(std::string(kFolderVar) + "=" + program);
+        env.push_back(std::string(kHomeVar) + "=" + user);
         env.push_back(std::string(kResultVar) + "=" + resultPath);
         std::vector<char*> envp;
         for (std::string& e : env)
@@ -234,8 +238,8 @@ TEST_F(WyrDamagedFolderTest, EachDamageEndsInALogLineAndARunningGameOrAMessage)
         if (std::string(c.what) == "oversized save") {
             const fs::path saves = fs::path(user) / "Quillfen/Emberlorn_Veils_of_Amber_CE";
             fs::create_directories(saves);
-            std::ofstream(saves / "profiles.sav").put('x');
-            fs::resize_file(saves / "profiles.sav", 100u << 20);
+            std::ofstream(saves / "emberlorn3_profiles.sav.rms").put('x');
+            fs::resize_file(saves / "emberlorn3_profiles.sav.rms", 100u << 20);
         }
         std::string home = user;
         if (std::string(c.what) == "data folder is a file") {
