@@ -67,12 +67,16 @@ bool WyrApp::MountArchives()
     mainArchive_ = files.Mount(kMainArchive, kArchivePriority);
     if (mainArchive_ || files.Exists(kMainMenuFile))
         return true;
-    const std::string text = std::string("The game's data file ") + kMainArchive +
-                             " is missing or damaged. Please reinstall the game.";
+    ReportDamagedFile(kMainArchive);
+    return false;
+}
+
+void WyrApp::ReportDamagedFile(const std::string& file)
+{
+    const std::string text = "The game's data file " + file + " is missing or damaged. Please reinstall the game.";
     LOG_MSG(util::MSG_FATAL, "wyr_app") << text;
     if (handler)
         handler->MessageBox(kWyrTitle, text);
-    return false;
 }
 
 bool WyrApp::InitFonts()
@@ -124,6 +128,14 @@ void WyrApp::OnLoaded()
     links.SetClosable(true);
     links.SetListening(true);
     AddScreens(camera.get());
+    // A menu without its layout would leave the player facing an empty
+    // screen that can only be closed.
+    auto* menu = dynamic_cast<gameflow::UIState*>(gameflow::GameFlowManager::Get().Find(kMainMenuState));
+    if (!menu || menu->panels.empty()) {
+        ReportDamagedFile(kMainMenuFile);
+        Quit();
+        return;
+    }
     SetupMainMenu();
     SetVersion(0, 0);
     audio::AudioManager::Get().StartMusic(true);

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,6 +37,8 @@ const char* const kFolderVar = "QUILLFEN_BAD_CONTENT_FOLDER";
 const char* const kResultVar = "QUILLFEN_BAD_CONTENT_RESULT";
 const char* const kHomeVar = "QUILLFEN_BAD_CONTENT_HOME";
 const char* const kLoop = "while true do end\n";
+// In place of a content: the file's own first half, as a cut-off copy.
+const char* const kFirstHalf = "";
 
 // The game as the case's child process runs it: to the menu and out, or on
 // with a new profile into the hall. The result file gets how far it came,
@@ -87,10 +90,10 @@ enum class Outcome { Runs, BackOnMenu, MessageAndExit };
 struct Case {
     const char* what;
     const char* file;     // the damaged file in the program folder (loose when not "wy.arc")
-    const char* content;  // its new content; null removes it
+    const char* content;  // its new content (or kFirstHalf); null removes it
     Goal goal;
     Outcome outcome;
-    const char* logged;   // a log line holds this
+    const char* logged;   // a warning or error line of the log holds this
     const char* message;  // the message box names this (null: no box asked for)
 };
 
@@ -111,6 +114,20 @@ protected:
             else if (!fs::exists(to / rel))
                 fs::create_symlink(it->path(), to / rel);
         }
+    }
+
+    // A line of the log at warning level or worse holds the fragment.
+    static bool Warned(const std::string& log, const std::string& fragment)
+    {
+        std::istringstream lines(log);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(fragment) == std::string::npos)
+                continue;
+            for (const char* level : {"[MSG_BADDATA]", "[MSG_FATAL]", "[MSG_ERROR]", "[MSG_WARNING]"})
+                if (line.find(level) != std::string::npos)
+                    return true;
+        }
+        return false;
     }
 
     static std::set<std::string> Listing(const fs::path& root)
@@ -206,12 +223,13 @@ TEST_F(WyrDamagedFolderTest, EachDamageEndsInALogLineAndARunningGameOrAMessage)
         {"truncated archive", "wy.arc", "QARC", Goal::Menu, Outcome::MessageAndExit, "wy.arc", "wy.arc"},
         {"missing archive", "wy.arc", nullptr, Goal::Menu, Outcome::MessageAndExit, "wy.arc", "wy.arc"},
         {"wrong-typed config key", "config.ini", "Config = { SaveFolder = \"Quillfen\", SaveFile = 5 }\n", Goal::Menu,
-         Outcome::Runs, "SaveFile", nullptr},
+         Outcome::Runs, "config.ini: SaveFile", nullptr},
         {"items without a record", "infos/items.lua", "Items = { 5, \"key\" }\n", Goal::Menu, Outcome::Runs,
          "infos/items.lua", nullptr},
         {"garbage program font", "fonts/DejaVuSans.ttf", "not a font", Goal::Menu, Outcome::Runs,
          "fonts/DejaVuSans.ttf", nullptr},
-        {"truncated intro clip", "distro/intro.ogv", "OggS", Goal::Menu, Outcome::Runs, "distro/intro.ogv", nullptr},
+        {"truncated intro clip", "distro/intro.ogv", kFirstHalf, Goal::Menu, Outcome::Runs, "distro/intro.ogv",
+         nullptr},
         {"oversized save", "", nullptr, Goal::Menu, Outcome::Runs, "Savegame too large", "corrupted"},
         {"data folder is a file", "", nullptr, Goal::Menu, Outcome::Runs, "without saving", nullptr},
     };
@@ -231,9 +249,15 @@ TEST_F(WyrDamagedFolderTest, EachDamageEndsInALogLineAndARunningGameOrAMessage)
         if (loose)
             LinkTree(stage, program, {});
         if (!file.empty()) {
+            std::string content = c.content ? c.content : "";
+            if (c.content == kFirstHalf) {
+                std::ifstream whole(program / file, std::ios::binary);
+                content.assign(std::istreambuf_iterator<char>(whole), {});
+                content.resize(content.size() / 2);
+            }
             fs::remove(program / file);
             if (c.content)
-                ASSERT_TRUE((std::ofstream(program / file, std::ios::binary) << c.content).good());
+                ASSERT_TRUE((std::ofstream(program / file, std::ios::binary) << content).good());
         }
         if (std::string(c.what) == "oversized save") {
             const fs::path saves = fs::path(user) / "Quillfen/Emberlorn_Veils_of_Amber_CE";
@@ -253,7 +277,7 @@ TEST_F(WyrDamagedFolderTest, EachDamageEndsInALogLineAndARunningGameOrAMessage)
         EXPECT_TRUE(run.ended) << "did not end by itself within the deadline, or crashed\n"
                                << run.errors << run.result.substr(0, 300)
                                << (run.result.size() > 3000 ? run.result.substr(run.result.size() - 3000) : "");
-        EXPECT_NE(run.result.find(c.logged), std::string::npos) << run.result;
+        EXPECT_TRUE(Warned(run.result, c.logged)) << "no warning or error naming " << c.logged << "\n" << run.result;
         const std::string reached = run.result.substr(0, run.result.find('\n'));
         if (c.outcome == Outcome::Runs)
             EXPECT_EQ(reached, c.goal == Goal::Hall ? "reached hall" : "reached menu") << run.errors;
