@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -130,6 +131,17 @@ protected:
         return false;
     }
 
+    // The save file the shipped configuration names: where the player's
+    // profiles are.
+    static std::string ShippedSaveName(const fs::path& program)
+    {
+        std::ifstream file(program / "config.ini");
+        const std::string text(std::istreambuf_iterator<char>(file), {});
+        std::smatch found;
+        EXPECT_TRUE(std::regex_search(text, found, std::regex("SaveFile\\s*=\\s*\"([^\"]*)\"")));
+        return "emberlorn3_" + found[1].str() + ".rms";
+    }
+
     static std::set<std::string> Listing(const fs::path& root)
     {
         std::set<std::string> names;
@@ -203,6 +215,7 @@ TEST_F(WyrDamagedFolderTest, EachDamageEndsInALogLineAndARunningGameOrAMessage)
     const fs::path bin = QUILLFEN_BIN_DIR;
     const fs::path stage = bin.parent_path() / "demo-stage";
     const std::string arc = "wy.arc";
+    const std::string saveName = ShippedSaveName(bin);
     const Case cases[] = {
         {"endless config", "config.ini", kLoop, Goal::Menu, Outcome::Runs, "config.ini", nullptr},
         {"endless console script", "scripts/console.lua", kLoop, Goal::Menu, Outcome::Runs, "scripts/console.lua",
@@ -216,7 +229,9 @@ TEST_F(WyrDamagedFolderTest, EachDamageEndsInALogLineAndARunningGameOrAMessage)
         {"endless sound map", "infos/soundmap.lua", kLoop, Goal::Menu, Outcome::Runs, "infos/soundmap.lua", nullptr},
         {"endless room scene", "hall/hall.lua", kLoop, Goal::Hall, Outcome::BackOnMenu, "hall/hall.lua",
          "hall/hall.lua"},
-        // The room stands without its construction marks.
+        // The room shows and plays without its construction marks (only
+        // actions that name a mark use them, and the hall's name none), so
+        // it stays, with an error naming the layout.
         {"endless room layout", "layouts/hall.lua", kLoop, Goal::Hall, Outcome::Runs, "layouts/hall.lua", nullptr},
         {"broken main menu", "ui/main_menu.ui", "Root = { Children = ", Goal::Menu, Outcome::MessageAndExit,
          "ui/main_menu.ui", "ui/main_menu.ui"},
@@ -259,11 +274,11 @@ TEST_F(WyrDamagedFolderTest, EachDamageEndsInALogLineAndARunningGameOrAMessage)
             if (c.content)
                 ASSERT_TRUE((std::ofstream(program / file, std::ios::binary) << content).good());
         }
+        const fs::path saves = fs::path(user) / "Quillfen/Emberlorn_Veils_of_Amber_CE";
         if (std::string(c.what) == "oversized save") {
-            const fs::path saves = fs::path(user) / "Quillfen/Emberlorn_Veils_of_Amber_CE";
             fs::create_directories(saves);
-            std::ofstream(saves / "emberlorn3_profiles.sav.rms").put('x');
-            fs::resize_file(saves / "emberlorn3_profiles.sav.rms", 100u << 20);
+            std::ofstream(saves / saveName).put('x');
+            fs::resize_file(saves / saveName, 100u << 20);
         }
         std::string home = user;
         if (std::string(c.what) == "data folder is a file") {
@@ -288,6 +303,10 @@ TEST_F(WyrDamagedFolderTest, EachDamageEndsInALogLineAndARunningGameOrAMessage)
         if (c.message)
             EXPECT_NE(run.errors.find(c.message), std::string::npos) << "no message box naming it:\n" << run.errors;
         EXPECT_EQ(Listing(program), before) << "the game wrote into its program folder";
+        // Whatever the damage, a game that runs keeps the player's profiles
+        // where the shipped configuration keeps them.
+        if (c.outcome != Outcome::MessageAndExit && home == user)
+            EXPECT_TRUE(fs::exists(saves / saveName)) << "no " << saveName << " among " << ::testing::PrintToString(Listing(user));
     }
 }
 
