@@ -303,9 +303,11 @@ TEST_F(WyrDamagedFolderTest, EachDamageEndsInALogLineAndARunningGameOrAMessage)
         if (c.message)
             EXPECT_NE(run.errors.find(c.message), std::string::npos) << "no message box naming it:\n" << run.errors;
         EXPECT_EQ(Listing(program), before) << "the game wrote into its program folder";
-        // Whatever the damage, a game that runs keeps the player's profiles
-        // where the shipped configuration keeps them.
-        if (c.outcome != Outcome::MessageAndExit && home == user)
+        // Whatever else is damaged, a game that runs keeps the player's
+        // profiles where the shipped configuration keeps them. A damaged
+        // config.ini falls back to the engine's defaults, the save file's
+        // name among them, and its warning says so.
+        if (c.outcome != Outcome::MessageAndExit && home == user && file != "config.ini")
             EXPECT_TRUE(fs::exists(saves / saveName)) << "no " << saveName << " among " << ::testing::PrintToString(Listing(user));
     }
 }
