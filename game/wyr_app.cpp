@@ -25,6 +25,7 @@
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
 #include "game/wyr_credit_state.h"
+#include "game/wyr_entry.h"
 #include "game/wyr_game_rms.h"
 #include "game/wyr_loading_state.h"
 #include "game/wyr_play_state.h"
@@ -57,11 +58,25 @@ WyrApp::~WyrApp()
     app::CursorLink::Install(nullptr);
 }
 
-// Without the archive the game reads its files from its folder.
+// Without the archive the game reads its files from its folder, as long as
+// its menu is there; else the player is told which file is missing and the
+// start ends, rather than showing an empty menu.
 bool WyrApp::MountArchives()
 {
-    mainArchive_ = vfs::VFS::Instance().Mount(kMainArchive, kArchivePriority);
-    return mainArchive_ != nullptr;
+    vfs::VFS& files = vfs::VFS::Instance();
+    mainArchive_ = files.Mount(kMainArchive, kArchivePriority);
+    if (mainArchive_ || files.Exists(kMainMenuFile))
+        return true;
+    ReportDamagedFile(kMainArchive);
+    return false;
+}
+
+void WyrApp::ReportDamagedFile(const std::string& file)
+{
+    const std::string text = "The game's data file " + file + " is missing or damaged. Please reinstall the game.";
+    LOG_MSG(util::MSG_FATAL, "wyr_app") << text;
+    if (handler)
+        handler->MessageBox(kWyrTitle, text);
 }
 
 bool WyrApp::InitFonts()
@@ -113,6 +128,14 @@ void WyrApp::OnLoaded()
     links.SetClosable(true);
     links.SetListening(true);
     AddScreens(camera.get());
+    // A menu without its layout would leave the player facing an empty
+    // screen that can only be closed.
+    auto* menu = dynamic_cast<gameflow::UIState*>(gameflow::GameFlowManager::Get().Find(kMainMenuState));
+    if (!menu || menu->panels.empty()) {
+        ReportDamagedFile(kMainMenuFile);
+        Quit();
+        return;
+    }
     SetupMainMenu();
     SetVersion(0, 0);
     audio::AudioManager::Get().StartMusic(true);

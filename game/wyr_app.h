@@ -70,6 +70,9 @@ public:
     bool MountArchives() override;
 
 private:
+    // Logs and tells the player that one of the game's files is missing or
+    // damaged; the caller then ends the start.
+    void ReportDamagedFile(const std::string& file);
     // The menu's more-games button: the links panel's panel opens and is
     // watched until it closes.
     static void OnMoreGames(void* app, int32_t event, ui::UIWidget* widget);

@@ -62,7 +62,10 @@ int WyrMain(const std::vector<std::string>& arguments)
     // Background files place their contents for the design size.
     background::SetReferenceSize(math::Vec2(kDesignWidth, kDesignHeight));
     // The application owns the handler from here on.
-    auto* app = new WyrApp(handler, folder + "emberlorn3.lua", folder + "emberlorn3.log");
+    // Without a user folder there is no log file either: the working folder
+    // is no place for it.
+    const std::string logPath = folder.empty() ? std::string() : folder + "emberlorn3.log";
+    auto* app = new WyrApp(handler, folder.empty() ? std::string() : folder + "emberlorn3.lua", logPath);
     ApplySizeOption(arguments, *handler);
 
     if (!handler->CreateWindow(kWyrTitle, kWyrTitle, 0, 0, kDesignWidth, kDesignHeight)) {

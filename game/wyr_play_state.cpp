@@ -9,8 +9,12 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/util/string_utils.h"
 #include "game/wyr_app.h"
+#include "game/wyr_entry.h"
+#include "platform/win32/message_box.h"
+#include "engine/util/log.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/save/profile_data.h"
+#include "hom/tables/room_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "platform/win32/virtual_keys.h"
 
@@ -62,8 +66,19 @@ void WyrPlayState::OnEnter()
 
 bool WyrPlayState::GoToRoom(const std::string& name)
 {
-    if (!SwapRoom(name))
+    if (!SwapRoom(name)) {
+        // With no room to stand in, the player is told which file failed and
+        // goes back to the menu instead of facing an empty screen.
+        if (!currentRoom) {
+            const hom::RoomInfo* record = hom::RoomData::Get().Find(name);
+            const std::string text = "The room '" + name + "' could not be loaded from " +
+                                     (record ? record->file : std::string("its files")) + ".";
+            LOG_MSG(util::MSG_ERROR, "wyr_play_state") << text;
+            platform::ShowMessageBox(kWyrTitle, text, platform::MessageBoxKind::Error);
+            gameflow::GameFlowManager::Get().ChangeState(kLeaveTransition, WyrApp::kMainMenuState, "", {});
+        }
         return false;
+    }
     if (hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent())
         profile->SetCurrentRoom(name, false);
     if (hom::GetSaveLevel() == kMainRoomSaveLevel)

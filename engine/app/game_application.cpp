@@ -153,7 +153,8 @@ GameApp::~GameApp()
 bool GameApp::Init()
 {
     initialising = true;
-    MountArchives();
+    if (!MountArchives())
+        return false;
     if (UseVersionTags())
         AddVersionTags();
     if (!Startup())

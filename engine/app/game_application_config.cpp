@@ -10,6 +10,7 @@
 #include "engine/lang/lang_manager.h"
 #include "engine/lang/str_man.h"
 #include "engine/render/surface.h"
+#include "engine/script/lua_readers.h"
 #include "engine/util/file_io.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
@@ -24,21 +25,43 @@ constexpr const char* kVersionTagSeparators = ",;|+";
 
 bool IsEnglish(const std::string& language) { return util::ToLower(language) == kEnglish; }
 
+// A key set to a value of another type keeps its default, and says so: a
+// typo in the user-edited file must not change the game in silence.
+bool HasType(const luaplus::Value& table, const std::string& key, bool typed, const char* wanted)
+{
+    const luaplus::Value value = script::GetField(table, key);
+    if (value.IsNil() || typed)
+        return true;
+    LOG_MSG(util::MSG_WARNING, "game_application")
+        << GameApp::kConfigFile << ": " << key << " is not a " << wanted << "; the default is kept";
+    return false;
+}
+
 } // namespace
 
 bool GameApp::ReadConfigBool(const std::string& key, bool fallback) const
 {
-    return config.GetTableBool(kConfigTable, key, fallback);
+    const luaplus::Value table = config.GetObject(kConfigTable);
+    const luaplus::Value value = script::GetField(table, key);
+    if (!HasType(table, key, value.IsBoolean() || value.IsNumber(), "boolean"))
+        return fallback;
+    return script::ReadBool(table, key, fallback);
 }
 
 int32_t GameApp::ReadConfigInt(const std::string& key, int32_t fallback) const
 {
-    return config.GetTableInt(kConfigTable, key, fallback);
+    const luaplus::Value table = config.GetObject(kConfigTable);
+    if (!HasType(table, key, script::GetField(table, key).IsNumber(), "number"))
+        return fallback;
+    return script::ReadInt(table, key, fallback);
 }
 
 std::string GameApp::ReadConfigString(const std::string& key, const std::string& fallback) const
 {
-    return config.GetTableString(kConfigTable, key, fallback);
+    const luaplus::Value table = config.GetObject(kConfigTable);
+    if (!HasType(table, key, script::GetField(table, key).IsString(), "string"))
+        return fallback;
+    return script::ReadString(table, key, fallback);
 }
 
 void GameApp::LoadConfig(const std::string& path)

@@ -226,7 +226,8 @@ std::string WindowHandlerWin32::GetSystemLanguage() const
 std::string WindowHandlerWin32::GetUserDataFolder()
 {
     const std::string path = CreateSaveFolder(GetSaveFolderName());
-    if (path.empty()) {
+    if (path.empty() && !saveFolderReported_) {
+        saveFolderReported_ = true;
         OnLoseFocus();
         MessageBox(util::WideToUtf8(TextOr("SAVE_GAME_ERROR_HEADER", u"Savegame Error")),
                    util::WideToUtf8(TextOr("SAVE_GAME_ERROR_MSG", u"Error creating savegame folder!")));

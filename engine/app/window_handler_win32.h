@@ -133,6 +133,9 @@ public:
 private:
     class Views;
 
+    // The player hears once that the user folder cannot be made.
+    bool saveFolderReported_ = false;
+
     void PumpMessages();
     // Focus, orientation and restore work of one frame after the pump.
     void UpdateFocus(float dt);

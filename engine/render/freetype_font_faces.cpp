@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,7 @@ bool FreetypeFont::OpenFaceFile(const std::string& name)
 {
     if (IsPlainFileName(name)) {
         // The program's folder "fonts" first, then the system's fonts.
+        std::string broken; // a program font file that is there but no font
         for (bool system : {false, true}) {
             for (const char* extension : kFaceExtensions) {
                 const std::string file = name + "." + extension;
@@ -164,8 +166,17 @@ bool FreetypeFont::OpenFaceFile(const std::string& name)
                 if (FT_Face face = path.empty() ? nullptr : OpenFace(path, 0)) {
                     mainFace_ = face;
                     facePath_ = path;
+                    if (!broken.empty())
+                        FONT_LOG(util::MSG_WARNING) << "Font " << broken << " cannot be read; using the system's "
+                                                    << path << " in its place";
                     FONT_LOG(util::MSG_INIT) << "Loading font " << path;
                     return true;
+                }
+                if (system || !broken.empty())
+                    continue;
+                if (std::FILE* stream = platform::OpenStream(path, "rb")) {
+                    std::fclose(stream);
+                    broken = path;
                 }
             }
         }

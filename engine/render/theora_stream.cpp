@@ -146,6 +146,9 @@ void TheoraStream::Open()
         LOG_MSG(util::MSG_ERROR, "theora_stream") << "Unable to open video clip " << info->path;
         return;
     }
+    if (clip->Truncated())
+        LOG_MSG(util::MSG_ERROR, "theora_stream")
+            << "Video clip " << info->path << " is cut short: it ends after " << clip->Duration() << " s";
     ++info->uses;
     packedAlpha = HasOgaExtension(info->path);
     width = clip->Width();

@@ -33,7 +33,9 @@ std::string LocalText(std::initializer_list<const char*> keys, const char* fallb
 
 bool GameRMS::Save()
 {
-    if (!loaded_)
+    // Without a user folder nothing is written: the working folder and the
+    // program's folder are no place for the player's files.
+    if (!loaded_ || folder_.empty())
         return false;
     util::MemoryFile stream;
     stream.Open("", util::FILE_WRITE);
@@ -133,6 +135,11 @@ bool GameRMS::ReadSaveData(const std::string& path, vfs::FileData& data)
 bool GameRMS::LoadSaveFile()
 {
     Reset();
+    if (folder_.empty()) {
+        LOG_MSG(util::MSG_ERROR, "game_rms") << "No user folder: running without saving";
+        loaded_ = true;
+        return false;
+    }
     vfs::FileData data;
     if (ReadSaveData(savePath_, data)) {
         if (VerifyChecksum(data))
@@ -144,8 +151,11 @@ bool GameRMS::LoadSaveFile()
     }
     // A file that is there but cannot be used (unreadable, a broken
     // wrapper) is kept and counts as missing.
-    if (FileExists(savePath_))
-        KeepAside(".crc");
+    const bool unreadable = FileExists(savePath_);
+    // A file too large to copy is moved aside whole, so that no later save
+    // replaces it.
+    if (unreadable && KeepAside(".crc").empty())
+        MoveFile(savePath_, FreeKeptName(".crc"));
     if (!restoring_) {
         const bool backupThere = KeepsBackup() && FileExists(GetBackupPath());
         if (LoadUnfinishedSave())
@@ -153,7 +163,14 @@ bool GameRMS::LoadSaveFile()
         if (backupThere)
             return RestoreFromBackup(std::string());
     }
-    LOG_MSG(util::MSG_ERROR, "game_rms") << "Savegame doesn't exist. Recreating!: " << savePath_;
+    if (unreadable) {
+        // The player's profiles are gone from view: never without a word.
+        LOG_MSG(util::MSG_ERROR, "game_rms") << "Savegame cannot be read. Recreating!: " << savePath_;
+        if (!restoring_)
+            ShowCorruptMessage(false);
+    } else {
+        LOG_MSG(util::MSG_ERROR, "game_rms") << "Savegame doesn't exist. Recreating!: " << savePath_;
+    }
     return StartFresh();
 }
 

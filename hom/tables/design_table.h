@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/script/state_data_abstract.h"
+#include "engine/util/log.h"
 
 namespace hom {
 
@@ -27,6 +28,14 @@ public:
             this->LoadTable(file_, table_, true);
         else if (this->LoadScript(file_))
             this->ReadEntries(table_);
+        // A file that runs but gives nothing usable (a typo in every record,
+        // values where records belong) would otherwise pass unnoticed; an
+        // empty table is a table meant to be empty.
+        if (!this->GetState() || this->Records().Count() > 0)
+            return;
+        const luaplus::Value list = this->GetObject(table_);
+        if (!list.IsTable() || list.Count() > 0)
+            LOG_MSG(util::MSG_WARNING, "design_table") << file_ << ": the table " << table_ << " yields no records";
     }
 
 protected:

@@ -154,6 +154,8 @@ void Clip::PopFrame()
     manager_->WakeWorkers();
 }
 
+bool Clip::Truncated() const { return decoder_->Format().truncated; }
+
 bool Clip::Done() const
 {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -36,6 +36,9 @@ public:
     uint32_t Stride() const { return stride_; }
     float Duration() const { return static_cast<float>(duration_); }
     float FrameRate() const { return static_cast<float>(fps_); }
+    // The file ends before its video stream's end mark (a cut-off copy): it
+    // plays as far as it goes.
+    bool Truncated() const;
 
     // The clock. A new clip plays from 0; the time stops at the duration.
     // While it is paused no sound is handed out, and the audio hook is told

@@ -270,6 +270,7 @@ int64_t ClipDecoder::LastFrameIndex()
         ogg_sync_state sync;
         ogg_sync_init(&sync);
         int64_t last = -1;
+        bool ended = false;
         uint64_t offset = start;
         ogg_page page;
         for (;;) {
@@ -280,6 +281,7 @@ int64_t ClipDecoder::LastFrameIndex()
                     const int64_t frame = th_granule_frame(decoder_, granule);
                     if (frame >= 0)
                         last = frame;
+                    ended = ogg_page_eos(&page) != 0;
                 }
                 continue;
             }
@@ -293,8 +295,10 @@ int64_t ClipDecoder::LastFrameIndex()
             offset += n;
         }
         ogg_sync_clear(&sync);
-        if (last >= 0 || start == 0)
+        if (last >= 0 || start == 0) {
+            format_.truncated = !ended;
             return last;
+        }
     }
 }
 

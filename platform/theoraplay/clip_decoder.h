@@ -22,6 +22,7 @@ struct ClipFormat {
     uint32_t width = 0, height = 0; // the picture, without the coded padding
     double fps = 0;
     int64_t frameCount = 0;
+    bool truncated = false; // the video stream's last page is not its end mark
     uint32_t audioChannels = 0; // 0: no usable sound
     uint32_t audioRate = 0;
 };

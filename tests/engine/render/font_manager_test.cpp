@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -122,10 +124,14 @@ TEST_F(FontManagerTest, InitMakesTheDefaultFontAndInstallsTheGameFonts)
 {
     testkit::TempDir dir;
     testkit::WorkingFolder cwd(dir.Path());
-    ASSERT_TRUE(dir.WriteFile("fonts/Body.TTF", "face"));
-    ASSERT_TRUE(dir.WriteFile("fonts/title.otf", "face"));
+    std::ifstream real("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+    const std::string face(std::istreambuf_iterator<char>(real), {});
+    ASSERT_FALSE(face.empty());
+    ASSERT_TRUE(dir.WriteFile("fonts/Body.TTF", face));
+    ASSERT_TRUE(dir.WriteFile("fonts/title.otf", face));
     ASSERT_TRUE(dir.WriteFile("fonts/readme.txt", "text"));
     ASSERT_TRUE(dir.WriteFile("fonts/broken.ttf/inside", "a folder named like a font"));
+    ASSERT_TRUE(dir.WriteFile("fonts/garbage.ttf", "no face"));
 
     fonts_.Init("DejaVuSans", 9, 18);
     ASSERT_NE(fonts_.GetDefaultFont(), nullptr);
@@ -134,7 +140,8 @@ TEST_F(FontManagerTest, InitMakesTheDefaultFontAndInstallsTheGameFonts)
                                                   "Default setup DejaVuSans 9 18 500 0 0"}));
     EXPECT_TRUE(log_.Contains("Successfully addded font resource: fonts/Body.TTF !!", util::MSG_COMMENT));
     EXPECT_TRUE(log_.Contains("Successfully addded font resource: fonts/title.otf !!", util::MSG_COMMENT));
-    EXPECT_TRUE(log_.Contains("Failed to add font resource: fonts/broken.ttf !!", util::MSG_WARNING));
+    EXPECT_TRUE(log_.Contains("Failed to add font resource: fonts/broken.ttf !!", util::MSG_ERROR));
+    EXPECT_TRUE(log_.Contains("Failed to add font resource: fonts/garbage.ttf !!", util::MSG_ERROR));
     EXPECT_FALSE(log_.Contains("readme"));
 
     FontManager other;

@@ -315,7 +315,7 @@ TEST_F(LoadTest, CompressedFiles)
             continue;
         }
         EXPECT_TRUE(log.Contains(c.logged, 2)) << log.All();
-        EXPECT_TRUE(log.Contains("Savegame doesn't exist. Recreating!: " + dir.Join("save.dat"), 2));
+        EXPECT_TRUE(log.Contains("Savegame cannot be read. Recreating!: " + dir.Join("save.dat"), 2));
         EXPECT_EQ(store.GetProfileCount(), 0);
         EXPECT_EQ(dir.ReadFile("save.dat.crc"), AsString(c.file)) << "an unusable file is kept";
     }
