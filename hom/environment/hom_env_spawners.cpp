@@ -5,7 +5,7 @@
 
 #include "engine/math/random.h"
 #include "hom/environment/hom_environment.h"
-#include "hom/items/hom_item_glow_kinds.h"
+#include "hom/items/glow/hom_item_glow_kinds.h"
 
 namespace hom {
 

@@ -1,6 +1,6 @@
 #include "hom/items/hom_item_action_services.h"
 
-#include "hom/items/kinds/engine_kinds.h"
+#include "hom/items/engine_kinds/engine_kinds.h"
 #include "hom/items/kinds/hom_item_scroll.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"

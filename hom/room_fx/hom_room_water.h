@@ -7,7 +7,7 @@
 // picture laid over the room and the items are drawn as usual.
 #include <memory>
 
-#include "hom/items/kinds/engine_kind_links.h"
+#include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/kinds/hom_water.h"
 #include "hom/room_fx/hom_room_fx.h"
 

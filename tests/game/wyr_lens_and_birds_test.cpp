@@ -13,9 +13,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
+#include "hom/items/engine_kinds/hom_animsprite_objects.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/items/kinds/hom_animsprite_objects.h"
 #include "hom/rooms/hom_room.h"
 #include "tests/game/game_run.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/bones/biped.h"
 #include "engine/math/colour.h"
-#include "hom/items/kinds/engine_kind_links.h"
+#include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/item_data.h"

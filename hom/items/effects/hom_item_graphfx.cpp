@@ -1,7 +1,7 @@
 #include "hom/items/effects/hom_item_graphfx.h"
 
 #include "hom/items/effects/effect_item_names.h"
-#include "hom/items/kinds/engine_kind_links.h"
+#include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {

@@ -7,7 +7,7 @@
 #include "engine/script/lua_readers.h"
 #include "engine/script/script_helper.h"
 #include "hom/items/effects/effect_item_names.h"
-#include "hom/items/kinds/engine_kind_links.h"
+#include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/rooms/hom_room.h"
 #include "platform/luaplus/lua_state.h"
 

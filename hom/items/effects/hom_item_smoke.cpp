@@ -4,7 +4,7 @@
 
 #include "engine/num/param_set.h"
 #include "hom/items/effects/effect_item_names.h"
-#include "hom/items/kinds/engine_kind_links.h"
+#include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {

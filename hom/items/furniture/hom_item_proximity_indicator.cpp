@@ -9,8 +9,8 @@
 #include "engine/math/screen_metrics.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
+#include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/items/kinds/engine_kind_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/minigame_data.h"
 

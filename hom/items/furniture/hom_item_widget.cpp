@@ -12,7 +12,7 @@
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
-#include "hom/items/kinds/engine_kind_links.h"
+#include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/item_data.h"
 

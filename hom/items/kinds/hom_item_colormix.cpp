@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/math/colour.h"
+#include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_spec.h"
-#include "hom/items/kinds/engine_kind_links.h"
 
 namespace hom {
 

@@ -6,7 +6,7 @@
 #include "engine/math/crt_rand.h"
 #include "engine/num/param_set.h"
 #include "engine/util/log.h"
-#include "hom/items/kinds/engine_kind_links.h"
+#include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/kinds/eye_minigame_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/presentation_data.h"

@@ -2,9 +2,9 @@
 
 #include "engine/puzzle/puzobj_base.h"
 #include "engine/puzzle/puzzle_vis.h"
+#include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/hom_item_links.h"
-#include "hom/items/kinds/engine_kind_links.h"
 #include "hom/items/kinds/puzzle_vis_item.h"
 
 namespace hom {

@@ -5,7 +5,7 @@
 
 #include "engine/util/log.h"
 #include "engine/util/scoped_restore.h"
-#include "hom/items/kinds/engine_kind_links.h"
+#include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/room_data.h"
 

@@ -3,7 +3,7 @@
 #include "engine/render/font_manager.h"
 #include "engine/util/log.h"
 #include "engine/util/scoped_restore.h"
-#include "hom/items/kinds/engine_kind_links.h"
+#include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/softbody_data.h"

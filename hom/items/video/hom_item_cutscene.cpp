@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/util/string_utils.h"
+#include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/items/kinds/engine_kind_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 

@@ -8,7 +8,7 @@
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/inventory/hom_inventory.h"
-#include "hom/items/kinds/engine_kind_links.h"
+#include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/minigames/holder/hom_minigame_finish_links.h"
 #include "hom/minigames/holder/hom_minigame_overlay.h"
 #include "hom/minigames/hom_minigame_base.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/util/log.h"
+#include "hom/items/engine_kinds/engine_kinds.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/items/kinds/engine_kinds.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/support/log_capture.h"
 

@@ -12,7 +12,7 @@
 #include "engine/background/bg_scene.h"
 #include "engine/background/bg_scene_cache.h"
 #include "engine/background/softbody_link.h"
-#include "hom/items/kinds/engine_kinds.h"
+#include "hom/items/engine_kinds/engine_kinds.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/item_data.h"
 #include "tests/hom/support/design_rows.h"

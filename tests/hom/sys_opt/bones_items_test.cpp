@@ -9,7 +9,7 @@
 #include "engine/bones/biped_animation_set.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/inventory/hom_inventory.h"
-#include "hom/items/kinds/engine_kinds.h"
+#include "hom/items/engine_kinds/engine_kinds.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/item_data.h"
 #include "tests/hom/sys_opt/wiring_kit.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "hom/items/engine_kinds/behaviour_kinds.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/items/kinds/behaviour_kinds.h"
 #include "hom/items/kinds/hom_item_effect.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_dressing_links.h"

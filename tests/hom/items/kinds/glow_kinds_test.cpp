@@ -11,7 +11,7 @@
 
 #include "engine/math/colour.h"
 #include "engine/util/frame_timer.h"
-#include "hom/items/hom_item_glow_kinds.h"
+#include "hom/items/glow/hom_item_glow_kinds.h"
 #include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/rooms/hom_room.h"
 #include "tests/hom/items/item_kit.h"

@@ -5,7 +5,7 @@
 // machine.
 #include <string>
 
-#include "hom/items/hom_item_glow.h"
+#include "hom/items/glow/hom_item_glow.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/items/hom_item_services.h"
 #include "hom/items/hom_item_state.h"

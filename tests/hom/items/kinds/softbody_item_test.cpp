@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/util/log.h"
+#include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_factory.h"
-#include "hom/items/kinds/engine_kind_links.h"
 #include "hom/items/kinds/hom_item_softbody.h"
 #include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/rooms/hom_room.h"

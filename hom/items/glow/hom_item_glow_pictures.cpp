@@ -1,4 +1,4 @@
-#include "hom/items/hom_item_glow_pictures.h"
+#include "hom/items/glow/hom_item_glow_pictures.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "hom/items/kinds/hom_item_animsprite.h"
+#include "hom/items/engine_kinds/hom_item_animsprite.h"
 
 #include <algorithm>
 
@@ -9,9 +9,9 @@
 #include "engine/script/state_cache.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
+#include "hom/items/engine_kinds/engine_kind_links.h"
+#include "hom/items/engine_kinds/hom_animsprite_objects.h"
 #include "hom/items/hom_item_links.h"
-#include "hom/items/kinds/engine_kind_links.h"
-#include "hom/items/kinds/hom_animsprite_objects.h"
 #include "hom/rooms/hom_layout.h"
 #include "platform/luaplus/lua_state.h"
 

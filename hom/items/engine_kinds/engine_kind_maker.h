@@ -4,7 +4,7 @@
 // (bipeds and vertex animations from the skeletal animation, background
 // scenes from the background scene cache); the kinds no subsystem provides
 // yet keep the default answers.
-#include "hom/items/kinds/engine_kind_links.h"
+#include "hom/items/engine_kinds/engine_kind_links.h"
 
 namespace hom {
 

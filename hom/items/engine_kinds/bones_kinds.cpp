@@ -1,4 +1,4 @@
-#include "hom/items/kinds/bones_kinds.h"
+#include "hom/items/engine_kinds/bones_kinds.h"
 
 #include "engine/bones/biped.h"
 #include "engine/bones/vanim.h"

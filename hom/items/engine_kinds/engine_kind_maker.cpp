@@ -1,7 +1,7 @@
-#include "hom/items/kinds/engine_kind_maker.h"
+#include "hom/items/engine_kinds/engine_kind_maker.h"
 
-#include "hom/items/kinds/background_kinds.h"
-#include "hom/items/kinds/bones_kinds.h"
+#include "hom/items/engine_kinds/background_kinds.h"
+#include "hom/items/engine_kinds/bones_kinds.h"
 #include "hom/room_fx/hom_room_water.h"
 
 namespace hom {

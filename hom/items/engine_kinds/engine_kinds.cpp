@@ -1,4 +1,4 @@
-#include "hom/items/kinds/engine_kinds.h"
+#include "hom/items/engine_kinds/engine_kinds.h"
 
 #include <set>
 #include <utility>

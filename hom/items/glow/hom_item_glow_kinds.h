@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "hom/items/hom_item_glow.h"
+#include "hom/items/glow/hom_item_glow.h"
 
 namespace hom {
 

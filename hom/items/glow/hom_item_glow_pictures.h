@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/ui/ui_sprite.h"
-#include "hom/items/hom_item_glow.h"
+#include "hom/items/glow/hom_item_glow.h"
 
 namespace hom {
 

@@ -3,7 +3,7 @@
 // parameter names the particle file ("effects/<name>.p2d", from the
 // particle cache); "partfx_in" keeps only particles born over the item's
 // visible shape.
-#include "hom/items/hom_item_glow.h"
+#include "hom/items/glow/hom_item_glow.h"
 
 namespace part2d {
 class Part2DSystem;

@@ -6,7 +6,7 @@
 // only for the length of its drawing call.
 #include <cstdint>
 
-#include "hom/items/hom_item_glow.h"
+#include "hom/items/glow/hom_item_glow.h"
 
 namespace hom {
 

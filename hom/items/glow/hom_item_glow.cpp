@@ -1,6 +1,6 @@
-#include "hom/items/hom_item_glow.h"
+#include "hom/items/glow/hom_item_glow.h"
 
-#include "hom/items/hom_item_glow_kinds.h"
+#include "hom/items/glow/hom_item_glow_kinds.h"
 #include "hom/items/hom_item_spec.h"
 
 namespace hom {

@@ -1,4 +1,4 @@
-#include "hom/items/kinds/background_kinds.h"
+#include "hom/items/engine_kinds/background_kinds.h"
 
 #include <memory>
 

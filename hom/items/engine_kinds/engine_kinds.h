@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/math/counter.h"
+#include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item.h"
-#include "hom/items/kinds/engine_kind_links.h"
 
 namespace hom {
 

@@ -1,4 +1,4 @@
-#include "hom/items/hom_item_glow_kinds.h"
+#include "hom/items/glow/hom_item_glow_kinds.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,10 +7,10 @@
 #include "engine/math/colour.h"
 #include "engine/util/frame_timer.h"
 #include "engine/util/scoped_restore.h"
+#include "hom/items/glow/hom_item_glow_moves.h"
+#include "hom/items/glow/hom_item_glow_part2d.h"
+#include "hom/items/glow/hom_item_glow_pictures.h"
 #include "hom/items/hom_item.h"
-#include "hom/items/hom_item_glow_moves.h"
-#include "hom/items/hom_item_glow_part2d.h"
-#include "hom/items/hom_item_glow_pictures.h"
 
 namespace hom {
 

@@ -1,4 +1,4 @@
-#include "hom/items/hom_item_glow_part2d.h"
+#include "hom/items/glow/hom_item_glow_part2d.h"
 
 #include "engine/part2d/part2d_cache.h"
 #include "engine/part2d/part2d_system.h"

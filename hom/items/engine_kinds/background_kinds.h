@@ -4,7 +4,7 @@
 // back to the cache when they go.
 #include <string>
 
-#include "hom/items/kinds/engine_kind_links.h"
+#include "hom/items/engine_kinds/engine_kind_links.h"
 
 namespace hom {
 

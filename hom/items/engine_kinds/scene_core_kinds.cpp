@@ -1,7 +1,7 @@
-#include "hom/items/kinds/scene_core_kinds.h"
+#include "hom/items/engine_kinds/scene_core_kinds.h"
 
+#include "hom/items/engine_kinds/engine_kinds.h"
 #include "hom/items/hom_item_factory.h"
-#include "hom/items/kinds/engine_kinds.h"
 #include "hom/items/kinds/hom_item_puzzle.h"
 #include "hom/items/kinds/hom_item_softbody.h"
 #include "hom/items/kinds/item_markers.h"

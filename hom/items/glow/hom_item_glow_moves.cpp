@@ -1,4 +1,4 @@
-#include "hom/items/hom_item_glow_moves.h"
+#include "hom/items/glow/hom_item_glow_moves.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +10,8 @@
 #include "engine/util/scoped_restore.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
+#include "hom/items/glow/hom_item_glow_kinds.h"
 #include "hom/items/hom_item.h"
-#include "hom/items/hom_item_glow_kinds.h"
 
 namespace hom {
 

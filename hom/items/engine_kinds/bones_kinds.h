@@ -2,7 +2,7 @@
 // The skeletal animation subsystem's side of the engine-object item kinds:
 // biped items play a bones::Biped, vertex animation items a bones::VAnim.
 // The engine-object maker (engine_kind_maker.h) makes them through it.
-#include "hom/items/kinds/engine_kind_links.h"
+#include "hom/items/engine_kinds/engine_kind_links.h"
 
 namespace hom {
 

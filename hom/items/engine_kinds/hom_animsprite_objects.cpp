@@ -1,4 +1,4 @@
-#include "hom/items/kinds/hom_animsprite_objects.h"
+#include "hom/items/engine_kinds/hom_animsprite_objects.h"
 
 #include <cmath>
 
@@ -7,8 +7,8 @@
 #include "engine/math/crt_rand.h"
 #include "engine/math/random.h"
 #include "engine/math/screen_metrics.h"
-#include "hom/items/kinds/hom_animsprite_behaviours.h"
-#include "hom/items/kinds/hom_item_animsprite.h"
+#include "hom/items/engine_kinds/hom_animsprite_behaviours.h"
+#include "hom/items/engine_kinds/hom_item_animsprite.h"
 #include "hom/items/kinds/hom_water.h"
 
 namespace hom {

@@ -1,14 +1,14 @@
-#include "hom/items/kinds/behaviour_kinds.h"
+#include "hom/items/engine_kinds/behaviour_kinds.h"
 
+#include "hom/items/engine_kinds/hom_item_animsprite.h"
 #include "hom/items/hom_item_factory.h"
-#include "hom/items/kinds/hom_item_animsprite.h"
 #include "hom/items/kinds/hom_item_click_zone.h"
 #include "hom/items/kinds/hom_item_colormix.h"
 #include "hom/items/kinds/hom_item_effect.h"
-#include "hom/items/kinds/hom_item_zoom.h"
 #include "hom/items/kinds/hom_item_eyes.h"
 #include "hom/items/kinds/hom_item_scroll.h"
 #include "hom/items/kinds/hom_item_text.h"
+#include "hom/items/kinds/hom_item_zoom.h"
 
 namespace hom {
 
