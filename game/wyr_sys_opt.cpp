@@ -7,9 +7,10 @@
 #include "hom/presentation/hom_cutscene_bars.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/combination_data.h"
-#include "hom/tables/complex_gears_data.h"
-#include "hom/tables/complex_light_data.h"
 #include "hom/tables/difficulty_set.h"
+#include "hom/tables/effects/complex_gears_data.h"
+#include "hom/tables/effects/complex_light_data.h"
+#include "hom/tables/effects/unified_environment_data.h"
 #include "hom/tables/help_data.h"
 #include "hom/tables/hint_data.h"
 #include "hom/tables/interactive_data.h"
@@ -23,7 +24,6 @@
 #include "hom/tables/room_data.h"
 #include "hom/tables/sound_data.h"
 #include "hom/tables/story_data.h"
-#include "hom/tables/unified_environment_data.h"
 #include "hom/tables/video_data.h"
 
 void WyrSysOpt::LoadData()

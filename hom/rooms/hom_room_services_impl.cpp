@@ -19,8 +19,8 @@
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/tables/effects/unified_environment_data.h"
 #include "hom/tables/room_data.h"
-#include "hom/tables/unified_environment_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 
 namespace hom {

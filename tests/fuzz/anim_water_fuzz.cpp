@@ -26,7 +26,7 @@
 #include "hom/items/engine_kinds/hom_item_animsprite.h"
 #include "hom/items/kinds/hom_water.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/water_data.h"
+#include "hom/tables/effects/water_data.h"
 #include "tests/engine/render/fake_image_cache.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/picture_images.h"

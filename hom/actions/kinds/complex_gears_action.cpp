@@ -13,7 +13,7 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/tables/complex_gears_data.h"
+#include "hom/tables/effects/complex_gears_data.h"
 
 namespace hom {
 

@@ -16,7 +16,7 @@
 
 #include "engine/math/counter.h"
 #include "hom/actions/hom_action.h"
-#include "hom/tables/complex_gears_data.h"
+#include "hom/tables/effects/complex_gears_data.h"
 
 namespace hom {
 

@@ -13,7 +13,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/tables/complex_light_data.h"
+#include "hom/tables/effects/complex_light_data.h"
 
 namespace hom {
 

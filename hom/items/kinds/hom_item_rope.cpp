@@ -9,7 +9,7 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/kinds/hom_item_softbody.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/softbody_data.h"
+#include "hom/tables/effects/softbody_data.h"
 
 namespace hom {
 

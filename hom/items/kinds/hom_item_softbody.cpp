@@ -5,8 +5,8 @@
 #include "engine/util/scoped_restore.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/tables/effects/softbody_data.h"
 #include "hom/tables/item_data.h"
-#include "hom/tables/softbody_data.h"
 
 namespace hom {
 

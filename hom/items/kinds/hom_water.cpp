@@ -8,7 +8,7 @@
 #include "engine/vfx/vfx_water.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/water_data.h"
+#include "hom/tables/effects/water_data.h"
 
 namespace hom {
 

@@ -9,7 +9,7 @@
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/item_action_kinds.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/complex_gears_data.h"
+#include "hom/tables/effects/complex_gears_data.h"
 #include "tests/hom/actions/action_kit.h"
 #include "tests/hom/audio/audio_kit.h"
 #include "tests/hom/items/item_kit.h"

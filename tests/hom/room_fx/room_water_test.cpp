@@ -15,7 +15,7 @@
 #include "hom/items/hom_item_factory.h"
 #include "hom/room_fx/hom_room_water.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/water_data.h"
+#include "hom/tables/effects/water_data.h"
 #include "tests/engine/render/fake_image_cache.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/support/design_rows.h"

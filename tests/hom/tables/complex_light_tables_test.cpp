@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/util/log.h"
-#include "hom/tables/complex_light_data.h"
+#include "hom/tables/effects/complex_light_data.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/util/log.h"
-#include "hom/tables/unified_environment_data.h"
+#include "hom/tables/effects/unified_environment_data.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 

@@ -3,7 +3,7 @@
 // a room without one of its own, and rows that cannot be used.
 #include <gtest/gtest.h>
 
-#include "hom/tables/water_data.h"
+#include "hom/tables/effects/water_data.h"
 #include "tests/support/memory_script_source.h"
 
 namespace {

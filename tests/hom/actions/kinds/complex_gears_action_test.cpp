@@ -13,7 +13,7 @@
 #include "hom/actions/action_list.h"
 #include "hom/actions/kinds/complex_gears_action.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/tables/complex_gears_data.h"
+#include "hom/tables/effects/complex_gears_data.h"
 #include "tests/hom/actions/kinds/kinds_kit.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/memory_script_source.h"

@@ -14,7 +14,7 @@
 #include "hom/room_fx/hom_room_fx.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/tables/complex_light_data.h"
+#include "hom/tables/effects/complex_light_data.h"
 #include "tests/hom/actions/kinds/kinds_kit.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/memory_script_source.h"

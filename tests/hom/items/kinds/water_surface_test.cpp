@@ -16,7 +16,7 @@
 #include "engine/vfx/vfx_water.h"
 #include "hom/items/kinds/hom_water.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/water_data.h"
+#include "hom/tables/effects/water_data.h"
 #include "tests/engine/render/fake_image_cache.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/support/design_rows.h"

@@ -1,4 +1,4 @@
-#include "hom/tables/water_data.h"
+#include "hom/tables/effects/water_data.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "hom/tables/softbody_data.h"
+#include "hom/tables/effects/softbody_data.h"
 
 #include "hom/tables/checked_row.h"
 

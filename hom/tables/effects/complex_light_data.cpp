@@ -1,4 +1,4 @@
-#include "hom/tables/complex_light_data.h"
+#include "hom/tables/effects/complex_light_data.h"
 
 #include <algorithm>
 

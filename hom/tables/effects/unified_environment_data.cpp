@@ -1,4 +1,4 @@
-#include "hom/tables/unified_environment_data.h"
+#include "hom/tables/effects/unified_environment_data.h"
 
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"

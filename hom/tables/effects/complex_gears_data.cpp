@@ -1,4 +1,4 @@
-#include "hom/tables/complex_gears_data.h"
+#include "hom/tables/effects/complex_gears_data.h"
 
 #include <algorithm>
 
