@@ -3,7 +3,7 @@
 // gust entries, each played as an envelope wind (env_force.h) that rises,
 // holds and falls, followed by a pause. The table ("infos/
 // unified_environment.lua") is read by the hidden-object layer's design
-// tables (hom/tables/unified_environment_data.h).
+// tables (hom/tables/effects/unified_environment_data.h).
 #include <string>
 #include <vector>
 
