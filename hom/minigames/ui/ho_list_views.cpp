@@ -168,6 +168,8 @@ void HOGridList::PlaceIcons(ui::UIListWidget* list, std::vector<HOListEntry>& ce
             LOG_MSG(util::MSG_ERROR, kLog) << "Cannot find icon sprite for " << cells[c].name;
         else if (const math::Vec2 natural = icon->GetScaledSize(1.0f); natural.x <= limit.x && natural.y <= limit.y)
             icon->size = natural;
+        if (icon)
+            icon->colour = colours[c];
         list->SetItemData(&cells[c], 0, column);
         list->SetItemColor(colours[c], 0, column);
     }
