@@ -3,12 +3,15 @@
 #include "engine/ui/ui_list.h"
 #include "engine/util/tokenizer.h"
 #include "hom/minigames/hom_minigame_ui.h"
+#include "hom/minigames/ui/hom_minigame_ui_kinds.h"
 
 namespace hom {
 
 HOMMinigameUIFactory& HOMMinigameUIFactory::Instance()
 {
     static HOMMinigameUIFactory factory;
+    static const bool built = (RegisterClassicMinigameUIs(factory), true);
+    (void)built;
     return factory;
 }
 

@@ -305,6 +305,15 @@ public:
     bool combiDragRotateSwitch = false;
     bool itemAnimsEnabled = false;
     bool holderKeepsCompletedGame = false;
+    // The classic minigame interfaces: yes/no before closing and skipping,
+    // the text list unless the row asks for a list, the text list stopping
+    // where it would outgrow its widget, and the list's own column count
+    // given back at close.
+    bool minigameConfirmsClose = false;
+    bool minigameConfirmsSkip = false;
+    bool hoListTextByDefault = false;
+    bool hoListFitsText = false;
+    bool hoListSavesColumns = false;
 
 protected:
     std::string surveyAddress;

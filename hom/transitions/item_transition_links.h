@@ -1,10 +1,11 @@
 #pragma once
 // What the item transitions ask of subsystems that are built after them:
-// where the list of the room's hidden-object scene shows an entry, and the
-// visual effects that break a found item's picture apart. Each subsystem
-// installs its side (not owned) and null again before it goes away. Until
-// then each ask says in the log that the thing is missing: a found item
-// then pops in place instead of flying to the list, and an image that
+// where the list of the room's hidden-object scene shows an entry (by
+// default the minigame interfaces' lists answer), and the visual effects
+// that break a found item's picture apart. Each subsystem may install its
+// side (not owned) and null again before it goes away. An ask that finds
+// nothing says so in the log: a found item with no list entry then pops in
+// place instead of flying to the list, and an image that
 // should break apart on the effects' layer just goes. A sprite breaks apart
 // through the engine's shatter effect unless the installed side says
 // otherwise.
@@ -26,9 +27,9 @@ class HOListTargets : public ui::ServiceSlot<HOListTargets> {
 public:
     virtual ~HOListTargets() = default;
 
-    // The screen position of the entry named so in the list of the open
-    // hidden-object scene that belongs to the room; false when there is
-    // none.
+    // The screen position of the entry named so in the list of an open
+    // minigame interface of the room (the one shown now first); false when
+    // none lists it.
     virtual bool GetItemListPos(HOMRoom* room, const std::string& name, math::Vec2& pos);
 };
 

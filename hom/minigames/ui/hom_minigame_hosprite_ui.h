@@ -1,0 +1,44 @@
+#pragma once
+// The hidden-object list shown as item icons ("ui_hosprite"): one row of
+// icons in the grid list, or an icon scroll list kept in step with the
+// entries; and the put-back list of the reverse game ("ui_horeverse"),
+// whose entries the player selects. Main thread only.
+#include "hom/minigames/ui/hom_minigame_ho_ui.h"
+
+namespace ui {
+struct UIListItem;
+}
+
+namespace hom {
+
+class HOMHOSpriteUI : public HOMHOUI {
+public:
+    using HOMHOUI::HOMHOUI;
+
+    bool ColoursEntries() override { return false; }
+    // As the hidden-object list, with the icon scroll list.
+    void Init() override;
+    // Only the scroll list's touch control.
+    void SetControlsLocked(bool locked) override;
+    void DecorateScrollItem(ui::UIWidget* slot, const HOListEntry& entry) override;
+    void FillList(HOListEntry* entries, int32_t count, bool flag) override;
+    void FillScrollList(HOListEntry* entries, int32_t count, bool flag) override;
+    bool AllowsTextMode() override { return false; }
+};
+
+class HOMHOReverseUI : public HOMHOSpriteUI {
+public:
+    using HOMHOSpriteUI::HOMHOSpriteUI;
+
+    bool IsReverseList() override { return true; }
+    void Setup() override;
+    void Close() override;
+    // The minigame picks (or drops) the entry to put back.
+    virtual void SelectEntry(const HOListEntry* entry);
+
+private:
+    static void OnCellClicked(ui::UIListItem* item, bool selectedNow, ui::UIListWidget* list, void* self);
+    static void OnSlotSelected(ui::UIScrollList* list, ui::UIWidget* slot, void* value, void* self);
+};
+
+} // namespace hom

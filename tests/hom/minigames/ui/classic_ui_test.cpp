@@ -1,0 +1,181 @@
+// The classic minigame interfaces on test panels: the factory's ten keys,
+// the grid list's rows, the text line's palette markup, which found entries
+// stay listed in each form, scrolling to an entry by its exact name, the
+// skip button during the win effect, and the reset and leave buttons of
+// kinds that cannot reset or are not full screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "engine/ui/widget_event.h"
+#include "hom/minigames/ui/hom_minigame_counter_ui.h"
+#include "hom/minigames/ui/hom_minigame_hosprite_ui.h"
+#include "hom/minigames/ui/hom_minigame_zoom_ui.h"
+#include "tests/hom/minigames/ui/classic_ui_kit.h"
+
+namespace uikit {
+namespace {
+
+TEST_F(ClassicUITest, TheTenKeysMakeTheirKinds)
+{
+    struct Case {
+        const char* type;
+        bool (*is)(hom::HOMMinigameUIBase*);
+        bool hasList;
+    };
+    const Case cases[] = {
+        {"default", [](hom::HOMMinigameUIBase* u) { return typeid(*u) == typeid(hom::HOMGenUI); }, false},
+        {"UI_GENERIC", [](hom::HOMMinigameUIBase* u) { return typeid(*u) == typeid(hom::HOMGenUI); }, false},
+        {"ui_ho[top]", [](hom::HOMMinigameUIBase* u) { return typeid(*u) == typeid(hom::HOMHOUI); }, true},
+        {"ui_hosprite", [](hom::HOMMinigameUIBase* u) { return typeid(*u) == typeid(hom::HOMHOSpriteUI); }, true},
+        {"ui_horeverse", [](hom::HOMMinigameUIBase* u) { return typeid(*u) == typeid(hom::HOMHOReverseUI); }, true},
+        {"ui_simonsays", [](hom::HOMMinigameUIBase* u) { return typeid(*u) == typeid(hom::HOMSimonSaysUI); }, false},
+        {"ui_zoom", [](hom::HOMMinigameUIBase* u) { return typeid(*u) == typeid(hom::HOMZoomUI); }, false},
+        {"ui_ho_zoom", [](hom::HOMMinigameUIBase* u) { return typeid(*u) == typeid(hom::HOMZoomHOUI); }, true},
+        {"ui_counter", [](hom::HOMMinigameUIBase* u) { return typeid(*u) == typeid(hom::HOMCounterUI); }, false},
+        {"ui_ho_counter", [](hom::HOMMinigameUIBase* u) { return typeid(*u) == typeid(hom::HOMCounterHOUI); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        std::unique_ptr<hom::HOMMinigameUIBase> made(
+            hom::HOMMinigameUIFactory::Instance().Create(c.type, &room, nullptr, true));
+        ASSERT_NE(made, nullptr);
+        EXPECT_TRUE(c.is(made.get()));
+        EXPECT_EQ(made->HasItemList(), c.hasList);
+    }
+}
+
+TEST_F(ClassicUITest, AGridListTakesItsRowsFromTheEntriesOrRowC)
+{
+    struct Case {
+        const char* row;
+        int32_t rows;
+    };
+    // Twelve entries in five columns: 12 / 5 = 2, plus one for the rest.
+    for (const Case& c : {Case{"grid5", 3}, Case{"grid5_rows2", 3}, Case{"grid5_rows4", 5}}) {
+        SCOPED_TRACE(c.row);
+        FreshPanel();
+        ui::UIListWidget* list = AddGrid();
+        ASSERT_NE(Open(c.row, "ui_ho"), nullptr);
+        std::vector<hom::HOListEntry> entries = Entries({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"});
+        Update(entries);
+        EXPECT_EQ(list->GetColumnCount(), 5);
+        EXPECT_EQ(list->GetDataRowCount(), 3);
+        EXPECT_NEAR(list->rowHeight, (0.4f - static_cast<float>(c.rows + 1) * list->rowSpacing) / c.rows, 1e-6f);
+        ASSERT_NE(list->GetItem(2, 1), nullptr);
+        EXPECT_EQ(list->GetItem(2, 1)->text, u"l") << "the third row's second cell";
+    }
+}
+
+TEST_F(ClassicUITest, TheTextListWritesEachNameInItsPaletteColour)
+{
+    Translate({"cup", "jug", "key", "lamp"});
+    ui::UIWidget* text = AddText();
+    ASSERT_NE(Open("text", "ui_ho"), nullptr);
+    std::vector<hom::HOListEntry> entries = Entries({"cup", "jug", "key"});
+    Update(entries);
+    EXPECT_EQ(text->GetTextW(), u"\u00A5001Cup\u00A5, \u00A5001Jug\u00A5, \u00A5001Key\u00A5");
+    ASSERT_EQ(font->palette.size(), 1u);
+    EXPECT_EQ(font->palette[0], 0xFFFFFFFFu);
+    EXPECT_TRUE(ui->ListsItem("JUG"));
+    EXPECT_FALSE(ui->ListsItem("lamp"));
+}
+
+TEST_F(ClassicUITest, WithoutShowFoundAFoundEntryLeavesTheGridAndTextButStaysInTheScrollList)
+{
+    struct Case {
+        const char* row;
+        bool staysListed;
+    };
+    Translate({"cup", "jug", "key"});
+    for (const Case& c : {Case{"grid", false}, Case{"text", false}, Case{"scroll", true}}) {
+        SCOPED_TRACE(c.row);
+        FreshPanel();
+        AddGrid();
+        AddText();
+        ui::UIScrollList* scroll = AddScroll();
+        ASSERT_NE(Open(c.row, "ui_ho"), nullptr);
+        std::vector<hom::HOListEntry> entries = Entries({"cup", "jug", "key"});
+        Update(entries);
+        panel.Tick(0.0f);
+        EXPECT_TRUE(ui->ListsItem("jug"));
+        entries[1].found = true;
+        Update(entries);
+        panel.Tick(0.0f);
+        EXPECT_EQ(ui->ListsItem("jug"), c.staysListed);
+        EXPECT_TRUE(ui->ListsItem("cup"));
+        if (c.staysListed) {
+            const int32_t at = hom::HOScrollItems::IndexOf(scroll, "jug", false);
+            ASSERT_GE(at, 0);
+            EXPECT_TRUE(hom::HOScrollItems::At(scroll, at)->found) << "recoloured as found";
+        }
+    }
+}
+
+TEST_F(ClassicUITest, ScrollToItemNeedsTheExactName)
+{
+    ui::UIScrollList* scroll = AddScroll();
+    ASSERT_NE(Open("scroll", "ui_ho"), nullptr);
+    std::vector<hom::HOListEntry> entries = Entries({"a", "b", "c", "d", "e", "f", "g", "h", "Lamp"});
+    Update(entries);
+    auto settle = [&] {
+        for (int i = 0; i < 600 && scroll->QueuedMoves() > 0; ++i)
+            panel.Tick(1.0f / 60.0f);
+    };
+    settle();
+    const float start = scroll->ScrollPosition().y;
+    ui->ScrollToItem("lamp");
+    settle();
+    EXPECT_FLOAT_EQ(scroll->ScrollPosition().y, start) << "a name differing in case does not scroll";
+    ui->ScrollToItem("Lamp");
+    settle();
+    EXPECT_GT(scroll->ScrollPosition().y, start);
+    EXPECT_TRUE(ui->ListsItem("lamp"));
+}
+
+TEST_F(ClassicUITest, ASkipPressDuringTheWinEffectFinishesTheEffectOnly)
+{
+    ui::UIWidget* skip = Add(new ui::UIWidget(), "minigame_skip", math::Vec2(), math::Vec2(0.1f, 0.1f));
+    ASSERT_NE(Open("plain", "ui_generic"), nullptr);
+    auto* effect = new minikit::TestEndEffect(minigame.get(), "win");
+    minigame->winEndEffect = effect;
+    effect->Start();
+    minikit::Heard().clear();
+    skip->FireEvent(ui::kEventLmbRelease);
+    EXPECT_EQ(minikit::Heard(), minikit::Journal{"effect finish forced win"});
+    EXPECT_FALSE(minigame->skipped);
+
+    effect->active = false;
+    minikit::Heard().clear();
+    skip->FireEvent(ui::kEventLmbRelease);
+    EXPECT_NE(std::find(minikit::Heard().begin(), minikit::Heard().end(), "kind completes plain"), minikit::Heard().end())
+        << "without the effect the press skips";
+}
+
+TEST_F(ClassicUITest, ResetAndLeaveShowOnlyWhereTheMinigameAllowsThem)
+{
+    struct Case {
+        bool resettable;
+        bool fullscreen;
+    };
+    for (const Case& c : {Case{false, false}, Case{true, true}, Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(testing::Message() << "reset " << c.resettable << ", full screen " << c.fullscreen);
+        FreshPanel();
+        ui::UIWidget* reset = Add(new ui::UIWidget(), "minigame_reset", math::Vec2(), math::Vec2(0.1f, 0.1f));
+        ui::UIWidget* leave = Add(new ui::UIWidget(), "ho_leave", math::Vec2(), math::Vec2(0.1f, 0.1f));
+        minigame.reset(static_cast<UIKind*>(Create("plain").release()));
+        minigame->resettable = c.resettable;
+        minigame->fullscreen = c.fullscreen;
+        ui.reset(hom::HOMMinigameUIFactory::Instance().Create("ui_ho", &room, &panel, true));
+        ui->minigame = minigame.get();
+        ui->Setup();
+        EXPECT_EQ(reset->IsVisible(), c.resettable);
+        EXPECT_EQ(leave->IsVisible(), c.fullscreen);
+        leave->FireEvent(ui::kEventLmbRelease);
+        EXPECT_EQ(minigame->closing, c.fullscreen);
+    }
+}
+
+} // namespace
+} // namespace uikit
