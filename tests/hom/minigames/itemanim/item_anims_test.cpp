@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/crt_rand.h"
@@ -24,6 +25,8 @@
 #include "hom/rooms/hom_layout.h"
 #include "hom/tables/recipe_data.h"
 #include "tests/hom/minigames/minigame_kit.h"
+#include "tests/support/picture_images.h"
+#include "tests/support/recording_graphics.h"
 
 namespace {
 
@@ -55,6 +58,8 @@ protected:
         for (int steps = static_cast<int>(std::lround(seconds / kStep)); steps > 0; --steps)
             anim.Tick(kStep);
     }
+
+    testkit::RecordingGraphics gfx{1000, 1000};
 };
 
 void ExpectNear(const math::Vec2& got, const math::Vec2& want, const char* what)
@@ -76,8 +81,9 @@ TEST_F(ItemAnimTest, FactoryKeysAndParameters)
                           Case{"fly_top[a]b]", true, "a]b"}}) {
         auto anim = Make(c.text);
         EXPECT_EQ(anim != nullptr, c.made) << c.text;
-        if (anim)
+        if (anim) {
             EXPECT_EQ(anim->params, c.params) << c.text;
+        }
     }
 }
 
@@ -199,23 +205,41 @@ TEST_F(ItemAnimTest, SimpleMoveTimes)
 
 TEST_F(ItemAnimTest, TeleportFadesOutAndInAndRetargets)
 {
+    gfx.pictures["pieces/pic.png"] = testkit::SolidPicture(100, 100, 0xFFFFFFFFu);
     auto* item = Piece("plain", 0.1f, 0.1f);
-    item->image = "pic";
+    item->image = "pieces/pic.png";
     auto anim = Make("teleport");
-    auto& teleport = static_cast<hom::HOMMinigameItemAnimTeleport&>(*anim);
-    if (!anim->OnMove(item, {0.5f, 0.5f}, nullptr, nullptr))
-        GTEST_SKIP() << "no picture for the item in this build";
+    ASSERT_TRUE(anim->OnMove(item, {0.5f, 0.5f}, nullptr, nullptr)) << "the piece's picture is on the sprite";
     EXPECT_TRUE(item->TempInvisible);
-    Run(*anim, 0.25f);
-    const auto& entry = *teleport.entries.front();
-    EXPECT_EQ(entry.phases.GetPhase(entry.timer.GetProgress()), 2);
-    EXPECT_NEAR(entry.phases.GetPhaseProgress(entry.timer.GetProgress()), 0.0f, 0.001f) << "alpha 0 at 0.25 s";
-    anim->OnMove(item, {0.7f, 0.7f}, nullptr, nullptr);
+    ExpectNear(item->GetPos(true), {0.5f, 0.5f}, "the piece itself jumps at once");
+    // The copy's left edge in screen fractions and its alpha (0-255) as
+    // drawn now; an alpha of 0 when nothing is drawn.
+    const auto drawn = [&]() -> std::pair<float, uint32_t> {
+        gfx.ClearRecords();
+        anim->RenderMain({0.0f, 0.0f}, 1.0f);
+        if (gfx.draws.empty() || gfx.draws.back().vertices.empty())
+            return {-1.0f, 0u};
+        const ScreenVertex& corner = gfx.draws.back().vertices[1];
+        return {(corner.x + 0.5f) / 1000.0f, corner.colour >> 24};
+    };
+    Run(*anim, 0.1f);
+    EXPECT_NEAR(drawn().first, 0.1f, 0.002f) << "fading out at the old place";
+    EXPECT_NEAR(static_cast<float>(drawn().second), 0.6f * 255.0f, 1.5f);
+    Run(*anim, 0.15f);
+    EXPECT_EQ(drawn().second, 0u) << "alpha 0 at 0.25 s";
+
+    EXPECT_TRUE(anim->OnMove(item, {0.7f, 0.7f}, nullptr, nullptr)) << "a second teleport during the first";
+    auto& teleport = static_cast<hom::HOMMinigameItemAnimTeleport&>(*anim);
     EXPECT_EQ(teleport.entries.size(), 1u);
-    ExpectNear(entry.destination, {0.7f, 0.7f}, "the second teleport moves the destination");
-    Run(*anim, 0.3f);
+    ExpectNear(item->GetPos(true), {0.7f, 0.7f}, "the piece goes to the new destination");
+    Run(*anim, 0.1f);
+    EXPECT_NEAR(drawn().first, 0.7f, 0.002f) << "it reappears at the new destination";
+    EXPECT_NEAR(static_cast<float>(drawn().second), 0.4f * 255.0f, 1.5f);
+    EXPECT_TRUE(anim->IsAnimatingItem(item, 0));
+    Run(*anim, 0.2f);
     EXPECT_FALSE(item->TempInvisible);
     EXPECT_FALSE(anim->IsBusy());
+    ExpectNear(item->GetPos(true), {0.7f, 0.7f}, "it stays");
 }
 
 TEST_F(ItemAnimTest, FadeSwapDurations)
@@ -332,8 +356,9 @@ TEST_F(MoveTest, WanderersKeepApartAndMatchesMeet)
         const auto* held0 = move.tracks[0]->waypoint;
         const auto* held1 = move.tracks[1]->waypoint;
         ASSERT_TRUE(!held0 || held0 != held1) << "two pieces on one waypoint";
-        if (frame == 0)
+        if (frame == 0) {
             ASSERT_TRUE(held0 && held0->Pos.x > 0.5f) << "never a goal nearer than 0.158";
+        }
         EXPECT_EQ(move.freeWaypoints.size() + (held0 ? 1 : 0) + (held1 ? 1 : 0), 4u);
     }
     EXPECT_FALSE(anim->OnMove(Piece("plain", 0.5f, 0.5f), {0.5f, 0.5f}, nullptr, nullptr))
