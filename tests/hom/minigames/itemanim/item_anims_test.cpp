@@ -4,6 +4,7 @@
 // stepped with a fixed frame time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/math/crt_rand.h"
 #include "hom/actions/hom_action.h"
 #include "hom/actions/kinds/item_fade_actions.h"
+#include "hom/effects/hom_effect_manager.h"
 #include "hom/minigames/itemanim/fly_anim_data.h"
 #include "hom/minigames/itemanim/hom_item_render_helper.h"
 #include "hom/minigames/itemanim/hom_minigame_flyanim.h"
@@ -23,6 +25,7 @@
 #include "hom/minigames/itemanim/hom_minigame_itemanim_simple_move.h"
 #include "hom/minigames/itemanim/hom_minigame_itemanim_sprites.h"
 #include "hom/rooms/hom_layout.h"
+#include "hom/tables/presentation_data.h"
 #include "hom/tables/recipe_data.h"
 #include "tests/hom/minigames/minigame_kit.h"
 #include "tests/support/picture_images.h"
@@ -379,6 +382,43 @@ TEST_F(MoveTest, OrderedMovesTravelAtTheMoveSpeed)
     Run(*anim, 0.3f);
     EXPECT_FALSE(anim->IsBusy());
     EXPECT_NEAR(static_cast<hom::HOMMinigameItemAnimMove&>(*anim).tracks[0]->position.x, 0.7f, 0.01f);
+}
+
+TEST_F(MoveTest, AMatchMeetsHalfwayAndPlaysItsEffectOnceThere)
+{
+    homkit::ReadRows<hom::EffectData>(R"(Effects = { { Name = "single_onmatch", Type = "text" } })");
+    hom::HOMEffectManager& effects = hom::HOMEffectManager::Get();
+    room.layout = &layout;
+    auto* slot = AddWaypoint(0.8f, 0.8f, 1);
+    owner->familyCode = 4; // a collection minigame
+    auto* a = Piece("plain", 0.1f, 0.1f);
+    auto* b = Piece("plain", 0.5f, 0.1f);
+    auto anim = Make("move", owner.get());
+    anim->SetKindOption(true);
+    anim->OnStart(a, false, 0);
+    EXPECT_TRUE(anim->OnMove(a, {0.5f, 0.1f}, b, slot));
+    const auto matches = [&] {
+        return std::count_if(effects.Effects().begin(), effects.Effects().end(),
+                             [](const hom::HOMEffect* e) { return e->name == "single_onmatch"; });
+    };
+    float firstAt = -1.0f;
+    for (int frame = 1; frame <= 100; ++frame) {
+        anim->Tick(kStep);
+        if (firstAt < 0.0f && matches() > 0) {
+            firstAt = static_cast<float>(frame) * kStep;
+            const hom::HOMEffect& effect = *effects.Effects().back();
+            ExpectNear(effect.position + effect.size * 0.5f, math::Vec2{0.3f, 0.1f} + a->size * 0.5f,
+                       "over the piece at the meeting point");
+        }
+    }
+    EXPECT_NEAR(firstAt, 0.5f, 0.001f) << "after both arrived, half a second after the order";
+    EXPECT_EQ(matches(), 1);
+    EXPECT_FALSE(anim->IsBusy());
+    EXPECT_TRUE(b->TempInvisible);
+    EXPECT_FALSE(b->Visible) << "the other piece is gone for good";
+    auto& move = static_cast<hom::HOMMinigameItemAnimMove&>(*anim);
+    ExpectNear(move.tracks[0]->position, {0.75f, 0.75f}, "the first piece rests at its slot");
+    effects.Clear();
 }
 
 TEST_F(ItemAnimTest, IconFlightsCrossFadeThenFly)
