@@ -2,7 +2,7 @@
 // way the game reads them (a bare state with the run limits of data
 // scripts): nothing may crash, hang or overrun, and whatever is read must
 // answer its lookups. The first byte picks the table (its digit, modulo
-// forty-nine), the rest is the file: one table per input keeps a looping file at
+// fifty), the rest is the file: one table per input keeps a looping file at
 // one run to its bound. The scenes of the letterbox bars are also drawn with
 // their texts.
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "engine/render/font_manager.h"
 #include "engine/util/log.h"
 #include "engine/vfx/env/unified_environment.h"
+#include "hom/minigames/itemanim/fly_anim_data.h"
 #include "hom/presentation/hom_cutscene_bars.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/combination_data.h"
@@ -88,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch ((data[0] - '0') % 49) {
+    switch ((data[0] - '0') % 50) {
     case 0:
         g_files->Put(hom::ItemData::kFile, text);
         Check(hom::ItemData());
@@ -438,6 +439,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 __builtin_trap();
         break;
     }
+    case 49:
+        g_files->Put(hom::FlyAnimData::kFile, text);
+        Check(hom::FlyAnimData());
+        break;
     default: {
         g_files->Put(hom::InventoryGroupData::kFile, text);
         const hom::InventoryGroupData filters;

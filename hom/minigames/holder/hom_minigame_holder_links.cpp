@@ -7,6 +7,9 @@
 #include "hom/minigames/holder/hom_minigame_overlay.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
+#include "hom/minigames/hom_minigame_itemanim.h"
+#include "hom/minigames/itemanim/hom_item_render_helper.h"
+#include "hom/minigames/itemanim/hom_minigame_itemanim_factory.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/rooms/hom_room.h"
 
@@ -39,6 +42,55 @@ void HOMMinigameHolderLinks::ShowRoundItems(HOMMinigameHolder* holder, int32_t r
 HOMMinigameEndDelay* HOMMinigameHolderLinks::CreateEndEffect(const std::string& text, HOMMinigameBase& minigame)
 {
     return HOMMinigameEndDelayFactory::Instance().Create(text, &minigame);
+}
+
+HOMMinigameItemAnim* HOMMinigameHolderLinks::CreateItemAnim(const std::string& text, HOMMinigameBase& minigame)
+{
+    return HOMMinigameItemAnimFactory::Instance().Create(text, &minigame);
+}
+
+namespace {
+
+void DrawItemAnim(HOMItemRenderHelper* helper, const math::Vec2& offset, float scale, void* user)
+{
+    auto* minigame = static_cast<HOMMinigameBase*>(user);
+    if (minigame->itemAnimLayer != helper || !minigame->itemAnim)
+        return;
+    minigame->itemAnim->RenderBack(offset, scale);
+    minigame->itemAnim->RenderMain(offset, scale);
+}
+
+void ItemAnimLayerRemoved(HOMItemRenderHelper* helper, void* user)
+{
+    auto* minigame = static_cast<HOMMinigameBase*>(user);
+    if (minigame->itemAnimLayer == helper)
+        minigame->itemAnimLayer = nullptr;
+}
+
+} // namespace
+
+HOMItem* HOMMinigameHolderLinks::CreateItemAnimLayer(HOMMinigameBase& minigame, int32_t layer)
+{
+    HOMRoom* room = minigame.room;
+    if (!room)
+        return nullptr;
+    math::Vec2 min;
+    math::Vec2 max;
+    room->GetBounds(min, max);
+    auto* helper = new HOMItemRenderHelper(room);
+    helper->InitInRect(minigame.GetName() + "_itemanimlayer", "", min, max - min, layer, "");
+    helper->SetRenderCallback(&DrawItemAnim, &minigame);
+    helper->SetRemovedCallback(&ItemAnimLayerRemoved, &minigame);
+    room->AddItem(helper);
+    room->SortItems(true);
+    return helper;
+}
+
+void HOMMinigameHolderLinks::ReleaseItemAnimLayer(HOMItem* layer)
+{
+    if (auto* helper = dynamic_cast<HOMItemRenderHelper*>(layer))
+        helper->ClearCallbacks();
+    MinigameLinks::ReleaseItemAnimLayer(layer);
 }
 
 // --- Finding and opening overlays --------------------------------------------------------------

@@ -25,6 +25,11 @@ public:
     void RefreshHolderStatus(HOMMinigameHolder* holder) override;
     void ShowRoundItems(HOMMinigameHolder* holder, int32_t round) override;
     HOMMinigameEndDelay* CreateEndEffect(const std::string& text, HOMMinigameBase& minigame) override;
+    HOMMinigameItemAnim* CreateItemAnim(const std::string& text, HOMMinigameBase& minigame) override;
+    // A render helper over the room's bounds that draws the minigame's
+    // animation while it is the minigame's layer item.
+    HOMItem* CreateItemAnimLayer(HOMMinigameBase& minigame, int32_t layer) override;
+    void ReleaseItemAnimLayer(HOMItem* layer) override;
 };
 
 class HOMMinigameActionLinks : public MinigameActionLinks {

@@ -1,0 +1,35 @@
+#include "hom/minigames/itemanim/hom_minigame_itemanim_factory.h"
+
+#include "engine/util/tokenizer.h"
+
+namespace hom {
+
+HOMMinigameItemAnimFactory& HOMMinigameItemAnimFactory::Instance()
+{
+    static HOMMinigameItemAnimFactory factory;
+    return factory;
+}
+
+HOMMinigameItemAnimFactory::HOMMinigameItemAnimFactory()
+{
+    RegisterActionItemAnims(*this);
+    RegisterFlyItemAnims(*this);
+    RegisterMoveItemAnim(*this);
+    RegisterComboItemAnim(*this);
+    RegisterSpriteItemAnims(*this);
+    RegisterSimpleMoveItemAnim(*this);
+    RegisterIconMoveItemAnim(*this);
+}
+
+HOMMinigameItemAnim* HOMMinigameItemAnimFactory::Create(const std::string& text, HOMMinigameBase* minigame) const
+{
+    std::string key;
+    std::string params;
+    util::SplitBrackets(text, key, params, '[', ']');
+    HOMMinigameItemAnim* anim = MetaFactory::Create(key, minigame);
+    if (anim)
+        anim->params = params;
+    return anim;
+}
+
+} // namespace hom
