@@ -97,4 +97,13 @@ Layers =
      ImageWidth = 64, ImageHeight = 64, LayerID = 60 },
    { Name = "gallery_charm_jiggle", Image = "charm.png", X = 1220, Y = 340, Width = 64, Height = 64,
      ImageWidth = 64, ImageHeight = 64, LayerID = 60 },
+
+   -- Fourth row: a label of the kind "font", and two charms more, one
+   -- outlined and one giving off motes under the pointer.
+   { Name = "gallery_label[font:smallfont]", Image = "GALLERY_LABEL", X = 30, Y = 470, Width = 150, Height = 80,
+     ImageWidth = 150, ImageHeight = 80, LayerID = 60 },
+   { Name = "gallery_charm_outline", Image = "charm.png", X = 220, Y = 480, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 60 },
+   { Name = "gallery_charm_motes", Image = "charm.png", X = 320, Y = 480, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 60 },
 }

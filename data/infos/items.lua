@@ -174,8 +174,8 @@ Items =
    -- The sign of the archway at the study's bottom left leads into the
    -- gallery, and the gallery: its walls, stands and frames only look on;
    -- the effects run while their items are active; the book turns its
-   -- pages; the three charms show highlights that throb, bob and jiggle;
-   -- a band along the bottom leads back into the study.
+   -- pages; the charms show highlights that throb, bob, jiggle, outline and
+   -- give off motes; a band along the bottom leads back into the study.
    { Name = "study_gallery_door", Description = "ITEM_GALLERY_DOOR", Tooltip = "ITEM_GALLERY_DOOR", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "go_gallery" },
    { Name = "gallery_bg", IsVisible = true, DisableInteraction = true },
@@ -210,4 +210,8 @@ Items =
      IsActive = true, IsGlowing = true, GlowFX = "bobbing", Cursor = "hand" },
    { Name = "gallery_charm_jiggle", Description = "ITEM_GALLERY_CHARM", Tooltip = "ITEM_GALLERY_CHARM", IsVisible = true,
      IsActive = true, IsGlowing = true, GlowFX = "jiggle_click", Cursor = "hand" },
+   { Name = "gallery_charm_outline", Description = "ITEM_GALLERY_CHARM", Tooltip = "ITEM_GALLERY_CHARM", IsVisible = true,
+     IsActive = true, IsGlowing = true, GlowFX = "outline", Cursor = "hand" },
+   { Name = "gallery_charm_motes", Description = "ITEM_GALLERY_CHARM", Tooltip = "ITEM_GALLERY_CHARM", IsVisible = true,
+     IsActive = true, IsGlowing = true, GlowFX = "partfx[study_motes]", Cursor = "hand" },
 }

@@ -1,6 +1,7 @@
 // The gallery in the real program: entered as a door's GO_ROOM enters it,
-// it holds an exhibit of each kind of room item, runs 120 frames and draws
-// them, and nothing on the way logs an error or a warning.
+// it holds an exhibit of each kind of room item, runs 120 frames with the
+// pointer on each charm in turn and draws them, and nothing on the way
+// logs an error or a warning.
 #include <memory>
 #include <set>
 #include <string>
@@ -21,7 +22,7 @@ const std::set<std::string> kKinds = {
     "zoom",      "eyes",         "text",    "colormix",  "scroll",      "critter",     "softbody",
     "rope",      "graphfx",      "lightning", "smoke",   "book",        "indicator",   "indicatorset",
     "widget",    "indicatordist", "puzzle", "stream",    "animsprite",  "environment", "effect",
-    "clickzone",
+    "clickzone", "font",
 };
 
 class WyrGalleryTest : public GameRunTest {};
@@ -46,8 +47,14 @@ TEST_F(WyrGalleryTest, EveryKindLoadsRunsAndDraws)
             kinds.insert(item->kindKey);
         return true;
     });
+    // The pointer rests on each charm in turn, lighting its highlight.
     auto frames = std::make_shared<int>(0);
-    player.Add("120 frames run", [frames] { return ++*frames >= 120; });
+    player.Add("120 frames run", [frames] {
+        const math::Vec2 charms[] = {{1052, 372}, {1152, 372}, {1252, 372}, {252, 512}, {352, 512}};
+        const math::Vec2& at = charms[(*frames / 24) % 5];
+        MoveTo(at.x / kWidth, at.y / kHeight);
+        return ++*frames >= 120;
+    });
     Shot shot;
     player.AddShotUntil("a picture of the gallery", shot, [](const Shot&) { return true; });
     player.AddQuit();
