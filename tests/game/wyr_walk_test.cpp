@@ -18,6 +18,7 @@
 
 #include "engine/app/window_cursor.h"
 #include "engine/part2d/part2d_system.h"
+#include "engine/render/theora_stream.h"
 #include "engine/util/log.h"
 #include "hom/cursor/hom_cursor_fx_manager.h"
 #include "hom/cursor/hom_cursor_part2d.h"
@@ -219,10 +220,14 @@ TEST_F(WyrWalkTest, TheStudyGardenAndGalleryWalkedAndTheStudyComesBackFromTheSav
     // The reel plays to its end, and its sequence goes on.
     AddClickAt(player, "the wall left of the door clicked", kReel);
     Shot reel;
-    player.Add("the reel shown", [&player, &reel] {
-        const hom::HOMItem* item = RoomItem("study", "study_reel");
-        if (reel.pixels.empty() && item && item->IsVisible())
+    bool asked = false;
+    player.Add("the reel shown and playing", [&player, &reel, &asked] {
+        hom::HOMItem* item = RoomItem("study", "study_reel");
+        const auto* clip = item ? static_cast<TheoraStream*>(item->GetKindData()) : nullptr;
+        if (!asked && clip && item->IsVisible() && clip->HasFrame() && clip->position > 0.2f) {
+            asked = true;
             player.RequestShot(&reel);
+        }
         return !reel.pixels.empty();
     });
     AddWait(player, "the reel's end seen and the reel put away", [] {
