@@ -6,4 +6,7 @@
 Book = {
   { Name = "study_diary", ItemList = "study_diary_pages[diary]", PageCount = 3, Duration = 0.6,
     FlipSound = "whoosh", KeywordShow = "diary_open", KeywordHide = "diary_sealed", SaveStatus = true },
+  -- The gallery's book: the diary's pages, turned by a click.
+  { Name = "gallery_book", ItemList = "gallery_book_pages[diary]", PageCount = 3, Duration = 0.6,
+    FlipSound = "whoosh", SaveStatus = true },
 }

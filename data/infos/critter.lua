@@ -5,4 +5,6 @@
 Critter = {
   -- The study's cat pads along the old chest's lid.
   { Name = "study/cat.png", MoveTime = 6, MoveIdle = true, StartPoint = 1, Movement = "cat_end" },
+  -- The gallery's mouse runs along its first row.
+  { Name = "gallery/mouse.png", MoveTime = 4, MoveIdle = true, StartPoint = 1, Movement = "mouse_end" },
 }

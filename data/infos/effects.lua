@@ -3,4 +3,6 @@ Effects = {
   { Name = "found_sparkle", File = "sparkle_silver" },
   { Name = "found_sparkle", File = "sparkle_white", OffsetY = -10 },
   { Name = "lamp_glow", Type = "glow", File = "glow_warm", Items = "oil_lamp" },
+  -- Sparks that play on and on over a plinth of the gallery.
+  { Name = "gallery_glint", Type = "part", File = "effects/glow_sparks.p2d", Duration = -1 },
 }

@@ -4,4 +4,5 @@ EnvironmentLayer = {
   -- Red leaves pass behind the garden's signpost and posts, gold ones in front.
   { Name = "garden_leaves_back", Environment = "garden_leaves", Critters = "leaf_red" },
   { Name = "garden_leaves_front", Environment = "garden_leaves", Critters = "leaf_gold" },
+  { Name = "gallery_leaves", Environment = "gallery_leaves", Critters = "leaf_gold" },
 }

@@ -6,4 +6,6 @@ MinigameIndicators = {
     NearPulseRate = 4.0, FarPulseRate = 1.0, FadeIn = true },
   { Name = "garden_key_gauge", ItemSet = "garden_key", SpriteSet = "hotcold_hot, hotcold_warm, hotcold_cold",
     MaxDistance = 0.5, NearPulseRate = 9.0, FarPulseRate = 2.0, FadeIn = true, VisibleOnly = true },
+  { Name = "gallery_hotcold", ItemSet = "gallery_vase", SpriteSet = "hotcold_hot, hotcold_warm, hotcold_cold",
+    MaxDistance = 0.5, NearPulseRate = 9.0, FarPulseRate = 2.0, FadeIn = true },
 }

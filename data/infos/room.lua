@@ -16,4 +16,8 @@ Room =
      EnterKeyword = "visited_garden", RoomTags = "outdoor",
      Environment = "garden_breeze", OnLoad = "start_garden_clouds", OnEnter = "arm_garden_snow" },
    { Name = "attic", File = "attic/attic.lua", Subgame = "bonus", RoomTags = "indoor", OnEnter = "darken_attic" },
+   -- The gallery, through the archway at the study's bottom left: one
+   -- exhibit of each kind of room item.
+   { Name = "gallery", File = "gallery/gallery.lua", Layout = "gallery", EnterKeyword = "visited_gallery",
+     RoomTags = "indoor", OnLoad = "start_gallery_clouds" },
 }

@@ -103,4 +103,7 @@ Layers =
    -- A cat pads along the old chest's lid (infos/critter.lua, layouts/study.lua).
    { Name = "study_cat[critter:study/cat.png]", X = 886, Y = 379, Width = 64, Height = 32,
      ImageWidth = 64, ImageHeight = 32, LayerID = 48 },
+   -- At the bottom left, the sign of an archway into the gallery.
+   { Name = "study_gallery_door", Image = "gallery_sign.png", X = 130, Y = 594, Width = 160, Height = 70,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 40 },
 }

@@ -91,7 +91,7 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
           "study_reel[stream:study_reel]", "study_reel_button[clickzone:none]",
           "study_window", "study_window_flash", "study_storm[lightning:study_storm]", "study_fireplace",
           "study_fireplace_glow[graphfx:effects/study_fireplace_glow.lua]", "study_smoke[smoke:study_smoke]",
-          "study_charm", "study_knob", "study_orb", "study_cat[critter:study/cat.png]"}},
+          "study_charm", "study_knob", "study_orb", "study_cat[critter:study/cat.png]", "study_gallery_door"}},
         {"cabinet/cabinet.lua",
          {"cabinet_bg", "cabinet_board", "cabinet_lever_mark", "cabinet_slot_sun", "cabinet_slot_moon", "cabinet_groove",
           "cabinet_knob_goal", "cabinet_drawer", "cabinet_back", "cabinet_puzzle[puzzle:cabinet]"}},
@@ -172,16 +172,16 @@ TEST_F(HallContentTest, EveryFindHasItsInventoryIcons)
     }
 }
 
-// The rooms' own scene reader takes the hall, the study and the cabinet
-// with its authoring checks on and finds nothing to report; the hall's
-// thumbnail on maps and hints is its wall picture, drawn at the design
-// size.
+// The rooms' own scene reader takes the hall, the study, the cabinet and
+// the gallery with its authoring checks on and finds nothing to report;
+// the hall's thumbnail on maps and hints is its wall picture, drawn at the
+// design size.
 TEST(HallScene, TheRoomReaderTakesTheScenesWithoutComplaint)
 {
     testkit::LogCapture log;
     testkit::MemoryScriptSource files;
     files.Put(hom::RoomData::kFile, testkit::ReadDemoFile("infos/room.lua"));
-    for (const char* file : {"hall/hall.lua", "study/study.lua", "cabinet/cabinet.lua"})
+    for (const char* file : {"hall/hall.lua", "study/study.lua", "cabinet/cabinet.lua", "gallery/gallery.lua"})
         files.Put(file, testkit::ReadDemoFile(file));
 
     hom::RoomScene hall;
@@ -193,10 +193,13 @@ TEST(HallScene, TheRoomReaderTakesTheScenesWithoutComplaint)
     EXPECT_EQ(hall.layers[0].layer, 100) << "the walls lie furthest back";
     hom::RoomScene study;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("study")->file, study, true)) << log.All();
-    EXPECT_EQ(study.layers.size(), 41u);
+    EXPECT_EQ(study.layers.size(), 42u);
     hom::RoomScene cabinet;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("cabinet")->file, cabinet, true)) << log.All();
     EXPECT_EQ(cabinet.layers.size(), 10u);
+    hom::RoomScene gallery;
+    ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("gallery")->file, gallery, true)) << log.All();
+    EXPECT_EQ(gallery.layers.size(), 40u);
     EXPECT_EQ(log.Count("", util::MSG_BADDATA), 0) << log.All();
 
     std::string image;

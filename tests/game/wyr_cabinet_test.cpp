@@ -18,6 +18,7 @@
 #include "hom/items/kinds/hom_item_puzzle.h"
 #include "hom/save/hom_game_rms.h"
 #include "tests/game/game_run.h"
+#include "tests/game/pointer_gestures.h"
 
 namespace {
 
@@ -38,37 +39,6 @@ const math::Vec2 kBack = At(104.0f, 544.0f);
 // Over the board, clear of every piece.
 const math::Vec2 kRest = At(400.0f, 420.0f);
 
-// One pointer event a frame.
-struct Gesture {
-    enum Kind { kMove, kPress, kRelease };
-    Kind kind;
-    math::Vec2 at;
-};
-
-// Takes the piece at `from` and lets it go at `to`, moving there in steps.
-std::vector<Gesture> DragPath(const math::Vec2& from, const math::Vec2& to, int steps)
-{
-    std::vector<Gesture> path = {{Gesture::kMove, from}, {Gesture::kPress, from}};
-    for (int i = 1; i <= steps; ++i)
-        path.push_back({Gesture::kMove, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps))});
-    path.push_back({Gesture::kRelease, to});
-    return path;
-}
-
-// Takes the lever by its hub and turns it a quarter clockwise: the
-// pointer goes round the hub from straight above to the right of it.
-std::vector<Gesture> TurnPath()
-{
-    std::vector<Gesture> path = {{Gesture::kMove, kLever}, {Gesture::kPress, kLever}};
-    math::Vec2 last;
-    for (int degrees = 180; degrees >= 90; degrees -= 10) {
-        last = kLever - math::AngleToDirection(static_cast<float>(degrees)) * 0.06f;
-        path.push_back({Gesture::kMove, last});
-    }
-    path.push_back({Gesture::kRelease, last});
-    return path;
-}
-
 class WyrCabinetTest : public GameRunTest {
 protected:
     static hom::HOMItem* RoomItem(const char* room, const char* name)
@@ -81,22 +51,6 @@ protected:
         return dynamic_cast<hom::HOMItemPuzzle*>(RoomItem("cabinet", "cabinet_puzzle"));
     }
 
-    // Plays the gesture one event a frame, then waits a few frames.
-    static void AddGesture(Player& player, const std::string& what, std::vector<Gesture> gesture)
-    {
-        auto next = std::make_shared<size_t>(0);
-        player.Add(what, [gesture, next] {
-            if (*next < gesture.size()) {
-                const Gesture& g = gesture[(*next)++];
-                if (g.kind == Gesture::kMove)
-                    MoveTo(g.at.x, g.at.y);
-                else
-                    Button(g.at.x, g.at.y, g.kind == Gesture::kPress);
-                return false;
-            }
-            return ++*next > gesture.size() + 10;
-        });
-    }
     static std::vector<double> Around(const Shot& shot, const math::Vec2& at, float half)
     {
         return shot.Mean(at.x - half, at.y - half, 2.0f * half, 2.0f * half);
@@ -133,7 +87,7 @@ TEST_F(WyrCabinetTest, TheCabinetsPuzzleSolvedByDragsOpensItsDrawer)
         solvedTooSoon = Puzzle()->IsSolved();
         return true;
     });
-    AddGesture(player, "the lever turned up", TurnPath());
+    AddGesture(player, "the lever turned up", QuarterTurnPath(kLever, 0.06f));
     AddGesture(player, "the sun tile dragged into its slot", DragPath(kSlotMoon, kSlotSun, 6));
     AddGesture(player, "the knob slid to its mark", DragPath(kKnobStart, kKnobGoal, 6));
     player.Add("the pointer rests", [] {

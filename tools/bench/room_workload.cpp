@@ -1,9 +1,9 @@
 // The demo's rooms as a player meets them: the time to load the hall (the
 // play state entered from the main menu at once, its room loaded with every
 // layer), then frames per second, CPU time and draw calls per frame while
-// it idles with its inventory bar; then the same for the study and the
-// garden, each entered as a door enters it, with the time of the change of
-// room: until the new room stands (the old one saved and released, the new
+// it idles with its inventory bar; then the same for the study, the garden
+// and the gallery, each entered as a door enters it, with the time of the
+// change of room: until the new room stands (the old one saved and released, the new
 // one loaded under the room transition) and until the transition is over.
 //
 //   bench room                FRAMES (300) idle frames are timed per room
@@ -25,7 +25,7 @@ namespace {
 gameflow::GameFlowManager& Flow() { return gameflow::GameFlowManager::Get(); }
 
 // The rooms after the first, in the order the doors lead.
-constexpr const char* kNextRooms[] = {"study", "garden"};
+constexpr const char* kNextRooms[] = {"study", "garden", "gallery"};
 constexpr size_t kRoomCount = 1 + sizeof(kNextRooms) / sizeof(kNextRooms[0]);
 
 class Meter : public gameflow::FlowRelay {
@@ -140,7 +140,7 @@ int RunRoom(const std::vector<std::string>&)
 }
 
 const bench::Registrar kRoom("room",
-                             "the demo's hall, study and garden: load or change time, idle frames with the inventory bar",
+                             "the demo's hall, study, garden and gallery: load or change time, idle frames with the inventory bar",
                              &RunRoom);
 
 } // namespace

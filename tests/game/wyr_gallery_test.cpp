@@ -1,0 +1,72 @@
+// The gallery in the real program: entered as a door's GO_ROOM enters it,
+// it holds an exhibit of each kind of room item, runs 120 frames with the
+// pointer on each charm in turn and draws them, and nothing on the way
+// logs an error or a warning.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/util/log.h"
+#include "hom/items/hom_item.h"
+#include "tests/game/game_run.h"
+
+namespace {
+
+using namespace gametest;
+
+// The kinds the gallery shows, by their factory keys.
+const std::set<std::string> kKinds = {
+    "zoom",      "eyes",         "text",    "colormix",  "scroll",      "critter",     "softbody",
+    "rope",      "graphfx",      "lightning", "smoke",   "book",        "indicator",   "indicatorset",
+    "widget",    "indicatordist", "puzzle", "stream",    "animsprite",  "environment", "effect",
+    "clickzone", "font",
+};
+
+class WyrGalleryTest : public GameRunTest {};
+
+TEST_F(WyrGalleryTest, EveryKindLoadsRunsAndDraws)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    AddPlay(player);
+    player.Add("into the gallery, as a door leads there", [] {
+        if (RoomName() != "hall")
+            return false;
+        dynamic_cast<WyrPlayState*>(Flow().GetCurrentState())->SetNextRoom("gallery", 0.0f, true);
+        return true;
+    });
+    std::set<std::string> kinds;
+    player.Add("standing in the gallery", [&kinds] {
+        if (RoomName() != "gallery")
+            return false;
+        for (const hom::HOMItem* item : RoomInPlay()->items)
+            kinds.insert(item->kindKey);
+        return true;
+    });
+    // The pointer rests on each charm in turn, lighting its highlight.
+    auto frames = std::make_shared<int>(0);
+    player.Add("120 frames run", [frames] {
+        const math::Vec2 charms[] = {{1052, 372}, {1152, 372}, {1252, 372}, {252, 512}, {352, 512}};
+        const math::Vec2& at = charms[(*frames / 24) % 5];
+        MoveTo(at.x / kWidth, at.y / kHeight);
+        return ++*frames >= 120;
+    });
+    Shot shot;
+    player.AddShotUntil("a picture of the gallery", shot, [](const Shot&) { return true; });
+    player.AddQuit();
+
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_BADDATA, util::MSG_FATAL, util::MSG_ERROR, util::MSG_WARNING}), "");
+    for (const std::string& kind : kKinds)
+        EXPECT_TRUE(kinds.count(kind)) << "no exhibit of the kind " << kind;
+    ASSERT_EQ(shot.width, static_cast<uint32_t>(kWidth));
+    // The walls are drawn, and the exhibits on them: the plinths' row
+    // differs from the bare wall above the exit band.
+    const std::vector<double> wall = shot.Mean(0.0f, 0.74f, 1.0f, 0.02f);
+    EXPECT_GT(Distance(shot.Mean(0.0f, 0.0f, 1.0f, 0.2f), wall), 10.0);
+}
+
+} // namespace
