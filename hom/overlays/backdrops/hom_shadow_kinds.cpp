@@ -58,10 +58,11 @@ void HOMBackgroundCache::OnStart()
 
 void HOMBackgroundCache::Tick(float /*dt*/)
 {
-    if (captured || !image || !HOMGameState::GetActive() || !image->BeginRender())
+    HOMGameState* state = HOMGameState::GetActive();
+    if (captured || !image || !state || !image->BeginRender())
         return;
     overlay->visible = false;
-    RenderCurrentScene();
+    state->RenderScene(false, true);
     overlay->visible = true;
     image->EndRender();
     captured = true;

@@ -30,7 +30,7 @@ void HOMShadowPart2D::OnStart()
 {
     if (params.empty())
         return;
-    settings.Parse(params, true);
+    settings.ParseStrings(params, true);
     const std::string widgetName = settings.GetString("widget", "");
     widget = ui::UIManager::Get().FindWidget(widgetName);
     if (!widget) {
