@@ -28,7 +28,7 @@ void FreeImage(ImageCache*& image)
     image = nullptr;
 }
 
-// The interface panels are drawn (or not) while the game flow draws.
+// The interface panels are drawn and take input, or neither.
 void ShowInterface(bool on) { ui::UIManager::Get().enabled = on; }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "hom/overlays/backdrops/hom_shadow_part2d.h"
 
+#include <cstdlib>
+
 #include "engine/math/crt_rand.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/part2d/part2d_cache.h"
@@ -49,7 +51,7 @@ void HOMShadowPart2D::Tick(float dt)
     if (!widget || !system || !widget->IsVisibleInTree())
         return;
     if (!emitted) {
-        const int32_t width = settings.GetInt("width", 0);
+        const int32_t width = std::atoi(settings.GetString("width", "0").c_str());
         const math::ScreenMetrics& screen = math::GetScreenMetrics();
         for (uint32_t i = 0; i < system->GroupCount(); ++i) {
             part2d::Part2DGroup* group = system->GetGroup(i);
