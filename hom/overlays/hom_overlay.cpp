@@ -2,17 +2,10 @@
 
 #include "engine/app/game_application.h"
 #include "engine/util/log.h"
-#include "engine/util/tokenizer.h"
 
 namespace hom {
 
 namespace {
-
-// "name[params]": the factory key and the text in the brackets.
-void SplitSpec(const std::string& spec, std::string& key, std::string& params)
-{
-    util::SplitBrackets(spec, key, params, '[', ']');
-}
 
 bool ShuttingDown()
 {
@@ -21,38 +14,6 @@ bool ShuttingDown()
 }
 
 } // namespace
-
-HOMOverlayAnimFactory& HOMOverlayAnimFactory::Get()
-{
-    static HOMOverlayAnimFactory factory;
-    return factory;
-}
-
-HOMOverlayAnim* HOMOverlayAnimFactory::Make(const std::string& spec, HOMOverlay* overlay) const
-{
-    if (spec.empty())
-        return nullptr;
-    std::string key;
-    std::string params;
-    SplitSpec(spec, key, params);
-    return Create(key, overlay, params);
-}
-
-HOMShadowFactory& HOMShadowFactory::Get()
-{
-    static HOMShadowFactory factory;
-    return factory;
-}
-
-HOMShadowBase* HOMShadowFactory::Make(const std::string& spec, HOMOverlay* overlay) const
-{
-    if (spec.empty())
-        return nullptr;
-    std::string key;
-    std::string params;
-    SplitSpec(spec, key, params);
-    return Create(key, overlay, params);
-}
 
 HOMOverlay::HOMOverlay(const std::string& overlayName, ui::UIWidget* overlayPanel)
     : name(overlayName), panel(overlayPanel)
@@ -115,7 +76,7 @@ void HOMOverlay::Open(const std::string& openAnimation, const std::string& backd
     opened = true;
     if (!backdropSpec.empty()) {
         DeleteBackdrop();
-        backdrop = HOMShadowFactory::Get().Make(backdropSpec, this);
+        backdrop = HOMShadowFactory::Get().Create(backdropSpec, this);
         if (backdrop)
             backdrop->OnStart();
     }
@@ -139,7 +100,7 @@ void HOMOverlay::Close(const std::string& closeAnimation)
         StartAnimation(closeAnimation, false);
     if (backdrop) {
         backdrop->FadeOut();
-        if (backdrop->IsDone())
+        if (backdrop->done)
             DeleteBackdrop();
     }
     if (!animation && !backdrop)
@@ -160,14 +121,14 @@ void HOMOverlay::Tick(float dt)
     }
     if (backdrop) {
         backdrop->Tick(dt);
-        if (backdrop->IsDone())
+        if (backdrop->done)
             DeleteBackdrop();
     }
 }
 
 void HOMOverlay::RenderBackdrop(const math::Vec2& offset, float zoom)
 {
-    if (backdrop && (animState == kIdle || backdrop->DrawsDuringAnimation()))
+    if (backdrop && (animState == kIdle || backdrop->RendersDuringAnimation()))
         backdrop->Render(offset, zoom);
 }
 

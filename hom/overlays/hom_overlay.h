@@ -6,14 +6,15 @@
 // them; the kinds override the virtual operations below.
 //
 // Each overlay may run a show or hide animation and draw a backdrop behind
-// itself, both made by name through the factories at the end of this file.
+// itself, both made by name through their factories (anim/, backdrops/).
 // A name a factory does not hold gives none, silently: the overlay then
 // opens and closes at once.
 #include <cstdint>
 #include <string>
 
 #include "engine/math/vector.h"
-#include "engine/num/meta_factory.h"
+#include "hom/overlays/anim/hom_overlay_anim.h"
+#include "hom/overlays/backdrops/hom_shadow.h"
 
 namespace ui {
 class UIWidget;
@@ -23,48 +24,6 @@ namespace hom {
 
 class HOMOverlay;
 class HOMMinigameHolder;
-
-// A show or hide animation of an overlay.
-class HOMOverlayAnim {
-public:
-    virtual ~HOMOverlayAnim() = default;
-    virtual void Start() {}
-    virtual void Tick(float dt) = 0;
-    // Seconds left; below 0 once it has ended.
-    virtual float Remaining() const = 0;
-    // Set by a click during the animation: it then runs faster.
-    bool skip = false;
-};
-
-// A backdrop drawn behind an overlay.
-class HOMShadowBase {
-public:
-    virtual ~HOMShadowBase() = default;
-    virtual void OnStart() {}
-    virtual void FadeOut() {}
-    virtual void Tick(float /*dt*/) {}
-    virtual bool IsDone() const { return false; }
-    virtual bool IsActive() const { return true; }
-    // False when it stands in for the scene (a blur or a frozen copy).
-    virtual bool NeedsSceneBelow() const { return true; }
-    virtual bool DrawsDuringAnimation() const { return false; }
-    virtual void Render(const math::Vec2& /*offset*/, float /*zoom*/) {}
-};
-
-// Made by spec "name" or "name[params]" for an overlay; the products
-// belong to the caller.
-class HOMOverlayAnimFactory : public num::MetaFactory<HOMOverlayAnim, HOMOverlay*, const std::string&> {
-public:
-    static HOMOverlayAnimFactory& Get();
-    // Null for an empty spec or an unknown name.
-    HOMOverlayAnim* Make(const std::string& spec, HOMOverlay* overlay) const;
-};
-
-class HOMShadowFactory : public num::MetaFactory<HOMShadowBase, HOMOverlay*, const std::string&> {
-public:
-    static HOMShadowFactory& Get();
-    HOMShadowBase* Make(const std::string& spec, HOMOverlay* overlay) const;
-};
 
 class HOMOverlay {
 public:

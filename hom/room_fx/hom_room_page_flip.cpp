@@ -11,7 +11,7 @@ void HOMRoomPageFlip::OnStart()
     const std::vector<std::string> parts = util::Tokenize(params, ",;:|", true);
     HOMItem* item = parts.size() >= 2 ? FindItemByName(room->items, parts[0]) : nullptr;
     if (item && !parts[1].empty())
-        driver.reset(RoomPageTurnLinks::Current().MakePageTurn(item, parts[1], kSeconds, false));
+        driver = std::make_unique<HOMItemPageTurn>(item, parts[1], kSeconds, false);
     if (!driver)
         finished = true;
 }
@@ -23,6 +23,6 @@ void HOMRoomPageFlip::Tick(float dt)
         finished = true;
 }
 
-void HOMRoomPageFlip::Render(const math::Vec2& /*position*/, float /*scale*/) { driver->Render(); }
+void HOMRoomPageFlip::Render(const math::Vec2& position, float scale) { driver->Render(position, scale); }
 
 } // namespace hom

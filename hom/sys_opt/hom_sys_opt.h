@@ -213,6 +213,9 @@ public:
     virtual bool SwitchesSubgames() { return false; }
     virtual std::string GetUnlockedSuffix() { return "_unlocked"; }
     virtual bool UsesBackgroundBlur() { return true; }
+    // A blur opened over a blur fades in from nothing over the one below
+    // instead of taking its strength.
+    virtual bool UsesOpaqueRoomBlur() { return true; }
     virtual bool UsesRoomPrecache() { return false; }
     virtual bool UsesTutorialTrigger() { return false; }
     virtual std::string GetDefaultMinigameRoom() { return ""; }

@@ -94,6 +94,8 @@ TEST(Imagegen, PaintsEveryKindAsItsRecipeSays)
         {"frame.png 32 32 frame border=#ff0000 border_width=4",
          {{16, 16, 0}, {1, 16, 0xFFFF0000}, {0, 0, 0xFFFF0000}, {31, 31, 0xFFFF0000}, {5, 5, 0}}},
         {"disc.png 32 32 disc colour=#00ff00 soft=4", {{16, 16, 0xFF00FF00}, {0, 0, 0x0000FF00}, {16, 1, 0x5E00FF00, 2}}},
+        {"softrect.png 32 32 softrect colour=#ff0000 soft=8",
+         {{16, 16, 0xFFFF0000}, {4, 16, 0x8FFF0000, 10}, {16, 31, 0x10FF0000, 10}, {12, 20, 0xFFFF0000, 2}}},
         {"cross.png 32 32 cross colour=#ffffff", {{16, 16, 0xFFFFFFFF}, {16, 3, 0}, {3, 16, 0}}},
         {"tick.png 32 32 tick colour=#00ff00 thickness=4", {{12, 25, 0xFF00FF00}, {2, 2, 0}, {28, 28, 0}}},
         {"star.png 32 32 star colour=#ffd040 outline=#000000 outline_width=2",

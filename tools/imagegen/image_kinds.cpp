@@ -176,6 +176,24 @@ bool Disc(RecipeParams& p, Canvas& c, std::string* error)
     return true;
 }
 
+// The colour over the whole canvas, its alpha fading to nothing over `soft`
+// pixels towards every edge: a shadow to stretch around a rectangle.
+bool SoftRect(RecipeParams& p, Canvas& c, std::string* error)
+{
+    const Rgba colour = Colour(p, "colour");
+    const float soft = static_cast<float>(p.Number("soft", 0.01, 1e5, Side(c) / 4));
+    if (!p.Finish(error))
+        return false;
+    const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+    c.Fill([&](float x, float y) {
+        Rgba pixel = colour;
+        const float edge = std::min(std::min(x, w - x), std::min(y, h - y));
+        pixel.a *= std::clamp(edge / soft, 0.0f, 1.0f);
+        return pixel;
+    });
+    return true;
+}
+
 // An icon drawn into the largest centred square that leaves room for its
 // outline. `distance` works in that square's unit coordinates; `scale` is
 // the square's side, for sizes given in pixels.
@@ -246,7 +264,7 @@ const std::map<std::string, Painter>& Painters()
 {
     static const std::map<std::string, Painter> painters = {
         {"solid", Solid},   {"linear", Linear}, {"radial", Radial}, {"checker", Checker}, {"noise", Noise},
-        {"button", Button}, {"frame", Frame},   {"disc", Disc},     {"arrow", Arrow},     {"cross", Cross},
+        {"button", Button}, {"frame", Frame},   {"disc", Disc},     {"softrect", SoftRect}, {"arrow", Arrow},     {"cross", Cross},
         {"tick", Tick},     {"star", Star},     {"room", PaintRoom},  {"key", PaintKey},
         {"chest", PaintChest}, {"lamp", PaintLamp}, {"oilcan", PaintOilCan}, {"door", PaintDoor},
         {"painting", PaintPainting}, {"portrait", PaintPortrait},

@@ -10,6 +10,8 @@
 //                                                        transparent outside the corners)
 //   frame    border [border_width=2] [fill] [radius=0]  (transparent inside by default)
 //   disc     colour [radius] [soft=1]                   (alpha fades over `soft` pixels)
+//   softrect colour [soft]                              (alpha fades over `soft` pixels to every
+//                                                        edge; default a quarter of the shorter side)
 //   arrow    colour [dir=right|down|left|up|pointer]
 //   cross    colour [thickness]
 //   tick     colour [thickness]

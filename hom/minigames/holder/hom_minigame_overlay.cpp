@@ -111,8 +111,11 @@ void HOMMinigameOverlay::Tick(float dt)
 
 void HOMMinigameOverlay::Render(const math::Vec2& offset, float zoom)
 {
-    if (animation && animation->Remaining() >= 0.0f)
+    // The animation stands in for the minigame unless it is capturing it.
+    if (animation && !animation->capturing) {
+        animation->Render(offset, zoom);
         return;
+    }
     const bool withRoom = holder->room != holder->parentRoom || IsFullscreen();
     holder->Render(offset, zoom, withRoom, animation != nullptr);
 }

@@ -93,12 +93,8 @@ private:
 // skipped.
 class SlideAnim : public hom::HOMOverlayAnim {
 public:
-    explicit SlideAnim(float seconds) : left_(seconds) {}
-    void Tick(float dt) override { left_ -= skip ? 2.0f * dt : dt; }
-    float Remaining() const override { return left_; }
-
-private:
-    float left_;
+    SlideAnim(hom::HOMOverlay* overlay, float seconds) : HOMOverlayAnim(overlay) { counter.Start(seconds); }
+    float GetSkipSpeed() const override { return 2.0f; }
 };
 
 class StackTest : public ::testing::Test {
@@ -162,9 +158,9 @@ protected:
     testkit::MemoryScriptSource files;
 
 private:
-    static hom::HOMOverlayAnim* MakeSlide(hom::HOMOverlay*, const std::string& params)
+    static hom::HOMOverlayAnim* MakeSlide(hom::HOMOverlay* overlay, const std::string& params)
     {
-        return new SlideAnim(params.empty() ? 1.0f : std::stof(params));
+        return new SlideAnim(overlay, params.empty() ? 1.0f : std::stof(params));
     }
     static void Heard(hom::HOMOverlay* overlay, void* self, void* user)
     {

@@ -190,36 +190,19 @@ TEST_F(RoomFXTest, AFadeToStoryHoldsTheEffectsBeforeItAndFadesOutWithoutItsStory
     EXPECT_FALSE(list.Has("fadestory"));
 }
 
-// Page turns as the item page turns would make them, each a second long.
-class PageTurns : public hom::RoomPageTurnLinks {
-public:
-    class Turn : public hom::RoomPageTurn {
-    public:
-        explicit Turn(float seconds) : left(seconds) {}
-        void Tick(float dt) override { left -= dt; }
-        bool IsDone() const override { return left <= 0.0f; }
-        void Render() override {}
-        float left;
-    };
-    PageTurns() { Install(this); }
-    ~PageTurns() override { Install(nullptr); }
-    hom::RoomPageTurn* MakePageTurn(hom::HOMItem* item, const std::string& picture, float seconds, bool) override
-    {
-        made.push_back(item->name + ":" + picture);
-        return new Turn(seconds);
-    }
-    std::vector<std::string> made;
-};
-
 TEST_F(RoomFXTest, APageFlipTurnsItsItemsPageForASecond)
 {
-    itemkit::AddTestItem(room, "plain", 100, 100, 200, 100, 4);
-    EXPECT_EQ(list.Start(&room, "pageflip[plain;new.png]"), nullptr) << "no page turns yet";
-    PageTurns turns;
+    hom::HOMItem* plain = itemkit::AddTestItem(room, "plain", 100, 100, 200, 100, 4);
     for (const char* text : {"pageflip", "pageflip[plain]", "pageflip[ghost|new.png]"})
         EXPECT_EQ(list.Start(&room, text), nullptr) << text;
-    ASSERT_NE(list.Start(&room, "pageflip[plain:new.png]"), nullptr);
-    EXPECT_EQ(turns.made, (std::vector<std::string>{"plain:new.png"}));
+    hom::HOMRoomFX* flip = list.Start(&room, "pageflip[plain:new.png]");
+    ASSERT_NE(flip, nullptr);
+    EXPECT_EQ(plain->image, "new.png") << "the item shows its new picture under the turning page";
+    const auto* turn = static_cast<const hom::HOMItemPageTurn*>(flip->GetEffectObject());
+    ASSERT_NE(turn, nullptr);
+    EXPECT_FLOAT_EQ(turn->book->position.x, plain->pos.x) << "the page lies over the item";
+    EXPECT_FLOAT_EQ(turn->book->size.y, plain->size.y);
+    EXPECT_FALSE(turn->book->direction) << "turned backwards, from the back page to the front";
     list.Tick(&room, 0.6f);
     EXPECT_TRUE(list.Has("pageflip"));
     list.Tick(&room, 0.6f);

@@ -1,0 +1,116 @@
+#include "hom/overlays/anim/hom_overlay_anim.h"
+
+#include <algorithm>
+
+#include "engine/render/graphics.h"
+#include "engine/render/image_cache.h"
+#include "engine/util/tokenizer.h"
+#include "engine/vfx/render_target_quad.h"
+#include "hom/overlays/anim/hom_cuberot_overlayanim.h"
+#include "hom/overlays/anim/hom_minigame_overlayanim.h"
+#include "hom/overlays/anim/hom_minigame_overlayanim_pageflip.h"
+#include "hom/overlays/anim/hom_overlay_capture_anims.h"
+#include "hom/overlays/hom_overlay.h"
+
+namespace hom {
+
+namespace {
+
+constexpr uint32_t kTransparentBlack = 0x00000000u;
+
+template <typename Kind, auto... settings> HOMOverlayAnim* Make(HOMOverlay* overlay, const std::string&)
+{
+    return new Kind(overlay, settings...);
+}
+
+void RegisterBuiltIns(HOMOverlayAnimFactory& factory)
+{
+    using Zoom = HOMOverlayZoomFade;
+    factory.Register("zoomfadein", &Make<Zoom, Zoom::kOpening, true, true>);
+    factory.Register("zoomfadeout", &Make<Zoom, Zoom::kClosing, true, true>);
+    factory.Register("fadein", &Make<Zoom, Zoom::kOpening, false, true>);
+    factory.Register("fadeout", &Make<Zoom, Zoom::kClosing, false, true>);
+    factory.Register("zoomin", &Make<Zoom, Zoom::kOpening, true, false>);
+    factory.Register("zoomout", &Make<Zoom, Zoom::kClosing, true, false>);
+    factory.Register("statefadein", &Make<HOMOverlayStateFade, true>);
+    factory.Register("statefadeout", &Make<HOMOverlayStateFade, false>);
+    factory.Register("crossfadein", &Make<HOMOverlayCrossfade, true, 1.0f>);
+    factory.Register("crossfadeout", &Make<HOMOverlayCrossfade, false, 1.0f>);
+    factory.Register("fastcrossfadein", &Make<HOMOverlayCrossfade, true, 0.01f>);
+    factory.Register("fastcrossfadeout", &Make<HOMOverlayCrossfade, false, 0.01f>);
+    factory.Register("gamestart", &Make<HOMMinigameOverlayAnim, true>);
+    factory.Register("gameend", &Make<HOMMinigameOverlayAnim, false>);
+    factory.Register("cubestart_l", &Make<HOMCubeRotOverlayAnim, false, true>);
+    factory.Register("cubeend_l", &Make<HOMCubeRotOverlayAnim, false, false>);
+    factory.Register("cubestart_r", &Make<HOMCubeRotOverlayAnim, true, true>);
+    factory.Register("cubeend_r", &Make<HOMCubeRotOverlayAnim, true, false>);
+    factory.Register("pageflipstart_f", &Make<HOMMinigameOverlayAnimPageflip, true, true>);
+    factory.Register("pageflipend_f", &Make<HOMMinigameOverlayAnimPageflip, true, false>);
+    factory.Register("pageflipstart_b", &Make<HOMMinigameOverlayAnimPageflip, false, true>);
+    factory.Register("pageflipend_b", &Make<HOMMinigameOverlayAnimPageflip, false, false>);
+}
+
+} // namespace
+
+HOMOverlayAnim::HOMOverlayAnim(HOMOverlay* animated) : overlay(animated) { counter.Start(1.0f); }
+
+bool HOMOverlayAnim::Advance(float dt)
+{
+    counter.Advance(skip ? dt * GetSkipSpeed() : dt);
+    if (counter.remaining >= 0.0f)
+        return false;
+    OnFinished();
+    return true;
+}
+
+void HOMOverlayAnim::Tick(float dt) { Advance(dt); }
+
+bool HOMOverlayAnim::CaptureInto(ImageCache* image, const std::function<void()>& draw)
+{
+    if (!image || !image->BeginRender())
+        return false;
+    capturing = true;
+    image->Clear(kTransparentBlack);
+    draw();
+    image->EndRender();
+    capturing = false;
+    return true;
+}
+
+void HOMOverlayAnim::CloseOverlay()
+{
+    if (overlay)
+        overlay->closed = true;
+}
+
+void ScreenImageSize(uint32_t& width, uint32_t& height)
+{
+    const Graphics* graphics = Graphics::Get();
+    width = vfx::RenderTargetSide(graphics ? graphics->width : 0.0);
+    height = vfx::RenderTargetSide(graphics ? graphics->height : 0.0);
+}
+
+HOMOverlayAnimFactory& HOMOverlayAnimFactory::Get()
+{
+    static HOMOverlayAnimFactory factory;
+    static const bool filled = (RegisterBuiltIns(factory), true);
+    (void)filled;
+    return factory;
+}
+
+HOMOverlayAnim* HOMOverlayAnimFactory::Make(const std::string& spec, HOMOverlay* overlay) const
+{
+    if (spec.empty())
+        return nullptr;
+    std::string name;
+    std::string params;
+    util::SplitBrackets(spec, name, params, '[', ']');
+    if (name.empty())
+        return nullptr;
+    HOMOverlayAnim* made = Create(name, overlay, params);
+    if (made)
+        made->params = params;
+    return made;
+}
+
+} // namespace hom
