@@ -162,6 +162,9 @@ HOMOverlay* HOMChapterOverlay::FindStory() const { return HOMPopupManager::Get()
 
 void HOMChapterOverlay::Finish()
 {
+    // Closed as the stack closes an overlay: the panel hides, or its
+    // invisible card would keep taking every click from the room below.
+    Close("");
     closed = true;
     Notify(kClosed);
     if (chapter)

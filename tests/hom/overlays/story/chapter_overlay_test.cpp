@@ -1,13 +1,14 @@
 // The chapter's title card on the real overlay stack: its texts fade in over
 // a second, it holds for five, the card and then the texts fade out a second
 // each; a click cuts the hold short and, with the fast switch, the fade runs
-// four times faster; a chapter with a cutscene keeps the card hidden until
+// four times faster, and the card gone leaves the pointer to the room; a chapter with a cutscene keeps the card hidden until
 // its story panel has come and gone; a chapter the manager starts shows its
 // card, and its end actions run only once the card has gone.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
 #include "hom/checkpoint/hom_chapter_manager.h"
@@ -100,6 +101,12 @@ TEST_F(ChapterOverlayTest, AClickEndsTheHoldAndTheFastSwitchFadesFourTimesFaster
         card->background->FireEvent(ui::kEventLmbRelease);
         EXPECT_TRUE(card->IsFadingOut());
         EXPECT_NEAR(RunOut(card), fast ? 0.5f : 2.0f, 0.12f);
+        // Gone from the stack, the card's panel must not keep taking the
+        // pointer from the room below.
+        const ui::UIWidget* panel = ui::UIManager::Get().FindPanel(hom::HOMChapterOverlay::kPanelName);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->IsVisible());
+        EXPECT_EQ(ui::UIManager::Get().WidgetAt(math::Vec2(0.5f, 0.5f), false, nullptr), nullptr);
     }
 }
 
