@@ -55,6 +55,12 @@ HOMRewardPopup& HOMRewardPopup::Get()
     return popup;
 }
 
+HOMRewardPopup::HOMRewardPopup()
+{
+    for (ui::UIWidget** widget : {&root, &messageWidget, &nameWidget, &iconWidget, &okWidget})
+        widgetRefs.Watch(widget);
+}
+
 HOMRewardPopup::~HOMRewardPopup() = default;
 
 void HOMRewardPopup::OnConfirmWidget(void* self, int32_t, ui::UIWidget*)
@@ -86,8 +92,11 @@ void HOMRewardPopup::Bind()
     }
     if (messageWidget)
         defaultMessage = messageWidget->GetText();
-    if (okWidget)
+    if (okWidget) {
         okWidget->SetEventCallback(ui::kEventLmbRelease, this, &OnConfirmWidget);
+        // Escape closes the popup through its OK button: a confirmation too.
+        popup->SetCloseWidget(okWidget, ui::kEventLmbRelease);
+    }
 }
 
 bool HOMRewardPopup::Request(const std::string& item, const std::string& message, int32_t amount, HOMRoom* in,

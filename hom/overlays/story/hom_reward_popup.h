@@ -7,14 +7,14 @@
 // queued ones straight into the inventory, so that none is lost.
 //
 // One instance, built at first use; main thread only. Its widgets are
-// looked up again whenever the popup is used, as the interface may have
-// been rebuilt since.
+// looked up again when the popup is used after the interface was rebuilt.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "engine/ui/widget_refs.h"
 
 namespace ui {
 class UIWidget;
@@ -67,7 +67,7 @@ public:
     ConfirmCallback confirmCallback = nullptr;
 
 private:
-    HOMRewardPopup() = default;
+    HOMRewardPopup();
     // Registers the engine popup when needed and finds its widgets.
     void Bind();
     static void OnConfirmWidget(void* self, int32_t event, ui::UIWidget* widget);
@@ -81,6 +81,8 @@ private:
     ui::UIWidget* nameWidget = nullptr;
     ui::UIWidget* iconWidget = nullptr;
     ui::UIWidget* okWidget = nullptr;
+    // Nulls the widget pointers when the interface is rebuilt.
+    ui::WidgetRefs widgetRefs;
     math::Vec2 iconPos{0.0f, 0.0f};
     int32_t count = 0;
     std::string defaultMessage;

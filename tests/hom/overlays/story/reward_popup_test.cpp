@@ -1,10 +1,10 @@
 // The reward popup with the program's layout, item transitions and
 // inventory: two rewards asked for in one frame show one after the other
-// with the popup up all along; the item confirmed while it flies lands
-// although the next reward holds the popup up; leaving the game state puts
-// the queued rewards into the inventory and ends a flight at once; a queued
-// reward whose room has been released still reaches the inventory with its
-// count.
+// with the popup up all along; Escape confirms as the OK button does; the
+// item confirmed while it flies lands although the next reward holds the
+// popup up; leaving the game state puts the queued rewards into the
+// inventory and ends a flight at once; a queued reward whose room has been
+// released still reaches the inventory with its count.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,6 +104,28 @@ TEST_F(RewardPopupTest, TwoRewardsInOneFrameShowInTurnWithoutThePopupHiding)
     ASSERT_TRUE(LandAll());
     EXPECT_EQ(Held("key"), 1);
     EXPECT_EQ(Held("shard"), 2);
+}
+
+// Escape closes the engine's top popup: for the reward popup that is the
+// player's confirmation, or the queue would wait behind a hidden popup.
+TEST_F(RewardPopupTest, EscapeConfirmsLikeTheOKButton)
+{
+    gameflow::UIPopupManager& popups = gameflow::UIPopupManager::Get();
+    ASSERT_TRUE(popup.Request("key", "", 1, held, nullptr));
+    ASSERT_TRUE(popup.Request("shard", "", 1, held, nullptr));
+    Frame();
+    ASSERT_TRUE(Shown());
+    EXPECT_TRUE(popups.CloseTopPopup(false, nullptr, true));
+    EXPECT_EQ(Text("PromptText"), "shard");
+    EXPECT_FALSE(HideAsked());
+    Frame();
+    EXPECT_TRUE(popups.CloseTopPopup(false, nullptr, true));
+    EXPECT_FALSE(popup.IsShowing());
+    for (int i = 0; i < 200 && Shown(); ++i)
+        Frame();
+    EXPECT_FALSE(Shown());
+    ASSERT_TRUE(popup.Request("lamp", "", 1, held, nullptr));
+    EXPECT_TRUE(popup.IsShowing()) << "a later reward shows at once";
 }
 
 TEST_F(RewardPopupTest, AnItemConfirmedInFlightLandsWhileTheNextRewardShows)
