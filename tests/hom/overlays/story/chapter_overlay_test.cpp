@@ -1,9 +1,10 @@
 // The chapter's title card on the real overlay stack: its texts fade in over
 // a second, it holds for five, the card and then the texts fade out a second
 // each; a click cuts the hold short and, with the fast switch, the fade runs
-// four times faster, and the card gone leaves the pointer to the room; a chapter with a cutscene keeps the card hidden until
-// its story panel has come and gone; a chapter the manager starts shows its
-// card, and its end actions run only once the card has gone.
+// four times faster, and the card gone leaves the pointer to the room; a
+// chapter with a cutscene keeps the card hidden until its story panel has
+// come and gone; a chapter the manager starts shows its card, and its end
+// actions run only once the card has gone.
 #include <gtest/gtest.h>
 
 #include <string>
