@@ -84,6 +84,8 @@ Actions = {
   -- the garden on every visit.
   { Name = "go_attic", Action = "GO_ROOM", Var1 = "attic" },
   { Name = "arm_garden_snow", Action = "ADD_TRIGGER", Var1 = "garden_snow" },
+  -- The garden's first visit starts the story's second chapter, with its card.
+  { Name = "garden_first_visit", Action = "START_CHAPTER", Var1 = "chapter2" },
   { Name = "darken_attic", Action = "COMPLEX_LIGHT", Var1 = "attic_lights" },
   { Name = "light_attic_lantern", Action = "SET_KEYWORD", Var1 = "attic_lantern_lit" },
   { Name = "light_attic_candle", Action = "SET_KEYWORD", Var1 = "attic_candle_lit" },

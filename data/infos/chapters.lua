@@ -1,8 +1,9 @@
 Chapters = {
   { Name = "chapter1", Desc = "CHAPTER1_DESC", Room = "hall", Goal = "study[find_key]",
     GainItems = "oil_lamp[1]" },
-  { Name = "chapter2", Desc = "CHAPTER2_DESC", Room = "garden", Keywords = "study_done",
-    UsedItems = "brass_key" },
+  -- It begins with the first step into the garden (which the study's door
+  -- opens whatever the study's state), and its title card shows there.
+  { Name = "chapter2", Desc = "CHAPTER2_DESC", Room = "garden", Keywords = "visited_garden" },
   -- The bonus chapter of the collector's edition.
   { Name = "chapter3", Desc = "CHAPTER3_DESC", Room = "attic", Keywords = "garden_done[1]", IsCE = true },
 }

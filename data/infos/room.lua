@@ -14,7 +14,8 @@ Room =
      OnFirstEnter = "cabinet_first_visit", Frame = "wood" },
    { Name = "garden", File = "garden/garden.lua", Layout = "garden", Music = "garden_theme", Ambient = "garden", CanScroll = true, ScrollSpeed = 2.0,
      EnterKeyword = "visited_garden", RoomTags = "outdoor",
-     Environment = "garden_breeze", OnLoad = "start_garden_clouds", OnEnter = "arm_garden_snow" },
+     Environment = "garden_breeze", OnLoad = "start_garden_clouds", OnEnter = "arm_garden_snow",
+     OnFirstEnter = "garden_first_visit" },
    { Name = "attic", File = "attic/attic.lua", Subgame = "bonus", RoomTags = "indoor", OnEnter = "darken_attic" },
    -- The gallery, through the archway at the study's bottom left: one
    -- exhibit of each kind of room item.

@@ -89,7 +89,9 @@ bool HOMChapterManager::StartChapter(const std::string& name, bool reached, bool
     if (chapter.isCE && !(opt && opt->IsCollectorsEdition()))
         LOG_MSG(util::MSG_WARNING, kSource) << "Warning -- starting a CE chapter '" << name << "' in a non-CE game!!";
     const ChapterInfo* previous = CurrentChapter();
-    if (previous == &chapter)
+    // A chapter only derived from the keywords was never started.
+    const ChapterProgress* progress = CurrentChapterProgress();
+    if (previous == &chapter && progress && !progress->StoredChapter().empty())
         LOG_MSG(util::MSG_WARNING, kSource) << "Warning -- restarting the current chapter '" << name << "' !!";
     starting.Notify(&chapter);
     ChangeSubgame(chapter);

@@ -6,6 +6,7 @@
 #include "engine/gameflow/ui_popup_manager.h"
 #include "hom/actions/hom_action_complexlogic.h"
 #include "hom/actions/scripts/hom_action_script_manager.h"
+#include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_hint.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/progress_hooks.h"
@@ -16,6 +17,7 @@
 #include "hom/minigames/holder/hom_minigame_holder_links.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/overlays/hom_teleport_hint_ui.h"
+#include "hom/overlays/story/hom_chapter_overlay.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/save/save_hooks.h"
@@ -69,6 +71,20 @@ void ShowSavePrompt(const std::string& title, const std::string& message, const 
     done.function = &OnPromptClosed;
     if (hom::ShowPrompt(title, message, button, done, false, true))
         PromptClosed() = std::move(closed);
+}
+
+// The chapter's card opened (its cutscene may start) and closed (the start is over).
+void OnChapterCard(HOMChapterOverlay*, ChapterInfo*, void*, void* which)
+{
+    if (which)
+        HOMChapterManager::Get().OnOverlayClosing(true);
+    else
+        HOMChapterManager::Get().OnOverlayOpened(true);
+}
+
+void ShowChapterCard(const ChapterInfo& chapter)
+{
+    HOMPopupManager::Get().PushOverlay(new HOMChapterOverlay(chapter.Name), true, "", "", "");
 }
 
 } // namespace
@@ -142,8 +158,12 @@ void InstallProgressLinks()
     progress.setGlobalHintPosition = [](int32_t position) { GlobalHintData::Get().SetCurrentIndex(position); };
     progress.registerCheckpointHint = [](checkpoint::CheckpointInfo* info) { HOMCheckpointHint::Get().Register(info); };
     progress.showTeleportPopup = &HOMTeleportHintUI::ShowFor;
-    // Not answered yet: the chapter title and story overlays, the tutorial
-    // and the minigame holders.
+    progress.showChapterOverlay = &ShowChapterCard;
+    HOMChapterManager& chapters = HOMChapterManager::Get();
+    chapters.overlayEvents[HOMChapterOverlay::kOpened].SubscribeFull(&chapters, &OnChapterCard, nullptr);
+    chapters.overlayEvents[HOMChapterOverlay::kClosed].SubscribeFull(&chapters, &OnChapterCard, &chapters);
+    // Not answered yet: the story overlays, the tutorial and the minigame
+    // holders.
 
     HOMCheckpointManager& checkpoints = HOMCheckpointManager::Get();
     HOMRoomCache::Get().Event(HOMRoomCache::kReleased).Subscribe(&checkpoints, &OnRoomReleased, nullptr);
@@ -181,6 +201,10 @@ void RemoveProgressLinks()
     progress.setGlobalHintPosition = nullptr;
     progress.registerCheckpointHint = nullptr;
     progress.showTeleportPopup = nullptr;
+    progress.showChapterOverlay = nullptr;
+    HOMChapterManager& chapters = HOMChapterManager::Get();
+    chapters.overlayEvents[HOMChapterOverlay::kOpened].Unsubscribe(&chapters);
+    chapters.overlayEvents[HOMChapterOverlay::kClosed].Unsubscribe(&chapters);
     HOMCheckpointManager& checkpoints = HOMCheckpointManager::Get();
     HOMRoomCache::Get().Event(HOMRoomCache::kReleased).Unsubscribe(&checkpoints);
     HOMItemRegistry::Get().Event(HOMItemRegistry::kDestroyed).Unsubscribe(&checkpoints);

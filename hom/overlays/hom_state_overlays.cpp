@@ -8,6 +8,7 @@
 #include "hom/overlays/hom_overlay.h"
 #include "hom/overlays/hom_popup_container.h"
 #include "hom/overlays/hom_popup_manager.h"
+#include "hom/overlays/story/hom_reward_popup.h"
 
 namespace hom {
 
@@ -58,6 +59,8 @@ void RemoveOverlays()
 }
 
 void HOMStateOverlays::Tick(float dt) { Stack().Tick(dt); }
+
+void HOMStateOverlays::CloseRewardPopup() { HOMRewardPopup::Get().Flush(); }
 
 bool HOMStateOverlays::AllowsWorld() { return Stack().IsSceneVisible(); }
 

@@ -33,6 +33,8 @@ public:
     // The top overlay's top layer, and its developer layer with debug.
     void Render(bool debug) override;
     void ShowPopup(const std::string& name) override;
+    // The state is left: queued rewards go into the inventory.
+    void CloseRewardPopup() override;
     // The effect manager: negative layers wait while a modal popup is
     // visible, the others while a blocking registered popup is open.
     void TickEffects(float openDt, float pendingDt) override;

@@ -38,6 +38,8 @@
 #include "hom/drag/hom_drag_item.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/inventory/inventory_slot.h"
+#include "hom/overlays/hom_popup_manager.h"
+#include "hom/overlays/story/hom_chapter_overlay.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/profile_data.h"
@@ -547,6 +549,25 @@ protected:
             player.Click(kHallDoorX, kHallDoorY);
             return true;
         });
+    }
+
+    // The chapter's title card on the overlay stack; null when none.
+    static hom::HOMChapterOverlay* ChapterCard()
+    {
+        return static_cast<hom::HOMChapterOverlay*>(
+            HOMPopupManager::Get().FindOverlay("", hom::HOMOverlay::kChapter, nullptr));
+    }
+
+    // The title card that a chapter's first room shows: once in full view,
+    // a click on it, and it is gone.
+    static void AddChapterCardAway(Player& player)
+    {
+        player.Add("the chapter's card in full view", [] {
+            const hom::HOMChapterOverlay* card = ChapterCard();
+            return card && card->panel && card->panel->IsVisible() && card->textAlpha >= 1.0f;
+        });
+        AddClick(player, "the chapter's card clicked", 0.5f, 0.3f);
+        player.Add("the chapter's card gone", [] { return ChapterCard() == nullptr; });
     }
 
     // The step reads the room the profile's save names.

@@ -323,6 +323,7 @@ TEST_F(WyrComeAliveTest, ThreeRoomsPlayedAcrossAQuitInTheStudysIntro)
 
     // On into the garden.
     AddClick(second, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
+    AddChapterCardAway(second);
     std::string gardenTrack;
     bool gardenAmbient = false;
     second.Add("in the garden", [&] {

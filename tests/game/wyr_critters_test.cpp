@@ -88,6 +88,7 @@ TEST_F(WyrCrittersTest, TheStudysCatWalksTheLidAndTheGardensLeavesBlowAndBurn)
     });
 
     AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
+    AddChapterCardAway(player);
     bool shared = false;
     int front = 0, back = 0;
     float drift = 0.0f;

@@ -183,6 +183,7 @@ TEST_F(WyrFurnitureTest, TheGardensGaugeGlowsHotNearTheHiddenKey)
     IntoTheStudy(player);
     player.Add("standing in the study", [] { return RoomName() == "study"; });
     AddClick(player, "the garden door clicked", kGardenDoor);
+    AddChapterCardAway(player);
     const auto gauge = [] { return RoomItem<hom::HOMItemProximityIndicator>("garden", "garden_gauge"); };
     AddWait(player, "in the garden", [gauge] { return gauge() != nullptr && RoomName() == "garden"; });
     player.Add("the pointer far from the key", [] {

@@ -120,6 +120,7 @@ protected:
     {
         AddToTheStudy(player);
         AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
+        AddChapterCardAway(player);
         player.Add("standing in the garden", [] { return RoomName() == "garden" && GardenScene(); });
     }
 
@@ -208,6 +209,7 @@ TEST_F(WyrGardenTest, TheGardensSeedsDriftWithItsBreeze)
     AddToTheStudy(player);
     player.Add("the study is still", [] { return vfx::VFXUnifiedEnvironment::Get().Current() == nullptr; });
     AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
+    AddChapterCardAway(player);
     std::string breeze;
     int seeds = 0;
     float drift = 0.0f, wind = 0.0f;

@@ -75,6 +75,7 @@ TEST_F(WyrLensAndBirdsTest, TheLensShowsTheInkPotAndTheBirdsFlyAndFlee)
         return !lens.pixels.empty();
     });
     AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
+    AddChapterCardAway(player);
 
     // The birds: where they sit first, then one of them flying elsewhere.
     std::vector<math::Vec2> first;

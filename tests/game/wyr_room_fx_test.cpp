@@ -140,6 +140,7 @@ TEST_F(WyrRoomFXTest, SnowOverTheGardenAndTheAtticLitByItsPuzzle)
     AddIntoStudy(player);
     player.Add("standing in the study", [] { return RoomName() == "study"; });
     AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
+    AddChapterCardAway(player);
     player.Add("standing in the garden", [] { return RoomName() == "garden"; });
     player.Add("no snow before the key is found", [] { return !hom::HOMRoomFXList::Get().Has("snow"); });
     AddClick(player, "the key clicked", kKeyX, kKeyY);

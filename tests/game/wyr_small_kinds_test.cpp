@@ -120,6 +120,7 @@ TEST_F(WyrSmallKindsTest, TheSignLightsUnderThePointerAndTheCloudsDrift)
         player.Click(kGardenDoorX, kGardenDoorY);
         return true;
     });
+    AddChapterCardAway(player);
 
     Shot before, lit;
     float cloudsBefore = 0.0f, cloudsAfter = 0.0f;

@@ -117,6 +117,7 @@ TEST_F(WyrSoftbodyTest, TheGardensRopeHangsBetweenItsPostsAndItsFlagFlutters)
     IntoTheStudy(player);
     player.Add("standing in the study", [] { return RoomName() == "study"; });
     AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
+    AddChapterCardAway(player);
 
     Shot first, second;
     math::Vec2 start, end, firstPoint, lastPoint, middle;

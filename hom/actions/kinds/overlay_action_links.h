@@ -176,12 +176,9 @@ public:
         LogUnavailable("Video overlays are", "start video overlay '" + name + "'");
         return true;
     }
-    // The reward popup shows the reward (queued while it shows another).
-    virtual void ShowReward(HOMRoom* /*room*/, const std::string& reward, const std::string& /*extra*/,
-                            int32_t /*count*/)
-    {
-        LogUnavailable("The reward popup is", "show reward '" + reward + "'");
-    }
+    // The reward popup shows the reward with the text (queued while it
+    // shows another); hom_reward_popup.cpp.
+    virtual void ShowReward(HOMRoom* room, const std::string& reward, const std::string& extra, int32_t count);
 };
 
 } // namespace hom

@@ -9,11 +9,11 @@
 #include "hom/game_state/hom_game_state.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
-#include "hom/minigames/holder/hom_minigame_finish_links.h"
 #include "hom/minigames/holder/hom_minigame_overlay.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/overlays/hom_popup_manager.h"
+#include "hom/overlays/story/hom_reward_popup.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
@@ -33,14 +33,6 @@ std::string& LastMinigameName()
 }
 
 } // namespace
-
-void MinigameRewardLinks::ShowReward(HOMRoom* /*room*/, const std::string& itemName, int32_t count)
-{
-    if (HOMInventory::HasCurrent())
-        HOMInventory::Current().AddItem(itemName, true, count);
-    else
-        LOG_MSG(util::MSG_ERROR, kLog) << "No inventory takes the reward " << itemName;
-}
 
 void HOMMinigameHolder::RunInParent(const std::string& listName)
 {
@@ -99,7 +91,7 @@ void HOMMinigameHolder::EndActions(const MinigameInfo* row, bool direct)
         if (direct && HOMInventory::HasCurrent())
             HOMInventory::Current().AddItem(itemName, true, count);
         else
-            MinigameRewardLinks::Current().ShowReward(parentRoom, itemName, count);
+            HOMRewardPopup::Get().Request(itemName, "", count, parentRoom, nullptr);
     }
     // A skipped link of the chain has no minigame of its own.
     const bool played = minigame && minigame->data == row;

@@ -22,6 +22,8 @@
 #include "hom/minigames/holder/hom_minigame_holder_links.h"
 #include "hom/minigames/holder/hom_minigame_overlay.h"
 #include "hom/overlays/hom_popup_manager.h"
+#include "hom/overlays/story/hom_reward_popup.h"
+#include "hom/transitions/hom_item_transition_manager.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
@@ -140,6 +142,9 @@ protected:
     }
     ~HolderTest() override
     {
+        // A finished minigame's reward may still be up and its item flying.
+        hom::HOMRewardPopup::Get().Flush();
+        hom::HOMItemTransitionManager::Get().CompleteAll(nullptr, nullptr);
         Drain();
         hom::MinigameLinks::Install(nullptr);
         hom::MinigameActionLinks::Install(nullptr);
