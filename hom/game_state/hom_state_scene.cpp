@@ -9,6 +9,7 @@
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/checkpoint/hom_teleport_hint.h"
 #include "hom/checkpoint/store_chapter_progress.h"
+#include "hom/dialogs/hom_interaction_ui.h"
 #include "hom/room_transitions/hom_room_transition_pair.h"
 #include "hom/rooms/prerequisite_watcher.h"
 #include "hom/rooms/trigger_item_queue.h"
@@ -111,5 +112,7 @@ StateTransition* HOMStateScene::CreateRoomTransition(const RoomTransitionInfo& r
     isRoomTransition = true;
     return RoomTransitionPair::Make(record, from, to, state);
 }
+
+bool HOMStateScene::RefusesItem(const HOMItem* item) { return !HOMInteractionUI::AllowsItem(item); }
 
 } // namespace hom

@@ -4,6 +4,7 @@
 
 #include "hom/actions/kinds/overlay_action_links.h"
 
+#include "hom/dialogs/hom_interaction_ui.h"
 #include "hom/effects/hom_effect_manager.h"
 #include "hom/overlays/hom_overlay.h"
 #include "hom/overlays/hom_popup_container.h"
@@ -33,13 +34,15 @@ bool Offer(const StateInput& event)
     }
 }
 
-// Popups that actions ask for come from the container.
+// Popups that actions ask for come from the container; interaction panels
+// from the policy object.
 class HOMPopupActionLinks : public PopupActionLinks {
 public:
     void ShowPopup(const std::string& name, const std::string& value) override
     {
         HOMPopupContainer::Get().Show(name, value, nullptr);
     }
+    bool StartInteraction(HOMRoom* room, const std::string& name) override { return StartInteractionPanel(room, name); }
 };
 
 } // namespace

@@ -50,6 +50,7 @@
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/cursor/hom_cursor_fx_manager.h"
+#include "hom/dialogs/hom_dialog_links.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/drag/hom_drag_item_overlays.h"
 #include "hom/drag/hom_drag_session.h"
@@ -226,6 +227,7 @@ void HOMSysOpt::OnDataLoaded()
     RoomTextDisplay::Install(&HOMRoomTextWidget::Get());
     ItemActionServices::Install(&HOMItemActionServices::Get());
     RoomDressingActionLinks::Install(&HOMRoomDressingLinks::Get());
+    InstallDialogLinks();
     if (AllowsScriptReload()) {
         if (UsesDebugMenu())
             dd::DebugMenu::Instance().AddItem(kReloadScriptsItem, "System", kReloadScriptsId, true, &ReloadFromMenu);
@@ -301,6 +303,7 @@ void HOMSysOpt::Shutdown()
     RoomTextDisplay::Install(nullptr);
     ItemActionServices::Install(nullptr);
     RoomDressingActionLinks::Install(nullptr);
+    RemoveDialogLinks();
     SceneLinks::Install(nullptr);
     MinigameLayoutLinks::Install(nullptr);
     InventoryActionLinks::Install(nullptr);

@@ -92,8 +92,10 @@ public:
     virtual InventorySlot* CreateInventorySlots(uint32_t count);
     virtual HOMInventory* CreateInventory();
     virtual HOMDragItem* CreateDragItem();
-    virtual HOMDialog* CreateDialog(uintptr_t, uintptr_t) { return nullptr; }
-    virtual HOMInteractionUI* CreateInteractionUI(uintptr_t) { return nullptr; }
+    // The dialog overlay over the room, running the end-action list once
+    // its scene is over; the interaction panel over the room.
+    virtual HOMDialog* CreateDialog(HOMRoom* room, const std::string& endActions);
+    virtual HOMInteractionUI* CreateInteractionUI(HOMRoom* room);
     virtual HOMTutorial* CreateTutorial(gameflow::GameState*) { return nullptr; }
     virtual HOMTutorialTrigger* CreateTutorialTrigger(gameflow::GameState*) { return nullptr; }
     virtual HOMTouchScroll* CreateTouchScroll();

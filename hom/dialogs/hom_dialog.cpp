@@ -1,0 +1,169 @@
+#include "hom/dialogs/hom_dialog.h"
+
+#include <vector>
+
+#include "hom/game_state/hom_game_state.h"
+#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_registry.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/rooms/hom_room_cache.h"
+#include "hom/sys_opt/hom_sys_opt.h"
+
+namespace hom {
+
+namespace {
+
+constexpr HOMItemRegistry::Channel kRemovals[] = {HOMItemRegistry::kRemoved, HOMItemRegistry::kDestroyed};
+
+bool StateIsLeaving()
+{
+    HOMGameState* state = HOMGameState::GetActive();
+    return state && state->IsChangingState(true);
+}
+
+} // namespace
+
+HOMDialog::HOMDialog(HOMRoom* owner, const std::string& endActionList)
+    : HOMOverlay(kName, nullptr), room(owner), endActions(endActionList)
+{
+    type = kDialog;
+    if (HOMSysOpt* policy = HOMSysOpt::Get()) {
+        overInterface = policy->GetDialogFlagA();
+        keepOnLeave = policy->GetDialogFlagB();
+    }
+    HOMRoomCache::Get().Event(HOMRoomCache::kReleased).Subscribe(this, &OnRoomReleased, nullptr);
+    for (HOMItemRegistry::Channel channel : kRemovals)
+        HOMItemRegistry::Get().Event(channel).Subscribe(this, &OnItemRemoved, nullptr);
+}
+
+HOMDialog::~HOMDialog()
+{
+    HOMRoomCache::Get().Event(HOMRoomCache::kReleased).Unsubscribe(this);
+    for (HOMItemRegistry::Channel channel : kRemovals)
+        HOMItemRegistry::Get().Event(channel).Unsubscribe(this);
+}
+
+void HOMDialog::OnRoomReleased(HOMRoom* released, void* self, void*)
+{
+    auto* dialog = static_cast<HOMDialog*>(self);
+    if (released && released == dialog->room)
+        dialog->room = released->parentRoom;
+}
+
+void HOMDialog::OnItemRemoved(HOMItem* item, void* self, void*)
+{
+    auto* dialog = static_cast<HOMDialog*>(self);
+    if (item && item == dialog->speaker)
+        dialog->speaker = nullptr;
+}
+
+bool HOMDialog::SetScene(const std::string& scene)
+{
+    sceneName = scene;
+    name = scene;
+    return true;
+}
+
+void HOMDialog::SetSpeaker(HOMItem* item)
+{
+    ShowSpeaker(true);
+    speaker = item;
+}
+
+void HOMDialog::ShowSpeaker(bool show)
+{
+    if (!speaker)
+        return;
+    std::vector<HOMItem*> affected;
+    if (room && speaker->HasGroups())
+        room->FindItemsMatching(speaker->GetGroupName(0), &affected, !show, true, false);
+    else
+        affected.push_back(speaker);
+    for (HOMItem* item : affected) {
+        item->TempInvisible = !show;
+        item->RefreshVisibility(true);
+    }
+}
+
+void HOMDialog::Open(const std::string&, const std::string& backdropSpec)
+{
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    HOMOverlay::Open("", backdropSpec.empty() && policy ? policy->GetDefaultDialogName() : backdropSpec);
+    ShowSpeaker(false);
+    dialog.reset(DialogRuntimes::Current().Create());
+    dialog->SetActionCallback([this](const std::string& actionName) {
+        if (room)
+            room->RunNamedActions(actionName, nullptr);
+    });
+    dialog->Start(sceneName);
+    HOMInteractionManager::Get().SetDefaultCursor(false, true);
+}
+
+void HOMDialog::RunEndActions()
+{
+    if (endActions.empty() || !room)
+        return;
+    const std::string list = std::move(endActions);
+    endActions.clear();
+    room->RunNamedActions(list, nullptr);
+}
+
+void HOMDialog::Tick(float dt)
+{
+    HOMOverlay::Tick(dt);
+    if (animState != kIdle || !opened || closeRequested || closed || !dialog)
+        return;
+    dialog->SetFrozen(frozen);
+    dialog->Update(dt);
+    if (dialog->IsFinished() && dialog->ShowsNoOptions()) {
+        RunEndActions();
+        closeRequested = true;
+    }
+}
+
+void HOMDialog::TickFrozen()
+{
+    const bool was = frozen;
+    frozen = true;
+    Tick(0.0f);
+    frozen = was;
+}
+
+void HOMDialog::Close(const std::string&)
+{
+    ShowSpeaker(true);
+    speaker = nullptr;
+    if (!dialog || dialog->IsFinished()) {
+        HOMOverlay::Close("");
+        return;
+    }
+    dialog->Advance();
+    if (!keepOnLeave && StateIsLeaving()) {
+        RunEndActions();
+        closeRequested = true;
+    }
+}
+
+void HOMDialog::CloseNow()
+{
+    ShowSpeaker(true);
+    speaker = nullptr;
+    if (dialog)
+        dialog->Stop();
+    HOMOverlay::Close("");
+}
+
+void HOMDialog::Render(const math::Vec2&, float)
+{
+    if (!overInterface && dialog)
+        dialog->Render({0.0f, 0.0f}, 1.0f);
+}
+
+void HOMDialog::RenderTop(const math::Vec2&, float)
+{
+    if (overInterface && dialog)
+        dialog->Render({0.0f, 0.0f}, 1.0f);
+}
+
+} // namespace hom
