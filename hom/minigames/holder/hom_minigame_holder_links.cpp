@@ -9,6 +9,7 @@
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/video/hom_video_links.h"
 
 namespace hom {
 
@@ -40,6 +41,14 @@ HOMMinigameEndDelay* HOMMinigameHolderLinks::CreateEndEffect(const std::string& 
 {
     return HOMMinigameEndDelayFactory::Instance().Create(text, &minigame);
 }
+
+HOMVideoOverlay* HOMMinigameHolderLinks::StartHintVideo(HOMMinigameBase& minigame, const std::string& video,
+                                                       const std::string& type)
+{
+    return StartMinigameHintVideo(minigame, video, type);
+}
+
+void HOMMinigameHolderLinks::CloseHintVideo(HOMVideoOverlay* overlay) { CloseMinigameHintVideo(overlay); }
 
 // --- Finding and opening overlays --------------------------------------------------------------
 

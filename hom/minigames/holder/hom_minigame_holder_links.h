@@ -25,6 +25,9 @@ public:
     void RefreshHolderStatus(HOMMinigameHolder* holder) override;
     void ShowRoundItems(HOMMinigameHolder* holder, int32_t round) override;
     HOMMinigameEndDelay* CreateEndEffect(const std::string& text, HOMMinigameBase& minigame) override;
+    HOMVideoOverlay* StartHintVideo(HOMMinigameBase& minigame, const std::string& video,
+                                    const std::string& type) override;
+    void CloseHintVideo(HOMVideoOverlay* overlay) override;
 };
 
 class HOMMinigameActionLinks : public MinigameActionLinks {
