@@ -77,8 +77,9 @@ void HOMTheoraVideoWrapper::FitToArea()
     const math::ScreenMetrics& screen = math::GetScreenMetrics();
     const float screenW = static_cast<float>(screen.width);
     const float screenH = static_cast<float>(screen.height);
-    position = {area->GetPos().x / screenW, area->GetPos().y / screenH};
-    size = {area->GetSize().x / screenW, area->GetSize().y / screenH};
+    // Widget rectangles are fractions of the screen already.
+    position = area->GetPos();
+    size = area->GetSize();
     math::Vec2 picture;
     stream->GetSize(picture);
     const float pixelW = picture.x * screenW;
