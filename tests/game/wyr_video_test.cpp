@@ -5,10 +5,12 @@
 // way logs an error or a warning.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_manager.h"
+#include "engine/math/screen_metrics.h"
 #include "engine/util/log.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/items/hom_item.h"
@@ -62,8 +64,11 @@ TEST_F(WyrVideoTest, TheSignpostsTalePlaysOverTheWholeScreenAndLeadsBackToTheGar
         if (!state || Flow().GetCurrentStateName() != HOMVideoState::kStateName || !state->wrapper)
             return false;
         const HOMVideoWrapper& wrapper = *state->wrapper;
-        // 4:3 at the full height of a 1366 x 768 screen.
-        *sawBars = wrapper.size.x > 0.55f && wrapper.size.x < 0.58f && wrapper.position.x > 0.2f;
+        // 4:3 at the full height of the wide screen, centred.
+        const math::ScreenMetrics& screen = math::GetScreenMetrics();
+        const float width = 4.0f / 3.0f * static_cast<float>(screen.height) / static_cast<float>(screen.width);
+        *sawBars = width < 0.9f && std::fabs(wrapper.size.x - width) < 0.01f &&
+                   std::fabs(wrapper.position.x - (1.0f - width) / 2.0f) < 0.01f;
         return true;
     });
     player.Add("the music faded out", [sawSilence] {
