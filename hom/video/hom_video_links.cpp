@@ -67,8 +67,12 @@ HOMVideoOverlay* StartMinigameHintVideo(HOMMinigameBase& minigame, const std::st
 
 void CloseMinigameHintVideo(HOMVideoOverlay* overlay)
 {
-    if (overlay)
-        overlay->Close("");
+    if (!overlay)
+        return;
+    // The minigame closing it forgets it at once and may be gone before the
+    // stack deletes the overlay: no call back to it.
+    overlay->SetCloseCallback(nullptr, nullptr);
+    overlay->Close("");
 }
 
 void InstallVideoLinks(bool install) { VideoActionLinks::Install(install ? &HOMVideoActionLinks::Get() : nullptr); }

@@ -30,6 +30,7 @@ HOMVideoOverlay* PushVideoOverlay(HOMRoom* room, const std::string& name, const 
 // The minigame's hint video over its room; the overlay tells the minigame
 // when it ends.
 HOMVideoOverlay* StartMinigameHintVideo(HOMMinigameBase& minigame, const std::string& video, const std::string& type);
+// Closes it without telling the minigame, which has let go of it.
 void CloseMinigameHintVideo(HOMVideoOverlay* overlay);
 
 void InstallVideoLinks(bool install);
