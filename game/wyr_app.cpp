@@ -31,6 +31,7 @@
 #include "game/wyr_play_state.h"
 #include "game/wyr_story_state.h"
 #include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/video/hom_video_state.h"
 
 namespace {
 
@@ -151,6 +152,7 @@ void WyrApp::AddScreens(camera::FbCamera* frameCamera)
     flow.AddState(kStoryState, new WyrStoryState(frameCamera));
     flow.AddState(kCreditsState, new WyrCreditState(frameCamera));
     flow.AddState(WyrPlayState::kName, new WyrPlayState(frameCamera));
+    flow.AddState(HOMVideoState::kStateName, new HOMVideoState(HOMVideoState::kStateName, frameCamera, kVideoFile));
     auto* widgets = new gameflow::UIState(frameCamera, kWidgetsFile, "", "");
     if (flow.AddState(kWidgetsState, widgets))
         widgets->AddWidgetStateChange("BackButton", WyrPlayState::kName, "", {}, {});

@@ -30,6 +30,8 @@ public:
     // The demo screen of the widget kinds, which the developer menu opens.
     static constexpr const char* kWidgetsState = "widgets";
     static constexpr const char* kWidgetsFile = "ui/widgets.ui";
+    // The full-screen video state's skip button, subtitles and video area.
+    static constexpr const char* kVideoFile = "ui/video.ui";
 
     // Installs the window cursor as the application's cursor.
     WyrApp(WindowHandler* handler, const std::string& scriptPath, const std::string& logPath);

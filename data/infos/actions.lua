@@ -83,6 +83,7 @@ Actions = {
   -- puzzle on each visit; once the garden's key is found, snow falls over
   -- the garden on every visit.
   { Name = "go_attic", Action = "GO_ROOM", Var1 = "attic" },
+  { Name = "play_garden_tale", Action = "PLAY_VIDEO", Var1 = "garden_tale" },
   { Name = "arm_garden_snow", Action = "ADD_TRIGGER", Var1 = "garden_snow" },
   -- The garden's first visit starts the story's second chapter, with its card.
   { Name = "garden_first_visit", Action = "START_CHAPTER", Var1 = "chapter2" },

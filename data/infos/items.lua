@@ -159,6 +159,8 @@ Items =
    -- The garden's hatch up into the attic, and the attic: its view only
    -- looks on; the lantern, the candle and the shutter are clicked; the
    -- mirror only looks on; a band along the bottom leads back down.
+   -- The garden's signpost tells its tale in a video over the whole screen.
+   { Name = "garden_signpost", IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "play_garden_tale" },
    { Name = "garden_hatch", Description = "ITEM_GARDEN_HATCH", Tooltip = "ITEM_GARDEN_HATCH", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "go_attic" },
    { Name = "attic_view", IsVisible = true, DisableInteraction = true },

@@ -69,6 +69,8 @@ public:
     // object is paused.
     void Tick(float dt);
     AudioData* GetDatabase() const { return database_; }
+    // The audio object it plays on.
+    Audio& GetAudio() const { return audio_; }
 
     // Sound events. A request waits for the next Tick unless immediate.
     void PlaySound(const std::string& name, bool immediate) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/num/hash_string.h"
 #include "engine/util/log.h"
@@ -86,6 +87,8 @@ HOMAudioManager& HOMAudioManager::Get()
 HOMAudioManager::HOMAudioManager(audio::AudioManager& layer)
     : layer_(layer)
 {
+    musicFade_.Start(kMusicFadeSeconds);
+    musicFade_.remaining = -1.0f;
 }
 
 HOMAudioManager::~HOMAudioManager() = default;
@@ -449,6 +452,12 @@ void HOMAudioManager::FadeOutAmbient(const std::string& name, float seconds)
 
 void HOMAudioManager::Tick(float dt)
 {
+    TickAmbientFades(dt);
+    TickMusicFade(dt);
+}
+
+void HOMAudioManager::TickAmbientFades(float dt)
+{
     for (size_t i = ambientFades_.size(); i-- > 0;) {
         AMBIENT_FADE& fade = *ambientFades_[i];
         if (fade.state == AMBIENT_FADE::kPlaying)
@@ -465,6 +474,65 @@ void HOMAudioManager::Tick(float dt)
             DeleteFade(i);
         }
     }
+}
+
+// ---- Music volume fade ----
+
+int32_t HOMAudioManager::MusicVolume() const { return static_cast<int32_t>(layer_.GetAudio().GetMusicVolume()); }
+
+void HOMAudioManager::SetMusicVolume(int32_t volume) { layer_.GetAudio().SetMusicVolume(volume); }
+
+void HOMAudioManager::FadeMusicVolume(bool toSilence)
+{
+    const int32_t volume = MusicVolume();
+    if (!MusicFadeRuns()) {
+        if (toSilence) {
+            if (volume != 0 || musicVolumeBefore_ <= 0)
+                musicVolumeBefore_ = volume;
+            musicFadeTarget_ = 0;
+        } else {
+            if (musicVolumeBefore_ <= 0)
+                return;
+            musicFadeTarget_ = musicVolumeBefore_;
+        }
+    } else if (!toSilence) {
+        if (musicFadeStart_ < musicFadeTarget_)
+            return;
+        musicFadeTarget_ = musicVolumeBefore_;
+    } else {
+        if (musicFadeTarget_ <= 0)
+            return;
+        musicFadeTarget_ = 0;
+    }
+    musicFadeStart_ = volume;
+    musicFade_.Restart();
+    musicVolumeSet_ = musicFadeStart_;
+    SetMusicVolume(musicFadeStart_);
+}
+
+bool HOMAudioManager::IsMusicSilent() const
+{
+    return layer_.GetAudio().GetMusicVolume() < 1.0f || (MusicFadeRuns() && musicFadeTarget_ < 1);
+}
+
+void HOMAudioManager::TickMusicFade(float dt)
+{
+    if (!MusicFadeRuns())
+        return;
+    if (MusicVolume() != musicVolumeSet_) {
+        // The player moved the slider: theirs is the volume now.
+        musicFade_.remaining = -1.0f;
+        return;
+    }
+    musicFade_.Advance(dt);
+    if (musicFade_.IsExpired()) {
+        SetMusicVolume(musicFadeTarget_);
+        return;
+    }
+    const float progress = musicFade_.GetProgress();
+    musicVolumeSet_ = static_cast<int32_t>(static_cast<float>(musicFadeStart_) +
+                                           static_cast<float>(musicFadeTarget_ - musicFadeStart_) * progress);
+    SetMusicVolume(musicVolumeSet_);
 }
 
 // ---- Music and plain sounds ----

@@ -81,7 +81,7 @@ public:
     // Forgets the last hover owner and stops every loop; with `stopAmbient`
     // the ambient loops stop at once too.
     void Reset(bool stopAmbient);
-    // Runs the ambient fades.
+    // Runs the ambient fades, then the music volume fade.
     void Tick(float dt);
 
     // Event operations: a Result.
@@ -129,6 +129,13 @@ public:
     // bank the layer holds.
     void PlayMusicSet(const std::string& name, bool force);
 
+    // Fades the device's music volume to 0 over a second, or back to the
+    // volume it had before; a change of the volume by anyone else while it
+    // runs ends the fade where it is.
+    void FadeMusicVolume(bool toSilence);
+    // The music volume is below 1, or is fading to below 1.
+    bool IsMusicSilent() const;
+
     // A one-shot sound at full volume when the factor is within 0.000005 of
     // 1, scaled otherwise, not at all at 0 or below.
     void PlaySoundAtVolume(const std::string& name, float factor);
@@ -174,6 +181,18 @@ private:
     bool genericSounds_ = false;
     num::NamedSet<LOOP_DATA*> loops_{true, true, false};
     std::vector<std::unique_ptr<AMBIENT_FADE>> ambientFades_;
+    void TickAmbientFades(float dt);
+    // The music volume fade: idle while the timer has run out.
+    static constexpr float kMusicFadeSeconds = 1.0f;
+    int32_t MusicVolume() const;
+    void SetMusicVolume(int32_t volume);
+    void TickMusicFade(float dt);
+    bool MusicFadeRuns() const { return !musicFade_.IsExpired(); }
+    math::Counter musicFade_;
+    int32_t musicVolumeBefore_ = 0;
+    int32_t musicFadeStart_ = 0;
+    int32_t musicFadeTarget_ = 0;
+    int32_t musicVolumeSet_ = 0;
 };
 
 } // namespace hom

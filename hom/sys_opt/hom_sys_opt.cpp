@@ -96,6 +96,7 @@
 #include "hom/tables/critters/critter_data.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/presentation_data.h"
+#include "hom/video/hom_video_links.h"
 #include "platform/luaplus/lua_state.h"
 
 namespace hom {
@@ -280,6 +281,7 @@ void HOMSysOpt::OnDataLoaded()
     RegisterEyeBehaviours();
     RegisterVideoKinds(HOMItemFactory::Get());
     InstallVideoPlayers(true);
+    InstallVideoLinks(true);
     GameStateRooms::Install(&HOMStateRooms::Get());
 }
 
@@ -316,6 +318,7 @@ void HOMSysOpt::Shutdown()
     RemoveProgressLinks();
     GameStateRooms::Install(nullptr);
     InstallVideoPlayers(false);
+    InstallVideoLinks(false);
     RemoveDragItem();
     SetItemStateLinks(nullptr);
     HOMRoomCache::Get().Shutdown();

@@ -107,7 +107,8 @@ public:
     virtual HOMRoomFrame* CreateRoomFrame(HOMRoom* room);
 
     // Answers, in the order of the virtual table.
-    virtual gameflow::GameState* GetVideoState() { return nullptr; }
+    // The game flow's state named "video" when it plays videos; else null.
+    virtual gameflow::GameState* GetVideoState();
     virtual std::string GetSmallIconName(const std::string& name) { return "icon_" + name + "_sm"; }
     virtual std::string GetLargeIconName(const std::string& name) { return "icon_" + name + "_lg"; }
     virtual std::string GetContainerIconName(const std::string& name, bool /*isOpened*/)

@@ -12,6 +12,7 @@
 #include "hom/minigames/itemanim/hom_minigame_itemanim_factory.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/video/hom_video_links.h"
 
 namespace hom {
 
@@ -92,6 +93,13 @@ void HOMMinigameHolderLinks::ReleaseItemAnimLayer(HOMItem* layer)
         helper->ClearCallbacks();
     MinigameLinks::ReleaseItemAnimLayer(layer);
 }
+HOMVideoOverlay* HOMMinigameHolderLinks::StartHintVideo(HOMMinigameBase& minigame, const std::string& video,
+                                                       const std::string& type)
+{
+    return StartMinigameHintVideo(minigame, video, type);
+}
+
+void HOMMinigameHolderLinks::CloseHintVideo(HOMVideoOverlay* overlay) { CloseMinigameHintVideo(overlay); }
 
 // --- Finding and opening overlays --------------------------------------------------------------
 

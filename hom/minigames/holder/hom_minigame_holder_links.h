@@ -30,6 +30,9 @@ public:
     // animation while it is the minigame's layer item.
     HOMItem* CreateItemAnimLayer(HOMMinigameBase& minigame, int32_t layer) override;
     void ReleaseItemAnimLayer(HOMItem* layer) override;
+    HOMVideoOverlay* StartHintVideo(HOMMinigameBase& minigame, const std::string& video,
+                                    const std::string& type) override;
+    void CloseHintVideo(HOMVideoOverlay* overlay) override;
 };
 
 class HOMMinigameActionLinks : public MinigameActionLinks {

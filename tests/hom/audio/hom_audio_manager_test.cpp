@@ -225,6 +225,47 @@ TEST_F(AudioManagerTest, MusicByNameAndStop)
     EXPECT_EQ(layer_.GetCurrentMusic(), -1);
 }
 
+TEST_F(AudioManagerTest, TheMusicVolumeFadesToSilenceAndBackUnlessThePlayerMovesIt)
+{
+    const auto volume = [this] { return static_cast<int>(audio_.GetMusicVolume()); };
+    audio_.SetMusicVolume(70);
+    manager_.FadeMusicVolume(true);
+    EXPECT_TRUE(manager_.IsMusicSilent()) << "fading to silence counts";
+    manager_.Tick(0.25f);
+    EXPECT_EQ(volume(), 52);
+    // Halfway down, it turns back up from where it is.
+    manager_.FadeMusicVolume(false);
+    EXPECT_FALSE(manager_.IsMusicSilent());
+    manager_.FadeMusicVolume(false);
+    manager_.Tick(0.5f);
+    EXPECT_EQ(volume(), 61);
+    manager_.Tick(0.6f);
+    EXPECT_EQ(volume(), 70);
+
+    // The player's slider ends a fade where it is.
+    manager_.FadeMusicVolume(true);
+    manager_.Tick(0.5f);
+    audio_.SetMusicVolume(55);
+    manager_.Tick(0.5f);
+    manager_.Tick(0.5f);
+    EXPECT_EQ(volume(), 55);
+    EXPECT_FALSE(manager_.IsMusicSilent());
+
+    // From silence, the volume remembered before the fade comes back; with
+    // nothing remembered there is nothing to fade back to.
+    audio_.SetMusicVolume(0);
+    manager_.FadeMusicVolume(true);
+    manager_.Tick(1.1f);
+    manager_.FadeMusicVolume(false);
+    manager_.Tick(1.1f);
+    EXPECT_EQ(volume(), 70);
+    hom::HOMAudioManager fresh(layer_);
+    audio_.SetMusicVolume(30);
+    fresh.FadeMusicVolume(false);
+    fresh.Tick(1.1f);
+    EXPECT_EQ(volume(), 30);
+}
+
 TEST_F(AudioManagerTest, AmbientLoopsFadeInAndOutAndTurnBack)
 {
     manager_.FadeInAmbient("wind", 2.0f);
