@@ -42,6 +42,8 @@ TEST_F(WyrVideoTest, TheSignpostsTalePlaysOverTheWholeScreenAndLeadsBackToTheGar
     AddIntoStudy(player);
     player.Add("standing in the study", [] { return RoomName() == "study"; });
     AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
+    player.Add("in the garden", [] { return RoomName() == "garden"; });
+    AddChapterCardAway(player);
     auto musicBefore = std::make_shared<float>(0.0f);
     player.Add("the signpost clicked below its words", [&player, musicBefore] {
         hom::HOMRoom* room = RoomInPlay();

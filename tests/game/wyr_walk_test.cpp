@@ -238,6 +238,7 @@ TEST_F(WyrWalkTest, TheStudyGardenAndGalleryWalkedAndTheStudyComesBackFromTheSav
     // Into the garden, back, and into the gallery.
     AddClickAt(player, "the garden door clicked", kGardenDoor);
     AddWait(player, "in the garden", [] { return RoomName() == "garden"; });
+    AddChapterCardAway(player);
     Shot garden;
     AddShot(player, "a shot of the garden", kRest, garden);
     AddClickAt(player, "the band back clicked", kBand);
