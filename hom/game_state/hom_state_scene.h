@@ -29,6 +29,8 @@ public:
     bool FireTeleportHint(const std::string& target, HOMGameState* state) override;
     // The goals are evaluated from scratch on entering.
     void EnterGoals() override;
+    // The particle grid editor on the state's grid set.
+    StateEditor* CreateGridEditor(HOMGameState* state) override;
     // The policy object's active hint.
     StateActiveHint* CreateActiveHint(HOMGameState* state) override;
     // The pair of room transitions the row names.
