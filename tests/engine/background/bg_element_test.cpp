@@ -112,7 +112,7 @@ TEST_F(BGElementTest, KindsAreFoundByNameWithoutRegardToCase)
         {"rotdecal", background::kRotDecal, "rotdecal"}, {"GlowDecal", background::kGlowDecal, "glowdecal"},
         {"PanDecal", background::kPanDecal, "pandecal"}, {"Biped", background::kBiped, "biped"},
         {"VAnim", background::kVAnim, "vanim"},        {"PARTSYS", background::kPartSys, "partsys"},
-        {"ripple", background::kRegistered, "Ripple"}, {"VFXDrop", -1, ""},
+        {"ripple", background::kRegistered, "Ripple"}, {"vfxdrop", background::kRegistered, "VFXDrop"},
         {"tree", -1, ""},                              {"", -1, ""},
     };
     for (const Case& c : cases) {
