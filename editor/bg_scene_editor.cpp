@@ -102,4 +102,10 @@ void InstallEditors()
     background::CustomComponentFactory::Get().SetBrush(background::BGDropFX::kTypeName, &MakeDropBrush);
 }
 
+void RemoveEditors()
+{
+    background::BGEditorMaker::Install(nullptr);
+    background::CustomComponentFactory::Get().SetBrush(background::BGDropFX::kTypeName, nullptr);
+}
+
 } // namespace editor

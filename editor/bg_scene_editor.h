@@ -3,7 +3,7 @@
 // the brushes of the extra element kinds under their keys. Up and Down
 // move the brush's layer by 1, Page Up and Page Down by 10. InstallEditors
 // makes it the scenes' editor and gives the engine's element kinds their
-// brushes; the program calls it at start-up.
+// brushes; the program calls it at start-up and RemoveEditors at shut-down.
 #include "editor/editor_main.h"
 #include "engine/background/bg_editor.h"
 
@@ -35,7 +35,9 @@ private:
     background::BGScene& scene_;
 };
 
-// The scenes' editor and the brushes of the engine's element kinds.
+// The scenes' editor and the brushes of the engine's element kinds; the
+// program removes them again at shut-down.
 void InstallEditors();
+void RemoveEditors();
 
 } // namespace editor

@@ -321,6 +321,7 @@ void HOMSysOpt::Shutdown()
     HOMRoomCache::Get().Shutdown();
     RemoveEffects();
     SetSceneKindMaker(nullptr);
+    editor::RemoveEditors();
     RoomResourceCaches::Install(nullptr);
     background::BGSceneCache::Get().Clear();
     gameflow::PreloadServices::Install(nullptr);

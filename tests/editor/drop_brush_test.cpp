@@ -14,9 +14,7 @@
 #include "editor/bg_scene_editor.h"
 #include "editor/vfx_drop_brush.h"
 #include "engine/background/bg_drop_fx.h"
-#include "engine/background/bg_editor.h"
 #include "engine/background/bg_scene.h"
-#include "engine/background/custom_component_factory.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/picture_images.h"
@@ -54,8 +52,7 @@ protected:
     ~DropBrushTest() override
     {
         SDL_SetModState(KMOD_NONE);
-        background::BGEditorMaker::Install(nullptr);
-        background::CustomComponentFactory::Get().SetBrush(BGDropFX::kTypeName, nullptr);
+        editor::RemoveEditors();
     }
 
     // The scene with its editor open and the drops brush taken.
