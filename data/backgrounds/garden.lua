@@ -1,7 +1,8 @@
 -- The garden's view: six columns and two rows of 512-pixel tiles (sky
 -- above, meadow below), a glowing sun and clouds drifting behind
 -- everything, two bushes on the meadow, seeds drifting on the garden's
--- breeze and a butterfly bobbing in front.
+-- breeze, a butterfly bobbing in front, and at the far end a leaking
+-- gutter whose drops splash on the ground.
 BGScene =
 {
    Info =
@@ -35,6 +36,14 @@ BGScene =
       { Type = "decal", SpriteImg = "garden/pole.png", Pos = { 0.06, 0.36 }, Size = { 0.011713, 0.333333 },
         Sort = -2.2 },
       { Type = "softbody", Softbody = "softbody/flag.lua", Pos = { 0.0717, 0.37 }, Sort = -2.1 },
+      -- A leaking gutter high on the old wall at the garden's far end: drops
+      -- fall from its spout to the ground and splash (infos/vfx_drops.lua).
+      { Type = "decal", SpriteImg = "garden/gutter.png", Pos = { 1.434846, 0.052083 }, Size = { 0.131772, 0.130208 },
+        Sort = -1.6 },
+      { Type = "VFXDrop", VFXName = "gutter", DropSprite = "garden/drop.png", SplashSprite = "garden/splash.png",
+        DropPart = "effects/gutter_trail.p2d", SplashPart = "effects/gutter_splash.p2d",
+        From = { 1.537335, 0.182292 }, To = { 1.537335, 0.729167 }, Acceleration = 1.2, Frequency = 0.7,
+        RandomDelay = 0.3, WiggleZone = { 0.004, 0 }, Sort = -1.5 },
    },
    BackgroundTiles =
    {

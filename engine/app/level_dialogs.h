@@ -1,7 +1,8 @@
 #pragma once
-// The open and save dialogs of the in-game editors. There is no desktop
-// dialog here: each leaves full screen as a dialog would, logs that no
-// dialog can be shown, puts full screen back and answers "" (a cancel).
+// The open and save dialogs of the in-game editors: each leaves full screen
+// as a dialog would, asks the window's file dialog (platform/win32/
+// file_dialog.h), puts full screen back and answers the chosen path, or ""
+// for a cancel; a dialog that cannot be shown is logged.
 #include <string>
 
 namespace util {

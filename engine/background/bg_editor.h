@@ -8,19 +8,19 @@
 #include <memory>
 #include <string>
 
+#include "editor/editor_brush.h"
 #include "engine/math/vector.h"
 #include "engine/ui/service_slot.h"
 
 namespace background {
 
 class BGScene;
+class BGEditor;
 
-// A brush of the editor; kinds from the extra-kind registry bring their own.
-class BGEditorBrush {
-public:
-    virtual ~BGEditorBrush() = default;
-};
-using BrushMaker = std::unique_ptr<BGEditorBrush> (*)();
+// A brush of the editor; kinds from the extra-kind registry bring their own,
+// made for the editor that asks.
+using BGEditorBrush = editor::EditorBrush;
+using BrushMaker = std::unique_ptr<BGEditorBrush> (*)(BGEditor& editor);
 
 class BGEditor {
 public:
@@ -30,6 +30,8 @@ public:
     virtual void RegisterBrush(const std::string& name, int32_t key, BrushMaker maker) = 0;
     // No brush is current, so no preview is saved or cleared with the scene.
     virtual void DropBrush() = 0;
+    // The scene it edits.
+    virtual BGScene* GetScene() = 0;
     virtual void Tick(float dt) = 0;
     virtual void Render(const math::Vec2& view, float zoom) = 0;
     // Its open panel covers the scene: the front elements are not drawn.

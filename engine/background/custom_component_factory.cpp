@@ -1,5 +1,6 @@
 #include "engine/background/custom_component_factory.h"
 
+#include "engine/background/bg_drop_fx.h"
 #include "engine/background/bg_element.h"
 
 namespace background {
@@ -7,6 +8,11 @@ namespace background {
 CustomComponentFactory& CustomComponentFactory::Get()
 {
     static CustomComponentFactory factory;
+    static const bool filled = [] {
+        factory.Register(BGDropFX::kTypeName, &BGDropFX::Create, BGDropFX::kEditorKey, nullptr);
+        return true;
+    }();
+    (void)filled;
     return factory;
 }
 
@@ -16,6 +22,12 @@ void CustomComponentFactory::Register(const std::string& name, CreateFunction cr
         return;
     auto* record = new CreateComponentData{name, key, create, brush};
     records_.Add(name, record);
+}
+
+void CustomComponentFactory::SetBrush(const std::string& name, BrushMaker brush)
+{
+    if (CreateComponentData* record = records_.Find(name))
+        record->brush = brush;
 }
 
 std::unique_ptr<BGElement> CustomComponentFactory::Create(const std::string& name, BGScene* scene) const

@@ -2,7 +2,8 @@
 // The registry of background element kinds from outside the built-in ones,
 // by name (ignoring case): each record makes its element for a scene and
 // may bring an editor brush under a key. Elements it makes carry kind 11
-// and the record's name as their type name. Built at first use.
+// and the record's name as their type name. Built at first use, with the
+// engine's own extra kinds (the drops, "VFXDrop", on the key 7).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +33,9 @@ public:
     void Register(const std::string& name, CreateFunction create, int32_t key, BrushMaker brush);
     // Null without a record of the name or its create function.
     std::unique_ptr<BGElement> Create(const std::string& name, BGScene* scene) const;
+    // The editor layer brings the brush of a kind registered without one;
+    // nothing for an unknown name.
+    void SetBrush(const std::string& name, BrushMaker brush);
     // Every record with a brush registers it in the editor.
     void RegisterBrushes(BGEditor& editor) const;
     // Forgets a record (tests that registered one).

@@ -39,13 +39,16 @@ void DrawSpriteBatch(ui::UISprite& sprite, const std::vector<SpriteBatchEntry>& 
 {
     Graphics* graphics = Graphics::Get();
     const ui::SpriteInstance* frames = sprite.instance;
-    if (!graphics || !frames || entries.empty())
+    if (!graphics || !sprite.HasImage() || entries.empty())
         return;
     ScreenVertex* vertices = SharedBuffer();
     uint32_t count = 0;
     for (const SpriteBatchEntry& entry : entries) {
         math::Vec2 uv0, uv1;
-        frames->GetFrameUV(FrameAt(entry.f, frames->frameCount), uv0, uv1);
+        if (frames)
+            frames->GetFrameUV(FrameAt(entry.f, frames->frameCount), uv0, uv1);
+        else
+            sprite.GetUV(uv0, uv1);
         count += Graphics::BuildQuadByMode(sprite.quadMode, math::Vec2(entry.x, entry.y), sprite.size, uv0, uv1,
                                            sprite.colour, vertices + count);
         if (count + Graphics::kQuadVertexCount > kBatchVertices)

@@ -24,7 +24,8 @@ struct SpriteBatchEntry {
 inline constexpr uint32_t kBatchVertices = 20000;
 
 // Every entry in list order, at the sprite's size, quad mode and colour,
-// additive when the sprite is. Nothing for a sprite without a frame set.
+// additive when the sprite is; a sprite of a plain image shows it whole.
+// Nothing for a sprite without an image.
 void DrawSpriteBatch(ui::UISprite& sprite, const std::vector<SpriteBatchEntry>& entries);
 
 } // namespace background

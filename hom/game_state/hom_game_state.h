@@ -15,6 +15,7 @@
 #include "engine/gameflow/ui_state.h"
 #include "engine/math/scrolling.h"
 #include "engine/num/notify_event.h"
+#include "engine/vfx/particles/vfx_grid_set.h"
 #include "hom/game_state/game_state_services.h"
 
 struct ScreenshotRequest;
@@ -195,6 +196,7 @@ public:
     std::string stateName; // the name given at construction
     HOMRoom* currentRoom = nullptr;
     std::unique_ptr<StateEditor> layoutEditor;
+    vfx::VFXGridSet gridSet; // the state's grid effects; the grid editor below edits it
     std::unique_ptr<StateEditor> gridEditor;
     std::unique_ptr<StateTutorial> tutorial;
     std::unique_ptr<StateTutorialTrigger> tutorialTrigger;

@@ -10,6 +10,8 @@
 #include "hom/checkpoint/hom_teleport_hint.h"
 #include "hom/checkpoint/store_chapter_progress.h"
 #include "hom/dialogs/hom_interaction_ui.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/game_state/hom_state_grid_editor.h"
 #include "hom/room_transitions/hom_room_transition_pair.h"
 #include "hom/rooms/prerequisite_watcher.h"
 #include "hom/rooms/trigger_item_queue.h"
@@ -51,6 +53,11 @@ void HOMStateScene::EnterGoals()
 {
     if (HOMGoalManager* goals = HOMGoalManager::Get())
         goals->Reset();
+}
+
+StateEditor* HOMStateScene::CreateGridEditor(HOMGameState* state)
+{
+    return state ? new HOMStateGridEditor(state->gridSet) : nullptr;
 }
 
 StateActiveHint* HOMStateScene::CreateActiveHint(HOMGameState* state)

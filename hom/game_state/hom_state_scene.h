@@ -31,6 +31,8 @@ public:
     void EnterGoals() override;
     // An open interaction panel refuses the item.
     bool RefusesItem(const HOMItem* item) override;
+    // The particle grid editor on the state's grid set.
+    StateEditor* CreateGridEditor(HOMGameState* state) override;
     // The policy object's active hint.
     StateActiveHint* CreateActiveHint(HOMGameState* state) override;
     // The pair of room transitions the row names.

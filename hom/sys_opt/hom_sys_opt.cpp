@@ -1,3 +1,4 @@
+#include "editor/bg_scene_editor.h"
 #include "hom/effects/hom_effect_services.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
@@ -208,6 +209,8 @@ void HOMSysOpt::LoadData()
     // soft-body cache, and rooms make their biped and vertex animation items.
     gameflow::PreloadServices::Install(&HOMPreload::Get());
     SetSceneKindMaker(&EngineKindMaker::Get());
+    // The background scenes' editor and the brushes of their element kinds.
+    editor::InstallEditors();
     RoomResourceCaches::Install(&HOMResourceCaches::Get());
     // Background scenes built from now on leave the clamping of their view
     // to the touch scroller while it is on.
@@ -324,6 +327,7 @@ void HOMSysOpt::Shutdown()
     HOMRoomCache::Get().Shutdown();
     RemoveEffects();
     SetSceneKindMaker(nullptr);
+    editor::RemoveEditors();
     RoomResourceCaches::Install(nullptr);
     background::BGSceneCache::Get().Clear();
     gameflow::PreloadServices::Install(nullptr);

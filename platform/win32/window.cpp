@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/win32/file_dialog.h"
 #include "platform/win32/sdl_video.h"
 
 namespace platform {
@@ -55,6 +56,8 @@ std::unique_ptr<Window> Window::Create(const Options& options, std::string* erro
         return nullptr;
     }
     std::unique_ptr<Window> window(new Window(w, options.captioned));
+    // The editors' file dialogs open over the window.
+    SetFileDialog(&DesktopFileDialog());
     if (options.visible && options.captioned && !options.fullScreen)
         LearnFrame(w);
     return window;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/background/bg_decal.h"
+#include "engine/background/bg_drop_fx.h"
 #include "engine/background/bg_element.h"
 #include "engine/background/bg_partsys.h"
 #include "engine/background/bg_scene.h"
@@ -282,6 +283,36 @@ TEST_F(WyrGardenTest, ADragPansTheGardenAndAShortClickStillClicks)
     EXPECT_LE(pannedX, 1.0f) << "never past the garden's right end";
     ASSERT_EQ(panned.width, before.width);
     EXPECT_GT(Changed(before, panned, 0.3f, 0.62f, 0.5f, 0.2f), 500) << "the bushes moved with the view";
+}
+
+// At the garden's far end the gutter leaks: once the view is panned there,
+// drops fall from its spout, land on the ground and splash.
+TEST_F(WyrGardenTest, DropsFromTheGutterLandAtTheFarEnd)
+{
+    Player player;
+    AddWayIntoGarden(player);
+    for (int i = 0; i < 3; ++i)
+        AddDrag(player, "a drag to the left", 0.9f, 0.1f, 0.3f);
+    player.Add("the view at the far end", [] { return ViewX() > 0.6f; });
+    auto splashed = std::make_shared<bool>(false);
+    player.Add("a drop has landed under the gutter", [splashed] {
+        for (const std::unique_ptr<background::BGElement>& element : GardenScene()->BackElements())
+            if (const auto* drops = dynamic_cast<const background::BGDropFX*>(element.get()))
+                for (const vfx::DropRecord& record : drops->drops.Records())
+                    if (record.active && record.landed && record.pos.y > 0.7f)
+                        *splashed = true;
+        return *splashed;
+    });
+    AddDrag(player, "a drag back to the left end", 0.1f, 0.9f, 0.3f);
+    AddDrag(player, "and further", 0.1f, 0.9f, 0.3f);
+    player.Add("the view back at the left end", [] { return ViewX() == 0.0f; });
+    AddClick(player, "the way back along the bottom clicked", kWayBackX, kWayBackY);
+    player.Add("back in the study", [] { return RoomName() == "study"; });
+    player.AddQuit();
+
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "")
+        << "no error or warning around the gutter";
+    EXPECT_TRUE(*splashed);
 }
 
 } // namespace

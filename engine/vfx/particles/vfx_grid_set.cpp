@@ -35,6 +35,15 @@ VFXPartGrid* VFXGridSet::AddGrid(std::unique_ptr<VFXPartGrid> grid)
     return grids_.back().get();
 }
 
+std::unique_ptr<VFXPartGrid> VFXGridSet::TakeGrid(size_t index)
+{
+    if (index >= grids_.size())
+        return nullptr;
+    std::unique_ptr<VFXPartGrid> taken = std::move(grids_[index]);
+    grids_.erase(grids_.begin() + static_cast<std::ptrdiff_t>(index));
+    return taken;
+}
+
 bool VFXGridSet::Load(const std::string& path)
 {
     Clear();

@@ -54,6 +54,8 @@ public:
     void Write(script::WriteLua& writer) const;
     // Takes ownership; the editor adds paths.
     VFXPartGrid* AddGrid(std::unique_ptr<VFXPartGrid> grid);
+    // Takes the path out of the set; null outside the list.
+    std::unique_ptr<VFXPartGrid> TakeGrid(size_t index);
     const std::vector<std::unique_ptr<VFXPartGrid>>& Grids() const { return grids_; }
 
     bool Looping = true;

@@ -10,6 +10,7 @@
 
 #include "engine/background/bg_animated.h"
 #include "engine/background/bg_decal.h"
+#include "engine/background/bg_drop_fx.h"
 #include "engine/background/bg_element.h"
 #include "engine/background/bg_partsys.h"
 #include "engine/background/bg_scene.h"
@@ -112,7 +113,7 @@ TEST_F(BGElementTest, KindsAreFoundByNameWithoutRegardToCase)
         {"rotdecal", background::kRotDecal, "rotdecal"}, {"GlowDecal", background::kGlowDecal, "glowdecal"},
         {"PanDecal", background::kPanDecal, "pandecal"}, {"Biped", background::kBiped, "biped"},
         {"VAnim", background::kVAnim, "vanim"},        {"PARTSYS", background::kPartSys, "partsys"},
-        {"ripple", background::kRegistered, "Ripple"}, {"VFXDrop", -1, ""},
+        {"ripple", background::kRegistered, "Ripple"}, {"vfxdrop", background::kRegistered, "VFXDrop"},
         {"tree", -1, ""},                              {"", -1, ""},
     };
     for (const Case& c : cases) {
@@ -328,6 +329,29 @@ TEST_F(BGElementTest, AnimatedCharactersWithoutAKnownAnimationKeepTheirSizeAndDr
         else
             EXPECT_TRUE(log.Messages(util::MSG_BADDATA).empty()) << log.All();
     }
+}
+
+TEST_F(BGElementTest, DropsWrittenWithTheirSceneReadBackEqual)
+{
+    graphics.pictures["fx/drop.png"] = testkit::SolidPicture(8, 16, 0xFF80C0FFu);
+    files.Put("fx/splash.p2d", "Part2D = { { Image = 'fx/drop.png', MaxC = 5, Lifespan = { 1, 1 } } }");
+    const BGElement& first = One("{ Type = 'VFXDrop', VFXName = 'gutter', DropSprite = 'fx/drop.png',"
+                                 "  SplashPart = 'fx/splash.p2d', From = { 0.25, 0.1 }, To = { 0.25, 0.75 },"
+                                 "  Acceleration = 1.5, Frequency = 0.4, RandomDelay = 0.2, WiggleZone = { 0.01, 0 } }");
+    const std::string written = Written(first);
+    for (const char* key : {"VFXName = \"gutter\"", "DropSprite = \"fx/drop.png\"", "SplashPart = \"fx/splash.p2d\"",
+                            "Acceleration = 1.500000", "Frequency = 0.400000", "RandomDelay = 0.200000",
+                            "WiggleZone = { 0.010000, 0.000000 }"})
+        EXPECT_NE(written.find(key), std::string::npos) << key << " in " << written;
+    EXPECT_EQ(written.find("SplashSprite"), std::string::npos) << "no splash sprite, none written";
+    EXPECT_EQ(written.find("DropPart"), std::string::npos);
+
+    const auto& again = static_cast<const background::BGDropFX&>(One(written.substr(written.find('{'))));
+    EXPECT_EQ(Written(again), written);
+    EXPECT_EQ(again.drops.name, "gutter");
+    EXPECT_FLOAT_EQ(again.drops.to.y, 0.75f);
+    EXPECT_FLOAT_EQ(again.drops.wiggleZone.x, 0.01f);
+    EXPECT_NE(again.drops.splashPrototype, nullptr);
 }
 
 } // namespace

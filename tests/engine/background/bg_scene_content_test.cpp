@@ -49,6 +49,7 @@ public:
         g_journal->push_back("brush " + name + " " + std::to_string(key));
     }
     void DropBrush() override {}
+    BGScene* GetScene() override { return nullptr; }
     void Tick(float) override { g_journal->push_back("editor tick"); }
     void Render(const math::Vec2&, float) override { g_journal->push_back("editor drawn"); }
     bool HidesScene() const override { return false; }
@@ -196,7 +197,7 @@ TEST_F(BGSceneContentTest, ARegionCopiesTheElementsOverlappingIt)
 TEST_F(BGSceneContentTest, TheEditorKeyOpensTheEditorWithTheRegisteredBrushesAndInputReachesIt)
 {
     background::CustomComponentFactory::Get().Register("Brushed", &MakeNoter, 55,
-                                                       [] { return std::unique_ptr<background::BGEditorBrush>(); });
+                                                       [](background::BGEditor&) { return std::unique_ptr<background::BGEditorBrush>(); });
     BGScene scene;
     {
         // Without an editor in the program the key only says so.

@@ -8,6 +8,7 @@
 #include "engine/input/keyboard.h"
 #include "engine/input/mouse.h"
 #include "hom/game_state/hom_interaction_manager.h"
+#include "hom/game_state/hom_state_scene.h"
 #include "tests/hom/game_state/game_state_kit.h"
 #include "tests/support/log_capture.h"
 
@@ -167,6 +168,38 @@ TEST_F(GameStateInputTest, AtSaveLevelZeroExitingLeavesTheSaveStoreAlone)
     key.code = 50;
     state->OnKeyDown(key);
     EXPECT_EQ(hom::GetSaveLevel(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameStateInputTest, TheGridEditorKeyOpensTheEditorOnTheStatesSetInDeveloperModeOnly)
+{
+    constexpr int32_t kGridEditorKey = 116; // F5
+    // The state's scene services as the policy object installs them.
+    hom::HOMStateScene real;
+    hom::GameStateScene::Install(&real);
+    EnterIn("hall");
+    input::KeyState key;
+    key.code = kGridEditorKey;
+    state->OnKeyDown(key);
+    ASSERT_NE(state->gridEditor, nullptr) << "developer mode opens it";
+    EXPECT_EQ(state->gridSet.Grids().size(), 1u) << "on the state's set, which gets a first grid";
+    key.code = '0';
+    state->OnKeyDown(key);
+    EXPECT_EQ(state->gridSet.Grids().size(), 2u) << "keys go to the editor";
+    key.code = kGridEditorKey;
+    state->OnKeyDown(key);
+    EXPECT_EQ(state->gridEditor, nullptr) << "the key closes it";
+
+    class NoDeveloper : public hom::HOMSysOpt {
+        bool IsDeveloperMode() override { return false; }
+    } player;
+    state->OnKeyDown(key);
+    EXPECT_EQ(state->gridEditor, nullptr) << "outside developer mode the key opens nothing";
+    state->OnExit();
+    hom::GameStateScene::Install(&scene);
 }
 
 } // namespace

@@ -65,6 +65,7 @@ public:
     explicit CountingEditor(int& presses) : presses_(presses) {}
     void RegisterBrush(const std::string&, int32_t, background::BrushMaker) override {}
     void DropBrush() override {}
+    background::BGScene* GetScene() override { return nullptr; }
     void Tick(float) override {}
     void Render(const math::Vec2&, float) override {}
     bool HidesScene() const override { return false; }

@@ -1,0 +1,43 @@
+#pragma once
+// The background scene's editor: the editor framework over a scene, with
+// the brushes of the extra element kinds under their keys. Up and Down
+// move the brush's layer by 1, Page Up and Page Down by 10. InstallEditors
+// makes it the scenes' editor and gives the engine's element kinds their
+// brushes; the program calls it at start-up and RemoveEditors at shut-down.
+#include "editor/editor_main.h"
+#include "engine/background/bg_editor.h"
+
+namespace editor {
+
+class BGSceneEditor : public EditorMain, public background::BGEditor {
+public:
+    explicit BGSceneEditor(background::BGScene& scene);
+
+    void RegisterBrush(const std::string& name, int32_t key, background::BrushMaker maker) override;
+    void DropBrush() override { SetBrush(nullptr); }
+    background::BGScene* GetScene() override { return &scene_; }
+    void Tick(float dt) override;
+    void Render(const math::Vec2& view, float zoom) override { EditorMain::Render(view, zoom); }
+    bool HidesScene() const override { return false; }
+    bool ShowsOverlay() const override { return debugDraw; }
+
+    bool OnKeyDown(int32_t key) override;
+    void OnKeyHeld(int32_t key) override { EditorMain::OnKeyHeld(key); }
+    void OnMouseMove(const math::Vec2& point, const math::Vec2& delta) override;
+    bool OnMouseDown(int32_t button, const math::Vec2& point) override;
+    bool OnMouseUp(int32_t button, const math::Vec2& point) override;
+    bool OnClick(int32_t button, const math::Vec2& point) override;
+    void OnWheel(int32_t step, int32_t second) override;
+
+private:
+    void FollowScene();
+
+    background::BGScene& scene_;
+};
+
+// The scenes' editor and the brushes of the engine's element kinds; the
+// program removes them again at shut-down.
+void InstallEditors();
+void RemoveEditors();
+
+} // namespace editor
