@@ -1,3 +1,3 @@
 MinigameTransitions = {
-  { From = "chest_lock", To = "chest_search", StartAnim = "zoom_in", CloseAnim = "fade_out", IsTwoWay = true },
+  { From = "chest_lock", To = "chest_search", StartAnim = "zoomin", CloseAnim = "fadeout", IsTwoWay = true },
 }
