@@ -5,6 +5,7 @@
 #include "engine/util/log.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
+#include "hom/rooms/hom_layout.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/item_list_data.h"
 #include "hom/tables/minigame_data.h"
@@ -42,7 +43,7 @@ int32_t HOMMinigameColAllPair::GetPieceCount()
     }
     if (!holder)
         return 2 * data->ItemC;
-    int32_t count = 2 * std::min(maxScaling, data->ItemC + (GetRound() - 1) * roundScaling);
+    int32_t count = 2 * ScaledCount(GetRound() - 1, 0);
     if (!noOddItem && !data->RewardItem.empty() && HOMMinigameBase::IsLastRound())
         ++count;
     return count;

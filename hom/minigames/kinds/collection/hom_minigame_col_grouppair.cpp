@@ -32,8 +32,8 @@ void RegisterColGroupPair(HOMMinigameFactory& factory) { factory.Register("col_g
 void HOMMinigameColGroupPair::ReadSettings()
 {
     HOMMinigameCollection::ReadSettings();
-    minDecoys = static_cast<int32_t>(GetCustomValue("MinDecoy", 0.0f));
-    maxDecoys = static_cast<int32_t>(GetCustomValue("MaxDecoy", static_cast<float>(minDecoys)));
+    minDecoys = GetCustomInt("MinDecoy", 0);
+    maxDecoys = GetCustomInt("MaxDecoy", minDecoys);
     randomGroupOrder = GetCustomValue("RandomGroupOrder", -1.0f) > 0.0f;
     showWrongPairTooltip = GetCustomValue("ShowWrongPairTooltip", -1.0f) > 0.0f;
 }
@@ -46,7 +46,7 @@ int32_t HOMMinigameColGroupPair::GetPieceCount()
     }
     if (!holder)
         return 2 * data->ItemC;
-    int32_t count = 2 * std::min(maxScaling, data->ItemC + (GetRound() - 1) * roundScaling);
+    int32_t count = 2 * ScaledCount(GetRound() - 1, 0);
     if (!data->RewardItem.empty() && HOMMinigameBase::IsLastRound())
         count += 2;
     return count;

@@ -67,7 +67,7 @@ int32_t HOMMinigameColMemory::GetPieceCount()
         LOG_MSG(util::MSG_BADDATA, kLog) << "ItemC is not set!";
     if (!holder)
         return 2 * data->ItemC;
-    return 2 * std::min(maxScaling, data->ItemC + (GetRound() - 1) * roundScaling);
+    return 2 * ScaledCount(GetRound() - 1, 0);
 }
 
 void HOMMinigameColMemory::ClearPairs()

@@ -37,7 +37,7 @@ int32_t HOMMinigameColOddOne::GetPieceCount()
         LOG_MSG(util::MSG_FATAL, kLog) << "--- PROGRAMMER ASSERT!!! ---";
         return 0;
     }
-    return std::min(maxScaling, roundScaling * foundCount + data->ItemC - removedByHint);
+    return ScaledCount(foundCount, -removedByHint);
 }
 
 void HOMMinigameColOddOne::ClearForRound(bool nextRound, const std::vector<WaypointInfo*>& pool)

@@ -66,12 +66,28 @@ HOMMinigameCollection::~HOMMinigameCollection()
 
 // --- Settings and slots --------------------------------------------------------------------------
 
+int32_t HOMMinigameCollection::GetCustomInt(const std::string& key, int32_t fallback) const
+{
+    const float value = GetCustomValue(key, static_cast<float>(fallback));
+    if (value != value)
+        return fallback;
+    constexpr float kLimit = 2147483520.0f; // the largest float below 2^31
+    return static_cast<int32_t>(std::clamp(value, -kLimit, kLimit));
+}
+
+int32_t HOMMinigameCollection::ScaledCount(int32_t rounds, int32_t extra) const
+{
+    const int64_t itemCount = data ? data->ItemC : 0;
+    const int64_t scaled = itemCount + static_cast<int64_t>(rounds) * roundScaling + extra;
+    return static_cast<int32_t>(std::clamp<int64_t>(std::min<int64_t>(maxScaling, scaled), -kMaxCount, kMaxCount));
+}
+
 void HOMMinigameCollection::ReadSettings()
 {
     const auto flag = [this](const char* key) { return GetCustomValue(key, -1.0f) > 0.0f; };
     const int32_t itemCount = data ? data->ItemC : 0;
-    roundScaling = std::max(0, static_cast<int32_t>(GetCustomValue("RoundScaling", 0.0f)));
-    maxScaling = std::max(itemCount, static_cast<int32_t>(GetCustomValue("MaxScaling", -1.0f)));
+    roundScaling = std::max(0, GetCustomInt("RoundScaling", 0));
+    maxScaling = std::max(itemCount, GetCustomInt("MaxScaling", -1));
     useFoundIcon = flag("UseFoundIcon");
     enableAnimation = flag("EnableAnimation");
     shuffleIncorrect = flag("ShuffleIncorrect");
@@ -299,7 +315,7 @@ void HOMMinigameCollection::HintPiece(COL_PIECE* piece)
 
 void HOMMinigameCollection::UpdateHover()
 {
-    const math::Vec2 mouse = input::Mouse::Instance().position;
+    const math::Vec2 mouse = input::Mouse::Instance().GetCursorPos(0);
     COL_PIECE* hit = nullptr;
     for (COL_PIECE* piece : pieces) {
         if (piece->found || !piece->item || piece == selected || piece->item->layer >= kTopDrawOrder ||

@@ -112,6 +112,13 @@ public:
     virtual void GetSlots(std::vector<WaypointInfo*>& out);
 
     // --- Helpers for the kinds -----------------------------------------------------------------
+    // A custom value truncated to an integer; out-of-range values are held
+    // at the integer limits, and a value that is no number reads as fallback.
+    int32_t GetCustomInt(const std::string& key, int32_t fallback) const;
+    // min(maximum scaling, ItemC + rounds x round scaling + extra), worked
+    // out without overflow and held to kMaxCount, which no layout reaches.
+    int32_t ScaledCount(int32_t rounds, int32_t extra) const;
+    static constexpr int32_t kMaxCount = 1 << 16;
     // The preferred waypoint types of the first (second) piece of a pair.
     std::vector<int32_t> GetPreferredTypes(bool second);
     // Drops every layered item from the item animation, then the layout.

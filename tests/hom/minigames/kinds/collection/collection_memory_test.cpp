@@ -2,7 +2,9 @@
 // face and back images, deleting and flying pairs, the swap variant and the
 // hints.
 #include "hom/items/hom_item.h"
+#include "hom/minigames/kinds/collection/hom_collection_swap_anim.h"
 #include "hom/minigames/kinds/collection/hom_minigame_col_memory.h"
+#include "hom/rooms/hom_layout.h"
 #include "tests/hom/minigames/kinds/collection/collection_kit.h"
 
 namespace {

@@ -81,7 +81,7 @@ TEST_F(CollectionPairs, TheOddPiecePickedEarlyIsOnlySelectedAndTheNextClickMoves
 TEST_F(CollectionPairs, OddOneHintsTakeCopiesAwayAndThenHintTheOddPiece)
 {
     testkit::TempDir dir;
-    hom::HOMGameRMS store{dir.Path(), "save.dat"};
+    HOMGameRMS store{dir.Path(), "save.dat"};
     auto game = Make("Minigames = { { Name = 'o', Type = 'col_oddone', ItemC = 5, Rounds = 3, ItemList = 'fruit', "
                      "Layout = 'board' } }",
                      "o");
@@ -116,7 +116,7 @@ TEST_F(CollectionPairs, OddOneHintsTakeCopiesAwayAndThenHintTheOddPiece)
 TEST_F(CollectionPairs, OddOneWithShuffleIncorrectLaysTheRoundOutAgainWithoutTheHintedCopies)
 {
     testkit::TempDir dir;
-    hom::HOMGameRMS store{dir.Path(), "save.dat"};
+    HOMGameRMS store{dir.Path(), "save.dat"};
     for (const bool shuffle : {false, true}) {
         auto game = Make(std::string("Minigames = { { Name = 'o', Type = 'col_oddone', ItemC = 5, Rounds = 2, "
                                      "ItemList = 'fruit', Layout = 'board', Parameters = '") +
