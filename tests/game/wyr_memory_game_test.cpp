@@ -12,6 +12,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/collection/hom_minigame_col_memory.h"
+#include "hom/tables/minigame_data.h"
 #include "tests/game/game_run.h"
 
 namespace {
