@@ -5,5 +5,5 @@ Minigames = {
   { Name = "chest_search", Type = "ho_normal", Room = "study", ItemList = "chest_items", Rounds = 2 },
   -- The memory game on the study's desk: three pairs of cards face down.
   { Name = "desk_memory", Type = "col_memory", Room = "desk_cards", Layout = "desk_cards", ItemList = "desk_cards",
-    ItemC = 3, Parameters = "CloseTime[0.8]" },
+    ItemC = 3, UIType = "ui_generic", UIPanel = "desk_cards", Parameters = "CloseTime[0.8]" },
 }

@@ -104,15 +104,21 @@ void HOMCollectionSwapAnim::Start()
 
 void HOMCollectionSwapAnim::Tick(float dt)
 {
-    const bool converging = !convergeTimer.IsExpired();
-    convergeTimer.Tick(dt);
-    if (converging && convergeTimer.IsExpired() && effectsOn && !segments.empty())
-        Spawn("_onmatch", segments.back().end);
-    if (!convergeTimer.IsExpired())
+    // One phase a tick: a frame's time runs the phase it falls in, and the
+    // next phase starts on the following frame.
+    if (!convergeTimer.IsExpired()) {
+        convergeTimer.Tick(dt);
+        if (convergeTimer.IsExpired() && effectsOn && !segments.empty())
+            Spawn("_onmatch", segments.back().end);
         return;
-    pauseTimer.Tick(dt);
-    if (!pauseTimer.IsExpired())
+    }
+    if (!pauseTimer.IsExpired()) {
+        pauseTimer.Tick(dt);
+        // Without a found slot the flight ends with the pause.
+        if (pauseTimer.IsExpired() && !foundSlot)
+            finalTimer.remaining = -1.0f;
         return;
+    }
     if (!foundSlot)
         finalTimer.remaining = -1.0f;
     else

@@ -108,7 +108,7 @@ TEST_F(CollectionBase, DistantPairsPutTheTwinOnTheFarthestFreeSlot)
     for (uint32_t seed = 1; seed <= 12; ++seed) {
         math::CrtSrand(seed);
         auto game = Make("Minigames = { { Name = 'p', Type = 'col_allpair', ItemC = 1, ItemList = 'fruit', "
-                         "Layout = 'line', Parameters = 'DistantPairs' } }",
+                         "Layout = 'line', Parameters = 'DistantPairs,NoOddItem' } }",
                          "p");
         game->Open();
         ASSERT_EQ(game->pieces.size(), 2u);
@@ -125,8 +125,9 @@ TEST_F(CollectionBase, DistantPairsPutTheTwinOnTheFarthestFreeSlot)
 
 TEST_F(CollectionBase, ClicksSelectMatchMismatchAndToggle)
 {
+    // A one-round pair game lays an odd piece among the pairs unless told not to.
     auto game = Make("Minigames = { { Name = 'p', Type = 'col_allpair', ItemC = 3, ItemList = 'fruit', "
-                     "Layout = 'board' } }",
+                     "Layout = 'board', Parameters = 'NoOddItem' } }",
                      "p");
     game->Open();
     ASSERT_EQ(game->pieces.size(), 6u);
@@ -161,7 +162,7 @@ TEST_F(CollectionBase, ClicksSelectMatchMismatchAndToggle)
 TEST_F(CollectionBase, DisableToggleKeepsTheSelectionAndShuffleIncorrectReportsAWrongPick)
 {
     auto game = Make("Minigames = { { Name = 'p', Type = 'col_allpair', ItemC = 2, ItemList = 'fruit', "
-                     "Layout = 'board', Parameters = 'DisableToggle,ShuffleIncorrect' } }",
+                     "Layout = 'board', Parameters = 'DisableToggle,ShuffleIncorrect,NoOddItem' } }",
                      "p");
     game->Open();
     Piece* a = WithKey(*game, 1)[0];
@@ -231,7 +232,7 @@ TEST_F(CollectionBase, TheSwapAnimationConvergesPausesAndFlies)
 TEST_F(CollectionBase, AMatchWithoutAFreeFoundSlotEndsAfterThePauseAndDeletesTheMovingPiece)
 {
     auto game = Make("Minigames = { { Name = 'p', Type = 'col_allpair', ItemC = 1, ItemList = 'fruit', "
-                     "Layout = 'line', Parameters = 'EnableAnimation' } }",
+                     "Layout = 'line', Parameters = 'EnableAnimation,NoOddItem' } }",
                      "p");
     game->Open();
     Piece* first = game->pieces[0];

@@ -35,7 +35,7 @@ TEST_F(CollectionPairs, AllPairsGrowPerRoundAndAddTheOddPieceOnTheLast)
     for (const Case& c : cases) {
         links.rounds[holder] = c.holderRound;
         auto game = Make("Minigames = { { Name = 'p', Type = 'col_allpair', ItemC = 3, Rounds = 3, "
-                         "ItemList = 'fruit', Layout = 'board', RewardItem = 'plain', "
+                         "ItemList = 'fruit', Layout = 'wide', RewardItem = 'plain', "
                          "Parameters = 'RoundScaling[1],MaxScaling[4]' } }",
                          "p", holder);
         game->Open();
