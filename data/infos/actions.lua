@@ -94,4 +94,6 @@ Actions = {
   { Name = "start_garden_snow", Action = "ADD_ROOMFX", Var1 = "snow", Var2 = "garden_flurry" },
   { Name = "go_gallery", Action = "GO_ROOM", Var1 = "gallery" },
   { Name = "start_gallery_clouds", Action = "START_SCROLL", ItemID = "gallery_clouds" },
+  -- The box of cards on the study's desk deals the memory game.
+  { Name = "play_desk_cards", Action = "START_MINIGAME", Var1 = "desk_memory" },
 }

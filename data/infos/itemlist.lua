@@ -5,4 +5,8 @@ ItemList =
    { Name = "study_search", Item = "coin", FromIdx = 1, ToIdx = 3, CustomData = "count" },
    { Name = "study_search", Item = "ink_pot", IsStatic = true },
    { Name = "garden_search", Item = "tools", IsGroup = true },
+   -- The faces of the cards of the desk's memory game (ui/sprites.lua).
+   { Name = "desk_cards", Item = "card_moon" },
+   { Name = "desk_cards", Item = "card_sun" },
+   { Name = "desk_cards", Item = "card_star" },
 }

@@ -129,6 +129,8 @@ Items =
    -- garden's birds.
    { Name = "study_desk", IsVisible = true, DisableInteraction = true },
    { Name = "desk_lens", IsVisible = true, DisableInteraction = true },
+   { Name = "desk_cards_box", IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "play_desk_cards" },
+   { Name = "desk_cards_cloth", IsVisible = true, DisableInteraction = true },
    { Name = "garden_birds", IsVisible = true, DisableInteraction = true },
    -- The exit of the close-ups' wooden frame (infos/room_frame.lua).
    { Name = "frame_exit", Description = "ITEM_FRAME_EXIT", Tooltip = "ITEM_FRAME_EXIT", IsVisible = true,

@@ -3,4 +3,7 @@ Minigames = {
     Parameters = "digits[4]", Param1 = "tries", Value1 = 3, OnWinGame = "open_chest", CompletedKeyword = "chest_unlocked",
     NextGame = "chest_search" },
   { Name = "chest_search", Type = "ho_normal", Room = "study", ItemList = "chest_items", Rounds = 2 },
+  -- The memory game on the study's desk: three pairs of cards face down.
+  { Name = "desk_memory", Type = "col_memory", Room = "desk_cards", Layout = "desk_cards", ItemList = "desk_cards",
+    ItemC = 3, UIType = "ui_generic", UIPanel = "desk_cards", Parameters = "CloseTime[0.8]" },
 }

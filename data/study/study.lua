@@ -48,6 +48,10 @@ Layers =
      ImageWidth = 64, ImageHeight = 64, LayerID = 46 },
    { Name = "desk_lens[zoom:desk_zoom]", Image = "desk_lens.png", X = 686, Y = 540, Width = 128, Height = 128,
      ImageWidth = 128, ImageHeight = 128, LayerID = 20 },
+   -- A box of cards on the desk's right end, clear of the lens, deals the
+   -- memory game (infos/minigames.lua, "desk_memory").
+   { Name = "desk_cards_box", Image = "card_box.png", X = 818, Y = 596, Width = 34, Height = 34,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 45 },
    -- The diary on the floor below the garden door (infos/book.lua): its page picture, turned by
    -- the click area in front of it; and beside it a gauge that the lever
    -- raises (ui/study_gauge.ui).

@@ -45,4 +45,11 @@ Sprites = {
     { Name = "hotcold_hot", ImageFile = "garden/hotcold_hot.png", SpriteC = 1 },
     { Name = "hotcold_warm", ImageFile = "garden/hotcold_warm.png", SpriteC = 1 },
     { Name = "hotcold_cold", ImageFile = "garden/hotcold_cold.png", SpriteC = 1 },
+    -- The cards of the desk's memory game: their faces, and one back for all.
+    { Name = "card_moon", ImageFile = "desk_cards/moon.png", SpriteC = 1 },
+    { Name = "card_sun", ImageFile = "desk_cards/sun.png", SpriteC = 1 },
+    { Name = "card_star", ImageFile = "desk_cards/star.png", SpriteC = 1 },
+    { Name = "card_moon_back", ImageFile = "desk_cards/back.png", SpriteC = 1 },
+    { Name = "card_sun_back", ImageFile = "desk_cards/back.png", SpriteC = 1 },
+    { Name = "card_star_back", ImageFile = "desk_cards/back.png", SpriteC = 1 },
 }

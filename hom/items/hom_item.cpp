@@ -12,6 +12,7 @@
 #include "hom/items/hom_hotspot.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/hom_item_spec.h"
+#include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/item_data.h"
 
@@ -130,6 +131,11 @@ void HOMItem::GetRect(math::Vec2& outPos, math::Vec2* outSize)
     outPos = pos;
     if (outSize)
         *outSize = size;
+}
+
+math::Vec2 HOMItem::GetTopLeftAt(const WaypointInfo& waypoint, const math::Vec2& size)
+{
+    return GetAlignedTopLeft(waypoint.Alignment, waypoint.GetPos(), size);
 }
 
 math::Vec2 HOMItem::GetCenter(bool absolute) const

@@ -36,6 +36,7 @@ class HOMAction;
 class HOMHotspot;
 class HOMRoom;
 struct ItemInfo;
+struct WaypointInfo;
 
 class HOMItem {
 public:
@@ -128,6 +129,9 @@ public:
     void InitInRect(const std::string& name, const std::string& image, const math::Vec2& topLeft,
                     const math::Vec2& size, int32_t layer, const std::string& param);
     void SetRectFromPixels(int32_t x, int32_t y, int32_t w, int32_t h);
+    // The top-left corner an object of the size takes when it stands on the
+    // waypoint: the waypoint's absolute position, aligned by its alignment.
+    static math::Vec2 GetTopLeftAt(const WaypointInfo& waypoint, const math::Vec2& size);
 
     // --- Flags -------------------------------------------------------------
     // The parents, Visible and not TempInvisible; the view arguments are only

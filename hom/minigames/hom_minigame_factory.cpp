@@ -1,6 +1,7 @@
 #include "hom/minigames/hom_minigame_factory.h"
 
 #include "hom/minigames/hom_minigame_base.h"
+#include "hom/minigames/kinds/collection/hom_minigame_collection.h"
 
 namespace hom {
 
@@ -52,6 +53,7 @@ HOMMinigameFactory::HOMMinigameFactory()
 {
     for (const FrameworkKind& kind : kFrameworkKinds)
         Register(kind.key, kind.create, false);
+    RegisterCollectionKinds(*this);
 }
 
 HOMMinigameFactory::MINIGAME_FUNC* HOMMinigameFactory::Register(const std::string& key, const std::string& extra,

@@ -29,6 +29,7 @@
 #include "hom/minigames/hom_minigame_rules.h"
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/minigames/hom_minigame_ui_factory.h"
+#include "hom/minigames/kinds/collection/hom_minigame_collection.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/minigame_data.h"
@@ -73,6 +74,17 @@ hom::HOMMinigameRule* MakeRule(const std::string& name, const std::string& args,
 
 bool IsKey(const std::string& text, const char* key) { return num::HashString(text, true) == num::HashString(key, true); }
 
+constexpr const char* kCollectionKeys[] = {"col_allpair",  "col_oddone",     "col_onlypair",
+                                           "col_memory",   "col_memoryswap", "col_grouppair"};
+
+bool IsCollectionKey(const std::string& text)
+{
+    for (const char* key : kCollectionKeys)
+        if (IsKey(text, key))
+            return true;
+    return false;
+}
+
 // The key and the arguments as the framework's splitting must give them.
 void ExpectedSplit(const std::string& text, std::string& key, std::string& args)
 {
@@ -99,7 +111,8 @@ void CheckKey(const std::string& line, hom::HOMRoom& room, const hom::MinigameIn
 
     const hom::HOMMinigameFactory& kinds = hom::HOMMinigameFactory::Instance();
     std::unique_ptr<hom::HOMMinigameBase> minigame(kinds.Create(line, &row, &room, nullptr));
-    if ((minigame != nullptr) != IsKey(line, "fuzz_kind") || (minigame && minigame->data != &row))
+    if ((minigame != nullptr) != (IsKey(line, "fuzz_kind") || IsCollectionKey(line)) ||
+        (minigame && minigame->data != &row))
         std::abort();
     if (kinds.GetExtra(line) != (IsKey(line, "fuzz_kind") ? std::string("fuzz_record") : line))
         std::abort();
@@ -222,6 +235,15 @@ void CheckParameters(const std::string& text, hom::HOMRoom& room)
     }
     if (!row.params.Find("\x01" "absent") && minigame.GetCustomValue("\x01" "absent", 3.0f) != 3.0f)
         std::abort();
+    // The collections read the same text as their settings: scaling never
+    // below its floor, whatever the numbers.
+    row.ItemC = 3;
+    for (const char* key : kCollectionKeys) {
+        std::unique_ptr<hom::HOMMinigameBase> made(hom::HOMMinigameFactory::Instance().Create(key, &row, &room, nullptr));
+        auto* collection = dynamic_cast<hom::HOMMinigameCollection*>(made.get());
+        if (!collection || collection->roundScaling < 0 || collection->maxScaling < row.ItemC)
+            std::abort();
+    }
 }
 
 } // namespace

@@ -85,7 +85,7 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
          {"study_bg", "study_exit", "old_chest", "coin", "study_banner[vanim:banner]", "scholar[biped:scholar_idle]",
           "study_clock", "study_gear_big", "study_gear_small", "study_escapement", "study_hand", "study_lamp",
           "lamp_light", "study_garden_door", "study_lever", "study_dial", "study_bell_pull", "study_cabinet",
-          "study_desk", "ink_pot", "desk_lens[zoom:desk_zoom]", "study_diary_pages",
+          "study_desk", "ink_pot", "desk_lens[zoom:desk_zoom]", "desk_cards_box", "study_diary_pages",
           "study_diary[book:study_diary]", "study_gauge[indicator:study_gauge]",
           "study_pennant[softbody:study_pennant]", "study_portrait", "portrait_eyes[eyes:portrait_eyes]", "study_bottle", "study_floor_key",
           "study_reel[stream:study_reel]", "study_reel_button[clickzone:none]",
@@ -95,6 +95,7 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
         {"cabinet/cabinet.lua",
          {"cabinet_bg", "cabinet_board", "cabinet_lever_mark", "cabinet_slot_sun", "cabinet_slot_moon", "cabinet_groove",
           "cabinet_knob_goal", "cabinet_drawer", "cabinet_back", "cabinet_puzzle[puzzle:cabinet]"}},
+        {"desk_cards/desk_cards.lua", {"desk_cards_cloth"}},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.file);

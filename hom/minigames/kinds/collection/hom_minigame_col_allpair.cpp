@@ -1,0 +1,175 @@
+#include "hom/minigames/kinds/collection/hom_minigame_col_allpair.h"
+
+#include <algorithm>
+
+#include "engine/util/log.h"
+#include "hom/items/hom_item.h"
+#include "hom/minigames/hom_minigame_factory.h"
+#include "hom/rooms/hom_layout.h"
+#include "hom/tables/item_data.h"
+#include "hom/tables/item_list_data.h"
+#include "hom/tables/minigame_data.h"
+
+namespace hom {
+
+namespace {
+
+constexpr const char* kLog = "hom_minigame_col_allpair";
+
+HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameColAllPair(room); }
+
+} // namespace
+
+void RegisterColAllPair(HOMMinigameFactory& factory) { factory.Register("col_allpair", &Create, true); }
+
+void HOMMinigameColAllPair::ReadSettings()
+{
+    HOMMinigameCollection::ReadSettings();
+    glowOddItem = GetCustomValue("GlowOddItem", -1.0f) > 0.0f;
+    noOddItem = GetCustomValue("NoOddItem", -1.0f) > 0.0f;
+}
+
+void HOMMinigameColAllPair::Close()
+{
+    oddPiece = nullptr;
+    HOMMinigameCollection::Close();
+}
+
+int32_t HOMMinigameColAllPair::GetPieceCount()
+{
+    if (!data) {
+        LOG_MSG(util::MSG_FATAL, kLog) << "--- PROGRAMMER ASSERT!!! ---";
+        return 0;
+    }
+    if (!holder)
+        return 2 * data->ItemC;
+    int32_t count = 2 * ScaledCount(GetRound() - 1, 0);
+    if (!noOddItem && !data->RewardItem.empty() && HOMMinigameBase::IsLastRound())
+        ++count;
+    return count;
+}
+
+void HOMMinigameColAllPair::SetupRound(bool)
+{
+    int32_t n = GetPieceCount();
+    std::vector<WaypointInfo*> free;
+    GetSlots(free);
+    targetCount = foundCount = 0;
+    ClearRound();
+    DeletePieces();
+    oddPiece = nullptr;
+
+    std::vector<const ItemListEntry*> dynamicEntries;
+    std::vector<const ItemListEntry*> staticEntries;
+    CollectRoundEntries(dynamicEntries, staticEntries);
+    const std::vector<int32_t> firstTypes = GetPreferredTypes(false);
+    const std::vector<int32_t> secondTypes = GetPreferredTypes(true);
+
+    if (data && !noOddItem && GetRound() == data->Rounds) {
+        if (!free.empty()) {
+            if (!data->RewardItem.empty() && ItemData::Get().Find(data->RewardItem)) {
+                if (dynamicEntries.empty())
+                    LogInsufficientSlots(kLog, "none");
+                else
+                    PlaceNamedPiecesOfType(data->RewardItem, kSingleKey, 1, free, -1);
+            } else if (data->RewardItem.empty()) {
+                if (dynamicEntries.empty()) {
+                    LOG_MSG(util::MSG_BADDATA, kLog)
+                        << GetName()
+                        << " cannot add a reward item because it doesn't have neither RewardItem nor non-static items";
+                } else {
+                    const int32_t pick = RandomIndex(dynamicEntries.size());
+                    PlaceNamedPiecesOfType(dynamicEntries[static_cast<size_t>(pick)]->item, kSingleKey, 1, free, -1);
+                    dynamicEntries.erase(dynamicEntries.begin() + pick);
+                }
+            }
+        }
+        --n;
+    }
+
+    int32_t key = 1;
+    size_t nextStatic = 0;
+    while (n > 0) {
+        const ItemListEntry* entry = nullptr;
+        if (nextStatic < staticEntries.size()) {
+            entry = staticEntries[nextStatic++];
+        } else if (!dynamicEntries.empty()) {
+            const int32_t pick = RandomIndex(dynamicEntries.size());
+            entry = dynamicEntries[static_cast<size_t>(pick)];
+            dynamicEntries.erase(dynamicEntries.begin() + pick);
+        } else {
+            break;
+        }
+        if (free.size() < 2) {
+            LogInsufficientSlots(kLog, "none");
+            break;
+        }
+        if (!PlacePieces(entry->item, entry->item + "a", key, 1, free, firstTypes) ||
+            !PlacePieces(entry->item, entry->item + "b", key, 1, free, secondTypes))
+            break;
+        ++key;
+        ++targetCount;
+        n -= 2;
+    }
+    if (layout)
+        layout->PlaceLayeredItems();
+    if (!noOddItem)
+        for (COL_PIECE* piece : pieces)
+            if (piece->key == kSingleKey) {
+                oddPiece = piece;
+                break;
+            }
+}
+
+void HOMMinigameColAllPair::Tick(float dt)
+{
+    HOMMinigameCollection::Tick(dt);
+    if (glowOddItem && oddPiece && oddPiece->item && foundCount >= targetCount) {
+        oddPiece->item->SetGlowing(true, false, false, std::string());
+        oddPiece->item->SetActive(true);
+    }
+}
+
+void HOMMinigameColAllPair::OnComplete()
+{
+    HOMMinigameCollection::OnComplete();
+    if (oddPiece && oddPiece != selected &&
+        std::find(pieces.begin(), pieces.end(), oddPiece) != pieces.end()) {
+        if (selected && selected->item)
+            selected->item->SetGlowing(false, false, false, std::string());
+        selected = oddPiece;
+        if (oddPiece->item)
+            oddPiece->item->SetGlowing(true, true, false, std::string());
+    }
+}
+
+int32_t HOMMinigameColAllPair::ShowHint(int32_t)
+{
+    if (IsEndEffectActive(false))
+        return 0;
+    if (foundCount < targetCount) {
+        std::vector<COL_PIECE*> candidates;
+        for (COL_PIECE* piece : pieces)
+            if (!piece->found && piece->item && piece->key >= 0 && !IsPieceBusy(piece, 4))
+                candidates.push_back(piece);
+        if (candidates.size() < 2)
+            return 0;
+        COL_PIECE* first = selected && selected->key >= 0
+                               ? selected
+                               : candidates[static_cast<size_t>(RandomIndex(candidates.size()))];
+        HintPiece(first);
+        for (COL_PIECE* other : candidates)
+            if (other != first && IsMatch(first, other)) {
+                HintPiece(other);
+                break;
+            }
+        return 2;
+    }
+    if (oddPiece && oddPiece->item) {
+        HintPiece(oddPiece);
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace hom
