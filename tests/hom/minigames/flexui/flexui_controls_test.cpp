@@ -1,0 +1,239 @@
+// The control modules: the skip charge (running, complete, resumed from the
+// save store, solved, skipped, never complete without skipping, confirmed
+// by the yes button), the active area, the reversed progress bar and the
+// message line.
+#include <gtest/gtest.h>
+
+#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/ui/ui_manager.h"
+#include "engine/ui/ui_progress.h"
+#include "engine/ui/widget_event.h"
+#include "hom/minigames/flexui/flexui_control_modules.h"
+#include "hom/minigames/flexui/flexui_message_module.h"
+#include "hom/sys_opt/hom_sys_opt.h"
+#include "tests/hom/items/saved_kit.h"
+#include "tests/hom/minigames/flexui/flexui_kit.h"
+#include "tests/support/demo_files.h"
+#include "tests/support/memory_script_source.h"
+#include "tests/support/temp_dir.h"
+
+namespace flexkit {
+namespace {
+
+class SkipTest : public FlexTest {
+protected:
+    SkipTest()
+    {
+        button = Add(new ui::UIWidget(), "minigame_skip", math::Vec2(0.8f, 0.8f), math::Vec2(0.1f, 0.1f));
+        bar = Add(new ui::UIProgress(), "skip_progress", math::Vec2(0.8f, 0.7f), math::Vec2(0.1f, 0.05f));
+    }
+    TestSkip* OpenSkip(const std::string& row)
+    {
+        TestFlexUI* flex = OpenFlex(row, {}, false);
+        skip = new TestSkip(flex);
+        flex->AddModule(skip);
+        hom::HOMMinigameUIStack::Get().SetCurrent(flex, true);
+        return skip;
+    }
+    void Store(const std::string& row, const std::string& text)
+    {
+        store.GetStringData().Set("skipcharge", row, text, {});
+    }
+    std::string Stored(const std::string& row)
+    {
+        std::string text;
+        store.GetStringData().Get("skipcharge", row, &text, nullptr, nullptr, GenStringData::kKeep);
+        return text;
+    }
+
+    testkit::TempDir dir;
+    savedkit::PlayerStore store{dir.Path()};
+    ui::UIWidget* button = nullptr;
+    ui::UIProgress* bar = nullptr;
+    TestSkip* skip = nullptr;
+};
+
+TEST_F(SkipTest, TheButtonTurnsOnOnTheFirstTickPastTheChargeTime)
+{
+    OpenSkip("plain");
+    EXPECT_FALSE(button->IsActive());
+    EXPECT_TRUE(bar->IsVisible());
+    for (int tick = 1; tick <= 20; ++tick) {
+        Flex()->Tick(0.5f);
+        ASSERT_FALSE(button->IsActive()) << "tick " << tick;
+    }
+    EXPECT_FLOAT_EQ(bar->GetValue(false), 1.0f);
+    EXPECT_EQ(skip->effects, 0);
+    Flex()->Tick(0.5f);
+    EXPECT_TRUE(button->IsActive());
+    EXPECT_FALSE(bar->IsVisible());
+    EXPECT_EQ(skip->effects, 1);
+    for (int tick = 0; tick < 5; ++tick)
+        Flex()->Tick(0.5f);
+    EXPECT_EQ(skip->effects, 1) << "the effect starts once";
+    EXPECT_TRUE(button->IsActive());
+}
+
+TEST_F(SkipTest, TheChargeLeftIsSavedAndResumedAndBadEntriesStartAFreshOne)
+{
+    OpenSkip("plain");
+    for (int tick = 0; tick < 8; ++tick)
+        Flex()->Tick(0.5f);
+    Flex()->Close();
+    EXPECT_EQ(Stored("plain"), "6.000000|10.000000");
+
+    struct Case {
+        const char* saved;
+        float remaining;
+        float duration;
+    };
+    const Case cases[] = {
+        {"6.000000|10.000000", 6.0f, 10.0f}, {"2|4", 2.0f, 4.0f},   {"soon|10", 0.0f, 10.0f},
+        {"4|soon", 10.0f, 10.0f},            {"4", 10.0f, 10.0f},   {"4|0", 10.0f, 10.0f},
+        {"nan|10", 10.0f, 10.0f},            {"1|2|3", 10.0f, 10.0f}, {"|4||8|", 4.0f, 8.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        Store("plain", c.saved);
+        OpenSkip("plain");
+        EXPECT_FLOAT_EQ(skip->charge.remaining, c.remaining);
+        EXPECT_FLOAT_EQ(skip->charge.duration, c.duration);
+    }
+    // A remaining time of 0 completes at the next tick with time in it.
+    Store("plain", "soon|10");
+    OpenSkip("plain");
+    Flex()->Tick(0.0f);
+    EXPECT_FALSE(button->IsActive());
+    Flex()->Tick(0.01f);
+    EXPECT_TRUE(button->IsActive());
+}
+
+TEST_F(SkipTest, SolvingSkippingAndASkipNotAllowedLeaveTheButtonOff)
+{
+    OpenSkip("plain");
+    Flex()->OnSolved();
+    Flex()->Tick(0.1f);
+    EXPECT_TRUE(skip->charge.IsExpired());
+    EXPECT_FALSE(button->IsActive());
+    EXPECT_FALSE(bar->IsVisible());
+
+    OpenSkip("second");
+    for (int tick = 0; tick < 30; ++tick)
+        Flex()->Tick(0.5f);
+    ASSERT_TRUE(button->IsActive());
+    Flex()->OnSkip();
+    Flex()->Tick(0.5f);
+    EXPECT_FALSE(button->IsActive());
+    Flex()->SetControlsLocked(false);
+    EXPECT_FALSE(button->IsActive());
+
+    TestFlexUI* flex = OpenFlex("fast", {}, false);
+    skip = new TestSkip(flex);
+    skip->skippable = false;
+    flex->AddModule(skip);
+    hom::HOMMinigameUIStack::Get().SetCurrent(flex, true);
+    for (int tick = 0; tick < 100; ++tick)
+        Flex()->Tick(0.5f);
+    EXPECT_FALSE(skip->charge.IsExpired());
+    EXPECT_FLOAT_EQ(bar->GetValue(false), 0.0f);
+    EXPECT_FALSE(button->IsActive());
+    EXPECT_EQ(skip->effects, 0);
+}
+
+TEST_F(SkipTest, TheYesButtonOfTheConfirmationSkips)
+{
+    testkit::MemoryScriptSource files;
+    files.Put("ui/Yesno.ui", testkit::ReadDemoFile("ui/yesno.ui"));
+    hom::HOMSysOpt policy;
+    policy.minigameConfirmsSkip = true;
+    OpenSkip("plain");
+    for (int tick = 0; tick < 30; ++tick)
+        Flex()->Tick(0.5f);
+    button->FireEvent(ui::kEventLmbRelease);
+    gameflow::UIPopupManager& popups = gameflow::UIPopupManager::Get();
+    EXPECT_FALSE(minigame->skipped);
+    ASSERT_NE(popups.yesButton, nullptr);
+    ASSERT_NE(popups.yesText, nullptr);
+    EXPECT_EQ(popups.yesText->GetText(), "YES_TXT");
+    EXPECT_EQ(popups.noText->GetText(), "NO_TXT");
+    popups.yesButton->FireEvent(ui::kEventLmbRelease);
+    EXPECT_TRUE(minigame->skipped);
+    popups.yesCallback = {};
+    popups.noCallback = {};
+    popups.showRequests.Clear();
+    popups.hideRequests.Clear();
+    ui::UIManager::Get().ClearAll();
+}
+
+using ControlTest = FlexTest;
+
+TEST_F(ControlTest, TheActiveAreaNarrowsThePlayArea)
+{
+    Add(new ui::UIWidget(), "active_area", math::Vec2(0.1f, 0.1f), math::Vec2(0.5f, 0.5f));
+    TestFlexUI* flex = OpenFlex("plain", {"close", "activearea", "progress"});
+    math::Vec2 min;
+    math::Vec2 max;
+    flex->GetBounds(min, max);
+    EXPECT_FLOAT_EQ(min.x, 0.1f);
+    EXPECT_FLOAT_EQ(min.y, 0.1f);
+    EXPECT_FLOAT_EQ(max.x, 0.6f);
+    EXPECT_FLOAT_EQ(max.y, 0.6f);
+    ui::UIWidget* area = panel.FindChild("active_area");
+    EXPECT_FALSE(area->IsActive()) << "clicks fall through";
+}
+
+TEST_F(ControlTest, ProgressBarsShowTheShareDoneOrLeft)
+{
+    auto* bar = Add(new ui::UIProgress(), "minigame_progress", math::Vec2(), math::Vec2(0.3f, 0.05f));
+    for (const auto& [key, shown] : {std::pair{"progress", 0.75f}, std::pair{"progress_reverse", 0.25f}}) {
+        SCOPED_TRACE(key);
+        OpenFlex("plain", {key}, false);
+        minigame->found = 3;
+        minigame->total = 4;
+        hom::HOMMinigameUIStack::Get().SetCurrent(Flex(), true);
+        EXPECT_FLOAT_EQ(bar->GetValue(false), shown);
+    }
+}
+
+TEST_F(ControlTest, TheResetButtonShowsOnlyWhenNoRoomItemResets)
+{
+    ui::UIWidget* reset = Add(new ui::UIWidget(), "minigame_reset", math::Vec2(), math::Vec2(0.1f, 0.1f));
+    for (const auto& [row, shown] : {std::pair{"plain", true}, std::pair{"resetitem", false}}) {
+        OpenFlex(row, {"reset"}, false);
+        minigame->resettable = true;
+        hom::HOMMinigameUIStack::Get().SetCurrent(Flex(), true);
+        EXPECT_EQ(reset->IsVisible(), shown) << row;
+    }
+}
+
+// A room item that takes the text it is given.
+class TextItem : public itemkit::TestItem {
+public:
+    using TestItem::TestItem;
+    void SetImage(const std::string& name) override { texts.push_back(name); }
+    std::vector<std::string> texts;
+};
+
+TEST_F(ControlTest, MessagesWaitForTheTickAndAnEmptyOneOrAHashClears)
+{
+    auto* item = new TextItem(&room);
+    item->Init("plain_message", "", 0, 0, 10, 10, 0, "");
+    room.AddItem(item);
+    TestFlexUI* flex = OpenFlex("plain", {"message"});
+    EXPECT_TRUE(flex->ShowsMessages());
+    EXPECT_EQ(item->texts, std::vector<std::string>{""}) << "cleared when activated";
+    item->texts.clear();
+    const std::pair<std::u16string, std::string> cases[] = {{u"Find the key", "Find the key"}, {u"", ""}, {u"#", ""}};
+    for (const auto& [sent, shown] : cases) {
+        flex->ShowMessage(sent, u"caption");
+        EXPECT_TRUE(item->texts.empty()) << "not before the tick";
+        flex->Tick(0.0f);
+        EXPECT_EQ(item->texts, std::vector<std::string>{shown});
+        item->texts.clear();
+        flex->Tick(0.0f);
+        EXPECT_TRUE(item->texts.empty()) << "shown once";
+    }
+}
+
+} // namespace
+} // namespace flexkit
