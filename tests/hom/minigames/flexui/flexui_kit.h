@@ -5,6 +5,8 @@
 // is the test's panel, and a skip button of ten seconds.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -28,19 +30,16 @@ Minigames = {
   { Name = "first", Type = "ui_test_kind", NextGame = "second" },
   { Name = "second", Type = "ui_test_kind" },
   { Name = "pairs", Type = "ui_test_kind", ItemList = "pairs" },
-  { Name = "twoitems", Type = "ui_test_kind", Parameters = "InvItems['cup;jug']" },
+  { Name = "twoitems", Type = "ui_test_kind", Parameters = "InvItems['plain;tolerant']" },
 }
 )";
 
-constexpr const char* kFlexRows = R"(
-FlexUI = {
-  { Name = "split", Modules = " close ; progress | ho_list[a] ,", ShowWidgets = "shown, both", HideWidgets = "hidden; both" },
-  { Name = "inner", Panel = "inner_panel", Modules = "close" },
-  { Name = "outer", Panel = "flex_outer", Modules = "close" },
-  { Name = "bad", Modules = "close;nonsense;ho_list;ho_sprite" },
-  { Panel = "nameless" },
+// The flex rows of the tests' fixture.
+inline std::string FlexRows()
+{
+    std::ifstream in(std::string(QUILLFEN_TEST_DATA) + "/flexui/flex_ui.lua", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-)";
 
 // The test's panel is its host panel.
 class TestFlexUI : public hom::HOMMinigameGenFlexUI {
@@ -79,7 +78,7 @@ protected:
     FlexTest()
     {
         homkit::ReadRows<hom::MinigameData>(kMinigameRows);
-        homkit::ReadRows<hom::GenFlexUIData>(kFlexRows);
+        homkit::ReadRows<hom::GenFlexUIData>(FlexRows());
     }
 
     // The row's minigame and a flex interface on the panel with the
