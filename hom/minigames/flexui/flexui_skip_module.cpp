@@ -117,14 +117,10 @@ void HOMFlexUISkipModule::ShowChargeProgress()
         chargeBar->SetValue(charge.GetProgress(), false);
 }
 
+// The button comes on at the very tick the charge completes.
 void HOMFlexUISkipModule::TickCharge(float dt)
 {
-    if (charge.IsExpired()) {
-        if (chargeBar)
-            chargeBar->SetVisible(false);
-        if (skipButton)
-            skipButton->SetActive(ButtonUsable());
-    } else {
+    if (!charge.IsExpired()) {
         if (!CanSkip())
             charge.Restart();
         else if (!finished)
@@ -136,6 +132,12 @@ void HOMFlexUISkipModule::TickCharge(float dt)
             if (!sound.empty())
                 HOMAudioManager::Get().PlaySoundAtVolume(sound, 1.0f);
         }
+    }
+    if (charge.IsExpired()) {
+        if (chargeBar)
+            chargeBar->SetVisible(false);
+        if (skipButton)
+            skipButton->SetActive(ButtonUsable());
     }
     if (particles)
         particles->Update(dt);
