@@ -39,6 +39,13 @@ protected:
     {
         store.GetStringData().Set("skipcharge", row, text, {});
     }
+    // The interface goes (saving the charge of an active skip module).
+    void Drop()
+    {
+        if (minigame)
+            minigame->ui = nullptr;
+        ui.reset();
+    }
     std::string Stored(const std::string& row)
     {
         std::string text;
@@ -94,12 +101,14 @@ TEST_F(SkipTest, TheChargeLeftIsSavedAndResumedAndBadEntriesStartAFreshOne)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);
+        Drop();
         Store("plain", c.saved);
         OpenSkip("plain");
         EXPECT_FLOAT_EQ(skip->charge.remaining, c.remaining);
         EXPECT_FLOAT_EQ(skip->charge.duration, c.duration);
     }
     // A remaining time of 0 completes at the next tick with time in it.
+    Drop();
     Store("plain", "soon|10");
     OpenSkip("plain");
     Flex()->Tick(0.0f);

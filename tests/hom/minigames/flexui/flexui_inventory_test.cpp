@@ -35,6 +35,8 @@ protected:
     {
         std::vector<std::string> out;
         hom::HOMFlexUIInventoryObj* view = Module()->inventory.get();
+        // As the frame's tick refreshes a view whose root changed.
+        view->UpdateSlots(false, true);
         for (int32_t i = 0; i < view->GetSlotCount(); ++i)
             if (const hom::InventoryEntry* entry = view->GetSlot(i)->entry)
                 out.push_back(entry->item->name);
@@ -58,17 +60,16 @@ TEST_F(InventoryModuleTest, TheMinigamesItemsAloneAreShownWhateverIsAdded)
     OpenFlex("twoitems", {"inventory"});
     hom::HOMFlexUIInventoryObj* view = Module()->inventory.get();
     ASSERT_EQ(view->GetSlotCount(), 4);
-    EXPECT_EQ(&hom::HOMInventory::Current(), view) << "the view is the current inventory";
+    EXPECT_EQ(Root().GetActive(), view) << "the view is the active inventory";
     EXPECT_TRUE(view->filterLocked);
     EXPECT_EQ(Shown(), std::vector<std::string>{"plain"});
     view->AddItem("tolerant", true, 1);
     view->AddItem("user", true, 1);
-    view->UpdateSlots(false, true);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"plain", "tolerant"}));
     EXPECT_TRUE(Root().HasItem("user", true, false)) << "the items stay in the root inventory";
 
     Flex()->Close();
-    EXPECT_EQ(&hom::HOMInventory::Current(), &Root());
+    EXPECT_EQ(Root().GetActive(), &Root());
     for (const char* name : {"glowing", "plain", "tolerant", "user"})
         EXPECT_TRUE(Root().HasItem(name, true, false)) << name << ": the plain inventory consumes nothing";
 }
@@ -107,7 +108,7 @@ TEST_F(InventoryModuleTest, ClosingTakesBackOnlyWhatTheModulePutIn)
     Flex()->Close();
     EXPECT_FALSE(Root().HasItem("plain", true, false)) << "put in by the module";
     EXPECT_TRUE(Root().HasItem("tolerant", true, false)) << "the player's own";
-    EXPECT_EQ(&hom::HOMInventory::Current(), &Root());
+    EXPECT_EQ(Root().GetActive(), &Root());
 
     // Opened again, what is found and consumed is not taken twice.
     Root().AddItem("plain", true, 1);
