@@ -58,13 +58,11 @@ void HOMFlexUIHOModule::Bind(ui::UIWidget* panel)
         textWidget = owner->RegisterWidget(panel->FindChild(policy ? policy->GetHOTextName() : "ho_text"));
     }
     HOMItemTransitionManager& transitions = HOMItemTransitionManager::Get();
-    transitions.OnStarted.Subscribe(this, reinterpret_cast<num::NotifyEvent<HOMItemTransition>::Callback>(&OnTransitions),
-                                    nullptr);
-    transitions.OnFinished.Subscribe(
-        this, reinterpret_cast<num::NotifyEvent<HOMItemTransition>::Callback>(&OnTransitions), nullptr);
+    transitions.OnStarted.Subscribe(this, &OnTransitions, nullptr);
+    transitions.OnFinished.Subscribe(this, &OnTransitions, nullptr);
 }
 
-void HOMFlexUIHOModule::OnTransitions(void* /*source*/, void* self, void* /*user*/)
+void HOMFlexUIHOModule::OnTransitions(HOMItemTransition* /*source*/, void* self, void* /*user*/)
 {
     static_cast<HOMFlexUIHOModule*>(self)->OnTransitionsChanged();
 }
@@ -210,10 +208,12 @@ void HOMFlexUIHOModule::UpdateItemList(HOListEntry* entries, int32_t count, bool
 void HOMFlexUIHOModule::Tick(float dt)
 {
     if (deferredRefresh && !TransitionRunning()) {
-        deferredRefresh = false;
-        namesInTransit.clear();
+        // The fresh list arrives while the names are still remembered, so
+        // that it shows them pending; they are forgotten after it.
         if (HOMMinigameBase* minigame = Minigame())
             minigame->UpdateProgress();
+        deferredRefresh = false;
+        namesInTransit.clear();
     }
     if (presenter)
         presenter->Tick(dt);

@@ -22,6 +22,8 @@ struct UIListItem;
 
 namespace hom {
 
+class HOMItemTransition;
+
 class HOMFlexUIHOModule : public HOMFlexUIModule, public HOMFlexUIHOListOwner {
 public:
     using HOMFlexUIModule::HOMFlexUIModule;
@@ -76,7 +78,7 @@ protected:
     void StopListening();
 
 private:
-    static void OnTransitions(void* source, void* self, void* user);
+    static void OnTransitions(HOMItemTransition* source, void* self, void* user);
 };
 
 class HOMFlexUIHOSpriteModule : public HOMFlexUIHOModule {

@@ -30,6 +30,7 @@ Minigames = {
   { Name = "first", Type = "ui_test_kind", NextGame = "second" },
   { Name = "second", Type = "ui_test_kind" },
   { Name = "pairs", Type = "ui_test_kind", ItemList = "pairs" },
+  { Name = "listkind", Type = "flex_list_kind", Parameters = "UseList[1]" },
   { Name = "twoitems", Type = "ui_test_kind", Parameters = "InvItems['plain;tolerant']" },
 }
 )";

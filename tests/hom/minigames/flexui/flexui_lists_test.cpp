@@ -14,8 +14,26 @@
 namespace flexkit {
 namespace {
 
+// Sends its list again when asked for its progress, as the hidden-object
+// kinds do.
+class ListKind : public uikit::UIKind {
+public:
+    using UIKind::UIKind;
+    void UpdateProgress() override
+    {
+        ++progressUpdates;
+        if (ui && list)
+            ui->UpdateItemList(list->data(), static_cast<int32_t>(list->size()), false);
+    }
+    std::vector<hom::HOListEntry>* list = nullptr;
+};
+
 class ListTest : public FlexTest {
 protected:
+    ListTest()
+    {
+        hom::HOMMinigameFactory::Instance().Register("flex_list_kind", &minikit::Make<ListKind>, false);
+    }
     hom::HOMFlexUIHOModule* List() const { return ModuleAt<hom::HOMFlexUIHOModule>(0); }
     std::vector<bool> ShownFlags(const std::vector<hom::HOListEntry>& entries) const
     {
@@ -71,27 +89,26 @@ TEST_F(ListTest, AnEntryFoundWhileItsItemFliesStaysListedThenIsPending)
 {
     itemkit::TestItem* rock = itemkit::AddTestItem(room, "plain", 100, 100, 50, 50);
     AddGrid();
-    OpenFlex("uselist", {"ho_sprite"});
+    OpenFlex("listkind", {"ho_sprite"});
     std::vector<hom::HOListEntry> entries = Entries({"plain", "cup"});
     entries[0].kind = hom::HOListEntry::kItem;
     entries[0].source = hom::ItemData::Get().Find("plain");
     ASSERT_NE(entries[0].source, nullptr);
+    static_cast<ListKind*>(minigame.get())->list = &entries;
     hom::HOMItemTransitionManager& manager = hom::HOMItemTransitionManager::Get();
     ASSERT_NE(manager.StartForItem("found_item_ui", rock, &room, nullptr), nullptr);
-    const int updatesBefore = minigame->progressUpdates;
 
     entries[0].found = true;
     Update(entries);
     EXPECT_TRUE(entries[0].shown) << "listed as not found while it flies";
     EXPECT_FALSE(entries[0].pending);
+    const int updates = minigame->progressUpdates;
     Flex()->Tick(0.0f);
-    EXPECT_EQ(minigame->progressUpdates, updatesBefore) << "no refresh while it flies";
+    EXPECT_EQ(minigame->progressUpdates, updates) << "no refresh while it flies";
 
     manager.CompleteAll(nullptr, nullptr);
     Flex()->Tick(0.0f);
-    EXPECT_GT(minigame->progressUpdates, updatesBefore) << "the minigame is asked for a fresh list";
-    // The fresh list the minigame sends.
-    Update(entries);
+    EXPECT_EQ(minigame->progressUpdates, updates + 1) << "the minigame is asked for a fresh list";
     EXPECT_TRUE(entries[0].pending);
     EXPECT_TRUE(entries[0].shown);
     EXPECT_EQ(static_cast<uint32_t>(entries[0].displayColour), 0u) << "an icon list draws it transparent";
@@ -99,6 +116,7 @@ TEST_F(ListTest, AnEntryFoundWhileItsItemFliesStaysListedThenIsPending)
     Update(entries);
     EXPECT_FALSE(entries[0].pending);
     EXPECT_FALSE(entries[0].shown) << "then it leaves the list";
+    static_cast<ListKind*>(minigame.get())->list = nullptr;
 }
 
 TEST_F(ListTest, CluesShowTheFirstItemStillToFindAndTheVoiceSpeaksTheFirst)
