@@ -56,14 +56,16 @@ void HOMMinigameGenFlexUI::InitModules()
 
 void HOMMinigameGenFlexUI::PreparePanel()
 {
-    if (!record || !panel)
+    if (!panel)
         return;
-    for (const std::string& name : record->ShowWidgets)
-        if (ui::UIWidget* widget = panel->FindChild(name))
-            widget->SetVisible(true);
-    for (const std::string& name : record->HideWidgets)
-        if (ui::UIWidget* widget = panel->FindChild(name))
-            widget->SetVisible(false);
+    if (record) {
+        for (const std::string& name : record->ShowWidgets)
+            if (ui::UIWidget* widget = panel->FindChild(name))
+                widget->SetVisible(true);
+        for (const std::string& name : record->HideWidgets)
+            if (ui::UIWidget* widget = panel->FindChild(name))
+                widget->SetVisible(false);
+    }
     ShowHostPanel();
 }
 

@@ -52,7 +52,7 @@ TEST_F(GenFlexTest, RowsAreReadWithTheirListsCut)
         << "a list inside an argument stays whole";
     EXPECT_EQ(log.Count("Duplicate named set entry: "), 1) << "SPLIT: the first row stays";
     EXPECT_EQ(rows.Records().Count(), 7u) << "no row without a name, nor one that is no table";
-    EXPECT_TRUE(log.Contains("Panel")) << log.All();
+    EXPECT_TRUE(log.Contains("Panel is not a string")) << log.All();
     EXPECT_EQ(rows.Find("typo")->Panel, "");
 }
 
