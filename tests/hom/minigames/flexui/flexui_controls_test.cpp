@@ -4,6 +4,9 @@
 // message line.
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_data.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/audio/bass_audio.h"
 #include "engine/gameflow/ui_popup_manager.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_progress.h"
@@ -11,10 +14,12 @@
 #include "hom/minigames/flexui/flexui_control_modules.h"
 #include "hom/minigames/flexui/flexui_message_module.h"
 #include "hom/sys_opt/hom_sys_opt.h"
+#include "platform/bass/bass.h"
 #include "tests/hom/items/saved_kit.h"
 #include "tests/hom/minigames/flexui/flexui_kit.h"
 #include "tests/support/demo_files.h"
 #include "tests/support/memory_script_source.h"
+#include "tests/support/sound_fixtures.h"
 #include "tests/support/temp_dir.h"
 
 namespace flexkit {
@@ -172,6 +177,61 @@ TEST_F(SkipTest, TheYesButtonOfTheConfirmationSkips)
     popups.showRequests.Clear();
     popups.hideRequests.Clear();
     ui::UIManager::Get().ClearAll();
+}
+
+// The charged sound on the program's audio layer, heard on the sound
+// library's capture device, in a program folder of its own.
+class ChargedSoundTest : public SkipTest {
+protected:
+    class Sounds : public audio::AudioData {
+    public:
+        int32_t GetMusicCount() const override { return 0; }
+        int32_t GetStingCount() const override { return 0; }
+        int32_t GetSoundCount() const override { return 1; }
+        int32_t GetLoopCount() const override { return 0; }
+        std::string GetMusicName(int32_t) const override { return {}; }
+        std::string GetStingName(int32_t) const override { return {}; }
+        std::string GetSoundName(int32_t) const override { return "skip_charged"; }
+        std::string GetLoopName(int32_t) const override { return {}; }
+    };
+
+    void SetUp() override
+    {
+        testkit::Tone tone;
+        tone.seconds = 0.2;
+        ASSERT_TRUE(dir.WriteFile("skip_charged", testkit::SineWav(tone)));
+        bass::SetCaptureDefault(true);
+        ASSERT_TRUE(audio::AudioManager::Get().Init(new Sounds, true, false));
+    }
+    void TearDown() override
+    {
+        audio::AudioManager::Get().Clear();
+        audio::BassAudio::Get().Shutdown();
+        bass::SetCaptureDefault(false);
+    }
+    // One frame: the interface and the audio layer tick, then the loudest
+    // sample of that long a mix.
+    float Frame(float dt)
+    {
+        Flex()->Tick(dt);
+        audio::AudioManager::Get().Tick(dt);
+        EXPECT_TRUE(bass::CaptureRender(static_cast<uint32_t>(dt * 44100)));
+        return testkit::Peak(bass::CaptureTake(), 0);
+    }
+
+    testkit::WorkingFolder folder{dir.Path()};
+};
+
+TEST_F(ChargedSoundTest, TheChargedSoundIsHeardOnceAsTheChargeCompletes)
+{
+    OpenSkip("plain");
+    skip->sound = "skip_charged";
+    for (int tick = 1; tick <= 20; ++tick)
+        ASSERT_EQ(Frame(0.5f), 0.0f) << "tick " << tick;
+    EXPECT_GT(Frame(0.5f), 0.05f) << "heard at the tick the charge completes";
+    for (int tick = 1; tick <= 6; ++tick)
+        EXPECT_EQ(Frame(0.5f), 0.0f) << "not again, tick " << tick;
+    EXPECT_EQ(skip->effects, 1);
 }
 
 using ControlTest = FlexTest;

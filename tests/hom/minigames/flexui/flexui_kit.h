@@ -57,13 +57,15 @@ private:
     ui::UIWidget* host_;
 };
 
-// Ten seconds of charge, kept in the string-data set "skipcharge".
+// Ten seconds of charge, kept in the string-data set "skipcharge", and
+// the charged sound the test names.
 class TestSkip : public hom::HOMFlexUISkipModule {
 public:
     using HOMFlexUISkipModule::HOMFlexUISkipModule;
     std::string GetSaveKey() override { return "skipcharge"; }
     std::string GetEffectFile() override { return ""; }
     float GetChargeTime() override { return 10.0f; }
+    std::string GetChargedSound() override { return sound; }
     bool CanSkip() override { return skippable; }
     void StartEffect() override
     {
@@ -71,6 +73,7 @@ public:
         HOMFlexUISkipModule::StartEffect();
     }
     bool skippable = true;
+    std::string sound;
     int effects = 0;
 };
 

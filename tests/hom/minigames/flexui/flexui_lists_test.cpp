@@ -184,7 +184,10 @@ TEST_F(ListTest, TheCompositeRowFillsTheColumnsItHadAndThenTheNewCount)
     ui::UIListWidget* grid = AddGrid();
     hom::SetListColumnCount(grid, 3);
     OpenFlex("columns5", {"ho_composite"});
-    // The composite row keeps the grid list only when the grid is chosen.
+    // The grid presenter made at activation applies "ColumnC" already; the
+    // row's own update applies it again when the list lost it meanwhile.
+    EXPECT_EQ(grid->GetColumnCount(), 5);
+    hom::SetListColumnCount(grid, 3);
     std::vector<hom::HOListEntry> entries = Entries({"a", "b", "c", "d", "e", "f"});
     entries[0].remaining = 4;
     Update(entries);
