@@ -1,7 +1,8 @@
-// The control modules: the skip charge (running, complete, resumed from the
-// save store, solved, skipped, never complete without skipping, confirmed
-// by the yes button), the active area, the reversed progress bar and the
-// message line.
+// The control modules: the skip charge (running, complete with its sound
+// heard once, resumed from the save store, kept along a chain of games,
+// solved, skipped, never complete without skipping, confirmed by the yes
+// button), the active area, the reversed progress bar, the reset button,
+// the counter beside another module's widget and the message line.
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_data.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/widget_event.h"
 #include "hom/minigames/flexui/flexui_control_modules.h"
 #include "hom/minigames/flexui/flexui_message_module.h"
+#include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "platform/bass/bass.h"
 #include "tests/hom/items/saved_kit.h"
@@ -154,6 +156,36 @@ TEST_F(SkipTest, SolvingSkippingAndASkipNotAllowedLeaveTheButtonOff)
     EXPECT_EQ(skip->effects, 0);
 }
 
+TEST_F(SkipTest, TheNextGameOfAChainKeepsTheChargeItsModuleHad)
+{
+    // A new module has no charge left, so the next game of a chain can be
+    // skipped as soon as time passes; any other game charges in full.
+    hom::HOMMinigameHolder holder(&room);
+    struct Case {
+        const char* previous;
+        float remaining;
+        bool activeAfterATick;
+    };
+    const Case cases[] = {{"first", 0.0f, true}, {"plain", 10.0f, false}, {nullptr, 10.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.previous ? c.previous : "no previous game");
+        holder.previousData = c.previous ? hom::MinigameData::Get().Find(c.previous) : nullptr;
+        Store("second", "none");
+        TestFlexUI* flex = OpenFlex("second", {}, false);
+        minigame->holder = &holder;
+        skip = new TestSkip(flex);
+        flex->AddModule(skip);
+        hom::HOMMinigameUIStack::Get().SetCurrent(flex, true);
+        EXPECT_FLOAT_EQ(skip->charge.duration, 10.0f);
+        EXPECT_FLOAT_EQ(skip->charge.remaining, c.remaining);
+        EXPECT_FALSE(button->IsActive()) << "not before time passes";
+        Flex()->Tick(0.01f);
+        EXPECT_EQ(button->IsActive(), c.activeAfterATick);
+        Drop();
+        minigame->holder = nullptr;
+    }
+}
+
 TEST_F(SkipTest, TheYesButtonOfTheConfirmationSkips)
 {
     testkit::MemoryScriptSource files;
@@ -272,6 +304,31 @@ TEST_F(ControlTest, TheResetButtonShowsOnlyWhenNoRoomItemResets)
         minigame->resettable = true;
         hom::HOMMinigameUIStack::Get().SetCurrent(Flex(), true);
         EXPECT_EQ(reset->IsVisible(), shown) << row;
+    }
+}
+
+TEST_F(ControlTest, TheCounterLeavesAnotherModulesWidgetAlone)
+{
+    // Under the counter's widget, the progress module's bar comes first.
+    ui::UIWidget* counter = Add(new ui::UIWidget(), "minigame_counter", math::Vec2(), math::Vec2(0.3f, 0.1f));
+    auto* progress = new ui::UIProgress();
+    progress->Init("minigame_progress", math::Vec2(), math::Vec2(0.3f, 0.05f));
+    counter->AddChild(progress);
+    auto* own = new ui::UIProgress();
+    own->Init("counter_bar", math::Vec2(0.0f, 0.05f), math::Vec2(0.3f, 0.05f));
+    counter->AddChild(own);
+    struct Case {
+        std::vector<std::string> modules;
+        ui::UIWidget* taken;
+    };
+    const Case cases[] = {{{"counter"}, progress}, {{"progress", "counter"}, own}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modules.size());
+        TestFlexUI* flex = OpenFlex("plain", c.modules);
+        auto* module = dynamic_cast<hom::HOMFlexUICounterModule*>(flex->Modules().back());
+        ASSERT_NE(module, nullptr);
+        EXPECT_EQ(module->counterWidgets, std::vector<ui::UIWidget*>{c.taken});
+        EXPECT_TRUE(flex->OwnsWidget(c.taken, false));
     }
 }
 
