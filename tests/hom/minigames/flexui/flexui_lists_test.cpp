@@ -1,6 +1,6 @@
 // The hidden-object list modules: the choice of widget, the cap on listed
 // entries, found entries held back while their item flies, the clue texts
-// and voice line, the pair status and the composite row.
+// and voice line, the put-back click, the pair status and the composite row.
 #include <gtest/gtest.h>
 
 #include "hom/minigames/flexui/flexui_clue_module.h"
@@ -10,6 +10,7 @@
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "tests/hom/minigames/flexui/flexui_kit.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/picture_images.h"
 
 namespace flexkit {
 namespace {
@@ -25,7 +26,14 @@ public:
         if (ui && list)
             ui->UpdateItemList(list->data(), static_cast<int32_t>(list->size()), false);
     }
+    // The put-back kind selects the entry picked in the list.
+    bool OnUIItemSelected(const std::string& name, int32_t value) override
+    {
+        selected.push_back(name + ":" + std::to_string(value));
+        return true;
+    }
     std::vector<hom::HOListEntry>* list = nullptr;
+    std::vector<std::string> selected;
 };
 
 class ListTest : public FlexTest {
@@ -177,6 +185,31 @@ ItemList = {
         EXPECT_EQ(status->GetTextW(), step.status);
     }
     minigame->itemList = nullptr;
+}
+
+TEST_F(ListTest, ClickingAPutBackIconSelectsItsEntryWhileTheListIsOpen)
+{
+    for (const char* icon : {"icon_cup_sm", "icon_key_sm"})
+        registry.Add(icon, testkit::SolidPicture(8, 8, 0xFF00FF00u));
+    ui::UIListWidget* grid = AddGrid();
+    hom::SetListColumnCount(grid, 2);
+    OpenFlex("listkind", {"ho_reverse"});
+    EXPECT_TRUE(Flex()->IsReverseList());
+    std::vector<hom::HOListEntry> entries = Entries({"cup", "key"});
+    Update(entries);
+    panel.Tick(0.0f);
+    math::Vec2 at;
+    math::Vec2 size;
+    ASSERT_TRUE(Flex()->GetItemListPosition("key", at));
+    ASSERT_TRUE(Flex()->GetItemListCellSize("key", size));
+    const math::Vec2 inside = at + size * 0.25f;
+    auto* kind = static_cast<ListKind*>(minigame.get());
+    EXPECT_TRUE(grid->OnRelease(inside, ui::UIWidget::kLeftButton));
+    EXPECT_EQ(kind->selected, std::vector<std::string>{"key:0"});
+
+    Flex()->Close();
+    grid->OnRelease(inside, ui::UIWidget::kLeftButton);
+    EXPECT_EQ(kind->selected.size(), 1u) << "the click goes nowhere once the list is closed";
 }
 
 TEST_F(ListTest, TheCompositeRowFillsTheColumnsItHadAndThenTheNewCount)
