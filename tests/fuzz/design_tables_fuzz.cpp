@@ -13,6 +13,8 @@
 #include "engine/util/log.h"
 #include "engine/vfx/env/unified_environment.h"
 #include "hom/minigames/itemanim/fly_anim_data.h"
+#include "hom/minigames/flexui/flexui_module_factory.h"
+#include "hom/minigames/flexui/hom_minigame_flexui.h"
 #include "hom/presentation/hom_cutscene_bars.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/combination_data.h"
@@ -20,6 +22,7 @@
 #include "hom/tables/effects/complex_gears_data.h"
 #include "hom/tables/effects/complex_light_data.h"
 #include "hom/tables/effects/unified_environment_data.h"
+#include "hom/tables/flex_ui_data.h"
 #include "hom/tables/help_data.h"
 #include "hom/tables/hint_data.h"
 #include "hom/tables/interactive_data.h"
@@ -89,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch ((data[0] - '0') % 50) {
+    switch ((data[0] - '0') % 58) {
     case 0:
         g_files->Put(hom::ItemData::kFile, text);
         Check(hom::ItemData());
@@ -443,6 +446,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         g_files->Put(hom::FlyAnimData::kFile, text);
         Check(hom::FlyAnimData());
         break;
+    case 50: {
+        // Every module text of a row goes through the module factory.
+        g_files->Put(hom::GenFlexUIData::kFile, text);
+        const hom::GenFlexUIData rows;
+        Check(rows);
+        for (const auto& row : rows.Records())
+            for (const std::string& module : row.value->Modules)
+                delete hom::HOMFlexUIModuleFactory::Instance().Create(module, nullptr);
+        break;
+    }
     default: {
         g_files->Put(hom::InventoryGroupData::kFile, text);
         const hom::InventoryGroupData filters;

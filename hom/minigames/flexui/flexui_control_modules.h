@@ -1,0 +1,114 @@
+#pragma once
+// The plain controls of a flex interface, each bound by its widget's name
+// in the panel: the close, reset and leave buttons, the active area that
+// narrows the play area, the progress bar (found share, reversed, or a
+// named sub-progress), the mouse zoom and the counter. Group 0. Main thread
+// only.
+#include "hom/minigames/flexui/hom_minigame_flexui.h"
+#include "hom/minigames/ui/hom_minigame_counter_ui.h"
+#include "hom/minigames/ui/hom_minigame_zoom_ui.h"
+
+namespace ui {
+class UIProgress;
+}
+
+namespace hom {
+
+class HOMFlexUICloseModule : public HOMFlexUIModule {
+public:
+    using HOMFlexUIModule::HOMFlexUIModule;
+    void Bind(ui::UIWidget* panel) override;
+    void Activate() override;
+    void Deactivate() override;
+    void SetControlsLocked(bool locked) override;
+    void OnClicked(int32_t event, ui::UIWidget* widget);
+
+    ui::UIWidget* button = nullptr;
+};
+
+class HOMFlexUIResetModule : public HOMFlexUIModule {
+public:
+    using HOMFlexUIModule::HOMFlexUIModule;
+    void Bind(ui::UIWidget* panel) override;
+    // Shown only when the kind resets and no room item does it instead.
+    void Activate() override;
+    void Deactivate() override;
+    void SetControlsLocked(bool locked) override;
+    void OnClicked(int32_t event, ui::UIWidget* widget);
+
+    ui::UIWidget* button = nullptr;
+};
+
+class HOMFlexUIActiveAreaModule : public HOMFlexUIModule {
+public:
+    using HOMFlexUIModule::HOMFlexUIModule;
+    // Pins the area where it is on screen; clicks fall through it.
+    void Bind(ui::UIWidget* panel) override;
+    // The bounds become their intersection with the area.
+    void ClampBounds(math::Vec2& min, math::Vec2& max) override;
+
+    ui::UIWidget* area = nullptr;
+};
+
+class HOMFlexUIProgressModule : public HOMFlexUIModule {
+public:
+    HOMFlexUIProgressModule(HOMMinigameFlexUI* ui, bool reversed, bool subProgress)
+        : HOMFlexUIModule(ui), reverse(reversed), sub(subProgress)
+    {
+    }
+    void Bind(ui::UIWidget* panel) override;
+    void Activate() override { Update(false); }
+    void OnItemCorrect(HOMItem* /*item*/) override { Update(true); }
+    void OnItemWrong(HOMItem* /*item*/) override { Update(true); }
+    // The share done (a sub-progress: the one named by the argument); a
+    // reversed bar shows what is left.
+    void Update(bool animate);
+
+    ui::UIProgress* bar = nullptr;
+    bool reverse;
+    bool sub;
+};
+
+class HOMFlexUIZoomModule : public HOMFlexUIModule, public HOMZoomUIObj {
+public:
+    using HOMFlexUIModule::HOMFlexUIModule;
+    void Activate() override { SetupZoom(owner); }
+    void Tick(float dt) override { TickZoom(dt); }
+};
+
+class HOMFlexUILeaveModule : public HOMFlexUIModule {
+public:
+    using HOMFlexUIModule::HOMFlexUIModule;
+    void Bind(ui::UIWidget* panel) override;
+    // Shown in a full-screen minigame only.
+    void Activate() override;
+    void Deactivate() override;
+    // The leave cursor while the pointer is over the button and leaving is
+    // allowed (the argument names the cursor).
+    void Tick(float dt) override;
+    void OnClicked(int32_t event, ui::UIWidget* widget);
+
+    ui::UIWidget* button = nullptr;
+
+private:
+    // The full-screen hidden-object minigame above this one, else this one
+    // unless everything is found or an end effect runs; null otherwise.
+    HOMMinigameBase* Target();
+};
+
+class HOMFlexUICounterModule : public HOMFlexUIModule, public HOMCounterObj {
+public:
+    HOMFlexUICounterModule(HOMMinigameFlexUI* ui, bool showsRemaining, bool isSubCounter)
+        : HOMFlexUIModule(ui), HOMCounterObj(showsRemaining, isSubCounter)
+    {
+    }
+    void Bind(ui::UIWidget* panel) override;
+    void Activate() override { UpdateCounter(true); }
+    void Tick(float dt) override { TickCounter(dt); }
+    void OnItemCorrect(HOMItem* /*item*/) override { updatePending = true; }
+    void OnItemWrong(HOMItem* /*item*/) override { updatePending = true; }
+    // Never another module's widget.
+    bool AcceptsCounterWidget(ui::UIWidget* widget) override;
+};
+
+} // namespace hom

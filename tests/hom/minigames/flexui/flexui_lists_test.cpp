@@ -1,0 +1,237 @@
+// The hidden-object list modules: the choice of widget, the cap on listed
+// entries, found entries held back while their item flies, the clue texts
+// and voice line, the put-back click, the pair status and the composite row.
+#include <gtest/gtest.h>
+
+#include "hom/minigames/flexui/flexui_clue_module.h"
+#include "hom/minigames/flexui/flexui_ho_modules.h"
+#include "hom/minigames/flexui/flexui_pair_module.h"
+#include "hom/tables/item_list_data.h"
+#include "hom/transitions/hom_item_transition_manager.h"
+#include "tests/hom/minigames/flexui/flexui_kit.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/picture_images.h"
+
+namespace flexkit {
+namespace {
+
+// Sends its list again when asked for its progress, as the hidden-object
+// kinds do.
+class ListKind : public uikit::UIKind {
+public:
+    using UIKind::UIKind;
+    void UpdateProgress() override
+    {
+        ++progressUpdates;
+        if (ui && list)
+            ui->UpdateItemList(list->data(), static_cast<int32_t>(list->size()), false);
+    }
+    // The put-back kind selects the entry picked in the list.
+    bool OnUIItemSelected(const std::string& name, int32_t value) override
+    {
+        selected.push_back(name + ":" + std::to_string(value));
+        return true;
+    }
+    std::vector<hom::HOListEntry>* list = nullptr;
+    std::vector<std::string> selected;
+};
+
+class ListTest : public FlexTest {
+protected:
+    ListTest()
+    {
+        hom::HOMMinigameFactory::Instance().Register("flex_list_kind", &minikit::Make<ListKind>, false);
+    }
+    hom::HOMFlexUIHOModule* List() const { return ModuleAt<hom::HOMFlexUIHOModule>(0); }
+    std::vector<bool> ShownFlags(const std::vector<hom::HOListEntry>& entries) const
+    {
+        std::vector<bool> out;
+        for (const hom::HOListEntry& entry : entries)
+            out.push_back(entry.shown);
+        return out;
+    }
+};
+
+TEST_F(ListTest, TheScrollListIsPreferredUnlessTheMinigameAsksForTheList)
+{
+    ui::UIListWidget* grid = AddGrid();
+    ui::UIScrollList* scroll = AddScroll();
+    struct Case {
+        const char* row;
+        bool usesScroll;
+    };
+    for (const Case& c : {Case{"plain", true}, Case{"uselist", false}}) {
+        SCOPED_TRACE(c.row);
+        OpenFlex(c.row, {"ho_list"});
+        EXPECT_EQ(List()->scrollList != nullptr, c.usesScroll);
+        EXPECT_EQ(List()->gridList != nullptr, !c.usesScroll);
+        ASSERT_NE(List()->presenter, nullptr);
+        EXPECT_EQ(List()->presenter->widget,
+                  c.usesScroll ? static_cast<ui::UIWidget*>(scroll) : static_cast<ui::UIWidget*>(grid));
+    }
+    EXPECT_EQ(scroll->ItemCount(), 0) << "the scroll list left out is emptied";
+
+    FreshPanel();
+    testkit::LogCapture log;
+    OpenFlex("plain", {"ho_list"});
+    EXPECT_TRUE(log.Contains("Cannot initialize ho list"));
+    EXPECT_TRUE(Flex()->ListsItem("anything"));
+}
+
+TEST_F(ListTest, AtMostMaxItemListCEntriesAreListedAndFoundOnesCountToo)
+{
+    AddGrid();
+    OpenFlex("max3", {"ho_list"});
+    std::vector<hom::HOListEntry> entries = Entries({"a", "b", "c", "d", "e"});
+    entries[1].found = true;
+    Update(entries);
+    EXPECT_EQ(ShownFlags(entries), (std::vector<bool>{true, false, true, false, false}));
+    entries[1].keepListed = true;
+    Update(entries);
+    EXPECT_EQ(ShownFlags(entries), (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_EQ(static_cast<uint32_t>(entries[1].displayColour), 0xFF7F7F7Fu) << "the found colour";
+    EXPECT_EQ(static_cast<uint32_t>(entries[0].displayColour), 0xFFFFFFFFu);
+}
+
+TEST_F(ListTest, AnEntryFoundWhileItsItemFliesStaysListedThenIsPending)
+{
+    itemkit::TestItem* rock = itemkit::AddTestItem(room, "plain", 100, 100, 50, 50);
+    AddGrid();
+    OpenFlex("listkind", {"ho_sprite"});
+    std::vector<hom::HOListEntry> entries = Entries({"plain", "cup"});
+    entries[0].kind = hom::HOListEntry::kItem;
+    entries[0].source = hom::ItemData::Get().Find("plain");
+    ASSERT_NE(entries[0].source, nullptr);
+    static_cast<ListKind*>(minigame.get())->list = &entries;
+    hom::HOMItemTransitionManager& manager = hom::HOMItemTransitionManager::Get();
+    ASSERT_NE(manager.StartForItem("found_item_ui", rock, &room, nullptr), nullptr);
+
+    entries[0].found = true;
+    Update(entries);
+    EXPECT_TRUE(entries[0].shown) << "listed as not found while it flies";
+    EXPECT_FALSE(entries[0].pending);
+    const int updates = minigame->progressUpdates;
+    Flex()->Tick(0.0f);
+    EXPECT_EQ(minigame->progressUpdates, updates) << "no refresh while it flies";
+
+    manager.CompleteAll(nullptr, nullptr);
+    Flex()->Tick(0.0f);
+    EXPECT_EQ(minigame->progressUpdates, updates + 1) << "the minigame is asked for a fresh list";
+    EXPECT_TRUE(entries[0].pending);
+    EXPECT_TRUE(entries[0].shown);
+    EXPECT_EQ(static_cast<uint32_t>(entries[0].displayColour), 0u) << "an icon list draws it transparent";
+    Flex()->Tick(0.0f);
+    Update(entries);
+    EXPECT_FALSE(entries[0].pending);
+    EXPECT_FALSE(entries[0].shown) << "then it leaves the list";
+    static_cast<ListKind*>(minigame.get())->list = nullptr;
+}
+
+TEST_F(ListTest, CluesShowTheFirstItemStillToFindAndTheVoiceSpeaksTheFirst)
+{
+    for (int i = 1; i <= 4; ++i) {
+        auto* clue = Add(new ui::UIWidget(), "clue" + std::to_string(i), math::Vec2(0.1f * i, 0.9f),
+                         math::Vec2(0.1f, 0.05f));
+        clue->SetFont("fixed");
+        clue->text.localize = false;
+    }
+    AddGrid();
+    TestFlexUI* flex = OpenFlex("uselist", {"ho_clue_vo[2]"});
+    auto* clues = ModuleAt<hom::HOMFlexUIHOClueModule>(0);
+    ASSERT_EQ(clues->slots.size(), 2u);
+    std::vector<hom::HOListEntry> entries = Entries({"cup", "key", "jug"});
+    entries[0].found = true;
+    Update(entries);
+    EXPECT_EQ(clues->slots[0].key, "key_clue_1");
+    EXPECT_EQ(clues->slots[1].key, "key_clue_2");
+    EXPECT_TRUE(clues->refreshPending);
+    flex->Tick(0.0f);
+    EXPECT_FALSE(clues->refreshPending);
+    EXPECT_EQ(clues->slots[0].clue->GetText(), "key_clue_1");
+    EXPECT_EQ(clues->slots[1].clue->GetText(), "key_clue_2");
+    EXPECT_EQ(clues->GetVoiceName(clues->slots[0].key), "vo_key_clue_1");
+    EXPECT_TRUE(flex->ListsItem("KEY"));
+    EXPECT_FALSE(flex->ListsItem("jug"));
+    math::Vec2 at;
+    EXPECT_TRUE(flex->GetItemListPosition("jug", at));
+    EXPECT_NEAR(at.x, 0.15f, 1e-6f);
+}
+
+TEST_F(ListTest, PairsCountCompleteOverAll)
+{
+    homkit::ReadRows<hom::ItemListData>(R"(
+ItemList = {
+  { Name = "pairs", Item = "a", CustomData = "left" },
+  { Name = "pairs", Item = "b", CustomData = "left" },
+  { Name = "pairs", Item = "c", CustomData = "right" },
+  { Name = "pairs", Item = "d", CustomData = "right" },
+  { Name = "pairs", Item = "e" },
+}
+)");
+    ui::UIWidget* status = Add(new ui::UIWidget(), "status_hopair", math::Vec2(), math::Vec2(0.2f, 0.1f));
+    OpenFlex("pairs", {"ho_pair"});
+    minigame->itemList = hom::ItemListData::Get().Find("pairs");
+    ASSERT_NE(minigame->itemList, nullptr);
+    std::vector<hom::HOListEntry> entries = Entries({"a", "b", "c", "d", "e"});
+    struct Step {
+        std::vector<int> found;
+        const char16_t* status;
+    };
+    const Step steps[] = {{{}, u"0 / 2"}, {{0, 1, 2}, u"1 / 2"}, {{3}, u"2 / 2"}};
+    for (const Step& step : steps) {
+        for (int index : step.found)
+            entries[index].found = true;
+        Update(entries);
+        EXPECT_EQ(status->GetTextW(), step.status);
+    }
+    minigame->itemList = nullptr;
+}
+
+TEST_F(ListTest, ClickingAPutBackIconSelectsItsEntryWhileTheListIsOpen)
+{
+    for (const char* icon : {"icon_cup_sm", "icon_key_sm"})
+        registry.Add(icon, testkit::SolidPicture(8, 8, 0xFF00FF00u));
+    ui::UIListWidget* grid = AddGrid();
+    hom::SetListColumnCount(grid, 2);
+    OpenFlex("listkind", {"ho_reverse"});
+    EXPECT_TRUE(Flex()->IsReverseList());
+    std::vector<hom::HOListEntry> entries = Entries({"cup", "key"});
+    Update(entries);
+    panel.Tick(0.0f);
+    math::Vec2 at;
+    math::Vec2 size;
+    ASSERT_TRUE(Flex()->GetItemListPosition("key", at));
+    ASSERT_TRUE(Flex()->GetItemListCellSize("key", size));
+    const math::Vec2 inside = at + size * 0.25f;
+    auto* kind = static_cast<ListKind*>(minigame.get());
+    EXPECT_TRUE(grid->OnRelease(inside, ui::UIWidget::kLeftButton));
+    EXPECT_EQ(kind->selected, std::vector<std::string>{"key:0"});
+
+    Flex()->Close();
+    grid->OnRelease(inside, ui::UIWidget::kLeftButton);
+    EXPECT_EQ(kind->selected.size(), 1u) << "the click goes nowhere once the list is closed";
+}
+
+TEST_F(ListTest, TheCompositeRowFillsTheColumnsItHadAndThenTheNewCount)
+{
+    ui::UIListWidget* grid = AddGrid();
+    hom::SetListColumnCount(grid, 3);
+    OpenFlex("columns5", {"ho_composite"});
+    // The grid presenter made at activation applies "ColumnC" already; the
+    // row's own update applies it again when the list lost it meanwhile.
+    EXPECT_EQ(grid->GetColumnCount(), 5);
+    hom::SetListColumnCount(grid, 3);
+    std::vector<hom::HOListEntry> entries = Entries({"a", "b", "c", "d", "e", "f"});
+    entries[0].remaining = 4;
+    Update(entries);
+    EXPECT_EQ(grid->GetColumnCount(), 5);
+    ASSERT_NE(grid->GetItem(0, -1), nullptr);
+    EXPECT_EQ(grid->GetItem(0, -1)->text, u"x 4");
+    EXPECT_EQ(grid->GetItem(3, -1), nullptr) << "only the three columns it had";
+    Update(entries);
+    EXPECT_NE(grid->GetItem(4, -1), nullptr);
+    EXPECT_EQ(grid->GetItem(5, -1), nullptr);
+}
+
+} // namespace
+} // namespace flexkit
