@@ -33,6 +33,7 @@
 #include "hom/tables/recipe_data.h"
 #include "hom/tables/room_data.h"
 #include "hom/tables/sound_data.h"
+#include "hom/tables/splineanim_data.h"
 #include "hom/tables/story_data.h"
 #include "hom/tables/video_data.h"
 #include "tests/support/fixed_font.h"
@@ -89,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch ((data[0] - '0') % 50) {
+    switch ((data[0] - '0') % 58) {
     case 0:
         g_files->Put(hom::ItemData::kFile, text);
         Check(hom::ItemData());
@@ -443,6 +444,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         g_files->Put(hom::FlyAnimData::kFile, text);
         Check(hom::FlyAnimData());
         break;
+    case 51: {
+        // Rows without a name are dropped.
+        g_files->Put(hom::SplineAnimData::kFile, text);
+        const hom::SplineAnimData splines;
+        Check(splines);
+        for (const auto& row : splines.Records())
+            if (row.value->Name.empty())
+                __builtin_trap();
+        break;
+    }
     default: {
         g_files->Put(hom::InventoryGroupData::kFile, text);
         const hom::InventoryGroupData filters;
