@@ -48,7 +48,7 @@ HOMEffect* HOMMinigameItemAnimMatch::Follow(HOMItem* item)
     HOMEffect* effect = HOMEffectManager::Get().CreateByName(owner->data->Name + "_onfollow", item->GetPos(true),
                                                              item->size, true, -1, item, nullptr);
     if (effect)
-        effect->follow = true;
+        effect->followItem = true;
     return effect;
 }
 
