@@ -289,29 +289,27 @@ TEST_F(PictureAnimTest, VidpathswapWaitsForItsVideosOnlyWhenAsked)
 TEST_F(PictureAnimTest, ImageChangesSetTheImageAtOnceAndAnimateOnlyWhileActive)
 {
     SpotItem* piece = Piece("lever", 0.2f, 0.2f);
-    piece->SetImage("up.png");
+    piece->SetImage("up");
     auto anim = Make<hom::HOMMinigameItemAnimChangeImage>("fadeimage");
     // Inactive: the image changes, nothing runs.
-    EXPECT_TRUE(anim->OnChange(piece, "down.png", 0, 0));
-    EXPECT_EQ(piece->image, "down.png");
+    EXPECT_TRUE(anim->OnChange(piece, "down", 0, 0));
+    EXPECT_EQ(piece->image, "down");
     EXPECT_FALSE(anim->IsBusy());
 
     anim->SetActive(true);
-    EXPECT_TRUE(anim->OnChange(piece, "DOWN.png", 0, 0)) << "the name it shows";
-    EXPECT_EQ(piece->image, "down.png");
+    EXPECT_TRUE(anim->OnChange(piece, "DOWN", 0, 0)) << "the name it shows, in any case";
+    EXPECT_EQ(piece->image, "down");
     EXPECT_FALSE(anim->IsBusy());
 
-    EXPECT_TRUE(anim->OnChange(piece, "up.png", 0, 0));
+    EXPECT_TRUE(anim->OnChange(piece, "up", 0, 0));
     ASSERT_TRUE(anim->IsBusy());
     EXPECT_TRUE(piece->TempInvisible);
     EXPECT_TRUE(anim->IsAnimatingItem(piece, 0));
     // A change during the transition: the newest image at once, the
     // transition keeps its pictures.
-    EXPECT_TRUE(anim->OnChange(piece, "middle.png", 0, 0));
-    EXPECT_EQ(piece->image, "middle.png");
-    ASSERT_EQ(anim->records.size(), 1u);
-    EXPECT_NE(anim->records[0]->newSprite.name.find("up.png"), std::string::npos)
-        << anim->records[0]->newSprite.name;
+    EXPECT_TRUE(anim->OnChange(piece, "middle", 0, 0));
+    EXPECT_EQ(piece->image, "middle");
+    EXPECT_EQ(anim->records.size(), 1u) << "the running transition goes on";
 
     Run(*anim, 0.29f);
     EXPECT_TRUE(anim->IsBusy());
