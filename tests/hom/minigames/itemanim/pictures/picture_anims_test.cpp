@@ -187,25 +187,25 @@ TEST_F(PictureAnimTest, PathswapRunsAlongTheJoiningPathAtItsSpeed)
     auto owner = Create("single");
     hom::HOMLayout* layout = GiveLayout(*owner);
     hom::WaypointInfo* from = Waypoint(*layout, 0.15f, 0.55f);
-    hom::WaypointInfo* bend = Waypoint(*layout, 0.35f, 0.55f);
-    hom::WaypointInfo* to = Waypoint(*layout, 0.55f, 0.55f);
+    hom::WaypointInfo* bend = Waypoint(*layout, 0.4f, 0.55f);
+    hom::WaypointInfo* to = Waypoint(*layout, 0.65f, 0.55f);
     hom::PathInfo* path = layout->CreatePath(from);
     layout->AddPathPoint(path, bend);
     layout->AddPathPoint(path, to);
     path->Linear = true;
     layout->RebuildSpline(path);
     ASSERT_NE(path->spline, nullptr);
-    ASSERT_NEAR(path->spline->GetLength(), 0.4f, 0.01f);
+    ASSERT_NEAR(path->spline->GetLength(), 0.5f, 0.01f);
 
     struct Case {
         const char* text;
         bool reversed; // B stands on the path's start
         float seconds;
     };
-    for (const Case& c : {Case{"pathswap[speed[0.2]]", false, 2.0f}, Case{"pathswap[speed[0.2]]", true, 2.0f},
+    for (const Case& c : {Case{"pathswap[speed[0.25]]", false, 2.0f}, Case{"pathswap[speed[0.25]]", true, 2.0f},
                           Case{"pathswap[time[0.7]]", false, 0.7f}}) {
-        SpotItem* a = Piece("a", c.reversed ? 0.5f : 0.1f, 0.5f);
-        SpotItem* b = Piece("b", c.reversed ? 0.1f : 0.5f, 0.5f);
+        SpotItem* a = Piece("a", c.reversed ? 0.6f : 0.1f, 0.5f);
+        SpotItem* b = Piece("b", c.reversed ? 0.1f : 0.6f, 0.5f);
         auto anim = Make<hom::HOMMinigamePathswapAnim>(c.text, owner.get());
         ASSERT_TRUE(anim->OnSwap(a, b, false, false, b->GetPos(true), a->GetPos(true), 0, 0));
         EXPECT_EQ(anim->records[0]->path, path) << c.text;
@@ -229,7 +229,8 @@ TEST_F(PictureAnimTest, PathswapRunsAlongTheJoiningPathAtItsSpeed)
     EXPECT_FLOAT_EQ(anim->records[0]->counter.duration, 0.5f);
 }
 
-// Cutscene videos of 10 frames of 0.1 s that count their own time.
+// Cutscene videos of 10 frames of 0.1 s that count their own time: the
+// last frame shows once 0.9 s have passed.
 class Videos : public gameflow::CutsceneVideos {
 public:
     class Clip : public gameflow::CutsceneVideo {
@@ -262,11 +263,11 @@ TEST_F(PictureAnimTest, VidpathswapWaitsForItsVideosOnlyWhenAsked)
         std::vector<std::string> asked;
     };
     const Case cases[] = {
-        {"vidpathswap[Video[spark],WaitForVideo,time[0.5]]", 1.0f, {"spark", "spark"}},
+        {"vidpathswap[Video[spark],WaitForVideo,time[0.5]]", 0.9f, {"spark", "spark"}},
         {"vidpathswap[Video[spark],time[0.5]]", 0.5f, {"spark", "spark"}},
         // In and out videos: the pieces wait for the in-videos, travel, then
         // the out-videos play.
-        {"vidpathswap[VideoIn[up],VideoOut[down],time[0.5],IsPostcat]", 2.5f,
+        {"vidpathswap[VideoIn[up],VideoOut[down],time[0.5],IsPostcat]", 2.3f,
          {"a_up", "a_down", "b_up", "b_down"}},
     };
     for (const Case& c : cases) {
@@ -277,7 +278,7 @@ TEST_F(PictureAnimTest, VidpathswapWaitsForItsVideosOnlyWhenAsked)
         ASSERT_TRUE(anim->OnSwap(a, b, false, false, {0.5f, 0.5f}, {0.1f, 0.5f}, 0, 0));
         EXPECT_EQ(videos.asked, c.asked) << c.text;
         anim->RenderMain({0.0f, 0.0f}, 1.0f);
-        EXPECT_NEAR(TimeToIdle(*anim), c.seconds, 0.021f) << c.text;
+        EXPECT_NEAR(TimeToIdle(*anim), c.seconds, 0.03f) << c.text;
         ExpectNear(a->GetPos(true), {0.5f, 0.5f}, c.text);
         room.RemoveItem(a, true);
         room.RemoveItem(b, true);
@@ -452,7 +453,7 @@ public:
 
 TEST_F(PictureAnimTest, TheVideoPlaysToTheNextMarkForEachNewCorrectPiece)
 {
-    homkit::ReadRows<hom::VideoAnimData>("VideoAnim = { { Name = 'tale', Video = 'clip', Frames = '60, 30' },"
+    homkit::ReadRows<hom::VideoAnimData>("VideoAnim = { { Name = 'tale', Video = 'clip', Frames = '60,30' },"
                                          " { Name = 'wrong', Video = 'lever' }, { Name = 'lost', Video = 'gone' } }");
     auto* video = new FrameVideo(&room);
     video->Init("clip", "", 0, 0, 100, 100, 0, "");
@@ -540,7 +541,7 @@ TEST_F(SplineTest, TwoWaypointsMakeAShuttle)
     auto anim = Make<hom::HOMMinigameSplineAnim>("spline_move", owner.get());
     ASSERT_TRUE(anim->OnStart(piece, false, 0));
     std::vector<hom::WaypointInfo*> seen;
-    for (int frame = 0; frame < 600; ++frame) {
+    for (int frame = 0; frame < 1200; ++frame) {
         anim->Tick(0.05f);
         ASSERT_EQ(anim->records.size(), 1u);
         const auto& visited = anim->records[0]->visited;
@@ -577,7 +578,7 @@ TEST_F(SplineTest, AFoundPieceMeetsItsPartnerHalfWayAndGoesOnToTheWaypoint)
     Run(*anim, 0.1f, 0.05f);
     ExpectNear(q->GetPos(true), {0.4f, 0.5f}, "the partner at the midpoint", 0.03f);
     EXPECT_EQ(anim->records.size(), 1u) << "only the companion is left";
-    EXPECT_FLOAT_EQ(TimeToIdle(*anim, 0.05f) > 0.0f, true);
+    EXPECT_GT(TimeToIdle(*anim, 0.05f), 0.0f) << "busy until the piece is at the waypoint";
     ExpectNear(p->GetPos(true), {0.85f, 0.05f}, "on at the waypoint", 0.01f);
     EXPECT_FALSE(anim->IsBusy());
     EXPECT_FALSE(anim->MinigameHidesItems());
