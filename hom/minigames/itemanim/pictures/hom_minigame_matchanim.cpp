@@ -40,7 +40,7 @@ HOMMinigameItemAnimMatch::MatchRecord& HOMMinigameItemAnimMatch::Add(HOMItem* it
     return record;
 }
 
-HOMEffect* HOMMinigameItemAnimMatch::Follow(HOMItem* item)
+HOMEffect* HOMMinigameItemAnimMatch::BeginEffects(HOMItem* item)
 {
     PlayItemEffect(owner, "_onbegin", item, item->GetPos(true));
     if (!owner || !owner->data || !owner->room)
@@ -59,7 +59,7 @@ bool HOMMinigameItemAnimMatch::OnMove(HOMItem* item, math::Vec2 target, HOMItem*
     MatchRecord* piece = &Add(item, item->GetPos(true));
     piece->startRotation = item->rotation;
     if (kindOption)
-        piece->follow = Follow(item);
+        piece->follow = BeginEffects(item);
     if (other) {
         const math::Vec2 middle = (item->GetPos(true) + other->GetPos(true)) * 0.5f;
         MatchRecord& partner = Add(other, other->GetPos(true));
@@ -70,7 +70,7 @@ bool HOMMinigameItemAnimMatch::OnMove(HOMItem* item, math::Vec2 target, HOMItem*
         other->SetVisible(true);
         partner.playMatch = true;
         if (kindOption)
-            partner.follow = Follow(other);
+            partner.follow = BeginEffects(other);
         if (waypoint) {
             MatchRecord& onward = Add(item, middle);
             onward.to = GetAlignedTopLeft(waypoint->Alignment, waypoint->GetPos(), item->size);

@@ -104,7 +104,8 @@ public:
 
 private:
     MatchRecord& Add(HOMItem* item, const math::Vec2& from);
-    HOMEffect* Follow(HOMItem* item);
+    // "_onbegin" at the piece and the "_onfollow" effect that follows it.
+    HOMEffect* BeginEffects(HOMItem* item);
     void Remove(size_t at);
 };
 
