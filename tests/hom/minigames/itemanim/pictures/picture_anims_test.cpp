@@ -95,9 +95,7 @@ protected:
     }
     static hom::WaypointInfo* Waypoint(hom::HOMLayout& layout, float x, float y)
     {
-        hom::WaypointInfo* waypoint = layout.CreateWaypoint({x, y}, 0, 0.0f, -1, -1);
-        layout.AddWaypoint(waypoint);
-        return waypoint;
+        return layout.CreateWaypoint({x, y}, 0, 0.0f, -1, -1);
     }
 
     testkit::RecordingGraphics gfx{1000, 1000};
@@ -263,11 +261,11 @@ TEST_F(PictureAnimTest, VidpathswapWaitsForItsVideosOnlyWhenAsked)
         std::vector<std::string> asked;
     };
     const Case cases[] = {
-        {"vidpathswap[Video[spark],WaitForVideo,time[0.5]]", 0.9f, {"spark", "spark"}},
-        {"vidpathswap[Video[spark],time[0.5]]", 0.5f, {"spark", "spark"}},
+        {"vidpathswap[Video['spark'],WaitForVideo,time[0.5]]", 0.9f, {"spark", "spark"}},
+        {"vidpathswap[Video['spark'],time[0.5]]", 0.5f, {"spark", "spark"}},
         // In and out videos: the pieces wait for the in-videos, travel, then
         // the out-videos play.
-        {"vidpathswap[VideoIn[up],VideoOut[down],time[0.5],IsPostcat]", 2.3f,
+        {"vidpathswap[VideoIn['up'],VideoOut['down'],time[0.5],IsPostcat]", 2.3f,
          {"a_up", "a_down", "b_up", "b_down"}},
     };
     for (const Case& c : cases) {
