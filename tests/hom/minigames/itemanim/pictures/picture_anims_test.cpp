@@ -395,7 +395,8 @@ TEST_F(PictureAnimTest, RotationsTakeTheShorterWayAndQueuedOnesRunFaster)
     ASSERT_TRUE(anim->OnRotate(piece, 350.0f, 10.0f, 150, 150, 0, 0));
     anim->Tick(0.01f);
     EXPECT_NEAR(piece->rotation, 353.6f, 0.01f) << "on through 0, not back";
-    EXPECT_NEAR(TimeToIdle(*anim), 20.0f / 360.0f, 0.011f);
+    // 20 degrees at 360 a second, the last step snapping within two steps.
+    EXPECT_NEAR(0.01f + TimeToIdle(*anim), 20.0f / 360.0f, 0.011f);
     EXPECT_NEAR(piece->rotation, 10.0f, 0.001f);
     ExpectNear(piece->GetPos(true), {0.1f, 0.1f}, "turned in place");
     EXPECT_EQ(arrivals, std::vector<std::string>{"dial"});
