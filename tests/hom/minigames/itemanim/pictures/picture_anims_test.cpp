@@ -663,6 +663,39 @@ TEST_F(CacheFadeTest, APieceWithoutAPictureAppearsOrGoesAtOnce)
     }
 }
 
+// A piece whose drawing reveals another piece of the same room, as a
+// listener could while the room draws into a cache.
+class RevealingItem : public SpotItem {
+public:
+    using SpotItem::SpotItem;
+    void RenderBody(const math::Vec2& topLeft, const math::Vec2& offset, float scale) override
+    {
+        SpotItem::RenderBody(topLeft, offset, scale);
+        if (anim && other)
+            anim->OnReveal(other, 0);
+    }
+    HOMMinigameItemAnim* anim = nullptr;
+    hom::HOMItem* other = nullptr;
+};
+
+TEST_F(CacheFadeTest, APieceRevealedWhileItsRoomDrawsIntoACacheAppearsAtOnce)
+{
+    auto* frame = new RevealingItem(&room);
+    frame->Init("frame", "", 0, 0, 100, 100, 0, "");
+    room.AddItem(frame);
+    SpotItem* late = Piece("late", 0.5f, 0.5f);
+    late->SetVisible(false);
+    auto anim = Make<hom::HOMMinigameFadeCacheAnim>("cache_fade");
+    frame->anim = anim.get();
+    frame->other = late;
+    EXPECT_TRUE(anim->OnReveal(frame, 0));
+    ASSERT_EQ(anim->records.size(), 1u) << "only the frame has a picture";
+    EXPECT_EQ(anim->records[0].item, frame);
+    EXPECT_TRUE(late->Visible);
+    EXPECT_FALSE(late->TempInvisible) << "shown at once, not left hidden for good";
+    frame->other = nullptr;
+}
+
 TEST_F(PictureAnimTest, TheSplineTableKeepsNamedRowsWithTheirDefaults)
 {
     const hom::SplineAnimData& table = homkit::ReadRows<hom::SplineAnimData>(R"(
