@@ -36,6 +36,7 @@
 #include "hom/tables/recipe_data.h"
 #include "hom/tables/room_data.h"
 #include "hom/tables/sound_data.h"
+#include "hom/tables/splineanim_data.h"
 #include "hom/tables/story_data.h"
 #include "hom/tables/video_data.h"
 #include "tests/support/fixed_font.h"
@@ -454,6 +455,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const auto& row : rows.Records())
             for (const std::string& module : row.value->Modules)
                 delete hom::HOMFlexUIModuleFactory::Instance().Create(module, nullptr);
+        break;
+    }
+    case 51: {
+        // Rows without a name are dropped.
+        g_files->Put(hom::SplineAnimData::kFile, text);
+        const hom::SplineAnimData splines;
+        Check(splines);
+        for (const auto& row : splines.Records())
+            if (row.value->Name.empty())
+                __builtin_trap();
         break;
     }
     default: {

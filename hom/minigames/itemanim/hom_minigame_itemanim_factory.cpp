@@ -19,6 +19,11 @@ HOMMinigameItemAnimFactory::HOMMinigameItemAnimFactory()
     RegisterSpriteItemAnims(*this);
     RegisterSimpleMoveItemAnim(*this);
     RegisterIconMoveItemAnim(*this);
+    RegisterPicswapItemAnims(*this);
+    RegisterChangeImageItemAnims(*this);
+    RegisterPopRotateVideoItemAnims(*this);
+    RegisterSplineMatchItemAnims(*this);
+    RegisterImageCacheItemAnims(*this);
 }
 
 HOMMinigameItemAnim* HOMMinigameItemAnimFactory::Create(const std::string& text, HOMMinigameBase* minigame) const

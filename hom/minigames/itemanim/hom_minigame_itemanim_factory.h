@@ -34,5 +34,10 @@ void RegisterFlyItemAnims(HOMMinigameItemAnimFactory& factory);
 void RegisterMoveItemAnim(HOMMinigameItemAnimFactory& factory);
 void RegisterIconMoveItemAnim(HOMMinigameItemAnimFactory& factory);
 void RegisterComboItemAnim(HOMMinigameItemAnimFactory& factory);
+void RegisterPicswapItemAnims(HOMMinigameItemAnimFactory& factory);
+void RegisterChangeImageItemAnims(HOMMinigameItemAnimFactory& factory);
+void RegisterPopRotateVideoItemAnims(HOMMinigameItemAnimFactory& factory);
+void RegisterSplineMatchItemAnims(HOMMinigameItemAnimFactory& factory);
+void RegisterImageCacheItemAnims(HOMMinigameItemAnimFactory& factory);
 
 } // namespace hom
