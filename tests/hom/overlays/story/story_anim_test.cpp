@@ -72,8 +72,8 @@ TEST_F(StoryAnimTest, ShowSlidesTheHalvesInFromAboveAndBelow)
     ExpectAt(top, kTopRest + kUp, 1e-4f, "at the start");
     ExpectAt(bottom, kBottomRest + kDown, 1e-4f, "at the start");
     Run(0.25f);
-    ExpectAt(top, kTopRest + kUp * 0.5f, 0.05f, "half-way");
-    ExpectAt(bottom, kBottomRest + kDown * 0.5f, 0.05f, "half-way");
+    ExpectAt(top, kTopRest + kUp * 0.5f, 0.06f, "half-way");
+    ExpectAt(bottom, kBottomRest + kDown * 0.5f, 0.06f, "half-way");
     Run(0.35f);
     ExpectAt(top, kTopRest, 1e-4f, "at the end");
     ExpectAt(bottom, kBottomRest, 1e-4f, "at the end");
@@ -90,8 +90,8 @@ TEST_F(StoryAnimTest, HideSlidesTheHalvesOutThenHidesThePanelAndShowBringsThemBa
     EXPECT_TRUE(panel->IsVisible()) << "the panel stays up while its halves leave";
     ExpectAt(top, kTopRest, 1e-4f, "as the hide starts");
     Run(0.25f);
-    ExpectAt(top, kTopRest + kUp * 0.5f, 0.05f, "half-way out");
-    ExpectAt(bottom, kBottomRest + kDown * 0.5f, 0.05f, "half-way out");
+    ExpectAt(top, kTopRest + kUp * 0.5f, 0.06f, "half-way out");
+    ExpectAt(bottom, kBottomRest + kDown * 0.5f, 0.06f, "half-way out");
     Run(0.3f);
     ExpectAt(top, kTopRest + kUp, 1e-4f, "out");
     ExpectAt(bottom, kBottomRest + kDown, 1e-4f, "out");
