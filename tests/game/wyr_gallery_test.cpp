@@ -31,6 +31,23 @@ const std::set<std::string> kKinds = {
 const std::set<std::string> kHighlights = {"throb",  "bobbing", "jiggle_click", "outline", "partfx",
                                            "sprite", "postcat", "animate",      "video"};
 
+// Exhibits whose pictures must show on the wall, in room pixels. The films
+// inside the two frames draw nothing until the cutscene player exists, so
+// only their frames are looked at.
+struct Exhibit {
+    const char* name;
+    float x, y, width, height;
+};
+const Exhibit kDrawn[] = {
+    {"gallery_film_frame", 320, 310, 120, 120},  {"gallery_switch_frame", 1120, 440, 120, 120},
+    {"gallery_charm_sprite", 420, 480, 64, 64},  {"gallery_charm_postcat", 520, 480, 64, 64},
+    {"gallery_scholar", 640, 378, 160, 210},
+};
+// Bare wall between the glint and the third row's charms: the room's
+// picture changes only downwards, so a strip of the same rows here is what
+// an exhibit's place shows without it.
+constexpr float kBareX = 930.0f, kBareWidth = 80.0f;
+
 class WyrGalleryTest : public GameRunTest {};
 
 TEST_F(WyrGalleryTest, EveryKindLoadsRunsAndDraws)
@@ -88,6 +105,12 @@ TEST_F(WyrGalleryTest, EveryKindLoadsRunsAndDraws)
     // differs from the bare wall above the exit band.
     const std::vector<double> wall = shot.Mean(0.0f, 0.74f, 1.0f, 0.02f);
     EXPECT_GT(Distance(shot.Mean(0.0f, 0.0f, 1.0f, 0.2f), wall), 10.0);
+    for (const Exhibit& e : kDrawn) {
+        const float top = e.y / kHeight, height = e.height / kHeight;
+        const std::vector<double> bare = shot.Mean(kBareX / kWidth, top, kBareWidth / kWidth, height);
+        EXPECT_GT(Distance(shot.Mean(e.x / kWidth, top, e.width / kWidth, height), bare), 10.0)
+            << e.name << " does not show";
+    }
 }
 
 } // namespace
