@@ -30,6 +30,7 @@
 #include "game/wyr_loading_state.h"
 #include "game/wyr_play_state.h"
 #include "game/wyr_story_state.h"
+#include "hom/overlays/story/hom_story_anim.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/video/hom_video_state.h"
 
@@ -48,6 +49,8 @@ WyrApp::WyrApp(WindowHandler* handler, const std::string& scriptPath, const std:
     progressFramesOff = true;
     gameflow::GameTransition::SetTimeFactor(kTransitionTimeFactor);
     app::CursorLink::Install(&WindowCursor::Get());
+    // The story panel's halves slide in and out as it opens and closes.
+    hom::HOMStoryAnim::Install(&hom::HOMStoryAnimSlideUpDown::Get());
     // Bad data found while starting up waits for the notification box.
     ui::UINotifications::Get().Listen();
 }
@@ -56,6 +59,7 @@ WyrApp::~WyrApp()
 {
     if (linksShell_)
         ui::UIShell::Install(nullptr);
+    hom::HOMStoryAnim::Install(nullptr);
     app::CursorLink::Install(nullptr);
 }
 

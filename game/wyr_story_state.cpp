@@ -3,6 +3,7 @@
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
+#include "hom/overlays/story/hom_story_anim.h"
 
 namespace {
 
@@ -30,11 +31,16 @@ void WyrStoryState::OnEnter()
         story_->leftButton->SetEventCallback<&WyrStoryState::OnPrev>(ui::kEventLmbRelease, this);
     if (story_->skipButton)
         story_->skipButton->SetEventCallback<&WyrStoryState::OnSkip>(ui::kEventLmbRelease, this);
+    hom::HOMStoryAnim::Current().Show(story_->panel);
 }
 
 void WyrStoryState::OnExit()
 {
+    // The story hides its panel as it ends; the panel's closing then plays
+    // over the way back to the menu.
+    ui::UIWidget* panel = story_ ? story_->panel : nullptr;
     story_.reset();
+    hom::HOMStoryAnim::Current().Hide(panel);
     UIState::OnExit();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The demo's story screen: plays the pages of "storyboard/intro.lua" in
 // the story panel, with the panel's buttons turning the pages, and fades
-// back to the main menu once the story has finished.
+// back to the main menu once the story has finished. The panel comes and
+// goes through the story panel animation the game installs.
 #include <memory>
 
 #include "engine/gameflow/storyboard.h"

@@ -98,12 +98,33 @@ Layers =
    { Name = "gallery_charm_jiggle", Image = "charm.png", X = 1220, Y = 340, Width = 64, Height = 64,
      ImageWidth = 64, ImageHeight = 64, LayerID = 60 },
 
-   -- Fourth row: a label of the kind "font", and two charms more, one
-   -- outlined and one giving off motes under the pointer.
+   -- A film in a frame that plays over and over and changes to another
+   -- under the pointer, and a film that stands on its first frame until
+   -- something sets it off (infos/items.lua); both are cutscene videos
+   -- ("cutscenes/*.lua") and show once the cutscene player is there.
+   { Name = "gallery_film_frame", Image = "frame.png", X = 320, Y = 310, Width = 120, Height = 120,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 62 },
+   { Name = "gallery_film[video:gallery_film]", X = 330, Y = 320, Width = 100, Height = 100,
+     ImageWidth = 100, ImageHeight = 100, LayerID = 61 },
+   { Name = "gallery_switch_frame", Image = "frame.png", X = 1120, Y = 440, Width = 120, Height = 120,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 62 },
+   { Name = "gallery_film_switch[videoswitch:gallery_film]", X = 1130, Y = 450, Width = 100, Height = 100,
+     ImageWidth = 100, ImageHeight = 100, LayerID = 61 },
+
+   -- Fourth row: a label of the kind "font", and four charms more, one
+   -- outlined, one giving off motes under the pointer, one lit by another
+   -- picture and one by its own picture's "_hl" twin; and the scholar, who
+   -- waves while the pointer is on him.
    { Name = "gallery_label[font:smallfont]", Image = "GALLERY_LABEL", X = 30, Y = 470, Width = 150, Height = 80,
      ImageWidth = 150, ImageHeight = 80, LayerID = 60 },
    { Name = "gallery_charm_outline", Image = "charm.png", X = 220, Y = 480, Width = 64, Height = 64,
      ImageWidth = 64, ImageHeight = 64, LayerID = 60 },
    { Name = "gallery_charm_motes", Image = "charm.png", X = 320, Y = 480, Width = 64, Height = 64,
      ImageWidth = 64, ImageHeight = 64, LayerID = 60 },
+   { Name = "gallery_charm_sprite", Image = "charm.png", X = 420, Y = 480, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 60 },
+   { Name = "gallery_charm_postcat", Image = "charm.png", X = 520, Y = 480, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 60 },
+   { Name = "gallery_scholar[biped:scholar_idle]", X = 640, Y = 378, Width = 160, Height = 210,
+     ImageWidth = 160, ImageHeight = 210, LayerID = 58 },
 }

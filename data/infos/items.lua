@@ -178,8 +178,10 @@ Items =
    -- The sign of the archway at the study's bottom left leads into the
    -- gallery, and the gallery: its walls, stands and frames only look on;
    -- the effects run while their items are active; the book turns its
-   -- pages; the charms show highlights that throb, bob, jiggle, outline and
-   -- give off motes; a band along the bottom leads back into the study.
+   -- pages; the charms show highlights that throb, bob, jiggle, outline,
+   -- give off motes, show another picture and their own picture's "_hl"
+   -- twin; under the pointer the scholar waves and the film changes to
+   -- another; a band along the bottom leads back into the study.
    { Name = "study_gallery_door", Description = "ITEM_GALLERY_DOOR", Tooltip = "ITEM_GALLERY_DOOR", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "go_gallery" },
    { Name = "gallery_bg", IsVisible = true, DisableInteraction = true },
@@ -218,4 +220,16 @@ Items =
      IsActive = true, IsGlowing = true, GlowFX = "outline", Cursor = "hand" },
    { Name = "gallery_charm_motes", Description = "ITEM_GALLERY_CHARM", Tooltip = "ITEM_GALLERY_CHARM", IsVisible = true,
      IsActive = true, IsGlowing = true, GlowFX = "partfx[study_motes]", Cursor = "hand" },
+   { Name = "gallery_charm_sprite", Description = "ITEM_GALLERY_CHARM", Tooltip = "ITEM_GALLERY_CHARM", IsVisible = true,
+     IsActive = true, IsGlowing = true, GlowFX = "sprite[gallery/charm_lit.png]", Cursor = "hand" },
+   { Name = "gallery_charm_postcat", Description = "ITEM_GALLERY_CHARM", Tooltip = "ITEM_GALLERY_CHARM", IsVisible = true,
+     IsActive = true, IsGlowing = true, GlowFX = "postcat[_hl]", Cursor = "hand" },
+   { Name = "gallery_scholar", Description = "ITEM_SCHOLAR", Tooltip = "ITEM_SCHOLAR", IsVisible = true,
+     IsActive = true, IsGlowing = true, GlowFX = "animate[scholar_wave]", Cursor = "hand" },
+   { Name = "gallery_film_frame", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_film", Description = "ITEM_GALLERY_FILM", Tooltip = "ITEM_GALLERY_FILM", IsVisible = true,
+     IsActive = true, IsGlowing = true, GlowFX = "video[gallery_film_lit]", Cursor = "hand" },
+   { Name = "gallery_switch_frame", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_film_switch", Description = "ITEM_GALLERY_FILM", Tooltip = "ITEM_GALLERY_FILM", IsVisible = true,
+     IsActive = true, Cursor = "hand" },
 }

@@ -1,0 +1,66 @@
+// The menu's story in the real program, through the story panel animation
+// the game installs at start-up: the panel's halves come in from off
+// screen and settle in their places, and once the story is skipped and the
+// menu is back they have left and the panel is hidden.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui_widget.h"
+#include "engine/util/log.h"
+#include "game/wyr_app.h"
+#include "tests/game/game_run.h"
+
+namespace {
+
+using namespace gametest;
+
+class WyrStorySlideTest : public GameRunTest {};
+
+bool AtRest(const ui::UIWidget* half)
+{
+    const math::Vec2 at = half->GetLocalPos();
+    const math::Vec2 rest = half->GetOffsetPos(false, false);
+    return at.x == rest.x && at.y == rest.y;
+}
+
+TEST_F(WyrStorySlideTest, TheStoryPanelsHalvesSlideInAndOut)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    player.Add("the menu's story button", [this, &player] {
+        MarkLog();
+        player.Click(Widget("StoryButton"));
+        return true;
+    });
+    auto cameIn = std::make_shared<bool>(false);
+    player.Add("the story screen, its top half on its way in", [cameIn] {
+        if (Flow().GetCurrentStateName() != WyrApp::kStoryState || !Shown("panel_top"))
+            return false;
+        *cameIn = Widget("panel_top")->GetLocalPos().y < Widget("panel_top")->GetOffsetPos(false, false).y;
+        return true;
+    });
+    player.Add("both halves in their places", [&player] {
+        if (!AtRest(Widget("panel_top")) || !AtRest(Widget("panel_bottom")) || !Settled())
+            return false;
+        player.Click(Widget("btn_skip"));
+        return true;
+    });
+    player.Add("back on the menu, the story panel gone", [] {
+        const ui::UIWidget* panel = Widget("story");
+        return OnMenu() && panel && !panel->IsVisible();
+    });
+    auto leftAbove = std::make_shared<bool>(false);
+    player.Add("the top half left upwards", [leftAbove] {
+        const ui::UIWidget* top = Widget("panel_top");
+        *leftAbove = top->GetLocalPos().y <= top->GetOffsetPos(false, false).y - 1.0f + 1e-4f;
+        return true;
+    });
+    player.AddQuit();
+
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_BADDATA, util::MSG_FATAL, util::MSG_ERROR, util::MSG_WARNING}), "");
+    EXPECT_TRUE(*cameIn) << "the top half was already in place as the story began";
+    EXPECT_TRUE(*leftAbove);
+}
+
+} // namespace
