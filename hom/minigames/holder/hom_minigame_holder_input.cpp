@@ -1,4 +1,5 @@
 #include "hom/minigames/holder/hom_minigame_holder.h"
+#include "hom/minigames/hom_minigame_reset_item.h"
 
 #include "engine/input/keyboard.h"
 #include "hom/audio/hom_audio_manager.h"
@@ -198,8 +199,8 @@ int32_t HOMMinigameHolder::ClickItem(HOMItem* item, int32_t button, const math::
         if (minigame->CanReset()) {
             if (ui)
                 ui->OnReset();
-            (void)reset;
-            minigame->Reset(nullptr);
+            const MinigameResetItem record{reset->hasParams ? &reset->params : nullptr};
+            minigame->Reset(&record);
         }
         OwnClick(item, position);
         return 1;
