@@ -16,6 +16,7 @@
 #include "hom/minigames/hom_piece_records.h"
 #include "hom/minigames/minigame_links.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/tables/item_data.h"
 #include "hom/tables/item_list_data.h"
 #include "hom/tables/minigame_data.h"
 
@@ -300,7 +301,8 @@ void HOMMinigameSelectionBase::ShowSelected(Entry* entry, bool on)
         ChangeItemImage(entry->item, on ? entry->item->name + entry->spriteSuffix : entry->item->name, !on);
         return;
     }
-    entry->item->SetGlowing(on, selectedEffect, false, std::string());
+    const ItemInfo* info = entry->item->info;
+    entry->item->SetGlowing(on, on, false, selectedEffect && info ? info->selectedFX : std::string());
 }
 
 void HOMMinigameSelectionBase::ResetItemAnims()
