@@ -5,4 +5,8 @@ ItemList =
    { Name = "study_search", Item = "coin", FromIdx = 1, ToIdx = 3, CustomData = "count" },
    { Name = "study_search", Item = "ink_pot", IsStatic = true },
    { Name = "garden_search", Item = "tools", IsGroup = true },
+   -- The gallery's charm tune: the order the charms ring in.
+   { Name = "charm_tune", Item = "gallery_charm_throb", IsStatic = true, CustomData = "1" },
+   { Name = "charm_tune", Item = "gallery_charm_jiggle", IsStatic = true, CustomData = "2" },
+   { Name = "charm_tune", Item = "gallery_charm_bob", IsStatic = true, CustomData = "3" },
 }

@@ -3,4 +3,8 @@ Minigames = {
     Parameters = "digits[4]", Param1 = "tries", Value1 = 3, OnWinGame = "open_chest", CompletedKeyword = "chest_unlocked",
     NextGame = "chest_search" },
   { Name = "chest_search", Type = "ho_normal", Room = "study", ItemList = "chest_items", Rounds = 2 },
+  -- The gallery's window: its three charms ring a tune of two notes, then
+  -- of three; the player clicks them back in the same order.
+  { Name = "charm_tune", Type = "simonsays", Room = "gallery", UIType = "ui_simonsays", ItemList = "charm_tune",
+    ItemC = 2, Rounds = 2, Param1 = "RoundScaling", Value1 = 1, CompletedKeyword = "charm_tune_played" },
 }
