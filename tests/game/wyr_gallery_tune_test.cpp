@@ -56,15 +56,18 @@ protected:
             return true;
         });
     }
-    static void AddTune(Player& player, const std::string& what, std::vector<float> charms)
+    // One charm a step, each once the puzzle has taken the one before.
+    static void AddTune(Player& player, const std::string& what, const std::vector<float>& charms)
     {
-        player.Add(what, [&player, charms] {
-            if (!Ready())
-                return false;
-            for (const float x : charms)
+        for (size_t note = 0; note < charms.size(); ++note) {
+            const float x = charms[note];
+            player.Add(what + ", note " + std::to_string(note + 1), [&player, x, note] {
+                if (!Ready() || Tune()->selected.size() != note)
+                    return false;
                 player.Click(x, kCharmY);
-            return true;
-        });
+                return true;
+            });
+        }
     }
 };
 
