@@ -1,5 +1,4 @@
 #include "hom/minigames/holder/hom_minigame_holder.h"
-#include "hom/minigames/hom_minigame_reset_item.h"
 
 #include "engine/input/keyboard.h"
 #include "hom/audio/hom_audio_manager.h"
@@ -11,6 +10,7 @@
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
+#include "hom/minigames/hom_minigame_reset_item.h"
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/trigger_item_queue.h"
