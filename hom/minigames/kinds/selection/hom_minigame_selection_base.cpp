@@ -247,7 +247,8 @@ void HOMMinigameSelectionBase::OrderCorrectSet()
     // The value of an occurrence: with duplicates the j-th pair, where j is
     // how often the entry stands before it in the rebuilt set.
     auto valueOf = [&](const Entry* entry, size_t before, int32_t& value) {
-        const auto occurrence = duplicates ? std::count(correctSet.begin(), correctSet.begin() + static_cast<std::ptrdiff_t>(before), entry) : 0;
+        const auto end = correctSet.begin() + static_cast<std::ptrdiff_t>(before);
+        const auto occurrence = duplicates ? std::count(correctSet.begin(), end, entry) : 0;
         return entry->ValueAt(round, static_cast<int32_t>(occurrence), value);
     };
     std::vector<Entry*> aside;
