@@ -4,6 +4,7 @@ Actions = {
   { Name = "go_study", Action = "GO_ROOM", Var1 = "study" },
   { Name = "go_hall", Action = "GO_ROOM", Var1 = "hall" },
   { Name = "go_garden", Action = "GO_ROOM", Var1 = "garden" },
+  { Name = "open_charm_tune", Action = "START_MINIGAME", Var1 = "charm_tune" },
   { Name = "scholar_wave", Action = "SET_ANIMATION", ItemID = "scholar", Var1 = "scholar_wave" },
   { Name = "make_chest_key", Action = "SET_KEYWORD", Var1 = "chest_key_made" },
   { Name = "open_hall_chest", Action = "SET_STATE", ItemID = "hall_chest", Var1 = "hall_chest_open" },

@@ -9,4 +9,8 @@ ItemList =
    { Name = "desk_cards", Item = "card_moon" },
    { Name = "desk_cards", Item = "card_sun" },
    { Name = "desk_cards", Item = "card_star" },
+   -- The gallery's charm tune: the order the charms ring in.
+   { Name = "charm_tune", Item = "gallery_charm_throb", IsStatic = true, CustomData = "1" },
+   { Name = "charm_tune", Item = "gallery_charm_jiggle", IsStatic = true, CustomData = "2" },
+   { Name = "charm_tune", Item = "gallery_charm_bob", IsStatic = true, CustomData = "3" },
 }

@@ -190,7 +190,10 @@ Items =
    { Name = "gallery_star", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_lens", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_portrait", IsVisible = true, DisableInteraction = true },
-   { Name = "gallery_window", IsVisible = true, DisableInteraction = true },
+   -- The window's charm tune (infos/minigames.lua): the charms below it ring
+   -- a sequence that the player plays back.
+   { Name = "gallery_window", Description = "ITEM_GALLERY_WINDOW", Tooltip = "ITEM_GALLERY_WINDOW", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "open_charm_tune" },
    { Name = "gallery_post_left", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_post_right", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_rope", IsVisible = true, DisableInteraction = true },

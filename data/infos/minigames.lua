@@ -6,4 +6,8 @@ Minigames = {
   -- The memory game on the study's desk: three pairs of cards face down.
   { Name = "desk_memory", Type = "col_memory", Room = "desk_cards", Layout = "desk_cards", ItemList = "desk_cards",
     ItemC = 3, UIType = "ui_generic", UIPanel = "desk_cards", Parameters = "CloseTime[0.8]" },
+  -- The gallery's window: its three charms ring a tune of two notes, then
+  -- of three; the player clicks them back in the same order.
+  { Name = "charm_tune", Type = "simonsays", Room = "gallery", UIType = "ui_simonsays", ItemList = "charm_tune",
+    ItemC = 2, Rounds = 2, Param1 = "RoundScaling", Value1 = 1, CompletedKeyword = "charm_tune_played" },
 }

@@ -272,6 +272,8 @@ public:
     const MinigameInfo* data = nullptr;
     const ItemListInfo* itemList = nullptr;
     HOListEntry* listEntries = nullptr;
+    // The records listEntries holds (BuildPieceAnimRecords grows them).
+    int32_t listEntryCapacity = 0;
     int32_t familyCode = 0;
     math::Vec2 drawOffset{0.0f, 0.0f};
     math::Vec2 boundsMin{0.0f, 0.0f};

@@ -2,6 +2,9 @@
 
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/kinds/collection/hom_minigame_collection.h"
+#include "hom/minigames/kinds/selection/hom_minigame_codesequence.h"
+#include "hom/minigames/kinds/selection/hom_minigame_cu.h"
+#include "hom/minigames/kinds/selection/hom_minigame_selection.h"
 
 namespace hom {
 
@@ -19,7 +22,8 @@ struct FrameworkKind {
 constexpr FrameworkKind kFrameworkKinds[] = {
     {"ho_normal", nullptr}, {"ho_slave", nullptr}, {"ho_extgroups", nullptr}, {"ho_pair", nullptr},
     {"ho_multipair", nullptr}, {"ho_reverse", nullptr}, {"ho_reverse_uiset", nullptr}, {"ho_sequence", nullptr},
-    {"ho_tabbed", nullptr}, {"ho_inv", nullptr}, {"closeup", nullptr}, {"note", nullptr}, {"combi", nullptr},
+    {"ho_tabbed", nullptr}, {"ho_inv", nullptr}, {"closeup", &CreateCloseUpMinigame}, {"note", &CreateNoteMinigame},
+    {"combi", nullptr},
     {"combi_rot", nullptr}, {"combi_switch", nullptr}, {"combi_switchrot", nullptr}, {"combi_switchmove", nullptr},
     {"combi_dragrot", nullptr}, {"combi_variswitch", nullptr}, {"combi_xtrig", nullptr}, {"combi_xtrigrot", nullptr},
     {"combi_unique", nullptr}, {"combi_flip", nullptr}, {"combi_video", nullptr}, {"col_allpair", nullptr},
@@ -30,8 +34,10 @@ constexpr FrameworkKind kFrameworkKinds[] = {
     {"linkswap", nullptr}, {"autopicswap", nullptr}, {"multipicswap", nullptr}, {"multipicgroupswap", nullptr},
     {"pathswap", nullptr}, {"jigsaw", nullptr}, {"ordered_jigsaw", nullptr}, {"multiround_jigsaw", nullptr},
     {"jigsaw_sort", nullptr}, {"tabbed_jigsaw", nullptr}, {"scroll_jigsaw", nullptr}, {"cube_jigsaw", nullptr},
-    {"colordrop", nullptr}, {"colordropgroup", nullptr}, {"drop_combi", nullptr}, {"selection", nullptr},
-    {"simonsays", nullptr}, {"simonsays_toggle", nullptr}, {"codesequence", nullptr}, {"pictureslide", nullptr},
+    {"colordrop", nullptr}, {"colordropgroup", nullptr}, {"drop_combi", nullptr},
+    {"selection", &CreateSelectionMinigame}, {"simonsays", &CreateSimonSaysMinigame},
+    {"simonsays_toggle", &CreateSimonSaysToggleMinigame}, {"codesequence", &CreateCodeSequenceMinigame},
+    {"pictureslide", nullptr},
     {"vertmatchslide", nullptr}, {"layergroup", nullptr}, {"tripeaks", nullptr}, {"tangram", nullptr},
     {"untangle", nullptr}, {"linkmatch", nullptr}, {"linkmaze", nullptr}, {"linkpuzzle", nullptr},
     {"puzzle", nullptr}, {"traceline", nullptr}, {"inkblot", nullptr}, {"inkblot_h", nullptr},

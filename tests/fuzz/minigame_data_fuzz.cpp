@@ -30,8 +30,11 @@
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/minigames/hom_minigame_ui_factory.h"
 #include "hom/minigames/kinds/collection/hom_minigame_collection.h"
+#include "hom/minigames/kinds/selection/hom_minigame_cu.h"
+#include "hom/minigames/kinds/selection/hom_minigame_selection_base.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/tables/item_list_data.h"
 #include "hom/tables/minigame_data.h"
 
 namespace {
@@ -77,14 +80,6 @@ bool IsKey(const std::string& text, const char* key) { return num::HashString(te
 constexpr const char* kCollectionKeys[] = {"col_allpair",  "col_oddone",     "col_onlypair",
                                            "col_memory",   "col_memoryswap", "col_grouppair"};
 
-bool IsCollectionKey(const std::string& text)
-{
-    for (const char* key : kCollectionKeys)
-        if (IsKey(text, key))
-            return true;
-    return false;
-}
-
 // The key and the arguments as the framework's splitting must give them.
 void ExpectedSplit(const std::string& text, std::string& key, std::string& args)
 {
@@ -99,6 +94,18 @@ void ExpectedSplit(const std::string& text, std::string& key, std::string& args)
     args = text.substr(open + 1, close - open - 1);
 }
 
+// The framework's kinds already built make a minigame under their keys.
+bool IsBuiltKind(const std::string& text)
+{
+    for (const char* key : {"closeup", "note", "selection", "simonsays", "simonsays_toggle", "codesequence"})
+        if (IsKey(text, key))
+            return true;
+    for (const char* key : kCollectionKeys)
+        if (IsKey(text, key))
+            return true;
+    return false;
+}
+
 void CheckKey(const std::string& line, hom::HOMRoom& room, const hom::MinigameInfo& row)
 {
     std::string key;
@@ -111,8 +118,8 @@ void CheckKey(const std::string& line, hom::HOMRoom& room, const hom::MinigameIn
 
     const hom::HOMMinigameFactory& kinds = hom::HOMMinigameFactory::Instance();
     std::unique_ptr<hom::HOMMinigameBase> minigame(kinds.Create(line, &row, &room, nullptr));
-    if ((minigame != nullptr) != (IsKey(line, "fuzz_kind") || IsCollectionKey(line)) ||
-        (minigame && minigame->data != &row))
+    const bool made = IsKey(line, "fuzz_kind") || IsBuiltKind(line);
+    if ((minigame != nullptr) != made || (minigame && minigame->data != &row))
         std::abort();
     if (kinds.GetExtra(line) != (IsKey(line, "fuzz_kind") ? std::string("fuzz_record") : line))
         std::abort();
@@ -246,6 +253,53 @@ void CheckParameters(const std::string& text, hom::HOMRoom& room)
     }
 }
 
+// A line as the CustomData, Params and ImageSet of a selection list: the
+// entries take the room's items, each round's correct set stays within its
+// size and names only entries, and a code's displays and a note's images
+// take what the texts give.
+void CheckSelectionTexts(const std::string& line, hom::HOMRoom& room)
+{
+    hom::ItemListInfo list{"fuzzed", {}};
+    for (const char* name : {"a", "b", "c"}) {
+        hom::ItemListEntry entry;
+        entry.item = name;
+        entry.customData = entry.params = entry.imageSet = line;
+        entry.isStatic = name[0] == 'a';
+        list.entries.push_back(entry);
+    }
+    hom::MinigameInfo row;
+    row.Name = "fuzzed";
+    row.ItemC = 4;
+    row.Rounds = 3;
+    row.params.Parse("AllowDuplicates,CustomSprite,RoundScaling[1]", true);
+    for (const char* type : {"simonsays", "codesequence", "note"}) {
+        row.Type = type;
+        std::unique_ptr<hom::HOMMinigameBase> made(hom::HOMMinigameFactory::Instance().Create(type, &row, &room, nullptr));
+        if (auto* note = dynamic_cast<hom::HOMMinigameNote*>(made.get())) {
+            for (size_t n = 0; n < list.entries.size(); ++n)
+                note->ApplyItemImage(room.items[n], list.entries[n]);
+            continue;
+        }
+        auto* game = dynamic_cast<hom::HOMMinigameSelectionBase*>(made.get());
+        if (!game)
+            std::abort();
+        game->itemList = &list;
+        game->SetupEntries();
+        for (game->round = 0; game->round < row.Rounds; ++game->round) {
+            game->DeselectAll();
+            game->correctSet.clear();
+            game->PickCorrectSet();
+            if (game->correctSet.size() > static_cast<size_t>(row.ItemC) + game->round)
+                std::abort();
+            for (hom::HOMMinigameSelectionBase::Entry* entry : game->correctSet) {
+                if (!entry || !InRoom(room, entry->item))
+                    std::abort();
+                game->Select(entry);
+            }
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -278,6 +332,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const std::string& line : lines) {
         CheckHolderTexts(line, itemRoom);
         CheckEndEffect(line, effectOwner);
+        CheckSelectionTexts(line, itemRoom);
     }
     CheckParameters(text, room);
     return 0;

@@ -137,10 +137,15 @@ const MinigameInfo* HOMMinigameHolder::ResolveRow(const MinigameInfo* row, const
     return nullptr;
 }
 
-bool HOMMinigameHolder::Open(const std::string& name)
+bool HOMMinigameHolder::Open(const std::string& request)
 {
-    if (name.empty())
+    if (request.empty())
         return false;
+    // "letter[page2]" opens the row letter with the tag page2, which the
+    // minigame keeps (a note tagged so closes when its item is used up).
+    std::string name;
+    std::string tag;
+    util::SplitBrackets(request, name, tag, '[', ']');
     const MinigameInfo* row = MinigameData::Get().Find(name);
     if (!row) {
         LOG_MSG(util::MSG_BADDATA, kLog) << "Could not find minigame data " << name << " !!!";
@@ -169,6 +174,7 @@ bool HOMMinigameHolder::Open(const std::string& name)
     minigame = CreateMinigame(row, room);
     if (!minigame)
         return false;
+    minigame->text = tag;
     if (!minigame->SupportsReset())
         ClearResetItems();
     ui = CreateUI(row, minigame);

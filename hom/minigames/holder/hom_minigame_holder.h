@@ -52,7 +52,8 @@ public:
     HOMMinigameHolder& operator=(const HOMMinigameHolder&) = delete;
 
     virtual void Unload();
-    virtual bool Open(const std::string& name);
+    // The row of that name, or "name[tag]": the row, its minigame keeping the tag.
+    virtual bool Open(const std::string& request);
     virtual bool SwitchData(const std::string& name, bool start);
     virtual void Start();
     virtual void Stop();

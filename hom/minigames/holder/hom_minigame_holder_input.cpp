@@ -10,6 +10,7 @@
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
+#include "hom/minigames/hom_minigame_reset_item.h"
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/trigger_item_queue.h"
@@ -198,8 +199,8 @@ int32_t HOMMinigameHolder::ClickItem(HOMItem* item, int32_t button, const math::
         if (minigame->CanReset()) {
             if (ui)
                 ui->OnReset();
-            (void)reset;
-            minigame->Reset(nullptr);
+            const MinigameResetItem record{reset->hasParams ? &reset->params : nullptr};
+            minigame->Reset(&record);
         }
         OwnClick(item, position);
         return 1;

@@ -1,5 +1,7 @@
 #include "hom/minigames/holder/hom_minigame_holder_links.h"
 
+#include <vector>
+
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
 #include "hom/minigames/enddelay/hom_minigame_enddelay_factory.h"
@@ -168,16 +170,38 @@ bool CloseMinigameOverlay(HOMMinigameOverlay* overlay, bool force)
     return true;
 }
 
+namespace {
+
+// Asks every open minigame with the tag to close; false when one refuses.
+bool CloseTagged(const std::string& tag)
+{
+    std::vector<HOMMinigameOverlay*> tagged;
+    FindOverlay([&](HOMMinigameOverlay* overlay) {
+        const HOMMinigameBase* minigame = overlay->holder->minigame;
+        if (minigame && util::EqualsNoCase(minigame->text, tag))
+            tagged.push_back(overlay);
+        return false;
+    });
+    bool closed = true;
+    for (HOMMinigameOverlay* overlay : tagged)
+        closed = CloseMinigameOverlay(overlay, false) && closed;
+    return closed;
+}
+
+} // namespace
+
 void ToggleMinigame(HOMRoom* room, const std::string& text)
 {
     std::string name;
-    std::string parameter;
-    util::SplitBrackets(text, name, parameter, '[', ']');
+    std::string tag;
+    util::SplitBrackets(text, name, tag, '[', ']');
     if (HOMMinigameOverlay* open = FindMinigameOverlay(name)) {
         CloseMinigameOverlay(open, false);
         return;
     }
-    OpenMinigameOverlay(room, name, parameter);
+    // The holder opens the row and keeps the tag in the minigame.
+    if (tag.empty() || CloseTagged(tag))
+        OpenMinigameOverlay(room, text, "");
 }
 
 bool CloseMinigameOver(HOMRoom* room, bool force)

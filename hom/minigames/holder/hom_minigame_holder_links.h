@@ -57,8 +57,9 @@ bool OpenMinigameOverlay(HOMRoom* room, const std::string& name, const std::stri
 // Asks the minigame to close (its overlay then closes); with force it
 // closes even when it would refuse. False when it refuses.
 bool CloseMinigameOverlay(HOMMinigameOverlay* overlay, bool force);
-// An interactive item's "name[parameter]": closes that minigame when it is
-// open over the room, else opens it.
+// An interactive item's "name[tag]": closes that minigame when it is open,
+// else closes the open minigames with the tag (nothing opens when one of
+// them refuses) and opens it with the tag.
 void ToggleMinigame(HOMRoom* room, const std::string& text);
 // The checkpoint's close of the minigame over the room; true when none is
 // open or it closed.

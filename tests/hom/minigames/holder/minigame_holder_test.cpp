@@ -250,6 +250,32 @@ TEST_F(MinigameHolderTest, AnInteractiveItemTogglesItsMinigame)
     hom::ItemUseLinks::Install(nullptr);
 }
 
+TEST_F(MinigameHolderTest, ATaggedRequestOpensTheRowAndKeepsTheTag)
+{
+    auto overlay = OpenRow("opener[page1]");
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(overlay->holder->data->Name, "opener");
+    EXPECT_EQ(overlay->holder->minigame->text, "page1");
+    overlay.reset();
+
+    // An interactive item's tag closes the open minigame with that tag
+    // before its own minigame opens with it.
+    hom::ItemUseLinks::Install(&hom::HOMItemUseLinks::Get());
+    hom::ItemUseLinks::Current().ToggleMinigame(&room, "opener[page2]");
+    ASSERT_TRUE(TickUntil([&] { return Open() && Open()->holder->started; }));
+    hom::HOMMinigameOverlay* first = Open();
+    EXPECT_EQ(first->name, "opener");
+    EXPECT_EQ(first->holder->minigame->text, "page2");
+    hom::ItemUseLinks::Current().ToggleMinigame(&room, "waits[PAGE2]");
+    auto& hub = hom::HOMMinigameEventHub::Get();
+    ASSERT_TRUE(TickUntil([&] { return hub.Top() && hub.Top()->GetName() == "waits" && !hub.FindByName("opener"); }))
+        << "the other page closed";
+    EXPECT_EQ(hub.Top()->text, "PAGE2");
+    hom::ItemUseLinks::Current().ToggleMinigame(&room, "waits");
+    EXPECT_TRUE(TickUntil([&] { return !Open(); }));
+    hom::ItemUseLinks::Install(nullptr);
+}
+
 TEST_F(MinigameHolderTest, ACheckpointClosesTheMinigameOverTheRoom)
 {
     hom::InstallProgressLinks();

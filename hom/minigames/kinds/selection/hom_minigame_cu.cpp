@@ -1,0 +1,38 @@
+#include "hom/minigames/kinds/selection/hom_minigame_cu.h"
+
+#include "hom/minigames/hom_minigame_ui.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/rooms/hom_room_res_man.h"
+#include "hom/save/hom_game_rms.h"
+#include "hom/tables/minigame_data.h"
+
+namespace hom {
+
+HOMMinigameBase* CreateCloseUpMinigame(HOMRoom* room) { return new HOMMinigameCU(room); }
+
+HOMMinigameCU::HOMMinigameCU(HOMRoom* playRoom) : HOMMinigameBase(playRoom) { familyCode = kFamily; }
+
+void HOMMinigameCU::ReadSettings()
+{
+    if (!ignoresOutsideClicks)
+        ignoresOutsideClicks = GetCustomValue("DisableClickClose", -1.0f) > 0.0f;
+}
+
+void HOMMinigameCU::Close()
+{
+    // A close-up done for good gives its pictures back at the next clean-up
+    // instead of keeping them for a return visit.
+    HOMGameRMS* store = HOMGameRMS::Get();
+    if (room && data && !data->CompletionKeyword.empty() && store &&
+        store->TestKeywords(data->CompletionKeyword, false, room))
+        HOMRoomResMan::Get().MarkRoomForFlush(room);
+    HOMMinigameBase::Close();
+}
+
+void HOMMinigameCU::UpdateProgress()
+{
+    if (ui)
+        ui->UpdateItemList(nullptr, 0, false);
+}
+
+} // namespace hom
