@@ -1,6 +1,7 @@
 #include "hom/minigames/hom_minigame_factory.h"
 
 #include "hom/minigames/hom_minigame_base.h"
+#include "hom/minigames/kinds/ho/ho_scene_kinds.h"
 
 namespace hom {
 
@@ -50,6 +51,7 @@ HOMMinigameFactory& HOMMinigameFactory::Instance()
 
 HOMMinigameFactory::HOMMinigameFactory()
 {
+    RegisterHOSceneKinds(*this);
     for (const FrameworkKind& kind : kFrameworkKinds)
         Register(kind.key, kind.create, false);
 }
