@@ -32,6 +32,7 @@
 #include "hom/tables/presentation_data.h"
 #include "hom/tables/recipe_data.h"
 #include "hom/tables/room_data.h"
+#include "hom/tables/slave_activator_data.h"
 #include "hom/tables/sound_data.h"
 #include "hom/tables/story_data.h"
 #include "hom/tables/video_data.h"
@@ -89,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch ((data[0] - '0') % 50) {
+    switch ((data[0] - '0') % 58) {
     case 0:
         g_files->Put(hom::ItemData::kFile, text);
         Check(hom::ItemData());
@@ -443,6 +444,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         g_files->Put(hom::FlyAnimData::kFile, text);
         Check(hom::FlyAnimData());
         break;
+    case 57: {
+        // Every set keeps its rows; each row of a set has the set's name.
+        g_files->Put(hom::HOSlaveActivatorData::kFile, text);
+        const hom::HOSlaveActivatorData activators;
+        Check(activators);
+        for (const auto& set : activators.Records())
+            if (set.value->Name.empty() || set.value->activators.empty())
+                __builtin_trap();
+        break;
+    }
     default: {
         g_files->Put(hom::InventoryGroupData::kFile, text);
         const hom::InventoryGroupData filters;
