@@ -151,9 +151,12 @@ TEST_F(WyrChestSearchTest, AFoundItemFliesToItsEntryAndTheHalfDoneSceneComesBack
         second.Click(pot->pos.x + pot->size.x / 2, pot->pos.y + pot->size.y / 2);
         return true;
     });
-    second.Add("the ink pot found", [] {
+    // The last find of the first round: the round ends, and the second
+    // one may have begun and listed both again.
+    second.Add("the ink pot found, the first round over", [] {
         const hom::HOItemEntry* pot = EntryOf("ink_pot");
-        return pot && pot->found;
+        const auto* scene = hom::HOMMinigameEventHub::Get().FindByName("chest_search");
+        return (pot && pot->found) || (scene && scene->holder && scene->holder->round > 0);
     });
     second.AddQuit();
     EXPECT_EQ(Problems(PlayLogged(second)), "") << "no error or warning after the restart";

@@ -111,6 +111,7 @@ bool HOMMinigameHO::SetData(const MinigameInfo* row)
     BuildRuleList();
     delete[] listEntries;
     listEntries = nullptr;
+    listSlots = 0;
     if (!row)
         return unbounded;
     if (!row->ItemAnim.empty())

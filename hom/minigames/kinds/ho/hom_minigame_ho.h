@@ -154,6 +154,8 @@ public:
     bool findHidden = false;
     bool hasCombinations = false;
     bool listDirty = false;
+    // Slots of the base's list-entry array.
+    int32_t listSlots = 0;
 
 protected:
     // The difficulty level the draw uses: the override, else the store's;

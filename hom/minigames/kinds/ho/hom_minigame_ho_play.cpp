@@ -133,12 +133,16 @@ void HOMMinigameHO::UpdateProgress()
 {
     if (!ui || !ui->HasItemList())
         return;
-    const size_t slots = items.size() + groups.size();
+    const int32_t slots = static_cast<int32_t>(items.size() + groups.size());
     if (!listEntries && slots == 0)
         return;
-    // Entries may have been rebuilt since the array was made.
-    delete[] listEntries;
-    listEntries = new HOListEntry[std::max<size_t>(slots, 1)];
+    // The interface keeps pointers into the array: it is made again only
+    // when the entries were rebuilt to another number.
+    if (!listEntries || slots > listSlots) {
+        delete[] listEntries;
+        listSlots = std::max(slots, 1);
+        listEntries = new HOListEntry[static_cast<size_t>(listSlots)];
+    }
     HOMMinigameHO* slave = nullptr;
     HOMRoom* slaveRoom = FindOpenSlaveRoom(&slave);
     const bool hidden = slave ? slave->findHidden : findHidden;
@@ -149,6 +153,8 @@ void HOMMinigameHO::UpdateProgress()
         HOListEntry& slot = listEntries[count++];
         slot.name = entry.info->name;
         slot.found = entry.found;
+        slot.remaining = entry.found ? 0 : 1;
+        slot.total = 1;
         slot.kind = HOListEntry::kItem;
         slot.source = entry.info;
         slot.text = util::Utf8ToWide(entry.info->name);
@@ -158,8 +164,7 @@ void HOMMinigameHO::UpdateProgress()
             slaveRoom->FindItemsByInfo(entry.info, shown, true);
             item = shown.empty() ? nullptr : shown.front();
         }
-        if (!entry.found && IsItemUnavailable(item, hidden))
-            slot.colour = kUnavailableColour;
+        slot.colour = !entry.found && IsItemUnavailable(item, hidden) ? kUnavailableColour : -1;
     }
     for (const HO_GROUP& entry : groups) {
         if (!ShowsEntry(nullptr, &entry) || !entry.group)
@@ -172,6 +177,7 @@ void HOMMinigameHO::UpdateProgress()
         slot.found = remaining <= 0;
         slot.remaining = remaining;
         slot.total = entry.counters[1];
+        slot.colour = -1;
         slot.text = entry.group->GetCountText(remaining, entry.group->name);
     }
     int32_t shown = count;
