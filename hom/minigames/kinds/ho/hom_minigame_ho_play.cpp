@@ -4,11 +4,13 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/utf.h"
+#include "hom/game_state/hom_interaction_manager.h"
 #include "hom/items/ho_list_entry.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
+#include "hom/minigames/hom_minigame_rules.h"
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho.h"
 #include "hom/minigames/kinds/ho/slave_hints.h"
@@ -26,6 +28,11 @@ namespace hom {
 namespace {
 
 constexpr const char* kLog = "hom_ho";
+
+// The interaction lock that holds clicks on a scene's items.
+constexpr int32_t kClickLockChannel = 6;
+// The interaction lock that holds hints.
+constexpr int32_t kHintLockChannel = 5;
 
 // Red 0.75, green 0.75, blue 0, opaque.
 constexpr int32_t kUnavailableColour = static_cast<int32_t>(0xFFBFBF00u);
@@ -51,10 +58,24 @@ void HOMMinigameHO::Tick(float dt)
 int32_t HOMMinigameHO::OnItemClick(HOMGameItem* clicked)
 {
     HOMItem* item = GetGameItem(clicked);
-    if (!item)
+    if (!item || done || closing || HOMInteractionManager::Get().IsLocked(kClickLockChannel))
         return 0;
-    if (IsEndEffectActive(false))
+    if (IsEndEffectActive(false)) {
+        FinishEndEffect(false);
         return kClickSwallowed;
+    }
+    if (IsItemBusy(item, 0))
+        return kClickSwallowed;
+    if (rules) {
+        if (!rules->AllowItemClick(item))
+            return kClickSwallowed;
+        if (rules->HandleItemClick(item))
+            return 1;
+    }
+    if (!item->info) {
+        OnItemWrong(PassesWrongItem() ? item : nullptr);
+        return kClickSwallowed;
+    }
     for (HO_ITEM& entry : items) {
         if (entry.found || !(entry.item == item || (item->info && entry.info == item->info)))
             continue;
@@ -254,7 +275,7 @@ bool HOMMinigameHO::CanHintItem(HOMItem* item) { return IsItemReady(item) && ite
 
 int32_t HOMMinigameHO::ShowHint(int32_t /*value*/)
 {
-    if (IsEndEffectActive(false))
+    if (IsEndEffectActive(false) || HOMInteractionManager::Get().IsLocked(kHintLockChannel))
         return 0;
     HOHintList list;
     CollectHintTargets(list);
