@@ -9,5 +9,5 @@ Layers =
    { Name = "brass_key", Image = "brass_key.png", X = 300, Y = 300, Width = 128, Height = 128,
      ImageWidth = 128, ImageHeight = 128, LayerID = 50 },
    { Name = "ink_pot", Image = "ink_pot.png", X = 900, Y = 420, Width = 96, Height = 96,
-     ImageWidth = 64, ImageHeight = 64, LayerID = 50 },
+     ImageWidth = 128, ImageHeight = 128, LayerID = 50 },
 }
