@@ -4,7 +4,7 @@ namespace hom {
 
 class HOMMinigameFactory;
 
-// "ho_normal", "ho_slave", "ho_sequence".
+// "ho_normal", "ho_slave", "ho_sequence", "ho_reverse", "ho_reverse_uiset".
 void RegisterHOSceneKinds(HOMMinigameFactory& factory);
 
 } // namespace hom
