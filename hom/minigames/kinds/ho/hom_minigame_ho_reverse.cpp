@@ -61,8 +61,10 @@ void HOMMinigameHOReverse::OnComplete()
 void HOMMinigameHOReverse::ShowListedItem(HOMItem* item)
 {
     HOMMinigameHO::ShowListedItem(item);
-    if (item)
-        item->TempInvisible = true;
+    if (!item)
+        return;
+    item->TempInvisible = true;
+    item->RefreshVisibility(false);
 }
 
 void HOMMinigameHOReverse::HideFoundItem(HOMItem* item)
