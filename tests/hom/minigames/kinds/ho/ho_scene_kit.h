@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hom/items/ho_list_entry.h"
+#include "hom/items/hom_item_registry.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_ui.h"
@@ -53,9 +54,9 @@ Groups = {
 constexpr const char* kLists = R"(
 ItemList = {
   { Name = "unique", Item = "plate" },
-  { Name = "unique", Item = "bowl", Params = "unique[a]" },
-  { Name = "unique", Item = "spoon", Params = "unique[a]" },
-  { Name = "unique", Item = "vase", Params = "unique[b]" },
+  { Name = "unique", Item = "bowl", Params = "unique['a']" },
+  { Name = "unique", Item = "spoon", Params = "unique['a']" },
+  { Name = "unique", Item = "vase", Params = "unique['b']" },
   { Name = "fixed", Item = "plate", IsStatic = true },
   { Name = "fixed", Item = "bowl", IsStatic = true },
   { Name = "fixed", Item = "spoon", IsStatic = true },
@@ -104,6 +105,10 @@ Minigames = {
   { Name = "seq", Type = "ho_sequence", ItemList = "ordered", ItemC = 6, Parameters = "OrderedSet" },
   { Name = "slave_close", Type = "ho_slave", CompletedMessage = "NOTHING_HERE" },
   { Name = "slave_open", Type = "ho_slave" },
+  { Name = "slave_closet", Type = "ho_slave", Room = "closet" },
+  { Name = "rev", Type = "ho_reverse", ItemList = "basic", ItemC = 3 },
+  { Name = "rev_back", Type = "ho_reverse", ItemList = "basic", ItemC = 3, Parameters = "ReturnOnFail" },
+  { Name = "rev_set", Type = "ho_reverse_uiset", ItemList = "basic", ItemC = 3 },
 }
 )";
 
