@@ -70,6 +70,7 @@ Actions = {
   { Name = "open_cabinet_drawer", Action = "SET_STATE", ItemID = "cabinet_drawer", Var1 = "cabinet_drawer_open" },
   { Name = "open_cabinet_drawer", Action = "TRIGGER_SOUND", Var1 = "chest_open" },
   -- The study's reel: shown by a click, waited for by its sequence, then put away.
+  { Name = "search_old_chest", Action = "START_MINIGAME", Var1 = "chest_search" },
   { Name = "play_study_reel", Action = "HIDE_ITEM", ItemID = "study_reel_button", Var1 = "0" },
   { Name = "play_study_reel", Action = "ADD_SEQUENCE", Var1 = "study_reel" },
   { Name = "show_study_reel", Action = "SHOW_ITEM", ItemID = "study_reel", Var1 = "0" },

@@ -147,6 +147,8 @@ Items =
    -- clicked.
    { Name = "study_reel", IsVisible = false, DisableInteraction = true, Properties = "NoLoop" },
    { Name = "study_reel_button", IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "play_study_reel" },
+   -- The front of the old chest's body: a click searches the chest.
+   { Name = "old_chest_search", IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "search_old_chest" },
    -- The study's storm at the window and its fireplace: the window, its
    -- flash and the storm only look on; a click on the fireplace stokes the
    -- fire, and its smoke thickens; the sparks on its frame only look on.

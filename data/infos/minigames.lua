@@ -2,7 +2,10 @@ Minigames = {
   { Name = "chest_lock", Type = "combi", Room = "study", Layout = "chest_lock", UIPanel = "minigame",
     Parameters = "digits[4]", Param1 = "tries", Value1 = 3, OnWinGame = "open_chest", CompletedKeyword = "chest_unlocked",
     NextGame = "chest_search" },
-  { Name = "chest_search", Type = "ho_normal", Room = "study", ItemList = "chest_items", Rounds = 2 },
+  -- What lies in the old chest, found in a close-up of its inside: two
+  -- rounds, listed as a line of text under the scene, where each find flies.
+  { Name = "chest_search", Type = "ho_normal", Room = "chest_inside", ItemList = "study_search", ItemC = 3,
+    Rounds = 2, UIType = "ui_ho", UIPanel = "chest_search", Parameters = "UseText,FoundTransition['found_item_ui']" },
   -- The memory game on the study's desk: three pairs of cards face down.
   { Name = "desk_memory", Type = "col_memory", Room = "desk_cards", Layout = "desk_cards", ItemList = "desk_cards",
     ItemC = 3, UIType = "ui_generic", UIPanel = "desk_cards", Parameters = "CloseTime[0.8]" },

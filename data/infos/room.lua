@@ -16,6 +16,8 @@ Room =
      EnterKeyword = "visited_garden", RoomTags = "outdoor",
      Environment = "garden_breeze", OnLoad = "start_garden_clouds", OnEnter = "arm_garden_snow",
      OnFirstEnter = "garden_first_visit" },
+   -- The inside of the study's old chest, where its hidden-object scene is played.
+   { Name = "chest_inside", File = "chest_inside/chest_inside.lua", RoomTags = "indoor" },
    { Name = "attic", File = "attic/attic.lua", Subgame = "bonus", RoomTags = "indoor", OnEnter = "darken_attic" },
    -- The gallery, through the archway at the study's bottom left: one
    -- exhibit of each kind of room item.

@@ -13,6 +13,10 @@ Layers =
      ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
    { Name = "coin", Image = "coin.png", X = 956, Y = 492, Width = 64, Height = 64,
      ImageWidth = 64, ImageHeight = 64, LayerID = 40 },
+   -- The front of the chest's body, below its lock: a click searches the
+   -- chest (the hidden-object scene chest_search).
+   { Name = "old_chest_search[clickzone:none]", X = 880, Y = 600, Width = 216, Height = 70,
+     ImageWidth = 216, ImageHeight = 70, LayerID = 39 },
    { Name = "study_banner[vanim:banner]", X = 560, Y = 80, Width = 160, Height = 120,
      ImageWidth = 256, ImageHeight = 128, LayerID = 80 },
    { Name = "scholar[biped:scholar_idle]", X = 480, Y = 440, Width = 160, Height = 210,

@@ -5,6 +5,7 @@
 #include "hom/minigames/kinds/selection/hom_minigame_codesequence.h"
 #include "hom/minigames/kinds/selection/hom_minigame_cu.h"
 #include "hom/minigames/kinds/selection/hom_minigame_selection.h"
+#include "hom/minigames/kinds/ho/ho_scene_kinds.h"
 
 namespace hom {
 
@@ -57,6 +58,7 @@ HOMMinigameFactory& HOMMinigameFactory::Instance()
 
 HOMMinigameFactory::HOMMinigameFactory()
 {
+    RegisterHOSceneKinds(*this);
     for (const FrameworkKind& kind : kFrameworkKinds)
         Register(kind.key, kind.create, false);
     RegisterCollectionKinds(*this);

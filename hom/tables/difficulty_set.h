@@ -12,6 +12,7 @@
 
 namespace hom {
 
+class HOMItem;
 struct ItemInfo;
 
 class HOMDifficultySet : public script::StateHolder {
@@ -22,6 +23,7 @@ public:
     static constexpr int32_t kClasses = 3;
 
     using ItemFilter = std::function<bool(const ItemInfo&)>;
+    using RoomItemFilter = std::function<bool(HOMItem&)>;
 
     static HOMDifficultySet& Get();
 
@@ -46,6 +48,11 @@ public:
     // chosen and returns their number; none for a level outside 0..3.
     int32_t PickRandomItems(std::vector<const ItemInfo*>& out, const std::vector<const ItemInfo*>& candidates,
                             int32_t count, int32_t level, const ItemFilter* filter = nullptr);
+    // The same draw over room items, classed by their records' Difficulty:
+    // the items that have a record and pass the filter take part. Two items
+    // of one record are two candidates.
+    int32_t PickRandomItems(std::vector<HOMItem*>& out, const std::vector<HOMItem*>& candidates, int32_t count,
+                            int32_t level, const RoomItemFilter& filter);
 
 protected:
     void LoadData() override;
@@ -55,8 +62,6 @@ private:
     void Normalize();
 
     std::array<std::array<float, kClasses>, kLevels> weights_{};
-    // Reused between selections: the candidates of each class.
-    std::array<std::vector<const ItemInfo*>, kClasses> buckets_;
 };
 
 } // namespace hom

@@ -35,6 +35,7 @@
 #include "hom/tables/presentation_data.h"
 #include "hom/tables/recipe_data.h"
 #include "hom/tables/room_data.h"
+#include "hom/tables/slave_activator_data.h"
 #include "hom/tables/sound_data.h"
 #include "hom/tables/splineanim_data.h"
 #include "hom/tables/story_data.h"
@@ -464,6 +465,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(splines);
         for (const auto& row : splines.Records())
             if (row.value->Name.empty())
+        break;
+    }
+    case 57: {
+        // Every set keeps its rows; each row of a set has the set's name.
+        g_files->Put(hom::HOSlaveActivatorData::kFile, text);
+        const hom::HOSlaveActivatorData activators;
+        Check(activators);
+        for (const auto& set : activators.Records())
+            if (set.value->Name.empty() || set.value->activators.empty())
                 __builtin_trap();
         break;
     }

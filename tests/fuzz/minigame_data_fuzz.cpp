@@ -1,11 +1,11 @@
 // Arbitrary text as the minigame data the framework reads: each line is
 // used as a minigame kind key, an interface type and a rule entry (the
 // lines in turn build one minigame's rule list), and the whole text as the
-// row's custom parameters. Each line is also read as the holder reads a
-// row's ResetItem, StatusItem, RewardItem and NextGame (an open-next
+// row's custom parameters, also of each hidden-object kind. Each line is
+// also read as the holder reads a row's ResetItem, StatusItem, RewardItem and NextGame (an open-next
 // command) over a room with the items "a", "b" and "c", and as an end
 // effect's text. A key splits exactly at its first "[" and its
-// last "]"; an unknown key makes nothing; a rule is added unless its text
+// last "]"; a key makes a minigame when its kind can be created; a rule is added unless its text
 // names a rule already there, its kind is unknown or it refuses a rule
 // already there; every custom parameter answers by its type. Keys are
 // known by their name hash, so a text with the hash of a key is that key.
@@ -28,6 +28,8 @@
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_rules.h"
 #include "hom/minigames/hom_minigame_ui.h"
+#include "hom/minigames/kinds/ho/hom_minigame_ho_slave.h"
+#include "hom/minigames/kinds/ho/hom_minigame_ho_subset.h"
 #include "hom/minigames/hom_minigame_ui_factory.h"
 #include "hom/minigames/kinds/collection/hom_minigame_collection.h"
 #include "hom/minigames/kinds/selection/hom_minigame_cu.h"
@@ -94,18 +96,6 @@ void ExpectedSplit(const std::string& text, std::string& key, std::string& args)
     args = text.substr(open + 1, close - open - 1);
 }
 
-// The framework's kinds already built make a minigame under their keys.
-bool IsBuiltKind(const std::string& text)
-{
-    for (const char* key : {"closeup", "note", "selection", "simonsays", "simonsays_toggle", "codesequence"})
-        if (IsKey(text, key))
-            return true;
-    for (const char* key : kCollectionKeys)
-        if (IsKey(text, key))
-            return true;
-    return false;
-}
-
 void CheckKey(const std::string& line, hom::HOMRoom& room, const hom::MinigameInfo& row)
 {
     std::string key;
@@ -118,8 +108,8 @@ void CheckKey(const std::string& line, hom::HOMRoom& room, const hom::MinigameIn
 
     const hom::HOMMinigameFactory& kinds = hom::HOMMinigameFactory::Instance();
     std::unique_ptr<hom::HOMMinigameBase> minigame(kinds.Create(line, &row, &room, nullptr));
-    const bool made = IsKey(line, "fuzz_kind") || IsBuiltKind(line);
-    if ((minigame != nullptr) != made || (minigame && minigame->data != &row))
+    const hom::HOMMinigameFactory::MINIGAME_FUNC* kind = kinds.Find(line);
+    if ((minigame != nullptr) != (kind && kind->create) || (minigame && minigame->data != &row))
         std::abort();
     if (kinds.GetExtra(line) != (IsKey(line, "fuzz_kind") ? std::string("fuzz_record") : line))
         std::abort();
@@ -300,6 +290,38 @@ void CheckSelectionTexts(const std::string& line, hom::HOMRoom& room)
     }
 }
 
+// The whole text as the settings of the hidden-object kinds: each reads its
+// switches as the custom parameters answer them.
+void CheckSceneSettings(const std::string& text, hom::HOMRoom& room)
+{
+    hom::MinigameInfo row;
+    row.params.Parse(text, true);
+    for (const char* key : {"ho_normal", "ho_sequence", "ho_slave"}) {
+        row.Type = key;
+        std::unique_ptr<hom::HOMMinigameBase> made(
+            hom::HOMMinigameFactory::Instance().Create(key, &row, &room, nullptr));
+        auto* scene = dynamic_cast<hom::HOMMinigameHO*>(made.get());
+        if (!scene)
+            std::abort();
+        const auto on = [&](const char* name, float fallback) { return scene->GetCustomValue(name, fallback) > 0.0f; };
+        if (scene->alwaysReset != on("AlwaysReset", 0.0f) || scene->multigroup != on("Multigroup", 0.0f) ||
+            scene->randomExternal != on("RandomExternal", 0.0f) || scene->hintSlaveHO != on("HintSlaveHO", 1.0f) ||
+            scene->findHidden != on("FindHidden", 0.0f) ||
+            scene->foundTransition != scene->GetCustomString("FoundTransition", ""))
+            std::abort();
+        auto* subset = dynamic_cast<hom::HOMMinigameHOSubset*>(scene);
+        if (subset && subset->orderedSet != on("OrderedSet", 0.0f))
+            std::abort();
+        auto* slave = dynamic_cast<hom::HOMMinigameHOSlave*>(scene);
+        // Without a master nothing is accepted: only a slave kept open when
+        // empty starts.
+        if (slave && (slave->master || slave->allowGroups != on("AllowGroups", -1.0f) ||
+                      slave->keepOpenWhenEmpty != on("DontCloseEmpty", -1.0f) ||
+                      slave->initFailed == slave->keepOpenWhenEmpty))
+            std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -335,5 +357,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CheckSelectionTexts(line, itemRoom);
     }
     CheckParameters(text, room);
+    CheckSceneSettings(text, room);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "hom/minigames/hom_minigame_factory.h"
+#include "hom/minigames/kinds/ho/hom_minigame_ho.h"
 #include "tests/hom/minigames/minigame_kit.h"
 
 namespace {
@@ -63,13 +64,19 @@ TEST_F(MinigameFactoryTest, EmptyUnknownAndFrameworkKeys)
 
     // The framework's kinds are known by key; until their families exist
     // they make nothing, and their records are kept under their own keys.
-    for (const char* key : {"ho_normal", "HO_NORMAL", "jigsaw", "dominoes", "inkblot_v"}) {
+    for (const char* key : {"jigsaw", "dominoes", "inkblot_v"}) {
         SCOPED_TRACE(key);
         ASSERT_NE(factory.Find(key), nullptr);
         EXPECT_EQ(factory.Create(key, minikit::Row("single"), &room, nullptr), nullptr);
         EXPECT_EQ(factory.GetExtra(key), key);
     }
     EXPECT_TRUE(minikit::Heard().empty()) << "nothing was constructed";
+    // The hidden-object scene registers from its own source, under any case.
+    for (const char* key : {"ho_normal", "HO_NORMAL"}) {
+        std::unique_ptr<hom::HOMMinigameBase> scene(factory.Create(key, minikit::Row("single"), &room, nullptr));
+        EXPECT_NE(dynamic_cast<hom::HOMMinigameHO*>(scene.get()), nullptr) << key;
+        EXPECT_EQ(factory.GetExtra(key), key);
+    }
 }
 
 TEST_F(MinigameFactoryTest, TheHolderIsLinkedBeforeTheRowIsRead)

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/crt_rand.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/tables/difficulty_set.h"
 #include "hom/tables/item_data.h"
+#include "tests/hom/items/item_kit.h"
 #include "tests/support/memory_script_source.h"
 
 namespace {
@@ -181,6 +183,52 @@ TEST_F(DifficultySetTest, EachMemberOfABucketIsDrawn)
         EXPECT_GT(count, 850) << name;
         EXPECT_LT(count, 1150) << name;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The room-item form draws by the items' records: two items of one record
+// are two candidates, items without a record or refused by the filter take
+// no part.
+TEST_F(DifficultySetTest, RoomItemsAreDrawnByTheirRecordsClasses)
+{
+    testkit::MemoryScriptSource files;
+    files.Put(hom::HOMDifficultySet::kFile, kWeights);
+    hom::HOMDifficultySet set;
+    AddItems(0, 2);
+    AddItems(2, 2);
+    hom::HOMRoom room;
+    std::vector<hom::HOMItem*> candidates;
+    for (const hom::ItemInfo* record : candidates_)
+        for (int copy = 0; copy < 2; ++copy) {
+            auto* item = new itemkit::TestItem(&room);
+            item->name = record->name + "_" + std::to_string(copy);
+            item->info = record;
+            room.AddItem(item);
+            candidates.push_back(item);
+        }
+    auto* bare = new itemkit::TestItem(&room);
+    room.AddItem(bare);
+    candidates.push_back(bare);
+    SeededRand seed(5);
+    const hom::HOMDifficultySet::RoomItemFilter any = [](hom::HOMItem&) { return true; };
+    std::vector<hom::HOMItem*> chosen;
+    // Hard: 0.2, 0.3 and 0.5 of 4 is 1 easy, 1 medium (none: passed on) and 2 hard.
+    EXPECT_EQ(set.PickRandomItems(chosen, candidates, 4, 2, any), 4);
+    std::map<int32_t, int32_t> classes;
+    for (hom::HOMItem* item : chosen) {
+        ASSERT_NE(item->info, nullptr) << "an item without a record is never drawn";
+        ++classes[item->info->difficulty];
+    }
+    EXPECT_EQ(classes, (std::map<int32_t, int32_t>{{0, 1}, {2, 3}}));
+    EXPECT_EQ(set.PickRandomItems(chosen, candidates, 20, 0, any), 8) << "each item at most once, copies too";
+
+    chosen.clear();
+    const hom::HOMDifficultySet::RoomItemFilter none = [](hom::HOMItem&) { return false; };
+    EXPECT_EQ(set.PickRandomItems(chosen, candidates, 3, 0, none), 0);
+    EXPECT_EQ(set.PickRandomItems(chosen, candidates, 3, 7, any), 0) << "a level outside 0..3";
 }
 
 } // namespace

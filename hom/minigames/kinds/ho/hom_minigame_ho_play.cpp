@@ -1,0 +1,404 @@
+#include <algorithm>
+
+#include "engine/math/crt_rand.h"
+#include "engine/util/log.h"
+#include "engine/util/string_utils.h"
+#include "engine/util/utf.h"
+#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/items/ho_list_entry.h"
+#include "hom/items/hom_item.h"
+#include "hom/minigames/hom_game_item.h"
+#include "hom/minigames/hom_minigame_event_hub.h"
+#include "hom/minigames/hom_minigame_itemanim.h"
+#include "hom/minigames/hom_minigame_rules.h"
+#include "hom/minigames/hom_minigame_ui.h"
+#include "hom/minigames/kinds/ho/hom_minigame_ho.h"
+#include "hom/minigames/kinds/ho/slave_hints.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/tables/combination_data.h"
+#include "hom/tables/item_data.h"
+#include "hom/tables/item_list_data.h"
+#include "hom/tables/minigame_data.h"
+#include "hom/tables/prerequisite_data.h"
+#include "hom/transitions/hom_item_transition_manager.h"
+
+namespace hom {
+
+namespace {
+
+constexpr const char* kLog = "hom_ho";
+
+// The interaction lock that holds clicks on a scene's items.
+constexpr int32_t kClickLockChannel = 6;
+// The interaction lock that holds hints.
+constexpr int32_t kHintLockChannel = 5;
+
+// Red 0.75, green 0.75, blue 0, opaque.
+constexpr int32_t kUnavailableColour = static_cast<int32_t>(0xFFBFBF00u);
+
+bool PrerequisitesPass(HOMItem* item) { return PrerequisiteData::CheckItem(item, nullptr, false, false); }
+
+bool HasRecord(const std::vector<const ItemInfo*>& records, const ItemInfo* info)
+{
+    return std::find(records.begin(), records.end(), info) != records.end();
+}
+
+} // namespace
+
+void HOMMinigameHO::Tick(float dt)
+{
+    HOMMinigameBase::Tick(dt);
+    if (listDirty) {
+        listDirty = false;
+        UpdateProgress();
+    }
+}
+
+int32_t HOMMinigameHO::OnItemClick(HOMGameItem* clicked)
+{
+    HOMItem* item = GetGameItem(clicked);
+    if (!item || done || closing || HOMInteractionManager::Get().IsLocked(kClickLockChannel))
+        return 0;
+    if (IsEndEffectActive(false)) {
+        FinishEndEffect(false);
+        return kClickSwallowed;
+    }
+    if (IsItemBusy(item, 0))
+        return kClickSwallowed;
+    if (rules) {
+        if (!rules->AllowItemClick(item))
+            return kClickSwallowed;
+        if (rules->HandleItemClick(item))
+            return 1;
+    }
+    if (!item->info) {
+        OnItemWrong(PassesWrongItem() ? item : nullptr);
+        return kClickSwallowed;
+    }
+    for (HO_ITEM& entry : items) {
+        if (entry.found || !(entry.item == item || (item->info && entry.info == item->info)))
+            continue;
+        if (!IsItemReady(item))
+            return kClickSwallowed;
+        if (!IsListedInUI(entry.info ? entry.info->name : item->name)) {
+            OnItemWrong(item);
+            return kClickSwallowed;
+        }
+        OnItemCorrect(item, 0, true);
+        entry.found = true;
+        PlayFoundTransition(item, nullptr);
+        if (itemAnim)
+            itemAnim->OnRemove(item, 0);
+        UpdateProgress();
+        return 1;
+    }
+    bool counted = false;
+    for (HO_GROUP& entry : groups) {
+        if (entry.counters[0] >= entry.counters[1] || !InGroup(item, entry.group))
+            continue;
+        if (!entry.roomItems.empty() &&
+            std::find(entry.roomItems.begin(), entry.roomItems.end(), item) == entry.roomItems.end())
+            continue;
+        if (!IsItemReady(item))
+            return kClickSwallowed;
+        if (!IsListedInUI(entry.group->name)) {
+            OnItemWrong(item);
+            return kClickSwallowed;
+        }
+        OnItemCorrect(item, 0, true);
+        if (HasRecord(entry.itemInfos, item->info))
+            LOG_MSG(util::MSG_ERROR, kLog) << "Group item " << item->name << " already found.";
+        else
+            entry.itemInfos.push_back(item->info);
+        ++entry.counters[0];
+        PlayFoundTransition(item, entry.group);
+        if (itemAnim)
+            itemAnim->OnRemove(item, 0);
+        counted = true;
+        if (!multigroup)
+            break;
+    }
+    if (counted) {
+        UpdateProgress();
+        return 1;
+    }
+    const ItemInfo* info = item->info;
+    if (!IsEndEffectActive(false) && info &&
+        (!info->onUse.empty() || !info->onPickup.empty() || CombinationData::Get().FindCombos(info->name)))
+        return 0;
+    OnItemWrong(PassesWrongItem() ? item : nullptr);
+    return 0;
+}
+
+void HOMMinigameHO::PlayFoundTransition(HOMItem* item, const ItemGroupInfo* /*group*/)
+{
+    if (!item)
+        return;
+    if (ui)
+        ui->OnItemFound(item, nullptr);
+    if (item->room) {
+        std::string name = item->info ? item->info->hoFoundFX : std::string();
+        if (name.empty())
+            name = GetFoundTransitionName();
+        if (name.empty())
+            if (HOMSysOpt* policy = HOMSysOpt::Get())
+                name = policy->GetFoundTransition();
+        if (!name.empty() && StartItemTransition(item->room, item, name))
+            return;
+    }
+    item->SetVisible(false);
+}
+
+void HOMMinigameHO::UpdateProgress()
+{
+    if (!ui || !ui->HasItemList())
+        return;
+    const int32_t slots = static_cast<int32_t>(items.size() + groups.size());
+    if (!listEntries && slots == 0)
+        return;
+    // The interface keeps pointers into the array: it is made again only
+    // when the entries were rebuilt to another number.
+    if (!listEntries || slots > listSlots) {
+        delete[] listEntries;
+        listSlots = std::max(slots, 1);
+        listEntries = new HOListEntry[static_cast<size_t>(listSlots)];
+    }
+    HOMMinigameHO* slave = nullptr;
+    HOMRoom* slaveRoom = FindOpenSlaveRoom(&slave);
+    const bool hidden = slave ? slave->findHidden : findHidden;
+    int32_t count = 0;
+    for (const HO_ITEM& entry : items) {
+        if (!ShowsEntry(&entry, nullptr) || !entry.info)
+            continue;
+        HOListEntry& slot = listEntries[count++];
+        slot.name = entry.info->name;
+        slot.found = entry.found;
+        slot.remaining = entry.found ? 0 : 1;
+        slot.total = 1;
+        slot.kind = HOListEntry::kItem;
+        slot.source = entry.info;
+        slot.text = util::Utf8ToWide(entry.info->name);
+        HOMItem* item = entry.item;
+        if (!item && slaveRoom) {
+            std::vector<HOMItem*> shown;
+            slaveRoom->FindItemsByInfo(entry.info, shown, true);
+            item = shown.empty() ? nullptr : shown.front();
+        }
+        slot.colour = !entry.found && IsItemUnavailable(item, hidden) ? kUnavailableColour : -1;
+    }
+    for (const HO_GROUP& entry : groups) {
+        if (!ShowsEntry(nullptr, &entry) || !entry.group)
+            continue;
+        HOListEntry& slot = listEntries[count++];
+        const int32_t remaining = entry.counters[1] - entry.counters[0];
+        slot.name = entry.group->name;
+        slot.kind = HOListEntry::kGroup;
+        slot.source = entry.group;
+        slot.found = remaining <= 0;
+        slot.remaining = remaining;
+        slot.total = entry.counters[1];
+        slot.colour = -1;
+        slot.text = entry.group->GetCountText(remaining, entry.group->name);
+    }
+    int32_t shown = count;
+    OnListBuilt(shown);
+    ui->UpdateItemList(listEntries, shown, false);
+}
+
+HOMRoom* HOMMinigameHO::FindOpenSlaveRoom(HOMMinigameHO** slave) const
+{
+    const HOMMinigameBase* top = HOMMinigameEventHub::Get().FindByFamily(kFamily, -1, this);
+    auto* scene = dynamic_cast<HOMMinigameHO*>(const_cast<HOMMinigameBase*>(top));
+    if (!scene || !scene->IsSlaveScene() || scene->done || scene->closing || scene->room == room)
+        return nullptr;
+    if (slave)
+        *slave = scene;
+    return scene->room;
+}
+
+bool HOMMinigameHO::IsRoundComplete()
+{
+    if (!data)
+        return true;
+    if (IsEndEffectActive(false))
+        return IsEndEffectDone();
+    if (!AllFound())
+        return false;
+    if (!done)
+        Solve();
+    if (!done || IsBusy())
+        return false;
+    StartEndEffect(!EndsRoundWithoutEffect());
+    return !IsEndEffectActive(false);
+}
+
+void HOMMinigameHO::OnComplete()
+{
+    if (IsEndEffectActive(false)) {
+        FinishEndEffect(true);
+        return;
+    }
+    std::vector<HOMItem*> clicks;
+    for (HO_ITEM& entry : items) {
+        if (entry.found)
+            continue;
+        if (entry.item && IsItemReady(entry.item) && IsListedInUI(entry.item->name))
+            clicks.push_back(entry.item);
+        else
+            entry.found = true;
+    }
+    for (HOMItem* item : clicks) {
+        HOMGameItem click(item);
+        OnItemClick(&click);
+    }
+    for (HO_GROUP& entry : groups) {
+        entry.counters[0] = entry.counters[1];
+        entry.itemInfos.clear();
+        for (HOMItem* member : entry.roomItems)
+            if (member && member->info)
+                entry.itemInfos.push_back(member->info);
+    }
+    UpdateProgress();
+}
+
+bool HOMMinigameHO::IsItemUnavailable(HOMItem* item, bool hidden)
+{
+    if (!item || !PrerequisitesPass(item))
+        return true;
+    if (item->IsVisible())
+        return false;
+    return !(hidden && item->Visible && item->TempInvisible);
+}
+
+bool HOMMinigameHO::CanHintItem(HOMItem* item) { return IsItemReady(item) && item && PrerequisitesPass(item); }
+
+int32_t HOMMinigameHO::ShowHint(int32_t /*value*/)
+{
+    if (IsEndEffectActive(false) || HOMInteractionManager::Get().IsLocked(kHintLockChannel))
+        return 0;
+    HOHintList list;
+    CollectHintTargets(list);
+    if (list.empty())
+        return 0;
+    ScoreHints(list);
+    const HOHintInfo* hint = PickHint(list);
+    if (!hint)
+        return 0;
+    switch (hint->kind) {
+    case HOHintInfo::kSingle:
+        RunSingleHint(hint->item);
+        break;
+    case HOHintInfo::kCombination:
+        RunCombinationHint(hint->item);
+        break;
+    default:
+        RunSlaveHint(hint->item, hint->minigame);
+    }
+    return 2;
+}
+
+void HOMMinigameHO::CollectHintTargets(HOHintList& list)
+{
+    std::vector<HOMItem*> candidates;
+    const auto shown = [this](HOMItem* item) { return item && (item->IsVisible() || findHidden); };
+    for (const HO_ITEM& entry : items)
+        if (!entry.found && shown(entry.item) && CanHintItem(entry.item) && entry.info &&
+            IsListedInUI(entry.info->name))
+            candidates.push_back(entry.item);
+    for (const HO_GROUP& entry : groups) {
+        if (!entry.group || entry.counters[0] >= entry.counters[1] || !IsListedInUI(entry.group->name))
+            continue;
+        std::vector<HOMItem*> members = entry.roomItems;
+        if (members.empty() && room)
+            room->FindItemsMatching(entry.group->name, &members, !findHidden, !multigroup, false);
+        for (HOMItem* item : members)
+            if (item && !HasRecord(entry.itemInfos, item->info) && shown(item) && CanHintItem(item))
+                candidates.push_back(item);
+    }
+    OnHintTargetsCollected(candidates);
+    for (HOMItem* item : candidates)
+        list.push_back({HOHintInfo::kSingle, item, {}, {}, 0});
+    if (hintSlaveHO) {
+        std::vector<SlaveHintTarget> activators;
+        CollectSlaveHintTargets(this, activators);
+        for (const SlaveHintTarget& target : activators)
+            list.push_back({HOHintInfo::kSlave, target.item, target.hintId, target.minigame, 0});
+    }
+    if (hasCombinations && room) {
+        std::vector<HOMRoom::UseRecord> uses;
+        room->CollectUseRecords(uses, true);
+        for (const HOMRoom::UseRecord& use : uses)
+            if (use.first && use.second)
+                list.push_back({HOHintInfo::kCombination, use.first, {}, {}, 0});
+    }
+}
+
+int32_t HOMMinigameHO::HintPriority(int32_t kind)
+{
+    switch (kind) {
+    case HOHintInfo::kSingle:
+        return 0;
+    case HOHintInfo::kCombination:
+        return 10;
+    case HOHintInfo::kSlave:
+        return 20;
+    default:
+        return 30;
+    }
+}
+
+void HOMMinigameHO::ScoreHints(HOHintList& list)
+{
+    for (HOHintInfo& hint : list)
+        hint.priority = HintPriority(hint.kind);
+}
+
+const HOHintInfo* HOMMinigameHO::PickHint(const HOHintList& list)
+{
+    int32_t best = 666;
+    std::vector<const HOHintInfo*> chosen;
+    for (const HOHintInfo& hint : list) {
+        if (hint.priority > best)
+            continue;
+        if (hint.priority < best) {
+            best = hint.priority;
+            chosen.clear();
+        }
+        chosen.push_back(&hint);
+    }
+    if (chosen.empty())
+        return nullptr;
+    return chosen[static_cast<size_t>(math::CrtRand()) % chosen.size()];
+}
+
+void HOMMinigameHO::RunSingleHint(HOMItem* item)
+{
+    if (!item)
+        return;
+    if (room)
+        room->HintItem(item, 0);
+    if (ui && ui->HasItemList())
+        ui->OnHint(item);
+}
+
+void HOMMinigameHO::RunCombinationHint(HOMItem* item)
+{
+    if (!room || !item)
+        return;
+    std::vector<HOMRoom::UseRecord> uses;
+    room->CollectUsesOfItem(item, &uses);
+    if (!uses.empty())
+        room->ApplyUseRecord(uses.front(), nullptr);
+}
+
+void HOMMinigameHO::RunSlaveHint(HOMItem* activator, const std::string& minigameName)
+{
+    if (!activator || !room)
+        return;
+    room->HintItem(activator, 0);
+    if (!minigameName.empty())
+        room->ShowHintText(minigameName, "", 4.0f, 0, 0);
+}
+
+} // namespace hom
