@@ -55,6 +55,7 @@ void HOMGenUI::Init()
 {
     if (!panel)
         return;
+    showsPanel_ = !panel->IsVisible();
     HOMSysOpt* policy = HOMSysOpt::Get();
     closeButton = Child(panel, policy ? policy->GetMinigameCloseName() : "minigame_close");
     skipButton = Child(panel, policy ? policy->GetMinigameSkipName() : "minigame_skip");
@@ -67,6 +68,8 @@ void HOMGenUI::Init()
 
 void HOMGenUI::Setup()
 {
+    if (showsPanel_)
+        panel->SetVisible(true);
     SetRelease(closeButton, this, &CloseReleased);
     SetRelease(skipButton, this, &SkipReleased);
     if (resetButton) {
@@ -89,6 +92,8 @@ void HOMGenUI::Close()
         SetRelease(button, this, nullptr);
     if (playPanel && PanelShownWithUI())
         playPanel->SetVisible(false);
+    if (showsPanel_)
+        panel->SetVisible(false);
     HOMMinigameUIBase::Close();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The generic minigame panel ("default", "ui_generic"): close, skip and
 // reset buttons, a progress bar and the active area that bounds the play
-// area; every classic interface derives from it. The panel that also shows
+// area; every classic interface derives from it. A panel that is off screen
+// when the interface binds it (one loaded for the minigame alone) is shown
+// while the interface serves its minigame and hidden again when it closes. The panel that also shows
 // the minigame's messages in a prompt ("ui_simonsays"). Widgets are found
 // by the names the policy object gives; a missing one disables only what
 // it serves. Main thread only.
@@ -55,6 +57,7 @@ private:
     void Withdraw();
 
     bool asking_ = false;
+    bool showsPanel_ = false;
 };
 
 class HOMSimonSaysUI : public HOMGenUI {
