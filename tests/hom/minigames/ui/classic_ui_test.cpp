@@ -2,7 +2,8 @@
 // the grid list's rows, the text line's palette markup, which found entries
 // stay listed in each form, scrolling to an entry by its exact name, the
 // skip button during the win effect, and the reset and leave buttons of
-// kinds that cannot reset or are not full screen.
+// kinds that cannot reset or are not full screen, and the panel loaded
+// hidden for its minigame shown only while the interface serves it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -174,6 +175,19 @@ TEST_F(ClassicUITest, ResetAndLeaveShowOnlyWhereTheMinigameAllowsThem)
         EXPECT_EQ(leave->IsVisible(), c.fullscreen);
         leave->FireEvent(ui::kEventLmbRelease);
         EXPECT_EQ(minigame->closing, c.fullscreen);
+    }
+}
+
+TEST_F(ClassicUITest, APanelHiddenWhenBoundShowsOnlyWhileItsMinigameRuns)
+{
+    for (const bool hiddenAtFirst : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "hidden when bound " << hiddenAtFirst);
+        FreshPanel();
+        panel.SetVisible(!hiddenAtFirst);
+        ASSERT_NE(Open("plain", "ui_generic"), nullptr);
+        EXPECT_TRUE(panel.IsVisible()) << "shown while the minigame runs";
+        ui->Close();
+        EXPECT_EQ(panel.IsVisible(), !hiddenAtFirst) << "a panel shown by others stays shown";
     }
 }
 
