@@ -19,6 +19,7 @@ HOMMinigameItemAnimFactory::HOMMinigameItemAnimFactory()
     RegisterSpriteItemAnims(*this);
     RegisterSimpleMoveItemAnim(*this);
     RegisterIconMoveItemAnim(*this);
+    RegisterRecipeItemAnims(*this);
 }
 
 HOMMinigameItemAnim* HOMMinigameItemAnimFactory::Create(const std::string& text, HOMMinigameBase* minigame) const

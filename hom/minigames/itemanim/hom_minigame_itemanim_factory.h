@@ -34,5 +34,6 @@ void RegisterFlyItemAnims(HOMMinigameItemAnimFactory& factory);
 void RegisterMoveItemAnim(HOMMinigameItemAnimFactory& factory);
 void RegisterIconMoveItemAnim(HOMMinigameItemAnimFactory& factory);
 void RegisterComboItemAnim(HOMMinigameItemAnimFactory& factory);
+void RegisterRecipeItemAnims(HOMMinigameItemAnimFactory& factory);
 
 } // namespace hom
