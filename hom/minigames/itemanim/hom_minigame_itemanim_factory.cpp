@@ -20,6 +20,11 @@ HOMMinigameItemAnimFactory::HOMMinigameItemAnimFactory()
     RegisterSimpleMoveItemAnim(*this);
     RegisterIconMoveItemAnim(*this);
     RegisterRecipeItemAnims(*this);
+    RegisterEffectItemAnims(*this);
+    RegisterLayoutRecipeItemAnim(*this);
+    RegisterIndicatorItemAnim(*this);
+    RegisterActionTableItemAnim(*this);
+    RegisterWidgetItemAnim(*this);
 }
 
 HOMMinigameItemAnim* HOMMinigameItemAnimFactory::Create(const std::string& text, HOMMinigameBase* minigame) const

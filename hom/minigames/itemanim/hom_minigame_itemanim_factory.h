@@ -35,5 +35,10 @@ void RegisterMoveItemAnim(HOMMinigameItemAnimFactory& factory);
 void RegisterIconMoveItemAnim(HOMMinigameItemAnimFactory& factory);
 void RegisterComboItemAnim(HOMMinigameItemAnimFactory& factory);
 void RegisterRecipeItemAnims(HOMMinigameItemAnimFactory& factory);
+void RegisterEffectItemAnims(HOMMinigameItemAnimFactory& factory);
+void RegisterLayoutRecipeItemAnim(HOMMinigameItemAnimFactory& factory);
+void RegisterIndicatorItemAnim(HOMMinigameItemAnimFactory& factory);
+void RegisterActionTableItemAnim(HOMMinigameItemAnimFactory& factory);
+void RegisterWidgetItemAnim(HOMMinigameItemAnimFactory& factory);
 
 } // namespace hom
