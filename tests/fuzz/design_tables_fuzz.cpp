@@ -23,6 +23,11 @@
 #include "hom/tables/help_data.h"
 #include "hom/tables/hint_data.h"
 #include "hom/tables/interactive_data.h"
+#include "hom/tables/itemanim/effect_anim_data.h"
+#include "hom/tables/itemanim/indicator_anim_data.h"
+#include "hom/tables/itemanim/layout_recipe_data.h"
+#include "hom/tables/itemanim/minigame_action_anim_data.h"
+#include "hom/tables/itemanim/minigame_widget_item_data.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/item_list_data.h"
 #include "hom/tables/keyword_test.h"
@@ -89,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch ((data[0] - '0') % 50) {
+    switch ((data[0] - '0') % 58) {
     case 0:
         g_files->Put(hom::ItemData::kFile, text);
         Check(hom::ItemData());
@@ -443,6 +448,50 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         g_files->Put(hom::FlyAnimData::kFile, text);
         Check(hom::FlyAnimData());
         break;
+    case 52:
+        g_files->Put(hom::EffectAnimData::kFile, text);
+        Check(hom::EffectAnimData());
+        break;
+    case 53: {
+        g_files->Put(hom::LayoutRecipeData::kFile, text);
+        const hom::LayoutRecipeData recipes;
+        Check(recipes);
+        for (const auto& recipe : recipes.Records())
+            if (recipe.value->rows.empty())
+                __builtin_trap();
+        break;
+    }
+    case 54: {
+        g_files->Put(hom::IndicatorAnimData::kFile, text);
+        const hom::IndicatorAnimData indicators;
+        Check(indicators);
+        for (const auto& entry : indicators.Records())
+            for (const hom::IndicatorAnimRow& row : entry.value->indicators)
+                if (row.Item.empty() || row.items.size() != row.itemHashes.size())
+                    __builtin_trap();
+        break;
+    }
+    case 55: {
+        // Every entry resolves to itself by its piece's name.
+        g_files->Put(hom::MinigameActionAnimData::kFile, text);
+        const hom::MinigameActionAnimData sets;
+        Check(sets);
+        for (const auto& set : sets.Records())
+            for (const auto& entry : set.value->entries)
+                if (set.value->Resolve(entry->Item) != entry.get())
+                    __builtin_trap();
+        break;
+    }
+    case 56: {
+        g_files->Put(hom::MinigameWidgetItemData::kFile, text);
+        const hom::MinigameWidgetItemData sets;
+        Check(sets);
+        for (const auto& set : sets.Records())
+            for (const hom::MinigameWidgetItem& piece : set.value->items)
+                if (set.value->Find(piece.Item) != &piece || piece.contributions.empty())
+                    __builtin_trap();
+        break;
+    }
     default: {
         g_files->Put(hom::InventoryGroupData::kFile, text);
         const hom::InventoryGroupData filters;
