@@ -66,7 +66,7 @@ void HOMMinigameIndicatorAnim::SetUp()
             LogMissingItem(row.Item, entry->Name);
             continue;
         }
-        Instance instance{indicator, &row};
+        Instance instance{indicator, &row, false, {}, {}, {}};
         for (const std::string& name : row.items) {
             if (HOMItem* item = FindItemByName(room->items, name))
                 instance.items.push_back(item);

@@ -97,7 +97,7 @@ bool HOMRecipeItemRegistry::Contains(const Recipe* entry, const HOMItem* item) c
 {
     if (!entry || !item)
         return false;
-    const uint32_t hash = num::HashString(item->info ? item->info->Name : item->name, true);
+    const uint32_t hash = num::HashString(item->info ? item->info->name : item->name, true);
     for (uint32_t ingredient : entry->ingredientHashes)
         if (ingredient == hash)
             return true;

@@ -67,7 +67,7 @@ protected:
         item->SetVisible(shown);
     }
 
-    hom::HOMLayout layout;
+    hom::HOMLayout layout{nullptr, false};
     itemkit::TestItem* lamp;
     itemkit::TestItem* bulb;
     itemkit::TestItem* red;

@@ -162,7 +162,7 @@ TEST_F(RecipeAnimTest, SelectKindReadsTheSelectionOfPressedPieces)
     game.states[onion] = hom::HOMMinigameBase::kItemSelected;
     auto* ghost = Piece("ghost");
     room.items.pop_back(); // pressed, but not an item of the room
-    for (hom::HOMItem* item : {static_cast<hom::HOMItem*>(carrot), static_cast<hom::HOMItem*>(onion), ghost})
+    for (hom::HOMItem* item : std::vector<hom::HOMItem*>{carrot, onion, ghost})
         hom::HOMItemRegistry::Get().Notify(hom::HOMItemRegistry::kMinigameItemPressed, item);
     room.items.push_back(ghost);
     EXPECT_EQ(Notes(), Lines{}) << "read at the next tick";
