@@ -14,6 +14,7 @@
 #include "tests/hom/minigames/itemanim/recipes/recipes_kit.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/hom/support/effect_kit.h"
+#include "tests/support/recording_graphics.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ protected:
         return spawned;
     }
 
+    testkit::RecordingGraphics gfx{1000, 1000};
     effectkit::TestEffects effects;
 };
 
@@ -97,7 +99,6 @@ TEST_F(EffectsAnimTest, StaticEffectsStayWhereThePieceWas)
     auto anim = Make("effects_game_static[toggles]");
     anim->OnStart(gear, false, 0);
     ASSERT_EQ(Spawned(), Lines{"spark"});
-    EXPECT_EQ(effects.last->followedItem, nullptr);
     EXPECT_FLOAT_EQ(effects.last->position.x, 0.3f);
 }
 

@@ -28,11 +28,11 @@ IndicatorAnim = {
 }
 )";
 
-// A fade that notes its text and runs until the test finishes it.
+// A fade that notes its kind and item, and runs until the test finishes it.
 class FadeNote : public hom::HOMAction {
 public:
     using HOMAction::HOMAction;
-    void Execute() override { actionkit::notes->push_back(row->Action + "[" + row->Var1 + "]:" + item->name); }
+    void Execute() override { actionkit::notes->push_back(row->Action + ":" + item->name); }
 };
 
 class IndicatorAnimTest : public recipekit::AnimTest {
@@ -94,11 +94,13 @@ TEST_F(IndicatorAnimTest, IndicatorsFadeInAndOutWithTheirPieces)
     EXPECT_EQ(Notes(), Lines{}) << "the hide waits for the show to end";
     EndFade(lamp, true);
     anim->Tick(0.1f);
-    EXPECT_EQ(Notes(), Lines{"hide_item[ 1.00]:lamp"});
+    EXPECT_EQ(Notes(), Lines{"hide_item:lamp"});
     EndFade(lamp, false);
     anim->OnCorrect(green, 0);
     anim->Tick(0.1f);
-    EXPECT_EQ(Notes(), Lines{"show_item[ 9.00]:bulb"});
+    EXPECT_EQ(Notes(), Lines{"show_item:bulb"});
+    EXPECT_EQ(static_cast<hom::HOMMinigameIndicatorAnim&>(*anim).FadeAction(true), "show_item[ 1.00]")
+        << "the default second; a later row's duration is ignored";
 }
 
 TEST_F(IndicatorAnimTest, APieceOnAWaypointTurnsItsIndicatorOn)
@@ -122,7 +124,7 @@ TEST_F(IndicatorAnimTest, APieceOnAWaypointTurnsItsIndicatorOn)
         auto anim = Make("indicatoranim");
         anim->Tick(0.1f);
         anim->Tick(0.1f);
-        EXPECT_EQ(Notes(), c.on ? Lines{"show_item[ 1.00]:lamp"} : Lines{}) << c.what;
+        EXPECT_EQ(Notes(), c.on ? Lines{"show_item:lamp"} : Lines{}) << c.what;
         lamp->FinishAllActions();
     }
 }
@@ -136,7 +138,7 @@ TEST_F(IndicatorAnimTest, DurationsAndBlockAll)
     EXPECT_EQ(indicators.FadeAction(false), "hide_item[ 1.00]");
     lamp->SetVisible(true);
     anim->Tick(0.1f);
-    EXPECT_EQ(Notes(), Lines{"hide_item[ 1.00]:lamp"}) << "nothing wants it shown";
+    EXPECT_EQ(Notes(), Lines{"hide_item:lamp"}) << "nothing wants it shown";
     EXPECT_TRUE(anim->IsBusy()) << "BlockAll holds the minigame while it fades";
     EXPECT_TRUE(anim->IsAnimatingItem(green, 0));
     EndFade(lamp, false);
