@@ -2,9 +2,9 @@
 // way the game reads them (a bare state with the run limits of data
 // scripts): nothing may crash, hang or overrun, and whatever is read must
 // answer its lookups. The first byte picks the table (its digit, modulo
-// fifty), the rest is the file: one table per input keeps a looping file at
-// one run to its bound. The scenes of the letterbox bars are also drawn with
-// their texts.
+// fifty-eight), the rest is the file: one table per input keeps a looping
+// file at one run to its bound. The scenes of the letterbox bars are also
+// drawn with their texts.
 #include <cstdint>
 #include <string>
 #include <vector>
