@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hom/items/hom_item_registry.h"
+#include "hom/minigames/hom_minigame_save_record.h"
 #include "hom/minigames/itemanim/recipes/hom_minigame_recipeanim.h"
 #include "hom/tables/recipe_data.h"
 #include "tests/hom/minigames/itemanim/recipes/recipes_kit.h"
@@ -123,18 +124,53 @@ TEST_F(RecipeAnimTest, KeepAndResetFlags)
     EXPECT_EQ(Notes(), (Lines{"cook@hall:pot", "cook@hall:pot"})) << "a second correct event applies it again";
 }
 
+// The minigame's save record: restoring places the pieces it holds.
+class PlacedRecord : public hom::AbstractMinigameSave {
+public:
+    bool Restore(hom::HOMMinigameBase& minigame) override
+    {
+        for (hom::HOMItem* piece : placed)
+            static_cast<recipekit::StateMinigame&>(minigame).states[piece] = hom::HOMMinigameBase::kItemDone;
+        return true;
+    }
+    bool Store(hom::HOMMinigameBase&) override { return true; }
+    std::vector<hom::HOMItem*> placed;
+};
+
+// Links that make item animations through the program's factory, as the
+// holder's do, and keep the one save record.
+class RestoreLinks : public minikit::TestLinks {
+public:
+    hom::HOMMinigameItemAnim* CreateItemAnim(const std::string& text, hom::HOMMinigameBase& minigame) override
+    {
+        return hom::HOMMinigameItemAnimFactory::Instance().Create(text, &minigame);
+    }
+    hom::AbstractMinigameSave* GetSaveRecord(const hom::MinigameInfo&) override { return &record; }
+    PlacedRecord record;
+};
+
 TEST_F(RecipeAnimTest, ResultsRunAgainForTheEventsReplayedAfterARestore)
 {
     // The result actions are what the room shows and are not saved with the
-    // minigame: the replayed correct events of a restore run them again,
+    // minigame: the correct events that a restore replays run them again,
     // an inventory action included.
-    for (int session = 0; session < 2; ++session) {
-        auto anim = Make("recipe[stew]");
-        anim->OnCorrect(carrot, 0);
-        anim->OnCorrect(onion, 0);
-        anim->Tick(0.1f);
-        EXPECT_EQ(Notes(), Lines{"cook@hall:pot"}) << "session " << session;
-    }
+    RestoreLinks links;
+    game.SetupItemAnim("recipe[stew]");
+    ASSERT_NE(game.itemAnim, nullptr);
+    game.itemAnim->OnCorrect(carrot, 0);
+    game.itemAnim->OnCorrect(onion, 0);
+    game.itemAnim->Tick(0.1f);
+    EXPECT_EQ(Notes(), Lines{"cook@hall:pot"});
+
+    recipekit::StateMinigame again{&room};
+    again.data = &info;
+    again.SetupItemAnim("recipe[stew]");
+    ASSERT_NE(again.itemAnim, nullptr);
+    links.record.placed = {carrot, onion};
+    ASSERT_TRUE(again.RestoreState(&info));
+    EXPECT_EQ(Notes(), Lines{}) << "applied at the next tick";
+    again.itemAnim->Tick(0.1f);
+    EXPECT_EQ(Notes(), Lines{"cook@hall:pot"}) << "the restored pieces run the result again";
 }
 
 TEST_F(RecipeAnimTest, ForgottenItemsCountByName)
