@@ -43,7 +43,12 @@ protected:
         homkit::ReadRows<hom::EffectData>(kEffects);
         homkit::ReadRows<hom::EffectAnimData>(kItemAnimEffects);
     }
-    ~EffectsAnimTest() override { hom::HOMEffectManager::Get().Clear(); }
+    // The spawned effect items go while the effects' journal still exists.
+    ~EffectsAnimTest() override
+    {
+        room.Clear();
+        hom::HOMEffectManager::Get().Clear();
+    }
 
     // The effect items spawned in the room, by name and followed piece.
     Lines Spawned()

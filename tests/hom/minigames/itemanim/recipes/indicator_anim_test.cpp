@@ -28,11 +28,12 @@ IndicatorAnim = {
 }
 )";
 
-// A fade that notes its kind and item, and runs until the test finishes it.
+// A fade that notes its kind, its seconds as the action reads them and its
+// item, and runs until the test finishes it.
 class FadeNote : public hom::HOMAction {
 public:
     using HOMAction::HOMAction;
-    void Execute() override { actionkit::notes->push_back(row->Action + ":" + item->name); }
+    void Execute() override { actionkit::notes->push_back(row->Action + "[" + row->Var1 + "]:" + item->name); }
 };
 
 class IndicatorAnimTest : public recipekit::AnimTest {
@@ -45,6 +46,7 @@ protected:
         lamp = Piece("lamp");
         bulb = Piece("bulb");
         red = Piece("red", 0.5f, 0.5f);
+        red->SetActive(true); // a piece the player can click, so its hit test answers
         green = Piece("green");
         auto* slot = new hom::WaypointInfo(&layout);
         slot->Pos = {0.3f, 0.3f};
@@ -85,7 +87,7 @@ TEST_F(IndicatorAnimTest, IndicatorsFadeInAndOutWithTheirPieces)
     EXPECT_TRUE(log.Contains("Could not find item 'late' for indicator anim 'dial' !!"));
     anim->OnCorrect(red, 0);
     anim->Tick(0.0f);
-    EXPECT_EQ(Notes(), Lines{"show_item[ 1.00]:lamp"}) << "the default second";
+    EXPECT_EQ(Notes(), Lines{"show_item[1.00]:lamp"}) << "the default second";
     EXPECT_TRUE(anim->IsAnimatingItem(red, 0)) << "BlockItems holds the piece while its indicator fades";
     EXPECT_FALSE(anim->IsAnimatingItem(green, 0));
     EXPECT_FALSE(anim->IsBusy());
@@ -94,11 +96,11 @@ TEST_F(IndicatorAnimTest, IndicatorsFadeInAndOutWithTheirPieces)
     EXPECT_EQ(Notes(), Lines{}) << "the hide waits for the show to end";
     EndFade(lamp, true);
     anim->Tick(0.1f);
-    EXPECT_EQ(Notes(), Lines{"hide_item:lamp"});
+    EXPECT_EQ(Notes(), Lines{"hide_item[1.00]:lamp"});
     EndFade(lamp, false);
     anim->OnCorrect(green, 0);
     anim->Tick(0.1f);
-    EXPECT_EQ(Notes(), Lines{"show_item:bulb"});
+    EXPECT_EQ(Notes(), Lines{"show_item[1.00]:bulb"});
     EXPECT_EQ(static_cast<hom::HOMMinigameIndicatorAnim&>(*anim).FadeAction(true), "show_item[ 1.00]")
         << "the default second; a later row's duration is ignored";
 }
@@ -124,7 +126,7 @@ TEST_F(IndicatorAnimTest, APieceOnAWaypointTurnsItsIndicatorOn)
         auto anim = Make("indicatoranim");
         anim->Tick(0.1f);
         anim->Tick(0.1f);
-        EXPECT_EQ(Notes(), c.on ? Lines{"show_item:lamp"} : Lines{}) << c.what;
+        EXPECT_EQ(Notes(), c.on ? Lines{"show_item[1.00]:lamp"} : Lines{}) << c.what;
         lamp->FinishAllActions();
     }
 }
@@ -138,7 +140,7 @@ TEST_F(IndicatorAnimTest, DurationsAndBlockAll)
     EXPECT_EQ(indicators.FadeAction(false), "hide_item[ 1.00]");
     lamp->SetVisible(true);
     anim->Tick(0.1f);
-    EXPECT_EQ(Notes(), Lines{"hide_item:lamp"}) << "nothing wants it shown";
+    EXPECT_EQ(Notes(), Lines{"hide_item[1.00]:lamp"}) << "nothing wants it shown";
     EXPECT_TRUE(anim->IsBusy()) << "BlockAll holds the minigame while it fades";
     EXPECT_TRUE(anim->IsAnimatingItem(green, 0));
     EndFade(lamp, false);

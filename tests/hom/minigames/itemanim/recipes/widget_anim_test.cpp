@@ -36,7 +36,8 @@ Panel = { Name = "counts", Pos = { 0, 0 }, Size = { 0.2, 0.1 },
 
 constexpr const char* kGauges = R"(
 Panel = { Name = "gauges", Pos = { 0, 0 }, Size = { 0.2, 0.1 },
-  Children = { { Name = "score", Type = "Progress", Pos = { 0, 0 }, Size = { 0.1, 0.05 } } } }
+  Children = { { Name = "score", Type = "Progress", Pos = { 0, 0 }, Size = { 0.1, 0.05 } },
+               { Name = "debt", Type = "Progress", Pos = { 0, 0.05 }, Size = { 0.1, 0.05 } } } }
 )";
 
 class WidgetAnimTest : public recipekit::AnimTest {
@@ -105,7 +106,7 @@ TEST_F(WidgetAnimTest, SumsFollowThePiecesAtTheNextIdleTick)
         EXPECT_EQ(Shown("score"), step.score) << step.what;
         EXPECT_EQ(Shown("debt"), step.debt) << step.what;
     }
-    EXPECT_GT(Gauge(), 0.0f) << "the indicator set's gauge of the value follows";
+    EXPECT_FLOAT_EQ(Gauge(), 1.0f) << "the indicator set's gauge of the value follows, full at 2.9";
 }
 
 TEST_F(WidgetAnimTest, WaitsWhileTheMinigameIsBusy)
