@@ -33,6 +33,8 @@ public:
         kCombinationRefused,
         kAnimationSignal,
         kStateReady,
+        // A piece of the open minigame is pressed, before the minigame hears it.
+        kMinigameItemPressed,
         kChannelCount
     };
 

@@ -84,6 +84,17 @@ public:
         return false;
     }
     virtual bool OnItemEvent(int32_t /*code*/, HOMItem* /*item*/, int32_t /*value*/) { return false; }
+    // A named command of the minigame about one of its points (a position
+    // and a kind); the point may be null.
+    struct Point {
+        float x = 0.0f;
+        float y = 0.0f;
+        int32_t kind = 0;
+    };
+    virtual bool OnItemCommand(const std::string& /*command*/, int32_t /*value*/, const Point* /*point*/)
+    {
+        return false;
+    }
     // The item leaves the minigame: every record of it goes, unfinished.
     virtual void ForgetItem(HOMItem* /*item*/, int32_t /*value*/) {}
     virtual void OnDeselect(HOMItem* /*item*/, int32_t /*value*/) {}

@@ -2,9 +2,9 @@
 // way the game reads them (a bare state with the run limits of data
 // scripts): nothing may crash, hang or overrun, and whatever is read must
 // answer its lookups. The first byte picks the table (its digit, modulo
-// fifty), the rest is the file: one table per input keeps a looping file at
-// one run to its bound. The scenes of the letterbox bars are also drawn with
-// their texts.
+// fifty-eight), the rest is the file: one table per input keeps a looping
+// file at one run to its bound. The scenes of the letterbox bars are also
+// drawn with their texts.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,6 +26,11 @@
 #include "hom/tables/help_data.h"
 #include "hom/tables/hint_data.h"
 #include "hom/tables/interactive_data.h"
+#include "hom/tables/itemanim/effect_anim_data.h"
+#include "hom/tables/itemanim/indicator_anim_data.h"
+#include "hom/tables/itemanim/layout_recipe_data.h"
+#include "hom/tables/itemanim/minigame_action_anim_data.h"
+#include "hom/tables/itemanim/minigame_widget_item_data.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/item_list_data.h"
 #include "hom/tables/keyword_test.h"
@@ -475,6 +480,50 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const auto& set : activators.Records())
             if (set.value->Name.empty() || set.value->activators.empty())
                 __builtin_trap();
+        break;
+    }
+    case 52:
+        g_files->Put(hom::EffectAnimData::kFile, text);
+        Check(hom::EffectAnimData());
+        break;
+    case 53: {
+        g_files->Put(hom::LayoutRecipeData::kFile, text);
+        const hom::LayoutRecipeData recipes;
+        Check(recipes);
+        for (const auto& recipe : recipes.Records())
+            if (recipe.value->rows.empty())
+                __builtin_trap();
+        break;
+    }
+    case 54: {
+        g_files->Put(hom::IndicatorAnimData::kFile, text);
+        const hom::IndicatorAnimData indicators;
+        Check(indicators);
+        for (const auto& entry : indicators.Records())
+            for (const hom::IndicatorAnimRow& row : entry.value->indicators)
+                if (row.Item.empty() || row.items.size() != row.itemHashes.size())
+                    __builtin_trap();
+        break;
+    }
+    case 55: {
+        // Every entry resolves to itself by its piece's name.
+        g_files->Put(hom::MinigameActionAnimData::kFile, text);
+        const hom::MinigameActionAnimData sets;
+        Check(sets);
+        for (const auto& set : sets.Records())
+            for (const auto& entry : set.value->entries)
+                if (set.value->Resolve(entry->Item) != entry.get())
+                    __builtin_trap();
+        break;
+    }
+    case 56: {
+        g_files->Put(hom::MinigameWidgetItemData::kFile, text);
+        const hom::MinigameWidgetItemData sets;
+        Check(sets);
+        for (const auto& set : sets.Records())
+            for (const hom::MinigameWidgetItem& piece : set.value->items)
+                if (set.value->Find(piece.Item) != &piece || piece.contributions.empty())
+                    __builtin_trap();
         break;
     }
     default: {

@@ -211,6 +211,7 @@ int32_t HOMMinigameHolder::ClickItem(HOMItem* item, int32_t button, const math::
     } else {
         if (OfferToQueue(item, position))
             return 1;
+        HOMItemRegistry::Get().Notify(HOMItemRegistry::kMinigameItemPressed, item);
         result = withButton ? minigame->OnItemClickButton(button, &record) : minigame->OnItemClick(&record);
     }
     if (askedMinigame && HOMItemRegistry::Get().Contains(item) && result >= 1 && item->info &&

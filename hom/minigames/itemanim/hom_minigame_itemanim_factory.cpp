@@ -24,6 +24,12 @@ HOMMinigameItemAnimFactory::HOMMinigameItemAnimFactory()
     RegisterPopRotateVideoItemAnims(*this);
     RegisterSplineMatchItemAnims(*this);
     RegisterImageCacheItemAnims(*this);
+    RegisterRecipeItemAnims(*this);
+    RegisterEffectItemAnims(*this);
+    RegisterLayoutRecipeItemAnim(*this);
+    RegisterIndicatorItemAnim(*this);
+    RegisterActionTableItemAnim(*this);
+    RegisterWidgetItemAnim(*this);
 }
 
 HOMMinigameItemAnim* HOMMinigameItemAnimFactory::Create(const std::string& text, HOMMinigameBase* minigame) const

@@ -39,5 +39,11 @@ void RegisterChangeImageItemAnims(HOMMinigameItemAnimFactory& factory);
 void RegisterPopRotateVideoItemAnims(HOMMinigameItemAnimFactory& factory);
 void RegisterSplineMatchItemAnims(HOMMinigameItemAnimFactory& factory);
 void RegisterImageCacheItemAnims(HOMMinigameItemAnimFactory& factory);
+void RegisterRecipeItemAnims(HOMMinigameItemAnimFactory& factory);
+void RegisterEffectItemAnims(HOMMinigameItemAnimFactory& factory);
+void RegisterLayoutRecipeItemAnim(HOMMinigameItemAnimFactory& factory);
+void RegisterIndicatorItemAnim(HOMMinigameItemAnimFactory& factory);
+void RegisterActionTableItemAnim(HOMMinigameItemAnimFactory& factory);
+void RegisterWidgetItemAnim(HOMMinigameItemAnimFactory& factory);
 
 } // namespace hom
