@@ -1,6 +1,7 @@
 // The game's policy object as the program makes it: the item animations
 // the game's minigames build carry swaps and image changes themselves.
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,18 @@
 
 namespace {
 
-hom::HOMItem* Piece(hom::HOMRoom& room, const char* name, math::Vec2 at)
+// A plain piece of the room; drawing does not matter here.
+class Piece : public hom::HOMItem {
+public:
+    using HOMItem::HOMItem;
+    void RenderBody(const math::Vec2&, const math::Vec2&, float) override {}
+    void RenderHighlight(const math::Vec2&, const math::Vec2&, float) override {}
+    std::string GetKindName() const override { return "piece"; }
+};
+
+hom::HOMItem* AddPiece(hom::HOMRoom& room, const char* name, math::Vec2 at)
 {
-    auto* item = new hom::HOMItem(&room);
+    auto* item = new Piece(&room);
     item->InitInRect(name, "", at, math::Vec2(0.1f, 0.1f), 1, "");
     room.AddItem(item);
     return item;
@@ -22,8 +32,8 @@ hom::HOMItem* Piece(hom::HOMRoom& room, const char* name, math::Vec2 at)
 TEST(WyrSysOptTest, ItemAnimationsBuiltInTheGameMoveSwappedAndChangedPieces)
 {
     hom::HOMRoom room;
-    hom::HOMItem* a = Piece(room, "left", math::Vec2(0.1f, 0.1f));
-    hom::HOMItem* b = Piece(room, "right", math::Vec2(0.5f, 0.5f));
+    hom::HOMItem* a = AddPiece(room, "left", math::Vec2(0.1f, 0.1f));
+    hom::HOMItem* b = AddPiece(room, "right", math::Vec2(0.5f, 0.5f));
     auto policy = std::make_unique<WyrSysOpt>();
     std::unique_ptr<hom::HOMMinigameItemAnim> swap(
         hom::HOMMinigameItemAnimFactory::Instance().Create("fadeswap", nullptr));
