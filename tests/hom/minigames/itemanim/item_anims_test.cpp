@@ -529,7 +529,11 @@ TEST_F(ItemAnimTest, IconFlightsWithThePicturesCrossFadeFirst)
     ExpectNear(first.icon.pos, start, "the icon waits while the pictures fade");
     EXPECT_FLOAT_EQ(first.flight.remaining, first.flight.duration);
     EXPECT_EQ(count("single_onfollow"), 0);
+    // A timer that reaches exactly 0 has not run out: the fade ends on the
+    // step after its 0.3 s.
     Run(*anim, 0.15f);
+    EXPECT_EQ(count("single_onfollow"), 0);
+    Run(*anim, kStep);
     EXPECT_EQ(count("single_onfollow"), 2) << "each icon trails its effect once the fade is done";
     ExpectNear(first.icon.pos, start, "the flight starts after the fade");
 
@@ -541,7 +545,8 @@ TEST_F(ItemAnimTest, IconFlightsWithThePicturesCrossFadeFirst)
     Run(*anim, 0.2f);
     EXPECT_TRUE(anim->IsBusy()) << "0.3 s of fade and 0.5 s of flight";
     EXPECT_EQ(count("single_onmatch"), 0);
-    Run(*anim, 0.1f);
+    // Run out, then ended on the next step.
+    Run(*anim, 0.15f);
     EXPECT_FALSE(anim->IsBusy());
     EXPECT_TRUE(icons.flights.empty()) << "the meeting flights end there";
     EXPECT_EQ(count("single_onmatch"), 1) << "the first piece's flight plays the match once";
