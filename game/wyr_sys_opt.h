@@ -9,6 +9,11 @@ public:
     static constexpr const char* kCursorScript = "scripts/cursors.lua";
     static constexpr const char* kDebugMenuKey = "DevMenu";
 
+    // The game's minigames let their item animations carry swaps and image
+    // changes: an animation built while this object lives moves the pieces
+    // itself instead of leaving them to the minigame.
+    WyrSysOpt() { itemAnimsEnabled = true; }
+
     // The built-in cursors, then the game's own from its cursor script.
     void LoadData() override;
     void OnDataLoaded() override;

@@ -1,7 +1,9 @@
 -- How the demo's combination minigame moves its pieces: coins float, tools
--- spin, everything else drifts.
+-- spin, everything else drifts. Each row's ItemAnim is an item-animation
+-- key; the wandering kind "move" takes its motion row of infos/itemanim.lua
+-- in brackets.
 ComboItemAnims = {
-  { Name = "chest_combine", ItemAnim = "float", WhiteList = "coin" },
-  { Name = "chest_combine", ItemAnim = "spin", WhiteList = "tools", AllowGroups = true },
-  { Name = "chest_combine", ItemAnim = "drift", BlackList = "coin" },
+  { Name = "chest_combine", ItemAnim = "move[float]", WhiteList = "coin" },
+  { Name = "chest_combine", ItemAnim = "move[spin]", WhiteList = "tools", AllowGroups = true },
+  { Name = "chest_combine", ItemAnim = "move[drift]", BlackList = "coin" },
 }

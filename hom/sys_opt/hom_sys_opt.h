@@ -320,6 +320,9 @@ public:
     bool hoListTextByDefault = false;
     bool hoListFitsText = false;
     bool hoListSavesColumns = false;
+    // A release on an entry of the reverse game's scroll list reaches the
+    // minigame as a click where the pointer is.
+    bool hoReverseListPassesPresses = false;
 
 protected:
     std::string surveyAddress;

@@ -1,14 +1,23 @@
 #include "hom/minigames/ui/hom_minigame_ho_ui.h"
 
+#include "engine/input/mouse.h"
 #include "engine/ui/ui_list.h"
 #include "engine/ui/ui_scroll_list.h"
 #include "engine/ui/widget_event.h"
 #include "engine/util/string_utils.h"
+#include "hom/game_state/hom_interaction_manager.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {
+
+namespace {
+
+// The interaction manager's built-in "down" cursor.
+constexpr int32_t kLeaveCursor = 4;
+
+} // namespace
 
 HOMHOUI::HOMHOUI(HOMRoom* uiRoom, ui::UIWidget* uiPanel) : HOMGenUI(uiRoom, uiPanel) {}
 
@@ -114,6 +123,7 @@ void HOMHOUI::Tick(float dt)
 {
     HOMGenUI::Tick(dt);
     foundEffect.Tick(dt);
+    TickLeaveCursor();
     TickScrollList(dt);
 }
 
@@ -253,17 +263,34 @@ void HOMHOUI::DecorateSlot(ui::UIScrollList* /*list*/, ui::UIWidget* slot, void*
 
 void HOMHOUI::OnLeaveReleased(int32_t /*event*/, ui::UIWidget* /*widget*/) { OnLeaveClicked(); }
 
+HOMMinigameBase* HOMHOUI::LeaveTarget()
+{
+    if (!minigame)
+        return nullptr;
+    if (HOMMinigameBase* above = HOMMinigameEventHub::Get().Above(minigame))
+        return above->IsFullscreen() && above->familyCode == 1 ? above : nullptr;
+    if (minigame->AllFound() || minigame->IsEndEffectActive(false))
+        return nullptr;
+    return minigame;
+}
+
 void HOMHOUI::OnLeaveClicked()
 {
-    if (HOMMinigameBase* above = minigame ? HOMMinigameEventHub::Get().Above(minigame) : nullptr) {
-        if (above->IsFullscreen() && above->familyCode == 1 && above->RequestClose(true))
-            above->closing = true;
+    if (HOMMinigameBase* target = LeaveTarget(); target && target->RequestClose(true))
+        target->closing = true;
+}
+
+void HOMHOUI::TickLeaveCursor()
+{
+    // A hidden leave button (a scene that is not full screen) has no hover.
+    if (!leaveButton || !leaveButton->IsShown() ||
+        !leaveButton->ContainsPoint(input::Mouse::Instance().GetCursorPos(0)))
         return;
-    }
-    if (!minigame || minigame->AllFound() || minigame->IsEndEffectActive(false))
+    HOMInteractionManager& cursors = HOMInteractionManager::Get();
+    if (cursors.IsLocked(HOMInteractionManager::kLockItemUse))
         return;
-    if (minigame->RequestClose(true))
-        minigame->closing = true;
+    if (HOMMinigameBase* target = LeaveTarget(); target && target->RequestClose(false))
+        cursors.RequestCursor(kLeaveCursor, true, false);
 }
 
 } // namespace hom

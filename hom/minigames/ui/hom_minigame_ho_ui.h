@@ -38,6 +38,12 @@ public:
 
     virtual bool ShrinksColumnsToFit() { return false; }
     virtual void OnLeaveClicked();
+    // What the leave button would close: a full-screen hidden-object scene
+    // opened right above this minigame, else this minigame while it is not
+    // all found and no end effect runs; null when nothing.
+    HOMMinigameBase* LeaveTarget();
+    // Over the leave button, the "down" cursor while its target may close.
+    void TickLeaveCursor();
     void OnLeaveReleased(int32_t event, ui::UIWidget* widget);
     virtual float GetScrollBackDelay() { return 2.0f; }
     virtual bool IncludesEntry(const HOListEntry& /*entry*/) { return true; }

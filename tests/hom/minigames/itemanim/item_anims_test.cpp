@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/colour.h"
 #include "engine/math/crt_rand.h"
+#include "engine/ui/sprite_set.h"
 #include "hom/actions/hom_action.h"
 #include "hom/actions/kinds/item_fade_actions.h"
 #include "hom/effects/hom_effect_manager.h"
@@ -28,6 +30,8 @@
 #include "hom/tables/presentation_data.h"
 #include "hom/tables/recipe_data.h"
 #include "tests/hom/minigames/minigame_kit.h"
+#include "tests/support/demo_files.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/picture_images.h"
 #include "tests/support/recording_graphics.h"
 
@@ -264,6 +268,54 @@ TEST_F(ItemAnimTest, FadeSwapDurations)
     }
 }
 
+TEST_F(ItemAnimTest, ToggleSpritePlaysTheTransitionOverTheToggledPiece)
+{
+    ui::SpriteSet set;
+    ui::SpriteRegistry::Install(&set);
+    gfx.pictures["anim/lamp_to_off.png"] = testkit::SolidPicture(400, 100, 0xFFFFFFFFu);
+    gfx.pictures["anim/lamp_to_on.png"] = testkit::SolidPicture(100, 100, 0xFFFFFFFFu);
+    // Four frames at ten a second, and a still picture.
+    set.AddInstance("lamp_to_off", "anim/lamp_to_off.png", 4, 10, false, false, 0, 0, true, 0, false);
+    set.AddInstance("lamp_to_on", "anim/lamp_to_on.png", 1, 10, false, false, 0, 0, true, 0, false);
+    auto* lamp = Piece("lamp", 0.2f, 0.3f);
+    auto anim = Make("toggle_sprite");
+    auto& toggles = static_cast<hom::HOMMinigameItemAnimToggleSprite&>(*anim);
+
+    EXPECT_FALSE(anim->OnToggle(nullptr, "lamp_off", true, 0, 0));
+    ASSERT_TRUE(anim->OnToggle(lamp, "lamp_off", true, 0, 0));
+    EXPECT_EQ(lamp->image, "lamp_off") << "the piece changes at once, under the transition";
+    ASSERT_EQ(toggles.entries.size(), 1u);
+    EXPECT_EQ(toggles.entries[0].sprite.name, "lamp_to_off");
+    EXPECT_TRUE(anim->IsAnimatingItem(lamp, 0));
+    gfx.ClearRecords();
+    anim->RenderMain({0.0f, 0.0f}, 1.0f);
+    ASSERT_EQ(gfx.draws.size(), 1u);
+    EXPECT_NEAR((gfx.draws[0].vertices[1].x + 0.5f) / 1000.0f, 0.2f, 0.002f) << "drawn over the piece";
+    Run(*anim, 0.3f);
+    EXPECT_TRUE(anim->IsBusy()) << "the four frames take 0.4 s";
+    Run(*anim, 0.2f);
+    EXPECT_FALSE(anim->IsBusy()) << "dropped when the animation ends";
+
+    // A toggle during a transition replaces it; a still picture says so.
+    anim->OnToggle(lamp, "lamp_off", true, 0, 0);
+    {
+        testkit::LogCapture log;
+        EXPECT_TRUE(anim->OnToggle(lamp, "lamp_on", false, 0, 0));
+        EXPECT_EQ(log.Count("Sprite 'lamp_to_on' is not an animated sprite!!", util::MSG_COMMENT), 1);
+    }
+    ASSERT_EQ(toggles.entries.size(), 1u);
+    EXPECT_EQ(toggles.entries[0].sprite.name, "lamp_to_on");
+    EXPECT_EQ(lamp->image, "lamp_on");
+
+    // Without a transition the piece still changes.
+    auto* plain = Piece("plain", 0.5f, 0.5f);
+    EXPECT_TRUE(anim->OnToggle(plain, "other", false, 0, 0));
+    EXPECT_EQ(plain->image, "other");
+    EXPECT_FALSE(anim->IsAnimatingItem(plain, 0));
+    anim.reset();
+    ui::SpriteRegistry::Install(nullptr);
+}
+
 TEST_F(ItemAnimTest, FlyTopStaggersAndBows)
 {
     std::vector<itemkit::TestItem*> pieces;
@@ -441,6 +493,69 @@ TEST_F(ItemAnimTest, IconFlightsCrossFadeThenFly)
     EXPECT_EQ(icons.flights.size(), 1u) << "the last flight stays shown";
 }
 
+TEST_F(ItemAnimTest, IconFlightsWithThePicturesCrossFadeFirst)
+{
+    homkit::ReadRows<hom::EffectData>(R"(Effects = {
+  { Name = "single_onfollow", Type = "text" },
+  { Name = "single_onmatch", Type = "text" },
+})");
+    hom::HOMEffectManager& effects = hom::HOMEffectManager::Get();
+    const auto count = [&](const char* name) {
+        return std::count_if(effects.Effects().begin(), effects.Effects().end(),
+                             [name](const hom::HOMEffect* e) { return e->name == name; });
+    };
+    gfx.pictures["pieces/pic.png"] = testkit::SolidPicture(100, 100, 0xFFFFFFFFu);
+    auto owner = Create("single");
+    auto* a = Piece("plain", 0.1f, 0.1f);
+    auto* b = Piece("plain", 0.8f, 0.1f);
+    a->image = b->image = "pieces/pic.png";
+    auto anim = Make("icon_move", owner.get());
+    anim->SetActive(true);
+    // A pair without a slot: both fly 0.35 screen to the midpoint.
+    ASSERT_TRUE(anim->OnMove(a, {0.8f, 0.1f}, b, nullptr));
+    auto& icons = static_cast<hom::HOMMinigameItemAnimIconMove&>(*anim);
+    ASSERT_EQ(icons.flights.size(), 2u);
+    hom::HOMMinigameItemAnimIconMove::IconFlight& first = *icons.flights[0];
+    ASSERT_TRUE(first.HasPicture()) << "the piece's picture is shown on the flight";
+    const math::Vec2 start = first.start;
+    EXPECT_NEAR(first.flight.duration, 0.5f, 1e-4f);
+
+    // Half-way through the 0.3 s fade the picture gives way to the icon,
+    // which has not moved yet.
+    Run(*anim, 0.15f);
+    const auto alpha = [](uint32_t argb) { return static_cast<float>(argb >> 24); };
+    EXPECT_NEAR(alpha(first.icon.colour), 255.0f / 3.0f, 1.5f);
+    EXPECT_NEAR(alpha(first.piece.colour), 255.0f * 2.0f / 3.0f, 1.5f);
+    ExpectNear(first.icon.pos, start, "the icon waits while the pictures fade");
+    EXPECT_FLOAT_EQ(first.flight.remaining, first.flight.duration);
+    EXPECT_EQ(count("single_onfollow"), 0);
+    // A timer that reaches exactly 0 has not run out: the fade ends on the
+    // step after its 0.3 s.
+    Run(*anim, 0.15f);
+    EXPECT_EQ(count("single_onfollow"), 0);
+    Run(*anim, kStep);
+    EXPECT_EQ(count("single_onfollow"), 2) << "each icon trails its effect once the fade is done";
+    ExpectNear(first.icon.pos, start, "the flight starts after the fade");
+
+    // Then the 0.5 s flight, the trail following the icon.
+    Run(*anim, 0.25f);
+    ExpectNear(first.icon.pos, start + (first.end - start) * 0.4f, "two fifths of the way after 0.25 s");
+    ASSERT_NE(first.trail, nullptr);
+    ExpectNear(first.trail->position, first.icon.pos - first.icon.size * 0.5f, "the trail goes along");
+    Run(*anim, 0.2f);
+    EXPECT_TRUE(anim->IsBusy()) << "0.3 s of fade and 0.5 s of flight";
+    EXPECT_EQ(count("single_onmatch"), 0);
+    // Run out, then ended on the next step.
+    Run(*anim, 0.15f);
+    EXPECT_FALSE(anim->IsBusy());
+    EXPECT_TRUE(icons.flights.empty()) << "the meeting flights end there";
+    EXPECT_EQ(count("single_onmatch"), 1) << "the first piece's flight plays the match once";
+    EXPECT_EQ(count("single_onfollow"), 0) << "the trails end with their flights";
+    EXPECT_TRUE(a->TempInvisible);
+    EXPECT_TRUE(b->TempInvisible);
+    effects.Clear();
+}
+
 TEST_F(ItemAnimTest, IconMatchFliesBothToTheMeetingPointThenOn)
 {
     auto* a = Piece("plain", 0.1f, 0.1f);
@@ -499,6 +614,29 @@ TEST_F(ItemAnimTest, ComboFiltersAndRenumbers)
 
     auto split = Make("combo[fade+scale]", owner.get());
     EXPECT_EQ(static_cast<hom::HOMMinigameComboItemAnim&>(*split).children.size(), 2u);
+}
+
+TEST_F(ItemAnimTest, TheShippedComboSetBuildsItsWanderers)
+{
+    homkit::ReadRows<hom::ComboItemAnimData>(testkit::ReadDemoFile("infos/combo_itemanims.lua"));
+    homkit::ReadRows<hom::ItemAnimData>(testkit::ReadDemoFile("infos/itemanim.lua"));
+    auto owner = Create("single");
+    auto anim = Make("combo[chest_combine]", owner.get());
+    auto& combo = static_cast<hom::HOMMinigameComboItemAnim&>(*anim);
+    ASSERT_EQ(combo.children.size(), 3u) << "every row names an animation the factory makes";
+    const float speeds[] = {0.5f, 0.0f, 0.25f}; // float, spin (it does not wander), drift
+    for (size_t i = 0; i < 3; ++i) {
+        auto* move = dynamic_cast<hom::HOMMinigameItemAnimMove*>(combo.children[i].first);
+        ASSERT_NE(move, nullptr) << i;
+        EXPECT_NE(move->settings, nullptr) << "row " << i << " finds its motion settings";
+        EXPECT_FLOAT_EQ(move->wanderSpeed, speeds[i]) << i;
+        EXPECT_EQ(move->comboIndex, static_cast<int32_t>(i));
+    }
+    // Coins reach the floating child only: the drifting one refuses them.
+    auto* coin = Piece("coin", 0.2f, 0.2f);
+    EXPECT_TRUE(anim->OnStart(coin, false, 0));
+    EXPECT_EQ(static_cast<hom::HOMMinigameItemAnimMove*>(combo.children[0].first)->tracks.size(), 1u);
+    EXPECT_TRUE(static_cast<hom::HOMMinigameItemAnimMove*>(combo.children[2].first)->tracks.empty());
 }
 
 } // namespace

@@ -48,6 +48,12 @@ public:
         return total > 0 ? static_cast<float>(found) / static_cast<float>(total) : 0.0f;
     }
     bool SupportsReset() override { return resettable; }
+    bool OnUIItemSelected(const std::string& name, int32_t /*value*/) override
+    {
+        selected.push_back(name);
+        return true;
+    }
+    std::vector<std::string> selected;
     int32_t found = 0;
     int32_t total = 0;
     bool resettable = false;

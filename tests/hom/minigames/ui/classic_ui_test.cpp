@@ -1,18 +1,24 @@
 // The classic minigame interfaces on test panels: the factory's ten keys,
 // the grid list's rows, the text line's palette markup, which found entries
 // stay listed in each form, scrolling to an entry by its exact name, the
-// skip button during the win effect, and the reset and leave buttons of
-// kinds that cannot reset or are not full screen, and the panel loaded
-// hidden for its minigame shown only while the interface serves it.
+// skip button during the win effect, the reset and leave buttons of kinds
+// that cannot reset or are not full screen, the panel loaded hidden for its
+// minigame shown only while the interface serves it, the leave button's
+// hover cursor, and the reverse list's entries picked and passed on to the
+// holder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <typeinfo>
 
+#include "engine/input/mouse.h"
 #include "engine/ui/widget_event.h"
+#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/ui/hom_minigame_counter_ui.h"
 #include "hom/minigames/ui/hom_minigame_hosprite_ui.h"
 #include "hom/minigames/ui/hom_minigame_zoom_ui.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "tests/hom/minigames/ui/classic_ui_kit.h"
 
 namespace uikit {
@@ -189,6 +195,115 @@ TEST_F(ClassicUITest, APanelHiddenWhenBoundShowsOnlyWhileItsMinigameRuns)
         ui->Close();
         EXPECT_EQ(panel.IsVisible(), !hiddenAtFirst) << "a panel shown by others stays shown";
     }
+}
+
+// The cursor the interaction manager shows after this frame's requests.
+int32_t ShownCursor()
+{
+    hom::HOMInteractionManager& cursors = hom::HOMInteractionManager::Get();
+    cursors.Update(false);
+    return cursors.CurrentIndex();
+}
+
+TEST_F(ClassicUITest, TheLeaveButtonShowsTheDownCursorWhileItsSceneMayClose)
+{
+    hom::HOMInteractionManager& cursors = hom::HOMInteractionManager::Get();
+    cursors.RegisterCursors();
+    cursors.RequestCursor(4, true, false);
+    const int32_t down = ShownCursor();
+    input::PointerState& pointer = input::Mouse::Instance().pointers[0];
+    struct Case {
+        const char* what;
+        bool fullscreen;
+        math::Vec2 mouse;
+        bool locked;
+        bool done;
+        bool shown;
+    };
+    const math::Vec2 over(0.85f, 0.05f), beside(0.5f, 0.5f);
+    for (const Case& c : {Case{"over it", true, over, false, false, true},
+                          Case{"beside it", true, beside, false, false, false},
+                          Case{"cursor locked", true, over, true, false, false},
+                          Case{"scene done", true, over, false, true, false},
+                          Case{"hidden button", false, over, false, false, false}}) {
+        SCOPED_TRACE(c.what);
+        FreshPanel();
+        Add(new ui::UIWidget(), "ho_leave", math::Vec2(0.8f, 0.0f), math::Vec2(0.1f, 0.1f));
+        ASSERT_NE(Open("plain", "ui_ho", c.fullscreen), nullptr);
+        ui->Setup();
+        minigame->done = c.done;
+        pointer.position = c.mouse;
+        cursors.SetDefaultCursor(true, false);
+        ASSERT_NE(ShownCursor(), down);
+        if (c.locked)
+            cursors.PushLock(hom::HOMInteractionManager::kLockItemUse);
+        ui->Tick(0.0f);
+        if (c.locked)
+            cursors.PopLock(hom::HOMInteractionManager::kLockItemUse);
+        EXPECT_EQ(ShownCursor() == down, c.shown);
+    }
+    pointer.position = math::Vec2(0.0f, 0.0f);
+    cursors.SetDefaultCursor(true, false);
+    ShownCursor();
+}
+
+// Notes the clicks the reverse list hands on.
+class ClickHolder : public hom::HOMMinigameHolder {
+public:
+    using HOMMinigameHolder::HOMMinigameHolder;
+    bool OnClick(const math::Vec2& position, bool /*endsDrag*/) override
+    {
+        clicks.push_back(position);
+        return true;
+    }
+    std::vector<math::Vec2> clicks;
+};
+
+TEST_F(ClassicUITest, TheReverseListPicksEntriesAndPassesReleasesToTheHolderWhereThePolicySaysSo)
+{
+    input::PointerState& pointer = input::Mouse::Instance().pointers[0];
+    for (bool passes : {false, true}) {
+        SCOPED_TRACE(passes ? "presses pass" : "presses stay");
+        hom::HOMSysOpt policy;
+        policy.hoReverseListPassesPresses = passes;
+        FreshPanel();
+        auto* sample = Add(new ui::UIWidget(), "sample", math::Vec2(), math::Vec2(0.1f, 0.1f));
+        auto* icon = new ui::UIWidget();
+        icon->Init("ho_sprite_sample_icon", math::Vec2(), math::Vec2(0.1f, 0.1f));
+        sample->AddChild(icon);
+        sample->SetVisible(false);
+        auto* list = Add(new ui::UIScrollList(nullptr, "", ui::UIScrollList::kCanScrollVert |
+                                                               ui::UIScrollList::kSelectOnMouseDown),
+                         "ho_sprite_scrolllist", math::Vec2(0.6f, 0.1f), math::Vec2(0.1f, 0.3f));
+        list->SetControlName(ui::UIScrollList::kSample, "sample");
+        ASSERT_NE(Open("scroll", "ui_horeverse"), nullptr);
+        ClickHolder holder(&room);
+        ui->holder = &holder;
+        ui->Setup();
+        std::vector<hom::HOListEntry> entries = Entries({"cup", "jug"});
+        Update(entries);
+        panel.Tick(0.0f);
+
+        const math::Vec2 onCup(0.65f, 0.15f), onPlay(0.3f, 0.5f);
+        pointer.position = onCup;
+        pointer.buttons[0].down = true;
+        list->OnPress(onCup, 0);
+        EXPECT_EQ(minigame->selected, std::vector<std::string>{"cup"}) << "the press picks the entry";
+        // Dragged out to the play area and let go there.
+        pointer.position = onPlay;
+        pointer.buttons[0].down = false;
+        list->OnRelease(onPlay, 0);
+        if (passes) {
+            ASSERT_EQ(holder.clicks.size(), 1u);
+            EXPECT_FLOAT_EQ(holder.clicks[0].x, onPlay.x);
+            EXPECT_FLOAT_EQ(holder.clicks[0].y, onPlay.y);
+        } else {
+            EXPECT_TRUE(holder.clicks.empty());
+        }
+        ui->Close();
+        ui->holder = nullptr;
+    }
+    pointer.position = math::Vec2(0.0f, 0.0f);
 }
 
 } // namespace
