@@ -26,8 +26,8 @@ Minigames = {
   { Name = "held", Type = "closeup", Param1 = "DisableClickClose", Value1 = 1 },
   { Name = "held_zero", Type = "closeup", Param1 = "DisableClickClose", Value1 = 0 },
   { Name = "letter", Type = "note", ItemList = "letter_images" },
-  { Name = "auto", Type = "note", Param1 = "AutoClose" },
-  { Name = "through", Type = "note", Param1 = "ClickThru" },
+  { Name = "auto", Type = "note", Param1 = "AutoClose", Value1 = 1 },
+  { Name = "through", Type = "note", Param1 = "ClickThru", Value1 = 1 },
   { Name = "other", Type = "closeup" },
 }
 )";
