@@ -33,9 +33,11 @@ Minigames = {
   { Name = "placed", Type = "simonsays", ItemList = "placed", ItemC = 4, Rounds = 2,
     Param1 = "AllowDuplicates", Value1 = 1, Param2 = "DisableDemo", Value2 = 1 },
   { Name = "pair", Type = "selection", ItemList = "pair", ItemC = 2, Rounds = 2 },
-  { Name = "reset_all", Type = "selection", ItemList = "pair", ItemC = 2, Rounds = 2, Param1 = "ResetAllRounds", Value1 = 1 },
+  { Name = "reset_all", Type = "selection", ItemList = "pair", ItemC = 2, Rounds = 2,
+    Param1 = "ResetAllRounds", Value1 = 1 },
   { Name = "hinted", Type = "selection", ItemList = "pair", ItemC = 2, Param1 = "HighlightHint", Value1 = 0 },
-  { Name = "quiet", Type = "selection", ItemList = "pair", ItemC = 2, Rounds = 2, Param1 = "DisableMessage", Value1 = 1 },
+  { Name = "quiet", Type = "selection", ItemList = "pair", ItemC = 2, Rounds = 2,
+    Param1 = "DisableMessage", Value1 = 1 },
   { Name = "lost", Type = "selection", ItemList = "missing", ItemC = 2 },
 }
 )";

@@ -27,17 +27,17 @@ ItemList = {
 
 constexpr const char* kRows = R"(
 Minigames = {
-  { Name = "simon", Type = "simonsays", ItemList = "three", ItemC = 3, Param1 = "DisableMessage" },
-  { Name = "strict", Type = "simonsays", ItemList = "three", ItemC = 3, Param1 = "DisableMessage",
-    Param2 = "EnableWrong" },
-  { Name = "lasting", Type = "simonsays", ItemList = "three", ItemC = 3, Param1 = "DisableMessage",
-    Param2 = "ResetTimerOff", Param3 = "DisableDemo" },
-  { Name = "fading", Type = "simonsays", ItemList = "three", ItemC = 3, Param1 = "DisableMessage",
-    Param2 = "DisableDemo" },
-  { Name = "toggle", Type = "simonsays_toggle", ItemList = "three", ItemC = 3, Param1 = "DisableMessage",
-    Param2 = "DisableDemo" },
+  { Name = "simon", Type = "simonsays", ItemList = "three", ItemC = 3, Param1 = "DisableMessage", Value1 = 1 },
+  { Name = "strict", Type = "simonsays", ItemList = "three", ItemC = 3, Param1 = "DisableMessage", Value1 = 1,
+    Param2 = "EnableWrong", Value2 = 1 },
+  { Name = "lasting", Type = "simonsays", ItemList = "three", ItemC = 3, Param1 = "DisableMessage", Value1 = 1,
+    Param2 = "ResetTimerOff", Value2 = 1, Param3 = "DisableDemo", Value3 = 1 },
+  { Name = "fading", Type = "simonsays", ItemList = "three", ItemC = 3, Param1 = "DisableMessage", Value1 = 1,
+    Param2 = "DisableDemo", Value2 = 1 },
+  { Name = "toggle", Type = "simonsays_toggle", ItemList = "three", ItemC = 3, Param1 = "DisableMessage", Value1 = 1,
+    Param2 = "DisableDemo", Value2 = 1 },
   { Name = "code", Type = "codesequence", ItemList = "panel", ItemC = 4, TriggerItem = "go",
-    Param1 = "DisableMessage", Param2 = "DisableDemo" },
+    Param1 = "DisableMessage", Value1 = 1, Param2 = "DisableDemo", Value2 = 1 },
 }
 )";
 
