@@ -23,6 +23,13 @@ template <typename Kind, auto... settings> HOMOverlayAnim* Make(HOMOverlay* over
     return new Kind(overlay, settings...);
 }
 
+// The duration is given in milliseconds: not every compiler we build with
+// takes a float as a template argument.
+template <bool opening, int32_t milliseconds> HOMOverlayAnim* Crossfade(HOMOverlay* overlay, const std::string&)
+{
+    return new HOMOverlayCrossfade(overlay, opening, static_cast<float>(milliseconds) / 1000.0f);
+}
+
 void RegisterBuiltIns(HOMOverlayAnimFactory& factory)
 {
     using Zoom = HOMOverlayZoomFade;
@@ -34,10 +41,10 @@ void RegisterBuiltIns(HOMOverlayAnimFactory& factory)
     factory.Register("zoomout", &Make<Zoom, Zoom::kClosing, true, false>);
     factory.Register("statefadein", &Make<HOMOverlayStateFade, true>);
     factory.Register("statefadeout", &Make<HOMOverlayStateFade, false>);
-    factory.Register("crossfadein", &Make<HOMOverlayCrossfade, true, 1.0f>);
-    factory.Register("crossfadeout", &Make<HOMOverlayCrossfade, false, 1.0f>);
-    factory.Register("fastcrossfadein", &Make<HOMOverlayCrossfade, true, 0.01f>);
-    factory.Register("fastcrossfadeout", &Make<HOMOverlayCrossfade, false, 0.01f>);
+    factory.Register("crossfadein", &Crossfade<true, 1000>);
+    factory.Register("crossfadeout", &Crossfade<false, 1000>);
+    factory.Register("fastcrossfadein", &Crossfade<true, 10>);
+    factory.Register("fastcrossfadeout", &Crossfade<false, 10>);
     factory.Register("gamestart", &Make<HOMMinigameOverlayAnim, true>);
     factory.Register("gameend", &Make<HOMMinigameOverlayAnim, false>);
     factory.Register("cubestart_l", &Make<HOMCubeRotOverlayAnim, false, true>);

@@ -15,9 +15,13 @@ constexpr HOMBackgroundBlur::Tint kGrey{0.5f, 0.5f, 0.5f};
 
 template <typename Kind> HOMShadowBase* Make(HOMOverlay* overlay) { return new Kind(overlay); }
 
-template <float downscale, float strength, int32_t passes, bool dark> HOMShadowBase* Blur(HOMOverlay* overlay)
+// Fractions are given in thousandths: not every compiler we build with takes
+// a float as a template argument.
+constexpr float Thousandths(int32_t value) { return static_cast<float>(value) / 1000.0f; }
+
+template <int32_t downscale, int32_t strength, int32_t passes, bool dark> HOMShadowBase* Blur(HOMOverlay* overlay)
 {
-    return new HOMBackgroundBlur(overlay, downscale, strength, passes, dark ? kGrey : kWhite);
+    return new HOMBackgroundBlur(overlay, Thousandths(downscale), Thousandths(strength), passes, dark ? kGrey : kWhite);
 }
 
 template <bool dark> HOMShadowBase* BlurZoom(HOMOverlay* overlay)
@@ -25,9 +29,9 @@ template <bool dark> HOMShadowBase* BlurZoom(HOMOverlay* overlay)
     return new HOMBackgroundBlurZoom(overlay, dark ? kGrey : kWhite);
 }
 
-template <float target> HOMShadowBase* Fade(HOMOverlay* overlay) { return new HOMFadeToBlack(overlay, target); }
+template <int32_t target> HOMShadowBase* Fade(HOMOverlay* overlay) { return new HOMFadeToBlack(overlay, Thousandths(target)); }
 
-constexpr HOMShadowFactory::Creator kDarken = &Fade<0.67f>;
+constexpr HOMShadowFactory::Creator kDarken = &Fade<670>;
 
 bool RenderTargetsDisabled()
 {
@@ -40,16 +44,16 @@ bool RenderTargetsDisabled()
 HOMShadowFactory::HOMShadowFactory()
 {
     Register("shadow", &Make<HOMDropShadow>, nullptr);
-    Register("blur", &Blur<0.25f, 0.67f, 5, false>, kDarken);
-    Register("blur_less", &Blur<0.25f, 0.67f, 3, false>, kDarken);
-    Register("blur_more", &Blur<0.125f, 0.85f, 5, false>, kDarken);
-    Register("darkblur", &Blur<0.25f, 0.67f, 5, true>, kDarken);
-    Register("darkblur_less", &Blur<0.25f, 0.67f, 3, true>, kDarken);
-    Register("darkblur_more", &Blur<0.125f, 0.85f, 5, true>, kDarken);
+    Register("blur", &Blur<250, 670, 5, false>, kDarken);
+    Register("blur_less", &Blur<250, 670, 3, false>, kDarken);
+    Register("blur_more", &Blur<125, 850, 5, false>, kDarken);
+    Register("darkblur", &Blur<250, 670, 5, true>, kDarken);
+    Register("darkblur_less", &Blur<250, 670, 3, true>, kDarken);
+    Register("darkblur_more", &Blur<125, 850, 5, true>, kDarken);
     Register("blurzoom", &BlurZoom<false>, kDarken);
     Register("darkblurzoom", &BlurZoom<true>, kDarken);
-    Register("cache", &Make<HOMBackgroundCache>, &Fade<1.0f>);
-    Register("fadetoblack", &Fade<1.0f>, nullptr);
+    Register("cache", &Make<HOMBackgroundCache>, &Fade<1000>);
+    Register("fadetoblack", &Fade<1000>, nullptr);
     Register("darken", kDarken, nullptr);
     Register("part2d", &Make<HOMShadowPart2D>, nullptr);
 }
