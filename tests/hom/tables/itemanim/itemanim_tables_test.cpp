@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/num/hash_string.h"
+#include "engine/util/log.h"
 #include "hom/tables/itemanim/effect_anim_data.h"
 #include "hom/tables/itemanim/indicator_anim_data.h"
 #include "hom/tables/itemanim/layout_recipe_data.h"
@@ -153,6 +154,27 @@ MinigameWidgetItems = {
     EXPECT_EQ(dial->Find("GREEN")->contributions.size(), 1u) << "a row without a Widget is skipped";
     EXPECT_FLOAT_EQ(dial->Find("green")->contributions[0].Value, 0.0f);
     EXPECT_TRUE(log.Contains("Value"));
+}
+
+// No shipped data needs these tables: a game without their files reads
+// them empty, with one clear line for each.
+template <typename Table> void ReadsEmptyWithOneLine()
+{
+    testkit::MemoryScriptSource none;
+    testkit::LogCapture log;
+    const Table table;
+    EXPECT_EQ(table.Records().Count(), 0u) << Table::kFile;
+    EXPECT_EQ(log.Count(std::string("Unable to load Script from ") + Table::kFile + "!", util::MSG_ERROR), 1)
+        << log.All();
+}
+
+TEST(ItemAnimTablesTest, AMissingFileGivesAnEmptyTableAndOneLine)
+{
+    ReadsEmptyWithOneLine<hom::EffectAnimData>();
+    ReadsEmptyWithOneLine<hom::LayoutRecipeData>();
+    ReadsEmptyWithOneLine<hom::IndicatorAnimData>();
+    ReadsEmptyWithOneLine<hom::MinigameActionAnimData>();
+    ReadsEmptyWithOneLine<hom::MinigameWidgetItemData>();
 }
 
 } // namespace
