@@ -18,12 +18,13 @@ using hom::HOMOverlay;
 
 class MinigameAnimTest : public AnimTest {
 protected:
-    // A minigame overlay over 0.2..0.6 x 0.2..0.5, opened with the spec.
-    hom::HOMMinigameOverlay* Opened(const std::string& spec)
+    // A minigame overlay over 0.2..0.6 x 0.2..0.5, opened with the named
+    // animation and its parameters.
+    hom::HOMMinigameOverlay* Opened(const std::string& animation)
     {
         auto* overlay = MinigameOverlay({0.2f, 0.2f}, {0.6f, 0.5f});
         owned.reset(overlay);
-        overlay->Open(spec, "");
+        overlay->Open(animation, "");
         return overlay;
     }
     std::unique_ptr<hom::HOMMinigameOverlay> owned;
