@@ -105,13 +105,13 @@ HOMOverlayAnimFactory& HOMOverlayAnimFactory::Get()
     return factory;
 }
 
-HOMOverlayAnim* HOMOverlayAnimFactory::Make(const std::string& spec, HOMOverlay* overlay) const
+HOMOverlayAnim* HOMOverlayAnimFactory::Make(const std::string& text, HOMOverlay* overlay) const
 {
-    if (spec.empty())
+    if (text.empty())
         return nullptr;
     std::string name;
     std::string params;
-    util::SplitBrackets(spec, name, params, '[', ']');
+    util::SplitBrackets(text, name, params, '[', ']');
     if (name.empty())
         return nullptr;
     HOMOverlayAnim* made = Create(name, overlay, params);

@@ -1,6 +1,6 @@
 #pragma once
 // The show and hide animations of overlays and the factory that makes them
-// by name. An overlay creates its animation from a spec "name" or
+// by name. An overlay creates its animation from a text "name" or
 // "name[params]", starts it, ticks it every frame it runs and deletes it
 // once its remaining time is below 0. A closing animation marks its overlay
 // closed when it ends. The minigame overlay draws its animation in place of
@@ -62,9 +62,9 @@ class HOMOverlayAnimFactory : public num::MetaFactory<HOMOverlayAnim, HOMOverlay
 public:
     // Built at first use with the built-in keys.
     static HOMOverlayAnimFactory& Get();
-    // Null for an empty spec, an empty name or an unknown name; the product
+    // Null for an empty text, an empty name or an unknown name; the product
     // belongs to the caller, who starts it.
-    HOMOverlayAnim* Make(const std::string& spec, HOMOverlay* overlay) const;
+    HOMOverlayAnim* Make(const std::string& text, HOMOverlay* overlay) const;
 };
 
 // Image sides for a capture of the whole screen: its pixel sizes rounded up

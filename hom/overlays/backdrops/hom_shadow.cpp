@@ -71,13 +71,13 @@ void HOMShadowFactory::Register(const std::string& key, Creator create, Creator 
     rows_.Add(key, new ShadowData{create, fallback});
 }
 
-HOMShadowBase* HOMShadowFactory::Create(const std::string& spec, HOMOverlay* overlay) const
+HOMShadowBase* HOMShadowFactory::Create(const std::string& text, HOMOverlay* overlay) const
 {
-    if (spec.empty())
+    if (text.empty())
         return nullptr;
     std::string name;
     std::string params;
-    util::SplitBrackets(spec, name, params, '[', ']');
+    util::SplitBrackets(text, name, params, '[', ']');
     const ShadowData* row = name.empty() ? nullptr : rows_.Find(name);
     if (!row)
         return nullptr;

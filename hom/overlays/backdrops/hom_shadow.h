@@ -1,6 +1,6 @@
 #pragma once
 // The backdrops drawn behind overlays and the factory that makes them by
-// name. An overlay makes its backdrop from a spec "name" or "name[params]"
+// name. An overlay makes its backdrop from a text "name" or "name[params]"
 // when it opens, starts it, ticks it, draws it before itself, tells it to
 // fade out when it closes and deletes it once it reports itself done.
 // Backdrops that have replaced the scene (a blur, a frozen screen, a full
@@ -51,9 +51,9 @@ public:
 
     // Built at first use with the built-in keys.
     static HOMShadowFactory& Get();
-    // Null for an empty spec or an unknown name; the product belongs to the
+    // Null for an empty text or an unknown name; the product belongs to the
     // caller, who starts it.
-    HOMShadowBase* Create(const std::string& spec, HOMOverlay* overlay) const;
+    HOMShadowBase* Create(const std::string& text, HOMOverlay* overlay) const;
     // Adds a new key with at least one function; an existing key stays.
     void Register(const std::string& key, Creator create, Creator fallback);
 
