@@ -3,9 +3,12 @@
 // the front, shifted by the room's scroll position, hidden items left out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "editor/editor_main.h"
 #include "engine/math/screen_metrics.h"
 #include "hom/game_state/hom_state_rooms.h"
 #include "hom/rooms/hom_layout.h"
@@ -97,6 +100,37 @@ TEST_F(RoomRenderTest, ALayoutDrawsItsOwnRoomAndItsVolumesInTheirTypesColours)
     EXPECT_EQ(hom::GetWaypointTypeColour(2), kBlue);
     EXPECT_EQ(hom::GetWaypointTypeColour(9), 0xFFFFFFFFu);
     layout.ownsRoom = false; // the state's room cache holds the room
+}
+
+// A horizontal link crossing a vertical one in their middles. While the
+// editor is open the link under its pointer is drawn opaque and a link that
+// crosses another stands out in red; closed, both are half yellow.
+TEST_F(RoomRenderTest, WithTheEditorOpenTheLinkUnderThePointerAndCrossingLinksStandOut)
+{
+    hom::HOMLayout layout(room, false);
+    const auto waypoint = [&layout](float x, float y) { return layout.CreateWaypoint({x, y}, 0, 0.0f, -1, -1); };
+    layout.AddLink(waypoint(0.1f, 0.5f), waypoint(0.9f, 0.5f), false);
+    layout.AddLink(waypoint(0.5f, 0.1f), waypoint(0.5f, 0.9f), false);
+    const auto draw = [&] {
+        EXPECT_TRUE(Begin(kBlack));
+        layout.Render({0.0f, 0.0f}, 1.0f);
+        End();
+        // Away from the crossing and from the waypoints' marks.
+        return std::make_pair(image_test::Opaque(Screen(14, 32, 10, 1)), image_test::Opaque(Screen(32, 14, 1, 10)));
+    };
+    const auto all = [](const std::vector<uint32_t>& pixels, uint32_t colour) {
+        return std::all_of(pixels.begin(), pixels.end(), [colour](uint32_t p) { return p == colour; });
+    };
+    const auto closed = draw();
+    EXPECT_TRUE(all(closed.first, 0xFF808000u) && all(closed.second, 0xFF808000u)) << std::hex << closed.first[0];
+
+    layout.OpenEditor();
+    ASSERT_NE(layout.editor, nullptr);
+    layout.editor->worldMouse = {0.25f, 0.5f};
+    const auto open = draw();
+    EXPECT_TRUE(all(open.first, 0xFFFFFF00u)) << "the hovered link, opaque: " << std::hex << open.first[0];
+    EXPECT_TRUE(all(open.second, 0xFF800000u)) << "the crossing link: " << std::hex << open.second[0];
+    layout.CloseEditor();
 }
 
 } // namespace
