@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "editor/editor_main.h"
 #include "engine/math/screen_metrics.h"
+#include "engine/render/font_manager.h"
 #include "hom/game_state/hom_state_rooms.h"
 #include "hom/rooms/hom_layout.h"
 #include "tests/engine/render/image_env.h"
 #include "tests/hom/rooms/room_kit.h"
+#include "tests/support/fixed_font.h"
 #include "tests/support/image_fixtures.h"
 
 namespace {
@@ -131,6 +134,55 @@ TEST_F(RoomRenderTest, WithTheEditorOpenTheLinkUnderThePointerAndCrossingLinksSt
     EXPECT_TRUE(all(open.first, 0xFFFFFF00u)) << "the hovered link, opaque: " << std::hex << open.first[0];
     EXPECT_TRUE(all(open.second, 0xFF800000u)) << "the crossing link: " << std::hex << open.second[0];
     layout.CloseEditor();
+}
+
+// The texts the debug view writes, where it writes them.
+class TextRecorder : public testkit::FixedFont {
+public:
+    void DrawText(const std::string& text, const math::Vec2& position, const math::Vec2&, uint32_t, uint32_t,
+                  uint32_t) override
+    {
+        texts.push_back(Entry(text, position));
+    }
+    void DrawTextCentered(const std::string& text, const math::Vec2& position, const math::Vec2&, uint32_t, uint32_t,
+                          uint32_t) override
+    {
+        texts.push_back("centred " + Entry(text, position));
+    }
+    std::vector<std::string> texts;
+
+private:
+    static std::string Entry(const std::string& text, const math::Vec2& at)
+    {
+        char where[64];
+        std::snprintf(where, sizeof where, " at %.2f,%.2f", at.x, at.y);
+        return text + where;
+    }
+};
+
+TEST_F(RoomRenderTest, TheDebugViewNumbersVolumesAndWaypoints)
+{
+    TextRecorder font;
+    struct DefaultFont {
+        explicit DefaultFont(Font* font) : saved(FontManager::Get().GetDefaultFont())
+        {
+            FontManager::Get().SetDefaultFont(font);
+        }
+        ~DefaultFont() { FontManager::Get().SetDefaultFont(saved); }
+        Font* saved;
+    } defaultFont(&font);
+    hom::HOMLayout layout(room, false);
+    layout.AddVolume({0.25f, 0.5f}, {0.75f, 0.9f}, 2);
+    hom::WaypointInfo* door = layout.CreateWaypoint({0.5f, 0.3f}, 3, 0.0f, 4, 5);
+    door->SetTag("door");
+    door->Alignment = 1;
+    layout.CreateWaypoint({0.2f, 0.2f}, 0, 0.0f, -1, -1);
+    ASSERT_TRUE(Begin(kBlack));
+    layout.Render({0.0f, 0.0f}, 1.0f);
+    End();
+    EXPECT_EQ(font.texts, (std::vector<std::string>{"centred 2 at 0.50,0.70",
+                                                    "door: 1\n  A:bottomcenter\n  T:4 L:4 CT:5 at 0.50,0.28",
+                                                    "UID: 2\n  A:middle\n  T:1 L:-1 CT:-1 at 0.20,0.18"}));
 }
 
 } // namespace
