@@ -136,6 +136,21 @@ TEST_F(RoomRenderTest, WithTheEditorOpenTheLinkUnderThePointerAndCrossingLinksSt
     layout.CloseEditor();
 }
 
+TEST_F(RoomRenderTest, ATaggedLinkIsDrawnThreeTimesTheSecondAndThirdShiftedByTwoPixels)
+{
+    for (const bool tagged : {false, true}) {
+        SCOPED_TRACE(tagged ? "tagged" : "plain");
+        hom::HOMLayout layout(room, false);
+        const auto waypoint = [&layout](float x, float y) { return layout.CreateWaypoint({x, y}, 0, 0.0f, -1, -1); };
+        layout.AddLink(waypoint(0.1f, 0.5f), waypoint(0.9f, 0.5f), false)->IsTagged = tagged;
+        ASSERT_TRUE(Begin(kBlack));
+        layout.Render({0.0f, 0.0f}, 1.0f);
+        End();
+        const std::vector<uint32_t> below = image_test::Opaque(Screen(14, 34, 10, 1));
+        EXPECT_EQ(below, std::vector<uint32_t>(10, tagged ? 0xFF808000u : kBlack));
+    }
+}
+
 // The texts the debug view writes, where it writes them.
 class TextRecorder : public testkit::FixedFont {
 public:
