@@ -3,6 +3,7 @@
 #include "engine/app/game_application.h"
 #include "engine/util/log.h"
 #include "game/wyr_active_hint.h"
+#include "game/wyr_subset_save_data.h"
 #include "hom/game_state/hom_interaction_manager.h"
 #include "hom/presentation/hom_cutscene_bars.h"
 #include "hom/tables/action_data.h"
@@ -25,6 +26,12 @@
 #include "hom/tables/sound_data.h"
 #include "hom/tables/story_data.h"
 #include "hom/tables/video_data.h"
+
+void WyrSysOpt::Init()
+{
+    HOMSysOpt::Init();
+    WyrSubsetSaveData::Register();
+}
 
 void WyrSysOpt::LoadData()
 {

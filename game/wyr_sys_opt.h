@@ -14,6 +14,8 @@ public:
     // itself instead of leaving them to the minigame.
     WyrSysOpt() { itemAnimsEnabled = true; }
 
+    // The framework's first stage, then the game's own minigame save kind.
+    void Init() override;
     // The built-in cursors, then the game's own from its cursor script.
     void LoadData() override;
     void OnDataLoaded() override;

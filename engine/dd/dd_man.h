@@ -50,6 +50,10 @@ public:
     // and stage states it sets are left as set.
     void Render2D();
 
+    // The render and stage states the debug shapes are drawn with: no
+    // texture, alpha blended, the vertex colour as it is.
+    static void SetStates(Graphics& renderer);
+
     // Shapes of that kind waiting for Render2D.
     int32_t QueuedCount(Kind kind) const { return counts_[kind]; }
 
@@ -63,7 +67,6 @@ private:
     // The next free record of the pool, counted as queued; null, with a
     // programmer assertion, when the pool is full.
     template <typename Record> Record* Take(std::vector<Record>& pool, Kind kind);
-    void SetStates(Graphics& renderer);
     void Clear();
 
     int32_t counts_[kKindCount] = {};

@@ -12,6 +12,7 @@
 #include "hom/dialogs/hom_interaction_ui.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/game_state/hom_state_grid_editor.h"
+#include "hom/game_state/hom_state_layout_editor.h"
 #include "hom/room_transitions/hom_room_transition_pair.h"
 #include "hom/rooms/prerequisite_watcher.h"
 #include "hom/rooms/trigger_item_queue.h"
@@ -53,6 +54,15 @@ void HOMStateScene::EnterGoals()
 {
     if (HOMGoalManager* goals = HOMGoalManager::Get())
         goals->Reset();
+}
+
+StateEditor* HOMStateScene::CreateLayoutEditor(HOMRoom* room, HOMGameState* /*state*/)
+{
+    if (!room)
+        return nullptr;
+    GameStateRooms& rooms = GameStateRooms::Current();
+    const std::string name = rooms.LayoutName(room);
+    return new HOMStateLayoutEditor(room, name.empty() ? rooms.Name(room) : name);
 }
 
 StateEditor* HOMStateScene::CreateGridEditor(HOMGameState* state)

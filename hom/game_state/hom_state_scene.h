@@ -31,6 +31,9 @@ public:
     void EnterGoals() override;
     // An open interaction panel refuses the item.
     bool RefusesItem(const HOMItem* item) override;
+    // The layout editor on a layout of the room, read from the room's layout
+    // file (the room's own name when its record names none).
+    StateEditor* CreateLayoutEditor(HOMRoom* room, HOMGameState* state) override;
     // The particle grid editor on the state's grid set.
     StateEditor* CreateGridEditor(HOMGameState* state) override;
     // The policy object's active hint.

@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "editor/editor_main.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/num/hash_string.h"
-#include "engine/util/log.h"
+#include "hom/game_state/hom_interaction_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"
@@ -18,7 +19,6 @@ namespace hom {
 
 namespace {
 
-constexpr const char* kLog = "hom_layout";
 constexpr float kSplineSpacing = 0.001f;
 constexpr int kSplineNodes = 50;
 
@@ -53,6 +53,7 @@ HOMLayout::HOMLayout(HOMRoom* layoutRoom, bool ownsLayoutRoom) : room(layoutRoom
 
 HOMLayout::~HOMLayout()
 {
+    CloseEditor();
     HOMRoomCache::Get().Event(HOMRoomCache::kReleased).Unsubscribe(this);
     HOMItemRegistry& registry = HOMItemRegistry::Get();
     registry.Event(HOMItemRegistry::kDestroyed).Unsubscribe(this);
@@ -267,16 +268,17 @@ void HOMLayout::RemoveVolume(VolumeInfo* volume, bool deleteIt) { TakeOut(volume
 
 // --- Editor and room hooks ----------------------------------------------------------------------
 
-void HOMLayout::StartEditor()
+void HOMLayout::OpenEditor()
 {
-    LOG_MSG(util::MSG_WARNING, kLog) << "The layout editor is not available in this build; layout " << path
-                                     << " stays as it is";
+    if (editor)
+        return;
+    editor = std::make_unique<editor::EditorMain>(this);
+    editor->editorName = "layoutedit";
+    editor->dialogFolder = "layouts";
+    HOMInteractionManager::Get().SetDefaultCursor(true, true);
 }
 
-void HOMLayout::StopEditor()
-{
-    LOG_MSG(util::MSG_WARNING, kLog) << "The layout editor is not available in this build; nothing to close";
-}
+void HOMLayout::CloseEditor() { editor.reset(); }
 
 void HOMLayout::OnItemGone(const HOMItem* item)
 {
@@ -290,6 +292,7 @@ void HOMLayout::OnRoomReleased(const HOMRoom* released)
 {
     if (!released || released != room)
         return;
+    CloseEditor();
     // The room owns the items standing on waypoints.
     waypointItems.clear();
     room = nullptr;

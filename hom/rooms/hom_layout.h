@@ -22,6 +22,10 @@
 #include "engine/math/vector.h"
 #include "engine/num/object_list.h"
 
+namespace editor {
+class EditorMain;
+}
+
 namespace hom {
 
 class HOMItem;
@@ -41,7 +45,8 @@ struct WaypointInfo {
     // Tag and its case-insensitive hash (0 for an empty tag), the only thing
     // compared when waypoints are looked up by tag.
     void SetTag(const std::string& tag);
-    // Pos moved with the waypoint's linked item.
+    // Pos moved with the waypoint's linked item; Pos alone while the layout
+    // editor is open, since the editor edits stored positions.
     math::Vec2 GetPos() const;
     // Within 15 pixels of the effective position, or within Radius (in
     // screen widths) when asked and that is larger.
@@ -211,15 +216,19 @@ public:
     void ForgetItem(const HOMItem* item);
 
     // --- Debug view (hom_layout_render.cpp) ---------------------------------------------
-    // Volumes, links, paths and waypoints in the colours of their types.
+    // Volumes, links, paths and waypoints in the colours of their types,
+    // with the volumes' types and the waypoints' numbers; while the editor
+    // is open the link under its pointer and links crossing others stand
+    // out, and the editor draws last.
     void Render(const math::Vec2& offset, float scale);
     // The room's two passes, when the layout owns its room.
     void RenderOwnedRoom(const math::Vec2& offset, float scale);
 
     // --- Editor and room hooks ------------------------------------------------------------
-    // The layout editor is not part of this build: both log that and do nothing.
-    void StartEditor();
-    void StopEditor();
+    // The editor over this layout: saving and loading it through the file
+    // dialogs of the "layouts" folder. Opening an open one does nothing.
+    void OpenEditor();
+    void CloseEditor();
     // An item destroyed or dropped from the layout's room.
     void OnItemGone(const HOMItem* item);
     // The room went back to the room cache: the layout goes on without it.
@@ -240,6 +249,8 @@ public:
     // The screen size in pixels that the positions were saved at.
     int32_t OrigWidth = 0;
     int32_t OrigHeight = 0;
+    // Null while closed.
+    std::unique_ptr<editor::EditorMain> editor;
 
 private:
     // The layer of an item standing on the waypoint: the room's override

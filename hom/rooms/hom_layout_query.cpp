@@ -85,7 +85,10 @@ std::string GetAlignmentName(int32_t alignment) { return alignment == 1 ? "botto
 
 // --- Waypoints ---------------------------------------------------------------------------------
 
-math::Vec2 WaypointInfo::GetPos() const { return layout ? Pos + layout->GetLinkOffset(this) : Pos; }
+math::Vec2 WaypointInfo::GetPos() const
+{
+    return layout && !layout->editor ? Pos + layout->GetLinkOffset(this) : Pos;
+}
 
 bool WaypointInfo::IsNear(const math::Vec2& point, bool useRadius) const
 {

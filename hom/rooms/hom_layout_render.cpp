@@ -1,10 +1,19 @@
 // The layout's debug view: volumes, links, paths and waypoints drawn as
-// outlines in the colours of their types, and the layout's own room.
+// outlines in the colours of their types with their numbers, the layout's
+// editor over them, and the layout's own room.
 #include <cmath>
+#include <cstdio>
+#include <utility>
+#include <vector>
 
+#include "editor/editor_main.h"
+#include "engine/dd/dd_man.h"
 #include "engine/dd/debug_draw_batch.h"
 #include "engine/dd/debug_draw_primitives.h"
+#include "engine/math/geometry.h"
 #include "engine/math/screen_metrics.h"
+#include "engine/render/font.h"
+#include "engine/render/font_manager.h"
 #include "engine/render/graphics.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
@@ -35,6 +44,63 @@ void Line(dd::DrawBatch2D& batch, const math::Vec2& a, const math::Vec2& b, uint
     line.Render(batch);
 }
 
+// Texts go after the lines, so that the batch draws all of them at once.
+struct Label {
+    std::string text;
+    math::Vec2 at;
+    bool centred = false;
+};
+
+void DrawLabels(const std::vector<Label>& labels)
+{
+    Font* font = FontManager::Get().GetDefaultFont();
+    for (const Label& label : labels) {
+        if (!font)
+            return;
+        if (label.centred)
+            font->DrawTextCentered(label.text, label.at, {1.0f, 1.0f}, 0, 0xFFFFFFFFu);
+        else
+            font->DrawText(label.text, label.at, {1.0f, 1.0f}, 0, 0xFFFFFFFFu);
+    }
+}
+
+std::string WaypointLabel(const WaypointInfo& waypoint)
+{
+    char text[512];
+    const std::string alignment = GetAlignmentName(waypoint.Alignment);
+    if (!waypoint.Tag.empty())
+        std::snprintf(text, sizeof text, "%s: %i\n  A:%s\n  T:%i L:%i CT:%i", waypoint.Tag.c_str(), waypoint.UID,
+                      alignment.c_str(), waypoint.Type + 1, waypoint.Layer, waypoint.CustomType);
+    else
+        std::snprintf(text, sizeof text, "UID: %i\n  A:%s\n  T:%i L:%i CT:%i", waypoint.UID, alignment.c_str(),
+                      waypoint.Type + 1, waypoint.Layer, waypoint.CustomType);
+    return text;
+}
+
+// Crosses another link away from the ends of both (no closer than 1/W).
+bool CrossesAnother(const LinkInfo& link, const std::vector<std::unique_ptr<LinkInfo>>& links, float pixel)
+{
+    const math::Vec2 a = link.from->GetPos();
+    const math::Vec2 b = link.to->GetPos();
+    for (const auto& other : links) {
+        if (other.get() == &link)
+            continue;
+        const math::Vec2 c = other->from->GetPos();
+        const math::Vec2 d = other->to->GetPos();
+        math::Vec2 hit;
+        if (!math::IntersectSegments(a, b, c, d, hit))
+            continue;
+        bool clear = true;
+        for (const math::Vec2& end : {a, b, c, d}) {
+            const math::Vec2 gap = hit - end;
+            clear = clear && gap.x * gap.x + gap.y * gap.y >= pixel * pixel;
+        }
+        if (clear)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 uint32_t GetWaypointTypeColour(int32_t type)
@@ -62,12 +128,30 @@ void HOMLayout::Render(const math::Vec2& offset, float scale)
     const float h = static_cast<float>(screen.height);
     dd::DrawBatch2D batch;
     batch.Begin(*graphics, w, h);
+    dd::DdMan::SetStates(*graphics);
     const auto place = [&offset, scale](const math::Vec2& p) { return (p - offset) * scale; };
+    std::vector<Label> labels;
 
-    for (const auto& volume : volumes)
-        Outline(batch, place(volume->lower), place(volume->upper), GetWaypointTypeColour(volume->Type));
-    for (const auto& link : links)
-        Line(batch, link->from->GetPos(), link->to->GetPos(), link->OneWay ? 0x807FFF00u : 0x80FFFF00u);
+    for (const auto& volume : volumes) {
+        const math::Vec2 lower = place(volume->lower);
+        const math::Vec2 upper = place(volume->upper);
+        Outline(batch, lower, upper, GetWaypointTypeColour(volume->Type));
+        labels.push_back({std::to_string(volume->Type), (lower + upper) * 0.5f, true});
+    }
+    const LinkInfo* hovered = editor ? FindLinkAt(editor->worldMouse, 0.0f) : nullptr;
+    for (const auto& link : links) {
+        uint32_t colour = link->OneWay ? 0x807FFF00u : 0x80FFFF00u;
+        if (link.get() == hovered)
+            colour = link->OneWay ? 0xFF80FF00u : 0xFFFFFF00u;
+        else if (editor && CrossesAnother(*link, links, 1.0f / w))
+            colour = link->OneWay ? 0x80800000u : 0x80FF0000u;
+        const math::Vec2 from = link->from->GetPos();
+        const math::Vec2 to = link->to->GetPos();
+        Line(batch, from, to, colour);
+        if (link->IsTagged)
+            for (const math::Vec2& shift : {math::Vec2(2.0f / w, 0.0f), math::Vec2(0.0f, 2.0f / h)})
+                Line(batch, from + shift, to + shift, colour);
+    }
     for (const auto& path : paths) {
         if (!path->spline)
             continue;
@@ -96,10 +180,14 @@ void HOMLayout::Render(const math::Vec2& offset, float scale)
                 circle.colour = WithAlpha(colour, 100);
                 circle.Render(batch);
             }
+            labels.push_back({WaypointLabel(*waypoint), p - math::Vec2(0.0f, 0.02f)});
         }
         waypoints.EndWalk();
     }
     batch.FlushLines();
+    DrawLabels(labels);
+    if (editor)
+        editor->Render(offset, scale);
 }
 
 } // namespace hom

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
+#include "game/wyr_subset_save_data.h"
 #include "hom/minigames/save/hom_minigame_save_data.h"
 #include "hom/minigames/save/minigame_save_records.h"
 #include "hom/tables/minigame_data.h"
@@ -74,37 +75,52 @@ TEST_F(WyrMinigameSaveTest, SavesFromBeforeMinigameStateLoadWholeWithNoRecords)
     }
 }
 
-TEST_F(WyrMinigameSaveTest, ARecordHeldWhenTheGameWritesComesBackWhenItReads)
+TEST_F(WyrMinigameSaveTest, RecordsHeldWhenTheGameWritesComeBackWhenItReads)
 {
     PutSave("saves/study_before_minigame_saves.sav.rms.hex");
-    hom::MinigameInfo row;
-    row.Name = "study_timer";
-    row.Type = "timer";
+    hom::MinigameInfo timer;
+    timer.Name = "study_timer";
+    timer.Type = "timer";
+    // The game's own kind: the subset record under the game's class.
+    hom::MinigameInfo customer;
+    customer.Name = "shop_customer";
+    customer.Type = "wy_pickycustomer";
+    hom::HOMMinigameSaveData& registry = hom::HOMMinigameSaveData::Instance();
     {
         Player player;
         ThroughBootToMenu(player);
-        player.Add("a timer's state stored", [&row] {
-            auto* record = dynamic_cast<hom::ValueSaveData*>(hom::HOMMinigameSaveData::Instance().GetRecord(&row));
-            if (!record)
+        player.Add("the states stored", [&] {
+            auto* value = dynamic_cast<hom::ValueSaveData*>(registry.GetRecord(&timer));
+            auto* subset = dynamic_cast<WyrSubsetSaveData*>(registry.GetRecord(&customer));
+            if (!value || !subset)
                 return false;
-            record->value = 42;
-            record->empty = false;
+            value->value = 42;
+            value->empty = false;
+            subset->items = {{"teapot", true, false}, {"ribbon", false, false}};
+            subset->subset = {{"ribbon", false, true}, {"buttons", true, false}};
+            subset->empty = false;
             return true;
         });
         player.AddQuit();
         EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL}), "");
     }
-    hom::HOMMinigameSaveData::Instance().Clear();
+    registry.Clear();
     Player player;
     ThroughBootToMenu(player);
     int32_t value = 0;
     bool empty = true;
-    std::string profile;
-    player.Add("the record read back", [&] {
+    std::string profile, subset;
+    player.Add("the records read back", [&] {
         profile = GameApp::GetRMS()->GetCurrentProfileName();
-        auto* record = dynamic_cast<hom::ValueSaveData*>(hom::HOMMinigameSaveData::Instance().GetRecord(&row));
+        auto* record = dynamic_cast<hom::ValueSaveData*>(registry.GetRecord(&timer));
         value = record ? record->value : -1;
         empty = record ? record->empty : true;
+        if (auto* customerRecord = dynamic_cast<WyrSubsetSaveData*>(registry.GetRecord(&customer))) {
+            for (const auto& item : customerRecord->items)
+                subset += item.name + (item.found ? "+ " : "- ");
+            for (const auto& entry : customerRecord->subset)
+                subset += entry.name + (entry.isGroup ? "(group)" : "") + (entry.active ? "* " : " ");
+        }
         return true;
     });
     player.AddQuit();
@@ -112,6 +128,7 @@ TEST_F(WyrMinigameSaveTest, ARecordHeldWhenTheGameWritesComesBackWhenItReads)
     EXPECT_EQ(profile, "Cleo");
     EXPECT_EQ(value, 42);
     EXPECT_FALSE(empty);
+    EXPECT_EQ(subset, "teapot+ ribbon- ribbon* buttons(group) ");
 }
 
 } // namespace

@@ -68,9 +68,13 @@ public:
     virtual void Clear();
     // Items outside the grid go to rejected; one meeting a taken cell is logged.
     virtual void AddItems(const std::vector<HOMItem*>& items, std::vector<HOMItem*>* rejected);
+    // The outline, the cell lines and each cell's value and properties, in
+    // screen positions (offset and scale are not applied).
+    virtual void RenderDebug(const math::Vec2& offset, float scale);
     virtual void OnItemChanged(HOMItem* /*item*/) {}
     virtual bool IsItemCorrect(const HOMItem* item) const;
     virtual bool AllCorrect() const;
+    virtual bool QueryItem(const HOMItem* /*item*/) const { return false; }
     virtual bool LockedCellsFixed() const { return false; }
 
     // The cell under a point; a point on an axis of pitch 0 lies in no cell.
@@ -115,6 +119,8 @@ protected:
     void Allocate();
     bool IsLineUnique(int32_t index, bool column);
     void MoveItemsToCells();
+    // One line of debug text in the default font.
+    static void DrawDebugText(const std::string& text, const math::Vec2& at);
 };
 
 class HOMMinigameEditableGrid : public HOMMinigameItemGridset {

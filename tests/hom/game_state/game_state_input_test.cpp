@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include "editor/editor_main.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/mouse.h"
 #include "hom/game_state/hom_interaction_manager.h"
+#include "hom/game_state/hom_state_layout_editor.h"
 #include "hom/game_state/hom_state_scene.h"
 #include "tests/hom/game_state/game_state_kit.h"
 #include "tests/support/log_capture.h"
@@ -198,6 +200,32 @@ TEST_F(GameStateInputTest, TheGridEditorKeyOpensTheEditorOnTheStatesSetInDevelop
     } player;
     state->OnKeyDown(key);
     EXPECT_EQ(state->gridEditor, nullptr) << "outside developer mode the key opens nothing";
+    state->OnExit();
+    hom::GameStateScene::Install(&scene);
+}
+
+TEST_F(GameStateInputTest, TheLayoutEditorKeyOpensTheEditorOnTheRoomsLayoutAndClosesIt)
+{
+    constexpr int32_t kLayoutEditorKey = 112; // F1
+    hom::HOMStateScene real;
+    hom::GameStateScene::Install(&real);
+    files.Put("layouts/hall.lua", "Waypoints = { { UID = 3, Pos = { 0.5, 0.5 } } }");
+    EnterIn("hall");
+    input::KeyState key;
+    key.code = kLayoutEditorKey;
+    state->OnKeyDown(key);
+    auto* opened = dynamic_cast<hom::HOMStateLayoutEditor*>(state->layoutEditor.get());
+    ASSERT_NE(opened, nullptr) << "developer mode opens it";
+    EXPECT_EQ(opened->LayoutName(), "hall") << "a room whose record names no layout uses its own name";
+    EXPECT_NE(opened->Layout().FindWaypointByUID(3), nullptr) << "read from layouts/hall.lua";
+    ASSERT_NE(opened->Layout().editor, nullptr);
+    EXPECT_TRUE(opened->IsOpen());
+    key.code = 'H';
+    state->OnKeyDown(key);
+    EXPECT_FALSE(opened->Layout().editor->showHelp) << "keys go to the editor";
+    key.code = kLayoutEditorKey;
+    state->OnKeyDown(key);
+    EXPECT_EQ(state->layoutEditor, nullptr) << "the key closes it";
     state->OnExit();
     hom::GameStateScene::Install(&scene);
 }

@@ -1,12 +1,17 @@
 // Item grids: building from items, cells under points, growth, swaps,
-// uniqueness along rows and columns, and axes without pitch.
+// uniqueness along rows and columns, axes without pitch, and the rules and
+// debug views of the connecting-piece, picross and combination-lock kinds.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/dd/dd_man.h"
 #include "engine/util/log.h"
+#include "hom/minigames/grids/hom_combi_gridset.h"
+#include "hom/minigames/grids/hom_item_picross_gridset.h"
+#include "hom/minigames/grids/hom_item_swap_gridset.h"
 #include "hom/minigames/grids/hom_minigame_item_gridset.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/support/log_capture.h"
@@ -185,6 +190,160 @@ TEST_F(ItemGridTest, ALineIsUniqueWithoutRepeatedValuesOrProperties)
         grid.OnItemChanged(column[0]);
         EXPECT_EQ(grid.IsItemCorrect(column[0]), c.unique);
     }
+}
+
+// A row of three pieces joining a left end (right side only), a straight
+// piece and a right end (left side only); below the left end a stray piece
+// open upwards, which the end does not meet.
+TEST_F(ItemGridTest, ConnectingPiecesJoinTheEndsThroughTheirTurnedSides)
+{
+    struct Case {
+        float middleRotation;
+        bool allMustBeCorrect;
+        bool middleCorrect, connected, allCorrect;
+    };
+    const Case cases[] = {
+        {0.0f, false, true, true, true},
+        {180.0f, false, true, true, true},    // a straight piece turned half round still joins
+        {90.0f, false, false, false, false},  // a quarter turn opens it up and down
+        {-270.0f, false, false, false, false},
+        {0.0f, true, true, true, false},      // the stray piece is wrong
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.middleRotation) + (c.allMustBeCorrect ? " every piece" : ""));
+        hom::HOMItemSwapGridset grid;
+        ASSERT_TRUE(grid.Resize(3, 2));
+        grid.SetCellSize({0.1f, 0.1f});
+        grid.allMustBeCorrect = c.allMustBeCorrect;
+        const struct {
+            const char* name;
+            int32_t column, row, value;
+        } pieces[] = {{"left", 0, 0, 2}, {"middle", 1, 0, 2 | 8}, {"right", 2, 0, 8}, {"stray", 0, 1, 1}};
+        std::vector<hom::HOMItem*> items;
+        for (const auto& piece : pieces) {
+            items.push_back(At(piece.name, 0.0f, 0.0f));
+            ASSERT_TRUE(grid.SetItemAt(items.back(), piece.column, piece.row, nullptr));
+            ASSERT_TRUE(grid.SetItemValue(piece.value, items.back(), false));
+        }
+        items[1]->rotation = c.middleRotation;
+        for (hom::HOMItem* item : items)
+            grid.OnItemChanged(item);
+        EXPECT_EQ(grid.IsItemCorrect(items[0]), c.middleCorrect) << "the left end meets the middle piece";
+        EXPECT_EQ(grid.IsItemCorrect(items[1]), c.middleCorrect);
+        EXPECT_FALSE(grid.IsItemCorrect(items[3]));
+        EXPECT_EQ(grid.connected, c.connected);
+        EXPECT_EQ(grid.AllCorrect(), c.allCorrect);
+    }
+
+    hom::HOMItemSwapGridset grid;
+    ASSERT_TRUE(grid.Resize(2, 1));
+    grid.SetCellSize({0.2f, 0.1f});
+    EXPECT_NEAR(grid.edgeMidpoints[1].x, 0.2f, 1e-6f);
+    EXPECT_NEAR(grid.edgeMidpoints[1].y, 0.05f, 1e-6f);
+    EXPECT_NEAR(grid.edgeMidpoints[2].x, 0.1f, 1e-6f);
+    hom::HOMItem* lone = At("lone", 0.0f, 0.0f);
+    ASSERT_TRUE(grid.SetItemAt(lone, 0, 0, nullptr));
+    grid.SetItemValue(2, lone, false);
+    EXPECT_FALSE(grid.IsConnected()) << "one end alone joins nothing";
+    grid.connectionTestOff = true;
+    grid.connected = true;
+    grid.OnItemChanged(lone);
+    EXPECT_TRUE(grid.connected) << "with the test off the flag stays as the owner set it";
+}
+
+TEST_F(ItemGridTest, PicrossLinesMatchTheirCluesRunByRun)
+{
+    // One row of five cells; the value 1 marks a cell left blank, a cell
+    // with nothing in it does not break a run.
+    struct Case {
+        const char* what;
+        std::vector<int32_t> values; // -1: no item in the cell
+        std::vector<int32_t> clue;
+        bool correct;
+    };
+    const Case cases[] = {
+        {"2, 1", {0, 0, 1, 0, 1}, {2, 1}, true},
+        {"one run of 3 and one of 1", {0, 0, 0, 1, 0}, {2, 1}, false},
+        {"an empty cell inside a run", {0, -1, 0, 1, 0}, {2, 1}, true},
+        {"runs out of order", {0, 1, 0, 0, 1}, {2, 1}, false},
+        {"no filled cell, no clue", {1, 1, 1, 1, 1}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hom::HOMItemPicrossGridset grid;
+        ASSERT_TRUE(grid.Resize(5, 1));
+        grid.SetCellSize({0.1f, 0.1f});
+        std::vector<hom::HOMItem*> items;
+        for (size_t i = 0; i < c.values.size(); ++i) {
+            if (c.values[i] < 0)
+                continue;
+            items.push_back(At("cell" + std::to_string(i), 0.0f, 0.0f));
+            ASSERT_TRUE(grid.SetItemAt(items.back(), static_cast<int32_t>(i), 0, nullptr));
+            grid.SetItemValue(c.values[i], items.back(), false);
+        }
+        grid.SetClues({}, {c.clue});
+        EXPECT_EQ(grid.rowClues[0].correct, c.correct);
+        EXPECT_EQ(grid.AllCorrect(), c.correct);
+    }
+
+    // A change re-judges the item's row and column.
+    hom::HOMItemPicrossGridset grid;
+    ASSERT_TRUE(grid.Resize(2, 2));
+    grid.SetCellSize({0.1f, 0.1f});
+    hom::HOMItem* corner = At("corner", 0.0f, 0.0f);
+    ASSERT_TRUE(grid.SetItemAt(corner, 1, 1, nullptr));
+    grid.SetItemValue(1, corner, false);
+    grid.SetClues({{}, {1}}, {{}, {1}});
+    EXPECT_FALSE(grid.AllCorrect());
+    grid.SetItemValue(0, corner, false);
+    grid.OnItemChanged(corner);
+    EXPECT_TRUE(grid.AllCorrect());
+    grid.Clear();
+    EXPECT_FALSE(grid.cluesSet);
+    EXPECT_TRUE(grid.rowClues.empty() && grid.columnClues.empty());
+    EXPECT_EQ(grid.FindCellOfItem(corner)->item, corner) << "clearing a picross grid keeps its cells";
+}
+
+TEST_F(ItemGridTest, DebugViewsQueueTheirShapesAndNoKindAnswersQueries)
+{
+    dd::DdMan& dd = dd::DdMan::Instance();
+    const auto queued = [&dd](auto draw) {
+        const int32_t lines = dd.QueuedCount(dd::DdMan::kLine);
+        const int32_t boxes = dd.QueuedCount(dd::DdMan::kBox);
+        const int32_t circles = dd.QueuedCount(dd::DdMan::kCircle);
+        draw();
+        return std::to_string(dd.QueuedCount(dd::DdMan::kLine) - lines) + " lines, " +
+               std::to_string(dd.QueuedCount(dd::DdMan::kBox) - boxes) + " boxes, " +
+               std::to_string(dd.QueuedCount(dd::DdMan::kCircle) - circles) + " circles";
+    };
+    const std::vector<hom::HOMItem*> items = Square();
+    hom::HOMMinigameItemGridset plain;
+    ASSERT_TRUE(plain.BuildFromItems(items, 2, 2, false));
+    EXPECT_EQ(queued([&] { plain.RenderDebug({0.0f, 0.0f}, 1.0f); }), "6 lines, 1 boxes, 0 circles");
+
+    hom::HOMCombiGridset combi;
+    ASSERT_TRUE(combi.BuildFromItems(items, 2, 2, false));
+    EXPECT_EQ(queued([&] { combi.RenderDebug({0.0f, 0.0f}, 1.0f); }), "0 lines, 4 boxes, 0 circles");
+
+    // A straight piece between two ends: four connecting sides and three centres.
+    hom::HOMItemSwapGridset pieces;
+    ASSERT_TRUE(pieces.Resize(3, 1));
+    pieces.SetCellSize({0.1f, 0.1f});
+    const int32_t values[] = {2, 10, 8};
+    for (int32_t i = 0; i < 3; ++i) {
+        hom::HOMItem* item = At("piece" + std::to_string(i), 0.0f, 0.0f);
+        ASSERT_TRUE(pieces.SetItemAt(item, i, 0, nullptr));
+        pieces.SetItemValue(values[i], item, false);
+    }
+    EXPECT_EQ(queued([&] { pieces.RenderDebug({0.0f, 0.0f}, 1.0f); }), "0 lines, 0 boxes, 7 circles");
+    dd.Render2D(); // empties the queues
+
+    hom::HOMItemFillGridset fill;
+    hom::HOMItemPicrossGridset picross;
+    hom::HOMMinigameSwapUniqueGrid unique;
+    for (const hom::HOMMinigameItemGridset* grid :
+         std::initializer_list<const hom::HOMMinigameItemGridset*>{&plain, &combi, &pieces, &fill, &picross, &unique})
+        EXPECT_FALSE(grid->QueryItem(items[0]));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "editor/editor_main.h"
 #include "engine/util/log.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/sys_opt/hom_sys_opt.h"
@@ -151,8 +152,10 @@ TEST_F(LayoutItems, AReleasedRoomLeavesTheLayoutUsableWithoutIt)
     ASSERT_NE(pooled, nullptr);
     hom::HOMLayout own(pooled, false);
     hom::WaypointInfo* spot = own.CreateWaypoint({0.5f, 0.5f}, 0, 0.0f, -1, -1);
+    own.OpenEditor();
     cache.ReleaseRoom(pooled);
     EXPECT_EQ(own.room, nullptr);
+    EXPECT_EQ(own.editor, nullptr) << "the editor closes with the room";
 
     hom::HOMItem* loose = AddItem("loose", 0, 0);
     EXPECT_TRUE(own.AddWaypointItem(loose, spot, true)) << "recorded without placing";
@@ -174,11 +177,24 @@ TEST_F(LayoutItems, ALayeredItemWhosePictureDoesNotLoadIsNotMade)
     EXPECT_EQ(room.items.size(), before);
 }
 
-TEST_F(LayoutItems, TheLayoutEditorIsNotPartOfThisBuild)
+TEST_F(LayoutItems, WhileTheEditorIsOpenWaypointsStandWhereTheyAreStored)
 {
-    layout.StartEditor();
-    layout.StopEditor();
-    EXPECT_EQ(log.Count("The layout editor is not available in this build", util::MSG_WARNING), 2);
+    hom::WaypointInfo* shelf = At(0.5f, 0.5f, 2);
+    hom::HOMItem* cart = AddItem("cart", 100, 100);
+    layout.LinkItemToType(cart, 2);
+    cart->SetPos(cart->pos + math::Vec2{0.1f, 0.0f}, true);
+    ASSERT_FLOAT_EQ(shelf->GetPos().x, 0.6f);
+
+    layout.OpenEditor();
+    const editor::EditorMain* opened = layout.editor.get();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->dialogFolder, "layouts");
+    EXPECT_FLOAT_EQ(shelf->GetPos().x, 0.5f) << "the editor edits stored positions";
+    layout.OpenEditor();
+    EXPECT_EQ(layout.editor.get(), opened) << "one editor at a time";
+    layout.CloseEditor();
+    EXPECT_EQ(layout.editor, nullptr);
+    EXPECT_FLOAT_EQ(shelf->GetPos().x, 0.6f);
     EXPECT_EQ(layout.GetTypeName(), "layout");
 }
 

@@ -3,14 +3,20 @@
 // the front, shifted by the room's scroll position, hidden items left out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "editor/editor_main.h"
 #include "engine/math/screen_metrics.h"
+#include "engine/render/font_manager.h"
 #include "hom/game_state/hom_state_rooms.h"
 #include "hom/rooms/hom_layout.h"
 #include "tests/engine/render/image_env.h"
 #include "tests/hom/rooms/room_kit.h"
+#include "tests/support/fixed_font.h"
 #include "tests/support/image_fixtures.h"
 
 namespace {
@@ -97,6 +103,101 @@ TEST_F(RoomRenderTest, ALayoutDrawsItsOwnRoomAndItsVolumesInTheirTypesColours)
     EXPECT_EQ(hom::GetWaypointTypeColour(2), kBlue);
     EXPECT_EQ(hom::GetWaypointTypeColour(9), 0xFFFFFFFFu);
     layout.ownsRoom = false; // the state's room cache holds the room
+}
+
+// A horizontal link crossing a vertical one in their middles. While the
+// editor is open the link under its pointer is drawn opaque and a link that
+// crosses another stands out in red; closed, both are half yellow.
+TEST_F(RoomRenderTest, WithTheEditorOpenTheLinkUnderThePointerAndCrossingLinksStandOut)
+{
+    hom::HOMLayout layout(room, false);
+    const auto waypoint = [&layout](float x, float y) { return layout.CreateWaypoint({x, y}, 0, 0.0f, -1, -1); };
+    layout.AddLink(waypoint(0.1f, 0.5f), waypoint(0.9f, 0.5f), false);
+    layout.AddLink(waypoint(0.5f, 0.1f), waypoint(0.5f, 0.9f), false);
+    const auto draw = [&] {
+        EXPECT_TRUE(Begin(kBlack));
+        layout.Render({0.0f, 0.0f}, 1.0f);
+        End();
+        // Away from the crossing and from the waypoints' marks.
+        return std::make_pair(image_test::Opaque(Screen(14, 32, 10, 1)), image_test::Opaque(Screen(32, 14, 1, 10)));
+    };
+    const auto all = [](const std::vector<uint32_t>& pixels, uint32_t colour) {
+        return std::all_of(pixels.begin(), pixels.end(), [colour](uint32_t p) { return p == colour; });
+    };
+    const auto closed = draw();
+    EXPECT_TRUE(all(closed.first, 0xFF808000u) && all(closed.second, 0xFF808000u)) << std::hex << closed.first[0];
+
+    layout.OpenEditor();
+    ASSERT_NE(layout.editor, nullptr);
+    layout.editor->worldMouse = {0.25f, 0.5f};
+    const auto open = draw();
+    EXPECT_TRUE(all(open.first, 0xFFFFFF00u)) << "the hovered link, opaque: " << std::hex << open.first[0];
+    EXPECT_TRUE(all(open.second, 0xFF800000u)) << "the crossing link: " << std::hex << open.second[0];
+    layout.CloseEditor();
+}
+
+TEST_F(RoomRenderTest, ATaggedLinkIsDrawnThreeTimesTheSecondAndThirdShiftedByTwoPixels)
+{
+    for (const bool tagged : {false, true}) {
+        SCOPED_TRACE(tagged ? "tagged" : "plain");
+        hom::HOMLayout layout(room, false);
+        const auto waypoint = [&layout](float x, float y) { return layout.CreateWaypoint({x, y}, 0, 0.0f, -1, -1); };
+        layout.AddLink(waypoint(0.1f, 0.5f), waypoint(0.9f, 0.5f), false)->IsTagged = tagged;
+        ASSERT_TRUE(Begin(kBlack));
+        layout.Render({0.0f, 0.0f}, 1.0f);
+        End();
+        const std::vector<uint32_t> below = image_test::Opaque(Screen(14, 34, 10, 1));
+        EXPECT_EQ(below, std::vector<uint32_t>(10, tagged ? 0xFF808000u : kBlack));
+    }
+}
+
+// The texts the debug view writes, where it writes them.
+class TextRecorder : public testkit::FixedFont {
+public:
+    void DrawText(const std::string& text, const math::Vec2& position, const math::Vec2&, uint32_t, uint32_t,
+                  uint32_t) override
+    {
+        texts.push_back(Entry(text, position));
+    }
+    void DrawTextCentered(const std::string& text, const math::Vec2& position, const math::Vec2&, uint32_t, uint32_t,
+                          uint32_t) override
+    {
+        texts.push_back("centred " + Entry(text, position));
+    }
+    std::vector<std::string> texts;
+
+private:
+    static std::string Entry(const std::string& text, const math::Vec2& at)
+    {
+        char where[64];
+        std::snprintf(where, sizeof where, " at %.2f,%.2f", at.x, at.y);
+        return text + where;
+    }
+};
+
+TEST_F(RoomRenderTest, TheDebugViewNumbersVolumesAndWaypoints)
+{
+    TextRecorder font;
+    struct DefaultFont {
+        explicit DefaultFont(Font* font) : saved(FontManager::Get().GetDefaultFont())
+        {
+            FontManager::Get().SetDefaultFont(font);
+        }
+        ~DefaultFont() { FontManager::Get().SetDefaultFont(saved); }
+        Font* saved;
+    } defaultFont(&font);
+    hom::HOMLayout layout(room, false);
+    layout.AddVolume({0.25f, 0.5f}, {0.75f, 0.9f}, 2);
+    hom::WaypointInfo* door = layout.CreateWaypoint({0.5f, 0.3f}, 3, 0.0f, 4, 5);
+    door->SetTag("door");
+    door->Alignment = 1;
+    layout.CreateWaypoint({0.2f, 0.2f}, 0, 0.0f, -1, -1);
+    ASSERT_TRUE(Begin(kBlack));
+    layout.Render({0.0f, 0.0f}, 1.0f);
+    End();
+    EXPECT_EQ(font.texts, (std::vector<std::string>{"centred 2 at 0.50,0.70",
+                                                    "door: 1\n  A:bottomcenter\n  T:4 L:4 CT:5 at 0.50,0.28",
+                                                    "UID: 2\n  A:middle\n  T:1 L:-1 CT:-1 at 0.20,0.18"}));
 }
 
 } // namespace

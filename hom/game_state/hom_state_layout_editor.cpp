@@ -1,0 +1,41 @@
+#include "hom/game_state/hom_state_layout_editor.h"
+
+#include "editor/editor_main.h"
+#include "hom/game_state/state_editor_input.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/rooms/hom_room_loader.h"
+
+namespace hom {
+
+namespace {
+
+constexpr float kScale = 1.0f;
+
+} // namespace
+
+HOMStateLayoutEditor::HOMStateLayoutEditor(HOMRoom* room, const std::string& layoutName)
+    : name_(layoutName), layout_(room, false)
+{
+    layout_.Load(RoomLayoutPath(layoutName));
+    layout_.OpenEditor();
+}
+
+math::Vec2 HOMStateLayoutEditor::View() const { return layout_.room ? layout_.room->lastDrawPos : math::Vec2(); }
+
+void HOMStateLayoutEditor::Input(const StateInput& event)
+{
+    if (layout_.editor)
+        ForwardToEditor(*layout_.editor, event);
+}
+
+void HOMStateLayoutEditor::Tick(float dt)
+{
+    if (!layout_.editor)
+        return;
+    layout_.editor->SetView(View(), kScale);
+    layout_.editor->Tick(dt);
+}
+
+void HOMStateLayoutEditor::RenderUnderUI() { layout_.Render(View(), kScale); }
+
+} // namespace hom
