@@ -14,6 +14,7 @@
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/save/item_save_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/minigame_data.h"
 
@@ -204,8 +205,10 @@ void HOMMinigameEndVideoFX::Start()
 
 void HOMMinigameEndVideoFX::Reset()
 {
-    // The cache's videos cannot seek: a reset one plays on from where it is.
     HOMMinigameEndDelay::Reset();
+    if (video && !video->Restart())
+        LOG_MSG(util::MSG_WARNING, kLog) << "Video of minigame " << RowName(minigame)
+                                         << " cannot restart, it plays on from where it is !!";
     forced = false;
 }
 
@@ -251,8 +254,11 @@ bool HOMMinigameEndAnimObjFX::RestartAnimation()
         return true;
     }
     if (util::EqualsNoCase(kind, "biped")) {
-        if (auto* biped = static_cast<bones::Biped*>(item->GetKindData()))
+        if (auto* biped = static_cast<bones::Biped*>(item->GetKindData())) {
             biped->ResetTime();
+            // Holds its last frame once played.
+            biped->loop = false;
+        }
         return true;
     }
     return false;
@@ -271,9 +277,10 @@ void HOMMinigameEndAnimObjFX::AdvanceAnimation(float dt)
     auto* biped = static_cast<bones::Biped*>(item->GetKindData());
     if (!biped)
         return;
-    const int32_t before = biped->GetFrameIndex();
     biped->Update(dt);
-    animationEnded = biped->GetFrameIndex() < before;
+    // The time counts frames from the start without wrapping: the animation
+    // has played once it passed the last frame (at once without frames).
+    animationEnded = biped->GetTime() >= static_cast<float>(biped->GetFrameCount());
 }
 
 void HOMMinigameEndAnimObjFX::Start()
@@ -295,6 +302,7 @@ void HOMMinigameEndAnimObjFX::Start()
     if (!item->IsVisible()) {
         item->SetVisible(true);
         item->RefreshVisibility(true);
+        HOMItemSaveData::Current().UpdateItem(item);
     }
     if (RestartAnimation()) {
         active = true;
