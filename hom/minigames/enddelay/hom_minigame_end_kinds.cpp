@@ -4,6 +4,7 @@
 
 #include "engine/bones/biped.h"
 #include "engine/gameflow/cutscene_videos.h"
+#include "engine/ui/effect_entries.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
@@ -248,9 +249,11 @@ bool HOMMinigameEndAnimObjFX::RestartAnimation()
         return false;
     const std::string kind = item->GetKindName();
     if (util::EqualsNoCase(kind, "video")) {
-        // The item's video restarts when its entry is set again.
-        if (auto* videoItem = dynamic_cast<HOMItemVideo*>(item))
-            videoItem->SetImage(videoItem->image);
+        auto* videoItem = dynamic_cast<HOMItemVideo*>(item);
+        if (videoItem && videoItem->entry) {
+            videoItem->entry->Rewind();
+            videoItem->entry->SetLooping(false);
+        }
         return true;
     }
     if (util::EqualsNoCase(kind, "biped")) {

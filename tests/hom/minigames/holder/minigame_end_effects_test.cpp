@@ -1,7 +1,7 @@
 // The end effects a minigame plays after a win, made by the factory from
 // the row's text: the plain wait and its timings, the particle grid set
 // that loops or runs out, the video that plays to its end and goes back to
-// its start, the biped of a room item that plays its animation once, the
+// its start, the video or biped of a room item that plays once, the
 // factory's keys and fallback, and what a finished effect keeps telling.
 #include <cmath>
 #include <memory>
@@ -11,9 +11,11 @@
 #include "engine/gameflow/cutscene_videos.h"
 #include "hom/items/engine_kinds/bones_kinds.h"
 #include "hom/items/engine_kinds/engine_kinds.h"
+#include "hom/items/video/hom_item_video.h"
 
 #include "hom/minigames/enddelay/hom_minigame_end_kinds.h"
 #include "hom/minigames/enddelay/hom_minigame_enddelay_factory.h"
+#include "tests/hom/items/video/video_entry_kit.h"
 #include "tests/hom/minigames/holder/holder_kit.h"
 #include "tests/support/memory_script_source.h"
 
@@ -236,6 +238,37 @@ TEST_F(EndEffectTest, ABipedPlaysItsAnimationOnceAndHoldsTheLastFrame)
     EXPECT_FLOAT_EQ(biped->GetTime(), 0.0f);
     effect.reset();
     hom::SetSceneKindMaker(nullptr);
+}
+
+TEST_F(EndEffectTest, ARoomItemsVideoPlaysOnceFromItsStart)
+{
+    videokit::Source source;
+    ui::EffectEntrySource::Install(&source);
+    gameflow::CutsceneVideos::Install(&source);
+    auto* screen = new hom::HOMItemVideo(&room);
+    screen->Init("screen", "", 0, 0, 64, 64, 0, "intro");
+    room.AddItem(screen);
+    screen->Update(0.0f, true);
+    auto* entry = static_cast<videokit::Entry*>(screen->entry);
+    ASSERT_NE(entry, nullptr);
+    entry->Seek(5.0f);
+
+    hom::HOMMinigameEndDelay* played = Make("waits", "animobj[screen]");
+    played->Start();
+    EXPECT_TRUE(played->active);
+    EXPECT_FLOAT_EQ(entry->time, 0.0f) << "from its start";
+    EXPECT_FALSE(entry->IsLooping());
+    played->Tick(9.5f);
+    EXPECT_FALSE(played->finished);
+    played->Tick(0.6f);
+    EXPECT_TRUE(played->finished);
+    played->Reset();
+    EXPECT_FLOAT_EQ(entry->time, 0.0f);
+
+    effect.reset();
+    room.RemoveItem(screen, true);
+    ui::EffectEntrySource::Install(nullptr);
+    gameflow::CutsceneVideos::Install(nullptr);
 }
 
 TEST_F(EndEffectTest, FactoryFallsBackToTheDefaultKind)
