@@ -45,6 +45,8 @@ public:
     virtual void Render(const math::Vec2& pos) = 0;
 
     virtual bool IsPlaying() const { return false; }
+    // Back to its first frame; false when this video cannot go back.
+    virtual bool Restart() { return false; }
     virtual void SetEventHandler(EventHandler /*handler*/, void* /*user*/) {}
     // False when the video has no object of that name.
     virtual bool FindObject(const std::string& /*name*/, VideoObjectState& /*out*/) const { return false; }

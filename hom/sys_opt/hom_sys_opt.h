@@ -249,6 +249,9 @@ public:
     virtual int32_t GetLayoutEditorKey() { return 112; }
     virtual int32_t GetMinigameEditorKey() { return 112; }
     virtual int32_t GetMinigameSkipKey() { return 32; }
+    // The cursor outside a minigame that a click there would close, when
+    // its row names none.
+    virtual std::string GetMinigameExitCursor() { return ""; }
     virtual int32_t GetWidgetInspectorKey() { return 68; }
     virtual int32_t GetDebugMenuKey(bool& needsCtrl);
     virtual int32_t GetProfileCheatKey(bool& ctrl, bool& shift, bool& alt);

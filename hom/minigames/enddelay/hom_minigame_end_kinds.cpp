@@ -4,6 +4,7 @@
 
 #include "engine/bones/biped.h"
 #include "engine/gameflow/cutscene_videos.h"
+#include "engine/ui/effect_entries.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
@@ -14,6 +15,7 @@
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/save/item_save_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/minigame_data.h"
 
@@ -204,8 +206,10 @@ void HOMMinigameEndVideoFX::Start()
 
 void HOMMinigameEndVideoFX::Reset()
 {
-    // The cache's videos cannot seek: a reset one plays on from where it is.
     HOMMinigameEndDelay::Reset();
+    if (video && !video->Restart())
+        LOG_MSG(util::MSG_WARNING, kLog) << "Video of minigame " << RowName(minigame)
+                                         << " cannot restart, it plays on from where it is !!";
     forced = false;
 }
 
@@ -245,14 +249,19 @@ bool HOMMinigameEndAnimObjFX::RestartAnimation()
         return false;
     const std::string kind = item->GetKindName();
     if (util::EqualsNoCase(kind, "video")) {
-        // The item's video restarts when its entry is set again.
-        if (auto* videoItem = dynamic_cast<HOMItemVideo*>(item))
-            videoItem->SetImage(videoItem->image);
+        auto* videoItem = dynamic_cast<HOMItemVideo*>(item);
+        if (videoItem && videoItem->entry) {
+            videoItem->entry->Rewind();
+            videoItem->entry->SetLooping(false);
+        }
         return true;
     }
     if (util::EqualsNoCase(kind, "biped")) {
-        if (auto* biped = static_cast<bones::Biped*>(item->GetKindData()))
+        if (auto* biped = static_cast<bones::Biped*>(item->GetKindData())) {
             biped->ResetTime();
+            // Holds its last frame once played.
+            biped->loop = false;
+        }
         return true;
     }
     return false;
@@ -271,9 +280,10 @@ void HOMMinigameEndAnimObjFX::AdvanceAnimation(float dt)
     auto* biped = static_cast<bones::Biped*>(item->GetKindData());
     if (!biped)
         return;
-    const int32_t before = biped->GetFrameIndex();
     biped->Update(dt);
-    animationEnded = biped->GetFrameIndex() < before;
+    // The time counts frames from the start without wrapping: the animation
+    // has played once it passed the last frame (at once without frames).
+    animationEnded = biped->GetTime() >= static_cast<float>(biped->GetFrameCount());
 }
 
 void HOMMinigameEndAnimObjFX::Start()
@@ -295,6 +305,7 @@ void HOMMinigameEndAnimObjFX::Start()
     if (!item->IsVisible()) {
         item->SetVisible(true);
         item->RefreshVisibility(true);
+        HOMItemSaveData::Current().UpdateItem(item);
     }
     if (RestartAnimation()) {
         active = true;

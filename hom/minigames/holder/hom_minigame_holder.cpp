@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/input/mouse.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
@@ -9,7 +10,10 @@
 #include "engine/util/tokenizer.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
+#include "hom/drag/hom_drag_item.h"
 #include "hom/game_state/hom_game_state.h"
+#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/inventory/hom_inventory.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
@@ -21,6 +25,8 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/tables/item_data.h"
 #include "hom/tables/minigame_data.h"
 
 namespace hom {
@@ -160,6 +166,9 @@ bool HOMMinigameHolder::Open(const std::string& request)
         return false;
     data = row;
     exitCursor = row->ExitCursor;
+    if (exitCursor.empty())
+        if (HOMSysOpt* policy = HOMSysOpt::Get())
+            exitCursor = policy->GetMinigameExitCursor();
     forceCursor = row->ForceCursor;
     room = LoadRoom(row);
     if (!room)
@@ -418,9 +427,34 @@ void HOMMinigameHolder::CheckpointEvent(const char* kind, const MinigameInfo* ro
         HOMCheckpointManager::Get().PostEvent(kind, row->Name, nullptr, room, false);
 }
 
+void HOMMinigameHolder::TakeMouseItem(const MinigameInfo& row)
+{
+    HOMDragItem& drag = HOMDragItem::Get();
+    if (row.LockMouseItem.empty()) {
+        if (row.ClearMouseItem && drag.GetItem())
+            drag.Release(true, true);
+        return;
+    }
+    const ItemInfo* carried = drag.GetItem();
+    if (carried && util::EqualsNoCase(carried->name, row.LockMouseItem)) {
+        drag.stickyInMinigame = true;
+        return;
+    }
+    drag.stickyInMinigame = false;
+    if (carried)
+        drag.Release(true, true);
+    InventoryEntry* entry = HOMInventory::HasCurrent() ? HOMInventory::Current().FindEntry(row.LockMouseItem) : nullptr;
+    if (entry && entry->item) {
+        drag.Start(entry->item);
+        drag.stickyInMinigame = true;
+    }
+}
+
 void HOMMinigameHolder::Start()
 {
+    HOMInteractionManager::Get().SetDefaultCursor(true, true);
     if (data) {
+        TakeMouseItem(*data);
         if (!data->OnStart.empty())
             pendingOnStart = data->OnStart;
         CheckpointEvent("minigame_start", data);
@@ -438,6 +472,7 @@ void HOMMinigameHolder::Start()
 void HOMMinigameHolder::Stop()
 {
     started = false;
+    HOMInteractionManager::Get().SetDefaultCursor(true, true);
     if (!finished && data) {
         if (KeywordHolds(data->CompletionKeyword))
             EndActions(data, true);
@@ -445,12 +480,20 @@ void HOMMinigameHolder::Stop()
             minigame->SaveState(data);
         finished = true;
     }
-    if (room && HOMRoomCache::Get().GetRoomUseCount(room) < 2)
+    if (room && HOMRoomCache::Get().GetRoomUseCount(room) < 2) {
+        room->passesInputToParent = false;
         room->StoreState();
+    }
     if (minigame) {
         HOMAudioManager::Get().PlayMinigameEvent(minigame, HOMAudioManager::kOnDeactivate);
         minigame->Close();
         HOMMinigameEventHub::Get().Stopped.Notify(minigame, nullptr);
+    }
+    if (data && !data->LockMouseItem.empty()) {
+        HOMDragItem& drag = HOMDragItem::Get();
+        drag.stickyInMinigame = false;
+        if (drag.GetItem())
+            drag.Release(true, true);
     }
     if (room && parentRoom && room != parentRoom && !room->pendingRoom.empty()) {
         parentRoom->pendingRoom = room->pendingRoom;
@@ -511,8 +554,10 @@ void HOMMinigameHolder::Tick(float dt)
         if (room)
             room->RunNamedActions(list, nullptr);
     }
-    if (room)
+    if (room) {
+        room->passesInputToParent = false;
         room->Tick(dt);
+    }
     if (!minigame)
         return;
     if (dt <= 0.0f || (ui && ui->PausesMinigame())) {
@@ -526,6 +571,7 @@ void HOMMinigameHolder::Tick(float dt)
         return;
     if (statusRefreshPending)
         UpdateStatusText(true);
+    UpdateCursor();
     if (room && !room->pendingRoom.empty() && minigame->RequestClose(false)) {
         if (ui)
             ui->OnClose();
@@ -589,6 +635,30 @@ void HOMMinigameHolder::Tick(float dt)
         } else if (!winEffectWasActive && minigame->IsEndEffectActive(false)) {
             SetControlsActive(false);
         }
+    }
+}
+
+void HOMMinigameHolder::UpdateCursor()
+{
+    if (!room)
+        return;
+    const math::Vec2 mouse = input::Mouse::Instance().GetCursorPos(0);
+    if (ui::UIManager::Get().IsOverUI(mouse))
+        return;
+    const bool inside = minigame->IsFullscreen() || minigame->HitTest(HOMGameState::ScreenToView(mouse));
+    const bool passes = minigame->PassesOutsideClicks();
+    // The room below takes the clicks and the hover that this minigame lets through.
+    if (!inside && passes)
+        room->passesInputToParent = true;
+    HOMInteractionManager& cursors = HOMInteractionManager::Get();
+    if (cursors.IsLocked(HOMInteractionManager::kLockItemUse))
+        return;
+    if (inside) {
+        if (!forceCursor.empty())
+            cursors.SetCursor(forceCursor, true, false);
+    } else if (!passes && !exitCursor.empty() && minigame->RequestClose(false) &&
+               !cursors.IsLocked(HOMInteractionManager::kLockItems) && !HOMDragItem::Get().GetItem()) {
+        cursors.SetCursor(exitCursor, true, false);
     }
 }
 

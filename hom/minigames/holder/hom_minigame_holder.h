@@ -133,6 +133,15 @@ private:
     const MinigameInfo* ResolveRow(const MinigameInfo* row, const std::string& name);
     void ClearResetItems();
     void ReleaseRoom();
+    // The row's LockMouseItem onto the cursor, kept there while the
+    // minigame runs; or, with ClearMouseItem, the cursor emptied.
+    void TakeMouseItem(const MinigameInfo& row);
+    // The force and exit cursors, and the room's outside flag, for where
+    // the mouse is.
+    void UpdateCursor();
+    // The overlay's backdrop hides the scene below and so takes the clicks
+    // that would fall through to it.
+    bool BackdropCapturesClicks() const;
     // Every input operation gives up (consumed) while this answers true.
     bool InputBlocked();
     // The room may have the input the minigame did not take.
@@ -143,6 +152,8 @@ private:
     void OwnClick(HOMItem* item, const math::Vec2& position);
     int32_t ClickItem(HOMItem* item, int32_t button, const math::Vec2& position, bool endsDrag, bool withButton);
     int32_t RunHintActions(const std::string& listName);
+    // A hint the game state gives for the minigame: elsewhere, or in its room.
+    int32_t HintThroughGameState();
     void EndActions(const MinigameInfo* row, bool direct);
     // "@name" runs "name"; logs without a parent room.
     void RunInParent(const std::string& listName);

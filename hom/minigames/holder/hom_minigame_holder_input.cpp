@@ -1,5 +1,6 @@
 #include "hom/minigames/holder/hom_minigame_holder.h"
 
+#include "engine/gameflow/game_flow_manager.h"
 #include "engine/input/keyboard.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/drag/hom_drag_item.h"
@@ -7,6 +8,8 @@
 #include "hom/game_state/hom_interaction_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
+#include "hom/items/hom_item_state.h"
+#include "hom/minigames/holder/hom_minigame_overlay.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
@@ -93,6 +96,12 @@ bool HOMMinigameHolder::Sparkle()
     return true;
 }
 
+bool HOMMinigameHolder::BackdropCapturesClicks() const
+{
+    const HOMShadowBase* backdrop = overlay ? overlay->backdrop : nullptr;
+    return backdrop && backdrop->IsActive() && backdrop->CoversScreen() && !backdrop->NeedsSceneBelow();
+}
+
 bool HOMMinigameHolder::OnClick(const math::Vec2& position, bool endsDrag)
 {
     return HandleClick(0, position, endsDrag, false);
@@ -120,14 +129,11 @@ bool HOMMinigameHolder::HandleClick(int32_t button, const math::Vec2& position, 
         return true;
     const math::Vec2 point = HOMGameState::ScreenToView(position);
     if (!minigame->HitTest(point)) {
-        HOMDragItem& drag = HOMDragItem::Get();
-        if (drag.GetItem())
+        if (HOMDragItem::Get().GetItem() || HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems))
             return true;
         minigame->OnClickOutside();
         statusRefreshPending = true;
-        if (!minigame->PassesOutsideClicks())
-            return true;
-        return false;
+        return !minigame->PassesOutsideClicks() || BackdropCapturesClicks();
     }
     minigame->OnClickBegin();
     int32_t result = 0;
@@ -169,11 +175,16 @@ int32_t HOMMinigameHolder::ClickItem(HOMItem* item, int32_t button, const math::
         HOMAudioManager::Get().PlayItemInfoEvent(item->info, HOMAudioManager::kOnUse);
     int32_t result = 0;
     bool askedMinigame = true;
+    // Any item that is none of the holder's own goes to the kind's click.
+    bool dispatch = false;
     const ItemInfo* carried = HOMDragItem::Get().GetItem();
     if (endsDrag) {
         result = minigame->OnItemDrop(&record);
     } else if (carried) {
         result = minigame->OnUseItemOn(&record, carried);
+        // An item locked on the cursor is the minigame's tool: a use the
+        // kind did not take is a plain click.
+        dispatch = result < 1 && data && !data->LockMouseItem.empty();
     } else if (item == triggerItem) {
         askedMinigame = false;
         if (OfferToQueue(item, position))
@@ -209,14 +220,22 @@ int32_t HOMMinigameHolder::ClickItem(HOMItem* item, int32_t button, const math::
             OwnClick(item, position);
         return 1;
     } else {
+        dispatch = true;
+    }
+    if (dispatch) {
         if (OfferToQueue(item, position))
             return 1;
         HOMItemRegistry::Get().Notify(HOMItemRegistry::kMinigameItemPressed, item);
         result = withButton ? minigame->OnItemClickButton(button, &record) : minigame->OnItemClick(&record);
     }
-    if (askedMinigame && HOMItemRegistry::Get().Contains(item) && result >= 1 && item->info &&
-        !item->info->onMinigameClick.empty())
+    if (!askedMinigame || !HOMItemRegistry::Get().Contains(item))
+        return result;
+    if (result >= 1 && room && item->info && !item->info->onMinigameClick.empty())
         item->RunAction(item->info->onMinigameClick);
+    // A state that allows it also takes the click the minigame had.
+    const auto* state = dynamic_cast<const HOMItemState*>(item->state);
+    if (state && state->AllowsMinigameClick() && HOMItemRegistry::Get().Contains(item))
+        item->OnClicked(position);
     return result;
 }
 
@@ -262,8 +281,27 @@ int32_t HOMMinigameHolder::Hint(int32_t /*value*/)
     if (deferred && !onHint.empty())
         return RunHintActions(onHint);
     if (minigame->HintsThroughGame() || minigame->HintsThroughRoom())
-        return kHintUnavailable;
+        return HintThroughGameState();
     return fallback;
+}
+
+int32_t HOMMinigameHolder::HintThroughGameState()
+{
+    HOMGameState* state = HOMGameState::GetActive();
+    if (!state || gameflow::GameFlowManager::Get().GetCurrentState() != state)
+        return kHintUnavailable;
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    if (minigame->HintsThroughGame()) {
+        // Somewhere else: the teleport hint, or the checkpoint's active hint.
+        const bool travels = policy && (policy->UsesTeleportHint() ? state->ShowTeleportHint(0)
+                                                                   : policy->UsesCheckpointHint() &&
+                                                                         state->ShowCheckpointHint(0));
+        if (travels)
+            return policy->TeleportHintCountsAsHint() ? kHintGiven : kHintTravels;
+    }
+    if (minigame->HintsThroughRoom() && state->RunGlobalHint(0, room))
+        return kHintGiven;
+    return kHintUnavailable;
 }
 
 } // namespace hom

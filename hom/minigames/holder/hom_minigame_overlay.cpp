@@ -2,6 +2,7 @@
 
 #include "engine/input/keyboard.h"
 #include "engine/util/log.h"
+#include "engine/util/profiler.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/rooms/hom_room.h"
@@ -65,7 +66,11 @@ bool HOMMinigameOverlay::CanDelete()
 bool HOMMinigameOverlay::IsClosing() const
 {
     const HOMMinigameBase* minigame = holder->minigame;
-    return minigame && (minigame->closing || minigame->done);
+    if (minigame && (minigame->closing || minigame->done))
+        return true;
+    // The minigame below lets the mouse through to the room under it.
+    const HOMRoom* below = holder->room ? holder->room->parentRoom : nullptr;
+    return below && below->passesInputToParent;
 }
 
 void HOMMinigameOverlay::Open(const std::string& openAnimation, const std::string& backdropSpec)
@@ -95,8 +100,17 @@ void HOMMinigameOverlay::Close(const std::string& closeAnimation)
 
 void HOMMinigameOverlay::Tick(float dt)
 {
-    if (profileTicks)
-        ++tickCount;
+    if (!profileTicks) {
+        TickHolder(dt);
+        return;
+    }
+    ++tickCount;
+    util::ProfileSample sample("Overlay Tick " + std::to_string(tickCount));
+    TickHolder(dt);
+}
+
+void HOMMinigameOverlay::TickHolder(float dt)
+{
     if (animState != kIdle || !visible || closeRequested || closed) {
         if (holder->room)
             holder->room->Tick(0.0f);

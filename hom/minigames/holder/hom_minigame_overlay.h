@@ -47,12 +47,14 @@ public:
 
     // Owned; never null.
     HOMMinigameHolder* holder;
+    // Each tick is measured in a profiler group of its own.
     bool profileTicks = false;
     int32_t tickCount = 0;
 
 private:
     // The minigame asks to close, or its room's parent is left.
     bool IsClosing() const;
+    void TickHolder(float dt);
 };
 
 } // namespace hom

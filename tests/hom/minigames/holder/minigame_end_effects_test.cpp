@@ -1,11 +1,21 @@
 // The end effects a minigame plays after a win, made by the factory from
 // the row's text: the plain wait and its timings, the particle grid set
-// that loops or runs out, the factory's keys and fallback, and what a
-// finished effect keeps telling.
+// that loops or runs out, the video that plays to its end and goes back to
+// its start, the video or biped of a room item that plays once, the
+// factory's keys and fallback, and what a finished effect keeps telling.
+#include <cmath>
 #include <memory>
+
+#include "engine/bones/biped.h"
+#include "engine/bones/biped_animation_set.h"
+#include "engine/gameflow/cutscene_videos.h"
+#include "hom/items/engine_kinds/bones_kinds.h"
+#include "hom/items/engine_kinds/engine_kinds.h"
+#include "hom/items/video/hom_item_video.h"
 
 #include "hom/minigames/enddelay/hom_minigame_end_kinds.h"
 #include "hom/minigames/enddelay/hom_minigame_enddelay_factory.h"
+#include "tests/hom/items/video/video_entry_kit.h"
 #include "tests/hom/minigames/holder/holder_kit.h"
 #include "tests/support/memory_script_source.h"
 
@@ -22,6 +32,34 @@ constexpr const char* kOnce = R"(
 SFXGridData = { Looping = false }
 SFXGrid = { { ParticleSystem = "", Delay = 0, Progress = 1, Lines = { { From = { 0.1, 0.2 }, To = { 0.3, 0.2 } } } } }
 )";
+
+// Videos of 10 frames of 0.1 s; only some can go back to their start.
+class Videos : public gameflow::CutsceneVideos {
+public:
+    class Clip : public gameflow::CutsceneVideo {
+    public:
+        explicit Clip(bool rewinds) : rewinds(rewinds) {}
+        int32_t FrameCount() const override { return 10; }
+        float FrameTime() const override { return 0.1f; }
+        int32_t CurrentFrame() const override { return static_cast<int32_t>(std::ceil(elapsed / 0.1f - 0.001f)); }
+        void Advance(float dt) override { elapsed += dt; }
+        void Render(const math::Vec2&) override {}
+        bool Restart() override
+        {
+            if (rewinds)
+                elapsed = 0.0f;
+            return rewinds;
+        }
+        bool rewinds;
+        float elapsed = 0.0f;
+    };
+    gameflow::CutsceneVideo* GetVideo(const std::string& name) override
+    {
+        clip = std::make_unique<Clip>(name != "cutscenes/stuck.lua");
+        return clip.get();
+    }
+    std::unique_ptr<Clip> clip;
+};
 
 class EndEffectTest : public HolderTest {
 protected:
@@ -127,6 +165,110 @@ TEST_F(EndEffectTest, GridSetEffectsLoopUntilClickedOrRunOut)
     once->Tick(0.1f);
     once->Tick(0.1f);
     EXPECT_EQ(finished, 3) << "a finished visual effect tells so every frame";
+}
+
+TEST_F(EndEffectTest, AVideoPlaysToItsEndAndAResetTakesItBack)
+{
+    Videos videos;
+    gameflow::CutsceneVideos::Install(&videos);
+    hom::HOMMinigameEndDelay* video = Make("waits", "video[intro]");
+    video->Start();
+    EXPECT_EQ(started, 1);
+    video->Tick(0.5f);
+    EXPECT_FALSE(video->Finish(false)) << "a click never cuts the video short";
+    video->Tick(0.5f);
+    EXPECT_TRUE(video->finished);
+    EXPECT_TRUE(video->Finish(false));
+
+    video->Reset();
+    EXPECT_FLOAT_EQ(videos.clip->elapsed, 0.0f);
+    EXPECT_FALSE(video->finished);
+    video->Start();
+    video->Tick(0.5f);
+    EXPECT_FALSE(video->finished) << "played again from its start";
+
+    // A video that cannot go back says so and plays on from where it is.
+    hom::HOMMinigameEndDelay* stuck = Make("waits", "video[stuck]");
+    stuck->Start();
+    stuck->Tick(0.5f);
+    stuck->Reset();
+    EXPECT_TRUE(log.Contains("Video of minigame waits cannot restart, it plays on from where it is !!"));
+    EXPECT_FLOAT_EQ(videos.clip->elapsed, 0.5f);
+    effect.reset();
+    gameflow::CutsceneVideos::Install(nullptr);
+}
+
+TEST_F(EndEffectTest, ABipedPlaysItsAnimationOnceAndHoldsTheLastFrame)
+{
+    // Twelve frames at 30 a second: 0.4 s.
+    std::string frames;
+    for (int i = 0; i < 12; ++i)
+        frames += " { Pos = { 0, 0 } },";
+    files.Put("anim/endfx_wave.sbp",
+              "AnimationData = { { Name = 'Body', Height = 40, DefaultImg = 'doll.png', Frames = {" + frames + " } } }");
+    bones::BipedAnimationSet& set = bones::BipedAnimationSet::Get();
+    if (!set.Has("endfx_wave"))
+        ASSERT_TRUE(set.ReadScript("anim/endfx_wave.sbp"));
+    hom::SetSceneKindMaker(&hom::BonesKindMaker::Get());
+    auto* figure = new hom::HOMItemBiped(&room);
+    figure->Init("figure", "", 300, 200, 100, 200, 5, "endfx_wave");
+    room.AddItem(figure);
+    auto* biped = static_cast<bones::Biped*>(figure->GetKindData());
+    ASSERT_NE(biped, nullptr);
+    biped->SetTime(7.0f);
+
+    hom::HOMMinigameEndDelay* played = Make("waits", "animobj[figure]");
+    played->Start();
+    EXPECT_TRUE(played->active);
+    EXPECT_FLOAT_EQ(biped->GetTime(), 0.0f) << "from the start";
+    EXPECT_FALSE(biped->loop);
+    played->Tick(0.15f);
+    played->Tick(0.15f);
+    EXPECT_FALSE(played->finished);
+    EXPECT_FALSE(played->Finish(false));
+    played->Tick(0.15f);
+    EXPECT_TRUE(played->finished) << "past the last frame";
+    EXPECT_EQ(finished, 1);
+    played->Tick(0.15f);
+    EXPECT_TRUE(played->finished) << "held at its end";
+    EXPECT_EQ(finished, 2);
+
+    played->Reset();
+    EXPECT_FALSE(played->finished);
+    EXPECT_FLOAT_EQ(biped->GetTime(), 0.0f);
+    effect.reset();
+    hom::SetSceneKindMaker(nullptr);
+}
+
+TEST_F(EndEffectTest, ARoomItemsVideoPlaysOnceFromItsStart)
+{
+    videokit::Source source;
+    ui::EffectEntrySource::Install(&source);
+    gameflow::CutsceneVideos::Install(&source);
+    auto* screen = new hom::HOMItemVideo(&room);
+    screen->Init("screen", "", 0, 0, 64, 64, 0, "intro");
+    room.AddItem(screen);
+    screen->Update(0.0f, true);
+    auto* entry = static_cast<videokit::Entry*>(screen->entry);
+    ASSERT_NE(entry, nullptr);
+    entry->Seek(5.0f);
+
+    hom::HOMMinigameEndDelay* played = Make("waits", "animobj[screen]");
+    played->Start();
+    EXPECT_TRUE(played->active);
+    EXPECT_FLOAT_EQ(entry->time, 0.0f) << "from its start";
+    EXPECT_FALSE(entry->IsLooping());
+    played->Tick(9.5f);
+    EXPECT_FALSE(played->finished);
+    played->Tick(0.6f);
+    EXPECT_TRUE(played->finished);
+    played->Reset();
+    EXPECT_FLOAT_EQ(entry->time, 0.0f);
+
+    effect.reset();
+    room.RemoveItem(screen, true);
+    ui::EffectEntrySource::Install(nullptr);
+    gameflow::CutsceneVideos::Install(nullptr);
 }
 
 TEST_F(EndEffectTest, FactoryFallsBackToTheDefaultKind)

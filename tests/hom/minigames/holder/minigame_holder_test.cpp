@@ -5,6 +5,7 @@
 // close the overlay, and what finishing saves.
 #include <memory>
 
+#include "engine/util/profiler.h"
 #include "hom/checkpoint/progress_hooks.h"
 #include "hom/game_state/hom_progress_links.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
@@ -69,6 +70,26 @@ TEST_F(MinigameHolderTest, OverlayTakesTheMinigamesBounds)
     EXPECT_NEAR(overlay->scale.x, 0.8f, 1e-6f);
     EXPECT_NEAR(overlay->scale.y, 0.6f, 1e-6f);
     EXPECT_EQ(overlay->type, hom::HOMOverlay::kMinigame);
+}
+
+TEST_F(MinigameHolderTest, AProfiledOverlayMeasuresEachTickInAGroupOfItsOwn)
+{
+    util::Profiler& profiler = util::Profiler::Instance();
+    profiler.SetEnabled(true);
+    auto overlay = OpenRow("opener");
+    ASSERT_TRUE(opened);
+    overlay->Open("", "");
+    overlay->Tick(0.05f);
+    EXPECT_EQ(overlay->tickCount, 0) << "not measured unless asked";
+    overlay->profileTicks = true;
+    overlay->Tick(0.05f);
+    overlay->Tick(0.05f);
+    EXPECT_EQ(overlay->tickCount, 2);
+    for (const char* group : {"Overlay Tick 1", "Overlay Tick 2"}) {
+        EXPECT_TRUE(profiler.Has(group)) << group;
+        profiler.Remove(group, true);
+    }
+    profiler.SetEnabled(false);
 }
 
 TEST_F(MinigameHolderTest, ResetItemsBindWithTheirParameters)
