@@ -205,7 +205,7 @@ int32_t ShownCursor()
     return cursors.CurrentIndex();
 }
 
-TEST_F(ClassicUITest, DISABLED_TheLeaveButtonShowsTheDownCursorWhileItsSceneMayClose)
+TEST_F(ClassicUITest, TheLeaveButtonShowsTheDownCursorWhileItsSceneMayClose)
 {
     hom::HOMInteractionManager& cursors = hom::HOMInteractionManager::Get();
     cursors.RegisterCursors();
