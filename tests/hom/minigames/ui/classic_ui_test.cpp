@@ -247,35 +247,14 @@ TEST_F(ClassicUITest, TheLeaveButtonShowsTheDownCursorWhileItsSceneMayClose)
     ShownCursor();
 }
 
-// Notes the clicks the reverse list hands on.
-class ClickHolder : public hom::HOMMinigameHolder {
-public:
-    using HOMMinigameHolder::HOMMinigameHolder;
-    bool OnClick(const math::Vec2& position, bool /*endsDrag*/) override
-    {
-        clicks.push_back(position);
-        return true;
-    }
-    std::vector<math::Vec2> clicks;
-};
-
 TEST_F(ClassicUITest, TheReverseListPicksEntriesAndPassesReleasesToTheHolderWhereThePolicySaysSo)
 {
-    input::PointerState& pointer = input::Mouse::Instance().pointers[0];
     for (bool passes : {false, true}) {
         SCOPED_TRACE(passes ? "presses pass" : "presses stay");
         hom::HOMSysOpt policy;
         policy.hoReverseListPassesPresses = passes;
         FreshPanel();
-        auto* sample = Add(new ui::UIWidget(), "sample", math::Vec2(), math::Vec2(0.1f, 0.1f));
-        auto* icon = new ui::UIWidget();
-        icon->Init("ho_sprite_sample_icon", math::Vec2(), math::Vec2(0.1f, 0.1f));
-        sample->AddChild(icon);
-        sample->SetVisible(false);
-        auto* list = Add(new ui::UIScrollList(nullptr, "", ui::UIScrollList::kCanScrollVert |
-                                                               ui::UIScrollList::kSelectOnMouseDown),
-                         "ho_sprite_scrolllist", math::Vec2(0.6f, 0.1f), math::Vec2(0.1f, 0.3f));
-        list->SetControlName(ui::UIScrollList::kSample, "sample");
+        ui::UIScrollList* list = AddIconScroll();
         ASSERT_NE(Open("scroll", "ui_horeverse"), nullptr);
         ClickHolder holder(&room);
         ui->holder = &holder;
@@ -284,26 +263,16 @@ TEST_F(ClassicUITest, TheReverseListPicksEntriesAndPassesReleasesToTheHolderWher
         Update(entries);
         panel.Tick(0.0f);
 
-        const math::Vec2 onCup(0.65f, 0.15f), onPlay(0.3f, 0.5f);
-        pointer.position = onCup;
-        pointer.buttons[0].down = true;
-        list->OnPress(onCup, 0);
+        PressFirstIconAndLetGoInPlay(list);
         EXPECT_EQ(minigame->selected, std::vector<std::string>{"cup"}) << "the press picks the entry";
-        // Dragged out to the play area and let go there.
-        pointer.position = onPlay;
-        pointer.buttons[0].down = false;
-        list->OnRelease(onPlay, 0);
+        ASSERT_EQ(holder.clicks.size(), passes ? 1u : 0u);
         if (passes) {
-            ASSERT_EQ(holder.clicks.size(), 1u);
-            EXPECT_FLOAT_EQ(holder.clicks[0].x, onPlay.x);
-            EXPECT_FLOAT_EQ(holder.clicks[0].y, onPlay.y);
-        } else {
-            EXPECT_TRUE(holder.clicks.empty());
+            EXPECT_FLOAT_EQ(holder.clicks[0].x, kInPlay.x);
+            EXPECT_FLOAT_EQ(holder.clicks[0].y, kInPlay.y);
         }
         ui->Close();
         ui->holder = nullptr;
     }
-    pointer.position = math::Vec2(0.0f, 0.0f);
 }
 
 } // namespace
