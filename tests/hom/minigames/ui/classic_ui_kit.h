@@ -13,6 +13,7 @@
 #include "engine/lang/str_man.h"
 #include "engine/ui/ui_list.h"
 #include "engine/ui/ui_scroll_list.h"
+#include "hom/game_state/hom_interaction_manager.h"
 #include "hom/items/ho_list_entry.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/hom_minigame_ui.h"
@@ -91,6 +92,23 @@ inline void PressFirstIconAndLetGoInPlay(ui::UIScrollList* list)
     pointer.buttons[0].down = false;
     list->OnRelease(kInPlay, 0);
     pointer.position = math::Vec2(0.0f, 0.0f);
+}
+
+// The cursor the interaction manager shows after this frame's requests.
+inline int32_t ShownCursor()
+{
+    hom::HOMInteractionManager& cursors = hom::HOMInteractionManager::Get();
+    cursors.Update(false);
+    return cursors.CurrentIndex();
+}
+
+// Where the manager lists the built-in cursor of that number.
+inline int32_t BuiltInCursorIndex(int32_t id)
+{
+    hom::HOMInteractionManager& cursors = hom::HOMInteractionManager::Get();
+    cursors.RegisterCursors();
+    cursors.RequestCursor(id, true, false);
+    return ShownCursor();
 }
 
 class ClassicUITest : public minikit::MinigameTest {

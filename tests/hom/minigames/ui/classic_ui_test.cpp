@@ -197,20 +197,10 @@ TEST_F(ClassicUITest, APanelHiddenWhenBoundShowsOnlyWhileItsMinigameRuns)
     }
 }
 
-// The cursor the interaction manager shows after this frame's requests.
-int32_t ShownCursor()
-{
-    hom::HOMInteractionManager& cursors = hom::HOMInteractionManager::Get();
-    cursors.Update(false);
-    return cursors.CurrentIndex();
-}
-
 TEST_F(ClassicUITest, TheLeaveButtonShowsTheDownCursorWhileItsSceneMayClose)
 {
     hom::HOMInteractionManager& cursors = hom::HOMInteractionManager::Get();
-    cursors.RegisterCursors();
-    cursors.RequestCursor(4, true, false);
-    const int32_t down = ShownCursor();
+    const int32_t down = BuiltInCursorIndex(4);
     input::PointerState& pointer = input::Mouse::Instance().pointers[0];
     struct Case {
         const char* what;
