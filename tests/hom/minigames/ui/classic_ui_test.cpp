@@ -3,15 +3,18 @@
 // stay listed in each form, scrolling to an entry by its exact name, the
 // skip button during the win effect, the reset and leave buttons of kinds
 // that cannot reset or are not full screen, the panel loaded hidden for its
-// minigame shown only while the interface serves it, the leave button's
-// hover cursor, and the reverse list's entries picked and passed on to the
-// holder.
+// minigame shown only while the interface serves it, the close
+// confirmation answered and unhooked when its interface goes, the leave
+// button's hover cursor, and the reverse list's entries picked and passed
+// on to the holder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <typeinfo>
 
+#include "engine/gameflow/ui_popup_manager.h"
 #include "engine/input/mouse.h"
+#include "engine/ui/ui_manager.h"
 #include "engine/ui/widget_event.h"
 #include "hom/game_state/hom_interaction_manager.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
@@ -20,6 +23,8 @@
 #include "hom/minigames/ui/hom_minigame_zoom_ui.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "tests/hom/minigames/ui/classic_ui_kit.h"
+#include "tests/support/demo_files.h"
+#include "tests/support/memory_script_source.h"
 
 namespace uikit {
 namespace {
@@ -195,6 +200,43 @@ TEST_F(ClassicUITest, APanelHiddenWhenBoundShowsOnlyWhileItsMinigameRuns)
         ui->Close();
         EXPECT_EQ(panel.IsVisible(), !hiddenAtFirst) << "a panel shown by others stays shown";
     }
+}
+
+TEST_F(ClassicUITest, TheCloseConfirmationClosesOnYesOnlyAndIsUnhookedWhenItsInterfaceGoes)
+{
+    testkit::MemoryScriptSource files;
+    files.Put("ui/Yesno.ui", testkit::ReadDemoFile("ui/yesno.ui"));
+    hom::HOMSysOpt policy;
+    policy.minigameConfirmsClose = true;
+    gameflow::UIPopupManager& popups = gameflow::UIPopupManager::Get();
+    auto openAndAsk = [&] {
+        FreshPanel();
+        ui::UIWidget* close = Add(new ui::UIWidget(), "minigame_close", math::Vec2(), math::Vec2(0.1f, 0.1f));
+        ASSERT_NE(Open("plain", "ui_generic"), nullptr);
+        ui->Setup();
+        close->FireEvent(ui::kEventLmbRelease);
+        ASSERT_NE(popups.yesButton, nullptr);
+        EXPECT_FALSE(minigame->closing) << "asked first";
+    };
+
+    openAndAsk();
+    popups.noButton->FireEvent(ui::kEventLmbRelease);
+    EXPECT_FALSE(minigame->closing) << "no keeps the minigame open";
+
+    openAndAsk();
+    FreshPanel();
+    EXPECT_EQ(popups.yesCallback.object, nullptr) << "the answer no longer reaches the interface gone";
+    EXPECT_EQ(popups.noCallback.object, nullptr);
+
+    openAndAsk();
+    popups.yesButton->FireEvent(ui::kEventLmbRelease);
+    EXPECT_TRUE(minigame->closing) << "the button labelled yes closes";
+
+    popups.yesCallback = {};
+    popups.noCallback = {};
+    popups.showRequests.Clear();
+    popups.hideRequests.Clear();
+    ui::UIManager::Get().ClearAll();
 }
 
 TEST_F(ClassicUITest, TheLeaveButtonShowsTheDownCursorWhileItsSceneMayClose)
