@@ -505,7 +505,8 @@ bool ListPressesReachMinigame()
 void PassRelease(ui::UIScrollList* /*list*/, ui::UIWidget* /*slot*/, void* /*value*/, void* user)
 {
     if (!user) {
-        LOG_MSG(util::MSG_FATAL, "hom_minigame_ui") << "--- PROGRAMMER ASSERT!!! --- list of items to put back without its interface";
+        LOG_MSG(util::MSG_FATAL, "hom_minigame_ui")
+            << "--- PROGRAMMER ASSERT!!! --- list of items to put back without its interface";
         return;
     }
     input::Mouse& mouse = input::Mouse::Instance();
