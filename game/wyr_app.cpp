@@ -25,6 +25,7 @@
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
 #include "game/wyr_credit_state.h"
+#include "game/wyr_flex_ui.h"
 #include "game/wyr_entry.h"
 #include "game/wyr_game_rms.h"
 #include "game/wyr_loading_state.h"
@@ -51,6 +52,8 @@ WyrApp::WyrApp(WindowHandler* handler, const std::string& scriptPath, const std:
     app::CursorLink::Install(&WindowCursor::Get());
     // The story panel's halves slide in and out as it opens and closes.
     hom::HOMStoryAnim::Install(&hom::HOMStoryAnimSlideUpDown::Get());
+    // A minigame's row may build its interface from "infos/flex_ui.lua".
+    WyrFlexUI::Register();
     // Bad data found while starting up waits for the notification box.
     ui::UINotifications::Get().Listen();
 }

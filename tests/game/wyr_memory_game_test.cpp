@@ -1,14 +1,17 @@
 // The memory game on the study's desk as a player plays it, by clicks
 // through the window: a click on the box of cards beside the lens opens the
 // game with its cards face down; the two cards of a pair turned over stay
-// face up, two cards that differ turn face down again after a moment.
-// Nothing on the way logs an error or a warning.
+// face up, two cards that differ turn face down again after a moment. The
+// back button of the game's flex interface leaves the game for the study,
+// the panel gone with it. Nothing on the way logs an error or a warning.
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/ui_manager.h"
 #include "engine/util/log.h"
+#include "game/wyr_flex_ui.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/collection/hom_minigame_col_memory.h"
@@ -43,6 +46,12 @@ protected:
                     cards.push_back(piece);
         return cards;
     }
+    // A widget of the game's panel, the host of its flex interface.
+    static ui::UIWidget* DeskPanelChild(const char* name)
+    {
+        ui::UIWidget* panel = ui::UIManager::Get().FindPanel("desk_cards");
+        return panel ? panel->FindChild(name) : nullptr;
+    }
     static bool FaceDown(const Piece* card) { return card->item && card->item->image.ends_with("_back"); }
     static void ClickCard(Player& player, const Piece* card)
     {
@@ -51,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(WyrMemoryGameTest, TheDesksCardsOpenAMatchStaysTurnedAndAMismatchTurnsBack)
+TEST_F(WyrMemoryGameTest, TheDesksCardsOpenAMatchStaysTurnedAMismatchTurnsBackAndBackLeaves)
 {
     Player player;
     ThroughBootToMenu(player);
@@ -62,6 +71,7 @@ TEST_F(WyrMemoryGameTest, TheDesksCardsOpenAMatchStaysTurnedAndAMismatchTurnsBac
     AddClick(player, "the box of cards clicked", kBoxX, kBoxY);
 
     int32_t dealt = 0;
+    bool flexUI = false;
     bool allFaceDown = false;
     auto quiet = std::make_shared<int>(0);
     player.Add("the cards dealt face down", [&, quiet] {
@@ -69,6 +79,7 @@ TEST_F(WyrMemoryGameTest, TheDesksCardsOpenAMatchStaysTurnedAndAMismatchTurnsBac
         if (!memory || memory->pieces.size() != 6 || !Settled() || memory->IsBusy() || ++*quiet < 30)
             return false;
         dealt = static_cast<int32_t>(memory->pieces.size());
+        flexUI = dynamic_cast<const WyrFlexUI*>(memory->ui) != nullptr;
         allFaceDown = true;
         for (const Piece* card : memory->pieces)
             allFaceDown = allFaceDown && FaceDown(card);
@@ -112,6 +123,15 @@ TEST_F(WyrMemoryGameTest, TheDesksCardsOpenAMatchStaysTurnedAndAMismatchTurnsBac
         found = Memory()->foundCount;
         return true;
     });
+    player.Add("the back button clicked", [&player] {
+        const ui::UIWidget* back = DeskPanelChild("minigame_close");
+        if (!back || !back->IsVisibleInTree())
+            return false;
+        player.Click(CentreX(back), CentreY(back));
+        return true;
+    });
+    player.Add("back in the study, the game's panel gone",
+               [] { return !Memory() && RoomName() == "study" && Settled() && !Shown("desk_cards"); });
     player.AddQuit();
 
     const auto lines = PlayLogged(player);
@@ -119,6 +139,7 @@ TEST_F(WyrMemoryGameTest, TheDesksCardsOpenAMatchStaysTurnedAndAMismatchTurnsBac
     EXPECT_EQ(TextsAt(lines, {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA, util::MSG_FATAL}), "")
         << "no error or warning on the way";
     EXPECT_EQ(dealt, 6);
+    EXPECT_TRUE(flexUI) << "the game's interface is built from its flex row";
     EXPECT_TRUE(allFaceDown);
     EXPECT_TRUE(pairFound);
     EXPECT_TRUE(bothUp);

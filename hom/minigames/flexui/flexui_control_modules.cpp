@@ -10,7 +10,7 @@
 #include "hom/minigames/flexui/flexui_message_module.h"
 #include "hom/minigames/flexui/flexui_module_factory.h"
 #include "hom/minigames/hom_minigame_base.h"
-#include "hom/minigames/hom_minigame_event_hub.h"
+#include "hom/minigames/ui/hom_minigame_ho_ui.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/minigame_data.h"
 
@@ -204,18 +204,6 @@ void HOMFlexUILeaveModule::Deactivate()
         button->SetVisible(false);
 }
 
-HOMMinigameBase* HOMFlexUILeaveModule::Target()
-{
-    HOMMinigameBase* minigame = Minigame();
-    if (!minigame)
-        return nullptr;
-    if (HOMMinigameBase* above = HOMMinigameEventHub::Get().Above(minigame))
-        return above->IsFullscreen() && above->familyCode == 1 ? above : nullptr;
-    if (minigame->AllFound() || minigame->IsEndEffectActive(false))
-        return nullptr;
-    return minigame;
-}
-
 void HOMFlexUILeaveModule::Tick(float /*dt*/)
 {
     if (!button || !button->IsShown() || !button->ContainsPoint(ui::UIManager::Get().mousePos))
@@ -223,7 +211,7 @@ void HOMFlexUILeaveModule::Tick(float /*dt*/)
     HOMInteractionManager& interaction = HOMInteractionManager::Get();
     if (interaction.LockCount(HOMInteractionManager::kLockUI) > 0)
         return;
-    HOMMinigameBase* target = Target();
+    HOMMinigameBase* target = HOMHOUI::LeaveTargetOf(Minigame());
     if (!target || !target->RequestClose(false))
         return;
     if (!argument.empty())
@@ -234,7 +222,7 @@ void HOMFlexUILeaveModule::Tick(float /*dt*/)
 
 void HOMFlexUILeaveModule::OnClicked(int32_t /*event*/, ui::UIWidget* /*widget*/)
 {
-    HOMMinigameBase* target = Target();
+    HOMMinigameBase* target = HOMHOUI::LeaveTargetOf(Minigame());
     if (!target || !target->RequestClose(true))
         return;
     owner->OnClose();

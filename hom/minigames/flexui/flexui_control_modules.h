@@ -89,11 +89,6 @@ public:
     void OnClicked(int32_t event, ui::UIWidget* widget);
 
     ui::UIWidget* button = nullptr;
-
-private:
-    // The full-screen hidden-object minigame above this one, else this one
-    // unless everything is found or an end effect runs; null otherwise.
-    HOMMinigameBase* Target();
 };
 
 class HOMFlexUICounterModule : public HOMFlexUIModule, public HOMCounterObj {

@@ -115,12 +115,15 @@ void HOMFlexUIHOFragmentModule::UpdateItemList(HOListEntry* entries, int32_t cou
             OnFragmentLost(*fragment);
         fragment->found = entries[i].found;
     }
+    // A group plays its video once when it completes, not again at every
+    // later find elsewhere; one that loses a fragment may complete again.
     for (const auto& group : groups) {
         bool complete = true;
         for (const auto& fragment : group->fragments)
             complete = complete && fragment.value->found;
-        if (complete)
+        if (complete && !group->completeShown)
             ShowGroupComplete(*group);
+        group->completeShown = complete;
     }
     refreshAll = false;
 }

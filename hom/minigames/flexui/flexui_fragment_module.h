@@ -3,7 +3,8 @@
 // minigame data's CustomData) whose children are groups of fragment
 // widgets, one per item to find; a found item's fragment shows its
 // "_found" icon, and a group whose fragments are all found plays its
-// "video" child. Group 1. Main thread only.
+// "video" child once (at the first update after opening it shows the
+// video's end instead). Group 1. Main thread only.
 #include <memory>
 #include <string>
 #include <vector>

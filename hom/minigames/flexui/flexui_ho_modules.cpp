@@ -287,16 +287,20 @@ void HOMFlexUIHOReverseModule::Activate()
     HOMFlexUIHOSpriteModule::Activate();
     if (gridList)
         gridList->onClick = {&HOMFlexUIHOReverseModule::OnCellClicked, this};
-    if (scrollList)
+    if (scrollList) {
         scrollList->SetItemCallback(ui::UIScrollList::kSelect, &HOMFlexUIHOReverseModule::OnSlotSelected, this);
+        HOScrollItems::PassReleases(scrollList, owner);
+    }
 }
 
 void HOMFlexUIHOReverseModule::Deactivate()
 {
     if (gridList)
         gridList->onClick = {};
-    if (scrollList)
+    if (scrollList) {
         scrollList->SetItemCallback(ui::UIScrollList::kSelect, nullptr, nullptr);
+        scrollList->SetItemCallback(ui::UIScrollList::kDeselect, nullptr, nullptr);
+    }
     HOMFlexUIHOSpriteModule::Deactivate();
 }
 

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/gameflow/ui_popup_manager.h"
 #include "engine/part2d/part2d_cache.h"
 #include "engine/ui/ui_anim_widgets.h"
 #include "engine/ui/ui_progress.h"
@@ -28,8 +27,6 @@ namespace {
 float ReadNumber(const std::string& text) { return static_cast<float>(std::strtod(text.c_str(), nullptr)); }
 
 } // namespace
-
-HOMFlexUISkipModule::~HOMFlexUISkipModule() { Withdraw(); }
 
 void HOMFlexUISkipModule::Bind(ui::UIWidget* panel)
 {
@@ -243,34 +240,14 @@ void HOMFlexUISkipModule::OnSkipClicked(int32_t /*event*/, ui::UIWidget* /*widge
 
 // The button labelled yes is the one that skips, as in the close
 // confirmation.
-void HOMFlexUISkipModule::ConfirmSkip()
-{
-    const gameflow::UIPopupManager::Callback yes{this, &HOMFlexUISkipModule::SkipConfirmed};
-    const gameflow::UIPopupManager::Callback no{this, [](void* self, int32_t, ui::UIWidget*) {
-        static_cast<HOMFlexUISkipModule*>(self)->asking_ = false;
-    }};
-    asking_ = HOMPopupManager::Get().ShowYesNo("txt_skip_confirm", yes, no, false, u"YES_TXT", u"NO_TXT", true,
-                                               true) != nullptr;
-}
+void HOMFlexUISkipModule::ConfirmSkip() { confirm_.Ask("txt_skip_confirm", this, &HOMFlexUISkipModule::SkipConfirmed); }
 
-void HOMFlexUISkipModule::SkipConfirmed(void* self, int32_t /*event*/, ui::UIWidget* /*widget*/)
+void HOMFlexUISkipModule::SkipConfirmed(void* self)
 {
     auto* module = static_cast<HOMFlexUISkipModule*>(self);
-    module->asking_ = false;
     HOMMinigameBase* minigame = module->Minigame();
     if (minigame && !minigame->done && !minigame->closing)
         module->Skip();
-}
-
-void HOMFlexUISkipModule::Withdraw()
-{
-    if (!asking_)
-        return;
-    asking_ = false;
-    gameflow::UIPopupManager& popups = gameflow::UIPopupManager::Get();
-    for (gameflow::UIPopupManager::Callback* answer : {&popups.yesCallback, &popups.noCallback})
-        if (answer->object == this)
-            *answer = gameflow::UIPopupManager::Callback();
 }
 
 void HOMFlexUISkipModule::Skip()

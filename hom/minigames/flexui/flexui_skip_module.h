@@ -11,6 +11,7 @@
 #include "engine/math/counter.h"
 #include "engine/ui/ui_widget.h"
 #include "hom/minigames/flexui/hom_minigame_flexui.h"
+#include "hom/minigames/ui/minigame_confirm.h"
 
 namespace part2d {
 class Part2DSystem;
@@ -25,8 +26,6 @@ namespace hom {
 class HOMFlexUISkipModule : public HOMFlexUIModule {
 public:
     using HOMFlexUIModule::HOMFlexUIModule;
-    // Withdraws a confirmation still waiting for its answer.
-    ~HOMFlexUISkipModule() override;
 
     void Bind(ui::UIWidget* panel) override;
     void Unbind() override;
@@ -76,10 +75,9 @@ private:
     bool ButtonUsable();
     void ShowChargeProgress();
     void StopEffects();
-    void Withdraw();
-    static void SkipConfirmed(void* self, int32_t event, ui::UIWidget* widget);
+    static void SkipConfirmed(void* self);
 
-    bool asking_ = false;
+    HOMMinigameConfirm confirm_;
 };
 
 } // namespace hom

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/input/mouse.h"
 #include "engine/lang/str_man.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/render/font.h"
@@ -14,7 +15,9 @@
 #include "engine/util/string_utils.h"
 #include "engine/util/utf.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/hom_minigame_base.h"
+#include "hom/minigames/hom_minigame_ui.h"
 #include "hom/minigames/hom_minigame_ui_factory.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/item_data.h"
@@ -489,6 +492,36 @@ void HOScrollItems::TickScrollBack(ui::UIScrollList* list, float& timer, float d
             list->ScrollTo(i, false);
             return;
         }
+}
+
+namespace {
+
+bool ListPressesReachMinigame()
+{
+    const HOMSysOpt* policy = HOMSysOpt::Get();
+    return policy && policy->hoReverseListPassesPresses;
+}
+
+void PassRelease(ui::UIScrollList* /*list*/, ui::UIWidget* /*slot*/, void* /*value*/, void* user)
+{
+    if (!user) {
+        LOG_MSG(util::MSG_FATAL, "hom_minigame_ui")
+            << "--- PROGRAMMER ASSERT!!! --- list of items to put back without its interface";
+        return;
+    }
+    input::Mouse& mouse = input::Mouse::Instance();
+    if (!ListPressesReachMinigame() || mouse.pointers[0].buttons[0].down)
+        return;
+    if (HOMMinigameHolder* holder = static_cast<HOMMinigameUIBase*>(user)->holder)
+        holder->OnClick(mouse.GetCursorPos(0), false);
+}
+
+} // namespace
+
+void HOScrollItems::PassReleases(ui::UIScrollList* list, HOMMinigameUIBase* ui)
+{
+    if (list && ListPressesReachMinigame())
+        list->SetItemCallback(ui::UIScrollList::kDeselect, &PassRelease, ui);
 }
 
 } // namespace hom

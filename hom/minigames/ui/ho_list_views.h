@@ -30,6 +30,7 @@ constexpr int32_t kVerSliderWidgetKind = 4;
 
 class HOMItem;
 class HOMMinigameBase;
+class HOMMinigameUIBase;
 
 // The entry's own colour, else the policy's found or list colour.
 uint32_t EntryColour(const HOListEntry& entry, bool countsAsFound);
@@ -135,6 +136,11 @@ struct HOScrollItems {
     // After the delay, when every item in view is found, the next item not
     // found after them (else before them) scrolls into view.
     static void TickScrollBack(ui::UIScrollList* list, float& timer, float dt);
+    // Where the policy lets presses on a list of items to put back reach
+    // the minigame, an item let go with the left button up becomes a click
+    // at the pointer for the interface's holder; the interface is the
+    // callback's user data. A list the policy keeps closed is left alone.
+    static void PassReleases(ui::UIScrollList* list, HOMMinigameUIBase* ui);
 };
 
 } // namespace hom

@@ -49,8 +49,6 @@ void ResetReleased(void* ui, int32_t event, ui::UIWidget* widget)
 
 HOMGenUI::HOMGenUI(HOMRoom* uiRoom, ui::UIWidget* uiPanel) : HOMMinigameUIBase(uiRoom, uiPanel) {}
 
-HOMGenUI::~HOMGenUI() { Withdraw(); }
-
 void HOMGenUI::Init()
 {
     if (!panel)
@@ -115,29 +113,9 @@ void HOMGenUI::UpdateProgressBar()
         progressBar->SetValue(minigame->GetProgress(nullptr, nullptr), true);
 }
 
-void HOMGenUI::ConfirmClose() { Confirm("txt_minigame_close_confirm", &HOMGenUI::CloseConfirmed); }
+void HOMGenUI::ConfirmClose() { confirm_.Ask("txt_minigame_close_confirm", this, &HOMGenUI::CloseConfirmed); }
 
-void HOMGenUI::ConfirmSkip() { Confirm("txt_skip_confirm", &HOMGenUI::SkipConfirmed); }
-
-void HOMGenUI::Confirm(const char* textKey, ui::UIWidget::EventCallback::Function onYes)
-{
-    const gameflow::UIPopupManager::Callback yes{this, onYes};
-    const gameflow::UIPopupManager::Callback no{this, [](void* o, int32_t, ui::UIWidget*) {
-        static_cast<HOMGenUI*>(o)->asking_ = false;
-    }};
-    asking_ = HOMPopupManager::Get().ShowYesNo(textKey, yes, no, false, u"YES_TXT", u"NO_TXT", true, true) != nullptr;
-}
-
-void HOMGenUI::Withdraw()
-{
-    if (!asking_)
-        return;
-    asking_ = false;
-    gameflow::UIPopupManager& popups = gameflow::UIPopupManager::Get();
-    for (gameflow::UIPopupManager::Callback* answer : {&popups.yesCallback, &popups.noCallback})
-        if (answer->object == this)
-            *answer = gameflow::UIPopupManager::Callback();
-}
+void HOMGenUI::ConfirmSkip() { confirm_.Ask("txt_skip_confirm", this, &HOMGenUI::SkipConfirmed); }
 
 void HOMGenUI::OnCloseClicked(int32_t /*event*/, ui::UIWidget* /*widget*/)
 {
@@ -150,10 +128,9 @@ void HOMGenUI::OnCloseClicked(int32_t /*event*/, ui::UIWidget* /*widget*/)
         CloseNow();
 }
 
-void HOMGenUI::CloseConfirmed(void* self, int32_t /*event*/, ui::UIWidget* /*widget*/)
+void HOMGenUI::CloseConfirmed(void* self)
 {
     auto* ui = static_cast<HOMGenUI*>(self);
-    ui->asking_ = false;
     if (ui->minigame && ui->minigame->RequestClose(true))
         ui->CloseNow();
 }
@@ -181,10 +158,9 @@ void HOMGenUI::OnSkipClicked(int32_t /*event*/, ui::UIWidget* /*widget*/)
         SkipNow();
 }
 
-void HOMGenUI::SkipConfirmed(void* self, int32_t /*event*/, ui::UIWidget* /*widget*/)
+void HOMGenUI::SkipConfirmed(void* self)
 {
     auto* ui = static_cast<HOMGenUI*>(self);
-    ui->asking_ = false;
     if (ui->minigame && !ui->minigame->done && !ui->minigame->closing)
         ui->SkipNow();
 }

@@ -9,6 +9,7 @@
 // it serves. Main thread only.
 #include "engine/ui/ui_widget.h"
 #include "hom/minigames/hom_minigame_ui.h"
+#include "hom/minigames/ui/minigame_confirm.h"
 
 namespace ui {
 class UIProgress;
@@ -19,8 +20,6 @@ namespace hom {
 class HOMGenUI : public HOMMinigameUIBase {
 public:
     HOMGenUI(HOMRoom* room, ui::UIWidget* panel);
-    // Withdraws a confirmation still waiting for its answer.
-    ~HOMGenUI() override;
 
     void Init() override;
     void Setup() override;
@@ -48,15 +47,12 @@ public:
     ui::UIProgress* progressBar = nullptr;
 
 private:
-    static void CloseConfirmed(void* self, int32_t event, ui::UIWidget* widget);
-    static void SkipConfirmed(void* self, int32_t event, ui::UIWidget* widget);
+    static void CloseConfirmed(void* self);
+    static void SkipConfirmed(void* self);
     void CloseNow();
     void SkipNow();
-    // Yes/no through the overlay stack's prompt.
-    void Confirm(const char* textKey, ui::UIWidget::EventCallback::Function onYes);
-    void Withdraw();
 
-    bool asking_ = false;
+    HOMMinigameConfirm confirm_;
     bool showsPanel_ = false;
 };
 

@@ -263,7 +263,7 @@ void HOMHOUI::DecorateSlot(ui::UIScrollList* /*list*/, ui::UIWidget* slot, void*
 
 void HOMHOUI::OnLeaveReleased(int32_t /*event*/, ui::UIWidget* /*widget*/) { OnLeaveClicked(); }
 
-HOMMinigameBase* HOMHOUI::LeaveTarget()
+HOMMinigameBase* HOMHOUI::LeaveTargetOf(HOMMinigameBase* minigame)
 {
     if (!minigame)
         return nullptr;

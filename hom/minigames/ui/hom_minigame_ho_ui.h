@@ -38,10 +38,12 @@ public:
 
     virtual bool ShrinksColumnsToFit() { return false; }
     virtual void OnLeaveClicked();
-    // What the leave button would close: a full-screen hidden-object scene
-    // opened right above this minigame, else this minigame while it is not
-    // all found and no end effect runs; null when nothing.
-    HOMMinigameBase* LeaveTarget();
+    // What a leave button beside the minigame would close: a full-screen
+    // hidden-object scene opened right above it, else the minigame itself
+    // while it is not all found and no end effect runs; null when nothing.
+    // The flex interface's leave button asks the same.
+    static HOMMinigameBase* LeaveTargetOf(HOMMinigameBase* minigame);
+    HOMMinigameBase* LeaveTarget() { return LeaveTargetOf(minigame); }
     // Over the leave button, the "down" cursor while its target may close.
     void TickLeaveCursor();
     void OnLeaveReleased(int32_t event, ui::UIWidget* widget);

@@ -1,10 +1,8 @@
 #include "hom/minigames/ui/hom_minigame_hosprite_ui.h"
 
-#include "engine/input/mouse.h"
 #include "engine/ui/ui_list.h"
 #include "engine/ui/ui_scroll_list.h"
 #include "engine/util/log.h"
-#include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
@@ -72,9 +70,7 @@ void HOMHOReverseUI::Setup()
     if (!scrollList)
         return;
     scrollList->SetItemCallback(ui::UIScrollList::kSelect, &HOMHOReverseUI::OnSlotSelected, this);
-    HOMSysOpt* policy = HOMSysOpt::Get();
-    if (policy && policy->hoReverseListPassesPresses)
-        scrollList->SetItemCallback(ui::UIScrollList::kDeselect, &HOMHOReverseUI::OnSlotReleased, this);
+    HOScrollItems::PassReleases(scrollList, this);
 }
 
 void HOMHOReverseUI::Close()
@@ -107,19 +103,6 @@ void HOMHOReverseUI::OnSlotSelected(ui::UIScrollList* /*list*/, ui::UIWidget* /*
         return;
     }
     static_cast<HOMHOReverseUI*>(self)->SelectEntry(static_cast<const HOListEntry*>(value));
-}
-
-void HOMHOReverseUI::OnSlotReleased(ui::UIScrollList* /*list*/, ui::UIWidget* /*slot*/, void* /*value*/, void* self)
-{
-    if (!self) {
-        LOG_MSG(util::MSG_FATAL, "hom_minigame_ui") << "--- PROGRAMMER ASSERT!!! --- reverse list without its interface";
-        return;
-    }
-    const input::PointerState& pointer = input::Mouse::Instance().pointers[0];
-    if (pointer.buttons[0].down)
-        return;
-    if (HOMMinigameHolder* holder = static_cast<HOMHOReverseUI*>(self)->holder)
-        holder->OnClick(input::Mouse::Instance().GetCursorPos(0), false);
 }
 
 } // namespace hom

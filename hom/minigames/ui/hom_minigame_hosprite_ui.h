@@ -39,9 +39,6 @@ public:
 private:
     static void OnCellClicked(ui::UIListItem* item, bool selectedNow, ui::UIListWidget* list, void* self);
     static void OnSlotSelected(ui::UIScrollList* list, ui::UIWidget* slot, void* value, void* self);
-    // The release that ends a press on an entry: once the left button is
-    // up, the holder takes it as a click where the pointer is.
-    static void OnSlotReleased(ui::UIScrollList* list, ui::UIWidget* slot, void* value, void* self);
 };
 
 } // namespace hom

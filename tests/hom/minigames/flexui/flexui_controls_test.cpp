@@ -2,7 +2,8 @@
 // heard once, resumed from the save store, kept along a chain of games,
 // solved, skipped, never complete without skipping, confirmed by the yes
 // button), the active area, the reversed progress bar, the reset button,
-// the counter beside another module's widget and the message line.
+// the counter beside another module's widget, the leave button's hover
+// cursor and the message line.
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_data.h"
@@ -305,6 +306,51 @@ TEST_F(ControlTest, TheResetButtonShowsOnlyWhenNoRoomItemResets)
         hom::HOMMinigameUIStack::Get().SetCurrent(Flex(), true);
         EXPECT_EQ(reset->IsVisible(), shown) << row;
     }
+}
+
+TEST_F(ControlTest, TheLeaveButtonAsksForItsCursorWhileItsSceneMayClose)
+{
+    hom::HOMInteractionManager& cursors = hom::HOMInteractionManager::Get();
+    const int32_t normal = uikit::BuiltInCursorIndex(0);
+    const int32_t down = uikit::BuiltInCursorIndex(4);
+    const int32_t hand = uikit::BuiltInCursorIndex(7);
+    math::Vec2& mouse = ui::UIManager::Get().mousePos;
+    struct Case {
+        const char* what;
+        const char* module;
+        bool fullscreen;
+        math::Vec2 mouse;
+        bool locked;
+        bool done;
+        int32_t shown;
+    };
+    const math::Vec2 over(0.85f, 0.05f), beside(0.5f, 0.5f);
+    for (const Case& c : {Case{"over it", "leave", true, over, false, false, down},
+                          Case{"the cursor its argument names", "leave[HAND]", true, over, false, false, hand},
+                          Case{"beside it", "leave", true, beside, false, false, normal},
+                          Case{"interface locked", "leave", true, over, true, false, normal},
+                          Case{"scene done", "leave", true, over, false, true, normal},
+                          Case{"not full screen, so hidden", "leave", false, over, false, false, normal}}) {
+        SCOPED_TRACE(c.what);
+        FreshPanel();
+        Add(new ui::UIWidget(), "ho_leave", math::Vec2(0.8f, 0.0f), math::Vec2(0.1f, 0.1f));
+        OpenFlex("plain", {c.module}, false);
+        minigame->fullscreen = c.fullscreen;
+        minigame->done = c.done;
+        hom::HOMMinigameUIStack::Get().SetCurrent(Flex(), true);
+        mouse = c.mouse;
+        cursors.SetDefaultCursor(true, false);
+        ASSERT_EQ(uikit::ShownCursor(), normal);
+        if (c.locked)
+            cursors.PushLock(hom::HOMInteractionManager::kLockUI);
+        Flex()->Tick(0.0f);
+        if (c.locked)
+            cursors.PopLock(hom::HOMInteractionManager::kLockUI);
+        EXPECT_EQ(uikit::ShownCursor(), c.shown);
+    }
+    mouse = math::Vec2(0.0f, 0.0f);
+    cursors.SetDefaultCursor(true, false);
+    uikit::ShownCursor();
 }
 
 TEST_F(ControlTest, TheCounterLeavesAnotherModulesWidgetAlone)

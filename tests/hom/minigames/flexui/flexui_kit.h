@@ -32,6 +32,7 @@ Minigames = {
   { Name = "pairs", Type = "ui_test_kind", ItemList = "pairs" },
   { Name = "listkind", Type = "flex_list_kind", Parameters = "UseList[1]" },
   { Name = "twoitems", Type = "ui_test_kind", Parameters = "InvItems['plain;tolerant']" },
+  { Name = "fragments", Type = "ui_test_kind", CustomData = "frags" },
 }
 )";
 

@@ -1,11 +1,16 @@
 // The hidden-object list modules: the choice of widget, the cap on listed
 // entries, found entries held back while their item flies, the clue texts
-// and voice line, the put-back click, the pair status and the composite row.
+// and voice line, the put-back click and the release passed on to the
+// holder, the fragment groups and their videos, the pair status and the
+// composite row.
 #include <gtest/gtest.h>
 
 #include "hom/minigames/flexui/flexui_clue_module.h"
+#include "hom/minigames/flexui/flexui_fragment_module.h"
+#include "hom/minigames/flexui/flexui_video_link.h"
 #include "hom/minigames/flexui/flexui_ho_modules.h"
 #include "hom/minigames/flexui/flexui_pair_module.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/item_list_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "tests/hom/minigames/flexui/flexui_kit.h"
@@ -210,6 +215,116 @@ TEST_F(ListTest, ClickingAPutBackIconSelectsItsEntryWhileTheListIsOpen)
     Flex()->Close();
     grid->OnRelease(inside, ui::UIWidget::kLeftButton);
     EXPECT_EQ(kind->selected.size(), 1u) << "the click goes nowhere once the list is closed";
+}
+
+TEST_F(ListTest, APutBackEntryLetGoInThePlayAreaReachesTheHolderWhereThePolicySaysSo)
+{
+    for (bool passes : {false, true}) {
+        SCOPED_TRACE(passes ? "presses pass" : "presses stay");
+        hom::HOMSysOpt policy;
+        policy.hoReverseListPassesPresses = passes;
+        FreshPanel();
+        ui::UIScrollList* list = AddIconScroll();
+        OpenFlex("plain", {"ho_reverse"}, false);
+        uikit::ClickHolder holder(&room);
+        Flex()->holder = &holder;
+        hom::HOMMinigameUIStack::Get().SetCurrent(Flex(), true);
+        std::vector<hom::HOListEntry> entries = Entries({"cup", "jug"});
+        Update(entries);
+        panel.Tick(0.0f);
+
+        uikit::PressFirstIconAndLetGoInPlay(list);
+        EXPECT_EQ(minigame->selected, std::vector<std::string>{"cup"}) << "the press picks the entry";
+        ASSERT_EQ(holder.clicks.size(), passes ? 1u : 0u);
+        if (passes) {
+            EXPECT_FLOAT_EQ(holder.clicks[0].x, uikit::kInPlay.x);
+            EXPECT_FLOAT_EQ(holder.clicks[0].y, uikit::kInPlay.y);
+        }
+        Flex()->Close();
+        uikit::PressFirstIconAndLetGoInPlay(list);
+        EXPECT_EQ(holder.clicks.size(), passes ? 1u : 0u) << "nothing passes once the list is closed";
+        Flex()->holder = nullptr;
+    }
+}
+
+// What the fragment groups ask of their videos, in order.
+class VideoJournal : public hom::FlexUIVideoLink {
+public:
+    VideoJournal() { Install(this); }
+    ~VideoJournal() override { Install(nullptr); }
+    void PlayOnce(ui::UIWidget* video) override { calls.push_back("play " + video->GetParent()->GetName()); }
+    void SetLooping(ui::UIWidget* video, bool loop) override
+    {
+        calls.push_back(std::string(loop ? "loop " : "once ") + video->GetParent()->GetName());
+    }
+    void JumpToEnd(ui::UIWidget* video) override { calls.push_back("end " + video->GetParent()->GetName()); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(ListTest, AFragmentGroupShowsItsVideoOnceCompleteAndItsEndOnTheFirstUpdate)
+{
+    for (const char* name : {"cup", "jug", "key"}) {
+        registry.Add(std::string("icon_") + name + "_sm", testkit::SolidPicture(8, 8, 0xFF00FF00u));
+        registry.Add(std::string("icon_") + name + "_sm_found", testkit::SolidPicture(8, 8, 0xFF0000FFu));
+    }
+    ui::UIWidget* frags = Add(new ui::UIWidget(), "frags", math::Vec2(0.1f, 0.6f), math::Vec2(0.8f, 0.3f));
+    // Two groups, each with its fragments and a video (widget kind 9).
+    auto child = [](ui::UIWidget* parent, const std::string& name, int32_t kind) {
+        auto* widget = new ui::UIWidget();
+        widget->Init(name, math::Vec2(0.1f, 0.1f), math::Vec2(0.1f, 0.1f));
+        widget->kind = kind;
+        parent->AddChild(widget);
+        return widget;
+    };
+    ui::UIWidget* pair = child(frags, "pair", 0);
+    ui::UIWidget* cup = child(pair, "cup", 0);
+    ui::UIWidget* jug = child(pair, "jug", 0);
+    ui::UIWidget* pairVideo = child(pair, "video", hom::FlexUIVideoLink::kVideoKind);
+    ui::UIWidget* single = child(frags, "single", 0);
+    ui::UIWidget* key = child(single, "key", 0);
+    ui::UIWidget* singleVideo = child(single, "video", hom::FlexUIVideoLink::kVideoKind);
+    VideoJournal videos;
+
+    OpenFlex("fragments", {"ho_frog"});
+    EXPECT_EQ(videos.calls, (std::vector<std::string>{"once pair", "once single"}));
+    EXPECT_FALSE(pairVideo->IsVisible());
+    EXPECT_EQ(cup->stateSprites[0].name, "icon_cup_sm");
+    videos.calls.clear();
+
+    // The first update after opening: the pair is complete already.
+    std::vector<hom::HOListEntry> entries = Entries({"cup", "jug", "key", "lamp"});
+    entries[0].found = entries[1].found = true;
+    Update(entries);
+    EXPECT_EQ(videos.calls, std::vector<std::string>{"end pair"}) << "shown at its end, not played";
+    EXPECT_TRUE(pairVideo->IsVisible());
+    EXPECT_TRUE(pairVideo->IsActive());
+    EXPECT_FALSE(cup->IsVisible());
+    EXPECT_FALSE(jug->IsVisible());
+    EXPECT_FALSE(singleVideo->IsVisible());
+    EXPECT_TRUE(key->IsVisible());
+    EXPECT_EQ(jug->stateSprites[0].name, "icon_jug_sm_found");
+
+    // A later find completes the other group: its video plays, the pair's
+    // does not play again.
+    videos.calls.clear();
+    entries[2].found = true;
+    Update(entries);
+    EXPECT_EQ(videos.calls, std::vector<std::string>{"play single"});
+    EXPECT_TRUE(singleVideo->IsVisible());
+    EXPECT_FALSE(key->IsVisible());
+    videos.calls.clear();
+    Update(entries);
+    EXPECT_TRUE(videos.calls.empty()) << "no group replays at a later update";
+
+    math::Vec2 at;
+    EXPECT_TRUE(Flex()->GetItemListPosition("jug", at));
+    EXPECT_FALSE(Flex()->GetItemListPosition("lamp", at)) << "no fragment: the panel's centre";
+    EXPECT_FLOAT_EQ(at.x, 0.5f);
+    EXPECT_FLOAT_EQ(at.y, 0.75f);
+
+    Flex()->Close();
+    EXPECT_FALSE(pairVideo->IsVisible());
+    EXPECT_FALSE(singleVideo->IsActive());
 }
 
 TEST_F(ListTest, TheCompositeRowFillsTheColumnsItHadAndThenTheNewCount)

@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/mouse.h"
 #include "engine/lang/str_man.h"
 #include "engine/ui/ui_list.h"
 #include "engine/ui/ui_scroll_list.h"
+#include "hom/game_state/hom_interaction_manager.h"
 #include "hom/items/ho_list_entry.h"
+#include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/minigames/hom_minigame_ui_factory.h"
 #include "engine/util/utf.h"
@@ -58,6 +61,55 @@ public:
     int32_t total = 0;
     bool resettable = false;
 };
+
+// Notes the clicks a list of items to put back hands on.
+class ClickHolder : public hom::HOMMinigameHolder {
+public:
+    using HOMMinigameHolder::HOMMinigameHolder;
+    bool OnClick(const math::Vec2& position, bool /*endsDrag*/) override
+    {
+        clicks.push_back(position);
+        return true;
+    }
+    std::vector<math::Vec2> clicks;
+};
+
+// Where the pointer presses the first item of the icon list, and where in
+// the play area it lets go.
+inline const math::Vec2 kOnFirstIcon(0.65f, 0.15f);
+inline const math::Vec2 kInPlay(0.3f, 0.5f);
+
+// The left button pressed on the icon list's first item, dragged into the
+// play area and let go there, as the mouse reports it; the pointer ends at
+// rest in the corner.
+inline void PressFirstIconAndLetGoInPlay(ui::UIScrollList* list)
+{
+    input::PointerState& pointer = input::Mouse::Instance().pointers[0];
+    pointer.position = kOnFirstIcon;
+    pointer.buttons[0].down = true;
+    list->OnPress(kOnFirstIcon, 0);
+    pointer.position = kInPlay;
+    pointer.buttons[0].down = false;
+    list->OnRelease(kInPlay, 0);
+    pointer.position = math::Vec2(0.0f, 0.0f);
+}
+
+// The cursor the interaction manager shows after this frame's requests.
+inline int32_t ShownCursor()
+{
+    hom::HOMInteractionManager& cursors = hom::HOMInteractionManager::Get();
+    cursors.Update(false);
+    return cursors.CurrentIndex();
+}
+
+// Where the manager lists the built-in cursor of that number.
+inline int32_t BuiltInCursorIndex(int32_t id)
+{
+    hom::HOMInteractionManager& cursors = hom::HOMInteractionManager::Get();
+    cursors.RegisterCursors();
+    cursors.RequestCursor(id, true, false);
+    return ShownCursor();
+}
 
 class ClassicUITest : public minikit::MinigameTest {
 protected:
@@ -137,6 +189,23 @@ protected:
         sample->SetVisible(false);
         auto* list = Add(new ui::UIScrollList(nullptr, "", ui::UIScrollList::kCanScrollVert), "ho_scrolllist",
                          math::Vec2(0.6f, 0.1f), math::Vec2(0.1f, 0.3f));
+        list->SetControlName(ui::UIScrollList::kSample, "sample");
+        return list;
+    }
+
+    // A scroll list of icons, three in view, that picks its item on the
+    // press, sampling "sample" whose child "ho_sprite_sample_icon" takes
+    // the entry's icon.
+    ui::UIScrollList* AddIconScroll()
+    {
+        auto* sample = Add(new ui::UIWidget(), "sample", math::Vec2(), math::Vec2(0.1f, 0.1f));
+        auto* icon = new ui::UIWidget();
+        icon->Init("ho_sprite_sample_icon", math::Vec2(), math::Vec2(0.1f, 0.1f));
+        sample->AddChild(icon);
+        sample->SetVisible(false);
+        auto* list = Add(new ui::UIScrollList(nullptr, "", ui::UIScrollList::kCanScrollVert |
+                                                               ui::UIScrollList::kSelectOnMouseDown),
+                         "ho_sprite_scrolllist", math::Vec2(0.6f, 0.1f), math::Vec2(0.1f, 0.3f));
         list->SetControlName(ui::UIScrollList::kSample, "sample");
         return list;
     }

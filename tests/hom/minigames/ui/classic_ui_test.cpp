@@ -3,15 +3,18 @@
 // stay listed in each form, scrolling to an entry by its exact name, the
 // skip button during the win effect, the reset and leave buttons of kinds
 // that cannot reset or are not full screen, the panel loaded hidden for its
-// minigame shown only while the interface serves it, the leave button's
-// hover cursor, and the reverse list's entries picked and passed on to the
-// holder.
+// minigame shown only while the interface serves it, the close
+// confirmation answered and unhooked when its interface goes, the leave
+// button's hover cursor, and the reverse list's entries picked and passed
+// on to the holder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <typeinfo>
 
+#include "engine/gameflow/ui_popup_manager.h"
 #include "engine/input/mouse.h"
+#include "engine/ui/ui_manager.h"
 #include "engine/ui/widget_event.h"
 #include "hom/game_state/hom_interaction_manager.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
@@ -20,6 +23,8 @@
 #include "hom/minigames/ui/hom_minigame_zoom_ui.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "tests/hom/minigames/ui/classic_ui_kit.h"
+#include "tests/support/demo_files.h"
+#include "tests/support/memory_script_source.h"
 
 namespace uikit {
 namespace {
@@ -197,20 +202,47 @@ TEST_F(ClassicUITest, APanelHiddenWhenBoundShowsOnlyWhileItsMinigameRuns)
     }
 }
 
-// The cursor the interaction manager shows after this frame's requests.
-int32_t ShownCursor()
+TEST_F(ClassicUITest, TheCloseConfirmationClosesOnYesOnlyAndIsUnhookedWhenItsInterfaceGoes)
 {
-    hom::HOMInteractionManager& cursors = hom::HOMInteractionManager::Get();
-    cursors.Update(false);
-    return cursors.CurrentIndex();
+    testkit::MemoryScriptSource files;
+    files.Put("ui/Yesno.ui", testkit::ReadDemoFile("ui/yesno.ui"));
+    hom::HOMSysOpt policy;
+    policy.minigameConfirmsClose = true;
+    gameflow::UIPopupManager& popups = gameflow::UIPopupManager::Get();
+    auto openAndAsk = [&] {
+        FreshPanel();
+        ui::UIWidget* close = Add(new ui::UIWidget(), "minigame_close", math::Vec2(), math::Vec2(0.1f, 0.1f));
+        ASSERT_NE(Open("plain", "ui_generic"), nullptr);
+        ui->Setup();
+        close->FireEvent(ui::kEventLmbRelease);
+        ASSERT_NE(popups.yesButton, nullptr);
+        EXPECT_FALSE(minigame->closing) << "asked first";
+    };
+
+    openAndAsk();
+    popups.noButton->FireEvent(ui::kEventLmbRelease);
+    EXPECT_FALSE(minigame->closing) << "no keeps the minigame open";
+
+    openAndAsk();
+    FreshPanel();
+    EXPECT_EQ(popups.yesCallback.object, nullptr) << "the answer no longer reaches the interface gone";
+    EXPECT_EQ(popups.noCallback.object, nullptr);
+
+    openAndAsk();
+    popups.yesButton->FireEvent(ui::kEventLmbRelease);
+    EXPECT_TRUE(minigame->closing) << "the button labelled yes closes";
+
+    popups.yesCallback = {};
+    popups.noCallback = {};
+    popups.showRequests.Clear();
+    popups.hideRequests.Clear();
+    ui::UIManager::Get().ClearAll();
 }
 
-TEST_F(ClassicUITest, DISABLED_TheLeaveButtonShowsTheDownCursorWhileItsSceneMayClose)
+TEST_F(ClassicUITest, TheLeaveButtonShowsTheDownCursorWhileItsSceneMayClose)
 {
     hom::HOMInteractionManager& cursors = hom::HOMInteractionManager::Get();
-    cursors.RegisterCursors();
-    cursors.RequestCursor(4, true, false);
-    const int32_t down = ShownCursor();
+    const int32_t down = BuiltInCursorIndex(4);
     input::PointerState& pointer = input::Mouse::Instance().pointers[0];
     struct Case {
         const char* what;
@@ -247,35 +279,14 @@ TEST_F(ClassicUITest, DISABLED_TheLeaveButtonShowsTheDownCursorWhileItsSceneMayC
     ShownCursor();
 }
 
-// Notes the clicks the reverse list hands on.
-class ClickHolder : public hom::HOMMinigameHolder {
-public:
-    using HOMMinigameHolder::HOMMinigameHolder;
-    bool OnClick(const math::Vec2& position, bool /*endsDrag*/) override
-    {
-        clicks.push_back(position);
-        return true;
-    }
-    std::vector<math::Vec2> clicks;
-};
-
 TEST_F(ClassicUITest, TheReverseListPicksEntriesAndPassesReleasesToTheHolderWhereThePolicySaysSo)
 {
-    input::PointerState& pointer = input::Mouse::Instance().pointers[0];
     for (bool passes : {false, true}) {
         SCOPED_TRACE(passes ? "presses pass" : "presses stay");
         hom::HOMSysOpt policy;
         policy.hoReverseListPassesPresses = passes;
         FreshPanel();
-        auto* sample = Add(new ui::UIWidget(), "sample", math::Vec2(), math::Vec2(0.1f, 0.1f));
-        auto* icon = new ui::UIWidget();
-        icon->Init("ho_sprite_sample_icon", math::Vec2(), math::Vec2(0.1f, 0.1f));
-        sample->AddChild(icon);
-        sample->SetVisible(false);
-        auto* list = Add(new ui::UIScrollList(nullptr, "", ui::UIScrollList::kCanScrollVert |
-                                                               ui::UIScrollList::kSelectOnMouseDown),
-                         "ho_sprite_scrolllist", math::Vec2(0.6f, 0.1f), math::Vec2(0.1f, 0.3f));
-        list->SetControlName(ui::UIScrollList::kSample, "sample");
+        ui::UIScrollList* list = AddIconScroll();
         ASSERT_NE(Open("scroll", "ui_horeverse"), nullptr);
         ClickHolder holder(&room);
         ui->holder = &holder;
@@ -284,26 +295,16 @@ TEST_F(ClassicUITest, TheReverseListPicksEntriesAndPassesReleasesToTheHolderWher
         Update(entries);
         panel.Tick(0.0f);
 
-        const math::Vec2 onCup(0.65f, 0.15f), onPlay(0.3f, 0.5f);
-        pointer.position = onCup;
-        pointer.buttons[0].down = true;
-        list->OnPress(onCup, 0);
+        PressFirstIconAndLetGoInPlay(list);
         EXPECT_EQ(minigame->selected, std::vector<std::string>{"cup"}) << "the press picks the entry";
-        // Dragged out to the play area and let go there.
-        pointer.position = onPlay;
-        pointer.buttons[0].down = false;
-        list->OnRelease(onPlay, 0);
+        ASSERT_EQ(holder.clicks.size(), passes ? 1u : 0u);
         if (passes) {
-            ASSERT_EQ(holder.clicks.size(), 1u);
-            EXPECT_FLOAT_EQ(holder.clicks[0].x, onPlay.x);
-            EXPECT_FLOAT_EQ(holder.clicks[0].y, onPlay.y);
-        } else {
-            EXPECT_TRUE(holder.clicks.empty());
+            EXPECT_FLOAT_EQ(holder.clicks[0].x, kInPlay.x);
+            EXPECT_FLOAT_EQ(holder.clicks[0].y, kInPlay.y);
         }
         ui->Close();
         ui->holder = nullptr;
     }
-    pointer.position = math::Vec2(0.0f, 0.0f);
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+-- Minigame interfaces built from modules: a minigame row names one as
+-- UIType = "flexui[<Name>]", and its UIPanel is the host panel the
+-- modules find their widgets in.
+FlexUI = {
+  -- The desk's memory game: the way back to the study.
+  { Name = "desk_cards", Modules = "close" },
+}
