@@ -2,6 +2,7 @@
 #include "engine/dd/dd_man.h"
 #include "engine/dd/debug_menu.h"
 #include "hom/game_state/hom_game_state.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {
@@ -79,6 +80,20 @@ void HOMGameState::RenderWorld()
     scene.RenderCheckpoints(debugDraw);
     if (activeHint)
         activeHint->Render(debugDraw);
+}
+
+void HOMGameState::RenderForCapture()
+{
+    HOMRoom* room = currentRoom;
+    const bool was = room && room->capturing;
+    if (room) {
+        room->capturing = true;
+        GameStateRooms::Current().RenderUnderLayer(room, position, scale);
+    }
+    GameStateOverlays::Current().RenderBackdrops();
+    RenderWorld();
+    if (room)
+        room->capturing = was;
 }
 
 } // namespace hom
