@@ -10,6 +10,8 @@
 
 #include "engine/dx9/dx9_graphics.h"
 #include "engine/math/random.h"
+#include "engine/part2d/part2d_group.h"
+#include "engine/part2d/part2d_system.h"
 #include "engine/render/graphics.h"
 #include "engine/res/res_man.h"
 #include "engine/vfx/splash/splash_primitive.h"
@@ -173,6 +175,37 @@ TEST_F(InkblotPixelsTest, TheRoomEnteredShowsInsideTheBlotsAndTheRoomLeftAroundT
     uint32_t used = 0, free = 0, usedBytes = 0, freeBytes = 0;
     Graphics::GetCacheStats(used, free, usedBytes, freeBytes);
     EXPECT_EQ(used, 0u) << "the old scene and the splash's target went back to the pool";
+}
+
+TEST_F(InkblotPixelsTest, EdgeParticlesFollowABlotOnlyWhenTheirPictureAndSystemLoad)
+{
+    ASSERT_TRUE(dir_.WriteFile("effects/ink_edge.p2d",
+                               "Part2D = { { Image = \"img/circle.png\", MaxC = 64, Lifespan = { 1, 1 }, GenRate = 0.01,"
+                               " SizeFromMin = { 0.01, 0.01 }, SizeFromMax = { 0.01, 0.01 } } }\n"));
+    hom::RoomTransitionInfo row;
+    row.CustomTransitionName = "inkblot";
+    std::unique_ptr<hom::HOMRoomTransition> out, in;
+    ASSERT_TRUE(hom::HOMRoomTransitionFactory::Get().Create(row, "left", "entered", &play, out, in));
+    auto* inkblot = static_cast<hom::HOMRoomTransitionInkblot*>(in.get());
+    out.reset();
+    ASSERT_NE(inkblot->splash, nullptr);
+    hom::HOMRoomTransitionSplash& splash = *inkblot->splash;
+    vfx::VFXSplashPrimitive* blot = splash.Primitives().front();
+
+    splash.AttachEdgeEffect(blot, "ink_edge", "img/nothing.png");
+    splash.AttachEdgeEffect(blot, "nothing", "img/circle.png");
+    EXPECT_TRUE(splash.edgeEffects.empty()) << "a picture or a system that does not load adds nothing";
+    splash.AttachEdgeEffect(blot, "ink_edge", "img/circle.png");
+    ASSERT_EQ(splash.edgeEffects.size(), 1u);
+    const hom::HOMRoomTransitionSplash::EdgeEffect& edge = splash.edgeEffects.front();
+    EXPECT_NEAR(edge.halfSize.x, 128.0f / kWidth, 1e-5f);
+    EXPECT_NEAR(edge.halfSize.y, 128.0f / kHeight, 1e-5f);
+
+    play.currentRoom = &entered;
+    EXPECT_FALSE(edge.particles->HasParticles());
+    in->Tick(0.1f);
+    ASSERT_TRUE(edge.particles->HasParticles()) << "thrown along the blot's outline as it grows";
+    EXPECT_GE(edge.particles->GetGroup(0)->LiveCount(), 9) << "all that the frame's time makes, one request each";
 }
 
 } // namespace
