@@ -82,18 +82,18 @@ void HOMGameState::RenderWorld()
         activeHint->Render(debugDraw);
 }
 
-void HOMGameState::RenderForCapture()
+void HOMGameState::RenderForCapture(const math::Vec2& offset)
 {
     HOMRoom* room = currentRoom;
-    const bool was = room && room->capturing;
-    if (room) {
-        room->capturing = true;
-        GameStateRooms::Current().RenderUnderLayer(room, position, scale);
-    }
-    GameStateOverlays::Current().RenderBackdrops();
-    RenderWorld();
+    const bool wasCapturing = room && room->capturing;
+    const bool wasDrawingTransition = drawTransition;
     if (room)
-        room->capturing = was;
+        room->capturing = true;
+    drawTransition = false;
+    RenderLayers(offset, 1.0f, true, true);
+    drawTransition = wasDrawingTransition;
+    if (room)
+        room->capturing = wasCapturing;
 }
 
 } // namespace hom

@@ -29,7 +29,7 @@ void HOMRoomTransitionSplash::Setup()
         return;
     oldScene.picture->Clear(0);
     if (owner && owner->state)
-        owner->state->RenderForCapture();
+        owner->state->RenderForCapture({0.0f, 0.0f});
     oldScene.picture->EndRender();
     oldScene.picture->Backup();
 }
