@@ -149,6 +149,9 @@ public:
     virtual bool IsUIModal() { return false; }
     virtual void PlayStateAudio(bool keepAmbient);
     virtual void RenderWorld();
+    // The whole scene as the player sees it, panels included, for a
+    // picture being drawn: the room's capture flag set, no room transition.
+    void RenderForCapture(const math::Vec2& offset);
     // The save-level keys; true when it took the key.
     virtual bool HandleSaveLevelKey(int32_t key);
     virtual void StartRoomTransition(const std::string& from, const std::string& to);

@@ -2,6 +2,7 @@
 #include "engine/dd/dd_man.h"
 #include "engine/dd/debug_menu.h"
 #include "hom/game_state/hom_game_state.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {
@@ -79,6 +80,20 @@ void HOMGameState::RenderWorld()
     scene.RenderCheckpoints(debugDraw);
     if (activeHint)
         activeHint->Render(debugDraw);
+}
+
+void HOMGameState::RenderForCapture(const math::Vec2& offset)
+{
+    HOMRoom* room = currentRoom;
+    const bool wasCapturing = room && room->capturing;
+    const bool wasDrawingTransition = drawTransition;
+    if (room)
+        room->capturing = true;
+    drawTransition = false;
+    RenderLayers(offset, 1.0f, true, true);
+    drawTransition = wasDrawingTransition;
+    if (room)
+        room->capturing = wasCapturing;
 }
 
 } // namespace hom

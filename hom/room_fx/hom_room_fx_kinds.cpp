@@ -7,6 +7,7 @@
 #include "engine/input/mouse.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/num/param_set.h"
+#include "engine/render/graphics.h"
 #include "engine/math/random.h"
 #include "engine/util/log.h"
 #include "hom/drag/hom_drag_item.h"
@@ -254,30 +255,57 @@ void HOMRoomAlphaGrid::Render(const math::Vec2& position, float scale)
 
 void HOMRoomShake::OnStart()
 {
+    const Graphics* graphics = Graphics::Get();
+    halfSize = graphics && graphics->shakeFlag;
     RoomItemsBox(*room, origin, size);
+    if (halfSize)
+        size = size * kHalfCaptureScale;
     if (Degenerate(size)) {
         finished = true;
         return;
     }
     const num::ParamSet set(params);
     total.Start(set.GetFloat("time", 3.0f));
-    const float width = static_cast<float>(math::GetScreenMetrics().width);
-    amplitude = static_cast<float>(set.GetInt("amp", 10)) / width;
+    const math::ScreenMetrics& screen = math::GetScreenMetrics();
+    amplitude = static_cast<float>(set.GetInt("amp", 10)) / static_cast<float>(screen.width);
     speed = set.GetFloat("speed", 1.0f);
     // A speed of 0 or less would never reach a target.
     if (speed <= 0.0f)
         speed = 1.0f;
     move.remaining = -1.0f;
-    if (!picture.Acquire(__func__, __LINE__))
+    const auto pixels = [](float share, uint32_t side) {
+        return static_cast<uint32_t>(std::max(1.0f, std::ceil(share * static_cast<float>(side))));
+    };
+    if (!picture.Acquire(pixels(size.x, screen.width), pixels(size.y, screen.height), __func__, __LINE__)) {
         finished = true;
+        return;
+    }
+    sound.reset();
+    soundTime = 0.0f;
+    const std::string name = set.GetString("sound", "");
+    if (!name.empty()) {
+        sound = std::make_unique<audio::SoundInstance>("", 0.1f);
+        sound->SetSound(name, true, true);
+    }
+}
+
+void HOMRoomShake::StopSound()
+{
+    if (sound)
+        sound->Stop(false);
 }
 
 void HOMRoomShake::Tick(float dt)
 {
     paused = dt <= 0.0f;
+    if (sound) {
+        soundTime += dt;
+        sound->SyncToTime(soundTime, finished || paused);
+    }
     if (stopping) {
         strength -= dt;
         if (strength < 0.0f) {
+            StopSound();
             strength = 0.0f;
             finished = true;
             return;
@@ -287,6 +315,7 @@ void HOMRoomShake::Tick(float dt)
     }
     total.Tick(dt);
     if (total.IsExpired()) {
+        StopSound();
         finished = true;
         return;
     }
@@ -298,8 +327,9 @@ void HOMRoomShake::Tick(float dt)
         const math::Vec2 d = moveTarget - moveStart;
         move.Start(std::sqrt(d.x * d.x + d.y * d.y) / speed);
     }
+    // The box's corner at the picture's corner, at the capture's scale.
     capturing = true;
-    picture.Capture(room, room->lastDrawPos - room->position, 1.0f);
+    picture.Capture(room, origin - room->position, halfSize ? kHalfCaptureScale : 1.0f);
     capturing = false;
 }
 
@@ -310,11 +340,15 @@ math::Vec2 HOMRoomShake::Shaken(const math::Vec2& position) const
     return position + moveStart + (moveTarget - moveStart) * move.GetProgress();
 }
 
-void HOMRoomShake::Render(const math::Vec2& position, float /*scale*/)
+void HOMRoomShake::Render(const math::Vec2& position, float scale)
 {
     if (capturing)
         return;
-    picture.Draw(Shaken(position) - room->lastDrawPos + room->position, WhiteWithAlpha(strength));
+    const math::Vec2 drawn = size * (halfSize ? scale / kHalfCaptureScale : scale);
+    // The half-size picture stands in for the items, which are not drawn.
+    if (halfSize)
+        picture.Draw((origin - position) * scale, 0xFFFFFFFFu, drawn);
+    picture.Draw((origin - Shaken(position)) * scale, WhiteWithAlpha(strength), drawn);
 }
 
 } // namespace hom

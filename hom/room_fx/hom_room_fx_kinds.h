@@ -4,6 +4,7 @@
 // a dark picture with a soft hole at the mouse, and a shaking camera.
 #include <memory>
 
+#include "engine/audio/sound_instance.h"
 #include "engine/math/counter.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/vfx/blur/blur.h"
@@ -108,15 +109,21 @@ public:
 
 // "shake[time[..]amp[..]speed[..]sound[..]]": the room's picture drawn
 // at a moving offset over the room.
+// "shake[time[..],amp[..],speed[..],sound[..]]": a picture of the room's
+// items shakes over them, fading in, for the time, with an optional looping
+// sound. Where the renderer asks for half-size captures the picture has half
+// the pixels, drawn back at full size over an opaque copy of itself.
 class HOMRoomShake : public HOMRoomFX {
 public:
+    static constexpr float kHalfCaptureScale = 0.5f;
+
     using HOMRoomFX::HOMRoomFX;
     void OnStart() override;
     void Tick(float dt) override;
     void Render(const math::Vec2& position, float scale) override;
     void Stop() override { stopping = true; }
-    bool ShowsRoomItems() const override { return capturing || strength < 0.99f; }
-    // The offset the picture is drawn at for a room position.
+    bool ShowsRoomItems() const override { return capturing || (!halfSize && strength < 0.99f); }
+    // The room position the picture is drawn for, moved by the shake.
     math::Vec2 Shaken(const math::Vec2& position) const;
 
     math::Vec2 origin{0.0f, 0.0f};
@@ -133,6 +140,12 @@ public:
     math::Vec2 moveStart{0.0f, 0.0f};
     math::Vec2 moveTarget{0.0f, 0.0f};
     RoomCapture picture;
+    bool halfSize = false;
+    std::unique_ptr<audio::SoundInstance> sound;
+    float soundTime = 0.0f;
+
+private:
+    void StopSound();
 };
 
 } // namespace hom

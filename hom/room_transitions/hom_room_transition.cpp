@@ -67,18 +67,25 @@ HOMRoom* HOMRoomTransition::CurrentRoom() const { return state ? state->currentR
 
 bool RoomCapture::Acquire(const char* function, int line)
 {
+    const Graphics* graphics = Graphics::Get();
+    if (!graphics)
+        return false;
+    return Acquire(graphics->width, graphics->height, function, line);
+}
+
+bool RoomCapture::Acquire(uint32_t width, uint32_t height, const char* function, int line)
+{
     if (picture)
         return true;
-    const Graphics* graphics = Graphics::Get();
-    if (!graphics || graphics->width == 0 || graphics->height == 0)
+    if (width == 0 || height == 0 || !Graphics::Get())
         return false;
-    const uint32_t width = std::bit_ceil(static_cast<uint32_t>(graphics->width));
-    const uint32_t height = std::bit_ceil(static_cast<uint32_t>(graphics->height));
-    picture = Graphics::AcquireCacheImage(width, height, 32, __FILE__, function, line);
+    const uint32_t side = std::bit_ceil(width);
+    const uint32_t tall = std::bit_ceil(height);
+    picture = Graphics::AcquireCacheImage(side, tall, 32, __FILE__, function, line);
     if (!picture)
         return false;
-    picture->GetUVScale(extent, math::Vec2(static_cast<float>(graphics->width) / static_cast<float>(width),
-                                           static_cast<float>(graphics->height) / static_cast<float>(height)));
+    picture->GetUVScale(extent, math::Vec2(static_cast<float>(width) / static_cast<float>(side),
+                                           static_cast<float>(height) / static_cast<float>(tall)));
     return true;
 }
 
@@ -110,11 +117,11 @@ void RoomCapture::Release()
     picture = nullptr;
 }
 
-void RoomCapture::Draw(const math::Vec2& offset, uint32_t colour) const
+void RoomCapture::Draw(const math::Vec2& offset, uint32_t colour, const math::Vec2& size) const
 {
     if (!picture)
         return;
-    gameflow::quads::Add(offset, {1.0f, 1.0f}, colour, {0.0f, 0.0f}, extent);
+    gameflow::quads::Add(offset, size, colour, {0.0f, 0.0f}, extent);
     gameflow::quads::Flush(picture);
 }
 

@@ -66,14 +66,17 @@ public:
 
     // Takes a target on first use; false when none can be had.
     bool Acquire(const char* function, int line);
+    // The same for a picture of width x height pixels.
+    bool Acquire(uint32_t width, uint32_t height, const char* function, int line);
     // Draws the room at the state's view into the target (opaque black
     // first); false without a target.
     bool Capture(HOMGameState* state);
     // The same for a room at that position and scale.
     bool Capture(HOMRoom* room, const math::Vec2& position, float scale);
     void Release();
-    // Queues the picture at the offset, size one screen, in that colour.
-    void Draw(const math::Vec2& offset, uint32_t colour) const;
+    // Draws the picture at the offset, by default one screen in size, in
+    // that colour.
+    void Draw(const math::Vec2& offset, uint32_t colour, const math::Vec2& size = {1.0f, 1.0f}) const;
 
     ImageCache* picture = nullptr;
     math::Vec2 extent{1.0f, 1.0f};

@@ -3,6 +3,7 @@
 #include "engine/util/string_utils.h"
 #include "hom/room_transitions/hom_room_transition_blackout.h"
 #include "hom/room_transitions/hom_room_transition_book.h"
+#include "hom/room_transitions/hom_room_transition_inkblot.h"
 #include "hom/room_transitions/hom_room_transition_kinds.h"
 #include "hom/tables/presentation_data.h"
 
@@ -75,6 +76,8 @@ HOMRoomTransitionFactory::HOMRoomTransitionFactory()
     Register("blackout_r", &MakeBlackout<true>, nullptr, false);
     Register("fadescalein", &Make<HOMGameTransitionFadeScale>, &Make<HOMGameTransitionFade>, false);
     Register("fadescaleout", &Make<HOMGameTransitionFade>, &Make<HOMGameTransitionFadeScale>, false);
+    // The framework's blots; a game replaces the key with its own kind.
+    Register("inkblot", &Make<HOMRoomTransitionInkblot>, nullptr, false);
 }
 
 HOMRoomTransitionFactory::TransitionData* HOMRoomTransitionFactory::Register(const std::string& key,

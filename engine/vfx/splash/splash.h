@@ -60,6 +60,7 @@ public:
 protected:
     ui::UISprite* PictureA() const { return pictureA_; }
     ui::UISprite* PictureB() const { return pictureB_; }
+    bool HasTarget() const { return target_ != nullptr; }
 
 private:
     std::vector<VFXSplashPrimitive*> primitives_; // owned, in creation order
