@@ -428,6 +428,7 @@ void HOMMinigameHolder::Start()
     if (minigame) {
         HOMAudioManager::Get().PlayMinigameEvent(minigame, HOMAudioManager::kOnActivate);
         minigame->Open();
+        minigame->OnActivate();
         HOMMinigameEventHub::Get().Started.Notify(minigame, nullptr);
     }
     started = true;
@@ -449,6 +450,7 @@ void HOMMinigameHolder::Stop()
         room->StoreState();
     if (minigame) {
         HOMAudioManager::Get().PlayMinigameEvent(minigame, HOMAudioManager::kOnDeactivate);
+        minigame->OnDeactivate();
         minigame->Close();
         HOMMinigameEventHub::Get().Stopped.Notify(minigame, nullptr);
     }

@@ -69,8 +69,10 @@ void HOMMinigameHOReverse::ShowListedItem(HOMItem* item)
 
 void HOMMinigameHOReverse::HideFoundItem(HOMItem* item)
 {
-    if (item)
-        item->SetVisible(true);
+    if (!item)
+        return;
+    item->SetVisible(true);
+    item->MinigameControlled = true;
 }
 
 void HOMMinigameHOReverse::PlayFoundTransition(HOMItem* item, const ItemGroupInfo* /*group*/)
@@ -79,6 +81,7 @@ void HOMMinigameHOReverse::PlayFoundTransition(HOMItem* item, const ItemGroupInf
         return;
     if (ui)
         ui->OnItemFound(item, nullptr);
+    item->MinigameControlled = true;
     item->TempInvisible = false;
     item->SetVisible(true);
     item->RefreshVisibility(false);
@@ -100,6 +103,40 @@ void HOMMinigameHOReverse::SetCurrentItem(const ItemInfo* record, HOMItem* item)
         icon.Load(policy ? policy->GetIconForInfo(record) : record->name);
     } else {
         iconIsItemImage = PutItemImageOnSprite(icon, item);
+    }
+}
+
+void HOMMinigameHOReverse::OnActivate()
+{
+    const ItemInfo* current = CurrentItem();
+    if (!findHidden || !current)
+        return;
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    const bool prepare = policy && policy->UsesTouchScroll() && room;
+    for (const HO_ITEM& entry : items) {
+        if (entry.info != current)
+            continue;
+        if (entry.found)
+            break;
+        if (!entry.item)
+            continue;
+        entry.item->TempInvisible = false;
+        entry.item->RefreshVisibility(false);
+        if (prepare)
+            entry.item->PreRender(room->lastDrawPos, room->lastDrawScale);
+    }
+}
+
+void HOMMinigameHOReverse::OnDeactivate()
+{
+    if (!findHidden)
+        return;
+    const ItemInfo* current = CurrentItem();
+    for (const HO_ITEM& entry : items) {
+        if (entry.found || !entry.item || (current && entry.info != current))
+            continue;
+        entry.item->TempInvisible = true;
+        entry.item->RefreshVisibility(false);
     }
 }
 

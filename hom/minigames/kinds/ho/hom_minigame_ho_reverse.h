@@ -20,6 +20,10 @@ public:
     void RenderTop(const math::Vec2& offset, float scale) override;
     bool OnUIItemSelected(const std::string& name, int32_t value) override;
     void OnMisclick() override;
+    // With FindHidden the chosen item's place shows while the scene is
+    // played.
+    void OnActivate() override;
+    void OnDeactivate() override;
     void ShowListedItem(HOMItem* item) override;
     void HideFoundItem(HOMItem* item) override;
     void PlayFoundTransition(HOMItem* item, const ItemGroupInfo* group) override;
