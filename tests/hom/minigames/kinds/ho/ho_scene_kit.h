@@ -39,6 +39,7 @@ Items = {
   { Name = "shell_1", IsVisible = true, IsActive = true, Group = "shells,gems" },
   { Name = "shell_2", IsVisible = true, IsActive = true, Group = "shells" },
   { Name = "gem_1", IsVisible = true, IsActive = true, Group = "gems" },
+  { Name = "ink", IsActive = true },
 }
 )";
 
@@ -100,6 +101,7 @@ Minigames = {
   { Name = "ho_kept", Type = "ho_normal", ItemList = "basic", ItemC = 3 },
   { Name = "ho_fresh", Type = "ho_normal", ItemList = "basic", ItemC = 3, Parameters = "AlwaysReset" },
   { Name = "ho_multi", Type = "ho_normal", ItemList = "multi", ItemC = 3, Parameters = "Multigroup" },
+  { Name = "ho_hidden", Type = "ho_normal", ItemList = "basic", ItemC = 3, Parameters = "FindHidden" },
   { Name = "ho_labels", Type = "ho_normal", ItemList = "labels", ItemC = 2 },
   { Name = "ho_missing", Type = "ho_normal", ItemList = "no_such_list", ItemC = 2 },
   { Name = "seq", Type = "ho_sequence", ItemList = "ordered", ItemC = 6, Parameters = "OrderedSet" },
