@@ -9,6 +9,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho_reverse.h"
 #include "hom/transitions/hom_item_transition_manager.h"
+#include "tests/hom/minigames/kinds/collection/collection_kit.h"
 #include "tests/hom/minigames/kinds/ho/ho_scene_kit.h"
 
 namespace {
@@ -104,6 +105,27 @@ TEST_F(ReverseTest, TheItemsOwnPictureMayBeDroppedWithinTenPixelsOfItsPlace)
     }
     EXPECT_FALSE(scene->IsOverTarget(nullptr, spoon->GetPos(true)));
     scene->Close();
+}
+
+TEST_F(ReverseTest, AnItemChosenWithItsPictureIsPlacedWithinTenPixels)
+{
+    colkit::AnySpriteRegistry pictures;
+    testkit::RecordingGraphics gfx{1000, 1000};
+    const struct {
+        float dx;
+        float dy;
+        bool placed;
+    } cases[] = {{-9.0f, -9.0f, true}, {-11.0f, -2.0f, false}, {-2.0f, -11.0f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+        auto scene = Open("rev_set");
+        ASSERT_NE(scene, nullptr);
+        ASSERT_TRUE(scene->OnUIItemSelected("spoon", 0));
+        EXPECT_TRUE(scene->iconIsItemImage) << "the room item's own picture is on the pointer";
+        MisclickAt(*scene, Item("spoon"), c.dx, c.dy);
+        EXPECT_EQ(Placed(*scene, "spoon"), c.placed);
+        scene->Close();
+    }
 }
 
 TEST_F(ReverseTest, AWrongPlaceSendsTheItemBackOnlyWithReturnOnFail)
