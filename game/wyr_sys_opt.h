@@ -31,5 +31,6 @@ public:
     bool UsesCheckpointHint() override { return true; }
     // The hidden-object lists colour what cannot be reached now.
     bool ColorUnavailableEntries() override { return true; }
+    bool HintSlaveHODefault() override { return true; }
     hom::HOMActiveHint* CreateActiveHint(hom::HOMGameState* state) override;
 };

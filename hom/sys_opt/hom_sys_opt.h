@@ -249,6 +249,9 @@ public:
     // A hidden-object list colours the entries whose objects cannot be
     // reached now (in an open slave scene, or a group with none left).
     virtual bool ColorUnavailableEntries() { return false; }
+    // Hidden-object hints point at the activators of slave scenes, and at
+    // the items that lead to the rooms next door, unless a scene says not.
+    virtual bool HintSlaveHODefault() { return false; }
     virtual int32_t GetLayoutEditorKey() { return 112; }
     virtual int32_t GetMinigameEditorKey() { return 112; }
     virtual int32_t GetMinigameSkipKey() { return 32; }

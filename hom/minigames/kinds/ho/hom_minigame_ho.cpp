@@ -102,8 +102,8 @@ void HOMMinigameHO::ReadSettings()
     alwaysReset = Switch(*this, "AlwaysReset", 0.0f);
     multigroup = Switch(*this, "Multigroup", 0.0f);
     randomExternal = Switch(*this, "RandomExternal", 0.0f);
-    // The game hints slave scenes unless a scene says otherwise.
-    hintSlaveHO = Switch(*this, "HintSlaveHO", 1.0f);
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    hintSlaveHO = Switch(*this, "HintSlaveHO", policy && policy->HintSlaveHODefault() ? 1.0f : 0.0f);
     findHidden = Switch(*this, "FindHidden", 0.0f);
 }
 

@@ -345,7 +345,8 @@ void HOMMinigameHO::CollectHintTargets(HOHintList& list)
         list.push_back({HOHintInfo::kSingle, item, {}, {}, 0});
     if (hintSlaveHO) {
         std::vector<SlaveHintTarget> activators;
-        CollectSlaveHintTargets(this, activators);
+        HOMSysOpt* policy = HOMSysOpt::Get();
+        CollectSlaveHintTargets(this, activators, policy && policy->HintSlaveHODefault());
         for (const SlaveHintTarget& target : activators)
             list.push_back({HOHintInfo::kSlave, target.item, target.hintId, target.minigame, 0});
     }

@@ -40,6 +40,7 @@ Items = {
   { Name = "shell_2", IsVisible = true, IsActive = true, Group = "shells" },
   { Name = "gem_1", IsVisible = true, IsActive = true, Group = "gems" },
   { Name = "ink", IsActive = true },
+  { Name = "hatch", IsVisible = true, IsActive = true, OnUse = "GO_ROOM[closet]" },
 }
 )";
 
@@ -108,6 +109,7 @@ Minigames = {
   { Name = "slave_close", Type = "ho_slave", CompletedMessage = "NOTHING_HERE" },
   { Name = "slave_open", Type = "ho_slave" },
   { Name = "slave_closet", Type = "ho_slave", Room = "closet" },
+  { Name = "closet", Type = "ho_slave", Room = "closet" },
   { Name = "rev", Type = "ho_reverse", ItemList = "basic", ItemC = 3 },
   { Name = "rev_back", Type = "ho_reverse", ItemList = "basic", ItemC = 3, Parameters = "ReturnOnFail" },
   { Name = "rev_set", Type = "ho_reverse_uiset", ItemList = "basic", ItemC = 3 },
