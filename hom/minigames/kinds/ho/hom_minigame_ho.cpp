@@ -493,8 +493,8 @@ bool HOMMinigameHO::ValidateItem(HOMItem* item)
         return true;
     const ItemInfo& info = *item->info;
     if (!item->IsVisible() && !info.isVisible && info.keywordVisible.empty()) {
-        LOG_MSG(util::MSG_WARNING, kLog) << "Item " << info.name
-                                         << " is not visible and won't become visible via keyword, and will be ignored!!!";
+        LOG_MSG(util::MSG_WARNING, kLog)
+            << "Item " << info.name << " is not visible and won't become visible via keyword, and will be ignored!!!";
         return false;
     }
     if (!info.onUse.empty()) {

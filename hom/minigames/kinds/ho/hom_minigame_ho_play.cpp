@@ -202,9 +202,9 @@ void HOMMinigameHO::UpdateProgress()
         slot.found = remaining <= 0;
         slot.remaining = remaining;
         slot.total = entry.counters[1];
-        slot.colour = colourUnreachable && remaining > 0 && !GroupReachable(entry.group, slaveRoom ? slaveRoom : room, hidden)
-                          ? kUnavailableColour
-                          : -1;
+        const bool unreachable =
+            colourUnreachable && remaining > 0 && !GroupReachable(entry.group, slaveRoom ? slaveRoom : room, hidden);
+        slot.colour = unreachable ? kUnavailableColour : -1;
         slot.text = entry.group->GetCountText(remaining, entry.group->name);
     }
     int32_t shown = count;

@@ -47,8 +47,9 @@ void HOMMinigameHOReverse::Open()
 {
     HOMMinigameHO::Open();
     if (ui && NeedsCurrentItem() && !ui->AcceptsListClicks())
-        LOG_MSG(util::MSG_WARNING, kLog) << "Minigame '" << GetName()
-                                         << "' requires current item selection, but UI does not provide list item clicks!!";
+        LOG_MSG(util::MSG_WARNING, kLog)
+            << "Minigame '" << GetName()
+            << "' requires current item selection, but UI does not provide list item clicks!!";
 }
 
 int32_t HOMMinigameHOReverse::RenderOverlay(const math::Vec2& offset, float scale)

@@ -115,8 +115,8 @@ TEST_F(SlaveHintTest, TheRoomsNextDoorAreHintedThroughTheItemsThatLeadThere)
     } cases[] = {
         {"rooms searched", "", true, ""},
         {"rooms not searched", "", false, nullptr},
-        {"the hatch already an activator", R"({ Name = "ho_basic", Item = "hatch", Minigame = "closet", HintID = "H" })",
-         true, "H"},
+        {"the hatch already an activator",
+         R"({ Name = "ho_basic", Item = "hatch", Minigame = "closet", HintID = "H" })", true, "H"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
