@@ -31,5 +31,8 @@ public:
     // With nothing left to hint in the room, the hint button leads the
     // player towards the room the due checkpoint points at.
     bool UsesCheckpointHint() override { return true; }
+    // The hidden-object lists colour what cannot be reached now.
+    bool ColorUnavailableEntries() override { return true; }
+    bool HintSlaveHODefault() override { return true; }
     hom::HOMActiveHint* CreateActiveHint(hom::HOMGameState* state) override;
 };

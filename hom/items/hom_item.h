@@ -195,7 +195,8 @@ public:
 
     // --- Keywords (hom_item_keywords.cpp) -------------------------------------------
     // Brings the record's keyword-driven flags (killed, active, done,
-    // visible, hint, sparkle) in line with the current keywords.
+    // visible, hint, sparkle) in line with the current keywords; nothing
+    // for an item a minigame controls.
     void SyncWithKeywords();
     // A flag that the keyword condition on switches on and off switches off;
     // without a save store the current value. Options: bit 0 falls back to
@@ -236,6 +237,8 @@ public:
     math::Vec4 colour{1.0f, 1.0f, 1.0f, 1.0f};
     float rotation = 0.0f;
     bool TempInvisible = false;
+    // A minigame decides the item's visibility: keywords leave it alone.
+    bool MinigameControlled = false;
     bool Visible = true;
     bool Active = true;
     bool Killed = false;

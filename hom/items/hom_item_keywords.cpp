@@ -71,7 +71,7 @@ bool HOMItem::ResolveKeywordFlag(const std::string& on, const std::string& off, 
 void HOMItem::SyncWithKeywords()
 {
     HOMGameRMS* store = HOMGameRMS::Get();
-    if (!info || NoSync || !store)
+    if (!info || NoSync || MinigameControlled || !store)
         return;
     if (!Killed && Holds(*store, info->keywordDelete)) {
         Kill();

@@ -172,6 +172,10 @@ public:
     // The minigame above it went: its interface comes back.
     virtual void ShowUI(HOMMinigameBase* removed);
     virtual void OnStacked(HOMMinigameBase* /*minigame*/) {}
+    // The minigame became the one played (opened, or uncovered by the one
+    // above it going), and stopped being it (covered or closing).
+    virtual void OnActivate() {}
+    virtual void OnDeactivate() {}
     virtual void OnRoundSolved(bool isLastRound, bool playSound);
     // True: the kind took the open-next command itself.
     virtual bool OnCommand(const std::string& /*name*/, const std::string& /*args*/) { return false; }

@@ -17,8 +17,10 @@ HOMMinigameEventHub& HOMMinigameEventHub::Get()
 void HOMMinigameEventHub::Push(HOMMinigameBase* minigame)
 {
     stack_.push_back(minigame);
-    if (stack_.size() > 1)
+    if (stack_.size() > 1) {
+        stack_[stack_.size() - 2]->OnDeactivate();
         minigame->OnStacked(minigame);
+    }
 }
 
 void HOMMinigameEventHub::Remove(HOMMinigameBase* minigame)
@@ -31,6 +33,7 @@ void HOMMinigameEventHub::Remove(HOMMinigameBase* minigame)
     if (!uncovered)
         return;
     uncovered->PlayMinigameEvent(HOMAudioManager::kOnActivate);
+    uncovered->OnActivate();
     uncovered->ShowUI(minigame);
     Uncovered.Notify(uncovered, minigame);
 }

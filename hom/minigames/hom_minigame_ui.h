@@ -37,6 +37,9 @@ public:
     virtual bool ShowsMessages() { return false; }
     // The put-back list of the reverse hidden-object game.
     virtual bool IsReverseList() { return false; }
+    // Clicks on list entries reach the minigame (OnUIItemSelected): the
+    // put-back lists report them.
+    virtual bool AcceptsListClicks() { return IsReverseList(); }
     // The minigame fills the hint colour of its list entries.
     virtual bool ColoursEntries() { return true; }
     virtual bool ExtraQuery(int32_t /*value*/) { return false; }

@@ -246,6 +246,12 @@ public:
     virtual bool HORotatesClockwise() { return false; }
     virtual bool HOMatchesRotation() { return HORotatesClockwise(); }
     virtual bool HOShowsGroups() { return false; }
+    // A hidden-object list colours the entries whose objects cannot be
+    // reached now (in an open slave scene, or a group with none left).
+    virtual bool ColorUnavailableEntries() { return false; }
+    // Hidden-object hints point at the activators of slave scenes, and at
+    // the items that lead to the rooms next door, unless a scene says not.
+    virtual bool HintSlaveHODefault() { return false; }
     virtual int32_t GetLayoutEditorKey() { return 112; }
     virtual int32_t GetMinigameEditorKey() { return 112; }
     virtual int32_t GetMinigameSkipKey() { return 32; }
@@ -305,6 +311,9 @@ public:
     // Public switches a game's object sets; all false at first.
     bool holderStepSwitch = false;
     bool saveSlaveHOMinigames = false;
+    // Hidden-object scenes list no item that can never be seen or that
+    // carries an OnUse script.
+    bool strictHOItems = false;
     bool activatesItemsWithoutData = false;
     bool hoListItemTestSwitch = false;
     bool hoListAutoHintSwitch = false;

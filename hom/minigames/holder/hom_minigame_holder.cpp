@@ -462,6 +462,7 @@ void HOMMinigameHolder::Start()
     if (minigame) {
         HOMAudioManager::Get().PlayMinigameEvent(minigame, HOMAudioManager::kOnActivate);
         minigame->Open();
+        minigame->OnActivate();
         HOMMinigameEventHub::Get().Started.Notify(minigame, nullptr);
     }
     started = true;
@@ -486,6 +487,7 @@ void HOMMinigameHolder::Stop()
     }
     if (minigame) {
         HOMAudioManager::Get().PlayMinigameEvent(minigame, HOMAudioManager::kOnDeactivate);
+        minigame->OnDeactivate();
         minigame->Close();
         HOMMinigameEventHub::Get().Stopped.Notify(minigame, nullptr);
     }

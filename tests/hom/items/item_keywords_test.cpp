@@ -115,6 +115,18 @@ TEST_F(ItemKeywordsTest, AHiddenItemShowsWhenItsKeywordIsSetAndHidesAgainWithIts
     EXPECT_TRUE(leveled->Visible) << "levels 3 against 2, whatever the single tests say";
 }
 
+TEST_F(ItemKeywordsTest, AnItemAMinigameControlsIsLeftAloneByItsKeywords)
+{
+    TestItem* item = Make("hidden_key");
+    item->MinigameControlled = true;
+    Set("k_show");
+    item->SyncWithKeywords();
+    EXPECT_FALSE(item->Visible);
+    item->MinigameControlled = false;
+    item->SyncWithKeywords();
+    EXPECT_TRUE(item->Visible);
+}
+
 TEST_F(ItemKeywordsTest, ADoneItemLosesActiveHintSparkleAndGlowInOnePass)
 {
     SparkleServices services;

@@ -17,6 +17,7 @@
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/difficulty_set.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/item_list_data.h"
@@ -27,6 +28,14 @@ namespace hom {
 namespace {
 
 constexpr const char* kLog = "hom_ho";
+
+// The policy's StrictHOItems: only items that can be seen and carry no
+// OnUse script are listed.
+bool StrictItems()
+{
+    const HOMSysOpt* policy = HOMSysOpt::Get();
+    return policy && policy->strictHOItems;
+}
 
 bool Switch(const HOMMinigameBase& scene, const char* key, float fallback)
 {
@@ -93,8 +102,8 @@ void HOMMinigameHO::ReadSettings()
     alwaysReset = Switch(*this, "AlwaysReset", 0.0f);
     multigroup = Switch(*this, "Multigroup", 0.0f);
     randomExternal = Switch(*this, "RandomExternal", 0.0f);
-    // The game hints slave scenes unless a scene says otherwise.
-    hintSlaveHO = Switch(*this, "HintSlaveHO", 1.0f);
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    hintSlaveHO = Switch(*this, "HintSlaveHO", policy && policy->HintSlaveHODefault() ? 1.0f : 0.0f);
     findHidden = Switch(*this, "FindHidden", 0.0f);
 }
 
@@ -406,17 +415,41 @@ void HOMMinigameHO::Open()
     }
     if (itemList && room)
         HideUnusedItems(!reset && CountsOnlyOpenEntries());
-    if (findHidden && room)
-        for (auto it = room->items.rbegin(); it != room->items.rend(); ++it) {
-            HOMItem* item = *it;
-            int32_t flags = 0;
-            if (GetItemState(item, flags) && (flags & kItemClickable) && !(item->Visible && item->TempInvisible)) {
-                item->TempInvisible = true;
-                item->RefreshVisibility(false);
-            }
-        }
+    if (findHidden)
+        ShowFindHiddenItems(false);
     CreateEndDelay(!EndsRoundWithoutEffect());
     HOMMinigameBase::Open();
+}
+
+void HOMMinigameHO::OnActivate()
+{
+    if (findHidden)
+        ShowFindHiddenItems(true);
+}
+
+void HOMMinigameHO::OnDeactivate()
+{
+    if (findHidden)
+        ShowFindHiddenItems(false);
+}
+
+void HOMMinigameHO::ShowFindHiddenItems(bool show)
+{
+    if (!room)
+        return;
+    for (auto it = room->items.rbegin(); it != room->items.rend(); ++it) {
+        HOMItem* item = *it;
+        int32_t flags = 0;
+        // Only the scene's hiding is undone: an item that is not Visible
+        // stays as the story has it.
+        if ((item->Visible && item->TempInvisible) != show || !GetItemState(item, flags) ||
+            !(flags & kItemClickable))
+            continue;
+        item->TempInvisible = !show;
+        item->RefreshVisibility(false);
+        if (show)
+            item->PreRender(room->lastDrawPos, room->lastDrawScale);
+    }
 }
 
 void HOMMinigameHO::HideUnusedItems(bool openOnly)
@@ -456,6 +489,18 @@ bool HOMMinigameHO::ValidateItem(HOMItem* item)
         LOG_MSG(util::MSG_WARNING, kLog) << "Item " << item->name << " does not have data and will be ignored!!!";
         return false;
     }
+    if (!StrictItems())
+        return true;
+    const ItemInfo& info = *item->info;
+    if (!item->IsVisible() && !info.isVisible && info.keywordVisible.empty()) {
+        LOG_MSG(util::MSG_WARNING, kLog)
+            << "Item " << info.name << " is not visible and won't become visible via keyword, and will be ignored!!!";
+        return false;
+    }
+    if (!info.onUse.empty()) {
+        LOG_MSG(util::MSG_WARNING, kLog) << "Item " << info.name << " has OnUse script and will be ignored!!!";
+        return false;
+    }
     return true;
 }
 
@@ -467,18 +512,22 @@ void HOMMinigameHO::ShowListedItem(HOMItem* item)
         return;
     if (!item->info->keywordVisible.empty()) {
         item->SetVisible(false);
+        item->MinigameControlled = false;
         item->SyncWithKeywords();
         return;
     }
-    if (!item->info->isVisible)
+    item->MinigameControlled = true;
+    if (!item->info->isVisible && !StrictItems())
         return;
     item->SetVisible(true);
 }
 
 void HOMMinigameHO::HideFoundItem(HOMItem* item)
 {
-    if (item)
-        item->SetVisible(false);
+    if (!item)
+        return;
+    item->SetVisible(false);
+    item->MinigameControlled = true;
 }
 
 bool HOMMinigameHO::InGroup(const HOMItem* item, const ItemGroupInfo* group) const

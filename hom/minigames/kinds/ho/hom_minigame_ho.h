@@ -51,6 +51,9 @@ public:
     int32_t OnItemClick(HOMGameItem* clicked) override;
     int32_t ShowHint(int32_t value) override;
     bool GetItemState(HOMItem* item, int32_t& flags) override;
+    // With FindHidden the listed items show only while the scene is played.
+    void OnActivate() override;
+    void OnDeactivate() override;
 
     // --- The scene's own operations, overridden by the variants ---------------------------
     // The difficulty level that replaces the store's; -1 for none.
@@ -89,6 +92,9 @@ public:
     // Not busy; a null item is ready.
     virtual bool IsItemReady(HOMItem* item);
     virtual bool CanHintItem(HOMItem* item);
+    // A combination is hinted with the item only while the list still shows
+    // the entry the hint prerequisites tie the item to.
+    virtual bool CanHintCombinationItem(HOMItem* item);
     virtual bool IsItemUnavailable(HOMItem* item, bool findHidden);
     virtual bool ShowsEntry(const HO_ITEM* /*single*/, const HO_GROUP* /*group*/) { return true; }
     virtual bool EndsRoundWithoutEffect() { return false; }
@@ -161,6 +167,12 @@ protected:
     // The difficulty level the draw uses: the override, else the store's;
     // above 3 counts as 2.
     int32_t DifficultyLevel();
+    // Shows, or hides, the listed findable items that FindHidden keeps
+    // hidden while the scene is not played.
+    void ShowFindHiddenItems(bool show);
+    // Some item of the group in the room can be found now (hidden counts
+    // the items FindHidden keeps hidden).
+    bool GroupReachable(const ItemGroupInfo* group, const HOMRoom* in, bool hidden);
     // Hides the unused rows' items when the scene opens.
     void HideUnusedItems(bool openOnly);
     // A group entry takes the item: an open one with openOnly.

@@ -137,6 +137,7 @@ void HOMMinigameHO::PlayFoundTransition(HOMItem* item, const ItemGroupInfo* /*gr
         return;
     if (ui)
         ui->OnItemFound(item, nullptr);
+    item->MinigameControlled = true;
     if (item->room) {
         std::string name = item->info ? item->info->hoFoundFX : std::string();
         if (name.empty())
@@ -167,6 +168,8 @@ void HOMMinigameHO::UpdateProgress()
     HOMMinigameHO* slave = nullptr;
     HOMRoom* slaveRoom = FindOpenSlaveRoom(&slave);
     const bool hidden = slave ? slave->findHidden : findHidden;
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    const bool colourUnreachable = policy && policy->ColorUnavailableEntries();
     int32_t count = 0;
     for (const HO_ITEM& entry : items) {
         if (!ShowsEntry(&entry, nullptr) || !entry.info)
@@ -185,7 +188,8 @@ void HOMMinigameHO::UpdateProgress()
             slaveRoom->FindItemsByInfo(entry.info, shown, true);
             item = shown.empty() ? nullptr : shown.front();
         }
-        slot.colour = !entry.found && IsItemUnavailable(item, hidden) ? kUnavailableColour : -1;
+        const bool unreachable = colourUnreachable && entry.item && slaveRoom;
+        slot.colour = !entry.found && (IsItemUnavailable(item, hidden) || unreachable) ? kUnavailableColour : -1;
     }
     for (const HO_GROUP& entry : groups) {
         if (!ShowsEntry(nullptr, &entry) || !entry.group)
@@ -198,12 +202,24 @@ void HOMMinigameHO::UpdateProgress()
         slot.found = remaining <= 0;
         slot.remaining = remaining;
         slot.total = entry.counters[1];
-        slot.colour = -1;
+        const bool unreachable =
+            colourUnreachable && remaining > 0 && !GroupReachable(entry.group, slaveRoom ? slaveRoom : room, hidden);
+        slot.colour = unreachable ? kUnavailableColour : -1;
         slot.text = entry.group->GetCountText(remaining, entry.group->name);
     }
     int32_t shown = count;
     OnListBuilt(shown);
     ui->UpdateItemList(listEntries, shown, false);
+}
+
+bool HOMMinigameHO::GroupReachable(const ItemGroupInfo* group, const HOMRoom* in, bool hidden)
+{
+    if (!group || !in)
+        return false;
+    std::vector<HOMItem*> members;
+    in->FindItemsMatching(group->name, &members, false, !multigroup, false);
+    return std::any_of(members.begin(), members.end(),
+                       [this, hidden](HOMItem* item) { return !IsItemUnavailable(item, hidden); });
 }
 
 HOMRoom* HOMMinigameHO::FindOpenSlaveRoom(HOMMinigameHO** slave) const
@@ -271,6 +287,14 @@ bool HOMMinigameHO::IsItemUnavailable(HOMItem* item, bool hidden)
     return !(hidden && item->Visible && item->TempInvisible);
 }
 
+bool HOMMinigameHO::CanHintCombinationItem(HOMItem* item)
+{
+    if (!item)
+        return true;
+    const HOHintPrerequisiteInfo* row = HOHintPrerequisiteData::Get().Find(item->name);
+    return !row || !ui || IsListedInUI(row->HOUIItem);
+}
+
 bool HOMMinigameHO::CanHintItem(HOMItem* item) { return IsItemReady(item) && item && PrerequisitesPass(item); }
 
 int32_t HOMMinigameHO::ShowHint(int32_t /*value*/)
@@ -321,7 +345,8 @@ void HOMMinigameHO::CollectHintTargets(HOHintList& list)
         list.push_back({HOHintInfo::kSingle, item, {}, {}, 0});
     if (hintSlaveHO) {
         std::vector<SlaveHintTarget> activators;
-        CollectSlaveHintTargets(this, activators);
+        HOMSysOpt* policy = HOMSysOpt::Get();
+        CollectSlaveHintTargets(this, activators, policy && policy->HintSlaveHODefault());
         for (const SlaveHintTarget& target : activators)
             list.push_back({HOHintInfo::kSlave, target.item, target.hintId, target.minigame, 0});
     }
@@ -329,7 +354,7 @@ void HOMMinigameHO::CollectHintTargets(HOHintList& list)
         std::vector<HOMRoom::UseRecord> uses;
         room->CollectUseRecords(uses, true);
         for (const HOMRoom::UseRecord& use : uses)
-            if (use.first && use.second)
+            if (use.first && use.second && CanHintCombinationItem(use.first) && CanHintCombinationItem(use.second))
                 list.push_back({HOHintInfo::kCombination, use.first, {}, {}, 0});
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/input/mouse.h"
 #include "engine/math/screen_metrics.h"
+#include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/drag/hom_drag_item.h"
@@ -25,6 +26,8 @@ namespace {
 // from its place.
 constexpr float kPlaceTolerance = 10.0f;
 
+constexpr const char* kLog = "hom_ho_reverse";
+
 } // namespace
 
 void HOMMinigameHOReverse::ReadSettings()
@@ -38,6 +41,32 @@ void HOMMinigameHOReverse::ReadSettings()
 const ItemInfo* HOMMinigameHOReverse::CurrentItem() const
 {
     return currentRecord ? currentRecord : HOMDragItem::Get().GetItem();
+}
+
+void HOMMinigameHOReverse::Open()
+{
+    HOMMinigameHO::Open();
+    if (ui && NeedsCurrentItem() && !ui->AcceptsListClicks())
+        LOG_MSG(util::MSG_WARNING, kLog)
+            << "Minigame '" << GetName()
+            << "' requires current item selection, but UI does not provide list item clicks!!";
+}
+
+int32_t HOMMinigameHOReverse::RenderOverlay(const math::Vec2& offset, float scale)
+{
+    // The places still to fill, as faint green ghosts.
+    for (const HO_ITEM& entry : items) {
+        HOMItem* item = entry.item;
+        if (entry.found || !item)
+            continue;
+        const math::Vec4 kept = item->colour;
+        item->TempInvisible = false;
+        item->colour = math::Vec4(0.0f, 1.0f, 0.0f, 0.33f);
+        item->RenderBody(item->GetPos(true), offset, scale);
+        item->colour = kept;
+        item->TempInvisible = true;
+    }
+    return HOMMinigameHO::RenderOverlay(offset, scale);
 }
 
 void HOMMinigameHOReverse::Close()
@@ -69,8 +98,10 @@ void HOMMinigameHOReverse::ShowListedItem(HOMItem* item)
 
 void HOMMinigameHOReverse::HideFoundItem(HOMItem* item)
 {
-    if (item)
-        item->SetVisible(true);
+    if (!item)
+        return;
+    item->SetVisible(true);
+    item->MinigameControlled = true;
 }
 
 void HOMMinigameHOReverse::PlayFoundTransition(HOMItem* item, const ItemGroupInfo* /*group*/)
@@ -79,6 +110,7 @@ void HOMMinigameHOReverse::PlayFoundTransition(HOMItem* item, const ItemGroupInf
         return;
     if (ui)
         ui->OnItemFound(item, nullptr);
+    item->MinigameControlled = true;
     item->TempInvisible = false;
     item->SetVisible(true);
     item->RefreshVisibility(false);
@@ -100,6 +132,40 @@ void HOMMinigameHOReverse::SetCurrentItem(const ItemInfo* record, HOMItem* item)
         icon.Load(policy ? policy->GetIconForInfo(record) : record->name);
     } else {
         iconIsItemImage = PutItemImageOnSprite(icon, item);
+    }
+}
+
+void HOMMinigameHOReverse::OnActivate()
+{
+    const ItemInfo* current = CurrentItem();
+    if (!findHidden || !current)
+        return;
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    const bool prepare = policy && policy->UsesTouchScroll() && room;
+    for (const HO_ITEM& entry : items) {
+        if (entry.info != current)
+            continue;
+        if (entry.found)
+            break;
+        if (!entry.item)
+            continue;
+        entry.item->TempInvisible = false;
+        entry.item->RefreshVisibility(false);
+        if (prepare)
+            entry.item->PreRender(room->lastDrawPos, room->lastDrawScale);
+    }
+}
+
+void HOMMinigameHOReverse::OnDeactivate()
+{
+    if (!findHidden)
+        return;
+    const ItemInfo* current = CurrentItem();
+    for (const HO_ITEM& entry : items) {
+        if (entry.found || !entry.item || (current && entry.info != current))
+            continue;
+        entry.item->TempInvisible = true;
+        entry.item->RefreshVisibility(false);
     }
 }
 

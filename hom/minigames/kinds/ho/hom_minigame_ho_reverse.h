@@ -14,12 +14,20 @@ public:
     using HOMMinigameHO::HOMMinigameHO;
 
     void ReadSettings() override;
+    // Warns when the item must be chosen in a list that takes no clicks.
+    void Open() override;
     void Close() override;
     bool AllFound() override;
     void OnComplete() override;
     void RenderTop(const math::Vec2& offset, float scale) override;
+    // The late pass: each place still to fill is drawn as a ghost first.
+    int32_t RenderOverlay(const math::Vec2& offset, float scale) override;
     bool OnUIItemSelected(const std::string& name, int32_t value) override;
     void OnMisclick() override;
+    // With FindHidden the chosen item's place shows while the scene is
+    // played.
+    void OnActivate() override;
+    void OnDeactivate() override;
     void ShowListedItem(HOMItem* item) override;
     void HideFoundItem(HOMItem* item) override;
     void PlayFoundTransition(HOMItem* item, const ItemGroupInfo* group) override;

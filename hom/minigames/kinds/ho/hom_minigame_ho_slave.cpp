@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/util/log.h"
+#include "hom/game_state/hom_game_state.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/minigames/hom_game_item.h"
@@ -11,6 +12,7 @@
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/minigame_data.h"
 
@@ -81,7 +83,18 @@ bool HOMMinigameHOSlave::SetData(const MinigameInfo* row)
         return unbounded;
     }
     BuildItemList(accepted);
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    if (policy && policy->saveSlaveHOMinigames)
+        RestoreState(row);
     return unbounded;
+}
+
+bool HOMMinigameHOSlave::SaveState(const MinigameInfo* row)
+{
+    const bool saved = HOMMinigameBase::SaveState(row);
+    if (GetSaveLevel() < 2 || !master || !master->data)
+        return saved;
+    return master->SaveState(master->data) && saved;
 }
 
 bool HOMMinigameHOSlave::ValidateItem(HOMItem* item)

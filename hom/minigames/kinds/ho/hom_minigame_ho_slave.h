@@ -14,7 +14,10 @@ public:
     explicit HOMMinigameHOSlave(HOMRoom* room);
     ~HOMMinigameHOSlave() override;
 
+    // With the policy's slave saves the slave comes back as it was left.
     bool SetData(const MinigameInfo* row) override;
+    // Its own record; from save level 2 on its master's too.
+    bool SaveState(const MinigameInfo* row) override;
     void Open() override;
     void Close() override;
     void Tick(float dt) override;

@@ -1,5 +1,10 @@
 #include "hom/minigames/kinds/ho/slave_hints.h"
 
+#include <algorithm>
+
+#include "engine/util/string_utils.h"
+#include "hom/checkpoint/hom_room_crawler.h"
+
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/minigames/hom_minigame_ui.h"
@@ -44,6 +49,30 @@ bool MayBeFound(const MinigameInfo& row, const RoomInfo& room, const std::string
     return store && !info->keywordVisible.empty() && store->GetKeywordLevels(info->keywordVisible, true) == 0;
 }
 
+// The rooms the master's room leads to, each through an item no activator
+// names yet, join the activators as slave scenes named by their room;
+// the master's own room is not one of them.
+void AddRoomExits(const MinigameInfo& masterRow, const RoomInfo& masterRoom, std::vector<SlaveActivator>& activators)
+{
+    HOMRoomCrawler crawler;
+    crawler.logging = false;
+    crawler.maxDepth = 1;
+    if (!crawler.Build(masterRoom.name, true, false))
+        return;
+    std::vector<RoomStep> exits;
+    crawler.GetExits(masterRoom.name, exits, false);
+    for (const RoomStep& exit : exits) {
+        if (!exit.first || !exit.second || util::EqualsNoCase(masterRow.Room, exit.first->name))
+            continue;
+        const std::string& item = exit.second->name;
+        const bool named = std::any_of(activators.begin(), activators.end(), [&item](const SlaveActivator& a) {
+            return util::EqualsNoCase(a.Item, item);
+        });
+        if (!named)
+            activators.push_back({item, exit.first->name, "", false, false});
+    }
+}
+
 } // namespace
 
 bool IsSlaveMinigameHintable(const std::string& minigame, HOMMinigameHO* master, bool ignoreItems, bool verify)
@@ -79,14 +108,19 @@ bool IsSlaveMinigameHintable(const std::string& minigame, HOMMinigameHO* master,
     return false;
 }
 
-bool CollectSlaveHintTargets(HOMMinigameHO* master, std::vector<SlaveHintTarget>& out)
+bool CollectSlaveHintTargets(HOMMinigameHO* master, std::vector<SlaveHintTarget>& out, bool searchRooms)
 {
-    if (!master || !master->data || !master->room)
+    if (!master || !master->data || !master->room || !master->room->info)
         return false;
     const ActivatorSet* set = HOSlaveActivatorData::Get().Find(master->data->Name);
-    if (!set || set->activators.empty())
+    std::vector<SlaveActivator> activators;
+    if (set)
+        activators = set->activators;
+    if (searchRooms)
+        AddRoomExits(*master->data, *master->room->info, activators);
+    if (activators.empty())
         return false;
-    for (const SlaveActivator& activator : set->activators) {
+    for (const SlaveActivator& activator : activators) {
         if (activator.Minigame.empty())
             continue;
         HOMItem* item = FindItemByName(master->room->items, activator.Item);

@@ -17,8 +17,10 @@ struct SlaveHintTarget {
 
 // Appends one target per activator of the master's row whose item is in the
 // master's room, visible, active and past its prerequisites, and whose
-// slave scene is worth a hint; true when the row has activators at all.
-bool CollectSlaveHintTargets(HOMMinigameHO* master, std::vector<SlaveHintTarget>& out);
+// slave scene is worth a hint; true when there are activators at all. With
+// searchRooms the rooms the master's room leads to count as activators
+// too, through the items that lead there.
+bool CollectSlaveHintTargets(HOMMinigameHO* master, std::vector<SlaveHintTarget>& out, bool searchRooms);
 
 // Whether the slave scene of that minigame row still holds an open entry of
 // the master: not completed, and with ignoreItems nothing more is asked;

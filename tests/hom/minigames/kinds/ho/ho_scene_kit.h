@@ -39,6 +39,8 @@ Items = {
   { Name = "shell_1", IsVisible = true, IsActive = true, Group = "shells,gems" },
   { Name = "shell_2", IsVisible = true, IsActive = true, Group = "shells" },
   { Name = "gem_1", IsVisible = true, IsActive = true, Group = "gems" },
+  { Name = "ink", IsActive = true },
+  { Name = "hatch", IsVisible = true, IsActive = true, OnUse = "GO_ROOM[closet]" },
 }
 )";
 
@@ -100,12 +102,14 @@ Minigames = {
   { Name = "ho_kept", Type = "ho_normal", ItemList = "basic", ItemC = 3 },
   { Name = "ho_fresh", Type = "ho_normal", ItemList = "basic", ItemC = 3, Parameters = "AlwaysReset" },
   { Name = "ho_multi", Type = "ho_normal", ItemList = "multi", ItemC = 3, Parameters = "Multigroup" },
+  { Name = "ho_hidden", Type = "ho_normal", ItemList = "basic", ItemC = 3, Parameters = "FindHidden" },
   { Name = "ho_labels", Type = "ho_normal", ItemList = "labels", ItemC = 2 },
   { Name = "ho_missing", Type = "ho_normal", ItemList = "no_such_list", ItemC = 2 },
   { Name = "seq", Type = "ho_sequence", ItemList = "ordered", ItemC = 6, Parameters = "OrderedSet" },
   { Name = "slave_close", Type = "ho_slave", CompletedMessage = "NOTHING_HERE" },
   { Name = "slave_open", Type = "ho_slave" },
   { Name = "slave_closet", Type = "ho_slave", Room = "closet" },
+  { Name = "closet", Type = "ho_slave", Room = "closet" },
   { Name = "rev", Type = "ho_reverse", ItemList = "basic", ItemC = 3 },
   { Name = "rev_back", Type = "ho_reverse", ItemList = "basic", ItemC = 3, Parameters = "ReturnOnFail" },
   { Name = "rev_set", Type = "ho_reverse_uiset", ItemList = "basic", ItemC = 3 },

@@ -2,7 +2,8 @@
 // the master's objects in its room, a find in it counts in both, and it
 // closes once the master has found everything; one whose room holds none of
 // them shows its CompletedMessage in the master's room for 4 seconds and
-// does not start. A sequence scene shows its entries one at a time in
+// does not start; under the policy's slave saves it comes back from its own
+// record. A sequence scene shows its entries one at a time in
 // item-list order, keeps a group shown until its last item, answers
 // GetProgress by the entries done, and comes back from its save with the
 // shown and waiting entries in their order.
@@ -12,6 +13,7 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho_slave.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho_subset.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "tests/hom/minigames/kinds/ho/ho_scene_kit.h"
 
 namespace {
@@ -88,6 +90,34 @@ TEST_F(SlaveTest, WithoutAMasterTheSlaveDoesNotStart)
     ASSERT_NE(slave, nullptr);
     EXPECT_EQ(slave->master, nullptr);
     EXPECT_TRUE(slave->initFailed);
+}
+
+TEST_F(SlaveTest, UnderThePolicysSlaveSavesASlaveComesBackAsItWasSaved)
+{
+    for (const bool slaveSaves : {true, false}) {
+        SCOPED_TRACE(slaveSaves ? "slave saves" : "no slave saves");
+        links.records.clear();
+        hom::HOMSysOpt policy;
+        policy.saveSlaveHOMinigames = slaveSaves;
+        auto master = Make("ho_basic");
+        ASSERT_NE(master, nullptr);
+        master->Open();
+        {
+            auto slave = Make<hom::HOMMinigameHOSlave>("slave_open", &cellar);
+            ASSERT_NE(slave, nullptr);
+            ASSERT_FALSE(slave->items.empty());
+            // Crossed off in the slave alone, so that only its own record can bring it back.
+            slave->items[0].found = true;
+            EXPECT_TRUE(slave->SaveState(slave->data));
+            slave->Close();
+        }
+        auto slave = Make<hom::HOMMinigameHOSlave>("slave_open", &cellar);
+        ASSERT_NE(slave, nullptr);
+        ASSERT_FALSE(slave->items.empty());
+        EXPECT_EQ(slave->items[0].found, slaveSaves);
+        slave->Close();
+        master->Close();
+    }
 }
 
 class SequenceTest : public hokit::HOSceneTest {

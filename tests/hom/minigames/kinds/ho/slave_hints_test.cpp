@@ -1,7 +1,9 @@
 // The hints that lead to a slave scene: its activator is hinted while the
 // slave's room, as its layout and the saved item states have it, holds an
 // object the master still lists; IgnoreItems hints it without looking at
-// the objects, and DisableVerify counts an object the save has hidden.
+// the objects, and DisableVerify counts an object the save has hidden. The
+// rooms the master's room leads to are hinted through the items that lead
+// there when the rooms are searched.
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,9 +27,13 @@ class SlaveHintTest : public hokit::HOSceneTest {
 protected:
     SlaveHintTest()
     {
-        homkit::ReadRows<hom::RoomData>(R"(Room = { { Name = "closet", File = "rooms/closet.lua" } })");
+        homkit::ReadRows<hom::RoomData>(R"(Room = { { Name = "closet", File = "rooms/closet.lua" },
+                                                    { Name = "pantry", File = "rooms/pantry.lua" } })");
         files.Put("rooms/closet.lua",
                   R"(Layers = { { Name = "spoon[pic]", Width = 8, Height = 8, ImageWidth = 8, ImageHeight = 8 } })");
+        files.Put("rooms/pantry.lua", R"(Layers = { { Name = "hatch" } })");
+        room.info = hom::RoomData::Get().Find("pantry");
+        itemkit::AddTestItem(room, "hatch", 600, 100, 40, 40);
     }
     ~SlaveHintTest() override { hom::HOMItemSaveData::Current().RemoveRecord(SpoonKey()); }
 
@@ -79,7 +85,7 @@ TEST_F(SlaveHintTest, TheActivatorIsHintedByWhatTheSlavesRoomStillHolds)
             ASSERT_EQ(Click(*master, Item("spoon")), 1);
 
         std::vector<hom::SlaveHintTarget> targets;
-        EXPECT_TRUE(hom::CollectSlaveHintTargets(master.get(), targets)) << "the row has an activator";
+        EXPECT_TRUE(hom::CollectSlaveHintTargets(master.get(), targets, false)) << "the row has an activator";
         ASSERT_EQ(targets.size(), c.hinted ? 1u : 0u);
         if (c.hinted) {
             EXPECT_EQ(targets[0].item, Item("knife"));
@@ -95,8 +101,39 @@ TEST_F(SlaveHintTest, AMasterWithoutActivatorsHasNoSlaveHints)
     auto master = Make("ho_basic");
     ASSERT_NE(master, nullptr);
     std::vector<hom::SlaveHintTarget> targets;
-    EXPECT_FALSE(hom::CollectSlaveHintTargets(master.get(), targets));
+    EXPECT_FALSE(hom::CollectSlaveHintTargets(master.get(), targets, false));
     EXPECT_TRUE(targets.empty());
+}
+
+TEST_F(SlaveHintTest, TheRoomsNextDoorAreHintedThroughTheItemsThatLeadThere)
+{
+    const struct {
+        const char* name;
+        const char* activators;
+        bool searchRooms;
+        const char* hintId; // of the one target; null for none
+    } cases[] = {
+        {"rooms searched", "", true, ""},
+        {"rooms not searched", "", false, nullptr},
+        {"the hatch already an activator",
+         R"({ Name = "ho_basic", Item = "hatch", Minigame = "closet", HintID = "H" })", true, "H"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        homkit::ReadRows<hom::HOSlaveActivatorData>(std::string("SlaveActivators = { ") + c.activators + " }");
+        auto master = Make("ho_basic");
+        ASSERT_NE(master, nullptr);
+        master->Open();
+        std::vector<hom::SlaveHintTarget> targets;
+        EXPECT_EQ(hom::CollectSlaveHintTargets(master.get(), targets, c.searchRooms), c.hintId != nullptr);
+        ASSERT_EQ(targets.size(), c.hintId ? 1u : 0u);
+        if (c.hintId) {
+            EXPECT_EQ(targets[0].item, Item("hatch"));
+            EXPECT_EQ(targets[0].minigame, "closet");
+            EXPECT_EQ(targets[0].hintId, c.hintId);
+        }
+        master->Close();
+    }
 }
 
 } // namespace
