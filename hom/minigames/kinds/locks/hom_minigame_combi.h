@@ -146,5 +146,6 @@ private:
 void RegisterLockKinds(HOMMinigameFactory& factory);
 void RegisterCombi(HOMMinigameFactory& factory);
 void RegisterCombiRotate(HOMMinigameFactory& factory);
+void RegisterCombiDragRotate(HOMMinigameFactory& factory);
 
 } // namespace hom

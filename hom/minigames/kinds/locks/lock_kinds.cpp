@@ -6,6 +6,8 @@ namespace hom {
 void RegisterLockKinds(HOMMinigameFactory& factory)
 {
     RegisterCombi(factory);
+    RegisterCombiRotate(factory);
+    RegisterCombiDragRotate(factory);
 }
 
 } // namespace hom
