@@ -3,7 +3,7 @@
 // the window: once the lock runs, its dial is turned number by number, on
 // by a click and back by a middle click, the way a safe's dial is worked,
 // until it is solved. Each turn waits until the lock has taken the one
-// before it.
+// before it. The chest's search that follows can be left again.
 #include <memory>
 
 #include "engine/num/combination.h"
@@ -88,6 +88,22 @@ inline void AddWorkTheChestLock(Player& player, std::shared_ptr<int> turns = std
         ++*turns;
         hand->wait = 3;
         return false;
+    });
+}
+
+// Steps: the chest's search that the solved lock leads to is left by its
+// button, and both minigames are gone from the study.
+inline void AddLeaveTheChestSearch(Player& player)
+{
+    player.Add("the chest's search left for the study", [&player] {
+        if (!Shown("ho_leave") || !Settled())
+            return false;
+        player.Click(Widget("ho_leave"));
+        return true;
+    });
+    player.Add("no minigame left open", [] {
+        const hom::HOMMinigameEventHub& hub = hom::HOMMinigameEventHub::Get();
+        return !hub.FindByName("chest_search") && !hub.FindByName("chest_lock");
     });
 }
 

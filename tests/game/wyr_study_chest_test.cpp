@@ -5,7 +5,8 @@
 // the chest's hidden-object scene. Meanwhile the trigger fires in the study
 // and shows the coin with its sound, the chest's picture opens, and the
 // checkpoint of the opened chest runs its actions in the study, which set
-// the keyword study_done. Nothing on the way logs an error or a warning.
+// the keyword study_done. The search left, the study shows no panel of the
+// lock. Nothing on the way logs an error or a warning.
 #include <memory>
 #include <string>
 
@@ -95,10 +96,10 @@ TEST_F(WyrStudyChestTest, TheChestsLockSolvedOpensTheChestAndThenItsSearch)
         searchRuns = scene && scene->holder && scene->holder->started;
         return searchRuns;
     });
-    player.Add("the search left for the study", [&player] {
-        if (!Shown("ho_leave") || !Settled())
-            return false;
-        player.Click(Widget("ho_leave"));
+    AddLeaveTheChestSearch(player);
+    bool lockPanelGone = false;
+    player.Add("the study without the lock's panel", [&] {
+        lockPanelGone = !Shown("chest_lock");
         return true;
     });
     Shot open;
@@ -132,6 +133,7 @@ TEST_F(WyrStudyChestTest, TheChestsLockSolvedOpensTheChestAndThenItsSearch)
     EXPECT_TRUE(lockedBefore) << "the lock opens on the dial at 0 and no number entered";
     EXPECT_EQ(*turns, 7 + 5 + 3 + 6) << "on to 7, back to 2, on to 5, back to 9, each reversal entering a number";
     EXPECT_TRUE(searchRuns) << "the solved lock leads on to the chest's search";
+    EXPECT_TRUE(lockPanelGone) << "the search left, the closed lock's panel does not come back over the study";
     EXPECT_NE(TextsAt(lines, {util::MSG_COMMENT}).find("Action trigger chest_opened is to be activated"),
               std::string::npos)
         << "the chest opened through its trigger";

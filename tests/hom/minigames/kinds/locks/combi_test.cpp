@@ -326,3 +326,27 @@ TEST_F(CombiTest, DialFileProblemsAreReported)
 }
 
 } // namespace
+
+namespace {
+
+// A solved lock closes while the minigame it led on to opens over it; when
+// that one goes, the closed lock's interface must not come back.
+TEST_F(CombiTest, AClosedLockKeepsItsInterfaceAwayWhenTheMinigameAboveItGoes)
+{
+    FourSwitches();
+    hom::HOMMinigameUIStack& stack = hom::HOMMinigameUIStack::Get();
+    for (const bool closeFirst : {false, true}) {
+        auto lock = Make("plain");
+        ASSERT_TRUE(stack.IsCurrent(&ui));
+        if (closeFirst)
+            lock->Close();
+        const hom::MinigameInfo* row = minikit::Row("start1");
+        std::unique_ptr<hom::HOMMinigameBase> above(
+            hom::HOMMinigameFactory::Instance().Create(row->Type, row, &hintRoom, nullptr));
+        stack.SetCurrent(nullptr, false);
+        above.reset();
+        EXPECT_EQ(stack.IsCurrent(&ui), !closeFirst) << (closeFirst ? "closed" : "open");
+    }
+}
+
+} // namespace
