@@ -35,7 +35,8 @@ void HOMMinigameCombiRotate::ReadSettings()
     HOMMinigameCombi::ReadSettings();
     darkenIncorrect = GetCustomValue("DarkenIncorrect", -1.0f) > 0.0f;
     rotateSpeed = std::fabs(GetCustomValue("RotateSpeed", kDefaultSpeed));
-    if (rotateSpeed < kSlowestSpeed)
+    // Too slow, or not a number at all.
+    if (!(rotateSpeed >= kSlowestSpeed))
         rotateSpeed = kDefaultSpeed;
     rotateDuration = GetCustomValue("RotateDuration", -1.0f);
 }
@@ -81,8 +82,10 @@ void HOMMinigameCombiRotate::ShowVariation(HOMItem* item, const std::string& /*n
     if (!job) {
         auto made = std::make_unique<RotateJob>();
         made->info = info;
-        const float speed =
-            rotateDuration > 0.0f ? 360.0f / static_cast<float>(info->count) / rotateDuration : rotateSpeed;
+        float speed = rotateDuration > 0.0f ? 360.0f / static_cast<float>(info->count) / rotateDuration : 0.0f;
+        // A duration so long that the turn would never move takes the speed.
+        if (!(speed > 0.0f))
+            speed = rotateSpeed;
         made->rotator.Init(speed, item->rotation);
         made->rotator.SetTarget(angle);
         job = made.get();
