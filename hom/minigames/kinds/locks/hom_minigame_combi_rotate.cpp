@@ -5,6 +5,7 @@
 #include "engine/math/crt_rand.h"
 #include "engine/num/combination.h"
 #include "engine/util/string_utils.h"
+#include "engine/vfs/vfs_path.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/combi/hom_combination_set.h"
 #include "hom/minigames/hom_game_item.h"
@@ -70,9 +71,10 @@ void HOMMinigameCombiRotate::ShowVariation(HOMItem* item, const std::string& /*n
     if (!info || info->count < 2)
         return;
     const float angle = AngleOf(*info, variation);
-    // Every turn shows the switch's one image.
+    // Every turn shows the switch's one image; a room file of that name is it.
     const std::string image = IndexedName(info->name, 1);
-    if (!util::EqualsNoCase(item->image, image) && (!itemAnim || !itemAnim->OnChange(item, image, 0, 0)))
+    if (!util::EqualsNoCase(vfs::GetBaseName(item->image), image) &&
+        (!itemAnim || !itemAnim->OnChange(item, image, 0, 0)))
         item->SetImage(image);
     if (shuffling || !inClick) {
         ApplyRotation(info);
