@@ -112,6 +112,7 @@ bool HOMMinigameBase::SetData(const MinigameInfo* row)
 
 void HOMMinigameBase::Open()
 {
+    closed = false;
     HOMSysOpt* policy = HOMSysOpt::Get();
     if (ui) {
         HOMMinigameUIStack::Get().SetCurrent(ui, true);
@@ -139,6 +140,7 @@ void HOMMinigameBase::Open()
 
 void HOMMinigameBase::Close()
 {
+    closed = true;
     HOMSysOpt* policy = HOMSysOpt::Get();
     if (policy && policy->UsesDebugMenu())
         RemoveDebugMenu();

@@ -293,6 +293,8 @@ public:
     bool done = false;
     bool solved = false;
     bool closing = false;
+    // Close ran since the last Open: uncovered, it keeps its interface away.
+    bool closed = false;
     bool initFailed = false;
     bool skipped = false;
     bool debugWon = false;

@@ -183,6 +183,9 @@ void HOMMinigameBase::OnRoundSolved(bool isLastRound, bool playSound)
 
 void HOMMinigameBase::ShowUI(HOMMinigameBase*)
 {
+    // A minigame that led on to the one that went has closed already.
+    if (closed)
+        return;
     HOMMinigameUIStack& stack = HOMMinigameUIStack::Get();
     if (ui && !stack.IsCurrent(ui))
         stack.SetCurrent(ui, true);

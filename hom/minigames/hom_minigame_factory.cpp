@@ -6,6 +6,7 @@
 #include "hom/minigames/kinds/selection/hom_minigame_cu.h"
 #include "hom/minigames/kinds/selection/hom_minigame_selection.h"
 #include "hom/minigames/kinds/ho/ho_scene_kinds.h"
+#include "hom/minigames/kinds/locks/hom_minigame_combi.h"
 
 namespace hom {
 
@@ -62,6 +63,7 @@ HOMMinigameFactory::HOMMinigameFactory()
     for (const FrameworkKind& kind : kFrameworkKinds)
         Register(kind.key, kind.create, false);
     RegisterCollectionKinds(*this);
+    RegisterLockKinds(*this);
 }
 
 HOMMinigameFactory::MINIGAME_FUNC* HOMMinigameFactory::Register(const std::string& key, const std::string& extra,

@@ -9,17 +9,26 @@
 // names a rule already there, its kind is unknown or it refuses a rule
 // already there; every custom parameter answers by its type. Keys are
 // known by their name hash, so a text with the hash of a key is that key.
+// Each line is also the CustomData (a list of images) of the switches of
+// the combination locks, whose number of variations and start variation
+// come from the line's number; the whole text is the locks' settings and
+// their dial file. Every switch keeps its item and a variation within its
+// count through clicks, turns, hints and completion; every dial takes its
+// switch's count and stays within it.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/num/combination.h"
 #include "engine/num/hash_string.h"
 #include "engine/num/param_set.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
+#include "engine/util/value_parsers.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/enddelay/hom_minigame_end_kinds.h"
 #include "hom/minigames/enddelay/hom_minigame_enddelay_factory.h"
@@ -31,13 +40,16 @@
 #include "hom/minigames/kinds/ho/hom_minigame_ho_slave.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho_subset.h"
 #include "hom/minigames/hom_minigame_ui_factory.h"
+#include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/kinds/collection/hom_minigame_collection.h"
+#include "hom/minigames/kinds/locks/hom_minigame_combi_rotate.h"
 #include "hom/minigames/kinds/selection/hom_minigame_cu.h"
 #include "hom/minigames/kinds/selection/hom_minigame_selection_base.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/item_list_data.h"
 #include "hom/tables/minigame_data.h"
+#include "tests/support/memory_script_source.h"
 
 namespace {
 
@@ -322,6 +334,139 @@ void CheckSceneSettings(const std::string& text, hom::HOMRoom& room)
     }
 }
 
+// The locks' dial files are read from here; kept for the whole run.
+testkit::MemoryScriptSource* g_files = nullptr;
+constexpr const char* kDialFile = "locks/fuzz.lua";
+constexpr const char* kLockKeys[] = {"combi", "combi_rot", "combi_dragrot"};
+
+// Every switch on an item of the room, with a variation within its count
+// (a switch of fewer than two stays at 0, correct); a dial of a switch has
+// the switch's positions and stands within them.
+void CheckSwitches(hom::HOMMinigameCombi& lock, const hom::HOMRoom& room)
+{
+    for (const auto& info : lock.switches) {
+        if (!info->item || !InRoom(room, info->item))
+            std::abort();
+        const int32_t top = std::max(info->count, 1);
+        if (info->current < 0 || info->current >= top || info->saved < 0 || info->saved >= top)
+            std::abort();
+        if (!info->images.empty() && (!lock.UsesImageList() || static_cast<int32_t>(info->images.size()) != info->count))
+            std::abort();
+        if (const num::Combination* dial = lock.FindDial(info.get()))
+            if (dial->GetPositions() != info->count || dial->GetPosition() < 0 ||
+                dial->GetPosition() >= dial->GetPositions())
+                std::abort();
+    }
+}
+
+// Ticks until no turn runs; the turns end within their count of steps.
+void TickUntilStill(hom::HOMMinigameCombi& lock)
+{
+    auto* rotating = dynamic_cast<hom::HOMMinigameCombiRotate*>(&lock);
+    if (!rotating)
+        return;
+    for (const auto& job : rotating->jobs)
+        if (!(job->rotator.speed > 0.0f))
+            std::abort();
+    for (int frame = 0; frame < 2000 && !rotating->jobs.empty(); ++frame)
+        rotating->Tick(0.05f);
+    if (!rotating->jobs.empty())
+        std::abort();
+}
+
+// Ticks until the hint's or completion's clicks are given.
+void TickUntilIdle(hom::HOMMinigameCombi& lock)
+{
+    for (int frame = 0; frame < 4000 && lock.IsBusy(); ++frame)
+        lock.Tick(0.05f);
+    if (lock.IsBusy())
+        std::abort();
+}
+
+// The lock of the key over the list, played: each switch clicked on and
+// back, a hint, and completion.
+void PlayLock(const char* key, hom::MinigameInfo& row, const hom::ItemListInfo& list, hom::HOMRoom& room)
+{
+    row.Type = key;
+    std::unique_ptr<hom::HOMMinigameBase> made(hom::HOMMinigameFactory::Instance().Create(key, &row, &room, nullptr));
+    auto* lock = dynamic_cast<hom::HOMMinigameCombi*>(made.get());
+    if (!lock)
+        std::abort();
+    lock->itemList = &list;
+    lock->SetupSwitches();
+    lock->Open();
+    CheckSwitches(*lock, room);
+    std::vector<hom::HOMItem*> items;
+    for (const auto& info : lock->switches)
+        items.push_back(info->item);
+    for (hom::HOMItem* item : items)
+        for (const bool reverse : {false, true}) {
+            hom::HOMGameItem click(item);
+            const int32_t result = reverse ? lock->OnItemClickButton(2, &click) : lock->OnItemClick(&click);
+            if (result < 0 || result > hom::HOMMinigameBase::kClickSwallowed)
+                std::abort();
+            TickUntilStill(*lock);
+            CheckSwitches(*lock, room);
+        }
+    const int32_t hint = lock->ShowHint(0);
+    if (hint != 0 && hint != 2)
+        std::abort();
+    TickUntilStill(*lock);
+    TickUntilIdle(*lock);
+    CheckSwitches(*lock, room);
+    lock->OnComplete();
+    TickUntilIdle(*lock);
+    CheckSwitches(*lock, room);
+    if (!lock->combinationLock && !lock->AllSwitchesCorrect())
+        std::abort();
+    lock->Close();
+}
+
+// The line as the switches' images, counts and start variations.
+void CheckLockTexts(const std::string& line, hom::HOMRoom& room)
+{
+    const int32_t number = util::ReadDecimalInt(line);
+    hom::ItemListInfo list{"fuzzed", {}};
+    int32_t offset = 0;
+    for (const char* name : {"a", "b", "c"}) {
+        hom::ItemListEntry entry;
+        entry.item = name;
+        entry.customData = name[0] == 'c' ? std::string() : line;
+        entry.variationC = static_cast<int32_t>((static_cast<uint32_t>(number) + offset) % 24);
+        entry.initialVariation = static_cast<int32_t>(static_cast<uint32_t>(number) % 26) - 1 - offset;
+        list.entries.push_back(entry);
+        ++offset;
+    }
+    hom::MinigameInfo row;
+    row.Name = "fuzzed";
+    for (const char* key : kLockKeys)
+        PlayLock(key, row, list, room);
+}
+
+// The whole text as the locks' settings and as their dial file.
+void CheckLockSettings(const std::string& text, hom::HOMRoom& room)
+{
+    g_files->Put(kDialFile, text);
+    hom::ItemListInfo list{"fuzzed", {}};
+    for (const auto& [name, count] : {std::pair{"a", 10}, std::pair{"b", 4}}) {
+        hom::ItemListEntry entry;
+        entry.item = name;
+        entry.variationC = count;
+        list.entries.push_back(entry);
+    }
+    for (const bool dials : {false, true}) {
+        hom::MinigameInfo row;
+        row.Name = "fuzzed";
+        row.params.Parse(text, true);
+        if (dials) {
+            row.params.Parse("IsCombinationLock", false);
+            row.CustomData = kDialFile;
+        }
+        for (const char* key : kLockKeys)
+            PlayLock(key, row, list, room);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -330,6 +475,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     hom::HOMMinigameFactory::Instance().Register("fuzz_kind", "fuzz_record", &MakeMinigame, false);
     hom::HOMMinigameUIFactory::Instance().Register("fuzz_ui", &MakeUI, false);
     hom::HOMMinigameRuleFactory::Instance().Register("fuzz_rule", &MakeRule);
+    g_files = new testkit::MemoryScriptSource; // libFuzzer skips exit handlers
     return 0;
 }
 
@@ -358,5 +504,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     CheckParameters(text, room);
     CheckSceneSettings(text, room);
+    hom::HOMRoom lockRoom;
+    for (const char* name : {"a", "a_001", "b", "b_001", "c_001"}) {
+        auto* item = new FuzzItem(&lockRoom);
+        item->name = name;
+        lockRoom.AddItem(item);
+    }
+    for (const std::string& line : lines)
+        CheckLockTexts(line, lockRoom);
+    CheckLockSettings(text, lockRoom);
     return 0;
 }

@@ -7,8 +7,9 @@
 // clock's gears turn, a click rocks the lamp, and the study's own music
 // plays with its ambient loop, which the capture device hears. The hint
 // leads through the study's door to the hall; back in the study, a click
-// on the old chest fires its trigger, the chest opens on its coin and the
-// study's script runs to its end; through the garden door the garden plays
+// on the old chest opens its lock, whose dial is worked to its last number;
+// the chest's search that follows is left, the chest's trigger has opened it
+// on its coin and the study's script runs to its end; through the garden door the garden plays
 // its own music and ambience, and a drag pans its view. Each step is
 // checked on a screenshot, and neither run logs an error or a warning.
 #include <cmath>
@@ -32,6 +33,7 @@
 #include "hom/items/hom_item_state.h"
 #include "hom/save/hom_game_rms.h"
 #include "platform/bass/bass.h"
+#include "tests/game/chest_lock_steps.h"
 #include "tests/game/game_run.h"
 
 namespace {
@@ -307,11 +309,13 @@ TEST_F(WyrComeAliveTest, ThreeRoomsPlayedAcrossAQuitInTheStudysIntro)
     AddClick(second, "the hall's door clicked", kHallDoorX, kHallDoorY);
     second.Add("back in the study", [] { return RoomName() == "study"; });
 
-    // The chest opened by a click, through its trigger.
+    // The chest's lock opened by a click and solved; the chest opens through its trigger.
     second.Add("the chest clicked", [&second] {
         second.Click(kChestX, kChestY);
         return true;
     });
+    AddWorkTheChestLock(second);
+    AddLeaveTheChestSearch(second);
     second.Add("the chest open on its coin, the script at its end", [] {
         const hom::HOMItem* chest = StudyItem("old_chest");
         const hom::HOMItem* coin = StudyItem("coin");
