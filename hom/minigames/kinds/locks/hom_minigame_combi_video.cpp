@@ -130,14 +130,12 @@ void HOMMinigameCombiVideo::StartSequence()
 
 void HOMMinigameCombiVideo::VideoFinished(HOMItem* item, void* self, void*)
 {
+    // Only the end of the video playing now moves the chain on: the channel
+    // also carries other items' animation signals.
     auto* lock = static_cast<HOMMinigameCombiVideo*>(self);
-    if (!lock->IsChainRunning() || !item)
-        return;
-    for (size_t i = 0; i < lock->videos.size(); ++i)
-        if (lock->videos[i].video == item) {
-            lock->AdvanceSequence(i);
-            return;
-        }
+    const size_t playing = static_cast<size_t>(lock->currentIndex);
+    if (lock->IsChainRunning() && item && playing < lock->videos.size() && lock->videos[playing].video == item)
+        lock->AdvanceSequence(playing);
 }
 
 void HOMMinigameCombiVideo::AdvanceSequence(size_t index)
