@@ -15,10 +15,10 @@ Actions = {
   -- The item a hint action runs on glows for three seconds.
   { Name = "glow_hinted", Action = "GLOW_ITEM", Var1 = "3" },
   -- The study's chest: a click on the shut chest primes the trigger that
-  -- opens it and unlocks it (its lock puzzle will set the keyword instead);
-  -- the trigger then shows the coin with its sound.
-  { Name = "unlock_old_chest", Action = "ADD_TRIGGER", Var1 = "chest_opened" },
-  { Name = "unlock_old_chest", Action = "SET_KEYWORD", Var1 = "chest_unlocked" },
+  -- opens it and opens its lock, whose solving unlocks it (infos/minigames.lua,
+  -- "chest_lock"); the trigger then shows the coin with its sound.
+  { Name = "open_chest_lock", Action = "ADD_TRIGGER", Var1 = "chest_opened" },
+  { Name = "open_chest_lock", Action = "START_MINIGAME", Var1 = "chest_lock" },
   -- The study's clock: its wheels turn on, its escapement and seconds hand
   -- tick (infos/complex_gears.lua); its lamp rocks when clicked. The trains
   -- run on the clock rather than on the room, whose own running actions

@@ -5,6 +5,10 @@ ItemList =
    { Name = "study_search", Item = "coin", FromIdx = 1, ToIdx = 3, CustomData = "count" },
    { Name = "study_search", Item = "ink_pot", IsStatic = true },
    { Name = "garden_search", Item = "tools", IsGroup = true },
+   -- The old chest's dial: the room shows its number 0, the list the numbers
+   -- 1 to 9 (ui/sprites.lua).
+   { Name = "chest_lock", Item = "chest_dial",
+     CustomData = "dial_base1|dial_base2|dial_base3|dial_base4|dial_base5|dial_base6|dial_base7|dial_base8|dial_base9" },
    -- The faces of the cards of the desk's memory game (ui/sprites.lua).
    { Name = "desk_cards", Item = "card_moon" },
    { Name = "desk_cards", Item = "card_sun" },

@@ -131,6 +131,9 @@ Items =
    { Name = "desk_lens", IsVisible = true, DisableInteraction = true },
    { Name = "desk_cards_box", IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "play_desk_cards" },
    { Name = "desk_cards_cloth", IsVisible = true, DisableInteraction = true },
+   -- The old chest's lock: its dial turns, its plate and number windows only look on.
+   { Name = "chest_dial", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "chest_lock_plate", IsVisible = true, DisableInteraction = true },
    { Name = "garden_birds", IsVisible = true, DisableInteraction = true },
    -- The exit of the close-ups' wooden frame (infos/room_frame.lua).
    { Name = "frame_exit", Description = "ITEM_FRAME_EXIT", Tooltip = "ITEM_FRAME_EXIT", IsVisible = true,

@@ -10,8 +10,8 @@ ItemStates =
    { Name = "hall_chest_open", Image = "chest_open.png", IsCorrect = true, Duration = 0 },
    { Name = "hall_lamp_dark", Keywords = "hall_lamp_lit:hall_lamp_lit" },
    { Name = "hall_lamp_lit", Image = "lamp_lit.png", IsCorrect = true, Duration = 0 },
-   -- The study's chest: a click on it shut unlocks it, and it opens once it is unlocked.
-   { Name = "old_chest_shut", OnLeftClick = "unlock_old_chest", Keywords = "chest_unlocked:old_chest_open" },
+   -- The study's chest: a click on it shut opens its lock, and it opens once it is unlocked.
+   { Name = "old_chest_shut", OnLeftClick = "open_chest_lock", Keywords = "chest_unlocked:old_chest_open" },
    { Name = "old_chest_open", Image = "old_chest_open.png", IsCorrect = true, Duration = 0 },
    -- The study's lamp burns once the keyword says it was lit; dark or lit,
    -- a click on it goes on to the lamp's own use (it rocks).

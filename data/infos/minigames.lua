@@ -1,7 +1,12 @@
 Minigames = {
-  { Name = "chest_lock", Type = "combi", Room = "study", Layout = "chest_lock", UIPanel = "minigame",
-    Parameters = "digits[4]", Param1 = "tries", Value1 = 3, OnWinGame = "open_chest", CompletedKeyword = "chest_unlocked",
-    NextGame = "chest_search" },
+  -- The lock of the study's old chest: a safe dial in a close-up of its own
+  -- (chest_lock/chest_lock.lua), worked through the four numbers of
+  -- chest_lock/combination.lua, starting at 0. Solving it unlocks the chest,
+  -- whose trigger opens it in the study, and leads on to its search.
+  { Name = "chest_lock", Type = "combi", Room = "chest_lock", ItemList = "chest_lock",
+    CustomData = "chest_lock/combination.lua", UIType = "ui_generic", UIPanel = "chest_lock",
+    Parameters = "digits[4],IsCombinationLock,InitialVariation[1]", Param1 = "tries", Value1 = 3,
+    CompletedKeyword = "chest_unlocked", NextGame = "chest_search" },
   -- What lies in the old chest, found in a close-up of its inside: two
   -- rounds, listed as a line of text under the scene, where each find flies.
   { Name = "chest_search", Type = "ho_normal", Room = "chest_inside", ItemList = "study_search", ItemC = 3,

@@ -23,6 +23,8 @@ Room =
    -- exhibit of each kind of room item.
    { Name = "gallery", File = "gallery/gallery.lua", Layout = "gallery", EnterKeyword = "visited_gallery",
      RoomTags = "indoor", OnLoad = "start_gallery_clouds" },
+   -- The lock of the study's old chest, opened over the study.
+   { Name = "chest_lock", File = "chest_lock/chest_lock.lua", RoomTags = "indoor" },
    -- The cloth of the desk's memory game, opened over the study.
    { Name = "desk_cards", File = "desk_cards/desk_cards.lua", RoomTags = "indoor" },
 }

@@ -52,4 +52,17 @@ Sprites = {
     { Name = "card_moon_back", ImageFile = "desk_cards/back.png", SpriteC = 1 },
     { Name = "card_sun_back", ImageFile = "desk_cards/back.png", SpriteC = 1 },
     { Name = "card_star_back", ImageFile = "desk_cards/back.png", SpriteC = 1 },
+    -- The numbers of the old chest's dial and the windows that show them
+    -- (chest_lock/chest_lock.lua, infos/combilockdisplay.lua).
+    { Name = "dial_base0", ImageFile = "chest_lock/digit_0.png", SpriteC = 1 },
+    { Name = "dial_base1", ImageFile = "chest_lock/digit_1.png", SpriteC = 1 },
+    { Name = "dial_base2", ImageFile = "chest_lock/digit_2.png", SpriteC = 1 },
+    { Name = "dial_base3", ImageFile = "chest_lock/digit_3.png", SpriteC = 1 },
+    { Name = "dial_base4", ImageFile = "chest_lock/digit_4.png", SpriteC = 1 },
+    { Name = "dial_base5", ImageFile = "chest_lock/digit_5.png", SpriteC = 1 },
+    { Name = "dial_base6", ImageFile = "chest_lock/digit_6.png", SpriteC = 1 },
+    { Name = "dial_base7", ImageFile = "chest_lock/digit_7.png", SpriteC = 1 },
+    { Name = "dial_base8", ImageFile = "chest_lock/digit_8.png", SpriteC = 1 },
+    { Name = "dial_base9", ImageFile = "chest_lock/digit_9.png", SpriteC = 1 },
+    { Name = "dial_empty", ImageFile = "chest_lock/empty.png", SpriteC = 1 },
 }

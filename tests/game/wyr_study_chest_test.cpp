@@ -1,9 +1,11 @@
 // The study's old chest as a player opens it, by clicks through the window:
-// a click on the shut chest primes its trigger and unlocks it; on the next
-// frames the trigger fires in the study and shows the coin with its sound,
-// the chest's picture opens, and the checkpoint of the opened chest runs
-// its actions in the study, which set the keyword study_done. Nothing on
-// the way logs an error or a warning.
+// a click on the shut chest primes its trigger and opens its lock, whose
+// dial is worked through its numbers by clicks and middle clicks while the
+// number windows fill; solved, the lock unlocks the chest and leads on to
+// the chest's hidden-object scene. Meanwhile the trigger fires in the study
+// and shows the coin with its sound, the chest's picture opens, and the
+// checkpoint of the opened chest runs its actions in the study, which set
+// the keyword study_done. Nothing on the way logs an error or a warning.
 #include <memory>
 #include <string>
 
@@ -15,6 +17,8 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/minigames/kinds/ho/hom_minigame_ho.h"
+#include "tests/game/chest_lock_steps.h"
 #include "tests/game/game_run.h"
 
 namespace {
@@ -46,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(WyrStudyChestTest, AClickOnTheChestOpensItThroughItsTriggerAndShowsTheCoin)
+TEST_F(WyrStudyChestTest, TheChestsLockSolvedOpensTheChestAndThenItsSearch)
 {
     Player player;
     ThroughBootToMenu(player);
@@ -69,6 +73,32 @@ TEST_F(WyrStudyChestTest, AClickOnTheChestOpensItThroughItsTriggerAndShowsTheCoi
     });
     player.Add("the chest clicked", [&player] {
         player.Click(kChestX, kChestY);
+        return true;
+    });
+    bool lockedBefore = false;
+    player.Add("the lock shows its empty number windows", [&] {
+        hom::HOMMinigameCombi* lock = ChestLock();
+        if (!lock)
+            return false;
+        const hom::HOMItem* first = hom::FindItemByName(lock->room->items, "dial1");
+        const hom::HOMItem* last = hom::FindItemByName(lock->room->items, "dial4");
+        lockedBefore = Keyword("chest_unlocked") < 1 && first && first->image == "dial_base0" && last &&
+                       last->image == "dial_empty";
+        return true;
+    });
+    auto turns = std::make_shared<int>(0);
+    AddWorkTheChestLock(player, turns);
+    bool searchRuns = false;
+    player.Add("the chest's search runs", [&] {
+        auto* scene =
+            dynamic_cast<hom::HOMMinigameHO*>(hom::HOMMinigameEventHub::Get().FindByName("chest_search"));
+        searchRuns = scene && scene->holder && scene->holder->started;
+        return searchRuns;
+    });
+    player.Add("the search left for the study", [&player] {
+        if (!Shown("ho_leave") || !Settled())
+            return false;
+        player.Click(Widget("ho_leave"));
         return true;
     });
     Shot open;
@@ -99,6 +129,9 @@ TEST_F(WyrStudyChestTest, AClickOnTheChestOpensItThroughItsTriggerAndShowsTheCoi
     EXPECT_EQ(TextsAt(lines, {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA, util::MSG_FATAL}), "")
         << "no error or warning in the study";
     EXPECT_TRUE(coinHidden) << "the coin lies hidden in the shut chest";
+    EXPECT_TRUE(lockedBefore) << "the lock opens on the dial at 0 and no number entered";
+    EXPECT_EQ(*turns, 7 + 5 + 3 + 6) << "on to 7, back to 2, on to 5, back to 9, each reversal entering a number";
+    EXPECT_TRUE(searchRuns) << "the solved lock leads on to the chest's search";
     EXPECT_NE(TextsAt(lines, {util::MSG_COMMENT}).find("Action trigger chest_opened is to be activated"),
               std::string::npos)
         << "the chest opened through its trigger";
