@@ -1,10 +1,12 @@
 // Trigger-switch locks: which entries are triggers, how a press moves its
 // switches on the next tick, how amounts wrap, how the shuffle keeps the
 // lock unsolved, and the turning and moving forms.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "hom/items/hom_item.h"
+#include "hom/rooms/hom_layout.h"
 #include "hom/minigames/kinds/locks/hom_minigame_combi_switch.h"
 #include "tests/hom/minigames/kinds/locks/lock_kit.h"
 
@@ -34,6 +36,11 @@ ItemList = {
   { Name = "third", Item = "t", VariationC = 3, InitialVariation = 3, CustomData = "t[a:2]" },
   { Name = "turn", Item = "sa", VariationC = 4, CustomData = "a", Params = "init[1]" },
   { Name = "turn", Item = "t", VariationC = 2, CustomData = "t[a:1]" },
+  { Name = "dial", Item = "sa", VariationC = 4, CustomData = "a" },
+  { Name = "dial", Item = "sb", VariationC = 4, CustomData = "b" },
+  { Name = "dial", Item = "t", VariationC = 4, CustomData = "t[a:1,b:2]" },
+  { Name = "moving", Item = "sa", VariationC = 3, CustomData = "a", Params = "init[1],wp['w0:w1;w2']" },
+  { Name = "moving", Item = "t", VariationC = 3, CustomData = "t[a:1]" },
 }
 )";
 
@@ -46,6 +53,9 @@ Minigames = {
   { Name = "stuck", Type = "combi_switch", ItemList = "stuck" },
   { Name = "third", Type = "combi_switch", ItemList = "third" },
   { Name = "turn", Type = "combi_switchrot", ItemList = "turn", Parameters = "RotateSpeed[90]" },
+  { Name = "dial", Type = "combi_switch", ItemList = "dial" },
+  { Name = "still", Type = "combi_switch", ItemList = "dial", Parameters = "StaticTriggers" },
+  { Name = "moving", Type = "combi_switchmove", ItemList = "moving", Layout = "panel", Parameters = "UseLayoutRotate" },
 }
 )";
 
@@ -154,6 +164,58 @@ TEST_F(CombiSwitchTest, TheTurningFormTurnsItsSwitchesAfterThePress)
     EXPECT_TRUE(TickUntil(*lock, [&] { return lock->jobs.empty(); }));
     EXPECT_FLOAT_EQ(switchItem->rotation, 90.0f);
     EXPECT_EQ(switchItem->image, "sa_001") << "a turning switch keeps its first image";
+}
+
+TEST_F(CombiSwitchTest, HintsAndCompletionPressTheTriggersHome)
+{
+    auto lock = Make("dial");
+    ASSERT_TRUE(lock);
+    const int32_t start = lock->triggers[0].current;
+    ASSERT_GE(start, 1);
+    EXPECT_EQ(Variations(*lock), (std::vector<int32_t>{start, (2 * start) % 4}));
+    EXPECT_EQ(lock->ShowHint(0), 2);
+    EXPECT_EQ(hintRoom.hinted, std::vector<hom::HOMItem*>{Find("t_001")});
+    ASSERT_EQ(lock->automators.size(), 1u);
+    EXPECT_TRUE(TickUntil(*lock, [&] { return lock->automators.empty() && lock->AllSwitchesCorrect(); }));
+    EXPECT_EQ(lock->triggers[0].current, 0) << "pressed on to its first variation";
+
+    auto completed = Make("dial");
+    completed->OnComplete();
+    EXPECT_TRUE(TickUntil(*completed, [&] { return completed->AllSwitchesCorrect(); }));
+    EXPECT_EQ(completed->triggers[0].current, 0);
+
+    auto still = Make("still");
+    ASSERT_TRUE(still);
+    ASSERT_TRUE(still->NoSwitchCorrect());
+    EXPECT_EQ(still->ShowHint(0), 2);
+    EXPECT_TRUE(still->automators.empty()) << "static triggers: the hint sets a switch right at once";
+    const std::vector<int32_t> after = Variations(*still);
+    EXPECT_EQ(std::count(after.begin(), after.end(), 0), 1);
+    EXPECT_EQ(Click(*still, Find("t_001")), 1);
+    EXPECT_EQ(Find("t_001")->image, "t_001") << "a static trigger keeps its look";
+}
+
+TEST_F(CombiSwitchTest, TheMovingFormPutsItsSwitchesOnTheirWaypoints)
+{
+    files.Put("layouts/panel.lua", R"(
+Waypoints = {
+  { UID = 1, Pos = { 0.1, 0.2 }, Rot = 0, Tag = "w0" },
+  { UID = 2, Pos = { 0.4, 0.2 }, Rot = 30, Alignment = 1, Tag = "w1" },
+  { UID = 3, Pos = { 0.7, 0.2 }, Rot = 60, Tag = "w2" },
+}
+)");
+    auto lock = Make<hom::HOMMinigameCombiSwitchMove>("moving");
+    ASSERT_TRUE(lock);
+    ASSERT_NE(lock->layout, nullptr) << "the row's layout is loaded first";
+    hom::HOMItem* item = Find("sa_001");
+    EXPECT_EQ(Click(*lock, Find("t_001")), 1);
+    lock->Tick(0.01f);
+    hom::WaypointInfo* w1 = lock->layout->FindWaypoint("w1", false);
+    ASSERT_NE(w1, nullptr);
+    const math::Vec2 expected = hom::HOMItem::GetTopLeftAt(*w1, item->size);
+    EXPECT_FLOAT_EQ(item->pos.x, expected.x);
+    EXPECT_FLOAT_EQ(item->pos.y, expected.y);
+    EXPECT_FLOAT_EQ(item->rotation, 30.0f) << "UseLayoutRotate";
 }
 
 } // namespace
