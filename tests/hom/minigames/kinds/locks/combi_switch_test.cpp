@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/mouse.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/minigames/kinds/locks/hom_minigame_combi_switch.h"
@@ -55,6 +56,7 @@ Minigames = {
   { Name = "turn", Type = "combi_switchrot", ItemList = "turn", Parameters = "RotateSpeed[90]" },
   { Name = "dial", Type = "combi_switch", ItemList = "dial" },
   { Name = "still", Type = "combi_switch", ItemList = "dial", Parameters = "StaticTriggers" },
+  { Name = "glow", Type = "combi_switch", ItemList = "dial", Parameters = "UseSelectedFX" },
   { Name = "moving", Type = "combi_switchmove", ItemList = "moving", Layout = "panel", Parameters = "UseLayoutRotate" },
 }
 )";
@@ -193,6 +195,33 @@ TEST_F(CombiSwitchTest, HintsAndCompletionPressTheTriggersHome)
     EXPECT_EQ(std::count(after.begin(), after.end(), 0), 1);
     EXPECT_EQ(Click(*still, Find("t_001")), 1);
     EXPECT_EQ(Find("t_001")->image, "t_001") << "a static trigger keeps its look";
+}
+
+TEST_F(CombiSwitchTest, ATriggerGlowsWhileThePrimaryButtonIsHeldOverIt)
+{
+    auto lock = Make("glow");
+    ASSERT_TRUE(lock);
+    hom::HOMItem* trigger = Find("t_001");
+    input::Mouse& mouse = input::Mouse::Instance();
+    const math::Vec2 saved = mouse.pointers[0].position;
+    mouse.Move(trigger->GetCenter(true));
+    lock->Tick(0.01f);
+    EXPECT_FALSE(trigger->glowForced) << "hovering alone";
+    mouse.ButtonDown(0);
+    lock->Tick(0.01f);
+    EXPECT_TRUE(trigger->glowForced);
+    EXPECT_EQ(lock->selectedTrigger, &lock->triggers[0]);
+    mouse.ButtonUp(0);
+    lock->Tick(0.01f);
+    EXPECT_FALSE(trigger->glowForced);
+    mouse.ButtonDown(0);
+    lock->Tick(0.01f);
+    mouse.Move(math::Vec2(-1.0f, -1.0f));
+    lock->Tick(0.01f);
+    EXPECT_FALSE(trigger->glowForced) << "the pointer left it";
+    EXPECT_EQ(lock->selectedTrigger, nullptr);
+    mouse.ButtonUp(0);
+    mouse.Move(saved);
 }
 
 TEST_F(CombiSwitchTest, TheMovingFormPutsItsSwitchesOnTheirWaypoints)
