@@ -1,7 +1,6 @@
 #include "hom/minigames/kinds/locks/hom_minigame_combi_switch.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/input/mouse.h"
 #include "engine/math/crt_rand.h"
@@ -10,6 +9,7 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
+#include "engine/util/value_parsers.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_automators.h"
@@ -28,8 +28,12 @@ HOMMinigameBase* CreateSwitch(HOMRoom* room) { return new HOMMinigameCombiSwitch
 HOMMinigameBase* CreateSwitchRot(HOMRoom* room) { return new HOMMinigameCombiSwitchRot(room); }
 HOMMinigameBase* CreateSwitchMove(HOMRoom* room) { return new HOMMinigameCombiSwitchMove(room); }
 
-// (value mod count) in 0 .. count-1, for negative values too.
-int32_t Wrap(int32_t value, int32_t count) { return count > 0 ? ((value % count) + count) % count : 0; }
+// (value mod count) in 0 .. count-1, for negative values too. Wide, so
+// that any amount the data gives times any variation stays exact.
+int32_t Wrap(int64_t value, int32_t count)
+{
+    return count > 0 ? static_cast<int32_t>(((value % count) + count) % count) : 0;
+}
 
 // "a:1" gives (a, 1); "a" alone moves by 1.
 std::pair<std::string, int32_t> ParseTarget(const std::string& text)
@@ -37,7 +41,7 @@ std::pair<std::string, int32_t> ParseTarget(const std::string& text)
     const std::vector<std::string> parts = util::Tokenize(text, ":");
     if (parts.empty())
         return {std::string(), 0};
-    return {parts[0], parts.size() > 1 ? std::atoi(parts[1].c_str()) : 1};
+    return {parts[0], parts.size() > 1 ? util::ReadDecimalInt(parts[1]) : 1};
 }
 
 } // namespace
@@ -188,7 +192,7 @@ void HOMMinigameCombiSwitch::MoveSwitches(const std::string& identifier, int32_t
         if (!piece->item || !piece->entry || !util::EqualsNoCase(piece->entry->customData, identifier))
             continue;
         const int32_t previous = piece->current;
-        piece->current = Wrap(piece->current + amount, piece->count);
+        piece->current = Wrap(static_cast<int64_t>(piece->current) + amount, piece->count);
         ShowVariation(piece->item, piece->name, piece->current);
         if (!shuffling) {
             if (IsSwitchCorrect(piece))
@@ -221,7 +225,7 @@ void HOMMinigameCombiSwitch::PressRandomTriggers()
         trigger.item->SetActive(true);
         ShowTrigger(trigger, oldAngle);
         for (const auto& target : trigger.targets) {
-            int32_t v = Wrap(target.second * trigger.current, trigger.count);
+            int32_t v = Wrap(static_cast<int64_t>(target.second) * trigger.current, trigger.count);
             if (reverseDirection)
                 v = trigger.count - v;
             if (alternateDirection && (i & 1) != 0)
@@ -294,8 +298,8 @@ void HOMMinigameCombiSwitch::OnComplete()
     }
     std::vector<HOMItem*> presses;
     for (size_t i = 0; i < triggers.size(); ++i) {
-        const CombiTriggerInfo& trigger = triggers[i];
-        if (!trigger.item || IsSwitchCorrect(const_cast<CombiTriggerInfo*>(&trigger)))
+        CombiTriggerInfo& trigger = triggers[i];
+        if (!trigger.item || IsSwitchCorrect(&trigger))
             continue;
         const std::vector<HOMItem*> more = PressesToCorrect(trigger, static_cast<int32_t>(i));
         presses.insert(presses.end(), more.begin(), more.end());

@@ -1,10 +1,9 @@
 #include "hom/minigames/kinds/locks/hom_minigame_combi_variswitch.h"
 
-#include <cstdlib>
-
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
+#include "engine/util/value_parsers.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
@@ -61,7 +60,7 @@ bool HOMMinigameCombiVariSwitch::ParseKindEntry(const ItemListEntry& entry)
     if (isTrigger) {
         auto trigger = std::make_unique<VariTrigger>();
         trigger->item = item;
-        trigger->index = std::atoi(inner.c_str());
+        trigger->index = util::ReadDecimalInt(inner);
         triggers.push_back(std::move(trigger));
     } else {
         resetItem = item;
@@ -108,7 +107,7 @@ bool HOMMinigameCombiVariSwitch::ApplyTrigger(const VariTrigger& trigger, CombiS
 {
     if (!target)
         return false;
-    if (trigger.index >= target->count) {
+    if (trigger.index < 0 || trigger.index >= target->count) {
         OnItemWrong(target->item);
         return false;
     }

@@ -34,7 +34,7 @@ public:
     bool ParseKindEntry(const ItemListEntry& entry) override;
 
     // Puts the trigger's variation into the switch; false when the switch
-    // has fewer variations.
+    // has no such variation.
     virtual bool ApplyTrigger(const VariTrigger& trigger, CombiSwitchInfo* target);
     // Every slot is filled: a wrong entry starts the revert. True when right.
     virtual bool CheckEntry();

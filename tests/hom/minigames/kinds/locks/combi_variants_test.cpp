@@ -20,7 +20,7 @@ ItemList = {
   { Name = "code", Item = "s3", VariationC = 10 },
   { Name = "code", Item = "t0", CustomData = "trigger[0]" }, { Name = "code", Item = "t5", CustomData = "trigger[5]" },
   { Name = "code", Item = "t12", CustomData = "trigger[12]" }, { Name = "code", Item = "clear", CustomData = "reset" },
-  { Name = "code", Item = "tx", CustomData = "trigger[]" },
+  { Name = "code", Item = "tx", CustomData = "trigger[]" }, { Name = "code", Item = "tneg", CustomData = "trigger[-1]" },
   { Name = "cross", Item = "a", VariationC = 4, Params = "trigger['left']" },
   { Name = "cross", Item = "b", VariationC = 4, Params = "group['left;right']" },
   { Name = "cross", Item = "c", VariationC = 4, Params = "group['left']" },
@@ -77,20 +77,22 @@ protected:
 
 TEST_F(CombiVariantsTest, AVariableSwitchFillsItsSlotsAndRevertsAWrongEntry)
 {
-    for (const char* name : {"s1_001", "s2_001", "s3_001", "t0", "t5", "t12", "clear", "tx"})
+    for (const char* name : {"s1_001", "s2_001", "s3_001", "t0", "t5", "t12", "tneg", "clear", "tx"})
         Item(name);
     auto lock = Make<hom::HOMMinigameCombiVariSwitch>("code");
     ASSERT_TRUE(lock);
     EXPECT_TRUE(log.Contains("Trigger for itemlist entry 'tx' does not contain valid index!!"));
-    EXPECT_EQ(lock->triggers.size(), 3u);
+    EXPECT_EQ(lock->triggers.size(), 4u);
     EXPECT_EQ(lock->resetItem, Find("clear"));
     EXPECT_FALSE(lock->SupportsReset());
 
     EXPECT_EQ(Click(*lock, Find("clear")), lock->kClickSwallowed) << "nothing to clear before the first press";
-    TakeEvents();
-    EXPECT_EQ(Click(*lock, Find("t12")), lock->kClickSwallowed) << "no twelfth variation";
-    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"wrong s1_001"});
-    EXPECT_EQ(lock->entered, 0) << "the slot stays empty";
+    for (const char* refused : {"t12", "tneg"}) {
+        TakeEvents();
+        EXPECT_EQ(Click(*lock, Find(refused)), lock->kClickSwallowed) << refused << ": no such variation";
+        EXPECT_EQ(TakeEvents(), std::vector<std::string>{"wrong s1_001"}) << refused;
+        EXPECT_EQ(lock->entered, 0) << refused << ": the slot stays empty";
+    }
 
     for (const char* press : {"t0", "t5", "t0"})
         EXPECT_EQ(Click(*lock, Find(press)), 1) << press;
