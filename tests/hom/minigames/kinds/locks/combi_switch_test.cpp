@@ -96,7 +96,8 @@ TEST_F(CombiSwitchTest, APressMovesItsSwitchesOnTheNextTick)
 {
     auto lock = Make("lever");
     ASSERT_TRUE(lock);
-    EXPECT_EQ(Variations(*lock), (std::vector<int32_t>{0, 0, 0, 0})) << "the init values, triggers at rest";
+    EXPECT_EQ(Variations(*lock), (std::vector<int32_t>{0, 0, 0, 0})) << "the init values";
+    EXPECT_EQ(lock->triggers[0].current, 0) << "with init values the triggers stay at rest";
     TakeEvents();
     EXPECT_EQ(Click(*lock, Find("sa_001")), 0) << "a switch is not pressed";
     EXPECT_EQ(Click(*lock, Find("lever_001")), 1);

@@ -46,6 +46,8 @@ Minigames = {
   { Name = "cross", Type = "combi_xtrig", ItemList = "cross", Parameters = "InitialVariation[2]" },
   { Name = "crossrot", Type = "combi_xtrigrot", ItemList = "cross", Parameters = "InitialVariation[2]" },
   { Name = "latin", Type = "combi_unique", ItemList = "latin", Parameters = "InitialVariation[2],GridW[3],GridH[3]" },
+  { Name = "latinall", Type = "combi_unique", ItemList = "latin",
+    Parameters = "InitialVariation[2],GridW[3],GridH[3],GlobalRefresh" },
   { Name = "flip", Type = "combi_flip", ItemList = "flip", Parameters = "InitialVariation[2]" },
   { Name = "flipfast", Type = "combi_flip", ItemList = "flip", Parameters = "InitialVariation[2],LockCorrect" },
 }
@@ -141,6 +143,17 @@ TEST_F(CombiVariantsTest, ACrossTriggerStepsTheGroupsItNames)
         EXPECT_EQ(Click(*lock, Find("e_001")), 1) << row;
         EXPECT_EQ(Variations(*lock), (std::vector<int32_t>{1, 3, 3, 3, 2, 3})) << row << ": no trigger list";
         TickUntil(*lock, [&] { return !lock->IsBusy(); });
+        const std::vector<int32_t> before = Variations(*lock);
+        ASSERT_EQ(lock->ShowHint(0), 2) << row;
+        EXPECT_TRUE(TickUntil(*lock, [&] { return lock->automators.empty() && !lock->IsBusy(); })) << row;
+        const std::vector<int32_t> after = Variations(*lock);
+        int32_t changed = 0;
+        for (size_t i = 0; i < after.size(); ++i)
+            if (after[i] != before[i]) {
+                ++changed;
+                EXPECT_EQ(after[i], 0) << row << ": the hinted switch comes home";
+            }
+        EXPECT_EQ(changed, 1) << row << ": the hint's clicks step single switches";
     }
 }
 
@@ -185,6 +198,14 @@ TEST_F(CombiVariantsTest, AUniqueSwitchIsRightWhenItsRowAndColumnHoldNoRepeat)
     EXPECT_TRUE(lock->AllSwitchesCorrect());
     lock->IsRoundComplete();
     EXPECT_TRUE(lock->done);
+
+    auto global = Make<hom::HOMMinigameCombiUnique>("latinall");
+    ASSERT_TRUE(global);
+    TakeEvents();
+    EXPECT_EQ(Click(*global, Find("q00")), 1);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"wrong q00", "wrong q10", "wrong q20", "wrong q01", "correct q11",
+                                                      "correct q21", "wrong q02", "correct q12"}))
+        << "with GlobalRefresh one click judges every switch anew";
 }
 
 TEST_F(CombiVariantsTest, AFlipStepsTheClickedSwitchAndItsNeighbours)
