@@ -7,6 +7,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/minigames/kinds/locks/hom_minigame_combi_video.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "tests/hom/minigames/kinds/locks/lock_kit.h"
 
 namespace {
@@ -88,6 +89,7 @@ TEST_F(CombiVideoTest, EntriesItRefusesAreNeitherVideosNorSwitches)
 
 TEST_F(CombiVideoTest, AChainOfCorrectVideosWinsTheLock)
 {
+    hom::HOMSysOpt policy; // the framework's, which lets the chain's lines through
     auto lock = Make();
     ASSERT_TRUE(lock);
     EXPECT_FALSE(lock->IsRoundComplete()) << "every switch is right, but no video has played";
@@ -107,6 +109,9 @@ TEST_F(CombiVideoTest, AChainOfCorrectVideosWinsTheLock)
     Finish("v3");
     EXPECT_TRUE(lock->won);
     EXPECT_EQ(Showing(), "v3:good3") << "the last video stays";
+    EXPECT_TRUE(log.Contains("Starting video sequence, first switch 's1_001' is correct!!"));
+    EXPECT_TRUE(log.Contains("Next sequence 's3_001' correct!!"));
+    EXPECT_TRUE(log.Contains("Video sequence ended... WIN GAME!!"));
     lock->IsRoundComplete();
     EXPECT_TRUE(lock->done);
 }
@@ -147,12 +152,18 @@ TEST_F(CombiVideoTest, AWrongSwitchPlaysItsWrongVideoAndEndsTheChain)
 
 TEST_F(CombiVideoTest, CompletingTheLockStartsTheChain)
 {
+    // The game's policy keeps the chain's developer lines out of the log.
+    class QuietPolicy : public hom::HOMSysOpt {
+    public:
+        bool LogsDeveloperMessages() override { return false; }
+    } policy;
     auto lock = Make();
     ASSERT_TRUE(lock);
     EXPECT_EQ(Click(*lock, Find("s3_001")), 1);
     lock->OnComplete();
     EXPECT_EQ(Variations(*lock), (std::vector<int32_t>{0, 0, 0}));
     EXPECT_EQ(Showing(), "v1:good1");
+    EXPECT_FALSE(log.Contains("Starting video sequence"));
     lock->Reset(nullptr);
     EXPECT_EQ(Showing(), "-") << "a reset stops the chain and hides its videos";
     EXPECT_EQ(lock->currentIndex, -1);
