@@ -105,8 +105,9 @@ void HOMMinigameCombiSwitch::CollectSwitchEntries(std::vector<const ItemListEntr
         trigger.entry = &entry;
         trigger.name = entry.item;
         trigger.count = entry.variationC;
-        for (const std::string& target : util::Tokenize(inner, ","))
-            trigger.targets.push_back(ParseTarget(target));
+        for (const std::string& text : util::Tokenize(inner, ","))
+            if (auto target = ParseTarget(text); !target.first.empty())
+                trigger.targets.push_back(std::move(target));
         triggers.push_back(std::move(trigger));
     }
 }
