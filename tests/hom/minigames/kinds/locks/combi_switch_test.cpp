@@ -8,6 +8,7 @@
 #include "engine/input/mouse.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_layout.h"
+#include "hom/minigames/itemanim/hom_minigame_itemanim_factory.h"
 #include "hom/minigames/kinds/locks/hom_minigame_combi_switch.h"
 #include "tests/hom/minigames/kinds/locks/lock_kit.h"
 
@@ -58,6 +59,16 @@ Minigames = {
   { Name = "still", Type = "combi_switch", ItemList = "dial", Parameters = "StaticTriggers" },
   { Name = "glow", Type = "combi_switch", ItemList = "dial", Parameters = "UseSelectedFX" },
   { Name = "moving", Type = "combi_switchmove", ItemList = "moving", Layout = "panel", Parameters = "UseLayoutRotate" },
+  { Name = "blocked", Type = "combi_switchmove", ItemList = "moving", Layout = "panel", ItemAnim = "simple_move[time[1]]",
+    Parameters = "ItemAnimBlocksTrigger" },
+}
+)";
+
+constexpr const char* kPanel = R"(
+Waypoints = {
+  { UID = 1, Pos = { 0.1, 0.2 }, Rot = 0, Tag = "w0" },
+  { UID = 2, Pos = { 0.4, 0.2 }, Rot = 30, Alignment = 1, Tag = "w1" },
+  { UID = 3, Pos = { 0.7, 0.2 }, Rot = 60, Tag = "w2" },
 }
 )";
 
@@ -227,13 +238,7 @@ TEST_F(CombiSwitchTest, ATriggerGlowsWhileThePrimaryButtonIsHeldOverIt)
 
 TEST_F(CombiSwitchTest, TheMovingFormPutsItsSwitchesOnTheirWaypoints)
 {
-    files.Put("layouts/panel.lua", R"(
-Waypoints = {
-  { UID = 1, Pos = { 0.1, 0.2 }, Rot = 0, Tag = "w0" },
-  { UID = 2, Pos = { 0.4, 0.2 }, Rot = 30, Alignment = 1, Tag = "w1" },
-  { UID = 3, Pos = { 0.7, 0.2 }, Rot = 60, Tag = "w2" },
-}
-)");
+    files.Put("layouts/panel.lua", kPanel);
     auto lock = Make<hom::HOMMinigameCombiSwitchMove>("moving");
     ASSERT_TRUE(lock);
     ASSERT_NE(lock->layout, nullptr) << "the row's layout is loaded first";
@@ -246,6 +251,33 @@ Waypoints = {
     EXPECT_FLOAT_EQ(item->pos.x, expected.x);
     EXPECT_FLOAT_EQ(item->pos.y, expected.y);
     EXPECT_FLOAT_EQ(item->rotation, 30.0f) << "UseLayoutRotate";
+}
+
+// The item animations of the rows, made as the program makes them.
+class AnimLinks : public minikit::TestLinks {
+public:
+    hom::HOMMinigameItemAnim* CreateItemAnim(const std::string& text, hom::HOMMinigameBase& minigame) override
+    {
+        return hom::HOMMinigameItemAnimFactory::Instance().Create(text, &minigame);
+    }
+};
+
+TEST_F(CombiSwitchTest, ATriggerWaitsWhileTheItemAnimationMovesItsSwitches)
+{
+    files.Put("layouts/panel.lua", kPanel);
+    AnimLinks links;
+    auto lock = Make<hom::HOMMinigameCombiSwitchMove>("blocked");
+    ASSERT_TRUE(lock);
+    ASSERT_NE(lock->itemAnim, nullptr);
+    EXPECT_EQ(Click(*lock, Find("t_001")), 1);
+    lock->Tick(0.05f);
+    ASSERT_TRUE(lock->itemAnim->IsAnimatingItem(Find("sa_001"), 0)) << "the switch is on its way";
+    EXPECT_EQ(Click(*lock, Find("t_001")), 0) << "its trigger waits";
+    EXPECT_EQ(lock->triggers[0].current, 1);
+    EXPECT_TRUE(TickUntil(*lock, [&] { return !lock->itemAnim->IsAnimatingItem(Find("sa_001"), 0); }));
+    EXPECT_EQ(Click(*lock, Find("t_001")), 1);
+    EXPECT_EQ(lock->triggers[0].current, 2);
+    lock.reset();
 }
 
 } // namespace
