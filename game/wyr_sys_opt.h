@@ -28,6 +28,7 @@ public:
     // In a development run (the configuration's DevMenu) Ctrl+D opens the
     // developer menu in a room.
     bool UsesDebugMenu() override;
+    bool LogsDeveloperMessages() override { return false; }
     // With nothing left to hint in the room, the hint button leads the
     // player towards the room the due checkpoint points at.
     bool UsesCheckpointHint() override { return true; }

@@ -265,6 +265,8 @@ public:
     // The application's developer flag; true without an application.
     virtual bool IsDeveloperMode();
     virtual bool UsesDebugMenu() { return false; }
+    // Whether minigames write their developers' progress lines.
+    virtual bool LogsDeveloperMessages() { return true; }
     virtual bool UsesDebugHooks() { return IsDeveloperMode(); }
     virtual bool AllowsScriptReload() { return true; }
     // Drops every cached script state and the soft bodies' settled states,

@@ -1,0 +1,168 @@
+#include "hom/minigames/kinds/locks/hom_minigame_combi_unique.h"
+
+#include "engine/dd/dd_man.h"
+#include "engine/num/hash_string.h"
+#include "engine/render/font_manager.h"
+#include "engine/util/log.h"
+#include "engine/vfs/vfs_path.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/items/hom_item.h"
+#include "hom/minigames/hom_minigame_factory.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/tables/item_list_data.h"
+#include "hom/tables/minigame_data.h"
+
+namespace hom {
+
+namespace {
+
+constexpr const char* kLog = "hom_minigame_combi_unique";
+constexpr uint32_t kFreeColour = 0xFFFFFF00u;
+constexpr uint32_t kRepeatColour = 0x80FF0000u;
+
+HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameCombiUnique(room); }
+
+} // namespace
+
+void RegisterCombiUnique(HOMMinigameFactory& factory) { factory.Register("combi_unique", &Create, true); }
+
+void HOMCombiGridset::RenderDebug(const math::Vec2& offset, float scale)
+{
+    for (int32_t row = 0; row < Height; ++row)
+        for (int32_t column = 0; column < Width; ++column) {
+            math::Vec2 corner;
+            if (!CellToPoint(corner, column, row))
+                continue;
+            corner = corner * scale + offset;
+            const uint32_t colour = IsCellUnique(column, row) ? kFreeColour : kRepeatColour;
+            dd::DdMan::Instance().AddBox2D(corner, corner + pitch * scale, colour);
+            FontManager::Get().Printf(corner, "(%d,%d)", column, row);
+        }
+}
+
+HOMMinigameCombiUnique::~HOMMinigameCombiUnique() = default;
+
+int32_t HOMMinigameCombiUnique::ItemValue(const HOMItem* item)
+{
+    if (!item || item->image.empty())
+        return 0;
+    return static_cast<int32_t>(num::HashString(vfs::GetBaseName(item->image), true));
+}
+
+void HOMMinigameCombiUnique::ReadSettings()
+{
+    HOMMinigameCombi::ReadSettings();
+    gridWidth = static_cast<int32_t>(GetCustomValue("GridW", -1.0f));
+    gridHeight = static_cast<int32_t>(GetCustomValue("GridH", -1.0f));
+    globalRefresh = GetCustomValue("GlobalRefresh", -1.0f) > 0.0f;
+    combinationLock = false;
+    lockCorrect = false;
+}
+
+bool HOMMinigameCombiUnique::ParseKindEntry(const ItemListEntry& entry)
+{
+    if (entry.variationC >= 2)
+        return false;
+    HOMItem* item = room ? room->FindItem(entry.item, false, nullptr) : nullptr;
+    if (!item && room)
+        item = room->FindItem(IndexedName(entry.item, 1), false, nullptr);
+    if (!item) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << "Could not find minigame item '" << entry.item << "' in room!!";
+        return true;
+    }
+    const int32_t value = entry.customData.empty() ? ItemValue(item)
+                                                   : static_cast<int32_t>(num::HashString(entry.customData, true));
+    fixedCells.emplace_back(item, value);
+    return true;
+}
+
+void HOMMinigameCombiUnique::SetupSwitches()
+{
+    fixedCells.clear();
+    HOMMinigameCombi::SetupSwitches();
+    if (switches.empty())
+        return;
+    std::vector<HOMItem*> items;
+    for (const auto& info : switches)
+        if (info->item)
+            items.push_back(info->item);
+    for (const auto& cell : fixedCells)
+        items.push_back(cell.first);
+    grid = std::make_unique<HOMCombiGridset>();
+    if (grid->FitToItems(items, gridWidth, gridHeight, false)) {
+        gridWidth = grid->Width;
+        gridHeight = grid->Height;
+    } else {
+        LOG_MSG(util::MSG_ERROR, kLog) << "Failed to initialize grid for minigame '" << GetName() << "' !!";
+        grid.reset();
+    }
+}
+
+void HOMMinigameCombiUnique::ShuffleSwitches()
+{
+    HOMMinigameCombi::ShuffleSwitches();
+    if (!grid)
+        return;
+    for (const auto& info : switches)
+        if (info->item)
+            grid->SetItemValue(ItemValue(info->item), info->item, false);
+    for (const auto& cell : fixedCells)
+        grid->SetItemValue(cell.second, cell.first, true);
+}
+
+bool HOMMinigameCombiUnique::IsSwitchCorrect(CombiSwitchInfo* info)
+{
+    if (!grid || !info || !info->item)
+        return false;
+    grid->SetItemValue(ItemValue(info->item), info->item, false);
+    return info->current == info->correct || grid->IsItemUnique(info->item);
+}
+
+bool HOMMinigameCombiUnique::AllSwitchesCorrect()
+{
+    return HOMMinigameCombi::AllSwitchesCorrect() || (grid && grid->AllLinesUnique());
+}
+
+void HOMMinigameCombiUnique::RefreshAllStates(HOMItem* item, bool playSound)
+{
+    if (!grid)
+        return;
+    for (const auto& info : switches) {
+        int32_t column = 0;
+        int32_t row = 0;
+        if (!info->item || !grid->GetItemCell(info->item, column, row))
+            continue;
+        if (grid->IsCellUnique(column, row))
+            HOMMinigameCombi::OnItemCorrect(info->item, 0, playSound && info->item == item);
+        else
+            HOMMinigameCombi::OnItemWrong(info->item);
+    }
+}
+
+void HOMMinigameCombiUnique::OnItemCorrect(HOMItem* item, int32_t value, bool playSound)
+{
+    if (globalRefresh)
+        RefreshAllStates(item, playSound);
+    else
+        HOMMinigameCombi::OnItemCorrect(item, value, playSound);
+}
+
+int32_t HOMMinigameCombiUnique::OnItemWrong(HOMItem* item)
+{
+    if (globalRefresh) {
+        RefreshAllStates(item, true);
+        return 0;
+    }
+    return HOMMinigameCombi::OnItemWrong(item);
+}
+
+int32_t HOMMinigameCombiUnique::RenderOverlay(const math::Vec2& offset, float scale)
+{
+    const int32_t result = HOMMinigameCombi::RenderOverlay(offset, scale);
+    const HOMGameState* state = HOMGameState::GetActive();
+    if (grid && state && state->debugDraw)
+        grid->RenderDebug(offset, scale);
+    return result;
+}
+
+} // namespace hom
