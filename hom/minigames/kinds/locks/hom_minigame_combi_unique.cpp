@@ -1,8 +1,6 @@
 #include "hom/minigames/kinds/locks/hom_minigame_combi_unique.h"
 
-#include "engine/dd/dd_man.h"
 #include "engine/num/hash_string.h"
-#include "engine/render/font_manager.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs_path.h"
 #include "hom/game_state/hom_game_state.h"
@@ -17,28 +15,12 @@ namespace hom {
 namespace {
 
 constexpr const char* kLog = "hom_minigame_combi_unique";
-constexpr uint32_t kFreeColour = 0xFFFFFF00u;
-constexpr uint32_t kRepeatColour = 0x80FF0000u;
 
 HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameCombiUnique(room); }
 
 } // namespace
 
 void RegisterCombiUnique(HOMMinigameFactory& factory) { factory.Register("combi_unique", &Create, true); }
-
-void HOMCombiGridset::RenderDebug(const math::Vec2& offset, float scale)
-{
-    for (int32_t row = 0; row < Height; ++row)
-        for (int32_t column = 0; column < Width; ++column) {
-            math::Vec2 corner;
-            if (!CellToPoint(corner, column, row))
-                continue;
-            corner = corner * scale + offset;
-            const uint32_t colour = IsCellUnique(column, row) ? kFreeColour : kRepeatColour;
-            dd::DdMan::Instance().AddBox2D(corner, corner + pitch * scale, colour);
-            FontManager::Get().Printf(corner, "(%d,%d)", column, row);
-        }
-}
 
 HOMMinigameCombiUnique::~HOMMinigameCombiUnique() = default;
 

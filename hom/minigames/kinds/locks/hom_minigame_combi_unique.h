@@ -9,17 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "hom/minigames/grids/hom_minigame_item_gridset.h"
+#include "hom/minigames/grids/hom_combi_gridset.h"
 #include "hom/minigames/kinds/locks/hom_minigame_combi.h"
 
 namespace hom {
-
-// The lock's grid, with its developer drawing: each cell boxed yellow when
-// its row and column are free of repeats, else half-transparent red.
-class HOMCombiGridset : public HOMMinigameItemGridset {
-public:
-    void RenderDebug(const math::Vec2& offset, float scale);
-};
 
 class HOMMinigameCombiUnique : public HOMMinigameCombi {
 public:
