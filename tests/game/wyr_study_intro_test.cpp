@@ -20,6 +20,7 @@
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/room_save_data.h"
 #include "hom/tables/room_data.h"
+#include "tests/game/chest_lock_steps.h"
 #include "tests/game/game_run.h"
 
 namespace {
@@ -132,6 +133,8 @@ TEST_F(WyrStudyIntroTest, TheFirstVisitLightsTheLampAndTheScriptWatchesTheChest)
         player.Click(kChestX, kChestY);
         return true;
     });
+    AddWorkTheChestLock(player);
+    AddLeaveTheChestSearch(player);
     player.Add("the script saw the chest opened", [] { return Keyword("study_chest_late") > 0 && StudyScripts() == 0; });
     player.AddQuit();
 
@@ -194,6 +197,8 @@ TEST_F(WyrStudyIntroTest, LeavingBeforeTheLampLightsTheSequenceAndTheScriptGoOnO
         second.Click(kChestX, kChestY);
         return true;
     });
+    AddWorkTheChestLock(second);
+    AddLeaveTheChestSearch(second);
     second.Add("the script saw the chest opened", [] { return Keyword("study_chest_late") > 0; });
     second.AddQuit();
     const auto again = PlayLogged(second);
