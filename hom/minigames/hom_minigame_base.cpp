@@ -21,6 +21,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/interactive_data.h"
+#include "hom/tables/item_list_data.h"
 #include "hom/tables/minigame_data.h"
 #include "hom/tables/room_data.h"
 
@@ -407,6 +408,18 @@ void HOMMinigameBase::ClearAutomators(bool finishFirst)
 }
 
 // --- Rules --------------------------------------------------------------------------------------
+
+void HOMMinigameBase::ReadItemListAndRules()
+{
+    itemList = nullptr;
+    if (data && !data->ItemList.empty()) {
+        itemList = ItemListData::Get().Find(data->ItemList);
+        if (!itemList)
+            LOG_MSG(util::MSG_BADDATA, kLog) << "Warning! Could not find itemlist " << data->ItemList
+                                             << " for minigame " << data->Name << " !!!";
+    }
+    BuildRuleList();
+}
 
 void HOMMinigameBase::BuildRuleList()
 {

@@ -241,6 +241,9 @@ public:
     void CompleteNow();
     // The policy object's default rules and the row's Rules.
     void BuildRuleList();
+    // The row's item list by name (a missing one is logged, and none is
+    // kept), then the rules.
+    void ReadItemListAndRules();
     // The minigame's name: its row's.
     std::string GetName() const;
 

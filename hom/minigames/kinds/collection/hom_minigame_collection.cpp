@@ -27,7 +27,6 @@ namespace hom {
 
 namespace {
 
-constexpr const char* kLog = "hom_minigame_collection";
 // The interaction channel a collection locks while open, and the one whose
 // lock keeps its clicks out.
 constexpr int32_t kLockChannel = 7;
@@ -124,13 +123,7 @@ bool HOMMinigameCollection::SetData(const MinigameInfo* row)
     const bool unbounded = HOMMinigameBase::SetData(row);
     if (!data)
         return unbounded;
-    if (!data->ItemList.empty()) {
-        itemList = ItemListData::Get().Find(data->ItemList);
-        if (!itemList)
-            LOG_MSG(util::MSG_BADDATA, kLog) << "Warning! Could not find itemlist " << data->ItemList
-                                             << " for minigame " << data->Name << " !!!";
-    }
-    BuildRuleList();
+    ReadItemListAndRules();
     if (!data->Layout.empty() && LoadLayout(data->Layout) && layout) {
         slots.clear();
         foundSlots.clear();

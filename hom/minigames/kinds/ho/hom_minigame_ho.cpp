@@ -110,14 +110,7 @@ void HOMMinigameHO::ReadSettings()
 bool HOMMinigameHO::SetData(const MinigameInfo* row)
 {
     const bool unbounded = HOMMinigameBase::SetData(row);
-    itemList = nullptr;
-    if (row && !row->ItemList.empty()) {
-        itemList = ItemListData::Get().Find(row->ItemList);
-        if (!itemList)
-            LOG_MSG(util::MSG_BADDATA, kLog) << "Warning! Could not find itemlist " << row->ItemList
-                                             << " for minigame " << row->Name << " !!!";
-    }
-    BuildRuleList();
+    ReadItemListAndRules();
     delete[] listEntries;
     listEntries = nullptr;
     listSlots = 0;

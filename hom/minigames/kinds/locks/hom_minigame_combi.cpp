@@ -61,13 +61,7 @@ bool HOMMinigameCombi::SetData(const MinigameInfo* row)
     const bool unbounded = HOMMinigameBase::SetData(row);
     if (!data)
         return unbounded;
-    if (!data->ItemList.empty()) {
-        itemList = ItemListData::Get().Find(data->ItemList);
-        if (!itemList)
-            LOG_MSG(util::MSG_BADDATA, kLog) << "Warning! Could not find itemlist " << data->ItemList
-                                             << " for minigame " << data->Name << " !!!";
-    }
-    BuildRuleList();
+    ReadItemListAndRules();
     if (!data->ItemAnim.empty())
         SetupItemAnim(data->ItemAnim);
     CreateEndDelay(false);

@@ -108,24 +108,28 @@ void HOMMinigameCombiRotate::ApplyRotation(CombiSwitchInfo* info)
     UpdateProgress();
 }
 
+bool RotateJob::Advance(float dt)
+{
+    HOMItem* item = info->item;
+    rotator.Tick(dt);
+    const bool arrived = rotator.GetRemaining() < dt * rotator.speed;
+    item->SetRotation(arrived ? targets.front() : rotator.current, true);
+    if (!arrived)
+        return false;
+    rotator.Snap(item->rotation);
+    targets.erase(targets.begin());
+    if (targets.empty())
+        return true;
+    rotator.SetTarget(targets.front());
+    return false;
+}
+
 void HOMMinigameCombiRotate::Tick(float dt)
 {
     for (size_t at = jobs.size(); at-- > 0;) {
         RotateJob& job = *jobs[at];
-        HOMItem* item = job.info->item;
-        if (!item)
+        if (!job.info->item || !job.Advance(dt))
             continue;
-        job.rotator.Tick(dt);
-        const bool arrived = job.rotator.GetRemaining() < dt * job.rotator.speed;
-        item->SetRotation(arrived ? job.targets.front() : job.rotator.current, true);
-        if (!arrived)
-            continue;
-        job.rotator.Snap(item->rotation);
-        job.targets.erase(job.targets.begin());
-        if (!job.targets.empty()) {
-            job.rotator.SetTarget(job.targets.front());
-            continue;
-        }
         CombiSwitchInfo* info = job.info;
         jobs.erase(jobs.begin() + static_cast<std::ptrdiff_t>(at));
         ApplyRotation(info);

@@ -23,6 +23,10 @@ struct RotateJob {
     math::Rotator rotator;
     // Angles still to reach, in click order; the first is the rotator's target.
     std::vector<float> targets;
+
+    // Turns the item on toward the first target; true once the last target
+    // has been reached.
+    bool Advance(float dt);
 };
 
 class HOMMinigameCombiRotate : public HOMMinigameCombi {

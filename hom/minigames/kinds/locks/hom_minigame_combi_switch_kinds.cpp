@@ -21,24 +21,6 @@ namespace {
 constexpr float kDefaultSpeed = 180.0f;
 constexpr float kSlowestSpeed = 15.0f;
 
-// Turns the job's item on toward its first target; true once the last
-// target has been reached.
-bool AdvanceJob(RotateJob& job, float dt)
-{
-    HOMItem* item = job.info->item;
-    job.rotator.Tick(dt);
-    const bool arrived = job.rotator.GetRemaining() < dt * job.rotator.speed;
-    item->SetRotation(arrived ? job.targets.front() : job.rotator.current, true);
-    if (!arrived)
-        return false;
-    job.rotator.Snap(item->rotation);
-    job.targets.erase(job.targets.begin());
-    if (job.targets.empty())
-        return true;
-    job.rotator.SetTarget(job.targets.front());
-    return false;
-}
-
 } // namespace
 
 // --- Turning switches -----------------------------------------------------------------------------
@@ -113,7 +95,7 @@ void HOMMinigameCombiSwitchRot::Tick(float dt)
 {
     for (size_t at = jobs.size(); at-- > 0;) {
         RotateJob& job = *jobs[at];
-        if (!job.info->item || !AdvanceJob(job, dt))
+        if (!job.info->item || !job.Advance(dt))
             continue;
         job.info->item->SetRotation(HOMMinigameCombiRotate::AngleOf(*job.info, job.info->current), true);
         jobs.erase(jobs.begin() + static_cast<std::ptrdiff_t>(at));

@@ -49,13 +49,7 @@ void HOMMinigameNote::ReadSettings()
 bool HOMMinigameNote::SetData(const MinigameInfo* row)
 {
     const bool unbounded = HOMMinigameCU::SetData(row);
-    if (data && !data->ItemList.empty()) {
-        itemList = ItemListData::Get().Find(data->ItemList);
-        if (!itemList)
-            LOG_MSG(util::MSG_BADDATA, kLog) << "Warning! Could not find itemlist " << data->ItemList
-                                             << " for minigame " << data->Name << " !!!";
-    }
-    BuildRuleList();
+    ReadItemListAndRules();
     return unbounded;
 }
 

@@ -112,13 +112,7 @@ bool HOMMinigameSelectionBase::SetData(const MinigameInfo* row)
     const bool unbounded = HOMMinigameBase::SetData(row);
     if (!data)
         return unbounded;
-    if (!data->ItemList.empty()) {
-        itemList = ItemListData::Get().Find(data->ItemList);
-        if (!itemList)
-            LOG_MSG(util::MSG_BADDATA, kLog) << "Warning! Could not find itemlist " << data->ItemList
-                                             << " for minigame " << data->Name << " !!!";
-    }
-    BuildRuleList();
+    ReadItemListAndRules();
     resetAllRounds = Flag(*this, "ResetAllRounds");
     customSprite = Flag(*this, "CustomSprite");
     messagesDisabled = Flag(*this, "DisableMessage");
