@@ -30,6 +30,7 @@ math::Vec2 At(float x, float y) { return {x / kWidth, y / kHeight}; }
 // Places in pixels at the design size (data/study/study.lua,
 // data/garden/garden.lua, data/infos/room_frame.lua).
 const math::Vec2 kDiaryRight = At(1225.0f, 618.0f);
+const math::Vec2 kDiaryPage = At(1195.0f, 618.0f);
 const math::Vec2 kLever = At(992.0f, 310.0f);
 const math::Vec2 kGaugeBar = At(1295.0f, 598.0f);
 const math::Vec2 kCabinet = At(1045.0f, 115.0f);
@@ -95,7 +96,7 @@ TEST_F(WyrFurnitureTest, TheDiaryTurnsItsPagesAndTheLeverRaisesTheGauge)
     AddProfileSteps(player, "Ada");
     IntoTheStudy(player);
     AddWait(player, "standing in the study, the diary open on its first page",
-            [] { return Diary() && Diary()->book && DiaryPicture() == "diary001"; });
+            [] { return RoomName() == "study" && Diary() && Diary()->book && DiaryPicture() == "diary001"; });
     Shot before;
     AddShot(player, "the study as it was", kRest, before);
 
@@ -134,9 +135,7 @@ TEST_F(WyrFurnitureTest, TheDiaryTurnsItsPagesAndTheLeverRaisesTheGauge)
     ASSERT_EQ(raised.width, before.width);
     EXPECT_GT(Distance(Around(before, kGaugeBar, 8.0f), Around(raised, kGaugeBar, 8.0f)), 60.0)
         << "the gauge's bar is drawn filled";
-    EXPECT_GT(Distance(Around(before, {695.0f / kWidth, 600.0f / kHeight}, 20.0f),
-                       Around(raised, {695.0f / kWidth, 600.0f / kHeight}, 20.0f)),
-              10.0)
+    EXPECT_GT(Distance(Around(before, kDiaryPage, 20.0f), Around(raised, kDiaryPage, 20.0f)), 10.0)
         << "the diary shows another page";
 }
 

@@ -51,7 +51,9 @@ TEST_F(WyrStudyReelTest, AClickPlaysTheReelToItsEndAndItsSequenceGoesOn)
     bool hiddenAtFirst = false;
     Shot before;
     player.Add("the wall left of the door seen", [&] {
-        if (!Reel())
+        // Only once the pan from the hall is over: while it runs, the
+        // study's items are live but the screen there still shows the hall.
+        if (RoomName() != "study" || !Reel())
             return false;
         if (before.pixels.empty())
             player.RequestShot(&before);
