@@ -47,6 +47,7 @@
 #include "hom/minigames/kinds/selection/hom_minigame_selection_base.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/item_list_data.h"
 #include "hom/tables/minigame_data.h"
 #include "tests/support/memory_script_source.h"
@@ -302,6 +303,13 @@ void CheckSelectionTexts(const std::string& line, hom::HOMRoom& room)
     }
 }
 
+// Slave hints' fallback: the policy object's, off without one.
+float SlaveHintsByDefault()
+{
+    hom::HOMSysOpt* policy = hom::HOMSysOpt::Get();
+    return policy && policy->HintSlaveHODefault() ? 1.0f : 0.0f;
+}
+
 // The whole text as the settings of the hidden-object kinds: each reads its
 // switches as the custom parameters answer them.
 void CheckSceneSettings(const std::string& text, hom::HOMRoom& room)
@@ -317,7 +325,7 @@ void CheckSceneSettings(const std::string& text, hom::HOMRoom& room)
             std::abort();
         const auto on = [&](const char* name, float fallback) { return scene->GetCustomValue(name, fallback) > 0.0f; };
         if (scene->alwaysReset != on("AlwaysReset", 0.0f) || scene->multigroup != on("Multigroup", 0.0f) ||
-            scene->randomExternal != on("RandomExternal", 0.0f) || scene->hintSlaveHO != on("HintSlaveHO", 1.0f) ||
+            scene->randomExternal != on("RandomExternal", 0.0f) || scene->hintSlaveHO != on("HintSlaveHO", SlaveHintsByDefault()) ||
             scene->findHidden != on("FindHidden", 0.0f) ||
             scene->foundTransition != scene->GetCustomString("FoundTransition", ""))
             std::abort();
