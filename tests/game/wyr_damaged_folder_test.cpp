@@ -271,8 +271,9 @@ TEST_F(WyrDamagedFolderTest, EachDamageEndsInALogLineAndARunningGameOrAMessage)
                 content.resize(content.size() / 2);
             }
             fs::remove(program / file);
-            if (c.content)
+            if (c.content) {
                 ASSERT_TRUE((std::ofstream(program / file, std::ios::binary) << content).good());
+            }
         }
         const fs::path saves = fs::path(user) / "Quillfen/Emberlorn_Veils_of_Amber_CE";
         if (std::string(c.what) == "oversized save") {
@@ -294,21 +295,24 @@ TEST_F(WyrDamagedFolderTest, EachDamageEndsInALogLineAndARunningGameOrAMessage)
                                << (run.result.size() > 3000 ? run.result.substr(run.result.size() - 3000) : "");
         EXPECT_TRUE(Warned(run.result, c.logged)) << "no warning or error naming " << c.logged << "\n" << run.result;
         const std::string reached = run.result.substr(0, run.result.find('\n'));
-        if (c.outcome == Outcome::Runs)
+        if (c.outcome == Outcome::Runs) {
             EXPECT_EQ(reached, c.goal == Goal::Hall ? "reached hall" : "reached menu") << run.errors;
-        else if (c.outcome == Outcome::BackOnMenu)
+        } else if (c.outcome == Outcome::BackOnMenu) {
             EXPECT_EQ(reached, "reached back on the menu") << run.errors;
-        else
+        } else {
             EXPECT_EQ(reached, "reached none") << run.errors;
-        if (c.message)
+        }
+        if (c.message) {
             EXPECT_NE(run.errors.find(c.message), std::string::npos) << "no message box naming it:\n" << run.errors;
+        }
         EXPECT_EQ(Listing(program), before) << "the game wrote into its program folder";
         // Whatever else is damaged, a game that runs keeps the player's
         // profiles where the shipped configuration keeps them. A damaged
         // config.ini falls back to the engine's defaults, the save file's
         // name among them, and its warning says so.
-        if (c.outcome != Outcome::MessageAndExit && home == user && file != "config.ini")
+        if (c.outcome != Outcome::MessageAndExit && home == user && file != "config.ini") {
             EXPECT_TRUE(fs::exists(saves / saveName)) << "no " << saveName << " among " << ::testing::PrintToString(Listing(user));
+        }
     }
 }
 

@@ -64,8 +64,9 @@ TEST_F(ItemGridTest, BuildingFromItemsSpacesTheCellsByTheirSpan)
         EXPECT_EQ(names, c.rejected);
         for (hom::HOMItem* item : items) {
             const hom::GridCell* cell = grid.FindCellOfItem(item);
-            if (std::find(names.begin(), names.end(), item->name) == names.end())
+            if (std::find(names.begin(), names.end(), item->name) == names.end()) {
                 ASSERT_TRUE(cell) << item->name;
+            }
         }
     }
     hom::HOMMinigameItemGridset empty;

@@ -181,7 +181,7 @@ protected:
     hom::HOMMinigameOverlay* Open() { return hom::FindMinigameOverlay(&room); }
 
     // A marker row in the named set: it notes the text where it runs.
-    void Mark(const std::string& set, const std::string& text) { kit.rows.Add({set, "MARK", "", -1.0f, text}); }
+    void Mark(const std::string& set, const std::string& text) { kit.rows.Add({set, "MARK", "", -1.0f, text, "", ""}); }
     void Row(const std::string& set, const std::string& key, const std::string& var1, const std::string& var2 = "",
              const std::string& var3 = "")
     {

@@ -207,8 +207,9 @@ TEST_F(EndEffectTest, ABipedPlaysItsAnimationOnceAndHoldsTheLastFrame)
     files.Put("anim/endfx_wave.sbp",
               "AnimationData = { { Name = 'Body', Height = 40, DefaultImg = 'doll.png', Frames = {" + frames + " } } }");
     bones::BipedAnimationSet& set = bones::BipedAnimationSet::Get();
-    if (!set.Has("endfx_wave"))
+    if (!set.Has("endfx_wave")) {
         ASSERT_TRUE(set.ReadScript("anim/endfx_wave.sbp"));
+    }
     hom::SetSceneKindMaker(&hom::BonesKindMaker::Get());
     auto* figure = new hom::HOMItemBiped(&room);
     figure->Init("figure", "", 300, 200, 100, 200, 5, "endfx_wave");
