@@ -394,6 +394,8 @@ void CheckSwitches(hom::HOMMinigameCombi& lock, const hom::HOMRoom& room)
     }
 }
 
+// Ticks the lock's turning jobs until none runs; a turn ends within its
+// count of steps.
 template <typename Lock> void TickJobs(Lock& lock)
 {
     for (const auto& job : lock.jobs)
@@ -405,8 +407,8 @@ template <typename Lock> void TickJobs(Lock& lock)
         std::abort();
 }
 
-// Ticks until no turn runs (a trigger's presses reach its switches in the
-// first); the turns end within their count of steps.
+// Ticks until no turn runs; a trigger's presses reach its switches in the
+// first tick.
 void TickUntilStill(hom::HOMMinigameCombi& lock)
 {
     lock.Tick(0.05f);
