@@ -11,10 +11,12 @@
 // known by their name hash, so a text with the hash of a key is that key.
 // Each line is also the CustomData (a list of images) of the switches of
 // the combination locks, whose number of variations and start variation
-// come from the line's number; the whole text is the locks' settings and
-// their dial file. Every switch keeps its item and a variation within its
-// count through clicks, turns, hints and completion; every dial takes its
-// switch's count and stays within it.
+// come from the line's number, and the Params of their entries; the whole
+// text is the locks' settings and their dial file. Every switch and trigger
+// keeps its item and a variation within its count through clicks on every
+// item, turns, hints and completion; every dial takes its switch's count
+// and stays within it; completion leaves every switch right (the trigger
+// locks: every trigger).
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -30,6 +32,7 @@
 #include "engine/util/tokenizer.h"
 #include "engine/util/value_parsers.h"
 #include "hom/items/hom_item.h"
+#include "hom/items/hom_item_registry.h"
 #include "hom/minigames/enddelay/hom_minigame_end_kinds.h"
 #include "hom/minigames/enddelay/hom_minigame_enddelay_factory.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
@@ -43,6 +46,9 @@
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/kinds/collection/hom_minigame_collection.h"
 #include "hom/minigames/kinds/locks/hom_minigame_combi_rotate.h"
+#include "hom/minigames/kinds/locks/hom_minigame_combi_switch.h"
+#include "hom/minigames/kinds/locks/hom_minigame_combi_variswitch.h"
+#include "hom/minigames/kinds/locks/hom_minigame_combi_video.h"
 #include "hom/minigames/kinds/selection/hom_minigame_cu.h"
 #include "hom/minigames/kinds/selection/hom_minigame_selection_base.h"
 #include "hom/overlays/hom_popup_manager.h"
@@ -81,6 +87,13 @@ class FuzzItem : public hom::HOMItem {
 public:
     using HOMItem::HOMItem;
     void RenderBody(const math::Vec2&, const math::Vec2&, float) override {}
+};
+
+// The video lock plays its chain on items of this kind.
+class FuzzVideo : public FuzzItem {
+public:
+    using FuzzItem::FuzzItem;
+    std::string GetKindName() const override { return "video"; }
 };
 
 hom::HOMMinigameBase* MakeMinigame(hom::HOMRoom* room) { return new FuzzMinigame(room); }
@@ -303,13 +316,6 @@ void CheckSelectionTexts(const std::string& line, hom::HOMRoom& room)
     }
 }
 
-// Slave hints' fallback: the policy object's, off without one.
-float SlaveHintsByDefault()
-{
-    hom::HOMSysOpt* policy = hom::HOMSysOpt::Get();
-    return policy && policy->HintSlaveHODefault() ? 1.0f : 0.0f;
-}
-
 // The whole text as the settings of the hidden-object kinds: each reads its
 // switches as the custom parameters answer them.
 void CheckSceneSettings(const std::string& text, hom::HOMRoom& room)
@@ -324,8 +330,11 @@ void CheckSceneSettings(const std::string& text, hom::HOMRoom& room)
         if (!scene)
             std::abort();
         const auto on = [&](const char* name, float fallback) { return scene->GetCustomValue(name, fallback) > 0.0f; };
+        // Slave scenes are hinted by default where the policy says so.
+        hom::HOMSysOpt* policy = hom::HOMSysOpt::Get();
+        const float hintSlaves = policy && policy->HintSlaveHODefault() ? 1.0f : 0.0f;
         if (scene->alwaysReset != on("AlwaysReset", 0.0f) || scene->multigroup != on("Multigroup", 0.0f) ||
-            scene->randomExternal != on("RandomExternal", 0.0f) || scene->hintSlaveHO != on("HintSlaveHO", SlaveHintsByDefault()) ||
+            scene->randomExternal != on("RandomExternal", 0.0f) || scene->hintSlaveHO != on("HintSlaveHO", hintSlaves) ||
             scene->findHidden != on("FindHidden", 0.0f) ||
             scene->foundTransition != scene->GetCustomString("FoundTransition", ""))
             std::abort();
@@ -345,7 +354,15 @@ void CheckSceneSettings(const std::string& text, hom::HOMRoom& room)
 // The locks' dial files are read from here; kept for the whole run.
 testkit::MemoryScriptSource* g_files = nullptr;
 constexpr const char* kDialFile = "locks/fuzz.lua";
-constexpr const char* kLockKeys[] = {"combi", "combi_rot", "combi_dragrot"};
+constexpr const char* kLockKeys[] = {"combi",           "combi_rot",        "combi_dragrot",   "combi_switch",
+                                     "combi_switchrot", "combi_switchmove", "combi_variswitch", "combi_xtrig",
+                                     "combi_xtrigrot",  "combi_unique",     "combi_flip",      "combi_video"};
+
+bool InCount(const hom::CombiSwitchInfo& info)
+{
+    const int32_t top = std::max(info.count, 1);
+    return info.current >= 0 && info.current < top && info.saved >= 0 && info.saved < top;
+}
 
 // Every switch on an item of the room, with a variation within its count
 // (a switch of fewer than two stays at 0, correct); a dial of a switch has
@@ -353,10 +370,7 @@ constexpr const char* kLockKeys[] = {"combi", "combi_rot", "combi_dragrot"};
 void CheckSwitches(hom::HOMMinigameCombi& lock, const hom::HOMRoom& room)
 {
     for (const auto& info : lock.switches) {
-        if (!info->item || !InRoom(room, info->item))
-            std::abort();
-        const int32_t top = std::max(info->count, 1);
-        if (info->current < 0 || info->current >= top || info->saved < 0 || info->saved >= top)
+        if (!info->item || !InRoom(room, info->item) || !InCount(*info))
             std::abort();
         if (!info->images.empty() && (!lock.UsesImageList() || static_cast<int32_t>(info->images.size()) != info->count))
             std::abort();
@@ -365,34 +379,62 @@ void CheckSwitches(hom::HOMMinigameCombi& lock, const hom::HOMRoom& room)
                 dial->GetPosition() >= dial->GetPositions())
                 std::abort();
     }
+    if (auto* switched = dynamic_cast<hom::HOMMinigameCombiSwitch*>(&lock))
+        for (const hom::CombiTriggerInfo& trigger : switched->triggers)
+            if (!trigger.item || !InRoom(room, trigger.item) || !InCount(trigger) || trigger.pending < 0)
+                std::abort();
+    if (auto* vari = dynamic_cast<hom::HOMMinigameCombiVariSwitch*>(&lock))
+        if (vari->entered < 0 || vari->entered > static_cast<int32_t>(lock.switches.size()))
+            std::abort();
+    // A chain stands on one of its videos, or past the last once won.
+    if (auto* video = dynamic_cast<hom::HOMMinigameCombiVideo*>(&lock)) {
+        const int32_t videos = static_cast<int32_t>(video->videos.size());
+        if (video->currentIndex < -1 || video->currentIndex > videos || video->won != (video->currentIndex == videos))
+            std::abort();
+    }
 }
 
-// Ticks until no turn runs; the turns end within their count of steps.
-void TickUntilStill(hom::HOMMinigameCombi& lock)
+// Ticks the lock's turning jobs until none runs; a turn ends within its
+// count of steps.
+template <typename Lock> void TickJobs(Lock& lock)
 {
-    auto* rotating = dynamic_cast<hom::HOMMinigameCombiRotate*>(&lock);
-    if (!rotating)
-        return;
-    for (const auto& job : rotating->jobs)
+    for (const auto& job : lock.jobs)
         if (!(job->rotator.speed > 0.0f))
             std::abort();
-    for (int frame = 0; frame < 2000 && !rotating->jobs.empty(); ++frame)
-        rotating->Tick(0.05f);
-    if (!rotating->jobs.empty())
+    for (int frame = 0; frame < 2000 && !lock.jobs.empty(); ++frame)
+        lock.Tick(0.05f);
+    if (!lock.jobs.empty())
         std::abort();
 }
 
-// Ticks until the hint's or completion's clicks are given.
+// Ticks until no turn runs; a trigger's presses reach its switches in the
+// first tick.
+void TickUntilStill(hom::HOMMinigameCombi& lock)
+{
+    lock.Tick(0.05f);
+    if (auto* rotating = dynamic_cast<hom::HOMMinigameCombiRotate*>(&lock))
+        TickJobs(*rotating);
+    if (auto* rotating = dynamic_cast<hom::HOMMinigameCombiSwitchRot*>(&lock))
+        TickJobs(*rotating);
+}
+
+// Ticks until the hint's or completion's clicks are given and a video
+// chain has played, each video ending at once.
 void TickUntilIdle(hom::HOMMinigameCombi& lock)
 {
-    for (int frame = 0; frame < 4000 && lock.IsBusy(); ++frame)
+    auto* video = dynamic_cast<hom::HOMMinigameCombiVideo*>(&lock);
+    for (int frame = 0; frame < 4000 && lock.IsBusy(); ++frame) {
+        if (video && video->IsChainRunning())
+            hom::HOMItemRegistry::Get().Notify(hom::HOMItemRegistry::kAnimationSignal,
+                                               video->videos[static_cast<size_t>(video->currentIndex)].video);
         lock.Tick(0.05f);
+    }
     if (lock.IsBusy())
         std::abort();
 }
 
-// The lock of the key over the list, played: each switch clicked on and
-// back, a hint, and completion.
+// The lock of the key over the list, played: each item of the room clicked
+// on and back, a hint, and completion.
 void PlayLock(const char* key, hom::MinigameInfo& row, const hom::ItemListInfo& list, hom::HOMRoom& room)
 {
     row.Type = key;
@@ -404,33 +446,44 @@ void PlayLock(const char* key, hom::MinigameInfo& row, const hom::ItemListInfo& 
     lock->SetupSwitches();
     lock->Open();
     CheckSwitches(*lock, room);
-    std::vector<hom::HOMItem*> items;
-    for (const auto& info : lock->switches)
-        items.push_back(info->item);
-    for (hom::HOMItem* item : items)
+    for (hom::HOMItem* item : room.items)
         for (const bool reverse : {false, true}) {
             hom::HOMGameItem click(item);
             const int32_t result = reverse ? lock->OnItemClickButton(2, &click) : lock->OnItemClick(&click);
             if (result < 0 || result > hom::HOMMinigameBase::kClickSwallowed)
                 std::abort();
             TickUntilStill(*lock);
+            TickUntilIdle(*lock);
             CheckSwitches(*lock, room);
         }
+    // A won video chain takes no more hints.
+    auto* video = dynamic_cast<hom::HOMMinigameCombiVideo*>(lock);
     const int32_t hint = lock->ShowHint(0);
-    if (hint != 0 && hint != 2)
+    if (hint != 0 && hint != 2 && !(video && video->won && hint == hom::HOMMinigameBase::kClickSwallowed))
         std::abort();
     TickUntilStill(*lock);
     TickUntilIdle(*lock);
     CheckSwitches(*lock, room);
     lock->OnComplete();
+    TickUntilStill(*lock);
     TickUntilIdle(*lock);
+    TickUntilStill(*lock);
     CheckSwitches(*lock, room);
-    if (!lock->combinationLock && !lock->AllSwitchesCorrect())
+    // The trigger locks complete by pressing their triggers back to their
+    // first variations, unless hints skip the triggers.
+    auto* switched = dynamic_cast<hom::HOMMinigameCombiSwitch*>(lock);
+    if (switched && !switched->hintSkipItems) {
+        for (hom::CombiTriggerInfo& trigger : switched->triggers)
+            if (!switched->IsSwitchCorrect(&trigger))
+                std::abort();
+    } else if (!lock->combinationLock && !lock->AllSwitchesCorrect()) {
         std::abort();
+    }
     lock->Close();
 }
 
-// The line as the switches' images, counts and start variations.
+// The line as the switches' images (the trigger, video and starter texts
+// of the kinds that read them), Params, counts and start variations.
 void CheckLockTexts(const std::string& line, hom::HOMRoom& room)
 {
     const int32_t number = util::ReadDecimalInt(line);
@@ -439,7 +492,9 @@ void CheckLockTexts(const std::string& line, hom::HOMRoom& room)
     for (const char* name : {"a", "b", "c"}) {
         hom::ItemListEntry entry;
         entry.item = name;
-        entry.customData = name[0] == 'c' ? std::string() : line;
+        // "c" names the switch the trigger locks' trigger texts move.
+        entry.customData = name[0] == 'c' ? std::string("c") : line;
+        entry.params = line;
         entry.variationC = static_cast<int32_t>((static_cast<uint32_t>(number) + offset) % 24);
         entry.initialVariation = static_cast<int32_t>(static_cast<uint32_t>(number) % 26) - 1 - offset;
         list.entries.push_back(entry);
@@ -514,7 +569,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckSceneSettings(text, room);
     hom::HOMRoom lockRoom;
     for (const char* name : {"a", "a_001", "b", "b_001", "c_001"}) {
-        auto* item = new FuzzItem(&lockRoom);
+        auto* item = name[0] == 'a' && !name[1] ? new FuzzVideo(&lockRoom) : new FuzzItem(&lockRoom);
         item->name = name;
         lockRoom.AddItem(item);
     }

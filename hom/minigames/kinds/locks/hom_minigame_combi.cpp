@@ -26,6 +26,15 @@ bool Flag(const HOMMinigameBase& minigame, const char* key) { return minigame.Ge
 
 HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameCombi(room); }
 
+// Whether every number of the dial is one of its positions.
+bool NumbersOnDial(const num::Combination& dial)
+{
+    for (int32_t index = 0; index < dial.GetCount(); ++index)
+        if (dial.GetValue(index) < 0 || dial.GetValue(index) >= dial.GetPositions())
+            return false;
+    return true;
+}
+
 } // namespace
 
 void RegisterCombi(HOMMinigameFactory& factory) { factory.Register("combi", &Create, true); }
@@ -198,6 +207,12 @@ void HOMMinigameCombi::LoadCombination()
                     LOG_MSG(util::MSG_BADDATA, kLog)
                         << "Warning!! Number of positions for combination index " << i << " does not math data "
                         << info.name << " that has " << info.count << " variations!!";
+                    dial->SetPositions(info.count);
+                } else if (!NumbersOnDial(*dial)) {
+                    // A number off the dial could never be entered.
+                    LOG_MSG(util::MSG_BADDATA, kLog) << "Warning!! Combination index " << i << " for item "
+                                                     << info.item->name << " has numbers outside its "
+                                                     << info.count << " positions!!";
                     dial->SetPositions(info.count);
                 }
             }

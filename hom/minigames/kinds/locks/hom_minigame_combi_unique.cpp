@@ -94,8 +94,12 @@ void HOMMinigameCombiUnique::ShuffleSwitches()
 
 bool HOMMinigameCombiUnique::IsSwitchCorrect(CombiSwitchInfo* info)
 {
-    if (!grid || !info || !info->item)
+    if (!info || !info->item)
         return false;
+    // Without a grid (logged at set-up) the lock is a plain one: a switch is
+    // right on its first variation, so the lock can still be solved.
+    if (!grid)
+        return info->current == info->correct;
     grid->SetItemValue(ItemValue(info->item), info->item, false);
     return info->current == info->correct || grid->IsItemUnique(info->item);
 }

@@ -3,7 +3,8 @@
 // switch is right when no picture repeats along its row and column (or it
 // shows its first variation); the lock is solved when no row and no column
 // holds a repeat. Entries with fewer than two variations are the fixed
-// cells, valued by their CustomData or by the picture their item shows.
+// cells, valued by their CustomData or by the picture their item shows. Items
+// that no grid fits make a plain lock of first variations.
 #include <cstdint>
 #include <memory>
 #include <utility>

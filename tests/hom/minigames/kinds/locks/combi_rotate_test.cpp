@@ -138,6 +138,26 @@ TEST_F(CombiRotateTest, TheDialModeHintTurnsTheDialAndSaysSo)
     EXPECT_TRUE(lock->AllSwitchesCorrect());
 }
 
+TEST_F(CombiRotateTest, DialNumbersOffTheDialAreReportedAndBroughtOntoIt)
+{
+    files.Put("locks/rotwheel.lua",
+              "Combinations = { { Name = 'wheel_001', Positions = 10, Combination = { 12, -3 } } }");
+    Item("wheel_001");
+    auto lock = Make("dial");
+    EXPECT_TRUE(log.Contains("Warning!! Combination index 0 for item wheel_001 has numbers outside its 10 positions!!"));
+    num::Combination* dial = lock->FindDial(lock->switches[0].get());
+    ASSERT_NE(dial, nullptr);
+    EXPECT_EQ(dial->GetValue(0), 9);
+    EXPECT_EQ(dial->GetValue(1), 0);
+    hom::HOMMinigameEventHub::Get().HintRequested.Notify(lock.get(), nullptr);
+    EXPECT_EQ(lock->ShowHint(0), 2);
+    EXPECT_EQ(lock->switches[0]->current, 9) << "the hint turns the switch to a variation it has";
+    ASSERT_TRUE(TickUntil(*lock, [&] { return !lock->IsBusy(); }));
+    EXPECT_EQ(lock->ShowHint(0), 2);
+    ASSERT_TRUE(TickUntil(*lock, [&] { return !lock->IsBusy(); }));
+    EXPECT_TRUE(dial->IsSolved()) << "the dial can be entered";
+}
+
 TEST_F(CombiRotateTest, AReleasedDragSnapsToTheNearestStep)
 {
     auto lock = Make<HOMMinigameCombiDragRotate>("drag");

@@ -208,6 +208,30 @@ TEST_F(CombiVariantsTest, AUniqueSwitchIsRightWhenItsRowAndColumnHoldNoRepeat)
         << "with GlobalRefresh one click judges every switch anew";
 }
 
+TEST_F(CombiVariantsTest, AUniqueLockWithoutAGridIsSolvedOnFirstVariations)
+{
+    // Cells of no size: no grid fits them.
+    for (const char* name : {"q00", "q10", "q20", "q01", "q11", "q21", "q02", "q12", "fixed"})
+        Item(name, 0, 0, 0, 0)->SetImage("r");
+    sprites.known = {"r", "g", "b"};
+    auto lock = Make<hom::HOMMinigameCombiUnique>("latin");
+    ASSERT_TRUE(lock);
+    EXPECT_FALSE(lock->grid);
+    EXPECT_TRUE(log.Contains("Failed to initialize grid for minigame 'latin' !!"));
+    ASSERT_EQ(lock->switches.size(), 8u);
+    EXPECT_FALSE(lock->AllSwitchesCorrect());
+    hom::CombiSwitchInfo* first = Switch(*lock, 0);
+    EXPECT_EQ(Click(*lock, first->item), 1);
+    EXPECT_EQ(first->current, 2);
+    EXPECT_FALSE(lock->IsSwitchCorrect(first));
+    EXPECT_EQ(Click(*lock, first->item), 1);
+    EXPECT_TRUE(lock->IsSwitchCorrect(first)) << "back on its first variation";
+    lock->OnComplete();
+    EXPECT_TRUE(lock->AllSwitchesCorrect());
+    lock->IsRoundComplete();
+    EXPECT_TRUE(lock->done) << "completion still solves the lock";
+}
+
 TEST_F(CombiVariantsTest, AFlipStepsTheClickedSwitchAndItsNeighbours)
 {
     Grid("p", "_001", 3, 3);
