@@ -18,6 +18,7 @@
 #include "platform/d3d9/direct3d.h"
 #include "platform/d3dx9/image_decode.h"
 #include "tests/support/image_fixtures.h"
+#include "tests/support/device_graphics.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/offscreen_device.h"
 #include "tests/support/temp_dir.h"
@@ -31,18 +32,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dev_.Ok()) << dev_.Error();
-        Dx9Graphics::CreateInstance();
-        g_ = static_cast<Dx9Graphics*>(Graphics::Get());
+        g_ = testkit::AttachGraphics(dev_, kScreen, kScreen);
         ASSERT_NE(g_, nullptr);
-        dev_.Direct3D()->AddRef();
-        *g_->d3d.Out() = dev_.Direct3D();
-        dev_.Device()->AddRef();
-        *g_->device.Out() = dev_.Device();
-        g_->lost = false;
-        g_->windowed = true;
-        g_->backBufferWidth = g_->backBufferHeight = kScreen;
-        g_->SetSize(kScreen, kScreen);
-        g_->SetScale(1.0f);
         log_.Clear();
     }
 

@@ -18,6 +18,7 @@
 #include "hom/tables/presentation_data.h"
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/direct3d.h"
+#include "tests/support/device_graphics.h"
 #include "tests/support/offscreen_device.h"
 
 namespace {
@@ -65,18 +66,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dev_.Ok()) << dev_.Error();
-        Dx9Graphics::CreateInstance();
-        g_ = static_cast<Dx9Graphics*>(Graphics::Get());
-        dev_.Direct3D()->AddRef();
-        *g_->d3d.Out() = dev_.Direct3D();
-        dev_.Device()->AddRef();
-        *g_->device.Out() = dev_.Device();
-        g_->lost = false;
-        g_->windowed = true;
-        g_->backBufferWidth = kWidth;
-        g_->backBufferHeight = kHeight;
-        g_->SetSize(kWidth, kHeight);
-        g_->SetScale(1.0f);
+        g_ = testkit::AttachGraphics(dev_, kWidth, kHeight);
+        ASSERT_NE(g_, nullptr);
         play.currentRoom = &room;
     }
     void TearDown() override
