@@ -309,8 +309,13 @@ TEST_F(WyrComeAliveTest, ThreeRoomsPlayedAcrossAQuitInTheStudysIntro)
     AddClick(second, "the hall's door clicked", kHallDoorX, kHallDoorY);
     second.Add("back in the study", [] { return RoomName() == "study"; });
 
-    // The chest's lock opened by a click and solved; the chest opens through its trigger.
+    // The chest's lock opened by a click once the pan from the hall is over
+    // (mid-pan the hall may still cover the chest) and solved; the chest
+    // opens through its trigger.
     second.Add("the chest clicked", [&second] {
+        const hom::HOMGameState* state = hom::HOMGameState::GetActive();
+        if (!state || state->roomTransition || !Settled())
+            return false;
         second.Click(kChestX, kChestY);
         return true;
     });
