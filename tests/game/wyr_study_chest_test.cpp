@@ -15,6 +15,7 @@
 #include "engine/util/log.h"
 #include "hom/actions/hom_action_trigger_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
+#include "hom/game_state/hom_game_state.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/save/hom_game_rms.h"
@@ -72,7 +73,11 @@ TEST_F(WyrStudyChestTest, TheChestsLockSolvedOpensTheChestAndThenItsSearch)
         }
         return !shut.pixels.empty();
     });
+    // Once the pan from the hall is over: mid-pan the hall may still cover the chest.
     player.Add("the chest clicked", [&player] {
+        const hom::HOMGameState* state = hom::HOMGameState::GetActive();
+        if (!state || state->roomTransition || !Settled())
+            return false;
         player.Click(kChestX, kChestY);
         return true;
     });
