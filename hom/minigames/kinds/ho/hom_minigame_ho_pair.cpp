@@ -68,10 +68,13 @@ void RegisterHOPair(HOMMinigameFactory& factory)
 
 HOMMinigameHOPair::~HOMMinigameHOPair()
 {
-    HideForDrag(nullptr);
+    // The room may have gone first: only its live items are touched.
+    const HOMItemRegistry& registry = HOMItemRegistry::Get();
+    if (hiddenForDrag_ && registry.Contains(hiddenForDrag_))
+        hiddenForDrag_->renderSuppressed = false;
     if (currentPair)
         for (HOMItem* item : currentPair->items)
-            if (IsSelected(item))
+            if (registry.Contains(item) && IsSelected(item))
                 item->SetGlowing(false, false, false, std::string());
 }
 

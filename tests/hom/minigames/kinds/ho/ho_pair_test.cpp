@@ -9,6 +9,7 @@
 // is completed. Hints show the current pair; a saved round comes back with
 // its pairs, and a saved entry that fits no pair starts the round afresh.
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "engine/util/log.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/items/hom_item.h"
+#include "hom/items/hom_item_links.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho_pair.h"
 #include "hom/transitions/hom_item_transition_manager.h"
@@ -248,6 +250,37 @@ TEST_F(PairTest, TheSettingsDecideWhatKeepsTheSelection)
         EXPECT_FALSE(Found(*scene, "glove_r"));
         scene->Close();
     }
+}
+
+// Keeps the item sound events that are played.
+class SoundServices : public hom::ItemServices {
+public:
+    SoundServices() { hom::SetItemServices(this); }
+    ~SoundServices() override { hom::SetItemServices(nullptr); }
+    SoundServices(const SoundServices&) = delete;
+    SoundServices& operator=(const SoundServices&) = delete;
+    void PlayItemEvent(const hom::ItemInfo* record, int32_t event, bool) override
+    {
+        events.push_back(record->name + ":" + std::to_string(event));
+    }
+    std::vector<std::string> events;
+};
+
+TEST_F(PairTest, SelectingAndDeselectingPlayTheActivateSounds)
+{
+    SoundServices sounds;
+    auto scene = Open("pair_sound");
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(Click(*scene, Item("boot_l")), 1);
+    ASSERT_EQ(Click(*scene, Item("boot_l")), 1) << "a reclick deselects";
+    EXPECT_FALSE(Selected("boot_l"));
+    ASSERT_EQ(Click(*scene, Item("boot_r")), 1);
+    ASSERT_EQ(Click(*scene, Item("boot_l")), 1);
+    std::vector<std::string> selections;
+    std::copy_if(sounds.events.begin(), sounds.events.end(), std::back_inserter(selections),
+                 [](const std::string& e) { return e.ends_with(":9") || e.ends_with(":10"); });
+    EXPECT_EQ(selections, (std::vector<std::string>{"boot_l:9", "boot_l:10", "boot_r:9"}));
+    scene->Close();
 }
 
 TEST_F(PairTest, WithDragPrimaryTheFirstObjectFollowsThePointerAndIsDroppedOnItsPartner)

@@ -175,6 +175,8 @@ Minigames = {
   { Name = "pair_reset", Type = "ho_pair", ItemList = "duo", ItemC = 2, Parameters = "ResetOnWrong" },
   { Name = "pair_drag", Type = "ho_pair", ItemList = "duo", ItemC = 2, Parameters = "ClickDrag,DragPrimary" },
   { Name = "pair_hint", Type = "ho_pair", ItemList = "duo", ItemC = 2, Parameters = "HintPair" },
+  { Name = "pair_sound", Type = "ho_pair", ItemList = "duo", ItemC = 2,
+    Parameters = "UseActivateSound,ToggleSelection" },
   { Name = "ext", Type = "ho_extgroups", ItemList = "extgroups", ItemC = 5 },
 }
 )";
