@@ -314,17 +314,32 @@ TEST_F(PairTest, WithDragPrimaryTheFirstObjectFollowsThePointerAndIsDroppedOnIts
 
 TEST_F(PairTest, HintsShowTheCurrentPairOrAWholePair)
 {
-    auto scene = Open("pair_hint", &hints);
-    ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(scene->ShowHint(0), 2);
-    ASSERT_EQ(hints.hints.size(), 1u);
-    EXPECT_TRUE(hints.hints[0] == "boot_l&boot_r" || hints.hints[0] == "glove_l&glove_r") << hints.hints[0];
-
-    hom::HOMGameItem click(Item("glove_r", &hints));
-    ASSERT_EQ(scene->OnItemClick(&click), 1);
-    EXPECT_EQ(scene->ShowHint(0), 2);
-    ASSERT_EQ(hints.hints.size(), 2u);
-    EXPECT_EQ(hints.hints[1], "glove_l&glove_r") << "the partner with the selected object";
+    const struct {
+        const char* row;
+        const char* selected; // clicked first; null for none
+        std::vector<std::string> hints; // any one of them
+    } cases[] = {
+        {"pair_hint", nullptr, {"boot_l&boot_r", "glove_l&glove_r"}},
+        {"pair_hint", "glove_r", {"glove_l&glove_r"}},
+        {"pair_plain", "glove_r", {"glove_l"}},
+        {"multi_triple", "sock_1", {"sock_2", "sock_3"}},
+        {"pair_drag", nullptr, {"boot_l", "glove_l"}},
+        {"pair_drag", "boot_l", {"boot_r"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + " " + (c.selected ? c.selected : "-"));
+        auto scene = Open(c.row, &hints);
+        ASSERT_NE(scene, nullptr);
+        if (c.selected) {
+            hom::HOMGameItem click(Item(c.selected, &hints));
+            ASSERT_EQ(scene->OnItemClick(&click), 1);
+        }
+        hints.hints.clear();
+        EXPECT_EQ(scene->ShowHint(0), 2);
+        ASSERT_EQ(hints.hints.size(), 1u);
+        EXPECT_NE(std::find(c.hints.begin(), c.hints.end(), hints.hints[0]), c.hints.end()) << hints.hints[0];
+        scene->Close();
+    }
 }
 
 TEST_F(PairTest, ASavedRoundComesBackWithItsPairs)
