@@ -71,7 +71,7 @@ HOMMinigameHOPair::~HOMMinigameHOPair()
     // The room may have gone first: only its live items are touched.
     const HOMItemRegistry& registry = HOMItemRegistry::Get();
     if (hiddenForDrag_ && registry.Contains(hiddenForDrag_))
-        hiddenForDrag_->renderSuppressed = false;
+        hiddenForDrag_->renderSuppressed = suppressedBefore_;
     if (currentPair)
         for (HOMItem* item : currentPair->items)
             if (registry.Contains(item) && IsSelected(item))
@@ -399,10 +399,13 @@ void HOMMinigameHOPair::HideForDrag(HOMItem* item)
     if (hiddenForDrag_ == item)
         return;
     if (hiddenForDrag_)
-        hiddenForDrag_->renderSuppressed = false;
+        hiddenForDrag_->renderSuppressed = suppressedBefore_;
     hiddenForDrag_ = item;
-    if (item)
-        item->renderSuppressed = true;
+    if (!item)
+        return;
+    // Another owner (a zoom lens) may be leaving it out already.
+    suppressedBefore_ = item->renderSuppressed;
+    item->renderSuppressed = true;
 }
 
 void HOMMinigameHOPair::RenderBack(const math::Vec2& offset, float scale)

@@ -72,6 +72,7 @@ private:
     void HideForDrag(HOMItem* item);
 
     HOMItem* hiddenForDrag_ = nullptr;
+    bool suppressedBefore_ = false;
 };
 
 class HOMMinigameHOMultiPair : public HOMMinigameHOPair {
