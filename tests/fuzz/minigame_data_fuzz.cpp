@@ -40,6 +40,7 @@
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_rules.h"
 #include "hom/minigames/hom_minigame_ui.h"
+#include "hom/minigames/kinds/ho/hom_minigame_ho_pair.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho_slave.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho_subset.h"
 #include "hom/minigames/hom_minigame_ui_factory.h"
@@ -322,7 +323,7 @@ void CheckSceneSettings(const std::string& text, hom::HOMRoom& room)
 {
     hom::MinigameInfo row;
     row.params.Parse(text, true);
-    for (const char* key : {"ho_normal", "ho_sequence", "ho_slave"}) {
+    for (const char* key : {"ho_normal", "ho_sequence", "ho_slave", "ho_extgroups", "ho_pair", "ho_multipair"}) {
         row.Type = key;
         std::unique_ptr<hom::HOMMinigameBase> made(
             hom::HOMMinigameFactory::Instance().Create(key, &row, &room, nullptr));
@@ -340,6 +341,14 @@ void CheckSceneSettings(const std::string& text, hom::HOMRoom& room)
             std::abort();
         auto* subset = dynamic_cast<hom::HOMMinigameHOSubset*>(scene);
         if (subset && subset->orderedSet != on("OrderedSet", 0.0f))
+            std::abort();
+        // A multi-pair scene never drags.
+        auto* pair = dynamic_cast<hom::HOMMinigameHOPair*>(scene);
+        if (pair && (pair->toggleSelection != on("ToggleSelection", -1.0f) ||
+                     pair->resetOnWrong != on("ResetOnWrong", -1.0f) || pair->hintPair != on("HintPair", -1.0f) ||
+                     pair->dragPrimary != on("DragPrimary", -1.0f) ||
+                     pair->useActivateSound != on("UseActivateSound", -1.0f) ||
+                     pair->clickDrag != (on("ClickDrag", -1.0f) && !pair->IsMultiPair())))
             std::abort();
         auto* slave = dynamic_cast<hom::HOMMinigameHOSlave*>(scene);
         // Without a master nothing is accepted: only a slave kept open when

@@ -34,6 +34,9 @@ public:
 
     // Family code of every hidden-object scene.
     static constexpr int32_t kFamily = 1;
+    // The colour of list entries that cannot be found now: red 0.75,
+    // green 0.75, blue 0, opaque.
+    static constexpr int32_t kUnavailableColour = static_cast<int32_t>(0xFFBFBF00u);
 
     explicit HOMMinigameHO(HOMRoom* room);
     ~HOMMinigameHO() override;

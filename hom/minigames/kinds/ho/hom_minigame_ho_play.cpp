@@ -34,9 +34,6 @@ constexpr int32_t kClickLockChannel = 6;
 // The interaction lock that holds hints.
 constexpr int32_t kHintLockChannel = 5;
 
-// Red 0.75, green 0.75, blue 0, opaque.
-constexpr int32_t kUnavailableColour = static_cast<int32_t>(0xFFBFBF00u);
-
 bool PrerequisitesPass(HOMItem* item) { return PrerequisiteData::CheckItem(item, nullptr, false, false); }
 
 bool HasRecord(const std::vector<const ItemInfo*>& records, const ItemInfo* info)
