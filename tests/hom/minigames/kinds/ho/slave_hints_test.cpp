@@ -81,8 +81,9 @@ TEST_F(SlaveHintTest, TheActivatorIsHintedByWhatTheSlavesRoomStillHolds)
         ASSERT_NE(master, nullptr);
         master->Open();
         ASSERT_TRUE(Item("knife")->IsVisible());
-        if (c.spoonFound)
+        if (c.spoonFound) {
             ASSERT_EQ(Click(*master, Item("spoon")), 1);
+        }
 
         std::vector<hom::SlaveHintTarget> targets;
         EXPECT_TRUE(hom::CollectSlaveHintTargets(master.get(), targets, false)) << "the row has an activator";
