@@ -2,9 +2,11 @@
 
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho.h"
+#include "hom/minigames/kinds/ho/hom_minigame_ho_inventory.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho_reverse.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho_slave.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho_subset.h"
+#include "hom/minigames/kinds/ho/hom_minigame_ho_tabbed.h"
 
 namespace hom {
 
@@ -21,6 +23,8 @@ void RegisterHOSceneKinds(HOMMinigameFactory& factory)
     factory.Register("ho_sequence", &Make<HOMMinigameHOSequence>, false);
     factory.Register("ho_reverse", &Make<HOMMinigameHOReverse>, false);
     factory.Register("ho_reverse_uiset", &Make<HOMMinigameHOReverseUISet>, false);
+    RegisterHOTabbed(factory);
+    RegisterHOInventory(factory);
 }
 
 } // namespace hom

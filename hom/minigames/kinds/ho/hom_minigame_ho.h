@@ -122,6 +122,8 @@ public:
     virtual void RunSingleHint(HOMItem* item);
     virtual void RunCombinationHint(HOMItem* item);
     virtual void RunSlaveHint(HOMItem* activator, const std::string& minigameName);
+    // A hint of a kind a variant adds (kinds above the slave hint).
+    virtual void RunVariantHint(const HOHintInfo& /*hint*/) {}
 
     // The first row of the item list that accepts the name (in list order,
     // by the row's name test); false, and out untouched, when none does.

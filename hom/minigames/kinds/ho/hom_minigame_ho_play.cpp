@@ -316,8 +316,11 @@ int32_t HOMMinigameHO::ShowHint(int32_t /*value*/)
     case HOHintInfo::kCombination:
         RunCombinationHint(hint->item);
         break;
-    default:
+    case HOHintInfo::kSlave:
         RunSlaveHint(hint->item, hint->minigame);
+        break;
+    default:
+        RunVariantHint(*hint);
     }
     return 2;
 }
