@@ -120,8 +120,21 @@ TEST_F(InventorySceneTest, ACombinableItemKeepsItsEntryOpenUntilItIsCombined)
     EXPECT_TRUE(ShownFound("key_inv"));
     EXPECT_TRUE(scene->AllFound());
     scene->Close();
+    scene->pendingItems.push_back(Record("key_inv"));
     Combine("key_inv");
-    EXPECT_TRUE(scene->AllFound()) << "a closed scene no longer listens";
+    EXPECT_EQ(scene->pendingItems.size(), 1u) << "a closed scene no longer listens";
+}
+
+TEST_F(InventorySceneTest, ASkipWhileAnItemIsPendingLeavesNothingWaiting)
+{
+    auto scene = Open();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(Click(*scene, "key_part"), 1);
+    scene->OnComplete();
+    EXPECT_TRUE(scene->pendingItems.empty());
+    EXPECT_TRUE(scene->AllFound());
+    EXPECT_TRUE(ShownFound("key_inv"));
+    EXPECT_TRUE(ShownFound("vase")) << "the objects left were found by the skip";
 }
 
 TEST_F(InventorySceneTest, SavedAndReadBackWhilePendingTheItemStillWaits)
