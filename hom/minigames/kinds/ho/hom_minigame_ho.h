@@ -23,6 +23,7 @@
 
 namespace hom {
 
+class HOMItemTransition;
 struct ItemGroupInfo;
 struct ItemListEntry;
 
@@ -88,6 +89,8 @@ public:
     virtual void ShowListedItem(HOMItem* item);
     virtual void HideFoundItem(HOMItem* item);
     virtual void PlayFoundTransition(HOMItem* item, const ItemGroupInfo* group);
+    // A found item's transition has started and takes the item away.
+    virtual void OnFoundTransitionStarted(HOMItemTransition* /*transition*/) {}
     virtual bool ValidateItem(HOMItem* item);
     // Not busy; a null item is ready.
     virtual bool IsItemReady(HOMItem* item);

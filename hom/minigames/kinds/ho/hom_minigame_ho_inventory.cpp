@@ -6,12 +6,14 @@
 #include "hom/game_state/hom_game_state.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/tables/combination_data.h"
 #include "hom/tables/item_data.h"
+#include "hom/transitions/hom_item_transition.h"
 
 namespace hom {
 
@@ -129,6 +131,21 @@ void HOMMinigameHOInventory::PlayFoundTransition(HOMItem* item, const ItemGroupI
 std::string HOMMinigameHOInventory::GetFoundTransitionName()
 {
     return foundTransition.empty() ? std::string("go_inv_ho") : foundTransition;
+}
+
+void HOMMinigameHOInventory::OnFoundTransitionStarted(HOMItemTransition* transition)
+{
+    transition->onDone = &HOMMinigameHOInventory::FlightLanded;
+    transition->onDoneData = static_cast<HOMMinigameBase*>(this);
+}
+
+void HOMMinigameHOInventory::FlightLanded(HOMItemTransition* /*transition*/, void* self)
+{
+    // The scene may have gone before its item landed: only a live one is asked.
+    auto* minigame = static_cast<HOMMinigameBase*>(self);
+    if (!ContainsPointer(HOMMinigameEventHub::Get().Stack(), minigame) || minigame->done || minigame->closing)
+        return;
+    minigame->UpdateProgress();
 }
 
 bool HOMMinigameHOInventory::AllFound() { return pendingItems.empty() && HOMMinigameHO::AllFound(); }

@@ -34,6 +34,8 @@ public:
     void PlayFoundTransition(HOMItem* item, const ItemGroupInfo* group) override;
     // The FoundTransition setting, else the flight into the inventory.
     std::string GetFoundTransitionName() override;
+    // The list is brought up to date when the flight lands.
+    void OnFoundTransitionStarted(HOMItemTransition* transition) override;
     void CollectHintTargets(HOHintList& list) override;
     void RunCombinationHint(HOMItem* item) override;
 
@@ -48,6 +50,7 @@ public:
 
 private:
     static void Combined(ItemInfo* record, void* self, void* user);
+    static void FlightLanded(HOMItemTransition* transition, void* self);
     void Unsubscribe();
     // A pending record that combines with the room item; null when none does.
     const ItemInfo* PendingPartnerOf(const HOMItem* item) const;

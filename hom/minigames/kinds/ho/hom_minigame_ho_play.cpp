@@ -145,8 +145,10 @@ void HOMMinigameHO::PlayFoundTransition(HOMItem* item, const ItemGroupInfo* /*gr
         if (name.empty())
             if (HOMSysOpt* policy = HOMSysOpt::Get())
                 name = policy->GetFoundTransition();
-        if (!name.empty() && StartItemTransition(item->room, item, name))
+        if (HOMItemTransition* transition = name.empty() ? nullptr : StartItemTransition(item->room, item, name)) {
+            OnFoundTransitionStarted(transition);
             return;
+        }
     }
     item->SetVisible(false);
 }

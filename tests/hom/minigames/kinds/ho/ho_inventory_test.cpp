@@ -80,6 +80,14 @@ protected:
         EXPECT_NE(entry, nullptr) << name;
         return entry && entry->found;
     }
+    // Ticks the item transitions until every flight has landed.
+    static void Land()
+    {
+        hom::HOMItemTransitionManager& flights = hom::HOMItemTransitionManager::Get();
+        for (int frame = 0; frame < 1000 && flights.IsBusy(); ++frame)
+            flights.Tick(0.1f);
+        EXPECT_FALSE(flights.IsBusy());
+    }
     // What a successful combination tells the current inventory.
     static void Combine(const std::string& name)
     {
@@ -172,6 +180,22 @@ TEST_F(InventorySceneTest, SavedAndReadBackWhilePendingTheItemStillWaits)
     Combine("key_inv");
     EXPECT_TRUE(ShownFound("key_inv"));
     EXPECT_TRUE(again->AllFound());
+}
+
+TEST_F(InventorySceneTest, TheListIsBroughtUpToDateWhenTheFlightLandsWhileTheSceneLives)
+{
+    auto scene = Open();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(Click(*scene, "key_part"), 1);
+    ASSERT_TRUE(hom::HOMItemTransitionManager::Get().IsBusy()) << "the key part flies into the inventory";
+    const int before = ui.updates;
+    Land();
+    EXPECT_EQ(ui.updates, before + 1);
+
+    EXPECT_EQ(Click(*scene, "rope"), 1);
+    scene.reset();
+    Land();
+    EXPECT_EQ(ui.updates, before + 2) << "only the click refreshed it: a scene that is gone is not asked";
 }
 
 } // namespace
