@@ -45,8 +45,10 @@ void HOMMinigameHOInventory::BuildItemList(const std::vector<HOMItem*>& chosen)
 {
     HOMMinigameHO::BuildItemList(chosen);
     inventoryItems.clear();
-    for (HOMItem* item : chosen)
-        if (const ItemInfo* record = InventoryRecordOf(item)) {
+    // The listed objects only: an item given twice is listed once.
+    const size_t listed = items.size();
+    for (size_t i = 0; i < listed; ++i)
+        if (const ItemInfo* record = InventoryRecordOf(items[i].item)) {
             items.push_back({nullptr, record, true});
             if (!Holds(inventoryItems, record))
                 inventoryItems.push_back(record);
