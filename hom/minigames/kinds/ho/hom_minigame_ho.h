@@ -100,6 +100,8 @@ public:
     virtual bool CanHintCombinationItem(HOMItem* item);
     virtual bool IsItemUnavailable(HOMItem* item, bool findHidden);
     virtual bool ShowsEntry(const HO_ITEM* /*single*/, const HO_GROUP* /*group*/) { return true; }
+    // True: the single entry counts as found when the scene starts afresh.
+    virtual bool StartsFound(const HO_ITEM& /*single*/) { return false; }
     virtual bool EndsRoundWithoutEffect() { return false; }
     // True: a wrong click passes the clicked item to OnItemWrong.
     virtual bool PassesWrongItem() { return false; }

@@ -57,18 +57,19 @@ void HOMMinigameHOInventory::BuildItemList(const std::vector<HOMItem*>& chosen)
 
 void HOMMinigameHOInventory::Open()
 {
-    const bool reset = alwaysReset || freshStart;
-    HOMMinigameHO::Open();
-    if (reset) {
+    if (alwaysReset || freshStart)
         pendingItems.clear();
-        for (HO_ITEM& entry : items)
-            if (!entry.item && Holds(inventoryItems, entry.info))
-                entry.found = true;
-    }
-    UpdateProgress();
+    // A fresh start marks the inventory items' entries done as it resets
+    // the others, so the interface never sees them open and hands them out.
+    HOMMinigameHO::Open();
     Unsubscribe();
     subscribed = &HOMInventory::Current();
     subscribed->combined.Subscribe(this, &HOMMinigameHOInventory::Combined, nullptr);
+}
+
+bool HOMMinigameHOInventory::StartsFound(const HO_ITEM& single)
+{
+    return !single.item && Holds(inventoryItems, single.info);
 }
 
 void HOMMinigameHOInventory::Close()

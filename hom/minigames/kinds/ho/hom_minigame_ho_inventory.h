@@ -29,6 +29,8 @@ public:
     // Only a pending item can be taken from the scene's inventory bar.
     bool AcceptsHeldItem(const ItemInfo* held) override;
     void BuildItemList(const std::vector<HOMItem*>& chosen) override;
+    // An inventory item's entry is done until its object is found.
+    bool StartsFound(const HO_ITEM& single) override;
     bool SupportsGroups() override { return false; }
     bool HintsForSlaves() override { return true; }
     void PlayFoundTransition(HOMItem* item, const ItemGroupInfo* group) override;

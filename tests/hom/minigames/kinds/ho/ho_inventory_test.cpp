@@ -37,6 +37,20 @@ Minigames = {
 }
 )";
 
+// Counts the lists that showed the key's inventory item still to place,
+// which an inventory bar would hand out to the player.
+class WatchingUI : public hokit::ListUI {
+public:
+    using ListUI::ListUI;
+    void UpdateItemList(hom::HOListEntry* entries, int32_t count, bool flag) override
+    {
+        ListUI::UpdateItemList(entries, count, flag);
+        const hom::HOListEntry* key = Entry("key_inv");
+        keyOpen += key && !key->found ? 1 : 0;
+    }
+    int keyOpen = 0;
+};
+
 class InventorySceneTest : public ::testing::Test {
 protected:
     InventorySceneTest()
@@ -97,7 +111,7 @@ protected:
     itemkit::ScreenSize screen{1000, 1000};
     hokit::SaveLinks links;
     hom::HOMRoom room;
-    hokit::ListUI ui{&room};
+    WatchingUI ui{&room};
 };
 
 TEST_F(InventorySceneTest, ACombinableItemKeepsItsEntryOpenUntilItIsCombined)
@@ -109,6 +123,7 @@ TEST_F(InventorySceneTest, ACombinableItemKeepsItsEntryOpenUntilItIsCombined)
     for (const auto& entry : scene->items)
         listed.push_back(entry.info->name + (entry.found ? " done" : ""));
     EXPECT_EQ(listed, (std::vector<std::string>{"key_part", "rope", "vase", "key_inv done", "rope_inv done"}));
+    EXPECT_EQ(ui.keyOpen, 0) << "opening never shows the key's item as one to place";
 
     EXPECT_EQ(Click(*scene, "key_part"), 1);
     EXPECT_EQ(scene->pendingItems, (std::vector<const hom::ItemInfo*>{Record("key_inv")}));
