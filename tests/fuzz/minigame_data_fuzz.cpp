@@ -43,6 +43,7 @@
 #include "hom/minigames/kinds/ho/hom_minigame_ho_pair.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho_slave.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho_subset.h"
+#include "hom/minigames/kinds/ho/hom_minigame_ho_tabbed.h"
 #include "hom/minigames/hom_minigame_ui_factory.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/kinds/collection/hom_minigame_collection.h"
@@ -323,7 +324,7 @@ void CheckSceneSettings(const std::string& text, hom::HOMRoom& room)
 {
     hom::MinigameInfo row;
     row.params.Parse(text, true);
-    for (const char* key : {"ho_normal", "ho_sequence", "ho_slave", "ho_extgroups", "ho_pair", "ho_multipair"}) {
+    for (const char* key : {"ho_normal", "ho_sequence", "ho_slave", "ho_extgroups", "ho_pair", "ho_multipair", "ho_tabbed", "ho_inv"}) {
         row.Type = key;
         std::unique_ptr<hom::HOMMinigameBase> made(
             hom::HOMMinigameFactory::Instance().Create(key, &row, &room, nullptr));
@@ -358,6 +359,46 @@ void CheckSceneSettings(const std::string& text, hom::HOMRoom& room)
                       slave->initFailed == slave->keepOpenWhenEmpty))
             std::abort();
     }
+}
+
+// Each line as the CustomData of a tabbed scene's rows, one row per room
+// item: the current tab is always one of the tabs (none without tabs),
+// through set-up, a click on every item, every trigger and a hint.
+void CheckTabRows(const std::vector<std::string>& lines, hom::HOMRoom& room)
+{
+    hom::ItemListInfo list;
+    for (const std::string& line : lines)
+        for (hom::HOMItem* item : room.items) {
+            list.entries.emplace_back();
+            list.entries.back().item = item->name;
+            list.entries.back().customData = line;
+        }
+    hom::MinigameInfo row;
+    row.ItemC = 3;
+    std::unique_ptr<hom::HOMMinigameBase> made(
+        hom::HOMMinigameFactory::Instance().Create("ho_tabbed", &row, &room, nullptr));
+    auto* scene = dynamic_cast<hom::HOMMinigameHOTabbed*>(made.get());
+    if (!scene)
+        std::abort();
+    scene->itemList = &list;
+    const auto check = [scene] {
+        const int32_t count = static_cast<int32_t>(scene->tabs.size());
+        if (scene->currentTab < -1 || scene->currentTab >= count || (count > 0) != (scene->currentTab >= 0))
+            std::abort();
+    };
+    scene->SetupItems();
+    check();
+    for (hom::HOMItem* item : room.items) {
+        hom::HOMGameItem click(item);
+        scene->OnItemClick(&click);
+        check();
+    }
+    for (const auto& trigger : scene->triggers) {
+        scene->ActivateTrigger(*trigger);
+        check();
+    }
+    scene->ShowHint(0);
+    check();
 }
 
 // The locks' dial files are read from here; kept for the whole run.
@@ -576,6 +617,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     CheckParameters(text, room);
     CheckSceneSettings(text, room);
+    CheckTabRows(lines, itemRoom);
     hom::HOMRoom lockRoom;
     for (const char* name : {"a", "a_001", "b", "b_001", "c_001"}) {
         auto* item = name[0] == 'a' && !name[1] ? new FuzzVideo(&lockRoom) : new FuzzItem(&lockRoom);

@@ -274,10 +274,12 @@ bool HOInventorySaveData::Restore(HOMMinigameBase& minigame)
 {
     if (!HOSaveData::Restore(minigame))
         return false;
-    if (std::vector<const ItemInfo*>* list = SourceOf<HOSaveSource>(minigame)->InventoryList())
+    if (std::vector<const ItemInfo*>* list = SourceOf<HOSaveSource>(minigame)->InventoryList()) {
+        list->clear();
         for (const std::string& name : inventoryItems)
             if (const ItemInfo* info = ItemData::Get().Find(name))
                 list->push_back(info);
+    }
     return true;
 }
 

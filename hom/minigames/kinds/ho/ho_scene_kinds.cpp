@@ -3,10 +3,12 @@
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho_extgroups.h"
+#include "hom/minigames/kinds/ho/hom_minigame_ho_inventory.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho_pair.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho_reverse.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho_slave.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho_subset.h"
+#include "hom/minigames/kinds/ho/hom_minigame_ho_tabbed.h"
 
 namespace hom {
 
@@ -25,6 +27,8 @@ void RegisterHOSceneKinds(HOMMinigameFactory& factory)
     factory.Register("ho_reverse_uiset", &Make<HOMMinigameHOReverseUISet>, false);
     RegisterHOExtGroups(factory);
     RegisterHOPair(factory);
+    RegisterHOTabbed(factory);
+    RegisterHOInventory(factory);
 }
 
 } // namespace hom

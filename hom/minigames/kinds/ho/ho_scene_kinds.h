@@ -5,7 +5,8 @@ namespace hom {
 class HOMMinigameFactory;
 
 // "ho_normal", "ho_slave", "ho_sequence", "ho_reverse", "ho_reverse_uiset".
-// The external-group and pair scenes register theirs from their own sources.
+// The external-group, pair, tabbed and inventory scenes register theirs from
+// their own sources.
 void RegisterHOSceneKinds(HOMMinigameFactory& factory);
 
 } // namespace hom

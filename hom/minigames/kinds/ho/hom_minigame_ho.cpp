@@ -392,7 +392,7 @@ void HOMMinigameHO::Open()
                 itemAnim->OnReveal(item, 0);
         };
         for (HO_ITEM& entry : items) {
-            entry.found = false;
+            entry.found = StartsFound(entry);
             if (entry.item)
                 show(entry.item);
         }

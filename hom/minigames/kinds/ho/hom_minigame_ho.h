@@ -23,6 +23,7 @@
 
 namespace hom {
 
+class HOMItemTransition;
 struct ItemGroupInfo;
 struct ItemListEntry;
 
@@ -91,6 +92,8 @@ public:
     virtual void ShowListedItem(HOMItem* item);
     virtual void HideFoundItem(HOMItem* item);
     virtual void PlayFoundTransition(HOMItem* item, const ItemGroupInfo* group);
+    // A found item's transition has started and takes the item away.
+    virtual void OnFoundTransitionStarted(HOMItemTransition* /*transition*/) {}
     virtual bool ValidateItem(HOMItem* item);
     // Not busy; a null item is ready.
     virtual bool IsItemReady(HOMItem* item);
@@ -100,6 +103,8 @@ public:
     virtual bool CanHintCombinationItem(HOMItem* item);
     virtual bool IsItemUnavailable(HOMItem* item, bool findHidden);
     virtual bool ShowsEntry(const HO_ITEM* /*single*/, const HO_GROUP* /*group*/) { return true; }
+    // True: the single entry counts as found when the scene starts afresh.
+    virtual bool StartsFound(const HO_ITEM& /*single*/) { return false; }
     virtual bool EndsRoundWithoutEffect() { return false; }
     // True: a wrong click passes the clicked item to OnItemWrong.
     virtual bool PassesWrongItem() { return false; }
@@ -125,6 +130,8 @@ public:
     virtual void RunSingleHint(HOMItem* item);
     virtual void RunCombinationHint(HOMItem* item);
     virtual void RunSlaveHint(HOMItem* activator, const std::string& minigameName);
+    // A hint of a kind a variant adds (kinds above the slave hint).
+    virtual void RunVariantHint(const HOHintInfo& /*hint*/) {}
 
     // The first row of the item list that accepts the name (in list order,
     // by the row's name test); false, and out untouched, when none does.

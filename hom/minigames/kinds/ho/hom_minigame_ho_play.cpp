@@ -142,8 +142,10 @@ void HOMMinigameHO::PlayFoundTransition(HOMItem* item, const ItemGroupInfo* /*gr
         if (name.empty())
             if (HOMSysOpt* policy = HOMSysOpt::Get())
                 name = policy->GetFoundTransition();
-        if (!name.empty() && StartItemTransition(item->room, item, name))
+        if (HOMItemTransition* transition = name.empty() ? nullptr : StartItemTransition(item->room, item, name)) {
+            OnFoundTransitionStarted(transition);
             return;
+        }
     }
     item->SetVisible(false);
 }
@@ -313,8 +315,11 @@ int32_t HOMMinigameHO::ShowHint(int32_t /*value*/)
     case HOHintInfo::kCombination:
         RunCombinationHint(hint->item);
         break;
-    default:
+    case HOHintInfo::kSlave:
         RunSlaveHint(hint->item, hint->minigame);
+        break;
+    default:
+        RunVariantHint(*hint);
     }
     return 2;
 }

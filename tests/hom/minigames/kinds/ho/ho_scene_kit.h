@@ -225,7 +225,8 @@ public:
     {
         std::unique_ptr<hom::AbstractMinigameSave>& record = records[row.Name];
         if (!record) {
-            const std::string kind = row.Type == "ho_sequence" ? "ho_sequence" : "ho_normal";
+            // The record kind of the row's own Type where the framework has one.
+            const std::string kind = hom::minigame_save::FindRecordKind(row.Type) ? row.Type : "ho_normal";
             const auto* entry = hom::minigame_save::FindRecordKind(kind);
             hom::HOMMinigameSaveData::MINIGAME_SAVE save{kind, entry->create, entry->read, entry->write};
             record.reset(entry->create(save, entry->read, entry->write));
