@@ -199,7 +199,7 @@ bool HOMMinigameHOTabbed::ActivateTrigger(const Trigger& trigger)
         const long n = std::strtol(target.c_str() + 1, nullptr, 10);
         int32_t at = currentTab;
         if (n > 0 && target[0] == '+') {
-            at = static_cast<int32_t>((at + n) % count);
+            at = static_cast<int32_t>((at + n % count) % count); // a huge step must not overflow
         } else if (n > 0) {
             at -= static_cast<int32_t>(n % count);
             while (at < 0)
