@@ -6,9 +6,9 @@
 // the backup or begins fresh with the reset message, and never crashes. A
 // few copies whose damaged record the readers take as data are started for
 // real, and the chest's scene opens from them.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -31,8 +31,8 @@
 #include "hom/minigames/kinds/ho/hom_minigame_ho.h"
 #include "hom/minigames/save/hom_minigame_save_data.h"
 #include "hom/minigames/save/minigame_save_records.h"
-#include "hom/transitions/hom_item_transition_manager.h"
 #include "hom/save/profile_data.h"
+#include "hom/transitions/hom_item_transition_manager.h"
 #include "tests/game/game_run.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
