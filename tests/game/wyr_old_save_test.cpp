@@ -2,10 +2,14 @@
 // which says how it was made) loads into this one without an error: the
 // profile comes back with its room, its inventory, its keywords and its
 // checkpoints, and Play returns to the study, with no sequence remembered
-// and no script to resume. Later work that adds save data loads the same
+// and no script to resume. Play goes on from it and from a file written
+// before minigames kept state: the chest's lock is worked open, its search
+// runs, and the next start finds the chest unlocked and the minigames'
+// state in the file. Later work that adds save data loads the same
 // file: it and a file written just before the companion kept a chunk have
 // no companion saved, so one made from the demo's packed tables starts from
 // its own needs, and so does it after the game wrote the file again.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,7 +25,10 @@
 #include "hom/actions/scripts/hom_action_script_manager.h"
 #include "hom/actions/sequences/hom_action_sequence_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/minigames/save/hom_minigame_save_data.h"
 #include "hom/save/hom_game_rms.h"
+#include "tests/game/chest_lock_steps.h"
 #include "tests/game/game_run.h"
 #include "tests/support/hex_fixture.h"
 
@@ -29,8 +36,17 @@ namespace {
 
 using namespace gametest;
 
+// The middle of the study's old chest (data/study/study.lua).
+constexpr float kChestX = 988.0f / kWidth;
+constexpr float kChestY = 548.0f / kHeight;
+
 class WyrOldSaveTest : public GameRunTest {
 protected:
+    void TearDown() override
+    {
+        hom::HOMMinigameSaveData::Instance().Clear();
+        GameRunTest::TearDown();
+    }
     // The fixture, as the user's save file.
     void PutSave(const std::string& fixture)
     {
@@ -154,6 +170,61 @@ TEST_F(WyrOldSaveTest, SavesFromBeforeTheCompanionLoadSilentlyAndItStartsFromIts
             EXPECT_EQ(seen.body, "bones/pet_body_amber.png");
             EXPECT_EQ(seen.hat, "bones/pet_hat_straw.png");
         }
+    }
+}
+
+TEST_F(WyrOldSaveTest, PlayGoesOnFromOldSavesThroughTheChestsLock)
+{
+    const struct {
+        const char* fixture;
+        const char* profile;
+    } saves[] = {{"saves/hall_to_study.sav.rms.hex", "Ada"},
+                 {"saves/study_before_minigame_saves.sav.rms.hex", "Cleo"}};
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.fixture);
+        PutSave(save.fixture);
+        Player player;
+        ThroughBootToMenu(player);
+        AddPlay(player);
+        player.Add("the chest clicked once the study stands", [&player] {
+            const hom::HOMGameState* state = hom::HOMGameState::GetActive();
+            if (RoomName() != "study" || !state || state->roomTransition)
+                return false;
+            player.Click(kChestX, kChestY);
+            return true;
+        });
+        AddWorkTheChestLock(player);
+        bool searchRuns = false;
+        player.Add("the chest's search runs", [&] {
+            const auto* scene = hom::HOMMinigameEventHub::Get().FindByName("chest_search");
+            searchRuns = scene && scene->holder && scene->holder->started;
+            return searchRuns;
+        });
+        AddLeaveTheChestSearch(player);
+        player.AddQuit();
+        EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
+        ASSERT_FALSE(player.failed);
+        EXPECT_TRUE(searchRuns);
+
+        hom::HOMMinigameSaveData::Instance().Clear();
+        Player next;
+        ThroughBootToMenu(next);
+        std::string profile;
+        bool unlocked = false;
+        std::vector<std::string> records;
+        next.Add("what the file now holds", [&] {
+            profile = GameApp::GetRMS()->GetCurrentProfileName();
+            unlocked = HOMGameRMS::Get()->GetKeywordLevel("chest_unlocked") > 0;
+            for (const auto& record : hom::HOMMinigameSaveData::Instance().Records())
+                records.push_back(record->name);
+            return true;
+        });
+        next.AddQuit();
+        EXPECT_EQ(TextsAt(PlayLogged(next), {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
+        EXPECT_EQ(profile, save.profile);
+        EXPECT_TRUE(unlocked);
+        EXPECT_NE(std::find(records.begin(), records.end(), "chest_search"), records.end())
+            << "the search's state is kept";
     }
 }
 

@@ -1,13 +1,21 @@
-// A save file with the hidden-object blocks of the hall, made by a real
-// start that enters the hall and quits, damaged at random places a thousand
-// times. Each damaged copy is read by the game's own store as a start reads
-// it: the store either restores the backup or begins fresh with the reset
-// message, and never crashes.
+// A save file with the hidden-object blocks and a minigame record, made by
+// a real start that walks into the study, opens the chest's hidden-object
+// scene, finds an item in it and quits, damaged at random places a thousand
+// times, half of the places in the minigame block. Each damaged copy is read
+// by the game's own store as a start reads it: the store either restores
+// the backup or begins fresh with the reset message, and never crashes. A
+// few copies whose damaged record the readers take as data are started for
+// real, and the chest's scene opens from them.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -16,7 +24,15 @@
 #include "engine/rms/game_rms.h"
 #include "game/wyr_game_rms.h"
 #include "game/wyr_play_state.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_registry.h"
+#include "hom/minigames/holder/hom_minigame_holder.h"
+#include "hom/minigames/hom_minigame_event_hub.h"
+#include "hom/minigames/kinds/ho/hom_minigame_ho.h"
+#include "hom/minigames/save/hom_minigame_save_data.h"
+#include "hom/minigames/save/minigame_save_records.h"
 #include "hom/save/profile_data.h"
+#include "hom/transitions/hom_item_transition_manager.h"
 #include "tests/game/game_run.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
@@ -26,6 +42,11 @@ namespace {
 using namespace gametest;
 
 constexpr int kCopies = 1000;
+// Damaged copies started for real.
+constexpr size_t kRealStarts = 4;
+// The front of the chest's body, below its lock (data/study/study.lua).
+constexpr float kChestFrontX = 988.0f / kWidth;
+constexpr float kChestFrontY = 635.0f / kHeight;
 // Where the per-profile layout keeps the file's checksum.
 constexpr size_t kChecksumOffset = 20;
 const std::string kRestored = "Your profile has been corrupted and successfully restored from backup.";
@@ -33,28 +54,95 @@ const std::string kReset = "Your profile has been corrupted, and is being reset.
 
 class WyrSaveDamageTest : public GameRunTest {
 protected:
-    // Plays into the hall with a new profile and quits; the save file's name.
+    void TearDown() override
+    {
+        hom::HOMMinigameSaveData::Instance().Clear();
+        GameRunTest::TearDown();
+    }
+
+    // The chest's scene once it has started, null before.
+    static hom::HOMMinigameHO* Scene()
+    {
+        auto* scene = dynamic_cast<hom::HOMMinigameHO*>(hom::HOMMinigameEventHub::Get().FindByName("chest_search"));
+        return scene && scene->holder && scene->holder->started && Settled() ? scene : nullptr;
+    }
+
+    // In the study, the chest's front clicked until its scene runs.
+    static void AddOpenTheScene(Player& player)
+    {
+        auto frames = std::make_shared<int>(0);
+        player.Add("standing in the study a while", [frames] { return RoomName() == "study" && ++*frames > 10; });
+        AddClick(player, "the chest's front clicked", kChestFrontX, kChestFrontY);
+        player.Add("the chest's scene runs", [] { return Scene() != nullptr; });
+    }
+
+    // The scene left by its button, back in the study.
+    static void AddLeaveTheScene(Player& player)
+    {
+        player.Add("the scene left", [&player] {
+            if (!Shown("ho_leave") || !Settled())
+                return false;
+            player.Click(Widget("ho_leave"));
+            return true;
+        });
+        player.Add("back in the study", [] {
+            return !hom::HOMMinigameEventHub::Get().FindByName("chest_search") && RoomName() == "study";
+        });
+    }
+
+    // Plays into the study with a new profile, finds the brass key in the
+    // chest's scene, leaves it and quits; the save file's name.
     std::string MakeSave()
     {
         Player player;
         ThroughBootToMenu(player);
         AddProfileSteps(player, "Ada");
-        player.Add("the play button", [&player] {
-            player.Click(Widget("PLAY"));
+        IntoTheStudy(player);
+        AddOpenTheScene(player);
+        player.Add("the brass key clicked", [&player] {
+            hom::HOMMinigameHO* scene = Scene();
+            const hom::HOMItem* key = scene ? hom::FindItemByName(scene->room->items, "brass_key") : nullptr;
+            if (!key)
+                return false;
+            player.Click(key->pos.x + key->size.x / 2, key->pos.y + key->size.y / 2);
             return true;
         });
-        player.Add("in the hall", [] {
-            auto* play = dynamic_cast<WyrPlayState*>(Flow().GetCurrentState());
-            return play && play->currentRoom && Settled();
+        player.Add("the key crossed off", [] {
+            hom::HOMMinigameHO* scene = Scene();
+            // Once its flight to the list is over.
+            if (!scene || hom::HOMItemTransitionManager::Get().IsBusy())
+                return false;
+            for (const hom::HOItemEntry& entry : scene->items)
+                if (entry.info && entry.info->name == "brass_key")
+                    return entry.found;
+            return false;
         });
-        player.Add("the window closes", [] {
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
-            return true;
-        });
+        AddLeaveTheScene(player);
+        player.AddQuit();
         EXPECT_EQ(Play(player), 0);
         return SaveFileName();
+    }
+
+    // The chest scene's record that the store read, null when none.
+    static const hom::HOSaveData* ChestRecord()
+    {
+        for (const auto& record : hom::HOMMinigameSaveData::Instance().Records())
+            if (record->name == "chest_search")
+                return dynamic_cast<const hom::HOSaveData*>(record.get());
+        return nullptr;
+    }
+
+    // Where the minigame block begins and ends in the file (its tag, then
+    // what follows up to the end mark of its last record).
+    static std::pair<size_t, size_t> MinigameBlock(const std::vector<uint8_t>& bytes)
+    {
+        const uint32_t tag = hom::HOMMinigameSaveData::kBlockTag, mark = hom::HOMMinigameSaveData::kEndMark;
+        const std::string file(bytes.begin(), bytes.end());
+        const size_t begin = file.find(std::string(reinterpret_cast<const char*>(&tag), 4));
+        const size_t end = file.rfind(std::string(reinterpret_cast<const char*>(&mark), 4));
+        if (begin == std::string::npos || end == std::string::npos || end < begin)
+            return {0, 0};
+        return {begin, end + 4};
     }
 
     // Loads the folder's save as the program's start does; the message the
@@ -168,6 +256,8 @@ TEST_F(WyrSaveDamageTest, ADamagedSaveRestoresItsBackupOrBeginsFresh)
     const std::string intact = dir_.ReadFile(kSaveFolder + name);
     const std::vector<uint8_t> good(intact.begin(), intact.end());
     ASSERT_GT(good.size(), kChecksumOffset + 4);
+    const auto [blockBegin, blockEnd] = MinigameBlock(good);
+    ASSERT_LT(blockBegin, blockEnd) << "the file holds a minigame block";
 
     testkit::TempDir folder;
     const std::string savePath = folder.Join(name);
@@ -176,27 +266,43 @@ TEST_F(WyrSaveDamageTest, ADamagedSaveRestoresItsBackupOrBeginsFresh)
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
             std::filesystem::remove(entry.path());
     };
+    auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    // The profile stands in the study with the chest's scene half done.
+    auto inTheStudyWithTheKeyFound = [] {
+        const hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent();
+        const hom::HOSaveData* record = ChestRecord();
+        if (!profile || !profile->currentSubgame || profile->currentSubgame->currentRoom != "study" || !record)
+            return false;
+        for (const hom::HOSaveData::Item& item : record->items)
+            if (item.name == "brass_key")
+                return item.found;
+        return false;
+    };
 
-    // The intact file is read with its hidden-object blocks: the profile
-    // stands in the hall.
+    // The intact file is read with its hidden-object blocks and the scene's
+    // record.
     Write(savePath, good);
     EXPECT_EQ(Load(folder.Path(), name), "");
-    const hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent();
-    ASSERT_NE(profile, nullptr);
-    ASSERT_NE(profile->currentSubgame, nullptr);
-    EXPECT_EQ(profile->currentSubgame->currentRoom, WyrPlayState::kFirstRoom);
+    EXPECT_TRUE(inTheStudyWithTheKeyFound());
 
     std::mt19937 random(20261216);
     auto at = [&](size_t size) { return std::uniform_int_distribution<size_t>(0, size - 1)(random); };
+    // Half of the places anywhere in the file, half in the minigame block.
+    auto place = [&](size_t size) {
+        return random() % 2 == 0 ? at(size) : blockBegin + at(std::min(size, blockEnd) - blockBegin);
+    };
     // Bytes changed at random places, or the file cut short at one.
     auto damage = [&](std::vector<uint8_t> bytes) {
         if (random() % 4 == 0) {
-            bytes.resize(at(bytes.size()));
+            bytes.resize(place(bytes.size()));
             return bytes;
         }
         const int changes = 1 + static_cast<int>(random() % 8);
         for (int i = 0; i < changes; ++i)
-            bytes[at(bytes.size())] ^= static_cast<uint8_t>(1 + random() % 255);
+            bytes[place(bytes.size())] ^= static_cast<uint8_t>(1 + random() % 255);
         return bytes;
     };
 
@@ -216,22 +322,79 @@ TEST_F(WyrSaveDamageTest, ADamagedSaveRestoresItsBackupOrBeginsFresh)
 
         const std::string shown = Load(folder.Path(), name);
         switch (kind) {
-        case 0: // the checksum finds the damage: the backup comes back
+        case 0: // the checksum finds the damage: the backup comes back whole
             EXPECT_EQ(shown, kRestored);
+            EXPECT_TRUE(read(savePath) == good);
+            EXPECT_TRUE(inTheStudyWithTheKeyFound());
             break;
         case 1: // nothing usable: a fresh start, and the player is told
             EXPECT_EQ(shown, kReset);
             break;
         default: // the readers meet the damage: a refused file begins fresh
             EXPECT_TRUE(shown.empty() || shown == kReset) << shown;
-            refused += shown == kReset;
+            if (shown == kReset) {
+                ++refused;
+                // Neither the backup nor the refused file is lost.
+                EXPECT_TRUE(read(backupPath) == good);
+                EXPECT_TRUE(read(savePath + ".bad") == damaged);
+            }
             readAnyway += shown.empty();
             break;
         }
     }
     // Damage that the readers cannot tell from data (a changed letter of a
-    // name, a volume) is read as it stands; the rest is refused.
+    // name, a volume, a found flag) is read as it stands; the rest is
+    // refused.
     EXPECT_GT(refused, 0);
+    EXPECT_GT(readAnyway, 0);
+}
+
+// Copies damaged in the chest scene's record that the readers still take
+// as data start the game for real: the study comes back, the chest's scene
+// opens from its damaged record and is left again.
+TEST_F(WyrSaveDamageTest, AStartFromADamagedSceneRecordOpensTheScene)
+{
+    const std::string name = MakeSave();
+    ASSERT_FALSE(name.empty());
+    const std::string intact = dir_.ReadFile(kSaveFolder + name);
+    const std::vector<uint8_t> good(intact.begin(), intact.end());
+    const auto [blockBegin, blockEnd] = MinigameBlock(good);
+    ASSERT_LT(blockBegin, blockEnd);
+
+    // Copies whose damage changes the record the store reads.
+    std::mt19937 random(20261217);
+    std::vector<std::vector<uint8_t>> copies;
+    {
+        testkit::TempDir folder;
+        testkit::LogCapture capture;
+        for (int tries = 0; tries < 2000 && copies.size() < kRealStarts; ++tries) {
+            std::vector<uint8_t> damaged = good;
+            const int changes = 1 + static_cast<int>(random() % 3);
+            for (int i = 0; i < changes; ++i)
+                damaged[blockBegin + random() % (blockEnd - blockBegin)] ^= static_cast<uint8_t>(1 + random() % 255);
+            Restamp(damaged);
+            std::filesystem::remove_all(folder.Join(name));
+            Write(folder.Join(name), damaged);
+            if (Load(folder.Path(), name).empty() && ChestRecord())
+                copies.push_back(std::move(damaged));
+        }
+    }
+    ASSERT_EQ(copies.size(), kRealStarts);
+
+    for (size_t copy = 0; copy < copies.size(); ++copy) {
+        SCOPED_TRACE("copy " + std::to_string(copy));
+        std::filesystem::remove_all(dir_.Join(kSaveFolder));
+        std::filesystem::create_directories(dir_.Join(kSaveFolder));
+        Write(dir_.Join(kSaveFolder + name), copies[copy]);
+        Player player;
+        ThroughBootToMenu(player);
+        AddPlay(player);
+        AddOpenTheScene(player);
+        AddLeaveTheScene(player);
+        player.AddQuit();
+        const auto lines = PlayLogged(player);
+        EXPECT_FALSE(player.failed) << TextsAt(lines, {util::MSG_ERROR, util::MSG_WARNING});
+    }
 }
 
 } // namespace
