@@ -84,7 +84,7 @@ public:
         gameflow::BootLoader* boot = loading ? loading->bootLoader.get() : nullptr;
         if (boot && boot->CurrentPage() && !boot->finished) {
             if (!sawPage_)
-                std::printf("startup boot_page_at=%.6f\n", now);
+                std::printf("startup boot_page_at=%.6f main_cpu=%.6f\n", now, bench::Seconds(CLOCK_THREAD_CPUTIME_ID));
             sawPage_ = true;
             if (!boot->skipRequested && boot->skipEnabled)
                 Click();
@@ -92,7 +92,7 @@ public:
         const bool onMenu = Flow().GetCurrentStateName() == WyrApp::kMainMenuState && !Flow().IsChanging() &&
                             !gameflow::UIPopupManager::Get().GetTopPopup();
         if (onMenu) {
-            std::printf("startup menu_at=%.6f\n", now);
+            std::printf("startup menu_at=%.6f main_cpu=%.6f\n", now, bench::Seconds(CLOCK_THREAD_CPUTIME_ID));
             GameRMS* store = GameApp::GetRMS();
             if (first_ && store && store->GetProfileCount() == 0)
                 store->AddProfile("Ada", "english", "");
@@ -171,8 +171,11 @@ std::optional<std::string> Spawn(const std::vector<std::string>& arguments, doub
     return output;
 }
 
+// Seconds from before the program ran, and seconds of its main thread's
+// CPU time (the steadier figure on a shared machine).
 struct Start {
     double bootPage = 0, menu = 0;
+    double bootPageCpu = 0, menuCpu = 0;
 };
 
 std::optional<Start> RunOurs(const std::string& self, const char* mode)
@@ -187,7 +190,10 @@ std::optional<Start> RunOurs(const std::string& self, const char* mode)
         std::fprintf(stderr, "startup: the game did not reach its %s\n", page ? "menu" : "first boot page");
         return std::nullopt;
     }
-    return Start{*page - started, *menu - started};
+    const size_t pageLine = output->find("startup boot_page_at="), menuLine = output->find("startup menu_at=");
+    const std::optional<double> pageCpu = Field(output->substr(pageLine), " main_cpu=");
+    const std::optional<double> menuCpu = Field(output->substr(menuLine), " main_cpu=");
+    return Start{*page - started, *menu - started, pageCpu.value_or(0), menuCpu.value_or(0)};
 }
 
 std::optional<double> RunPeer(const std::string& folder)
@@ -227,7 +233,7 @@ int RunStartup(const std::vector<std::string>&)
     const std::string peerFolder = bench::FindPeerFolder("PEER_STARTUP", "tools/bench/peer-startup");
     const bool peer = !peerFolder.empty() && std::system("command -v love >/dev/null 2>&1") == 0;
     int failed = RunOurs(self, "first") ? 0 : 1;
-    std::vector<double> pages, menus, peers;
+    std::vector<double> pages, menus, pageCpus, menuCpus, peers;
     const uint32_t runs = bench::EnvNumber("RUNS", 3);
     for (uint32_t run = 0; run < runs && failed == 0; ++run) {
         const std::optional<Start> ours = RunOurs(self, "timed");
@@ -237,7 +243,10 @@ int RunStartup(const std::vector<std::string>&)
         }
         pages.push_back(ours->bootPage);
         menus.push_back(ours->menu);
-        std::printf("  run ours boot_page_s=%.3f menu_s=%.3f\n", ours->bootPage, ours->menu);
+        pageCpus.push_back(ours->bootPageCpu);
+        menuCpus.push_back(ours->menuCpu);
+        std::printf("  run ours boot_page_s=%.3f menu_s=%.3f main_cpu_s: boot_page=%.3f menu=%.3f\n", ours->bootPage,
+                    ours->menu, ours->bootPageCpu, ours->menuCpu);
         std::fflush(stdout);
         if (!peer)
             continue;
@@ -254,7 +263,8 @@ int RunStartup(const std::vector<std::string>&)
     if (getloadavg(load, 3) > 0)
         std::printf("startup: load average %.2f over %ld processors\n", load[0], sysconf(_SC_NPROCESSORS_ONLN));
     const double page = Median(pages), menu = Median(menus);
-    std::printf("ours  runs=%zu boot_page_s=%.3f menu_s=%.3f\n", pages.size(), page, menu);
+    std::printf("ours  runs=%zu boot_page_s=%.3f menu_s=%.3f main_cpu_s: boot_page=%.3f menu=%.3f\n", pages.size(),
+                page, menu, Median(pageCpus), Median(menuCpus));
     if (!peer) {
         std::printf("peer  not installed%s\n", peerFolder.empty() ? " (no peer program folder found)" : "");
         return 0;
