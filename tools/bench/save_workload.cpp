@@ -57,15 +57,21 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Milliseconds per save over `saves` calls of `save`; negative on failure.
+// Milliseconds per save over `saves` calls of `save`, and of them the CPU
+// time; negative on failure.
+struct SaveTime {
+    double wallMs = -1, cpuMs = -1;
+};
+
 template <typename Save>
-double TimeSaves(uint32_t saves, Save save)
+SaveTime TimeSaves(uint32_t saves, Save save)
 {
-    const double start = bench::Seconds(CLOCK_MONOTONIC);
+    const double start = bench::Seconds(CLOCK_MONOTONIC), cpu = bench::Seconds(CLOCK_THREAD_CPUTIME_ID);
     for (uint32_t i = 0; i < saves; ++i)
         if (!save())
-            return -1;
-    return (bench::Seconds(CLOCK_MONOTONIC) - start) * 1000.0 / saves;
+            return {};
+    return {(bench::Seconds(CLOCK_MONOTONIC) - start) * 1000.0 / saves,
+            (bench::Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu) * 1000.0 / saves};
 }
 
 int RunSave(const std::vector<std::string>&)
@@ -99,25 +105,28 @@ int RunSave(const std::vector<std::string>&)
     const std::vector<char> bytes = ReadAll(store.GetSavePath());
     const std::filesystem::path floorFile = floor / "save.dat";
 
-    std::vector<double> mine, least;
+    std::vector<double> mine, least, mineCpu, leastCpu;
     for (uint32_t run = 0; run < runs; ++run) {
-        const double m = TimeSaves(saves, [&store] { return store.Save(); });
-        const double f = TimeSaves(saves, [&] { return WriteSafely(floorFile, bytes); });
-        if (m < 0 || f < 0) {
+        const SaveTime m = TimeSaves(saves, [&store] { return store.Save(); });
+        const SaveTime f = TimeSaves(saves, [&] { return WriteSafely(floorFile, bytes); });
+        if (m.wallMs < 0 || f.wallMs < 0) {
             std::fprintf(stderr, "save: a save failed\n");
             return 1;
         }
-        std::printf("  run save bytes=%zu saves=%u store_ms=%.3f floor_ms=%.3f\n", bytes.size(), saves, m, f);
+        std::printf("  run save bytes=%zu saves=%u store_ms=%.3f floor_ms=%.3f cpu_ms: store=%.3f floor=%.3f\n",
+                    bytes.size(), saves, m.wallMs, f.wallMs, m.cpuMs, f.cpuMs);
         std::fflush(stdout);
-        mine.push_back(m);
-        least.push_back(f);
+        mine.push_back(m.wallMs);
+        least.push_back(f.wallMs);
+        mineCpu.push_back(m.cpuMs);
+        leastCpu.push_back(f.cpuMs);
     }
     double load[3] = {};
     if (getloadavg(load, 3) > 0)
         std::printf("save: load average %.2f over %ld processors\n", load[0], sysconf(_SC_NPROCESSORS_ONLN));
     const double m = Median(mine), f = Median(least);
-    std::printf("save bytes=%zu runs=%u store_ms=%.3f floor_ms=%.3f ratio store/floor=%.2f\n", bytes.size(), runs, m,
-                f, m / f);
+    std::printf("save bytes=%zu runs=%u store_ms=%.3f floor_ms=%.3f cpu_ms: store=%.3f floor=%.3f ratio store/floor=%.2f\n",
+                bytes.size(), runs, m, f, Median(mineCpu), Median(leastCpu), m / f);
     store.Shutdown();
     std::filesystem::remove_all(base);
     return 0;
