@@ -98,8 +98,11 @@ void GameRMS::RotateOldFile()
         target = GetBackupPath();
     else
         return;
-    // Not fatal: the new file still replaces the old one in one step.
-    if (!MoveFile(savePath_, target))
+    // Not fatal: the new file still replaces the old one in one step. The
+    // folder is synced once, after the new file has taken the old one's
+    // place: either both renames reach the disk or the loader finds the
+    // backup and the complete temporary file, which it restores.
+    if (!files_->Rename(savePath_, target))
         LOG_MSG(util::MSG_ERROR, "game_rms") << "Unable to keep the previous savegame as " << target;
 }
 

@@ -43,16 +43,17 @@ void FrameStretch::Count()
         glDraws += graphics->Device()->SceneGlDraws();
 }
 
-void FrameStretch::Print() const
+double FrameStretch::Print() const
 {
     const double seconds = Seconds(CLOCK_MONOTONIC) - wall;
     const double cpuMs = (Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu) * 1000.0;
     if (frames == 0) {
         std::printf("%s %s: no frames\n", workload, name);
-        return;
+        return 0;
     }
     std::printf("%s %s frames=%u fps=%.1f cpu_ms/frame=%.2f drawcalls=%.1f api_draws=%.1f\n", workload, name, frames,
                 frames / seconds, cpuMs / frames, double(glDraws) / frames, double(apiDraws) / frames);
+    return cpuMs / frames;
 }
 
 void QuitGame()

@@ -26,7 +26,8 @@ struct FrameStretch {
     void Start();
     // The frame drawn before this tick.
     void Count();
-    void Print() const;
+    // The figures printed; the CPU milliseconds per frame (0 without frames).
+    double Print() const;
 };
 
 // Asks the running game to close, as the window's close button does.

@@ -1,10 +1,13 @@
 // The demo game's main menu, started as a player starts it (boot pages and
 // loading not skipped): the time from start to the interactive menu, then
 // frames per second, CPU time and draw calls per frame while the menu idles
-// and while the settings popup animates in over it.
+// and while the settings popup animates in over it; then the floors those
+// frames are compared with, an empty frame and one full-window picture per
+// frame drawn by the same renderer.
 //
-//   bench mainmenu            FRAMES (300) idle frames are timed
+//   bench mainmenu            FRAMES (300) idle frames and floor frames are timed
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "game/wyr_app.h"
 #include "tools/bench/bench.h"
 #include "tools/bench/game_meter.h"
+#include "tools/bench/screen_floors.h"
 
 namespace {
 
@@ -42,7 +46,7 @@ public:
             idle_.Count();
             if (idle_.frames < idleFrames_)
                 break;
-            idle_.Print();
+            idleCpuMs = idle_.Print();
             if (GameApp* app = GameApp::Get(); app && app->settings)
                 app->settings->ShowSettingsScreen();
             popup_.Start();
@@ -54,7 +58,7 @@ public:
             popup_.Count();
             if (top && popups.IsRootMoving(top) && popup_.frames < 100000)
                 break;
-            popup_.Print();
+            popupCpuMs = popup_.Print();
             phase_ = 3;
             bench::QuitGame();
             break;
@@ -66,6 +70,8 @@ public:
 
     bool Finished() const { return phase_ == 3; }
 
+    double idleCpuMs = 0, popupCpuMs = 0;
+
 private:
     const double start_ = bench::Seconds(CLOCK_MONOTONIC);
     uint32_t idleFrames_;
@@ -76,13 +82,22 @@ private:
 
 int RunMainMenu(const std::vector<std::string>&)
 {
-    Meter meter(bench::FramesToTime(300));
-    return bench::RunGameMetered("mainmenu", meter,
-                                 [](const gameflow::FlowRelay& m) { return static_cast<const Meter&>(m).Finished(); });
+    const uint32_t frames = bench::FramesToTime(300);
+    Meter meter(frames);
+    const int code = bench::RunGameMetered(
+        "mainmenu", meter, [](const gameflow::FlowRelay& m) { return static_cast<const Meter&>(m).Finished(); });
+    if (code != 0)
+        return code;
+    const std::optional<bench::ScreenFloors> floors = bench::MeasureScreenFloors("mainmenu", frames);
+    if (!floors)
+        return 1;
+    bench::PrintFloorRatios("mainmenu", "idle", meter.idleCpuMs, *floors);
+    bench::PrintFloorRatios("mainmenu", "popup animating", meter.popupCpuMs, *floors);
+    return 0;
 }
 
 const bench::Registrar kMainMenu("mainmenu",
-                                 "the demo game's main menu: time to interactive, idle and popup frames",
+                                 "the demo game's main menu: time to interactive, idle and popup frames, beside their floors",
                                  &RunMainMenu);
 
 } // namespace

@@ -93,12 +93,15 @@ uint32_t EnvNumber(const char* name, uint32_t fallback)
     return value > 0 ? static_cast<uint32_t>(value) : fallback;
 }
 
-std::vector<uint8_t> SquarePng(const std::vector<uint8_t>& bgra, uint32_t side)
+std::vector<uint8_t> SquarePng(const std::vector<uint8_t>& bgra, uint32_t side) { return PicturePng(bgra, side, side); }
+
+std::vector<uint8_t> PicturePng(const std::vector<uint8_t>& bgra, uint32_t width, uint32_t height)
 {
     d3dx9::ImageView view;
     view.bgra = bgra.data();
-    view.width = view.height = side;
-    view.pitch = side * 4;
+    view.width = width;
+    view.height = height;
+    view.pitch = width * 4;
     std::vector<uint8_t> png;
     d3dx9::EncodeImage(d3dx9::FileFormat::Png, view, &png);
     return png;

@@ -31,6 +31,8 @@ uint32_t EnvNumber(const char* name, uint32_t fallback);
 // A square picture of side x side BGRA pixels as a PNG file, as the game's
 // pictures are.
 std::vector<uint8_t> SquarePng(const std::vector<uint8_t>& bgra, uint32_t side);
+// A picture of width x height BGRA pixels as a PNG file.
+std::vector<uint8_t> PicturePng(const std::vector<uint8_t>& bgra, uint32_t width, uint32_t height);
 
 // Our renderer on a fresh window of the design size, for one run.
 class OurScreen {

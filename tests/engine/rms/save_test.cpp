@@ -82,8 +82,8 @@ private:
 
 // The steps of a save over an existing file.
 const std::vector<std::string> kCleanSave = {
-    "open save.dat.tmp", "write", "sync", "close", "rename save.dat save.dat_", "sync folder",
-    "rename save.dat.tmp save.dat", "sync folder"};
+    "open save.dat.tmp", "write", "sync", "close", "rename save.dat save.dat_", "rename save.dat.tmp save.dat",
+    "sync folder"};
 
 int IndexOf(const std::vector<std::string>& steps, const std::string& step)
 {

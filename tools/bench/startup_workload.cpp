@@ -1,0 +1,284 @@
+// The demo game started as a returning player starts it (a save folder with
+// a player in it, left by a first start that is not timed): the time from
+// before the program is executed to the first frame of the first boot page
+// and to the first frame of the interactive main menu. Each boot page is
+// skipped by a click as soon as it takes one. The floor is the peer engine's
+// time to the first presented frame of a trivial game; runs alternate and
+// the medians and ratios are printed.
+//
+//   bench startup             RUNS (3) timed starts of each
+//
+// The game runs in a child process: this program executed again with
+// kChildVariable set, so that the clicks can be pushed from inside it as the
+// system delivers them, through the game's own entry.
+#include <SDL2/SDL.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/game_application.h"
+#include "engine/gameflow/boot_loader.h"
+#include "engine/gameflow/flow_relay.h"
+#include "engine/gameflow/game_flow_manager.h"
+#include "engine/gameflow/loading_state.h"
+#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/rms/game_rms.h"
+#include "game/wyr_app.h"
+#include "game/wyr_entry.h"
+#include "tools/bench/bench.h"
+#include "tools/bench/game_meter.h"
+#include "tools/bench/peer_compare.h"
+
+namespace {
+
+// Set in the child: "first" for the untimed first start, "timed" otherwise.
+constexpr const char* kChildVariable = "QUILLFEN_BENCH_STARTUP";
+// A start that has not reached the menu by then is stuck.
+constexpr double kDeadlineSeconds = 120.0;
+
+gameflow::GameFlowManager& Flow() { return gameflow::GameFlowManager::Get(); }
+
+void Click()
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = bench::kBenchWidth / 2;
+    e.motion.y = bench::kBenchHeight / 2;
+    SDL_PushEvent(&e);
+    for (const bool down : {true, false}) {
+        SDL_Event b{};
+        b.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        b.button.button = SDL_BUTTON_LEFT;
+        b.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        b.button.clicks = 1;
+        b.button.x = e.motion.x;
+        b.button.y = e.motion.y;
+        SDL_PushEvent(&b);
+    }
+}
+
+// In the child, after each of the game's frames (each Tick draws and
+// presents one): notes the first frame of a boot page and of the
+// interactive menu on stdout, clicks each boot page away, and closes the
+// game at the menu. The first start adds the returning player.
+class Meter : public gameflow::FlowRelay {
+public:
+    explicit Meter(bool first) : first_(first) {}
+
+    void Tick() override
+    {
+        FlowRelay::Tick();
+        if (done_)
+            return;
+        const double now = bench::Seconds(CLOCK_MONOTONIC);
+        auto* loading = dynamic_cast<gameflow::LoadingState*>(Flow().GetCurrentState());
+        gameflow::BootLoader* boot = loading ? loading->bootLoader.get() : nullptr;
+        if (boot && boot->CurrentPage() && !boot->finished) {
+            if (!sawPage_)
+                std::printf("startup boot_page_at=%.6f main_cpu=%.6f\n", now, bench::Seconds(CLOCK_THREAD_CPUTIME_ID));
+            sawPage_ = true;
+            if (!boot->skipRequested && boot->skipEnabled)
+                Click();
+        }
+        const bool onMenu = Flow().GetCurrentStateName() == WyrApp::kMainMenuState && !Flow().IsChanging() &&
+                            !gameflow::UIPopupManager::Get().GetTopPopup();
+        if (onMenu) {
+            std::printf("startup menu_at=%.6f main_cpu=%.6f\n", now, bench::Seconds(CLOCK_THREAD_CPUTIME_ID));
+            GameRMS* store = GameApp::GetRMS();
+            if (first_ && store && store->GetProfileCount() == 0)
+                store->AddProfile("Ada", "english", "");
+            else if (!first_ && (!store || store->GetProfileCount() == 0))
+                std::fprintf(stderr, "startup: the player of the first start is missing\n");
+        }
+        if (onMenu || now - start_ > kDeadlineSeconds) {
+            std::fflush(stdout);
+            done_ = true;
+            bench::QuitGame();
+        }
+    }
+
+private:
+    const double start_ = bench::Seconds(CLOCK_MONOTONIC);
+    bool first_;
+    bool sawPage_ = false;
+    bool done_ = false;
+};
+
+int RunChild(bool first)
+{
+    Meter meter(first);
+    app::FlowLink::Install(&meter);
+    const int code = WyrMain({"-size", std::to_string(bench::kBenchWidth), std::to_string(bench::kBenchHeight)});
+    app::FlowLink::Install(nullptr);
+    return code;
+}
+
+// The number after `key` in the child's output; nothing without one.
+std::optional<double> Field(const std::string& output, const std::string& key)
+{
+    const size_t at = output.find(key);
+    if (at == std::string::npos)
+        return std::nullopt;
+    return std::strtod(output.c_str() + at + key.size(), nullptr);
+}
+
+// Runs the program with the arguments, its output on a pipe; the output,
+// and the monotonic time just before the fork.
+std::optional<std::string> Spawn(const std::vector<std::string>& arguments, double& started)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return std::nullopt;
+    std::vector<char*> argv;
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::fflush(stdout);
+    started = bench::Seconds(CLOCK_MONOTONIC);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    if (child < 0) {
+        close(pipeEnds[0]);
+        return std::nullopt;
+    }
+    std::string output;
+    char chunk[4096];
+    for (ssize_t n; (n = read(pipeEnds[0], chunk, sizeof chunk)) != 0;) {
+        if (n > 0)
+            output.append(chunk, static_cast<size_t>(n));
+        else if (errno != EINTR)
+            break;
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return output;
+}
+
+// Seconds from before the program ran, and seconds of its main thread's
+// CPU time (the steadier figure on a shared machine).
+struct Start {
+    double bootPage = 0, menu = 0;
+    double bootPageCpu = 0, menuCpu = 0;
+};
+
+std::optional<Start> RunOurs(const std::string& self, const char* mode)
+{
+    setenv(kChildVariable, mode, 1);
+    double started = 0;
+    const std::optional<std::string> output = Spawn({self, "startup"}, started);
+    unsetenv(kChildVariable);
+    const std::optional<double> page = output ? Field(*output, "startup boot_page_at=") : std::nullopt;
+    const std::optional<double> menu = output ? Field(*output, "startup menu_at=") : std::nullopt;
+    if (!page || !menu) {
+        std::fprintf(stderr, "startup: the game did not reach its %s\n", page ? "menu" : "first boot page");
+        return std::nullopt;
+    }
+    const size_t pageLine = output->find("startup boot_page_at="), menuLine = output->find("startup menu_at=");
+    const std::optional<double> pageCpu = Field(output->substr(pageLine), " main_cpu=");
+    const std::optional<double> menuCpu = Field(output->substr(menuLine), " main_cpu=");
+    return Start{*page - started, *menu - started, pageCpu.value_or(0), menuCpu.value_or(0)};
+}
+
+std::optional<double> RunPeer(const std::string& folder)
+{
+    double started = 0;
+    const std::optional<std::string> output = Spawn({"love", folder}, started);
+    const std::optional<double> shown = output ? Field(*output, "love startup first_frame_at=") : std::nullopt;
+    if (!shown) {
+        std::fprintf(stderr, "startup: the peer printed no first frame\n");
+        return std::nullopt;
+    }
+    return *shown - started;
+}
+
+double Median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+int RunStartup(const std::vector<std::string>&)
+{
+    if (const char* mode = std::getenv(kChildVariable))
+        return RunChild(std::strcmp(mode, "first") == 0);
+
+    std::error_code ignored;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe", ignored).string();
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "quillfen-bench-startup";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data / "run");
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (data / "run").c_str(), 1);
+    // Software drawing and no sound, whatever the caller's session has.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+    const std::string peerFolder = bench::FindPeerFolder("PEER_STARTUP", "tools/bench/peer-startup");
+    const bool peer = !peerFolder.empty() && std::system("command -v love >/dev/null 2>&1") == 0;
+    int failed = RunOurs(self, "first") ? 0 : 1;
+    std::vector<double> pages, menus, pageCpus, menuCpus, peers;
+    const uint32_t runs = bench::EnvNumber("RUNS", 3);
+    for (uint32_t run = 0; run < runs && failed == 0; ++run) {
+        const std::optional<Start> ours = RunOurs(self, "timed");
+        if (!ours) {
+            failed = 1;
+            break;
+        }
+        pages.push_back(ours->bootPage);
+        menus.push_back(ours->menu);
+        pageCpus.push_back(ours->bootPageCpu);
+        menuCpus.push_back(ours->menuCpu);
+        std::printf("  run ours boot_page_s=%.3f menu_s=%.3f main_cpu_s: boot_page=%.3f menu=%.3f\n", ours->bootPage,
+                    ours->menu, ours->bootPageCpu, ours->menuCpu);
+        std::fflush(stdout);
+        if (!peer)
+            continue;
+        if (const std::optional<double> theirs = RunPeer(peerFolder)) {
+            peers.push_back(*theirs);
+            std::printf("  run peer first_frame_s=%.3f\n", *theirs);
+            std::fflush(stdout);
+        }
+    }
+    std::filesystem::remove_all(data);
+    if (failed != 0)
+        return failed;
+    double load[3] = {};
+    if (getloadavg(load, 3) > 0)
+        std::printf("startup: load average %.2f over %ld processors\n", load[0], sysconf(_SC_NPROCESSORS_ONLN));
+    const double page = Median(pages), menu = Median(menus);
+    std::printf("ours  runs=%zu boot_page_s=%.3f menu_s=%.3f main_cpu_s: boot_page=%.3f menu=%.3f\n", pages.size(),
+                page, menu, Median(pageCpus), Median(menuCpus));
+    if (!peer) {
+        std::printf("peer  not installed%s\n", peerFolder.empty() ? " (no peer program folder found)" : "");
+        return 0;
+    }
+    if (peers.empty())
+        return 1;
+    const double first = Median(peers);
+    std::printf("peer  runs=%zu first_frame_s=%.3f\n", peers.size(), first);
+    std::printf("ratio ours/peer boot_page=%.2f menu=%.2f\n", page / first, menu / first);
+    return 0;
+}
+
+const bench::Registrar kStartup("startup",
+                                "a returning player's start to the first boot page and the menu, beside the peer",
+                                &RunStartup);
+
+} // namespace
