@@ -34,7 +34,7 @@
 #include "tools/bench/bench.h"
 #include "tools/bench/game_meter.h"
 #include "tools/bench/peer_compare.h"
-#include "tools/bench/render_floors.h"
+#include "tools/bench/screen_floors.h"
 
 namespace {
 
@@ -283,8 +283,8 @@ int RunRoom(const std::vector<std::string>&)
     Meter meter(frames);
     const int code = bench::RunGameMetered(
         "room", meter, [](const gameflow::FlowRelay& m) { return static_cast<const Meter&>(m).Finished(); });
-    const int floors = bench::PrintFloors("room", frames);
-    return code != 0 ? code : floors;
+    const bool floors = bench::MeasureScreenFloors("room", frames).has_value();
+    return code != 0 ? code : (floors ? 0 : 1);
 }
 
 const bench::Registrar kRoom("room",
