@@ -121,7 +121,8 @@ TEST_F(WyrCheatHOTest, TheCheatCopyReplacesTheChestSceneAndCtrlABringsItBack)
     });
     player.AddQuit();
 
-    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL}), "");
+    const auto lines = PlayLogged(player);
+    EXPECT_EQ(TextsAt(lines, {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA, util::MSG_FATAL}), "");
     ASSERT_FALSE(player.failed);
     EXPECT_TRUE(offered) << "the reveal commands are in the scene's category";
     EXPECT_TRUE(panelShown) << "the copy's list is shown";
