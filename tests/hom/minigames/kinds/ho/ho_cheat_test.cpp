@@ -23,6 +23,7 @@
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/save_hooks.h"
 #include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/transitions/hom_item_transition_manager.h"
 #include "tests/hom/minigames/kinds/ho/ho_scene_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
@@ -48,6 +49,7 @@ Minigames = {
   { Name = "pick", Type = "ho_normal", ItemList = "basic", ItemC = 1 },
   { Name = "hidden", Type = "ho_normal", ItemList = "basic", ItemC = 2, Parameters = "FindHidden" },
   { Name = "jars", Type = "ho_normal", ItemList = "jars", ItemC = 1 },
+  { Name = "cups", Type = "ho_normal", ItemList = "labels", ItemC = 2 },
 }
 )";
 
@@ -86,6 +88,8 @@ protected:
     ~HOCheatTest() override
     {
         SDL_SetModState(KMOD_NONE);
+        // Found items may still be flying.
+        hom::HOMItemTransitionManager::Get().CompleteAll(nullptr, nullptr);
         Drain();
         // A test that failed half-way leaves the cheat idle for the next one.
         HOMCheatHO& cheat = HOMCheatHO::Get();
@@ -295,6 +299,17 @@ TEST_F(HOCheatTest, RevealItemsShowsWhatFindHiddenKeepsHiddenAndMakesItGlow)
             EXPECT_FALSE(Item(other)->glowForced) << other << " is not listed";
         }
     }
+}
+
+TEST_F(HOCheatTest, RevealItemsGlowsTheVisibleItemsOfAnOpenGroup)
+{
+    ASSERT_NE(OpenScene("cups"), nullptr);
+    Item("cup_2")->SetVisible(false);
+    ASSERT_TRUE(Choose("Reveal Items", "cups"));
+    EXPECT_TRUE(Item("cup_1")->glowForced);
+    EXPECT_TRUE(Item("cup_3")->glowForced);
+    EXPECT_FALSE(Item("cup_2")->glowForced) << "not visible";
+    EXPECT_FALSE(Item("plate")->glowForced) << "not in the group";
 }
 
 TEST_F(HOCheatTest, RevealEverythingGlowsEveryRowOfTheItemList)
