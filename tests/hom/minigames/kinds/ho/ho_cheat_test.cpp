@@ -322,6 +322,22 @@ TEST_F(HOCheatTest, RevealEverythingGlowsEveryRowOfTheItemList)
         EXPECT_FALSE(Item(name)->glowForced) << name;
 }
 
+TEST_F(HOCheatTest, TheCopysRowIsTheRowWholeAskingForAllItsItems)
+{
+    const hom::MinigameInfo* row = hom::MinigameData::Get().Find("hidden");
+    const hom::MinigameInfo* copy = HOMCheatHO::Get().MakeCheatData(row);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(hom::MinigameData::Get().Find("CHEAT_hidden"), copy);
+    EXPECT_EQ(copy->Type, "ho_normal");
+    EXPECT_EQ(copy->ItemList, "basic");
+    EXPECT_EQ(copy->ItemC, 999);
+    EXPECT_EQ(copy->UIType, "cheat_ho");
+    EXPECT_TRUE(copy->params.GetFlag("FindHidden", false)) << "its parameters too";
+    EXPECT_TRUE(row->params.GetFlag("FindHidden", false)) << "and the row keeps its own";
+    EXPECT_EQ(row->ItemC, 2);
+    EXPECT_EQ(HOMCheatHO::Get().MakeCheatData(row), copy) << "made once";
+}
+
 TEST_F(HOCheatTest, StartWithoutASceneIsAProgrammerError)
 {
     HOMCheatHO::Get().Start(nullptr);
