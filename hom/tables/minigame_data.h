@@ -15,6 +15,18 @@
 
 namespace hom {
 
+// A row's parameters, copied with the row (a developer copy of a row is
+// made whole).
+struct MinigameParams : num::ParamSet {
+    MinigameParams() = default;
+    MinigameParams(const MinigameParams& other) : num::ParamSet() { CopyFrom(other); }
+    MinigameParams& operator=(const MinigameParams& other)
+    {
+        CopyFrom(other);
+        return *this;
+    }
+};
+
 struct MinigameInfo {
     std::string Name, Type, Room, Layout, UIType, UIPanel, ItemList;
     int32_t ItemC = 0;
@@ -35,7 +47,7 @@ struct MinigameInfo {
     bool DisableGenericSound = false;
     bool DisableTouchScroll = false;
     bool DisableSaveData = false;
-    num::ParamSet params;
+    MinigameParams params;
 };
 
 struct MinigameRoomInfo {
@@ -52,6 +64,13 @@ public:
 
     // The minigames placed in a room; null for none.
     const MinigameRoomInfo* FindRoom(const std::string& room) const { return rooms_.Find(room); }
+    // A row the program makes at run time (a developer copy of another row),
+    // taken over; null, with the row deleted, when its name is empty or taken.
+    const MinigameInfo* AddRow(MinigameInfo* row)
+    {
+        const std::string name = row ? row->Name : std::string();
+        return AddRecord(name, row) ? row : nullptr;
+    }
 
 protected:
     void ReadEntry(const luaplus::Value& entry) override;

@@ -11,7 +11,8 @@
 // Sources: hom_minigame_ho.cpp (settings, set-up, the item list and
 // groups, opening, validation, queries, the save source),
 // hom_minigame_ho_play.cpp (clicks, found transitions, the list shown,
-// completion, hints).
+// completion, hints), hom_minigame_ho_debug.cpp (the developer menu's
+// reveal commands and cheat copy, Ctrl+A).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -55,6 +56,11 @@ public:
     int32_t OnItemClick(HOMGameItem* clicked) override;
     int32_t ShowHint(int32_t value) override;
     bool GetItemState(HOMItem* item, int32_t& flags) override;
+    // While a cheat copy is open, Ctrl+A stops it.
+    bool OnKey(const input::KeyState& key) override;
+    // After the base's entries: "Reveal Items", "Reveal Everything", and
+    // "Start cheat ho" (on the cheat copy "Stop cheat ho").
+    void AddDebugMenu() override;
     // With FindHidden the listed items show only while the scene is played.
     void OnActivate() override;
     void OnDeactivate() override;
@@ -136,6 +142,13 @@ public:
     // The first row of the item list that accepts the name (in list order,
     // by the row's name test); false, and out untouched, when none does.
     bool FindListRow(const std::string& name, const ItemListEntry** out, bool useGroups) const;
+    // Makes items of the room glow with the policy's hint glow: the open
+    // entries (hidden items of FindHidden shown first), or with all every
+    // row of the item list.
+    void HighlightItems(bool all, HOMRoom* in);
+    // The scene is the cheat copy: its menu stops the cheat instead of
+    // starting one.
+    void SwitchCheatMenu();
     // The room of a slave scene open over this scene's room, or null.
     HOMRoom* FindOpenSlaveRoom(HOMMinigameHO** slave = nullptr) const;
     // Whether the item counts for the group (first group only unless Multigroup).
@@ -172,6 +185,8 @@ public:
     bool listDirty = false;
     // Slots of the base's list-entry array.
     int32_t listSlots = 0;
+    // Set by SwitchCheatMenu.
+    bool cheatCopy = false;
 
 protected:
     // The difficulty level the draw uses: the override, else the store's;
