@@ -15,6 +15,7 @@
 // reveal commands and cheat copy, Ctrl+A).
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,10 @@ protected:
     void HideUnusedItems(bool openOnly);
     // A group entry takes the item: an open one with openOnly.
     HO_GROUP* GroupEntryOf(HOMItem* item, bool openOnly);
+    // The checks a click goes through before the scene looks for the item
+    // among its entries (a running end effect, a busy item, the rules, an
+    // item without a record): the click's result when they settle it.
+    std::optional<int32_t> SettleClick(HOMItem* item);
 
 private:
     static void KeywordChanged(void* self, const char* name, int32_t userValue);

@@ -259,22 +259,8 @@ int32_t HOMMinigameHOPair::OnItemClick(HOMGameItem* clicked)
     HOMItem* item = GetGameItem(clicked);
     if (!item || done || initFailed || HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems))
         return 0;
-    if (IsEndEffectActive(false)) {
-        FinishEndEffect(false);
-        return kClickSwallowed;
-    }
-    if (IsItemBusy(item, 0))
-        return kClickSwallowed;
-    if (rules) {
-        if (!rules->AllowItemClick(item))
-            return kClickSwallowed;
-        if (rules->HandleItemClick(item))
-            return 1;
-    }
-    if (!item->info) {
-        OnItemWrong(PassesWrongItem() ? item : nullptr);
-        return kClickSwallowed;
-    }
+    if (const std::optional<int32_t> settled = SettleClick(item))
+        return *settled;
     if (std::none_of(items.begin(), items.end(), [item](const HO_ITEM& e) { return !e.found && e.item == item; }))
         return 0;
     if (!IsItemReady(item))

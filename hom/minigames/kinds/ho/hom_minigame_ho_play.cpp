@@ -52,11 +52,8 @@ void HOMMinigameHO::Tick(float dt)
     }
 }
 
-int32_t HOMMinigameHO::OnItemClick(HOMGameItem* clicked)
+std::optional<int32_t> HOMMinigameHO::SettleClick(HOMItem* item)
 {
-    HOMItem* item = GetGameItem(clicked);
-    if (!item || done || closing || HOMInteractionManager::Get().IsLocked(kClickLockChannel))
-        return 0;
     if (IsEndEffectActive(false)) {
         FinishEndEffect(false);
         return kClickSwallowed;
@@ -73,6 +70,16 @@ int32_t HOMMinigameHO::OnItemClick(HOMGameItem* clicked)
         OnItemWrong(PassesWrongItem() ? item : nullptr);
         return kClickSwallowed;
     }
+    return std::nullopt;
+}
+
+int32_t HOMMinigameHO::OnItemClick(HOMGameItem* clicked)
+{
+    HOMItem* item = GetGameItem(clicked);
+    if (!item || done || closing || HOMInteractionManager::Get().IsLocked(kClickLockChannel))
+        return 0;
+    if (const std::optional<int32_t> settled = SettleClick(item))
+        return *settled;
     for (HO_ITEM& entry : items) {
         if (entry.found || !(entry.item == item || (item->info && entry.info == item->info)))
             continue;
