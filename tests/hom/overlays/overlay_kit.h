@@ -17,6 +17,28 @@
 
 namespace overlaykit {
 
+// Opens what waits on the stack, then closes and deletes every overlay.
+inline void DrainStack()
+{
+    HOMPopupManager& manager = HOMPopupManager::Get();
+    for (int frame = 0; frame < 100 && (manager.HasEntries() || manager.HasRequests()); ++frame) {
+        manager.Tick(0.1f);
+        manager.CloseAll(false);
+        manager.Tick(0.1f);
+    }
+}
+
+// Frames of the overlay stack until the test holds; false at the deadline.
+template <typename Test> bool TickStackUntil(const Test& test)
+{
+    for (int frame = 0; frame < 600; ++frame) {
+        if (test())
+            return true;
+        HOMPopupManager::Get().Tick(0.05f);
+    }
+    return test();
+}
+
 using Journal = std::vector<std::string>;
 
 struct Script {

@@ -31,6 +31,7 @@
 #include "tests/hom/actions/action_kit.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/support/design_rows.h"
+#include "tests/hom/overlays/overlay_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -157,26 +158,8 @@ protected:
         store.Reset();
     }
 
-    // Opens what waits, then closes and deletes every overlay.
-    static void Drain()
-    {
-        HOMPopupManager& manager = HOMPopupManager::Get();
-        for (int frame = 0; frame < 100 && (manager.HasEntries() || manager.HasRequests()); ++frame) {
-            manager.Tick(0.1f);
-            manager.CloseAll(false);
-            manager.Tick(0.1f);
-        }
-    }
-    // Frames of the overlay stack until the test holds; false at the deadline.
-    template <typename Test> static bool TickUntil(const Test& test)
-    {
-        for (int frame = 0; frame < 600; ++frame) {
-            if (test())
-                return true;
-            HOMPopupManager::Get().Tick(0.05f);
-        }
-        return test();
-    }
+    static void Drain() { overlaykit::DrainStack(); }
+    template <typename Test> static bool TickUntil(const Test& test) { return overlaykit::TickStackUntil(test); }
     // The open minigame overlay of the study, or null.
     hom::HOMMinigameOverlay* Open() { return hom::FindMinigameOverlay(&room); }
 

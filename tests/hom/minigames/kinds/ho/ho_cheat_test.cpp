@@ -25,6 +25,7 @@
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "tests/hom/minigames/kinds/ho/ho_scene_kit.h"
+#include "tests/hom/overlays/overlay_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -104,24 +105,8 @@ protected:
         hom::SetMinigameSaveRegistry(nullptr);
     }
 
-    static void Drain()
-    {
-        HOMPopupManager& manager = HOMPopupManager::Get();
-        for (int frame = 0; frame < 100 && (manager.HasEntries() || manager.HasRequests()); ++frame) {
-            manager.Tick(0.1f);
-            manager.CloseAll(false);
-            manager.Tick(0.1f);
-        }
-    }
-    template <typename Test> static bool TickUntil(const Test& test)
-    {
-        for (int frame = 0; frame < 600; ++frame) {
-            if (test())
-                return true;
-            HOMPopupManager::Get().Tick(0.05f);
-        }
-        return test();
-    }
+    static void Drain() { overlaykit::DrainStack(); }
+    template <typename Test> static bool TickUntil(const Test& test) { return overlaykit::TickStackUntil(test); }
     // The scene of that row started on top, or null.
     static hom::HOMMinigameHO* TopScene(const std::string& name)
     {
