@@ -441,6 +441,19 @@ bool HOMMinigameCollection::GetItemState(HOMItem* item, int32_t& flags)
     return true;
 }
 
+float HOMMinigameCollection::GetProgress(int32_t* doneOut, int32_t* totalOut)
+{
+    const int32_t total = std::max(targetCount, 0);
+    const int32_t made = solved ? total : std::clamp(foundCount, 0, total);
+    if (doneOut)
+        *doneOut = made;
+    if (totalOut)
+        *totalOut = total;
+    if (total == 0)
+        return solved ? 1.0f : 0.0f;
+    return static_cast<float>(made) / static_cast<float>(total);
+}
+
 // --- Clicks ------------------------------------------------------------------------------------------
 
 int32_t HOMMinigameCollection::OnItemClick(HOMGameItem* clicked)

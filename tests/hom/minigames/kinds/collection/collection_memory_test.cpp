@@ -150,6 +150,37 @@ TEST_F(CollectionMemory, DeletePairsRemovesAMatchLaterUnlessTheCardsFly)
     EXPECT_EQ(a2->item, nullptr) << "the second leaves the board";
 }
 
+// Progress counts pairs, not cards, so that flown and removed cards still
+// count and a skipped game reads as done.
+TEST_F(CollectionMemory, ProgressCountsMatchedPairsWhereverTheirCardsWent)
+{
+    for (const char* parameters : {"", "EnableAnimation", "DeletePairs,DeleteDelay[0.1]"}) {
+        hom::HOMMinigameColMemory* memory = Memory(parameters);
+        int32_t done = -1;
+        int32_t total = -1;
+        EXPECT_FLOAT_EQ(memory->GetProgress(&done, &total), 0.0f) << parameters;
+        EXPECT_EQ(done, 0);
+        EXPECT_EQ(total, 2);
+
+        Click(*memory, WithKey(*memory, 1)[0]);
+        Click(*memory, WithKey(*memory, 2)[0]);
+        EXPECT_FLOAT_EQ(memory->GetProgress(nullptr, nullptr), 0.0f) << "a mismatch makes no progress; " << parameters;
+        Click(*memory, WithKey(*memory, 1)[0]);
+        Hover(*memory, WithKey(*memory, 1)[1]);
+        Click(*memory, WithKey(*memory, 1)[1]);
+        memory->Tick(0.5f);
+        EXPECT_FLOAT_EQ(memory->GetProgress(&done, &total), 0.5f) << parameters;
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(total, 2);
+
+        memory->OnComplete();
+        EXPECT_FLOAT_EQ(memory->GetProgress(&done, &total), 1.0f) << "a skipped game is done; " << parameters;
+        EXPECT_EQ(done, 2);
+        game->Close();
+        game.reset();
+    }
+}
+
 TEST_F(CollectionMemory, TheSwapVariantExchangesMismatchedCards)
 {
     hom::HOMMinigameColMemory* memory = Memory("", "col_memoryswap");
