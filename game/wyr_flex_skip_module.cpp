@@ -12,7 +12,7 @@ constexpr int32_t kHardDifficulty = 2;
 
 int32_t Difficulty()
 {
-    const hom::HOMGameRMS* store = hom::HOMGameRMS::Get();
+    const HOMGameRMS* store = HOMGameRMS::Get();
     return store ? store->GetDifficulty() : 0;
 }
 

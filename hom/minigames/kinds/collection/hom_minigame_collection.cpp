@@ -246,8 +246,8 @@ void HOMMinigameCollection::Close()
     selected = hovered = lastDeselected = nullptr;
     roundChangePending = false;
     DeleteSwapAnims();
-    if (layout)
-        layout->ClearLayeredItems();
+    // The item animation may still be turning a card the layout deletes.
+    ClearRound();
     HOMMinigameBase::Close();
 }
 
@@ -382,6 +382,7 @@ void HOMMinigameCollection::UpdateProgress()
         return;
     if (!panel->HasItemList()) {
         panel->UpdateItemList(nullptr, 0, false);
+        panel->OnProgressChanged();
         return;
     }
     delete[] listEntries;

@@ -2,6 +2,9 @@
 // face and back images, deleting and flying pairs, the swap variant and the
 // hints.
 #include "hom/items/hom_item.h"
+#include "hom/minigames/hom_minigame_itemanim.h"
+#include "hom/minigames/holder/hom_minigame_holder_links.h"
+#include "hom/minigames/minigame_links.h"
 #include "hom/minigames/kinds/collection/hom_collection_swap_anim.h"
 #include "hom/minigames/kinds/collection/hom_minigame_col_memory.h"
 #include "hom/rooms/hom_layout.h"
@@ -179,6 +182,27 @@ TEST_F(CollectionMemory, ProgressCountsMatchedPairsWhereverTheirCardsWent)
         game->Close();
         game.reset();
     }
+}
+
+// A card still turning over when the game closes: the layout deletes it, so
+// the turning animation lets go of it first.
+TEST_F(CollectionMemory, ClosingWhileACardTurnsLeavesTheTurnToNobody)
+{
+    // The item animations come from the holder's links, as in the program.
+    struct Links {
+        Links() { hom::MinigameLinks::Install(&hom::HOMMinigameHolderLinks::Get()); }
+        ~Links() { hom::MinigameLinks::Install(nullptr); }
+    } links;
+    game = Make("Minigames = { { Name = 'm', Type = 'col_memory', ItemC = 2, ItemList = 'fruit', Layout = 'board', "
+                "ItemAnim = 'flipimage_h' } }",
+                "m");
+    game->Open();
+    ASSERT_NE(game->itemAnim, nullptr);
+    Click(*game, WithKey(*game, 1)[0]);
+    EXPECT_TRUE(game->itemAnim->IsBusy()) << "the card turns";
+    game->Close();
+    EXPECT_FALSE(game->itemAnim && game->itemAnim->IsBusy()) << "nothing left turning a deleted card";
+    game.reset();
 }
 
 TEST_F(CollectionMemory, TheSwapVariantExchangesMismatchedCards)
