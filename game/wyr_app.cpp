@@ -25,6 +25,7 @@
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
 #include "game/wyr_credit_state.h"
+#include "game/wyr_flex_skip_module.h"
 #include "game/wyr_flex_ui.h"
 #include "game/wyr_entry.h"
 #include "game/wyr_game_rms.h"
@@ -54,6 +55,7 @@ WyrApp::WyrApp(WindowHandler* handler, const std::string& scriptPath, const std:
     hom::HOMStoryAnim::Install(&hom::HOMStoryAnimSlideUpDown::Get());
     // A minigame's row may build its interface from "infos/flex_ui.lua".
     WyrFlexUI::Register();
+    WyrFlexUISkipModule::Register();
     // Bad data found while starting up waits for the notification box.
     ui::UINotifications::Get().Listen();
 }

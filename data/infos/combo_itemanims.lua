@@ -6,4 +6,8 @@ ComboItemAnims = {
   { Name = "chest_combine", ItemAnim = "move[float]", WhiteList = "coin" },
   { Name = "chest_combine", ItemAnim = "move[spin]", WhiteList = "tools", AllowGroups = true },
   { Name = "chest_combine", ItemAnim = "move[drift]", BlackList = "coin" },
+  -- The desk's memory game: the cards are dealt flying in from the top and
+  -- flip over when they turn.
+  { Name = "desk_memory", ItemAnim = "fly_top[deal_in]" },
+  { Name = "desk_memory", ItemAnim = "flipimage_h" },
 }

@@ -2,6 +2,7 @@
 -- UIType = "flexui[<Name>]", and its UIPanel is the host panel the
 -- modules find their widgets in.
 FlexUI = {
-  -- The desk's memory game: the way back to the study.
-  { Name = "desk_cards", Modules = "close" },
+  -- The desk's memory game: the way back to the study, the skip, the share
+  -- of pairs found and their counter.
+  { Name = "desk_cards", Modules = "close,skip,progress,counter" },
 }

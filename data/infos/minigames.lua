@@ -12,9 +12,13 @@ Minigames = {
   { Name = "chest_search", Type = "ho_normal", Room = "chest_inside", ItemList = "study_search", ItemC = 3,
     Rounds = 2, UIType = "ui_ho", UIPanel = "chest_search", Parameters = "UseText,FoundTransition['found_item_ui']" },
   -- The memory game on the study's desk: three pairs of cards face down,
-  -- under a flex interface with its way back to the study.
+  -- under a flex interface with its way back to the study, a skip that
+  -- charges, a progress bar and a counter of the pairs. The cards fly in
+  -- and flip over (infos/combo_itemanims.lua); a matched pair flies to the
+  -- found row on the left.
   { Name = "desk_memory", Type = "col_memory", Room = "desk_cards", Layout = "desk_cards", ItemList = "desk_cards",
-    ItemC = 3, UIType = "flexui[desk_cards]", UIPanel = "desk_cards", Parameters = "CloseTime[0.8]" },
+    ItemC = 3, UIType = "flexui[desk_cards]", UIPanel = "desk_cards", ItemAnim = "combo",
+    Parameters = "CloseTime[0.8],EnableAnimation" },
   -- The gallery's window: its three charms ring a tune of two notes, then
   -- of three; the player clicks them back in the same order.
   { Name = "charm_tune", Type = "simonsays", Room = "gallery", UIType = "ui_simonsays", ItemList = "charm_tune",

@@ -1,5 +1,5 @@
 -- The slots of the desk's memory game at the design size: two rows of
--- three cards.
+-- three cards, and a column on the left for the pairs found.
 Settings =
 {
    OrigWidth = 1366,
@@ -13,6 +13,10 @@ Waypoints =
    { UID = 4, Pos = { 0.3000, 0.6800 }, Type = 0, Tag = "card_4" },
    { UID = 5, Pos = { 0.5000, 0.6800 }, Type = 0, Tag = "card_5" },
    { UID = 6, Pos = { 0.7000, 0.6800 }, Type = 0, Tag = "card_6" },
+   -- The found row, where each matched pair comes to rest.
+   { UID = 7, Pos = { 0.1000, 0.2400 }, Type = 1, Tag = "found_1" },
+   { UID = 8, Pos = { 0.1000, 0.5000 }, Type = 1, Tag = "found_2" },
+   { UID = 9, Pos = { 0.1000, 0.7600 }, Type = 1, Tag = "found_3" },
 }
 Links =
 {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/ui_widget.h"
+#include "game/wyr_flex_skip_module.h"
 #include "game/wyr_flex_ui.h"
 #include "hom/minigames/hom_minigame_ui_factory.h"
 #include "hom/tables/flex_ui_data.h"
@@ -23,6 +24,7 @@ protected:
     {
         files.Put(hom::GenFlexUIData::kFile, testkit::ReadDemoFile(hom::GenFlexUIData::kFile));
         WyrFlexUI::Register();
+        WyrFlexUISkipModule::Register();
         host.Init("desk_cards", math::Vec2(), math::Vec2(1.0f, 1.0f));
         auto* close = new ui::UIWidget();
         close->Init("minigame_close", math::Vec2(), math::Vec2(0.1f, 0.1f));
@@ -47,7 +49,8 @@ TEST_F(WyrFlexUITest, TheHostShowsWhileTheInterfaceServesUnlessOthersShowedIt)
         auto* flex = dynamic_cast<WyrFlexUI*>(made.get());
         ASSERT_NE(flex, nullptr);
         EXPECT_EQ(flex->panel, &host);
-        EXPECT_EQ(flex->Modules().size(), 1u) << "the row's close button";
+        ASSERT_EQ(flex->Modules().size(), 4u) << "the row's close button, skip, progress bar and counter";
+        EXPECT_NE(dynamic_cast<WyrFlexUISkipModule*>(flex->Modules()[1]), nullptr) << "the game's own skip";
         flex->Setup();
         EXPECT_TRUE(host.IsVisible());
         flex->Close();

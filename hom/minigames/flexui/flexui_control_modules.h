@@ -60,6 +60,9 @@ public:
     void Activate() override { Update(false); }
     void OnItemCorrect(HOMItem* /*item*/) override { Update(true); }
     void OnItemWrong(HOMItem* /*item*/) override { Update(true); }
+    // A minigame that counts a correct pick only after announcing it tells
+    // the interface here once its count has moved.
+    void OnProgressChanged() override { Update(true); }
     // The share done (a sub-progress: the one named by the argument); a
     // reversed bar shows what is left.
     void Update(bool animate);
@@ -102,6 +105,7 @@ public:
     void Tick(float dt) override { TickCounter(dt); }
     void OnItemCorrect(HOMItem* /*item*/) override { updatePending = true; }
     void OnItemWrong(HOMItem* /*item*/) override { updatePending = true; }
+    void OnProgressChanged() override { updatePending = true; }
     // Never another module's widget.
     bool AcceptsCounterWidget(ui::UIWidget* widget) override;
 };

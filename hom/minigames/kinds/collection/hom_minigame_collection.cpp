@@ -246,8 +246,8 @@ void HOMMinigameCollection::Close()
     selected = hovered = lastDeselected = nullptr;
     roundChangePending = false;
     DeleteSwapAnims();
-    if (layout)
-        layout->ClearLayeredItems();
+    // The item animation may still be turning a card the layout deletes.
+    ClearRound();
     HOMMinigameBase::Close();
 }
 
@@ -382,6 +382,7 @@ void HOMMinigameCollection::UpdateProgress()
         return;
     if (!panel->HasItemList()) {
         panel->UpdateItemList(nullptr, 0, false);
+        panel->OnProgressChanged();
         return;
     }
     delete[] listEntries;
@@ -439,6 +440,19 @@ bool HOMMinigameCollection::GetItemState(HOMItem* item, int32_t& flags)
     if (piece == selected)
         flags |= kItemSelected;
     return true;
+}
+
+float HOMMinigameCollection::GetProgress(int32_t* doneOut, int32_t* totalOut)
+{
+    const int32_t total = std::max(targetCount, 0);
+    const int32_t made = solved ? total : std::clamp(foundCount, 0, total);
+    if (doneOut)
+        *doneOut = made;
+    if (totalOut)
+        *totalOut = total;
+    if (total == 0)
+        return solved ? 1.0f : 0.0f;
+    return static_cast<float>(made) / static_cast<float>(total);
 }
 
 // --- Clicks ------------------------------------------------------------------------------------------

@@ -66,6 +66,10 @@ public:
     void OnRoundSolved(bool isLastRound, bool playSound) override;
     bool IsBusy() override;
     bool GetItemState(HOMItem* item, int32_t& flags) override;
+    // Matches made out of those the round needs (rounds won for the kinds
+    // that count their rounds): pieces that left the board still count, and
+    // a solved minigame has made them all.
+    float GetProgress(int32_t* done, int32_t* total) override;
 
     // --- What the kinds shape ------------------------------------------------------------------
     virtual bool AllowsSelection() { return true; }

@@ -295,6 +295,11 @@ TEST_F(ControlTest, ProgressBarsShowTheShareDoneOrLeft)
         hom::HOMMinigameUIStack::Get().SetCurrent(Flex(), true);
         EXPECT_FLOAT_EQ(bar->GetValue(false), shown);
     }
+    // A minigame that moves its count after announcing a correct pick tells
+    // the interface afterwards; the bar heads for the new share.
+    minigame->found = 4;
+    Flex()->OnProgressChanged();
+    EXPECT_FLOAT_EQ(bar->GetValue(false), 0.0f) << "the reversed bar shows nothing left";
 }
 
 TEST_F(ControlTest, TheResetButtonShowsOnlyWhenNoRoomItemResets)

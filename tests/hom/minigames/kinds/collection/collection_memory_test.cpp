@@ -2,6 +2,9 @@
 // face and back images, deleting and flying pairs, the swap variant and the
 // hints.
 #include "hom/items/hom_item.h"
+#include "hom/minigames/hom_minigame_itemanim.h"
+#include "hom/minigames/holder/hom_minigame_holder_links.h"
+#include "hom/minigames/minigame_links.h"
 #include "hom/minigames/kinds/collection/hom_collection_swap_anim.h"
 #include "hom/minigames/kinds/collection/hom_minigame_col_memory.h"
 #include "hom/rooms/hom_layout.h"
@@ -148,6 +151,58 @@ TEST_F(CollectionMemory, DeletePairsRemovesAMatchLaterUnlessTheCardsFly)
     ASSERT_EQ(memory->swapAnims.size(), 1u);
     EXPECT_EQ(memory->swapAnims[0]->foundSlot, memory->foundSlots[0]) << "the first card flies to a found slot";
     EXPECT_EQ(a2->item, nullptr) << "the second leaves the board";
+}
+
+// Progress counts pairs, not cards, so that flown and removed cards still
+// count and a skipped game reads as done.
+TEST_F(CollectionMemory, ProgressCountsMatchedPairsWhereverTheirCardsWent)
+{
+    for (const char* parameters : {"", "EnableAnimation", "DeletePairs,DeleteDelay[0.1]"}) {
+        hom::HOMMinigameColMemory* memory = Memory(parameters);
+        int32_t done = -1;
+        int32_t total = -1;
+        EXPECT_FLOAT_EQ(memory->GetProgress(&done, &total), 0.0f) << parameters;
+        EXPECT_EQ(done, 0);
+        EXPECT_EQ(total, 2);
+
+        Click(*memory, WithKey(*memory, 1)[0]);
+        Click(*memory, WithKey(*memory, 2)[0]);
+        EXPECT_FLOAT_EQ(memory->GetProgress(nullptr, nullptr), 0.0f) << "a mismatch makes no progress; " << parameters;
+        Click(*memory, WithKey(*memory, 1)[0]);
+        Hover(*memory, WithKey(*memory, 1)[1]);
+        Click(*memory, WithKey(*memory, 1)[1]);
+        memory->Tick(0.5f);
+        EXPECT_FLOAT_EQ(memory->GetProgress(&done, &total), 0.5f) << parameters;
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(total, 2);
+
+        memory->OnComplete();
+        EXPECT_FLOAT_EQ(memory->GetProgress(&done, &total), 1.0f) << "a skipped game is done; " << parameters;
+        EXPECT_EQ(done, 2);
+        game->Close();
+        game.reset();
+    }
+}
+
+// A card still turning over when the game closes: the layout deletes it, so
+// the turning animation lets go of it first.
+TEST_F(CollectionMemory, ClosingWhileACardTurnsLeavesTheTurnToNobody)
+{
+    // The item animations come from the holder's links, as in the program.
+    struct Links {
+        Links() { hom::MinigameLinks::Install(&hom::HOMMinigameHolderLinks::Get()); }
+        ~Links() { hom::MinigameLinks::Install(nullptr); }
+    } links;
+    game = Make("Minigames = { { Name = 'm', Type = 'col_memory', ItemC = 2, ItemList = 'fruit', Layout = 'board', "
+                "ItemAnim = 'flipimage_h' } }",
+                "m");
+    game->Open();
+    ASSERT_NE(game->itemAnim, nullptr);
+    Click(*game, WithKey(*game, 1)[0]);
+    EXPECT_TRUE(game->itemAnim->IsBusy()) << "the card turns";
+    game->Close();
+    EXPECT_FALSE(game->itemAnim && game->itemAnim->IsBusy()) << "nothing left turning a deleted card";
+    game.reset();
 }
 
 TEST_F(CollectionMemory, TheSwapVariantExchangesMismatchedCards)
