@@ -240,7 +240,10 @@ TEST_F(WyrStudyPuzzlesTest, TheChestsSearchDoneSparksAndHandsOverTheLocket)
     auto waiting = std::make_shared<const hom::HOMItem*>(nullptr);
     player.Add("every listed item found", [&player, rounds, found, waiting] {
         auto* scene = dynamic_cast<hom::HOMMinigameHO*>(hom::HOMMinigameEventHub::Get().FindByName("chest_search"));
-        if (!scene || scene->done || scene->IsEndEffectActive(true))
+        if (!scene)
+            return true;
+        const bool lastRound = scene->holder && scene->data && scene->holder->round + 1 >= scene->data->Rounds;
+        if (lastRound && (scene->done || scene->IsEndEffectActive(true)))
             return true;
         if (!Running("chest_search") || hom::HOMItemTransitionManager::Get().IsBusy())
             return false;
