@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_manager.h"
 #include "engine/util/log.h"
 #include "engine/util/utf.h"
 #include "hom/game_state/hom_game_state.h"
@@ -31,6 +32,7 @@
 #include "hom/tables/minigame_data.h"
 #include "hom/tables/item_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
+#include "platform/bass/bass.h"
 #include "tests/game/game_run.h"
 
 namespace {
@@ -58,6 +60,11 @@ constexpr Key kClear{"cipher_clear", 1032.0f / kWidth, 484.0f / kHeight};
 
 class WyrStudyPuzzlesTest : public GameRunTest {
 protected:
+    // The sound device is the capture device: a sound started stays
+    // playing until the game stops it.
+    WyrStudyPuzzlesTest() { bass::SetCaptureDefault(true); }
+    ~WyrStudyPuzzlesTest() override { bass::SetCaptureDefault(false); }
+
     // The named minigame once its holder has started and the screen is
     // still; null before and after.
     static hom::HOMMinigameBase* Running(const char* name)
@@ -261,6 +268,7 @@ TEST_F(WyrStudyPuzzlesTest, TheChestsSearchDoneSparksAndHandsOverTheLocket)
         return false;
     });
     bool sparks = false;
+    bool heard = false;
     player.Add("the sparks run", [&] {
         hom::HOMMinigameBase* scene = hom::HOMMinigameEventHub::Get().FindByName("chest_search");
         if (!scene)
@@ -268,6 +276,7 @@ TEST_F(WyrStudyPuzzlesTest, TheChestsSearchDoneSparksAndHandsOverTheLocket)
         if (!scene->IsEndEffectActive(true))
             return false;
         sparks = dynamic_cast<hom::HOMMinigameEndGraphFX*>(scene->winEndEffect) != nullptr;
+        heard = audio::AudioManager::Get().IsSoundPlaying("chest_treasure");
         return true;
     });
     std::string offered;
@@ -297,6 +306,7 @@ TEST_F(WyrStudyPuzzlesTest, TheChestsSearchDoneSparksAndHandsOverTheLocket)
     EXPECT_EQ(*rounds, 2) << "two rounds";
     EXPECT_GE(*found, 3) << "at least three finds over the two rounds";
     EXPECT_TRUE(sparks) << "the search ends with its sparks";
+    EXPECT_TRUE(heard) << "and a rising run of notes";
     EXPECT_EQ(offered, "Silver locket");
     EXPECT_TRUE(sceneGone);
 }
