@@ -4,9 +4,10 @@
 // above the chest takes its keys one by one, each key flipping to its lit
 // face and showing in the next window, keeps a wrong code in its windows
 // until the clear button blanks them, and opens to the note's order. The
-// old chest's search, played to its end, runs its sparks and hands over the
-// locket through the reward popup, and the locket lands in the inventory
-// bar. Nothing on the way logs an error or a warning.
+// old chest's lock solved leads on to the chest's search; played through
+// both its rounds, the search ends in sparks and a run of notes and hands
+// over the locket through the reward popup, and the locket lands in the
+// inventory bar. Nothing on the way logs an error or a warning.
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "hom/tables/item_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "platform/bass/bass.h"
+#include "tests/game/chest_lock_steps.h"
 #include "tests/game/game_run.h"
 
 namespace {
@@ -40,13 +42,13 @@ namespace {
 using namespace gametest;
 
 // In the study (data/study/study.lua): the note below the fireplace, the
-// cipher box above the old chest and the front of the chest's body.
+// cipher box above the old chest and the chest's lock.
 constexpr float kNoteX = 692.0f / kWidth;
 constexpr float kNoteY = 488.0f / kHeight;
 constexpr float kCipherBoxX = 1062.0f / kWidth;
 constexpr float kCipherBoxY = 378.0f / kHeight;
-constexpr float kChestFrontX = 988.0f / kWidth;
-constexpr float kChestFrontY = 635.0f / kHeight;
+constexpr float kChestLockX = 988.0f / kWidth;
+constexpr float kChestLockY = 548.0f / kHeight;
 
 // The cipher box's keys and its clear button (data/study_cipher/study_cipher.lua).
 struct Key {
@@ -230,21 +232,26 @@ TEST_F(WyrStudyPuzzlesTest, TheNoteTellsTheCipherBoxsOrderAndTheBoxOpensToIt)
     EXPECT_TRUE(openAfterWrong) << "a wrong code does not open the box";
 }
 
-TEST_F(WyrStudyPuzzlesTest, TheChestsSearchDoneSparksAndHandsOverTheLocket)
+TEST_F(WyrStudyPuzzlesTest, TheChestsLockLeadsToItsSearchWhichEndsInSparksAndHandsOverTheLocket)
 {
     Player player;
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
     IntoTheStudy(player);
     AddInTheStudy(player);
-    AddClick(player, "the chest's front clicked", kChestFrontX, kChestFrontY);
+    AddClick(player, "the chest's lock clicked", kChestLockX, kChestLockY);
+    AddWorkTheChestLock(player);
     player.Add("the chest's scene runs", [] { return Running("chest_search") != nullptr; });
 
     // Every listed item of both rounds clicked, one at a time, each once
     // its flight to the list is over.
     auto rounds = std::make_shared<int>(0);
     auto found = std::make_shared<int>(0);
-    auto waiting = std::make_shared<const hom::HOMItem*>(nullptr);
+    struct Waiting {
+        const hom::HOMItem* item = nullptr;
+        int frames = 0;
+    };
+    auto waiting = std::make_shared<Waiting>();
     player.Add("every listed item found", [&player, rounds, found, waiting] {
         auto* scene = dynamic_cast<hom::HOMMinigameHO*>(hom::HOMMinigameEventHub::Get().FindByName("chest_search"));
         if (!scene)
@@ -258,10 +265,13 @@ TEST_F(WyrStudyPuzzlesTest, TheChestsSearchDoneSparksAndHandsOverTheLocket)
         for (const hom::HOItemEntry& entry : scene->items) {
             if (entry.found || !entry.item || !entry.item->IsVisible())
                 continue;
-            if (entry.item == *waiting)
+            // A click while the scene still zooms in is not taken: the
+            // item is clicked again after a while.
+            if (entry.item == waiting->item && ++waiting->frames < 30)
                 return false;
-            *waiting = entry.item;
-            ++*found;
+            if (entry.item != waiting->item)
+                ++*found;
+            *waiting = {entry.item, 0};
             player.Click(entry.item->pos.x + entry.item->size.x / 2, entry.item->pos.y + entry.item->size.y / 2);
             return false;
         }
