@@ -101,4 +101,6 @@ Actions = {
   -- The note below the study's fireplace and the cipher box above its chest.
   { Name = "read_study_note", Action = "START_MINIGAME", Var1 = "study_note" },
   { Name = "open_study_cipher", Action = "START_MINIGAME", Var1 = "study_cipher" },
+  -- The note read: the story's optional step of reading it is done.
+  { Name = "study_note_read", Action = "SET_KEYWORD", Var1 = "note_read" },
 }

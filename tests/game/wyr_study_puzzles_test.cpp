@@ -1,13 +1,13 @@
 // The study's puzzles as a player meets them, by clicks through the window:
 // the note below the fireplace opens as a close-up whose lines tell the
-// cipher box's order, and its back button puts it down; the cipher box
-// above the chest takes its keys one by one, each key flipping to its lit
-// face and showing in the next window, keeps a wrong code in its windows
-// until the clear button blanks them, and opens to the note's order. The
-// old chest's lock solved leads on to the chest's search; played through
-// both its rounds, the search ends in sparks and a run of notes and hands
-// over the locket through the reward popup, and the locket lands in the
-// inventory bar. Nothing on the way logs an error or a warning.
+// cipher box's order, counts as read, and its back button puts it down;
+// the cipher box above the chest takes its keys one by one, each key
+// flipping to its lit face and showing in the next window, keeps a wrong
+// code in its windows until the clear button blanks them, and opens to the
+// note's order. The old chest's lock solved leads on to the chest's search;
+// played through both its rounds, the search ends in sparks and a run of
+// notes and hands over the locket through the reward popup, and the locket
+// lands in the inventory bar. Nothing on the way logs an error or a warning.
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,6 +145,11 @@ TEST_F(WyrStudyPuzzlesTest, TheNoteTellsTheCipherBoxsOrderAndTheBoxOpensToIt)
                 lines.push_back(util::WideToUtf8(line->text.displayText));
         return true;
     });
+    bool read = false;
+    player.Add("the note counts as read", [&read] {
+        HOMGameRMS* store = HOMGameRMS::Get();
+        return read = store && store->TestKeywords("note_read", false, nullptr);
+    });
     player.Add("the note put down", [&player] {
         if (!Shown("minigame_close"))
             return false;
@@ -220,6 +225,7 @@ TEST_F(WyrStudyPuzzlesTest, TheNoteTellsTheCipherBoxsOrderAndTheBoxOpensToIt)
     ASSERT_FALSE(player.failed);
 
     EXPECT_TRUE(isNote);
+    EXPECT_TRUE(read) << "the story's step of reading the note is done";
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("moon, then the star, then the sun"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[1], "- E.");
