@@ -98,4 +98,9 @@ Actions = {
   { Name = "start_gallery_clouds", Action = "START_SCROLL", ItemID = "gallery_clouds" },
   -- The box of cards on the study's desk deals the memory game.
   { Name = "play_desk_cards", Action = "START_MINIGAME", Var1 = "desk_memory" },
+  -- The note below the study's fireplace and the cipher box above its chest.
+  { Name = "read_study_note", Action = "START_MINIGAME", Var1 = "study_note" },
+  { Name = "open_study_cipher", Action = "START_MINIGAME", Var1 = "study_cipher" },
+  -- The note read: the story's optional step of reading it is done.
+  { Name = "study_note_read", Action = "SET_KEYWORD", Var1 = "note_read" },
 }

@@ -17,4 +17,13 @@ ItemList =
    { Name = "charm_tune", Item = "gallery_charm_throb", IsStatic = true, CustomData = "1" },
    { Name = "charm_tune", Item = "gallery_charm_jiggle", IsStatic = true, CustomData = "2" },
    { Name = "charm_tune", Item = "gallery_charm_bob", IsStatic = true, CustomData = "3" },
+   -- The study's cipher box: its windows, blank until a key shows in them,
+   -- and its keys, each lit while pressed, in the order that opens it: the
+   -- moon, the star, the sun.
+   { Name = "study_cipher", Item = "cipher_window1", Params = "Display['cipher_blank']" },
+   { Name = "study_cipher", Item = "cipher_window2", Params = "Display['cipher_blank']" },
+   { Name = "study_cipher", Item = "cipher_window3", Params = "Display['cipher_blank']" },
+   { Name = "study_cipher", Item = "cipher_moon", IsStatic = true, CustomData = "_lit[1]", Params = "Key['cipher_moon']" },
+   { Name = "study_cipher", Item = "cipher_star", IsStatic = true, CustomData = "_lit[2]", Params = "Key['cipher_star']" },
+   { Name = "study_cipher", Item = "cipher_sun", IsStatic = true, CustomData = "_lit[3]", Params = "Key['cipher_sun']" },
 }

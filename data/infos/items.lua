@@ -240,4 +240,16 @@ Items =
    { Name = "gallery_switch_frame", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_film_switch", Description = "ITEM_GALLERY_FILM", Tooltip = "ITEM_GALLERY_FILM", IsVisible = true,
      IsActive = true, Cursor = "hand" },
+   -- The study's note below the fireplace and the cipher box above the
+   -- chest, each opening its close-up; the box's keys, windows and the
+   -- button that blanks them; and the locket the chest gives up.
+   { Name = "study_note_paper", Description = "ITEM_STUDY_NOTE", Tooltip = "ITEM_STUDY_NOTE", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "read_study_note" },
+   { Name = "study_cipher_box", Description = "ITEM_CIPHER_BOX", Tooltip = "ITEM_CIPHER_BOX", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "open_study_cipher" },
+   { Name = "cipher_moon", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "cipher_star", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "cipher_sun", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "cipher_clear", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "old_locket", Description = "ITEM_OLD_LOCKET", IsInventory = true, IsVisible = true, IsActive = true },
 }

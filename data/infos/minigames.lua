@@ -10,7 +10,12 @@ Minigames = {
   -- What lies in the old chest, found in a close-up of its inside: two
   -- rounds, listed as a line of text under the scene, where each find flies.
   { Name = "chest_search", Type = "ho_normal", Room = "chest_inside", ItemList = "study_search", ItemC = 3,
-    Rounds = 2, UIType = "ui_ho", UIPanel = "chest_search", Parameters = "UseText,FoundTransition['found_item_ui']" },
+    Rounds = 2, UIType = "ui_ho", UIPanel = "chest_search", Parameters = "UseText,FoundTransition['found_item_ui']",
+    -- Done, sparks run round the chest's hold to a rising run of notes
+    -- (effects/chest_search_glow.lua), and the locket found at its bottom
+    -- is handed over through the reward popup into the inventory. The
+    -- sparks end the first round too.
+    EndDelayFX = "graphfx[chest_search_glow:chest_treasure]", RewardItem = "old_locket" },
   -- The memory game on the study's desk: three pairs of cards face down,
   -- under a flex interface with its way back to the study, a skip that
   -- charges, a progress bar and a counter of the pairs. The cards fly in
@@ -23,4 +28,16 @@ Minigames = {
   -- of three; the player clicks them back in the same order.
   { Name = "charm_tune", Type = "simonsays", Room = "gallery", UIType = "ui_simonsays", ItemList = "charm_tune",
     ItemC = 2, Rounds = 2, Param1 = "RoundScaling", Value1 = 1, CompletedKeyword = "charm_tune_played" },
+  -- The note pinned below the study's fireplace, read in a close-up of its
+  -- own: its two lines tell the order of the cipher box's keys. Opened,
+  -- it counts as read.
+  { Name = "study_note", Type = "note", Room = "study_note", UIType = "ui_generic", UIPanel = "study_note",
+    OnStart = "study_note_read" },
+  -- The cipher box above the old chest: the moon, the star and the sun
+  -- pressed in the note's order open it. A pressed key flips to its lit
+  -- face and back, and shows in the next window; a wrong code stays in the
+  -- windows until the clear button blanks them.
+  { Name = "study_cipher", Type = "codesequence", Room = "study_cipher", ItemList = "study_cipher", ItemC = 3,
+    UIType = "ui_generic", UIPanel = "study_cipher", ItemAnim = "flipimage_v", ResetItem = "cipher_clear",
+    Parameters = "CustomSprite,DisableDemo,DisableMessage", CompletedKeyword = "study_cipher_open" },
 }

@@ -27,4 +27,8 @@ Room =
    { Name = "chest_lock", File = "chest_lock/chest_lock.lua", RoomTags = "indoor" },
    -- The cloth of the desk's memory game, opened over the study.
    { Name = "desk_cards", File = "desk_cards/desk_cards.lua", RoomTags = "indoor" },
+   -- The study's note and its cipher box, each read or worked in a close-up
+   -- over the study.
+   { Name = "study_note", File = "study_note/study_note.lua", RoomTags = "indoor" },
+   { Name = "study_cipher", File = "study_cipher/study_cipher.lua", RoomTags = "indoor" },
 }

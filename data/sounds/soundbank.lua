@@ -36,4 +36,6 @@ SoundBank = {
     { Name = "textbox_new_text",  Filename = "sounds/sfx/beep.wav",  SoundBias = 0.4 },
     -- The study's storm.
     { Name = "thunder", Filename = "sounds/sfx/thunder.ogg", PitchRandMin = 0.85, PitchRandMax = 1.1 },
+    -- The old chest's search done, under its sparks.
+    { Name = "chest_treasure", Filename = "sounds/sfx/chest_treasure.ogg" },
 }

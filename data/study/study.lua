@@ -114,4 +114,11 @@ Layers =
    -- At the bottom left, the sign of an archway into the gallery.
    { Name = "study_gallery_door", Image = "gallery_sign.png", X = 130, Y = 594, Width = 160, Height = 70,
      ImageWidth = 256, ImageHeight = 128, LayerID = 40 },
+   -- A note pinned to the wall below the fireplace, read in a close-up
+   -- (infos/minigames.lua, "study_note"), and above the old chest a cipher
+   -- box whose keys open it in the note's order ("study_cipher").
+   { Name = "study_note_paper", Image = "note.png", X = 660, Y = 456, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 44 },
+   { Name = "study_cipher_box", Image = "cipher_box.png", X = 1030, Y = 350, Width = 64, Height = 56,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 44 },
 }

@@ -65,4 +65,17 @@ Sprites = {
     { Name = "dial_base8", ImageFile = "chest_lock/digit_8.png", SpriteC = 1 },
     { Name = "dial_base9", ImageFile = "chest_lock/digit_9.png", SpriteC = 1 },
     { Name = "dial_empty", ImageFile = "chest_lock/empty.png", SpriteC = 1 },
+    -- The study's cipher box: each key, lit while pressed, and the blank
+    -- window (study_cipher/study_cipher.lua); the windows show a key's
+    -- unlit picture for it.
+    { Name = "cipher_moon", ImageFile = "study_cipher/moon.png", SpriteC = 1 },
+    { Name = "cipher_moon_lit", ImageFile = "study_cipher/moon_lit.png", SpriteC = 1 },
+    { Name = "cipher_star", ImageFile = "study_cipher/star.png", SpriteC = 1 },
+    { Name = "cipher_star_lit", ImageFile = "study_cipher/star_lit.png", SpriteC = 1 },
+    { Name = "cipher_sun", ImageFile = "study_cipher/sun.png", SpriteC = 1 },
+    { Name = "cipher_sun_lit", ImageFile = "study_cipher/sun_lit.png", SpriteC = 1 },
+    { Name = "cipher_blank", ImageFile = "study_cipher/blank.png", SpriteC = 1 },
+    -- The locket the old chest gives up, in the inventory.
+    { Name = "icon_old_locket_sm", ImageFile = "icons/old_locket_sm.png", SpriteC = 1 },
+    { Name = "icon_old_locket_lg", ImageFile = "icons/old_locket_lg.png", SpriteC = 1 },
 }

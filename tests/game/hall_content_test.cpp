@@ -92,11 +92,17 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
           "study_reel[stream:study_reel]", "study_reel_button[clickzone:none]",
           "study_window", "study_window_flash", "study_storm[lightning:study_storm]", "study_fireplace",
           "study_fireplace_glow[graphfx:effects/study_fireplace_glow.lua]", "study_smoke[smoke:study_smoke]",
-          "study_charm", "study_knob", "study_orb", "study_cat[critter:study/cat.png]", "study_gallery_door"}},
+          "study_charm", "study_knob", "study_orb", "study_cat[critter:study/cat.png]", "study_gallery_door",
+          "study_note_paper", "study_cipher_box"}},
         {"cabinet/cabinet.lua",
          {"cabinet_bg", "cabinet_board", "cabinet_lever_mark", "cabinet_slot_sun", "cabinet_slot_moon", "cabinet_groove",
           "cabinet_knob_goal", "cabinet_drawer", "cabinet_back", "cabinet_puzzle[puzzle:cabinet]"}},
         {"desk_cards/desk_cards.lua", {"desk_cards_cloth"}},
+        {"study_note/study_note.lua", {"study_note_sheet", "study_note_line_a[text:smallfont]",
+                                       "study_note_line_b[text:smallfont]"}},
+        {"study_cipher/study_cipher.lua",
+         {"study_cipher_plate", "cipher_window1", "cipher_window2", "cipher_window3", "cipher_moon", "cipher_star",
+          "cipher_sun", "cipher_clear"}},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.file);
@@ -161,7 +167,7 @@ TEST_F(HallContentTest, EveryFindHasItsInventoryIcons)
     const std::unique_ptr<luaplus::State> state = Run("ui/sprites.lua");
     ASSERT_TRUE(state);
     const luaplus::Value sprites = script::GetGlobal(state.get(), "Sprites");
-    for (const char* item : {"key_bow", "key_blade", "oil_can", "chest_key"}) {
+    for (const char* item : {"key_bow", "key_blade", "oil_can", "chest_key", "old_locket"}) {
         for (const char* size : {"_sm", "_lg"}) {
             const std::string name = std::string("icon_") + item + size;
             std::string file;
@@ -195,7 +201,7 @@ TEST(HallScene, TheRoomReaderTakesTheScenesWithoutComplaint)
     EXPECT_EQ(hall.layers[0].layer, 100) << "the walls lie furthest back";
     hom::RoomScene study;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("study")->file, study, true)) << log.All();
-    EXPECT_EQ(study.layers.size(), 44u);
+    EXPECT_EQ(study.layers.size(), 46u);
     hom::RoomScene cabinet;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("cabinet")->file, cabinet, true)) << log.All();
     EXPECT_EQ(cabinet.layers.size(), 10u);
