@@ -89,6 +89,10 @@ Actions = {
   { Name = "arm_garden_snow", Action = "ADD_TRIGGER", Var1 = "garden_snow" },
   -- The garden's first visit starts the story's second chapter, with its card.
   { Name = "garden_first_visit", Action = "START_CHAPTER", Var1 = "chapter2" },
+  -- Chapter 2's card gone, its opening clip plays over the whole screen.
+  { Name = "play_garden_opening", Action = "PLAY_VIDEO", Var1 = "garden_opening" },
+  -- The gate in the garden's wall opens by its lamps' lock.
+  { Name = "open_garden_gate_lock", Action = "START_MINIGAME", Var1 = "garden_lamps" },
   { Name = "darken_attic", Action = "COMPLEX_LIGHT", Var1 = "attic_lights" },
   { Name = "light_attic_lantern", Action = "SET_KEYWORD", Var1 = "attic_lantern_lit" },
   { Name = "light_attic_candle", Action = "SET_KEYWORD", Var1 = "attic_candle_lit" },

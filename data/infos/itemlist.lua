@@ -17,4 +17,12 @@ ItemList =
    { Name = "charm_tune", Item = "gallery_charm_throb", IsStatic = true, CustomData = "1" },
    { Name = "charm_tune", Item = "gallery_charm_jiggle", IsStatic = true, CustomData = "2" },
    { Name = "charm_tune", Item = "gallery_charm_bob", IsStatic = true, CustomData = "3" },
+   -- The garden gate's lamps (lit is right; the middle one starts lit) and
+   -- the two levers that flip them: the left one the first two lamps, the
+   -- right one the last two.
+   { Name = "garden_lamps", Item = "gate_lamp_a", VariationC = 2, CustomData = "lamp_a", Params = "init[2]" },
+   { Name = "garden_lamps", Item = "gate_lamp_b", VariationC = 2, CustomData = "lamp_b", Params = "init[1]" },
+   { Name = "garden_lamps", Item = "gate_lamp_c", VariationC = 2, CustomData = "lamp_c", Params = "init[2]" },
+   { Name = "garden_lamps", Item = "gate_lever_left", VariationC = 2, CustomData = "lever_left[lamp_a,lamp_b]" },
+   { Name = "garden_lamps", Item = "gate_lever_right", VariationC = 2, CustomData = "lever_right[lamp_b,lamp_c]" },
 }

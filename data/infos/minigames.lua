@@ -19,4 +19,8 @@ Minigames = {
   -- of three; the player clicks them back in the same order.
   { Name = "charm_tune", Type = "simonsays", Room = "gallery", UIType = "ui_simonsays", ItemList = "charm_tune",
     ItemC = 2, Rounds = 2, Param1 = "RoundScaling", Value1 = 1, CompletedKeyword = "charm_tune_played" },
+  -- The lock of the gate in the garden's wall: three lamps, two levers, each
+  -- lever flips two lamps; lighting all three opens the gate in the garden.
+  { Name = "garden_lamps", Type = "combi_switch", Room = "garden_gate_lock", ItemList = "garden_lamps",
+    UIType = "ui_generic", UIPanel = "garden_lamps", CompletedKeyword = "garden_gate_open" },
 }

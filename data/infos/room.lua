@@ -27,4 +27,6 @@ Room =
    { Name = "chest_lock", File = "chest_lock/chest_lock.lua", RoomTags = "indoor" },
    -- The cloth of the desk's memory game, opened over the study.
    { Name = "desk_cards", File = "desk_cards/desk_cards.lua", RoomTags = "indoor" },
+   -- The lamps' lock of the garden's gate, opened over the garden.
+   { Name = "garden_gate_lock", File = "garden/gate_lock.lua", RoomTags = "outdoor" },
 }

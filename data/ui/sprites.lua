@@ -65,4 +65,16 @@ Sprites = {
     { Name = "dial_base8", ImageFile = "chest_lock/digit_8.png", SpriteC = 1 },
     { Name = "dial_base9", ImageFile = "chest_lock/digit_9.png", SpriteC = 1 },
     { Name = "dial_empty", ImageFile = "chest_lock/empty.png", SpriteC = 1 },
+    -- The garden gate's lamps, lit and dark, and its levers, up and down
+    -- (garden/gate_lock.lua, infos/itemlist.lua "garden_lamps").
+    { Name = "gate_lamp_a_001", ImageFile = "garden/lamp_lit.png", SpriteC = 1 },
+    { Name = "gate_lamp_a_002", ImageFile = "garden/lamp_dark.png", SpriteC = 1 },
+    { Name = "gate_lamp_b_001", ImageFile = "garden/lamp_lit.png", SpriteC = 1 },
+    { Name = "gate_lamp_b_002", ImageFile = "garden/lamp_dark.png", SpriteC = 1 },
+    { Name = "gate_lamp_c_001", ImageFile = "garden/lamp_lit.png", SpriteC = 1 },
+    { Name = "gate_lamp_c_002", ImageFile = "garden/lamp_dark.png", SpriteC = 1 },
+    { Name = "gate_lever_left_001", ImageFile = "garden/lever_up.png", SpriteC = 1 },
+    { Name = "gate_lever_left_002", ImageFile = "garden/lever_down.png", SpriteC = 1 },
+    { Name = "gate_lever_right_001", ImageFile = "garden/lever_up.png", SpriteC = 1 },
+    { Name = "gate_lever_right_002", ImageFile = "garden/lever_down.png", SpriteC = 1 },
 }
