@@ -50,8 +50,8 @@ Layers =
      ImageWidth = 128, ImageHeight = 256, LayerID = 55 },
    -- Left of the signpost, a gate in the garden's wall, shut by its lamps'
    -- lock (gate_lock.lua); once solved, the gate stands open.
-   { Name = "garden_gate", Image = "gate.png", X = 150, Y = 300, Width = 140, Height = 260,
+   { Name = "garden_gate", Image = "gate.png", X = 150, Y = 300, Width = 128, Height = 256,
      ImageWidth = 128, ImageHeight = 256, LayerID = 55 },
-   { Name = "garden_gate_open", Image = "gate_open.png", X = 150, Y = 300, Width = 140, Height = 260,
+   { Name = "garden_gate_open", Image = "gate_open.png", X = 150, Y = 300, Width = 128, Height = 256,
      ImageWidth = 128, ImageHeight = 256, LayerID = 56 },
 }

@@ -15,8 +15,8 @@ Layers =
      ImageWidth = 128, ImageHeight = 128, LayerID = 50 },
    { Name = "gate_lamp_c_001", Image = "gate_lamp_c_001", X = 805, Y = 180, Width = 128, Height = 128,
      ImageWidth = 128, ImageHeight = 128, LayerID = 50 },
-   { Name = "gate_lever_left_001", Image = "gate_lever_left_001", X = 500, Y = 400, Width = 96, Height = 192,
+   { Name = "gate_lever_left_001", Image = "gate_lever_left_001", X = 516, Y = 432, Width = 64, Height = 128,
      ImageWidth = 64, ImageHeight = 128, LayerID = 50 },
-   { Name = "gate_lever_right_001", Image = "gate_lever_right_001", X = 770, Y = 400, Width = 96, Height = 192,
+   { Name = "gate_lever_right_001", Image = "gate_lever_right_001", X = 786, Y = 432, Width = 64, Height = 128,
      ImageWidth = 64, ImageHeight = 128, LayerID = 50 },
 }

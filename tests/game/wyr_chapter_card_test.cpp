@@ -1,6 +1,8 @@
 // The story's second chapter in the real program: the first step into the
 // garden shows its title card over the garden, dark, with the chapter's
-// title fading in; a click on it takes it away and the garden shows again.
+// title fading in; a click on it takes it away, the chapter's opening clip
+// plays over the whole screen until its skip button is clicked, and the
+// garden shows again.
 // Nothing on the way logs an error or a warning.
 #include <memory>
 #include <string>
@@ -49,6 +51,7 @@ TEST_F(WyrChapterCardTest, TheFirstStepIntoTheGardenShowsChapterTwosCardAndAClic
         return !card.pixels.empty();
     });
     AddClick(player, "the card clicked", 0.5f, 0.3f);
+    AddOpeningClipSkipped(player);
     player.Add("the card gone, the garden shown", [&player, &after] {
         if (after.pixels.empty() && !ChapterCard() && RoomName() == "garden")
             player.RequestShot(&after);
