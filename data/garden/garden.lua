@@ -54,4 +54,7 @@ Layers =
      ImageWidth = 128, ImageHeight = 256, LayerID = 55 },
    { Name = "garden_gate_open", Image = "gate_open.png", X = 150, Y = 300, Width = 128, Height = 256,
      ImageWidth = 128, ImageHeight = 256, LayerID = 56 },
+   -- Between the gate and the signpost, a scarecrow who talks.
+   { Name = "garden_scarecrow", Image = "scarecrow.png", X = 320, Y = 300, Width = 128, Height = 256,
+     ImageWidth = 128, ImageHeight = 256, LayerID = 55 },
 }
