@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -565,14 +566,19 @@ protected:
     // by its button, and the player back in the chapter's room.
     static void AddChapterCardAway(Player& player)
     {
-        player.Add("the chapter's card in full view", [] {
+        auto music = std::make_shared<float>(-1.0f);
+        player.Add("the chapter's card in full view", [music] {
             const hom::HOMChapterOverlay* card = ChapterCard();
+            *music = MusicVolume();
             return card && card->panel && card->panel->IsVisible() && card->textAlpha >= 1.0f;
         });
         AddClick(player, "the chapter's card clicked", 0.5f, 0.3f);
         player.Add("the chapter's card gone", [] { return ChapterCard() == nullptr; });
-        AddOpeningClipSkipped(player);
+        AddOpeningClipSkipped(player, music);
     }
+
+    // The music volume the sound device plays at.
+    static float MusicVolume() { return audio::AudioManager::Get().GetAudio().GetMusicVolume(); }
 
     // The full-screen video state, once it plays a video; null elsewhere.
     static HOMVideoState* PlayingVideo()
@@ -583,8 +589,8 @@ protected:
 
     // The opening clip that follows chapter 2's card: it plays, its skip
     // button is clicked, and the player stands in the garden again with the
-    // music, which the clip faded out, back at its set volume.
-    static void AddOpeningClipSkipped(Player& player)
+    // music, which the clip faded out, back at the volume noted before it.
+    static void AddOpeningClipSkipped(Player& player, std::shared_ptr<const float> musicBefore)
     {
         player.Add("the opening clip plays", [] {
             const HOMVideoState* state = PlayingVideo();
@@ -597,9 +603,8 @@ protected:
             player.Click(state->skipWidget);
             return true;
         });
-        player.Add("back in the garden, the music back", [] {
-            const float music = audio::AudioManager::Get().GetAudio().GetMusicVolume();
-            return RoomName() == "garden" && std::fabs(music - GameApp::GetRMS()->GetMusicVolume()) < 1.0f;
+        player.Add("back in the garden, the music back", [musicBefore] {
+            return RoomName() == "garden" && MusicVolume() == *musicBefore;
         });
     }
 

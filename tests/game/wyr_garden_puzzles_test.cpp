@@ -21,6 +21,7 @@
 #include "hom/minigames/kinds/locks/hom_minigame_combi_switch.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/tables/interactive_data.h"
 #include "hom/video/hom_video_overlay.h"
 #include "tests/game/game_run.h"
 
@@ -237,7 +238,8 @@ TEST_F(WyrGardenPuzzlesTest, TheLeversLightTheLampsAndTheGateOpens)
         << "no error or warning in the garden, its lock or the glimpse";
     EXPECT_EQ(*caption, "Beyond the gate the old orchard waits.");
     ASSERT_EQ(glimpse.width, open.width);
-    EXPECT_GT(Changed(open, glimpse, 0.1f, 0.1f, 0.8f, 0.6f), 200) << "the glimpse covers the garden";
+    // Most of the view: the clip over the whole screen.
+    EXPECT_GT(Changed(open, glimpse, 0.1f, 0.1f, 0.8f, 0.6f), 250000) << "the glimpse covers the garden";
     EXPECT_EQ(*start, "010") << "the middle lamp alone starts lit";
     EXPECT_EQ(*afterLeft, "100") << "the left lever flips the left and the middle lamp";
     EXPECT_EQ(*lit, "111") << "the right lever then lights the other two";
