@@ -48,4 +48,13 @@ Layers =
    -- At the garden's far end, a hatch in the old wall leads up into the attic.
    { Name = "garden_hatch", Image = "hatch.png", X = 2560, Y = 330, Width = 120, Height = 200,
      ImageWidth = 128, ImageHeight = 256, LayerID = 55 },
+   -- Left of the signpost, a gate in the garden's wall, shut by its lamps'
+   -- lock (gate_lock.lua); once solved, the gate stands open.
+   { Name = "garden_gate", Image = "gate.png", X = 150, Y = 300, Width = 128, Height = 256,
+     ImageWidth = 128, ImageHeight = 256, LayerID = 55 },
+   { Name = "garden_gate_open", Image = "gate_open.png", X = 150, Y = 300, Width = 128, Height = 256,
+     ImageWidth = 128, ImageHeight = 256, LayerID = 56 },
+   -- Between the gate and the signpost, a scarecrow who talks.
+   { Name = "garden_scarecrow", Image = "scarecrow.png", X = 320, Y = 300, Width = 128, Height = 256,
+     ImageWidth = 128, ImageHeight = 256, LayerID = 55 },
 }

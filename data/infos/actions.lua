@@ -89,6 +89,15 @@ Actions = {
   { Name = "arm_garden_snow", Action = "ADD_TRIGGER", Var1 = "garden_snow" },
   -- The garden's first visit starts the story's second chapter, with its card.
   { Name = "garden_first_visit", Action = "START_CHAPTER", Var1 = "chapter2" },
+  -- Chapter 2's card gone, its opening clip plays over the whole screen.
+  { Name = "play_garden_opening", Action = "PLAY_VIDEO", Var1 = "garden_opening" },
+  -- The gate in the garden's wall opens by its lamps' lock.
+  { Name = "open_garden_gate_lock", Action = "START_MINIGAME", Var1 = "garden_lamps" },
+  -- The open gate gives a glimpse of what lies beyond, over the garden.
+  { Name = "glimpse_through_garden_gate", Action = "START_VIDEO_OVERLAY", Var1 = "garden_glimpse" },
+  -- The garden's scarecrow talks; asked, it has told its hint.
+  { Name = "talk_to_garden_scarecrow", Action = "START_INTERACT", Var1 = "garden_scarecrow" },
+  { Name = "ask_garden_scarecrow", Action = "SET_KEYWORD", Var1 = "garden_scarecrow_asked" },
   { Name = "darken_attic", Action = "COMPLEX_LIGHT", Var1 = "attic_lights" },
   { Name = "light_attic_lantern", Action = "SET_KEYWORD", Var1 = "attic_lantern_lit" },
   { Name = "light_attic_candle", Action = "SET_KEYWORD", Var1 = "attic_candle_lit" },

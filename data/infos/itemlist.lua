@@ -26,4 +26,12 @@ ItemList =
    { Name = "study_cipher", Item = "cipher_moon", IsStatic = true, CustomData = "_lit[1]", Params = "Key['cipher_moon']" },
    { Name = "study_cipher", Item = "cipher_star", IsStatic = true, CustomData = "_lit[2]", Params = "Key['cipher_star']" },
    { Name = "study_cipher", Item = "cipher_sun", IsStatic = true, CustomData = "_lit[3]", Params = "Key['cipher_sun']" },
+   -- The garden gate's lamps (lit is right; the middle one starts lit) and
+   -- the two levers that flip them: the left one the first two lamps, the
+   -- right one the last two.
+   { Name = "garden_lamps", Item = "gate_lamp_a", VariationC = 2, CustomData = "lamp_a", Params = "init[2]" },
+   { Name = "garden_lamps", Item = "gate_lamp_b", VariationC = 2, CustomData = "lamp_b", Params = "init[1]" },
+   { Name = "garden_lamps", Item = "gate_lamp_c", VariationC = 2, CustomData = "lamp_c", Params = "init[2]" },
+   { Name = "garden_lamps", Item = "gate_lever_left", VariationC = 2, CustomData = "lever_left[lamp_a,lamp_b]" },
+   { Name = "garden_lamps", Item = "gate_lever_right", VariationC = 2, CustomData = "lever_right[lamp_b,lamp_c]" },
 }

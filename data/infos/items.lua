@@ -252,4 +252,20 @@ Items =
    { Name = "cipher_sun", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "cipher_clear", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "old_locket", Description = "ITEM_OLD_LOCKET", IsInventory = true, IsVisible = true, IsActive = true },
+   -- The gate in the garden's wall: shut, it opens its lamps' lock; the lock
+   -- solved, it stands open, and a look through it plays a glimpse of what
+   -- lies beyond over the garden. In the lock's close-up the lamps only look on
+   -- and the levers are pulled.
+   { Name = "garden_gate", IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_garden_gate_lock",
+     Keyword_Hide = "garden_gate_open" },
+   { Name = "garden_gate_open", IsVisible = false, Keyword_Visible = "garden_gate_open", IsActive = true, Cursor = "hand",
+     OnUse = "glimpse_through_garden_gate" },
+   { Name = "gate_lock_plate", IsVisible = true, DisableInteraction = true },
+   { Name = "gate_lamp_a_001", IsVisible = true, DisableInteraction = true },
+   { Name = "gate_lamp_b_001", IsVisible = true, DisableInteraction = true },
+   { Name = "gate_lamp_c_001", IsVisible = true, DisableInteraction = true },
+   { Name = "gate_lever_left_001", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "gate_lever_right_001", IsVisible = true, IsActive = true, Cursor = "hand" },
+   -- The garden's scarecrow, who talks when clicked.
+   { Name = "garden_scarecrow", IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "talk_to_garden_scarecrow" },
 }

@@ -40,4 +40,8 @@ Minigames = {
   { Name = "study_cipher", Type = "codesequence", Room = "study_cipher", ItemList = "study_cipher", ItemC = 3,
     UIType = "ui_generic", UIPanel = "study_cipher", ItemAnim = "flipimage_v", ResetItem = "cipher_clear",
     Parameters = "CustomSprite,DisableDemo,DisableMessage", CompletedKeyword = "study_cipher_open" },
+  -- The lock of the gate in the garden's wall: three lamps, two levers, each
+  -- lever flips two lamps; lighting all three opens the gate in the garden.
+  { Name = "garden_lamps", Type = "combi_switch", Room = "garden_gate_lock", ItemList = "garden_lamps",
+    UIType = "ui_generic", UIPanel = "garden_lamps", CompletedKeyword = "garden_gate_open" },
 }

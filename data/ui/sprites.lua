@@ -78,4 +78,16 @@ Sprites = {
     -- The locket the old chest gives up, in the inventory.
     { Name = "icon_old_locket_sm", ImageFile = "icons/old_locket_sm.png", SpriteC = 1 },
     { Name = "icon_old_locket_lg", ImageFile = "icons/old_locket_lg.png", SpriteC = 1 },
+    -- The garden gate's lamps, lit and dark, and its levers, up and down
+    -- (garden/gate_lock.lua, infos/itemlist.lua "garden_lamps").
+    { Name = "gate_lamp_a_001", ImageFile = "garden/lamp_lit.png", SpriteC = 1 },
+    { Name = "gate_lamp_a_002", ImageFile = "garden/lamp_dark.png", SpriteC = 1 },
+    { Name = "gate_lamp_b_001", ImageFile = "garden/lamp_lit.png", SpriteC = 1 },
+    { Name = "gate_lamp_b_002", ImageFile = "garden/lamp_dark.png", SpriteC = 1 },
+    { Name = "gate_lamp_c_001", ImageFile = "garden/lamp_lit.png", SpriteC = 1 },
+    { Name = "gate_lamp_c_002", ImageFile = "garden/lamp_dark.png", SpriteC = 1 },
+    { Name = "gate_lever_left_001", ImageFile = "garden/lever_up.png", SpriteC = 1 },
+    { Name = "gate_lever_left_002", ImageFile = "garden/lever_down.png", SpriteC = 1 },
+    { Name = "gate_lever_right_001", ImageFile = "garden/lever_up.png", SpriteC = 1 },
+    { Name = "gate_lever_right_002", ImageFile = "garden/lever_down.png", SpriteC = 1 },
 }

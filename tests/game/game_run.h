@@ -13,12 +13,14 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include "engine/app/game_application.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/gameflow/boot_loader.h"
 #include "engine/gameflow/credit_state.h"
@@ -44,6 +46,7 @@
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/profile_data.h"
 #include "hom/tables/item_data.h"
+#include "hom/video/hom_video_state.h"
 #include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/scoped_env.h"
@@ -559,15 +562,50 @@ protected:
     }
 
     // The title card that a chapter's first room shows: once in full view,
-    // a click on it, and it is gone.
+    // a click on it, and it is gone; then the chapter's opening clip, skipped
+    // by its button, and the player back in the chapter's room.
     static void AddChapterCardAway(Player& player)
     {
-        player.Add("the chapter's card in full view", [] {
+        auto music = std::make_shared<float>(-1.0f);
+        player.Add("the chapter's card in full view", [music] {
             const hom::HOMChapterOverlay* card = ChapterCard();
+            *music = MusicVolume();
             return card && card->panel && card->panel->IsVisible() && card->textAlpha >= 1.0f;
         });
         AddClick(player, "the chapter's card clicked", 0.5f, 0.3f);
         player.Add("the chapter's card gone", [] { return ChapterCard() == nullptr; });
+        AddOpeningClipSkipped(player, music);
+    }
+
+    // The music volume the sound device plays at.
+    static float MusicVolume() { return audio::AudioManager::Get().GetAudio().GetMusicVolume(); }
+
+    // The full-screen video state, once it plays a video; null elsewhere.
+    static HOMVideoState* PlayingVideo()
+    {
+        auto* state = dynamic_cast<HOMVideoState*>(Flow().GetCurrentState());
+        return state && state->wrapper && !state->done && Settled() ? state : nullptr;
+    }
+
+    // The opening clip that follows chapter 2's card: it plays, its skip
+    // button is clicked, and the player stands in the garden again with the
+    // music, which the clip faded out, back at the volume noted before it.
+    static void AddOpeningClipSkipped(Player& player, std::shared_ptr<const float> musicBefore)
+    {
+        player.Add("the opening clip plays", [] {
+            const HOMVideoState* state = PlayingVideo();
+            return state && state->videoName == "garden_opening";
+        });
+        player.Add("the clip's skip button clicked", [&player] {
+            const HOMVideoState* state = PlayingVideo();
+            if (!state || !state->skipWidget || !state->skipWidget->IsVisibleInTree())
+                return false;
+            player.Click(state->skipWidget);
+            return true;
+        });
+        player.Add("back in the garden, the music back", [musicBefore] {
+            return RoomName() == "garden" && MusicVolume() == *musicBefore;
+        });
     }
 
     // The step reads the room the profile's save names.

@@ -1,6 +1,8 @@
 // The story's second chapter in the real program: the first step into the
 // garden shows its title card over the garden, dark, with the chapter's
-// title fading in; a click on it takes it away and the garden shows again.
+// title fading in; a click on it takes it away, the chapter's opening clip
+// plays over the whole screen until its skip button is clicked, and the
+// garden shows again.
 // Nothing on the way logs an error or a warning.
 #include <memory>
 #include <string>
@@ -39,8 +41,10 @@ TEST_F(WyrChapterCardTest, TheFirstStepIntoTheGardenShowsChapterTwosCardAndAClic
     AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
     Shot card, after;
     std::string title;
-    player.Add("the card in full view over the garden", [&player, &card, &title] {
+    auto music = std::make_shared<float>(-1.0f);
+    player.Add("the card in full view over the garden", [&player, &card, &title, music] {
         hom::HOMChapterOverlay* overlay = ChapterCard();
+        *music = MusicVolume();
         if (card.pixels.empty() && overlay && overlay->panel && overlay->panel->IsVisible() &&
             overlay->textAlpha >= 1.0f) {
             title = overlay->title ? overlay->title->GetDisplayText() : std::string();
@@ -49,6 +53,7 @@ TEST_F(WyrChapterCardTest, TheFirstStepIntoTheGardenShowsChapterTwosCardAndAClic
         return !card.pixels.empty();
     });
     AddClick(player, "the card clicked", 0.5f, 0.3f);
+    AddOpeningClipSkipped(player, music);
     player.Add("the card gone, the garden shown", [&player, &after] {
         if (after.pixels.empty() && !ChapterCard() && RoomName() == "garden")
             player.RequestShot(&after);

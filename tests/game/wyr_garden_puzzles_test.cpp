@@ -1,0 +1,308 @@
+// The garden's gate in the real program, played by clicks through the window:
+// on the first step into the garden chapter 2's card and its opening clip
+// are clicked away; a click on the shut gate opens its lamps' lock over the
+// garden, where each lever flips its two lamps; with all three lamps lit the
+// lock closes and the gate stands open in the garden; a click on the open
+// gate plays a glimpse of what lies beyond over the garden, with a caption
+// strip that slides up from below, until it ends. The scarecrow beside
+// the gate talks in a panel with two options: walking on ends the talk,
+// asking leads to its hint, whose one option ends it. Nothing on the way
+// logs an error or a warning.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/util/log.h"
+#include "hom/dialogs/hom_interaction_ui.h"
+#include "hom/items/hom_item.h"
+#include "hom/minigames/holder/hom_minigame_holder.h"
+#include "hom/minigames/hom_minigame_event_hub.h"
+#include "hom/minigames/kinds/locks/hom_minigame_combi_switch.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/save/hom_game_rms.h"
+#include "hom/tables/interactive_data.h"
+#include "hom/video/hom_video_overlay.h"
+#include "tests/game/game_run.h"
+
+namespace {
+
+using namespace gametest;
+
+// The study's garden door's centre (data/study/study.lua), and the levers'
+// centres in the lock's close-up (data/garden/gate_lock.lua).
+constexpr float kGardenDoorX = 1250.0f / kWidth;
+constexpr float kGardenDoorY = 376.0f / kHeight;
+constexpr float kLeftLeverX = 548.0f / kWidth;
+constexpr float kRightLeverX = 818.0f / kWidth;
+constexpr float kLeverY = 496.0f / kHeight;
+
+class WyrGardenPuzzlesTest : public GameRunTest {
+protected:
+    // The lamps' lock once it runs and is still; null before and after.
+    static hom::HOMMinigameCombiSwitch* Lock()
+    {
+        auto* lock =
+            dynamic_cast<hom::HOMMinigameCombiSwitch*>(hom::HOMMinigameEventHub::Get().FindByName("garden_lamps"));
+        return lock && lock->holder && lock->holder->started && Settled() && !lock->IsBusy() ? lock : nullptr;
+    }
+
+    // Which lamps are lit, left to right, as "101"; empty while the lock
+    // does not run.
+    static std::string LitLamps()
+    {
+        const hom::HOMMinigameCombiSwitch* lock = Lock();
+        if (!lock)
+            return std::string();
+        std::string lit;
+        for (const auto& lamp : lock->switches)
+            lit += lamp->current == 0 ? '1' : '0';
+        return lit;
+    }
+
+    // A garden item, where the player sees it.
+    static hom::HOMItem* GardenItem(const char* name)
+    {
+        hom::HOMRoom* room = RoomName() == "garden" ? RoomInPlay() : nullptr;
+        return room ? room->FindItem(name, false, nullptr) : nullptr;
+    }
+
+    // A click on the middle of a garden item, in the view as it stands.
+    static void ClickItem(Player& player, const hom::HOMItem& item)
+    {
+        const math::Vec2 origin = item.ToRoomSpace(math::Vec2(0.0f, 0.0f));
+        const math::Vec2 unit = item.ToRoomSpace(math::Vec2(1.0f, 1.0f)) - origin;
+        player.Click((item.pos.x + item.size.x * 0.5f - origin.x) / unit.x,
+                     (item.pos.y + item.size.y * 0.5f - origin.y) / unit.y);
+    }
+
+    // From the menu into the garden, chapter 2's card and clip clicked away.
+    void AddIntoGarden(Player& player)
+    {
+        ThroughBootToMenu(player);
+        AddIntoStudy(player);
+        player.Add("standing in the study", [] { return RoomName() == "study"; });
+        AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
+        player.Add("in the garden", [] { return RoomName() == "garden"; });
+        AddChapterCardAway(player);
+    }
+
+    // The open talk, once its panel shows and is still; null elsewhere.
+    static hom::HOMInteractionUI* Talk()
+    {
+        auto* talk = static_cast<hom::HOMInteractionUI*>(
+            HOMPopupManager::Get().FindOverlay("", hom::HOMOverlay::kInteraction, nullptr));
+        return talk && talk->scene && talk->panel && talk->panel->IsVisibleInTree() && !talk->IsBusy() && Settled()
+                   ? talk
+                   : nullptr;
+    }
+
+    // The scarecrow clicked, and its talk open at its first scene; the
+    // options' texts noted.
+    static void AddTalkOpened(Player& player, std::shared_ptr<std::string> options)
+    {
+        player.Add("the scarecrow clicked", [&player] {
+            const hom::HOMItem* scarecrow = GardenItem("garden_scarecrow");
+            if (!scarecrow || Talk())
+                return false;
+            ClickItem(player, *scarecrow);
+            return true;
+        });
+        player.Add("the scarecrow's talk open", [options] {
+            const hom::HOMInteractionUI* talk = Talk();
+            if (!talk || talk->scene->name != "garden_scarecrow")
+                return false;
+            options->clear();
+            for (const auto& slot : talk->slots)
+                *options += (slot.option ? slot.option->option : std::string("-")) + ";";
+            return true;
+        });
+    }
+
+    // The talk's option in the slot (0 for the first) clicked.
+    static void AddOptionClicked(Player& player, size_t slot)
+    {
+        player.Add("option " + std::to_string(slot + 1) + " clicked", [&player, slot] {
+            const hom::HOMInteractionUI* talk = Talk();
+            if (!talk || talk->slots.size() <= slot)
+                return false;
+            player.Click(talk->slots[slot].widget);
+            return true;
+        });
+    }
+
+    static bool TalkGone()
+    {
+        const auto* talk = static_cast<hom::HOMInteractionUI*>(
+            HOMPopupManager::Get().FindOverlay("", hom::HOMOverlay::kInteraction, nullptr));
+        return (!talk || !talk->scene) && RoomName() == "garden" && Settled();
+    }
+
+    static bool Asked()
+    {
+        HOMGameRMS* store = HOMGameRMS::Get();
+        return store && store->GetKeywordLevel("garden_scarecrow_asked") > 0;
+    }
+
+    // A lever pulled once the lock is still, and the lamps as they then stand.
+    static void AddPull(Player& player, const std::string& what, float x, std::shared_ptr<std::string> lit)
+    {
+        player.Add(what + " pulled", [&player, x] {
+            if (!Lock())
+                return false;
+            player.Click(x, kLeverY);
+            return true;
+        });
+        player.Add(what + "'s lamps flipped", [lit] {
+            const hom::HOMMinigameCombiSwitch* running =
+                dynamic_cast<hom::HOMMinigameCombiSwitch*>(hom::HOMMinigameEventHub::Get().FindByName("garden_lamps"));
+            if (running && running->done) {
+                *lit = "111";
+                return true;
+            }
+            const std::string now = LitLamps();
+            if (now.empty() || now == *lit)
+                return false;
+            *lit = now;
+            return true;
+        });
+    }
+};
+
+TEST_F(WyrGardenPuzzlesTest, TheLeversLightTheLampsAndTheGateOpens)
+{
+    Player player;
+    AddIntoGarden(player);
+    Shot shut, open;
+    player.Add("the gate shut", [&player, &shut] {
+        const hom::HOMItem* gate = GardenItem("garden_gate");
+        if (shut.pixels.empty() && gate && gate->Visible && Settled())
+            player.RequestShot(&shut);
+        return !shut.pixels.empty();
+    });
+    player.Add("the gate clicked", [&player] {
+        const hom::HOMItem* gate = GardenItem("garden_gate");
+        if (!gate)
+            return false;
+        ClickItem(player, *gate);
+        return true;
+    });
+    auto lit = std::make_shared<std::string>();
+    auto start = std::make_shared<std::string>();
+    player.Add("the lamps' lock runs", [lit, start] {
+        *lit = *start = LitLamps();
+        return !lit->empty();
+    });
+    auto afterLeft = std::make_shared<std::string>();
+    AddPull(player, "the left lever", kLeftLeverX, lit);
+    player.Add("the lamps noted", [lit, afterLeft] {
+        *afterLeft = *lit;
+        return true;
+    });
+    AddPull(player, "the right lever", kRightLeverX, lit);
+    player.Add("the lock closed, the gate open in the garden", [&player, &open] {
+        const hom::HOMItem* gate = GardenItem("garden_gate");
+        const hom::HOMItem* opened = GardenItem("garden_gate_open");
+        const bool closed = hom::HOMMinigameEventHub::Get().FindByName("garden_lamps") == nullptr;
+        if (open.pixels.empty() && closed && gate && opened && !gate->Visible && opened->Visible && Settled())
+            player.RequestShot(&open);
+        return !open.pixels.empty();
+    });
+    player.Add("the open gate clicked", [&player] {
+        const hom::HOMItem* opened = GardenItem("garden_gate_open");
+        if (!opened)
+            return false;
+        ClickItem(player, *opened);
+        return true;
+    });
+    Shot glimpse;
+    auto caption = std::make_shared<std::string>();
+    player.Add("the glimpse plays over the garden with its caption", [&player, &glimpse, caption] {
+        const auto* overlay = static_cast<hom::HOMVideoOverlay*>(
+            HOMPopupManager::Get().FindOverlay("", hom::HOMOverlay::kVideo, nullptr));
+        const ui::UIWidget* strip = Widget("panel_bottom");
+        if (glimpse.pixels.empty() && overlay && overlay->videoName == "garden_glimpse" && overlay->stream &&
+            strip && strip->IsVisibleInTree() && RoomInPlay()) {
+            *caption = Widget("glimpse_caption")->GetDisplayText();
+            player.RequestShot(&glimpse);
+        }
+        return !glimpse.pixels.empty();
+    });
+    player.Add("the glimpse over, the garden again", [] {
+        return HOMPopupManager::Get().FindOverlay("", hom::HOMOverlay::kVideo, nullptr) == nullptr &&
+               RoomName() == "garden";
+    });
+    player.AddQuit();
+
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "")
+        << "no error or warning in the garden, its lock or the glimpse";
+    EXPECT_EQ(*caption, "Beyond the gate the old orchard waits.");
+    ASSERT_EQ(glimpse.width, open.width);
+    // Most of the view: the clip over the whole screen.
+    EXPECT_GT(Changed(open, glimpse, 0.1f, 0.1f, 0.8f, 0.6f), 250000) << "the glimpse covers the garden";
+    EXPECT_EQ(*start, "010") << "the middle lamp alone starts lit";
+    EXPECT_EQ(*afterLeft, "100") << "the left lever flips the left and the middle lamp";
+    EXPECT_EQ(*lit, "111") << "the right lever then lights the other two";
+    ASSERT_EQ(shut.width, static_cast<uint32_t>(kWidth));
+    ASSERT_EQ(open.width, shut.width);
+    // Where the gate stands (data/garden/garden.lua), with the view unscrolled.
+    EXPECT_GT(Changed(shut, open, 160.0f / kWidth, 320.0f / kHeight, 108.0f / kWidth, 216.0f / kHeight), 200);
+}
+
+TEST_F(WyrGardenPuzzlesTest, TheScarecrowTalksWithTwoOptions)
+{
+    Player player;
+    AddIntoGarden(player);
+    Shot before, talking;
+    player.Add("the garden before the talk", [&player, &before] {
+        if (before.pixels.empty() && Settled())
+            player.RequestShot(&before);
+        return !before.pixels.empty();
+    });
+    auto firstOptions = std::make_shared<std::string>();
+    AddTalkOpened(player, firstOptions);
+    player.Add("the talk on screen", [&player, &talking] {
+        if (talking.pixels.empty() && Talk())
+            player.RequestShot(&talking);
+        return !talking.pixels.empty();
+    });
+    AddOptionClicked(player, 1);
+    auto askedAfterWalking = std::make_shared<bool>(true);
+    player.Add("walked on: the talk over", [askedAfterWalking] {
+        *askedAfterWalking = Asked();
+        return TalkGone();
+    });
+    auto secondOptions = std::make_shared<std::string>();
+    AddTalkOpened(player, secondOptions);
+    AddOptionClicked(player, 0);
+    auto hintOptions = std::make_shared<std::string>();
+    player.Add("asked: the scarecrow's hint", [hintOptions] {
+        const hom::HOMInteractionUI* talk = Talk();
+        if (!talk || talk->scene->name != "garden_scarecrow_hint")
+            return false;
+        for (const auto& slot : talk->slots)
+            *hintOptions += (slot.option ? slot.option->option : std::string("-")) + ";";
+        return true;
+    });
+    AddOptionClicked(player, 0);
+    auto askedAtEnd = std::make_shared<bool>(false);
+    player.Add("thanked: the talk over", [askedAtEnd] {
+        *askedAtEnd = Asked();
+        return TalkGone();
+    });
+    player.AddQuit();
+
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "")
+        << "no error or warning in the garden or the talk";
+    EXPECT_EQ(*firstOptions, "TALK_SCARECROW_ASK;TALK_SCARECROW_LEAVE;");
+    EXPECT_EQ(*secondOptions, *firstOptions);
+    EXPECT_FALSE(*askedAfterWalking) << "walking on asks nothing";
+    EXPECT_EQ(*hintOptions, "TALK_SCARECROW_THANKS;-;") << "the hint has one option, the second slot is empty";
+    EXPECT_TRUE(*askedAtEnd) << "asking is remembered";
+    ASSERT_EQ(talking.width, static_cast<uint32_t>(kWidth));
+    ASSERT_EQ(before.width, talking.width);
+    // The panel over the middle of the screen.
+    EXPECT_GT(Changed(before, talking, 0.3f, 0.2f, 0.4f, 0.4f), 200);
+}
+
+} // namespace
