@@ -1,6 +1,4 @@
 VideoOverlay = {
-  { Name = "intro_video", Type = "stream", UIPanel = "video_skip", Text = "INTRO_CAPTION" },
-  { Name = "lamp_flicker", EmbedItem = "oil_lamp", EmbedLayer = 2, DisableSkip = true },
   -- A glimpse through the garden's open gate, over the garden, with its
   -- caption sliding up from below.
   { Name = "garden_glimpse", Type = "stream", UIPanel = "garden_glimpse", Text = "glimpse_caption[GLIMPSE_CAPTION]" },
