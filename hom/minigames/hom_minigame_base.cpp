@@ -242,14 +242,22 @@ void HOMMinigameBase::TickAutomators(float dt)
 
 void HOMMinigameBase::TickEndEffects(float dt)
 {
+    // A round effect that finished goes one tick later (or when the next
+    // round starts), so that the round's completion check after the tick in
+    // which it finished still sees it done; deleted at once, the check would
+    // start it again.
+    DropFinishedRoundEffect();
     if (winEndEffect)
         winEndEffect->Tick(dt);
-    if (roundEndEffect) {
+    if (roundEndEffect)
         roundEndEffect->Tick(dt);
-        if (roundEndEffect->finished) {
-            delete roundEndEffect;
-            roundEndEffect = nullptr;
-        }
+}
+
+void HOMMinigameBase::DropFinishedRoundEffect()
+{
+    if (roundEndEffect && roundEndEffect->finished) {
+        delete roundEndEffect;
+        roundEndEffect = nullptr;
     }
 }
 

@@ -248,7 +248,8 @@ public:
     std::string GetName() const;
 
     bool IsEndEffectActive(bool winOnly) const;
-    // The win effect finished, or there is none.
+    // The running round effect finished; else the win effect finished, or
+    // there is none.
     bool IsEndEffectDone() const;
     bool FinishEndEffect(bool force);
     void CreateEndDelay(bool onlyIfConfigured);
@@ -316,6 +317,8 @@ private:
     void TickItemAnim(float dt);
     void TickAutomators(float dt);
     void TickEndEffects(float dt);
+    // Deletes the round effect once it has finished.
+    void DropFinishedRoundEffect();
     void DrawEndEffects(bool top, const math::Vec2& offset, float scale);
     // The skip's steps after the guard: hub, rules, the kind.
     void CompleteSteps();

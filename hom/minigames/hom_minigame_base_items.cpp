@@ -301,7 +301,14 @@ bool HOMMinigameBase::IsEndEffectActive(bool winOnly) const
     return (winEndEffect && winEndEffect->active) || (!winOnly && roundEndEffect && roundEndEffect->active);
 }
 
-bool HOMMinigameBase::IsEndEffectDone() const { return !winEndEffect || winEndEffect->finished; }
+bool HOMMinigameBase::IsEndEffectDone() const
+{
+    // A won round that is not the last waits for its own effect, not for the
+    // win effect, which has not started yet.
+    if (roundEndEffect && roundEndEffect->active)
+        return roundEndEffect->finished;
+    return !winEndEffect || winEndEffect->finished;
+}
 
 bool HOMMinigameBase::FinishEndEffect(bool force)
 {

@@ -85,6 +85,8 @@ int32_t HOMMinigameBase::GetRound() { return holder ? MinigameLinks::Current().H
 
 void HOMMinigameBase::Restart()
 {
+    // The won round's effect is over; the new round takes clicks at once.
+    DropFinishedRoundEffect();
     done = false;
     solved = false;
     freshStart = true;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/audio/audio_manager.h"
 #include "engine/bones/biped.h"
 #include "engine/gameflow/cutscene_videos.h"
 #include "engine/ui/effect_entries.h"
@@ -37,6 +38,18 @@ float DefaultDuration()
 std::string RowName(const HOMMinigameBase* minigame)
 {
     return minigame && minigame->data ? minigame->data->Name : std::string();
+}
+
+// A sound that the loaded sound bank lacks would play nothing, unnoticed.
+void PlayEffectSound(const std::string& sound, const HOMMinigameBase* minigame)
+{
+    HOMAudioManager& audio = HOMAudioManager::Get();
+    if (audio.GetBank() && !audio.GetLayer().HasSound(sound)) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << "Sound " << sound << " of minigame " << RowName(minigame)
+                                         << " does not exist in SoundBank!!!";
+        return;
+    }
+    audio.PlaySoundAtVolume(sound, 1.0f);
 }
 
 } // namespace
@@ -144,7 +157,7 @@ void HOMMinigameEndGraphFX::Start()
     if (!parts.empty())
         grids->Load("effects/" + parts[0] + ".lua");
     if (parts.size() >= 2)
-        HOMAudioManager::Get().PlaySoundAtVolume(parts[1], 1.0f);
+        PlayEffectSound(parts[1], minigame);
     active = true;
     Update();
 }
