@@ -313,7 +313,7 @@ TEST_F(WyrPuzzlesDemoTest, TheStudysAndTheGardensPuzzlesAcrossAQuitInTheChestsSe
     ASSERT_FALSE(second.failed) << second.failedStep;
 
     // The search as it was left.
-    EXPECT_EQ(back, left) << "left: " << Describe(left) << "; back: " << Describe(back);
+    EXPECT_TRUE(back == left) << "left: " << Describe(left) << "; back: " << Describe(back);
     ASSERT_EQ(backShot.width, leftShot.width);
     EXPECT_LT(Changed(leftShot, backShot, 0.0f, 0.0f, 1.0f, kViewHeight), 2000) << "the scene looks as it was left";
     // Its end.
