@@ -2,8 +2,8 @@
 // The old chest's search as a player plays it, by clicks through the
 // window: the listed items clicked one at a time, each once the flight of
 // the one before it to the list is over, and the end of the search: its
-// sparks and run of notes, the reward popup handing over the locket, and
-// the locket in the inventory bar.
+// sparks and run of notes, then the reward popup handing over the locket,
+// and the locket in the inventory bar.
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,15 +84,13 @@ struct ChestSearchEnd {
     bool sparks = false; // the end effect is the sparks
     bool heard = false;  // its run of notes plays
     std::string offered; // the reward popup's text
-    Shot sparksShot, popupShot;
+    Shot popupShot;
 };
 
-// Steps: the search's sparks and notes, the reward popup offering the
-// locket, confirmed, and the locket in the inventory bar; a shot of the
-// sparks and one of the popup.
-inline void AddChestSearchEnds(Player& player, ChestSearchEnd& end)
+// A step: the search's end effect runs, its sparks and notes noted.
+inline void AddChestSearchEffect(Player& player, ChestSearchEnd& end)
 {
-    player.Add("the sparks run", [&player, &end] {
+    player.Add("the sparks run", [&end] {
         hom::HOMMinigameBase* scene = hom::HOMMinigameEventHub::Get().FindByName("chest_search");
         if (!scene)
             return true;
@@ -100,9 +98,14 @@ inline void AddChestSearchEnds(Player& player, ChestSearchEnd& end)
             return false;
         end.sparks = dynamic_cast<hom::HOMMinigameEndGraphFX*>(scene->winEndEffect) != nullptr;
         end.heard = audio::AudioManager::Get().IsSoundPlaying("chest_treasure");
-        player.RequestShot(&end.sparksShot);
         return true;
     });
+}
+
+// Steps: the reward popup offering the locket, shot, confirmed, and the
+// locket in the inventory bar.
+inline void AddChestSearchReward(Player& player, ChestSearchEnd& end)
+{
     player.Add("the reward popup offers the locket", [&player, &end] {
         hom::HOMRewardPopup& popup = hom::HOMRewardPopup::Get();
         if (!popup.IsShowing() || !Shown("PromptOK") || !Settled())

@@ -44,6 +44,9 @@ constexpr float kGardenDoorX = 1250.0f / kWidth;
 constexpr float kGardenDoorY = 376.0f / kHeight;
 // The upper part of the screen: the rooms, above the play screen's bar.
 constexpr float kViewHeight = 0.8f;
+// Of that, the part below the strip where a found item's name shows.
+constexpr float kBelowMessage = 0.1f;
+constexpr float kSceneHeight = kViewHeight - kBelowMessage;
 
 // The chest's search as it stands: its round and the names of the listed
 // items found in it.
@@ -135,10 +138,10 @@ TEST_F(WyrPuzzlesDemoTest, TheStudysAndTheGardensPuzzlesAcrossAQuitInTheChestsSe
     auto rounds = std::make_shared<int>(0);
     auto clicked = std::make_shared<int>(0);
     // The first round lists two items; the third find is in the second.
-    AddFindListed(
-        player, "three listed items found",
-        [](const hom::HOMMinigameHO& scene) { return scene.holder && scene.holder->round == 1 && !StateOf(scene).found.empty(); },
-        rounds, clicked);
+    const auto thirdFound = [](const hom::HOMMinigameHO& scene) {
+        return scene.holder && scene.holder->round == 1 && !StateOf(scene).found.empty();
+    };
+    AddFindListed(player, "three listed items found", thirdFound, rounds, clicked);
     SearchState left;
     Shot leftShot;
     AddShot(player, "the search as it is left", leftShot, [&left] {
@@ -159,7 +162,8 @@ TEST_F(WyrPuzzlesDemoTest, TheStudysAndTheGardensPuzzlesAcrossAQuitInTheChestsSe
     ASSERT_EQ(leftShot.width, study.width);
     EXPECT_GT(Changed(study, lock, 0.0f, 0.0f, 1.0f, kViewHeight), 20000) << "the lock's close-up over the study";
     EXPECT_GT(Changed(study, searchOpen, 0.0f, 0.0f, 1.0f, kViewHeight), 20000) << "the chest's inside, not the study";
-    EXPECT_GT(Changed(searchOpen, leftShot, 0.0f, 0.0f, 1.0f, 1.0f), 200) << "a find is gone from the scene";
+    EXPECT_GT(Changed(searchOpen, leftShot, 0.0f, kBelowMessage, 1.0f, kSceneHeight), 200)
+        << "a find is gone from the scene";
 
     // ---- Second run: the search as it was left, finished.
     Player second;
@@ -187,7 +191,18 @@ TEST_F(WyrPuzzlesDemoTest, TheStudysAndTheGardensPuzzlesAcrossAQuitInTheChestsSe
     });
     AddFindListed(second, "the rest of the listed items found", LastRoundOver, rounds, clicked);
     ChestSearchEnd end;
-    AddChestSearchEnds(second, end);
+    AddChestSearchEffect(second, end);
+    // Shots while the effect runs, until one shows the sparks over the scene.
+    Shot sparks;
+    bool sparksSeen = false;
+    second.AddShotUntil("a shot of the sparks", sparks, [&backShot, &sparksSeen](const Shot& shot) {
+        const hom::HOMMinigameHO* scene = ChestSearch();
+        if (!scene || !scene->IsEndEffectActive(true))
+            return true;
+        sparksSeen = Changed(backShot, shot, 0.0f, kBelowMessage, 1.0f, kSceneHeight) > 200;
+        return sparksSeen;
+    });
+    AddChestSearchReward(second, end);
     AddInTheStudy(second);
     Shot withLocket;
     AddRestingShot(second, "a shot of the study, the locket in the bar", withLocket, [] { return true; });
@@ -315,17 +330,18 @@ TEST_F(WyrPuzzlesDemoTest, TheStudysAndTheGardensPuzzlesAcrossAQuitInTheChestsSe
     // The search as it was left.
     EXPECT_TRUE(back == left) << "left: " << Describe(left) << "; back: " << Describe(back);
     ASSERT_EQ(backShot.width, leftShot.width);
-    EXPECT_LT(Changed(leftShot, backShot, 0.0f, 0.0f, 1.0f, kViewHeight), 2000) << "the scene looks as it was left";
+    EXPECT_LT(Changed(leftShot, backShot, 0.0f, kBelowMessage, 1.0f, kSceneHeight), 200)
+        << "the scene looks as it was left";
     // Its end.
     EXPECT_EQ(*rounds, 2);
     EXPECT_TRUE(end.sparks) << "the search ends with its sparks";
     EXPECT_TRUE(end.heard) << "the capture device plays its run of notes";
     EXPECT_EQ(end.offered, "Silver locket");
-    ASSERT_EQ(end.sparksShot.width, study.width);
+    ASSERT_EQ(sparks.width, study.width);
     ASSERT_EQ(end.popupShot.width, study.width);
     ASSERT_EQ(withLocket.width, study.width);
-    EXPECT_GT(Changed(backShot, end.sparksShot, 0.0f, 0.0f, 1.0f, kViewHeight), 200) << "the sparks are drawn";
-    EXPECT_GT(Changed(end.sparksShot, end.popupShot, 0.3f, 0.3f, 0.4f, 0.4f), 200) << "the popup shows";
+    EXPECT_TRUE(sparksSeen) << "the sparks are drawn over the scene";
+    EXPECT_GT(Changed(sparks, end.popupShot, 0.3f, 0.3f, 0.4f, 0.4f), 200) << "the popup shows";
     // The inventory bar, below the view.
     EXPECT_GT(Changed(study, withLocket, 0.0f, kViewHeight, 1.0f, 1.0f - kViewHeight), 200)
         << "the locket is drawn in the bar";

@@ -237,7 +237,8 @@ TEST_F(WyrStudyPuzzlesTest, TheChestsLockLeadsToItsSearchWhichEndsInSparksAndHan
     auto found = std::make_shared<int>(0);
     AddFindListed(player, "every listed item found", LastRoundOver, rounds, found);
     ChestSearchEnd end;
-    AddChestSearchEnds(player, end);
+    AddChestSearchEffect(player, end);
+    AddChestSearchReward(player, end);
     bool sceneGone = false;
     player.Add("back in the study", [&] {
         sceneGone = Gone("chest_search");
