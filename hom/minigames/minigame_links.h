@@ -34,6 +34,8 @@ public:
     virtual bool HolderStarted(const HOMMinigameHolder* /*holder*/) { return false; }
     // The round the holder plays, counted from 0.
     virtual int32_t HolderRound(const HOMMinigameHolder* /*holder*/) { return 0; }
+    // The holder goes on at that round (from 0), as a restored save left it.
+    virtual void SetHolderRound(HOMMinigameHolder* /*holder*/, int32_t /*round*/) {}
     // The holder refreshes its status text at its next tick.
     virtual void RefreshHolderStatus(HOMMinigameHolder* /*holder*/) {}
     // The holder shows the items of that round (from 0) and hides the

@@ -38,6 +38,7 @@
 #include "game/wyr_entry.h"
 #include "game/wyr_play_state.h"
 #include "hom/drag/hom_drag_item.h"
+#include "hom/game_state/hom_game_state.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/inventory/inventory_slot.h"
 #include "hom/overlays/hom_popup_manager.h"
@@ -605,6 +606,16 @@ protected:
         });
         player.Add("back in the garden, the music back", [musicBefore] {
             return RoomName() == "garden" && MusicVolume() == *musicBefore;
+        });
+    }
+
+    // Standing in the study, the room's transition over, for a while.
+    static void AddInTheStudy(Player& player)
+    {
+        auto frames = std::make_shared<int>(0);
+        player.Add("standing in the study, its transition over", [frames] {
+            const hom::HOMGameState* state = hom::HOMGameState::GetActive();
+            return RoomName() == "study" && state && !state->roomTransition && Settled() && ++*frames > 10;
         });
     }
 

@@ -33,6 +33,7 @@
 #include "hom/items/hom_item_state.h"
 #include "hom/save/hom_game_rms.h"
 #include "platform/bass/bass.h"
+#include "tests/game/capture_hearing.h"
 #include "tests/game/chest_lock_steps.h"
 #include "tests/game/game_run.h"
 
@@ -73,25 +74,6 @@ int ChangedIn(const Shot& a, const Shot& b, const Box& box)
     return Changed(a, b, box.x / kWidth, box.y / kHeight, box.w / kWidth, box.h / kHeight);
 }
 std::vector<double> Around(const Shot& shot, float x, float y) { return shot.Mean(x - 0.03f, y - 0.03f, 0.06f, 0.06f); }
-
-// The mean power of interleaved stereo samples.
-double Power(const std::vector<float>& samples)
-{
-    double sum = 0.0;
-    for (float s : samples)
-        sum += static_cast<double>(s) * s;
-    return samples.empty() ? 0.0 : sum / static_cast<double>(samples.size());
-}
-
-// The capture device's frames a second.
-uint32_t Rate() { return bass::GetOutputInfo() ? bass::GetOutputInfo()->frequency : 0; }
-
-// Mixes that many seconds on the capture device; what was heard.
-std::vector<float> Hear(double seconds)
-{
-    bass::CaptureRender(static_cast<uint32_t>(seconds * Rate()));
-    return bass::CaptureTake();
-}
 
 class WyrComeAliveTest : public GameRunTest {
 protected:

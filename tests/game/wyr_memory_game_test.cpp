@@ -22,29 +22,19 @@
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/minigames/kinds/collection/hom_minigame_col_memory.h"
 #include "hom/tables/minigame_data.h"
-#include "tests/game/game_run.h"
+#include "tests/game/desk_memory_steps.h"
 
 namespace {
 
 using namespace gametest;
 using Piece = hom::HOMMinigameCollection::COL_PIECE;
 
-// The box of cards on the desk's right end (data/study/study.lua).
-constexpr float kBoxX = 835.0f / kWidth;
-constexpr float kBoxY = 613.0f / kHeight;
 // Where the cards lie (data/layouts/desk_cards.lua), and the found row.
 constexpr float kBoardLeft = 0.2f, kBoardTop = 0.2f, kBoardWidth = 0.6f, kBoardHeight = 0.6f;
 constexpr float kFoundRowLeft = 0.03f, kFoundRowTop = 0.1f, kFoundRowWidth = 0.14f, kFoundRowHeight = 0.8f;
 
 class WyrMemoryGameTest : public GameRunTest {
 protected:
-    static hom::HOMMinigameColMemory* Memory()
-    {
-        hom::HOMMinigameBase* open =
-            hom::HOMMinigameEventHub::Get().FindByFamily(hom::HOMMinigameCollection::kFamily, -1, nullptr);
-        return open && open->data && open->data->Name == "desk_memory" ? static_cast<hom::HOMMinigameColMemory*>(open)
-                                                                       : nullptr;
-    }
     // The cards of the pair with the key, in the order they were dealt.
     static std::vector<Piece*> Cards(int32_t key)
     {
@@ -54,12 +44,6 @@ protected:
                 if (piece->key == key)
                     cards.push_back(piece);
         return cards;
-    }
-    // A widget of the game's panel, the host of its flex interface.
-    static ui::UIWidget* DeskPanelChild(const char* name)
-    {
-        ui::UIWidget* panel = ui::UIManager::Get().FindPanel("desk_cards");
-        return panel ? panel->FindChild(name) : nullptr;
     }
     static float ProgressShown()
     {

@@ -35,6 +35,7 @@
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "platform/bass/bass.h"
 #include "tests/game/chest_lock_steps.h"
+#include "tests/game/chest_search_steps.h"
 #include "tests/game/game_run.h"
 
 namespace {
@@ -67,14 +68,6 @@ protected:
     WyrStudyPuzzlesTest() { bass::SetCaptureDefault(true); }
     ~WyrStudyPuzzlesTest() override { bass::SetCaptureDefault(false); }
 
-    // The named minigame once its holder has started and the screen is
-    // still; null before and after.
-    static hom::HOMMinigameBase* Running(const char* name)
-    {
-        hom::HOMMinigameBase* game = hom::HOMMinigameEventHub::Get().FindByName(name);
-        return game && game->holder && game->holder->started && Settled() ? game : nullptr;
-    }
-    static bool Gone(const char* name) { return !hom::HOMMinigameEventHub::Get().FindByName(name); }
     static hom::HOMItem* ItemOf(const hom::HOMMinigameBase* game, const char* name)
     {
         return game && game->room ? hom::FindItemByName(game->room->items, name) : nullptr;
@@ -88,15 +81,6 @@ protected:
     {
         return {ImageOf("study_cipher", "cipher_window1"), ImageOf("study_cipher", "cipher_window2"),
                 ImageOf("study_cipher", "cipher_window3")};
-    }
-    // Standing in the study, the room's transition over, for a while.
-    static void AddInTheStudy(Player& player)
-    {
-        auto frames = std::make_shared<int>(0);
-        player.Add("standing in the study, its transition over", [frames] {
-            const hom::HOMGameState* state = hom::HOMGameState::GetActive();
-            return RoomName() == "study" && state && !state->roomTransition && Settled() && ++*frames > 10;
-        });
     }
     // A key of the cipher box pressed once the box is still; the step
     // then waits until the box has taken it (its flip over).
@@ -249,67 +233,12 @@ TEST_F(WyrStudyPuzzlesTest, TheChestsLockLeadsToItsSearchWhichEndsInSparksAndHan
     AddWorkTheChestLock(player);
     player.Add("the chest's scene runs", [] { return Running("chest_search") != nullptr; });
 
-    // Every listed item of both rounds clicked, one at a time, each once
-    // its flight to the list is over.
     auto rounds = std::make_shared<int>(0);
     auto found = std::make_shared<int>(0);
-    struct Waiting {
-        const hom::HOMItem* item = nullptr;
-        int frames = 0;
-    };
-    auto waiting = std::make_shared<Waiting>();
-    player.Add("every listed item found", [&player, rounds, found, waiting] {
-        auto* scene = dynamic_cast<hom::HOMMinigameHO*>(hom::HOMMinigameEventHub::Get().FindByName("chest_search"));
-        if (!scene)
-            return true;
-        const bool lastRound = scene->holder && scene->data && scene->holder->round + 1 >= scene->data->Rounds;
-        if (lastRound && (scene->done || scene->IsEndEffectActive(true)))
-            return true;
-        if (!Running("chest_search") || hom::HOMItemTransitionManager::Get().IsBusy())
-            return false;
-        *rounds = std::max(*rounds, scene->holder->round + 1);
-        for (const hom::HOItemEntry& entry : scene->items) {
-            if (entry.found || !entry.item || !entry.item->IsVisible())
-                continue;
-            // A click while the scene still zooms in is not taken: the
-            // item is clicked again after a while.
-            if (entry.item == waiting->item && ++waiting->frames < 30)
-                return false;
-            if (entry.item != waiting->item)
-                ++*found;
-            *waiting = {entry.item, 0};
-            player.Click(entry.item->pos.x + entry.item->size.x / 2, entry.item->pos.y + entry.item->size.y / 2);
-            return false;
-        }
-        return false;
-    });
-    bool sparks = false;
-    bool heard = false;
-    player.Add("the sparks run", [&] {
-        hom::HOMMinigameBase* scene = hom::HOMMinigameEventHub::Get().FindByName("chest_search");
-        if (!scene)
-            return true;
-        if (!scene->IsEndEffectActive(true))
-            return false;
-        sparks = dynamic_cast<hom::HOMMinigameEndGraphFX*>(scene->winEndEffect) != nullptr;
-        heard = audio::AudioManager::Get().IsSoundPlaying("chest_treasure");
-        return true;
-    });
-    std::string offered;
-    player.Add("the reward popup offers the locket", [&] {
-        hom::HOMRewardPopup& popup = hom::HOMRewardPopup::Get();
-        if (!popup.IsShowing() || !Shown("PromptOK") || !Settled())
-            return false;
-        offered = Widget("PromptText")->GetDisplayText();
-        return true;
-    });
-    player.Add("the reward confirmed", [&player] {
-        player.Click(Widget("PromptOK"));
-        return true;
-    });
-    player.Add("the locket in the inventory bar", [] {
-        return !hom::HOMRewardPopup::Get().IsShowing() && SlotOf("old_locket") != nullptr;
-    });
+    AddFindListed(player, "every listed item found", LastRoundOver, rounds, found);
+    ChestSearchEnd end;
+    AddChestSearchEffect(player, end);
+    AddChestSearchReward(player, end);
     bool sceneGone = false;
     player.Add("back in the study", [&] {
         sceneGone = Gone("chest_search");
@@ -321,9 +250,9 @@ TEST_F(WyrStudyPuzzlesTest, TheChestsLockLeadsToItsSearchWhichEndsInSparksAndHan
 
     EXPECT_EQ(*rounds, 2) << "two rounds";
     EXPECT_GE(*found, 3) << "at least three finds over the two rounds";
-    EXPECT_TRUE(sparks) << "the search ends with its sparks";
-    EXPECT_TRUE(heard) << "and a rising run of notes";
-    EXPECT_EQ(offered, "Silver locket");
+    EXPECT_TRUE(end.sparks) << "the search ends with its sparks";
+    EXPECT_TRUE(end.heard) << "and a rising run of notes";
+    EXPECT_EQ(end.offered, "Silver locket");
     EXPECT_TRUE(sceneGone);
 }
 

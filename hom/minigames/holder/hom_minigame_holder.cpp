@@ -416,7 +416,14 @@ void HOMMinigameHolder::Unload()
     ClearResetItems();
     roundItems.clear();
     triggerItem = exitItem = statusItem = nullptr;
+    const bool ownRoom = room && room != parentRoom;
     ReleaseRoom();
+    // The minigame's own room took the ambient sound over as it loaded (and
+    // faded it out when it has none): the room below, still played, gets its
+    // own back.
+    if (ownRoom && parentRoom && !parentRoom->embedded && !parentRoom->ambientStopped &&
+        HOMRoomCache::Get().GetActiveRoom(HOMGameState::GetActive()) == parentRoom)
+        parentRoom->StartAmbient(false, true);
 }
 
 // --- Life cycle --------------------------------------------------------------------------------

@@ -30,6 +30,12 @@ bool HOMMinigameHolderLinks::HolderStarted(const HOMMinigameHolder* holder) { re
 
 int32_t HOMMinigameHolderLinks::HolderRound(const HOMMinigameHolder* holder) { return holder ? holder->round : 0; }
 
+void HOMMinigameHolderLinks::SetHolderRound(HOMMinigameHolder* holder, int32_t round)
+{
+    if (holder)
+        holder->SetRound(round + 1);
+}
+
 void HOMMinigameHolderLinks::RefreshHolderStatus(HOMMinigameHolder* holder)
 {
     if (holder)

@@ -22,6 +22,7 @@ public:
 
     bool HolderStarted(const HOMMinigameHolder* holder) override;
     int32_t HolderRound(const HOMMinigameHolder* holder) override;
+    void SetHolderRound(HOMMinigameHolder* holder, int32_t round) override;
     void RefreshHolderStatus(HOMMinigameHolder* holder) override;
     void ShowRoundItems(HOMMinigameHolder* holder, int32_t round) override;
     HOMMinigameEndDelay* CreateEndEffect(const std::string& text, HOMMinigameBase& minigame) override;

@@ -7,12 +7,14 @@
 #include "engine/vfs/file_data.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_base.h"
+#include "hom/minigames/minigame_links.h"
 #include "hom/minigames/save/minigame_save_fields.h"
 #include "hom/minigames/save/minigame_save_sources.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/item_list_data.h"
+#include "hom/tables/minigame_data.h"
 
 namespace hom {
 
@@ -75,6 +77,7 @@ bool HOSaveData::Store(HOMMinigameBase& minigame)
         groups.push_back(std::move(group));
     }
     counters = source->SavedCounters();
+    round = minigame.GetRound() - 1;
     return true;
 }
 
@@ -109,13 +112,16 @@ bool HOSaveData::Restore(HOMMinigameBase& minigame)
         groupList.push_back(std::move(entry));
     }
     source->SavedCounters() = counters;
+    if (round > 0 && minigame.data && round < minigame.data->Rounds)
+        MinigameLinks::Current().SetHolderRound(minigame.holder, round);
     return true;
 }
 
 bool HOSaveData::WritePayload(util::AbstractFile& file, const AbstractMinigameSave& record)
 {
     const auto& self = static_cast<const HOSaveData&>(record);
-    if (!util::WriteUInt32(file, kVersion) || !WriteCount(file, self.items.size()))
+    // A first-round scene writes the first version, which every reader takes.
+    if (!util::WriteUInt32(file, self.round > 0 ? kRoundVersion : kVersion) || !WriteCount(file, self.items.size()))
         return false;
     for (const Item& item : self.items)
         if (!WriteText(file, item.name) || !WriteFlag(file, item.found) || !WriteFlag(file, item.missing))
@@ -135,7 +141,7 @@ bool HOSaveData::WritePayload(util::AbstractFile& file, const AbstractMinigameSa
     for (int32_t counter : self.counters)
         if (!WriteI32(file, counter))
             return false;
-    return true;
+    return self.round <= 0 || WriteI32(file, self.round);
 }
 
 bool HOSaveData::ReadPayload(vfs::FileData& data, AbstractMinigameSave& record)
@@ -176,7 +182,8 @@ bool HOSaveData::ReadPayload(vfs::FileData& data, AbstractMinigameSave& record)
     for (int32_t& counter : self.counters)
         if (!ReadI32(data, counter))
             return false;
-    return true;
+    self.round = 0;
+    return first != kRoundVersion || ReadI32(data, self.round);
 }
 
 // --- Subset records --------------------------------------------------------------------------------

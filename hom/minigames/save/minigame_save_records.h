@@ -15,6 +15,8 @@ namespace hom {
 class HOSaveData : public AbstractMinigameSave {
 public:
     static constexpr uint32_t kVersion = 0xF0000001;
+    // A scene left in a later round than its first also keeps that round.
+    static constexpr uint32_t kRoundVersion = 0xF0000002;
     struct Item {
         std::string name;
         bool found = false;
@@ -37,6 +39,8 @@ public:
     std::vector<Item> items;
     std::vector<Group> groups;
     std::array<int32_t, 4> counters{};
+    // The holder's round, from 0.
+    int32_t round = 0;
 };
 
 // The subset kinds ("ho_subset", "ho_sequence" and the game's own).

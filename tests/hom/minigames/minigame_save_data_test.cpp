@@ -184,6 +184,38 @@ TEST_F(MinigameSaveDataTest, AVersionZeroHiddenObjectPayloadReadsWithoutExtras)
     EXPECT_EQ(ho->counters, (std::array<int32_t, 4>{1, 2, 3, 4}));
 }
 
+TEST_F(MinigameSaveDataTest, AHiddenObjectSceneLeftInALaterRoundKeepsItsRound)
+{
+    auto* ho = Get<hom::HOSaveData>(row);
+    ASSERT_TRUE(ho);
+    ho->items = {{"brass_key", true, false}, {"ink_pot", false, false}};
+    ho->round = 1;
+    Bytes payload;
+    payload.U32(0xF0000002).U32(2).Text("brass_key").Byte(1).Byte(0).Text("ink_pot").Byte(0).Byte(0);
+    payload.U32(0).U32(0).U32(0).U32(0).U32(0).U32(1);
+    const std::string block = Written();
+    EXPECT_EQ(block, Bytes().U32(0x484D4701).U32(1).Record("ho_normal", "hall_ho", 0, payload.out).out);
+
+    registry.Clear();
+    vfs::FileData data = DataOf(block);
+    ASSERT_TRUE(registry.Read(data));
+    auto* read = dynamic_cast<hom::HOSaveData*>(registry.GetRecord(&row));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->round, 1);
+    ASSERT_EQ(read->items.size(), 2u);
+    EXPECT_TRUE(read->items[0].found);
+    EXPECT_EQ(Written(), block) << "what was read writes the same bytes";
+
+    // A first-round scene keeps the first version's bytes, and reads as round 0.
+    read->round = 0;
+    const std::string first = Written();
+    EXPECT_EQ(first.substr(8 + 2 * 250 + 4 + 8, 4), Bytes().U32(0xF0000001).out);
+    registry.Clear();
+    vfs::FileData again = DataOf(first);
+    ASSERT_TRUE(registry.Read(again));
+    EXPECT_EQ(dynamic_cast<hom::HOSaveData*>(registry.GetRecord(&row))->round, 0);
+}
+
 TEST_F(MinigameSaveDataTest, ARecordOfAKindNotRegisteredIsSkippedAndDropped)
 {
     Bytes block;
