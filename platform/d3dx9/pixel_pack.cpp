@@ -1,6 +1,7 @@
 #include "platform/d3dx9/pixel_pack.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/d3d9/dxt.h"
@@ -36,6 +37,11 @@ bool ConvertFromBgra(d3d9::Format format, const uint8_t* bgra, uint32_t count, u
     const d3d9::FormatInfo info = d3d9::GetFormatInfo(format);
     if (info.bytesPerPixel == 0 || info.depthStencil)
         return false;
+    if (format == Format::A8R8G8B8) {
+        // The same bytes in the same order.
+        std::memcpy(dst, bgra, size_t(count) * 4);
+        return true;
+    }
     for (uint32_t i = 0; i < count; ++i, bgra += 4, dst += info.bytesPerPixel) {
         const uint8_t b = bgra[0], g = bgra[1], r = bgra[2], a = bgra[3];
         switch (format) {
