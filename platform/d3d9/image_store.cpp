@@ -90,18 +90,23 @@ Result ImageStore::Create(const std::shared_ptr<GlContext>& context, const Shape
             l.height = LevelSize(shape.height, level);
             l.pitch = RowPitch(shape.format, l.width);
             l.rows = RowCount(shape.format, l.height);
-            if (store->HasSystemCopy())
-                l.bytes.assign(static_cast<size_t>(l.pitch) * l.rows, 0);
+            if (store->HasSystemCopy() && !l.bytes.Allocate(static_cast<size_t>(l.pitch) * l.rows))
+                return Result::OutOfMemory;
         }
     }
-    // Made on any thread; the GL texture follows on the main thread. A
-    // render target's storage waits for its first use (drawn into, read or
-    // bound): the driver clears new storage, which costs the time of a full
-    // fill for a target that is reserved ahead and drawn over later.
-    if (store->LivesOnGpu() && !store->IsRenderTarget())
-        store->QueueUpload();
+    // Made on any thread; the GL texture waits for the first unlock or the
+    // first use (drawn with, bound or read), so that its storage is made
+    // with the pixels in one call: the driver clears new storage, which
+    // costs the time of a full fill for pixels about to be written over.
     *out = std::move(store);
     return Result::Ok;
+}
+
+bool ImageStore::ZeroedBytes::Allocate(size_t size)
+{
+    bytes_.reset(static_cast<uint8_t*>(std::calloc(size, 1)));
+    size_ = bytes_ ? size : 0;
+    return bytes_ != nullptr;
 }
 
 ImageStore::~ImageStore()

@@ -6,6 +6,7 @@
 // has made it. A back buffer may live in the window's own framebuffer
 // instead of a texture (rows from the bottom there, as GL keeps them), so
 // that presenting needs no copy.
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -82,9 +83,26 @@ public:
     bool IsSynced() const;
 
 private:
+    // A level's system copy, zeroed. Taken with calloc: memory fresh from
+    // the system comes zeroed already, so a picture's copy is not cleared
+    // on top of the pixels about to be written into it.
+    class ZeroedBytes {
+    public:
+        bool Allocate(size_t size);
+        uint8_t* data() const { return bytes_.get(); }
+        size_t size() const { return size_; }
+
+    private:
+        struct Free {
+            void operator()(uint8_t* p) const { std::free(p); }
+        };
+        std::unique_ptr<uint8_t, Free> bytes_;
+        size_t size_ = 0;
+    };
+
     struct Level {
         uint32_t width = 0, height = 0, pitch = 0, rows = 0;
-        std::vector<uint8_t> bytes;
+        ZeroedBytes bytes;
         Rect dirty;          // pixels changed since the last upload; empty when none
         bool locked = false;
         uint32_t lockFlags = 0;

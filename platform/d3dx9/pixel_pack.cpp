@@ -1,5 +1,9 @@
 #include "platform/d3dx9/pixel_pack.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "platform/d3d9/dxt.h"
 #include "platform/d3d9/format.h"
 #include "platform/d3dx9/pixel_convert.h"
@@ -33,6 +37,11 @@ bool ConvertFromBgra(d3d9::Format format, const uint8_t* bgra, uint32_t count, u
     const d3d9::FormatInfo info = d3d9::GetFormatInfo(format);
     if (info.bytesPerPixel == 0 || info.depthStencil)
         return false;
+    if (format == Format::A8R8G8B8) {
+        // The same bytes in the same order.
+        std::memcpy(dst, bgra, size_t(count) * 4);
+        return true;
+    }
     for (uint32_t i = 0; i < count; ++i, bgra += 4, dst += info.bytesPerPixel) {
         const uint8_t b = bgra[0], g = bgra[1], r = bgra[2], a = bgra[3];
         switch (format) {
@@ -76,6 +85,25 @@ bool PackLevel(d3d9::Format format, const PixelLevel& level, const d3d9::LockedR
     for (uint32_t y = 0; y < level.height; ++y) {
         const uint8_t* row = level.bgra.data() + size_t(y) * level.width * 4;
         if (!ConvertFromBgra(format, row, level.width, dst + size_t(y) * out.pitch))
+            return false;
+    }
+    return true;
+}
+
+bool PackPadded(d3d9::Format format, const PixelLevel& level, uint32_t width, uint32_t height,
+                const d3d9::LockedRect& out)
+{
+    const uint32_t bytesPerPixel = d3d9::GetFormatInfo(format).bytesPerPixel;
+    const uint32_t covered = std::min(level.width, width);
+    const std::vector<uint8_t> blank(size_t(width) * 4, 0);
+    auto* dst = static_cast<uint8_t*>(out.bits);
+    for (uint32_t y = 0; y < height; ++y) {
+        uint8_t* row = dst + size_t(y) * out.pitch;
+        const bool inside = y < level.height;
+        const uint32_t from = inside ? covered : 0;
+        if (inside && !ConvertFromBgra(format, level.bgra.data() + size_t(y) * level.width * 4, covered, row))
+            return false;
+        if (from < width && !ConvertFromBgra(format, blank.data(), width - from, row + size_t(from) * bytesPerPixel))
             return false;
     }
     return true;

@@ -18,6 +18,12 @@ bool ConvertFromBgra(d3d9::Format format, const uint8_t* bgra, uint32_t count, u
 // Writes a packed level into locked memory of `format` (rows `pitch` apart).
 bool PackLevel(d3d9::Format format, const PixelLevel& level, const d3d9::LockedRect& out);
 
+// Writes `level` into the top-left corner of width x height locked pixels
+// in `format`, what it does not cover as transparent black: the level as
+// a picture padded to the texture's size, in one pass over the texture.
+bool PackPadded(d3d9::Format format, const PixelLevel& level, uint32_t width, uint32_t height,
+                const d3d9::LockedRect& out);
+
 // Reads width x height pixels of locked memory in `format` into a packed
 // level; block formats are decoded. False for formats we cannot read.
 bool UnpackLevel(d3d9::Format format, const d3d9::LockedRect& in, uint32_t width, uint32_t height,

@@ -94,11 +94,26 @@ Result CopyBlocks(T* texture, const uint8_t* bytes, size_t size, const Plan& pla
     return Result::Ok;
 }
 
+// Locks one level, hands it to `write` and unlocks it.
+template <class T, class Write>
+Result WriteLevel(T* texture, uint32_t face, uint32_t level, Write write)
+{
+    d3d9::LockedRect locked;
+    if (const d3d9::Result r = LockLevel(texture, face, level, &locked); d3d9::Failed(r))
+        return FromDevice(r);
+    const bool written = write(locked);
+    UnlockLevel(texture, face, level);
+    return written ? Result::Ok : Result::NotAvailable;
+}
+
 template <class T>
 Result FillDecoded(T* texture, const uint8_t* bytes, size_t size, const Plan& plan)
 {
     // The file's own smaller levels serve only a texture of the file's size.
     const bool scaled = plan.width != plan.file.width || plan.height != plan.file.height;
+    // A single level that is not filtered takes the file's pixels as they
+    // are, cut or padded to the texture's size, without a copy between.
+    const bool direct = plan.levels == 1 && (!scaled || plan.filter == Filter::None);
     DecodedImage decoded;
     if (const Result r = DecodeImage(bytes, size, &decoded, scaled ? 1 : plan.levels); Failed(r))
         return r;
@@ -106,22 +121,27 @@ Result FillDecoded(T* texture, const uint8_t* bytes, size_t size, const Plan& pl
         PixelLevel pixels;
         for (uint32_t level = 0; level < plan.levels; ++level) {
             const uint32_t w = d3d9::LevelSize(plan.width, level), h = d3d9::LevelSize(plan.height, level);
-            if (level == 0) {
-                Resample(decoded.At(face, 0), w, h, plan.filter, &pixels);
-            } else if (!scaled && level < decoded.levels) {
-                pixels = decoded.At(face, level);
+            Result written;
+            if (direct) {
+                written = WriteLevel(texture, face, level, [&](const d3d9::LockedRect& locked) {
+                    return PackPadded(plan.format, decoded.At(face, 0), w, h, locked);
+                });
             } else {
-                PixelLevel smaller;
-                Resample(pixels, w, h, Filter::Box, &smaller);
-                pixels = std::move(smaller);
+                if (level == 0) {
+                    Resample(decoded.At(face, 0), w, h, plan.filter, &pixels);
+                } else if (!scaled && level < decoded.levels) {
+                    pixels = decoded.At(face, level);
+                } else {
+                    PixelLevel smaller;
+                    Resample(pixels, w, h, Filter::Box, &smaller);
+                    pixels = std::move(smaller);
+                }
+                written = WriteLevel(texture, face, level, [&](const d3d9::LockedRect& locked) {
+                    return PackLevel(plan.format, pixels, locked);
+                });
             }
-            d3d9::LockedRect locked;
-            if (const d3d9::Result r = LockLevel(texture, face, level, &locked); d3d9::Failed(r))
-                return FromDevice(r);
-            const bool packed = PackLevel(plan.format, pixels, locked);
-            UnlockLevel(texture, face, level);
-            if (!packed)
-                return Result::NotAvailable;
+            if (Failed(written))
+                return written;
         }
     }
     return Result::Ok;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/d3d9/format.h"
 #include "platform/d3dx9/pixel_convert.h"
 #include "platform/d3dx9/pixel_pack.h"
@@ -55,3 +57,42 @@ TEST(PixelPack, WideFormatsTakeTheirBytesAndOpaqueOnesWriteOnes)
 }
 
 } // namespace
+
+// A picture packed into a texture of another size: the corner it covers
+// holds its pixels, the rest is transparent black as the format writes it,
+// and what lies beyond the texture is cut off. Rows are pitched wider than
+// the texture to show nothing past a row's pixels is written.
+TEST(PixelPack, PaddedPacksTheCornerAndBlanksTheRest)
+{
+    d3dx9::PixelLevel picture;
+    picture.width = 2;
+    picture.height = 2;
+    picture.bgra = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    const struct {
+        Format format;
+        uint32_t width, height;
+        std::vector<uint8_t> rows;  // the texture's pixels, row by row, 4 bytes each
+    } cases[] = {
+        {Format::A8R8G8B8, 3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0, 0,      //
+                                  9, 10, 11, 12, 13, 14, 15, 16, 0, 0, 0, 0, //
+                                  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {Format::X8R8G8B8, 3, 3, {1, 2, 3, 0xFF, 5, 6, 7, 0xFF, 0, 0, 0, 0xFF,        //
+                                  9, 10, 11, 0xFF, 13, 14, 15, 0xFF, 0, 0, 0, 0xFF, //
+                                  0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF}},
+        {Format::A8R8G8B8, 1, 1, {1, 2, 3, 4}},
+    };
+    constexpr uint8_t kUntouched = 0xAB;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.format));
+        const uint32_t rowBytes = c.width * 4, pitch = rowBytes + 4;
+        std::vector<uint8_t> memory(size_t(pitch) * c.height, kUntouched);
+        ASSERT_TRUE(d3dx9::PackPadded(c.format, picture, c.width, c.height, d3d9::LockedRect{int32_t(pitch), memory.data()}));
+        for (uint32_t y = 0; y < c.height; ++y) {
+            const uint8_t* row = memory.data() + size_t(y) * pitch;
+            EXPECT_EQ(std::vector<uint8_t>(row, row + rowBytes),
+                      std::vector<uint8_t>(c.rows.begin() + y * rowBytes, c.rows.begin() + (y + 1) * rowBytes))
+                << "row " << y;
+            EXPECT_EQ(std::vector<uint8_t>(row + rowBytes, row + pitch), std::vector<uint8_t>(4, kUntouched));
+        }
+    }
+}
