@@ -259,6 +259,10 @@ TEST_F(WyrPuzzlesDemoTest, TheStudysAndTheGardensPuzzlesAcrossAQuitInTheChestsSe
         if (oneSecond == 0 || heard->size() < 2 * oneSecond)
             return false;
         withLoop = Power(std::vector<float>(heard->end() - static_cast<std::ptrdiff_t>(oneSecond), heard->end()));
+        // The loop fades back in over the game's seconds, however fast the
+        // frames come: keep listening while it is still faint.
+        if (withLoop <= 1e-6 && heard->size() < 30 * oneSecond)
+            return false;
         audio::AudioManager::Get().StopAllSounds();
         audio::AudioManager::Get().SetLoopVolume("study_air", 0.0f);
         withoutLoop = Power(Hear(1.0));
