@@ -47,6 +47,8 @@
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/profile_data.h"
 #include "hom/tables/item_data.h"
+#include "hom/transitions/hom_item_transition.h"
+#include "hom/transitions/hom_item_transition_manager.h"
 #include "hom/video/hom_video_state.h"
 #include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"
@@ -423,6 +425,22 @@ protected:
             return nullptr;
         auto* play = dynamic_cast<WyrPlayState*>(Flow().GetCurrentState());
         return play ? play->currentRoom : nullptr;
+    }
+
+    // The item of that name in the room in play, or null.
+    static hom::HOMItem* ItemInPlay(const char* name)
+    {
+        hom::HOMRoom* room = RoomInPlay();
+        return room ? room->FindItem(name, false, nullptr) : nullptr;
+    }
+
+    // The first running flight of the item, or null.
+    static hom::HOMItemTransition* FlightOf(hom::HOMItem* item)
+    {
+        std::vector<hom::HOMItemTransition*> found;
+        if (!item || !hom::HOMItemTransitionManager::Get().FindTransitions(item, nullptr, nullptr, &found))
+            return nullptr;
+        return found.front();
     }
 
     // The room the play state stands in, once no change of room is on its

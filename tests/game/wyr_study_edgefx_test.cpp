@@ -44,20 +44,9 @@ int ChangedAroundTheKey(const Shot& a, const Shot& b)
 
 class WyrStudyEdgeFXTest : public GameRunTest {
 protected:
-    static hom::HOMItem* Key()
-    {
-        hom::HOMRoom* room = RoomInPlay();
-        return room ? room->FindItem("study_floor_key", false, nullptr) : nullptr;
-    }
-
-    static hom::HOMItemTransition* Flight()
-    {
-        hom::HOMItem* key = Key();
-        std::vector<hom::HOMItemTransition*> found;
-        if (!key || !hom::HOMItemTransitionManager::Get().FindTransitions(key, nullptr, nullptr, &found))
-            return nullptr;
-        return found.front();
-    }
+    static hom::HOMItem* Key() { return ItemInPlay("study_floor_key"); }
+    // The key's running flight, or null.
+    static hom::HOMItemTransition* Flight() { return FlightOf(Key()); }
 };
 
 TEST_F(WyrStudyEdgeFXTest, TheFoundKeySparklesAlongItsOutlineAsItLeaves)

@@ -42,21 +42,9 @@ int ChangedAroundTheBottle(const Shot& a, const Shot& b)
 
 class WyrStudyShatterTest : public GameRunTest {
 protected:
-    static hom::HOMItem* Bottle()
-    {
-        hom::HOMRoom* room = RoomInPlay();
-        return room ? room->FindItem("study_bottle", false, nullptr) : nullptr;
-    }
-
+    static hom::HOMItem* Bottle() { return ItemInPlay("study_bottle"); }
     // The bottle's running flight, or null.
-    static hom::HOMItemTransition* Flight()
-    {
-        hom::HOMItem* bottle = Bottle();
-        std::vector<hom::HOMItemTransition*> found;
-        if (!bottle || !hom::HOMItemTransitionManager::Get().FindTransitions(bottle, nullptr, nullptr, &found))
-            return nullptr;
-        return found.front();
-    }
+    static hom::HOMItemTransition* Flight() { return FlightOf(Bottle()); }
 };
 
 TEST_F(WyrStudyShatterTest, TheFoundBottleBreaksIntoPiecesWhereItStood)
