@@ -18,7 +18,7 @@
 #include "hom/items/kinds/hom_item_puzzle.h"
 #include "hom/save/hom_game_rms.h"
 #include "tests/game/game_run.h"
-#include "tests/game/pointer_gestures.h"
+#include "tests/game/steps/pointer_gestures.h"
 
 namespace {
 

@@ -33,8 +33,8 @@
 #include "hom/items/hom_item_state.h"
 #include "hom/save/hom_game_rms.h"
 #include "platform/bass/bass.h"
-#include "tests/game/capture_hearing.h"
-#include "tests/game/chest_lock_steps.h"
+#include "tests/game/steps/capture_hearing.h"
+#include "tests/game/steps/chest_lock_steps.h"
 #include "tests/game/game_run.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "hom/save/hom_game_rms.h"
 #include "hom/tables/interactive_data.h"
 #include "hom/video/hom_video_overlay.h"
-#include "tests/game/garden_steps.h"
+#include "tests/game/steps/garden_steps.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "hom/game_state/hom_game_state.h"
 #include "hom/minigames/save/hom_minigame_save_data.h"
 #include "hom/save/hom_game_rms.h"
-#include "tests/game/chest_lock_steps.h"
+#include "tests/game/steps/chest_lock_steps.h"
 #include "tests/game/game_run.h"
 #include "tests/support/hex_fixture.h"
 

@@ -25,11 +25,11 @@
 #include "hom/room_transitions/hom_room_transition.h"
 #include "hom/room_transitions/hom_room_transition_pair.h"
 #include "platform/bass/bass.h"
-#include "tests/game/capture_hearing.h"
-#include "tests/game/chest_lock_steps.h"
-#include "tests/game/chest_search_steps.h"
-#include "tests/game/desk_memory_steps.h"
-#include "tests/game/garden_steps.h"
+#include "tests/game/steps/capture_hearing.h"
+#include "tests/game/steps/chest_lock_steps.h"
+#include "tests/game/steps/chest_search_steps.h"
+#include "tests/game/steps/desk_memory_steps.h"
+#include "tests/game/steps/garden_steps.h"
 
 namespace {
 

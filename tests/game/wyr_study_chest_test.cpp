@@ -20,7 +20,7 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho.h"
-#include "tests/game/chest_lock_steps.h"
+#include "tests/game/steps/chest_lock_steps.h"
 #include "tests/game/game_run.h"
 
 namespace {

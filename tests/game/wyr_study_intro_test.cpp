@@ -20,7 +20,7 @@
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/room_save_data.h"
 #include "hom/tables/room_data.h"
-#include "tests/game/chest_lock_steps.h"
+#include "tests/game/steps/chest_lock_steps.h"
 #include "tests/game/game_run.h"
 
 namespace {

@@ -34,8 +34,8 @@
 #include "hom/tables/item_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "platform/bass/bass.h"
-#include "tests/game/chest_lock_steps.h"
-#include "tests/game/chest_search_steps.h"
+#include "tests/game/steps/chest_lock_steps.h"
+#include "tests/game/steps/chest_search_steps.h"
 #include "tests/game/game_run.h"
 
 namespace {
