@@ -13,6 +13,7 @@
 #include "engine/util/string_utils.h"
 #include "engine/util/utf.h"
 #include "platform/win32/message_box.h"
+#include "platform/win32/sys_files.h"
 
 namespace {
 
@@ -34,8 +35,11 @@ void ShowMessageBox(const std::string& title, const std::string& text)
 
 } // namespace
 
+// The folder and the file are looked up whatever their case once, here: the
+// store names every other file itself and uses the names exactly.
 GameRMS::GameRMS(const std::string& folder, const std::string& saveFileName)
-    : folder_(folder), savePath_(JoinPath(folder, saveFileName)), showMessage_(&ShowMessageBox),
+    : folder_(platform::ResolvePath(folder)), savePath_(platform::ResolvePath(JoinPath(folder, saveFileName))),
+      showMessage_(&ShowMessageBox),
       files_(&SaveFileSystem::Disk())
 {
 }

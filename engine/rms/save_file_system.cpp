@@ -4,6 +4,13 @@
 #include "engine/util/file_system.h"
 #include "engine/util/log.h"
 #include "engine/vfs/file_data.h"
+#include "platform/win32/sys_files.h"
+
+namespace {
+
+constexpr uint32_t kReading = util::FILE_READ | util::FILE_BINARY | util::FILE_EXACT_NAME;
+
+} // namespace
 
 SaveFileSystem& SaveFileSystem::Disk()
 {
@@ -15,7 +22,7 @@ bool SaveFileSystem::ReadFile(const std::string& path, uint32_t limit, vfs::File
 {
     out.Release();
     util::FileIO file;
-    if (!file.Open(path, util::FILE_READ | util::FILE_BINARY))
+    if (!file.Open(path, kReading))
         return false;
     const uint32_t size = file.GetSize();
     if (size > limit) {
@@ -32,11 +39,15 @@ bool SaveFileSystem::ReadFile(const std::string& path, uint32_t limit, vfs::File
     return true;
 }
 
-bool SaveFileSystem::Exists(const std::string& path) { return util::FileIO::Exists(path); }
+bool SaveFileSystem::Exists(const std::string& path)
+{
+    util::FileIO file;
+    return file.Open(path, kReading);
+}
 
 bool SaveFileSystem::OpenForWriting(util::FileIO& file, const std::string& path)
 {
-    return file.Open(path, util::FILE_WRITE | util::FILE_BINARY);
+    return file.Open(path, util::FILE_WRITE | util::FILE_BINARY | util::FILE_EXACT_NAME);
 }
 
 bool SaveFileSystem::Write(util::FileIO& file, const void* data, uint32_t size) { return file.Write(data, size); }
@@ -47,7 +58,10 @@ bool SaveFileSystem::Close(util::FileIO& file) { return file.Close(); }
 
 bool SaveFileSystem::Discard(util::FileIO& file) { return file.Discard(); }
 
-bool SaveFileSystem::Rename(const std::string& from, const std::string& to) { return util::RenameFile(from, to); }
+bool SaveFileSystem::Rename(const std::string& from, const std::string& to)
+{
+    return platform::RenamePath(from, to, platform::PathCase::Exact);
+}
 
 bool SaveFileSystem::Delete(const std::string& path) { return util::DeleteFile(path); }
 

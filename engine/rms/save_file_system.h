@@ -2,6 +2,8 @@
 // The disk operations of the save store, one virtual each, so that a test
 // can make any step of a save fail, or stop the sequence between two steps
 // as a killed process would. The store uses Disk() unless given another.
+// Paths name files exactly as written, whatever the case of other files'
+// letters: the store names them itself.
 #include <cstdint>
 #include <string>
 

@@ -13,7 +13,10 @@ enum FileOpenFlag : uint32_t {
     FILE_BINARY = 0x04,
     FILE_TEXT = 0x08,   // FileIO text writes go out without a terminator
     FILE_MEMORY = 0x10, // set by MemoryFile on itself
-    FILE_APPEND = 0x100 // wins over FILE_WRITE
+    FILE_APPEND = 0x100, // wins over FILE_WRITE
+    // FileIO: the name is used exactly as written, not looked for whatever
+    // its case (for files the program names itself)
+    FILE_EXACT_NAME = 0x200
 };
 
 class AbstractFile {

@@ -16,10 +16,11 @@ bool FileIO::Open(const std::string& name, uint32_t flags)
     std::string mode = (flags & FILE_APPEND) ? "a" : (flags & FILE_WRITE) ? "w" : "r";
     if (flags & FILE_BINARY)
         mode += "b";
-    stream_ = platform::OpenStream(name, mode.c_str());
+    const bool exact = (flags & FILE_EXACT_NAME) != 0;
+    stream_ = platform::OpenStream(name, mode.c_str(), exact ? platform::PathCase::Exact : platform::PathCase::Any);
     open_ = stream_ != nullptr;
     const bool creates = open_ && (flags & FILE_WRITE) && !(flags & FILE_APPEND);
-    writtenPath_ = creates ? platform::ResolvePath(name) : std::string();
+    writtenPath_ = !creates ? std::string() : exact ? name : platform::ResolvePath(name);
     written_ = creates ? platform::IdentifyStream(stream_) : platform::WrittenFile{};
     return open_;
 }

@@ -108,11 +108,12 @@ std::string ResolvePath(const std::string& path)
     return result;
 }
 
-std::FILE* OpenStream(const std::string& path, const char* mode)
+std::FILE* OpenStream(const std::string& path, const char* mode, PathCase match)
 {
     // 'e' keeps the descriptor out of processes we start.
     const std::string withCloexec = std::string(mode) + "e";
-    std::FILE* f = std::fopen(ResolvePath(path).c_str(), withCloexec.c_str());
+    const std::string found = match == PathCase::Exact ? path : ResolvePath(path);
+    std::FILE* f = std::fopen(found.c_str(), withCloexec.c_str());
     if (!f)
         return nullptr;
     struct stat st {};
@@ -157,8 +158,10 @@ bool CopyFileExclusive(const std::string& from, const std::string& to)
 
 bool RemoveFile(const std::string& path) { return unlink(ResolvePath(path).c_str()) == 0; }
 
-bool RenamePath(const std::string& from, const std::string& to)
+bool RenamePath(const std::string& from, const std::string& to, PathCase match)
 {
+    if (match == PathCase::Exact)
+        return std::rename(from.c_str(), to.c_str()) == 0;
     return std::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
 }
 

@@ -13,9 +13,15 @@ namespace platform {
 // Separators in the result are '/'.
 std::string ResolvePath(const std::string& path);
 
+// How a path names its file: whatever the case of its letters on disk (the
+// names data files give), or exactly as written (a file the program names
+// itself in a folder it made, where looking costs a folder listing for
+// every file still to be created).
+enum class PathCase { Any, Exact };
+
 // fopen on the resolved path. A folder never opens, as on the original
 // system, so reading a folder's name as a file fails.
-std::FILE* OpenStream(const std::string& path, const char* mode);
+std::FILE* OpenStream(const std::string& path, const char* mode, PathCase match = PathCase::Any);
 
 // True when the path names a regular file.
 bool IsFile(const std::string& path);
@@ -27,7 +33,7 @@ bool CopyFileExclusive(const std::string& from, const std::string& to);
 bool RemoveFile(const std::string& path);
 
 // Renames a file, replacing an existing destination; true on success.
-bool RenamePath(const std::string& from, const std::string& to);
+bool RenamePath(const std::string& from, const std::string& to, PathCase match = PathCase::Any);
 
 // Flushes a stream written through stdio and waits until the system has its
 // bytes on the disk, so that they outlive a power cut; false when either step

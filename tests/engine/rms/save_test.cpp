@@ -1,6 +1,7 @@
 // Saving: the new file reaches the disk before the old one is touched, and a
 // save that fails or is cut short at any step leaves a loadable file holding
 // either the new data or the previous.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,34 @@ TEST(Save, NumberedCopiesTakeTheNextFreeNameAndLeaveTheSaveAlone)
     EXPECT_EQ(dir.ReadFile("save.dat_"), backup);
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(dir.ReadFile(first.substr(dir.Path().size() + 1)), dir.ReadFile("save.dat"));
+}
+
+// The store looks its folder and file up whatever their case once, then
+// names every file exactly: a folder and a save written in other letters
+// (copied from a system that ignores case) are still the ones used.
+TEST(Save, AFolderAndSaveSpelledInOtherLettersAreTheOnesUsed)
+{
+    testkit::TempDir dir;
+    {
+        TestStore first(dir.Join("Saves"));
+        ASSERT_TRUE(dir.WriteFile("Saves/other", ""));
+        first.Load();
+        ASSERT_TRUE(first.AddProfile("Ann", "english", ""));
+        ASSERT_TRUE(first.Save());
+    }
+    std::filesystem::rename(dir.Join("Saves/save.dat"), dir.Join("Saves/SAVE.DAT"));
+    TestStore store(dir.Join("saves"));
+    ASSERT_TRUE(store.Load());
+    EXPECT_EQ(store.ProfileNames(), Names{"Ann"});
+    ASSERT_TRUE(store.AddProfile("Bob", "english", ""));
+    ASSERT_TRUE(store.Save());
+
+    TestStore reread(dir.Join("Saves"));
+    ASSERT_TRUE(reread.Load());
+    EXPECT_EQ(reread.ProfileNames(), (Names{"Ann", "Bob"}));
+    EXPECT_FALSE(dir.Exists("saves")) << "no second folder";
+    EXPECT_FALSE(dir.Exists("Saves/save.dat")) << "no second save";
+    EXPECT_TRUE(dir.Exists("Saves/SAVE.DAT_")) << "the backup beside it";
 }
 
 } // namespace
