@@ -1,7 +1,9 @@
 // The demo game started as a returning player starts it (a save folder with
 // a player in it, left by a first start that is not timed): the time from
 // before the program is executed to the first frame of the first boot page
-// and to the first frame of the interactive main menu. Each boot page is
+// and to the first frame of the interactive main menu, and of that the
+// screen transition from the loading screen into the menu (its covering
+// half and hold, which play whatever the player does). Each boot page is
 // skipped by a click as soon as it takes one. The floor is the peer engine's
 // time to the first presented frame of a trivial game; runs alternate and
 // the medians and ratios are printed.
@@ -89,6 +91,10 @@ public:
             if (!boot->skipRequested && boot->skipEnabled)
                 Click();
         }
+        if (loading && Flow().IsChanging() && !sawChange_) {
+            sawChange_ = true;
+            std::printf("startup handover_at=%.6f\n", now);
+        }
         const bool onMenu = Flow().GetCurrentStateName() == WyrApp::kMainMenuState && !Flow().IsChanging() &&
                             !gameflow::UIPopupManager::Get().GetTopPopup();
         if (onMenu) {
@@ -110,6 +116,7 @@ private:
     const double start_ = bench::Seconds(CLOCK_MONOTONIC);
     bool first_;
     bool sawPage_ = false;
+    bool sawChange_ = false;
     bool done_ = false;
 };
 
@@ -174,7 +181,7 @@ std::optional<std::string> Spawn(const std::vector<std::string>& arguments, doub
 // Seconds from before the program ran, and seconds of its main thread's
 // CPU time (the steadier figure on a shared machine).
 struct Start {
-    double bootPage = 0, menu = 0;
+    double bootPage = 0, menu = 0, handover = 0;
     double bootPageCpu = 0, menuCpu = 0;
 };
 
@@ -193,7 +200,10 @@ std::optional<Start> RunOurs(const std::string& self, const char* mode)
     const size_t pageLine = output->find("startup boot_page_at="), menuLine = output->find("startup menu_at=");
     const std::optional<double> pageCpu = Field(output->substr(pageLine), " main_cpu=");
     const std::optional<double> menuCpu = Field(output->substr(menuLine), " main_cpu=");
-    return Start{*page - started, *menu - started, pageCpu.value_or(0), menuCpu.value_or(0)};
+    const double menuAt = *menu;
+    // Without the transition's start seen, the whole wait counts as before it.
+    const double handoverAt = Field(*output, "startup handover_at=").value_or(menuAt);
+    return Start{*page - started, menuAt - started, menuAt - handoverAt, pageCpu.value_or(0), menuCpu.value_or(0)};
 }
 
 std::optional<double> RunPeer(const std::string& folder)
@@ -233,7 +243,7 @@ int RunStartup(const std::vector<std::string>&)
     const std::string peerFolder = bench::FindPeerFolder("PEER_STARTUP", "tools/bench/peer-startup");
     const bool peer = !peerFolder.empty() && std::system("command -v love >/dev/null 2>&1") == 0;
     int failed = RunOurs(self, "first") ? 0 : 1;
-    std::vector<double> pages, menus, pageCpus, menuCpus, peers;
+    std::vector<double> pages, menus, handovers, pageCpus, menuCpus, peers;
     const uint32_t runs = bench::EnvNumber("RUNS", 3);
     for (uint32_t run = 0; run < runs && failed == 0; ++run) {
         const std::optional<Start> ours = RunOurs(self, "timed");
@@ -243,10 +253,11 @@ int RunStartup(const std::vector<std::string>&)
         }
         pages.push_back(ours->bootPage);
         menus.push_back(ours->menu);
+        handovers.push_back(ours->handover);
         pageCpus.push_back(ours->bootPageCpu);
         menuCpus.push_back(ours->menuCpu);
-        std::printf("  run ours boot_page_s=%.3f menu_s=%.3f main_cpu_s: boot_page=%.3f menu=%.3f\n", ours->bootPage,
-                    ours->menu, ours->bootPageCpu, ours->menuCpu);
+        std::printf("  run ours boot_page_s=%.3f menu_s=%.3f handover_s=%.3f main_cpu_s: boot_page=%.3f menu=%.3f\n",
+                    ours->bootPage, ours->menu, ours->handover, ours->bootPageCpu, ours->menuCpu);
         std::fflush(stdout);
         if (!peer)
             continue;
@@ -262,9 +273,10 @@ int RunStartup(const std::vector<std::string>&)
     double load[3] = {};
     if (getloadavg(load, 3) > 0)
         std::printf("startup: load average %.2f over %ld processors\n", load[0], sysconf(_SC_NPROCESSORS_ONLN));
-    const double page = Median(pages), menu = Median(menus);
-    std::printf("ours  runs=%zu boot_page_s=%.3f menu_s=%.3f main_cpu_s: boot_page=%.3f menu=%.3f\n", pages.size(),
-                page, menu, Median(pageCpus), Median(menuCpus));
+    const double page = Median(pages), menu = Median(menus), handover = Median(handovers);
+    std::printf("ours  runs=%zu boot_page_s=%.3f menu_s=%.3f (of it the transition into the menu %.3f) main_cpu_s: "
+                "boot_page=%.3f menu=%.3f\n",
+                pages.size(), page, menu, handover, Median(pageCpus), Median(menuCpus));
     if (!peer) {
         std::printf("peer  not installed%s\n", peerFolder.empty() ? " (no peer program folder found)" : "");
         return 0;
@@ -273,7 +285,8 @@ int RunStartup(const std::vector<std::string>&)
         return 1;
     const double first = Median(peers);
     std::printf("peer  runs=%zu first_frame_s=%.3f\n", peers.size(), first);
-    std::printf("ratio ours/peer boot_page=%.2f menu=%.2f\n", page / first, menu / first);
+    std::printf("ratio ours/peer boot_page=%.2f menu=%.2f menu_without_the_transition=%.2f\n", page / first,
+                menu / first, (menu - handover) / first);
     return 0;
 }
 
