@@ -34,6 +34,9 @@ namespace hom {
 namespace {
 
 constexpr const char* kLog = "hom_minigame_holder";
+// A room text of this mode is a hover text: an empty one takes away the
+// item's name under the pointer and leaves a message on screen alone.
+constexpr int32_t kHoverTextMode = -1;
 
 HOMItem* FindRoomItem(HOMRoom* room, const std::string& name)
 {
@@ -460,6 +463,11 @@ void HOMMinigameHolder::TakeMouseItem(const MinigameInfo& row)
 void HOMMinigameHolder::Start()
 {
     HOMInteractionManager::Get().SetDefaultCursor(true, true);
+    // The minigame takes the pointer from the room it opens over: the name
+    // of that room's item under the pointer goes with its hover cursor,
+    // rather than lingering over the minigame for the rest of its time.
+    if (parentRoom)
+        parentRoom->ShowText("", 0.0f, kHoverTextMode);
     if (data) {
         TakeMouseItem(*data);
         if (!data->OnStart.empty())
