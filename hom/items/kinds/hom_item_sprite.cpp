@@ -83,6 +83,13 @@ void HOMItemSprite::Init(const std::string& itemName, const std::string& itemIma
     // The name is known to the log lines of the loading.
     name = itemName;
     LoadPicture(itemImage, itemParam);
+    // A name that is neither a sprite-set entry nor an image file leaves the
+    // picture empty without a word from the picture itself: the item would
+    // stand in the room, clickable and invisible.
+    if (!IsLoaded() && (!itemImage.empty() || !itemParam.empty()))
+        LOG_MSG(util::MSG_BADDATA, "hom_item_sprite")
+            << "Item '" << itemName << "' has no picture: '" << (itemParam.empty() ? itemImage : itemParam)
+            << "' is neither a sprite nor an image file that loads!!";
     if (IsLoaded()) {
         const math::ScreenMetrics& screen = math::GetScreenMetrics();
         const float W = static_cast<float>(screen.width);
