@@ -49,9 +49,16 @@ void HOMItemSprite::LoadPicture(const std::string& itemImage, const std::string&
         picture.Create(ResolveImagePath(itemParam), kUvZero, kUvOne, false);
         return;
     }
-    HOMSysOpt* opt = HOMSysOpt::Get();
     const size_t dot = itemImage.rfind('.');
-    if ((!opt || opt->UsesSpriteAnimations()) && dot != std::string::npos) {
+    if (dot == std::string::npos) {
+        // A name without an extension is a sprite-set entry, as SetImage and
+        // the layout's layered items take it; no file in the room's folder
+        // can answer to it.
+        picture.Create(itemImage, kUvZero, kUvOne, false);
+        return;
+    }
+    HOMSysOpt* opt = HOMSysOpt::Get();
+    if (!opt || opt->UsesSpriteAnimations()) {
         const std::string entryName = itemImage.substr(0, dot);
         if (const ui::SpriteInstance* entry = ui::SpriteRegistry::Current().FindInstance(entryName)) {
             const bool entryLocalized = entry->Has(ui::SpriteInstance::kLocalized);

@@ -1,6 +1,6 @@
 // The sprite item on the recording renderer: which picture Init prefers
 // (a localized sprite-set entry over the image file, with this game's
-// switches), the natural size for a layout without one, the warnings for
+// switches, and an entry named without extension), the natural size for a layout without one, the warnings for
 // a rectangle larger than its texture, the error for a picture that does
 // not load, the texture window across image changes, the mask rules of the
 // record, the uv sprite's named window, and the "sprite" kind that start-up
@@ -102,10 +102,20 @@ TEST_F(SpriteItemTest, AMissingSizeTakesThePicturesAndALargerOneIsReported)
 
 }
 
+TEST_F(SpriteItemTest, ANameWithoutExtensionIsASpriteSetEntry)
+{
+    ASSERT_NE(set.AddInstance("lever_up", "ui/sprites.png", 1, 0, false, false, 0, 0, true, 0, false), nullptr);
+    hom::HOMItemSprite* lever = Make("lever", "lever_up", 64, 32);
+    ASSERT_TRUE(lever->IsLoaded());
+    EXPECT_NE(lever->picture.instance, nullptr) << "the entry, not a file room/lever_up";
+    EXPECT_EQ(lever->picture.name, "lever_up");
+    EXPECT_FALSE(log.Contains("has no picture"));
+}
+
 TEST_F(SpriteItemTest, APictureThatDoesNotLoadIsReportedWithItsItem)
 {
-    // A missing file, and a bare name that is no sprite-set entry: the layout
-    // names files, so "chest" is looked for as neither.
+    // A missing file, and a name without extension that no sprite-set entry
+    // has (the file room/chest.png does not answer to it).
     for (const char* image : {"nowhere.png", "chest"}) {
         SCOPED_TRACE(image);
         log.Clear();
