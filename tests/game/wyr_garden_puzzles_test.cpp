@@ -1,15 +1,16 @@
 // The garden's gate in the real program, played by clicks through the window:
 // on the first step into the garden chapter 2's card and its opening clip
 // are clicked away; a click on the shut gate opens its lamps' lock over the
-// garden, where each lever flips its two lamps; with all three lamps lit the
-// lock closes and the gate stands open in the garden; a click on the open
-// gate plays a glimpse of what lies beyond over the garden, with a caption
+// garden, its two levers drawn below the lamps; each lever flips its two
+// lamps; with all three lamps lit the lock closes and the gate stands open
+// in the garden; a click on the open gate plays a glimpse of what lies beyond over the garden, with a caption
 // strip that slides up from below, until it ends. The scarecrow beside
 // the gate talks in a panel with two options: walking on ends the talk,
 // asking leads to its hint, whose one option ends it. Nothing on the way
 // logs an error or a warning.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,12 @@ TEST_F(WyrGardenPuzzlesTest, TheLeversLightTheLampsAndTheGateOpens)
         *lit = *start = LitLamps();
         return !lit->empty();
     });
+    Shot lock;
+    player.Add("the lock on screen", [&player, &lock] {
+        if (lock.pixels.empty() && Lock())
+            player.RequestShot(&lock);
+        return !lock.pixels.empty();
+    });
     auto afterLeft = std::make_shared<std::string>();
     AddPull(player, "the left lever", kLeftLeverX, lit);
     player.Add("the lamps noted", [lit, afterLeft] {
@@ -118,6 +125,13 @@ TEST_F(WyrGardenPuzzlesTest, TheLeversLightTheLampsAndTheGateOpens)
     ASSERT_EQ(glimpse.width, open.width);
     // Most of the view: the clip over the whole screen.
     EXPECT_GT(Changed(open, glimpse, 0.1f, 0.1f, 0.8f, 0.6f), 250000) << "the glimpse covers the garden";
+    ASSERT_EQ(lock.width, static_cast<uint32_t>(kWidth));
+    // The levers stand out from the bare plate between them, at their height
+    // (data/garden/gate_lock.lua).
+    const std::vector<double> plate = lock.Mean(620.0f / kWidth, 432.0f / kHeight, 120.0f / kWidth, 128.0f / kHeight);
+    for (const float left : {516.0f, 786.0f})
+        EXPECT_GT(Distance(lock.Mean(left / kWidth, 432.0f / kHeight, 64.0f / kWidth, 128.0f / kHeight), plate), 60.0)
+            << "the lever at x " << left << " is drawn";
     EXPECT_EQ(*start, "010") << "the middle lamp alone starts lit";
     EXPECT_EQ(*afterLeft, "100") << "the left lever flips the left and the middle lamp";
     EXPECT_EQ(*lit, "111") << "the right lever then lights the other two";

@@ -49,9 +49,16 @@ void HOMItemSprite::LoadPicture(const std::string& itemImage, const std::string&
         picture.Create(ResolveImagePath(itemParam), kUvZero, kUvOne, false);
         return;
     }
-    HOMSysOpt* opt = HOMSysOpt::Get();
     const size_t dot = itemImage.rfind('.');
-    if ((!opt || opt->UsesSpriteAnimations()) && dot != std::string::npos) {
+    if (dot == std::string::npos) {
+        // A name without an extension is a sprite-set entry, as SetImage and
+        // the layout's layered items take it; no file in the room's folder
+        // can answer to it.
+        picture.Create(itemImage, kUvZero, kUvOne, false);
+        return;
+    }
+    HOMSysOpt* opt = HOMSysOpt::Get();
+    if (!opt || opt->UsesSpriteAnimations()) {
         const std::string entryName = itemImage.substr(0, dot);
         if (const ui::SpriteInstance* entry = ui::SpriteRegistry::Current().FindInstance(entryName)) {
             const bool entryLocalized = entry->Has(ui::SpriteInstance::kLocalized);
@@ -83,6 +90,13 @@ void HOMItemSprite::Init(const std::string& itemName, const std::string& itemIma
     // The name is known to the log lines of the loading.
     name = itemName;
     LoadPicture(itemImage, itemParam);
+    // A name that is neither a sprite-set entry nor an image file leaves the
+    // picture empty without a word from the picture itself: the item would
+    // stand in the room, clickable and invisible.
+    if (!IsLoaded() && (!itemImage.empty() || !itemParam.empty()))
+        LOG_MSG(util::MSG_BADDATA, "hom_item_sprite")
+            << "Item '" << itemName << "' has no picture: '" << (itemParam.empty() ? itemImage : itemParam)
+            << "' is neither a sprite nor an image file that loads!!";
     if (IsLoaded()) {
         const math::ScreenMetrics& screen = math::GetScreenMetrics();
         const float W = static_cast<float>(screen.width);

@@ -49,8 +49,9 @@ public:
     bool additive = false;
 
 private:
-    // Loads the picture that Init names: the parameter, a preferred
-    // sprite-set entry, else the image file.
+    // Loads the picture that Init names: the parameter, a sprite-set entry
+    // named without an extension, a preferred sprite-set entry, else the
+    // image file.
     void LoadPicture(const std::string& image, const std::string& param);
     void Draw(const math::Vec2& topLeft, uint32_t argb, bool additiveBlend, const math::Vec2& offset,
               float viewScale);

@@ -1,9 +1,10 @@
 // The sprite item on the recording renderer: which picture Init prefers
 // (a localized sprite-set entry over the image file, with this game's
-// switches), the natural size for a layout without one, the warnings for
-// a rectangle larger than its texture, the texture window across image
-// changes, the mask rules of the record, the uv sprite's named window,
-// and the "sprite" kind that start-up registers for the layout loader.
+// switches, and an entry named without extension), the natural size for a layout without one, the warnings for
+// a rectangle larger than its texture, the error for a picture that does
+// not load, the texture window across image changes, the mask rules of the
+// record, the uv sprite's named window, and the "sprite" kind that start-up
+// registers for the layout loader.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -99,9 +100,34 @@ TEST_F(SpriteItemTest, AMissingSizeTakesThePicturesAndALargerOneIsReported)
     EXPECT_TRUE(log.Contains("room/chest.png: Image height(50) is less than Height(60) defined in the lua file"));
     EXPECT_FLOAT_EQ(stretched->size.x, 0.12f) << "the larger rectangle is kept";
 
-    hom::HOMItemSprite* missing = Make("chest", "nowhere.png", 0, 0);
-    EXPECT_FALSE(missing->IsLoaded());
-    EXPECT_FALSE(missing->HitTest({0.02f, 0.05f})) << "an empty picture is never hit";
+}
+
+TEST_F(SpriteItemTest, ANameWithoutExtensionIsASpriteSetEntry)
+{
+    ASSERT_NE(set.AddInstance("lever_up", "ui/sprites.png", 1, 0, false, false, 0, 0, true, 0, false), nullptr);
+    hom::HOMItemSprite* lever = Make("lever", "lever_up", 64, 32);
+    ASSERT_TRUE(lever->IsLoaded());
+    EXPECT_NE(lever->picture.instance, nullptr) << "the entry, not a file room/lever_up";
+    EXPECT_EQ(lever->picture.name, "lever_up");
+    EXPECT_FALSE(log.Contains("has no picture"));
+}
+
+TEST_F(SpriteItemTest, APictureThatDoesNotLoadIsReportedWithItsItem)
+{
+    // A missing file, and a name without extension that no sprite-set entry
+    // has (the file room/chest.png does not answer to it).
+    for (const char* image : {"nowhere.png", "chest"}) {
+        SCOPED_TRACE(image);
+        log.Clear();
+        hom::HOMItemSprite* missing = Make("lever", image, 0, 0);
+        EXPECT_FALSE(missing->IsLoaded());
+        EXPECT_TRUE(log.Contains(std::string("Item 'lever' has no picture: '") + image +
+                                 "' is neither a sprite nor an image file that loads!!"));
+        EXPECT_FALSE(missing->HitTest({0.02f, 0.05f})) << "an empty picture is never hit";
+    }
+    log.Clear();
+    Make("chest", "chest.png");
+    EXPECT_FALSE(log.Contains("has no picture")) << "a picture that loads is not reported";
 }
 
 TEST_F(SpriteItemTest, ImageFilesKeepTheTextureWindowAndEntriesResetIt)
