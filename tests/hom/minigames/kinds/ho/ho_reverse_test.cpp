@@ -112,7 +112,7 @@ TEST_F(ReverseTest, TheItemsOwnPictureMayBeDroppedWithinTenPixelsOfItsPlace)
 
 TEST_F(ReverseTest, AnItemChosenWithItsPictureIsPlacedWithinTenPixels)
 {
-    colkit::AnySpriteRegistry pictures;
+    minikit::AnySpriteRegistry pictures;
     testkit::RecordingGraphics gfx{1000, 1000};
     const struct {
         float dx;
