@@ -575,12 +575,7 @@ protected:
     void AddIntoStudy(Player& player)
     {
         AddProfileSteps(player, "Ada");
-        AddPlay(player);
-        player.Add("the chest is open", [] {
-            HOMGameRMS* store = HOMGameRMS::Get();
-            return RoomName() == "hall" && store && store->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
-        });
-        AddClick(player, "the hall's door clicked", kHallDoorX, kHallDoorY);
+        IntoTheStudy(player);
     }
 
     // The menu's play button; the log is looked at from here on.
