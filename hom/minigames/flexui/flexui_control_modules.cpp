@@ -104,11 +104,7 @@ void HOMFlexUIResetModule::OnClicked(int32_t /*event*/, ui::UIWidget* /*widget*/
     HOMMinigameBase* minigame = Minigame();
     if (!minigame || minigame->initFailed || !minigame->CanReset())
         return;
-    if (minigame->IsEndEffectActive(false)) {
-        minigame->FinishEndEffect(true);
-        return;
-    }
-    if (minigame->done || minigame->closing)
+    if (!minigame->TakesButtonClick())
         return;
     owner->OnReset();
     minigame->Reset(nullptr);
