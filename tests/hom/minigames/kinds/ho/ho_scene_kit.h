@@ -300,4 +300,23 @@ protected:
     hom::HOMRoom room;
 };
 
+// As HOSceneTest, with a list interface that the scenes it opens show.
+class ListSceneTest : public HOSceneTest {
+protected:
+    // A scene made as Make makes it, given the list interface and opened.
+    template <typename Kind = hom::HOMMinigameHO>
+    std::unique_ptr<Kind> Open(const std::string& row, hom::HOMRoom* on = nullptr)
+    {
+        auto scene = Make<Kind>(row, on);
+        if (!scene)
+            return nullptr;
+        scene->ui = &ui;
+        ui.minigame = scene.get();
+        scene->Open();
+        return scene;
+    }
+
+    ListUI ui{&room};
+};
+
 } // namespace hokit
