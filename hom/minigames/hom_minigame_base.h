@@ -252,6 +252,10 @@ public:
     // there is none.
     bool IsEndEffectDone() const;
     bool FinishEndEffect(bool force);
+    // What a click on an interface button does first: a running end effect
+    // is finished instead, and a minigame done or closing takes no more.
+    // Whether the button may go on.
+    bool TakesButtonClick();
     void CreateEndDelay(bool onlyIfConfigured);
     void StartRoundEndEffect();
     void SetupItemAnim(const std::string& text);

@@ -317,6 +317,15 @@ bool HOMMinigameBase::FinishEndEffect(bool force)
     return winEndEffect ? winEndEffect->Finish(force) : true;
 }
 
+bool HOMMinigameBase::TakesButtonClick()
+{
+    if (IsEndEffectActive(false)) {
+        FinishEndEffect(true);
+        return false;
+    }
+    return !done && !closing;
+}
+
 void HOMMinigameBase::CreateEndDelay(bool onlyIfConfigured)
 {
     if (winEndEffect) {

@@ -76,14 +76,28 @@ bool Value::IsValid() const
     return Live() != nullptr;
 }
 
-Type Value::GetType() const
+template <typename Result, typename Use> Result Value::Pushed(Result fallback, Use use) const
 {
     lua_State* lua = Live();
     if (!lua)
-        return Type::None;
+        return fallback;
     StackGuard guard(lua);
     PushOnto(*ref_->core);
-    return detail::TypeOf(lua_type(lua, -1));
+    return use(lua);
+}
+
+template <typename Result, typename Use> Result Value::InTable(Result fallback, Use use) const
+{
+    return Pushed(fallback, [&](lua_State* lua) -> Result {
+        if (lua_type(lua, -1) != LUA_TTABLE)
+            return fallback;
+        return use(lua);
+    });
+}
+
+Type Value::GetType() const
+{
+    return Pushed(Type::None, [](lua_State* lua) { return detail::TypeOf(lua_type(lua, -1)); });
 }
 
 bool Value::IsNil() const
@@ -107,71 +121,55 @@ State* Value::GetState() const
 
 Value Value::Field(std::string_view name) const
 {
-    lua_State* lua = Live();
-    if (!lua)
-        return Value();
-    StackGuard guard(lua);
-    PushOnto(*ref_->core);
-    if (lua_type(lua, -1) == LUA_TTABLE) {
-        lua_pushlstring(lua, name.data(), name.size());
-        lua_rawget(lua, -2);
-    } else {
-        lua_pushnil(lua);
-    }
-    return PopFrom(ref_->core, lua);
+    return Pushed(Value(), [&](lua_State* lua) {
+        if (lua_type(lua, -1) == LUA_TTABLE) {
+            lua_pushlstring(lua, name.data(), name.size());
+            lua_rawget(lua, -2);
+        } else {
+            lua_pushnil(lua);
+        }
+        return PopFrom(ref_->core, lua);
+    });
 }
 
 Value Value::Entry(int32_t index) const
 {
-    lua_State* lua = Live();
-    if (!lua)
-        return Value();
-    StackGuard guard(lua);
-    PushOnto(*ref_->core);
-    if (lua_type(lua, -1) == LUA_TTABLE)
-        lua_rawgeti(lua, -1, index);
-    else
-        lua_pushnil(lua);
-    return PopFrom(ref_->core, lua);
+    return Pushed(Value(), [&](lua_State* lua) {
+        if (lua_type(lua, -1) == LUA_TTABLE)
+            lua_rawgeti(lua, -1, index);
+        else
+            lua_pushnil(lua);
+        return PopFrom(ref_->core, lua);
+    });
 }
 
 int32_t Value::Count() const
 {
-    lua_State* lua = Live();
-    if (!lua)
-        return 0;
-    StackGuard guard(lua);
-    PushOnto(*ref_->core);
-    if (lua_type(lua, -1) != LUA_TTABLE)
-        return 0;
-    int32_t count = 0;
-    lua_pushnil(lua);
-    while (lua_next(lua, -2) != 0) {
-        ++count;
-        lua_pop(lua, 1);
-    }
-    return count;
+    return InTable(0, [](lua_State* lua) {
+        int32_t count = 0;
+        lua_pushnil(lua);
+        while (lua_next(lua, -2) != 0) {
+            ++count;
+            lua_pop(lua, 1);
+        }
+        return count;
+    });
 }
 
 std::vector<Value::Pair> Value::Pairs() const
 {
-    std::vector<Pair> pairs;
-    lua_State* lua = Live();
-    if (!lua)
+    return InTable(std::vector<Pair>(), [this](lua_State* lua) {
+        std::vector<Pair> pairs;
+        lua_pushnil(lua);
+        while (lua_next(lua, -2) != 0) {
+            Pair pair;
+            pair.value = PopFrom(ref_->core, lua);
+            lua_pushvalue(lua, -1); // the key stays for lua_next
+            pair.key = PopFrom(ref_->core, lua);
+            pairs.push_back(std::move(pair));
+        }
         return pairs;
-    StackGuard guard(lua);
-    PushOnto(*ref_->core);
-    if (lua_type(lua, -1) != LUA_TTABLE)
-        return pairs;
-    lua_pushnil(lua);
-    while (lua_next(lua, -2) != 0) {
-        Pair pair;
-        pair.value = PopFrom(ref_->core, lua);
-        lua_pushvalue(lua, -1); // the key stays for lua_next
-        pair.key = PopFrom(ref_->core, lua);
-        pairs.push_back(std::move(pair));
-    }
-    return pairs;
+    });
 }
 
 int32_t Value::ToInt(int32_t fallback) const
@@ -195,67 +193,48 @@ float Value::ToFloat(float fallback) const
 
 double Value::ToDouble(double fallback) const
 {
-    lua_State* lua = Live();
-    if (!lua)
-        return fallback;
-    StackGuard guard(lua);
-    PushOnto(*ref_->core);
-    return lua_type(lua, -1) == LUA_TNUMBER ? static_cast<double>(lua_tonumber(lua, -1)) : fallback;
+    return Pushed(fallback, [fallback](lua_State* lua) {
+        return lua_type(lua, -1) == LUA_TNUMBER ? static_cast<double>(lua_tonumber(lua, -1)) : fallback;
+    });
 }
 
 bool Value::ToBool(bool fallback) const
 {
-    lua_State* lua = Live();
-    if (!lua)
-        return fallback;
-    StackGuard guard(lua);
-    PushOnto(*ref_->core);
-    return lua_type(lua, -1) == LUA_TBOOLEAN ? lua_toboolean(lua, -1) != 0 : fallback;
+    return Pushed(fallback, [fallback](lua_State* lua) {
+        return lua_type(lua, -1) == LUA_TBOOLEAN ? lua_toboolean(lua, -1) != 0 : fallback;
+    });
 }
 
 std::string Value::ToString(const std::string& fallback) const
 {
-    lua_State* lua = Live();
-    if (!lua)
-        return fallback;
-    StackGuard guard(lua);
-    PushOnto(*ref_->core);
-    if (lua_type(lua, -1) != LUA_TSTRING)
-        return fallback;
-    size_t length = 0;
-    const char* text = lua_tolstring(lua, -1, &length);
-    return std::string(text, length);
+    return Pushed(fallback, [&fallback](lua_State* lua) {
+        if (lua_type(lua, -1) != LUA_TSTRING)
+            return fallback;
+        size_t length = 0;
+        const char* text = lua_tolstring(lua, -1, &length);
+        return std::string(text, length);
+    });
 }
 
 bool Value::Set(std::string_view name, const Value& value) const
 {
-    lua_State* lua = Live();
-    if (!lua)
-        return false;
-    StackGuard guard(lua);
-    PushOnto(*ref_->core);
-    if (lua_type(lua, -1) != LUA_TTABLE)
-        return false;
-    lua_pushlstring(lua, name.data(), name.size());
-    if (!value.PushOnto(*ref_->core))
-        return false;
-    lua_rawset(lua, -3);
-    return true;
+    return InTable(false, [&](lua_State* lua) {
+        lua_pushlstring(lua, name.data(), name.size());
+        if (!value.PushOnto(*ref_->core))
+            return false;
+        lua_rawset(lua, -3);
+        return true;
+    });
 }
 
 bool Value::SetEntry(int32_t index, const Value& value) const
 {
-    lua_State* lua = Live();
-    if (!lua)
-        return false;
-    StackGuard guard(lua);
-    PushOnto(*ref_->core);
-    if (lua_type(lua, -1) != LUA_TTABLE)
-        return false;
-    if (!value.PushOnto(*ref_->core))
-        return false;
-    lua_rawseti(lua, -2, index);
-    return true;
+    return InTable(false, [&](lua_State* lua) {
+        if (!value.PushOnto(*ref_->core))
+            return false;
+        lua_rawseti(lua, -2, index);
+        return true;
+    });
 }
 
 bool Value::Call(const std::vector<Value>& args, std::vector<Value>* results) const

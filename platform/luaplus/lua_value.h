@@ -89,6 +89,11 @@ private:
     // no state); false, pushing nothing, for a value of another state.
     bool PushOnto(const detail::StateCore& core) const;
     lua_State* Live() const;
+    // What `use` answers with this value pushed onto its state's stack (put
+    // back as it was after); the fallback for a handle attached to no state.
+    template <typename Result, typename Use> Result Pushed(Result fallback, Use use) const;
+    // As Pushed, the fallback also for a value that is no table.
+    template <typename Result, typename Use> Result InTable(Result fallback, Use use) const;
 
     std::shared_ptr<Ref> ref_;
 };

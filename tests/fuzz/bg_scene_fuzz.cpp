@@ -11,29 +11,21 @@
 
 #include "engine/background/bg_scene.h"
 #include "engine/script/write_lua.h"
-#include "engine/util/log.h"
+#include "tests/fuzz/file_stage.h"
 #include "tests/fuzz/round_trip.h"
-#include "tests/support/memory_script_source.h"
 #include "tests/support/picture_images.h"
-#include "tests/support/recording_graphics.h"
 
 namespace {
 
-// Made at the first call: a recording renderer with the pictures the seeds
-// name. Nothing reads the log.
-struct Stage {
+// Made at the first call: the stage with the pictures the seeds name.
+struct Stage : fuzzkit::FileStage {
     Stage()
     {
-        util::Log::Instance().queueWhileClosed = false;
         for (const char* name : {"bg/sky.png", "bg/grass.png", "garden/sky.png", "garden/meadow.png"})
             graphics.pictures[name] = testkit::SolidPicture(64, 64, 0xFF4080C0u);
         for (const char* name : {"bg/rock.png", "bg/bee.png", "garden/cloud.png", "garden/butterfly.png"})
             graphics.pictures[name] = testkit::SolidPicture(16, 8, 0x80FFFFFFu);
     }
-
-    testkit::RecordingGraphics graphics{1366, 768};
-    // Made again for each input, so that its record of reads stays short.
-    std::optional<testkit::MemoryScriptSource> files;
 };
 
 Stage& GetStage()
@@ -75,24 +67,15 @@ std::string Written(const background::BGScene& scene)
 // The text read back as a scene and written again.
 std::optional<std::string> ReadAndWrite(const std::string& text)
 {
-    GetStage().files->Put("backgrounds/again.lua", text);
-    background::BGScene again;
-    if (!again.Load("backgrounds/again.lua"))
-        return std::nullopt;
-    return Written(again);
+    return fuzzkit::ReadBack<background::BGScene>(GetStage(), "backgrounds/again.lua", text, Written);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // Precompiled chunks come only from the program's own archives.
-    if (size > 0 && data[0] == 0x1B)
+    if (!GetStage().PutInput("backgrounds/fuzz.lua", data, size))
         return 0;
-    Stage& stage = GetStage();
-    stage.files.reset();
-    stage.files.emplace();
-    stage.files->Put("backgrounds/fuzz.lua", std::string(reinterpret_cast<const char*>(data), size));
     background::BGScene scene;
     if (!scene.Load("backgrounds/fuzz.lua"))
         return 0;

@@ -11,27 +11,19 @@
 
 #include "engine/part2d/part2d_system.h"
 #include "engine/script/write_lua.h"
-#include "engine/util/log.h"
+#include "tests/fuzz/file_stage.h"
 #include "tests/fuzz/round_trip.h"
-#include "tests/support/memory_script_source.h"
 #include "tests/support/picture_images.h"
-#include "tests/support/recording_graphics.h"
 
 namespace {
 
-// Made at the first call: a recording renderer with the pictures the seeds
-// name. Nothing reads the log.
-struct Stage {
+// Made at the first call: the stage with the pictures the seeds name.
+struct Stage : fuzzkit::FileStage {
     Stage()
     {
-        util::Log::Instance().queueWhileClosed = false;
         for (const char* name : {"fx/dot.png", "garden/seed.png"})
             graphics.pictures[name] = testkit::SolidPicture(8, 8, 0xFFFFFFFFu);
     }
-
-    testkit::RecordingGraphics graphics{1366, 768};
-    // Made again for each input, so that its record of reads stays short.
-    std::optional<testkit::MemoryScriptSource> files;
 };
 
 Stage& GetStage()
@@ -68,24 +60,15 @@ std::string Written(part2d::Part2DSystem& system)
 // The text read back as a system and written again.
 std::optional<std::string> ReadAndWrite(const std::string& text)
 {
-    GetStage().files->Put("effects/again.p2d", text);
-    part2d::Part2DSystem again;
-    if (!again.Load("effects/again.p2d"))
-        return std::nullopt;
-    return Written(again);
+    return fuzzkit::ReadBack<part2d::Part2DSystem>(GetStage(), "effects/again.p2d", text, Written);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // Precompiled chunks come only from the program's own archives.
-    if (size > 0 && data[0] == 0x1B)
+    if (!GetStage().PutInput("effects/fuzz.p2d", data, size))
         return 0;
-    Stage& stage = GetStage();
-    stage.files.reset();
-    stage.files.emplace();
-    stage.files->Put("effects/fuzz.p2d", std::string(reinterpret_cast<const char*>(data), size));
     part2d::Part2DSystem system;
     if (!system.Load("effects/fuzz.p2d"))
         return 0;

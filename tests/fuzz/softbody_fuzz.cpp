@@ -5,31 +5,23 @@
 // which is stored and applied again.
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 
-#include "engine/util/log.h"
 #include "engine/vfx/softbody/soft_body.h"
 #include "engine/vfx/softbody/soft_body_cache.h"
-#include "tests/support/memory_script_source.h"
+#include "tests/fuzz/file_stage.h"
 #include "tests/support/picture_images.h"
-#include "tests/support/recording_graphics.h"
 
 namespace {
 
-// Made at the first call: a recording renderer at the size the seeds'
-// caches were made for, with the pictures they name. Nothing reads the log.
-struct Stage {
+// Made at the first call: the stage, whose renderer has the size the seeds'
+// caches were made for, with the pictures they name.
+struct Stage : fuzzkit::FileStage {
     Stage()
     {
-        util::Log::Instance().queueWhileClosed = false;
         graphics.pictures["cloth.png"] = testkit::SolidPicture(64, 128, 0xFFC04040u);
         graphics.pictures["rope.png"] = testkit::SolidPicture(256, 8, 0xFF806040u);
     }
-
-    testkit::RecordingGraphics graphics{1366, 768};
-    // Made again for each input, so that its record of reads stays short.
-    std::optional<testkit::MemoryScriptSource> files;
 };
 
 Stage& GetStage()
@@ -62,14 +54,8 @@ void Run(vfx::SFXSoftbody& body)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // Precompiled chunks come only from the program's own archives.
-    if (size > 0 && data[0] == 0x1B)
+    if (!GetStage().PutInput("softbody/fuzz.lua", data, size))
         return 0;
-    Stage& stage = GetStage();
-    stage.files.reset();
-    stage.files.emplace();
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    stage.files->Put("softbody/fuzz.lua", text);
     vfx::SFXSoftbodyCache& cache = vfx::SFXSoftbodyCache::Get();
     cache.LoadFile("softbody/fuzz.lua");
     vfx::SFXSoftbody body(true);

@@ -41,6 +41,7 @@
 #include "hom/game_state/hom_game_state.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/inventory/inventory_slot.h"
+#include "hom/items/hom_item_registry.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/overlays/story/hom_chapter_overlay.h"
 #include "hom/rooms/hom_room.h"
@@ -534,18 +535,47 @@ protected:
             return true;
         });
     }
+    static void AddClick(Player& player, const std::string& what, const math::Vec2& at)
+    {
+        AddClick(player, what, at.x, at.y);
+    }
+
+    // Waits for the condition over a few frames at least.
+    static void AddWait(Player& player, const std::string& what, std::function<bool()> done)
+    {
+        auto frames = std::make_shared<int>(0);
+        player.Add(what, [frames, done] { return ++*frames > 3 && done(); });
+    }
+
+    // A picture once the pointer has rested there (screen fractions) a few
+    // frames.
+    static void AddShot(Player& player, const std::string& what, const math::Vec2& rest, Shot& shot)
+    {
+        auto frames = std::make_shared<int>(0);
+        player.Add(what, [&player, &shot, rest, frames] {
+            if (*frames == 0)
+                MoveTo(rest.x, rest.y);
+            if (++*frames == 5)
+                player.RequestShot(&shot);
+            return !shot.pixels.empty();
+        });
+    }
+
+    // The item of that name, of that kind, while the room in play is that
+    // room; null otherwise.
+    template <typename Kind = hom::HOMItem> static Kind* RoomItem(const char* room, const char* name)
+    {
+        hom::HOMRoom* current = RoomInPlay();
+        return current && current->GetName() == room ? dynamic_cast<Kind*>(hom::FindItemByName(current->items, name))
+                                                     : nullptr;
+    }
 
     // From the menu into the study: a profile made, Play, the hall's chest
     // opened as its key would open it, and the hall's door clicked.
     void AddIntoStudy(Player& player)
     {
         AddProfileSteps(player, "Ada");
-        AddPlay(player);
-        player.Add("the chest is open", [] {
-            HOMGameRMS* store = HOMGameRMS::Get();
-            return RoomName() == "hall" && store && store->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
-        });
-        AddClick(player, "the hall's door clicked", kHallDoorX, kHallDoorY);
+        IntoTheStudy(player);
     }
 
     // The menu's play button; the log is looked at from here on.

@@ -41,15 +41,7 @@ const math::Vec2 kRest = At(400.0f, 420.0f);
 
 class WyrCabinetTest : public GameRunTest {
 protected:
-    static hom::HOMItem* RoomItem(const char* room, const char* name)
-    {
-        hom::HOMRoom* current = RoomInPlay();
-        return current && current->GetName() == room ? hom::FindItemByName(current->items, name) : nullptr;
-    }
-    static hom::HOMItemPuzzle* Puzzle()
-    {
-        return dynamic_cast<hom::HOMItemPuzzle*>(RoomItem("cabinet", "cabinet_puzzle"));
-    }
+    static hom::HOMItemPuzzle* Puzzle() { return RoomItem<hom::HOMItemPuzzle>("cabinet", "cabinet_puzzle"); }
 
     static std::vector<double> Around(const Shot& shot, const math::Vec2& at, float half)
     {

@@ -38,13 +38,6 @@ protected:
     {
         return dynamic_cast<hom::HOMEnvCritterItem*>(Item(name));
     }
-    static void AddClick(Player& player, const std::string& what, float x, float y)
-    {
-        player.Add(what, [&player, x, y] {
-            player.Click(x, y);
-            return true;
-        });
-    }
 };
 
 TEST_F(WyrCrittersTest, TheStudysCatWalksTheLidAndTheGardensLeavesBlowAndBurn)

@@ -43,43 +43,12 @@ const math::Vec2 kRest = At(820.0f, 40.0f);
 
 class WyrFurnitureTest : public GameRunTest {
 protected:
-    template <typename Kind> static Kind* RoomItem(const char* room, const char* name)
-    {
-        hom::HOMRoom* current = RoomInPlay();
-        return current && current->GetName() == room ? dynamic_cast<Kind*>(hom::FindItemByName(current->items, name))
-                                                     : nullptr;
-    }
     static hom::HOMItemBook* Diary() { return RoomItem<hom::HOMItemBook>("study", "study_diary"); }
     static hom::HOMItemIndicator* Gauge() { return RoomItem<hom::HOMItemIndicator>("study", "study_gauge"); }
     static std::string DiaryPicture()
     {
         const hom::HOMItem* pages = RoomItem<hom::HOMItem>("study", "study_diary_pages");
         return pages ? pages->image : std::string();
-    }
-    static void AddClick(Player& player, const std::string& what, const math::Vec2& at)
-    {
-        player.Add(what, [&player, at] {
-            player.Click(at.x, at.y);
-            return true;
-        });
-    }
-    // Waits for the condition over a few frames at least.
-    static void AddWait(Player& player, const std::string& what, std::function<bool()> done)
-    {
-        auto frames = std::make_shared<int>(0);
-        player.Add(what, [frames, done] { return ++*frames > 3 && done(); });
-    }
-    // A picture once the pointer has rested there a few frames.
-    static void AddShot(Player& player, const std::string& what, const math::Vec2& rest, Shot& shot)
-    {
-        auto frames = std::make_shared<int>(0);
-        player.Add(what, [&player, &shot, rest, frames] {
-            if (*frames == 0)
-                MoveTo(rest.x, rest.y);
-            if (++*frames == 5)
-                player.RequestShot(&shot);
-            return !shot.pixels.empty();
-        });
     }
     static std::vector<double> Around(const Shot& shot, const math::Vec2& at, float halfPixels)
     {

@@ -108,13 +108,6 @@ protected:
         player.Add("standing in the study", [] { return RoomName() == "study"; });
     }
 
-    static void AddClick(Player& player, const std::string& what, float x, float y)
-    {
-        player.Add(what, [&player, x, y] {
-            player.Click(x, y);
-            return true;
-        });
-    }
 
     // From the menu through the hall and the study into the garden.
     void AddWayIntoGarden(Player& player)

@@ -71,13 +71,6 @@ protected:
         return static_cast<double>(bright) / static_cast<double>((x1 - x0) * (y1 - y0));
     }
 
-    static void AddClick(Player& player, const std::string& what, float x, float y)
-    {
-        player.Add(what, [&player, x, y] {
-            player.Click(x, y);
-            return true;
-        });
-    }
 
     // The hint button, once the glow of the hint before has faded and
     // nothing is carried; the name of the item hinted then, once it glows.

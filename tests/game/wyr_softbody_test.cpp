@@ -51,14 +51,6 @@ protected:
         const vfx::SoftbodyPoint* corner = Pennant()->body.GetPoint(4, 8);
         return (corner->x - corner->build.x) * kWidth;
     }
-
-    static void AddClick(Player& player, const std::string& what, float x, float y)
-    {
-        player.Add(what, [&player, x, y] {
-            player.Click(x, y);
-            return true;
-        });
-    }
 };
 
 TEST_F(WyrSoftbodyTest, ThePennantSwaysAndSwingsWhenClicked)

@@ -38,19 +38,6 @@ protected:
     // Shown and settled: a button of a box still on its way in takes no click.
     static bool QuestionOpen() { return Shown("Yesno") && HOMPopupManager::Get().IsModalPopupVisible() && Settled(); }
     static bool QuestionGone() { return !Shown("Yesno") && !HOMPopupManager::Get().IsModalPopupVisible() && Settled(); }
-    static void AddClick(Player& player, const std::string& what, const math::Vec2& at)
-    {
-        player.Add(what, [&player, at] {
-            player.Click(at.x, at.y);
-            return true;
-        });
-    }
-    // Waits for the condition over a few frames at least.
-    static void AddWait(Player& player, const std::string& what, std::function<bool()> done)
-    {
-        auto frames = std::make_shared<int>(0);
-        player.Add(what, [frames, done] { return ++*frames > 3 && done(); });
-    }
     // The centre of one of the question's buttons, clicked.
     static void AddAnswer(Player& player, const std::string& what, const char* button)
     {

@@ -26,6 +26,8 @@ using namespace gametest;
 // The middles of the lever and the dial, in screen fractions (data/study/study.lua).
 const math::Vec2 kLever(992.0f / kWidth, 310.0f / kHeight);
 const math::Vec2 kDial(1082.0f / kWidth, 310.0f / kHeight);
+// Where the pointer rests for a picture, out of the way.
+const math::Vec2 kAside(0.6f, 0.05f);
 
 class WyrStudyDevicesTest : public GameRunTest {
 protected:
@@ -60,18 +62,6 @@ protected:
             return true;
         });
     }
-    // A picture of the next frame, with the pointer out of the way.
-    static void AddShot(Player& player, const std::string& what, Shot& shot)
-    {
-        auto frames = std::make_shared<int>(0);
-        player.Add(what, [&player, &shot, frames] {
-            if (*frames == 0)
-                MoveTo(0.6f, 0.05f);
-            if (++*frames == 5)
-                player.RequestShot(&shot);
-            return !shot.pixels.empty();
-        });
-    }
     // How far the 60 x 60 pixels about the point differ between the two
     // pictures: the mean over the pixels of the summed channel differences.
     static double Change(const Shot& a, const Shot& b, const math::Vec2& at)
@@ -87,12 +77,6 @@ protected:
                     sum += std::abs(static_cast<int>(a.pixels[i]) - static_cast<int>(b.pixels[i]));
                 }
         return sum / (60.0 * 60.0);
-    }
-    // Waits for the condition over a few frames at least.
-    static void AddWait(Player& player, const std::string& what, std::function<bool()> done)
-    {
-        auto frames = std::make_shared<int>(0);
-        player.Add(what, [frames, done] { return ++*frames > 3 && done(); });
     }
 };
 
@@ -116,7 +100,7 @@ TEST_F(WyrStudyDevicesTest, TheLeverAnswersClicksItsTimerAndTheDialTurnedInSteps
                Turned("study_dial", 0.0f);
     });
     Shot before;
-    AddShot(player, "the study as it was", before);
+    AddShot(player, "the study as it was", kAside, before);
 
     player.Add("the lever clicked", [&player] {
         player.Click(kLever.x, kLever.y);
@@ -146,7 +130,7 @@ TEST_F(WyrStudyDevicesTest, TheLeverAnswersClicksItsTimerAndTheDialTurnedInSteps
     AddWait(player, "the dial set holds the lever over",
             [] { return StateOf("study_lever") == "study_lever_held" && Turned("study_lever", 30.0f); });
     Shot after;
-    AddShot(player, "the study with the lever over and the dial turned", after);
+    AddShot(player, "the study with the lever over and the dial turned", kAside, after);
     float dialAtEnd = -1.0f;
     int32_t dialSet = -1;
     player.Add("the dial's place", [&] {

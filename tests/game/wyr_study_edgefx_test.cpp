@@ -15,7 +15,7 @@
 #include "hom/transitions/hom_item_transition.h"
 #include "hom/transitions/hom_item_transition_kinds.h"
 #include "hom/transitions/hom_item_transition_manager.h"
-#include "tests/game/game_run.h"
+#include "tests/game/steps/found_flight_steps.h"
 
 namespace {
 
@@ -42,11 +42,10 @@ int ChangedAroundTheKey(const Shot& a, const Shot& b)
            Changed(a, b, kKeyLeft, kKeyTop + kKeyHeight, kKeyWidth, kAreaBottom - kKeyTop - kKeyHeight);
 }
 
-class WyrStudyEdgeFXTest : public GameRunTest {
+class WyrStudyEdgeFXTest : public FoundFlightTest {
 protected:
-    static hom::HOMItem* Key() { return ItemInPlay("study_floor_key"); }
     // The key's running flight, or null.
-    static hom::HOMItemTransition* Flight() { return FlightOf(Key()); }
+    static hom::HOMItemTransition* Flight() { return FlightOf(ItemInPlay("study_floor_key")); }
 };
 
 TEST_F(WyrStudyEdgeFXTest, TheFoundKeySparklesAlongItsOutlineAsItLeaves)
@@ -57,28 +56,14 @@ TEST_F(WyrStudyEdgeFXTest, TheFoundKeySparklesAlongItsOutlineAsItLeaves)
     IntoTheStudy(player);
 
     Shot before, sparkling, after;
-    auto frames = std::make_shared<int>(0);
-    player.Add("the key lies in the study", [&player, &before, frames] {
-        hom::HOMItem* key = Key();
-        if (RoomName() != "study" || !key || !key->Visible)
-            return false;
-        if (++*frames == 10)
-            player.RequestShot(&before);
-        return !before.pixels.empty();
-    });
     bool edgeFX = false;
     size_t edgePoints = 0;
-    player.Add("the key clicked", [&player, &edgeFX, &edgePoints, frames] {
-        if (hom::HOMItemTransition* flight = Flight()) {
-            auto* edge = dynamic_cast<hom::HOMItemTransitionFoundEdgeFX*>(flight);
-            edgeFX = edge && edge->system;
-            edgePoints = edge ? edge->edgePoints.size() : 0;
-            return true;
-        }
-        if (++*frames % 8 == 0)
-            player.Click(kKeyLeft + kKeyWidth * 0.5f, kKeyTop + kKeyHeight * 0.5f);
-        return false;
-    });
+    AddFlightStarted(player, "study_floor_key", {kKeyLeft + kKeyWidth * 0.5f, kKeyTop + kKeyHeight * 0.5f}, before,
+                     [&edgeFX, &edgePoints](hom::HOMItemTransition* flight) {
+                         auto* edge = dynamic_cast<hom::HOMItemTransitionFoundEdgeFX*>(flight);
+                         edgeFX = edge && edge->system;
+                         edgePoints = edge ? edge->edgePoints.size() : 0;
+                     });
     player.Add("the sparks mid-flight", [&player, &sparkling] {
         hom::HOMItemTransition* flight = Flight();
         auto* edge = dynamic_cast<hom::HOMItemTransitionGenSprite*>(flight);

@@ -13,7 +13,7 @@
 #include "hom/transitions/hom_item_transition.h"
 #include "hom/transitions/hom_item_transition_kinds.h"
 #include "hom/transitions/hom_item_transition_manager.h"
-#include "tests/game/game_run.h"
+#include "tests/game/steps/found_flight_steps.h"
 
 namespace {
 
@@ -40,11 +40,10 @@ int ChangedAroundTheBottle(const Shot& a, const Shot& b)
            Changed(a, b, kBottleLeft, kStripTop, kBottleWidth, kBottleTop - kStripTop);
 }
 
-class WyrStudyShatterTest : public GameRunTest {
+class WyrStudyShatterTest : public FoundFlightTest {
 protected:
-    static hom::HOMItem* Bottle() { return ItemInPlay("study_bottle"); }
     // The bottle's running flight, or null.
-    static hom::HOMItemTransition* Flight() { return FlightOf(Bottle()); }
+    static hom::HOMItemTransition* Flight() { return FlightOf(ItemInPlay("study_bottle")); }
 };
 
 TEST_F(WyrStudyShatterTest, TheFoundBottleBreaksIntoPiecesWhereItStood)
@@ -55,26 +54,11 @@ TEST_F(WyrStudyShatterTest, TheFoundBottleBreaksIntoPiecesWhereItStood)
     IntoTheStudy(player);
 
     Shot before, flying, after;
-    auto frames = std::make_shared<int>(0);
-    player.Add("the bottle stands in the study", [&player, &before, frames] {
-        hom::HOMItem* bottle = Bottle();
-        if (RoomName() != "study" || !bottle || !bottle->Visible)
-            return false;
-        if (++*frames == 10)
-            player.RequestShot(&before);
-        return !before.pixels.empty();
-    });
     bool shattering = false;
-    player.Add("the bottle clicked", [&player, &shattering, frames] {
-        if (hom::HOMItemTransition* flight = Flight()) {
-            shattering = dynamic_cast<hom::HOMItemTransitionFoundShatter*>(flight) != nullptr;
-            return true;
-        }
-        // Clicked again now and then, until the room takes clicks.
-        if (++*frames % 8 == 0)
-            player.Click(kBottleLeft + kBottleWidth * 0.5f, kBottleTop + kBottleHeight * 0.5f);
-        return false;
-    });
+    AddFlightStarted(player, "study_bottle", {kBottleLeft + kBottleWidth * 0.5f, kBottleTop + kBottleHeight * 0.5f},
+                     before, [&shattering](hom::HOMItemTransition* flight) {
+                         shattering = dynamic_cast<hom::HOMItemTransitionFoundShatter*>(flight) != nullptr;
+                     });
     player.Add("the pieces in flight", [&player, &flying] {
         hom::HOMItemTransition* flight = Flight();
         if (flying.pixels.empty() && flight && flight->timer.GetElapsed() >= 0.15f)

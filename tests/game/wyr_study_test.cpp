@@ -41,14 +41,6 @@ protected:
             return !shot.pixels.empty();
         });
     }
-
-    static void AddClick(Player& player, const std::string& what, float x, float y)
-    {
-        player.Add(what, [&player, x, y] {
-            player.Click(x, y);
-            return true;
-        });
-    }
 };
 
 TEST_F(WyrStudyTest, TheHallsDoorLeadsIntoTheStudyAndItsDoorBack)

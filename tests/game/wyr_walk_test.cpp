@@ -65,12 +65,6 @@ const math::Vec2 kBoardRest = At(400.0f, 420.0f);
 
 class WyrWalkTest : public GameRunTest {
 protected:
-    template <typename Kind = hom::HOMItem> static Kind* RoomItem(const char* room, const char* name)
-    {
-        hom::HOMRoom* current = RoomInPlay();
-        return current && current->GetName() == room ? dynamic_cast<Kind*>(hom::FindItemByName(current->items, name))
-                                                     : nullptr;
-    }
     static hom::HOMItemBook* Diary() { return RoomItem<hom::HOMItemBook>("study", "study_diary"); }
     static float Gauge()
     {
@@ -100,31 +94,6 @@ protected:
         return false;
     }
 
-    static void AddClickAt(Player& player, const std::string& what, const math::Vec2& at)
-    {
-        player.Add(what, [&player, at] {
-            player.Click(at.x, at.y);
-            return true;
-        });
-    }
-    // Waits for the condition over a few frames at least.
-    static void AddWait(Player& player, const std::string& what, std::function<bool()> done)
-    {
-        auto frames = std::make_shared<int>(0);
-        player.Add(what, [frames, done] { return ++*frames > 3 && done(); });
-    }
-    // A picture once the pointer has rested there a few frames.
-    static void AddShot(Player& player, const std::string& what, const math::Vec2& rest, Shot& shot)
-    {
-        auto frames = std::make_shared<int>(0);
-        player.Add(what, [&player, &shot, rest, frames] {
-            if (*frames == 0)
-                MoveTo(rest.x, rest.y);
-            if (++*frames == 5)
-                player.RequestShot(&shot);
-            return !shot.pixels.empty();
-        });
-    }
     // The summed channel difference of the means of two shots over the
     // square `half` pixels about the point.
     static double Change(const Shot& a, const Shot& b, const math::Vec2& at, float half)
@@ -179,14 +148,14 @@ TEST_F(WyrWalkTest, TheStudyGardenAndGalleryWalkedAndTheStudyComesBackFromTheSav
     });
 
     // The diary's page.
-    AddClickAt(player, "the diary's right half clicked", kDiaryRight);
+    AddClick(player, "the diary's right half clicked", kDiaryRight);
     AddWait(player, "the second page, turned",
             [] { return Diary()->currentPage == 1 && Diary()->flip && !Diary()->flip->running; });
     Shot turned;
     AddShot(player, "a shot of the turned page", kRest, turned);
 
     // The lever pulled raises the gauge; the dial turned holds the lever.
-    AddClickAt(player, "the lever clicked", kLever);
+    AddClick(player, "the lever clicked", kLever);
     AddWait(player, "the gauge raised", [] { return Gauge() > 0.99f; });
     AddPointer(player, "over the dial", AroundDial(0.0f, 12.0f), 0);
     AddWait(player, "the dial under the pointer", [] { return true; });
@@ -202,7 +171,7 @@ TEST_F(WyrWalkTest, TheStudyGardenAndGalleryWalkedAndTheStudyComesBackFromTheSav
     AddShot(player, "a shot of the gauge up", kRest, gaugeUp);
 
     // The cabinet's close-up, solved by drags.
-    AddClickAt(player, "the cabinet clicked", kCabinet);
+    AddClick(player, "the cabinet clicked", kCabinet);
     Shot closeUp;
     AddWait(player, "in the cabinet's close-up",
             [] { return RoomName() == "cabinet" && RoomItem<hom::HOMItemPuzzle>("cabinet", "cabinet_puzzle"); });
@@ -214,11 +183,11 @@ TEST_F(WyrWalkTest, TheStudyGardenAndGalleryWalkedAndTheStudyComesBackFromTheSav
     AddWait(player, "the drawer opens", [] { return StateOf("cabinet", "cabinet_drawer") == "cabinet_drawer_open"; });
     Shot drawerOpen;
     AddShot(player, "a shot of the open drawer", kBoardRest, drawerOpen);
-    AddClickAt(player, "the frame's exit clicked", kFrameExit);
+    AddClick(player, "the frame's exit clicked", kFrameExit);
     AddWait(player, "back in the study", [] { return RoomName() == "study"; });
 
     // The reel plays to its end, and its sequence goes on.
-    AddClickAt(player, "the wall left of the door clicked", kReel);
+    AddClick(player, "the wall left of the door clicked", kReel);
     Shot reel;
     bool asked = false;
     player.Add("the reel shown and playing", [&player, &reel, &asked] {
@@ -236,14 +205,14 @@ TEST_F(WyrWalkTest, TheStudyGardenAndGalleryWalkedAndTheStudyComesBackFromTheSav
     });
 
     // Into the garden, back, and into the gallery.
-    AddClickAt(player, "the garden door clicked", kGardenDoor);
+    AddClick(player, "the garden door clicked", kGardenDoor);
     AddWait(player, "in the garden", [] { return RoomName() == "garden"; });
     AddChapterCardAway(player);
     Shot garden;
     AddShot(player, "a shot of the garden", kRest, garden);
-    AddClickAt(player, "the band back clicked", kBand);
+    AddClick(player, "the band back clicked", kBand);
     AddWait(player, "back in the study again", [] { return RoomName() == "study"; });
-    AddClickAt(player, "the archway's sign clicked", kGalleryDoor);
+    AddClick(player, "the archway's sign clicked", kGalleryDoor);
     AddWait(player, "in the gallery", [] { return RoomName() == "gallery"; });
     Shot gallery;
     AddShot(player, "a shot of the gallery", kRest, gallery);
@@ -271,7 +240,7 @@ TEST_F(WyrWalkTest, TheStudyGardenAndGalleryWalkedAndTheStudyComesBackFromTheSav
     ThroughBootToMenu(second);
     AddPlay(second);
     AddWait(second, "back in the gallery", [] { return RoomName() == "gallery"; });
-    AddClickAt(second, "the band back clicked", kBand);
+    AddClick(second, "the band back clicked", kBand);
     AddWait(second, "in the study", [] { return RoomName() == "study" && Diary() && Diary()->book; });
     std::string lever;
     int32_t page = -1;
@@ -282,7 +251,7 @@ TEST_F(WyrWalkTest, TheStudyGardenAndGalleryWalkedAndTheStudyComesBackFromTheSav
     });
     Shot studyAgain;
     AddShot(second, "a shot of the study", kRest, studyAgain);
-    AddClickAt(second, "the cabinet clicked", kCabinet);
+    AddClick(second, "the cabinet clicked", kCabinet);
     AddWait(second, "in the close-up again", [] { return RoomName() == "cabinet"; });
     std::string drawer;
     second.Add("the drawer as it was left", [&drawer] {

@@ -36,6 +36,22 @@ template <bool Reverse, bool Sub> HOMFlexUIModule* MakeCounter(HOMMinigameFlexUI
 
 } // namespace
 
+// --- Buttons -----------------------------------------------------------------------------------
+
+void HOMFlexUIButtonModule::Deactivate() { ClearRelease(button); }
+
+void HOMFlexUIButtonModule::SetControlsLocked(bool locked)
+{
+    if (button)
+        button->SetActive(!locked);
+}
+
+void HOMFlexUIButtonModule::Arm()
+{
+    button->SetActive(true);
+    button->SetEventCallback<&HOMFlexUIButtonModule::OnClicked>(ui::kEventLmbRelease, this);
+}
+
 // --- Close -------------------------------------------------------------------------------------
 
 void HOMFlexUICloseModule::Bind(ui::UIWidget* panel)
@@ -48,18 +64,8 @@ void HOMFlexUICloseModule::Bind(ui::UIWidget* panel)
 
 void HOMFlexUICloseModule::Activate()
 {
-    if (!button)
-        return;
-    button->SetActive(true);
-    button->SetEventCallback<&HOMFlexUICloseModule::OnClicked>(ui::kEventLmbRelease, this);
-}
-
-void HOMFlexUICloseModule::Deactivate() { ClearRelease(button); }
-
-void HOMFlexUICloseModule::SetControlsLocked(bool locked)
-{
     if (button)
-        button->SetActive(!locked);
+        Arm();
 }
 
 void HOMFlexUICloseModule::OnClicked(int32_t /*event*/, ui::UIWidget* /*widget*/)
@@ -89,18 +95,8 @@ void HOMFlexUIResetModule::Activate()
     const bool shown =
         minigame && minigame->SupportsReset() && (!minigame->data || minigame->data->ResetItem.empty());
     button->SetVisible(shown);
-    if (!shown)
-        return;
-    button->SetActive(true);
-    button->SetEventCallback<&HOMFlexUIResetModule::OnClicked>(ui::kEventLmbRelease, this);
-}
-
-void HOMFlexUIResetModule::Deactivate() { ClearRelease(button); }
-
-void HOMFlexUIResetModule::SetControlsLocked(bool locked)
-{
-    if (button)
-        button->SetActive(!locked);
+    if (shown)
+        Arm();
 }
 
 void HOMFlexUIResetModule::OnClicked(int32_t /*event*/, ui::UIWidget* /*widget*/)
@@ -108,11 +104,7 @@ void HOMFlexUIResetModule::OnClicked(int32_t /*event*/, ui::UIWidget* /*widget*/
     HOMMinigameBase* minigame = Minigame();
     if (!minigame || minigame->initFailed || !minigame->CanReset())
         return;
-    if (minigame->IsEndEffectActive(false)) {
-        minigame->FinishEndEffect(true);
-        return;
-    }
-    if (minigame->done || minigame->closing)
+    if (!minigame->TakesButtonClick())
         return;
     owner->OnReset();
     minigame->Reset(nullptr);

@@ -14,29 +14,36 @@ class UIProgress;
 
 namespace hom {
 
-class HOMFlexUICloseModule : public HOMFlexUIModule {
+// A button whose release calls OnClicked; locked controls make it inactive.
+class HOMFlexUIButtonModule : public HOMFlexUIModule {
 public:
     using HOMFlexUIModule::HOMFlexUIModule;
-    void Bind(ui::UIWidget* panel) override;
-    void Activate() override;
     void Deactivate() override;
     void SetControlsLocked(bool locked) override;
-    void OnClicked(int32_t event, ui::UIWidget* widget);
+    virtual void OnClicked(int32_t event, ui::UIWidget* widget) = 0;
 
     ui::UIWidget* button = nullptr;
+
+protected:
+    // The button made active, its release calling OnClicked.
+    void Arm();
 };
 
-class HOMFlexUIResetModule : public HOMFlexUIModule {
+class HOMFlexUICloseModule : public HOMFlexUIButtonModule {
 public:
-    using HOMFlexUIModule::HOMFlexUIModule;
+    using HOMFlexUIButtonModule::HOMFlexUIButtonModule;
+    void Bind(ui::UIWidget* panel) override;
+    void Activate() override;
+    void OnClicked(int32_t event, ui::UIWidget* widget) override;
+};
+
+class HOMFlexUIResetModule : public HOMFlexUIButtonModule {
+public:
+    using HOMFlexUIButtonModule::HOMFlexUIButtonModule;
     void Bind(ui::UIWidget* panel) override;
     // Shown only when the kind resets and no room item does it instead.
     void Activate() override;
-    void Deactivate() override;
-    void SetControlsLocked(bool locked) override;
-    void OnClicked(int32_t event, ui::UIWidget* widget);
-
-    ui::UIWidget* button = nullptr;
+    void OnClicked(int32_t event, ui::UIWidget* widget) override;
 };
 
 class HOMFlexUIActiveAreaModule : public HOMFlexUIModule {

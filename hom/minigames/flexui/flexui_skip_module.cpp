@@ -225,11 +225,7 @@ void HOMFlexUISkipModule::OnSkipClicked(int32_t /*event*/, ui::UIWidget* /*widge
     HOMMinigameBase* minigame = Minigame();
     if (!minigame || minigame->initFailed || minigame->skipped || !minigame->IsIdle())
         return;
-    if (minigame->IsEndEffectActive(false)) {
-        minigame->FinishEndEffect(true);
-        return;
-    }
-    if (minigame->done || minigame->closing)
+    if (!minigame->TakesButtonClick())
         return;
     HOMSysOpt* policy = HOMSysOpt::Get();
     if (policy && policy->minigameConfirmsSkip)

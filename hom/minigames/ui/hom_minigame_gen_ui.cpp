@@ -145,11 +145,7 @@ void HOMGenUI::OnSkipClicked(int32_t /*event*/, ui::UIWidget* /*widget*/)
 {
     if (!minigame || minigame->initFailed || Waits(minigame))
         return;
-    if (minigame->IsEndEffectActive(false)) {
-        minigame->FinishEndEffect(true);
-        return;
-    }
-    if (minigame->done || minigame->closing)
+    if (!minigame->TakesButtonClick())
         return;
     HOMSysOpt* policy = HOMSysOpt::Get();
     if (policy && policy->minigameConfirmsSkip)

@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "engine/math/screen_metrics.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_cache.h"
-#include "engine/util/log.h"
 #include "engine/vfx/render_target_quad.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/overlays/anim/hom_minigame_overlayanim.h"
@@ -17,7 +15,6 @@ namespace hom {
 namespace {
 
 constexpr const char* kLog = "hom_cuberot_overlayanim";
-constexpr float kTiny = 0.00001f;
 constexpr float kPi = 3.14159f;
 
 } // namespace
@@ -47,30 +44,16 @@ void HOMCubeRotOverlayAnim::Unlink()
 void HOMCubeRotOverlayAnim::Start()
 {
     minigame = MinigameOfOverlay(overlay, kLog);
-    if (!minigame) {
+    if (!minigame || !MinigameBounds(*minigame, pos, size, kLog)) {
         EndSoon();
         return;
     }
-    math::Vec2 max;
-    minigame->GetBounds(pos, max);
-    size = max - pos;
-    if (size.x < kTiny || size.y < kTiny) {
-        LOG_MSG(util::MSG_WARNING, kLog) << "Invalid minigame size!!!";
-        EndSoon();
-        return;
-    }
-    const math::ScreenMetrics& screen = math::GetScreenMetrics();
-    imageWidth = vfx::RenderTargetSide(std::ceil(size.x * static_cast<float>(screen.width)));
-    imageHeight = vfx::RenderTargetSide(std::ceil(size.y * static_cast<float>(screen.height)));
-    image = Graphics::AcquireCacheImage(imageWidth, imageHeight, 32, __FILE__, "hom::HOMCubeRotOverlayAnim::Start",
-                                        __LINE__);
+    image = AcquireMinigameImage(size, imageWidth, imageHeight, uvMax, kLog, "hom::HOMCubeRotOverlayAnim::Start",
+                                 __LINE__);
     if (!image) {
-        LOG_MSG(util::MSG_FATAL, kLog) << "Error creating ImageCache!!!";
         EndSoon();
         return;
     }
-    uvMax = math::Vec2(static_cast<float>(screen.width) * size.x / static_cast<float>(imageWidth),
-                       static_cast<float>(screen.height) * size.y / static_cast<float>(imageHeight));
     Pair();
 }
 

@@ -151,6 +151,34 @@ HOMMinigameBase* MinigameOfOverlay(HOMOverlay* overlay, const char* source)
     return holder->minigame;
 }
 
+bool MinigameBounds(HOMMinigameBase& minigame, math::Vec2& topLeft, math::Vec2& size, const char* source)
+{
+    math::Vec2 max;
+    minigame.GetBounds(topLeft, max);
+    size = max - topLeft;
+    if (size.x < kTiny || size.y < kTiny) {
+        LOG_MSG(util::MSG_WARNING, source) << "Invalid minigame size!!!";
+        return false;
+    }
+    return true;
+}
+
+ImageCache* AcquireMinigameImage(const math::Vec2& size, uint32_t& width, uint32_t& height, math::Vec2& uvMax,
+                                 const char* source, const char* function, int32_t line)
+{
+    const math::ScreenMetrics& screen = math::GetScreenMetrics();
+    width = vfx::RenderTargetSide(std::ceil(size.x * static_cast<float>(screen.width)));
+    height = vfx::RenderTargetSide(std::ceil(size.y * static_cast<float>(screen.height)));
+    ImageCache* image = Graphics::AcquireCacheImage(width, height, 32, __FILE__, function, line);
+    if (!image) {
+        LOG_MSG(util::MSG_FATAL, source) << "Error creating ImageCache!!!";
+        return nullptr;
+    }
+    uvMax = math::Vec2(static_cast<float>(screen.width) * size.x / static_cast<float>(width),
+                       static_cast<float>(screen.height) * size.y / static_cast<float>(height));
+    return image;
+}
+
 HOMMinigameOverlayAnimParams::HOMMinigameOverlayAnimParams()
 {
     Register("nozoom", &NoZoom);
@@ -197,31 +225,17 @@ HOMMinigameOverlayAnim::~HOMMinigameOverlayAnim()
 void HOMMinigameOverlayAnim::Start()
 {
     minigame = MinigameOfOverlay(overlay, kLog);
-    if (!minigame) {
-        EndSoon();
-        return;
-    }
-    math::Vec2 max;
-    minigame->GetBounds(captureOffset, max);
-    size = max - captureOffset;
-    if (size.x < kTiny || size.y < kTiny) {
-        LOG_MSG(util::MSG_WARNING, kLog) << "Invalid minigame size!!!";
+    if (!minigame || !MinigameBounds(*minigame, captureOffset, size, kLog)) {
         EndSoon();
         return;
     }
     (opening ? endCentre : startCentre) = captureOffset + size * 0.5f;
-    const math::ScreenMetrics& screen = math::GetScreenMetrics();
-    imageWidth = vfx::RenderTargetSide(std::ceil(size.x * static_cast<float>(screen.width)));
-    imageHeight = vfx::RenderTargetSide(std::ceil(size.y * static_cast<float>(screen.height)));
-    image = Graphics::AcquireCacheImage(imageWidth, imageHeight, 32, __FILE__, "hom::HOMMinigameOverlayAnim::Start",
-                                        __LINE__);
+    image = AcquireMinigameImage(size, imageWidth, imageHeight, uvMax, kLog, "hom::HOMMinigameOverlayAnim::Start",
+                                 __LINE__);
     if (!image) {
-        LOG_MSG(util::MSG_FATAL, kLog) << "Error creating ImageCache!!!";
         EndSoon();
         return;
     }
-    uvMax = math::Vec2(static_cast<float>(screen.width) * size.x / static_cast<float>(imageWidth),
-                       static_cast<float>(screen.height) * size.y / static_cast<float>(imageHeight));
     ReadParams();
 }
 

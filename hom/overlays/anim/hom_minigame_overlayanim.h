@@ -19,6 +19,14 @@ class HOMMinigameBase;
 // minigame overlay whose holder has a minigame. Logs and answers null
 // otherwise.
 HOMMinigameBase* MinigameOfOverlay(HOMOverlay* overlay, const char* source);
+// The minigame's top-left and size in screen fractions; logs and answers
+// false for an empty rectangle.
+bool MinigameBounds(HOMMinigameBase& minigame, math::Vec2& topLeft, math::Vec2& size, const char* source);
+// A cache image with room for the pixels of a rectangle of that size (screen
+// fractions), its sides and uvMax, the share of it the rectangle fills.
+// Logs and answers null when there is none.
+ImageCache* AcquireMinigameImage(const math::Vec2& size, uint32_t& width, uint32_t& height, math::Vec2& uvMax,
+                                 const char* source, const char* function, int32_t line);
 
 class HOMMinigameOverlayAnim : public HOMOverlayAnim {
 public:

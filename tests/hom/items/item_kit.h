@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/screen_metrics.h"
+#include "engine/ui/ui_sprite.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/rooms/hom_room.h"
@@ -61,6 +62,33 @@ public:
     int bodies = 0;
     int highlights = 0;
 };
+
+// A room item that draws its picture with the common item-sprite routine,
+// its sprite made from the image at the first draw.
+class SpriteItem : public hom::HOMItem {
+public:
+    using HOMItem::HOMItem;
+    void RenderBody(const math::Vec2& topLeft, const math::Vec2& offset, float viewScale) override
+    {
+        if (!sprite.HasImage()) {
+            bool isName = false;
+            sprite.Create(GetImagePath(isName), {0.0f, 0.0f}, {1.0f, 1.0f}, false);
+        }
+        DrawItemSprite(this, sprite, topLeft, size, rotation, scale, 0xFFFFFFFFu, false, offset, viewScale, false);
+    }
+    ui::UISprite sprite;
+};
+
+// A sprite item of side x side pixels at (x, y) on the layer, owned by the
+// room.
+inline SpriteItem* AddSpriteItem(hom::HOMRoom& room, const std::string& name, const std::string& image, int32_t x,
+                                 int32_t y, int32_t side, int32_t layer)
+{
+    auto* item = new SpriteItem(&room);
+    item->Init(name, image, x, y, side, side, layer, "");
+    room.AddItem(item);
+    return item;
+}
 
 // A test item of w x h pixels at (x, y), initialised from the record of the
 // name and owned by the room.

@@ -3,12 +3,16 @@
 // minigame factory (a plain kind, an unbounded one), an end effect that
 // ends when told, rule kinds that write what they hear into a journal,
 // minigame links that stand in for the holder and the end-effect factory
-// built later, and the rows of the minigame table the tests read.
+// built later, the rows of the minigame table the tests read, a sprite
+// registry of plain pictures and a room that writes down its hints and
+// messages.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/ui/sprite_instance.h"
+#include "engine/ui/sprite_registry.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_enddelay.h"
@@ -19,6 +23,7 @@
 #include "hom/tables/minigame_data.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/support/design_rows.h"
+#include "tests/support/picture_images.h"
 
 namespace minikit {
 
@@ -49,6 +54,61 @@ Minigames = {
 inline void LoadMinigames() { homkit::ReadRows<hom::MinigameData>(kMinigames); }
 
 inline const hom::MinigameInfo* Row(const std::string& name) { return hom::MinigameData::Get().Find(name); }
+
+// Every name it knows is a 40 x 40 sprite of its own; it knows every name
+// unless a kind of it says otherwise, and any other name loads nothing.
+class AnySpriteRegistry : public ui::SpriteRegistry {
+public:
+    AnySpriteRegistry() { Install(this); }
+    ~AnySpriteRegistry() override { Install(nullptr); }
+
+    ui::SpriteInstance* FindInstance(const std::string& name) override
+    {
+        if (!Knows(name))
+            return nullptr;
+        for (auto& instance : instances)
+            if (instance->name == name)
+                return instance.get();
+        auto instance = std::make_unique<ui::SpriteInstance>();
+        instance->name = name;
+        instance->file = name + ".png";
+        instance->frameCount = 1;
+        instance->uvMax = math::Vec2(1.0f, 1.0f);
+        instances.push_back(std::move(instance));
+        return instances.back().get();
+    }
+    void LoadPage(ui::SpriteInstance& instance) override
+    {
+        if (!instance.page)
+            instance.page = std::make_unique<testkit::PictureImage>(instance.file,
+                                                                   testkit::SolidPicture(40, 40, 0xFF808080u));
+    }
+    void ReleasePageData(ui::SpriteInstance&) override {}
+
+    std::vector<std::unique_ptr<ui::SpriteInstance>> instances;
+
+protected:
+    virtual bool Knows(const std::string& /*name*/) const { return true; }
+};
+
+// Writes down the hints and messages the minigames ask for.
+class HintRoom : public hom::HOMRoom {
+public:
+    void HintItem(hom::HOMItem* item, int32_t) override { hinted.push_back(item); }
+    void HintItems(const std::vector<hom::HOMItem*>& list) override
+    {
+        hinted.insert(hinted.end(), list.begin(), list.end());
+    }
+    void ShowMessageKey(const std::string& key, float seconds, int32_t, int32_t) override
+    {
+        messages.push_back(key);
+        messageSeconds = seconds;
+    }
+
+    std::vector<hom::HOMItem*> hinted;
+    std::vector<std::string> messages;
+    float messageSeconds = 0.0f;
+};
 
 // The plain test kind: a round is complete once solved; completing it
 // solves it; clicks answer what the test sets per item name.

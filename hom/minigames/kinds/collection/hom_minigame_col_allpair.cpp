@@ -62,8 +62,6 @@ void HOMMinigameColAllPair::SetupRound(bool)
     std::vector<const ItemListEntry*> dynamicEntries;
     std::vector<const ItemListEntry*> staticEntries;
     CollectRoundEntries(dynamicEntries, staticEntries);
-    const std::vector<int32_t> firstTypes = GetPreferredTypes(false);
-    const std::vector<int32_t> secondTypes = GetPreferredTypes(true);
 
     if (data && !noOddItem && GetRound() == data->Rounds) {
         if (!free.empty()) {
@@ -90,22 +88,14 @@ void HOMMinigameColAllPair::SetupRound(bool)
     int32_t key = 1;
     size_t nextStatic = 0;
     while (n > 0) {
-        const ItemListEntry* entry = nullptr;
-        if (nextStatic < staticEntries.size()) {
-            entry = staticEntries[nextStatic++];
-        } else if (!dynamicEntries.empty()) {
-            const int32_t pick = RandomIndex(dynamicEntries.size());
-            entry = dynamicEntries[static_cast<size_t>(pick)];
-            dynamicEntries.erase(dynamicEntries.begin() + pick);
-        } else {
+        const ItemListEntry* entry = NextPairEntry(dynamicEntries, staticEntries, nextStatic);
+        if (!entry)
             break;
-        }
         if (free.size() < 2) {
             LogInsufficientSlots(kLog, "none");
             break;
         }
-        if (!PlacePieces(entry->item, entry->item + "a", key, 1, free, firstTypes) ||
-            !PlacePieces(entry->item, entry->item + "b", key, 1, free, secondTypes))
+        if (!PlacePair(entry->item, key, free))
             break;
         ++key;
         ++targetCount;

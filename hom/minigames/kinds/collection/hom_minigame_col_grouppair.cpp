@@ -153,10 +153,6 @@ void HOMMinigameColGroupPair::SetupRound(bool)
         if (!entry->customData.empty())
             AddKeyToGroup(entry->customData, -1);
 
-    const auto placePair = [&](const std::string& image, int32_t key) {
-        return PlacePieces(image, image + "a", key, 1, free, firstTypes) &&
-               PlacePieces(image, image + "b", key, 1, free, secondTypes);
-    };
     int32_t key = 1;
     if (last && free.size() >= 3 && data) {
         if (!data->RewardItem.empty()) {
@@ -178,7 +174,7 @@ void HOMMinigameColGroupPair::SetupRound(bool)
         } else {
             const int32_t pick = RandomIndex(dynamicEntries.size());
             const ItemListEntry* entry = dynamicEntries[static_cast<size_t>(pick)];
-            if (placePair(entry->item, 1)) {
+            if (PlacePair(entry->item, 1, free)) {
                 dynamicEntries.erase(dynamicEntries.begin() + pick);
                 AddKeyToGroup(entry->customData, 1);
                 ++targetCount;
@@ -194,7 +190,7 @@ void HOMMinigameColGroupPair::SetupRound(bool)
             LogInsufficientSlots(kLog, "none");
             break;
         }
-        if (!placePair(entry->item, key)) {
+        if (!PlacePair(entry->item, key, free)) {
             LOG_MSG(util::MSG_BADDATA, kLog) << "Failed to add '" << entry->item << "' item pair!!";
             break;
         }
@@ -216,7 +212,7 @@ void HOMMinigameColGroupPair::SetupRound(bool)
             dynamicEntries.erase(dynamicEntries.begin() + pick);
             continue;
         }
-        if (!placePair(entry->item, key)) {
+        if (!PlacePair(entry->item, key, free)) {
             LOG_MSG(util::MSG_BADDATA, kLog) << "Failed to add '" << entry->item << "' item pair!!";
             break;
         }

@@ -119,23 +119,11 @@ void HOMMinigameColMemory::SetupRound(bool)
     std::vector<const ItemListEntry*> dynamicEntries;
     std::vector<const ItemListEntry*> staticEntries;
     CollectRoundEntries(dynamicEntries, staticEntries);
-    const std::vector<int32_t> firstTypes = GetPreferredTypes(false);
-    const std::vector<int32_t> secondTypes = GetPreferredTypes(true);
     int32_t key = 1;
     size_t nextStatic = 0;
     while (n > 0 && free.size() >= 2) {
-        const ItemListEntry* entry = nullptr;
-        if (nextStatic < staticEntries.size()) {
-            entry = staticEntries[nextStatic++];
-        } else if (!dynamicEntries.empty()) {
-            const int32_t pick = RandomIndex(dynamicEntries.size());
-            entry = dynamicEntries[static_cast<size_t>(pick)];
-            dynamicEntries.erase(dynamicEntries.begin() + pick);
-        } else {
-            break;
-        }
-        if (!PlacePieces(entry->item, entry->item + "a", key, 1, free, firstTypes) ||
-            !PlacePieces(entry->item, entry->item + "b", key, 1, free, secondTypes))
+        const ItemListEntry* entry = NextPairEntry(dynamicEntries, staticEntries, nextStatic);
+        if (!entry || !PlacePair(entry->item, key, free))
             break;
         ++key;
         ++targetCount;

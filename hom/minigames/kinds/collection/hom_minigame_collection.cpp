@@ -184,6 +184,26 @@ std::vector<int32_t> HOMMinigameCollection::GetPreferredTypes(bool second)
     return {};
 }
 
+bool HOMMinigameCollection::PlacePair(const std::string& image, int32_t key, std::vector<WaypointInfo*>& slots)
+{
+    return PlacePieces(image, image + "a", key, 1, slots, GetPreferredTypes(false)) &&
+           PlacePieces(image, image + "b", key, 1, slots, GetPreferredTypes(true));
+}
+
+const ItemListEntry* HOMMinigameCollection::NextPairEntry(std::vector<const ItemListEntry*>& dynamicEntries,
+                                                          const std::vector<const ItemListEntry*>& staticEntries,
+                                                          size_t& nextStatic)
+{
+    if (nextStatic < staticEntries.size())
+        return staticEntries[nextStatic++];
+    if (dynamicEntries.empty())
+        return nullptr;
+    const int32_t pick = RandomIndex(dynamicEntries.size());
+    const ItemListEntry* entry = dynamicEntries[static_cast<size_t>(pick)];
+    dynamicEntries.erase(dynamicEntries.begin() + pick);
+    return entry;
+}
+
 void HOMMinigameCollection::GetSlots(std::vector<WaypointInfo*>& out)
 {
     const int32_t count = GetPieceCount();

@@ -125,6 +125,15 @@ public:
     static constexpr int32_t kMaxCount = 1 << 16;
     // The preferred waypoint types of the first (second) piece of a pair.
     std::vector<int32_t> GetPreferredTypes(bool second);
+    // The two pieces of a pair: "<image>a" on a slot of the first piece's
+    // preferred types, "<image>b" on one of the second's; true when both
+    // were placed.
+    bool PlacePair(const std::string& image, int32_t key, std::vector<WaypointInfo*>& slots);
+    // The entry of the next pair: the static entries in order, then dynamic
+    // ones drawn at random and taken out of their list; null once both are
+    // used up.
+    const ItemListEntry* NextPairEntry(std::vector<const ItemListEntry*>& dynamicEntries,
+                                       const std::vector<const ItemListEntry*>& staticEntries, size_t& nextStatic);
     // Drops every layered item from the item animation, then the layout.
     void ClearRound();
     void DeletePieces();

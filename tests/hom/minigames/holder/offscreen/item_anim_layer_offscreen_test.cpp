@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/ui_sprite.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_factory.h"
@@ -27,20 +26,7 @@ using fx_test::kBlue;
 using fx_test::kGreen;
 using fx_test::kRed;
 
-// A room item that draws its picture with the common item-sprite routine.
-class PictureItem : public hom::HOMItem {
-public:
-    using HOMItem::HOMItem;
-    void RenderBody(const math::Vec2& topLeft, const math::Vec2& offset, float viewScale) override
-    {
-        if (!sprite.HasImage()) {
-            bool isName = false;
-            sprite.Create(GetImagePath(isName), {0.0f, 0.0f}, {1.0f, 1.0f}, false);
-        }
-        DrawItemSprite(this, sprite, topLeft, size, rotation, scale, 0xFFFFFFFFu, false, offset, viewScale, false);
-    }
-    ui::UISprite sprite;
-};
+using itemkit::SpriteItem;
 
 class LayerKind : public hom::HOMMinigameBase {
 public:
@@ -76,13 +62,10 @@ protected:
         EffectEnv::TearDown();
     }
 
-    PictureItem* Add(const std::string& name, const std::string& image, int32_t x, int32_t y, int32_t side,
-                     int32_t layer)
+    SpriteItem* Add(const std::string& name, const std::string& image, int32_t x, int32_t y, int32_t side,
+                    int32_t layer)
     {
-        auto* item = new PictureItem(room.get());
-        item->Init(name, image, x, y, side, side, layer, "");
-        room->AddItem(item);
-        return item;
+        return itemkit::AddSpriteItem(*room, name, image, x, y, side, layer);
     }
 
     itemkit::ScreenSize screen{image_test::kScreen, image_test::kScreen};
@@ -94,7 +77,7 @@ TEST_F(ItemAnimLayerOffscreenTest, TheAnimationIsDrawnBetweenTheItemsBehindAndIn
 {
     Add("back", "fx/green.png", 8, 8, 40, 20);
     Add("front", "fx/blue.png", 32, 32, 24, 5);
-    PictureItem* piece = Add("piece", "fx/red.png", 16, 16, 24, 0);
+    SpriteItem* piece = Add("piece", "fx/red.png", 16, 16, 24, 0);
     room->SortItems(true);
     const hom::MinigameInfo* row = hom::MinigameData::Get().Find("layered");
     ASSERT_NE(row, nullptr);

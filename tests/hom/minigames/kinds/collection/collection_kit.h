@@ -11,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/crt_rand.h"
-#include "engine/ui/sprite_instance.h"
-#include "engine/ui/sprite_registry.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/minigames/hom_game_item.h"
@@ -21,61 +19,11 @@
 #include "tests/hom/minigames/minigame_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
-#include "tests/support/picture_images.h"
 #include "tests/support/recording_graphics.h"
 
 namespace colkit {
 
 using Piece = hom::HOMMinigameCollection::COL_PIECE;
-
-// Every name is a 40 x 40 sprite of its own.
-class AnySpriteRegistry : public ui::SpriteRegistry {
-public:
-    AnySpriteRegistry() { Install(this); }
-    ~AnySpriteRegistry() override { Install(nullptr); }
-
-    ui::SpriteInstance* FindInstance(const std::string& name) override
-    {
-        for (auto& instance : instances)
-            if (instance->name == name)
-                return instance.get();
-        auto instance = std::make_unique<ui::SpriteInstance>();
-        instance->name = name;
-        instance->file = name + ".png";
-        instance->frameCount = 1;
-        instance->uvMax = math::Vec2(1.0f, 1.0f);
-        instances.push_back(std::move(instance));
-        return instances.back().get();
-    }
-    void LoadPage(ui::SpriteInstance& instance) override
-    {
-        if (!instance.page)
-            instance.page = std::make_unique<testkit::PictureImage>(instance.file,
-                                                                   testkit::SolidPicture(40, 40, 0xFF808080u));
-    }
-    void ReleasePageData(ui::SpriteInstance&) override {}
-
-    std::vector<std::unique_ptr<ui::SpriteInstance>> instances;
-};
-
-// Writes down the hints and messages the minigames ask for.
-class HintRoom : public hom::HOMRoom {
-public:
-    void HintItem(hom::HOMItem* item, int32_t) override { hinted.push_back(item); }
-    void HintItems(const std::vector<hom::HOMItem*>& list) override
-    {
-        hinted.insert(hinted.end(), list.begin(), list.end());
-    }
-    void ShowMessageKey(const std::string& key, float seconds, int32_t, int32_t) override
-    {
-        messages.push_back(key);
-        messageSeconds = seconds;
-    }
-
-    std::vector<hom::HOMItem*> hinted;
-    std::vector<std::string> messages;
-    float messageSeconds = 0.0f;
-};
 
 // Eight slots in two rows of four (type 0), two found slots (type 1) and
 // two slots of each of the types 2 to 4 further down.
@@ -195,10 +143,10 @@ protected:
     }
 
     testkit::RecordingGraphics gfx{1000, 1000};
-    AnySpriteRegistry sprites;
+    minikit::AnySpriteRegistry sprites;
     testkit::MemoryScriptSource files;
     testkit::LogCapture log;
-    HintRoom hintRoom;
+    minikit::HintRoom hintRoom;
 };
 
 } // namespace colkit

@@ -17,19 +17,15 @@ namespace {
 
 using hom::HOMMinigameHOExtGroups;
 
-class ExtGroupsTest : public hokit::HOSceneTest {
+class ExtGroupsTest : public hokit::ListSceneTest {
 protected:
     ~ExtGroupsTest() override { hom::HOMItemTransitionManager::Get().CompleteAll(nullptr, nullptr); }
 
     std::unique_ptr<HOMMinigameHOExtGroups> Open()
     {
-        auto scene = Make<HOMMinigameHOExtGroups>("ext");
-        if (!scene)
-            return nullptr;
-        scene->ui = &ui;
-        ui.minigame = scene.get();
-        scene->Open();
-        scene->UpdateProgress();
+        auto scene = ListSceneTest::Open<HOMMinigameHOExtGroups>("ext");
+        if (scene)
+            scene->UpdateProgress();
         return scene;
     }
     int32_t Colour(const std::string& entry) const
@@ -38,7 +34,6 @@ protected:
         return listed ? listed->colour : 0;
     }
 
-    hokit::ListUI ui{&room};
 };
 
 TEST_F(ExtGroupsTest, EveryGroupRowNeedsItsCountAndOtherRowsAreLeftOut)

@@ -71,15 +71,7 @@ protected:
 
     std::unique_ptr<HOMMinigameHOInventory> Open()
     {
-        const hom::MinigameInfo* info = hom::MinigameData::Get().Find("drawer");
-        hom::HOMMinigameBase* made = hom::HOMMinigameFactory::Instance().Create(info->Type, info, &room, nullptr);
-        std::unique_ptr<HOMMinigameHOInventory> scene(dynamic_cast<HOMMinigameHOInventory*>(made));
-        if (!scene)
-            return nullptr;
-        scene->ui = &ui;
-        ui.minigame = scene.get();
-        scene->Open();
-        return scene;
+        return hokit::OpenWithList(hokit::MakeScene<HOMMinigameHOInventory>("drawer", room), ui);
     }
     int32_t Click(hom::HOMMinigameBase& scene, const std::string& name)
     {

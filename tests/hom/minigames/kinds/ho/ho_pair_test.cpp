@@ -55,7 +55,7 @@ public:
     std::vector<std::string> hints;
 };
 
-class PairTest : public hokit::HOSceneTest {
+class PairTest : public hokit::ListSceneTest {
 protected:
     PairTest() : pointer_(input::Mouse::Instance().pointers[0].position)
     {
@@ -71,13 +71,7 @@ protected:
 
     std::unique_ptr<HOMMinigameHOPair> Open(const std::string& row, hom::HOMRoom* on = nullptr)
     {
-        auto scene = Make<HOMMinigameHOPair>(row, on);
-        if (!scene)
-            return nullptr;
-        scene->ui = &ui;
-        ui.minigame = scene.get();
-        scene->Open();
-        return scene;
+        return ListSceneTest::Open<HOMMinigameHOPair>(row, on);
     }
     // Each pair set as name:objects, sorted.
     static std::vector<std::string> Sets(const HOMMinigameHOPair& scene)
@@ -97,7 +91,6 @@ protected:
         return false;
     }
 
-    hokit::ListUI ui{&room};
     HintRoom hints;
 
 private:

@@ -19,7 +19,7 @@ namespace {
 
 using hom::HOMMinigameHOReverse;
 
-class ReverseTest : public hokit::HOSceneTest {
+class ReverseTest : public hokit::ListSceneTest {
 protected:
     ReverseTest() : pointer_(input::Mouse::Instance().pointers[0].position) {}
     ~ReverseTest() override
@@ -30,13 +30,7 @@ protected:
 
     std::unique_ptr<HOMMinigameHOReverse> Open(const std::string& row)
     {
-        auto scene = Make<HOMMinigameHOReverse>(row);
-        if (!scene)
-            return nullptr;
-        scene->ui = &ui;
-        ui.minigame = scene.get();
-        scene->Open();
-        return scene;
+        return ListSceneTest::Open<HOMMinigameHOReverse>(row);
     }
     // Puts the pointer at that many pixels from the item's place and clicks
     // on no item there.
@@ -52,8 +46,6 @@ protected:
                 return entry.found;
         return false;
     }
-
-    hokit::ListUI ui{&room};
 
 private:
     math::Vec2 pointer_;
@@ -112,7 +104,7 @@ TEST_F(ReverseTest, TheItemsOwnPictureMayBeDroppedWithinTenPixelsOfItsPlace)
 
 TEST_F(ReverseTest, AnItemChosenWithItsPictureIsPlacedWithinTenPixels)
 {
-    colkit::AnySpriteRegistry pictures;
+    minikit::AnySpriteRegistry pictures;
     testkit::RecordingGraphics gfx{1000, 1000};
     const struct {
         float dx;

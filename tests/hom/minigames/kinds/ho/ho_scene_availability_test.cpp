@@ -14,8 +14,6 @@
 
 namespace {
 
-using hokit::ListUI;
-
 // Red 0.75, green 0.75, blue 0, opaque.
 constexpr int32_t kUnavailable = static_cast<int32_t>(0xFFBFBF00u);
 
@@ -25,20 +23,7 @@ public:
     bool colours = true;
 };
 
-class AvailabilityTest : public hokit::HOSceneTest {
-protected:
-    std::unique_ptr<hom::HOMMinigameHO> Open(const std::string& row)
-    {
-        auto scene = Make(row);
-        if (!scene)
-            return nullptr;
-        scene->ui = &ui;
-        ui.minigame = scene.get();
-        scene->Open();
-        return scene;
-    }
-    ListUI ui{&room};
-};
+class AvailabilityTest : public hokit::ListSceneTest {};
 
 TEST_F(AvailabilityTest, FindHiddenItemsShowOnlyWhileTheSceneIsPlayed)
 {

@@ -254,6 +254,26 @@ inline const std::vector<std::string>& AllItems()
     return names;
 }
 
+// A scene of the row's Type made by the program's factory on the room.
+template <typename Kind = hom::HOMMinigameHO>
+std::unique_ptr<Kind> MakeScene(const std::string& row, hom::HOMRoom& room)
+{
+    const hom::MinigameInfo* info = hom::MinigameData::Get().Find(row);
+    hom::HOMMinigameBase* made = hom::HOMMinigameFactory::Instance().Create(info->Type, info, &room, nullptr);
+    return std::unique_ptr<Kind>(dynamic_cast<Kind*>(made));
+}
+
+// The scene given the list interface and opened; none stays none.
+template <typename Kind> std::unique_ptr<Kind> OpenWithList(std::unique_ptr<Kind> scene, ListUI& ui)
+{
+    if (!scene)
+        return nullptr;
+    scene->ui = &ui;
+    ui.minigame = scene.get();
+    scene->Open();
+    return scene;
+}
+
 class HOSceneTest : public ::testing::Test {
 protected:
     HOSceneTest()
@@ -270,10 +290,7 @@ protected:
     template <typename Kind = hom::HOMMinigameHO>
     std::unique_ptr<Kind> Make(const std::string& row, hom::HOMRoom* on = nullptr)
     {
-        const hom::MinigameInfo* info = hom::MinigameData::Get().Find(row);
-        hom::HOMMinigameBase* made = hom::HOMMinigameFactory::Instance().Create(info->Type, info, on ? on : &room,
-                                                                              nullptr);
-        return std::unique_ptr<Kind>(dynamic_cast<Kind*>(made));
+        return MakeScene<Kind>(row, on ? *on : room);
     }
     hom::HOMItem* Item(const std::string& name, hom::HOMRoom* in = nullptr)
     {
@@ -298,6 +315,19 @@ protected:
     itemkit::ScreenSize screen{1000, 1000};
     SaveLinks links;
     hom::HOMRoom room;
+};
+
+// As HOSceneTest, with a list interface that the scenes it opens show.
+class ListSceneTest : public HOSceneTest {
+protected:
+    // A scene made as Make makes it, given the list interface and opened.
+    template <typename Kind = hom::HOMMinigameHO>
+    std::unique_ptr<Kind> Open(const std::string& row, hom::HOMRoom* on = nullptr)
+    {
+        return OpenWithList(Make<Kind>(row, on), ui);
+    }
+
+    ListUI ui{&room};
 };
 
 } // namespace hokit

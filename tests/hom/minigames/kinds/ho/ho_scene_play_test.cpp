@@ -15,23 +15,7 @@
 
 namespace {
 
-using hokit::ListUI;
-
-class PlayTest : public hokit::HOSceneTest {
-protected:
-    // The scene opened with a list interface.
-    std::unique_ptr<hom::HOMMinigameHO> Open(const std::string& row)
-    {
-        auto scene = Make(row);
-        if (!scene)
-            return nullptr;
-        scene->ui = &ui;
-        ui.minigame = scene.get();
-        scene->Open();
-        return scene;
-    }
-    ListUI ui{&room};
-};
+class PlayTest : public hokit::ListSceneTest {};
 
 TEST_F(PlayTest, AClickAnswersByWhatTheItemIsToTheScene)
 {

@@ -81,15 +81,7 @@ protected:
 
     std::unique_ptr<HOMMinigameHOTabbed> Open(const std::string& row)
     {
-        const hom::MinigameInfo* info = hom::MinigameData::Get().Find(row);
-        hom::HOMMinigameBase* made = hom::HOMMinigameFactory::Instance().Create(info->Type, info, &room, nullptr);
-        std::unique_ptr<HOMMinigameHOTabbed> scene(dynamic_cast<HOMMinigameHOTabbed*>(made));
-        if (!scene)
-            return nullptr;
-        scene->ui = &ui;
-        ui.minigame = scene.get();
-        scene->Open();
-        return scene;
+        return hokit::OpenWithList(hokit::MakeScene<HOMMinigameHOTabbed>(row, room), ui);
     }
     hom::HOMItem* Item(const std::string& name) { return hom::FindItemByName(room.items, name); }
     int32_t Click(hom::HOMMinigameBase& scene, const std::string& name)

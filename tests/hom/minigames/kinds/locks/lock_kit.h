@@ -12,8 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/crt_rand.h"
-#include "engine/ui/sprite_instance.h"
-#include "engine/ui/sprite_registry.h"
 #include "hom/items/ho_list_entry.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
@@ -25,55 +23,16 @@
 #include "tests/hom/minigames/minigame_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
-#include "tests/support/picture_images.h"
 
 namespace lockkit {
 
 // The names in `known` are 40 x 40 sprites; any other name loads nothing.
-class KnownSprites : public ui::SpriteRegistry {
+class KnownSprites : public minikit::AnySpriteRegistry {
 public:
-    KnownSprites() { Install(this); }
-    ~KnownSprites() override { Install(nullptr); }
-
-    ui::SpriteInstance* FindInstance(const std::string& name) override
-    {
-        if (!known.count(name))
-            return nullptr;
-        for (auto& instance : instances)
-            if (instance->name == name)
-                return instance.get();
-        auto instance = std::make_unique<ui::SpriteInstance>();
-        instance->name = name;
-        instance->file = name + ".png";
-        instance->frameCount = 1;
-        instance->uvMax = math::Vec2(1.0f, 1.0f);
-        instances.push_back(std::move(instance));
-        return instances.back().get();
-    }
-    void LoadPage(ui::SpriteInstance& instance) override
-    {
-        if (!instance.page)
-            instance.page = std::make_unique<testkit::PictureImage>(instance.file,
-                                                                   testkit::SolidPicture(40, 40, 0xFF808080u));
-    }
-    void ReleasePageData(ui::SpriteInstance&) override {}
-
     std::set<std::string> known;
-    std::vector<std::unique_ptr<ui::SpriteInstance>> instances;
-};
 
-// Writes down the hints and messages the locks ask for.
-class HintRoom : public hom::HOMRoom {
-public:
-    void HintItem(hom::HOMItem* item, int32_t) override { hinted.push_back(item); }
-    void HintItems(const std::vector<hom::HOMItem*>& list) override
-    {
-        hinted.insert(hinted.end(), list.begin(), list.end());
-    }
-    void ShowMessageKey(const std::string& key, float, int32_t, int32_t) override { messages.push_back(key); }
-
-    std::vector<hom::HOMItem*> hinted;
-    std::vector<std::string> messages;
+protected:
+    bool Knows(const std::string& name) const override { return known.count(name) > 0; }
 };
 
 // Notes the done marks of the list it is given.
@@ -189,7 +148,7 @@ protected:
     testkit::MemoryScriptSource files;
     KnownSprites sprites;
     testkit::LogCapture log;
-    HintRoom hintRoom;
+    minikit::HintRoom hintRoom;
     RecordingUI ui{&hintRoom};
     std::vector<std::string> events;
 };

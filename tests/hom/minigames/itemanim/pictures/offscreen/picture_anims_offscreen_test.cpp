@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/ui_sprite.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/itemanim/hom_minigame_itemanim_factory.h"
 #include "hom/minigames/itemanim/pictures/hom_minigame_changeimageanim.h"
 #include "hom/minigames/itemanim/pictures/hom_minigame_imagecacheanim.h"
 #include "hom/rooms/hom_room.h"
 #include "tests/engine/vfx/offscreen/effect_env.h"
+#include "tests/hom/items/item_kit.h"
 
 namespace {
 
@@ -23,20 +23,7 @@ using fx_test::kGreen;
 using fx_test::kRed;
 using fx_test::kWhite;
 
-// A room item that draws its picture with the common item-sprite routine.
-class PictureItem : public hom::HOMItem {
-public:
-    using HOMItem::HOMItem;
-    void RenderBody(const math::Vec2& topLeft, const math::Vec2& offset, float viewScale) override
-    {
-        if (!sprite.HasImage()) {
-            bool isName = false;
-            sprite.Create(GetImagePath(isName), {0.0f, 0.0f}, {1.0f, 1.0f}, false);
-        }
-        DrawItemSprite(this, sprite, topLeft, size, rotation, scale, 0xFFFFFFFFu, false, offset, viewScale, false);
-    }
-    ui::UISprite sprite;
-};
+using itemkit::SpriteItem;
 
 class PictureAnimsOffscreenTest : public fx_test::EffectEnv {
 protected:
@@ -69,19 +56,16 @@ protected:
         Write(name, testkit::MakePng(picture, testkit::PngOptions()));
     }
 
-    PictureItem* Add(const std::string& name, const std::string& image, int32_t x, int32_t y, int32_t side)
+    SpriteItem* Add(const std::string& name, const std::string& image, int32_t x, int32_t y, int32_t side)
     {
-        auto* item = new PictureItem(room.get());
-        item->Init(name, image, x, y, side, side, 0, "");
-        room->AddItem(item);
-        return item;
+        return itemkit::AddSpriteItem(*room, name, image, x, y, side, 0);
     }
 
     // The animation of the key stopped at progress p of a change from one
     // picture to the other, drawn over black.
     void DrawChange(const std::string& key, const std::string& from, const std::string& to, float p)
     {
-        PictureItem* piece = Add("piece", from, 16, 16, 32);
+        SpriteItem* piece = Add("piece", from, 16, 16, 32);
         anim.reset(hom::HOMMinigameItemAnimFactory::Instance().Create(key, nullptr));
         ASSERT_NE(anim, nullptr) << key;
         anim->Start();
@@ -155,12 +139,12 @@ TEST_F(PictureAnimsOffscreenTest, ASweepUncoversTheNewImageBehindASoftEdge)
 
 TEST_F(PictureAnimsOffscreenTest, ACachedPieceFadesAsOnePictureWhereItsChildrenOverlap)
 {
-    PictureItem* piece = Add("frame", "pa/red.png", 16, 16, 32);
-    PictureItem* left = Add("left", "pa/green16.png", 20, 20, 16);
-    PictureItem* right = Add("right", "pa/green16.png", 28, 28, 16);
-    PictureItem* hidden = Add("hidden", "pa/blue.png", 16, 16, 32);
+    SpriteItem* piece = Add("frame", "pa/red.png", 16, 16, 32);
+    SpriteItem* left = Add("left", "pa/green16.png", 20, 20, 16);
+    SpriteItem* right = Add("right", "pa/green16.png", 28, 28, 16);
+    SpriteItem* hidden = Add("hidden", "pa/blue.png", 16, 16, 32);
     hidden->SetVisible(false);
-    for (PictureItem* child : {left, right, hidden})
+    for (SpriteItem* child : {left, right, hidden})
         piece->AddChild(child);
     room->SortItems(true);
     anim.reset(hom::HOMMinigameItemAnimFactory::Instance().Create("cache_fade[time[1]]", nullptr));
