@@ -24,10 +24,15 @@ bool Flag(const luaplus::Value& table, const char* key, bool fallback)
 }
 
 // The probability as a whole percentage, truncated; out-of-range values
-// saturate and NaN is never.
+// saturate and NaN is never. A hundredth the float cannot hold exactly
+// (0.01 is stored as 0.0099999998) still counts whole, so that a written
+// percentage reads back as itself.
+constexpr double kRepresentationSlack = 1e-4;
+
 int32_t Percentage(float probability)
 {
-    const double percent = static_cast<double>(probability) * kPercent;
+    const double scaled = static_cast<double>(probability) * kPercent;
+    const double percent = scaled + (scaled < 0.0 ? -kRepresentationSlack : kRepresentationSlack);
     if (std::isnan(percent))
         return 0;
     return static_cast<int32_t>(std::clamp(percent, static_cast<double>(std::numeric_limits<int32_t>::min()),

@@ -193,6 +193,32 @@ TEST_F(Part2DFileTest, AFileWithEveryKindIsWrittenAndReadBackAsTheSameGroups)
     EXPECT_EQ(log.Messages(util::MSG_ERROR), std::vector<std::string>{});
 }
 
+// The percentage is the probability times 100, truncated, and a written
+// percentage reads back as itself, though most hundredths are not exact in
+// a float.
+TEST_F(Part2DFileTest, ADeathProbabilityKeepsItsPercentageThroughAWriteAndRead)
+{
+    struct Case {
+        const char* probability;
+        int32_t percentage;
+    };
+    const Case cases[] = {{"0.01", 1}, {"0.07", 7}, {"0.29", 29}, {"0.57", 57}, {"0.505", 50},
+                          {"0.999", 99}, {"1", 100}, {"0", 0}, {"-0.03", -3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.probability);
+        const std::string file = std::string("Part2D = { { Image = \"fx/dot.png\", MaxC = 4, PartDie = { Probability = ") +
+                                 c.probability + " } } }";
+        auto system = Read(file);
+        ASSERT_NE(system, nullptr);
+        ASSERT_NE(system->GetGroup(0)->Death(), nullptr);
+        EXPECT_EQ(system->GetGroup(0)->Death()->percentage, c.percentage);
+        auto again = Read(Written(*system), "effects/again.p2d");
+        ASSERT_NE(again, nullptr);
+        ASSERT_NE(again->GetGroup(0)->Death(), nullptr);
+        EXPECT_EQ(again->GetGroup(0)->Death()->percentage, c.percentage);
+    }
+}
+
 TEST_F(Part2DFileTest, AFileForAnotherShapeIsFittedToTheScreen)
 {
     const std::string groupKeys = R"(Offset = { 0.5, 0.5 }, SizeFromMin = { 0.2, 0.2 }, MaxSpeed = { 0.4, 0.1 },
