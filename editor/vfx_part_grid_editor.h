@@ -15,7 +15,7 @@
 #include "editor/editor_brush.h"
 #include "editor/editor_main.h"
 #include "engine/math/vector.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 
 namespace vfx {
 

@@ -20,7 +20,7 @@
 #include "engine/render/font_manager.h"
 #include "engine/rms/game_rms.h"
 #include "engine/ui/ui_manager.h"
-#include "engine/ui/ui_notifications.h"
+#include "engine/ui/widgets/ui_notifications.h"
 #include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"

@@ -11,7 +11,7 @@
 #include "engine/input/keyboard.h"
 #include "engine/render/graphics.h"
 #include "engine/rms/game_rms.h"
-#include "engine/ui/ui_check_box.h"
+#include "engine/ui/widgets/ui_check_box.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/util/log.h"
 

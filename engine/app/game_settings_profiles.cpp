@@ -12,7 +12,7 @@
 #include "engine/lang/str_man.h"
 #include "engine/rms/game_rms.h"
 #include "engine/ui/ui_manager.h"
-#include "engine/ui/ui_scroll_list.h"
+#include "engine/ui/lists/ui_scroll_list.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/string_params.h"

@@ -1,8 +1,8 @@
 #include "engine/app/ui_link.h"
 
-#include "engine/ui/sprite_set.h"
+#include "engine/ui/sprites/sprite_set.h"
 #include "engine/ui/ui_manager.h"
-#include "engine/ui/ui_progress.h"
+#include "engine/ui/widgets/ui_progress.h"
 #include "engine/ui/ui_version_replacer.h"
 
 namespace app {

@@ -14,7 +14,7 @@
 #include "engine/app/cursor_link.h"
 #include "engine/math/vector.h"
 #include "engine/num/named_set.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 
 namespace platform { class Cursor; }
 class WindowCursorFX;

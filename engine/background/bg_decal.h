@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/background/bg_element.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 
 namespace background {
 

@@ -5,7 +5,7 @@
 #include "engine/background/bg_scene.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
-#include "engine/ui/particle_cache.h"
+#include "engine/ui/movers/particle_cache.h"
 #include "engine/util/log.h"
 #include "platform/luaplus/lua_value.h"
 

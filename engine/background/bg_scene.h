@@ -21,7 +21,7 @@
 #include "editor/game_base.h"
 #include "engine/math/spline_cache.h"
 #include "engine/math/vector.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 
 namespace luaplus {
 class State;

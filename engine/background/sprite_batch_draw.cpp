@@ -1,8 +1,8 @@
 #include "engine/background/sprite_batch_draw.h"
 
 #include "engine/render/graphics.h"
-#include "engine/ui/sprite_instance.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/sprite_instance.h"
+#include "engine/ui/sprites/ui_sprite.h"
 
 namespace background {
 

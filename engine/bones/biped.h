@@ -16,7 +16,7 @@
 
 #include "engine/bones/biped_animation.h"
 #include "engine/math/vector.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 
 namespace bones {
 

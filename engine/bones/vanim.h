@@ -13,7 +13,7 @@
 
 #include "engine/bones/vanim_data.h"
 #include "engine/math/vector.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "engine/util/value_parsers.h"
 
 namespace bones {

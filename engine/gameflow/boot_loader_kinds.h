@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/gameflow/boot_loader_state.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 
 class TheoraStream;
 

@@ -13,7 +13,7 @@
 
 #include "engine/num/named_set.h"
 #include "engine/script/state_holder.h"
-#include "engine/ui/ui_mover.h"
+#include "engine/ui/movers/ui_mover.h"
 #include "engine/util/value_parsers.h"
 
 namespace ui { class UIWidget; }

@@ -17,7 +17,7 @@
 #include "engine/input/keyboard_listener.h"
 #include "engine/input/mouse_listener.h"
 #include "engine/math/vector.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "engine/ui/ui_widget.h"
 
 class MemoryStats;

@@ -17,7 +17,7 @@
 #include "engine/math/vector.h"
 #include "engine/part2d/part2d_force.h"
 #include "engine/part2d/part2d_particle.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 
 namespace luaplus {
 class Value;

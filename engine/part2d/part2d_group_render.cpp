@@ -7,7 +7,7 @@
 #include "engine/part2d/part2d_group.h"
 #include "engine/part2d/part2d_system.h"
 #include "engine/render/graphics.h"
-#include "engine/ui/sprite_instance.h"
+#include "engine/ui/sprites/sprite_instance.h"
 
 namespace part2d {
 

@@ -3,7 +3,7 @@
 // scenes' particle elements ask for (ui::ParticleCache), served from the
 // particle system cache. The application installs it at start and takes it
 // away at the end.
-#include "engine/ui/particle_cache.h"
+#include "engine/ui/movers/particle_cache.h"
 
 namespace part2d {
 

@@ -11,7 +11,7 @@
 #include "engine/bones/biped.h"
 #include "engine/math/vector.h"
 #include "engine/num/meta_factory.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 
 namespace puzzle {
 

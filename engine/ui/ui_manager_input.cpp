@@ -4,7 +4,7 @@
 // takes it. Each input is one dispatch: widgets that its events destroy
 // are deleted once it is over.
 #include "engine/input/keyboard.h"
-#include "engine/ui/popup_list.h"
+#include "engine/ui/lists/popup_list.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_widget.h"

@@ -7,7 +7,7 @@
 #include "engine/render/font.h"
 #include "engine/render/font_manager.h"
 #include "engine/render/glyph_animation.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_host.h"
 #include "engine/util/swear_filter.h"

@@ -20,8 +20,8 @@
 #include "engine/num/named_list.h"
 #include "engine/num/named_set.h"
 #include "engine/ui/event_dispatch.h"
-#include "engine/ui/skin_source.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/skin_source.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/widget_event.h"
 

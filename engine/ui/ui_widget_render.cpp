@@ -5,7 +5,7 @@
 
 #include "engine/render/image.h"
 #include "engine/render/image_cache.h"
-#include "engine/ui/ui_mover.h"
+#include "engine/ui/movers/ui_mover.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_host.h"
 

@@ -17,7 +17,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/render/screen_vertex.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 
 class ImageCache;
 

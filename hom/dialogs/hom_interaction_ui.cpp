@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/ui_manager.h"
-#include "engine/ui/ui_movie.h"
+#include "engine/ui/widgets/ui_movie.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"

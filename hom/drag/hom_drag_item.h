@@ -19,7 +19,7 @@
 #include "engine/math/vector.h"
 #include "engine/num/notify_event.h"
 #include "engine/render/theora_stream.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 
 namespace hom {
 

@@ -10,7 +10,7 @@
 
 #include "engine/math/spline.h"
 #include "engine/part2d/part2d_system.h"
-#include "engine/ui/widget_outline.h"
+#include "engine/ui/sprites/widget_outline.h"
 #include "hom/effects/hom_effect.h"
 
 

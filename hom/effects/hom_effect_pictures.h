@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "hom/effects/hom_effect.h"
 
 class TheoraStream;

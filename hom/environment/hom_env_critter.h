@@ -11,7 +11,7 @@
 
 #include "engine/math/angles.h"
 #include "engine/math/vector.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "hom/environment/hom_env_force_sum.h"
 #include "hom/environment/hom_env_interfaces.h"
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "engine/render/theora_stream.h"
-#include "engine/ui/ui_anim_widgets.h"
-#include "engine/ui/ui_movie.h"
+#include "engine/ui/widgets/ui_anim_widgets.h"
+#include "engine/ui/widgets/ui_movie.h"
 #include "engine/util/string_utils.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/sys_opt/hom_sys_opt.h"

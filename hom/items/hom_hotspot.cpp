@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/math/screen_metrics.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "engine/util/log.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_spec.h"

@@ -13,7 +13,7 @@
 #include "engine/math/screen_metrics.h"
 #include "engine/render/font.h"
 #include "engine/render/font_manager.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "engine/util/scoped_restore.h"

@@ -6,7 +6,7 @@
 // hotspot whether or not the item is shown just now. The adapter lives for
 // one build. Main thread only.
 #include "engine/math/object_edges.h"
-#include "engine/ui/widget_outline.h"
+#include "engine/ui/sprites/widget_outline.h"
 
 namespace hom {
 

@@ -1,6 +1,6 @@
 #include "hom/minigames/hom_minigame_ui_factory.h"
 
-#include "engine/ui/ui_list.h"
+#include "engine/ui/lists/ui_list.h"
 #include "engine/util/tokenizer.h"
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/minigames/ui/hom_minigame_ui_kinds.h"

@@ -6,7 +6,7 @@
 
 #include "engine/audio/sound_instance.h"
 #include "engine/math/counter.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "engine/vfx/blur/blur.h"
 #include "engine/vfx/cyclic/snow.h"
 #include "engine/vfx/grids/alpha_grid.h"

@@ -4,7 +4,7 @@
 #include "engine/math/screen_metrics.h"
 #include "engine/part2d/part2d_cache.h"
 #include "engine/render/image_cache.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "engine/vfx/splash/splash_primitive.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/rooms/hom_room.h"

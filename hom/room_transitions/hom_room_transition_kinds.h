@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "engine/vfx/grids/vert_grid.h"
 #include "hom/room_transitions/hom_room_transition.h"
 

@@ -5,7 +5,7 @@
 #include "engine/math/screen_metrics.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/state_cache.h"
-#include "engine/ui/sprite_set.h"
+#include "engine/ui/sprites/sprite_set.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"

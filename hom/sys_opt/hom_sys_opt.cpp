@@ -19,7 +19,7 @@
 #include "engine/script/script_file_source.h"
 #include "engine/script/state_cache.h"
 #include "engine/script/state_holder.h"
-#include "engine/ui/ui_list.h"
+#include "engine/ui/lists/ui_list.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"

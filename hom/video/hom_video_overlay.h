@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/ui_sliding_panel.h"
+#include "engine/ui/movers/ui_sliding_panel.h"
 #include "hom/items/hom_item.h"
 #include "hom/overlays/hom_overlay.h"
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/ui/sprite_set.h"
+#include "engine/ui/sprites/sprite_set.h"
 #include "engine/util/log.h"
 #include "tests/support/recording_graphics.h"
 

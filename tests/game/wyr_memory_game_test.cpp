@@ -12,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/ui_dial.h"
+#include "engine/ui/widgets/ui_dial.h"
 #include "engine/ui/ui_manager.h"
-#include "engine/ui/ui_progress.h"
+#include "engine/ui/widgets/ui_progress.h"
 #include "engine/util/log.h"
 #include "game/wyr_flex_ui.h"
 #include "hom/items/hom_item.h"

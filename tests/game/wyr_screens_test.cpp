@@ -12,7 +12,7 @@
 #include "engine/gameflow/ui_game_links.h"
 #include "engine/render/theora_stream.h"
 #include "engine/ui/ui_manager.h"
-#include "engine/ui/ui_movie.h"
+#include "engine/ui/widgets/ui_movie.h"
 #include "engine/ui/widget_event.h"
 #include "engine/vfs/vfs.h"
 #include "game/wyr_app.h"

@@ -18,7 +18,7 @@
 
 #include "engine/render/graphics.h"
 #include "engine/render/image.h"
-#include "engine/ui/ui_scroll_list.h"
+#include "engine/ui/lists/ui_scroll_list.h"
 #include "engine/ui/ui_widget.h"
 #include "tools/bench/bench.h"
 

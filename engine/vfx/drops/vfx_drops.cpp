@@ -11,7 +11,7 @@
 #include "engine/script/lua_readers.h"
 #include "engine/script/script_helper.h"
 #include "engine/script/write_lua.h"
-#include "engine/ui/sprite_instance.h"
+#include "engine/ui/sprites/sprite_instance.h"
 #include "engine/util/log.h"
 #include "platform/luaplus/lua_state.h"
 #include "platform/luaplus/lua_value.h"

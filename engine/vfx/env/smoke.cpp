@@ -5,7 +5,7 @@
 #include "engine/math/colour.h"
 #include "engine/math/crt_rand.h"
 #include "engine/math/random.h"
-#include "engine/ui/sprite_registry.h"
+#include "engine/ui/sprites/sprite_registry.h"
 #include "engine/util/log.h"
 
 namespace vfx {

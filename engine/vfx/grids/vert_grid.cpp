@@ -9,7 +9,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/image.h"
 #include "engine/render/image_cache.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "engine/util/log.h"
 
 namespace vfx {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "engine/vfx/grids/alpha_grid.h"
 #include "engine/vfx/light/light_scene.h"
 #include "engine/vfx/light/lighting_scene.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 
 namespace vfx {
 

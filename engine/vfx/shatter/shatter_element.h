@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/math/vector.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 
 struct ScreenVertex;
 

@@ -18,7 +18,7 @@
 
 #include "engine/math/counter.h"
 #include "engine/math/vector.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "engine/vfx/softbody/soft_body_force.h"
 #include "engine/vfx/softbody/soft_body_spacing.h"
 

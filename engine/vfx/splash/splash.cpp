@@ -4,7 +4,7 @@
 
 #include "engine/render/graphics.h"
 #include "engine/render/image_cache.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "engine/vfx/splash/splash_primitive.h"
 #include "engine/vfx/splash/splash_primitive_factory.h"
 

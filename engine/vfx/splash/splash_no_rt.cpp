@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/screen_metrics.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "engine/vfx/grids/alpha_grid.h"
 #include "engine/vfx/splash/splash_primitive.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/math/counter.h"
 #include "engine/math/vector.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 
 namespace vfx {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/math/counter.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/vfx/fade/fade.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/math/vector.h"
-#include "engine/ui/ui_touch_scroll.h"
+#include "engine/ui/lists/ui_touch_scroll.h"
 #include "engine/vfx/widgets/vfx_scroll_data.h"
 
 namespace ui {

@@ -12,7 +12,7 @@
 
 #include "engine/math/angles.h"
 #include "engine/math/counter.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "hom/items/hom_item.h"
 #include "hom/tables/critters/critter_data.h"
 

@@ -6,7 +6,7 @@
 #include "engine/input/mouse.h"
 #include "engine/math/colour.h"
 #include "engine/num/param_set.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "hom/actions/hom_action.h"

@@ -15,7 +15,7 @@
 #include "engine/math/angles.h"
 #include "engine/math/counter.h"
 #include "engine/math/vector.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 
 namespace hom {
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/math/vector.h"
-#include "engine/ui/ui_sprite.h"
-#include "engine/ui/ui_sprite_batch.h"
+#include "engine/ui/sprites/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite_batch.h"
 #include "hom/items/hom_item.h"
 
 namespace hom {

@@ -5,7 +5,7 @@
 // item ("animate") or another clip of a video item ("video").
 #include <string>
 
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "hom/items/glow/hom_item_glow.h"
 
 namespace hom {

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "hom/items/hom_item.h"
 
 class GameApp;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "hom/items/hom_item.h"
 
 namespace hom {

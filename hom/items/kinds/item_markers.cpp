@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/math/screen_metrics.h"
-#include "engine/ui/sprite_set.h"
+#include "engine/ui/sprites/sprite_set.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/math/vector.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "hom/items/hom_item.h"
 
 class TheoraStream;

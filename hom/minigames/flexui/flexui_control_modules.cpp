@@ -4,7 +4,7 @@
 
 #include "engine/app/window_cursor_manager.h"
 #include "engine/ui/ui_manager.h"
-#include "engine/ui/ui_progress.h"
+#include "engine/ui/widgets/ui_progress.h"
 #include "engine/ui/widget_event.h"
 #include "hom/game_state/hom_interaction_manager.h"
 #include "hom/minigames/flexui/flexui_message_module.h"

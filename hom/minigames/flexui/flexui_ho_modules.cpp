@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/math/colour.h"
-#include "engine/ui/ui_list.h"
-#include "engine/ui/ui_scroll_list.h"
+#include "engine/ui/lists/ui_list.h"
+#include "engine/ui/lists/ui_scroll_list.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "hom/minigames/flexui/flexui_clue_module.h"

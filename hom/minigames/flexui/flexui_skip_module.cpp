@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "engine/part2d/part2d_cache.h"
-#include "engine/ui/ui_anim_widgets.h"
-#include "engine/ui/ui_progress.h"
+#include "engine/ui/widgets/ui_anim_widgets.h"
+#include "engine/ui/widgets/ui_progress.h"
 #include "engine/ui/widget_event.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"

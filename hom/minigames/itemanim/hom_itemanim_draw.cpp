@@ -1,7 +1,7 @@
 #include "hom/minigames/itemanim/hom_itemanim_draw.h"
 
 #include "engine/math/colour.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "hom/effects/hom_effect.h"
 #include "hom/effects/hom_effect_manager.h"
 #include "hom/items/hom_item.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/sprite_instance.h"
+#include "engine/ui/sprites/sprite_instance.h"
 #include "engine/util/log.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/itemanim/hom_itemanim_draw.h"

@@ -2,10 +2,10 @@
 
 #include <cctype>
 
-#include "engine/ui/ui_dial.h"
-#include "engine/ui/ui_progress.h"
-#include "engine/ui/ui_roller.h"
-#include "engine/ui/ui_slider.h"
+#include "engine/ui/widgets/ui_dial.h"
+#include "engine/ui/widgets/ui_progress.h"
+#include "engine/ui/widgets/ui_roller.h"
+#include "engine/ui/widgets/ui_slider.h"
 #include "engine/util/log.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/transitions/hom_item_transition_manager.h"

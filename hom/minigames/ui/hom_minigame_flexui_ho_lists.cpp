@@ -1,7 +1,7 @@
 #include "hom/minigames/ui/hom_minigame_flexui_ho_lists.h"
 
-#include "engine/ui/ui_list.h"
-#include "engine/ui/ui_scroll_list.h"
+#include "engine/ui/lists/ui_list.h"
+#include "engine/ui/lists/ui_scroll_list.h"
 #include "engine/util/log.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/sys_opt/hom_sys_opt.h"

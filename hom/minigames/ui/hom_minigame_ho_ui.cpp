@@ -1,8 +1,8 @@
 #include "hom/minigames/ui/hom_minigame_ho_ui.h"
 
 #include "engine/input/mouse.h"
-#include "engine/ui/ui_list.h"
-#include "engine/ui/ui_scroll_list.h"
+#include "engine/ui/lists/ui_list.h"
+#include "engine/ui/lists/ui_scroll_list.h"
 #include "engine/ui/widget_event.h"
 #include "engine/util/string_utils.h"
 #include "hom/game_state/hom_interaction_manager.h"

@@ -3,7 +3,7 @@
 // rectangle, a frozen picture of the screen, and a fade to black (or to a
 // darkening). The blurs are in hom_background_blur.h, the particle burst
 // in hom_shadow_part2d.h.
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "hom/overlays/backdrops/hom_shadow.h"
 
 class ImageCache;

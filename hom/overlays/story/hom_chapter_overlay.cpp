@@ -6,7 +6,7 @@
 #include "engine/math/colour.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/ui_manager.h"
-#include "engine/ui/ui_movie.h"
+#include "engine/ui/widgets/ui_movie.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
 #include "hom/audio/hom_audio_manager.h"

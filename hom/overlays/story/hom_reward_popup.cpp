@@ -1,6 +1,6 @@
 #include "hom/overlays/story/hom_reward_popup.h"
 
-#include "engine/ui/sprite_set.h"
+#include "engine/ui/sprites/sprite_set.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
 #include "engine/util/log.h"

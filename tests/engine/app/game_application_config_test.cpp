@@ -10,7 +10,7 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/ui_version_replacer.h"
 #include "engine/ui/ui_manager.h"
-#include "engine/ui/ui_progress.h"
+#include "engine/ui/widgets/ui_progress.h"
 #include "engine/audio/audio_host.h"
 #include "engine/lang/str_man.h"
 #include "engine/render/surface.h"

@@ -16,7 +16,7 @@
 #include "engine/background/bg_scene.h"
 #include "engine/background/custom_component_factory.h"
 #include "engine/script/write_lua.h"
-#include "engine/ui/particle_cache.h"
+#include "engine/ui/movers/particle_cache.h"
 #include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "engine/util/memory_file.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/render/graphics.h"
-#include "engine/ui/sprite_instance.h"
-#include "engine/ui/sprite_registry.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/sprite_instance.h"
+#include "engine/ui/sprites/sprite_registry.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "tests/support/picture_images.h"
 #include "tests/support/recording_graphics.h"
 

@@ -14,7 +14,7 @@
 #include "engine/app/achievement_tables.h"
 #include "engine/app/achievements.h"
 #include "engine/rms/game_rms.h"
-#include "engine/ui/ui_scroll_list.h"
+#include "engine/ui/lists/ui_scroll_list.h"
 #include "engine/ui/widget_event.h"
 #include "tests/engine/gameflow/popup_test_kit.h"
 

@@ -8,10 +8,10 @@
 #include <limits>
 #include <string>
 
-#include "engine/ui/ui_dial.h"
-#include "engine/ui/ui_list.h"
-#include "engine/ui/ui_progress.h"
-#include "engine/ui/ui_slider.h"
+#include "engine/ui/widgets/ui_dial.h"
+#include "engine/ui/lists/ui_list.h"
+#include "engine/ui/widgets/ui_progress.h"
+#include "engine/ui/widgets/ui_slider.h"
 #include "engine/util/log.h"
 #include "tests/engine/ui/ui_manager_kit.h"
 #include "tests/support/log_capture.h"

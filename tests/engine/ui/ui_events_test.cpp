@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ui/ui_mover.h"
+#include "engine/ui/movers/ui_mover.h"
 #include "platform/win32/virtual_keys.h"
 #include "tests/engine/ui/ui_manager_kit.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/popup_list.h"
-#include "engine/ui/ui_mover.h"
+#include "engine/ui/lists/popup_list.h"
+#include "engine/ui/movers/ui_mover.h"
 #include "engine/util/log.h"
 #include "tests/engine/ui/ui_manager_kit.h"
 #include "tests/support/log_capture.h"

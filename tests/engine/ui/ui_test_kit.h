@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "engine/render/font_manager.h"
-#include "engine/ui/sprite_instance.h"
-#include "engine/ui/sprite_registry.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/sprite_instance.h"
+#include "engine/ui/sprites/sprite_registry.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_host.h"
 #include "tests/support/fixed_font.h"

@@ -13,7 +13,7 @@
 
 #include "engine/input/clipboard.h"
 #include "engine/render/glyph_animation.h"
-#include "engine/ui/ui_mover.h"
+#include "engine/ui/movers/ui_mover.h"
 #include "engine/util/frame_timer.h"
 #include "platform/win32/virtual_keys.h"
 #include "tests/engine/ui/ui_test_kit.h"

@@ -11,7 +11,7 @@
 
 #include "engine/console/console.h"
 #include "engine/render/glyph_animation.h"
-#include "engine/ui/ui_mover.h"
+#include "engine/ui/movers/ui_mover.h"
 #include "tests/engine/ui/ui_test_kit.h"
 
 namespace {

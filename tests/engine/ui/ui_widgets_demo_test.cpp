@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "engine/ui/ui_dial.h"
-#include "engine/ui/ui_graph.h"
-#include "engine/ui/ui_polyline.h"
-#include "engine/ui/ui_roller.h"
+#include "engine/ui/widgets/ui_dial.h"
+#include "engine/ui/widgets/ui_graph.h"
+#include "engine/ui/widgets/ui_polyline.h"
+#include "engine/ui/widgets/ui_roller.h"
 #include "engine/vfx/widgets/ui_banner_widget.h"
 #include "engine/vfx/widgets/ui_coverflow.h"
 #include "tests/engine/ui/ui_manager_kit.h"

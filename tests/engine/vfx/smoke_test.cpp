@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/sprite_instance.h"
-#include "engine/ui/sprite_registry.h"
+#include "engine/ui/sprites/sprite_instance.h"
+#include "engine/ui/sprites/sprite_registry.h"
 #include "engine/vfx/env/smoke.h"
 #include "engine/vfx/env/smoke_generator.h"
 #include "tests/engine/vfx/seeded_fx.h"

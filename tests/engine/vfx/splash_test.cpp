@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/math/angles.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "engine/vfx/grids/alpha_grid.h"
 #include "engine/vfx/splash/splash.h"
 #include "engine/vfx/splash/splash_ink_blob.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/math/screen_metrics.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/rooms/hom_room.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/sprite_instance.h"
-#include "engine/ui/sprite_registry.h"
+#include "engine/ui/sprites/sprite_instance.h"
+#include "engine/ui/sprites/sprite_registry.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_enddelay.h"

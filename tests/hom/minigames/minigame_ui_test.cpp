@@ -3,7 +3,7 @@
 // of a list widget.
 #include <gtest/gtest.h>
 
-#include "engine/ui/ui_list.h"
+#include "engine/ui/lists/ui_list.h"
 #include "engine/util/utf.h"
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/minigames/hom_minigame_ui_factory.h"

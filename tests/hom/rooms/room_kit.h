@@ -11,7 +11,7 @@
 
 #include "engine/math/screen_metrics.h"
 #include "engine/render/graphics.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/rooms/hom_room.h"

@@ -1,7 +1,7 @@
 // The item on the cursor as the scene and the inventory actions see it
 // through the links the policy installs: the drag item's record, and the
 // CLEAR_MOUSE action putting it back into the inventory.
-#include "engine/ui/sprite_set.h"
+#include "engine/ui/sprites/sprite_set.h"
 #include "hom/actions/kinds/inventory_action_links.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/game_state/scene_links.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/ui_list.h"
+#include "engine/ui/lists/ui_list.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "engine/vfs/background_loader.h"

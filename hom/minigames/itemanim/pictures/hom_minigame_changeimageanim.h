@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/math/counter.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 
 namespace vfx {

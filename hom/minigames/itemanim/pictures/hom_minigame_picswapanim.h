@@ -16,7 +16,7 @@
 #include "engine/math/counter.h"
 #include "engine/num/notify_event.h"
 #include "engine/num/param_set.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 
 namespace gameflow {

@@ -1,6 +1,6 @@
 #include "hom/minigames/kinds/ho/hom_cheat_minigame_ho.h"
 
-#include "engine/ui/ui_list.h"
+#include "engine/ui/lists/ui_list.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"

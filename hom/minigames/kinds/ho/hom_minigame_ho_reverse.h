@@ -4,7 +4,7 @@
 // from the inventory on the pointer) and clicks where it belongs, and it is
 // shown there. "ho_reverse_uiset" asks for the item to be chosen in the
 // list first. Found means put back. Main thread only.
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho.h"
 
 namespace hom {

@@ -4,7 +4,7 @@
 
 #include "engine/math/crt_rand.h"
 #include "engine/num/combination.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "engine/util/log.h"
 #include "engine/util/tokenizer.h"
 #include "hom/items/hom_item.h"

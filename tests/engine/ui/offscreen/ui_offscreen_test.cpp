@@ -17,7 +17,7 @@
 
 #include "engine/render/font.h"
 #include "engine/render/font_manager.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/frame_timer.h"
 #include "tests/engine/render/image_env.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/render/theora_stream.h"
-#include "engine/ui/ui_movie.h"
+#include "engine/ui/widgets/ui_movie.h"
 #include "tests/engine/render/image_env.h"
 #include "tools/clipgen/clip_encoder.h"
 

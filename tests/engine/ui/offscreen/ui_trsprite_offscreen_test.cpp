@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/ui/ui_trsprite.h"
+#include "engine/ui/sprites/ui_trsprite.h"
 #include "tests/engine/render/image_env.h"
 #include "tests/support/image_fixtures.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/render/image_cache.h"
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "engine/vfx/blur/blur.h"
 #include "engine/vfx/splash/splash.h"
 #include "engine/vfx/splash/splash_no_rt.h"

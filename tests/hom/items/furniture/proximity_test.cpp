@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/sprite_set.h"
+#include "engine/ui/sprites/sprite_set.h"
 #include "engine/util/log.h"
 #include "hom/items/furniture/hom_item_proximity_indicator.h"
 #include "hom/items/hom_item_links.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/render/image.h"
-#include "engine/ui/sprite_set.h"
+#include "engine/ui/sprites/sprite_set.h"
 #include "engine/util/log.h"
 #include "hom/items/furniture/hom_room_frame.h"
 #include "hom/items/hom_item_registry.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/input/mouse.h"
-#include "engine/ui/ui_dial.h"
+#include "engine/ui/widgets/ui_dial.h"
 #include "engine/ui/ui_manager.h"
-#include "engine/ui/ui_progress.h"
-#include "engine/ui/ui_slider.h"
+#include "engine/ui/widgets/ui_progress.h"
+#include "engine/ui/widgets/ui_slider.h"
 #include "engine/util/log.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/items/furniture/hom_item_widget.h"

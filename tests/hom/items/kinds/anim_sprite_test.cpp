@@ -17,7 +17,7 @@
 #include "engine/math/crt_rand.h"
 #include "engine/math/random.h"
 #include "engine/script/state_cache.h"
-#include "engine/ui/sprite_set.h"
+#include "engine/ui/sprites/sprite_set.h"
 #include "hom/items/engine_kinds/behaviour_kinds.h"
 #include "hom/items/engine_kinds/hom_animsprite_behaviours.h"
 #include "hom/items/engine_kinds/hom_animsprite_objects.h"

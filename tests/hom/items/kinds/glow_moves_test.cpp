@@ -11,7 +11,7 @@
 
 #include "engine/input/mouse.h"
 #include "engine/render/graphics.h"
-#include "engine/ui/sprite_set.h"
+#include "engine/ui/sprites/sprite_set.h"
 #include "hom/items/glow/hom_item_glow_moves.h"
 #include "hom/items/glow/hom_item_glow_pictures.h"
 #include "hom/items/hom_item_registry.h"

@@ -11,7 +11,7 @@
 
 #include "engine/input/mouse.h"
 #include "engine/util/log.h"
-#include "engine/ui/sprite_set.h"
+#include "engine/ui/sprites/sprite_set.h"
 #include "hom/items/kinds/hom_item_manipulator.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/sprite_set.h"
+#include "engine/ui/sprites/sprite_set.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/rooms/hom_room.h"

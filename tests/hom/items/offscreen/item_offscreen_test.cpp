@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/ui_sprite.h"
+#include "engine/ui/sprites/ui_sprite.h"
 #include "engine/ui/ui_widget.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"

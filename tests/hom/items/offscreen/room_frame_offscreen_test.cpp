@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/render/graphics.h"
-#include "engine/ui/sprite_set.h"
+#include "engine/ui/sprites/sprite_set.h"
 #include "hom/items/furniture/hom_room_frame.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/room_data.h"

@@ -11,7 +11,7 @@
 #include "engine/audio/bass_audio.h"
 #include "engine/gameflow/ui_popup_manager.h"
 #include "engine/ui/ui_manager.h"
-#include "engine/ui/ui_progress.h"
+#include "engine/ui/widgets/ui_progress.h"
 #include "engine/ui/widget_event.h"
 #include "hom/minigames/flexui/flexui_control_modules.h"
 #include "hom/minigames/flexui/flexui_message_module.h"

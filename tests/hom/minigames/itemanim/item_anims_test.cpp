@@ -13,7 +13,7 @@
 
 #include "engine/math/colour.h"
 #include "engine/math/crt_rand.h"
-#include "engine/ui/sprite_set.h"
+#include "engine/ui/sprites/sprite_set.h"
 #include "hom/actions/hom_action.h"
 #include "hom/actions/kinds/item_fade_actions.h"
 #include "hom/effects/hom_effect_manager.h"

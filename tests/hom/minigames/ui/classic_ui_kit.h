@@ -11,8 +11,8 @@
 
 #include "engine/input/mouse.h"
 #include "engine/lang/str_man.h"
-#include "engine/ui/ui_list.h"
-#include "engine/ui/ui_scroll_list.h"
+#include "engine/ui/lists/ui_list.h"
+#include "engine/ui/lists/ui_scroll_list.h"
 #include "hom/game_state/hom_interaction_manager.h"
 #include "hom/items/ho_list_entry.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"

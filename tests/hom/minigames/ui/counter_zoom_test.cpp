@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/input/mouse.h"
-#include "engine/ui/ui_progress.h"
-#include "engine/ui/ui_roller.h"
+#include "engine/ui/widgets/ui_progress.h"
+#include "engine/ui/widgets/ui_roller.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/ui/hom_minigame_counter_ui.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/ui/ui_progress.h"
+#include "engine/ui/widgets/ui_progress.h"
 #include "engine/ui/ui_widget.h"
 #include "hom/items/furniture/hom_item_widget.h"
 #include "hom/minigames/itemanim/recipes/hom_minigame_widgetanim.h"

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/dd/debug_menu.h"
-#include "engine/ui/ui_list.h"
+#include "engine/ui/lists/ui_list.h"
 #include "engine/ui/ui_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/ui/ui_list.h"
+#include "engine/ui/lists/ui_list.h"
 #include "hom/items/ho_list_entry.h"
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/minigames/hom_minigame_ui_factory.h"
