@@ -86,13 +86,7 @@ TEST_F(WyrStudyCloseUpTextTest, TheStudysItemNameGoesWhenACloseUpOpens)
     IntoTheStudy(player);
     AddInTheStudy(player);
     AddOpen(player, closeUps[0], seen[0]);
-    player.Add("the note put down", [&player] {
-        if (!Shown("minigame_close"))
-            return false;
-        player.Click(Widget("minigame_close"));
-        return true;
-    });
-    player.Add("the note gone", [] { return Gone("study_note") && Settled(); });
+    AddLeaveCloseUp(player, "the note put down", "study_note");
     AddInTheStudy(player);
     AddOpen(player, closeUps[1], seen[1]);
     player.AddQuit();

@@ -134,13 +134,7 @@ TEST_F(WyrStudyPuzzlesTest, TheNoteTellsTheCipherBoxsOrderAndTheBoxOpensToIt)
         HOMGameRMS* store = HOMGameRMS::Get();
         return read = store && store->TestKeywords("note_read", false, nullptr);
     });
-    player.Add("the note put down", [&player] {
-        if (!Shown("minigame_close"))
-            return false;
-        player.Click(Widget("minigame_close"));
-        return true;
-    });
-    player.Add("the note gone", [] { return Gone("study_note") && Settled(); });
+    AddLeaveCloseUp(player, "the note put down", "study_note");
     AddInTheStudy(player);
 
     // ---- The cipher box: a wrong code first.

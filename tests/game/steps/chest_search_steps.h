@@ -31,6 +31,19 @@ inline hom::HOMMinigameBase* Running(const char* name)
 
 inline bool Gone(const char* name) { return !hom::HOMMinigameEventHub::Get().FindByName(name); }
 
+// A close-up left by its back button, once the button shows, until the
+// minigame is gone and the screen still.
+inline void AddLeaveCloseUp(Player& player, const std::string& what, const char* name)
+{
+    player.Add(what, [&player] {
+        if (!Shown("minigame_close"))
+            return false;
+        player.Click(Widget("minigame_close"));
+        return true;
+    });
+    player.Add(std::string(name) + " gone", [name] { return Gone(name) && Settled(); });
+}
+
 // The chest's scene while it is open, started or not.
 inline hom::HOMMinigameHO* ChestSearch()
 {
