@@ -3,7 +3,7 @@
 #include "editor/game_base.h"
 #include "engine/app/absent_service.h"
 #include "engine/app/level_dialogs.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/util/frame_timer.h"
 #include "engine/util/string_utils.h"
 #include "platform/win32/virtual_keys.h"

@@ -6,7 +6,7 @@
 #include "engine/background/bg_drop_fx.h"
 #include "engine/background/bg_scene.h"
 #include "engine/input/modifier_keys.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/vfx/drops/vfx_drops.h"
 
 namespace editor {

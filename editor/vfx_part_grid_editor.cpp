@@ -6,7 +6,7 @@
 #include "engine/dd/dd_man.h"
 #include "engine/math/geometry.h"
 #include "engine/math/screen_metrics.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/util/frame_timer.h"
 #include "engine/input/modifier_keys.h"
 #include "engine/vfx/particles/vfx_grid_set.h"

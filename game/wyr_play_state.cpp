@@ -3,7 +3,7 @@
 #include "engine/app/game_application.h"
 #include "engine/dd/debug_menu.h"
 #include "engine/gameflow/game_flow_manager.h"
-#include "engine/gameflow/popup_link.h"
+#include "engine/gameflow/popups/popup_link.h"
 #include "engine/input/keyboard.h"
 #include "engine/rms/game_rms.h"
 #include "engine/ui/ui_widget.h"

@@ -5,7 +5,7 @@
 // goes through the story panel animation the game installs.
 #include <memory>
 
-#include "engine/gameflow/storyboard.h"
+#include "engine/gameflow/storyboard/storyboard.h"
 #include "engine/gameflow/ui_state.h"
 
 class WyrStoryState : public gameflow::UIState {

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "engine/app/achievements.h"
-#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/ui/widgets/ui_progress.h"
 #include "engine/ui/lists/ui_scroll_list.h"
 #include "engine/util/log.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "engine/audio/audio_manager.h"
-#include "engine/gameflow/ui_popup.h"
+#include "engine/gameflow/popups/ui_popup.h"
 #include "engine/util/value_parsers.h"
 #include "engine/rms/game_rms.h"
 #include "engine/util/chunk_stream.h"

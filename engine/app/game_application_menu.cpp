@@ -7,7 +7,7 @@
 #include "engine/app/game_application.h"
 #include "engine/app/game_settings.h"
 #include "engine/gameflow/game_flow_manager.h"
-#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/gameflow/ui_state.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"

@@ -7,7 +7,7 @@
 #include "engine/app/window_handler.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/game_state.h"
-#include "engine/gameflow/popup_link.h"
+#include "engine/gameflow/popups/popup_link.h"
 #include "engine/input/keyboard.h"
 #include "engine/render/graphics.h"
 #include "engine/rms/game_rms.h"

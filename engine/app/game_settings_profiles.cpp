@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/app/game_application.h"
-#include "engine/gameflow/popup_link.h"
+#include "engine/gameflow/popups/popup_link.h"
 #include "engine/input/keyboard.h"
 #include "engine/lang/str_man.h"
 #include "engine/rms/game_rms.h"

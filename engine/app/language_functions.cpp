@@ -7,8 +7,8 @@
 #include "engine/lang/lang_manager.h"
 #include "engine/lang/str_man.h"
 #include "engine/math/colour.h"
-#include "engine/render/font.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/rms/game_rms.h"
 #include "engine/ui/ui_manager.h"
 

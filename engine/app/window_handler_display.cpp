@@ -12,7 +12,7 @@
 #include "engine/audio/bass_audio.h"
 #include "engine/dx9/dx9_graphics.h"
 #include "engine/dx9/window_resolution.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "platform/win32/display_modes.h"

@@ -8,7 +8,7 @@
 #include "engine/background/bg_scene.h"
 #include "engine/dd/dd_man.h"
 #include "engine/math/screen_metrics.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/render/graphics.h"
 
 namespace background {

@@ -2,7 +2,7 @@
 // The loading screen's preload of the animation sets: the biped set, then
 // the vertex animation set, built on the preload's worker thread before
 // the game states use them. The program installs it at start-up.
-#include "engine/gameflow/preload_services.h"
+#include "engine/gameflow/loading/preload_services.h"
 
 namespace bones {
 

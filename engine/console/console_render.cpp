@@ -1,8 +1,8 @@
 #include "engine/console/console.h"
 
 #include "engine/math/screen_metrics.h"
-#include "engine/render/font.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/render/graphics.h"
 
 namespace console {

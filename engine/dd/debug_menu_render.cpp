@@ -5,8 +5,8 @@
 #include "engine/dd/dd_man.h"
 #include "engine/input/mouse.h"
 #include "engine/math/screen_metrics.h"
-#include "engine/render/font.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font.h"
+#include "engine/render/fonts/font_manager.h"
 
 namespace dd {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/render/freetype_font.h"
+#include "engine/render/fonts/freetype_font.h"
 #include "platform/d3d9/resource.h"
 #include "platform/d3d9/texture.h"
 

@@ -4,7 +4,7 @@
 #include "engine/app/game_application.h"
 #include "engine/app/window_handler.h"
 #include "engine/audio/bass_audio.h"
-#include "engine/gameflow/popup_link.h"
+#include "engine/gameflow/popups/popup_link.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/mouse.h"
 #include "engine/render/theora_stream.h"

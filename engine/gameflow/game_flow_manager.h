@@ -15,8 +15,8 @@
 #include "engine/app/flow_link.h"
 #include "engine/gameflow/flow_callback.h"
 #include "engine/gameflow/game_state.h"
-#include "engine/gameflow/transition_link.h"
-#include "engine/gameflow/transition_manager.h"
+#include "engine/gameflow/transitions/transition_link.h"
+#include "engine/gameflow/transitions/transition_manager.h"
 #include "engine/num/named_set.h"
 
 namespace audio { class Audio; }

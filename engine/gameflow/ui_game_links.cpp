@@ -5,8 +5,8 @@
 
 #include "engine/app/window_handler.h"
 #include "engine/audio/audio_manager.h"
-#include "engine/gameflow/ui_popup.h"
-#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/gameflow/popups/ui_popup.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/script/lua_readers.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/widgets/ui_movie.h"

@@ -2,7 +2,7 @@
 // on to its scene.
 #include "engine/console/console.h"
 #include "engine/gameflow/navigation_step.h"
-#include "engine/gameflow/popup_link.h"
+#include "engine/gameflow/popups/popup_link.h"
 #include "engine/gameflow/ui_state.h"
 #include "engine/input/keyboard.h"
 #include "engine/ui/ui_manager.h"

@@ -14,7 +14,7 @@
 #include "engine/gameflow/ui_state.h"
 #include "engine/input/mouse.h"
 #include "engine/math/screen_metrics.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/render/graphics.h"
 #include "engine/res/memory_stats.h"
 #include "engine/ui/ui_manager.h"

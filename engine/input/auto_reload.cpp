@@ -2,7 +2,7 @@
 
 #include "engine/input/keyboard.h"
 #include "engine/input/modifier_keys.h"
-#include "engine/render/font.h"
+#include "engine/render/fonts/font.h"
 #include "engine/res/res_man.h"
 
 namespace {

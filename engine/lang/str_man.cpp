@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/lang/str_table_file.h"
-#include "engine/render/text_layout.h"
+#include "engine/render/fonts/text_layout.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/utf.h"

@@ -3,8 +3,8 @@
 #include "engine/pet/pet.h"
 #include "engine/pet/pet_animation_store.h"
 #include "engine/pet/pet_tables.h"
-#include "engine/render/font.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font.h"
+#include "engine/render/fonts/font_manager.h"
 
 namespace pet {
 

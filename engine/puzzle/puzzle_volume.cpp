@@ -6,7 +6,7 @@
 #include "engine/puzzle/puzobj_base.h"
 #include "engine/puzzle/puzobj_kinds.h"
 #include "engine/puzzle/puzzle.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
 

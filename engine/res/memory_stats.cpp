@@ -1,7 +1,7 @@
 #include "engine/res/memory_stats.h"
 
 #include "engine/render/alpha_mask_cache.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/render/graphics.h"
 #include "engine/res/res_man.h"
 #include "engine/util/string_format.h"

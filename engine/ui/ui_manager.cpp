@@ -9,7 +9,7 @@
 
 #include "engine/console/console.h"
 #include "engine/math/touch_scroll.h"
-#include "engine/render/freetype_font_host.h"
+#include "engine/render/fonts/freetype_font_host.h"
 #include "engine/script/load_progress.h"
 #include "engine/ui/ui_shell.h"
 #include "engine/ui/ui_text.h"

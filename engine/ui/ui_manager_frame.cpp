@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/math/screen_metrics.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/res/res_man.h"
 #include "engine/ui/screen_variants.h"
 #include "engine/ui/sprites/sprite_registry.h"

@@ -4,9 +4,9 @@
 
 #include "engine/lang/str_man.h"
 #include "engine/math/screen_metrics.h"
-#include "engine/render/font.h"
-#include "engine/render/font_manager.h"
-#include "engine/render/glyph_animation.h"
+#include "engine/render/fonts/font.h"
+#include "engine/render/fonts/font_manager.h"
+#include "engine/render/fonts/glyph_animation.h"
 #include "engine/ui/sprites/ui_sprite.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_host.h"

@@ -8,7 +8,7 @@
 #include "engine/input/modifier_keys.h"
 #include "engine/lang/char_class.h"
 #include "engine/math/screen_metrics.h"
-#include "engine/render/font.h"
+#include "engine/render/fonts/font.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_widget.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "engine/console/console.h"
-#include "engine/render/glyph_animation.h"
+#include "engine/render/fonts/glyph_animation.h"
 #include "engine/ui/screen_variants.h"
 #include "engine/ui/movers/ui_mover.h"
 #include "engine/ui/widget_host.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/screen_metrics.h"
-#include "engine/render/font.h"
+#include "engine/render/fonts/font.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_cache.h"
 #include "engine/ui/ui_widget.h"

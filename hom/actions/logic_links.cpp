@@ -1,8 +1,8 @@
 #include "hom/actions/logic_links.h"
 
-#include "engine/gameflow/popup_link.h"
-#include "engine/gameflow/ui_popup.h"
-#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/gameflow/popups/popup_link.h"
+#include "engine/gameflow/popups/ui_popup.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "hom/items/kinds/hom_item_puzzle.h"
 
 namespace hom {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/math/crt_rand.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/util/log.h"
 #include "engine/util/tokenizer.h"
 #include "hom/checkpoint/hom_checkpoint_hint.h"

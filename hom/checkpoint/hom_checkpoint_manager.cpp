@@ -4,7 +4,7 @@
 
 #include "engine/app/game_application.h"
 #include "engine/dd/debug_menu.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/util/log.h"
 #include "hom/checkpoint/checkpoint_event_manager.h"
 #include "hom/checkpoint/hom_chapter_manager.h"

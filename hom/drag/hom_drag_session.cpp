@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "engine/app/window_handler.h"
-#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/input/mouse.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/util/frame_timer.h"

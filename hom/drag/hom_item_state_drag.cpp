@@ -8,7 +8,7 @@
 #include "engine/input/mouse.h"
 #include "engine/math/angles.h"
 #include "engine/num/param_set.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/util/log.h"
 #include "engine/util/scoped_restore.h"
 #include "hom/audio/hom_audio_manager.h"

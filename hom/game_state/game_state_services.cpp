@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/gameflow/game_flow_manager.h"
-#include "engine/gameflow/game_transition.h"
+#include "engine/gameflow/transitions/game_transition.h"
 #include "engine/util/log.h"
 
 namespace hom {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "hom/actions/hom_action_complexlogic.h"
 #include "hom/actions/scripts/hom_action_script_manager.h"
 #include "hom/checkpoint/hom_chapter_manager.h"

@@ -1,8 +1,8 @@
 #include "hom/overlays/hom_popup_container.h"
 
 #include "engine/app/game_application.h"
-#include "engine/gameflow/ui_popup.h"
-#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/gameflow/popups/ui_popup.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
 #include "engine/util/frame_timer.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/math/vector.h"
 #include "engine/num/named_set.h"
 #include "engine/num/notify_event.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/gameflow/screen_quads.h"
+#include "engine/gameflow/transitions/screen_quads.h"
 #include "engine/num/param_set.h"
 #include "engine/util/log.h"
 #include "hom/overlays/hom_popup_manager.h"

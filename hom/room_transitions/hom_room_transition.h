@@ -7,7 +7,7 @@
 // asks for it. Main thread only.
 #include <string>
 
-#include "engine/gameflow/game_transition.h"
+#include "engine/gameflow/transitions/game_transition.h"
 #include "engine/input/mouse_listener.h"
 #include "engine/math/vector.h"
 

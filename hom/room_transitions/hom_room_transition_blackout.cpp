@@ -1,7 +1,7 @@
 #include "hom/room_transitions/hom_room_transition_blackout.h"
 
 #include "engine/gameflow/cutscene_videos.h"
-#include "engine/gameflow/screen_quads.h"
+#include "engine/gameflow/transitions/screen_quads.h"
 #include "engine/util/string_utils.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"

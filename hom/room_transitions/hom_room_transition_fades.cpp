@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_manager.h"
-#include "engine/gameflow/screen_quads.h"
+#include "engine/gameflow/transitions/screen_quads.h"
 #include "engine/render/graphics.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/room_transitions/hom_room_transition_kinds.h"

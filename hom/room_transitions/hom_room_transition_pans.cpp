@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/gameflow/sweep_lens.h"
+#include "engine/gameflow/transitions/sweep_lens.h"
 #include "engine/render/image_cache.h"
 #include "hom/room_transitions/hom_room_transition_kinds.h"
 #include "hom/tables/presentation_data.h"

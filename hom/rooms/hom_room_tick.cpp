@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/gameflow/flow_callback.h"
-#include "engine/gameflow/ui_popup.h"
-#include "engine/gameflow/ui_popup_manager.h"
-#include "engine/render/font_manager.h"
+#include "engine/gameflow/popups/ui_popup.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/rms/gen_string_data.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"

@@ -4,7 +4,7 @@
 // The policy object installs it before the loading screen runs.
 #include <string>
 
-#include "engine/gameflow/preload_services.h"
+#include "engine/gameflow/loading/preload_services.h"
 
 namespace hom {
 

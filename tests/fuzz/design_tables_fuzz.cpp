@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/util/log.h"
 #include "engine/vfx/env/unified_environment.h"
 #include "hom/minigames/itemanim/fly_anim_data.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/util/log.h"
 #include "hom/items/kinds/hom_item_text.h"
 #include "hom/rooms/hom_room.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/console/console.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/script/write_lua.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gameflow/game_flow_manager.h"
-#include "engine/gameflow/loading_state.h"
+#include "engine/gameflow/loading/loading_state.h"
 #include "engine/util/log.h"
 #include "game/wyr_entry.h"
 #include "hom/sys_opt/hom_sys_opt.h"

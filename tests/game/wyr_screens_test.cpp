@@ -8,7 +8,7 @@
 
 #include "engine/gameflow/credit_state.h"
 #include "engine/gameflow/game_flow_manager.h"
-#include "engine/gameflow/game_transition.h"
+#include "engine/gameflow/transitions/game_transition.h"
 #include "engine/gameflow/ui_game_links.h"
 #include "engine/render/theora_stream.h"
 #include "engine/ui/ui_manager.h"

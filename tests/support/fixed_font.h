@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/font.h"
+#include "engine/render/fonts/font.h"
 
 namespace testkit {
 

@@ -15,7 +15,7 @@
 #include "engine/app/game_settings.h"
 #include "engine/gameflow/flow_relay.h"
 #include "engine/gameflow/game_flow_manager.h"
-#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "game/wyr_app.h"
 #include "tools/bench/bench.h"
 #include "tools/bench/game_meter.h"

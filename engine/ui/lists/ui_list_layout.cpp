@@ -5,8 +5,8 @@
 #include <numeric>
 
 #include "engine/math/fit_count.h"
-#include "engine/render/font.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/ui/lists/ui_list.h"
 
 namespace ui {

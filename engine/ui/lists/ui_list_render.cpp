@@ -2,7 +2,7 @@
 // scroll position, each item with its icon, text and state background.
 #include <algorithm>
 
-#include "engine/render/font.h"
+#include "engine/render/fonts/font.h"
 #include "engine/ui/lists/ui_list.h"
 #include "engine/util/profiler.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
 #include "engine/util/timeanddate.h"

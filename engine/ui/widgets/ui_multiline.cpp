@@ -4,7 +4,7 @@
 
 #include "engine/lang/str_man.h"
 #include "engine/math/screen_metrics.h"
-#include "engine/render/font.h"
+#include "engine/render/fonts/font.h"
 #include "engine/util/utf.h"
 
 namespace ui {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/render/text_layout.h"
+#include "engine/render/fonts/text_layout.h"
 #include "engine/ui/ui_widget.h"
 
 namespace ui {

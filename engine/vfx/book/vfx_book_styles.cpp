@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/gameflow/sweep_lens.h"
+#include "engine/gameflow/transitions/sweep_lens.h"
 #include "engine/vfx/render_target_quad.h"
 
 namespace vfx {

@@ -1,6 +1,6 @@
 #include "engine/vfx/book/vfx_book_ui_obj.h"
 
-#include "engine/render/font.h"
+#include "engine/render/fonts/font.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/gameflow/swirl_grid.h"
+#include "engine/gameflow/transitions/swirl_grid.h"
 
 namespace vfx {
 

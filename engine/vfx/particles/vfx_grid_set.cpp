@@ -3,7 +3,7 @@
 #include "engine/math/random.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/part2d/part2d_system.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/script_helper.h"
 #include "engine/script/write_lua.h"

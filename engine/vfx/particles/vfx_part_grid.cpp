@@ -8,7 +8,7 @@
 #include "engine/math/geometry.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/part2d/part2d_cache.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/lang/str_man.h"
-#include "engine/render/font.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/util/utf.h"
 
 namespace vfx {

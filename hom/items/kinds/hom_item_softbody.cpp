@@ -1,6 +1,6 @@
 #include "hom/items/kinds/hom_item_softbody.h"
 
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/util/log.h"
 #include "engine/util/scoped_restore.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"

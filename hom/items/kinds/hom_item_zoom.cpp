@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/gameflow/sweep_lens.h"
+#include "engine/gameflow/transitions/sweep_lens.h"
 #include "engine/input/mouse.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_cache.h"

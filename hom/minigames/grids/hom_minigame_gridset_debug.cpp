@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "engine/dd/dd_man.h"
-#include "engine/render/font.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font.h"
+#include "engine/render/fonts/font_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/grids/hom_minigame_item_gridset.h"
 

@@ -6,7 +6,7 @@
 #include "engine/input/mouse.h"
 #include "engine/lang/str_man.h"
 #include "engine/math/screen_metrics.h"
-#include "engine/render/font.h"
+#include "engine/render/fonts/font.h"
 #include "engine/ui/lists/ui_list.h"
 #include "engine/ui/lists/ui_scroll_list.h"
 #include "engine/ui/lists/ui_touch_scroll.h"

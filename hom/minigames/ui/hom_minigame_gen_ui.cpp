@@ -1,6 +1,6 @@
 #include "hom/minigames/ui/hom_minigame_gen_ui.h"
 
-#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/ui/widgets/ui_progress.h"
 #include "engine/ui/widget_event.h"
 #include "hom/minigames/hom_minigame_base.h"

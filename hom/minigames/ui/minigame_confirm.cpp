@@ -1,6 +1,6 @@
 #include "hom/minigames/ui/minigame_confirm.h"
 
-#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "hom/overlays/hom_popup_manager.h"
 
 namespace hom {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/gameflow/screen_quads.h"
+#include "engine/gameflow/transitions/screen_quads.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_cache.h"
 #include "hom/game_state/hom_game_state.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/math/colour.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/ui_manager.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/gameflow/swirl_grid.h"
+#include "engine/gameflow/transitions/swirl_grid.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"

@@ -13,7 +13,7 @@
 #include "engine/app/language_switch.h"
 #include "engine/app/script_functions.h"
 #include "engine/console/console.h"
-#include "engine/gameflow/popup_link.h"
+#include "engine/gameflow/popups/popup_link.h"
 #include "engine/util/log.h"
 #include "tests/engine/app/app_test_kit.h"
 

@@ -10,7 +10,7 @@
 #include "engine/background/bg_state_scene.h"
 #include "engine/camera/fb_camera.h"
 #include "engine/gameflow/game_flow_manager.h"
-#include "engine/gameflow/storyboard.h"
+#include "engine/gameflow/storyboard/storyboard.h"
 #include "engine/gameflow/ui_state.h"
 #include "engine/render/screen_vertex.h"
 #include "tests/engine/ui/ui_manager_kit.h"

@@ -8,7 +8,7 @@
 
 #include "engine/console/console.h"
 #include "engine/input/keyboard.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "tests/support/fixed_font.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/recording_graphics.h"

@@ -12,7 +12,7 @@
 #include "engine/dd/dd_man.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/mouse.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "platform/win32/virtual_keys.h"
 #include "tests/support/input_fixture.h"
 #include "tests/support/fixed_font.h"

@@ -19,7 +19,7 @@
 
 #include "engine/dx9/dx9_freetype_font.h"
 #include "engine/dx9/dx9_graphics.h"
-#include "engine/render/freetype_font_host.h"
+#include "engine/render/fonts/freetype_font_host.h"
 #include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "platform/d3d9/device.h"

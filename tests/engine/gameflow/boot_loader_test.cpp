@@ -1,7 +1,7 @@
 // The boot pages: a page's fades, stay and sound delay, skipping by key and
 // mouse, the pages file with its defaults, pages that cannot be made
 // dropped in the same update, and the loader's own frame.
-#include "engine/gameflow/boot_loader.h"
+#include "engine/gameflow/loading/boot_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/gameflow/boot_loader_kinds.h"
+#include "engine/gameflow/loading/boot_loader_kinds.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/mouse.h"

@@ -3,7 +3,7 @@
 // workers while the main thread draws, the list file's entries, Scripts
 // entries, leaving while a worker runs, the unit file of the save folder,
 // and standing still without the focus.
-#include "engine/gameflow/loading_state.h"
+#include "engine/gameflow/loading/loading_state.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@
 
 #include "engine/app/window_handler.h"
 #include "engine/camera/fb_camera.h"
-#include "engine/gameflow/boot_loader.h"
+#include "engine/gameflow/loading/boot_loader.h"
 #include "engine/gameflow/game_flow_manager.h"
-#include "engine/gameflow/preload_services.h"
+#include "engine/gameflow/loading/preload_services.h"
 #include "engine/rms/game_rms.h"
 #include "engine/script/state_cache.h"
 #include "engine/ui/sprites/sprite_set.h"

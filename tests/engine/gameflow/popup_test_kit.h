@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/gameflow/ui_popup_animations.h"
-#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/gameflow/popups/ui_popup_animations.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "tests/engine/gameflow/flow_test_kit.h"
 #include "tests/engine/ui/ui_manager_kit.h"
 

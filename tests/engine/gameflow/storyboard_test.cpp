@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/gameflow/game_flow_manager.h"
-#include "engine/gameflow/storyboard.h"
+#include "engine/gameflow/storyboard/storyboard.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "tests/engine/ui/ui_manager_kit.h"

@@ -2,7 +2,7 @@
 // black quad.
 #include <gtest/gtest.h>
 
-#include "engine/gameflow/storyboard_transition.h"
+#include "engine/gameflow/storyboard/storyboard_transition.h"
 #include "tests/support/recording_graphics.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/gameflow/sweep_lens.h"
+#include "engine/gameflow/transitions/sweep_lens.h"
 #include "engine/render/screen_vertex.h"
 #include "tests/support/recording_graphics.h"
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <set>
 
-#include "engine/gameflow/game_transition.h"
-#include "engine/gameflow/transition_manager.h"
+#include "engine/gameflow/transitions/game_transition.h"
+#include "engine/gameflow/transitions/transition_manager.h"
 #include "engine/math/crt_rand.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"

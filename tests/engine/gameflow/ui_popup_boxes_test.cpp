@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/app/flow_link.h"
-#include "engine/gameflow/popup_link.h"
+#include "engine/gameflow/popups/popup_link.h"
 #include "tests/engine/gameflow/popup_test_kit.h"
 #include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/res/res_man.h"
 #include "tests/support/fixed_font.h"
 #include "tests/support/input_fixture.h"

@@ -9,7 +9,7 @@
 
 #include "engine/lang/str_man.h"
 #include "engine/lang/str_table_file.h"
-#include "engine/render/text_layout.h"
+#include "engine/render/fonts/text_layout.h"
 #include "engine/util/log.h"
 #include "engine/util/string_params.h"
 #include "tests/support/log_capture.h"

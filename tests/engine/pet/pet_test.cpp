@@ -12,7 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/render/image.h"
 #include "tests/engine/pet/pet_kit.h"
 #include "tests/support/fixed_font.h"

@@ -8,7 +8,7 @@
 
 #include "engine/render/alpha_mask.h"
 #include "engine/render/alpha_mask_cache.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/res/memory_stats.h"
 #include "engine/res/res_man.h"
 #include "engine/vfs/file_data.h"

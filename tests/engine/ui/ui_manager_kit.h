@@ -14,7 +14,7 @@
 #include "engine/console/console.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/mouse.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/ui/screen_variants.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_shell.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/ui/sprites/sprite_instance.h"
 #include "engine/ui/sprites/sprite_registry.h"
 #include "engine/ui/sprites/ui_sprite.h"

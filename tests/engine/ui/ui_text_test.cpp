@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/input/clipboard.h"
-#include "engine/render/glyph_animation.h"
+#include "engine/render/fonts/glyph_animation.h"
 #include "engine/ui/movers/ui_mover.h"
 #include "engine/util/frame_timer.h"
 #include "platform/win32/virtual_keys.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/console/console.h"
-#include "engine/render/glyph_animation.h"
+#include "engine/render/fonts/glyph_animation.h"
 #include "engine/ui/movers/ui_mover.h"
 #include "tests/engine/ui/ui_test_kit.h"
 

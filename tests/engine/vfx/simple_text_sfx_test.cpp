@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/lang/str_man.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "tests/support/fixed_font.h"
 #include "tests/support/recording_graphics.h"
 

@@ -14,7 +14,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/render/font.h"
+#include "engine/render/fonts/font.h"
 #include "engine/render/image_cache.h"
 #include "engine/vfx/book/vfx_book_styles.h"
 #include "engine/vfx/book/vfx_book_ui_obj.h"

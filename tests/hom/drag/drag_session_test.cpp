@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/util/log.h"
 #include "hom/drag/hom_drag_session.h"
 #include "hom/game_state/scene_links.h"

@@ -3,7 +3,7 @@
 // the rooms' weather, and prepares and ends the drag sessions.
 #include <gtest/gtest.h>
 
-#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/vfx/env/uni_env_set.h"
 #include "engine/vfx/env/unified_environment.h"
 #include "hom/drag/hom_drag_session.h"

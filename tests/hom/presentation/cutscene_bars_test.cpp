@@ -8,8 +8,8 @@
 #include <new>
 #include <string>
 
-#include "engine/gameflow/ui_popup_manager.h"
-#include "engine/render/font_manager.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_text.h"
 #include "hom/drag/hom_drag_item_overlays.h"

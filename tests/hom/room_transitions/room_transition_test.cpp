@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/gameflow/game_transition.h"
+#include "engine/gameflow/transitions/game_transition.h"
 #include "engine/input/mouse.h"
 #include "hom/room_transitions/hom_room_transition_book.h"
 #include "hom/room_transitions/hom_room_transition_factory.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/camera/fb_camera.h"
-#include "engine/gameflow/loading_state.h"
+#include "engine/gameflow/loading/loading_state.h"
 #include "engine/vfx/softbody/soft_body_cache.h"
 #include "hom/items/kinds/hom_item_softbody.h"
 #include "hom/rooms/hom_room.h"

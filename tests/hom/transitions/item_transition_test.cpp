@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/gameflow/cutscene_videos.h"
-#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/ui/ui_manager.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/inventory_actions.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/render/theora_stream.h"
 #include "engine/ui/ui_manager.h"
 #include "hom/overlays/hom_popup_container.h"

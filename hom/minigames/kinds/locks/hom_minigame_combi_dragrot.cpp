@@ -1,5 +1,5 @@
 #include "engine/math/vector.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"

@@ -2,7 +2,7 @@
 
 #include "engine/math/crt_rand.h"
 #include "engine/num/combination.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/game_state/hom_interaction_manager.h"
 #include "hom/items/ho_list_entry.h"

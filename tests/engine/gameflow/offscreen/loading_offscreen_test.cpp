@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/gameflow/loading_state.h"
+#include "engine/gameflow/loading/loading_state.h"
 #include "engine/ui/sprites/sprite_set.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/sprites/ui_skin.h"

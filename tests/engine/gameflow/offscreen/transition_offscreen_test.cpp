@@ -6,7 +6,7 @@
 
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/game_state.h"
-#include "engine/gameflow/transition_manager.h"
+#include "engine/gameflow/transitions/transition_manager.h"
 #include "engine/vfx/grids/swirl_grid_maker.h"
 #include "tests/engine/render/image_env.h"
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/font.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/ui/sprites/ui_sprite.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/frame_timer.h"

@@ -11,7 +11,7 @@
 #include "engine/input/mouse.h"
 #include "engine/lang/str_man.h"
 #include "engine/math/colour.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/util/log.h"
 #include "hom/items/engine_kinds/behaviour_kinds.h"

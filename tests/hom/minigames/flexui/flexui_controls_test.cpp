@@ -9,7 +9,7 @@
 #include "engine/audio/audio_data.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/bass_audio.h"
-#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/widgets/ui_progress.h"
 #include "engine/ui/widget_event.h"

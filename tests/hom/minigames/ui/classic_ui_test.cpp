@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "engine/gameflow/ui_popup_manager.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/input/mouse.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/widget_event.h"

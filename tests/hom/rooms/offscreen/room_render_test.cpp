@@ -11,7 +11,7 @@
 
 #include "editor/editor_main.h"
 #include "engine/math/screen_metrics.h"
-#include "engine/render/font_manager.h"
+#include "engine/render/fonts/font_manager.h"
 #include "hom/game_state/hom_state_rooms.h"
 #include "hom/rooms/hom_layout.h"
 #include "tests/engine/render/image_env.h"
