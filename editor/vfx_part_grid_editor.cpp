@@ -4,11 +4,11 @@
 
 #include "engine/app/level_dialogs.h"
 #include "engine/dd/dd_man.h"
+#include "engine/input/modifier_keys.h"
 #include "engine/math/geometry.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/render/fonts/font_manager.h"
 #include "engine/util/frame_timer.h"
-#include "engine/input/modifier_keys.h"
 #include "engine/vfx/particles/vfx_grid_set.h"
 #include "engine/vfx/particles/vfx_part_grid.h"
 #include "platform/win32/virtual_keys.h"

@@ -1,8 +1,8 @@
 #include "game/wyr_entry.h"
 
 #include "engine/background/bg_scene.h"
-#include "engine/rms/game_rms.h"
 #include "engine/math/screen_metrics.h"
+#include "engine/rms/game_rms.h"
 #include "engine/ui/sprites/sprite_set.h"
 #include "engine/util/cmd_line_parser.h"
 #include "engine/util/log.h"

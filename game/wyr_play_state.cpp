@@ -7,15 +7,15 @@
 #include "engine/input/keyboard.h"
 #include "engine/rms/game_rms.h"
 #include "engine/ui/ui_widget.h"
+#include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "game/wyr_app.h"
 #include "game/wyr_entry.h"
-#include "platform/win32/message_box.h"
-#include "engine/util/log.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/save/profile_data.h"
-#include "hom/tables/room_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/tables/room_data.h"
+#include "platform/win32/message_box.h"
 #include "platform/win32/virtual_keys.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "engine/app/achievements.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
-#include "engine/ui/widgets/ui_progress.h"
 #include "engine/ui/lists/ui_scroll_list.h"
+#include "engine/ui/widgets/ui_progress.h"
 #include "engine/util/log.h"
 
 namespace {

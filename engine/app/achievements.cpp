@@ -7,10 +7,10 @@
 
 #include "engine/audio/audio_manager.h"
 #include "engine/gameflow/popups/ui_popup.h"
-#include "engine/util/value_parsers.h"
 #include "engine/rms/game_rms.h"
 #include "engine/util/chunk_stream.h"
 #include "engine/util/log.h"
+#include "engine/util/value_parsers.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "engine/lang/lang_manager.h"
 #include "engine/render/graphics.h"
 #include "engine/rms/game_rms.h"
-#include "engine/ui/widgets/ui_check_box.h"
 #include "engine/ui/ui_manager.h"
+#include "engine/ui/widgets/ui_check_box.h"
 #include "engine/ui/widgets/ui_slider.h"
 #include "engine/util/string_utils.h"
 

@@ -11,8 +11,8 @@
 #include "engine/input/keyboard.h"
 #include "engine/render/graphics.h"
 #include "engine/rms/game_rms.h"
-#include "engine/ui/widgets/ui_check_box.h"
 #include "engine/ui/ui_manager.h"
+#include "engine/ui/widgets/ui_check_box.h"
 #include "engine/util/log.h"
 
 namespace {

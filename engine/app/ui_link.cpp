@@ -2,8 +2,8 @@
 
 #include "engine/ui/sprites/sprite_set.h"
 #include "engine/ui/ui_manager.h"
-#include "engine/ui/widgets/ui_progress.h"
 #include "engine/ui/ui_version_replacer.h"
+#include "engine/ui/widgets/ui_progress.h"
 
 namespace app {
 

@@ -10,10 +10,10 @@
 #include "engine/ui/screen_variants.h"
 #include "engine/ui/sprites/sprite_registry.h"
 #include "engine/ui/ui_manager.h"
-#include "engine/ui/widgets/ui_notifications.h"
 #include "engine/ui/ui_shell.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_widget.h"
+#include "engine/ui/widgets/ui_notifications.h"
 #include "engine/util/log.h"
 #include "engine/util/profiler.h"
 

@@ -8,8 +8,8 @@
 
 #include "engine/console/console.h"
 #include "engine/render/fonts/glyph_animation.h"
-#include "engine/ui/screen_variants.h"
 #include "engine/ui/movers/ui_mover.h"
+#include "engine/ui/screen_variants.h"
 #include "engine/ui/widget_host.h"
 #include "engine/util/string_format.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/ui/ui_manager.h"
-#include "engine/ui/widgets/ui_movie.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
+#include "engine/ui/widgets/ui_movie.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "hom/actions/hom_action_complexlogic.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/math/colour.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
+#include "engine/math/colour.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_text.h"

@@ -7,8 +7,8 @@
 #include "engine/ui/sprites/ui_sprite.h"
 #include "engine/vfx/splash/splash_primitive.h"
 #include "hom/game_state/hom_game_state.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/room_transitions/hom_room_transition_kinds.h"
+#include "hom/rooms/hom_room.h"
 
 namespace hom {
 

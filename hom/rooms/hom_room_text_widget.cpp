@@ -1,7 +1,7 @@
 #include "hom/rooms/hom_room_text_widget.h"
 
-#include "engine/ui/ui_manager.h"
 #include "engine/ui/movers/ui_mover.h"
+#include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 

@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/widgets/ui_dial.h"
 #include "engine/ui/ui_manager.h"
+#include "engine/ui/widgets/ui_dial.h"
 #include "engine/ui/widgets/ui_progress.h"
 #include "engine/util/log.h"
 #include "game/wyr_flex_ui.h"

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/steps/chest_search_steps.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/chest_search_steps.h"
 
 namespace {
 

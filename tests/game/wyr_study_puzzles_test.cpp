@@ -30,13 +30,13 @@
 #include "hom/overlays/story/hom_reward_popup.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/tables/minigame_data.h"
 #include "hom/tables/item_data.h"
+#include "hom/tables/minigame_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "platform/bass/bass.h"
+#include "tests/game/game_run.h"
 #include "tests/game/steps/chest_lock_steps.h"
 #include "tests/game/steps/chest_search_steps.h"
-#include "tests/game/game_run.h"
 
 namespace {
 

@@ -28,9 +28,9 @@
 #include <vector>
 
 #include "engine/app/game_application.h"
-#include "engine/gameflow/loading/boot_loader.h"
 #include "engine/gameflow/flow_relay.h"
 #include "engine/gameflow/game_flow_manager.h"
+#include "engine/gameflow/loading/boot_loader.h"
 #include "engine/gameflow/loading/loading_state.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/rms/game_rms.h"

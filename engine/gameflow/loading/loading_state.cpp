@@ -4,7 +4,6 @@
 #include "engine/app/game_application.h"
 #include "engine/app/window_handler.h"
 #include "engine/gameflow/loading/boot_loader.h"
-#include "engine/util/mrw_thread.h"
 #include "engine/gameflow/transitions/screen_quad.h"
 #include "engine/render/graphics.h"
 #include "engine/render/theora_stream.h"
@@ -14,6 +13,7 @@
 #include "engine/util/clock.h"
 #include "engine/util/log.h"
 #include "engine/util/main_thread.h"
+#include "engine/util/mrw_thread.h"
 
 namespace gameflow {
 

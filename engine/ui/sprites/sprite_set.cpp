@@ -9,8 +9,8 @@
 #include "engine/render/graphics.h"
 #include "engine/render/surface.h"
 #include "engine/res/res_man.h"
-#include "engine/ui/ui_manager.h"
 #include "engine/ui/sprites/ui_sprite.h"
+#include "engine/ui/ui_manager.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/math/vector.h"
-#include "engine/ui/ui_text.h"
 #include "engine/ui/sprites/ui_trsprite.h"
+#include "engine/ui/ui_text.h"
 #include "engine/ui/ui_widget.h"
 
 namespace ui {

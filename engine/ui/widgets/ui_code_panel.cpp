@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/math/screen_metrics.h"
-#include "engine/ui/widgets/ui_check_box.h"
-#include "engine/ui/ui_manager.h"
-#include "engine/ui/widgets/ui_slider.h"
 #include "engine/ui/sprites/ui_sprite.h"
+#include "engine/ui/ui_manager.h"
+#include "engine/ui/widgets/ui_check_box.h"
+#include "engine/ui/widgets/ui_slider.h"
 #include "engine/util/log.h"
 
 namespace ui {

@@ -10,8 +10,8 @@
 #include "engine/render/theora_stream.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
-#include "engine/util/string_utils.h"
 #include "engine/ui/widget_host.h"
+#include "engine/util/string_utils.h"
 
 namespace ui {
 

@@ -6,11 +6,11 @@
 
 #include "engine/input/mouse.h"
 #include "engine/num/param_set.h"
-#include "engine/ui/widgets/ui_dial.h"
 #include "engine/ui/ui_manager.h"
+#include "engine/ui/ui_widget.h"
+#include "engine/ui/widgets/ui_dial.h"
 #include "engine/ui/widgets/ui_progress.h"
 #include "engine/ui/widgets/ui_slider.h"
-#include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/rooms/hom_room.h"

@@ -4,8 +4,8 @@
 
 #include "engine/app/window_cursor_manager.h"
 #include "engine/ui/ui_manager.h"
-#include "engine/ui/widgets/ui_progress.h"
 #include "engine/ui/widget_event.h"
+#include "engine/ui/widgets/ui_progress.h"
 #include "hom/game_state/hom_interaction_manager.h"
 #include "hom/minigames/flexui/flexui_message_module.h"
 #include "hom/minigames/flexui/flexui_module_factory.h"

@@ -5,16 +5,16 @@
 #include <cstdlib>
 
 #include "engine/part2d/part2d_cache.h"
+#include "engine/ui/widget_event.h"
 #include "engine/ui/widgets/ui_anim_widgets.h"
 #include "engine/ui/widgets/ui_progress.h"
-#include "engine/ui/widget_event.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/minigames/flexui/flexui_video_link.h"
-#include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
+#include "hom/minigames/hom_minigame_base.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"

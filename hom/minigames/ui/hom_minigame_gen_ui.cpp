@@ -1,8 +1,8 @@
 #include "hom/minigames/ui/hom_minigame_gen_ui.h"
 
 #include "engine/gameflow/popups/ui_popup_manager.h"
-#include "engine/ui/widgets/ui_progress.h"
 #include "engine/ui/widget_event.h"
+#include "engine/ui/widgets/ui_progress.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/sys_opt/hom_sys_opt.h"

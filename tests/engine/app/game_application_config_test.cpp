@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/ui_link.h"
-#include "engine/ui/ui_widget.h"
-#include "engine/ui/ui_version_replacer.h"
-#include "engine/ui/ui_manager.h"
-#include "engine/ui/widgets/ui_progress.h"
 #include "engine/audio/audio_host.h"
 #include "engine/lang/str_man.h"
 #include "engine/render/surface.h"
+#include "engine/ui/ui_manager.h"
+#include "engine/ui/ui_version_replacer.h"
+#include "engine/ui/ui_widget.h"
+#include "engine/ui/widgets/ui_progress.h"
 #include "engine/util/log.h"
 #include "engine/util/utf.h"
 #include "tests/engine/app/app_test_kit.h"

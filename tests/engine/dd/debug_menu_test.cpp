@@ -14,8 +14,8 @@
 #include "engine/input/mouse.h"
 #include "engine/render/fonts/font_manager.h"
 #include "platform/win32/virtual_keys.h"
-#include "tests/support/input_fixture.h"
 #include "tests/support/fixed_font.h"
+#include "tests/support/input_fixture.h"
 #include "tests/support/recording_graphics.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/gameflow/loading/boot_loader_kinds.h"
 #include "engine/gameflow/game_flow_manager.h"
+#include "engine/gameflow/loading/boot_loader_kinds.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/mouse.h"
 #include "engine/util/log.h"

@@ -8,8 +8,8 @@
 #include <limits>
 #include <string>
 
-#include "engine/ui/widgets/ui_dial.h"
 #include "engine/ui/lists/ui_list.h"
+#include "engine/ui/widgets/ui_dial.h"
 #include "engine/ui/widgets/ui_progress.h"
 #include "engine/ui/widgets/ui_slider.h"
 #include "engine/util/log.h"

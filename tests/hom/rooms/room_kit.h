@@ -19,8 +19,8 @@
 #include "hom/rooms/hom_room_res_man.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/room_data.h"
-#include "tests/support/log_capture.h"
 #include "tests/hom/support/design_rows.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 
 namespace roomkit {

@@ -11,9 +11,9 @@
 
 #include "engine/gameflow/loading/loading_state.h"
 #include "engine/ui/sprites/sprite_set.h"
-#include "engine/ui/ui_manager.h"
 #include "engine/ui/sprites/ui_skin.h"
 #include "engine/ui/sprites/ui_sprite.h"
+#include "engine/ui/ui_manager.h"
 #include "engine/util/log.h"
 #include "tests/engine/render/image_env.h"
 #include "tests/support/image_fixtures.h"

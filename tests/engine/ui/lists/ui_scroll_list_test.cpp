@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/script/lua_readers.h"
-#include "engine/ui/widgets/ui_slider.h"
-#include "engine/ui/lists/ui_touch_scroll.h"
 #include "engine/input/keyboard.h"
+#include "engine/script/lua_readers.h"
+#include "engine/ui/lists/ui_touch_scroll.h"
+#include "engine/ui/widgets/ui_slider.h"
 #include "engine/util/log.h"
 #include "platform/win32/virtual_keys.h"
 #include "tests/engine/ui/ui_layout_kit.h"

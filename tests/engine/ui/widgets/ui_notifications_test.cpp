@@ -13,10 +13,10 @@
 #include <thread>
 
 #include "engine/app/game_application.h"
+#include "engine/app/window_handler_win32.h"
 #include "engine/audio/bass_audio.h"
 #include "engine/util/log.h"
 #include "platform/bass/bass.h"
-#include "engine/app/window_handler_win32.h"
 #include "tests/engine/ui/ui_manager_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/sound_fixtures.h"

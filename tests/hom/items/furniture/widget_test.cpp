@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/input/mouse.h"
-#include "engine/ui/widgets/ui_dial.h"
 #include "engine/ui/ui_manager.h"
+#include "engine/ui/widgets/ui_dial.h"
 #include "engine/ui/widgets/ui_progress.h"
 #include "engine/ui/widgets/ui_slider.h"
 #include "engine/util/log.h"

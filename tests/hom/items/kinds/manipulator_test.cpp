@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/input/mouse.h"
-#include "engine/util/log.h"
 #include "engine/ui/sprites/sprite_set.h"
+#include "engine/util/log.h"
 #include "hom/items/kinds/hom_item_manipulator.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"

@@ -13,12 +13,12 @@
 #include "engine/lang/str_man.h"
 #include "engine/ui/lists/ui_list.h"
 #include "engine/ui/lists/ui_scroll_list.h"
+#include "engine/util/utf.h"
 #include "hom/game_state/hom_interaction_manager.h"
 #include "hom/items/ho_list_entry.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/minigames/hom_minigame_ui_factory.h"
-#include "engine/util/utf.h"
 #include "tests/engine/ui/ui_test_kit.h"
 #include "tests/hom/minigames/minigame_kit.h"
 

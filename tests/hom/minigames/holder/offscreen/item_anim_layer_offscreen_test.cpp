@@ -9,10 +9,10 @@
 #include <string>
 
 #include "hom/items/hom_item.h"
+#include "hom/minigames/holder/hom_minigame_holder_links.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
-#include "hom/minigames/holder/hom_minigame_holder_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/minigame_data.h"
 #include "tests/engine/vfx/offscreen/effect_env.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/ui/widgets/ui_progress.h"
 #include "engine/ui/ui_widget.h"
+#include "engine/ui/widgets/ui_progress.h"
 #include "hom/items/furniture/hom_item_widget.h"
 #include "hom/minigames/itemanim/recipes/hom_minigame_widgetanim.h"
 #include "hom/tables/itemanim/minigame_widget_item_data.h"
