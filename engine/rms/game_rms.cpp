@@ -1,6 +1,7 @@
 // The store's data in memory: construction, reset, the chunk registry, the
 // profiles and the settings.
 #include "engine/rms/game_rms.h"
+#include "engine/rms/load_damage.h"
 
 #include <algorithm>
 #include <cctype>
@@ -44,7 +45,11 @@ GameRMS::GameRMS(const std::string& folder, const std::string& saveFileName)
 {
 }
 
-GameRMS::~GameRMS() { ReleaseChunks(); }
+GameRMS::~GameRMS()
+{
+    ReleaseChunks();
+    rms::ForgetDroppedSections(*this);
+}
 
 void GameRMS::Shutdown()
 {

@@ -5,6 +5,7 @@
 
 #include "engine/lang/str_man.h"
 #include "engine/rms/game_rms.h"
+#include "engine/rms/load_damage.h"
 #include "engine/rms/save_fields.h"
 #include "engine/rms/save_file_system.h"
 #include "engine/util/file_io.h"
@@ -182,16 +183,19 @@ bool GameRMS::ParseVerified(vfs::FileData& data)
     loaded_ = true;
     lastLoadFailed_ = !Parse(data);
     if (!lastLoadFailed_) {
-        // The next save would write the file without the profiles it could
-        // not read, and the one after would replace the backup too.
-        if (skippedProfiles_ > 0) {
+        // The next save would write the file without the profiles or the
+        // sections it could not read, and the one after would replace the
+        // backup too.
+        if (rms::LeftDataOut(*this)) {
             const std::string kept = KeepCopy(".bad");
             if (!kept.empty())
-                LOG_MSG(util::MSG_ERROR, "game_rms") << "Profiles that could not be read are kept in " << kept;
+                LOG_MSG(util::MSG_ERROR, "game_rms") << "Savegame data that could not be read is kept in " << kept;
         }
         return true;
     }
-    skippedProfiles_ = 0; // the whole file is kept
+    // The whole file is kept.
+    skippedProfiles_ = 0;
+    rms::ForgetDroppedSections(*this);
     Reset();
     // Intact data that this program cannot read (a newer version, a refused
     // chunk) is never overwritten by the saves that follow.

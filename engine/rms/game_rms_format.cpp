@@ -7,6 +7,7 @@
 #include "engine/num/hash_string.h"
 #include "engine/rms/game_rms.h"
 #include "engine/rms/game_rms_chunk.h"
+#include "engine/rms/load_damage.h"
 #include "engine/rms/save_fields.h"
 #include "engine/util/chunk_stream.h"
 #include "engine/util/log.h"
@@ -105,6 +106,7 @@ bool GameRMS::Parse(vfs::FileData& buffer)
 {
     buffer.SetPosition(0);
     skippedProfiles_ = 0;
+    rms::ForgetDroppedSections(*this);
     if (buffer.Size() < 12) {
         OnError(kErrorTooShort);
         return false;

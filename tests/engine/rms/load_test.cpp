@@ -215,7 +215,7 @@ TEST_F(LoadTest, ADamagedSecondProfileSectionIsSkipped)
     // The file with the skipped profile is copied aside at once, beside
     // what was kept before: the saves that follow, which rotate the backup,
     // cannot lose it.
-    EXPECT_TRUE(log_.Contains("Profiles that could not be read are kept in " + dir_.Join("save.dat.bad_2"), 2));
+    EXPECT_TRUE(log_.Contains("Savegame data that could not be read is kept in " + dir_.Join("save.dat.bad_2"), 2));
     EXPECT_EQ(Read("save.dat.bad_2"), AsString(file));
     EXPECT_EQ(Read("save.dat.bad"), "an older kept file");
     EXPECT_EQ(Read("save.dat"), AsString(file)) << "the file itself stays in place";
