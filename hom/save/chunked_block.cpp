@@ -2,12 +2,30 @@
 
 #include <cstdint>
 
+#include "engine/rms/save_fields.h"
 #include "engine/util/chunk_stream.h"
 #include "engine/vfs/file_data.h"
 
 namespace hom {
 
 namespace {
+
+// Whole chunks from `at` that end exactly with the data, at most `maxChunks`.
+bool ChunksRunToEnd(const vfs::FileData& buffer, uint64_t at, int32_t maxChunks)
+{
+    const uint64_t size = buffer.Size();
+    for (int32_t n = 0; n < maxChunks; ++n) {
+        if (at + util::kChunkHeaderSize > size || rms::LoadUInt32(buffer.Data() + at) != util::kChunkTag)
+            return false;
+        const uint32_t length = rms::LoadUInt32(buffer.Data() + at + 4);
+        if (length < util::kChunkHeaderSize || at + length > size)
+            return false;
+        at += length;
+        if (at == size)
+            return true;
+    }
+    return false;
+}
 
 // A chunk that holds nothing and ends the data is its header alone, too
 // short for the chunk reader, which wants a byte after the header.
@@ -16,11 +34,7 @@ bool EndsWithEmptyChunk(const vfs::FileData& buffer)
     if (buffer.Size() - buffer.Position() != util::kChunkHeaderSize)
         return false;
     const uint8_t* header = buffer.Data() + buffer.Position();
-    const auto field = [header](int at) {
-        return header[at] | (uint32_t{header[at + 1]} << 8) | (uint32_t{header[at + 2]} << 16) |
-               (uint32_t{header[at + 3]} << 24);
-    };
-    return field(0) == util::kChunkTag && field(4) == util::kChunkHeaderSize;
+    return rms::LoadUInt32(header) == util::kChunkTag && rms::LoadUInt32(header + 4) == util::kChunkHeaderSize;
 }
 
 } // namespace
@@ -46,6 +60,17 @@ ChunkRead ReadChunkedBlock(vfs::FileData& buffer, const std::function<bool()>& r
         return ok ? ChunkRead::Read : ChunkRead::Failed;
     chunk.SkipChunk();
     return ok ? ChunkRead::Read : ChunkRead::Skipped;
+}
+
+bool FindTrailingChunks(const vfs::FileData& buffer, uint32_t from, int32_t maxChunks, uint32_t& at)
+{
+    for (uint64_t p = from; p + util::kChunkHeaderSize <= buffer.Size(); ++p) {
+        if (ChunksRunToEnd(buffer, p, maxChunks)) {
+            at = static_cast<uint32_t>(p);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace hom

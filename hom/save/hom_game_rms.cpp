@@ -8,6 +8,7 @@
 #include "engine/app/game_application.h"
 #include "engine/app/game_settings.h"
 #include "engine/pet/pet_save_chunk.h"
+#include "engine/rms/load_damage.h"
 #include "engine/util/chunk_stream.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
@@ -17,11 +18,16 @@
 #include "hom/save/profile_data.h"
 #include "hom/save/room_save_data.h"
 #include "hom/save/save_hooks.h"
+#include "hom/save/save_pace.h"
 #include "hom/tables/keyword_test.h"
 
 namespace {
 
 HOMGameRMS* instance = nullptr;
+
+// The chunks that end the global block of the per-profile layout: the
+// achievements and the action sequences.
+constexpr int32_t kTrailingChunks = 2;
 
 // What the design tables ask of keyword conditions while a store exists.
 const hom::KeywordTest tableKeywordTest = [](const std::string& expression) {
@@ -101,6 +107,7 @@ HOMGameRMS::~HOMGameRMS()
     if (instance == this) {
         instance = nullptr;
         hom::SetKeywordTest(nullptr);
+        hom::ForgetProgressSaves();
     }
 }
 
@@ -114,6 +121,7 @@ bool HOMGameRMS::Save()
 {
     if (const auto& record = SaveHooks::Get().recordLiveState)
         record();
+    hom::OnStoreSaved();
     return GameRMS::Save();
 }
 
@@ -292,61 +300,79 @@ bool HOMGameRMS::LoadGlobal(vfs::FileData& buffer)
         return !owner || owner->LoadGlobal(buffer);
     };
     auto moreData = [&buffer] { return buffer.Position() < buffer.Size(); };
-    // A named failure loses everything read: the store starts over.
-    auto failed = [this](const char* message) {
+    // One damaged section never costs the others, least of all every
+    // profile: it is dropped with its message and the file is kept aside.
+    auto dropped = [this](const char* message) {
         Fail(message);
-        Reset();
-        return false;
+        rms::NoteDroppedSection(*this);
     };
-    if (singleBlock && !hom::HOMProfileData::Get().LoadAll(buffer))
-        return failed("Error loading HOMProfileData!");
-    if (!keywords_.ReadGlobal(buffer))
-        return failed("Error loading Keywords!");
-    if (!ownerGlobal(HOMSaveBlock::MinigameData))
-        return failed("Error loading Minigame Data!");
-    if (singleBlock && !ownerGlobal(HOMSaveBlock::Tutorial))
-        return failed("Error loading Tutorial Data!");
+    // Where damage leaves the read position unknown, reading goes on with
+    // the trailing chunks of the per-profile layout, found again after the
+    // section's start; the single-block layout has nothing to find there,
+    // so what follows is left out.
+    uint32_t sectionStart = 0;
+    auto lost = [&](const char* message) {
+        dropped(message);
+        uint32_t at = 0;
+        const bool found = !singleBlock && hom::FindTrailingChunks(buffer, sectionStart + 1, kTrailingChunks, at);
+        buffer.SetPosition(found ? at : buffer.Size());
+        return found;
+    };
+    auto step = [&](bool read, const char* message) { return read || lost(message); };
+    auto begin = [&] {
+        sectionStart = buffer.Position();
+        return true;
+    };
+    bool ok = true;
+    if (singleBlock)
+        ok = begin() && step(hom::HOMProfileData::Get().LoadAll(buffer), "Error loading HOMProfileData!");
+    ok = ok && begin() && step(keywords_.ReadGlobal(buffer), "Error loading Keywords!");
+    // The minigame block reads around damaged records; it fails when it
+    // passed over any, and ends where it could.
+    ok = ok && begin() && step(ownerGlobal(HOMSaveBlock::MinigameData), "Error loading Minigame Data!");
+    if (ok && singleBlock)
+        ok = begin() && step(ownerGlobal(HOMSaveBlock::Tutorial), "Error loading Tutorial Data!");
     Achievements* achievements = GetAchievements();
-    // A chunk whose reader failed is skipped; without a chunk nothing can be.
-    auto chunkBlock = [&buffer, &failed](const std::function<bool()>& read, const char* readError,
-                                         const char* skipError, const std::function<void()>& empty = nullptr) {
+    // A chunk whose reader failed is skipped; without a chunk, or with a
+    // broken one, the section's extent is unknown.
+    auto chunkBlock = [&](const std::function<bool()>& read, const char* readError, const char* skipError,
+                          const std::function<void()>& empty = nullptr) {
+        begin();
         switch (hom::ReadChunkedBlock(buffer, read, empty)) {
         case hom::ChunkRead::BadHeader:
-            return false;
+            return lost(readError);
         case hom::ChunkRead::Failed:
             Fail(readError);
-            return failed(skipError);
+            return lost(skipError);
         case hom::ChunkRead::Skipped:
-            Fail(readError);
+            dropped(readError);
             return true;
         case hom::ChunkRead::Read:
             return true;
         }
         return false;
     };
-    if (!chunkBlock([&] { return !achievements || achievements->LoadGlobal(buffer); }, "Error loading Achievements!",
-                    "Failed to skip global achievements chunk!"))
-        return false;
+    ok = ok && chunkBlock([&] { return !achievements || achievements->LoadGlobal(buffer); },
+                          "Error loading Achievements!", "Failed to skip global achievements chunk!");
     // Blocks a file written before they existed lacks are not looked for.
-    bool ended = false;
-    if (moreData()) {
-        if (singleBlock && !strings_.ReadGlobal(buffer))
-            return failed("Error loading string data!");
-        ended = !moreData();
-        if (!ended && singleBlock && !ownerGlobal(HOMSaveBlock::ActionTriggers))
-            return failed("Error loading action trigger data!");
+    bool ended = !ok;
+    if (!ended && moreData()) {
+        if (singleBlock)
+            ok = begin() && step(strings_.ReadGlobal(buffer), "Error loading string data!");
+        ended = !ok || !moreData();
+        if (!ended && singleBlock)
+            ended = !(begin() && step(ownerGlobal(HOMSaveBlock::ActionTriggers), "Error loading action trigger data!"));
     }
-    if (!ended && moreData() && singleBlock && !ownerGlobal(HOMSaveBlock::Checkpoints))
-        return failed("Error loading checkpoint data!");
+    if (!ended && moreData() && singleBlock)
+        ended = !(begin() && step(ownerGlobal(HOMSaveBlock::Checkpoints), "Error loading checkpoint data!"));
     if (!ended && moreData()) {
         // Files written before sequences were kept hold the chunk empty.
         const auto unsaved = [] {
             if (HOMSaveBlockOwner* owner = Owner(HOMSaveBlock::ActionSequences))
                 owner->ResetAll();
         };
-        if (!chunkBlock([&] { return ownerGlobal(HOMSaveBlock::ActionSequences); },
-                        "Error loading action sequence data!", "Failed to skip action sequence chunk!", unsaved))
-            return false;
+        chunkBlock([&] { return ownerGlobal(HOMSaveBlock::ActionSequences); }, "Error loading action sequence data!",
+                   "Failed to skip action sequence chunk!", unsaved);
     }
     const int32_t current = GetCurrentProfileIndex();
     hom::HOMProfileData::Get().Select(current);
@@ -451,7 +477,9 @@ bool HOMGameRMS::LoadProfile(vfs::FileData& buffer, int32_t index)
         case hom::ChunkRead::Failed:
             return Fail(block.cannotSkip);
         case hom::ChunkRead::Skipped:
+            // The profile loads without the section: its file is kept.
             Fail(block.skipped);
+            rms::NoteDroppedSection(*this);
             break;
         case hom::ChunkRead::Read:
             break;

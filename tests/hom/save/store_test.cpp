@@ -1,6 +1,7 @@
 // The hidden-object save store over whole save files: both layouts read
-// from golden bytes and written back unchanged, damaged blocks skipped or
-// the store reset, and the profile hooks keeping every owner in step.
+// from golden bytes and written back unchanged, damaged blocks skipped (a
+// damaged global section costs that section, not the profiles), and the
+// profile hooks keeping every owner in step.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/num/hash_string.h"
+#include "engine/rms/load_damage.h"
 #include "engine/util/log.h"
 #include "hom/save/item_save_data.h"
 #include "hom/save/profile_data.h"
@@ -209,19 +211,19 @@ TEST_F(StoreTest, DamagedChunksOfAProfileAreSkipped)
     EXPECT_NE(hom::HOMProfileData::Get().GetProfile(0)->subgames.Find("bonus"), nullptr);
 }
 
-TEST_F(StoreTest, DamagedGlobalSectionResetsTheStore)
+TEST_F(StoreTest, ADamagedGlobalSectionIsDroppedAndTheProfilesStay)
 {
-    const Bytes good = PerProfileFile(Section("Ann", {}, ItemBlock(9, {})));
-    Bytes bad = rmstest::ChunkedFile(Header(2), {Section("Ann", {}, ItemBlock(9, {})), Section("Bob", {}, ItemBlock(9, {}))},
-                                     Concat({Container({}), ChunkedGlobal(KeywordSection(1, {}, nullptr, 0xBAD))}));
+    Bytes bad = rmstest::ChunkedFile(Header(2), {Section("Ann", {{"own_key", 2, 0}}, ItemBlock(9, {})),
+                                                 Section("Bob", {}, ItemBlock(9, {}))},
+                                     Concat({Container({}), ChunkedGlobal(KeywordSection(1, {{"shared_key", 1, 0}}, nullptr, 0xBAD))}));
     HOStore store(dir_.Path());
-    ASSERT_TRUE(store.Parsed(good));
-    store.SetKeywords("own_key", 0, nullptr);
-    EXPECT_FALSE(store.Parsed(bad));
+    EXPECT_TRUE(store.Parsed(bad));
     EXPECT_TRUE(log_.Contains("Error loading Keywords!", util::MSG_ERROR)) << log_.All();
-    EXPECT_EQ(store.GetProfileCount(), 0);
-    EXPECT_EQ(hom::HOMProfileData::Get().GetCount(), 0);
-    EXPECT_EQ(store.GetKeywords().GetLevel("own_key", true, true), 0);
+    EXPECT_EQ(rms::GetDroppedSections(store), 1);
+    EXPECT_EQ(store.GetProfileCount(), 2);
+    EXPECT_EQ(hom::HOMProfileData::Get().GetCount(), 2);
+    store.SelectProfile(0);
+    EXPECT_EQ(store.GetKeywordLevel("own_key"), 2) << "the profile's own keywords stay";
 }
 
 TEST_F(StoreTest, ProfileRecordsFollowTheStoresProfiles)
