@@ -1,7 +1,9 @@
 #include "hom/minigames/save/hom_minigame_save_data.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "engine/rms/save_fields.h"
 #include "engine/util/abstract_file.h"
 #include "engine/util/chunk_stream.h"
 #include "engine/util/log.h"
@@ -30,10 +32,10 @@ int32_t CurrentProfile()
     return store ? store->GetCurrentProfileIndex() : -1;
 }
 
-uint32_t PeekU32(const vfs::FileData& data)
+// The u32 at a place of the data, 0 where fewer than four bytes are left.
+uint32_t PeekU32(const vfs::FileData& data, uint32_t at)
 {
-    const uint8_t* at = data.Data() + data.Position();
-    return at[0] | (uint32_t{at[1]} << 8) | (uint32_t{at[2]} << 16) | (uint32_t{at[3]} << 24);
+    return uint64_t(at) + 4 <= data.Size() ? rms::LoadUInt32(data.Data() + at) : 0;
 }
 
 } // namespace
@@ -185,65 +187,140 @@ bool HOMMinigameSaveData::LoadGlobal(vfs::FileData& buffer)
 {
     // Saves written before minigames kept state have no block here: the
     // achievements chunk, or the end of the data, follows the keywords.
-    if (buffer.Size() - buffer.Position() < 4 || PeekU32(buffer) != kBlockTag) {
+    if (buffer.Size() - buffer.Position() < 4 || PeekU32(buffer, buffer.Position()) == util::kChunkTag) {
         records_.clear();
         return true;
     }
     return Read(buffer);
 }
 
+bool HOMMinigameSaveData::LooksLikeRecord(const vfs::FileData& data, uint32_t at) const
+{
+    const uint64_t chunkAt = uint64_t(at) + kRecordHead;
+    if (chunkAt + util::kChunkHeaderSize + 4 > data.Size())
+        return false;
+    const char* kind = reinterpret_cast<const char*>(data.Data() + at);
+    const char* name = kind + minigame_save::kTextField;
+    if (!std::memchr(kind, 0, minigame_save::kTextField) || !std::memchr(name, 0, minigame_save::kTextField) ||
+        !FindKind(kind))
+        return false;
+    const uint32_t profile = PeekU32(data, at + 2 * minigame_save::kTextField);
+    const uint32_t length = PeekU32(data, static_cast<uint32_t>(chunkAt) + 4);
+    return profile < uint32_t(GameRMS::kMaxProfiles) && PeekU32(data, static_cast<uint32_t>(chunkAt)) == util::kChunkTag &&
+           length >= util::kChunkHeaderSize + 4 && chunkAt + length <= data.Size();
+}
+
 bool HOMMinigameSaveData::Read(vfs::FileData& data)
 {
     records_.clear();
+    droppedOnLoad_ = false;
+    if (kinds_.empty())
+        return true;
+    const uint32_t start = data.Position();
     uint32_t tag = 0;
     uint32_t count = 0;
-    if (!util::ReadUInt32(data, tag) || tag != kBlockTag)
+    if (!util::ReadUInt32(data, tag) || !util::ReadUInt32(data, count))
         return false;
     // Each record takes its head, a chunk header and an end mark at least.
-    if (!minigame_save::ReadCount(data, kRecordHead + util::kChunkHeaderSize + 4, count))
+    const uint64_t least = kRecordHead + util::kChunkHeaderSize + 4;
+    bool counted = tag == kBlockTag && uint64_t(count) * least <= data.Size() - data.Position();
+    if (!counted)
+        Dropped(start, "a damaged block head");
+    // Past damage the count no longer says where the block ends: records
+    // are read while they follow one another, up to the chunks or the end
+    // of the data that come after the block. A search for the next record
+    // starts before the bytes a skipped record's chunk length passed over
+    // (that length may be damaged too), never before a place that broke.
+    uint32_t searchFrom = data.Position();
+    uint32_t floor = 0;
+    for (uint32_t done = 0;;) {
+        const uint32_t at = data.Position();
+        if (counted && done == count) {
+            if (!LooksLikeRecord(data, at))
+                return !droppedOnLoad_;
+            Dropped(at, "records beyond the block's count");
+            counted = false;
+        }
+        if (!counted && (at >= data.Size() || PeekU32(data, at) == util::kChunkTag))
+            return !droppedOnLoad_;
+        const RecordRead read = (counted || LooksLikeRecord(data, at)) ? ReadRecord(data) : RecordRead::Broken;
+        ++done;
+        if (read == RecordRead::Read)
+            searchFrom = data.Position();
+        if (read != RecordRead::Broken) {
+            if (read == RecordRead::Dropped)
+                searchFrom = at + 1;
+            continue;
+        }
+        uint32_t next = std::max(std::min(searchFrom, at + 1), floor);
+        while (next < data.Size() && (next == at || !LooksLikeRecord(data, next)))
+            ++next;
+        floor = std::max(floor, at + 1);
+        searchFrom = at + 1;
+        Dropped(at, "a damaged record");
+        data.SetPosition(next);
+        if (next < data.Size()) {
+            counted = false;
+            continue;
+        }
+        // No record follows: the block ended at the damage when what
+        // follows it is the data after the block; else its end is unknown.
+        data.SetPosition(at);
         return false;
-    for (uint32_t i = 0; i < count; ++i)
-        if (!ReadRecord(data))
-            return false;
-    return true;
+    }
 }
 
-bool HOMMinigameSaveData::ReadRecord(vfs::FileData& data)
+void HOMMinigameSaveData::Dropped(uint32_t at, const char* what)
+{
+    droppedOnLoad_ = true;
+    LOG_MSG(util::MSG_ERROR, kLog) << "Minigame save data: " << what << " at " << at << " passed over";
+}
+
+HOMMinigameSaveData::RecordRead HOMMinigameSaveData::ReadRecord(vfs::FileData& data)
 {
     std::string kind;
     std::string name;
     int32_t profile = 0;
     if (!minigame_save::ReadText(data, kind) || !minigame_save::ReadText(data, name) ||
         !minigame_save::ReadI32(data, profile))
-        return false;
+        return RecordRead::Broken;
     util::ChunkReader chunk(data);
     const uint32_t chunkStart = data.Position();
     const int32_t found = chunk.NextChunk();
     if (found < 0)
-        return false;
+        return RecordRead::Broken;
     const MINIGAME_SAVE* entry = FindKind(kind);
     AbstractMinigameSave* made = entry && entry->create ? entry->create(*entry, entry->read, entry->write) : nullptr;
     if (!made) {
         if (found != 1) {
             LOG_MSG(util::MSG_ERROR, kLog) << "Cannot skip minigame save record '" << kind << "' without a chunk";
-            return false;
+            return RecordRead::Broken;
         }
         LOG_MSG(util::MSG_WARNING, kLog) << "Skipping minigame save record of unknown kind '" << kind << "'";
-        return chunk.SkipChunk();
+        droppedOnLoad_ = true;
+        chunk.SkipChunk();
+        return RecordRead::Dropped;
     }
     std::unique_ptr<AbstractMinigameSave> record(made);
     record->kind = entry->key;
     record->name = name;
     record->profile = profile;
     uint32_t endMark = 0;
-    if (!record->read || !record->read(data, *record) || !util::ReadUInt32(data, endMark) || endMark != kEndMark) {
+    const bool whole = profile >= 0 && profile < GameRMS::kMaxProfiles && record->read &&
+                       record->read(data, *record) && util::ReadUInt32(data, endMark) && endMark == kEndMark;
+    if (!whole) {
         LOG_MSG(util::MSG_ERROR, kLog) << "Damaged minigame save record '" << kind << "' of '" << name << "' at "
                                        << chunkStart;
-        return false;
+        if (found != 1)
+            return RecordRead::Broken;
+        // Its chunk says where the next record starts: only this one is lost.
+        droppedOnLoad_ = true;
+        chunk.SkipChunk();
+        return RecordRead::Dropped;
     }
     if (!FindRecord(RecordKey(record->kind, record->name, record->profile)))
         records_.push_back(std::move(record));
-    return true;
+    return RecordRead::Read;
 }
 
 } // namespace hom

@@ -48,7 +48,12 @@ public:
     void Reset();
 
     bool Write(util::AbstractFile& file) const;
-    // False on damage; what was read before it stays.
+    // Reads the block, passing over damaged records and records of kinds
+    // not registered: a record whose chunk is whole is skipped by its
+    // length, and after broken framing reading goes on with the next record
+    // found. False when it passed over any: the records read stay, and the
+    // position is at the block's end, or where the damage began when the
+    // end cannot be told.
     bool Read(vfs::FileData& data);
 
     // The record-kind key of a minigame Type, and a record's own key.
@@ -70,12 +75,20 @@ public:
     void ResetAll() override { Clear(); }
 
 private:
+    enum class RecordRead { Read, Dropped, Broken };
+
     HOMMinigameSaveData() = default;
     const MINIGAME_SAVE* FindKind(const std::string& key) const;
-    bool ReadRecord(vfs::FileData& data);
+    // Dropped: the record is lost, the position after its chunk. Broken:
+    // where the next record starts is unknown.
+    RecordRead ReadRecord(vfs::FileData& data);
+    // A record of a registered kind with a whole chunk starts there.
+    bool LooksLikeRecord(const vfs::FileData& data, uint32_t at) const;
+    void Dropped(uint32_t at, const char* what);
 
     std::vector<MINIGAME_SAVE> kinds_;
     std::vector<std::unique_ptr<AbstractMinigameSave>> records_;
+    bool droppedOnLoad_ = false;
 };
 
 // Makes the registry the program's: the policy object registers its kinds

@@ -223,7 +223,9 @@ TEST_F(MinigameSaveDataTest, ARecordOfAKindNotRegisteredIsSkippedAndDropped)
     block.Record("timer", "clock", 0, Bytes().U32(9).out);
     vfs::FileData data = DataOf(block.out);
     testkit::LogCapture log;
-    ASSERT_TRUE(registry.Read(data));
+    // The record is lost to the player: the read says so, and goes on.
+    EXPECT_FALSE(registry.Read(data));
+    EXPECT_EQ(data.Position(), data.Size());
     EXPECT_EQ(Keys(), std::vector<std::string>{"timer_clock_1"});
     EXPECT_EQ(Written(), Bytes().U32(0x484D4701).U32(1).Record("timer", "clock", 0, Bytes().U32(9).out).out);
 }
