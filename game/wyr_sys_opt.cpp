@@ -5,6 +5,7 @@
 #include "game/wyr_active_hint.h"
 #include "game/wyr_subset_save_data.h"
 #include "hom/game_state/hom_interaction_manager.h"
+#include "hom/game_state/save_level.h"
 #include "hom/presentation/hom_cutscene_bars.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/combination_data.h"
@@ -31,6 +32,13 @@ void WyrSysOpt::Init()
 {
     HOMSysOpt::Init();
     WyrSubsetSaveData::Register();
+    hom::SetSaveLevel(hom::kParanoidSaveLevel);
+}
+
+void WyrSysOpt::Shutdown()
+{
+    HOMSysOpt::Shutdown();
+    hom::SetSaveLevel(hom::kDefaultSaveLevel);
 }
 
 void WyrSysOpt::LoadData()

@@ -14,8 +14,12 @@ public:
     // itself instead of leaving them to the minigame.
     WyrSysOpt() { itemAnimsEnabled = true; }
 
-    // The framework's first stage, then the game's own minigame save kind.
+    // The framework's first stage, then the game's own minigame save kind;
+    // every change of the player's progress is saved from here on, so that a
+    // crash or a dead battery loses nothing of the game.
     void Init() override;
+    // The framework's last stage; the save level back to its default.
+    void Shutdown() override;
     // The built-in cursors, then the game's own from its cursor script.
     void LoadData() override;
     void OnDataLoaded() override;

@@ -10,6 +10,7 @@
 #include "engine/util/log.h"
 #include "hom/game_state/hom_interaction_manager.h"
 #include "hom/game_state/hom_touch_scroll.h"
+#include "hom/save/save_pace.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/presentation_data.h"
 
@@ -223,6 +224,9 @@ void HOMGameState::Tick(float dt)
     GameStateOverlays& overlays = GameStateOverlays::Current();
     GameStateScene& scene = GameStateScene::Current();
     rooms.ClearTickMarks(this);
+    // The changes of the frame before, whatever input and actions made
+    // them, reach the save file together.
+    SaveRequestedProgress();
     if (!inTransitionTick && dt > 0.0f)
         scene.RunTriggers();
     if (HOMTouchScroll* touch = HOMTouchScroll::Active()) {

@@ -11,7 +11,7 @@
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/inventory/inventory_slot.h"
-#include "hom/save/hom_game_rms.h"
+#include "hom/save/save_pace.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/item_data.h"
 
@@ -399,8 +399,7 @@ bool HOMInventory::UseItem(const std::string& name, bool consumeAll, bool comple
     entry->count = consumeAll || !item.isMultiItem ? 0 : entry->count - 1;
     entry->onCursor = false;
     if (GetSaveLevel() >= 4)
-        if (HOMGameRMS* store = HOMGameRMS::Get())
-            store->Save();
+        RequestProgressSave();
     if (entry->count < 1)
         root->EjectContents(entry, nullptr, false);
     root->OnEntryUsed(entry);

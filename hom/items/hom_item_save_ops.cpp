@@ -1,15 +1,15 @@
 // The item save data's operations on scene items: recording an item's state,
 // applying a saved record when the item is initialised, updating single
 // fields, and dropping a record when the item is reset. Every change that
-// reaches a record may write the save store at once when the save level
-// asks for it.
+// reaches a record asks the save store for a save when the save level
+// wants one.
 #include "engine/util/log.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/save/hom_game_rms.h"
 #include "hom/save/item_save_data.h"
+#include "hom/save/save_pace.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/room_data.h"
 
@@ -17,15 +17,14 @@ namespace hom {
 
 namespace {
 
-// The save level from which every item change is written at once.
+// The save level from which every item change asks for a save.
 constexpr int32_t kItemSaveLevel = 5;
 
 void SaveIfLevelAsks()
 {
     if (GetSaveLevel() < kItemSaveLevel)
         return;
-    if (HOMGameRMS* store = HOMGameRMS::Get())
-        store->Save();
+    RequestProgressSave();
 }
 
 std::string KeyOf(const HOMItem* item) { return HOMItemSaveData::MakeSaveKey(item->room->GetName(), item->name); }

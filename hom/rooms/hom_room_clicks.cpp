@@ -20,6 +20,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/trigger_item_queue.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/save/save_pace.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/combination_data.h"
 #include "hom/tables/item_data.h"
@@ -254,8 +255,7 @@ bool HOMRoom::UseCarriedItem(HOMItem* target, const ItemInfo* carried, bool clic
         return false;
     const bool used = CombineWithItem(carried, target, this, clickThrough ? kCombineQuiet : 0);
     if (used && GetSaveLevel() > 3)
-        if (HOMGameRMS* store = HOMGameRMS::Get())
-            store->Save();
+        RequestProgressSave();
     return used;
 }
 

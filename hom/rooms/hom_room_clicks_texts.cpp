@@ -13,7 +13,7 @@
 #include "hom/items/item_use_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/room_text_display.h"
-#include "hom/save/hom_game_rms.h"
+#include "hom/save/save_pace.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/hint_data.h"
 #include "hom/tables/item_data.h"
@@ -109,8 +109,7 @@ void HOMRoom::OnInventoryItemFound(const std::string& itemName)
         ShowText(key, kMessageSeconds, 0);
     }
     if (GetSaveLevel() > 3)
-        if (HOMGameRMS* store = HOMGameRMS::Get())
-            store->Save();
+        RequestProgressSave();
 }
 
 } // namespace hom

@@ -23,6 +23,7 @@
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/profile_data.h"
 #include "hom/save/room_save_data.h"
+#include "hom/save/save_pace.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/interactive_data.h"
 #include "hom/tables/item_data.h"
@@ -232,7 +233,7 @@ bool HOMRoom::Load(const std::string& roomName)
     }
     HOMRoomResMan::Get().EndRoom(this);
     if (!embedded && store && GetSaveLevel() > 1)
-        store->Save();
+        RequestProgressSave();
     if (HOMTouchScroll* touch = HOMTouchScroll::Active()) {
         touch->Reset();
         if (!embedded)

@@ -13,6 +13,7 @@
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/keyword_data.h"
 #include "hom/save/save_hooks.h"
+#include "hom/save/save_pace.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ bool HOMGameRMS::IsTempActive(const TEMP_KEYWORD& keyword) const
 void HOMGameRMS::SaveIfLevelAtLeast5()
 {
     if (hom::SaveHooks::Get().SaveLevel() >= 5)
-        Save();
+        hom::RequestProgressSave();
 }
 
 void HOMGameRMS::SetKeyword(const std::string& term, uint32_t flags, hom::HOMRoom* room)
