@@ -525,6 +525,7 @@ const RecordKind kKinds[] = {
     HO_KIND("ho_normal", HOSaveData),
     HO_KIND("ho_extgroups", HOSaveData),
     HO_KIND("ho_pair", HOSaveData),
+    HO_KIND("ho_multipair", HOSaveData),
     HO_KIND("ho_reverse", HOSaveData),
     HO_KIND("ho_reverse_uiset", HOSaveData),
     HO_KIND("ho_tabbed", HOSaveData),

@@ -7,8 +7,10 @@
 // settings say; with ClickDrag and DragPrimary only the first object of a
 // pair starts the drag, follows the pointer and is dropped where the pair
 // is completed. Hints show the current pair; a saved round comes back with
-// its pairs, and a saved entry that fits no pair starts the round afresh.
+// its pairs (a half-done multi-pair round through the save file's bytes),
+// and a saved entry that fits no pair starts the round afresh.
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <set>
 
@@ -16,11 +18,18 @@
 
 #include "engine/input/mouse.h"
 #include "engine/util/log.h"
+#include "engine/util/memory_file.h"
+#include "engine/vfs/file_data.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho_pair.h"
+#include "hom/minigames/save/hom_minigame_save_data.h"
+#include "hom/minigames/save/minigame_save_records.h"
+#include "hom/save/save_hooks.h"
+#include "hom/sys_opt/hom_services.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "tests/hom/minigames/kinds/ho/ho_scene_kit.h"
 #include "tests/support/log_capture.h"
@@ -353,6 +362,50 @@ TEST_F(PairTest, ASavedRoundComesBackWithItsPairs)
     EXPECT_FALSE(Item("boot_l")->IsVisible()) << "a found object stays hidden";
     EXPECT_EQ(Click(*again, Item("glove_l")), 1);
     EXPECT_EQ(Click(*again, Item("glove_r")), 1);
+    EXPECT_TRUE(again->AllFound());
+}
+
+TEST_F(PairTest, AHalfDoneMultiPairRoundComesBackFromTheSaveFile)
+{
+    // The policy object's first stage registers the multi-pair scene's kind.
+    hom::InstallMinigameSaveData();
+    hom::HOMSysOpt().RegisterMinigameSaveData();
+    hom::HOMMinigameSaveData& registry = hom::HOMMinigameSaveData::Instance();
+    const bool kept = registry.HasRecordKind("ho_multipair");
+    registry.Reset();
+    hom::SaveHooks::Get().SetOwner(hom::HOMSaveBlock::MinigameData, nullptr);
+    hom::SetMinigameSaveRegistry(nullptr);
+    ASSERT_TRUE(kept) << "multi-pair scenes keep a save record";
+    {
+        auto first = Open("multi_duo");
+        ASSERT_NE(first, nullptr);
+        ASSERT_EQ(Click(*first, Item("boot_l")), 1);
+        ASSERT_EQ(Click(*first, Item("boot_r")), 1);
+        ASSERT_TRUE(first->SaveState(first->data));
+        first->Close();
+    }
+    hom::HOMItemTransitionManager::Get().CompleteAll(nullptr, nullptr);
+    // Through the bytes of the save file, as a restart reads them.
+    const hom::minigame_save::RecordKind* kind = hom::minigame_save::FindRecordKind("ho_multipair");
+    ASSERT_NE(kind, nullptr);
+    util::MemoryFile file;
+    file.Open("", util::FILE_WRITE);
+    ASSERT_TRUE(kind->write(file, *links.records["multi_duo"]));
+    vfs::FileData bytes;
+    std::memcpy(bytes.Allocate(file.GetSize()), file.GetData(), file.GetSize());
+    const hom::HOMMinigameSaveData::MINIGAME_SAVE entry{"ho_multipair", kind->create, kind->read, kind->write};
+    links.records["multi_duo"].reset(kind->create(entry, kind->read, kind->write));
+    ASSERT_TRUE(kind->read(bytes, *links.records["multi_duo"]));
+
+    auto again = Open("multi_duo");
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->freshStart);
+    EXPECT_EQ(Sets(*again), (std::vector<std::string>{"gloves:2"}));
+    EXPECT_TRUE(Found(*again, "boot_l"));
+    EXPECT_TRUE(Found(*again, "boot_r"));
+    EXPECT_FALSE(Item("boot_r")->IsVisible()) << "a found object stays hidden";
+    EXPECT_EQ(Click(*again, Item("glove_r")), 1);
+    EXPECT_EQ(Click(*again, Item("glove_l")), 1);
     EXPECT_TRUE(again->AllFound());
 }
 

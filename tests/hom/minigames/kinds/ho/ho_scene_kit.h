@@ -168,6 +168,7 @@ Minigames = {
   { Name = "pair_triple", Type = "ho_pair", ItemList = "triple", ItemC = 1 },
   { Name = "multi_triple", Type = "ho_multipair", ItemList = "triple", ItemC = 1 },
   { Name = "multi_drag", Type = "ho_multipair", ItemList = "triple", ItemC = 1, Parameters = "ClickDrag" },
+  { Name = "multi_duo", Type = "ho_multipair", ItemList = "duo", ItemC = 2 },
   { Name = "pair_few", Type = "ho_pair", ItemList = "few", ItemC = 3 },
   { Name = "pair_none", Type = "ho_pair", ItemList = "none", ItemC = 1 },
   { Name = "pair_plain", Type = "ho_pair", ItemList = "duo", ItemC = 2 },
