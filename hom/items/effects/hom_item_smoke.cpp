@@ -5,6 +5,8 @@
 #include "engine/num/param_set.h"
 #include "hom/items/effects/effect_item_names.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/save/item_save_data.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {
@@ -38,6 +40,11 @@ void HOMItemSmoke::SetImage(const std::string& name)
         smoke->SetState(name);
         if (!Visible && !name.empty())
             SetVisible(true);
+        // A change made while the room runs is the player's doing.
+        if (room && !room->IsLoading() && name != changedState) {
+            changedState = name;
+            HOMItemSaveData::Current().SetItemText(this, HOMItemSaveData::kCustom, changedState);
+        }
     } else {
         smoke = std::make_unique<HOMSmoke>();
         smoke->Load("effects/" + name + ".lua");
@@ -48,9 +55,19 @@ void HOMItemSmoke::SetImage(const std::string& name)
             for (int32_t i = 0; i < steps; ++i)
                 smoke->Tick(kWarmStep);
         }
+        // The state the save gave back before the smoke existed.
+        if (!changedState.empty())
+            smoke->SetState(changedState);
     }
     preTickPending = true;
     vanishGuard = true;
+}
+
+void HOMItemSmoke::SetCustomState(const std::string& text)
+{
+    changedState = text;
+    if (smoke && !text.empty())
+        smoke->SetState(text);
 }
 
 void HOMItemSmoke::Clear()

@@ -1,6 +1,7 @@
 #include "hom/items/furniture/hom_item_widget.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include "engine/ui/widgets/ui_progress.h"
 #include "engine/ui/widgets/ui_slider.h"
 #include "engine/util/log.h"
+#include "engine/util/string_utils.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/save/item_save_data.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {
@@ -141,6 +144,57 @@ float HOMItemWidget::StartProgress() const
     return info ? num::ParamSet(info->properties).GetFloat("StartProgress", -1.0f) : -1.0f;
 }
 
+void HOMItemWidget::KeepGaugeValue(const std::string& gaugeName, float value)
+{
+    if (!std::isfinite(value))
+        return;
+    const float kept = std::clamp(value, 0.0f, 1.0f);
+    auto same = [&gaugeName](const auto& entry) { return util::EqualsNoCase(entry.first, gaugeName); };
+    const auto found = std::find_if(keptValues.begin(), keptValues.end(), same);
+    if (found != keptValues.end())
+        found->second = kept;
+    else
+        keptValues.emplace_back(gaugeName, kept);
+    if (room && !room->IsLoading())
+        HOMItemSaveData::Current().SetItemText(this, HOMItemSaveData::kCustom, KeptValuesText());
+}
+
+void HOMItemWidget::SetKeptValues(ui::UIWidget* (HOMItemWidget::*find)(const std::string& name))
+{
+    for (const auto& [gaugeName, value] : keptValues)
+        SetGaugeValue((this->*find)(gaugeName), value, true);
+}
+
+std::string HOMItemWidget::KeptValuesText() const
+{
+    std::string text;
+    for (const auto& [gaugeName, value] : keptValues) {
+        char number[32];
+        const auto written = std::to_chars(number, number + sizeof number, value);
+        text += (text.empty() ? "" : ";") + gaugeName + "=" + std::string(number, written.ptr);
+    }
+    return text;
+}
+
+void HOMItemWidget::ReadKeptValues(const std::string& text)
+{
+    keptValues.clear();
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t stop = std::min(text.find(';', at), text.size());
+        const std::string entry = text.substr(at, stop - at);
+        const size_t equals = entry.find('=');
+        float value = 0.0f;
+        const char* number = equals != std::string::npos ? entry.c_str() + equals + 1 : nullptr;
+        const char* end = entry.c_str() + entry.size();
+        if (number && std::from_chars(number, end, value).ptr == end && number != end && std::isfinite(value))
+            keptValues.emplace_back(entry.substr(0, equals), std::clamp(value, 0.0f, 1.0f));
+        else
+            LOG_MSG(util::MSG_BADDATA, kLog) << "Item '" << name << "': saved gauge value '" << entry << "' ignored";
+        at = stop + 1;
+    }
+}
+
 bool HOMItemWidget::TakeAsGauge(ui::UIWidget* widget)
 {
     if (auto* slider = dynamic_cast<ui::UISliderBase*>(widget)) {
@@ -210,10 +264,23 @@ void HOMItemIndicator::SetImage(const std::string& name)
     else
         LOG_MSG(util::MSG_BADDATA, kLog) << "Indicator is not the correct type!!";
     if (const float start = StartProgress(); start >= 0.0f)
-        SetValue(start, true);
+        SetGaugeValue(gauge, start, true);
+    SetKeptValues(static_cast<ui::UIWidget* (HOMItemWidget::*)(const std::string&)>(&HOMItemIndicator::Gauge));
 }
 
-void HOMItemIndicator::SetValue(float value, bool instant) { SetGaugeValue(gauge, value, instant); }
+void HOMItemIndicator::SetValue(float value, bool instant)
+{
+    SetGaugeValue(gauge, value, instant);
+    if (gauge)
+        KeepGaugeValue(gauge->GetName(), value);
+}
+
+void HOMItemIndicator::SetCustomState(const std::string& text)
+{
+    ReadKeptValues(text);
+    if (gauge)
+        SetKeptValues(static_cast<ui::UIWidget* (HOMItemWidget::*)(const std::string&)>(&HOMItemIndicator::Gauge));
+}
 
 float HOMItemIndicator::GetValue() const { return GetGaugeValue(gauge); }
 
@@ -231,6 +298,19 @@ void HOMItemIndicatorSet::SetImage(const std::string& name)
     if (const float start = StartProgress(); start >= 0.0f)
         for (const auto& entry : gauges)
             SetGaugeValue(entry.value->gauge, start, true);
+    SetKeptValues(static_cast<ui::UIWidget* (HOMItemWidget::*)(const std::string&)>(&HOMItemIndicatorSet::Gauge));
+}
+
+ui::UIWidget* HOMItemIndicatorSet::Gauge(const std::string& gaugeName)
+{
+    const ItemIndicatorNode* node = gauges.Find(gaugeName);
+    return node ? node->gauge : nullptr;
+}
+
+void HOMItemIndicatorSet::SetCustomState(const std::string& text)
+{
+    ReadKeptValues(text);
+    SetKeptValues(static_cast<ui::UIWidget* (HOMItemWidget::*)(const std::string&)>(&HOMItemIndicatorSet::Gauge));
 }
 
 void HOMItemIndicatorSet::Collect(ui::UIWidget* widget)
@@ -255,6 +335,8 @@ void HOMItemIndicatorSet::SetValue(const std::string& name, float value, bool in
         gauge = node->gauge;
     }
     SetGaugeValue(gauge, value, instant);
+    if (gauge)
+        KeepGaugeValue(gauge->GetName(), value);
 }
 
 } // namespace hom

@@ -10,10 +10,14 @@
 // name ("ui/<name>.ui"). The item owns it; the interface manager does not
 // draw it or route input to it. The item record's Properties give
 // StartProgress (every gauge set to it at once when the panel loads) and
-// the change sounds ChangeSound, ChangeUpSound and ChangeDownSound.
-// Main thread only.
+// the change sounds ChangeSound, ChangeUpSound and ChangeDownSound. The
+// values the game sets on the gauges of the two gauge kinds are kept in the
+// item's save record ("name=value;...") and set again, at once, when the
+// panel loads after a restart. Main thread only.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/math/vector.h"
 #include "engine/num/named_set.h"
@@ -53,13 +57,25 @@ public:
     bool pressed = false;
 
 protected:
+    // The values set on gauges, by gauge name, in the order first set.
+    using GaugeValues = std::vector<std::pair<std::string, float>>;
+
     // The record's StartProgress; below 0 when there is none.
     float StartProgress() const;
+    // The kept value of the gauge changes to `value`; a change made while
+    // the room runs goes into the item's save record.
+    void KeepGaugeValue(const std::string& gaugeName, float value);
+    // Each kept value set on the gauge the kind finds for its name.
+    void SetKeptValues(ui::UIWidget* (HOMItemWidget::*find)(const std::string& name));
+    std::string KeptValuesText() const;
+    void ReadKeptValues(const std::string& text);
     // Sets a gauge of the panel and plays the record's change sound for it.
     void SetGaugeValue(ui::UIWidget* gauge, float value, bool instant);
     static float GetGaugeValue(const ui::UIWidget* gauge);
     // Whether the widget is a gauge; a slider loses its input.
     static bool TakeAsGauge(ui::UIWidget* widget);
+
+    GaugeValues keptValues;
 
 private:
     void DeletePanel();
@@ -78,9 +94,14 @@ public:
     void SetValue(float value, bool instant);
     // 0 without a gauge.
     float GetValue() const;
+    std::string GetCustomState() override { return KeptValuesText(); }
+    void SetCustomState(const std::string& text) override;
 
     // The panel's widget named "indicator"; null without one.
     ui::UIWidget* gauge = nullptr;
+
+private:
+    ui::UIWidget* Gauge(const std::string&) { return gauge; }
 };
 
 class HOMItemIndicatorSet : public HOMItemWidget {
@@ -98,6 +119,8 @@ public:
     // The gauge of that widget name; the first one when the set holds only
     // one or the name is empty. A name not in the set changes nothing.
     void SetValue(const std::string& name, float value, bool instant);
+    std::string GetCustomState() override { return KeptValuesText(); }
+    void SetCustomState(const std::string& text) override;
 
     // By widget name; the first of a name is kept.
     num::NamedSet<ItemIndicatorNode*> gauges{true, true, false};
@@ -106,6 +129,7 @@ public:
 
 private:
     void Collect(ui::UIWidget* widget);
+    ui::UIWidget* Gauge(const std::string& name);
 };
 
 } // namespace hom
