@@ -1,0 +1,371 @@
+// Every step of a player's way outlives a crash. A new player finds the
+// key's blade, opens the hall's chest, walks into the study, stokes its
+// fire, pulls its lever and solves the garden's lamp lock; after each step
+// the game, run in a process of its own, is killed (SIGKILL, as `kill -9`
+// does) as soon as the step's progress is saved, two seconds after the step
+// at the latest. Started again in the same user folder, Play brings back
+// exactly what the steps made: the finds, the keywords, the room, the
+// stoked fire's smoke, the lever and its gauge, and the open gate, the
+// gauge and the gate also by their pictures on screen.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "hom/items/effects/hom_smoke.h"
+#include "hom/items/furniture/hom_item_widget.h"
+#include "hom/items/hom_item_state.h"
+#include "hom/save/save_pace.h"
+#include "tests/game/steps/garden_steps.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace gametest;
+
+// What the parent hands the process it kills: its user folder, the step to
+// play and the file the process reports what it saw to.
+constexpr const char* kDataHomeVar = "WYR_RESUME_DATA_HOME";
+constexpr const char* kStepVar = "WYR_RESUME_STEP";
+constexpr const char* kReportVar = "WYR_RESUME_REPORT";
+
+enum Step { kBlade, kChest, kStudy, kFire, kLever, kLock, kSteps };
+
+// Places in the rooms, in pixels at the design size (data/hall/hall.lua,
+// data/study/study.lua).
+constexpr float kBladeX = 1040.0f / kWidth, kBladeY = 610.0f / kHeight;
+constexpr float kBowX = 672.0f / kWidth, kBowY = 598.0f / kHeight;
+constexpr float kChestX = 278.0f / kWidth, kChestY = 558.0f / kHeight;
+constexpr float kFireplaceX = 650.0f / kWidth, kFireplaceY = 360.0f / kHeight;
+constexpr float kLeverX = 992.0f / kWidth, kLeverY2 = 310.0f / kHeight;
+constexpr float kGardenDoorX = 1250.0f / kWidth, kGardenDoorY = 376.0f / kHeight;
+// The gauge's bar, and the garden's gate with the view unscrolled.
+constexpr float kGaugeLeft = 1287.0f / kWidth, kGaugeTop = 590.0f / kHeight, kGaugeSize = 16.0f / kWidth;
+constexpr float kGateLeft = 160.0f / kWidth, kGateTop = 320.0f / kHeight;
+constexpr float kGateWidth = 108.0f / kWidth, kGateHeight = 216.0f / kHeight;
+// Where the pointer rests while a picture is taken: over the study's wall.
+constexpr float kRestX = 820.0f / kWidth, kRestY = 40.0f / kHeight;
+// The finds and keywords the steps make.
+const char* const kFinds[] = {"key_blade", "key_bow", "chest_key"};
+const char* const kKeywords[] = {"hall_chest_open", "study_fire_stoked", "study_dial_set", "garden_gate_open"};
+
+using Report = std::map<std::string, std::string>;
+
+class WyrCrashResumeTest : public GardenPuzzleRun {
+protected:
+    // --- In the parent -------------------------------------------------------------------
+
+    // Plays one step in a process of its own with this test's user folder;
+    // its exit: true when it was killed by SIGKILL.
+    bool RunStep(int step, bool& killed)
+    {
+        const std::string program = "/proc/self/exe";
+        const std::string filter = "--gtest_filter=WyrCrashResumeTest.DISABLED_PlayOneStep";
+        const std::string disabled = "--gtest_also_run_disabled_tests";
+        std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>(filter.c_str()),
+                                   const_cast<char*>(disabled.c_str()), nullptr};
+        const std::string vars[] = {std::string(kDataHomeVar) + "=" + dir_.Join("data"),
+                                    std::string(kStepVar) + "=" + std::to_string(step),
+                                    std::string(kReportVar) + "=" + ReportPath(step)};
+        std::vector<char*> env;
+        for (char** entry = environ; *entry; ++entry)
+            env.push_back(*entry);
+        for (const std::string& var : vars)
+            env.push_back(const_cast<char*>(var.c_str()));
+        env.push_back(nullptr);
+        std::cout.flush();
+        const pid_t child = fork();
+        if (child == 0) {
+            execve(program.c_str(), argv.data(), env.data());
+            _exit(127);
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child)
+            return false;
+        killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        return killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    std::string ReportPath(int step) const { return dir_.Join("report_" + std::to_string(step)); }
+
+    Report ReadReport(int step) const
+    {
+        Report report;
+        std::ifstream in(ReportPath(step));
+        for (std::string line; std::getline(in, line);) {
+            const size_t equals = line.find('=');
+            if (equals != std::string::npos)
+                report[line.substr(0, equals)] = line.substr(equals + 1);
+        }
+        return report;
+    }
+
+    // --- In the process that is killed ------------------------------------------------
+
+    static void Note(const std::string& key, const std::string& value)
+    {
+        std::ofstream out(std::getenv(kReportVar), std::ios::app);
+        out << key << "=" << value << "\n";
+        out.flush();
+    }
+
+    static std::string Number(double value)
+    {
+        std::ostringstream text;
+        text << value;
+        return text.str();
+    }
+
+    static std::string MeanText(const std::vector<double>& mean)
+    {
+        std::string text;
+        for (double channel : mean)
+            text += (text.empty() ? "" : ",") + Number(channel);
+        return text;
+    }
+
+    static std::string StateOf(const char* room, const char* name)
+    {
+        const hom::HOMItem* item = RoomItem(room, name);
+        return item && item->state ? item->state->GetStateName() : std::string();
+    }
+
+    static std::string SmokeState()
+    {
+        hom::HOMItem* item = RoomItem("study", "study_smoke");
+        const auto* smoke = item ? static_cast<hom::HOMSmoke*>(item->GetKindData()) : nullptr;
+        return smoke && smoke->Current() && !smoke->Incoming() ? smoke->Current()->state.Name : std::string();
+    }
+
+    // What the player finds on coming back: the finds, keywords and room,
+    // and in the study and the garden what stands there.
+    // `frames`: how long the room stands before the look, the pointer at
+    // rest (after a start, until the smoke's change of state and the
+    // gauge's fill have run out).
+    void AddLook(Player& player, const std::string& when, std::shared_ptr<Shot> shot, int frames)
+    {
+        auto counted = std::make_shared<int>(0);
+        player.Add(when + ": the room settled", [counted, frames] {
+            const hom::HOMGameState* state = hom::HOMGameState::GetActive();
+            if (RoomName().empty() || !state || state->roomTransition || !Settled() || Lock())
+                return false;
+            if (*counted == 0)
+                MoveTo(kRestX, kRestY);
+            return ++*counted > frames;
+        });
+        player.Add(when + ": a picture", [&player, shot] {
+            if (shot->pixels.empty())
+                player.RequestShot(shot.get());
+            return !shot->pixels.empty();
+        });
+        player.Add(when + ": noted", [when, shot] {
+            std::string finds, keywords;
+            for (const char* find : kFinds)
+                finds += HasFind(find) ? std::string(find) + " " : "";
+            HOMGameRMS* store = HOMGameRMS::Get();
+            for (const char* keyword : kKeywords)
+                keywords += store->GetKeywordLevel(keyword) > 0 ? std::string(keyword) + " " : "";
+            Note(when + ".room", RoomName());
+            Note(when + ".finds", finds);
+            Note(when + ".keywords", keywords);
+            Note(when + ".chest", StateOf("hall", "hall_chest"));
+            Note(when + ".smoke", SmokeState());
+            Note(when + ".lever", StateOf("study", "study_lever"));
+            const auto* gauge = RoomItem<hom::HOMItemIndicator>("study", "study_gauge");
+            Note(when + ".gauge", gauge ? Number(gauge->GetValue()) : "");
+            if (gauge)
+                Note(when + ".gaugeShot", MeanText(shot->Mean(kGaugeLeft, kGaugeTop, kGaugeSize, kGaugeSize)));
+            const hom::HOMItem* open = GardenItem("garden_gate_open");
+            Note(when + ".gate", open ? (open->IsVisible() ? "open" : "shut") : "");
+            if (open)
+                Note(when + ".gateShot", MeanText(shot->Mean(kGateLeft, kGateTop, kGateWidth, kGateHeight)));
+            return true;
+        });
+    }
+
+    // The step's own clicks, until its progress shows.
+    void AddStep(Player& player, int step)
+    {
+        switch (step) {
+        case kBlade:
+            AddPickUp(player, "key_blade", kBladeX, kBladeY);
+            break;
+        case kChest:
+            AddPickUp(player, "key_bow", kBowX, kBowY);
+            AddTakeFromSlot(player, "key_bow");
+            player.Add("the bow dropped on the blade's slot", [&player] {
+                player.Click(SlotOf("key_blade")->mainWidget);
+                return true;
+            });
+            player.Add("the chest's key made",
+                       [] { return HasFind("chest_key") && SlotOf("chest_key") && Carried().empty() && Settled(); });
+            AddUse(player, "chest_key", [&player] { player.Click(kChestX, kChestY); });
+            player.Add("the chest open", [] {
+                return StateOf("hall", "hall_chest") == "hall_chest_open" && Carried().empty() && Settled();
+            });
+            break;
+        case kStudy:
+            AddClick(player, "the door to the study clicked", kHallDoorX, kHallDoorY);
+            AddInTheStudy(player);
+            break;
+        case kFire:
+            AddClick(player, "the fireplace clicked", kFireplaceX, kFireplaceY);
+            player.Add("the smoke thick", [] { return SmokeState() == "thick"; });
+            break;
+        case kLever:
+            player.Add("the dial set, as its turn would set it", [] {
+                return HOMGameRMS::Get()->SetKeywords("study_dial_set", false, nullptr, true) >= 0;
+            });
+            AddClick(player, "the lever clicked", kLeverX, kLeverY2);
+            player.Add("the lever held, the gauge up", [] {
+                const auto* gauge = RoomItem<hom::HOMItemIndicator>("study", "study_gauge");
+                return StateOf("study", "study_lever") == "study_lever_held" && gauge && gauge->GetValue() > 0.99f;
+            });
+            break;
+        case kLock: {
+            AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
+            player.Add("in the garden", [] { return RoomName() == "garden"; });
+            AddChapterCardAway(player);
+            player.Add("the gate clicked", [&player] {
+                const hom::HOMItem* gate = GardenItem("garden_gate");
+                if (!gate || !Settled())
+                    return false;
+                ClickItem(player, *gate);
+                return true;
+            });
+            auto lit = std::make_shared<std::string>();
+            player.Add("the lamps' lock runs", [lit] {
+                *lit = LitLamps();
+                return !lit->empty();
+            });
+            AddPull(player, "the left lever", kLeftLeverX, lit);
+            AddPull(player, "the right lever", kRightLeverX, lit);
+            player.Add("the lock closed, the gate open", [] {
+                const hom::HOMItem* open = GardenItem("garden_gate_open");
+                return !hom::HOMMinigameEventHub::Get().FindByName("garden_lamps") && open && open->IsVisible() &&
+                       Settled();
+            });
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    // The process killed as soon as the store holds no unsaved progress, a
+    // few frames after the step, and two seconds after it at the latest.
+    static void AddKill(Player& player, std::shared_ptr<const std::chrono::steady_clock::time_point> since)
+    {
+        player.Add("killed once saved", [since] {
+            const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - *since).count();
+            const bool saved = !hom::HasProgressSaveRequest();
+            if (!saved && waited < 2.0)
+                return false;
+            Note("killedAfter", Number(waited));
+            raise(SIGKILL);
+            return true;
+        });
+    }
+};
+
+// One step, run by EveryStepOutlivesAKill in a process of its own: the game
+// is started in the parent's user folder; before the first step a new
+// player is made; otherwise Play brings the player back and what stands
+// there is noted; then the step is played and the process killed.
+TEST_F(WyrCrashResumeTest, DISABLED_PlayOneStep)
+{
+    const char* dataHome = std::getenv(kDataHomeVar);
+    const char* stepText = std::getenv(kStepVar);
+    if (!dataHome || !stepText || !std::getenv(kReportVar))
+        GTEST_SKIP() << "run by EveryStepOutlivesAKill";
+    setenv("XDG_DATA_HOME", dataHome, 1);
+    const int step = std::atoi(stepText);
+    Player player;
+    ThroughBootToMenu(player);
+    if (step == 0)
+        AddProfileSteps(player, "Ada");
+    AddPlay(player);
+    auto shot = std::make_shared<Shot>();
+    if (step > 0)
+        AddLook(player, "back", shot, 90);
+    else
+        player.Add("in the hall", [] { return RoomName() == "hall"; });
+    if (step < kSteps) {
+        AddStep(player, step);
+        auto done = std::make_shared<std::chrono::steady_clock::time_point>();
+        player.Add("the step done", [done] {
+            *done = std::chrono::steady_clock::now();
+            return true;
+        });
+        AddLook(player, "before", std::make_shared<Shot>(), 3);
+        AddKill(player, done);
+    } else {
+        player.AddQuit();
+    }
+    Play(player);
+}
+
+TEST_F(WyrCrashResumeTest, EveryStepOutlivesAKill)
+{
+    std::vector<Report> reports;
+    for (int step = 0; step <= kSteps; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        bool killed = false;
+        ASSERT_TRUE(RunStep(step, killed)) << "the step's run ended as planned";
+        EXPECT_EQ(killed, step < kSteps);
+        reports.push_back(ReadReport(step));
+    }
+    for (int step = 0; step < kSteps; ++step) {
+        SCOPED_TRACE("after step " + std::to_string(step));
+        const Report& before = reports[step];
+        Report after;
+        for (const auto& [key, value] : reports[step + 1])
+            if (key.rfind("back.", 0) == 0)
+                after[key.substr(5)] = value;
+        ASSERT_FALSE(after.empty()) << "the game came back";
+        EXPECT_LE(std::atof(before.at("killedAfter").c_str()), 2.0) << "killed within two seconds of the step";
+        for (const char* what : {"room", "finds", "keywords", "chest", "smoke", "lever", "gauge", "gate"})
+            EXPECT_EQ(after[what], before.count(std::string("before.") + what) ? before.at(std::string("before.") + what) : "")
+                << what;
+        // The pictures: the gauge's bar and the gate as they were.
+        for (const char* picture : {"gaugeShot", "gateShot"}) {
+            const std::string key = std::string("before.") + picture;
+            if (!before.count(key))
+                continue;
+            std::vector<double> a, b;
+            std::istringstream left(before.at(key)), right(after[picture]);
+            for (std::string v; std::getline(left, v, ',');)
+                a.push_back(std::atof(v.c_str()));
+            for (std::string v; std::getline(right, v, ',');)
+                b.push_back(std::atof(v.c_str()));
+            ASSERT_EQ(a.size(), b.size()) << picture;
+            EXPECT_LT(Distance(a, b), 12.0) << picture << " drawn as before the kill";
+        }
+    }
+    // What each step made, as the restart found it.
+    auto back = [&reports](int step, const char* what) {
+        const auto found = reports[step + 1].find(std::string("back.") + what);
+        return found == reports[step + 1].end() ? std::string() : found->second;
+    };
+    EXPECT_EQ(back(kBlade, "finds"), "key_blade ");
+    EXPECT_EQ(back(kChest, "chest"), "hall_chest_open");
+    EXPECT_EQ(back(kStudy, "room"), "study");
+    EXPECT_EQ(back(kFire, "smoke"), "thick");
+    EXPECT_EQ(back(kLever, "lever"), "study_lever_held");
+    EXPECT_EQ(back(kLever, "gauge"), "1");
+    EXPECT_EQ(back(kLock, "gate"), "open");
+    EXPECT_EQ(back(kLock, "room"), "garden");
+}
+
+} // namespace
