@@ -552,8 +552,8 @@ void HOMSysOpt::RegisterMinigameSaveData()
     if (SavesColorDrop())
         kinds.push_back("colordrop");
     if (SavesHOMinigames()) {
-        kinds.insert(kinds.end(),
-                     {"ho_normal", "ho_extgroups", "ho_pair", "ho_multipair", "ho_reverse", "ho_reverse_uiset", "ho_tabbed"});
+        kinds.insert(kinds.end(), {"ho_normal", "ho_extgroups", "ho_pair", "ho_multipair", "ho_reverse",
+                                   "ho_reverse_uiset", "ho_tabbed"});
         if (saveSlaveHOMinigames)
             kinds.push_back("ho_slave");
         kinds.insert(kinds.end(), {"ho_subset", "ho_sequence", "ho_inv"});

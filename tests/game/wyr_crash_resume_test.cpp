@@ -335,9 +335,10 @@ TEST_F(WyrCrashResumeTest, EveryStepOutlivesAKill)
                 after[key.substr(5)] = value;
         ASSERT_FALSE(after.empty()) << "the game came back";
         EXPECT_LE(std::atof(before.at("killedAfter").c_str()), 2.0) << "killed within two seconds of the step";
-        for (const char* what : {"room", "finds", "keywords", "chest", "smoke", "lever", "gauge", "gate"})
-            EXPECT_EQ(after[what], before.count(std::string("before.") + what) ? before.at(std::string("before.") + what) : "")
-                << what;
+        for (const char* what : {"room", "finds", "keywords", "chest", "smoke", "lever", "gauge", "gate"}) {
+            const auto noted = before.find(std::string("before.") + what);
+            EXPECT_EQ(after[what], noted == before.end() ? std::string() : noted->second) << what;
+        }
         // The pictures: the gauge's bar and the gate as they were.
         for (const char* picture : {"gaugeShot", "gateShot"}) {
             const std::string key = std::string("before.") + picture;

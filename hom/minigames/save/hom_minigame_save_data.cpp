@@ -206,7 +206,8 @@ bool HOMMinigameSaveData::LooksLikeRecord(const vfs::FileData& data, uint32_t at
         return false;
     const uint32_t profile = PeekU32(data, at + 2 * minigame_save::kTextField);
     const uint32_t length = PeekU32(data, static_cast<uint32_t>(chunkAt) + 4);
-    return profile < uint32_t(GameRMS::kMaxProfiles) && PeekU32(data, static_cast<uint32_t>(chunkAt)) == util::kChunkTag &&
+    return profile < uint32_t(GameRMS::kMaxProfiles) &&
+           PeekU32(data, static_cast<uint32_t>(chunkAt)) == util::kChunkTag &&
            length >= util::kChunkHeaderSize + 4 && chunkAt + length <= data.Size();
 }
 

@@ -213,9 +213,10 @@ TEST_F(StoreTest, DamagedChunksOfAProfileAreSkipped)
 
 TEST_F(StoreTest, ADamagedGlobalSectionIsDroppedAndTheProfilesStay)
 {
-    Bytes bad = rmstest::ChunkedFile(Header(2), {Section("Ann", {{"own_key", 2, 0}}, ItemBlock(9, {})),
-                                                 Section("Bob", {}, ItemBlock(9, {}))},
-                                     Concat({Container({}), ChunkedGlobal(KeywordSection(1, {{"shared_key", 1, 0}}, nullptr, 0xBAD))}));
+    const Bytes global = ChunkedGlobal(KeywordSection(1, {{"shared_key", 1, 0}}, nullptr, 0xBAD));
+    Bytes bad = rmstest::ChunkedFile(
+        Header(2), {Section("Ann", {{"own_key", 2, 0}}, ItemBlock(9, {})), Section("Bob", {}, ItemBlock(9, {}))},
+        Concat({Container({}), global}));
     HOStore store(dir_.Path());
     EXPECT_TRUE(store.Parsed(bad));
     EXPECT_TRUE(log_.Contains("Error loading Keywords!", util::MSG_ERROR)) << log_.All();

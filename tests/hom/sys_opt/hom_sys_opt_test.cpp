@@ -245,8 +245,8 @@ std::vector<std::string> RegisteredOf(const std::vector<std::string>& keys)
 TEST(HOMSysOptTest, InitRegistersTheMinigameSaveKindsTheSwitchesAskFor)
 {
     const std::vector<std::string> every = {
-        "colordrop", "ho_normal", "ho_extgroups", "ho_pair", "ho_reverse", "ho_reverse_uiset", "ho_tabbed",
-        "ho_slave", "ho_subset", "ho_sequence", "ho_inv", "timer", "traceline", "musicnotes", "password",
+        "colordrop", "ho_normal", "ho_extgroups", "ho_pair", "ho_multipair", "ho_reverse", "ho_reverse_uiset",
+        "ho_tabbed", "ho_slave", "ho_subset", "ho_sequence", "ho_inv", "timer", "traceline", "musicnotes", "password",
         "itemstates", "untangle", "pictureswap", "partswap"};
     {
         hom::HOMSysOpt o;
@@ -256,9 +256,10 @@ TEST(HOMSysOptTest, InitRegistersTheMinigameSaveKindsTheSwitchesAskFor)
     EXPECT_EQ(hom::GetMinigameSaveRegistry(), &hom::HOMMinigameSaveData::Instance());
     EXPECT_EQ(hom::SaveHooks::Get().Owner(hom::HOMSaveBlock::MinigameData), &hom::HOMMinigameSaveData::Instance())
         << "the save store hands the minigame block to the registry";
-    const std::vector<std::string> base = {"colordrop", "ho_normal", "ho_extgroups", "ho_pair", "ho_reverse",
-                                           "ho_reverse_uiset", "ho_tabbed", "ho_subset", "ho_sequence", "ho_inv",
-                                           "timer", "traceline", "musicnotes", "password", "itemstates", "untangle"};
+    const std::vector<std::string> base = {"colordrop", "ho_normal", "ho_extgroups", "ho_pair", "ho_multipair",
+                                           "ho_reverse", "ho_reverse_uiset", "ho_tabbed", "ho_subset", "ho_sequence",
+                                           "ho_inv", "timer", "traceline", "musicnotes", "password", "itemstates",
+                                           "untangle"};
     EXPECT_EQ(RegisteredOf(every), base);
 
     hom::HOMMinigameSaveData::Instance().Reset();
@@ -273,9 +274,9 @@ TEST(HOMSysOptTest, InitRegistersTheMinigameSaveKindsTheSwitchesAskFor)
     } game;
     game.saveSlaveHOMinigames = true;
     game.RegisterMinigameSaveData();
-    const std::vector<std::string> slaves = {"ho_normal", "ho_extgroups", "ho_pair", "ho_reverse", "ho_reverse_uiset",
-                                             "ho_tabbed", "ho_slave", "ho_subset", "ho_sequence", "ho_inv",
-                                             "pictureswap", "partswap"};
+    const std::vector<std::string> slaves = {"ho_normal", "ho_extgroups", "ho_pair", "ho_multipair", "ho_reverse",
+                                             "ho_reverse_uiset", "ho_tabbed", "ho_slave", "ho_subset", "ho_sequence",
+                                             "ho_inv", "pictureswap", "partswap"};
     EXPECT_EQ(RegisteredOf(every), slaves);
     hom::HOMMinigameSaveData::Instance().Reset();
     hom::SaveHooks::Get().SetOwner(hom::HOMSaveBlock::MinigameData, nullptr);
