@@ -20,7 +20,8 @@
 
 namespace {
 
-// The save level that saves on the loads of main rooms.
+// The save level from which the loads of main rooms save, once the
+// profile names the room (the room's own load saves before it does).
 constexpr int32_t kMainRoomSaveLevel = 1;
 constexpr const char* kWidgetsDemoItem = "Widgets demo";
 constexpr const char* kWidgetsDemoCategory = "Render Debug";
@@ -81,7 +82,7 @@ bool WyrPlayState::GoToRoom(const std::string& name)
     }
     if (hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent())
         profile->SetCurrentRoom(name, false);
-    if (hom::GetSaveLevel() == kMainRoomSaveLevel)
+    if (hom::GetSaveLevel() >= kMainRoomSaveLevel)
         Save();
     return true;
 }

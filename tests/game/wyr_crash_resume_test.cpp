@@ -334,7 +334,9 @@ TEST_F(WyrCrashResumeTest, EveryStepOutlivesAKill)
             if (key.rfind("back.", 0) == 0)
                 after[key.substr(5)] = value;
         ASSERT_FALSE(after.empty()) << "the game came back";
-        EXPECT_LE(std::atof(before.at("killedAfter").c_str()), 2.0) << "killed within two seconds of the step";
+        const auto killedAfter = before.find("killedAfter");
+        ASSERT_NE(killedAfter, before.end()) << "the step was played";
+        EXPECT_LE(std::atof(killedAfter->second.c_str()), 2.0) << "killed within two seconds of the step";
         for (const char* what : {"room", "finds", "keywords", "chest", "smoke", "lever", "gauge", "gate"}) {
             const auto noted = before.find(std::string("before.") + what);
             EXPECT_EQ(after[what], noted == before.end() ? std::string() : noted->second) << what;

@@ -201,7 +201,9 @@ TEST_F(DamagedMinigamesTest, OnlyTheDamagedRecordsAreLostAndTheFileIsKept)
     ASSERT_EQ(players, (std::vector<std::string>{"Ann Hall 1", "Bob Attic 1", "Cyd Cellar 1"}));
     // What the loaded store writes before the block: every profile's whole
     // section, the global chunks and keywords. The header's checksum aside.
-    auto before = [blockBegin](const std::string& file) { return file.substr(kChecksumOffset + 4, blockBegin); };
+    auto before = [blockBegin](const std::string& file) {
+        return file.substr(kChecksumOffset + 4, blockBegin - kChecksumOffset - 4);
+    };
 
     std::mt19937 random(20261217);
     int told = 0, lost = 0;

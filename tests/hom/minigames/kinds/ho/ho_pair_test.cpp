@@ -25,11 +25,7 @@
 #include "hom/items/hom_item_links.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho_pair.h"
-#include "hom/minigames/save/hom_minigame_save_data.h"
 #include "hom/minigames/save/minigame_save_records.h"
-#include "hom/save/save_hooks.h"
-#include "hom/sys_opt/hom_services.h"
-#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "tests/hom/minigames/kinds/ho/ho_scene_kit.h"
 #include "tests/support/log_capture.h"
@@ -367,15 +363,6 @@ TEST_F(PairTest, ASavedRoundComesBackWithItsPairs)
 
 TEST_F(PairTest, AHalfDoneMultiPairRoundComesBackFromTheSaveFile)
 {
-    // The policy object's first stage registers the multi-pair scene's kind.
-    hom::InstallMinigameSaveData();
-    hom::HOMSysOpt().RegisterMinigameSaveData();
-    hom::HOMMinigameSaveData& registry = hom::HOMMinigameSaveData::Instance();
-    const bool kept = registry.HasRecordKind("ho_multipair");
-    registry.Reset();
-    hom::SaveHooks::Get().SetOwner(hom::HOMSaveBlock::MinigameData, nullptr);
-    hom::SetMinigameSaveRegistry(nullptr);
-    ASSERT_TRUE(kept) << "multi-pair scenes keep a save record";
     {
         auto first = Open("multi_duo");
         ASSERT_NE(first, nullptr);
@@ -387,7 +374,7 @@ TEST_F(PairTest, AHalfDoneMultiPairRoundComesBackFromTheSaveFile)
     hom::HOMItemTransitionManager::Get().CompleteAll(nullptr, nullptr);
     // Through the bytes of the save file, as a restart reads them.
     const hom::minigame_save::RecordKind* kind = hom::minigame_save::FindRecordKind("ho_multipair");
-    ASSERT_NE(kind, nullptr);
+    ASSERT_NE(kind, nullptr) << "multi-pair scenes keep a save record";
     util::MemoryFile file;
     file.Open("", util::FILE_WRITE);
     ASSERT_TRUE(kind->write(file, *links.records["multi_duo"]));
