@@ -1,17 +1,19 @@
 // Items in the player's item save data: what a change records and under
 // which key, what the next load of the room brings back, what is never
-// saved, single fields of a record, reset, and the save store written at
-// once at the highest save level.
+// saved, single fields of a record, reset, and the save store written
+// when the frame ends at the highest save level.
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
 
 #include "hom/save/item_save_data.h"
 #include "hom/save/profile_data.h"
+#include "hom/save/save_pace.h"
 #include "hom/tables/room_data.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/items/saved_kit.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/test_clock.h"
 
 namespace {
 
@@ -257,20 +259,32 @@ TEST_F(ItemSaveTest, AnItemStateIsSavedAsItsTextAndRestoredIntoANewMachine)
     EXPECT_TRUE(log.Contains("saved state 'broken' is not restored", util::MSG_WARNING)) << log.All();
 }
 
-TEST_F(ItemSaveTest, AtTheHighestSaveLevelEveryRecordedChangeWritesTheStoreAtOnce)
+TEST_F(ItemSaveTest, AtTheHighestSaveLevelEveryRecordedChangeAsksForASave)
 {
+    testkit::TestClock clock;
+    testkit::ScopedProcessClock scoped(clock);
+    // The game state's tick, a second after the last one.
+    auto frame = [&clock] {
+        clock.Advance(1.0);
+        hom::SaveRequestedProgress();
+    };
     TestItem* item = itemkit::AddTestItem(hall, "plain", 0, 0, 10, 10);
     const int before = store.saves;
     item->SetVisible(false);
+    frame();
     EXPECT_EQ(store.saves, before) << "at the start-up level items wait for the next save point";
     {
         savedkit::SaveLevel paranoid(5);
         ASSERT_EQ(hom::GetSaveLevel(), 5);
         item->SetVisible(true);
+        EXPECT_EQ(store.saves, before) << "saved with the frame's other changes";
+        frame();
         EXPECT_EQ(store.saves, before + 1);
         item->SetPosUnsaved({0.3f, 0.3f}, true);
+        frame();
         EXPECT_EQ(store.saves, before + 1) << "an unsaved change saves nothing";
         item->Reset();
+        frame();
         EXPECT_EQ(store.saves, before + 2) << "dropping the record saves";
         EXPECT_TRUE(dir.Exists("save.dat"));
     }

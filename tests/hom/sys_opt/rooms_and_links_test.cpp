@@ -127,6 +127,8 @@ TEST_F(RoomsAndLinksTest, AtSaveLevelFiveAKeywordChangeWritesTheStore)
     SetSaveLevel(*state, 5);
     store->SetKeywords("seen_twice", false, nullptr, true);
     SetSaveLevel(*state, 1);
+    EXPECT_FALSE(std::filesystem::exists(file)) << "the frame's changes are saved together";
+    state->Tick(0.02f);
     EXPECT_TRUE(std::filesystem::exists(file));
 }
 
