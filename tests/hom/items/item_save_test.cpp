@@ -263,9 +263,9 @@ TEST_F(ItemSaveTest, AtTheHighestSaveLevelEveryRecordedChangeAsksForASave)
 {
     testkit::TestClock clock;
     testkit::ScopedProcessClock scoped(clock);
-    // The game state's tick, a second after the last one.
+    // The game state's tick, more than a second after the last one.
     auto frame = [&clock] {
-        clock.Advance(1.0);
+        clock.Advance(1.5);
         hom::SaveRequestedProgress();
     };
     TestItem* item = itemkit::AddTestItem(hall, "plain", 0, 0, 10, 10);
