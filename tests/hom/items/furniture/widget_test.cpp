@@ -2,7 +2,8 @@
 // placed on the item, the mouse handed to it while the item is under the
 // pointer (presses, held presses and releases, also when the pointer
 // leaves), nothing while the item is paused; gauges set with their change
-// sounds, and a set of gauges addressed by name.
+// sounds, a set of gauges addressed by name, and the values set on gauges
+// kept in the item's saved text and set again when it is built again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -309,6 +310,40 @@ TEST_F(WidgetItemTest, ASetAddressesItsGaugesByNameAndALoneGaugeByAnyName)
     single->SetValue("whatever", 0.75f, true);
     auto* needle = single->panel->FindChild("needle");
     EXPECT_FLOAT_EQ(static_cast<ui::UIDialWidget*>(needle)->GetValue(true), 0.75f) << "one gauge: the name is ignored";
+}
+
+TEST_F(WidgetItemTest, GaugesComeBackWithTheValuesTheGameSetOnThem)
+{
+    auto* meter = Add<hom::HOMItemIndicator>("meter", "meter");
+    meter->SetValue(1.4f, false);
+    auto* board = Add<hom::HOMItemIndicatorSet>("board", "pair");
+    board->SetValue("right", 0.2f, true);
+    board->SetValue("left", 0.7f, true);
+    board->SetValue("right", 0.3f, true);
+    EXPECT_EQ(meter->GetCustomState(), "indicator=1");
+    EXPECT_EQ(board->GetCustomState(), "right=0.3;left=0.7");
+
+    // Built again, its saved text applied before its panel loads, as a
+    // room's load restores an item.
+    auto rebuilt = [this](hom::HOMItemWidget* item, const std::string& name, const std::string& panel,
+                          const std::string& saved) {
+        item->SetCustomState(saved);
+        item->Init(name, "", 400, 300, 10, 10, 5, panel);
+        room.AddItem(item);
+    };
+    auto* meterAgain = new hom::HOMItemIndicator(&room);
+    rebuilt(meterAgain, "meter", "meter", meter->GetCustomState());
+    EXPECT_FLOAT_EQ(meterAgain->GetValue(), 1.0f) << "the value set, not the StartProgress";
+    auto* boardAgain = new hom::HOMItemIndicatorSet(&room);
+    rebuilt(boardAgain, "board", "pair", board->GetCustomState());
+    EXPECT_FLOAT_EQ(static_cast<ui::UIProgress*>(boardAgain->panel->FindChild("left"))->GetValue(true), 0.7f);
+    EXPECT_FLOAT_EQ(static_cast<ui::UISliderBase*>(boardAgain->panel->FindChild("right"))->GetValue(), 0.3f);
+
+    testkit::LogCapture log;
+    auto* garbled = new hom::HOMItemIndicator(&room);
+    rebuilt(garbled, "meter", "meter", "indicator=high");
+    EXPECT_FLOAT_EQ(garbled->GetValue(), 0.25f) << "a saved text that is no value is left out";
+    EXPECT_TRUE(log.Contains("saved gauge value 'indicator=high' ignored", util::MSG_BADDATA)) << log.All();
 }
 
 TEST_F(WidgetItemTest, TheSetIndicatorActionSetsAGaugeNamedByItsRow)
