@@ -20,6 +20,7 @@
 #include "hom/items/furniture/indicator_action.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/save/item_save_data.h"
 #include "hom/tables/item_data.h"
 #include "tests/hom/actions/action_kit.h"
 #include "tests/hom/items/item_kit.h"
@@ -323,25 +324,21 @@ TEST_F(WidgetItemTest, GaugesComeBackWithTheValuesTheGameSetOnThem)
     EXPECT_EQ(meter->GetCustomState(), "indicator=1");
     EXPECT_EQ(board->GetCustomState(), "right=0.3;left=0.7");
 
-    // Built again, its saved text applied before its panel loads, as a
-    // room's load restores an item.
-    auto rebuilt = [this](hom::HOMItemWidget* item, const std::string& name, const std::string& panel,
-                          const std::string& saved) {
-        item->SetCustomState(saved);
-        item->Init(name, "", 400, 300, 10, 10, 5, panel);
-        room.AddItem(item);
-    };
-    auto* meterAgain = new hom::HOMItemIndicator(&room);
-    rebuilt(meterAgain, "meter", "meter", meter->GetCustomState());
+    // Built again, they take their saved records (here the item save data
+    // of no profile) before their panels load, as a room's load does.
+    auto* meterAgain = Add<hom::HOMItemIndicator>("meter", "meter");
     EXPECT_FLOAT_EQ(meterAgain->GetValue(), 1.0f) << "the value set, not the StartProgress";
-    auto* boardAgain = new hom::HOMItemIndicatorSet(&room);
-    rebuilt(boardAgain, "board", "pair", board->GetCustomState());
+    auto* boardAgain = Add<hom::HOMItemIndicatorSet>("board", "pair");
     EXPECT_FLOAT_EQ(static_cast<ui::UIProgress*>(boardAgain->panel->FindChild("left"))->GetValue(true), 0.7f);
     EXPECT_FLOAT_EQ(static_cast<ui::UISliderBase*>(boardAgain->panel->FindChild("right"))->GetValue(), 0.3f);
+    for (const char* name : {"meter", "board"})
+        hom::HOMItemSaveData::Current().RemoveRecord(name);
 
     testkit::LogCapture log;
     auto* garbled = new hom::HOMItemIndicator(&room);
-    rebuilt(garbled, "meter", "meter", "indicator=high");
+    garbled->SetCustomState("indicator=high");
+    garbled->Init("meter", "", 400, 300, 10, 10, 5, "meter");
+    room.AddItem(garbled);
     EXPECT_FLOAT_EQ(garbled->GetValue(), 0.25f) << "a saved text that is no value is left out";
     EXPECT_TRUE(log.Contains("saved gauge value 'indicator=high' ignored", util::MSG_BADDATA)) << log.All();
 }
