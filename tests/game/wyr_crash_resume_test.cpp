@@ -7,6 +7,7 @@
 // exactly what the steps made: the finds, the keywords, the room, the
 // stoked fire's smoke, the lever and its gauge, and the open gate, the
 // gauge and the gate also by their pictures on screen.
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,7 +26,6 @@
 #include "hom/items/effects/hom_smoke.h"
 #include "hom/items/furniture/hom_item_widget.h"
 #include "hom/items/hom_item_state.h"
-#include "hom/save/save_pace.h"
 #include "tests/game/steps/garden_steps.h"
 
 extern char** environ;
@@ -141,11 +141,17 @@ protected:
         return item && item->state ? item->state->GetStateName() : std::string();
     }
 
+    // The state the smoke shows or fades into.
     static std::string SmokeState()
     {
         hom::HOMItem* item = RoomItem("study", "study_smoke");
         const auto* smoke = item ? static_cast<hom::HOMSmoke*>(item->GetKindData()) : nullptr;
-        return smoke && smoke->Current() && !smoke->Incoming() ? smoke->Current()->state.Name : std::string();
+        if (!smoke)
+            return std::string();
+        if (smoke->HasQueuedState())
+            return "queued";
+        const hom::HOMSmokeGenerator* shown = smoke->Incoming() ? smoke->Incoming() : smoke->Current();
+        return shown ? shown->state.Name : std::string();
     }
 
     // What the player finds on coming back: the finds, keywords and room,
@@ -263,13 +269,25 @@ protected:
         }
     }
 
-    // The process killed as soon as the store holds no unsaved progress, a
-    // few frames after the step, and two seconds after it at the latest.
-    static void AddKill(Player& player, std::shared_ptr<const std::chrono::steady_clock::time_point> since)
+    // The save file as it stands: a save replaces it by another file.
+    static std::string SaveFileStamp()
     {
-        player.Add("killed once saved", [since] {
+        struct stat info {};
+        HOMGameRMS* store = HOMGameRMS::Get();
+        if (!store || stat(store->GetSavePath().c_str(), &info) != 0)
+            return std::string();
+        return std::to_string(info.st_ino) + ":" + std::to_string(info.st_mtim.tv_sec) + "." +
+               std::to_string(info.st_mtim.tv_nsec);
+    }
+
+    // The process killed as soon as a save was written after the step, two
+    // seconds after the step at the latest.
+    static void AddKill(Player& player, std::shared_ptr<const std::chrono::steady_clock::time_point> since,
+                        std::shared_ptr<const std::string> stampAtStep)
+    {
+        player.Add("killed once saved", [since, stampAtStep] {
             const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - *since).count();
-            const bool saved = !hom::HasProgressSaveRequest();
+            const bool saved = SaveFileStamp() != *stampAtStep;
             if (!saved && waited < 2.0)
                 return false;
             Note("killedAfter", Number(waited));
@@ -304,12 +322,14 @@ TEST_F(WyrCrashResumeTest, DISABLED_PlayOneStep)
     if (step < kSteps) {
         AddStep(player, step);
         auto done = std::make_shared<std::chrono::steady_clock::time_point>();
-        player.Add("the step done", [done] {
+        auto stamp = std::make_shared<std::string>();
+        player.Add("the step done", [done, stamp] {
             *done = std::chrono::steady_clock::now();
+            *stamp = SaveFileStamp();
             return true;
         });
         AddLook(player, "before", std::make_shared<Shot>(), 3);
-        AddKill(player, done);
+        AddKill(player, done, stamp);
     } else {
         player.AddQuit();
     }
