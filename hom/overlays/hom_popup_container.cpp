@@ -3,6 +3,7 @@
 #include "engine/app/game_application.h"
 #include "engine/gameflow/popups/ui_popup.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
+#include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
 #include "engine/util/frame_timer.h"
@@ -23,10 +24,26 @@ HOMUIPopup::~HOMUIPopup()
 {
     if (subscribed_)
         gameflow::UIPopupManager::Get().hidden.Unsubscribe(this);
+    if (watching_ && !ui::UIManager::Destroyed())
+        ui::UIManager::Get().widgetEvents[0].Unsubscribe(this);
     if (panel)
         panel->SetEventCallback(ui::kEventMoversDone, nullptr, nullptr);
     if (closeButton)
         closeButton->SetEventCallback(ui::kEventLmbRelease, nullptr, nullptr);
+}
+
+// The UI manager destroys panels it holds (a screen cleared for another);
+// the engine's popup goes with its panel, and this one forgets both.
+void HOMUIPopup::OnWidgetDestroyed(ui::UIWidget* widget, void* self, void*)
+{
+    auto* owner = static_cast<HOMUIPopup*>(self);
+    if (widget == owner->closeButton)
+        owner->closeButton = nullptr;
+    if (widget != owner->panel)
+        return;
+    owner->panel = nullptr;
+    owner->closeButton = nullptr;
+    owner->popup = nullptr;
 }
 
 void HOMUIPopup::TickCallback(gameflow::UIPopup*, void* self)
@@ -56,6 +73,8 @@ void HOMUIPopup::Init()
         LOG_MSG(util::MSG_ERROR, kLog) << "ERROR!! Popup " << GetName() << " does not have a valid panel!!";
         return;
     }
+    ui::UIManager::Get().widgetEvents[0].Subscribe(this, &OnWidgetDestroyed, nullptr);
+    watching_ = true;
     if (IsModal())
         popup->modal = true;
     popup->closable = ClosesOnEscape() && (!popup->needsCloseWidget || popup->closeWidget);

@@ -63,10 +63,12 @@ private:
     static void OnCloseButton(void* self, int32_t event, ui::UIWidget* widget);
     static void OnPanelSettled(void* self, int32_t event, ui::UIWidget* widget);
     static void OnEngineHidden(gameflow::UIPopup* hidden, void* self, void* user);
+    static void OnWidgetDestroyed(ui::UIWidget* widget, void* self, void* user);
     static void TickCallback(gameflow::UIPopup* popup, void* self);
     static void ShownCallback(gameflow::UIPopup* popup, void* self);
     static void HideCallback(gameflow::UIPopup* popup, void* self);
     bool subscribed_ = false;
+    bool watching_ = false; // the UI manager's widget-destroyed notice
 };
 
 class HOMPopupContainer {

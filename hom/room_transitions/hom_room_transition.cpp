@@ -38,8 +38,14 @@ HOMRoomTransition::~HOMRoomTransition()
     // An incoming half that goes first unlinks itself.
     if (previous)
         previous->next = nullptr;
-    if (next)
-        next->OnFromCompleted();
+    if (next) {
+        HOMRoomTransition* incoming = next;
+        incoming->OnFromCompleted();
+        // A kind that ends its half early (no picture of the room left to
+        // be had) returns before the base step: the link to this half must
+        // not outlive it all the same.
+        incoming->previous = nullptr;
+    }
 }
 
 void HOMRoomTransition::Tick(float dt) { gameflow::GameTransition::Tick(dt); }

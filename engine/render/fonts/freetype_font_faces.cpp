@@ -166,9 +166,14 @@ bool FreetypeFont::OpenFaceFile(const std::string& name)
                 if (FT_Face face = path.empty() ? nullptr : OpenFace(path, 0)) {
                     mainFace_ = face;
                     facePath_ = path;
+                    // The program's own font is the one its texts were laid
+                    // out for: the system's copy stands in, and says so.
                     if (!broken.empty())
                         FONT_LOG(util::MSG_WARNING) << "Font " << broken << " cannot be read; using the system's "
                                                     << path << " in its place";
+                    else if (system)
+                        FONT_LOG(util::MSG_WARNING) << "Font fonts/" << name << "." << kFaceExtensions[0]
+                                                    << " is missing; using the system's " << path << " in its place";
                     FONT_LOG(util::MSG_INIT) << "Loading font " << path;
                     return true;
                 }

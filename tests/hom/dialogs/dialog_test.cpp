@@ -112,11 +112,17 @@ TEST_F(DialogTest, AnEarlyCloseSkipsTheLineAndTheEndActionsRunOnce)
     EXPECT_EQ(runtimes.journal, (Lines{"start talk", "advance"}));
     EXPECT_TRUE(TakeNotes().empty());
 
-    hom::HOMDialog* dialog = Open("talk");
-    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(Open("talk"), nullptr);
+    // The stack deletes the dialog in the frame it closes it: what it
+    // closed is heard as it happens.
+    Lines closing;
+    stack.OverlayClosing.Subscribe(
+        &closing, [](hom::HOMOverlay* overlay, void*, void* user) { static_cast<Lines*>(user)->push_back(overlay->name); },
+        &closing);
     runtimes.last->finished = true;
     Frames(1);
-    EXPECT_TRUE(dialog->closed) << "the scene's end asks for the close the stack then makes";
+    stack.OverlayClosing.Unsubscribe(&closing);
+    EXPECT_EQ(closing, Lines{"talk"}) << "the scene's end asks for the close the stack then makes";
     Frames(3);
     EXPECT_EQ(Open("talk"), nullptr);
     EXPECT_EQ(TakeNotes(), Lines{"after_talk@hall"});

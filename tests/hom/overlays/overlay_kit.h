@@ -134,11 +134,16 @@ protected:
         for (auto* channel : {&stack.OverlayAdded, &stack.OverlayOpened, &stack.OverlayClosing, &stack.OverlayRemoved})
             channel->Unsubscribe(this);
         // Every overlay and request goes; the deleted ones note it in a
-        // journal that is still there.
+        // journal that is still there. Overlays of the real kinds a test
+        // pushes beside the scripted ones may be deleted as they are.
+        auto mayDelete = [](hom::HOMOverlay* overlay) {
+            if (auto* scripted = dynamic_cast<ScriptedOverlay*>(overlay))
+                scripted->script.canDelete = true;
+        };
         for (const auto& entry : stack.entries)
-            static_cast<ScriptedOverlay*>(entry.overlay)->script.canDelete = true;
+            mayDelete(entry.overlay);
         for (hom::HOMOverlay* overlay : stack.deferredDeletes)
-            static_cast<ScriptedOverlay*>(overlay)->script.canDelete = true;
+            mayDelete(overlay);
         for (int32_t i = 0; i < 10 && (stack.HasRequests() || stack.HasEntries() || !stack.deferredDeletes.empty()); ++i) {
             stack.CloseAll(false);
             stack.Tick(0.1f);

@@ -56,7 +56,8 @@ TEST_F(WaterTablesTest, RowsAndTheirDefaults)
 
 TEST_F(WaterTablesTest, ColoursAreStoredAsChannelValues)
 {
-    const hom::WaterInfo* pond = hom::HOMWaterData().Find("pond");
+    const hom::HOMWaterData water;
+    const hom::WaterInfo* pond = water.Find("pond");
     ASSERT_NE(pond, nullptr);
     const struct {
         const char* channel;

@@ -146,6 +146,39 @@ TEST_F(LanguageSwitchTest, FontScriptProblemsAreLoggedAndChangeNothing)
     }
 }
 
+// A typo in the font script keeps the key's default and says so, naming the
+// script, the set, the entry and the key; an entry without a name is
+// skipped, and a set without the font "Default" is told too.
+TEST_F(LanguageSwitchTest, WrongTypedFontEntriesAreLoggedAndKeepTheirDefaults)
+{
+    ASSERT_TRUE(dir_.WriteFile("fonts/typos.lua", R"(
+FONTS = { english = {
+    { Name = 5, Face = {}, Width = "w", Height = -1e9 },
+    { Name = "Title", Face = "DejaVuSans", Width = "w", Height = -1e9, Border = "yes", Color = 1 },
+} }
+)"));
+    app::LoadFontData("fonts/typos.lua", "english");
+    const char* const logged[] = {
+        "Font data fonts/typos.lua english[1]: Name is not a string; its default is used",
+        "Font data fonts/typos.lua english[1]: Face is not a string",
+        "Font data fonts/typos.lua english[1]: Width is not a number",
+        "Font data fonts/typos.lua english[1] has no Name; the entry is skipped",
+        "Font data fonts/typos.lua english[2]: Width is not a number",
+        "Font data fonts/typos.lua english[2]: Height -1e+09 is outside 1..1024; 20 is used",
+        "Font data fonts/typos.lua english[2]: Border is not a boolean",
+        "Font data fonts/typos.lua english[2]: Color is not a table",
+        "Font data fonts/typos.lua: the set english makes no font Default",
+    };
+    for (const char* line : logged)
+        EXPECT_TRUE(log_.Contains(line, util::MSG_WARNING)) << line << "\n" << log_.All();
+    Font* title = FontManager::Get().Find("Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->height, 20u) << "the default height";
+    EXPECT_EQ(title->size, 0u) << "the default width";
+    EXPECT_FALSE(title->outline);
+    EXPECT_EQ(FontManager::Get().Count(), 1u) << "the entry without a name made no font";
+}
+
 TEST_F(LanguageSwitchTest, ADamagedLanguageFileFallsBackToTheDefaultLanguage)
 {
     app::SwitchLanguage("data/German.bin");

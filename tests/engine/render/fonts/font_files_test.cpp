@@ -89,6 +89,10 @@ TEST_F(SystemFontsTest, AFaceOnlyTheSystemHasIsFoundInItsFolderBelowTheFontsFold
         ASSERT_NE(font, nullptr);
         EXPECT_EQ(font->FacePath(), kDejaVuFolder + "DejaVuSerif.ttf");
         EXPECT_TRUE(log_.Contains("Loading font " + kDejaVuFolder + "DejaVuSerif.ttf", util::MSG_INIT)) << log_.All();
+        EXPECT_TRUE(log_.Contains(std::string("Font fonts/") + face + ".ttf is missing; using the system's " +
+                                      kDejaVuFolder + "DejaVuSerif.ttf in its place",
+                                  util::MSG_WARNING))
+            << "the program's own font is missing: " << log_.All();
         EXPECT_NE(font->Texture(), nullptr);
     }
 }
