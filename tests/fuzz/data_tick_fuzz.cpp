@@ -137,7 +137,8 @@ template <typename Table> TableSlot Slot() { return {Table::kFile, Table::kTable
 // The tables the item, effect and minigame kinds read while they are built
 // and ticked. Not here: the room table (the fixture's own row), and the
 // tables the policy reads once at start-up (chapters, checkpoints, sounds,
-// keywords, cursors, macros).
+// keywords, cursors, macros), nor those whose rows a manager keeps across
+// rooms (action triggers and sequences).
 std::vector<TableSlot> MakeSlots()
 {
     using namespace hom;
@@ -180,9 +181,7 @@ std::vector<TableSlot> MakeSlots()
             Slot<HOSlaveActivatorData>(),
             Slot<ItemTextFormatData>(),
             Slot<ActionData>(),
-            Slot<ActionTriggerData>(),
             Slot<ActionEffectData>(),
-            Slot<ActionSequenceData>(),
             Slot<InteractiveItemData>(),
             Slot<LayoutItemLinkData>(),
             Slot<GenFlexUIData>(),
@@ -320,12 +319,13 @@ void TearDown(Built& built)
     built.holders.clear();
     HOMPopupManager::Get().CloseAll(false);
     HOMPopupManager::Get().Tick(kStep);
-    hom::HOMEffectManager::Get().Clear();
-    built.grids.reset();
-    part2d::Part2DCache::Get().Release(built.particles);
+    // The room's items let go of their effects before the effects go.
     if (built.room)
         hom::GameStateRooms::Current().Release(built.room, nullptr);
     hom::HOMRoomCache::Get().Shutdown();
+    hom::HOMEffectManager::Get().Clear();
+    built.grids.reset();
+    part2d::Part2DCache::Get().Release(built.particles);
     hom::HOMRoomResMan::Get().Reset();
     background::BGSceneCache::Get().Clear();
     // The pools hold the prototype of the file as this input wrote it.
