@@ -13,9 +13,9 @@
 // through the effect manager on the room's first item, the first Minigames
 // rows are opened by a minigame holder over the room, and the particle file
 // and grid set are run when the text defines them. Then everything is
-// ticked and drawn, and torn down again: the tables read, the particle
-// cache, the room cache, the saved room and the profile's keywords are left
-// as the next input expects them.
+// ticked and drawn with the pointer resting on each item in turn, and torn
+// down again: the tables read, the particle cache, the room cache, the saved
+// room and the profile's keywords are left as the next input expects them.
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/background/bg_scene_cache.h"
+#include "engine/input/mouse.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/math/vector.h"
 #include "engine/part2d/part2d_cache.h"
@@ -70,6 +71,7 @@
 #include "hom/tables/splineanim_data.h"
 #include "hom/tables/video_data.h"
 #include "tests/support/memory_script_source.h"
+#include "tests/support/picture_images.h"
 #include "tests/support/recording_graphics.h"
 #include "tests/support/temp_dir.h"
 
@@ -92,6 +94,7 @@ constexpr const char* kTextFiles[] = {kRoomFile,
 constexpr const char* kEnterKeyword = "fuzz_entered";
 constexpr int kFrames = 120;
 constexpr float kStep = 1.0f / 30.0f;
+constexpr int kHoverFrames = 10;
 // Rows of a table made per input: enough for a chain or a pair of rows
 // that refer to each other, few enough to keep a run short.
 constexpr size_t kRowsMade = 4;
@@ -189,6 +192,22 @@ std::vector<TableSlot> MakeSlots()
             Slot<ScrollData>()};
 }
 
+// Every picture a row names loads, as a small white square: a row must not
+// pass only because its pictures are missing (particle groups without a
+// picture, for one, make nothing).
+class AnyPictureGraphics : public testkit::RecordingGraphics {
+public:
+    using RecordingGraphics::RecordingGraphics;
+    Image* LoadImage(const std::string& name) override
+    {
+        imagesRequested.clear();
+        return new testkit::PictureImage(name, picture_);
+    }
+
+private:
+    testkit::Picture picture_ = testkit::SolidPicture(8, 8, 0xFFFFFFFFu);
+};
+
 class GameStore : public HOMGameRMS {
 public:
     explicit GameStore(const std::string& folder) : HOMGameRMS(folder, "save.dat") {}
@@ -214,7 +233,7 @@ struct Stage {
         policy.OnDataLoaded();
     }
 
-    testkit::RecordingGraphics graphics{1366, 768};
+    AnyPictureGraphics graphics{1366, 768};
     testkit::MemoryScriptSource files;
     testkit::TempDir folder;
     hom::HOMSysOpt policy;
@@ -282,7 +301,14 @@ void Tick(Built& built)
 {
     const math::Vec2 origin(0.0f, 0.0f);
     hom::GameStateRooms& rooms = hom::GameStateRooms::Current();
+    input::Mouse& mouse = input::Mouse::Instance();
+    mouse.Move(origin);
     for (int frame = 0; frame < kFrames; ++frame) {
+        // The pointer rests on each item in turn: hovering shows highlights.
+        if (built.room && !built.room->items.empty() && frame % kHoverFrames == 0) {
+            const std::vector<hom::HOMItem*>& items = built.room->items;
+            mouse.Move(items[static_cast<size_t>(frame / kHoverFrames) % items.size()]->GetCenter(true));
+        }
         if (built.room)
             rooms.Tick(built.room, kStep);
         for (const auto& holder : built.holders)
