@@ -1,0 +1,3 @@
+Layers = {
+  { Name = "fuzzed[waterfx:fuzz]", Image = "fuzzed.png", X = 100, Y = 100, Width = 200, Height = 150, ImageWidth = 200, ImageHeight = 150, LayerID = 5 },
+}

@@ -1,0 +1,143 @@
+Info = { Width = 1366, Height = 768 }
+Layers = {
+   { Name = "gallery_bg", Image = "gallery_bg.png", X = 0, Y = 0, Width = 1366, Height = 768,
+     ImageWidth = 2048, ImageHeight = 1024, LayerID = 100 },
+   { Name = "gallery_exit[clickzone:bottom]", X = 0, Y = 588, Width = 1366, Height = 180,
+     ImageWidth = 1366, ImageHeight = 180, LayerID = 90 },
+
+   -- First row: a lens with a star seen only through it (infos/zoom.lua), a
+   -- portrait whose eyes follow the pointer, a caption, a vase coloured by
+   -- what is mixed into it, clouds drifting in a window, a mouse running
+   -- to and fro (infos/critter.lua, layouts/gallery.lua), a pennant and a
+   -- rope between two posts (infos/softbodies.lua).
+   { Name = "gallery_star", Image = "star.png", X = 56, Y = 66, Width = 48, Height = 48,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 46 },
+   { Name = "gallery_lens[zoom:gallery_zoom]", Image = "lens.png", X = 16, Y = 26, Width = 128, Height = 128,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 20 },
+   { Name = "gallery_portrait", Image = "portrait.png", X = 186, Y = 26, Width = 128, Height = 128,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 80 },
+   { Name = "gallery_eyes[eyes:portrait_eyes]", X = 234, Y = 69, Width = 32, Height = 16,
+     ImageWidth = 32, ImageHeight = 16, LayerID = 75 },
+   { Name = "gallery_caption[text:smallfont]", Image = "GALLERY_CAPTION", X = 350, Y = 40, Width = 150, Height = 100,
+     ImageWidth = 150, ImageHeight = 100, LayerID = 60 },
+   { Name = "gallery_vase[colormix]", Image = "vase.png", X = 548, Y = 26, Width = 96, Height = 128,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
+   { Name = "gallery_window", Image = "window.png", X = 680, Y = 26, Width = 150, Height = 128,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 70 },
+   { Name = "gallery_clouds[scroll:gallery_clouds]", X = 690, Y = 36, Width = 130, Height = 108,
+     ImageWidth = 130, ImageHeight = 108, LayerID = 68 },
+   { Name = "gallery_mouse[critter:gallery/mouse.png]", X = 852, Y = 110, Width = 48, Height = 24,
+     ImageWidth = 48, ImageHeight = 24, LayerID = 60 },
+   { Name = "gallery_pennant[softbody:study_pennant]", X = 1058, Y = 26, Width = 64, Height = 128,
+     ImageWidth = 64, ImageHeight = 128, LayerID = 60 },
+   { Name = "gallery_post_left", Image = "post.png", X = 1186, Y = 30, Width = 16, Height = 124,
+     ImageWidth = 32, ImageHeight = 256, LayerID = 55 },
+   { Name = "gallery_post_right", Image = "post.png", X = 1330, Y = 40, Width = 16, Height = 114,
+     ImageWidth = 32, ImageHeight = 256, LayerID = 55 },
+   { Name = "gallery_rope[rope:gallery_rope]", X = 1194, Y = 70, Width = 144, Height = 8,
+     ImageWidth = 256, ImageHeight = 8, LayerID = 60 },
+
+   -- Second row: sparks tracing a frame (effects/gallery_sparks.lua), a
+   -- window whose storm lights its flash (effects/gallery_storm.lua), a
+   -- chimney's smoke, a book that turns its pages (infos/book.lua), a gauge,
+   -- a set of gauges and a panel (ui/*.ui), and a hot-and-cold gauge for the
+   -- vase (infos/minigame_indicators.lua).
+   { Name = "gallery_frame", Image = "frame.png", X = 20, Y = 170, Width = 120, Height = 120,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 62 },
+   { Name = "gallery_sparks[graphfx:effects/gallery_sparks.lua]", X = 20, Y = 170, Width = 120, Height = 120,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 61 },
+   { Name = "gallery_storm_window", Image = "window.png", X = 186, Y = 170, Width = 128, Height = 120,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 88 },
+   { Name = "gallery_storm_flash", Image = "flash.png", X = 194, Y = 178, Width = 112, Height = 104,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 87 },
+   { Name = "gallery_storm[lightning:gallery_storm]", X = 186, Y = 170, Width = 128, Height = 120,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 86 },
+   { Name = "gallery_chimney", Image = "chimney.png", X = 392, Y = 226, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 62 },
+   { Name = "gallery_smoke[smoke:study_smoke]", X = 394, Y = 222, Width = 60, Height = 16,
+     ImageWidth = 64, ImageHeight = 16, LayerID = 59 },
+   { Name = "gallery_book_pages", Image = "diary_001.png", X = 530, Y = 180, Width = 100, Height = 100,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 36 },
+   { Name = "gallery_book[book:gallery_book]", X = 530, Y = 180, Width = 100, Height = 100,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 35 },
+   { Name = "gallery_gauge[indicator:study_gauge]", X = 710, Y = 180, Width = 90, Height = 100,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 35 },
+   { Name = "gallery_gauges[indicatorset:study_gauge]", X = 870, Y = 180, Width = 90, Height = 100,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 35 },
+   { Name = "gallery_panel[widget:gallery_panel]", X = 1020, Y = 180, Width = 128, Height = 100,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 35 },
+   { Name = "gallery_hotcold[indicatordist:gallery_hotcold]", Image = "hotcold.png", X = 1220, Y = 196,
+     Width = 64, Height = 64, ImageWidth = 64, ImageHeight = 64, LayerID = 80 },
+
+   -- Third row: a puzzle of one lever (puzzle/gallery.lua), a short reel
+   -- that plays over and over, two birds that flit between the marks of
+   -- layouts/gallery.lua, leaves blowing over a plinth, a sparkle that
+   -- flares once, and three charms with highlights that move.
+   { Name = "gallery_puzzle_board", Image = "board.png", X = 20, Y = 310, Width = 120, Height = 120,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 62 },
+   { Name = "gallery_puzzle[puzzle:gallery]", X = 20, Y = 310, Width = 120, Height = 120,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 55 },
+   { Name = "gallery_reel[stream:study_reel]", X = 218, Y = 306, Width = 64, Height = 128,
+     ImageWidth = 80, ImageHeight = 160, LayerID = 60 },
+   { Name = "gallery_birds[animsprite:gallery_birds]", X = 0, Y = 0, Width = 1366, Height = 768,
+     ImageWidth = 1366, ImageHeight = 768, LayerID = 50 },
+   { Name = "gallery_leaves[environment:gallery_leaves]", X = 0, Y = 0, Width = 1366, Height = 768,
+     ImageWidth = 1366, ImageHeight = 768, LayerID = 52 },
+   { Name = "gallery_glint[effect:gallery_glint]", X = 860, Y = 330, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 40 },
+   { Name = "gallery_charm_throb", Image = "charm.png", X = 1020, Y = 340, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 60 },
+   { Name = "gallery_charm_bob", Image = "charm.png", X = 1120, Y = 340, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 60 },
+   { Name = "gallery_charm_jiggle", Image = "charm.png", X = 1220, Y = 340, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 60 },
+
+   -- A film in a frame that plays over and over and changes to another
+   -- under the pointer, and a film that stands on its first frame until
+   -- something sets it off (infos/items.lua); both are cutscene videos
+   -- ("cutscenes/*.lua") and show once the cutscene player is there.
+   { Name = "gallery_film_frame", Image = "frame.png", X = 320, Y = 310, Width = 120, Height = 120,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 62 },
+   { Name = "gallery_film[video:gallery_film]", X = 330, Y = 320, Width = 100, Height = 100,
+     ImageWidth = 100, ImageHeight = 100, LayerID = 61 },
+   { Name = "gallery_switch_frame", Image = "frame.png", X = 1120, Y = 440, Width = 120, Height = 120,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 62 },
+   { Name = "gallery_film_switch[videoswitch:gallery_film]", X = 1130, Y = 450, Width = 100, Height = 100,
+     ImageWidth = 100, ImageHeight = 100, LayerID = 61 },
+
+   -- Fourth row: a label of the kind "font", and four charms more, one
+   -- outlined, one giving off motes under the pointer, one lit by another
+   -- picture and one by its own picture's "_hl" twin; and the scholar, who
+   -- waves while the pointer is on him.
+   { Name = "gallery_label[font:smallfont]", Image = "GALLERY_LABEL", X = 30, Y = 470, Width = 150, Height = 80,
+     ImageWidth = 150, ImageHeight = 80, LayerID = 60 },
+   { Name = "gallery_charm_outline", Image = "charm.png", X = 220, Y = 480, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 60 },
+   { Name = "gallery_charm_motes", Image = "charm.png", X = 320, Y = 480, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 60 },
+   { Name = "gallery_charm_sprite", Image = "charm.png", X = 420, Y = 480, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 60 },
+   { Name = "gallery_charm_postcat", Image = "charm.png", X = 520, Y = 480, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 60 },
+   { Name = "gallery_scholar[biped:scholar_idle]", X = 640, Y = 378, Width = 160, Height = 210,
+     ImageWidth = 160, ImageHeight = 210, LayerID = 58 },
+}
+Minigames = {
+  { Name = "charm_tune", Type = "simonsays", Room = "Fuzz", UIType = "ui_simonsays", ItemList = "charm_tune",
+    ItemC = 2, Rounds = 2, Param1 = "RoundScaling", Value1 = 1, CompletedKeyword = "charm_tune_played" },
+}
+
+ItemList = {
+  { Name = "charm_tune", Item = "gallery_charm_throb", IsStatic = true, CustomData = "1" },
+  { Name = "charm_tune", Item = "gallery_charm_jiggle", IsStatic = true, CustomData = "2" },
+  { Name = "charm_tune", Item = "gallery_charm_bob", IsStatic = true, CustomData = "3" },
+}
+
+Items = {
+  { Name = "gallery_charm_throb", Description = "ITEM_GALLERY_CHARM", Tooltip = "ITEM_GALLERY_CHARM", IsVisible = true,
+     IsActive = true, IsGlowing = true, GlowFX = "throb", Cursor = "hand" },
+  { Name = "gallery_charm_bob", Description = "ITEM_GALLERY_CHARM", Tooltip = "ITEM_GALLERY_CHARM", IsVisible = true,
+     IsActive = true, IsGlowing = true, GlowFX = "bobbing", Cursor = "hand" },
+  { Name = "gallery_charm_jiggle", Description = "ITEM_GALLERY_CHARM", Tooltip = "ITEM_GALLERY_CHARM", IsVisible = true,
+     IsActive = true, IsGlowing = true, GlowFX = "jiggle_click", Cursor = "hand" },
+}
