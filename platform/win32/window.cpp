@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 #include "platform/win32/file_dialog.h"
 #include "platform/win32/sdl_video.h"
@@ -121,8 +122,8 @@ bool Window::SetFrameRect(int32_t x, int32_t y, int32_t width, int32_t height)
 
 // SDL moves the client area by the frame it knows of; where the manager
 // does not tell it, the manager takes the position for its frame's (twm:
-// for the inside of its border). The outcome is measured and, when it is
-// off, corrected once by the difference.
+// for the inside of its border). The outcome is watched as the display
+// server has it and, when it is off, corrected once by the difference.
 void Window::MoveFrameTo(int32_t x, int32_t y)
 {
     placed_ = true;
@@ -130,12 +131,35 @@ void Window::MoveFrameTo(int32_t x, int32_t y)
     placedY_ = y;
     const FrameSizes known = SdlFrame(window_);
     const int32_t askedX = x + known.left, askedY = y + known.top;
+    const bool watched = Visible() && Captioned() && !FullScreen();
+    const FrameSizes frame = watched ? MeasureFrame(window_) : FrameSizes{};
+    // The frame's corner as the server has it.
+    auto corner = [&] {
+        int32_t cx = 0, cy = 0;
+        ServerClientOrigin(window_, &cx, &cy);
+        return std::make_pair(cx - frame.left, cy - frame.top);
+    };
+    // Waits, a bounded while, for the manager to carry out a move: until
+    // the corner is the target or has left where it stood.
+    auto settle = [&](std::pair<int32_t, int32_t> from) {
+        constexpr uint32_t kMoveWaitMs = 1000, kPollMs = 10;
+        std::pair<int32_t, int32_t> now = corner();
+        for (uint32_t waited = 0; waited < kMoveWaitMs && now == from && now != std::make_pair(x, y);
+             waited += kPollMs) {
+            SDL_Delay(kPollMs);
+            now = corner();
+        }
+        return now;
+    };
+    const std::pair<int32_t, int32_t> before = watched ? corner() : std::make_pair(0, 0);
     SDL_SetWindowPosition(window_, askedX, askedY);
-    if (!Visible() || !Captioned() || FullScreen())
+    if (!watched)
         return;
-    const WindowRect placed = FrameRect();
-    if (placed.left != x || placed.top != y)
-        SDL_SetWindowPosition(window_, askedX + x - placed.left, askedY + y - placed.top);
+    const std::pair<int32_t, int32_t> placed = settle(before);
+    if (placed == std::make_pair(x, y))
+        return;
+    SDL_SetWindowPosition(window_, askedX + x - placed.first, askedY + y - placed.second);
+    settle(placed);
 }
 
 void Window::SetClientSize(int32_t width, int32_t height) { SDL_SetWindowSize(window_, width, height); }

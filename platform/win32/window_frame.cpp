@@ -101,6 +101,24 @@ FrameSizes MeasureX11(SDL_Window* window)
     return sizes;
 }
 
+bool OriginX11(SDL_Window* window, int32_t* x, int32_t* y)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    const XCalls* calls = X11();
+    if (!calls || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return false;
+    Display* display = info.info.x11.display;
+    ::Window unused = 0;
+    int cx = 0, cy = 0;
+    if (!calls->translateCoordinates(display, info.info.x11.window, calls->defaultRootWindow(display), 0, 0, &cx,
+                                     &cy, &unused))
+        return false;
+    *x = cx;
+    *y = cy;
+    return true;
+}
+
 // The manager lists what it supports on the root window.
 bool X11FullScreen()
 {
@@ -134,6 +152,7 @@ bool X11FullScreen()
 #else
 
 FrameSizes MeasureX11(SDL_Window*) { return {}; }
+bool OriginX11(SDL_Window*, int32_t*, int32_t*) { return false; }
 bool X11FullScreen() { return true; }
 
 #endif
@@ -154,6 +173,16 @@ FrameSizes MeasureFrame(SDL_Window* window)
     if (reported.top != 0 || reported.left != 0 || reported.bottom != 0 || reported.right != 0)
         return reported;
     return MeasureX11(window);
+}
+
+void ServerClientOrigin(SDL_Window* window, int32_t* x, int32_t* y)
+{
+    if (OriginX11(window, x, y))
+        return;
+    int cx = 0, cy = 0;
+    SDL_GetWindowPosition(window, &cx, &cy);
+    *x = cx;
+    *y = cy;
 }
 
 bool ManagerDoesFullScreen()

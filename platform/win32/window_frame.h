@@ -22,6 +22,10 @@ FrameSizes SdlFrame(SDL_Window* window);
 // else the X11 frame window's edges; all 0 without decorations.
 FrameSizes MeasureFrame(SDL_Window* window);
 
+// Where the client area stands on the screen now, as the display server
+// has it (X11), else as SDL last heard.
+void ServerClientOrigin(SDL_Window* window, int32_t* x, int32_t* y);
+
 // False on an X11 display whose window manager does not announce full-screen
 // windows (twm and other managers without the extended hints, or no
 // manager at all): there a window asked to cover the screen keeps its frame

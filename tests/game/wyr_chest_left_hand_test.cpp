@@ -59,7 +59,7 @@ TEST_F(WyrChestLeftHandTest, TheLockedChestRefusesItsSearchAndItsLockOpensByLeft
 {
     Player player;
     ThroughBootToMenu(player);
-    IntoTheStudy(player);
+    AddIntoStudy(player);
     AddInTheStudy(player);
     AddFrontClicked(player, "the locked chest's front clicked");
     bool searchedLocked = false;
