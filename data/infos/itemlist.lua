@@ -9,6 +9,9 @@ ItemList =
    -- 1 to 9 (ui/sprites.lua).
    { Name = "chest_lock", Item = "chest_dial",
      CustomData = "dial_base1|dial_base2|dial_base3|dial_base4|dial_base5|dial_base6|dial_base7|dial_base8|dial_base9" },
+   -- The arrows left and right of the dial turn it back and on by a click.
+   { Name = "chest_lock", Item = "chest_dial_back", CustomData = "turn[chest_dial:-1]" },
+   { Name = "chest_lock", Item = "chest_dial_on", CustomData = "turn[chest_dial:1]" },
    -- The faces of the cards of the desk's memory game (ui/sprites.lua).
    { Name = "desk_cards", Item = "card_moon" },
    { Name = "desk_cards", Item = "card_sun" },

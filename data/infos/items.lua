@@ -131,8 +131,11 @@ Items =
    { Name = "desk_lens", IsVisible = true, DisableInteraction = true },
    { Name = "desk_cards_box", IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "play_desk_cards" },
    { Name = "desk_cards_cloth", IsVisible = true, DisableInteraction = true },
-   -- The old chest's lock: its dial turns, its plate and number windows only look on.
+   -- The old chest's lock: its dial turns, and so do the two arrows beside
+   -- it; its plate and number windows only look on.
    { Name = "chest_dial", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "chest_dial_back", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "chest_dial_on", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "chest_lock_plate", IsVisible = true, DisableInteraction = true },
    { Name = "garden_birds", IsVisible = true, DisableInteraction = true },
    -- The exit of the close-ups' wooden frame (infos/room_frame.lua).
@@ -150,8 +153,10 @@ Items =
    -- clicked.
    { Name = "study_reel", IsVisible = false, DisableInteraction = true, Properties = "NoLoop" },
    { Name = "study_reel_button", IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "play_study_reel" },
-   -- The front of the old chest's body: a click searches the chest.
-   { Name = "old_chest_search", IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "search_old_chest" },
+   -- The front of the old chest's body: once the chest is unlocked, a click
+   -- searches it.
+   { Name = "old_chest_search", IsVisible = true, IsActive = false, Keyword_Active = "chest_unlocked", Cursor = "hand",
+     OnUse = "search_old_chest" },
    -- The study's storm at the window and its fireplace: the window, its
    -- flash and the storm only look on; a click on the fireplace stokes the
    -- fire, and its smoke thickens; the sparks on its frame only look on.

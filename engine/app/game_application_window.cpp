@@ -9,6 +9,7 @@
 #include "platform/win32/input_state.h"
 #include "platform/win32/sys_thread.h"
 #include "platform/win32/virtual_keys.h"
+#include "platform/win32/window_frame.h"
 
 namespace {
 
@@ -44,8 +45,18 @@ bool GameApp::SetupWindow()
         WINDOW_LOG(util::MSG_COMMENT) << "Setting up windowed mode";
         int32_t frameWidth = 0, frameHeight = 0;
         handler->GetFrameSize(frameWidth, frameHeight);
-        if (static_cast<int64_t>(frameWidth) + handler->windowWidth > desktopWidth ||
-            static_cast<int64_t>(frameHeight) + handler->windowHeight > desktopHeight) {
+        // A desktop that holds the picture but not the window's frame round
+        // it (or not beside its panels) gets a smaller window of the same
+        // shape, the picture scaled into it; a smaller desktop, full screen.
+        int32_t width = handler->windowWidth, height = handler->windowHeight;
+        const bool pictureFits = static_cast<int64_t>(width) <= desktopWidth &&
+                                 static_cast<int64_t>(height) <= desktopHeight;
+        if (pictureFits && handler->FitWindowSize(width, height)) {
+            WINDOW_LOG(util::MSG_COMMENT) << "The window does not fit the desktop with its frame: scaled to "
+                                          << width << " x " << height;
+            SetWindowSize(*handler, width, height);
+        } else if (static_cast<int64_t>(frameWidth) + handler->windowWidth > desktopWidth ||
+                   static_cast<int64_t>(frameHeight) + handler->windowHeight > desktopHeight) {
             WINDOW_LOG(util::MSG_WARNING)
                 << "Computer unable to support windowed mode, resolution too low! Changing to fullscreen";
             fullscreen = true;
@@ -54,6 +65,17 @@ bool GameApp::SetupWindow()
     }
     if (!AllowFullscreen())
         fullscreen = false;
+    // A window manager that cannot show a window full screen would leave the
+    // frame round a picture as large as the screen: a window instead, made
+    // smaller where the desktop cannot hold it.
+    if (fullscreen && !platform::ManagerDoesFullScreen()) {
+        WINDOW_LOG(util::MSG_WARNING) << "The window manager cannot show full screen windows: the game runs in a window";
+        fullscreen = false;
+        windowedTooSmallPending = false;
+        int32_t width = handler->windowWidth, height = handler->windowHeight;
+        if (handler->FitWindowSize(width, height))
+            SetWindowSize(*handler, width, height);
+    }
     if (desktopWidth < desktopHeight && !graphics->UseLargeTextures()) {
         windowedTooSmallPending = false;
         portraitPending = true;

@@ -53,6 +53,10 @@ public:
     virtual void ApplyTitle() { SetTitle(title); }
     // What the window's frame adds to its client size; nothing here.
     virtual void GetFrameSize(int32_t& /*width*/, int32_t& /*height*/) const {}
+    // Shrinks a window's drawing area, keeping its shape, when the window
+    // with its frame would not fit the desktop's usable area; false when it
+    // fits as it is (always here).
+    virtual bool FitWindowSize(int32_t& /*width*/, int32_t& /*height*/) { return false; }
     virtual bool Minimize() = 0;
     virtual bool Show() = 0;
     virtual void SetFullscreenMode() = 0;

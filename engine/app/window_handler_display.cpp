@@ -16,14 +16,18 @@
 #include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "platform/win32/display_modes.h"
+#include "platform/win32/sdl_video.h"
 #include "platform/win32/window.h"
+#include "platform/win32/window_frame.h"
 
 namespace {
 
 #define DISPLAY_LOG(level) LOG_MSG((level), "window_handler_win32")
 
-// Where a player without a working OpenGL driver finds one.
-constexpr const char* kGraphicsDownloadAddress = "https://docs.mesa3d.org/download.html";
+// What the player reads when the graphics cannot start, with where a
+// working OpenGL driver is found.
+constexpr const char* kGraphicsMissingText = "Unable to initialize graphics. Is DX9 installed? If it's not, you can "
+                                             "download the latest from https://docs.mesa3d.org/download.html";
 
 int32_t ScreenWidth() { return platform::GetSystemMetric(platform::SystemMetric::ScreenWidth); }
 int32_t ScreenHeight() { return platform::GetSystemMetric(platform::SystemMetric::ScreenHeight); }
@@ -75,10 +79,7 @@ bool WindowHandlerWin32::InitGraphics()
         DISPLAY_LOG(util::MSG_ERROR) << "DirectX9 failed to initialized!";
         Dx9Graphics::DestroyInstance();
         DISPLAY_LOG(util::MSG_ERROR) << "Failed to load DirectX successfully";
-        MessageBox("Failed to init graphics. Exiting",
-                   std::string("Unable to initialize graphics. Is DX9 installed? If it's not, you can download the "
-                               "latest from ") +
-                       kGraphicsDownloadAddress);
+        MessageBox("Failed to init graphics. Exiting", kGraphicsMissingText);
         return false;
     }
     DISPLAY_LOG(util::MSG_INIT) << "DirectX9 initialized successfully!";
@@ -148,6 +149,13 @@ void WindowHandlerWin32::SwitchMode()
 void WindowHandlerWin32::SetFullscreenMode()
 {
     GameApp* app = GameApp::Get();
+    // The frame would stay round a picture as large as the screen.
+    if (!platform::ManagerDoesFullScreen()) {
+        DISPLAY_LOG(util::MSG_WARNING) << "The window manager cannot show full screen windows: the game stays in a window";
+        if (app)
+            app->fullscreen = false;
+        return;
+    }
     if (Graphics* graphics = Graphics::Get(); graphics && (wideDesktop || wideDesign)) {
         uint32_t width = static_cast<uint32_t>(windowWidth), height = static_cast<uint32_t>(windowHeight);
         if (wideDesktop)
@@ -171,8 +179,30 @@ void WindowHandlerWin32::SetWindowedMode()
         graphics->SetPixelOffsets(0, 0);
     windowWidth = fixed ? sizeOverrideWidth : designWidth;
     windowHeight = fixed ? sizeOverrideHeight : designHeight;
+    if (!fixed)
+        FitWindowSize(windowWidth, windowHeight);
     fullscreen = false;
     SwitchMode();
+}
+
+// The area a window's drawing may take: the desktop less what its panels
+// take and less the frame the window manager draws round a window.
+bool WindowHandlerWin32::FitWindowSize(int32_t& width, int32_t& height)
+{
+    // The frame is known once the manager has decorated a window: the
+    // game's own, which the graphics back end is about to show anyway, is
+    // shown now when it is the first.
+    if (window && window->Captioned() && !window->Visible() && platform::HasVisibleDisplay())
+        window->Show();
+    using platform::SystemMetric;
+    const int32_t frameWidth = 2 * platform::GetSystemMetric(SystemMetric::BorderWidth);
+    const int32_t frameHeight = platform::GetSystemMetric(SystemMetric::CaptionHeight) +
+                                2 * platform::GetSystemMetric(SystemMetric::BorderHeight);
+    int32_t panelWidth = 0, panelHeight = 0;
+    platform::PanelSpace(0, &panelWidth, &panelHeight);
+    const int32_t areaWidth = static_cast<int32_t>(desktopWidth) - panelWidth - frameWidth;
+    const int32_t areaHeight = static_cast<int32_t>(desktopHeight) - panelHeight - frameHeight;
+    return platform::ShrinkToFit(width, height, areaWidth, areaHeight);
 }
 
 bool WindowHandlerWin32::OnLoseFocus()

@@ -63,6 +63,7 @@ public:
     bool OnLoseFocus() override;
     bool Sleep() override;
     void GetFrameSize(int32_t& width, int32_t& height) const override;
+    bool FitWindowSize(int32_t& width, int32_t& height) override;
     bool Minimize() override;
     bool Show() override;
     void SetFullscreenMode() override;

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "platform/win32/sdl_video.h"
 
 namespace platform {
@@ -61,6 +63,37 @@ std::vector<DisplayMode> ListDisplayModes(int32_t display)
     if (modes.empty() && DesktopDisplayMode(display, &desktop))
         modes.push_back(desktop);
     return modes;
+}
+
+bool PanelSpace(int32_t display, int32_t* width, int32_t* height)
+{
+    *width = *height = 0;
+    SDL_Rect whole, usable;
+    if (!StartVideo() || SDL_GetDisplayBounds(display, &whole) != 0 ||
+        SDL_GetDisplayUsableBounds(display, &usable) != 0)
+        return false;
+    *width = std::max(whole.w - usable.w, 0);
+    *height = std::max(whole.h - usable.h, 0);
+    return true;
+}
+
+bool ShrinkToFit(int32_t& width, int32_t& height, int32_t areaWidth, int32_t areaHeight)
+{
+    if (width <= 0 || height <= 0 || areaWidth <= 0 || areaHeight <= 0)
+        return false;
+    if (width <= areaWidth && height <= areaHeight)
+        return false;
+    // The side that runs out first sets the scale; the other follows it,
+    // rounded down, so that neither leaves the area.
+    const int64_t w = width, h = height;
+    if (w * areaHeight > h * areaWidth) {
+        height = static_cast<int32_t>(std::max<int64_t>(h * areaWidth / w, 1));
+        width = areaWidth;
+    } else {
+        width = static_cast<int32_t>(std::max<int64_t>(w * areaHeight / h, 1));
+        height = areaHeight;
+    }
+    return true;
 }
 
 } // namespace platform

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 #include "platform/win32/file_dialog.h"
 #include "platform/win32/sdl_video.h"
+#include "platform/win32/window_frame.h"
 
 namespace platform {
 
@@ -18,13 +20,11 @@ std::atomic<int32_t> g_frame[4] = {0, 0, 0, 0};
 
 void LearnFrame(SDL_Window* window)
 {
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
-        return;
-    g_frame[0] = top;
-    g_frame[1] = left;
-    g_frame[2] = bottom;
-    g_frame[3] = right;
+    const FrameSizes frame = MeasureFrame(window);
+    g_frame[0] = frame.top;
+    g_frame[1] = frame.left;
+    g_frame[2] = frame.bottom;
+    g_frame[3] = frame.right;
 }
 
 int PositionOrCentred(int32_t v)
@@ -88,13 +88,15 @@ void Window::ClientOrigin(int32_t* x, int32_t* y) const
 
 void Window::Frame(int32_t* left, int32_t* top, int32_t* right, int32_t* bottom) const
 {
-    int t = 0, l = 0, b = 0, r = 0;
-    if (Captioned() && !FullScreen() && SDL_GetWindowBordersSize(window_, &t, &l, &b, &r) != 0)
-        t = l = b = r = 0;
-    *left = l;
-    *top = t;
-    *right = r;
-    *bottom = b;
+    FrameSizes frame;
+    // A hidden window has no frame yet: it gets the one the manager gave the
+    // last window shown.
+    if (Captioned() && !FullScreen())
+        frame = Visible() ? MeasureFrame(window_) : FrameSizes{g_frame[0], g_frame[1], g_frame[2], g_frame[3]};
+    *left = frame.left;
+    *top = frame.top;
+    *right = frame.right;
+    *bottom = frame.bottom;
 }
 
 WindowRect Window::FrameRect() const
@@ -112,17 +114,52 @@ bool Window::SetFrameRect(int32_t x, int32_t y, int32_t width, int32_t height)
     Frame(&l, &t, &r, &b);
     const int32_t cw = std::max(width - l - r, 1), ch = std::max(height - t - b, 1);
     SDL_SetWindowSize(window_, cw, ch);
-    SDL_SetWindowPosition(window_, x + l, y + t);
+    MoveFrameTo(x, y);
     int32_t w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     return w == cw && h == ch;
 }
 
+// SDL moves the client area by the frame it knows of; where the manager
+// does not tell it, the manager takes the position for its frame's (twm:
+// for the inside of its border). The outcome is watched as the display
+// server has it and, when it is off, corrected once by the difference.
 void Window::MoveFrameTo(int32_t x, int32_t y)
 {
-    int32_t l, t, r, b;
-    Frame(&l, &t, &r, &b);
-    SDL_SetWindowPosition(window_, x + l, y + t);
+    placed_ = true;
+    placedX_ = x;
+    placedY_ = y;
+    const FrameSizes known = SdlFrame(window_);
+    const int32_t askedX = x + known.left, askedY = y + known.top;
+    const bool watched = Visible() && Captioned() && !FullScreen();
+    const FrameSizes frame = watched ? MeasureFrame(window_) : FrameSizes{};
+    // The frame's corner as the server has it.
+    auto corner = [&] {
+        int32_t cx = 0, cy = 0;
+        ServerClientOrigin(window_, &cx, &cy);
+        return std::make_pair(cx - frame.left, cy - frame.top);
+    };
+    // Waits, a bounded while, for the manager to carry out a move: until
+    // the corner is the target or has left where it stood.
+    auto settle = [&](std::pair<int32_t, int32_t> from) {
+        constexpr uint32_t kMoveWaitMs = 1000, kPollMs = 10;
+        std::pair<int32_t, int32_t> now = corner();
+        for (uint32_t waited = 0; waited < kMoveWaitMs && now == from && now != std::make_pair(x, y);
+             waited += kPollMs) {
+            SDL_Delay(kPollMs);
+            now = corner();
+        }
+        return now;
+    };
+    const std::pair<int32_t, int32_t> before = watched ? corner() : std::make_pair(0, 0);
+    SDL_SetWindowPosition(window_, askedX, askedY);
+    if (!watched)
+        return;
+    const std::pair<int32_t, int32_t> placed = settle(before);
+    if (placed == std::make_pair(x, y))
+        return;
+    SDL_SetWindowPosition(window_, askedX + x - placed.first, askedY + y - placed.second);
+    settle(placed);
 }
 
 void Window::SetClientSize(int32_t width, int32_t height) { SDL_SetWindowSize(window_, width, height); }
@@ -150,11 +187,15 @@ bool Window::FullScreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDO
 
 void Window::Show()
 {
+    const bool wasHidden = !Visible();
     SDL_ShowWindow(window_);
     if (Minimised())
         SDL_RestoreWindow(window_);
-    if (Captioned() && !FullScreen())
-        LearnFrame(window_);
+    if (!Captioned() || FullScreen())
+        return;
+    LearnFrame(window_);
+    if (wasHidden && placed_)
+        MoveFrameTo(placedX_, placedY_);
 }
 
 void Window::Hide() { SDL_HideWindow(window_); }

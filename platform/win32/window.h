@@ -96,6 +96,10 @@ private:
 
     SDL_Window* window_;
     bool captioned_;  // kept here: not every SDL driver records the border
+    // Where the frame was last asked to stand: a manager places a window
+    // being shown by its own rule, and the frame is put there again.
+    bool placed_ = false;
+    int32_t placedX_ = 0, placedY_ = 0;
 };
 
 enum class SystemMetric {

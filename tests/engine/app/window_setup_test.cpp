@@ -143,6 +143,38 @@ TEST_F(AppTest, SetupWindowDecidesBetweenWindowAndFullScreen)
     }
 }
 
+// A window that does not fit the free part of the desktop is made smaller
+// with the design's shape, at start and when the game goes back to a window.
+TEST_F(AppTest, AWindowTooLargeForTheDesktopIsShrunkToItsShape)
+{
+    testkit::RecordingGraphics graphics;
+    MakeApp();
+    handler_->designWidth = 1366;
+    handler_->designHeight = 768;
+    handler_->desktopWidth = 1920;
+    handler_->desktopHeight = 1080;
+    int32_t width = 1366, height = 768;
+    EXPECT_FALSE(handler_->FitWindowSize(width, height));
+    EXPECT_EQ(width, 1366);
+
+    handler_->desktopWidth = 1280;
+    handler_->desktopHeight = 1024;
+    EXPECT_TRUE(handler_->FitWindowSize(width, height));
+    EXPECT_EQ(width, 1280);
+    EXPECT_EQ(height, 719);
+
+    handler_->fullscreen = true;
+    handler_->SetWindowedMode();
+    EXPECT_FALSE(handler_->fullscreen);
+    EXPECT_EQ(handler_->windowWidth, 1280);
+    EXPECT_EQ(handler_->windowHeight, 719);
+
+    handler_->SetSizeOverride(1600, 900);
+    handler_->SetWindowedMode();
+    EXPECT_EQ(handler_->windowWidth, 1600) << "a size the player asked for stays";
+    EXPECT_EQ(handler_->windowHeight, 900);
+}
+
 TEST_F(AppTest, LetterboxOffsetsCentreTheDesignInTheBackBuffer)
 {
     struct Case {

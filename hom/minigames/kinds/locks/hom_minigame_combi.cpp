@@ -6,7 +6,9 @@
 #include "engine/num/combination.h"
 #include "engine/ui/sprites/ui_sprite.h"
 #include "engine/util/log.h"
+#include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
+#include "engine/util/value_parsers.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/minigames/combi/hom_combination_set.h"
@@ -102,12 +104,33 @@ void HOMMinigameCombi::Close()
 {
     HOMMinigameBase::Close();
     switches.clear();
+    turnControls.clear();
 }
 
 void HOMMinigameCombi::Tick(float dt) { HOMMinigameBase::Tick(dt); }
 
+bool HOMMinigameCombi::ParseKindEntry(const ItemListEntry& entry)
+{
+    std::string head, inner;
+    util::SplitBrackets(entry.customData, head, inner, '[', ']');
+    if (!util::EqualsNoCase(util::Trim(head), "turn"))
+        return false;
+    const std::vector<std::string> parts = util::Tokenize(inner, ":");
+    HOMItem* item = room ? room->FindItem(entry.item, false, nullptr) : nullptr;
+    if (parts.empty() || !item) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << "Turn control " << entry.item << " of minigame " << GetName()
+                                         << (item ? " names no switch: " : " is not in the room: ")
+                                         << entry.customData;
+        return true;
+    }
+    const int32_t amount = parts.size() > 1 ? util::ReadDecimalInt(parts[1]) : 1;
+    turnControls.push_back({item, util::Trim(parts[0]), amount < 0});
+    return true;
+}
+
 void HOMMinigameCombi::CollectSwitchEntries(std::vector<const ItemListEntry*>& out)
 {
+    turnControls.clear();
     if (!itemList)
         return;
     for (const ItemListEntry& entry : itemList->entries) {
@@ -283,6 +306,14 @@ CombiSwitchInfo* HOMMinigameCombi::FindSwitch(const HOMItem* item) const
         return nullptr;
     for (const auto& info : switches)
         if (info->item == item)
+            return info.get();
+    return nullptr;
+}
+
+CombiSwitchInfo* HOMMinigameCombi::FindSwitchByEntry(const std::string& name) const
+{
+    for (const auto& info : switches)
+        if (info->item && util::EqualsNoCase(info->name, name))
             return info.get();
     return nullptr;
 }

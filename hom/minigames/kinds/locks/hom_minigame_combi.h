@@ -86,8 +86,11 @@ public:
     virtual void SetupSwitches();
     virtual void LoadCombination();
     virtual void CollectSwitchEntries(std::vector<const ItemListEntry*>& out);
-    // True: the kind takes the entry for itself and it is no switch.
-    virtual bool ParseKindEntry(const ItemListEntry& /*entry*/) { return false; }
+    // True: the kind takes the entry for itself and it is no switch. Here
+    // the turn controls: an entry written turn[dial] or turn[dial:-1] names
+    // a room item whose click steps the switch of the entry named dial on,
+    // or back for a negative amount, as a click on that switch would.
+    virtual bool ParseKindEntry(const ItemListEntry& entry);
     virtual void ShuffleSwitches();
     // Of the switches with an item.
     virtual bool AllSwitchesCorrect();
@@ -106,6 +109,8 @@ public:
     std::string GetVariationImage(HOMItem* item, int32_t variation) const;
     // The switch on the item; null for none.
     CombiSwitchInfo* FindSwitch(const HOMItem* item) const;
+    // The switch built from the entry of that name (case ignored); null for none.
+    CombiSwitchInfo* FindSwitchByEntry(const std::string& name) const;
     int32_t IndexOf(const CombiSwitchInfo* info) const;
     // The dial named like the switch's item; null outside combination-lock mode.
     num::Combination* FindDial(const CombiSwitchInfo* info) const;
@@ -121,7 +126,15 @@ public:
     // end effect, busy item and the rules; -1 when the click goes on.
     int32_t ClickGuards(HOMItem* item);
 
+    // A room item that steps a switch when clicked.
+    struct TurnControl {
+        HOMItem* item = nullptr; // not owned
+        std::string target;      // the switch's entry name
+        bool back = false;
+    };
+
     std::vector<std::unique_ptr<CombiSwitchInfo>> switches;
+    std::vector<TurnControl> turnControls;
     int32_t initialVariation = 0;
     bool reverseDirection = false;
     bool alternateDirection = false;

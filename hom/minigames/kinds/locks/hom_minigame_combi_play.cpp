@@ -61,14 +61,22 @@ int32_t HOMMinigameCombi::HandleSwitchClick(HOMGameItem* clicked, bool reverse)
     if (guarded >= 0)
         return guarded;
     CombiSwitchInfo* info = FindSwitch(item);
+    // A turn control clicked steps its switch, the other way round for a back control.
+    if (!info)
+        for (const TurnControl& control : turnControls)
+            if (control.item == item) {
+                info = FindSwitchByEntry(control.target);
+                reverse = reverse != control.back;
+                break;
+            }
     if (!info || (lockCorrect && IsSwitchCorrect(info)))
         return 0;
     StepSwitch(info, IndexOf(info) % 2 == 1, reverse);
-    ShowVariation(item, info->name, info->current);
+    ShowVariation(info->item, info->name, info->current);
     if (IsSwitchCorrect(info))
-        OnItemCorrect(item, 0, true);
+        OnItemCorrect(info->item, 0, true);
     else
-        OnItemWrong(item);
+        OnItemWrong(info->item);
     UpdateProgress();
     return 1;
 }

@@ -1,6 +1,7 @@
 #include "hom/minigames/kinds/locks/hom_minigame_combi_switch.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/input/mouse.h"
 #include "engine/math/crt_rand.h"
@@ -23,6 +24,10 @@ namespace hom {
 namespace {
 
 constexpr const char* kLog = "hom_minigame_combi_switch";
+
+// The most switch positions the search for a solution visits; a lock with
+// more gets no hint, and its skip sets the switches right directly.
+constexpr int64_t kMaxSearchStates = 1 << 16;
 
 HOMMinigameBase* CreateSwitch(HOMRoom* room) { return new HOMMinigameCombiSwitch(room); }
 HOMMinigameBase* CreateSwitchRot(HOMRoom* room) { return new HOMMinigameCombiSwitchRot(room); }
@@ -287,6 +292,102 @@ std::vector<HOMItem*> HOMMinigameCombiSwitch::PressesToCorrect(const CombiTrigge
     return std::vector<HOMItem*>(static_cast<size_t>(std::max(steps, 0)), trigger.item);
 }
 
+std::vector<int32_t> HOMMinigameCombiSwitch::SolvingPresses()
+{
+    // The switches the triggers move, and what one press of each trigger
+    // adds to each of them.
+    std::vector<CombiSwitchInfo*> moved;
+    for (auto& piece : switches)
+        if (piece->item && piece->entry && piece->count > 0)
+            moved.push_back(piece.get());
+    if (moved.empty())
+        return {};
+    int64_t states = 1;
+    for (const CombiSwitchInfo* piece : moved) {
+        states *= piece->count;
+        if (states > kMaxSearchStates) {
+            LOG_MSG(util::MSG_BADDATA, kLog) << "Minigame " << GetName() << ": more than " << kMaxSearchStates
+                                             << " switch positions: no hint, and a skip sets the switches right";
+            return {};
+        }
+    }
+    std::vector<std::vector<int32_t>> adds(triggers.size(), std::vector<int32_t>(moved.size(), 0));
+    for (size_t t = 0; t < triggers.size(); ++t)
+        for (const auto& target : triggers[t].targets)
+            for (size_t i = 0; i < moved.size(); ++i)
+                if (util::EqualsNoCase(moved[i]->entry->customData, target.first))
+                    adds[t][i] = Wrap(static_cast<int64_t>(adds[t][i]) + target.second, moved[i]->count);
+
+    // A position is one number: switch i's variation is its digit of base count_i.
+    auto encode = [&](const std::vector<int32_t>& at) {
+        int64_t code = 0;
+        for (size_t i = moved.size(); i-- > 0;)
+            code = code * moved[i]->count + at[i];
+        return code;
+    };
+    auto decode = [&](int64_t code) {
+        std::vector<int32_t> at(moved.size());
+        for (size_t i = 0; i < moved.size(); ++i) {
+            at[i] = static_cast<int32_t>(code % moved[i]->count);
+            code /= moved[i]->count;
+        }
+        return at;
+    };
+    auto solved = [&](const std::vector<int32_t>& at) {
+        for (size_t i = 0; i < moved.size(); ++i)
+            if (at[i] != moved[i]->correct)
+                return false;
+        return true;
+    };
+    std::vector<int32_t> start(moved.size());
+    for (size_t i = 0; i < moved.size(); ++i)
+        start[i] = moved[i]->current;
+    for (size_t t = 0; t < triggers.size(); ++t)
+        for (size_t i = 0; i < moved.size(); ++i)
+            start[i] = Wrap(start[i] + static_cast<int64_t>(adds[t][i]) * std::max(triggers[t].pending, 0),
+                            moved[i]->count);
+    if (solved(start))
+        return {};
+
+    // Breadth first: the first solved position found is one of the fewest presses away.
+    struct Step {
+        int64_t from = -1;
+        int32_t trigger = -1;
+    };
+    std::vector<Step> reached(static_cast<size_t>(states));
+    std::vector<bool> seen(static_cast<size_t>(states), false);
+    const int64_t origin = encode(start);
+    seen[static_cast<size_t>(origin)] = true;
+    std::deque<int64_t> queue{origin};
+    while (!queue.empty()) {
+        const int64_t code = queue.front();
+        queue.pop_front();
+        const std::vector<int32_t> at = decode(code);
+        for (size_t t = 0; t < triggers.size(); ++t) {
+            if (!triggers[t].item)
+                continue;
+            std::vector<int32_t> next = at;
+            for (size_t i = 0; i < moved.size(); ++i)
+                next[i] = Wrap(static_cast<int64_t>(next[i]) + adds[t][i], moved[i]->count);
+            const int64_t nextCode = encode(next);
+            if (seen[static_cast<size_t>(nextCode)])
+                continue;
+            seen[static_cast<size_t>(nextCode)] = true;
+            reached[static_cast<size_t>(nextCode)] = {code, static_cast<int32_t>(t)};
+            if (!solved(next)) {
+                queue.push_back(nextCode);
+                continue;
+            }
+            std::vector<int32_t> presses;
+            for (int64_t back = nextCode; back != origin; back = reached[static_cast<size_t>(back)].from)
+                presses.push_back(reached[static_cast<size_t>(back)].trigger);
+            std::reverse(presses.begin(), presses.end());
+            return presses;
+        }
+    }
+    return {};
+}
+
 void HOMMinigameCombiSwitch::OnComplete()
 {
     if (hintSkipItems) {
@@ -295,6 +396,21 @@ void HOMMinigameCombiSwitch::OnComplete()
     }
     if (IsEndEffectActive(false)) {
         FinishEndEffect(false);
+        return;
+    }
+    if (hasInitParams && !combinationLock) {
+        // The presses that solve the lock from here; where none do, the
+        // switches are set right directly, so that a skip always solves.
+        const std::vector<int32_t> solution = SolvingPresses();
+        if (solution.empty() && !AllSwitchesCorrect()) {
+            HOMMinigameCombi::OnComplete();
+            return;
+        }
+        std::vector<HOMItem*> clicks;
+        for (int32_t index : solution)
+            clicks.push_back(triggers[static_cast<size_t>(index)].item);
+        if (!clicks.empty())
+            AddAutomator(HOMMinigameAutomateClicks::Create(this, clicks, clickInterval, false));
         return;
     }
     std::vector<HOMItem*> presses;
@@ -315,6 +431,20 @@ int32_t HOMMinigameCombiSwitch::ShowHint(int32_t value)
         return HOMMinigameCombi::ShowHint(value);
     if (IsEndEffectActive(false))
         return 0;
+    if (hasInitParams && !combinationLock) {
+        // The first press of a shortest way to the solution; none while
+        // earlier hinted presses are still to come, which it would undo.
+        if (!automators.empty())
+            return 0;
+        const std::vector<int32_t> solution = SolvingPresses();
+        if (solution.empty())
+            return 0;
+        HOMItem* lever = triggers[static_cast<size_t>(solution.front())].item;
+        AddAutomator(HOMMinigameAutomateClicks::Create(this, {lever}, clickInterval, false));
+        if (room)
+            room->HintItems({lever});
+        return 2;
+    }
     std::vector<int32_t> wrong;
     for (size_t i = 0; i < triggers.size(); ++i)
         if (triggers[i].item && !IsSwitchCorrect(&triggers[i]))

@@ -62,6 +62,13 @@ public:
     std::vector<HOMItem*> PressesToCorrect(const CombiTriggerInfo& trigger, int32_t index);
     // The trigger of the item, or null.
     CombiTriggerInfo* FindTrigger(const HOMItem* item);
+    // With switches that start at their "init" variations the triggers'
+    // own variations say nothing about the way back: the indexes of the
+    // triggers to press, in order, that bring every switch to its correct
+    // variation from where it stands (presses not yet applied counted), the
+    // fewest such. Empty when the lock is solved or no presses solve it
+    // within the search's bound.
+    std::vector<int32_t> SolvingPresses();
 
     std::vector<CombiTriggerInfo> triggers;
     bool rotateTriggers = false;

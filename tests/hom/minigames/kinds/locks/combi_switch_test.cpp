@@ -1,6 +1,7 @@
 // Trigger-switch locks: which entries are triggers, how a press moves its
 // switches on the next tick, how amounts wrap, how the shuffle keeps the
-// lock unsolved, and the turning and moving forms.
+// lock unsolved, hints and the skip from "init" starts, and the turning and
+// moving forms.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -41,6 +42,14 @@ ItemList = {
   { Name = "dial", Item = "sa", VariationC = 4, CustomData = "a" },
   { Name = "dial", Item = "sb", VariationC = 4, CustomData = "b" },
   { Name = "dial", Item = "t", VariationC = 4, CustomData = "t[a:1,b:2]" },
+  { Name = "lamps", Item = "la", VariationC = 2, CustomData = "a", Params = "init[2]" },
+  { Name = "lamps", Item = "lb", VariationC = 2, CustomData = "b", Params = "init[1]" },
+  { Name = "lamps", Item = "lc", VariationC = 2, CustomData = "c", Params = "init[2]" },
+  { Name = "lamps", Item = "left", VariationC = 2, CustomData = "left[a,b]" },
+  { Name = "lamps", Item = "right", VariationC = 2, CustomData = "right[b,c]" },
+  { Name = "unsolvable", Item = "la", VariationC = 2, CustomData = "a", Params = "init[2]" },
+  { Name = "unsolvable", Item = "lb", VariationC = 2, CustomData = "b", Params = "init[1]" },
+  { Name = "unsolvable", Item = "right", VariationC = 2, CustomData = "right[b]" },
   { Name = "moving", Item = "sa", VariationC = 3, CustomData = "a", Params = "init[1],wp['w0:w1;w2']" },
   { Name = "moving", Item = "t", VariationC = 3, CustomData = "t[a:1]" },
 }
@@ -58,6 +67,8 @@ Minigames = {
   { Name = "dial", Type = "combi_switch", ItemList = "dial" },
   { Name = "still", Type = "combi_switch", ItemList = "dial", Parameters = "StaticTriggers" },
   { Name = "glow", Type = "combi_switch", ItemList = "dial", Parameters = "UseSelectedFX" },
+  { Name = "lamps", Type = "combi_switch", ItemList = "lamps" },
+  { Name = "unsolvable", Type = "combi_switch", ItemList = "unsolvable" },
   { Name = "moving", Type = "combi_switchmove", ItemList = "moving", Layout = "panel", Parameters = "UseLayoutRotate" },
   { Name = "blocked", Type = "combi_switchmove", ItemList = "moving", Layout = "panel", ItemAnim = "simple_move[time[1]]",
     Parameters = "ItemAnimBlocksTrigger" },
@@ -76,7 +87,8 @@ class CombiSwitchTest : public lockkit::LockTest {
 protected:
     CombiSwitchTest()
     {
-        for (const char* name : {"sa_001", "sb_001", "lever_001", "knob_001", "plain_001", "bracket_001", "t_001"})
+        for (const char* name : {"sa_001", "sb_001", "lever_001", "knob_001", "plain_001", "bracket_001", "t_001",
+                                 "la_001", "lb_001", "lc_001", "left_001", "right_001"})
             Item(name);
     }
     template <typename Kind = HOMMinigameCombiSwitch> std::unique_ptr<Kind> Make(const std::string& row)
@@ -207,6 +219,58 @@ TEST_F(CombiSwitchTest, HintsAndCompletionPressTheTriggersHome)
     EXPECT_EQ(std::count(after.begin(), after.end(), 0), 1);
     EXPECT_EQ(Click(*still, Find("t_001")), 1);
     EXPECT_EQ(Find("t_001")->image, "t_001") << "a static trigger keeps its look";
+}
+
+// With "init" starts the triggers all stand at rest: pressing them home
+// would do nothing, and pressing one back would undo the player's work.
+TEST_F(CombiSwitchTest, WithInitStartsHintsAndTheSkipTakeAShortestWayToTheSolution)
+{
+    auto skipped = Make("lamps");
+    ASSERT_TRUE(skipped);
+    ASSERT_EQ(Variations(*skipped), (std::vector<int32_t>{1, 0, 1}));
+    skipped->OnComplete();
+    EXPECT_TRUE(TickUntil(*skipped, [&] { return skipped->AllSwitchesCorrect(); })) << "the skip solves the lock";
+    skipped.reset();
+
+    auto hinted = Make("lamps");
+    ASSERT_TRUE(hinted);
+    size_t left = hinted->SolvingPresses().size();
+    EXPECT_EQ(left, 2u);
+    for (int hint = 0; hint < 4 && !hinted->AllSwitchesCorrect(); ++hint) {
+        hintRoom.hinted.clear();
+        EXPECT_EQ(hinted->ShowHint(0), 2);
+        ASSERT_EQ(hintRoom.hinted.size(), 1u);
+        EXPECT_TRUE(hintRoom.hinted[0] == Find("left_001") || hintRoom.hinted[0] == Find("right_001"));
+        EXPECT_EQ(hinted->ShowHint(0), 0) << "no second hint while the first one's press is to come";
+        EXPECT_TRUE(TickUntil(*hinted, [&] { return hinted->automators.empty(); }));
+        hinted->Tick(0.01f);
+        const size_t now = hinted->SolvingPresses().size();
+        EXPECT_EQ(now + 1, left) << "each hint brings the lock a press closer";
+        left = now;
+    }
+    EXPECT_TRUE(hinted->AllSwitchesCorrect()) << "two hints from the start solve it";
+    EXPECT_EQ(hinted->ShowHint(0), 0) << "nothing to hint on a solved lock";
+    hinted.reset();
+
+    // The right lever pressed first: the hint names the left one, never the
+    // right one back.
+    auto played = Make("lamps");
+    ASSERT_TRUE(played);
+    EXPECT_EQ(Click(*played, Find("right_001")), 1);
+    played->Tick(0.01f);
+    ASSERT_EQ(Variations(*played), (std::vector<int32_t>{1, 1, 0}));
+    hintRoom.hinted.clear();
+    EXPECT_EQ(played->ShowHint(0), 2);
+    EXPECT_EQ(hintRoom.hinted, std::vector<hom::HOMItem*>{Find("left_001")});
+    played.reset();
+
+    // No press lights both lamps here: the skip sets them right itself.
+    auto stuck = Make("unsolvable");
+    ASSERT_TRUE(stuck);
+    EXPECT_TRUE(stuck->SolvingPresses().empty());
+    EXPECT_EQ(stuck->ShowHint(0), 0);
+    stuck->OnComplete();
+    EXPECT_TRUE(stuck->AllSwitchesCorrect());
 }
 
 TEST_F(CombiSwitchTest, ATriggerGlowsWhileThePrimaryButtonIsHeldOverIt)

@@ -24,6 +24,11 @@ ItemList = {
   { Name = "odd", Item = "a", VariationC = 4, InitialVariation = 2 },
   { Name = "none", Item = "single", VariationC = 1 },
   { Name = "dial", Item = "wheel", VariationC = 10 },
+  { Name = "turned", Item = "wheel", VariationC = 10 },
+  { Name = "turned", Item = "back", CustomData = "turn[wheel:-1]" },
+  { Name = "turned", Item = "on", CustomData = "turn[wheel]" },
+  { Name = "turned", Item = "stray", CustomData = "turn[]" },
+  { Name = "turned", Item = "absent", CustomData = "Turn[wheel]" },
 }
 )";
 
@@ -45,6 +50,8 @@ Minigames = {
     Parameters = "IsCombinationLock,InitialVariation[1]" },
   { Name = "dial8", Type = "combi", ItemList = "dial", CustomData = "locks/wheel8.lua",
     Parameters = "IsCombinationLock" },
+  { Name = "turned", Type = "combi", ItemList = "turned", CustomData = "locks/wheel.lua",
+    Parameters = "IsCombinationLock,InitialVariation[1]" },
   { Name = "nodialfile", Type = "combi", ItemList = "dial", Parameters = "IsCombinationLock" },
   { Name = "baddialfile", Type = "combi", ItemList = "dial", CustomData = "locks/none.lua",
     Parameters = "IsCombinationLock" },
@@ -304,6 +311,41 @@ TEST_F(CombiTest, TheDialIsTurnedThroughItsSequence)
     EXPECT_EQ(Switch(*lock, 0)->current, 7);
     EXPECT_TRUE(lock->AllSwitchesCorrect()) << "a dial switch is judged by its dial";
     EXPECT_EQ(lock->ShowHint(0), 0) << "a dial's hint is the row's hint action";
+}
+
+TEST_F(CombiTest, TurnControlsWorkTheDialWithTheLeftButtonAlone)
+{
+    files.Put("locks/wheel.lua", kWheel);
+    for (const char* name : {"wheel_001", "back", "on", "stray"})
+        Item(name);
+    auto lock = Make("turned");
+    ASSERT_TRUE(lock && lock->combinationSet);
+    ASSERT_EQ(lock->switches.size(), 1u) << "controls are no switches";
+    EXPECT_EQ(lock->turnControls.size(), 2u);
+    EXPECT_TRUE(log.Contains("Turn control stray of minigame turned names no switch: turn[]"));
+    EXPECT_TRUE(log.Contains("Turn control absent of minigame turned is not in the room: Turn[wheel]"));
+    num::Combination* dial = lock->FindDial(Switch(*lock, 0));
+    ASSERT_NE(dial, nullptr);
+
+    // On to 3, back to enter it, back on to 7: primary clicks only.
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(Click(*lock, Find("on")), 1);
+    EXPECT_EQ(dial->GetPosition(), 3);
+    EXPECT_EQ(Click(*lock, Find("back")), 1);
+    EXPECT_EQ(dial->GetProgress(), 1) << "the reversal entered 3";
+    TakeEvents();
+    for (int n = 0; n < 5; ++n)
+        EXPECT_EQ(Click(*lock, Find("back")), 1);
+    EXPECT_TRUE(dial->IsSolved());
+    EXPECT_EQ(TakeEvents().back(), "correct wheel_001") << "the events are the switch's";
+    EXPECT_TRUE(lock->AllSwitchesCorrect());
+
+    // Another button on a control takes the other way, as on the dial.
+    auto again = Make("turned");
+    ASSERT_TRUE(again);
+    Click(*again, Find("back"), true);
+    EXPECT_EQ(Switch(*again, 0)->current, 1);
+    EXPECT_EQ(Click(*again, Find("stray")), 0) << "a control without a switch is no control";
 }
 
 TEST_F(CombiTest, DialFileProblemsAreReported)
