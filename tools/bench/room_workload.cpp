@@ -73,6 +73,9 @@ public:
             }
             ChangeRoom(kNextRooms[room_]);
             break;
+        case kWaitingForPlay:
+            ChangeRoom(waitingRoom_);
+            break;
         case kChanging:
             TickChange();
             break;
@@ -104,7 +107,7 @@ public:
     bool Finished() const { return phase_ == kDone; }
 
 private:
-    enum Phase { kMenu, kIdle, kChanging, kSceneOpening, kSceneIdle, kFlight, kDone, kFailed };
+    enum Phase { kMenu, kIdle, kWaitingForPlay, kChanging, kSceneOpening, kSceneIdle, kFlight, kDone, kFailed };
 
     static WyrPlayState* Play() { return dynamic_cast<WyrPlayState*>(Flow().GetCurrentState()); }
 
@@ -124,8 +127,15 @@ private:
     }
 
     // As a door's GO_ROOM asks for it: the change starts on the next tick.
+    // While a state of its own plays (a clip the room started), the change
+    // waits for the play state to come back.
     void ChangeRoom(const char* name)
     {
+        if (!Play()) {
+            waitingRoom_ = name;
+            phase_ = kWaitingForPlay;
+            return;
+        }
         target_ = name;
         ++room_;
         swap_ = -1.0;
@@ -266,6 +276,7 @@ private:
     int phase_ = kMenu;
     size_t room_ = 0;
     std::string target_;
+    const char* waitingRoom_ = nullptr;
     std::string idleName_, transitionName_;
     double changeStart_ = 0.0, swap_ = -1.0;
     bench::FrameStretch idle_{"room", ""};
