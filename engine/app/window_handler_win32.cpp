@@ -4,6 +4,9 @@
 // message boxes.
 #include "engine/app/window_handler_win32.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "engine/app/game_application.h"
 #include "engine/app/win32_helpers.h"
 #include "engine/app/window_handler_views.h"
@@ -14,6 +17,7 @@
 #include "engine/util/log.h"
 #include "engine/util/utf.h"
 #include "platform/win32/cursor_file.h"
+#include "platform/win32/display_modes.h"
 #include "platform/win32/sdl_input.h"
 #include "platform/win32/sdl_window_events.h"
 #include "platform/win32/single_instance.h"
@@ -180,11 +184,30 @@ void WindowHandlerWin32::UpdateFocus(float dt)
         StepRestore(dt);
 }
 
+double WindowHandlerWin32::FrameRestSeconds(double elapsed, int32_t refreshHz)
+{
+    const double period = 1.0 / (refreshHz > 0 ? refreshHz : kAssumedRefreshHz);
+    return std::max(period - elapsed, kActiveSleepMs / 1000.0);
+}
+
+// A driver that does not hold presenting to the display (an off-screen one,
+// some compositors, a swap interval ignored) would otherwise let an idle
+// screen draw as fast as the processor allows: in front, the frame sleeps
+// out the rest of the display's period.
 bool WindowHandlerWin32::Sleep()
 {
+    using Clock = std::chrono::steady_clock;
     const GameApp* app = GameApp::Get();
     sleeping = !focused && app && app->SleepWhenInactive();
-    platform::SleepMilliseconds(sleeping ? kInactiveSleepMs : kActiveSleepMs);
+    if (sleeping) {
+        platform::SleepMilliseconds(kInactiveSleepMs);
+    } else {
+        platform::DisplayMode mode;
+        const int32_t refresh = platform::DesktopDisplayMode(0, &mode) ? mode.refreshRate : 0;
+        const double elapsed = std::chrono::duration<double>(Clock::now() - frameStart_).count();
+        std::this_thread::sleep_for(std::chrono::duration<double>(FrameRestSeconds(elapsed, refresh)));
+    }
+    frameStart_ = Clock::now();
     return true;
 }
 

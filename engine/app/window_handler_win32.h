@@ -6,6 +6,7 @@
 // restores after a session lock or sleep. It answers the renderer's,
 // the input managers' and the debug menu's questions about the window
 // while it lives.
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -40,9 +41,19 @@ public:
     static constexpr float kRestoreFirstDelay = 0.1f;
     static constexpr float kRestoreRetryDelay = 0.3f;
     static constexpr int32_t kRestoreRetries = 5;
-    // Milliseconds slept per frame in front and in the background.
+    // Milliseconds slept per frame in front (at least) and in the background.
     static constexpr uint32_t kActiveSleepMs = 1;
     static constexpr uint32_t kInactiveSleepMs = 100;
+    // The refresh rate assumed when the display does not tell its own.
+    static constexpr int32_t kAssumedRefreshHz = 60;
+
+    // Seconds a frame in front sleeps once its work and presenting took
+    // `elapsed` seconds: what is left of the display's frame period at a
+    // refresh rate of `refreshHz` (kAssumedRefreshHz when 0 or less), and
+    // never less than kActiveSleepMs. Where presenting waits for the
+    // display the frame has already filled its period, and only the short
+    // sleep is left.
+    static double FrameRestSeconds(double elapsed, int32_t refreshHz);
 
     // Records the desktop mode (DetectBaseResolution) and installs the
     // handler as the renderer's, the input managers' and the debug menu's
@@ -157,4 +168,6 @@ private:
     std::unique_ptr<Views> views_;
     std::deque<platform::WindowMessage> posted_;
     bool instanceClaimed_ = false;
+    // When the frame now running began: the end of the last Sleep.
+    std::chrono::steady_clock::time_point frameStart_ = std::chrono::steady_clock::now();
 };

@@ -1,9 +1,10 @@
 // The demo game's main menu, started as a player starts it (boot pages and
 // loading not skipped): the time from start to the interactive menu, then
 // frames per second, CPU time and draw calls per frame while the menu idles
-// and while the settings popup animates in over it; then the floors those
-// frames are compared with, an empty frame and one full-window picture per
-// frame drawn by the same renderer.
+// and while the settings popup animates in over it; the processor cores the
+// idle menu keeps busy over ten seconds of the real frame loop (its sleeps
+// included); then the floors those frames are compared with, an empty frame
+// and one full-window picture per frame drawn by the same renderer.
 //
 //   bench mainmenu            FRAMES (300) idle frames and floor frames are timed
 #include <cstdio>
@@ -34,32 +35,45 @@ public:
     {
         FlowRelay::Tick();
         switch (phase_) {
-        case 0: // waiting for the interactive menu
+        case kWaiting: // waiting for the interactive menu
             if (Flow().GetCurrentStateName() == WyrApp::kMainMenuState && !Flow().IsChanging() &&
                 !gameflow::UIPopupManager::Get().GetTopPopup()) {
                 std::printf("mainmenu start to interactive menu: %.2f s\n", bench::Seconds(CLOCK_MONOTONIC) - start_);
                 idle_.Start();
-                phase_ = 1;
+                phase_ = kIdle;
             }
             break;
-        case 1: // the menu idles
+        case kIdle: // the menu idles
             idle_.Count();
             if (idle_.frames < idleFrames_)
                 break;
             idleCpuMs = idle_.Print();
+            restWall_ = bench::Seconds(CLOCK_MONOTONIC);
+            restCpu_ = bench::Seconds(CLOCK_PROCESS_CPUTIME_ID);
+            restFrames_ = 0;
+            phase_ = kResting;
+            break;
+        case kResting: { // the menu rests as a player leaves it
+            ++restFrames_;
+            const double wall = bench::Seconds(CLOCK_MONOTONIC) - restWall_;
+            if (wall < kRestSeconds)
+                break;
+            const double cpu = bench::Seconds(CLOCK_PROCESS_CPUTIME_ID) - restCpu_;
+            std::printf("mainmenu idle for %.0f s: cores=%.3f fps=%.1f\n", wall, cpu / wall, restFrames_ / wall);
             if (GameApp* app = GameApp::Get(); app && app->settings)
                 app->settings->ShowSettingsScreen();
             popup_.Start();
-            phase_ = 2;
+            phase_ = kPopup;
             break;
-        case 2: { // the popup animates in
+        }
+        case kPopup: { // the popup animates in
             gameflow::UIPopupManager& popups = gameflow::UIPopupManager::Get();
             const gameflow::UIPopup* top = popups.GetTopPopup();
             popup_.Count();
             if (top && popups.IsRootMoving(top) && popup_.frames < 100000)
                 break;
             popupCpuMs = popup_.Print();
-            phase_ = 3;
+            phase_ = kDone;
             bench::QuitGame();
             break;
         }
@@ -68,14 +82,19 @@ public:
         }
     }
 
-    bool Finished() const { return phase_ == 3; }
+    bool Finished() const { return phase_ == kDone; }
 
     double idleCpuMs = 0, popupCpuMs = 0;
 
 private:
+    enum Phase { kWaiting, kIdle, kResting, kPopup, kDone };
+    static constexpr double kRestSeconds = 10.0;
+
     const double start_ = bench::Seconds(CLOCK_MONOTONIC);
     uint32_t idleFrames_;
-    int phase_ = 0;
+    int phase_ = kWaiting;
+    double restWall_ = 0, restCpu_ = 0;
+    uint32_t restFrames_ = 0;
     bench::FrameStretch idle_{"mainmenu", "idle"};
     bench::FrameStretch popup_{"mainmenu", "popup animating"};
 };

@@ -1,7 +1,8 @@
 // The demo's rooms as a player meets them: the time to load the hall (the
 // play state entered from the main menu at once, its room loaded with every
 // layer), then frames per second, CPU time and draw calls per frame while
-// it idles with its inventory bar; then the same for each further room,
+// it idles with its inventory bar; then the same for each further room
+// (with its draw calls and CPU time as multiples of the hall's),
 // entered as a door enters it, with the time of the change of room: until
 // the new room stands (the old one saved and released, the new one loaded
 // under the room transition) and until the transition is over, and the
@@ -66,12 +67,15 @@ public:
             idle_.Count();
             if (idle_.frames < idleFrames_)
                 break;
-            idle_.Print();
+            PrintBesideHall(idle_.Print());
             if (room_ + 1 == kRoomCount) {
                 OpenScene();
                 break;
             }
             ChangeRoom(kNextRooms[room_]);
+            break;
+        case kWaitingForPlay:
+            ChangeRoom(waitingRoom_);
             break;
         case kChanging:
             TickChange();
@@ -104,7 +108,7 @@ public:
     bool Finished() const { return phase_ == kDone; }
 
 private:
-    enum Phase { kMenu, kIdle, kChanging, kSceneOpening, kSceneIdle, kFlight, kDone, kFailed };
+    enum Phase { kMenu, kIdle, kWaitingForPlay, kChanging, kSceneOpening, kSceneIdle, kFlight, kDone, kFailed };
 
     static WyrPlayState* Play() { return dynamic_cast<WyrPlayState*>(Flow().GetCurrentState()); }
 
@@ -124,8 +128,15 @@ private:
     }
 
     // As a door's GO_ROOM asks for it: the change starts on the next tick.
+    // While a state of its own plays (a clip the room started), the change
+    // waits for the play state to come back.
     void ChangeRoom(const char* name)
     {
+        if (!Play()) {
+            waitingRoom_ = name;
+            phase_ = kWaitingForPlay;
+            return;
+        }
         target_ = name;
         ++room_;
         swap_ = -1.0;
@@ -157,6 +168,20 @@ private:
                     now - changeStart_);
         transition_.Print();
         StartIdle();
+    }
+
+    // A room's idle draws and CPU time per frame as multiples of the hall's,
+    // the first room's.
+    void PrintBesideHall(double cpuMs)
+    {
+        const double draws = double(idle_.glDraws) / idle_.frames;
+        if (room_ == 0) {
+            hallCpuMs_ = cpuMs;
+            hallDraws_ = draws;
+        }
+        std::printf("room %s beside the hall: drawcalls=%.1f (hall %.1f, x%.2f) cpu_ms/frame=%.2f (hall %.2f, x%.2f)\n",
+                    target_.c_str(), draws, hallDraws_, hallDraws_ > 0 ? draws / hallDraws_ : 0.0, cpuMs, hallCpuMs_,
+                    hallCpuMs_ > 0 ? cpuMs / hallCpuMs_ : 0.0);
     }
 
     void StartIdle()
@@ -266,6 +291,8 @@ private:
     int phase_ = kMenu;
     size_t room_ = 0;
     std::string target_;
+    const char* waitingRoom_ = nullptr;
+    double hallCpuMs_ = 0, hallDraws_ = 0;
     std::string idleName_, transitionName_;
     double changeStart_ = 0.0, swap_ = -1.0;
     bench::FrameStretch idle_{"room", ""};
