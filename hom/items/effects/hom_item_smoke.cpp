@@ -5,6 +5,7 @@
 #include "engine/num/param_set.h"
 #include "hom/items/effects/effect_item_names.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
+#include "hom/tables/data_bounds.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {
@@ -72,7 +73,8 @@ void HOMItemSmoke::Tick(float dt)
         current->enabled = Active;
     if (preTickPending && info && current && current->enabled && IsVisible()) {
         preTickPending = false;
-        const float ahead = Properties(*this).GetFloat("PreTick", -1.0f);
+        const float ahead = BoundData(Properties(*this).GetFloat("PreTick", -1.0f), kNoLowerBound, kMaxWarmUpSeconds,
+                                      -1.0f, {ItemData::kFile, info->name, "PreTick"});
         if (ahead > 0.0f) {
             float done = 0.0f;
             do {
