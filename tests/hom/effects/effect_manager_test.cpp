@@ -167,10 +167,16 @@ public:
         }
         if (removes)
             HOMEffectManager::Get().Remove(std::exchange(removes, nullptr), true);
+        if (HOMEffect* again = std::exchange(readds, nullptr)) {
+            HOMEffectManager::Get().Remove(again, false);
+            HOMEffectManager::Get().Add(again, false);
+        }
     }
     void Render(const math::Vec2&, float) override {}
     HOMEffect* adds = nullptr;
     HOMEffect* removes = nullptr;
+    // Taken out without deleting it, and listed again at once.
+    HOMEffect* readds = nullptr;
     int ticks = 0;
 };
 
@@ -196,6 +202,24 @@ TEST_F(EffectManagerTest, EffectsAddedOrRemovedInATickChangeTheListAfterThePass)
     manager.Tick(0.1f, 0.1f);
     EXPECT_EQ(meddler->ticks, 2);
     EXPECT_EQ(newcomer->ticks, 1);
+}
+
+TEST_F(EffectManagerTest, AnEffectTakenOutAndListedAgainInOnePassStaysListed)
+{
+    // The listing was a no-op while the effect was still in the list: the
+    // pass then dropped it, and nobody deleted it.
+    auto* mover = new MeddlingEffect();
+    auto* meddler = new MeddlingEffect();
+    mover->layer = meddler->layer = 0;
+    manager.Add(mover, false);
+    manager.Add(meddler, false);
+    meddler->readds = mover;
+    manager.Tick(0.1f, 0.1f);
+    EXPECT_EQ(mover->ticks, 0) << "out for the rest of the pass";
+    EXPECT_TRUE(manager.IsListed(mover));
+    EXPECT_EQ(manager.Effects().size(), 2u);
+    manager.Tick(0.1f, 0.1f);
+    EXPECT_EQ(mover->ticks, 1);
 }
 
 TEST_F(EffectManagerTest, ParticleEffectsStopEmittingOneLifeBeforeTheirEnd)
