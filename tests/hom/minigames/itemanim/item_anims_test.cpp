@@ -28,6 +28,9 @@
 #include "hom/minigames/itemanim/hom_minigame_itemanim_move.h"
 #include "hom/minigames/itemanim/hom_minigame_itemanim_simple_move.h"
 #include "hom/minigames/itemanim/hom_minigame_itemanim_sprites.h"
+#include "hom/minigames/itemanim/pictures/hom_minigame_picswapanim.h"
+#include "hom/minigames/itemanim/pictures/hom_minigame_splineanim.h"
+#include "hom/minigames/itemanim/recipes/hom_minigame_effectsanim.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/tables/presentation_data.h"
 #include "hom/tables/recipe_data.h"
@@ -473,6 +476,43 @@ TEST_F(MoveTest, AMatchMeetsHalfwayAndPlaysItsEffectOnceThere)
     auto& move = static_cast<hom::HOMMinigameItemAnimMove&>(*anim);
     ExpectNear(move.tracks[0]->position, {0.75f, 0.75f}, "the first piece rests at its slot");
     effects.Clear();
+}
+
+TEST_F(MoveTest, AForgottenPieceLeavesEveryRecordOfIt)
+{
+    // Only the first record of the piece went: its onward leg, a second
+    // swap or a path through it kept the deleted piece.
+    homkit::ReadRows<hom::EffectData>(R"(Effects = { { Name = "wire", Type = "text" } })");
+    room.layout = &layout;
+    auto* slot = AddWaypoint(0.8f, 0.8f, 1);
+    auto* a = Piece("plain", 0.1f, 0.1f);
+    auto* b = Piece("plain", 0.5f, 0.1f);
+    auto* c = Piece("plain", 0.5f, 0.5f);
+
+    auto match = Make("match_move", owner.get());
+    match->OnMove(a, {0.5f, 0.1f}, b, slot);
+    match->ForgetItem(a, 0);
+    const auto& legs = static_cast<hom::HOMMinigameItemAnimMatch&>(*match).records;
+    EXPECT_EQ(std::count_if(legs.begin(), legs.end(), [a](const auto& r) { return r->item == a; }), 0);
+    EXPECT_EQ(legs.size(), 1u) << "the partner's leg stays";
+
+    auto swaps = Make("picswap", owner.get());
+    swaps->SetActive(true);
+    swaps->OnSwap(a, b, false, false, {0.5f, 0.1f}, {0.1f, 0.1f}, 0, 0);
+    swaps->OnSwap(c, a, false, false, {0.1f, 0.1f}, {0.5f, 0.5f}, 0, 0);
+    swaps->ForgetItem(a, 0);
+    EXPECT_FALSE(swaps->IsAnimatingItem(a, 0));
+
+    auto path = Make("effect_pathmove[wire]", owner.get());
+    path->OnLink(a, b);
+    path->OnLink(b, c);
+    path->ForgetItem(b, 0);
+    const auto& paths = static_cast<hom::HOMMinigameItemAnimEffectPath&>(*path).paths;
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_EQ(paths[0].items, (std::vector<hom::HOMItem*>{a, c}));
+    path->ForgetItem(c, 0);
+    EXPECT_TRUE(paths.empty()) << "a path of one piece ends";
+    hom::HOMEffectManager::Get().Clear();
 }
 
 TEST_F(ItemAnimTest, IconFlightsCrossFadeThenFly)
