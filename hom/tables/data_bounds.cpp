@@ -7,12 +7,17 @@
 
 namespace hom {
 
+namespace {
+
+// A number as the lines show it ("1e+10", "inf", "0.25").
 std::string DataNumber(float value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
     return text;
 }
+
+} // namespace
 
 void ReportData(const DataField& at, const std::string& value, const std::string& problem)
 {

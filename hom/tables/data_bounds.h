@@ -33,7 +33,4 @@ float BoundData(float value, float lo, float hi, float fallback, const DataField
 // <value> <problem>".
 void ReportData(const DataField& at, const std::string& value, const std::string& problem);
 
-// A number as the lines above show it ("1e+10", "inf", "0.25").
-std::string DataNumber(float value);
-
 } // namespace hom
