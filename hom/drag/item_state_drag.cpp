@@ -5,6 +5,7 @@
 
 #include "engine/math/angles.h"
 #include "engine/num/param_set.h"
+#include "hom/tables/data_bounds.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {
@@ -58,6 +59,9 @@ StateDragSettings StateDragSettings::Read(const ItemStateInfo& row)
     s.steps = turn.GetInt("steps", 0);
     s.direction = turn.GetInt("dir", 0);
     s.invert = turn.GetFlag("invert", false);
+    if (s.steps >= 2 && s.ArcLength() <= 0.0f)
+        ReportData({ItemStateData::kFile, row.name, "CanDragRotate"}, row.canDragRotate,
+                   "gives steps on an arc of no length; the item stays at min");
     s.turnSnap = turn.GetFlag("snap", false);
     s.speed = std::clamp(turn.GetFloat("speed", 1.0f), 0.0f, 100.0f);
     s.stepSound = Name(row.canDragRotate, "sound");
@@ -102,17 +106,20 @@ float StateDragSettings::Limit(float angle) const
     return angle < minAngle || angle > opposite ? minAngle : maxAngle;
 }
 
+float StateDragSettings::ArcLength() const
+{
+    return invert && HasLimits() ? minAngle + 360.0f - maxAngle : maxAngle - minAngle;
+}
+
 float StateDragSettings::Step(float angle) const
 {
     if (steps < 2)
         return angle;
-    float start = minAngle;
-    float length = maxAngle - minAngle;
-    if (invert && HasLimits()) {
-        // The allowed arc runs from max round to min.
-        start = maxAngle;
-        length = minAngle + 360.0f - maxAngle;
-    }
+    const float length = ArcLength();
+    if (length <= 0.0f)
+        return minAngle;
+    // Inverted, the allowed arc runs from max round to min.
+    const float start = invert && HasLimits() ? maxAngle : minAngle;
     float along = Wrapped(angle - start);
     if (along > length)
         along = along - length < 360.0f - along ? length : 0.0f;

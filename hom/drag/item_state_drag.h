@@ -26,8 +26,11 @@ struct StateDragSettings {
     bool HasLimits() const { return minAngle > 0.0f || maxAngle < 360.0f; }
     // The angle (in [0, 360)) brought into the allowed range.
     float Limit(float angle) const;
+    // The degrees of the allowed arc; 0 when min and max wrap to one angle.
+    float ArcLength() const;
     // The angle snapped to the nearest of the steps + 1 stops of the allowed
-    // arc; angles off the arc go to its nearer end. Unchanged below 2 steps.
+    // arc; angles off the arc go to its nearer end. Unchanged below 2 steps;
+    // min on an arc of no length.
     float Step(float angle) const;
 
     bool canDragX = false;

@@ -117,8 +117,14 @@ int32_t HOMEffectManager::Add(HOMEffect* effect, bool start)
 {
     if (!effect)
         return -1;
+    // Removed earlier in this pass: it leaves after the pass as asked, and
+    // joins again after it, kept for this caller.
+    const auto leaving =
+        std::find_if(leaving_.begin(), leaving_.end(), [effect](const auto& l) { return l.first == effect; });
+    if (leaving != leaving_.end())
+        leaving->second = false;
     const auto listed = std::find(effects_.begin(), effects_.end(), effect);
-    if (listed != effects_.end())
+    if (listed != effects_.end() && leaving == leaving_.end())
         return static_cast<int32_t>(listed - effects_.begin());
     if (Contains(joining_, effect))
         return -1;

@@ -116,9 +116,7 @@ void HOMEffectPointEmitter::Tick(float dt)
     }
     if (maxLife >= life.remaining)
         return;
-    float step = dt;
-    while (system->Generate(step, position + PickPoint(), {0.0f, 0.0f}, false))
-        step = 0.0f;
+    EmitAtPoints(*system, dt, [this] { return position + PickPoint(); });
 }
 
 } // namespace hom

@@ -36,6 +36,15 @@ math::Vec2 RotateOnEllipse(const math::Vec2& v, float radians, float q)
 
 } // namespace
 
+void EmitAtPoints(part2d::Part2DSystem& system, float dt, const std::function<math::Vec2()>& pick)
+{
+    // Each request after the first emits only what the first left.
+    const int32_t most = system.GetMaxParticles(true);
+    float step = dt;
+    for (int32_t n = 0; n < most && system.Generate(step, pick(), {0.0f, 0.0f}, false); ++n)
+        step = 0.0f;
+}
+
 // --- Part2D --------------------------------------------------------------------------------
 
 HOMEffectPart2D::HOMEffectPart2D(const EffectInfo* record, bool trigger, bool point, bool trail)

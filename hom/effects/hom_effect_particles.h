@@ -6,6 +6,7 @@
 // two points. Each stops emitting when asked (Expire) or one particle life
 // before its end, and hands its live particles to the manager when it
 // stops, so that they never vanish at once.
+#include <functional>
 #include <vector>
 
 #include "engine/math/spline.h"
@@ -15,6 +16,11 @@
 
 
 namespace hom {
+
+// Emits what is due for dt one particle at a time, each at the point pick
+// gives. At most the system's largest capacity a call: a generation rate
+// too fine for the frame would otherwise keep it emitting for good.
+void EmitAtPoints(part2d::Part2DSystem& system, float dt, const std::function<math::Vec2()>& pick);
 
 class HOMEffectPart2D : public HOMEffect {
 public:

@@ -96,6 +96,7 @@ void HOMPopupManager::Tick(float dt)
     std::vector<HOMOverlay*> toFront;
     // Index-based: an overlay's own calls may not touch the list, but the
     // entries are read afresh each step all the same.
+    ticking_ = true;
     for (size_t i = 0; i < entries.size(); ++i) {
         OverlayEntry& entry = entries[i];
         HOMOverlay* overlay = entry.overlay;
@@ -113,6 +114,9 @@ void HOMPopupManager::Tick(float dt)
             OpenEntry(entry);
         overlay->Tick(dt);
         ++runCount;
+        // Its tick closed every overlay (CloseAll): nothing is left to run.
+        if (i >= entries.size() || entries[i].overlay != overlay)
+            break;
         if (overlay->ClosesOthers())
             holdRequests = true;
         if (overlay->closeRequested) {
@@ -130,6 +134,10 @@ void HOMPopupManager::Tick(float dt)
     }
     for (HOMOverlay* overlay : toFront)
         MoveToTop(overlay);
+    ticking_ = false;
+    for (HOMOverlay* overlay : closedInPass_)
+        delete overlay;
+    closedInPass_.clear();
 
     if (registryChanged) {
         registryChanged = false;
@@ -248,7 +256,10 @@ void HOMPopupManager::CloseAll(bool animated)
     gone.swap(entries);
     for (OverlayEntry& entry : gone) {
         OverlayRemoved.Notify(entry.overlay);
-        delete entry.overlay;
+        if (ticking_)
+            closedInPass_.push_back(entry.overlay);
+        else
+            delete entry.overlay;
     }
 }
 

@@ -169,6 +169,11 @@ private:
     void MoveToTop(hom::HOMOverlay* overlay);
     void RemoveClosed();
     void DeleteDeferred();
+
+    // While the pass over the entries runs, CloseAll keeps the overlays it
+    // takes out here, deleted after the pass: the one ticking is among them.
+    bool ticking_ = false;
+    std::vector<hom::HOMOverlay*> closedInPass_;
 };
 
 namespace hom {

@@ -6,6 +6,7 @@
 #include "engine/render/image_cache.h"
 #include "engine/ui/sprites/ui_sprite.h"
 #include "engine/vfx/splash/splash_primitive.h"
+#include "hom/effects/hom_effect_particles.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/room_transitions/hom_room_transition_kinds.h"
 #include "hom/rooms/hom_room.h"
@@ -65,16 +66,9 @@ void HOMRoomTransitionSplash::Update(float dt)
     for (EdgeEffect& effect : edgeEffects) {
         const math::Vec2 at = effect.primitive->GetPosition();
         const float grown = effect.primitive->GetScale();
-        // Each request after the first emits only what the first left; a
-        // system that keeps emitting stops at its capacity.
-        const int32_t most = effect.particles->GetMaxParticles(true);
-        float step = dt;
-        for (int32_t n = 0; n < most; ++n) {
-            const math::Vec2 point = at + effect.outline->GetRandomPointScaled(grown, 0.0f) - effect.halfSize;
-            if (!effect.particles->Generate(step, point, {0.0f, 0.0f}, false))
-                break;
-            step = 0.0f;
-        }
+        EmitAtPoints(*effect.particles, dt, [&effect, at, grown] {
+            return at + effect.outline->GetRandomPointScaled(grown, 0.0f) - effect.halfSize;
+        });
         effect.particles->Update(dt);
     }
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/util/string_utils.h"
+#include "engine/util/value_parsers.h"
 
 namespace hom {
 
@@ -46,7 +47,7 @@ std::string ItemEventToString(int32_t event)
 
 int32_t ToIntOrDefault(const std::string& text, int32_t fallback)
 {
-    return text.empty() ? fallback : static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
+    return text.empty() ? fallback : util::ReadDecimalInt(text);
 }
 
 float ToFloatOrDefault(const std::string& text, float fallback)

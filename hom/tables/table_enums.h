@@ -20,8 +20,8 @@ std::string TargetKindToString(int32_t kind);
 // "OnPickup" for 0 ... "ActiveLoop" for 18, "invalid" otherwise.
 std::string ItemEventToString(int32_t event);
 
-// The leading number of a text as the standard conversion reads it; the
-// default only for an empty text.
+// The leading number of a text as the standard conversion reads it, held
+// to 32 bits; the default only for an empty text.
 int32_t ToIntOrDefault(const std::string& text, int32_t fallback);
 float ToFloatOrDefault(const std::string& text, float fallback);
 

@@ -5,6 +5,7 @@
 #include "engine/part2d/part2d_system.h"
 #include "engine/util/log.h"
 #include "hom/effects/hom_effect_manager.h"
+#include "hom/effects/hom_effect_particles.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_object_edge.h"
 #include "hom/transitions/hom_item_transition_kinds.h"
@@ -67,10 +68,8 @@ void HOMItemTransitionFoundEdgeFX::EmitEdgeParticles(float dt)
         return;
     math::Vec2 base = hasFlight ? start : start + (target - start) * delayTimer.GetProgress();
     base = base - sprite.size * 0.5f;
-    auto pick = [this] { return edgePoints[static_cast<size_t>(math::CrtRand()) % edgePoints.size()]; };
-    float step = dt;
-    while (system->Generate(step, base + pick(), {0.0f, 0.0f}, false))
-        step = 0.0f;
+    EmitAtPoints(*system, dt,
+                 [this, base] { return base + edgePoints[static_cast<size_t>(math::CrtRand()) % edgePoints.size()]; });
 }
 
 void HOMItemTransitionFoundEdgeFX::Render(const math::Vec2& offset, float scale)

@@ -18,6 +18,8 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/tables/action_data.h"
+#include "hom/tables/data_bounds.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/table_enums.h"
 
@@ -305,7 +307,12 @@ void HOMActionRewardPopup::Execute()
         ReportRow(*row, " Reward popup needs at least Var1 set!");
         return;
     }
-    VideoActionLinks::Current().ShowReward(room, row->Var1, row->Var3, ToIntOrDefault(row->Var2, 1));
+    const int32_t count = ToIntOrDefault(row->Var2, 1);
+    if (count < 1) {
+        ReportData({ActionData::kFile, row->Name, "Var2"}, row->Var2, "is no count of 1 or more; the reward is refused");
+        return;
+    }
+    VideoActionLinks::Current().ShowReward(room, row->Var1, row->Var3, count);
 }
 
 void RegisterHintPopupActionKinds()

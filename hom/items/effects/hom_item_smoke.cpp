@@ -7,6 +7,7 @@
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/item_save_data.h"
+#include "hom/tables/data_bounds.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {
@@ -89,7 +90,8 @@ void HOMItemSmoke::Tick(float dt)
         current->enabled = Active;
     if (preTickPending && info && current && current->enabled && IsVisible()) {
         preTickPending = false;
-        const float ahead = Properties(*this).GetFloat("PreTick", -1.0f);
+        const float ahead = BoundData(Properties(*this).GetFloat("PreTick", -1.0f), kNoLowerBound, kMaxWarmUpSeconds,
+                                      -1.0f, {ItemData::kFile, info->name, "PreTick"});
         if (ahead > 0.0f) {
             float done = 0.0f;
             do {

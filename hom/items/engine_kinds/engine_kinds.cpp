@@ -14,6 +14,7 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/item_colours.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/tables/data_bounds.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {
@@ -94,7 +95,10 @@ void HOMItemBGScene::Tick(float dt)
 {
     if (preTickPending) {
         preTickPending = false;
-        const float preTick = scene && info ? num::ParamSet(info->properties).GetFloat("PreTick", -1.0f) : -1.0f;
+        const float preTick =
+            scene && info ? BoundData(num::ParamSet(info->properties).GetFloat("PreTick", -1.0f), kNoLowerBound,
+                                      kMaxWarmUpSeconds, -1.0f, {ItemData::kFile, info->name, "PreTick"})
+                          : -1.0f;
         if (preTick > 0.0f) {
             float done = 0.0f;
             do {

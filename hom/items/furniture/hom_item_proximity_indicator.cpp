@@ -230,8 +230,10 @@ void HOMItemProximityIndicator::Pulse(float dt, float t)
     const float before = phase;
     phase += dt * rate;
     const bool crossed = before < kHalfPi && kHalfPi <= phase;
-    while (phase > kPi)
-        phase -= kPi;
+    // One wrap, not a loop of subtractions: a large phase would not change
+    // when pi is taken from it.
+    if (phase > kPi)
+        phase = std::fmod(phase, kPi);
     pulse = std::sin(phase);
     if (record->PulseSound && crossed)
         GetItemServices().PlayItemEvent(info, kPulseEvent, false);

@@ -12,6 +12,8 @@
 #include "engine/util/tokenizer.h"
 #include "hom/items/glow/hom_item_glow_kinds.h"
 #include "hom/items/hom_item.h"
+#include "hom/tables/data_bounds.h"
+#include "hom/tables/item_data.h"
 
 namespace hom {
 
@@ -111,26 +113,32 @@ uint32_t HOMItemThrob::GetColour() const
 
 // --- Bobbing ------------------------------------------------------------------------
 
+void HOMItemBobbing::Init()
+{
+    if (parameter.empty())
+        return;
+    const std::vector<std::string> parts = util::Tokenize(parameter, ",");
+    if (parts.size() > 1)
+        speed = BoundData(LeadingNumber(parts[1]), 0.0f, kMaxSpeed, 1.0f,
+                          {ItemData::kFile, item && item->info ? item->info->name : std::string(),
+                           key + "[" + parameter + "] speed"});
+    if (!parts.empty())
+        amplitude = LeadingNumber(parts[0]);
+}
+
 void HOMItemBobbing::TurnOn()
 {
     phase = 0.0f;
     on = true;
     wrapped = true;
-    if (parameter.empty())
-        return;
-    const std::vector<std::string> parts = util::Tokenize(parameter, ",");
-    if (parts.size() > 1)
-        speed = LeadingNumber(parts[1]);
-    if (!parts.empty())
-        amplitude = LeadingNumber(parts[0]);
 }
 
 void HOMItemBobbing::Tick(float dt)
 {
     wrapped = false;
     phase += speed * dt;
-    while (phase > 1.0f) {
-        phase -= 1.0f;
+    if (phase > 1.0f) {
+        phase -= std::floor(phase);
         wrapped = true;
     }
 }

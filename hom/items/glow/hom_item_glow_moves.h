@@ -52,10 +52,14 @@ public:
     int32_t direction = 1;
 };
 
-// Parameter amplitude (pixels),speed (cycles per second).
+// Parameter amplitude (pixels),speed (cycles per second, 0 .. kMaxSpeed).
 class HOMItemBobbing : public HOMItemGlow {
 public:
+    // Faster than this the bobbing is a blur at any frame rate.
+    static constexpr float kMaxSpeed = 10.0f;
+
     using HOMItemGlow::HOMItemGlow;
+    void Init() override;
     void TurnOn() override;
     void Tick(float dt) override;
     bool RenderUnder(const math::Vec2& topLeft, const math::Vec2& offset, float scale) override;

@@ -1,13 +1,13 @@
 #include "hom/items/kinds/item_markers.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/math/screen_metrics.h"
 #include "engine/ui/sprites/sprite_set.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
+#include "engine/util/value_parsers.h"
 #include "hom/rooms/hom_room.h"
 
 namespace hom {
@@ -126,8 +126,8 @@ void HOMItemWaypointLayer::Init(const std::string& itemName, const std::string& 
     if (room && !text.empty()) {
         if (util::EqualsNoCase(text, "all"))
             room->SetLayerOverride(-1, itemLayer);
-        else if (const int32_t slot = std::atoi(text.c_str()) - 1; slot >= 0)
-            room->SetLayerOverride(slot, itemLayer);
+        else if (const int32_t number = util::ReadDecimalInt(text); number >= 1)
+            room->SetLayerOverride(number - 1, itemLayer);
     }
     Kill();
 }

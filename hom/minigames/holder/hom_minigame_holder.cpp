@@ -1,5 +1,6 @@
 #include "hom/minigames/holder/hom_minigame_holder.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/input/mouse.h"
@@ -26,6 +27,7 @@
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/tables/data_bounds.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/minigame_data.h"
 
@@ -130,12 +132,18 @@ const MinigameInfo* HOMMinigameHolder::ResolveRow(const MinigameInfo* row, const
         return row;
     // Completed: the first uncompleted minigame along the chain opens instead.
     const MinigameData& table = MinigameData::Get();
+    std::vector<const MinigameInfo*> seen{row};
     const MinigameInfo* last = nullptr;
-    for (std::string next = row->NextGame; !next.empty();) {
-        last = table.Find(next);
+    for (const MinigameInfo* from = row; !from->NextGame.empty();) {
+        last = table.Find(from->NextGame);
         if (!last || !KeywordHolds(last->CompletionKeyword))
             break;
-        next = last->NextGame;
+        // A loop of completed rows has nothing left to open.
+        if (!FirstVisit(seen, *from, last)) {
+            last = nullptr;
+            break;
+        }
+        from = last;
         last = nullptr;
     }
     if (last)
@@ -144,6 +152,18 @@ const MinigameInfo* HOMMinigameHolder::ResolveRow(const MinigameInfo* row, const
         parentRoom->ShowMessageKey(row->CompletedMessage, 4.0f, 0, 0);
     LOG_MSG(util::MSG_COMMENT, kLog) << "Not opening minigame " << name << " because it was already completed.";
     return nullptr;
+}
+
+bool HOMMinigameHolder::FirstVisit(std::vector<const MinigameInfo*>& seen, const MinigameInfo& from,
+                                   const MinigameInfo* row)
+{
+    if (std::find(seen.begin(), seen.end(), row) == seen.end()) {
+        seen.push_back(row);
+        return true;
+    }
+    ReportData({MinigameData::kFile, from.Name, "NextGame"}, from.NextGame,
+               "leads back into its own chain; the chain ends there");
+    return false;
 }
 
 bool HOMMinigameHolder::Open(const std::string& request)

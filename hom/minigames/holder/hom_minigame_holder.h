@@ -128,6 +128,10 @@ public:
 private:
     // The keyword expression holds in the save store (false without one).
     static bool KeywordHolds(const std::string& expression);
+    // Notes the row a walk along NextGame reaches from `from`; false (logged)
+    // when the walk met it before: the chain loops, and the walk ends there.
+    static bool FirstVisit(std::vector<const MinigameInfo*>& seen, const MinigameInfo& from,
+                           const MinigameInfo* row);
     // The row's own, or the first uncompleted one along its chain; null
     // (logged) when none is to open.
     const MinigameInfo* ResolveRow(const MinigameInfo* row, const std::string& name);

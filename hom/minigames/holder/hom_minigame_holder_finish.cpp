@@ -1,10 +1,11 @@
 #include "hom/minigames/holder/hom_minigame_holder.h"
 
-#include <cstdlib>
+#include <vector>
 
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
+#include "engine/util/value_parsers.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/inventory/hom_inventory.h"
@@ -17,6 +18,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/tables/data_bounds.h"
 #include "hom/tables/minigame_data.h"
 
 namespace hom {
@@ -87,7 +89,12 @@ void HOMMinigameHolder::EndActions(const MinigameInfo* row, bool direct)
         std::string itemName;
         std::string countText;
         util::SplitBrackets(part, itemName, countText, '[', ']');
-        const int32_t count = countText.empty() ? 1 : std::atoi(countText.c_str());
+        const int32_t count = countText.empty() ? 1 : util::ReadDecimalInt(countText);
+        if (count < 1) {
+            ReportData({MinigameData::kFile, row->Name, "RewardItem"}, part,
+                       "is no count of 1 or more; the reward is refused");
+            continue;
+        }
         if (direct && HOMInventory::HasCurrent())
             HOMInventory::Current().AddItem(itemName, true, count);
         else
@@ -130,6 +137,7 @@ void HOMMinigameHolder::SkipTo(const std::string& nextName, const std::string& m
     if (!row)
         LOG_MSG(util::MSG_BADDATA, kLog) << "Unrecognized Next minigame: " << nextName;
     bool reached = false;
+    std::vector<const MinigameInfo*> seen{row};
     while (row) {
         if (row == target) {
             OpenNext(row->Name);
@@ -143,6 +151,8 @@ void HOMMinigameHolder::SkipTo(const std::string& nextName, const std::string& m
         const MinigameInfo* next = table.Find(row->NextGame);
         if (!next)
             LOG_MSG(util::MSG_BADDATA, kLog) << "Unrecognized Next minigame: " << row->NextGame;
+        else if (!FirstVisit(seen, *row, next))
+            next = nullptr;
         row = next;
     }
     if (!reached && target)

@@ -1,9 +1,13 @@
 #include "hom/minigames/itemanim/hom_minigame_itemanim_combo.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/util/tokenizer.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/itemanim/hom_minigame_itemanim_factory.h"
+#include "hom/tables/data_bounds.h"
 #include "hom/tables/minigame_data.h"
 #include "hom/tables/recipe_data.h"
 
@@ -39,8 +43,19 @@ void HOMMinigameComboItemAnim::Start()
     if (key.empty())
         return;
     if (const ComboItemAnimSet* set = ComboItemAnimData::Get().Find(key)) {
+        // The sets being built right now, outermost first: a row that leads
+        // back into one of them would build combos without end.
+        static std::vector<const ComboItemAnimSet*> building;
+        if (std::find(building.begin(), building.end(), set) != building.end()) {
+            ReportData({ComboItemAnimData::kFile, building.back()->name, "ItemAnim"},
+                       params.empty() ? "combo" : "combo[" + params + "]",
+                       "leads back into a set it is part of; the row makes nothing");
+            return;
+        }
+        building.push_back(set);
         for (const ComboItemAnimEntry& row : set->entries)
             Add(row.ItemAnim, &row);
+        building.pop_back();
     } else {
         for (const std::string& piece : util::Tokenize(params, "+"))
             Add(piece, nullptr);

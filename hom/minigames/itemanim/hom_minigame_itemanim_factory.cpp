@@ -1,6 +1,8 @@
 #include "hom/minigames/itemanim/hom_minigame_itemanim_factory.h"
 
 #include "engine/util/tokenizer.h"
+#include "hom/minigames/hom_minigame_base.h"
+#include "hom/tables/minigame_data.h"
 
 namespace hom {
 
@@ -41,6 +43,12 @@ HOMMinigameItemAnim* HOMMinigameItemAnimFactory::Create(const std::string& text,
     if (anim)
         anim->params = params;
     return anim;
+}
+
+DataField ItemAnimField(const HOMMinigameItemAnim& anim, const std::string& parameter)
+{
+    const MinigameInfo* row = anim.owner ? anim.owner->data : nullptr;
+    return {MinigameData::kFile, row ? row->Name : std::string(), "ItemAnim " + parameter};
 }
 
 } // namespace hom

@@ -8,6 +8,7 @@
 
 #include "engine/num/meta_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
+#include "hom/tables/data_bounds.h"
 
 namespace hom {
 
@@ -22,6 +23,10 @@ public:
 private:
     HOMMinigameItemAnimFactory();
 };
+
+// Where one of an animation's parameters came from, for the bad-data line
+// that reports it: the ItemAnim field of its minigame's row.
+DataField ItemAnimField(const HOMMinigameItemAnim& anim, const std::string& parameter);
 
 // The creation function of a kind constructed from the minigame alone.
 template <typename Kind> HOMMinigameItemAnim* MakeItemAnim(HOMMinigameBase* minigame) { return new Kind(minigame); }

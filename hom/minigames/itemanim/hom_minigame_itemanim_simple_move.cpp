@@ -85,10 +85,15 @@ bool HOMMinigameItemAnimSimpleMove::OnSwap(HOMItem* a, HOMItem* b, bool, bool, m
     return true;
 }
 
-bool HOMMinigameItemAnimSimpleMove::OnRemove(HOMItem* item, int32_t)
+bool HOMMinigameItemAnimSimpleMove::OnRemove(HOMItem* item, int32_t value)
+{
+    ForgetItem(item, value);
+    return false;
+}
+
+void HOMMinigameItemAnimSimpleMove::ForgetItem(HOMItem* item, int32_t)
 {
     std::erase_if(entries, [item](const auto& e) { return e->item == item; });
-    return false;
 }
 
 bool HOMMinigameItemAnimSimpleMove::IsAnimatingItem(HOMItem* item, int32_t) { return Find(item) != nullptr; }

@@ -24,6 +24,7 @@ public:
     bool OnSwap(HOMItem* a, HOMItem* b, bool flagA, bool flagB, math::Vec2 targetA, math::Vec2 targetB,
                 int32_t valueA, int32_t valueB) override;
     bool OnRemove(HOMItem* item, int32_t value) override;
+    void ForgetItem(HOMItem* item, int32_t value) override;
     num::NotifyEvent<HOMItem>* GetArrivalEvent(const std::string& key) override;
 
     struct SimpleMoveEntry {

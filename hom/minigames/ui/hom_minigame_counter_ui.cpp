@@ -1,6 +1,8 @@
 #include "hom/minigames/ui/hom_minigame_counter_ui.h"
 
 #include <cctype>
+#include <charconv>
+#include <cstdint>
 
 #include "engine/ui/widgets/ui_dial.h"
 #include "engine/ui/widgets/ui_progress.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/widgets/ui_slider.h"
 #include "engine/util/log.h"
 #include "hom/minigames/hom_minigame_base.h"
+#include "hom/tables/data_bounds.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 
 namespace hom {
@@ -60,7 +63,13 @@ bool HOMCounterObj::AddCounterWidget(ui::UIWidget* panel, ui::UIWidget* widget)
             --digits;
         if (name.size() > 1 && digits < name.size()) {
             const std::string prefix = name.substr(0, digits);
-            for (int32_t n = std::stoi(name.substr(digits)) + 1;; ++n) {
+            int32_t first = 0;
+            if (std::from_chars(name.data() + digits, name.data() + name.size(), first).ec != std::errc()) {
+                ReportData({panel->GetName(), name, "roller number"}, name.substr(digits),
+                           "is too large to start a group; the roller counts alone");
+                return true;
+            }
+            for (int64_t n = int64_t{first} + 1; n <= INT32_MAX; ++n) {
                 ui::UIWidget* next = panel->FindChild(prefix + std::to_string(n));
                 if (!next)
                     break;

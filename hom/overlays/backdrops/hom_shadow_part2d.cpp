@@ -1,6 +1,6 @@
 #include "hom/overlays/backdrops/hom_shadow_part2d.h"
 
-#include <cstdlib>
+#include <cstdint>
 
 #include "engine/math/crt_rand.h"
 #include "engine/math/screen_metrics.h"
@@ -10,6 +10,7 @@
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
+#include "engine/util/value_parsers.h"
 
 namespace hom {
 
@@ -18,7 +19,12 @@ namespace {
 constexpr const char* kLog = "hom_shadow";
 
 // A whole number of pixels from -range to range.
-float RandomPixels(int32_t range) { return range > 0 ? static_cast<float>(math::CrtRand() % (2 * range + 1) - range) : 0.0f; }
+// Counted in 64 bits: twice a large width is past 32.
+float RandomPixels(int32_t range)
+{
+    const int64_t span = 2 * int64_t{range} + 1;
+    return range > 0 ? static_cast<float>(math::CrtRand() % span - range) : 0.0f;
+}
 
 } // namespace
 
@@ -51,7 +57,7 @@ void HOMShadowPart2D::Tick(float dt)
     if (!widget || !system || !widget->IsVisibleInTree())
         return;
     if (!emitted) {
-        const int32_t width = std::atoi(settings.GetString("width", "0").c_str());
+        const int32_t width = util::ReadDecimalInt(settings.GetString("width", "0"));
         const math::ScreenMetrics& screen = math::GetScreenMetrics();
         for (uint32_t i = 0; i < system->GroupCount(); ++i) {
             part2d::Part2DGroup* group = system->GetGroup(i);

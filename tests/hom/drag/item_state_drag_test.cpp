@@ -16,6 +16,7 @@
 
 #include "engine/app/window_handler_win32.h"
 #include "engine/math/angles.h"
+#include "engine/util/log.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/drag/hom_drag_session.h"
 #include "hom/drag/hom_item_state_drag.h"
@@ -53,6 +54,7 @@ Items = {
   { Name = "bellows", IsVisible = 1, IsActive = 1, State = "bellows" },
   { Name = "bead", IsVisible = 1, IsActive = 1, State = "bead" },
   { Name = "fuse", IsVisible = 1, IsActive = 1, State = "fuse" },
+  { Name = "knob", IsVisible = 1, IsActive = 1, State = "knob" },
 }
 )";
 
@@ -71,6 +73,7 @@ ItemStates = {
   { Name = "bellows", CanDragX = 1, DragParams = "effect[puff],loop[wheeze]" },
   { Name = "bead", CanDragPath = "snap", UseMinigameLayout = 1, OnDragDone = "dropped" },
   { Name = "fuse", CanDragX = 1, TimerEvents = "time[0.3],loop,Actions['burnt']" },
+  { Name = "knob", Rotation = 0, CanDragRotate = "min[0],max[360],steps[8]" },
 }
 )";
 
@@ -309,6 +312,28 @@ TEST_F(StateDragTest, ALimitedDialTurnsInStepsAndSnapsFromBeyondItsRange)
     Release(AtAngle(centre, 160.0f));
     EXPECT_NEAR(dial->rotation, 180.0f, 1e-3f);
     EXPECT_EQ(std::count(services.heard.begin(), services.heard.end(), "tick"), 6) << "a tick per new step";
+}
+
+TEST_F(StateDragTest, StepsOnAnArcOfNoLengthHoldTheItemAtMin)
+{
+    // max[360] wraps to 0, min's own angle: steps of no size turned the knob
+    // to NaN.
+    testkit::LogCapture log;
+    itemkit::TestItem* knob = Add("knob", 400, 100, 200, 200);
+    const math::Vec2 centre = knob->GetCenter(true);
+    PressAndMove({AtAngle(centre, 0.0f), AtAngle(centre, 0.0f, 0.12f)});
+    ASSERT_TRUE(State(knob).IsDragging());
+    for (const float pointer : {30.0f, 100.0f, 250.0f}) {
+        Frame(AtAngle(centre, pointer));
+        EXPECT_EQ(knob->rotation, 0.0f) << "pointer at " << pointer;
+    }
+    Release(AtAngle(centre, 250.0f));
+    EXPECT_EQ(knob->rotation, 0.0f);
+    EXPECT_GE(log.Count("infos/itemstates.lua row knob: CanDragRotate = min[0],max[360],steps[8] gives steps on an "
+                        "arc of no length; the item stays at min",
+                        util::MSG_BADDATA),
+              1)
+        << log.All();
 }
 
 TEST_F(StateDragTest, AOneWayRatchetRefusesToTurnBackButFollowsForwardAgain)

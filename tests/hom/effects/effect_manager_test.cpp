@@ -38,12 +38,15 @@ Effects = {
   { Name = "fade_floor", Type = "fadeimage", File = "fx/dot.png", DefaultParams = "duration[0.001]" },
   { Name = "pieces", Type = "shatter", File = "fx/dot.png", Duration = 1.0 },
   { Name = "missing", Type = "part", File = "effects/em_none.p2d" },
+  { Name = "sizzle", Type = "edge_part", File = "effects/em_dense.p2d", Duration = -1 },
 }
 )";
 
 // A long-lived steady emitter, and one whose particles live half a second.
 const std::string kSteady = part2d_test::OneGroup("MaxC = 200, GenRate = 0.05, Lifespan = { 10, 10 }");
 const std::string kShort = part2d_test::OneGroup("MaxC = 40, GenRate = 0.05, Lifespan = { 0.5, 0.5 }");
+// A generation interval far below a frame's step.
+const std::string kDense = part2d_test::OneGroup("MaxC = 50, GenRate = 1e-10, Lifespan = { 10, 10 }");
 
 const math::Vec2 kAt{0.2f, 0.3f};
 const math::Vec2 kSize{0.1f, 0.1f};
@@ -54,6 +57,7 @@ protected:
     {
         files.Put("effects/em_steady.p2d", kSteady);
         files.Put("effects/em_short.p2d", kShort);
+        files.Put("effects/em_dense.p2d", kDense);
         homkit::ReadRows<hom::EffectData>(kRows);
     }
     ~EffectManagerTest() override { manager.Clear(); }
@@ -167,10 +171,16 @@ public:
         }
         if (removes)
             HOMEffectManager::Get().Remove(std::exchange(removes, nullptr), true);
+        if (HOMEffect* again = std::exchange(readds, nullptr)) {
+            HOMEffectManager::Get().Remove(again, false);
+            HOMEffectManager::Get().Add(again, false);
+        }
     }
     void Render(const math::Vec2&, float) override {}
     HOMEffect* adds = nullptr;
     HOMEffect* removes = nullptr;
+    // Taken out without deleting it, and listed again at once.
+    HOMEffect* readds = nullptr;
     int ticks = 0;
 };
 
@@ -196,6 +206,38 @@ TEST_F(EffectManagerTest, EffectsAddedOrRemovedInATickChangeTheListAfterThePass)
     manager.Tick(0.1f, 0.1f);
     EXPECT_EQ(meddler->ticks, 2);
     EXPECT_EQ(newcomer->ticks, 1);
+}
+
+TEST_F(EffectManagerTest, AnEffectTakenOutAndListedAgainInOnePassStaysListed)
+{
+    // The listing was a no-op while the effect was still in the list: the
+    // pass then dropped it, and nobody deleted it.
+    auto* mover = new MeddlingEffect();
+    auto* meddler = new MeddlingEffect();
+    mover->layer = meddler->layer = 0;
+    manager.Add(mover, false);
+    manager.Add(meddler, false);
+    meddler->readds = mover;
+    manager.Tick(0.1f, 0.1f);
+    EXPECT_EQ(mover->ticks, 0) << "out for the rest of the pass";
+    EXPECT_TRUE(manager.IsListed(mover));
+    EXPECT_EQ(manager.Effects().size(), 2u);
+    manager.Tick(0.1f, 0.1f);
+    EXPECT_EQ(mover->ticks, 1);
+}
+
+TEST_F(EffectManagerTest, AnEmitterAlongPointsEmitsAtMostItsCapacityInATick)
+{
+    // Asked one particle at a time, a system due billions of them in a step
+    // kept answering that one more was due: the tick never ended.
+    HOMEffect* sizzle = Make("sizzle", 0);
+    ASSERT_NE(sizzle, nullptr);
+    auto* part = dynamic_cast<hom::HOMEffectPart2D*>(sizzle);
+    ASSERT_NE(part, nullptr);
+    for (int frame = 0; frame < 3; ++frame)
+        manager.Tick(0.05f, 0.05f);
+    EXPECT_TRUE(manager.IsListed(sizzle));
+    EXPECT_EQ(Live(part->system), 50) << "full, and no more";
 }
 
 TEST_F(EffectManagerTest, ParticleEffectsStopEmittingOneLifeBeforeTheirEnd)

@@ -158,6 +158,28 @@ TEST_F(EngineKindsTest, ABackgroundScenePreTicksAndJoinsTheRoomsBackgroundsForIt
     EXPECT_EQ(maker.released, 1);
 }
 
+TEST_F(EngineKindsTest, ABackgroundScenesRunAheadIsHeldToAMinute)
+{
+    // Past 2^21 seconds the sum of the 0.1 s steps stopped growing and the
+    // first frame never ended.
+    FakeMaker maker;
+    testkit::LogCapture log;
+    {
+        hom::HOMRoom own;
+        std::string name, kind, param;
+        hom::HOMItem* scene = hom::HOMItemFactory::Get().CreateItem("$deepwood", &own, name, kind, param);
+        ASSERT_NE(scene, nullptr);
+        scene->Init(name, "", 0, 0, 100, 100, 0, param);
+        own.AddItem(scene);
+        scene->Tick(0.05f);
+    }
+    EXPECT_NEAR(static_cast<double>(maker.background.ticks.size()), 601.0, 1.0) << "600 steps and the frame's own";
+    EXPECT_EQ(log.Count("infos/items.lua row deepwood: PreTick = 2.09715e+06 is above 60, 60 is used",
+                        util::MSG_BADDATA),
+              1)
+        << log.All();
+}
+
 TEST_F(EngineKindsTest, ABipedsAnimationEventsReachTheRegistry)
 {
     FakeMaker maker;

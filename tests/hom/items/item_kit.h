@@ -28,6 +28,7 @@ Items = {
   { Name = "newer", IsVisible = 1, Version = "ce" },
   { Name = "tagged", IsVisible = 1, RoomTags = "dark, wet" },
   { Name = "forest", IsVisible = 1, IsActive = 1, Properties = "PreTick[0.25],CanClick" },
+  { Name = "deepwood", IsVisible = 1, IsActive = 1, Properties = "PreTick[2097152]" },
   { Name = "statue", IsVisible = 1, IsActive = 1, Properties = "anchor['Top']" },
   { Name = "hidden_key", IsVisible = 0, IsActive = 1, Keyword_Visible = "k_show", Keyword_Hide = "k_hide" },
   { Name = "leveled", IsVisible = 0, IsActive = 1, Keyword_Visible = "lv_on", Keyword_Hide = "lv_off" },

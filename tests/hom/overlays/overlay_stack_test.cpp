@@ -253,6 +253,36 @@ TEST_F(OverlayStackTest, ClosingAllAtOnceDeletesEveryOverlayAndKeepsTheQueue)
     EXPECT_FALSE(stack.HasEntries());
 }
 
+// An overlay that closes the whole stack at once from its own tick.
+class ClosingAllOverlay : public ScriptedOverlay {
+public:
+    explicit ClosingAllOverlay(Journal& journal)
+        : ScriptedOverlay("closer", journal, Script{.blocksBelow = false}), notes(journal)
+    {
+    }
+    void Tick(float dt) override
+    {
+        ScriptedOverlay::Tick(dt);
+        HOMPopupManager::Get().CloseAll(false);
+        notes.push_back("closer closed all");
+    }
+    Journal& notes;
+};
+
+TEST_F(OverlayStackTest, ClosingAllFromAnOverlaysOwnTickEndsThePassSafely)
+{
+    // The pass went on with the overlay that the close had deleted.
+    stack.PushOverlay(new ClosingAllOverlay(journal), false, "", "", "");
+    stack.PushOverlay(Make("other", Script{.opensImmediately = true}), false, "", "", "");
+    stack.Tick(0.1f);
+    Take();
+    stack.Tick(0.1f);
+    EXPECT_EQ(Take(), (Journal{"closer tick", "closer close", "other close", "removed closer", "removed other",
+                               "closer closed all", "closer deleted", "other deleted"}))
+        << "deleted after the pass, and nothing runs after the close";
+    EXPECT_FALSE(stack.HasEntries());
+}
+
 TEST_F(OverlayStackTest, TheEmptyStackAnswersAsNothingWereOpen)
 {
     EXPECT_EQ(stack.FindOverlay("", -1, nullptr), nullptr);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/crt_rand.h"
+#include "engine/util/log.h"
 #include "hom/tables/presentation_data.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
@@ -88,6 +89,23 @@ Effects = {
         EXPECT_GT(count, kDraws * 30 / 100) << file;
         EXPECT_LT(count, kDraws * 36 / 100) << file;
     }
+}
+
+TEST(PresentationTablesTest, SnowBeyondTenThousandFlakesOrAMinuteAheadIsHeldThere)
+{
+    // Two billion flakes were made at once, and a hundred million seconds of
+    // steps ran before the room showed.
+    testkit::MemoryScriptSource files;
+    files.Put(hom::SnowData::kFile, R"(Snow = { { Name = "blizzard", Intensity = 2e9, StartTime = 1e8 } })");
+    testkit::LogCapture log;
+    hom::SnowData snow;
+    const hom::SnowInfo* blizzard = snow.Find("blizzard");
+    ASSERT_NE(blizzard, nullptr);
+    EXPECT_EQ(blizzard->Intensity, 10000);
+    EXPECT_FLOAT_EQ(blizzard->StartTime, 60.0f);
+    for (const char* line : {"infos/snow.lua row blizzard: Intensity = 2e+09 is above 10000, 10000 is used",
+                             "infos/snow.lua row blizzard: StartTime = 1e+08 is above 60, 60 is used"})
+        EXPECT_EQ(log.Count(line, util::MSG_BADDATA), 1) << line << "\n" << log.All();
 }
 
 TEST(PresentationTablesTest, SnowEyesAndCursorEffects)

@@ -112,6 +112,19 @@ bool HOMMinigameItemAnimMatch::OnEnd(HOMItem* item, bool, int32_t)
     return false;
 }
 
+void HOMMinigameItemAnimMatch::ForgetItem(HOMItem* item, int32_t)
+{
+    HOMEffectManager& effects = HOMEffectManager::Get();
+    for (size_t at = records.size(); at-- > 0;) {
+        if (records[at]->item != item)
+            continue;
+        // The effect follows the piece: it may not outlive it.
+        if (HOMEffect* follow = records[at]->follow; follow && effects.IsListed(follow))
+            effects.Remove(follow, true);
+        Remove(at);
+    }
+}
+
 void HOMMinigameItemAnimMatch::Tick(float dt)
 {
     for (size_t at = 0; at < records.size();) {

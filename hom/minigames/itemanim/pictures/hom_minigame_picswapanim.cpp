@@ -79,16 +79,19 @@ bool HOMMinigamePicswapAnim::OnSwap(HOMItem* a, HOMItem* b, bool flagA, bool fla
 
 void HOMMinigamePicswapAnim::ForgetItem(HOMItem* item, int32_t)
 {
-    const auto found = std::find_if(records.begin(), records.end(),
-                                     [item](const auto& r) { return r->a == item || r->b == item; });
-    if (found == records.end())
-        return;
-    SwapRecord& record = **found;
-    HOMItem* other = record.a == item ? record.b : record.a;
-    other->SetPos(other == record.a ? record.destinationA : record.destinationB, true);
-    SetTempInvisible(other, false);
-    OnRecordFinished(record);
-    records.erase(found);
+    for (size_t at = records.size(); at-- > 0;) {
+        SwapRecord& record = *records[at];
+        if (record.a != item && record.b != item)
+            continue;
+        // The other piece lands at once.
+        HOMItem* other = record.a == item ? record.b : record.a;
+        if (other && other != item) {
+            other->SetPos(other == record.a ? record.destinationA : record.destinationB, true);
+            SetTempInvisible(other, false);
+        }
+        OnRecordFinished(record);
+        records.erase(records.begin() + static_cast<std::ptrdiff_t>(at));
+    }
 }
 
 num::NotifyEvent<HOMItem>* HOMMinigamePicswapAnim::GetArrivalEvent(const std::string& key)

@@ -20,6 +20,10 @@ constexpr float kRadians = 3.14159265f / 180.0f;
 
 float IntoCircle(float degrees)
 {
+    // Far out, adding 360 no longer changes a float and the loops below
+    // would never end; such values are brought near first.
+    if (std::fabs(degrees) > 360.0f * 1000.0f)
+        degrees = std::fmod(degrees, 360.0f);
     while (degrees < 0.0f)
         degrees += 360.0f;
     while (degrees > 360.0f)
@@ -38,7 +42,10 @@ void HOMMinigamePopAnim::Start()
     const num::ParamSet parameters(params);
     time = parameters.GetFloat("time", 0.5f);
     pop = parameters.GetFloat("pop", 0.2f);
-    spin = parameters.GetInt("spin", 0);
+    // Whole turns while popping; more than this is a blur at any frame rate.
+    constexpr float kMaxSpin = 100.0f;
+    spin = static_cast<int32_t>(BoundData(static_cast<float>(parameters.GetInt("spin", 0)), -kMaxSpin, kMaxSpin,
+                                          0.0f, ItemAnimField(*this, "spin")));
     popAtStart = !parameters.GetFlag("nostart", false);
 }
 
@@ -174,6 +181,11 @@ bool HOMMinigameRotateAnim::OnRotate(HOMItem* item, float from, float to, int32_
     step->value = value;
     (*found)->steps.push_back(std::move(step));
     return true;
+}
+
+void HOMMinigameRotateAnim::ForgetItem(HOMItem* item, int32_t)
+{
+    std::erase_if(pieces, [item](const auto& p) { return p->item == item; });
 }
 
 bool HOMMinigameRotateAnim::MayKeepInBounds() const { return owner && minigameOption && !owner->skipped; }

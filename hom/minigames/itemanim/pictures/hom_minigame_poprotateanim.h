@@ -82,6 +82,8 @@ public:
     bool OnRotate(HOMItem* item, float from, float to, int32_t pivotX, int32_t pivotY, int32_t value,
                   int32_t unused) override;
     bool OnSwap(HOMItem*, HOMItem*, bool, bool, math::Vec2, math::Vec2, int32_t, int32_t) override { return false; }
+    // The piece's queued turns go with it, unplayed and unannounced.
+    void ForgetItem(HOMItem* item, int32_t value) override;
     num::NotifyEvent<HOMItem>* GetArrivalEvent(const std::string& key) override;
 
     std::vector<std::unique_ptr<RotatingPiece>> pieces;

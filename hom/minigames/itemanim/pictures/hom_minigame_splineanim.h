@@ -54,7 +54,12 @@ public:
     bool OnMove(HOMItem* item, math::Vec2 target, HOMItem* other, WaypointInfo* waypoint) override;
     bool OnEnd(HOMItem* item, bool flag, int32_t value) override;
     bool OnRemove(HOMItem* item, int32_t value) override { return OnEnd(item, false, value); }
-    void ForgetItem(HOMItem* item, int32_t value) override { OnEnd(item, false, value); }
+    // Every record of the piece, its waiting companion too.
+    void ForgetItem(HOMItem* item, int32_t value) override
+    {
+        while (OnEnd(item, false, value)) {
+        }
+    }
     bool OnSwap(HOMItem*, HOMItem*, bool, bool, math::Vec2, math::Vec2, int32_t, int32_t) override { return false; }
     bool MinigameHidesItems() override { return false; }
 
@@ -97,7 +102,8 @@ public:
     bool OnMove(HOMItem* item, math::Vec2 target, HOMItem* other, WaypointInfo* waypoint) override;
     bool OnEnd(HOMItem* item, bool flag, int32_t value) override;
     bool OnRemove(HOMItem* item, int32_t value) override { return OnEnd(item, false, value); }
-    void ForgetItem(HOMItem* item, int32_t value) override { OnEnd(item, false, value); }
+    // Every record of the piece, its onward leg and its follow effect too.
+    void ForgetItem(HOMItem* item, int32_t value) override;
     bool MinigameHidesItems() override { return false; }
 
     std::vector<std::unique_ptr<MatchRecord>> records;

@@ -228,18 +228,32 @@ bool HOMMinigameItemAnimEffectPath::OnLink(HOMItem* a, HOMItem* b)
 
 bool HOMMinigameItemAnimEffectPath::OnUnlink(HOMItem*, HOMItem* b)
 {
-    for (size_t at = paths.size(); at-- > 0;) {
-        Path& path = paths[at];
+    for (Path& path : paths) {
         const auto last = std::find(path.items.rbegin(), path.items.rend(), b);
         if (last != path.items.rend())
             path.items.erase(std::next(last).base());
+    }
+    DropShortPaths();
+    return false;
+}
+
+void HOMMinigameItemAnimEffectPath::ForgetItem(HOMItem* item, int32_t)
+{
+    for (Path& path : paths)
+        std::erase(path.items, item);
+    DropShortPaths();
+}
+
+void HOMMinigameItemAnimEffectPath::DropShortPaths()
+{
+    for (size_t at = paths.size(); at-- > 0;) {
+        Path& path = paths[at];
         if (path.items.size() >= 2)
             continue;
         if (path.effect)
             HOMEffectManager::Get().Remove(path.effect, true);
         paths.erase(paths.begin() + static_cast<std::ptrdiff_t>(at));
     }
-    return false;
 }
 
 } // namespace hom

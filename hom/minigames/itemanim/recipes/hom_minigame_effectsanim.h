@@ -67,6 +67,8 @@ public:
     bool IsBusy() override { return false; }
     bool OnLink(HOMItem* a, HOMItem* b) override;
     bool OnUnlink(HOMItem* a, HOMItem* b) override;
+    // The piece leaves every path; a path left with fewer than two ends.
+    void ForgetItem(HOMItem* item, int32_t value) override;
 
     // The parameter text of an effect through the items' centres: the
     // record's defaults, then "|x<i>[x]|y<i>[y]" per item.
@@ -82,6 +84,8 @@ public:
 
 private:
     void Build(Path& path);
+    // Ends the paths of fewer than two pieces, with their effects.
+    void DropShortPaths();
 };
 
 } // namespace hom

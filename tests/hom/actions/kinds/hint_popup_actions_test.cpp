@@ -236,6 +236,19 @@ TEST_F(HintPopupActionsTest, WrongDataIsReported)
     EXPECT_EQ(log.Messages(util::MSG_ERROR), Lines{"No valid room to hint item!"});
 }
 
+TEST_F(HintPopupActionsTest, ARewardOfFewerThanOneItemIsRefused)
+{
+    // A negative count took the items away.
+    RecordingLinks links(&calls);
+    for (const char* count : {"-3", "0", "-99999999999"})
+        Run("ADD_REWARD", "", "gems", count);
+    EXPECT_TRUE(calls.empty());
+    const std::string refused = " is no count of 1 or more; the reward is refused";
+    EXPECT_EQ(log.Messages(util::MSG_BADDATA),
+              (Lines{"infos/actions.lua row set1: Var2 = -3" + refused, "infos/actions.lua row set2: Var2 = 0" + refused,
+                     "infos/actions.lua row set3: Var2 = -99999999999" + refused}));
+}
+
 TEST_F(HintPopupActionsTest, ATeleportHintShowsItsPopupUnlessThePlayerIsThereAlready)
 {
     hom::ProgressHooks& hooks = hom::ProgressHooks::Get();

@@ -30,6 +30,8 @@ Items = {
   { Name = "lasting", IsVisible = 1, IsActive = 1, Properties = "Persistent" },
   { Name = "storm", IsVisible = 1, IsActive = 1 },
   { Name = "flash", IsVisible = 1, IsActive = 1 },
+  { Name = "racing", IsVisible = 1, IsActive = 1, Properties = "PreTick[2097152]" },
+  { Name = "ages", IsVisible = 1, IsActive = 1, Properties = "PreTick[99999999]" },
 }
 )";
 
@@ -219,6 +221,33 @@ TEST_F(EffectItemsTest, SmokeItemsRunAheadByTheirFilesStartTimeAndTheirRowsPreTi
         EXPECT_EQ(item->smoke->Current()->Puffs().size(), c.loaded) << c.item;
         item->Tick(0.01f);
         EXPECT_EQ(item->smoke->Current()->Puffs().size(), c.shown) << c.item;
+    }
+}
+
+TEST_F(EffectItemsTest, ARunAheadOfMoreThanAMinuteRunsAMinuteAndIsLogged)
+{
+    // Past 2^21 seconds the sum of the 0.1 s steps no longer grew: the first
+    // frame never ended.
+    files.Put("effects/cold.lua", PuffingFile("0"));
+    files.Put("effects/old.lua", PuffingFile("1e8"));
+    const struct {
+        const char* item;
+        const char* file;
+        const char* line;
+    } cases[] = {
+        {"racing", "cold", "infos/items.lua row racing: PreTick = 2.09715e+06 is above 60, 60 is used"},
+        {"ages", "cold", "infos/items.lua row ages: PreTick = 1e+08 is above 60"},
+        {"warm", "old", "effects/old.lua row Smoke: StartTime = 1e+08 is above 60, 60 is used"},
+    };
+    for (const auto& c : cases) {
+        log.Clear();
+        auto* item = new hom::HOMItemSmoke(&room);
+        item->Init(c.item, "", 100, 100, 50, 20, 0, c.file);
+        room.AddItem(item);
+        item->Tick(0.01f);
+        ASSERT_NE(item->smoke, nullptr);
+        EXPECT_TRUE(item->smoke->IsAlive()) << c.item;
+        EXPECT_EQ(log.Count(c.line, util::MSG_BADDATA), 1) << c.item << "\n" << log.All();
     }
 }
 

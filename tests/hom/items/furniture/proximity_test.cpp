@@ -37,6 +37,14 @@ MinigameIndicators = {
 }
 )";
 
+// Pulse rates far past anything a frame can show.
+constexpr const char* kRacing = R"(
+MinigameIndicators = {
+  { Name = "racing", Target = "probe", ItemSet = "near_target", SpriteSet = "near, middle, far", MaxDistance = 0.5,
+    NearPulseRate = 1e10, FarPulseRate = 1/0 },
+}
+)";
+
 constexpr const char* kItems = R"(
 Items = { { Name = "gauge", IsVisible = 1, IsActive = 1 } }
 )";
@@ -163,6 +171,26 @@ TEST_F(ProximityTest, ThePulseQuickensNearTheTargetAndSoundsOncePerBeat)
     EXPECT_NEAR(gauge->phase, 4.0f - 3.14159f, 1e-4f) << "the phase comes round";
     ProbeAt(gauge, {0.5f, 1.5f}, 0.0f);
     EXPECT_FLOAT_EQ(gauge->scale, 0.5f) << "the smallest out of range";
+}
+
+TEST_F(ProximityTest, APulseRateAboveAHundredIsHeldThereAndLogged)
+{
+    testkit::LogCapture log;
+    homkit::ReadRows<hom::MinigameIndicatorData>(kRacing);
+    for (const char* line : {"racing: NearPulseRate = 1e+10 is above 100, 100 is used",
+                             "racing: FarPulseRate = inf is above 100, 100 is used"})
+        EXPECT_EQ(log.Count(std::string("infos/minigame_indicators.lua row ") + line, util::MSG_BADDATA), 1)
+            << line << "\n"
+            << log.All();
+    // A phase of billions no longer shrank when pi was taken from it: the
+    // tick never ended.
+    HOMItemProximityIndicator* gauge = Gauge("racing");
+    for (const float dt : {0.25f, 0.25f, 3.0f}) {
+        ProbeAt(gauge, {0.5f, 0.5f}, dt);
+        EXPECT_GE(gauge->phase, 0.0f);
+        EXPECT_LE(gauge->phase, 3.14159f);
+        EXPECT_TRUE(std::isfinite(gauge->pulse));
+    }
 }
 
 TEST_F(ProximityTest, ATargetLeavingTheRoomIsDropped)

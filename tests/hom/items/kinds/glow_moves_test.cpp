@@ -12,6 +12,7 @@
 #include "engine/input/mouse.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/sprites/sprite_set.h"
+#include "engine/util/log.h"
 #include "hom/items/glow/hom_item_glow_moves.h"
 #include "hom/items/glow/hom_item_glow_pictures.h"
 #include "hom/items/hom_item_registry.h"
@@ -175,6 +176,36 @@ TEST_F(GlowMovesTest, BobbingYieldsOnlyAtTheTopBottomOrMiddleOfACycle)
     ASSERT_EQ(item->drawn.size(), 1u);
     EXPECT_FLOAT_EQ(item->drawn[0].topLeft.x, item->pos.x) << "from the item's own place";
     EXPECT_NEAR(item->drawn[0].topLeft.y, item->pos.y + 4.0f / 500.0f, 1e-6f);
+}
+
+TEST_F(GlowMovesTest, BobbingSpeedsOutsideNoneToTenCyclesAreHeldAndLogged)
+{
+    // Billions of cycles, or infinitely many, stalled the wrap of the phase
+    // for good; a speed below 0 ran the phase away below 0.
+    Make("sprite", "", "lamp");
+    testkit::LogCapture log;
+    const struct {
+        const char* spec;
+        float speed;
+        const char* line;
+    } cases[] = {
+        {"bobbing[4,1e10]", 10.0f, "speed = 1e+10 is above 10, 10 is used"},
+        {"bobbing[4,inf]", 10.0f, "speed = inf is above 10, 10 is used"},
+        {"bobbing[4,-2]", 0.0f, "speed = -2 is below 0, 0 is used"},
+    };
+    for (const auto& c : cases) {
+        log.Clear();
+        auto glow = Glow<hom::HOMItemBobbing>(c.spec);
+        glow->TurnOn();
+        EXPECT_FLOAT_EQ(glow->speed, c.speed) << c.spec;
+        for (int frame = 0; frame < 50; ++frame) {
+            glow->Tick(0.5f);
+            ASSERT_GE(glow->phase, 0.0f) << c.spec;
+            ASSERT_LE(glow->phase, 1.0f) << c.spec;
+        }
+        const std::string line = std::string("infos/items.lua row lamp: ") + c.spec + " " + c.line;
+        EXPECT_EQ(log.Count(line, util::MSG_BADDATA), 1) << line << "\n" << log.All();
+    }
 }
 
 TEST_F(GlowMovesTest, JiggleStepsItsAnglesAndRestoresTheRotationOfSpriteItemsOnly)

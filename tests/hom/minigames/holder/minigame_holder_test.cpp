@@ -5,6 +5,7 @@
 // close the overlay, and what finishing saves.
 #include <memory>
 
+#include "engine/util/log.h"
 #include "engine/util/profiler.h"
 #include "hom/checkpoint/progress_hooks.h"
 #include "hom/game_state/hom_progress_links.h"
@@ -224,6 +225,57 @@ TEST_F(MinigameHolderTest, SkippingToTheEndRunsTheEndActionsOfTheChain)
 
     overlay->holder->SkipTo("s1", "nowhere");
     EXPECT_TRUE(log.Contains("Unrecognized MultiSkip: nowhere"));
+}
+
+TEST_F(MinigameHolderTest, AChainThatLoopsEndsWhereItComesBack)
+{
+    // Opening walked a loop of completed rows for good; a skip along a loop
+    // queued its rewards until memory ran out.
+    const struct {
+        const char* keywords;
+        const char* row;
+        const char* line;
+    } opens[] = {
+        {"self_done", "selfish", "row selfish: NextGame = selfish leads back into its own chain"},
+        {"r1_done,r2_done", "ring1", "row ring2: NextGame = ring1 leads back into its own chain"},
+    };
+    for (const auto& c : opens) {
+        log.Clear();
+        Keywords(c.keywords);
+        auto overlay = OpenRow(c.row);
+        EXPECT_FALSE(opened) << c.row;
+        EXPECT_EQ(log.Count(std::string("infos/minigames.lua ") + c.line, util::MSG_BADDATA), 1) << log.All();
+        EXPECT_TRUE(log.Contains(std::string("Not opening minigame ") + c.row + " because it was already completed."));
+    }
+
+    log.Clear();
+    auto overlay = OpenRow("chain");
+    ASSERT_TRUE(opened);
+    overlay->Open("", "");
+    overlay->holder->SkipTo("loop1", "end");
+    EXPECT_EQ(log.Count("infos/minigames.lua row loop2: NextGame = loop1 leads back into its own chain",
+                        util::MSG_BADDATA),
+              1)
+        << log.All();
+    EXPECT_EQ(hom::HOMInventory::Current().GetCount("plain", false), 1) << "loop1's reward once";
+}
+
+TEST_F(MinigameHolderTest, ARewardCountBelowOneIsRefused)
+{
+    // A negative count took the items away.
+    hom::HOMInventory::Current().AddItem("plain", true, 2);
+    auto overlay = OpenRow("chain");
+    ASSERT_TRUE(opened);
+    overlay->Open("", "");
+    overlay->holder->SkipTo("taker", "end");
+    Drain();
+    EXPECT_EQ(hom::HOMInventory::Current().GetCount("plain", false), 2);
+    for (const char* part : {"plain[-3]", "plain[0]"})
+        EXPECT_EQ(log.Count(std::string("infos/minigames.lua row taker: RewardItem = ") + part +
+                                " is no count of 1 or more; the reward is refused",
+                            util::MSG_BADDATA),
+                  1)
+            << log.All();
 }
 
 TEST_F(MinigameHolderTest, FinishingSavesTheStateUnlessTheRoomTestRuns)

@@ -8,12 +8,14 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "engine/math/colour.h"
 #include "engine/math/crt_rand.h"
 #include "engine/ui/sprites/sprite_set.h"
+#include "engine/util/log.h"
 #include "hom/actions/hom_action.h"
 #include "hom/actions/kinds/item_fade_actions.h"
 #include "hom/effects/hom_effect_manager.h"
@@ -26,6 +28,9 @@
 #include "hom/minigames/itemanim/hom_minigame_itemanim_move.h"
 #include "hom/minigames/itemanim/hom_minigame_itemanim_simple_move.h"
 #include "hom/minigames/itemanim/hom_minigame_itemanim_sprites.h"
+#include "hom/minigames/itemanim/pictures/hom_minigame_picswapanim.h"
+#include "hom/minigames/itemanim/pictures/hom_minigame_splineanim.h"
+#include "hom/minigames/itemanim/recipes/hom_minigame_effectsanim.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/tables/presentation_data.h"
 #include "hom/tables/recipe_data.h"
@@ -473,6 +478,43 @@ TEST_F(MoveTest, AMatchMeetsHalfwayAndPlaysItsEffectOnceThere)
     effects.Clear();
 }
 
+TEST_F(MoveTest, AForgottenPieceLeavesEveryRecordOfIt)
+{
+    // Only the first record of the piece went: its onward leg, a second
+    // swap or a path through it kept the deleted piece.
+    homkit::ReadRows<hom::EffectData>(R"(Effects = { { Name = "wire", Type = "text" } })");
+    room.layout = &layout;
+    auto* slot = AddWaypoint(0.8f, 0.8f, 1);
+    auto* a = Piece("plain", 0.1f, 0.1f);
+    auto* b = Piece("plain", 0.5f, 0.1f);
+    auto* c = Piece("plain", 0.5f, 0.5f);
+
+    auto match = Make("match_move", owner.get());
+    match->OnMove(a, {0.5f, 0.1f}, b, slot);
+    match->ForgetItem(a, 0);
+    const auto& legs = static_cast<hom::HOMMinigameItemAnimMatch&>(*match).records;
+    EXPECT_EQ(std::count_if(legs.begin(), legs.end(), [a](const auto& r) { return r->item == a; }), 0);
+    EXPECT_EQ(legs.size(), 1u) << "the partner's leg stays";
+
+    auto swaps = Make("picswap", owner.get());
+    swaps->SetActive(true);
+    swaps->OnSwap(a, b, false, false, {0.5f, 0.1f}, {0.1f, 0.1f}, 0, 0);
+    swaps->OnSwap(c, a, false, false, {0.1f, 0.1f}, {0.5f, 0.5f}, 0, 0);
+    swaps->ForgetItem(a, 0);
+    EXPECT_FALSE(swaps->IsAnimatingItem(a, 0));
+
+    auto path = Make("effect_pathmove[wire]", owner.get());
+    path->OnLink(a, b);
+    path->OnLink(b, c);
+    path->ForgetItem(b, 0);
+    const auto& paths = static_cast<hom::HOMMinigameItemAnimEffectPath&>(*path).paths;
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_EQ(paths[0].items, (std::vector<hom::HOMItem*>{a, c}));
+    path->ForgetItem(c, 0);
+    EXPECT_TRUE(paths.empty()) << "a path of one piece ends";
+    hom::HOMEffectManager::Get().Clear();
+}
+
 TEST_F(ItemAnimTest, IconFlightsCrossFadeThenFly)
 {
     auto* item = Piece("plain", 0.1f, 0.1f);
@@ -614,6 +656,75 @@ TEST_F(ItemAnimTest, ComboFiltersAndRenumbers)
 
     auto split = Make("combo[fade+scale]", owner.get());
     EXPECT_EQ(static_cast<hom::HOMMinigameComboItemAnim&>(*split).children.size(), 2u);
+}
+
+TEST_F(ItemAnimTest, AComboRowLeadingBackIntoItsOwnSetMakesNothing)
+{
+    // A set naming itself, or a ring of sets, built combos in combos until
+    // the stack overflowed.
+    homkit::ReadRows<hom::ComboItemAnimData>(R"(ComboItemAnims = {
+  { Name = "selfish", ItemAnim = "fade" },
+  { Name = "selfish", ItemAnim = "combo[selfish]" },
+  { Name = "ring_a", ItemAnim = "combo[ring_b]" },
+  { Name = "ring_b", ItemAnim = "scale" },
+  { Name = "ring_b", ItemAnim = "combo[ring_a]" },
+})");
+    auto owner = Create("single");
+    const struct {
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"combo[selfish]", "row selfish: ItemAnim = combo[selfish] leads back into a set it is part of"},
+        {"combo[ring_a]", "row ring_b: ItemAnim = combo[ring_a] leads back into a set it is part of"},
+    };
+    for (const auto& c : cases) {
+        testkit::LogCapture log;
+        auto anim = Make(c.text, owner.get());
+        const auto& outer = static_cast<hom::HOMMinigameComboItemAnim&>(*anim);
+        ASSERT_EQ(outer.children.size(), c.text == std::string("combo[selfish]") ? 2u : 1u) << c.text;
+        EXPECT_EQ(log.Count(std::string("infos/combo_itemanims.lua ") + c.line, util::MSG_BADDATA), 1) << log.All();
+    }
+}
+
+TEST_F(ItemAnimTest, EveryKindLeavesAForgottenPieceAlone)
+{
+    // The minigame forgets a piece before it deletes it: a kind that went on
+    // moving it used the deleted piece on its next tick.
+    // Place, rotation, scale and whether it is hidden or shown.
+    using Look = std::tuple<float, float, float, float, bool, bool>;
+    const auto look = [](hom::HOMItem* item) {
+        const math::Vec2 at = item->GetPos(true);
+        return Look{at.x, at.y, item->rotation, item->scale, item->TempInvisible, item->Visible};
+    };
+    auto owner = Create("single");
+    int kinds = 0;
+    for (const auto entry : hom::HOMMinigameItemAnimFactory::Instance()) {
+        const std::string& key = entry.value->key;
+        auto anim = Make(key, owner.get());
+        ASSERT_NE(anim, nullptr) << key;
+        ++kinds;
+        anim->SetActive(true);
+        auto* a = Piece("plain", 0.1f, 0.1f);
+        auto* b = Piece("plain", 0.5f, 0.5f);
+        anim->OnStart(a, false, 0);
+        anim->OnMove(a, {0.6f, 0.2f}, nullptr, nullptr);
+        anim->OnSwap(a, b, false, false, {0.5f, 0.5f}, {0.1f, 0.1f}, 0, 0);
+        anim->OnRotate(a, 0.0f, 90.0f, 150, 150, 0, 0);
+        anim->OnLink(a, b);
+        anim->Tick(kStep);
+        anim->ForgetItem(a, 0);
+        anim->ForgetItem(b, 0);
+        const Look before[] = {look(a), look(b)};
+        Run(*anim, 2.0f);
+        EXPECT_TRUE(look(a) == before[0]) << key << " moved the forgotten piece";
+        EXPECT_TRUE(look(b) == before[1]) << key << " moved the forgotten piece";
+        EXPECT_FALSE(anim->IsAnimatingItem(a, 1)) << key;
+        anim->Stop();
+        anim.reset();
+        room.RemoveItem(a, true);
+        room.RemoveItem(b, true);
+    }
+    EXPECT_GT(kinds, 50);
 }
 
 TEST_F(ItemAnimTest, TheShippedComboSetBuildsItsWanderers)

@@ -4,31 +4,36 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/input/mouse.h"
 #include "engine/ui/widgets/ui_progress.h"
 #include "engine/ui/widgets/ui_roller.h"
+#include "engine/util/log.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/ui/hom_minigame_counter_ui.h"
 #include "hom/minigames/ui/hom_minigame_zoom_ui.h"
 #include "hom/tables/item_data.h"
 #include "tests/hom/minigames/ui/classic_ui_kit.h"
+#include "tests/support/log_capture.h"
 
 namespace uikit {
 namespace {
 
 class CounterTest : public ClassicUITest {
 protected:
-    // Rollers named digit1 .. digitN under the counter widget, ten digits each.
-    std::vector<ui::UIRollerWidget*> AddRollers(const std::string& counter, int count)
+    // Rollers named digit1 .. digitN under the counter widget, ten digits
+    // each; or one roller of the given name.
+    std::vector<ui::UIRollerWidget*> AddRollers(const std::string& counter, int count, const std::string& only = "")
     {
         ui::UIWidget* holderWidget = Add(new ui::UIWidget(), counter, math::Vec2(), math::Vec2(0.3f, 0.1f));
         std::vector<ui::UIRollerWidget*> rollers;
         for (int i = 1; i <= count; ++i) {
             auto* roller = new ui::UIRollerWidget();
-            roller->Init("digit" + std::to_string(i), math::Vec2(0.1f * static_cast<float>(i - 1), 0.0f),
-                         math::Vec2(0.1f, 0.1f));
+            roller->Init(only.empty() ? "digit" + std::to_string(i) : only,
+                         math::Vec2(0.1f * static_cast<float>(i - 1), 0.0f), math::Vec2(0.1f, 0.1f));
             for (int d = 0; d < 10; ++d)
                 roller->AddEntry("d" + std::to_string(d));
             holderWidget->AddChild(roller);
@@ -69,6 +74,30 @@ TEST_F(CounterTest, RollersShowTheCountDigitByDigitFromTheUnits)
         ui->Setup();
         EXPECT_EQ(Shown(rollers), c.digits);
     }
+}
+
+TEST_F(CounterTest, ARollerNumberedPastTheLargestGroupCountsAlone)
+{
+    // The first name threw out of the reading of its number; with the
+    // second, the number of the next roller overflowed.
+    testkit::LogCapture log;
+    for (const std::string number : {"99999999999", "2147483647"}) {
+        SCOPED_TRACE(number);
+        FreshPanel();
+        const std::vector<ui::UIRollerWidget*> rollers = AddRollers("digits", 1, "digit" + number);
+        minigame.reset(static_cast<UIKind*>(Create("counter_of").release()));
+        minigame->found = 45;
+        minigame->total = 2000;
+        ui.reset(hom::HOMMinigameUIFactory::Instance().Create("ui_counter", &room, &panel, true));
+        ui->minigame = minigame.get();
+        ui->Setup();
+        EXPECT_EQ(Shown(rollers), (std::vector<int32_t>{5}));
+    }
+    EXPECT_EQ(log.Count("row digit99999999999: roller number = 99999999999 is too large to start a group; the "
+                        "roller counts alone",
+                        util::MSG_BADDATA),
+              1)
+        << log.All();
 }
 
 TEST_F(CounterTest, ShowingRemainingCountsDownAndNoTotalShowsNothing)
