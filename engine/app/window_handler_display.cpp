@@ -22,8 +22,10 @@ namespace {
 
 #define DISPLAY_LOG(level) LOG_MSG((level), "window_handler_win32")
 
-// Where a player without a working OpenGL driver finds one.
-constexpr const char* kGraphicsDownloadAddress = "https://docs.mesa3d.org/download.html";
+// The message of a failed start of graphics, with the address where a
+// player without a working OpenGL driver finds one.
+constexpr const char* kNoGraphicsText = "Unable to initialize graphics. Is DX9 installed? If it's not, you can "
+                                        "download the latest from https://docs.mesa3d.org/download.html";
 
 int32_t ScreenWidth() { return platform::GetSystemMetric(platform::SystemMetric::ScreenWidth); }
 int32_t ScreenHeight() { return platform::GetSystemMetric(platform::SystemMetric::ScreenHeight); }
@@ -75,10 +77,7 @@ bool WindowHandlerWin32::InitGraphics()
         DISPLAY_LOG(util::MSG_ERROR) << "DirectX9 failed to initialized!";
         Dx9Graphics::DestroyInstance();
         DISPLAY_LOG(util::MSG_ERROR) << "Failed to load DirectX successfully";
-        MessageBox("Failed to init graphics. Exiting",
-                   std::string("Unable to initialize graphics. Is DX9 installed? If it's not, you can download the "
-                               "latest from ") +
-                       kGraphicsDownloadAddress);
+        MessageBox("Failed to init graphics. Exiting", kNoGraphicsText);
         return false;
     }
     DISPLAY_LOG(util::MSG_INIT) << "DirectX9 initialized successfully!";
