@@ -53,7 +53,7 @@ ActionInfo* HOMActionFactory::ParseActionText(const std::string& text)
     row->Action = text.substr(0, open);
     util::Tokenizer split;
     split.text = text.substr(open + 1, close - open - 1);
-    split.delimiters = "|";
+    split.delimiters = '|';
     split.keepEmpty = true;
     std::vector<std::string> tokens = split.Run();
     if (!tokens.empty() && tokens[0].size() > 1 && tokens[0][0] == '$') {

@@ -29,7 +29,11 @@ void NonInteractiveScenesData::LoadData()
             continue;
         }
         const std::string text = name.ToString();
-        FindOrAdd(text, [&text] { return new NonInteractiveScenesInfo{text}; });
+        FindOrAdd(text, [&text] {
+            auto* scene = new NonInteractiveScenesInfo;
+            scene->Name = text;
+            return scene;
+        });
     }
 }
 

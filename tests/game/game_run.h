@@ -37,10 +37,12 @@
 #include "game/wyr_app.h"
 #include "game/wyr_entry.h"
 #include "game/wyr_play_state.h"
+#include "hom/actions/sequences/hom_action_sequence_manager.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/inventory/inventory_slot.h"
+#include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/overlays/story/hom_chapter_overlay.h"
@@ -664,6 +666,23 @@ protected:
         player.Add("standing in the study, its transition over", [frames] {
             const hom::HOMGameState* state = hom::HOMGameState::GetActive();
             return RoomName() == "study" && state && !state->roomTransition && Settled() && ++*frames > 10;
+        });
+    }
+
+    // Standing in the study at rest: the pan from the last room over and
+    // the first visit's intro run to its end (the lamp lit, its light on the
+    // wall), so that the room looks the same from here on but for what the
+    // test does in it.
+    static void AddStudyAtRest(Player& player)
+    {
+        player.Add("standing in the study, its pan and its intro over", [] {
+            hom::HOMRoom* room = RoomInPlay();
+            const hom::HOMGameState* state = hom::HOMGameState::GetActive();
+            if (RoomName() != "study" || !state || state->roomTransition)
+                return false;
+            const hom::HOMItem* light = room->FindItem("lamp_light", false, nullptr);
+            return light && light->IsVisible() && light->actions.Empty() &&
+                   hom::HOMActionSequenceManager::Get().RoomRuns(room).empty();
         });
     }
 

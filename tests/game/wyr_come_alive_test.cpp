@@ -162,11 +162,12 @@ TEST_F(WyrComeAliveTest, ThreeRoomsPlayedAcrossAQuitInTheStudysIntro)
         const hom::HOMActionSequenceRun* intro = Intro();
         return intro && intro->GetResumeIndex() >= 1 && intro->GetRemaining() > 0.0f;
     });
+    // A picture of the study itself, once the pan from the hall is over,
+    // while the intro still runs.
     Shot studyEntered;
-    player.Add("a shot of the study", [&player, &studyEntered] {
-        if (studyEntered.pixels.empty())
-            player.RequestShot(&studyEntered);
-        return !studyEntered.pixels.empty();
+    player.AddShotUntil("a shot of the study", studyEntered, [](const Shot&) {
+        const hom::HOMGameState* state = hom::HOMGameState::GetActive();
+        return state && !state->roomTransition && Intro();
     });
     int32_t quitStep = -1;
     float quitRemaining = 0.0f;
@@ -183,7 +184,6 @@ TEST_F(WyrComeAliveTest, ThreeRoomsPlayedAcrossAQuitInTheStudysIntro)
     EXPECT_GE(quitStep, 1) << "the game closed mid-sequence";
     EXPECT_GT(quitRemaining, 0.0f) << "in the delay before its second step";
     ASSERT_EQ(studyEntered.width, hall.width);
-    EXPECT_GT(Changed(hall, studyEntered, 0.0f, 0.0f, 1.0f, 1.0f), 100000) << "the study, not the hall, is drawn";
 
     // ---- Second run: back in the study, on to the hall and the garden.
     Player second;
@@ -375,6 +375,10 @@ TEST_F(WyrComeAliveTest, ThreeRoomsPlayedAcrossAQuitInTheStudysIntro)
     EXPECT_TRUE(litOnResume) << "the step already run is not run again: the lamp burns from the start";
 
     ASSERT_EQ(lit.width, static_cast<uint32_t>(kWidth));
+    // The first run's picture of the study is the study: its wall as the
+    // second run draws it, and not the hall's.
+    EXPECT_EQ(ChangedIn(studyEntered, lit, kStudyWall), 0) << "the study drawn on entering";
+    EXPECT_GT(ChangedIn(hall, studyEntered, kStudyWall), kStudyWall.w * kStudyWall.h / 2) << "not the hall";
     EXPECT_GT(Distance(At(lit, kFlame), At(lit, kGlass)), 60.0) << "a flame burns in the lamp";
     EXPECT_GT(ChangedIn(lit, later, kScholar), 20) << "the scholar breathes";
     EXPECT_EQ(ChangedIn(lit, later, kStudyWall), 0) << "the wall stays still";

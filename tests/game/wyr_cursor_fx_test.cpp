@@ -80,7 +80,8 @@ TEST_F(WyrCursorFXTest, TheStudysWandTrailsSparksAndTheHallsPointerNone)
     bool hallSparks = false, installed = false;
     std::string hallEffect;
     player.Add("resting on the hall's wall", [&, frames] {
-        if (RoomName() != "hall")
+        const hom::HOMGameState* state = hom::HOMGameState::GetActive();
+        if (RoomName() != "hall" || !state || state->roomTransition)
             return false;
         if (++*frames == 1)
             MoveTo(0.05f, 0.12f);
@@ -115,11 +116,12 @@ TEST_F(WyrCursorFXTest, TheStudysWandTrailsSparksAndTheHallsPointerNone)
         player.Click(kHallDoorX, kHallDoorY);
         return true;
     });
+    // The study changes while its pan runs and its lamp lights: the
+    // picture to compare with is taken once both are over.
     Shot studyBefore;
+    AddStudyAtRest(player);
     auto rest = std::make_shared<int>(0);
     player.Add("resting on the study's wall", [&, rest] {
-        if (RoomName() != "study")
-            return false;
         if (++*rest == 1)
             MoveTo(0.6f, 0.05f);
         if (*rest == 10)

@@ -128,8 +128,9 @@ TEST_F(WyrEntryTest, RunsFramesUntilAQuitAndShutsDownCleanly)
         gameflow::GameFlowManager::Get().Shutdown();
         EXPECT_EQ(flow.frames, 300) << "no frame runs after the quit";
         for (const testkit::LogCapture::Line& line : capture.Lines())
-            if (run == 1 || line.text.find("Savegame doesn't exist. Recreating!") == std::string::npos)
+            if (run == 1 || line.text.find("Savegame doesn't exist. Recreating!") == std::string::npos) {
                 EXPECT_GT(line.level, util::MSG_ERROR) << line.text;
+            }
         EXPECT_TRUE(capture.Contains("Graphics shutdown", util::MSG_INIT));
         const std::string log = dir_.ReadFile(LogFile());
         EXPECT_NE(log.find("Logfile created"), std::string::npos);

@@ -3,8 +3,10 @@
 // pick-up, an item dropped on one it does not go with sounds the failure,
 // the two key halves put together sound the combination, and the lamp lit
 // by the oil can sounds its whoosh. The sound
-// device is the capture device, so a sound started stays playing until the
-// game stops it: the engine's audio layer shows every sound it was asked for.
+// device is the capture device, which mixes only when asked: the test mixes
+// a frame's share of sound after each frame, and a sound counts as heard
+// once its own channel has been mixed into what the device played, not when
+// it was merely asked for.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include "hom/audio/hom_audio_manager.h"
 #include "platform/bass/bass.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/capture_hearing.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -44,6 +47,14 @@ protected:
 
     // Whether the sound has been asked for and not stopped.
     static bool Sounding(const char* sound) { return audio::AudioManager::Get().IsSoundPlaying(sound); }
+
+    // The capture device mixes a frame's share of sound; true once the
+    // sound's own channel has been played into that mix.
+    static bool Heard(const char* sound)
+    {
+        Hear(1.0 / 30);
+        return audio::AudioManager::Get().GetSoundPosition(sound) > 0.0f;
+    }
 
     static std::string CurrentTrack()
     {
@@ -93,19 +104,19 @@ TEST_F(WyrHallAudioTest, TheHallsMusicAndTheSoundsOfFindingCombiningAndFailing)
 
     AddFind(player, kKeyBow);
     bool pickedUp = false;
-    player.Add("the pick-up heard", [&pickedUp] { return pickedUp = Sounding("pickup"); });
+    player.Add("the pick-up heard", [&pickedUp] { return pickedUp = Heard("pickup"); });
     AddFind(player, kKeyBlade);
     AddFind(player, kOilCan);
 
     // The oil can does not go with the blade: it goes back to its slot.
     AddDropOn(player, kOilCan.item, kKeyBlade.item);
     bool failed = false;
-    player.Add("the failure heard", [&failed] { return failed = Sounding("fail"); });
+    player.Add("the failure heard", [&failed] { return failed = Heard("fail"); });
     player.Add("the oil can back in the bar", [] { return Carried().empty() && SlotOf(kOilCan.item) && Settled(); });
 
     AddDropOn(player, kKeyBow.item, kKeyBlade.item);
     bool combined = false;
-    player.Add("the combination heard", [&combined] { return combined = Sounding("combine"); });
+    player.Add("the combination heard", [&combined] { return combined = Heard("combine"); });
     player.Add("the chest's key made", [] { return SlotOf("chest_key") && Settled(); });
 
     // The oil can used on the lamp lights it, with a whoosh.
@@ -125,7 +136,7 @@ TEST_F(WyrHallAudioTest, TheHallsMusicAndTheSoundsOfFindingCombiningAndFailing)
         return true;
     });
     bool lit = false;
-    player.Add("the lamp lit heard", [&lit] { return lit = Sounding("whoosh"); });
+    player.Add("the lamp lit heard", [&lit] { return lit = Heard("whoosh"); });
     player.AddQuit();
 
     testkit::LogCapture log;

@@ -3,8 +3,9 @@
 // game, whose cards fly in and lie face down; a card turned over flips; the
 // two cards of a pair turned over fly together to the found row on the
 // left, and the progress bar and the pair counter move on; two cards that
-// differ turn face down again after a moment. The skip charges, then
-// completes the game at a click. The back button of the game's flex
+// differ turn face down again after a moment. Every pair matched wins the
+// game, which closes by itself. The skip charges, then completes the game
+// at a click. The back button of the game's flex
 // interface leaves the game for the study, the panel gone with it. Nothing
 // on the way logs an error or a warning.
 #include <memory>
@@ -232,6 +233,52 @@ TEST_F(WyrMemoryGameTest, CardsFlyInFlipAMatchFliesToTheFoundRowAndCountsAMismat
     EXPECT_TRUE(bothUp);
     EXPECT_TRUE(pairAway);
     EXPECT_EQ(found, 1) << "a mismatch finds nothing";
+}
+
+TEST_F(WyrMemoryGameTest, MatchingEveryPairWinsTheGameWhichClosesByItself)
+{
+    Player player;
+    AddOpenTheGame(player, nullptr, nullptr);
+    // Each pair in turn: its first card once the board is quiet, its twin
+    // once the first lies face up, then the pair counted.
+    for (int32_t key = 1; key <= 3; ++key) {
+        player.Add("the first card of pair " + std::to_string(key) + " turned", [&player, key] {
+            hom::HOMMinigameColMemory* memory = Memory();
+            if (!memory || memory->IsBusy() || Animating() || !memory->swapAnims.empty())
+                return false;
+            ClickCard(player, Cards(key).at(0));
+            return true;
+        });
+        player.Add("its twin turned", [&player, key] {
+            if (FaceDown(Cards(key).at(0)) || Animating())
+                return false;
+            ClickCard(player, Cards(key).at(1));
+            return true;
+        });
+        player.Add("pair " + std::to_string(key) + " found", [key] { return Memory()->foundCount == key; });
+    }
+    bool won = false, skipped = true;
+    float progress = -1.0f;
+    player.Add("the game won", [&] {
+        hom::HOMMinigameColMemory* memory = Memory();
+        if (!memory || !memory->done)
+            return false;
+        won = memory->solved;
+        skipped = memory->skipped;
+        progress = memory->GetProgress(nullptr, nullptr);
+        return true;
+    });
+    player.Add("back in the study by itself, the game's panel gone",
+               [] { return !Memory() && RoomName() == "study" && Settled() && !Shown("desk_cards"); });
+    player.AddQuit();
+
+    const auto lines = PlayLogged(player);
+    EXPECT_FALSE(player.failed) << player.failedStep;
+    EXPECT_EQ(TextsAt(lines, {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA, util::MSG_FATAL}), "")
+        << "no error or warning on the way";
+    EXPECT_TRUE(won) << "the last pair solves the game";
+    EXPECT_FALSE(skipped) << "won by play, not by the skip";
+    EXPECT_FLOAT_EQ(progress, 1.0f);
 }
 
 TEST_F(WyrMemoryGameTest, TheSkipChargesThenCompletesTheGameAtAClick)

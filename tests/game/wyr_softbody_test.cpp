@@ -28,6 +28,10 @@ constexpr float kPennantX = 54.0f / kWidth;
 constexpr float kPennantY = 80.0f / kHeight;
 constexpr float kGardenDoorX = 1250.0f / kWidth;
 constexpr float kGardenDoorY = 376.0f / kHeight;
+constexpr float kFlagLeft = 98.0f / kWidth;
+constexpr float kFlagTop = 280.0f / kHeight;
+constexpr float kFlagWidth = 140.0f / kWidth;
+constexpr float kFlagHeight = 90.0f / kHeight;
 
 class WyrSoftbodyTest : public GameRunTest {
 protected:
@@ -66,6 +70,7 @@ TEST_F(WyrSoftbodyTest, ThePennantSwaysAndSwingsWhenClicked)
     IntoTheStudy(player);
 
     // At rest, the pointer over the floor: the pennant stirs in its breeze.
+    AddStudyAtRest(player);
     Shot before, swung;
     float stirred = 0.0f, swing = 0.0f;
     auto frames = std::make_shared<int>(0);
@@ -80,11 +85,11 @@ TEST_F(WyrSoftbodyTest, ThePennantSwaysAndSwingsWhenClicked)
         return !before.pixels.empty();
     });
     AddClick(player, "the pennant clicked", kPennantX, kPennantY);
-    player.Add("it swings out", [&player, &swung, &swing] {
-        swing = std::max(swing, Swing());
-        if (swung.pixels.empty() && swing > 30.0f)
-            player.RequestShot(&swung);
-        return !swung.pixels.empty();
+    // Pictures until one shows it swung out: the state looked at when a
+    // picture comes is the one it shows.
+    player.AddShotUntil("it swings out", swung, [&swing](const Shot&) {
+        swing = Swing();
+        return swing > 30.0f;
     });
     player.Add("and back", [] { return Pennant()->body.clickTimer.remaining < 0.0f && std::fabs(Swing()) < 20.0f; });
     player.AddQuit();
@@ -138,16 +143,12 @@ TEST_F(WyrSoftbodyTest, TheGardensRopeHangsBetweenItsPostsAndItsFlagFlutters)
         player.RequestShot(&first);
         return true;
     });
-    auto later = std::make_shared<int>(0);
-    player.Add("the second shot, a second later", [&player, &second, later] {
-        if (++*later == 60)
-            player.RequestShot(&second);
-        return !second.pixels.empty();
-    });
+    // Pictures until one shows the flag moved on its pole; the rope's
+    // middle is read with it.
     math::Vec2 middleLater;
-    player.Add("the rope has moved", [&middleLater] {
+    player.AddShotUntil("a later shot, the flag moved", second, [&first, &middleLater](const Shot& shot) {
         middleLater = math::Vec2(Rope()->body.points[8].x, Rope()->body.points[8].y);
-        return true;
+        return Changed(first, shot, kFlagLeft, kFlagTop, kFlagWidth, kFlagHeight) > 50;
     });
     player.AddQuit();
 
@@ -167,7 +168,7 @@ TEST_F(WyrSoftbodyTest, TheGardensRopeHangsBetweenItsPostsAndItsFlagFlutters)
     // The flag on its pole, left in the garden's view.
     ASSERT_EQ(first.width, static_cast<uint32_t>(kWidth));
     ASSERT_EQ(second.width, first.width);
-    EXPECT_GT(Changed(first, second, 98.0f / kWidth, 280.0f / kHeight, 140.0f / kWidth, 90.0f / kHeight), 50)
+    EXPECT_GT(Changed(first, second, kFlagLeft, kFlagTop, kFlagWidth, kFlagHeight), 50)
         << "the flag flutters";
 }
 

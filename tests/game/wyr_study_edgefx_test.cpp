@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/part2d/part2d_system.h"
 #include "engine/util/log.h"
 #include "hom/effects/hom_effect_manager.h"
 #include "hom/items/hom_item.h"
@@ -64,12 +65,12 @@ TEST_F(WyrStudyEdgeFXTest, TheFoundKeySparklesAlongItsOutlineAsItLeaves)
                          edgeFX = edge && edge->system;
                          edgePoints = edge ? edge->edgePoints.size() : 0;
                      });
-    player.Add("the sparks mid-flight", [&player, &sparkling] {
-        hom::HOMItemTransition* flight = Flight();
-        auto* edge = dynamic_cast<hom::HOMItemTransitionGenSprite*>(flight);
-        if (sparkling.pixels.empty() && edge && edge->delayTimer.GetElapsed() >= 0.45f)
-            player.RequestShot(&sparkling);
-        return !sparkling.pixels.empty();
+    // A picture of every frame of the flight until one shows its sparks
+    // out on the floor around the key: where they are in a frame depends on
+    // how long the frame took, not on the test.
+    player.AddShotUntil("the sparks mid-flight", sparkling, [&before](const Shot& shot) {
+        const auto* edge = dynamic_cast<hom::HOMItemTransitionFoundEdgeFX*>(Flight());
+        return edge && edge->system && edge->system->HasParticles() && ChangedAroundTheKey(before, shot) > 60;
     });
     bool adopted = false;
     player.Add("the flight over", [&adopted] {

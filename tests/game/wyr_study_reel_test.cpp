@@ -50,35 +50,26 @@ TEST_F(WyrStudyReelTest, AClickPlaysTheReelToItsEndAndItsSequenceGoesOn)
     IntoTheStudy(player);
     bool hiddenAtFirst = false;
     Shot before;
-    player.Add("the wall left of the door seen", [&] {
-        // Only once the pan from the hall is over: while it runs, the
-        // study's items are live but the screen there still shows the hall.
-        if (RoomName() != "study" || !Reel())
-            return false;
-        if (before.pixels.empty())
-            player.RequestShot(&before);
-        return true;
+    // Only once the pan from the hall and the lamp's lighting are over:
+    // while the pan runs, the study's items are live but the screen there
+    // still shows the hall, and the wall brightens when the lamp lights.
+    AddStudyAtRest(player);
+    player.AddShotUntil("the wall left of the door seen", before, [&hiddenAtFirst](const Shot&) {
+        hiddenAtFirst = Reel() && !Reel()->IsVisible();
+        return Reel() != nullptr;
     });
-    player.Add("the wall left of the door clicked", [&] {
-        if (before.pixels.empty())
-            return false;
-        hiddenAtFirst = !Reel()->IsVisible();
-        player.Click(kReelX, kReelY);
-        return true;
-    });
+    AddClick(player, "the wall left of the door clicked", kReelX, kReelY);
+    // Pictures until one is of the clip playing: the state looked at when
+    // a picture comes is the one it shows.
     Shot playing;
-    bool seenPlaying = false;
     float positionWhilePlaying = 0.0f;
-    player.Add("the reel shown and playing", [&] {
+    player.AddShotUntil("the reel shown and playing", playing, [&positionWhilePlaying](const Shot&) {
         TheoraStream* clip = ReelClip();
         hom::HOMItem* reel = Reel();
-        if (!seenPlaying && reel && reel->IsVisible() && clip && clip->HasFrame() && !clip->IsPaused() &&
-            clip->position > 0.2f) {
-            seenPlaying = true;
-            positionWhilePlaying = clip->position;
-            player.RequestShot(&playing);
-        }
-        return !playing.pixels.empty();
+        if (!reel || !reel->IsVisible() || !clip || !clip->HasFrame() || clip->IsPaused() || clip->position <= 0.2f)
+            return false;
+        positionWhilePlaying = clip->position;
+        return true;
     });
     float endPosition = 0.0f, duration = 0.0f;
     player.Add("the reel put away by its sequence", [&] {

@@ -29,6 +29,7 @@ constexpr float kStripLeft = 4.0f / kWidth;
 constexpr float kStripRight = 96.0f / kWidth;
 constexpr float kStripTop = 400.0f / kHeight;
 constexpr float kStripBottom = 560.0f / kHeight;
+constexpr int kBottlePixels = 64 * 128;
 
 // Pixels that differ between two shots on the floor around the bottle
 // (the strip less the bottle's own rectangle).
@@ -59,11 +60,12 @@ TEST_F(WyrStudyShatterTest, TheFoundBottleBreaksIntoPiecesWhereItStood)
                      before, [&shattering](hom::HOMItemTransition* flight) {
                          shattering = dynamic_cast<hom::HOMItemTransitionFoundShatter*>(flight) != nullptr;
                      });
-    player.Add("the pieces in flight", [&player, &flying] {
-        hom::HOMItemTransition* flight = Flight();
-        if (flying.pixels.empty() && flight && flight->timer.GetElapsed() >= 0.15f)
-            player.RequestShot(&flying);
-        return !flying.pixels.empty();
+    // A picture of every frame of the flight until one shows the pieces
+    // out over the floor around the bottle: how far they have come in a
+    // frame depends on how long the frame took, not on the test.
+    player.AddShotUntil("the pieces in flight around the bottle", flying, [&before](const Shot& shot) {
+        return Flight() && ChangedAroundTheBottle(before, shot) > 150 &&
+               Changed(shot, before, kBottleLeft, kBottleTop, kBottleWidth, kBottleHeight) > kBottlePixels / 4;
     });
     auto settled = std::make_shared<int>(0);
     player.Add("the flight over", [&player, &after, settled] {
@@ -81,12 +83,11 @@ TEST_F(WyrStudyShatterTest, TheFoundBottleBreaksIntoPiecesWhereItStood)
     ASSERT_EQ(after.width, static_cast<uint32_t>(kWidth));
     ASSERT_EQ(flying.width, after.width);
     ASSERT_EQ(before.width, after.width);
-    const int bottlePixels = static_cast<int>(64 * 128);
-    EXPECT_GT(Changed(before, after, kBottleLeft, kBottleTop, kBottleWidth, kBottleHeight), bottlePixels / 3)
+    EXPECT_GT(Changed(before, after, kBottleLeft, kBottleTop, kBottleWidth, kBottleHeight), kBottlePixels / 3)
         << "the bottle is gone from its place";
     EXPECT_LT(ChangedAroundTheBottle(before, after), 40) << "nothing is left around it";
     EXPECT_GT(ChangedAroundTheBottle(flying, after), 150) << "its pieces fly out over the floor around it";
-    EXPECT_GT(Changed(flying, before, kBottleLeft, kBottleTop, kBottleWidth, kBottleHeight), bottlePixels / 4)
+    EXPECT_GT(Changed(flying, before, kBottleLeft, kBottleTop, kBottleWidth, kBottleHeight), kBottlePixels / 4)
         << "the picture is no longer whole";
 }
 

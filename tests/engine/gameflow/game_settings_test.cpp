@@ -212,7 +212,7 @@ protected:
     void UseLanguages(int32_t count)
     {
         for (int32_t i = 0; i < count; ++i) {
-            char name[8];
+            char name[16];
             std::snprintf(name, sizeof(name), "lang%02d", i);
             std::vector<uint8_t> bytes;
             ASSERT_TRUE(lang::WriteStringTable({{u"LANGUAGE_NAME", util::Utf8ToWide(name)}}, bytes));

@@ -109,8 +109,9 @@ TEST_F(StateTest, LoadingQueuesTheWindowSetUpsWarningAndKeepsItsDisplayMode)
         app->portraitPending = c.portrait;
         app->OnLoaded();
         EXPECT_EQ(app->warnings, c.queued);
-        if (c.tooSmall || c.portrait)
+        if (c.tooSmall || c.portrait) {
             EXPECT_EQ(app->rms->GetFullscreenFlag(), c.fullScreen);
+        }
         EXPECT_FALSE(app->initialising);
     }
 }

@@ -102,8 +102,9 @@ TEST_F(StoryboardTest, PagesGoOnByThemselvesWithTheirTransitionsSoundsAndControl
     while (story.GetCurrentPage()->name == "one" && t < 3.0f) {
         story.Tick(0.05f);
         t += 0.05f;
-        if (story.exitTransition)
+        if (story.exitTransition) {
             EXPECT_FALSE(story.controls->IsActive());
+        }
     }
     EXPECT_EQ(story.GetCurrentPage()->name, "two");
     EXPECT_NEAR(t, 0.5f + 0.4f + 0.05f, 0.11f) << "then the fade out, then the switch";

@@ -127,8 +127,9 @@ TEST_F(TransitionTest, TheInterfaceHearsNoInputFromAPairsFirstTickUntilItsEnd)
     while (transitions().IsRunning() && frames < 1000) {
         Frame(kStep);
         ++frames;
-        if (transitions().IsRunning())
+        if (transitions().IsRunning()) {
             EXPECT_FALSE(hears()) << frames;
+        }
     }
     EXPECT_TRUE(hears());
     EXPECT_EQ(manager.GetCurrentStateName(), "game");

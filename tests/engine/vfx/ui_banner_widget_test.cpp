@@ -70,10 +70,12 @@ TEST_F(BannerTest, TheImagesChangeInOrderEveryFiveSecondsAndWrapRound)
         }
         // Each change takes a second; then two images remain.
         const float sinceChange = time - (changedAt.empty() ? 0.0f : changedAt.back());
-        if (sinceChange > 1.05f)
+        if (sinceChange > 1.05f) {
             EXPECT_EQ(banner->layers.size(), 2u) << time;
-        if (sinceChange > 0.05f && sinceChange < 0.95f)
+        }
+        if (sinceChange > 0.05f && sinceChange < 0.95f) {
             EXPECT_LT(banner->layers.back().progress.GetProgress(), 1.0f) << time;
+        }
     }
     EXPECT_EQ(shown, (std::vector<int32_t>{2, 0, 1}));
     ASSERT_EQ(changedAt.size(), 3u);

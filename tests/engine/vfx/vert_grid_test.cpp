@@ -62,8 +62,9 @@ TEST_F(VertGridTest, TheStripRunsThroughTheRowsInTurnAndTheListMakesTwoTriangles
                                    : vfx::VFXVertGrid::BuildList(c.columns, c.rows, out.data());
         out.resize(n);
         EXPECT_EQ(out, c.expected);
-        if (c.strip)
+        if (c.strip) {
             EXPECT_EQ(n, (c.rows - 1) * (2 * c.columns + 1));
+        }
     }
 }
 

@@ -12,21 +12,18 @@ namespace gametest {
 
 class FoundFlightTest : public GameRunTest {
 protected:
-    // The item of that name standing visible in the study, in a picture a
-    // few frames on; then clicked at its centre now and then, until the room
+    // The item of that name standing visible in the study at rest, in a
+    // picture; then clicked at its centre now and then, until the room
     // takes clicks and the item's flight starts, which `started` is shown.
     static void AddFlightStarted(Player& player, const char* name, const math::Vec2& centre, Shot& before,
                                  std::function<void(hom::HOMItemTransition*)> started)
     {
-        auto frames = std::make_shared<int>(0);
-        player.Add(std::string("the ") + name + " stands in the study", [&player, &before, name, frames] {
-            hom::HOMItem* item = ItemInPlay(name);
-            if (RoomName() != "study" || !item || !item->Visible)
-                return false;
-            if (++*frames == 10)
-                player.RequestShot(&before);
-            return !before.pixels.empty();
+        AddStudyAtRest(player);
+        player.AddShotUntil(std::string("the ") + name + " stands in the study", before, [name](const Shot&) {
+            const hom::HOMItem* item = ItemInPlay(name);
+            return item && item->Visible;
         });
+        auto frames = std::make_shared<int>(0);
         player.Add(std::string("the ") + name + " clicked", [&player, name, centre, started, frames] {
             if (hom::HOMItemTransition* flight = FlightOf(ItemInPlay(name))) {
                 started(flight);

@@ -70,9 +70,16 @@ protected:
         ASSERT_NE(Manager().StartForItem("plain", flying, &room, nullptr), nullptr);
     }
 
+    static hom::ItemGroupInfo Group(const char* name)
+    {
+        hom::ItemGroupInfo group;
+        group.name = name;
+        return group;
+    }
+
     hom::HOMRoom room;
-    const hom::ItemGroupInfo birds{"birds"};
-    const hom::ItemGroupInfo tools{"tools"};
+    const hom::ItemGroupInfo birds = Group("birds");
+    const hom::ItemGroupInfo tools = Group("tools");
 };
 
 TEST_F(ItemInTransition, AnItemEntryByItsRecordOrTheRecordAFlyingItemBecomes)

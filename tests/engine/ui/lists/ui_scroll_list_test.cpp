@@ -275,8 +275,9 @@ TEST_F(ScrollListTest, ACyclicListWrapsWhereAnotherStops)
             EXPECT_EQ(firsts, (std::vector<int32_t>{1, 2, 3, 4, 0}));
         else
             EXPECT_EQ(firsts, (std::vector<int32_t>{1, 2, 2, 2, 2}));
-        if (cyclic)
+        if (cyclic) {
             EXPECT_EQ(Visible(list), (std::vector<int32_t>{0, 1, 2}));
+        }
         root.RemoveChild(&list, true);
     }
 }

@@ -94,8 +94,9 @@ TEST_F(NotificationsTest, FilterTable)
         util::LogEntry(c.level, "notify_test", 1) << c.text;
         manager.Tick(0.0f);
         ASSERT_EQ(notes.messages.size(), c.shown ? 1u : 0u);
-        if (c.shown)
+        if (c.shown) {
             EXPECT_NE(notes.messages.front().find(c.text), std::string::npos);
+        }
     }
 }
 

@@ -184,8 +184,9 @@ TEST_F(EffectItemTest, AnItemHiddenForAMomentKeepsTheEffectThatFollowsIt)
         room.Tick(0.05f);
         EXPECT_EQ(glint->followed != nullptr, c.follows);
         EXPECT_EQ(effects.last->stopping, !c.follows);
-        if (c.follows)
+        if (c.follows) {
             EXPECT_FLOAT_EQ(glint->pos.x, chest->pos.x) << "on the item's rectangle";
+        }
         room.Clear();
     }
 }

@@ -97,8 +97,9 @@ TEST_F(GlowKindsTest, TheFactoryMakesEveryKeyAndGivesTheDefaultForAnythingElse)
         EXPECT_FALSE(glow->IsOn());
         auto* pulse = dynamic_cast<hom::HOMItemGlowFX*>(glow.get());
         EXPECT_EQ(pulse != nullptr, c.strength >= 0.0f);
-        if (pulse)
+        if (pulse) {
             EXPECT_FLOAT_EQ(pulse->strength, c.strength);
+        }
     }
     const std::unique_ptr<hom::HOMItemGlow> spectral(hom::HOMItemGlowFactory::Get().Create("spectral", item));
     EXPECT_NE(dynamic_cast<hom::HOMItemSpectral*>(spectral.get()), nullptr);

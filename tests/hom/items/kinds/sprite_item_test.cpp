@@ -83,8 +83,9 @@ TEST_F(SpriteItemTest, ALocalizedEntryIsPreferredOverTheImageFile)
                   c.usesEntry);
         EXPECT_EQ(log.Contains("ERROR!! Item 'chest' is localized, but sprite '" + entry + "' isn't localized!!"),
                   c.reportsError);
-        if (!c.usesEntry)
+        if (!c.usesEntry) {
             EXPECT_EQ(item->picture.name, (c.itemLocalized ? "english/" : "room/") + entry + ".png");
+        }
     }
 }
 

@@ -96,8 +96,9 @@ TEST_F(MinigameAnimTest, ParametersSpinMoveAndReportWhatTheyCannotRead)
         auto* grow = dynamic_cast<HOMMinigameOverlayAnim*>(Opened(c.spec)->animation);
         ASSERT_NE(grow, nullptr) << c.spec;
         EXPECT_NEAR(grow->AngleAt(c.progress), c.angle, 1e-3f) << c.spec;
-        if (c.logged)
+        if (c.logged) {
             EXPECT_TRUE(log.Contains(c.logged)) << c.spec;
+        }
         EXPECT_FLOAT_EQ(grow->startCentre.x, 0.5f) << c.spec << ": the far end stays";
     }
     auto* moved = dynamic_cast<HOMMinigameOverlayAnim*>(Opened("gamestart[px[683,192]|nofade|zoom_base[2]]")->animation);

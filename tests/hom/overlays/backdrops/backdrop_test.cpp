@@ -141,8 +141,9 @@ TEST_F(BackdropTest, TheFactoryMakesItsKeysAndFallsBackWithoutRenderTargets)
         for (const Case& c : cases) {
             std::unique_ptr<hom::HOMShadowBase> made(HOMShadowFactory::Get().Create(c.key + std::string("[p]"), &panel));
             EXPECT_EQ(kind(made.get()), disabled ? c.fallback : c.made) << c.key;
-            if (made)
+            if (made) {
                 EXPECT_EQ(made->params, "p");
+            }
         }
     }
     graphics.renderTargetsDisabled = false;
@@ -239,8 +240,9 @@ TEST_F(BackdropTest, ABlurOverABlurUnderBothPolicyAnswersAndClosingTheUpperOne)
         EXPECT_TRUE(graphics.draws.empty()) << "hidden once the upper one is in";
 
         Close(upper);
-        if (!opaque)
+        if (!opaque) {
             EXPECT_EQ(stack.FindOverlay("upper", -1, nullptr), nullptr) << "done at once without fading";
+        }
         for (int i = 0; i < 10 && stack.FindOverlay("upper", -1, nullptr); ++i)
             stack.Tick(0.1f);
         EXPECT_EQ(stack.FindOverlay("upper", -1, nullptr), nullptr);

@@ -44,8 +44,9 @@ TEST_F(CollectionPairs, AllPairsGrowPerRoundAndAddTheOddPieceOnTheLast)
         EXPECT_EQ(game->targetCount, 3 + std::min(c.holderRound, 1));
         auto* pairs = static_cast<hom::HOMMinigameColAllPair*>(game.get());
         EXPECT_EQ(pairs->oddPiece != nullptr, c.odd == 1);
-        if (pairs->oddPiece)
+        if (pairs->oddPiece) {
             EXPECT_EQ(pairs->oddPiece->item->name, "plain");
+        }
         game->Close();
     }
 }
