@@ -25,7 +25,8 @@ namespace hom {
 class HOMRoom;
 
 // How often the save store is written, 0..5; each level includes the saves
-// of the lower ones. 1 at start-up; only the save-level keys change it.
+// of the lower ones. 1 at start-up; a game may set its own starting value
+// (save_level.h), then only the save-level keys change it.
 int32_t GetSaveLevel();
 // True while the hint button's chain runs.
 bool IsHintInProgress();
