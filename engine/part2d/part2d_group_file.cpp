@@ -10,7 +10,6 @@
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
 #include "engine/util/data_bounds.h"
-#include "engine/util/log.h"
 
 namespace part2d {
 
@@ -51,12 +50,9 @@ int32_t Percentage(float probability)
 
 bool Part2DGroup::Read(const luaplus::Value& table, const Part2DRescale* rescale)
 {
-    int32_t count = script::GetInt(table, "MaxC", kDefaultCapacity);
-    if (count > kMaxCapacity) {
-        LOG_MSG(util::MSG_BADDATA, "part2d") << "Particle group " << name << " asks for " << count
-                                             << " particles; it gets " << kMaxCapacity;
-        count = kMaxCapacity;
-    }
+    const util::DataRow where{system ? system->name : std::string(), name};
+    const int32_t count = util::BoundDataInt(where, "MaxC", script::GetInt(table, "MaxC", kDefaultCapacity),
+                                             std::numeric_limits<int32_t>::min(), kMaxCapacity);
     Additive = Flag(table, "Additive", false);
     LockRect = Flag(table, "LockRect", false);
     LockSize = Flag(table, "LockSize", false);
@@ -68,7 +64,6 @@ bool Part2DGroup::Read(const luaplus::Value& table, const Part2DRescale* rescale
     SizeToMax = script::GetVec2(table, "SizeToMax", math::Vec2(0.1f, 0.01f));
     // A particle without a finite life never dies, and an effect holding it
     // never finishes; GenRate is the time between births.
-    const util::DataRow where{system ? system->name : std::string(), name};
     const math::Vec2 lifespan = script::GetVec2(table, "Lifespan", kDefaultLifespan);
     Lifespan = math::Vec2(
         util::BoundDataFloat(where, "Lifespan", lifespan.x, 0.0f, kMaxLifespan, kDefaultLifespan.x),

@@ -29,9 +29,10 @@ HOMCursorPart2D::HOMCursorPart2D(HOMCursorFXManager& owner, const CursorFXInfo& 
         // More particles than the system's largest pool holds are never
         // emitted at once; the count bounds the emission loop.
         const part2d::Part2DSystem* system = systems[size_t(i)];
-        const int32_t most = system ? std::max(1, system->GetMaxParticles(true)) : 1;
-        counts[size_t(i)] = util::BoundDataInt(util::DataRow{CursorFXData::kFile, row.Name}, kFields[i],
-                                               rowCounts[i], std::numeric_limits<int32_t>::min(), most);
+        counts[size_t(i)] = system ? util::BoundDataInt(util::DataRow{CursorFXData::kFile, row.Name}, kFields[i],
+                                                        rowCounts[i], std::numeric_limits<int32_t>::min(),
+                                                        std::max(1, system->GetMaxParticles(true)))
+                                   : 0;
     }
 }
 

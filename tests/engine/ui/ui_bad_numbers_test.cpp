@@ -132,7 +132,7 @@ TEST_F(BadNumberTest, FileNumbersThatAreNotFiniteAreReportedAndTakeTheirDefault)
     EXPECT_TRUE(log.Contains("ui/bad.ui row W: Pos = nan, 0.25 is out of range, 0, 0 is used")) << log.All();
 }
 
-TEST_F(BadNumberTest, ScrollListLineCountsAreBoundedToWhatAListShows)
+TEST_F(BadNumberTest, ListLineCountsAreBoundedToWhatAListShows)
 {
     for (const char* key : {"RowC", "ColC", "VisRowC", "VisColC"}) {
         SCOPED_TRACE(key);
@@ -146,6 +146,11 @@ TEST_F(BadNumberTest, ScrollListLineCountsAreBoundedToWhatAListShows)
             << log.All();
         Reset();
     }
+    testkit::LogCapture log;
+    auto* list = LoadChild<ui::UIListWidget>("Type = 'List', ColumnC = 2147483647");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->columns.size(), 256u);
+    EXPECT_TRUE(log.Contains("ui/bad.ui row W: ColumnC = 2147483647 is out of range, 256 is used")) << log.All();
 }
 
 TEST_F(BadNumberTest, MaskedWidgetsWithWildTextureWindowsStillAnswerHitTests)
