@@ -38,7 +38,7 @@ Effects = {
   { Name = "fade_floor", Type = "fadeimage", File = "fx/dot.png", DefaultParams = "duration[0.001]" },
   { Name = "pieces", Type = "shatter", File = "fx/dot.png", Duration = 1.0 },
   { Name = "missing", Type = "part", File = "effects/em_none.p2d" },
-  { Name = "sizzle", Type = "edge_part", File = "effects/em_dense.p2d", Duration = -1 },
+  { Name = "sizzle", Type = "edge_part", File = "effects/em_dense.p2d", Duration = 100 },
 }
 )";
 

@@ -384,6 +384,22 @@ TEST_F(PictureAnimTest, PopOutSpinsBackwardsHidesAndRestoresTheRotation)
     EXPECT_TRUE(anim->OnStart(piece, false, 0)) << "pop-ins follow the first pop-out";
 }
 
+TEST_F(PictureAnimTest, APopSpinOfMoreThanAHundredTurnsIsHeldThere)
+{
+    // Billions of turns gave angles from which taking 360 changed nothing:
+    // the first tick never ended.
+    testkit::LogCapture log;
+    SpotItem* piece = Piece("gem", 0.2f, 0.2f);
+    auto anim = Make<hom::HOMMinigamePopAnim>("popanim[spin[2000000000]]");
+    EXPECT_EQ(anim->spin, 100);
+    EXPECT_EQ(log.Count("row : ItemAnim spin = 2e+09 is above 100, 100 is used", util::MSG_BADDATA), 1) << log.All();
+    anim->SetActive(true);
+    ASSERT_TRUE(anim->OnStart(piece, false, 0));
+    anim->Tick(0.125f);
+    EXPECT_GE(piece->rotation, 0.0f);
+    EXPECT_LE(piece->rotation, 360.0f);
+}
+
 TEST_F(PictureAnimTest, RotationsTakeTheShorterWayAndQueuedOnesRunFaster)
 {
     SpotItem* piece = Piece("dial", 0.1f, 0.1f);
