@@ -194,7 +194,8 @@ std::vector<TableSlot> MakeSlots()
 
 // Every picture a row names loads, as a small white square: a row must not
 // pass only because its pictures are missing (particle groups without a
-// picture, for one, make nothing).
+// picture, for one, make nothing). Nothing reads the draws, so they are not
+// recorded: copying every vertex of 120 frames would be most of a run.
 class AnyPictureGraphics : public testkit::RecordingGraphics {
 public:
     using RecordingGraphics::RecordingGraphics;
@@ -203,6 +204,11 @@ public:
         imagesRequested.clear();
         return new testkit::PictureImage(name, picture_);
     }
+    void DrawArray(ScreenVertex*, uint32_t, uint32_t) override {}
+    void DrawIndexed(ScreenVertex*, uint32_t, const uint16_t*, uint32_t, uint32_t) override {}
+    void DrawIndexedTwoTextures(ScreenVertex2*, uint32_t, const uint16_t*, uint32_t, uint32_t) override {}
+    void DrawArrayUP(SceneVertex*, uint32_t, uint32_t) override {}
+    void DrawIndexedUP(SceneVertex*, uint32_t, const uint16_t*, uint32_t, uint32_t) override {}
 
 private:
     testkit::Picture picture_ = testkit::SolidPicture(8, 8, 0xFFFFFFFFu);
