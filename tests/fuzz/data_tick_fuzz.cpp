@@ -192,8 +192,9 @@ std::vector<TableSlot> MakeSlots()
             Slot<ScrollData>()};
 }
 
-// Every picture a row names loads, as a small white square: a row must not
-// pass only because its pictures are missing (particle groups without a
+// Every picture a row names loads, as a white square of 64 pixels (the size
+// of a small real picture, so that tiled layers draw as many tiles): a row must
+// not pass only because its pictures are missing (particle groups without a
 // picture, for one, make nothing). Nothing reads the draws, so they are not
 // recorded: copying every vertex of 120 frames would be most of a run.
 class AnyPictureGraphics : public testkit::RecordingGraphics {
@@ -211,7 +212,7 @@ public:
     void DrawIndexedUP(SceneVertex*, uint32_t, const uint16_t*, uint32_t, uint32_t) override {}
 
 private:
-    testkit::Picture picture_ = testkit::SolidPicture(8, 8, 0xFFFFFFFFu);
+    testkit::Picture picture_ = testkit::SolidPicture(64, 64, 0xFFFFFFFFu);
 };
 
 class GameStore : public HOMGameRMS {
