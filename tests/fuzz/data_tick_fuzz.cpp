@@ -99,16 +99,16 @@ constexpr int kHoverFrames = 10;
 // that refer to each other, few enough to keep a run short.
 constexpr size_t kRowsMade = 4;
 
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
 // Whether the text sets the global: the name as a whole word followed by
 // "=" (a table written by the designer's tools always is).
 bool SetsGlobal(const std::string& text, const char* name)
 {
     const size_t length = std::char_traits<char>::length(name);
     for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
-        const bool startsWord = at == 0 || !(std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_');
         size_t after = at + length;
-        if (!startsWord || (after < text.size() && (std::isalnum(static_cast<unsigned char>(text[after])) ||
-                                                    text[after] == '_')))
+        if ((at > 0 && IsWordChar(text[at - 1])) || (after < text.size() && IsWordChar(text[after])))
             continue;
         while (after < text.size() && std::isspace(static_cast<unsigned char>(text[after])))
             ++after;
