@@ -99,16 +99,16 @@ constexpr int kHoverFrames = 10;
 // that refer to each other, few enough to keep a run short.
 constexpr size_t kRowsMade = 4;
 
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
 // Whether the text sets the global: the name as a whole word followed by
 // "=" (a table written by the designer's tools always is).
 bool SetsGlobal(const std::string& text, const char* name)
 {
     const size_t length = std::char_traits<char>::length(name);
     for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
-        const bool startsWord = at == 0 || !(std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_');
         size_t after = at + length;
-        if (!startsWord || (after < text.size() && (std::isalnum(static_cast<unsigned char>(text[after])) ||
-                                                    text[after] == '_')))
+        if ((at > 0 && IsWordChar(text[at - 1])) || (after < text.size() && IsWordChar(text[after])))
             continue;
         while (after < text.size() && std::isspace(static_cast<unsigned char>(text[after])))
             ++after;
@@ -192,9 +192,11 @@ std::vector<TableSlot> MakeSlots()
             Slot<ScrollData>()};
 }
 
-// Every picture a row names loads, as a small white square: a row must not
-// pass only because its pictures are missing (particle groups without a
-// picture, for one, make nothing).
+// Every picture a row names loads, as a white square of 64 pixels (the size
+// of a small real picture, so that tiled layers draw as many tiles): a row must
+// not pass only because its pictures are missing (particle groups without a
+// picture, for one, make nothing). Nothing reads the draws, so they are not
+// recorded: copying every vertex of 120 frames would be most of a run.
 class AnyPictureGraphics : public testkit::RecordingGraphics {
 public:
     using RecordingGraphics::RecordingGraphics;
@@ -203,9 +205,14 @@ public:
         imagesRequested.clear();
         return new testkit::PictureImage(name, picture_);
     }
+    void DrawArray(ScreenVertex*, uint32_t, uint32_t) override {}
+    void DrawIndexed(ScreenVertex*, uint32_t, const uint16_t*, uint32_t, uint32_t) override {}
+    void DrawIndexedTwoTextures(ScreenVertex2*, uint32_t, const uint16_t*, uint32_t, uint32_t) override {}
+    void DrawArrayUP(SceneVertex*, uint32_t, uint32_t) override {}
+    void DrawIndexedUP(SceneVertex*, uint32_t, const uint16_t*, uint32_t, uint32_t) override {}
 
 private:
-    testkit::Picture picture_ = testkit::SolidPicture(8, 8, 0xFFFFFFFFu);
+    testkit::Picture picture_ = testkit::SolidPicture(64, 64, 0xFFFFFFFFu);
 };
 
 class GameStore : public HOMGameRMS {
