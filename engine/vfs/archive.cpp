@@ -271,6 +271,7 @@ bool Archive::ReadEntry(uint32_t key, FileData& out)
     FileEntry* entry = entries_.FindByKey(key);
     if (!entry)
         return false;
+    std::lock_guard<std::mutex> lock(readMutex_);
     out.Release();
     if (!entry->IsCached() && entry->size_ > kCacheLimit)
         return ReadUncached(*entry, out);
@@ -345,6 +346,7 @@ uint32_t Archive::FindFilesContaining(const std::string& text, const std::string
 
 void Archive::GetCacheStats(uint32_t& entries, uint32_t& bytes) const
 {
+    std::lock_guard<std::mutex> lock(readMutex_);
     entries += cachedEntries_;
     bytes += cachedBytes_;
 }

@@ -6,6 +6,7 @@
 // against the file before it is used.
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,8 @@ public:
     // `key` is num::HashString of the archive key, upper-cased.
     const FileEntry* FindEntry(uint32_t key) const { return entries_.FindByKey(key); }
     // Copies the entry's bytes into `out`, releasing what it held first.
-    // False when there is no such entry or its read fails (logged).
+    // False when there is no such entry or its read fails (logged). Any
+    // thread may read: the loading worker reads while the main thread does.
     bool ReadEntry(uint32_t key, FileData& out);
 
     // Adds the names of the entries in `folder` (the part before the name's
@@ -138,6 +140,9 @@ private:
     EntrySet entries_;
     std::string fileName_;
     util::FileIO file_;
+    // One read at a time: a read is a seek and a read of the one file, and
+    // it fills or drops the entry's cache.
+    mutable std::mutex readMutex_;
     uint32_t fileSize_ = 0;
     std::string language_;
     uint16_t priority_ = 0;

@@ -21,6 +21,7 @@
 
 #include "engine/audio/audio_data.h"
 #include "engine/audio/audio_manager.h"
+#include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "hom/actions/scripts/hom_action_script_manager.h"
 #include "hom/actions/sequences/hom_action_sequence_manager.h"
@@ -242,10 +243,12 @@ TEST_F(WyrComeAliveTest, ThreeRoomsPlayedAcrossAQuitInTheStudysIntro)
         Hear(0.5);
         return true;
     });
-    // A frame's share at a time, as a device plays it while the game runs.
+    // A frame's share at a time, as a device plays it while the game runs:
+    // as long as the game's own frame step, so that a slow frame hears
+    // more and the wait does not grow with the machine's load.
     auto heard = std::make_shared<std::vector<float>>();
     second.Add("the study heard for longer than its loop", [&, heard] {
-        const std::vector<float> frame = Hear(1.0 / 30);
+        const std::vector<float> frame = Hear(util::FrameTimer::Instance().SmoothedDelta());
         heard->insert(heard->end(), frame.begin(), frame.end());
         const size_t oneSecond = 2 * static_cast<size_t>(Rate());
         if (oneSecond == 0 || heard->size() < 4 * oneSecond)

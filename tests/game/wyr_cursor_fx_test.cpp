@@ -151,13 +151,15 @@ TEST_F(WyrCursorFXTest, TheStudysWandTrailsSparksAndTheHallsPointerNone)
     bool studySparks = false;
     player.Add("sparks over the wall above the orb", [&, clicks] {
         const int i = (*clicks)++;
+        // The sparks the picture shows are those alive now: a short-lived
+        // burst may last only the frame that drew it.
+        studySparks = studySparks || AnySpark();
         if (!burst.pixels.empty() && WallAboveOrbChanged(studyBefore, burst) > 0)
             return true;
         if (i % 20 == 0)
             Button(kOrbX, kOrbY, true);
         if (i % 20 == 1)
             Button(kOrbX, kOrbY, false);
-        studySparks = studySparks || AnySpark();
         player.RequestShot(&burst);
         return false;
     });

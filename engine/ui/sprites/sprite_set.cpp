@@ -221,8 +221,26 @@ void SpriteSet::DropLocalizedPages()
 void SpriteSet::Clear()
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
+    // A sprite of an owner that outlives the run (a singleton's) may still
+    // hold an instance and count itself out of it later: such an instance
+    // is kept whole, its finished run's page let go, instead of deleted
+    // under it.
+    std::vector<std::unique_ptr<SpriteInstance>> held;
+    for (std::unique_ptr<SpriteInstance>& retired : retired_)
+        if (retired->refCount > 0)
+            held.push_back(std::move(retired));
+    std::vector<SpriteInstance*> registered;
+    for (const auto& item : instances_)
+        if (item.value->refCount > 0)
+            registered.push_back(item.value);
+    for (SpriteInstance* instance : registered) {
+        instances_.Remove(instance->name, false);
+        held.emplace_back(instance);
+    }
+    for (const std::unique_ptr<SpriteInstance>& instance : held)
+        instance->page.reset();
     instances_.Clear();
-    retired_.clear();
+    retired_ = std::move(held);
     loadedFiles_.clear();
     loadOnDemand = false;
 }

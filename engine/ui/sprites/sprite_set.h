@@ -58,8 +58,9 @@ public:
     void UnloadUnused(SpriteInstance& instance, bool always);
     void UnloadAll(bool always);
     // Empties the set, forgets the files read and loads pages at once again,
-    // as the set was built; only while no sprite holds an instance (tests,
-    // the end of a run).
+    // as the set was built (tests, the end of a run). An instance a sprite
+    // still holds stays alive, unregistered and without its page, for the
+    // sprite to count itself out of.
     void Clear();
 
     // --- SpriteRegistry --------------------------------------------------------
@@ -94,8 +95,8 @@ private:
 
     mutable std::recursive_mutex mutex_;
     num::NamedSet<SpriteInstance*> instances_{true, true, false};
-    // Instances a binary file replaced: kept until the set goes, since a
-    // sprite may have found one just before.
+    // Instances a binary file replaced, and those Clear found held: kept
+    // until the set goes, since a sprite may hold one.
     std::vector<std::unique_ptr<SpriteInstance>> retired_;
     std::vector<std::string> loadedFiles_;
 };

@@ -6,6 +6,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -117,6 +118,30 @@ TEST_F(ArchiveTest, ReadGivesTerminatedBytesWithASequentialCursor)
     EXPECT_EQ(data.Position(), 6u);
 
     EXPECT_FALSE(archive.ReadEntry(KeyOf("missing"), data));
+}
+
+// The loading screen's worker reads the archive while the main thread does:
+// each reader gets its own entry's bytes, whatever the other one reads.
+TEST_F(ArchiveTest, TwoThreadsReadingAtOnceEachGetTheirOwnEntry)
+{
+    const uint32_t size = vfs::Archive::kCacheLimit + 4096;
+    const std::string first = Noise(size, 21);
+    const std::string second = Noise(size, 22);
+    const std::string small = Text(2000);
+    ASSERT_TRUE(testkit::WriteArchive(Path("t.arc"),
+                                      {{"first.bin", first}, {"second.bin", second}, {"small.lua", small}}));
+    vfs::Archive archive;
+    ASSERT_TRUE(archive.Load(Path("t.arc")));
+    int wrong[2] = {0, 0};
+    auto reader = [&archive, &wrong, &small](int index, const std::string& name, const std::string& expected) {
+        for (int i = 0; i < 5000; ++i)
+            wrong[index] += ReadAll(archive, name) != expected || ReadAll(archive, "small.lua") != small;
+    };
+    std::thread other(reader, 1, "second.bin", second);
+    reader(0, "first.bin", first);
+    other.join();
+    EXPECT_EQ(wrong[0], 0);
+    EXPECT_EQ(wrong[1], 0);
 }
 
 TEST_F(ArchiveTest, EmptyArchiveLoads)

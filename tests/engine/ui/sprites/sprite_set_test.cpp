@@ -353,6 +353,38 @@ TEST_F(SpriteSetTest, BinaryFilesKeepInstancesThatSpritesHold)
     EXPECT_EQ(sprite.instance, held);
 }
 
+// The end of a run empties the set while a sprite of a longer-lived owner
+// may still hold an instance: that instance stays whole (without its page)
+// until the sprite lets it go, and the next run's files register anew.
+TEST_F(SpriteSetTest, ClearingKeepsTheInstancesThatSpritesStillHold)
+{
+    const char* const table = R"({ Name = "held", ImageFile = "ui/icon.png", SpriteC = 1 },
+                                 { Name = "free", ImageFile = "ui/icon.png", SpriteC = 1 },)";
+    LoadTable("ui/run.lua", table);
+    ui::UISprite sprite;
+    sprite.Create("held", math::Vec2(0, 0), math::Vec2(1, 1), false);
+    ui::SpriteInstance* held = sprite.instance;
+    ASSERT_NE(held, nullptr);
+
+    set.Clear();
+    EXPECT_EQ(set.Count(), 0u);
+    EXPECT_EQ(set.FindInstance("held"), nullptr);
+    ASSERT_EQ(sprite.instance, held);
+    EXPECT_EQ(held->name, "held") << "the held instance is still whole";
+    EXPECT_EQ(held->refCount, 1);
+    EXPECT_EQ(held->page, nullptr) << "the finished run's page is gone";
+
+    LoadTable("ui/run.lua", table);
+    EXPECT_EQ(set.Count(), 2u) << "the next run reads its files again";
+    ui::SpriteInstance* fresh = set.FindInstance("held");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, held);
+    sprite.Create("held", math::Vec2(0, 0), math::Vec2(1, 1), false);
+    EXPECT_EQ(sprite.instance, fresh);
+    EXPECT_EQ(fresh->refCount, 1);
+    EXPECT_EQ(held->refCount, 0) << "the sprite counted itself out of the kept one";
+}
+
 TEST_F(SpriteSetTest, DamagedBinaryFilesAreRefused)
 {
     testkit::TempDir dir;
