@@ -605,6 +605,16 @@ protected:
         });
     }
 
+    // The chest's lock taken as solved, as its code would solve it, so its
+    // search opens from the chest's front.
+    static void AddChestUnlocked(Player& player)
+    {
+        player.Add("the chest's lock solved", [] {
+            HOMGameRMS* store = HOMGameRMS::Get();
+            return store && store->SetKeywords("chest_unlocked", false, nullptr, true) >= 0;
+        });
+    }
+
     // The chapter's title card on the overlay stack; null when none.
     static hom::HOMChapterOverlay* ChapterCard()
     {

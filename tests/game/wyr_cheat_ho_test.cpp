@@ -80,6 +80,7 @@ TEST_F(WyrCheatHOTest, TheCheatCopyReplacesTheChestSceneAndCtrlABringsItBack)
         CtrlUp();
         return true;
     });
+    AddChestUnlocked(player);
     player.Add("the chest's front clicked", [&player] {
         player.Click(kChestFrontX, kChestFrontY);
         return true;

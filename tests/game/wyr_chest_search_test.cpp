@@ -56,6 +56,7 @@ protected:
     {
         auto frames = std::make_shared<int>(0);
         player.Add("standing in the study a while", [frames] { return RoomName() == "study" && ++*frames > 10; });
+        AddChestUnlocked(player);
         player.Add("the chest's front clicked", [&player] {
             player.Click(kChestFrontX, kChestFrontY);
             return true;

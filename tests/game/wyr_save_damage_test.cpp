@@ -72,6 +72,7 @@ protected:
     {
         auto frames = std::make_shared<int>(0);
         player.Add("standing in the study a while", [frames] { return RoomName() == "study" && ++*frames > 10; });
+        AddChestUnlocked(player);
         AddClick(player, "the chest's front clicked", kChestFrontX, kChestFrontY);
         player.Add("the chest's scene runs", [] { return Scene() != nullptr; });
     }
