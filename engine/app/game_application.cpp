@@ -33,6 +33,7 @@
 #include "engine/math/crt_rand.h"
 #include "engine/part2d/part2d_ui_cache.h"
 #include "engine/render/alpha_mask_cache.h"
+#include "engine/rms/load_damage.h"
 #include "engine/render/fonts/font_manager.h"
 #include "engine/render/graphics.h"
 #include "engine/res/res_man.h"
@@ -315,7 +316,7 @@ void GameApp::OnLoaded()
             rms->SetFullscreenFlag(false);
         portraitPending = false;
     }
-    if (rms && rms->GetSkippedProfiles() > 0)
+    if (rms && rms::LeftDataOut(*rms))
         AddWarning(kProfilesSkippedWarning);
     if (!ShowsOwnMessages())
         ShowMessage();

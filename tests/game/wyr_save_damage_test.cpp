@@ -243,8 +243,8 @@ TEST_F(WyrSaveDamageTest, APlayerThatCannotBeReadIsKeptAsideAndThePlayerIsTold)
     ASSERT_FALSE(second.failed);
     EXPECT_NE(TextsAt(lines, {util::MSG_WARNING}).find("Skipping profile 1 because it failed to load!!"),
               std::string::npos);
-    EXPECT_EQ(told, "Some players could not be read from the saved games and are left out. "
-                    "The file that still holds them is kept beside the saved games.");
+    EXPECT_EQ(told, "Part of the saved games could not be read and is left out. "
+                    "The file that still holds it is kept beside the saved games.");
     EXPECT_EQ(players, std::vector<std::string>{"Ada"});
     // The saves of the run, at its end the last, left the kept file alone.
     EXPECT_EQ(dir_.ReadFile(kSaveFolder + name + ".bad"), written);

@@ -17,6 +17,7 @@
 #include "hom/overlays/story/hom_reward_popup.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/save/save_pace.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/data_bounds.h"
 #include "hom/tables/minigame_data.h"
@@ -65,8 +66,7 @@ void HOMMinigameHolder::Finish(bool won, const MinigameInfo* row)
     if (silentFinish)
         return;
     if (GetSaveLevel() > 2)
-        if (HOMGameRMS* store = HOMGameRMS::Get())
-            store->Save();
+        RequestProgressSave();
     if (ending->NextGame.empty()) {
         LastMinigameName().clear();
     } else if (minigame && minigame->skipped && !ending->MultiSkip.empty()) {

@@ -33,7 +33,7 @@ protected:
     virtual std::string ShowAction() const = 0;
     virtual std::string HideAction() const = 0;
     // Empty: nothing runs at the end.
-    virtual std::string EndAction(bool flag) const { return HideAction(); }
+    virtual std::string EndAction(bool /*flag*/) const { return HideAction(); }
 };
 
 class HOMMinigameItemAnimGrow : public HOMMinigameItemAnimActions {
