@@ -1,5 +1,8 @@
 #include "game/wyr_app.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/app/cursor_link.h"
 #include "engine/app/game_settings.h"
 #include "engine/app/language_functions.h"
@@ -41,6 +44,8 @@ namespace {
 constexpr uint16_t kArchivePriority = 1;
 constexpr uint32_t kDefaultFontSize = 12;
 constexpr int32_t kDeveloperFontWeight = 500;
+// The main menu's buttons the game cannot do without.
+constexpr const char* kMenuButtons[] = {"PLAY", "QUIT_GAME"};
 
 } // namespace
 
@@ -138,11 +143,15 @@ void WyrApp::OnLoaded()
     links.SetClosable(true);
     links.SetListening(true);
     AddScreens(camera.get());
-    // A menu without its layout would leave the player facing an empty
-    // screen that can only be closed.
+    // A menu without its layout, or without the buttons that start and end
+    // the game, would leave the player facing a screen that can only be
+    // closed: its file is damaged, and the start fails.
     auto* menu = dynamic_cast<gameflow::UIState*>(gameflow::GameFlowManager::Get().Find(kMainMenuState));
-    if (!menu || menu->panels.empty()) {
+    const bool complete = menu && std::all_of(std::begin(kMenuButtons), std::end(kMenuButtons),
+                                              [menu](const char* button) { return menu->FindWidget(button); });
+    if (!complete) {
         ReportDamagedFile(kMainMenuFile);
+        startFailed_ = true;
         Quit();
         return;
     }

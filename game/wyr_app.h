@@ -70,6 +70,9 @@ public:
     // The game's own save store, with the hidden-object data.
     std::unique_ptr<GameRMS> CreateRMS() override;
     bool MountArchives() override;
+    // True once the start found one of the game's files damaged and ended
+    // the run: the program then exits with a failure.
+    bool StartFailed() const { return startFailed_; }
 
 private:
     // Logs and tells the player that one of the game's files is missing or
@@ -89,4 +92,5 @@ private:
     bool playAfterProfile_ = false;
     // The archive MountArchives mounted; Shutdown takes it off again.
     vfs::Archive* mainArchive_ = nullptr;
+    bool startFailed_ = false;
 };

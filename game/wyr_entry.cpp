@@ -84,6 +84,8 @@ int WyrMain(const std::vector<std::string>& arguments)
     if (!app->SavesOnShutdown())
         if (GameRMS* store = GameApp::GetRMS())
             store->Save();
+    // A start ended by a damaged file fails as one that could not start.
+    const int code = app->StartFailed() ? 1 : 0;
     EndRun(app, policy);
-    return 0;
+    return code;
 }

@@ -7,6 +7,7 @@
 #include "engine/script/lua_readers.h"
 #include "engine/script/script_helper.h"
 #include "engine/util/log.h"
+#include "engine/vfs/vfs.h"
 #include "platform/luaplus/lua_state.h"
 
 namespace audio {
@@ -24,6 +25,13 @@ AudioSetEntry ReadEntry(const luaplus::Value& table)
     entry.level = script::GetInt(table, "Level", -1);
     entry.localized = script::GetBool(table, "Localized", false);
     return entry;
+}
+
+// Why a sample did not load: a file that is there but does not decode is
+// damaged, which a designer must not take for a wrong name.
+const char* Problem(const std::string& path)
+{
+    return vfs::VFS::Instance().Exists(path) ? ": the file is damaged" : ": no such file";
 }
 
 } // namespace
@@ -68,7 +76,7 @@ void AudioSet::Load(const std::string& file, bool precache)
             entry.sampleId = owner_.GetSample(path, false);
             // Not marked broken: the first play tries again.
             if (entry.sampleId == 0)
-                LOG_MSG(util::MSG_WARNING, "audio_set") << "SFX: error loading sample " << path;
+                LOG_MSG(util::MSG_WARNING, "audio_set") << "SFX: error loading sample " << path << Problem(path);
             entry.length = static_cast<int32_t>(owner_.GetSampleLength(entry.sampleId));
         }
 
@@ -121,8 +129,8 @@ int32_t AudioSet::Play(const std::string& name, int32_t level)
         entry.sampleId = owner_.GetSample(path, false);
         if (entry.sampleId == 0) {
             entry.broken = true;
-            LOG_MSG(util::MSG_WARNING, "audio_set")
-                << "SFX: error playing sample " << name << ", couldn't find file " << path;
+            LOG_MSG(util::MSG_WARNING, "audio_set") << "SFX: error playing sample " << name << ", file " << path
+                                                    << Problem(path);
             return 0;
         }
     }
@@ -166,7 +174,7 @@ void AudioSet::PreloadSubset(AudioSubset& subset)
         if (entry.sampleId != 0) {
             entry.length = static_cast<int32_t>(owner_.GetSampleLength(entry.sampleId));
         } else {
-            LOG_MSG(util::MSG_WARNING, "audio_set") << "SFX: error loading sample " << path;
+            LOG_MSG(util::MSG_WARNING, "audio_set") << "SFX: error loading sample " << path << Problem(path);
             entry.broken = true;
             entry.length = 0;
         }

@@ -121,7 +121,8 @@ bool HOMRoom::Load(const std::string& roomName)
     loading = true;
     const RoomInfo* record = RoomData::Get().Find(roomName);
     if (!record) {
-        LOG_MSG(util::MSG_ERROR, kLog) << "Unable to load room " << roomName;
+        LOG_MSG(util::MSG_ERROR, kLog) << "Unable to load room " << roomName << ": " << RoomData::kFile
+                                       << " has no row of that name";
         // A reused room must not go on answering for the room it was before.
         info = nullptr;
         loading = false;

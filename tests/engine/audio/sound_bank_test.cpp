@@ -252,7 +252,7 @@ TEST_F(SoundBankTest, MissingFileWarnsOnceThenTheEntryIsBroken)
 
     testkit::LogCapture log;
     EXPECT_EQ(Bank().Play("boom", -1), 0);
-    EXPECT_EQ(log.Count("SFX: error playing sample boom, couldn't find file sounds/missing.wav", util::MSG_WARNING),
+    EXPECT_EQ(log.Count("SFX: error playing sample boom, file sounds/missing.wav: no such file", util::MSG_WARNING),
               1)
         << log.All();
     EXPECT_TRUE(Subset("boom").entries[0].broken);
@@ -268,6 +268,27 @@ TEST_F(SoundBankTest, MissingFileWarnsOnceThenTheEntryIsBroken)
     PutFile("boom");
     const uint32_t channel = audio_.PlaySound("boom", 1.0f);
     EXPECT_EQ(Played(channel), "boom");
+}
+
+// A file that is there but does not decode is told apart from a missing
+// one, at loading and at the first play.
+TEST_F(SoundBankTest, ADamagedFileIsReportedAsDamagedNotAsMissing)
+{
+    PutBank(R"(SoundBank = { { Name = "boom", Filename = "sounds/boom.wav" },
+                             { Name = "late", Filename = "sounds/late.wav", ForceCache = 1 } })");
+    PutFile("sounds/boom.wav");
+    PutFile("sounds/late.wav");
+    audio_.failNames = {"sounds/boom.wav", "sounds/late.wav"};
+    testkit::LogCapture log;
+    InitAudio();
+    EXPECT_EQ(Bank().Play("boom", -1), 0);
+    EXPECT_EQ(log.Count("SFX: error loading sample sounds/late.wav: the file is damaged", util::MSG_WARNING), 1)
+        << log.All();
+    EXPECT_EQ(log.Count("SFX: error playing sample boom, file sounds/boom.wav: the file is damaged",
+                        util::MSG_WARNING),
+              1)
+        << log.All();
+    EXPECT_FALSE(log.Contains("no such file")) << log.All();
 }
 
 TEST_F(SoundBankTest, FailedLoadWithTheBankIsRetriedOnFirstPlay)

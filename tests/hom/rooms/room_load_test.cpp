@@ -58,7 +58,7 @@ TEST_F(RoomLoadTest, AFixtureRoomLoadsItsLayersSortedByLayerWithTheirBounds)
 TEST_F(RoomLoadTest, ARoomMissingFromTheTableIsNotLoadedAndGoesBackToThePool)
 {
     EXPECT_EQ(Acquire("Nowhere"), nullptr);
-    EXPECT_EQ(log.Count("Unable to load room Nowhere", util::MSG_ERROR), 1);
+    EXPECT_EQ(log.Count("Unable to load room Nowhere: infos/room.lua has no row of that name", util::MSG_ERROR), 1);
     EXPECT_EQ(hom::HOMRoomCache::Get().GetActiveRoom(nullptr), nullptr);
 }
 
