@@ -29,7 +29,10 @@
 // before clears, copies and read-backs, at EndScene and at Present, and before
 // the pixels of a texture it reads change. What is drawn, and in what order,
 // is the same as drawing each call at once; D3D9_UNBATCHED=1 in the
-// environment (read at device creation) does exactly that.
+// environment (read at device creation) does exactly that. A pre-transformed
+// draw that lies wholly beyond an edge of the viewport reaches no pixel: it
+// is dropped without touching the batch, so drawing a scene into a small
+// target does not break the batches of the few draws that land in it.
 //
 // Device loss never happens by itself here (the GL context is not lost);
 // ForceLost and FailNextResets make the loss and failure paths run for tests.
@@ -171,11 +174,16 @@ private:
     bool MainThread(const char* operation) const;
 
     // Drawing helpers (device_draw.cpp).
-    // Checks a draw and appends it (through `add`) to the pending batch,
-    // sending what was pending first when the draw cannot join it.
+    // Checks a draw and appends it (through `add` (true)) to the pending
+    // batch, sending what was pending first when the draw cannot join it.
+    // A draw that `covers` no pixel only runs `add` (false) for its side
+    // effects, and the batch stays as it is.
     template <class Add>
     Result Enqueue(const char* operation, PrimitiveType type, uint32_t stride, uint32_t vertexCount,
-                   uint32_t indexCount, Add&& add);
+                   uint32_t indexCount, bool covers, Add&& add);
+    // False only when the vertices are pre-transformed and all lie beyond
+    // one edge of the viewport, so that the draw reaches none of its pixels.
+    bool CoversViewport(const uint8_t* vertices, uint32_t count, uint32_t stride) const;
     bool Uses(const detail::GpuObject* object) const override;
     void SendDraws() override;
     void BindTarget();

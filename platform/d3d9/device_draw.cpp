@@ -1,5 +1,7 @@
 // The device's draw calls: each is checked and its vertices copied into the
 // pending batch at once; the batch reaches GL as one draw when it is sent.
+#include <cstring>
+
 #include "platform/d3d9/buffer_store.h"
 #include "platform/d3d9/buffers.h"
 #include "platform/d3d9/device.h"
@@ -38,23 +40,52 @@ uint32_t IndexSize(IndexFormat f) { return f == IndexFormat::Index32 ? 4 : 2; }
 
 template <class Add>
 Result Device::Enqueue(const char* operation, PrimitiveType type, uint32_t stride, uint32_t vertexCount,
-                       uint32_t indexCount, Add&& add)
+                       uint32_t indexCount, bool covers, Add&& add)
 {
     if (!MainThread(operation) || VertexStride(fvf_) == 0)
         return Result::InvalidCall;
     if (loss_ != Loss::None)
         return Result::Ok;
+    // A draw that covers no pixel of the viewport changes nothing: it
+    // neither joins nor sends the pending batch.
+    if (!covers)
+        return add(false) ? Result::Ok : Result::InvalidCall;
     // Uploads handed over by other threads go first; one that changes a
     // texture the batch reads has the batch sent before it.
     context_->RunPending();
     if (!batch_->Joins(type, stride, vertexCount, indexCount))
         SendDraws();
-    if (!add())
+    if (!add(true))
         return Result::InvalidCall;
     context_->HoldDraws(this);
     if (unbatched_)
         SendDraws();
     return Result::Ok;
+}
+
+bool Device::CoversViewport(const uint8_t* vertices, uint32_t count, uint32_t stride) const
+{
+    // Only pre-transformed positions are known before the pipeline runs.
+    if (!(fvf_ & kFvfXyzRhw) || count == 0)
+        return true;
+    // Pixel centres lie on whole coordinates: a primitive entirely a pixel
+    // or more beyond one edge of the viewport (points and lines one pixel
+    // wide included) reaches none of its pixels.
+    const float left = static_cast<float>(viewport_.x) - 1.0f;
+    const float top = static_cast<float>(viewport_.y) - 1.0f;
+    const float right = static_cast<float>(viewport_.x + viewport_.width);
+    const float bottom = static_cast<float>(viewport_.y + viewport_.height);
+    bool allLeft = true, allAbove = true, allRight = true, allBelow = true;
+    for (uint32_t i = 0; i < count; ++i) {
+        float xy[2];
+        std::memcpy(xy, vertices + size_t(i) * stride, sizeof xy);
+        // Comparisons with a NaN fail, so such a vertex keeps the draw.
+        allLeft = allLeft && xy[0] <= left;
+        allRight = allRight && xy[0] >= right;
+        allAbove = allAbove && xy[1] <= top;
+        allBelow = allBelow && xy[1] >= bottom;
+    }
+    return !(allLeft || allRight || allAbove || allBelow);
 }
 
 bool Device::Uses(const detail::GpuObject* object) const
@@ -144,8 +175,10 @@ Result Device::DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t 
     if (first + uint64_t(count) * stream_.stride > store.Size())
         return Result::InvalidCall;
     const uint32_t stride = stream_.stride;
-    return Enqueue("DrawPrimitive", type, stride, count, 0, [&] {
-        return store.Read([&](const uint8_t* bytes) { batch_->Add(type, stride, bytes + first, count); });
+    bool covers = true;
+    store.Read([&](const uint8_t* bytes) { covers = CoversViewport(bytes + first, count, stride); });
+    return Enqueue("DrawPrimitive", type, stride, count, 0, covers, [&](bool add) {
+        return !add || store.Read([&](const uint8_t* bytes) { batch_->Add(type, stride, bytes + first, count); });
     });
 }
 
@@ -169,7 +202,7 @@ Result Device::DrawIndexedPrimitive(PrimitiveType type, int32_t baseVertex, uint
     const uint32_t stride = stream_.stride;
     const uint64_t from = stream_.offset + uint64_t(firstVertex) * stride;
     const IndexFormat format = indices_->Format();
-    return Enqueue("DrawIndexedPrimitive", type, stride, numVertices, count, [&] {
+    return Enqueue("DrawIndexedPrimitive", type, stride, numVertices, count, true, [&](bool) {
         bool added = false;
         vertexStore.Read([&](const uint8_t* vertices) {
             indexStore.Read([&](const uint8_t* indices) {
@@ -186,11 +219,13 @@ Result Device::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, cons
     const uint32_t count = ElementCount(type, primitiveCount);
     if (!vertices || count == 0 || stride < VertexStride(fvf_))
         return Result::InvalidCall;
-    return Enqueue("DrawPrimitiveUP", type, stride, count, 0, [&] {
+    const uint8_t* bytes = static_cast<const uint8_t*>(vertices);
+    return Enqueue("DrawPrimitiveUP", type, stride, count, 0, CoversViewport(bytes, count, stride), [&](bool add) {
         // Drawing from memory leaves no stream and no index buffer bound.
         SetStreamSource(0, nullptr, 0, 0);
         SetIndices(nullptr);
-        batch_->Add(type, stride, static_cast<const uint8_t*>(vertices), count);
+        if (add)
+            batch_->Add(type, stride, bytes, count);
         return true;
     });
 }
@@ -204,7 +239,7 @@ Result Device::DrawIndexedPrimitiveUP(PrimitiveType type, uint32_t minIndex, uin
         return Result::InvalidCall;
     // The indices name vertices minIndex .. minIndex + numVertices - 1 of the array.
     const uint8_t* first = static_cast<const uint8_t*>(vertices) + size_t(minIndex) * stride;
-    return Enqueue("DrawIndexedPrimitiveUP", type, stride, numVertices, count, [&] {
+    return Enqueue("DrawIndexedPrimitiveUP", type, stride, numVertices, count, true, [&](bool) {
         SetStreamSource(0, nullptr, 0, 0);
         SetIndices(nullptr);
         return batch_->AddIndexed(type, stride, first, minIndex, numVertices, indices, indexFormat, count);

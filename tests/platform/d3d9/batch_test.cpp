@@ -106,6 +106,54 @@ TEST_F(BatchTest, ARealChangeSendsThePendingDrawsAndAnEqualValueDoesNot)
     }
 }
 
+TEST_F(BatchTest, DrawsBeyondTheViewportLeaveTheBatchAlone)
+{
+    // Green quads wholly beyond each edge of the viewport, between red
+    // ones: they are no batch of their own, and nothing green lands. One
+    // that reaches into the viewport is drawn.
+    Ref<Texture> red = SolidTexture(kRed), green = SolidTexture(kGreen);
+    ASSERT_EQ(d_->SetViewport(Viewport{16, 16, 32, 32, 0, 1}), Result::Ok);
+    d_->SetTexture(0, red.Get());
+    Quad(16, 16, 4, 4);
+    d_->SetTexture(0, green.Get());
+    Quad(0, 20, 8, 4);   // left of the viewport
+    Quad(49, 20, 8, 4);  // right
+    Quad(20, 4, 4, 8);   // above
+    Quad(20, 49, 4, 8);  // below
+    d_->SetTexture(0, red.Get());
+    Quad(24, 16, 4, 4);
+    EXPECT_EQ(SentDraws(), 2u);
+
+    d_->SetTexture(0, green.Get());
+    Quad(14, 40, 4, 4);  // its last two columns are inside
+    d_->SetTexture(0, red.Get());
+    Quad(24, 24, 4, 4);
+    EXPECT_EQ(SentDraws(), 2u);
+    // Drawn from a buffer, beyond the viewport: no draw at all.
+    Ref<VertexBuffer> vb;
+    ASSERT_EQ(d_->CreateVertexBuffer(6 * sizeof(ScreenVertex), 0, kFvfScreenVertex, Pool::Managed, vb.Out()),
+              Result::Ok);
+    ScreenVertex* v = nullptr;
+    ASSERT_EQ(vb->Lock(0, 0, reinterpret_cast<void**>(&v), 0), Result::Ok);
+    BuildPixelQuad(60, 60, 4, 4, kGreen, v);
+    ASSERT_EQ(vb->Unlock(), Result::Ok);
+    ASSERT_EQ(d_->SetStreamSource(0, vb.Get(), 0, sizeof(ScreenVertex)), Result::Ok);
+    d_->SetTexture(0, green.Get());
+    EXPECT_EQ(d_->DrawPrimitive(PrimitiveType::TriangleList, 0, 2), Result::Ok);
+    EXPECT_EQ(SentDraws(), 0u);
+
+    const Picture p = dev_.Read();
+    EXPECT_EQ(p.At(17, 17), kRed);
+    EXPECT_EQ(p.At(25, 17), kRed);
+    EXPECT_EQ(p.At(25, 25), kRed);
+    EXPECT_EQ(p.At(16, 41), kGreen);
+    EXPECT_EQ(p.At(15, 41), kBlack);  // outside the viewport: clipped
+    EXPECT_EQ(p.At(4, 21), kBlack);
+    EXPECT_EQ(p.At(50, 21), kBlack);
+    EXPECT_EQ(p.At(21, 6), kBlack);
+    EXPECT_EQ(p.At(21, 50), kBlack);
+}
+
 TEST_F(BatchTest, PendingDrawsKeepThePixelsTheyWereMadeWith)
 {
     // A texture rewritten between two draws, on this thread and on another,
