@@ -154,7 +154,10 @@ std::string Varyings(const FixedPipeline::Key& key, const char* direction)
 
 std::string VertexSource(const FixedPipeline::Key& key)
 {
-    std::string s = std::string("#version 330 core\n") + kVertexInputs + Varyings(key, "out") + "void main()\n{\n";
+    std::string s = "#version 330 core\n";
+    s += kVertexInputs;
+    s += Varyings(key, "out");
+    s += "void main()\n{\n";
     s += key.pretransformed ? kPretransformedPosition : kTransformedPosition;
     s += "    v_colour = a_colour;\n";
     for (int i = 0; i < 2; ++i)
@@ -166,7 +169,10 @@ std::string VertexSource(const FixedPipeline::Key& key)
 
 std::string FragmentSource(const FixedPipeline::Key& key)
 {
-    std::string s = std::string("#version 330 core\n") + kFragmentInputs + Varyings(key, "in") + "void main()\n{\n";
+    std::string s = "#version 330 core\n";
+    s += kFragmentInputs;
+    s += Varyings(key, "in");
+    s += "void main()\n{\n";
     s += "    vec4 current = v_colour;\n";
     for (int i = 0; i < 2; ++i)
         if (key.stages[i][kColourOp] != kTopDisable)
