@@ -51,6 +51,7 @@ struct ItemSave {
 class HOMItemSaveData {
 public:
     static constexpr uint32_t kTag = 0x49545300;
+    // Version 10 adds the kept picture; older blocks read without one.
     static constexpr uint32_t kVersion = 10;
     static constexpr int32_t kNoLayer = -999;
     static constexpr const char* kUnknownRoom = "UNKNOWN_ROOM";
