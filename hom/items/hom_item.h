@@ -146,6 +146,9 @@ public:
 
     // --- Images, cursor, hotspot -------------------------------------------
     bool ChangeImage(const std::string& spec, bool forced);
+    // Shows the picture or animation as a lasting change: it goes into the
+    // item's save record, and the item comes back with it (hom_item_save.cpp).
+    void SetKeptImage(const std::string& name);
     void PreloadResources();
     void SetCursor(const std::string& name);
     void ResetCursor();
@@ -261,6 +264,9 @@ public:
     std::string name;
     std::string image;
     std::string defaultImage;
+    // The picture or animation kept by SetKeptImage; empty while the item
+    // shows its own.
+    std::string keptImage;
     std::string param;
     std::string cursor;
     int32_t blendMode = 0;

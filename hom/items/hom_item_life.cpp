@@ -164,6 +164,7 @@ void HOMItem::Reset()
             SetState(info->state, false);
     }
     SetCustomState(std::string());
+    keptImage.clear();
     ForgetSavedState();
 }
 

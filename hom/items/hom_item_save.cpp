@@ -1,8 +1,9 @@
 // Where an item meets the player's item save data (the current profile's,
 // else a set that is never written): recording a change, applying the saved
-// record at initialisation, dropping it at a reset, and suspending
-// recording around the unsaved setters.
+// record at initialisation, dropping it at a reset, keeping a picture an
+// action left, and suspending recording around the unsaved setters.
 #include "hom/items/hom_item.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/save/item_save_data.h"
 
 namespace hom {
@@ -10,6 +11,15 @@ namespace hom {
 void HOMItem::RecordState() { HOMItemSaveData::Current().UpdateItem(this); }
 
 void HOMItem::RestoreSavedState() { HOMItemSaveData::Current().RestoreItem(this); }
+
+void HOMItem::SetKeptImage(const std::string& name)
+{
+    SetImage(name);
+    keptImage = name;
+    // What the room does while it builds itself is no one's change.
+    if (room && !room->IsLoading())
+        HOMItemSaveData::Current().SetItemText(this, HOMItemSaveData::kImage, keptImage);
+}
 
 void HOMItem::ForgetSavedState() { HOMItemSaveData::Current().RemoveItem(this); }
 

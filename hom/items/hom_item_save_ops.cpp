@@ -5,6 +5,7 @@
 // wants one.
 #include "engine/util/log.h"
 #include "hom/game_state/hom_game_state.h"
+#include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/rooms/hom_room.h"
@@ -48,8 +49,22 @@ std::string* TextOf(ItemSave& record, int32_t which)
     case HOMItemSaveData::kCursor: return &record.cursor;
     case HOMItemSaveData::kState: return &record.state;
     case HOMItemSaveData::kCustom: return &record.custom;
+    case HOMItemSaveData::kImage: return &record.image;
     default: return nullptr;
     }
+}
+
+// The item's kind shows the kept picture again; its default picture stays
+// the one its kind chose. A room loaded only to check its data loads no
+// pictures.
+void RestoreKeptImage(HOMItem* item, const std::string& kept)
+{
+    item->keptImage = kept;
+    if (kept.empty() || RoomTestLoadsNoAssets)
+        return;
+    const std::string own = item->defaultImage;
+    item->SetImage(kept);
+    item->defaultImage = own;
 }
 
 } // namespace
@@ -88,6 +103,7 @@ void HOMItemSaveData::UpdateItem(HOMItem* item)
     record->cursor = item->cursor;
     record->state = item->state ? item->state->GetSaveText() : std::string();
     record->custom = item->GetCustomState();
+    record->image = item->keptImage;
     SaveIfLevelAsks();
 }
 
@@ -171,6 +187,9 @@ void HOMItemSaveData::ApplySavedRecord(HOMItem* item, const ItemSave& record)
             LOG_MSG(util::MSG_WARNING, "hom_itemsave")
                 << "Item '" << item->name << "' has no state machine: saved state '" << record.state << "' is not restored";
     }
+    RestoreKeptImage(item, record.image);
+    // After the picture: a kind's own text may say more about it (a
+    // video's frame, say).
     item->SetCustomState(record.custom);
     // Saved positions are not used in localized rooms.
     if (item->room && item->room->info && item->room->info->localized) {

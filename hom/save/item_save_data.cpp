@@ -87,7 +87,7 @@ bool WriteRecord(util::AbstractFile& file, const ItemSave& record)
             return false;
     return WriteFloat(file, record.pos.x) && WriteFloat(file, record.pos.y) && WriteFloat(file, record.rotation) &&
            WriteShortText(file, record.state, "Item state") && WriteShortText(file, record.custom, "Item kind text") &&
-           rms::WriteInt32(file, record.layer);
+           rms::WriteInt32(file, record.layer) && WriteShortText(file, record.image, "Item kept picture");
 }
 
 bool ReadRecord(vfs::FileData& buffer, uint32_t version, ItemSave& record)
@@ -103,7 +103,9 @@ bool ReadRecord(vfs::FileData& buffer, uint32_t version, ItemSave& record)
         return false;
     if (version >= 8 && !ReadShortText(buffer, record.custom))
         return false;
-    return version < 9 || rms::ReadInt32(buffer, record.layer);
+    if (version >= 9 && !rms::ReadInt32(buffer, record.layer))
+        return false;
+    return version < 10 || ReadShortText(buffer, record.image);
 }
 
 } // namespace

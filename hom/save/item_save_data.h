@@ -34,6 +34,8 @@ struct ItemSave {
     std::string state;
     // The item kind's own state text.
     std::string custom;
+    // The picture or animation kept on the item (HOMItem::SetKeptImage).
+    std::string image;
     math::Vec2 pos;
     // -999 when the item did not set one.
     int32_t layer = -999;
@@ -49,7 +51,8 @@ struct ItemSave {
 class HOMItemSaveData {
 public:
     static constexpr uint32_t kTag = 0x49545300;
-    static constexpr uint32_t kVersion = 9;
+    // Version 10 adds the kept picture; older blocks read without one.
+    static constexpr uint32_t kVersion = 10;
     static constexpr int32_t kNoLayer = -999;
     static constexpr const char* kUnknownRoom = "UNKNOWN_ROOM";
     // Recording modes: records and restores; only restores; neither.
@@ -67,6 +70,7 @@ public:
         kCursor = 6,
         kState = 7,
         kCustom = 8,
+        kImage = 9,
     };
 
     HOMItemSaveData() = default;
@@ -84,7 +88,7 @@ public:
     virtual void RestoreItem(HOMItem* item);
     // Records the item's whole state (mode kRecord, recorded items only).
     virtual void UpdateItem(HOMItem* item);
-    // One field of an existing record (kCursor, kState, kCustom); an item
+    // One field of an existing record (kCursor to kImage); an item
     // without a record is recorded whole.
     virtual void SetItemText(HOMItem* item, int32_t which, const std::string& text);
     // One flag of an existing record (kActive to kGlow), likewise.

@@ -165,12 +165,12 @@ void HOMActionSetAnimation::Execute()
         // The listener goes in first: setting the image starts the animation.
         if (Watch()) {
             savedImage = item->defaultImage;
-            item->SetImage(row->Var1);
+            Show(restoreImage);
             return;
         }
     } else if (kind == "video") {
         savedImage = item->defaultImage;
-        item->SetImage(row->Var1);
+        Show(restoreImage);
         const float length = ItemActionServices::Current().PlayVideoOnce(item);
         if (length >= 0.0f) {
             Watch();
@@ -178,14 +178,14 @@ void HOMActionSetAnimation::Execute()
             return;
         }
     } else if (kind == "smoke") {
-        item->SetImage(row->Var1);
+        Show(false);
     } else if (kind == "character") {
         savedImage = item->image;
-        item->SetImage(row->Var1);
+        Show(restoreImage);
         Watch();
         return;
     } else if (kind == "text") {
-        item->SetImage(row->Var1);
+        Show(false);
     }
     done = true;
 }
@@ -211,8 +211,17 @@ bool HOMActionSetAnimation::OnComplete()
     if (kind == "biped" || kind == "video" || kind == "character")
         RestoreImage();
     else if (kind == "smoke")
-        item->SetImage(row->Var1);
+        Show(false);
     return true;
+}
+
+void HOMActionSetAnimation::Show(bool putBack)
+{
+    // A picture the action puts back at its end is no lasting change.
+    if (putBack)
+        item->SetImage(row->Var1);
+    else
+        item->SetKeptImage(row->Var1);
 }
 
 void HOMActionSetAnimation::RestoreImage()

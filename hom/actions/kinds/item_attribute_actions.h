@@ -6,6 +6,8 @@
 // item (START_SCROLL, STOP_SCROLL, RESET_SCROLL) and the animation it plays
 // (SET_ANIMATION, CHANGE_ANIMATION). All but the animation kinds are
 // instant; those wait for the animation's end and then run a follow-up set.
+// A picture an animation kind leaves on the item is kept in the item's save
+// record, so the item comes back with it.
 #include <cstdint>
 #include <string>
 
@@ -82,6 +84,9 @@ private:
     bool Watch();
     void Unwatch();
     void RestoreImage();
+    // Shows Var1 on the item; unless the action puts the picture back at
+    // its end, the item keeps it in its save record.
+    void Show(bool putBack);
 
     bool watching_ = false;
 };

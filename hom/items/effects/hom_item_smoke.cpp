@@ -5,8 +5,6 @@
 #include "engine/num/param_set.h"
 #include "hom/items/effects/effect_item_names.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
-#include "hom/rooms/hom_room.h"
-#include "hom/save/item_save_data.h"
 #include "hom/tables/data_bounds.h"
 #include "hom/tables/item_data.h"
 
@@ -41,11 +39,9 @@ void HOMItemSmoke::SetImage(const std::string& name)
         smoke->SetState(name);
         if (!Visible && !name.empty())
             SetVisible(true);
-        // A change made while the room runs is the player's doing.
-        if (room && !room->IsLoading() && name != changedState) {
-            changedState = name;
-            HOMItemSaveData::Current().SetItemText(this, HOMItemSaveData::kCustom, changedState);
-        }
+    } else if (initialising) {
+        // The state the save keeps is set once the smoke exists.
+        return;
     } else {
         smoke = std::make_unique<HOMSmoke>();
         smoke->Load("effects/" + name + ".lua");
@@ -56,19 +52,11 @@ void HOMItemSmoke::SetImage(const std::string& name)
             for (int32_t i = 0; i < steps; ++i)
                 smoke->Tick(kWarmStep);
         }
-        // The state the save gave back before the smoke existed.
-        if (!changedState.empty())
-            smoke->SetState(changedState);
+        if (!keptImage.empty())
+            smoke->SetState(keptImage);
     }
     preTickPending = true;
     vanishGuard = true;
-}
-
-void HOMItemSmoke::SetCustomState(const std::string& text)
-{
-    changedState = text;
-    if (smoke && !text.empty())
-        smoke->SetState(text);
 }
 
 void HOMItemSmoke::Clear()

@@ -4,9 +4,9 @@
 // to that state, showing the item again if it was hidden; once the smoke
 // has faded out to nothing the item hides itself, unless its row's
 // properties say Persistent. ClickThru makes it never hit; PreTick[s]
-// runs the smoke ahead by s seconds when it is first shown. A state set
-// while the room runs (an action's) is kept in the item's save record and
-// set again when the room is built again. Main thread only.
+// runs the smoke ahead by s seconds when it is first shown. A state an
+// action keeps on the item (SetKeptImage) is set again on the smoke when the
+// room is built again. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,8 +33,6 @@ public:
     std::string GetKindName() const override { return "smoke"; }
     void* GetKindData() override { return smoke.get(); }
     bool CountsForRoomBounds() override { return false; }
-    std::string GetCustomState() override { return changedState; }
-    void SetCustomState(const std::string& text) override;
 
     // Drops the smoke.
     void Clear();
@@ -44,9 +42,6 @@ public:
     bool vanishGuard = false;
     bool ClickThru = false;
     bool Persistent = false;
-    // The state set while the room ran; empty while the smoke shows the
-    // state its file starts with.
-    std::string changedState;
 };
 
 } // namespace hom

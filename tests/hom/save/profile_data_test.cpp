@@ -40,6 +40,7 @@ ItemImage Door()
     door.state = "opened";
     door.custom = "hinge";
     door.layer = 4;
+    door.image = "ajar";
     return door;
 }
 
@@ -50,11 +51,11 @@ protected:
     testkit::LogCapture log_;
 };
 
-TEST_F(ProfileDataTest, ItemBlocksOfVersionsSevenToNineRead)
+TEST_F(ProfileDataTest, ItemBlocksOfVersionsSevenToTenRead)
 {
     ItemImage bare = Door();
     bare.state.clear();
-    for (const uint8_t version : {7, 8, 9}) {
+    for (const uint8_t version : {7, 8, 9, 10}) {
         hom::HOMItemSaveData data;
         ASSERT_TRUE(ReadBlock(data, ItemBlock(version, {Door(), bare})));
         const hom::ItemSave* door = data.Records().Find("hall_door");
@@ -69,24 +70,28 @@ TEST_F(ProfileDataTest, ItemBlocksOfVersionsSevenToNineRead)
         EXPECT_EQ(door->state, "opened");
         EXPECT_EQ(door->custom, version >= 8 ? "hinge" : "");
         EXPECT_EQ(door->layer, version >= 9 ? 4 : -999);
+        EXPECT_EQ(door->image, version >= 10 ? "ajar" : "");
         EXPECT_EQ(data.Records().Count(), 1u) << "a second record of a key is ignored";
     }
 
-    // Read as version 7, written as version 9.
+    // Read as version 7, written as version 10.
     hom::HOMItemSaveData data;
     ASSERT_TRUE(ReadBlock(data, ItemBlock(7, {Door()})));
     ItemImage expected = Door();
     expected.custom.clear();
     expected.layer = -999;
-    EXPECT_EQ(Written([&](util::AbstractFile& file) { return data.Write(file); }), ItemBlock(9, {expected}));
+    expected.image.clear();
+    EXPECT_EQ(Written([&](util::AbstractFile& file) { return data.Write(file); }), ItemBlock(10, {expected}));
+    ASSERT_TRUE(ReadBlock(data, ItemBlock(10, {Door()})));
+    EXPECT_EQ(Written([&](util::AbstractFile& file) { return data.Write(file); }), ItemBlock(10, {Door()}));
 }
 
 TEST_F(ProfileDataTest, ItemBlockRefusesForeignAndNewerBlocksAndKeepsWhatACutBlockGave)
 {
     hom::HOMItemSaveData data;
     ASSERT_TRUE(ReadBlock(data, ItemBlock(9, {Door()})));
-    Bytes newer = ItemBlock(9, {});
-    newer[0] = 10;
+    Bytes newer = ItemBlock(10, {});
+    newer[0] = 11;
     EXPECT_FALSE(ReadBlock(data, newer));
     EXPECT_EQ(data.Records().Count(), 1u) << "nothing changed";
     EXPECT_FALSE(ReadBlock(data, {0x09, 0x53}));
@@ -131,7 +136,7 @@ TEST_F(ProfileDataTest, TextsTooLongForTheirFieldsAreCutNotWrapped)
     expected.custom = std::string(254, 'c');
     for (uint8_t& flag : expected.flags)
         flag = 0;
-    EXPECT_EQ(written, ItemBlock(9, {expected}));
+    EXPECT_EQ(written, ItemBlock(10, {expected}));
     EXPECT_EQ(written[8 + 249], 0) << "the name field keeps its terminator";
 
     // A field without a terminator ends at its last byte when read.

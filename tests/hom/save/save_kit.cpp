@@ -99,6 +99,8 @@ Bytes ItemBlock(uint8_t version, const std::vector<ItemImage>& items)
             text(item.custom);
         if (version >= 9)
             w.I32(item.layer);
+        if (version >= 10)
+            text(item.image);
     }
     return w.bytes;
 }

@@ -55,9 +55,10 @@ struct ItemImage {
     std::string state;
     std::string custom;
     int32_t layer = -999;
+    std::string image;
 };
 // The item-state block of that version: the custom text from version 8,
-// the layer in version 9.
+// the layer from version 9, the kept picture from version 10.
 Bytes ItemBlock(uint8_t version, const std::vector<ItemImage>& items);
 
 struct SubgameImage {

@@ -71,6 +71,9 @@ ItemImage Lamp()
     return lamp;
 }
 
+// The item-state block's version the store writes.
+constexpr uint8_t kItemVersion = 10;
+
 const std::vector<SubgameImage> kAnnSubgames = {{"#main", "", "Hall"}, {"bonus", "Attic", "Cellar"}};
 
 // The profile section of one profile in the per-profile layout.
@@ -91,7 +94,7 @@ rmstest::HeaderImage Header(int32_t count)
 
 Bytes PerProfileFile(const Bytes& annSection)
 {
-    return rmstest::ChunkedFile(Header(2), {annSection, Section("Bob", {}, ItemBlock(9, {}), "Attic", 3)},
+    return rmstest::ChunkedFile(Header(2), {annSection, Section("Bob", {}, ItemBlock(kItemVersion, {}), "Attic", 3)},
                                 Concat({Container({}), ChunkedGlobal(KeywordSection(1, {{"shared_key", 1, 0}}))}));
 }
 
@@ -104,7 +107,7 @@ protected:
 TEST_F(StoreTest, PerProfileFileReadsAndWritesBackByteForByte)
 {
     HOStore store(dir_.Path());
-    const Bytes golden = PerProfileFile(Section("Ann", {{"own_key", 2, 0}}, ItemBlock(9, {Lamp()})));
+    const Bytes golden = PerProfileFile(Section("Ann", {{"own_key", 2, 0}}, ItemBlock(kItemVersion, {Lamp()})));
     ASSERT_TRUE(store.Parsed(golden)) << log_.All();
 
     hom::HOMProfileData& profiles = hom::HOMProfileData::Get();
@@ -138,6 +141,19 @@ TEST_F(StoreTest, PerProfileFileReadsAndWritesBackByteForByte)
     EXPECT_TRUE(SameBytes(store.Serialized(), golden));
 }
 
+TEST_F(StoreTest, AFileWrittenBeforeItemsKeptTheirPicturesLoadsWhole)
+{
+    HOStore store(dir_.Path());
+    ASSERT_TRUE(store.Parsed(PerProfileFile(Section("Ann", {{"own_key", 2, 0}}, ItemBlock(9, {Lamp()}))))) << log_.All();
+    EXPECT_EQ(rms::GetDroppedSections(store), 0);
+    const hom::ItemSave* lamp = hom::HOMItemSaveData::Current().FindRecord("hall", "lamp");
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->image, "") << "the item keeps no picture";
+    EXPECT_TRUE(SameBytes(store.Serialized(),
+                          PerProfileFile(Section("Ann", {{"own_key", 2, 0}}, ItemBlock(kItemVersion, {Lamp()})))))
+        << "every field comes back, in the newer block";
+}
+
 // Two profiles among seven blocks, all hidden-object data in the global part.
 Bytes SingleBlockFile(bool withStrings, bool withSequences)
 {
@@ -150,8 +166,8 @@ Bytes SingleBlockFile(bool withStrings, bool withSequences)
         blocks.push_back(rmstest::FreshProfileBlock());
     ByteWriter profiles;
     profiles.U32(0x48505203).I32(2);
-    profiles.Raw(AllProfileEntry("Dora", {{"#main", "", "Hall"}}, ItemBlock(9, {Lamp()})));
-    profiles.Raw(AllProfileEntry("Emil", {{"main", "", ""}, {"#bonus", "", "Cellar"}}, ItemBlock(9, {})));
+    profiles.Raw(AllProfileEntry("Dora", {{"#main", "", "Hall"}}, ItemBlock(kItemVersion, {Lamp()})));
+    profiles.Raw(AllProfileEntry("Emil", {{"main", "", ""}, {"#bonus", "", "Cellar"}}, ItemBlock(kItemVersion, {})));
     std::vector<std::vector<KeywordImage>> groups(7);
     groups[1] = {{"own_key", 4, 0}};
     std::vector<rmstest::StringGroupImage> strings(7);
@@ -196,7 +212,7 @@ TEST_F(StoreTest, DamagedChunksOfAProfileAreSkipped)
     // The keyword section's tag is wrong, inside its chunk.
     Bytes keywords = KeywordSection(1, {{"own_key", 2, 0}});
     keywords[0] = 0x55;
-    Bytes items = ItemBlock(9, {Lamp()});
+    Bytes items = ItemBlock(kItemVersion, {Lamp()});
     items[3] = 0x12; // a foreign tag
     const Bytes section = Concat({ProfileBlock(Named("Ann")), Container({}),
                                   ChunkedProfileRecord("Ann", kAnnSubgames, items), ProfileChunks(keywords)});
@@ -215,7 +231,7 @@ TEST_F(StoreTest, ADamagedGlobalSectionIsDroppedAndTheProfilesStay)
 {
     const Bytes global = ChunkedGlobal(KeywordSection(1, {{"shared_key", 1, 0}}, nullptr, 0xBAD));
     Bytes bad = rmstest::ChunkedFile(
-        Header(2), {Section("Ann", {{"own_key", 2, 0}}, ItemBlock(9, {})), Section("Bob", {}, ItemBlock(9, {}))},
+        Header(2), {Section("Ann", {{"own_key", 2, 0}}, ItemBlock(kItemVersion, {})), Section("Bob", {}, ItemBlock(kItemVersion, {}))},
         Concat({Container({}), global}));
     HOStore store(dir_.Path());
     EXPECT_TRUE(store.Parsed(bad));

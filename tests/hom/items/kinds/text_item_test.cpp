@@ -1,8 +1,9 @@
 // The text item with a fixed-advance font and recorded drawing: its font
 // (and the line when it names none), where its text comes from, the hover
 // colour channel by channel, hovering found by the pointer every tick even
-// on an inactive item, SetImage against SetTextW, and the text element
-// known to the interface manager while the item lives.
+// on an inactive item, SetImage against SetTextW, the text element known
+// to the interface manager while the item lives, and the text an action
+// left coming back from the save file with the room.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,11 +15,16 @@
 #include "engine/render/fonts/font_manager.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/util/log.h"
+#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/kinds/item_action_kinds.h"
 #include "hom/items/engine_kinds/behaviour_kinds.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/kinds/hom_item_text.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/save/item_save_data.h"
 #include "hom/tables/item_text_format_data.h"
+#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/items/saved_kit.h"
 #include "tests/hom/items/kinds/kinds_kit.h"
 #include "tests/support/fixed_font.h"
 #include "tests/support/log_capture.h"
@@ -197,6 +203,45 @@ TEST_F(TextItemTest, SetImageChangesTheTextAndSetTextWTheImageNameToo)
     const ui::UIText* gone = &item->text;
     room.RemoveItem(item, true);
     EXPECT_EQ(std::find(texts.begin(), texts.end(), gone), texts.end());
+}
+
+TEST_F(TextItemTest, TheTextAnActionLeftComesBackFromTheSaveFileWithTheRoom)
+{
+    testkit::TempDir dir;
+    savedkit::PlayerStore store{dir.Path()};
+    actionkit::Kit kit;
+    hom::RegisterItemActionKinds();
+    hom::HOMActionFactory::Get().SetItemFinder(&hom::FindActionTarget);
+    kit.rows.Add({"reword", "CHANGE_ANIMATION", "sign", -1.0f, "Closed", "", ""});
+    kit.rows.Add({"hurry", "SET_ANIMATION", "note", -1.0f, "Hurry", "", ""});
+    struct Case {
+        const char* spec;
+        const char* own;
+        const char* action;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"sign[text:serif]", "Open", "reword", "Closed"},
+        {"note[text:serif]", "Wait", "hurry", "Hurry"}, // a text has nothing to put back
+        {"label[text:serif]", "Garden", "", "Garden"},
+    };
+    for (const Case& c : cases) {
+        hom::HOMItemText* item = Place(c.spec, c.own);
+        ASSERT_NE(item, nullptr);
+        item->RunAction(c.action);
+        EXPECT_EQ(Shown(item), c.shown) << c.spec;
+    }
+    ASSERT_TRUE(store.Save());
+    room.Clear();
+    ASSERT_TRUE(store.Load()) << "read back from the file";
+
+    for (const Case& c : cases) {
+        hom::HOMItemText* item = Place(c.spec, c.own);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(Shown(item), c.shown) << c.spec;
+        EXPECT_EQ(item->keptImage, c.action[0] ? c.shown : "") << c.spec;
+    }
+    EXPECT_EQ(hom::HOMItemSaveData::Current().FindRecord("garden", "label"), nullptr) << "nothing to keep";
 }
 
 } // namespace
