@@ -25,7 +25,7 @@ void BGDropFX::Tick(float dt) { drops.Update(dt); }
 void BGDropFX::Read(const luaplus::Value& table)
 {
     BGElement::Read(table);
-    drops.Load(table);
+    drops.Load(table, scene ? scene->GetPath() : std::string());
     UpdateRadius();
 }
 

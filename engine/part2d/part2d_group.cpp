@@ -158,7 +158,14 @@ bool Part2DGroup::Generate(float dt, const math::Vec2& from, const math::Vec2& e
     accumulator += dt;
     bool emitted = false;
     math::Random& random = math::Random::Instance();
-    while (accumulator > GenRate) {
+    for (int32_t due = 0; accumulator > GenRate; ++due) {
+        // No more births than the pool holds are due at once: the rest of
+        // the time is dropped. A step below the accumulator's precision
+        // would never bring it down.
+        if (due == capacity) {
+            accumulator = std::fmod(accumulator, GenRate);
+            break;
+        }
         accumulator -= GenRate;
         EmitParticle(random.RangeVec2(from, from + extent));
         emitted = true;
@@ -209,7 +216,8 @@ bool Part2DGroup::Update(float dt)
         if (!particle.alive)
             continue;
         particle.life.Advance(dt);
-        if (particle.life.remaining < 0.0f)
+        // A life that is not a number ends too.
+        if (!(particle.life.remaining >= 0.0f))
             particle.dying = true;
         particle.position += particle.direction * (particle.speed * dt);
         if (animated) {

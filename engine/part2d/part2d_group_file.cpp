@@ -9,13 +9,20 @@
 #include "engine/part2d/part2d_system.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
-#include "engine/util/log.h"
+#include "engine/util/data_bounds.h"
 
 namespace part2d {
 
 namespace {
 
 constexpr int32_t kDefaultCapacity = 100;
+const math::Vec2 kDefaultLifespan(0.4f, 1.0f);
+constexpr float kDefaultGenRate = 1.0f / 60.0f;
+// Ten thousand births a second fill the largest pool in a second; a shorter
+// time between births only makes the emission loop longer.
+constexpr float kMinGenRate = 1e-4f;
+// An hour: a longer life is a typing slip.
+constexpr float kMaxLifespan = 3600.0f;
 constexpr float kPercent = 100.0f;
 
 bool Flag(const luaplus::Value& table, const char* key, bool fallback)
@@ -43,12 +50,9 @@ int32_t Percentage(float probability)
 
 bool Part2DGroup::Read(const luaplus::Value& table, const Part2DRescale* rescale)
 {
-    int32_t count = script::GetInt(table, "MaxC", kDefaultCapacity);
-    if (count > kMaxCapacity) {
-        LOG_MSG(util::MSG_BADDATA, "part2d") << "Particle group " << name << " asks for " << count
-                                             << " particles; it gets " << kMaxCapacity;
-        count = kMaxCapacity;
-    }
+    const util::DataRow where{system ? system->name : std::string(), name};
+    const int32_t count = util::BoundDataInt(where, "MaxC", script::GetInt(table, "MaxC", kDefaultCapacity),
+                                             std::numeric_limits<int32_t>::min(), kMaxCapacity);
     Additive = Flag(table, "Additive", false);
     LockRect = Flag(table, "LockRect", false);
     LockSize = Flag(table, "LockSize", false);
@@ -58,7 +62,12 @@ bool Part2DGroup::Read(const luaplus::Value& table, const Part2DRescale* rescale
     SizeFromMax = script::GetVec2(table, "SizeFromMax", math::Vec2());
     SizeToMin = script::GetVec2(table, "SizeToMin", math::Vec2(0.1f, 0.01f));
     SizeToMax = script::GetVec2(table, "SizeToMax", math::Vec2(0.1f, 0.01f));
-    Lifespan = script::GetVec2(table, "Lifespan", math::Vec2(0.4f, 1.0f));
+    // A particle without a finite life never dies, and an effect holding it
+    // never finishes; GenRate is the time between births.
+    const math::Vec2 lifespan = script::GetVec2(table, "Lifespan", kDefaultLifespan);
+    Lifespan = math::Vec2(
+        util::BoundDataFloat(where, "Lifespan", lifespan.x, 0.0f, kMaxLifespan, kDefaultLifespan.x),
+        util::BoundDataFloat(where, "Lifespan", lifespan.y, 0.0f, kMaxLifespan, kDefaultLifespan.y));
     if (Lifespan.y < Lifespan.x)
         std::swap(Lifespan.x, Lifespan.y);
     MinSpeed = script::GetVec2(table, "MinSpeed", math::Vec2());
@@ -66,7 +75,10 @@ bool Part2DGroup::Read(const luaplus::Value& table, const Part2DRescale* rescale
     Offset = script::GetVec2(table, "Offset", math::Vec2());
     MinSpeedMag = script::GetFloat(table, "MinSpeedMag", -1.0f);
     StretchSpeed = script::GetFloat(table, "StretchSpeed", 0.0f);
-    GenRate = script::GetFloat(table, "GenRate", 1.0f / 60.0f);
+    GenRate = script::GetFloat(table, "GenRate", kDefaultGenRate);
+    if (GenRate > 0.0f || std::isnan(GenRate))
+        GenRate = util::BoundDataFloat(where, "GenRate", GenRate, kMinGenRate, std::numeric_limits<float>::infinity(),
+                                         kDefaultGenRate);
     IsSecondary = Flag(table, "IsSecondary", false);
     FuzzyLife = Flag(table, "FuzzyLife", false);
     TriggerIndex = script::GetInt(table, "TriggerIndex", -1);

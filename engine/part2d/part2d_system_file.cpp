@@ -33,17 +33,20 @@ void ReadSourceSize(const luaplus::Value& table, int32_t& width, int32_t& height
 bool Part2DSystem::Load(const std::string& path)
 {
     // Read appends groups only when it succeeds; the source size it sets is
-    // put back on failure.
+    // put back on failure. The groups name the file in their reports while
+    // they read.
     const int32_t width = SrcWidth;
     const int32_t height = SrcHeight;
+    std::string previousName = std::move(name);
+    name = path;
     std::unique_ptr<luaplus::State> state = script::CreateState(false);
     if (!state || !script::LoadScriptFile(*state, path) || !Read(*state)) {
         SrcWidth = width;
         SrcHeight = height;
+        name = std::move(previousName);
         LOG_MSG(util::MSG_ERROR, "part2d") << "\t Error loading Particle system object " << path;
         return false;
     }
-    name = path;
     return true;
 }
 

@@ -77,6 +77,9 @@ public:
     // The layout being read has run past kMaxTreeDepth or
     // kMaxWidgetsPerFile: what is left of it is skipped.
     bool LayoutCutOff() const { return loadedWidgets_ > kMaxWidgetsPerFile; }
+    // The layout file LoadPanel is reading, for reports of its bad values;
+    // empty outside it.
+    const std::string& LoadingFile() const { return loadingFile_; }
     // The factory alone: the kind of the type name (case ignored); names it
     // does not know make a plain widget.
     UIWidget* CreateByType(UIWidget* parent, const std::string& typeName);
@@ -282,6 +285,7 @@ private:
 
     int32_t loadDepth_ = 0;     // nesting of CreateFromTable
     int32_t loadedWidgets_ = 0; // widgets made by the outermost CreateFromTable
+    std::string loadingFile_;
     bool releasingCapture_ = false;
 };
 

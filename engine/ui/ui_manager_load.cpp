@@ -31,6 +31,7 @@
 #include "engine/ui/widgets/ui_roller.h"
 #include "engine/ui/widgets/ui_slider.h"
 #include "engine/util/log.h"
+#include "engine/util/scoped_restore.h"
 #include "engine/util/string_utils.h"
 #include "platform/luaplus/lua_state.h"
 
@@ -210,6 +211,7 @@ UIWidget* UIManager::LoadPanel(const std::string& file)
         return refuse();
 
     const std::string name = script::GetString(table, "Name", "");
+    const util::ScopedRestore<std::string> reading(loadingFile_, file);
     if (name == kTipsPanelName) {
         ReplaceTipsPanel(table, file);
         return nullptr;

@@ -72,7 +72,7 @@ bool UIWidget::Load(const luaplus::Value& table)
     const bool wasLoading = loading;
     loading = true;
 
-    const math::Vec2 filePosition = script::GetVec2(table, "Pos", math::Vec2());
+    const math::Vec2 filePosition = ReadFiniteVec2(table, "Pos", math::Vec2());
     // The size (less the borders) becomes the text box in whole pixels.
     const math::Vec2 fileExtent = ReadFiniteVec2(table, "Size", math::Vec2());
     useMask = script::GetBool(table, "UseMask", false);
@@ -98,10 +98,10 @@ bool UIWidget::Load(const luaplus::Value& table)
     text.password = script::GetBool(table, "IsPassword", false);
     blockAll = script::GetBool(table, "BlockAll", false);
     const math::Vec4 white(1.0f, 1.0f, 1.0f, 1.0f);
-    const math::Vec4 tint = script::ReadVec4(table, "Color", white);
-    const math::Vec4 textTint = script::ReadVec4(table, "TextColor", white);
+    const math::Vec4 tint = ReadFiniteVec4(table, "Color", white);
+    const math::Vec4 textTint = ReadFiniteVec4(table, "TextColor", white);
     SetColorRGBA(tint.x, tint.y, tint.z, tint.w);
-    SetRotation(script::GetFloat(table, "Rotation", 0.0f));
+    SetRotation(ReadFiniteFloat(table, "Rotation", 0.0f));
 
     const std::string skinName = script::GetString(table, "SkinElement", "");
     skinElement = skinName.empty() ? nullptr : SkinSource::Current().CreateElement(skinName);

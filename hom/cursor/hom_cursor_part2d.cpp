@@ -1,10 +1,21 @@
 #include "hom/cursor/hom_cursor_part2d.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/part2d/part2d_cache.h"
 #include "engine/part2d/part2d_system.h"
+#include "engine/util/data_bounds.h"
 #include "hom/tables/presentation_data.h"
 
 namespace hom {
+
+namespace {
+
+const char* const kFields[HOMCursorPart2D::kSlotCount] = {"IdlePart",    "MovePart",  "DragPart", "MouseDownPart",
+                                                          "MouseUpPart", "BeginPart", "EndPart"};
+
+} // namespace
 
 HOMCursorPart2D::HOMCursorPart2D(HOMCursorFXManager& owner, const CursorFXInfo& row) : HOMCursorFXObj(owner, row)
 {
@@ -13,6 +24,16 @@ HOMCursorPart2D::HOMCursorPart2D(HOMCursorFXManager& owner, const CursorFXInfo& 
     for (int32_t i = 0; i < kSlotCount; ++i)
         if (!names[i]->empty())
             systems[size_t(i)] = manager.Cache().Acquire("effects/" + *names[i] + ".p2d", 0);
+    const int32_t rowCounts[kSlotCount] = {0, 0, 0, row.mouseDownCount, row.mouseUpCount, row.beginCount, row.endCount};
+    for (int32_t i = 0; i < kSlotCount; ++i) {
+        // More particles than the system's largest pool holds are never
+        // emitted at once; the count bounds the emission loop.
+        const part2d::Part2DSystem* system = systems[size_t(i)];
+        counts[size_t(i)] = system ? util::BoundDataInt(util::DataRow{CursorFXData::kFile, row.Name}, kFields[i],
+                                                        rowCounts[i], std::numeric_limits<int32_t>::min(),
+                                                        std::max(1, system->GetMaxParticles(true)))
+                                   : 0;
+    }
 }
 
 HOMCursorPart2D::~HOMCursorPart2D()
@@ -59,11 +80,12 @@ bool HOMCursorPart2D::IsFinished() const
     return true;
 }
 
-void HOMCursorPart2D::Burst(Slot slot, int32_t count, const math::Vec2& at)
+void HOMCursorPart2D::Burst(Slot slot, const math::Vec2& at)
 {
     part2d::Part2DSystem* system = systems[slot];
     if (!system)
         return;
+    const int32_t count = counts[slot];
     if (count > 0)
         system->EmitCount(count, at);
     else
@@ -72,7 +94,7 @@ void HOMCursorPart2D::Burst(Slot slot, int32_t count, const math::Vec2& at)
 
 void HOMCursorPart2D::OnStart()
 {
-    Burst(kBegin, info.beginCount, manager.position);
+    Burst(kBegin, manager.position);
     emitted = true;
 }
 
@@ -81,7 +103,7 @@ void HOMCursorPart2D::OnPress(float, const math::Vec2& at)
     pressed = true;
     if (!systems[kMouseDown])
         return;
-    Burst(kMouseDown, info.mouseDownCount, at);
+    Burst(kMouseDown, at);
     emitted = true;
 }
 
@@ -90,7 +112,7 @@ void HOMCursorPart2D::OnRelease(float, const math::Vec2& at)
     pressed = false;
     if (!systems[kMouseUp])
         return;
-    Burst(kMouseUp, info.mouseUpCount, at);
+    Burst(kMouseUp, at);
     emitted = true;
 }
 
@@ -105,7 +127,7 @@ void HOMCursorPart2D::OnMove(float dt, const math::Vec2&, const math::Vec2& to, 
 
 void HOMCursorPart2D::OnStop()
 {
-    Burst(kEnd, info.endCount, manager.position);
+    Burst(kEnd, manager.position);
     emitted = true;
 }
 

@@ -3,6 +3,7 @@
 // the particle cache ("effects/<name>.p2d"), generated at the pointer while
 // it rests, moves or drags, and burst on press, release, start and stop.
 #include <array>
+#include <cstdint>
 
 #include "hom/cursor/hom_cursor_fx_manager.h"
 
@@ -32,12 +33,15 @@ public:
     part2d::Part2DSystem* System(Slot slot) const { return systems[slot]; }
 
     std::array<part2d::Part2DSystem*, kSlotCount> systems{};
+    // The row's burst counts, each at most its system's largest pool; 0 or
+    // less fills every group.
+    std::array<int32_t, kSlotCount> counts{};
     bool emitted = false;
     bool pressed = false;
 
 private:
-    // Count particles per group at the point; 0 or less fills every group.
-    void Burst(Slot slot, int32_t count, const math::Vec2& at);
+    // The slot's count of particles per group at the point.
+    void Burst(Slot slot, const math::Vec2& at);
     void GenerateAt(part2d::Part2DSystem* system, float dt, const math::Vec2& at);
 };
 

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/math/colour.h"
 #include "engine/math/screen_metrics.h"
@@ -10,7 +11,6 @@
 #include "engine/script/write_lua.h"
 #include "engine/ui/layout_numbers.h"
 #include "engine/ui/lists/ui_list.h"
-#include "engine/util/log.h"
 #include "engine/util/utf.h"
 
 namespace ui {
@@ -94,12 +94,8 @@ bool UIListWidget::Load(const luaplus::Value& table)
             flags |= flag.bit;
 
     if (!grid || !HasFlag(kFixedWidths)) {
-        int32_t wanted = script::GetInt(table, "ColumnC", 1);
-        if (wanted > kMaxColumns) {
-            LOG_MSG(util::MSG_ERROR, "ui_widget")
-                << "List " << GetName() << " asks for " << wanted << " columns; it gets " << kMaxColumns << "!";
-            wanted = kMaxColumns;
-        }
+        const int32_t wanted =
+            ReadBoundedInt(table, "ColumnC", 1, std::numeric_limits<int32_t>::min(), kMaxColumns);
         for (int32_t i = 1; i < wanted; ++i)
             AddColumn("");
     }

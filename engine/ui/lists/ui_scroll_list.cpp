@@ -3,10 +3,12 @@
 #include "engine/ui/lists/ui_scroll_list.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/graphics.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
+#include "engine/ui/layout_numbers.h"
 #include "engine/ui/lists/ui_touch_scroll.h"
 #include "engine/util/log.h"
 
@@ -44,6 +46,10 @@ const char* const kControlKeys[UIScrollList::kControlCount] = {
 
 // A spacing read from a layout counts as given above this.
 constexpr float kNoSpacing = -0.00001f;
+// Cells to a line at most, as many as the list makes widgets for.
+constexpr int32_t kMaxLineCells = 4096;
+// Zero or less: worked out.
+constexpr int32_t kWorkedOut = std::numeric_limits<int32_t>::min();
 
 } // namespace
 
@@ -321,10 +327,12 @@ bool UIScrollList::Load(const luaplus::Value& table)
 {
     if (!UIWidget::Load(table))
         return false;
-    colC = script::GetInt(table, "ColC", 0);
-    rowC = script::GetInt(table, "RowC", 0);
-    visColC = script::GetInt(table, "VisColC", 0);
-    visRowC = script::GetInt(table, "VisRowC", 0);
+    // More cells to a line than a list can show are typing slips, and would
+    // overflow the counts worked out from them.
+    colC = ReadBoundedInt(table, "ColC", 0, kWorkedOut, kMaxLineCells);
+    rowC = ReadBoundedInt(table, "RowC", 0, kWorkedOut, kMaxLineCells);
+    visColC = ReadBoundedInt(table, "VisColC", 0, kWorkedOut, kMaxLineCells);
+    visRowC = ReadBoundedInt(table, "VisRowC", 0, kWorkedOut, kMaxLineCells);
     scrollSpeed = script::GetFloat(table, "ScrollSpeed", 0.5f);
     wheelStep = script::GetInt(table, "MouseWheelSpeed", 1);
     SetAutoscrollTime(script::GetFloat(table, "AutoscrollTime", -1.0f));

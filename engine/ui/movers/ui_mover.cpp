@@ -1,12 +1,14 @@
 #include "engine/ui/movers/ui_mover.h"
 
+#include <cmath>
+
 #include "engine/console/console.h"
 #include "engine/ui/ui_widget.h"
 
 namespace ui {
 
 UIMover::UIMover(UIWidget* target, float delaySeconds, float durationSeconds)
-    : widget(target), instant(durationSeconds <= 0.0f)
+    : widget(target), instant(!(durationSeconds > 0.0f) || std::isinf(durationSeconds))
 {
     delay.Start(delaySeconds);
     duration.Start(durationSeconds);

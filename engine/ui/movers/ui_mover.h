@@ -17,7 +17,8 @@ public:
     using ListenerFunction = void (*)(void* object, UIMover* mover);
 
     // A duration of 0 or less makes the mover instant: it finishes on its
-    // first tick after the delay.
+    // first tick after the delay. So does one that is not finite, which
+    // would never run out.
     UIMover(UIWidget* target, float delaySeconds, float durationSeconds);
     virtual ~UIMover() = default;
     UIMover(const UIMover&) = delete;

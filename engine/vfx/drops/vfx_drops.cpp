@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/background/sprite_batch_draw.h"
 #include "engine/dd/dd_man.h"
@@ -12,6 +13,7 @@
 #include "engine/script/script_helper.h"
 #include "engine/script/write_lua.h"
 #include "engine/ui/sprites/sprite_instance.h"
+#include "engine/util/data_bounds.h"
 #include "engine/util/log.h"
 #include "platform/luaplus/lua_state.h"
 #include "platform/luaplus/lua_value.h"
@@ -87,12 +89,25 @@ void LoadSprite(ui::UISprite& sprite, const std::string& name)
         sprite.Create(name, math::Vec2(0.0f, 0.0f), math::Vec2(1.0f, 1.0f), false);
 }
 
+// A drop every hundredth of a second is a downpour already.
+constexpr float kMinFrequency = 0.01f;
+
+// A time between drops of 0 or less is none given; NaN and shorter times
+// than the least are reported.
+float BoundFrequency(const util::DataRow& where, float frequency)
+{
+    if (!(frequency > 0.0f) && !std::isnan(frequency))
+        return frequency;
+    return util::BoundDataFloat(where, "Frequency", frequency, kMinFrequency, std::numeric_limits<float>::infinity(),
+                                1.0f);
+}
+
 } // namespace
 
 VFXDrops::VFXDrops() = default;
 VFXDrops::~VFXDrops() = default;
 
-void VFXDrops::Load(const luaplus::Value& table)
+void VFXDrops::Load(const luaplus::Value& table, const std::string& file)
 {
     name = script::GetString(table, "VFXName", "VFXDrop");
     const std::string drop = script::GetString(table, "DropSprite", "");
@@ -103,7 +118,7 @@ void VFXDrops::Load(const luaplus::Value& table)
     const math::Vec2 end = script::GetVec2(table, "To", math::Vec2(0.5f, 1.0f));
     const math::Vec2 wiggle = script::GetVec2(table, "WiggleZone", math::Vec2(0.0f, 0.0f));
     const float accel = script::GetFloat(table, "Acceleration", 1.0f);
-    const float freq = script::GetFloat(table, "Frequency", 1.0f);
+    const float freq = BoundFrequency(util::DataRow{file, name}, script::GetFloat(table, "Frequency", 1.0f));
     const float delay = script::GetFloat(table, "RandomDelay", 0.0f);
     SetResources(drop, splash, dropPart, splashPart);
     SetPath(start, end, accel, freq);
@@ -213,6 +228,14 @@ void VFXDrops::StartDrop()
             }
     }
     if (!record) {
+        if (drops.size() >= kMaxRecords) {
+            // Drops that take too long to land for their rhythm: no more start.
+            if (!fullWarned)
+                LOG_MSG(util::MSG_BADDATA, kLog) << "Drops " << name << " have " << kMaxRecords
+                                                 << " drops in flight; no more start until one ends";
+            fullWarned = true;
+            return;
+        }
         drops.emplace_back();
         record = &drops.back();
         record->splash = splashPrototype ? splashPrototype->Clone() : nullptr;
@@ -242,7 +265,14 @@ void VFXDrops::Update(float dt)
         elapsed = 0.0f;
     } else if (frequency > 0.0f) {
         bool started = false;
-        while (extraDelay + frequency < elapsed) {
+        for (size_t due = 0; extraDelay + frequency < elapsed; ++due) {
+            // No more drops than the pool holds start at once: the rest of the
+            // time is dropped. A step below the clock's precision would never
+            // bring it down.
+            if (due == kMaxRecords) {
+                elapsed = std::fmod(elapsed, frequency);
+                break;
+            }
             StartDrop();
             elapsed -= frequency;
             started = true;
@@ -343,10 +373,11 @@ bool LoadDropCollection(const std::string& path, std::vector<std::unique_ptr<VFX
         LOG_MSG(util::MSG_ERROR, kLog) << "Unable to load VFXDrop collection " << path << "!";
         return false;
     }
-    script::ForEachTable(script::GetGlobal(state.get(), kCollectionTable), [&presets](const luaplus::Value& entry) {
-        presets.push_back(std::make_unique<VFXDrops>());
-        presets.back()->Load(entry);
-    });
+    script::ForEachTable(script::GetGlobal(state.get(), kCollectionTable),
+                         [&presets, &path](const luaplus::Value& entry) {
+                             presets.push_back(std::make_unique<VFXDrops>());
+                             presets.back()->Load(entry, path);
+                         });
     return true;
 }
 

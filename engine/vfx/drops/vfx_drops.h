@@ -57,6 +57,9 @@ class VFXDrops : public SFXSet {
 public:
     // Records prepared whenever the resources are set.
     static constexpr size_t kPooledRecords = 10;
+    // Drops in flight at most: a frame starts no more, and while they are
+    // all in flight none starts.
+    static constexpr size_t kMaxRecords = 1000;
 
     VFXDrops();
     ~VFXDrops() override;
@@ -66,8 +69,9 @@ public:
     void Render(const math::Vec2& view, float zoom) override;
     void Update(float dt) override;
 
-    // The definition's keys (see above), then SetResources and SetPath.
-    void Load(const luaplus::Value& table);
+    // The definition's keys (see above), then SetResources and SetPath; the
+    // file is named in the reports of bad values.
+    void Load(const luaplus::Value& table, const std::string& file);
     void Save(script::WriteLua& writer) const;
 
     // Loads both sprites and both particle systems (an empty name: none),
@@ -113,6 +117,7 @@ private:
     std::vector<DropRecord> drops;
     int32_t activeCount = 0;
     bool stillWarned = false; // the one log line of an effect that cannot fall
+    bool fullWarned = false;  // the one log line of a full pool
 };
 
 // Reads the collection file's VFXDropCollection into one effect per entry,

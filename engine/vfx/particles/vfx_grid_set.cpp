@@ -1,5 +1,8 @@
 #include "engine/vfx/particles/vfx_grid_set.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/math/random.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/part2d/part2d_system.h"
@@ -7,6 +10,7 @@
 #include "engine/script/lua_readers.h"
 #include "engine/script/script_helper.h"
 #include "engine/script/write_lua.h"
+#include "engine/util/data_bounds.h"
 #include "engine/util/log.h"
 #include "platform/luaplus/lua_state.h"
 
@@ -15,6 +19,9 @@ namespace vfx {
 namespace {
 
 constexpr const char* kLog = "vfx_partgrid";
+// Points a grid generates at in one frame at most: past the particles'
+// pools, more only lengthen the frame.
+constexpr int32_t kMaxSpawnPoints = 1000;
 
 } // namespace
 
@@ -55,7 +62,9 @@ bool VFXGridSet::Load(const std::string& path)
     const luaplus::Value data = script::GetGlobal(state.get(), "SFXGridData");
     if (data.IsTable()) {
         Looping = script::ToBool(script::GetField(data, "Looping"), false);
-        SpawnContinuousC = script::GetInt(data, "SpawnContinuousC", -1);
+        SpawnContinuousC = util::BoundDataInt(util::DataRow{path, "SFXGridData"}, "SpawnContinuousC",
+                                              script::GetInt(data, "SpawnContinuousC", -1),
+                                              std::numeric_limits<int32_t>::min(), kMaxSpawnPoints);
     }
     script::ForEachTable(script::GetGlobal(state.get(), "SFXGrid"), [this](const luaplus::Value& entry) {
         AddGrid(std::make_unique<VFXPartGrid>())->Load(entry);
@@ -132,7 +141,7 @@ void VFXGridSet::UpdateGrid(VFXPartGrid& grid, float dt)
             grid.particles->Generate(dt, grid.PointAt(grid.TravelProgress()), extent, true);
         } else {
             math::Random& random = math::Random::Instance();
-            for (int32_t i = 0; i <= SpawnContinuousC; ++i)
+            for (int32_t i = 0; i <= std::min(SpawnContinuousC, kMaxSpawnPoints); ++i)
                 grid.particles->Generate(dt, grid.PointAt(random.NextFloat()), extent, true);
         }
     }

@@ -291,7 +291,9 @@ TEST_F(Part2DFileTest, MissingMalformedAndUnknownKeys)
     auto huge = Read(OneGroup("MaxC = 1e9"));
     ASSERT_NE(huge, nullptr);
     EXPECT_EQ(huge->GetGroup(0)->Capacity(), part2d::Part2DGroup::kMaxCapacity);
-    EXPECT_TRUE(log.Contains("asks for 1000000000 particles", util::MSG_BADDATA)) << log.All();
+    EXPECT_TRUE(log.Contains("effects/t.p2d row GROUP_1: MaxC = 1000000000 is out of range, 10000 is used",
+                             util::MSG_BADDATA))
+        << log.All();
     // Nor more groups than a system holds.
     auto many = Read("Part2D = {} for i = 1, 40 do Part2D[i] = { MaxC = 1 } end");
     ASSERT_NE(many, nullptr);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/ui/lists/ui_list.h"
+#include "engine/ui/lists/ui_scroll_list.h"
 #include "engine/ui/widgets/ui_dial.h"
 #include "engine/ui/widgets/ui_progress.h"
 #include "engine/ui/widgets/ui_slider.h"
@@ -110,6 +111,9 @@ TEST_F(BadNumberTest, FileNumbersThatAreNotFiniteAreReportedAndTakeTheirDefault)
          [](ui::UIWidget& w) { return w.GetSize().x == 0.3f && w.GetSize().y == 0.3f; }},
         {"BorderSize = { 1e999, 0 }, Text = 'T'", "BorderSize",
          [](ui::UIWidget& w) { return w.GetBorderSize().x == 0.005f && w.GetBorderSize().y == 0.005f; }},
+        {"Pos = { 0/0, 0.2 }", "Pos", [](ui::UIWidget& w) { return w.filePos.x == 0.0f && w.filePos.y == 0.0f; }},
+        {"Rotation = 0/0", "Rotation", [](ui::UIWidget& w) { return w.rotation == 0.0f; }},
+        {"Color = { 1, 0/0, 0, 1 }", "Color", [](ui::UIWidget& w) { return w.color == 0xFFFFFFFFu; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -117,10 +121,36 @@ TEST_F(BadNumberTest, FileNumbersThatAreNotFiniteAreReportedAndTakeTheirDefault)
         ui::UIWidget* widget = LoadChild<ui::UIWidget>(c.keys);
         ASSERT_NE(widget, nullptr);
         EXPECT_TRUE(c.holdsDefault(*widget));
-        EXPECT_EQ(log.Count(std::string("Widget W: ") + c.key + " is not a finite number", util::MSG_BADDATA), 1)
+        EXPECT_EQ(log.Count(std::string("ui/bad.ui row W: ") + c.key + " = ", util::MSG_BADDATA), 1)
             << log.All();
         Reset();
     }
+
+    // The line holds the value read and the one used.
+    testkit::LogCapture log;
+    ASSERT_NE(LoadChild<ui::UIWidget>("Pos = { 0/0, 0.25 }"), nullptr);
+    EXPECT_TRUE(log.Contains("ui/bad.ui row W: Pos = nan, 0.25 is out of range, 0, 0 is used")) << log.All();
+}
+
+TEST_F(BadNumberTest, ListLineCountsAreBoundedToWhatAListShows)
+{
+    for (const char* key : {"RowC", "ColC", "VisRowC", "VisColC"}) {
+        SCOPED_TRACE(key);
+        testkit::LogCapture log;
+        auto* list = LoadChild<ui::UIScrollList>(std::string("Type = 'ScrollList', ") + key + " = 2147483647");
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->rowC + list->colC + list->visRowC + list->visColC, 4096);
+        EXPECT_EQ(log.Count(std::string("ui/bad.ui row W: ") + key + " = 2147483647 is out of range, 4096 is used",
+                            util::MSG_BADDATA),
+                  1)
+            << log.All();
+        Reset();
+    }
+    testkit::LogCapture log;
+    auto* list = LoadChild<ui::UIListWidget>("Type = 'List', ColumnC = 2147483647");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->columns.size(), 256u);
+    EXPECT_TRUE(log.Contains("ui/bad.ui row W: ColumnC = 2147483647 is out of range, 256 is used")) << log.All();
 }
 
 TEST_F(BadNumberTest, MaskedWidgetsWithWildTextureWindowsStillAnswerHitTests)

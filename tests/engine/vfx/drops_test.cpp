@@ -11,6 +11,7 @@
 #include "engine/part2d/part2d_system.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/script_helper.h"
+#include "engine/util/log.h"
 #include "engine/vfx/drops/vfx_drops.h"
 #include "platform/luaplus/lua_state.h"
 #include "platform/luaplus/lua_value.h"
@@ -46,7 +47,7 @@ protected:
         std::unique_ptr<luaplus::State> state = script::CreateState(false);
         EXPECT_TRUE(script::LoadScriptFile(*state, "fx/drop.lua"));
         auto drops = std::make_unique<vfx::VFXDrops>();
-        drops->Load(script::GetGlobal(state.get(), "D"));
+        drops->Load(script::GetGlobal(state.get(), "D"), "fx/drop.lua");
         return drops;
     }
 
@@ -127,6 +128,37 @@ TEST_F(DropsTest, WithoutAccelerationNoDropStartsAndThePoolKeepsItsSize)
     drops->Update(0.15f);
     EXPECT_EQ(drops->ActiveCount(), 1);
     EXPECT_FLOAT_EQ(drops->frequency, 0.1f) << "a frequency of 0 keeps the old one";
+}
+
+TEST_F(DropsTest, ExtremeRhythmsEndEveryUpdateAndKeepThePoolBounded)
+{
+    struct Case {
+        const char* definition;
+        float dt;
+        const char* logged; // empty: nothing
+    };
+    for (const Case& c : {
+             Case{"{ VFXName = 'rain', Frequency = 1e-10 }", 1.0f / 60.0f,
+                  "fx/drop.lua row rain: Frequency = 1e-10 is out of range, 0.01 is used"},
+             Case{"{ VFXName = 'rain', Frequency = 0/0 }", 1.0f / 60.0f,
+                  "fx/drop.lua row rain: Frequency = nan is out of range, 1 is used"},
+             // A sound rhythm over a time so long that the clock stalls.
+             Case{"{ VFXName = 'rain', Frequency = 0.5 }", 1e7f, ""},
+             // Drops that take days to land fill the pool and stop there.
+             Case{"{ VFXName = 'rain', Frequency = 0.01, Acceleration = 1e-12 }", 0.1f,
+                  "Drops rain have 1000 drops in flight"},
+         }) {
+        log.Clear();
+        auto drops = Make(c.definition);
+        ASSERT_GE(drops->frequency, 0.01f) << c.definition;
+        for (int frame = 0; frame < 600; ++frame)
+            drops->Update(c.dt);
+        EXPECT_LE(drops->Records().size(), vfx::VFXDrops::kMaxRecords) << c.definition;
+        EXPECT_LE(drops->elapsed, drops->frequency + drops->extraDelay) << c.definition;
+        if (*c.logged) {
+            EXPECT_EQ(log.Count(c.logged, util::MSG_BADDATA), 1) << c.definition << "\n" << log.All();
+        }
+    }
 }
 
 } // namespace

@@ -193,6 +193,30 @@ TEST_F(GridSetTest, ContinuousModeEmitsAtOneMorePointThanItsCount)
     }
 }
 
+TEST_F(GridSetTest, AHugeContinuousCountIsBoundedAndLogged)
+{
+    for (const char* count : {"2147483647", "1e12"}) {
+        log.Clear();
+        files.Put("fx/many.lua", std::string("SFXGridData = { SpawnContinuousC = ") + count + " }\nSFXGrid = {}\n");
+        vfx::VFXGridSet set;
+        ASSERT_TRUE(set.Load("fx/many.lua"));
+        EXPECT_EQ(set.SpawnContinuousC, 1000) << count;
+        EXPECT_EQ(log.Count("fx/many.lua row SFXGridData: SpawnContinuousC = 2147483647 is out of range, 1000 is used",
+                            util::MSG_BADDATA),
+                  1)
+            << count << "\n" << log.All();
+    }
+
+    // Set past the file's bound, as the editor does, it still ends the frame.
+    vfx::VFXGridSet set;
+    set.SpawnContinuousC = 2147483647;
+    vfx::VFXPartGrid& grid = Path(set, {{{0.1f, 0.1f}, {0.5f, 0.1f}}}, 5.0f);
+    grid.SetParticleSystem("fx/sparks.p2d");
+    ASSERT_NE(grid.particles, nullptr);
+    set.Update(0.1f);
+    EXPECT_EQ(grid.particles->GetGroup(0)->LiveCount(), 100) << "the pool fills";
+}
+
 TEST_F(GridSetTest, PlayedOnceItFinishesWhileItsParticlesFlyOn)
 {
     vfx::VFXGridSet set;

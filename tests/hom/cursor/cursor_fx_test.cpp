@@ -10,6 +10,7 @@
 #include "engine/input/mouse.h"
 #include "engine/part2d/part2d_cache.h"
 #include "engine/part2d/part2d_system.h"
+#include "engine/util/log.h"
 #include "hom/cursor/hom_cursor_fx_manager.h"
 #include "hom/cursor/hom_cursor_part2d.h"
 #include "hom/tables/presentation_data.h"
@@ -29,6 +30,7 @@ CursorFX = {
   { Name = "filled", MouseDownPart = "pair" },
   { Name = "a", IdlePart = "slow", EndPart = "pair[3]" },
   { Name = "b", BeginPart = "pair[4]" },
+  { Name = "huge", MouseDownPart = "pair[2000000000]" },
 }
 )";
 
@@ -130,6 +132,21 @@ TEST_F(CursorFXTest, APressBurstsItsCountPerGroupOrFillsEveryGroup)
         EXPECT_EQ(Live(HOMCursorPart2D::kMouseDown, 1), c.perGroup);
         Release();
     }
+}
+
+TEST_F(CursorFXTest, ACountAboveThePoolIsLoggedAndFillsIt)
+{
+    manager.Attach();
+    manager.SetEffect("huge");
+    EXPECT_EQ(log.Count("infos/cursorfx.lua row huge: MouseDownPart = 2000000000 is out of range, 40 is used",
+                        util::MSG_BADDATA),
+              1)
+        << log.All();
+    Frame(0.5f, 0.5f);
+    input::Mouse::Instance().ButtonDown(0);
+    Frame(0.5f, 0.5f);
+    EXPECT_EQ(Live(HOMCursorPart2D::kMouseDown, 0), 40);
+    EXPECT_EQ(Live(HOMCursorPart2D::kMouseDown, 1), 40);
 }
 
 TEST_F(CursorFXTest, ASwitchedCursorBurstsOutAndLivesUntilItsParticlesDie)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -199,6 +200,21 @@ TEST_F(MoverTest, MoversRunOneAfterAnotherAndFinishOnce)
     EXPECT_FALSE(widget.HasMovers());
     EXPECT_EQ(finishes.count, 3);
     EXPECT_EQ(scripts.commands.size(), 1u);
+}
+
+TEST_F(MoverTest, ADurationThatIsNotFiniteFinishesAtOnce)
+{
+    for (const float duration : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(duration);
+        widget.SetColor(0xFF336699u);
+        ASSERT_NE(ui::UIWidget::StartMove(&widget, 0.0f, duration, Px(100, 100), Px(300, 100)), nullptr);
+        ASSERT_NE(ui::UIWidget::StartFade(&widget, 0.0f, duration, 1.0f, 0.0f), nullptr);
+        for (int tick = 0; tick < 100 && widget.HasMovers(); ++tick)
+            widget.Tick(0.1f);
+        EXPECT_FALSE(widget.HasMovers());
+        EXPECT_NEAR(At().x, 300.0f, 0.01f);
+        EXPECT_EQ(widget.color, 0x00336699u);
+    }
 }
 
 TEST_F(MoverTest, NoMoverIsMadeForNoWidget)

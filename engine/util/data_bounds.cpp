@@ -1,0 +1,40 @@
+#include "engine/util/data_bounds.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/util/log.h"
+#include "engine/util/string_format.h"
+
+namespace util {
+
+void ReportDataValue(const DataRow& where, const char* field, const std::string& value, const std::string& used)
+{
+    LOG_MSG(MSG_BADDATA, "data_bounds") << where.file << " row " << where.row << ": " << field << " = " << value
+                                        << " is out of range, " << used << " is used";
+}
+
+std::string DataFloatText(float value)
+{
+    return std::isnan(value) ? "nan" : Format("%g", static_cast<double>(value));
+}
+
+float BoundDataFloat(const DataRow& where, const char* field, float value, float lo, float hi, float fallback)
+{
+    if (value >= lo && value <= hi)
+        return value;
+    const float used = std::isnan(value) ? fallback : std::clamp(value, lo, hi);
+    ReportDataValue(where, field, DataFloatText(value), DataFloatText(used));
+    return used;
+}
+
+int32_t BoundDataInt(const DataRow& where, const char* field, int32_t value, int32_t lo, int32_t hi)
+{
+    if (value >= lo && value <= hi)
+        return value;
+    const int32_t used = std::clamp(value, lo, hi);
+    ReportDataValue(where, field, std::to_string(value), std::to_string(used));
+    return used;
+}
+
+} // namespace util

@@ -1,0 +1,28 @@
+#pragma once
+// Numbers of designer data that drive loops, timers and counts are bounded
+// where they are used: a value out of its range, NaN included, gets one log
+// line naming the file, the row, the field and the value, and the nearest
+// limit (NaN the field's default) stands in for it.
+#include <cstdint>
+#include <string>
+
+namespace util {
+
+// Where a value was read: the data file and the row (a name or a number).
+struct DataRow {
+    const std::string& file;
+    const std::string& row;
+};
+
+// "<file> row <row>: <field> = <value> is out of range, <used> is used".
+void ReportDataValue(const DataRow& where, const char* field, const std::string& value, const std::string& used);
+
+// A float of such a report: "%g", and NaN as "nan" whatever its sign.
+std::string DataFloatText(float value);
+
+// The value when it lies in lo..hi, else the limit it passed, or the
+// fallback for NaN, logged.
+float BoundDataFloat(const DataRow& where, const char* field, float value, float lo, float hi, float fallback);
+int32_t BoundDataInt(const DataRow& where, const char* field, int32_t value, int32_t lo, int32_t hi);
+
+} // namespace util
