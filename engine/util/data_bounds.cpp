@@ -8,10 +8,17 @@
 
 namespace util {
 
-void ReportDataValue(const DataRow& where, const char* field, const std::string& value, const std::string& used)
+void ReportDataProblem(const DataRow& where, const std::string& field, const std::string& value,
+                       const std::string& problem)
 {
     LOG_MSG(MSG_BADDATA, "data_bounds") << where.file << " row " << where.row << ": " << field << " = " << value
-                                        << " is out of range, " << used << " is used";
+                                        << " " << problem;
+}
+
+void ReportDataValue(const DataRow& where, const std::string& field, const std::string& value,
+                     const std::string& used)
+{
+    ReportDataProblem(where, field, value, "is out of range, " + used + " is used");
 }
 
 std::string DataFloatText(float value)
@@ -19,7 +26,8 @@ std::string DataFloatText(float value)
     return std::isnan(value) ? "nan" : Format("%g", static_cast<double>(value));
 }
 
-float BoundDataFloat(const DataRow& where, const char* field, float value, float lo, float hi, float fallback)
+float BoundDataFloat(const DataRow& where, const std::string& field, float value, float lo, float hi,
+                     float fallback)
 {
     if (value >= lo && value <= hi)
         return value;
@@ -28,7 +36,7 @@ float BoundDataFloat(const DataRow& where, const char* field, float value, float
     return used;
 }
 
-int32_t BoundDataInt(const DataRow& where, const char* field, int32_t value, int32_t lo, int32_t hi)
+int32_t BoundDataInt(const DataRow& where, const std::string& field, int32_t value, int32_t lo, int32_t hi)
 {
     if (value >= lo && value <= hi)
         return value;

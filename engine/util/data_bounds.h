@@ -4,6 +4,7 @@
 // line naming the file, the row, the field and the value, and the nearest
 // limit (NaN the field's default) stands in for it.
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace util {
@@ -14,15 +15,25 @@ struct DataRow {
     const std::string& row;
 };
 
+// The lower limit of a field whose every value below its range means "none".
+inline constexpr float kNoLowerBound = std::numeric_limits<float>::lowest();
+
+// "<file> row <row>: <field> = <value> <problem>", for a value refused by a
+// check other than a range.
+void ReportDataProblem(const DataRow& where, const std::string& field, const std::string& value,
+                       const std::string& problem);
+
 // "<file> row <row>: <field> = <value> is out of range, <used> is used".
-void ReportDataValue(const DataRow& where, const char* field, const std::string& value, const std::string& used);
+void ReportDataValue(const DataRow& where, const std::string& field, const std::string& value,
+                     const std::string& used);
 
 // A float of such a report: "%g", and NaN as "nan" whatever its sign.
 std::string DataFloatText(float value);
 
 // The value when it lies in lo..hi, else the limit it passed, or the
 // fallback for NaN, logged.
-float BoundDataFloat(const DataRow& where, const char* field, float value, float lo, float hi, float fallback);
-int32_t BoundDataInt(const DataRow& where, const char* field, int32_t value, int32_t lo, int32_t hi);
+float BoundDataFloat(const DataRow& where, const std::string& field, float value, float lo, float hi,
+                     float fallback);
+int32_t BoundDataInt(const DataRow& where, const std::string& field, int32_t value, int32_t lo, int32_t hi);
 
 } // namespace util

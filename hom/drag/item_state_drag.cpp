@@ -5,7 +5,7 @@
 
 #include "engine/math/angles.h"
 #include "engine/num/param_set.h"
-#include "hom/tables/data_bounds.h"
+#include "engine/util/data_bounds.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {
@@ -60,8 +60,8 @@ StateDragSettings StateDragSettings::Read(const ItemStateInfo& row)
     s.direction = turn.GetInt("dir", 0);
     s.invert = turn.GetFlag("invert", false);
     if (s.steps >= 2 && s.ArcLength() <= 0.0f)
-        ReportData({ItemStateData::kFile, row.name, "CanDragRotate"}, row.canDragRotate,
-                   "gives steps on an arc of no length; the item stays at min");
+        util::ReportDataProblem({ItemStateData::kFile, row.name}, "CanDragRotate", row.canDragRotate,
+                                "gives steps on an arc of no length; the item stays at min");
     s.turnSnap = turn.GetFlag("snap", false);
     s.speed = std::clamp(turn.GetFloat("speed", 1.0f), 0.0f, 100.0f);
     s.stepSound = Name(row.canDragRotate, "sound");

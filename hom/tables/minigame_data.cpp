@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/script/lua_readers.h"
+#include "engine/util/data_bounds.h"
 #include "engine/util/string_format.h"
 #include "engine/util/tokenizer.h"
-#include "hom/tables/data_bounds.h"
 #include "hom/tables/pair_key.h"
 #include "hom/tables/table_fields.h"
 
@@ -161,10 +161,12 @@ void MinigameIndicatorData::ReadEntry(const luaplus::Value& e)
     // Radians per second; one pulse is pi of phase, so 100 is about 30
     // pulses a second, already faster than a frame shows. 0 or less: none.
     constexpr float kMaxPulseRate = 100.0f;
-    indicator->NearPulseRate = BoundData(GetFloat(e, "NearPulseRate", -1.0f), kNoLowerBound, kMaxPulseRate, -1.0f,
-                                         {kFile, indicator->Name, "NearPulseRate"});
-    indicator->FarPulseRate = BoundData(GetFloat(e, "FarPulseRate", -1.0f), kNoLowerBound, kMaxPulseRate, -1.0f,
-                                        {kFile, indicator->Name, "FarPulseRate"});
+    indicator->NearPulseRate = util::BoundDataFloat({kFile, indicator->Name}, "NearPulseRate",
+                                                    GetFloat(e, "NearPulseRate", -1.0f), util::kNoLowerBound,
+                                                    kMaxPulseRate, -1.0f);
+    indicator->FarPulseRate = util::BoundDataFloat({kFile, indicator->Name}, "FarPulseRate",
+                                                   GetFloat(e, "FarPulseRate", -1.0f), util::kNoLowerBound,
+                                                   kMaxPulseRate, -1.0f);
     indicator->PulseSound = GetFlag(e, "PulseSound", false);
     indicator->spriteSets = util::Tokenize(GetString(e, "SpriteSet", ""), ",|");
     indicator->itemSet = util::Tokenize(GetString(e, "ItemSet", ""), ",|");

@@ -2,12 +2,13 @@
 
 #include "engine/math/crt_rand.h"
 #include "engine/script/lua_readers.h"
+#include "engine/util/data_bounds.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
-#include "hom/tables/data_bounds.h"
 #include "hom/tables/pair_key.h"
 #include "hom/tables/table_enums.h"
 #include "hom/tables/table_fields.h"
+#include "hom/tables/warm_up.h"
 
 namespace hom {
 
@@ -104,12 +105,12 @@ void SnowData::ReadEntry(const luaplus::Value& e)
     snow->Name = GetString(e, "Name", "");
     // Flakes of each layer, all made at once; 0 or less: the effect's own
     // count. Ten thousand already whiten the screen.
-    constexpr float kMaxFlakes = 10000.0f;
-    snow->Intensity = static_cast<int32_t>(BoundData(static_cast<float>(GetInt(e, "Intensity", 0)), kNoLowerBound,
-                                                     kMaxFlakes, 0.0f, {kFile, snow->Name, "Intensity"}));
+    constexpr int32_t kMaxFlakes = 10000;
+    snow->Intensity = util::BoundDataInt({kFile, snow->Name}, "Intensity", GetInt(e, "Intensity", 0), INT32_MIN,
+                                         kMaxFlakes);
     snow->wind = math::Vec2(GetFloat(e, "WindDirectionX", 0.0f), GetFloat(e, "WindDirectionY", 0.0f));
-    snow->StartTime = BoundData(GetFloat(e, "StartTime", 0.0f), kNoLowerBound, kMaxWarmUpSeconds, 0.0f,
-                                {kFile, snow->Name, "StartTime"});
+    snow->StartTime = util::BoundDataFloat({kFile, snow->Name}, "StartTime", GetFloat(e, "StartTime", 0.0f),
+                                           util::kNoLowerBound, kMaxWarmUpSeconds, 0.0f);
     snow->Speed = GetFloat(e, "Speed", 0.1f);
     snow->sprites = util::Tokenize(GetString(e, "Sprites", ""), ":,|");
     AddRecord(snow->Name, snow);

@@ -6,6 +6,7 @@
 #include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
+#include "engine/util/data_bounds.h"
 #include "engine/util/log.h"
 #include "engine/util/tokenizer.h"
 #include "engine/util/utf.h"
@@ -19,7 +20,6 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/action_data.h"
-#include "hom/tables/data_bounds.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/table_enums.h"
 
@@ -309,7 +309,7 @@ void HOMActionRewardPopup::Execute()
     }
     const int32_t count = ToIntOrDefault(row->Var2, 1);
     if (count < 1) {
-        ReportData({ActionData::kFile, row->Name, "Var2"}, row->Var2, "is no count of 1 or more; the reward is refused");
+        util::ReportDataProblem({ActionData::kFile, row->Name}, "Var2", row->Var2, "is no count of 1 or more; the reward is refused");
         return;
     }
     VideoActionLinks::Current().ShowReward(room, row->Var1, row->Var3, count);

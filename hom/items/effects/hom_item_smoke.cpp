@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "engine/num/param_set.h"
+#include "engine/util/data_bounds.h"
 #include "hom/items/effects/effect_item_names.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
-#include "hom/tables/data_bounds.h"
 #include "hom/tables/item_data.h"
+#include "hom/tables/warm_up.h"
 
 namespace hom {
 
@@ -78,8 +79,9 @@ void HOMItemSmoke::Tick(float dt)
         current->enabled = Active;
     if (preTickPending && info && current && current->enabled && IsVisible()) {
         preTickPending = false;
-        const float ahead = BoundData(Properties(*this).GetFloat("PreTick", -1.0f), kNoLowerBound, kMaxWarmUpSeconds,
-                                      -1.0f, {ItemData::kFile, info->name, "PreTick"});
+        const float ahead = util::BoundDataFloat({ItemData::kFile, info->name}, "PreTick",
+                                                 Properties(*this).GetFloat("PreTick", -1.0f), util::kNoLowerBound,
+                                                 kMaxWarmUpSeconds, -1.0f);
         if (ahead > 0.0f) {
             float done = 0.0f;
             do {

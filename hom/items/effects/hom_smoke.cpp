@@ -6,9 +6,10 @@
 #include "engine/math/random.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/script_helper.h"
+#include "engine/util/data_bounds.h"
 #include "engine/util/log.h"
 #include "engine/vfx/env/smoke.h"
-#include "hom/tables/data_bounds.h"
+#include "hom/tables/warm_up.h"
 #include "platform/luaplus/lua_state.h"
 
 namespace hom {
@@ -73,8 +74,8 @@ void HOMSmoke::Load(const std::string& path)
     const luaplus::Value smoke = script::GetGlobal(state.get(), "Smoke");
     if (smoke.IsTable()) {
         DefaultState = script::GetString(smoke, "DefaultState", "");
-        StartTime = BoundData(script::GetFloat(smoke, "StartTime", 0.0f), kNoLowerBound, kMaxWarmUpSeconds, 0.0f,
-                              {path, "Smoke", "StartTime"});
+        StartTime = util::BoundDataFloat({path, "Smoke"}, "StartTime", script::GetFloat(smoke, "StartTime", 0.0f),
+                                         util::kNoLowerBound, kMaxWarmUpSeconds, 0.0f);
         if (DefaultState.empty())
             LOG_MSG(util::MSG_BADDATA, kLog) << "Smoke file " << path << " does not contain any default state!!!";
         const luaplus::Value list = script::GetField(smoke, "States");

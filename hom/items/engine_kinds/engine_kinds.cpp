@@ -7,6 +7,7 @@
 #include "engine/math/colour.h"
 #include "engine/num/param_set.h"
 #include "engine/ui/sprites/ui_sprite.h"
+#include "engine/util/data_bounds.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "hom/actions/hom_action.h"
@@ -14,8 +15,8 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/item_colours.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/data_bounds.h"
 #include "hom/tables/item_data.h"
+#include "hom/tables/warm_up.h"
 
 namespace hom {
 
@@ -96,8 +97,9 @@ void HOMItemBGScene::Tick(float dt)
     if (preTickPending) {
         preTickPending = false;
         const float preTick =
-            scene && info ? BoundData(num::ParamSet(info->properties).GetFloat("PreTick", -1.0f), kNoLowerBound,
-                                      kMaxWarmUpSeconds, -1.0f, {ItemData::kFile, info->name, "PreTick"})
+            scene && info ? util::BoundDataFloat({ItemData::kFile, info->name}, "PreTick",
+                                                 num::ParamSet(info->properties).GetFloat("PreTick", -1.0f),
+                                                 util::kNoLowerBound, kMaxWarmUpSeconds, -1.0f)
                           : -1.0f;
         if (preTick > 0.0f) {
             float done = 0.0f;

@@ -7,12 +7,12 @@
 #include "engine/math/colour.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/render/graphics.h"
+#include "engine/util/data_bounds.h"
 #include "engine/util/scoped_restore.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
 #include "hom/items/glow/hom_item_glow_kinds.h"
 #include "hom/items/hom_item.h"
-#include "hom/tables/data_bounds.h"
 #include "hom/tables/item_data.h"
 
 namespace hom {
@@ -119,9 +119,8 @@ void HOMItemBobbing::Init()
         return;
     const std::vector<std::string> parts = util::Tokenize(parameter, ",");
     if (parts.size() > 1)
-        speed = BoundData(LeadingNumber(parts[1]), 0.0f, kMaxSpeed, 1.0f,
-                          {ItemData::kFile, item && item->info ? item->info->name : std::string(),
-                           key + "[" + parameter + "] speed"});
+        speed = util::BoundDataFloat({ItemData::kFile, item && item->info ? item->info->name : std::string()},
+                                     key + "[" + parameter + "] speed", LeadingNumber(parts[1]), 0.0f, kMaxSpeed, 1.0f);
     if (!parts.empty())
         amplitude = LeadingNumber(parts[0]);
 }

@@ -6,6 +6,7 @@
 #include "engine/input/mouse.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
+#include "engine/util/data_bounds.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
@@ -27,7 +28,6 @@
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/data_bounds.h"
 #include "hom/tables/item_data.h"
 #include "hom/tables/minigame_data.h"
 
@@ -161,8 +161,8 @@ bool HOMMinigameHolder::FirstVisit(std::vector<const MinigameInfo*>& seen, const
         seen.push_back(row);
         return true;
     }
-    ReportData({MinigameData::kFile, from.Name, "NextGame"}, from.NextGame,
-               "leads back into its own chain; the chain ends there");
+    util::ReportDataProblem({MinigameData::kFile, from.Name}, "NextGame", from.NextGame,
+                            "leads back into its own chain; the chain ends there");
     return false;
 }
 

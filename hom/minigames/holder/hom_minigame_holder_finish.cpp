@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/util/data_bounds.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
@@ -19,7 +20,6 @@
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/save_pace.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/data_bounds.h"
 #include "hom/tables/minigame_data.h"
 
 namespace hom {
@@ -91,8 +91,8 @@ void HOMMinigameHolder::EndActions(const MinigameInfo* row, bool direct)
         util::SplitBrackets(part, itemName, countText, '[', ']');
         const int32_t count = countText.empty() ? 1 : util::ReadDecimalInt(countText);
         if (count < 1) {
-            ReportData({MinigameData::kFile, row->Name, "RewardItem"}, part,
-                       "is no count of 1 or more; the reward is refused");
+            util::ReportDataProblem({MinigameData::kFile, row->Name}, "RewardItem", part,
+                                    "is no count of 1 or more; the reward is refused");
             continue;
         }
         if (direct && HOMInventory::HasCurrent())

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/util/data_bounds.h"
 #include "engine/util/tokenizer.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/itemanim/hom_minigame_itemanim_factory.h"
-#include "hom/tables/data_bounds.h"
 #include "hom/tables/minigame_data.h"
 #include "hom/tables/recipe_data.h"
 
@@ -47,9 +47,9 @@ void HOMMinigameComboItemAnim::Start()
         // back into one of them would build combos without end.
         static std::vector<const ComboItemAnimSet*> building;
         if (std::find(building.begin(), building.end(), set) != building.end()) {
-            ReportData({ComboItemAnimData::kFile, building.back()->name, "ItemAnim"},
-                       params.empty() ? "combo" : "combo[" + params + "]",
-                       "leads back into a set it is part of; the row makes nothing");
+            util::ReportDataProblem({ComboItemAnimData::kFile, building.back()->name}, "ItemAnim",
+                                    params.empty() ? "combo" : "combo[" + params + "]",
+                                    "leads back into a set it is part of; the row makes nothing");
             return;
         }
         building.push_back(set);

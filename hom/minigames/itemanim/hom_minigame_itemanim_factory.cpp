@@ -45,10 +45,11 @@ HOMMinigameItemAnim* HOMMinigameItemAnimFactory::Create(const std::string& text,
     return anim;
 }
 
-DataField ItemAnimField(const HOMMinigameItemAnim& anim, const std::string& parameter)
+const std::string& ItemAnimRow(const HOMMinigameItemAnim& anim)
 {
+    static const std::string kNoRow;
     const MinigameInfo* row = anim.owner ? anim.owner->data : nullptr;
-    return {MinigameData::kFile, row ? row->Name : std::string(), "ItemAnim " + parameter};
+    return row ? row->Name : kNoRow;
 }
 
 } // namespace hom

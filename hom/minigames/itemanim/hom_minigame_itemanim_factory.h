@@ -8,7 +8,6 @@
 
 #include "engine/num/meta_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
-#include "hom/tables/data_bounds.h"
 
 namespace hom {
 
@@ -24,9 +23,9 @@ private:
     HOMMinigameItemAnimFactory();
 };
 
-// Where one of an animation's parameters came from, for the bad-data line
-// that reports it: the ItemAnim field of its minigame's row.
-DataField ItemAnimField(const HOMMinigameItemAnim& anim, const std::string& parameter);
+// The minigame row whose ItemAnim field holds the animation, for the
+// bad-data line that reports one of its parameters ("" without a row).
+const std::string& ItemAnimRow(const HOMMinigameItemAnim& anim);
 
 // The creation function of a kind constructed from the minigame alone.
 template <typename Kind> HOMMinigameItemAnim* MakeItemAnim(HOMMinigameBase* minigame) { return new Kind(minigame); }

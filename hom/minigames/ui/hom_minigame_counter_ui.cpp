@@ -8,9 +8,9 @@
 #include "engine/ui/widgets/ui_progress.h"
 #include "engine/ui/widgets/ui_roller.h"
 #include "engine/ui/widgets/ui_slider.h"
+#include "engine/util/data_bounds.h"
 #include "engine/util/log.h"
 #include "hom/minigames/hom_minigame_base.h"
-#include "hom/tables/data_bounds.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 
 namespace hom {
@@ -65,8 +65,8 @@ bool HOMCounterObj::AddCounterWidget(ui::UIWidget* panel, ui::UIWidget* widget)
             const std::string prefix = name.substr(0, digits);
             int32_t first = 0;
             if (std::from_chars(name.data() + digits, name.data() + name.size(), first).ec != std::errc()) {
-                ReportData({panel->GetName(), name, "roller number"}, name.substr(digits),
-                           "is too large to start a group; the roller counts alone");
+                util::ReportDataProblem({panel->GetName(), name}, "roller number", name.substr(digits),
+                                        "is too large to start a group; the roller counts alone");
                 return true;
             }
             for (int64_t n = int64_t{first} + 1; n <= INT32_MAX; ++n) {

@@ -174,7 +174,7 @@ TEST_F(EngineKindsTest, ABackgroundScenesRunAheadIsHeldToAMinute)
         scene->Tick(0.05f);
     }
     EXPECT_NEAR(static_cast<double>(maker.background.ticks.size()), 601.0, 1.0) << "600 steps and the frame's own";
-    EXPECT_EQ(log.Count("infos/items.lua row deepwood: PreTick = 2.09715e+06 is above 60, 60 is used",
+    EXPECT_EQ(log.Count("infos/items.lua row deepwood: PreTick = 2.09715e+06 is out of range, 60 is used",
                         util::MSG_BADDATA),
               1)
         << log.All();

@@ -103,8 +103,8 @@ TEST(PresentationTablesTest, SnowBeyondTenThousandFlakesOrAMinuteAheadIsHeldTher
     ASSERT_NE(blizzard, nullptr);
     EXPECT_EQ(blizzard->Intensity, 10000);
     EXPECT_FLOAT_EQ(blizzard->StartTime, 60.0f);
-    for (const char* line : {"infos/snow.lua row blizzard: Intensity = 2e+09 is above 10000, 10000 is used",
-                             "infos/snow.lua row blizzard: StartTime = 1e+08 is above 60, 60 is used"})
+    for (const char* line : {"infos/snow.lua row blizzard: Intensity = 2000000000 is out of range, 10000 is used",
+                             "infos/snow.lua row blizzard: StartTime = 1e+08 is out of range, 60 is used"})
         EXPECT_EQ(log.Count(line, util::MSG_BADDATA), 1) << line << "\n" << log.All();
 }
 

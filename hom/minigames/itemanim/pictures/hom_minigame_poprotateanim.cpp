@@ -6,11 +6,13 @@
 #include "engine/math/screen_metrics.h"
 #include "engine/num/param_set.h"
 #include "engine/render/graphics.h"
+#include "engine/util/data_bounds.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/itemanim/hom_minigame_itemanim_factory.h"
 #include "hom/minigames/itemanim/pictures/hom_minigame_videoanim.h"
 #include "hom/minigames/itemanim/pictures/picture_kit.h"
+#include "hom/tables/minigame_data.h"
 
 namespace hom {
 
@@ -43,9 +45,9 @@ void HOMMinigamePopAnim::Start()
     time = parameters.GetFloat("time", 0.5f);
     pop = parameters.GetFloat("pop", 0.2f);
     // Whole turns while popping; more than this is a blur at any frame rate.
-    constexpr float kMaxSpin = 100.0f;
-    spin = static_cast<int32_t>(BoundData(static_cast<float>(parameters.GetInt("spin", 0)), -kMaxSpin, kMaxSpin,
-                                          0.0f, ItemAnimField(*this, "spin")));
+    constexpr int32_t kMaxSpin = 100;
+    spin = util::BoundDataInt({MinigameData::kFile, ItemAnimRow(*this)}, "ItemAnim spin", parameters.GetInt("spin", 0),
+                              -kMaxSpin, kMaxSpin);
     popAtStart = !parameters.GetFlag("nostart", false);
 }
 

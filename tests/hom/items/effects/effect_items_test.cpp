@@ -235,9 +235,9 @@ TEST_F(EffectItemsTest, ARunAheadOfMoreThanAMinuteRunsAMinuteAndIsLogged)
         const char* file;
         const char* line;
     } cases[] = {
-        {"racing", "cold", "infos/items.lua row racing: PreTick = 2.09715e+06 is above 60, 60 is used"},
-        {"ages", "cold", "infos/items.lua row ages: PreTick = 1e+08 is above 60"},
-        {"warm", "old", "effects/old.lua row Smoke: StartTime = 1e+08 is above 60, 60 is used"},
+        {"racing", "cold", "infos/items.lua row racing: PreTick = 2.09715e+06 is out of range, 60 is used"},
+        {"ages", "cold", "infos/items.lua row ages: PreTick = 1e+08 is out of range, 60 is used"},
+        {"warm", "old", "effects/old.lua row Smoke: StartTime = 1e+08 is out of range, 60 is used"},
     };
     for (const auto& c : cases) {
         log.Clear();

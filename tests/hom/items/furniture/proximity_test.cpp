@@ -177,8 +177,8 @@ TEST_F(ProximityTest, APulseRateAboveAHundredIsHeldThereAndLogged)
 {
     testkit::LogCapture log;
     homkit::ReadRows<hom::MinigameIndicatorData>(kRacing);
-    for (const char* line : {"racing: NearPulseRate = 1e+10 is above 100, 100 is used",
-                             "racing: FarPulseRate = inf is above 100, 100 is used"})
+    for (const char* line : {"racing: NearPulseRate = 1e+10 is out of range, 100 is used",
+                             "racing: FarPulseRate = inf is out of range, 100 is used"})
         EXPECT_EQ(log.Count(std::string("infos/minigame_indicators.lua row ") + line, util::MSG_BADDATA), 1)
             << line << "\n"
             << log.All();

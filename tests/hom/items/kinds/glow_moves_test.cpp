@@ -189,9 +189,9 @@ TEST_F(GlowMovesTest, BobbingSpeedsOutsideNoneToTenCyclesAreHeldAndLogged)
         float speed;
         const char* line;
     } cases[] = {
-        {"bobbing[4,1e10]", 10.0f, "speed = 1e+10 is above 10, 10 is used"},
-        {"bobbing[4,inf]", 10.0f, "speed = inf is above 10, 10 is used"},
-        {"bobbing[4,-2]", 0.0f, "speed = -2 is below 0, 0 is used"},
+        {"bobbing[4,1e10]", 10.0f, "speed = 1e+10 is out of range, 10 is used"},
+        {"bobbing[4,inf]", 10.0f, "speed = inf is out of range, 10 is used"},
+        {"bobbing[4,-2]", 0.0f, "speed = -2 is out of range, 0 is used"},
     };
     for (const auto& c : cases) {
         log.Clear();

@@ -392,7 +392,8 @@ TEST_F(PictureAnimTest, APopSpinOfMoreThanAHundredTurnsIsHeldThere)
     SpotItem* piece = Piece("gem", 0.2f, 0.2f);
     auto anim = Make<hom::HOMMinigamePopAnim>("popanim[spin[2000000000]]");
     EXPECT_EQ(anim->spin, 100);
-    EXPECT_EQ(log.Count("row : ItemAnim spin = 2e+09 is above 100, 100 is used", util::MSG_BADDATA), 1) << log.All();
+    EXPECT_EQ(log.Count("row : ItemAnim spin = 2000000000 is out of range, 100 is used", util::MSG_BADDATA), 1)
+        << log.All();
     anim->SetActive(true);
     ASSERT_TRUE(anim->OnStart(piece, false, 0));
     anim->Tick(0.125f);
