@@ -244,17 +244,19 @@ TEST_F(DamagedMinigamesTest, OnlyTheDamagedRecordsAreLostAndTheFileIsKept)
             const bool touched = std::any_of(places.begin(), places.end(),
                                              [&span](size_t k) { return k >= span.begin && k < span.end; });
             const auto found = loaded.find(span.key);
-            if (!touched)
+            if (!touched) {
                 EXPECT_TRUE(found != loaded.end() && found->second == original.at(span.key))
                     << "the intact record " << span.key << " is kept";
+            }
             missing = missing || found == loaded.end();
         }
         for (const auto& [key, payload] : loaded)
             renamed = renamed || !original.contains(key);
         // A record whose name the damage changed reads as another record;
         // every other loss is found and reported.
-        if (missing && !renamed)
+        if (missing && !renamed) {
             EXPECT_TRUE(rms::LeftDataOut(store)) << "a lost record is reported";
+        }
         EXPECT_EQ(rms::LeftDataOut(store), std::filesystem::exists(path + ".bad"));
         if (rms::LeftDataOut(store)) {
             ++told;
