@@ -26,6 +26,7 @@
 #include "hom/items/effects/hom_smoke.h"
 #include "hom/items/furniture/hom_item_widget.h"
 #include "hom/items/hom_item_state.h"
+#include "hom/save/save_pace.h"
 #include "tests/game/steps/garden_steps.h"
 
 extern char** environ;
@@ -41,6 +42,10 @@ constexpr const char* kStepVar = "WYR_RESUME_STEP";
 constexpr const char* kReportVar = "WYR_RESUME_REPORT";
 
 enum Step { kBlade, kChest, kStudy, kFire, kLever, kLock, kSteps };
+
+// A save that is due is written in that frame's tick or the next, and seen
+// on disk in the frame after.
+constexpr int kFramesToSave = 3;
 
 // Places in the rooms, in pixels at the design size (data/hall/hall.lua,
 // data/study/study.lua).
@@ -280,17 +285,32 @@ protected:
                std::to_string(info.st_mtim.tv_nsec);
     }
 
-    // The process killed as soon as a save was written after the step, two
-    // seconds after the step at the latest.
+    // The process killed as soon as a save was written after the step, or
+    // once it is plainly late. A progress save waits at most a second after
+    // it is asked for, so it is due in the first frame that starts a second
+    // after the request; on a loaded machine that frame can start well
+    // after two seconds, so lateness is counted in frames past that second,
+    // not in wall time.
     static void AddKill(Player& player, std::shared_ptr<const std::chrono::steady_clock::time_point> since,
                         std::shared_ptr<const std::string> stampAtStep)
     {
-        player.Add("killed once saved", [since, stampAtStep] {
-            const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - *since).count();
+        using Clock = std::chrono::steady_clock;
+        auto framesPastDue = std::make_shared<int>(0);
+        auto askedAt = std::make_shared<Clock::time_point>();
+        player.Add("killed once saved", [since, stampAtStep, framesPastDue, askedAt] {
+            const Clock::time_point now = Clock::now();
+            const double waited = std::chrono::duration<double>(now - *since).count();
             const bool saved = SaveFileStamp() != *stampAtStep;
-            if (!saved && waited < 2.0)
+            if (!hom::HasProgressSaveRequest())
+                *askedAt = Clock::time_point();
+            else if (*askedAt == Clock::time_point())
+                *askedAt = now;
+            if (!saved && *askedAt != Clock::time_point() && now - *askedAt >= std::chrono::seconds(1))
+                ++*framesPastDue;
+            if (!saved && *framesPastDue <= kFramesToSave && waited < 30.0)
                 return false;
             Note("killedAfter", Number(waited));
+            Note("framesPastDue", std::to_string(*framesPastDue));
             raise(SIGKILL);
             return true;
         });
@@ -356,7 +376,8 @@ TEST_F(WyrCrashResumeTest, EveryStepOutlivesAKill)
         ASSERT_FALSE(after.empty()) << "the game came back";
         const auto killedAfter = before.find("killedAfter");
         ASSERT_NE(killedAfter, before.end()) << "the step was played";
-        EXPECT_LE(std::atof(killedAfter->second.c_str()), 2.0) << "killed within two seconds of the step";
+        EXPECT_LE(std::atoi(before.at("framesPastDue").c_str()), kFramesToSave)
+            << "saved in the first frames a second after the step (killed " << killedAfter->second << " s after it)";
         for (const char* what : {"room", "finds", "keywords", "chest", "smoke", "lever", "gauge", "gate"}) {
             const auto noted = before.find(std::string("before.") + what);
             EXPECT_EQ(after[what], noted == before.end() ? std::string() : noted->second) << what;
