@@ -24,13 +24,9 @@ namespace {
 using namespace gametest;
 
 // The front of the chest's body, which searches it once it is unlocked
-// (data/study/study.lua), and the arrows left and right of the lock's dial
-// (data/chest_lock/chest_lock.lua).
+// (data/study/study.lua).
 constexpr float kChestFrontX = 988.0f / kWidth;
 constexpr float kChestFrontY = 635.0f / kHeight;
-constexpr float kDialBackX = 539.0f / kWidth;
-constexpr float kDialOnX = 827.0f / kWidth;
-constexpr float kDialArrowsY = 214.0f / kHeight;
 
 class WyrChestLeftHandTest : public GameRunTest {
 protected:
@@ -67,30 +63,8 @@ TEST_F(WyrChestLeftHandTest, TheLockedChestRefusesItsSearchAndItsLockOpensByLeft
         searchedLocked = searchedLocked || Exists("chest_search");
         return ChestDial() != nullptr;
     });
-    // Numbers at even places are dialled on, at odd places back; on a
-    // number, the turn towards the next one enters it.
     auto clicks = std::make_shared<int>(0);
-    auto wait = std::make_shared<int>(0);
-    player.Add("the dial worked by its arrows alone", [&player, clicks, wait] {
-        if (*wait > 0) {
-            --*wait;
-            return false;
-        }
-        const auto* running =
-            dynamic_cast<hom::HOMMinigameCombi*>(hom::HOMMinigameEventHub::Get().FindByName("chest_lock"));
-        if (*clicks > 0 && (!running || running->done))
-            return true;
-        const num::Combination* dial = ChestDial();
-        if (!dial)
-            return false;
-        int32_t place = dial->GetProgress();
-        if (dial->GetPosition() == dial->GetTarget())
-            ++place;
-        player.Click(place % 2 == 0 ? kDialOnX : kDialBackX, kDialArrowsY);
-        ++*clicks;
-        *wait = 3;
-        return false;
-    });
+    AddWorkTheChestLock(player, clicks, DialHand::ArrowsOnly);
     bool unlocked = false;
     player.Add("the chest's search runs", [&unlocked] {
         unlocked = Keyword("chest_unlocked") > 0;

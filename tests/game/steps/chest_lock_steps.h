@@ -1,9 +1,10 @@
 #pragma once
 // The lock of the study's old chest as a player works it, by clicks through
-// the window: once the lock runs, its dial is turned number by number, on
-// by a click and back by a middle click, the way a safe's dial is worked,
-// until it is solved. Each turn waits until the lock has taken the one
-// before it. The chest's search that follows can be left again.
+// the window: once the lock runs, its dial is turned number by number, the
+// way a safe's dial is worked, until it is solved: on by a click on the dial
+// and back by a middle click, or with the left button alone by the arrows
+// beside it. Each turn waits until the lock has taken the one before it.
+// The chest's search that follows can be left again.
 #include <memory>
 
 #include "engine/num/combination.h"
@@ -17,6 +18,9 @@ namespace gametest {
 // The middle of the chest's dial (data/chest_lock/chest_lock.lua).
 constexpr float kChestDialX = 683.0f / kWidth;
 constexpr float kChestDialY = 214.0f / kHeight;
+// The arrows left and right of the dial, which turn it back and on.
+constexpr float kDialBackX = 539.0f / kWidth;
+constexpr float kDialOnX = 827.0f / kWidth;
 
 // The chest's lock once it runs and is still, null before and after.
 inline hom::HOMMinigameCombi* ChestLock()
@@ -44,9 +48,12 @@ inline void MiddleButton(float x, float y, bool down)
     Push(e);
 }
 
+enum class DialHand { ClickAndMiddle, ArrowsOnly };
+
 // Steps: the lock runs; its dial is worked until its last number shows.
 // `turns` counts the clicks given.
-inline void AddWorkTheChestLock(Player& player, std::shared_ptr<int> turns = std::make_shared<int>(0))
+inline void AddWorkTheChestLock(Player& player, std::shared_ptr<int> turns = std::make_shared<int>(0),
+                                DialHand how = DialHand::ClickAndMiddle)
 {
     player.Add("the chest's lock runs", [] { return ChestDial() != nullptr; });
     struct Hand {
@@ -54,7 +61,8 @@ inline void AddWorkTheChestLock(Player& player, std::shared_ptr<int> turns = std
         int wait = 0;
     };
     auto hand = std::make_shared<Hand>();
-    player.Add("the dial worked through its numbers", [&player, hand, turns] {
+    const char* what = how == DialHand::ArrowsOnly ? "the dial worked by its arrows alone" : "the dial worked through its numbers";
+    player.Add(what, [&player, hand, turns, how] {
         if (hand->releaseMiddle) {
             MiddleButton(kChestDialX, kChestDialY, false);
             hand->releaseMiddle = false;
@@ -78,7 +86,9 @@ inline void AddWorkTheChestLock(Player& player, std::shared_ptr<int> turns = std
         int32_t place = dial->GetProgress();
         if (dial->GetPosition() == dial->GetTarget())
             ++place;
-        if (place % 2 == 0) {
+        if (how == DialHand::ArrowsOnly) {
+            player.Click(place % 2 == 0 ? kDialOnX : kDialBackX, kChestDialY);
+        } else if (place % 2 == 0) {
             player.Click(kChestDialX, kChestDialY);
         } else {
             MoveTo(kChestDialX, kChestDialY);
