@@ -71,6 +71,8 @@ constexpr float kHallDoorX = 1180.0f / kWidth;
 constexpr float kHallDoorY = 376.0f / kHeight;
 constexpr float kStudyExitX = 200.0f / kWidth;
 constexpr float kStudyExitY = 376.0f / kHeight;
+constexpr float kGardenDoorX = 1250.0f / kWidth;
+constexpr float kGardenDoorY = 376.0f / kHeight;
 constexpr float kOilCanX = 808.0f / kWidth;
 constexpr float kOilCanY = 568.0f / kHeight;
 

@@ -19,10 +19,6 @@ namespace {
 
 using namespace gametest;
 
-// The study's garden door's centre (data/study/study.lua).
-constexpr float kGardenDoorX = 1250.0f / kWidth;
-constexpr float kGardenDoorY = 376.0f / kHeight;
-
 // The mean brightness of a part of a shot (fractions of the screen).
 double Brightness(const Shot& shot, float left, float top, float width, float height)
 {

@@ -60,8 +60,6 @@ constexpr float kLampY = 520.0f / kHeight;
 constexpr Box kStudyWall{310, 230, 137, 115};
 constexpr float kChestX = 988.0f / kWidth;
 constexpr float kChestY = 548.0f / kHeight;
-constexpr float kGardenDoorX = 1250.0f / kWidth;
-constexpr float kGardenDoorY = 376.0f / kHeight;
 constexpr float kWayBackY = 630.0f / kHeight;
 constexpr float kBowX = 680.0f / kWidth;
 constexpr float kBowY = 600.0f / kHeight;

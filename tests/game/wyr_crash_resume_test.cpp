@@ -54,7 +54,6 @@ constexpr float kBowX = 672.0f / kWidth, kBowY = 598.0f / kHeight;
 constexpr float kChestX = 278.0f / kWidth, kChestY = 558.0f / kHeight;
 constexpr float kFireplaceX = 650.0f / kWidth, kFireplaceY = 360.0f / kHeight;
 constexpr float kLeverX = 992.0f / kWidth, kLeverY2 = 310.0f / kHeight;
-constexpr float kGardenDoorX = 1250.0f / kWidth, kGardenDoorY = 376.0f / kHeight;
 // The gauge's bar, and the garden's gate with the view unscrolled.
 constexpr float kGaugeLeft = 1287.0f / kWidth, kGaugeTop = 590.0f / kHeight, kGaugeSize = 16.0f / kWidth;
 constexpr float kGateLeft = 160.0f / kWidth, kGateTop = 320.0f / kHeight;

@@ -22,8 +22,6 @@ namespace {
 
 using namespace gametest;
 
-constexpr float kGardenDoorX = 1250.0f / kWidth;
-constexpr float kGardenDoorY = 376.0f / kHeight;
 constexpr float kWayBackX = 1300.0f / kWidth;
 constexpr float kWayBackY = 630.0f / kHeight;
 

@@ -21,10 +21,6 @@ namespace {
 
 using namespace gametest;
 
-// The study's garden door's centre (data/study/study.lua).
-constexpr float kGardenDoorX = 1250.0f / kWidth;
-constexpr float kGardenDoorY = 376.0f / kHeight;
-
 class WyrGardenLampHelpTest : public GardenPuzzleRun {
 protected:
     // The lock while it exists, busy or not.

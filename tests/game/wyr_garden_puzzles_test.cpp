@@ -30,10 +30,6 @@ namespace {
 
 using namespace gametest;
 
-// The study's garden door's centre (data/study/study.lua).
-constexpr float kGardenDoorX = 1250.0f / kWidth;
-constexpr float kGardenDoorY = 376.0f / kHeight;
-
 class WyrGardenPuzzlesTest : public GardenPuzzleRun {
 protected:
     // From the menu into the garden, chapter 2's card and clip clicked away.

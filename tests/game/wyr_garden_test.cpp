@@ -33,11 +33,9 @@ namespace {
 
 using namespace gametest;
 
-// The study's garden door's centre (data/study/study.lua), and a place in
-// the garden's way back, the band along the bottom of the screen, above the
-// inventory bar and near the band's right end (data/garden/garden.lua).
-constexpr float kGardenDoorX = 1250.0f / kWidth;
-constexpr float kGardenDoorY = 376.0f / kHeight;
+// A place in the garden's way back, the band along the bottom of the
+// screen, above the inventory bar and near the band's right end
+// (data/garden/garden.lua).
 constexpr float kWayBackX = 1300.0f / kWidth;
 constexpr float kWayBackY = 630.0f / kHeight;
 
@@ -107,7 +105,6 @@ protected:
         AddClick(player, "the hall's door clicked", kHallDoorX, kHallDoorY);
         player.Add("standing in the study", [] { return RoomName() == "study"; });
     }
-
 
     // From the menu through the hall and the study into the garden.
     void AddWayIntoGarden(Player& player)

@@ -23,12 +23,9 @@ namespace {
 
 using namespace gametest;
 
-// The study's garden door (data/study/study.lua), and in pixels the middle
-// of the ink in the lens (the ink pot at 730, 580, 40 x 40, seen twice as
-// large about the lens's middle at 750, 604) and the front of the desk
-// beside the lens.
-constexpr float kGardenDoorX = 1250.0f / kWidth;
-constexpr float kGardenDoorY = 376.0f / kHeight;
+// In pixels: the middle of the ink in the lens (the ink pot at 730, 580,
+// 40 x 40, seen twice as large about the lens's middle at 750, 604) and the
+// front of the desk beside the lens.
 constexpr float kInkX = 750.0f;
 constexpr float kInkY = 616.0f;
 

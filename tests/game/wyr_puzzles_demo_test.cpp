@@ -40,8 +40,6 @@ constexpr float kChestLockX = 988.0f / kWidth;
 constexpr float kChestLockY = 548.0f / kHeight;
 constexpr float kChestFrontX = 988.0f / kWidth;
 constexpr float kChestFrontY = 635.0f / kHeight;
-constexpr float kGardenDoorX = 1250.0f / kWidth;
-constexpr float kGardenDoorY = 376.0f / kHeight;
 // The upper part of the screen: the rooms, above the play screen's bar.
 constexpr float kViewHeight = 0.8f;
 // Of that, the part below the strip where a found item's name shows.

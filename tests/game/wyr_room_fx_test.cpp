@@ -24,10 +24,9 @@ namespace {
 using namespace gametest;
 
 // Places from the rooms' files (screen pixels at the design size): the
-// study's garden door, the garden's key (with the view at its left end),
+// garden's key (with the view at its left end),
 // the garden's hatch (with the view at its right end), and the attic's
 // lantern, candle and shutter.
-constexpr float kGardenDoorX = 1250.0f / kWidth, kGardenDoorY = 376.0f / kHeight;
 constexpr float kKeyX = 984.0f / kWidth, kKeyY = 544.0f / kHeight;
 constexpr float kHatchX = 1254.0f / kWidth, kHatchY = 430.0f / kHeight;
 constexpr float kLanternX = 284.0f / kWidth, kLanternY = 428.0f / kHeight;

@@ -21,9 +21,6 @@ namespace {
 
 using namespace gametest;
 
-// The study's garden door's centre (data/study/study.lua).
-constexpr float kGardenDoorX = 1250.0f / kWidth;
-constexpr float kGardenDoorY = 376.0f / kHeight;
 // The portrait's left eye (data/study/study.lua, data/infos/eyes.lua): the
 // eye's left half, which the pupil covers when it looks left.
 constexpr float kLeftEyeLeft = 364.0f / kWidth;

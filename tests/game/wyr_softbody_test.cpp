@@ -21,13 +21,11 @@ namespace {
 
 using namespace gametest;
 
-// The pennant's middle and the patch beside it that it swings into, and
-// the garden's door (data/study/study.lua); the flag on its pole in the
+// The pennant's middle and the patch beside it that it swings into
+// (data/study/study.lua); the flag on its pole in the
 // garden's view (data/backgrounds/garden.lua).
 constexpr float kPennantX = 54.0f / kWidth;
 constexpr float kPennantY = 80.0f / kHeight;
-constexpr float kGardenDoorX = 1250.0f / kWidth;
-constexpr float kGardenDoorY = 376.0f / kHeight;
 constexpr float kFlagLeft = 98.0f / kWidth;
 constexpr float kFlagTop = 280.0f / kHeight;
 constexpr float kFlagWidth = 140.0f / kWidth;

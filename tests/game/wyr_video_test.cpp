@@ -23,10 +23,6 @@ namespace {
 
 using namespace gametest;
 
-// The study's garden door's centre (data/study/study.lua).
-constexpr float kGardenDoorX = 1250.0f / kWidth;
-constexpr float kGardenDoorY = 376.0f / kHeight;
-
 class WyrVideoTest : public GameRunTest {
 protected:
     static HOMVideoState* VideoState()
