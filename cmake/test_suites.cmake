@@ -7,8 +7,9 @@
 #
 # Expects EXE, SETTINGS (the file that sets these), WORKING_DIR, TESTS_FILE
 # (where the tests are written, and reused while the program and settings
-# are unchanged), ISOLATED and PROPERTIES (set on every test; a suite's
-# timeout grows with its number of cases).
+# are unchanged), ISOLATED, LONG (suites that start the game program many
+# times over, which get a longer timeout) and PROPERTIES (set on every test;
+# a suite's timeout grows with its number of cases).
 cmake_policy(VERSION 3.25)
 get_filename_component(program "${EXE}" NAME)
 if(NOT EXISTS "${EXE}")
@@ -39,6 +40,9 @@ if(NOT EXISTS "${TESTS_FILE}" OR "${EXE}" IS_NEWER_THAN "${TESTS_FILE}"
         endforeach()
       else()
         math(EXPR timeout "300 + 30 * ${count}")
+        if(suite IN_LIST LONG)
+          set(timeout 1500)
+        endif()
         add_one("${program}:${suite}.*" "${suite}.*" ${timeout})
       endif()
     endif()

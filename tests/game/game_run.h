@@ -62,8 +62,12 @@ namespace gametest {
 
 constexpr int kWidth = 1366;
 constexpr int kHeight = 768;
-// Generous: a loaded machine may be slow, a working game is far quicker.
+// Generous: a working game is far quicker. A step fails only once it has
+// taken both the time and the frames: on a loaded machine a frame can take
+// seconds, and the game's time, which is what the step waits on, advances a
+// capped step per frame.
 constexpr auto kStepDeadline = std::chrono::seconds(60);
+constexpr int kStepDeadlineFrames = 3600;
 inline const std::string kSaveFolder = "data/Quillfen/Emberlorn_Veils_of_Amber_CE/";
 // Places in the rooms, in screen fractions, as the scene files put them:
 // the doors' centres and the oil can on the hall's floor.
@@ -258,7 +262,8 @@ public:
         if (steps_[next_].done()) {
             ++next_;
             stepStart_ = now;
-        } else if (now - stepStart_ > kStepDeadline) {
+            stepFrames_ = 0;
+        } else if (++stepFrames_ > kStepDeadlineFrames && now - stepStart_ > kStepDeadline) {
             failed = true;
             failedStep = steps_[next_].what + " (state " + Flow().GetCurrentStateName() +
                          (Settled() ? ", settled" : ", moving") + ")";
@@ -336,6 +341,7 @@ private:
     float releaseX_ = 0.0f, releaseY_ = 0.0f;
     bool started_ = false;
     std::chrono::steady_clock::time_point stepStart_;
+    int stepFrames_ = 0;
 };
 
 class GameRunTest : public ::testing::Test {

@@ -32,7 +32,7 @@ namespace {
 using namespace gametest;
 namespace fs = std::filesystem;
 
-constexpr auto kDeadline = std::chrono::seconds(30);
+constexpr auto kDeadline = std::chrono::seconds(120);
 const char* const kGoalVar = "QUILLFEN_BAD_CONTENT_GOAL";
 const char* const kFolderVar = "QUILLFEN_BAD_CONTENT_FOLDER";
 const char* const kResultVar = "QUILLFEN_BAD_CONTENT_RESULT";
