@@ -20,8 +20,6 @@ namespace hom {
 
 namespace {
 
-constexpr float kDegToRad = 0.01745f;
-
 HOMItem* RootOf(HOMItem* item)
 {
     while (item->parent)
@@ -157,7 +155,7 @@ math::Vec2 HOMItem::GetRotatedExtent() const
     for (const math::Vec2& corner : {math::Vec2(-half.x, -half.y), math::Vec2(half.x, -half.y),
                                      math::Vec2(half.x, half.y), math::Vec2(-half.x, half.y)}) {
         math::Vec2 turned = corner;
-        Graphics::RotateVector(turned, rotation * kDegToRad);
+        Graphics::RotateVector(turned, rotation * math::kDegToRad);
         min.x = std::min(min.x, turned.x);
         min.y = std::min(min.y, turned.y);
         max.x = std::max(max.x, turned.x);
@@ -427,7 +425,7 @@ void HOMItem::UpdateHitPoint(int32_t index)
     }
     const math::Vec2 about = hasPivot ? pivot : pos + size * 0.5f;
     math::Vec2 v = pos + local - about;
-    Graphics::RotateVector(v, (360.0f - rotation) * kDegToRad);
+    Graphics::RotateVector(v, (360.0f - rotation) * math::kDegToRad);
     turned = about + v - pos;
 }
 

@@ -18,8 +18,6 @@ namespace hom {
 
 namespace {
 
-constexpr float kDegToRad = 0.0174532925f;
-
 void ProgrammerAssert(int line, const char* what) { util::ProgrammerAssert("hom_item_state", line, what); }
 
 // A parameter line whose unquoted values are names, not numbers.
@@ -445,7 +443,7 @@ void HOMItemState::MoveChildren(float delta, bool absolute, bool rotate, bool mo
         if (move) {
             const math::Vec2 from = ReferencePoint(*child);
             math::Vec2 arm = from - centre;
-            math::RotateVector(arm, delta * kDegToRad);
+            math::RotateVector(arm, delta * math::kDegToRadExact);
             child->SetPos(child->pos + (centre + arm - from), true);
         }
     }
