@@ -14,7 +14,7 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 
 namespace hom {
 

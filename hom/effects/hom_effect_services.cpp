@@ -5,7 +5,7 @@
 #include "hom/effects/hom_effect_manager.h"
 #include "hom/overlays/hom_overlay.h"
 #include "hom/overlays/hom_popup_manager.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 #include "hom/transitions/item_transition_links.h"
 
 namespace hom {

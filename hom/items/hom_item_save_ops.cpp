@@ -11,7 +11,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/save/item_save_data.h"
 #include "hom/save/save_pace.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
 
 namespace hom {

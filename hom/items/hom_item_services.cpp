@@ -13,9 +13,9 @@
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/combination_data.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/prerequisite_data.h"
+#include "hom/tables/items/combination_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/items/prerequisite_data.h"
 
 namespace hom {
 

@@ -11,7 +11,7 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/hom_item_state_links.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/keyword_test.h"
 
 namespace hom {

@@ -12,7 +12,7 @@
 #include "hom/items/hom_item_state.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/prerequisite_data.h"
+#include "hom/tables/items/prerequisite_data.h"
 
 namespace hom {
 

@@ -95,8 +95,8 @@
 #include "hom/sys_opt/hom_services.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/critters/critter_data.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 #include "hom/video/hom_video_links.h"
 #include "platform/luaplus/lua_state.h"
 

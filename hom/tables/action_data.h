@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "hom/actions/action_info.h"
+#include "hom/tables/action_info.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/tables/design_table.h"
 

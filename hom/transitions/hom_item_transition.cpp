@@ -11,7 +11,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/save/item_save_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 
 namespace hom {
 

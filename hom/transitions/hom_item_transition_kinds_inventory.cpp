@@ -3,7 +3,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/save/item_save_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/transitions/hom_item_transition_kinds.h"
 
 namespace hom {

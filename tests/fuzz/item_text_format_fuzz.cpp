@@ -14,7 +14,7 @@
 #include "hom/items/kinds/hom_item_text.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/item_save_data.h"
-#include "hom/tables/item_text_format_data.h"
+#include "hom/tables/items/item_text_format_data.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/fixed_font.h"
 #include "tests/support/memory_script_source.h"

@@ -1,4 +1,4 @@
-#include "hom/tables/combination_data.h"
+#include "hom/tables/items/combination_data.h"
 
 #include <utility>
 

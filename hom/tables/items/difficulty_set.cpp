@@ -1,4 +1,4 @@
-#include "hom/tables/difficulty_set.h"
+#include "hom/tables/items/difficulty_set.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "engine/script/lua_readers.h"
 #include "engine/util/string_utils.h"
 #include "hom/items/hom_item.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 
 namespace hom {
 

@@ -1,4 +1,4 @@
-#include "hom/tables/interactive_data.h"
+#include "hom/tables/items/interactive_data.h"
 
 #include <algorithm>
 #include <climits>

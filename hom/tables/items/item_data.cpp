@@ -1,4 +1,4 @@
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 
 #include <memory>
 

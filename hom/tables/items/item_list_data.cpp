@@ -1,4 +1,4 @@
-#include "hom/tables/item_list_data.h"
+#include "hom/tables/items/item_list_data.h"
 
 #include "engine/script/lua_readers.h"
 #include "engine/util/log.h"
@@ -8,7 +8,7 @@
 #include "engine/util/tokenizer.h"
 #include "engine/util/utf.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/table_fields.h"
 
 namespace hom {

@@ -1,4 +1,4 @@
-#include "hom/tables/item_text_format_data.h"
+#include "hom/tables/items/item_text_format_data.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "hom/tables/prerequisite_data.h"
+#include "hom/tables/items/prerequisite_data.h"
 
 #include "engine/script/lua_readers.h"
 #include "engine/util/tokenizer.h"

@@ -1,4 +1,4 @@
-#include "hom/tables/flex_ui_data.h"
+#include "hom/tables/minigames/flex_ui_data.h"
 
 #include "engine/util/tokenizer.h"
 #include "hom/tables/checked_row.h"

@@ -1,4 +1,4 @@
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "hom/tables/recipe_data.h"
+#include "hom/tables/minigames/recipe_data.h"
 
 #include <cstdio>
 #include <utility>
@@ -7,7 +7,7 @@
 #include "engine/script/lua_readers.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/table_fields.h"
 
 namespace hom {

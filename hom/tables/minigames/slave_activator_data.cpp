@@ -1,4 +1,4 @@
-#include "hom/tables/slave_activator_data.h"
+#include "hom/tables/minigames/slave_activator_data.h"
 
 #include "hom/tables/checked_row.h"
 

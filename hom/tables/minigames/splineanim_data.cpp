@@ -1,4 +1,4 @@
-#include "hom/tables/splineanim_data.h"
+#include "hom/tables/minigames/splineanim_data.h"
 
 #include "engine/script/lua_readers.h"
 #include "hom/tables/table_fields.h"

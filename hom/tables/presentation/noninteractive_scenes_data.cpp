@@ -1,4 +1,4 @@
-#include "hom/tables/noninteractive_scenes_data.h"
+#include "hom/tables/presentation/noninteractive_scenes_data.h"
 
 #include "engine/util/log.h"
 #include "hom/tables/checked_row.h"

@@ -1,4 +1,4 @@
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 
 #include "engine/math/crt_rand.h"
 #include "engine/script/lua_readers.h"

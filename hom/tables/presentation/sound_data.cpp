@@ -1,4 +1,4 @@
-#include "hom/tables/sound_data.h"
+#include "hom/tables/presentation/sound_data.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "hom/tables/video_data.h"
+#include "hom/tables/presentation/video_data.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "hom/tables/help_data.h"
+#include "hom/tables/story/help_data.h"
 
 #include <algorithm>
 

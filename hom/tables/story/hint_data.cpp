@@ -1,4 +1,4 @@
-#include "hom/tables/hint_data.h"
+#include "hom/tables/story/hint_data.h"
 
 #include <cstdio>
 

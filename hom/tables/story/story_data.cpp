@@ -1,11 +1,11 @@
-#include "hom/tables/story_data.h"
+#include "hom/tables/story/story_data.h"
 
 #include <algorithm>
 
 #include "engine/num/hash_string.h"
 #include "engine/script/lua_readers.h"
 #include "engine/util/tokenizer.h"
-#include "hom/tables/difficulty_set.h"
+#include "hom/tables/items/difficulty_set.h"
 #include "hom/tables/table_enums.h"
 #include "hom/tables/table_fields.h"
 

@@ -23,7 +23,7 @@
 #include "hom/save/room_save_data.h"
 #include "hom/tables/effects/unified_environment_data.h"
 #include "hom/tables/room_data.h"
-#include "hom/tables/sound_data.h"
+#include "hom/tables/presentation/sound_data.h"
 #include "tests/hom/actions/action_kit.h"
 #include "tests/hom/audio/audio_kit.h"
 #include "tests/hom/support/design_rows.h"

@@ -27,7 +27,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/minigame_layout_links.h"
 #include "hom/save/item_save_data.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/hom/actions/action_kit.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/support/effect_kit.h"

@@ -10,8 +10,8 @@
 #include "hom/minigames/hom_minigame_layouts.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/prerequisite_watcher.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/prerequisite_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/items/prerequisite_data.h"
 #include "tests/hom/minigames/minigame_kit.h"
 #include "tests/hom/rooms/trigger_kit.h"
 

@@ -26,7 +26,7 @@
 #include "hom/save/item_save_data.h"
 #include "hom/save/profile_data.h"
 #include "hom/sys_opt/hom_services.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 #include "tests/hom/save/save_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hom/actions/action_info.h"
+#include "hom/tables/action_info.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/item_action_kinds.h"
 #include "hom/actions/kinds/item_action_links.h"

@@ -18,7 +18,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_services_impl.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/support/log_capture.h"

@@ -21,7 +21,7 @@
 #include "hom/items/hom_item_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/item_save_data.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/hom/actions/action_kit.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/support/input_fixture.h"

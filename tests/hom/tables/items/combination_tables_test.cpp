@@ -7,9 +7,9 @@
 
 #include "engine/num/hash_string.h"
 #include "engine/util/log.h"
-#include "hom/tables/combination_data.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/recipe_data.h"
+#include "hom/tables/items/combination_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/minigames/recipe_data.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 

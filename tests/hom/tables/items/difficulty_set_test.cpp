@@ -9,8 +9,8 @@
 
 #include "engine/math/crt_rand.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/difficulty_set.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/difficulty_set.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/support/memory_script_source.h"
 

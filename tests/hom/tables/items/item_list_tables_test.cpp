@@ -8,8 +8,8 @@
 #include "engine/util/log.h"
 #include "engine/util/utf.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/item_list_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/items/item_list_data.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 

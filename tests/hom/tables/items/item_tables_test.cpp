@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/table_enums.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hom/tables/item_text_format_data.h"
+#include "hom/tables/items/item_text_format_data.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hom/tables/prerequisite_data.h"
+#include "hom/tables/items/prerequisite_data.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
-#include "hom/tables/slave_activator_data.h"
+#include "hom/tables/minigames/slave_activator_data.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
-#include "hom/tables/noninteractive_scenes_data.h"
+#include "hom/tables/presentation/noninteractive_scenes_data.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/math/crt_rand.h"
 #include "engine/util/log.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 

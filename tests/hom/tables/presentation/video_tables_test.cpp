@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hom/tables/video_data.h"
+#include "hom/tables/presentation/video_data.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 

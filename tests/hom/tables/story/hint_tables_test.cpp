@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
-#include "hom/tables/help_data.h"
-#include "hom/tables/hint_data.h"
+#include "hom/tables/story/help_data.h"
+#include "hom/tables/story/hint_data.h"
 #include "hom/tables/keyword_test.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hom/tables/story_data.h"
+#include "hom/tables/story/story_data.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 

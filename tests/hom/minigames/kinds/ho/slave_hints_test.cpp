@@ -15,7 +15,7 @@
 #include "hom/minigames/kinds/ho/slave_hints.h"
 #include "hom/save/item_save_data.h"
 #include "hom/tables/room_data.h"
-#include "hom/tables/slave_activator_data.h"
+#include "hom/tables/minigames/slave_activator_data.h"
 #include "tests/hom/items/saved_kit.h"
 #include "tests/hom/minigames/kinds/ho/ho_scene_kit.h"
 #include "tests/support/memory_script_source.h"
