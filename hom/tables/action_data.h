@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "hom/tables/action_info.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/tables/action_row_source.h"
 #include "hom/tables/design_table.h"
 
 namespace hom {

@@ -36,6 +36,8 @@ public:
 
     PrerequisiteData();
 
+    // The two checks read the live inventory, carried item and save store,
+    // so they are defined with the room (rooms/prerequisite_check.cpp).
     // Whether the player may interact with the room item now; a missing
     // item or one without a prerequisite passes. On failure, with
     // showFailure, the room shows FailTooltip and the item runs FailAction;
