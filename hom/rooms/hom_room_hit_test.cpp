@@ -1,19 +1,13 @@
-// The room hit tests the pointer goes through: the queued trigger item
-// first, then the topmost item under the point (with the carried icon's
-// drag offset when asked), connected items refining a click, and the vote
-// among several points of a moved item.
-#include <cmath>
+#include "hom/rooms/hom_room_hit_test.h"
+
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
-#include "engine/util/scoped_restore.h"
-#include "hom/drag/hom_drag_item.h"
-#include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_combination.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/rooms/trigger_item_queue.h"
 #include "hom/tables/items/item_data.h"
 
 namespace hom {
@@ -56,25 +50,12 @@ HOMItem* FindTopItemAt(const std::vector<HOMItem*>& items, const math::Vec2& poi
     return nullptr;
 }
 
-HOMItem* HOMDragItem::FindTop(const math::Vec2& point, HOMRoom* room) const
+HOMItem* FindTopRoomItem(const math::Vec2& point, HOMRoom* room)
 {
     return room ? FindTopItemAt(room->items, point, 0, -1) : nullptr;
 }
 
-HOMItem* HOMDragItem::FindItemAt(const math::Vec2& point, HOMRoom* room, bool click)
-{
-    if (HOMItem* queued = TriggerItemQueue::Get().TakeCurrent(click))
-        return queued;
-    const math::Vec2 at = applyDragOffset ? point + GetDragOffset() : point;
-    HOMItem* found = FindTop(at, room);
-    // The tolerant pass of touch input widens the sprites' minimum hit
-    // size, which this engine's sprites do not have: nothing to retry.
-    if (!found)
-        return nullptr;
-    return click ? RefineHit(at, found) : found;
-}
-
-HOMItem* HOMDragItem::RefineHit(const math::Vec2& point, HOMItem* found)
+HOMItem* RefineRoomHit(const math::Vec2& point, HOMItem* found)
 {
     if (!found || !found->info || found->info->connectionList.empty() || !found->room)
         return found;
@@ -99,41 +80,6 @@ HOMItem* HOMDragItem::RefineHit(const math::Vec2& point, HOMItem* found)
         }
     }
     return nearest;
-}
-
-HOMItem* HOMDragItem::HitTestAt(const math::Vec2& point, HOMRoom* room, bool click, bool applyOffset)
-{
-    const util::ScopedRestore<bool> keep(applyDragOffset, applyOffset);
-    return FindItemAt(point, room, click);
-}
-
-HOMItem* HOMDragItem::FindItemInArea(const std::vector<math::Vec2>& points, HOMRoom* room, HOMItem* reference,
-                                     bool click)
-{
-    if (HOMItem* queued = TriggerItemQueue::Get().TakeCurrent(click))
-        return queued;
-    if (!hitTester)
-        return nullptr;
-    hitTester->Begin(reference, static_cast<int32_t>(points.size()));
-    const util::ScopedRestore<bool> keepTolerant(tolerantRetry, false);
-    const util::ScopedRestore<bool> keepOffset(applyDragOffset, false);
-    for (const math::Vec2& point : points) {
-        hitTester->Add(FindItemAt(point, room, click));
-        if (hitTester->IsDone())
-            break;
-    }
-    return hitTester->Result();
-}
-
-const ItemInfo* HOMDragItem::PickableEntryAt(const math::Vec2& point, InventoryEntry** outEntry)
-{
-    InventoryEntry* entry = HOMInventory::Current().EntryAtPoint(point);
-    if (!entry || !entry->item || entry->count <= 0 || (entry->onCursor && entry->count <= 1) ||
-        entry->count - entry->reserved <= 0 || IsReturning(entry->item))
-        return nullptr;
-    if (outEntry)
-        *outEntry = entry;
-    return entry->item;
 }
 
 // --- The area vote -----------------------------------------------------------------------
