@@ -26,7 +26,7 @@
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/minigame_layout_links.h"
-#include "hom/save/item_save_data.h"
+#include "hom/items/item_save_data.h"
 #include "hom/tables/items/item_data.h"
 #include "tests/hom/actions/action_kit.h"
 #include "tests/hom/items/item_kit.h"
