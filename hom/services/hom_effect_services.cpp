@@ -1,4 +1,4 @@
-#include "hom/effects/hom_effect_services.h"
+#include "hom/services/hom_effect_services.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "hom/inventory/hom_inventory_action_links.h"
+#include "hom/services/hom_inventory_action_links.h"
 
 #include "hom/drag/hom_drag_item.h"
 #include "hom/rooms/hom_room.h"

@@ -1,4 +1,4 @@
-#include "hom/items/hom_item_action_services.h"
+#include "hom/services/hom_item_action_services.h"
 
 #include "hom/items/engine_kinds/engine_kinds.h"
 #include "hom/items/kinds/hom_item_scroll.h"

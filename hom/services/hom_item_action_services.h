@@ -6,7 +6,7 @@
 // item's video, and the scroll items' layers. Character players and the
 // glint keep the base answers until their subsystems exist. The policy
 // object installs one when its data is loaded. The video answers live in
-// hom/items/video/video_action_services.cpp.
+// video_action_services.cpp.
 #include "hom/actions/kinds/item_action_links.h"
 
 namespace hom {

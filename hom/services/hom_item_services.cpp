@@ -1,4 +1,4 @@
-#include "hom/items/hom_item_services.h"
+#include "hom/services/hom_item_services.h"
 
 #include "engine/util/string_utils.h"
 #include "hom/audio/hom_audio_manager.h"

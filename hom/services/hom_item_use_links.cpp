@@ -1,4 +1,4 @@
-#include "hom/items/hom_item_use_links.h"
+#include "hom/services/hom_item_use_links.h"
 
 #include "hom/actions/kinds/room_dressing_action_links.h"
 #include "hom/actions/sequences/hom_action_sequence_manager.h"

@@ -1,4 +1,4 @@
-#include "hom/rooms/hom_room_dressing_links.h"
+#include "hom/services/hom_room_dressing_links.h"
 
 #include "hom/items/hom_item.h"
 #include "hom/room_fx/hom_room_fx.h"

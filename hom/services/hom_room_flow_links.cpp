@@ -1,4 +1,4 @@
-#include "hom/actions/hom_room_flow_links.h"
+#include "hom/services/hom_room_flow_links.h"
 
 #include "hom/actions/hom_action_buffer.h"
 #include "hom/actions/scripts/hom_action_script_manager.h"

@@ -1,4 +1,4 @@
-#include "hom/rooms/hom_room_services_impl.h"
+#include "hom/services/hom_room_services_impl.h"
 
 #include "engine/math/screen_metrics.h"
 #include "engine/util/log.h"

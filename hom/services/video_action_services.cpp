@@ -1,7 +1,7 @@
 // The item action services' answers for video items.
 #include "engine/gameflow/cutscene_videos.h"
 #include "engine/ui/effect_entries.h"
-#include "hom/items/hom_item_action_services.h"
+#include "hom/services/hom_item_action_services.h"
 #include "hom/items/video/hom_item_video.h"
 
 namespace hom {

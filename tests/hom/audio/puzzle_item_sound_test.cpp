@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/input/mouse.h"
-#include "hom/items/hom_item_services.h"
+#include "hom/services/hom_item_services.h"
 #include "hom/items/kinds/hom_item_puzzle.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/items/item_data.h"

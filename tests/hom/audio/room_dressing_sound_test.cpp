@@ -18,7 +18,7 @@
 #include "hom/audio/hom_audio.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
-#include "hom/rooms/hom_room_services_impl.h"
+#include "hom/services/hom_room_services_impl.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/room_save_data.h"
 #include "hom/tables/effects/unified_environment_data.h"

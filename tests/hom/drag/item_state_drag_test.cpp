@@ -21,7 +21,7 @@
 #include "hom/drag/hom_drag_session.h"
 #include "hom/drag/hom_item_state_drag.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/items/hom_item_services.h"
+#include "hom/services/hom_item_services.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"

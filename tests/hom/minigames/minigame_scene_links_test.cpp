@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "hom/game_state/hom_scene_links_impl.h"
-#include "hom/items/hom_item_services.h"
+#include "hom/services/hom_item_services.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/hom_minigame_layouts.h"

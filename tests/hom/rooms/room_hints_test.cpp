@@ -13,7 +13,7 @@
 #include "hom/game_state/hom_state_rooms.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/items/hom_item_services.h"
+#include "hom/services/hom_item_services.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_hints_services.h"
 #include "hom/save/profile_data.h"

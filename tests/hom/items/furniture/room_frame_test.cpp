@@ -16,7 +16,7 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/kinds/item_markers.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/rooms/hom_room_services_impl.h"
+#include "hom/services/hom_room_services_impl.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/effect_entries.h"
 #include "engine/util/log.h"
 #include "hom/actions/kinds/item_action_links.h"
-#include "hom/items/hom_item_action_services.h"
+#include "hom/services/hom_item_action_services.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/kinds/hom_item_sprite.h"
