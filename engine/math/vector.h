@@ -12,10 +12,6 @@ inline constexpr float kEpsilon = 0.00001f;
 // rather than pi / 180 so that existing content keeps its angles; a full
 // turn of 360 degrees is therefore 6.282 radians.
 inline constexpr float kDegToRad = 0.01745f;
-// pi / 180, for the one place that has always turned by it: an item state
-// swinging its children round the item's centre (their orbit runs about
-// 0.02% ahead of the item's own drawn turn).
-inline constexpr float kDegToRadExact = 0.0174532925f;
 
 // True when b - kEpsilon <= a <= b + kEpsilon.
 bool NearlyEqual(float a, float b);

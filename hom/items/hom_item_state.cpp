@@ -18,6 +18,11 @@ namespace hom {
 
 namespace {
 
+// Children swing round the item's centre by pi / 180 per degree, not by the
+// engine's math::kDegToRad (0.01745) that draws the item's own turn: their
+// orbit runs about 0.02% ahead of it, as it always has.
+constexpr float kChildTurnDegToRad = 0.0174532925f;
+
 void ProgrammerAssert(int line, const char* what) { util::ProgrammerAssert("hom_item_state", line, what); }
 
 // A parameter line whose unquoted values are names, not numbers.
@@ -443,7 +448,7 @@ void HOMItemState::MoveChildren(float delta, bool absolute, bool rotate, bool mo
         if (move) {
             const math::Vec2 from = ReferencePoint(*child);
             math::Vec2 arm = from - centre;
-            math::RotateVector(arm, delta * math::kDegToRadExact);
+            math::RotateVector(arm, delta * kChildTurnDegToRad);
             child->SetPos(child->pos + (centre + arm - from), true);
         }
     }
