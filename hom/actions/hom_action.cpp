@@ -1,6 +1,6 @@
 #include "hom/actions/hom_action.h"
 
-#include "hom/actions/action_info.h"
+#include "hom/tables/action_info.h"
 #include "hom/actions/hom_action_registry.h"
 
 namespace hom {

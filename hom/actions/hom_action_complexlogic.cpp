@@ -4,7 +4,7 @@
 #include "engine/util/logic_expression.h"
 #include "engine/util/tokenizer.h"
 #include "engine/util/value_parsers.h"
-#include "hom/actions/action_info.h"
+#include "hom/tables/action_info.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/items/hom_item.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/num/named_set.h"
+#include "hom/tables/action_row_source.h"
 
 namespace hom {
 
@@ -14,15 +15,6 @@ class HOMAction;
 class HOMItem;
 class HOMRoom;
 struct ActionInfo;
-
-// Where the factory finds the rows of a named action set; installed by the
-// owner of the action table.
-class ActionRowSource {
-public:
-    virtual ~ActionRowSource() = default;
-    // The set's rows in file order, or null when no set has the name.
-    virtual const std::vector<ActionInfo*>* FindSet(const std::string& name) const = 0;
-};
 
 class HOMActionFactory {
 public:

@@ -32,9 +32,9 @@
 #include "hom/items/hom_item_state.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/tables/hint_data.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/story_data.h"
+#include "hom/tables/story/hint_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/story/story_data.h"
 #include "hom/tables/table_enums.h"
 
 namespace hom {

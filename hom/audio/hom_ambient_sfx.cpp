@@ -4,7 +4,7 @@
 #include "engine/math/random.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/tables/keyword_test.h"
-#include "hom/tables/sound_data.h"
+#include "hom/tables/presentation/sound_data.h"
 
 namespace hom {
 namespace {

@@ -13,11 +13,11 @@
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/keyword_test.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 #include "hom/tables/room_data.h"
-#include "hom/tables/sound_data.h"
+#include "hom/tables/presentation/sound_data.h"
 
 namespace hom {
 namespace {

@@ -11,7 +11,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
 
 namespace hom {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/num/notify_event.h"
-#include "hom/tables/story_data.h"
+#include "hom/tables/story/story_data.h"
 
 namespace hom {
 

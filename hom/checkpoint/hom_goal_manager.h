@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "hom/tables/story_data.h"
+#include "hom/tables/story/story_data.h"
 
 namespace hom {
 

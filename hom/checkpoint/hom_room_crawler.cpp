@@ -14,10 +14,10 @@
 #include "hom/rooms/hom_room_loader.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/action_data.h"
-#include "hom/tables/combination_data.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/combination_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
-#include "hom/tables/story_data.h"
+#include "hom/tables/story/story_data.h"
 
 namespace hom {
 

@@ -5,7 +5,7 @@
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
 #include "hom/checkpoint/progress_hooks.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 #include "hom/tables/room_data.h"
 
 namespace hom {

@@ -5,14 +5,14 @@
 #include <utility>
 
 #include "engine/util/log.h"
-#include "hom/actions/action_info.h"
+#include "hom/tables/action_info.h"
 #include "hom/actions/action_macro_data.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/actions/scripts/hom_action_script_manager.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 #include "hom/tables/room_data.h"
-#include "hom/tables/story_data.h"
+#include "hom/tables/story/story_data.h"
 
 namespace hom {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The current chapter as the hidden-object save store records it: the
 // string value "current" of the group "chapter_info", and the keywords.
-#include "hom/tables/story_data.h"
+#include "hom/tables/story/story_data.h"
 
 namespace hom {
 

@@ -3,7 +3,7 @@
 #include "engine/input/mouse.h"
 #include "engine/part2d/part2d_cache.h"
 #include "hom/cursor/hom_cursor_part2d.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 
 namespace hom {
 

@@ -6,7 +6,7 @@
 #include "engine/part2d/part2d_cache.h"
 #include "engine/part2d/part2d_system.h"
 #include "engine/util/data_bounds.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 
 namespace hom {
 

@@ -17,8 +17,8 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/interactive_data.h"
-#include "hom/tables/prerequisite_data.h"
+#include "hom/tables/items/interactive_data.h"
+#include "hom/tables/items/prerequisite_data.h"
 
 namespace hom {
 

@@ -1,5 +1,6 @@
-// Carrying an item on the pointer, giving it back or dropping it, and the
-// fly-back animations that take a returned icon to its slot in the bar.
+// Carrying an item on the pointer, giving it back or dropping it, the
+// fly-back animations that take a returned icon to its slot in the bar, and
+// the room's hit tests run from the carried icon's point.
 #include "hom/drag/hom_drag_item.h"
 
 #include <algorithm>
@@ -11,10 +12,12 @@
 #include "engine/render/screen_vertex.h"
 #include "engine/render/theora_stream.h"
 #include "engine/util/log.h"
+#include "engine/util/scoped_restore.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item_links.h"
+#include "hom/rooms/trigger_item_queue.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 
 namespace hom {
 
@@ -314,6 +317,60 @@ math::Vec2 HOMDragItem::GetIconOffset(const ItemInfo* record) const
         return {0.0f, 0.0f};
     const math::ScreenMetrics& screen = math::GetScreenMetrics();
     return {record->iconOffsetX * screen.invWidth, record->iconOffsetY * screen.invHeight};
+}
+
+// --- Hit tests: the room's, from the carried icon's point -------------------------------
+
+HOMItem* HOMDragItem::FindTop(const math::Vec2& point, HOMRoom* room) const { return FindTopRoomItem(point, room); }
+
+HOMItem* HOMDragItem::FindItemAt(const math::Vec2& point, HOMRoom* room, bool click)
+{
+    if (HOMItem* queued = TriggerItemQueue::Get().TakeCurrent(click))
+        return queued;
+    const math::Vec2 at = applyDragOffset ? point + GetDragOffset() : point;
+    HOMItem* found = FindTop(at, room);
+    // The tolerant pass of touch input widens the sprites' minimum hit
+    // size, which this engine's sprites do not have: nothing to retry.
+    if (!found)
+        return nullptr;
+    return click ? RefineHit(at, found) : found;
+}
+
+HOMItem* HOMDragItem::RefineHit(const math::Vec2& point, HOMItem* found) { return RefineRoomHit(point, found); }
+
+HOMItem* HOMDragItem::HitTestAt(const math::Vec2& point, HOMRoom* room, bool click, bool applyOffset)
+{
+    const util::ScopedRestore<bool> keep(applyDragOffset, applyOffset);
+    return FindItemAt(point, room, click);
+}
+
+HOMItem* HOMDragItem::FindItemInArea(const std::vector<math::Vec2>& points, HOMRoom* room, HOMItem* reference,
+                                     bool click)
+{
+    if (HOMItem* queued = TriggerItemQueue::Get().TakeCurrent(click))
+        return queued;
+    if (!hitTester)
+        return nullptr;
+    hitTester->Begin(reference, static_cast<int32_t>(points.size()));
+    const util::ScopedRestore<bool> keepTolerant(tolerantRetry, false);
+    const util::ScopedRestore<bool> keepOffset(applyDragOffset, false);
+    for (const math::Vec2& point : points) {
+        hitTester->Add(FindItemAt(point, room, click));
+        if (hitTester->IsDone())
+            break;
+    }
+    return hitTester->Result();
+}
+
+const ItemInfo* HOMDragItem::PickableEntryAt(const math::Vec2& point, InventoryEntry** outEntry)
+{
+    InventoryEntry* entry = HOMInventory::Current().EntryAtPoint(point);
+    if (!entry || !entry->item || entry->count <= 0 || (entry->onCursor && entry->count <= 1) ||
+        entry->count - entry->reserved <= 0 || IsReturning(entry->item))
+        return nullptr;
+    if (outEntry)
+        *outEntry = entry;
+    return entry->item;
 }
 
 } // namespace hom

@@ -2,14 +2,10 @@
 // The one object that carries an inventory item on the pointer: the player
 // picks an item from the bar, its icon follows the pointer, the room or a
 // minigame decides what happens to it, and the item is used, dropped, or
-// flies back to its slot in a short animation. It also answers the room's
-// hit tests for a pointer (topmost item under a point, a tolerant second
-// pass for clicks, and a vote among several points), because those tests
-// take the carried icon's drawing offset into account. Made by the policy
-// object on first use; main thread only.
-//
-// Sources: hom_drag_item.cpp (carrying, releasing, fly-back animations,
-// drawing), hom_drag_item_hit.cpp (hit tests and the area vote).
+// flies back to its slot in a short animation. It also runs the room's hit
+// tests for a pointer (rooms/hom_room_hit_test.h), because those tests take
+// the carried icon's drawing offset into account. Made by the policy object
+// on first use; main thread only.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,37 +16,14 @@
 #include "engine/num/notify_event.h"
 #include "engine/render/theora_stream.h"
 #include "engine/ui/sprites/ui_sprite.h"
+#include "hom/rooms/hom_room_hit_test.h"
 
 namespace hom {
 
-class HOMDragItem;
 class HOMItem;
 class HOMRoom;
 struct InventoryEntry;
 struct ItemInfo;
-
-// Votes for the best item among several hit points.
-class HOMAreaHitTesterDefault {
-public:
-    explicit HOMAreaHitTesterDefault(HOMDragItem* owner) : owner_(owner) {}
-    virtual ~HOMAreaHitTesterDefault() = default;
-
-    virtual void Begin(HOMItem* reference, int32_t pointCount);
-    virtual void Add(HOMItem* item);
-    virtual HOMItem* Result();
-    virtual bool IsDone() { return false; }
-
-protected:
-    struct Candidate {
-        HOMItem* item = nullptr;
-        float votes = 0.0f;
-    };
-    HOMDragItem* owner_;
-    std::vector<Candidate> candidates_;
-    HOMItem* preferred_ = nullptr;
-    int32_t preferredIndex_ = -1;
-    HOMItem* reference_ = nullptr;
-};
 
 class HOMDragItem {
 public:
@@ -165,10 +138,5 @@ private:
     void Fire(Event event, const ItemInfo* record) { events[event].Notify(const_cast<ItemInfo*>(record)); }
     HOMItem* FindTop(const math::Vec2& point, HOMRoom* room) const;
 };
-
-// The first item of the list (from its end when direction < 0) of that hit
-// kind whose hit test contains the point; an inactive item of kind 0 counts
-// as kind 1.
-HOMItem* FindTopItemAt(const std::vector<HOMItem*>& items, const math::Vec2& point, int32_t kind, int32_t direction);
 
 } // namespace hom

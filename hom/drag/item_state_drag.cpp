@@ -6,7 +6,7 @@
 #include "engine/math/angles.h"
 #include "engine/num/param_set.h"
 #include "engine/util/data_bounds.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 
 namespace hom {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/ui_widget.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/items/hom_item.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 
 namespace hom {
 

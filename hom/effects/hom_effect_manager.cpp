@@ -5,7 +5,7 @@
 #include "engine/math/screen_metrics.h"
 #include "engine/part2d/part2d_cache.h"
 #include "engine/util/string_utils.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 
 namespace hom {
 

@@ -11,7 +11,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/hom_object_edge.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 
 namespace hom {
 

@@ -10,7 +10,7 @@
 #include "engine/part2d/part2d_system.h"
 #include "engine/util/log.h"
 #include "hom/effects/hom_effect_manager.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 
 namespace hom {
 

@@ -10,7 +10,7 @@
 #include "engine/util/log.h"
 #include "engine/util/tokenizer.h"
 #include "hom/effects/hom_effect_pictures.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 
 namespace hom {
 

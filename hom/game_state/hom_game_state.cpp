@@ -12,7 +12,7 @@
 #include "hom/game_state/hom_touch_scroll.h"
 #include "hom/save/save_pace.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 
 namespace hom {
 

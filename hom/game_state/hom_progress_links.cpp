@@ -21,7 +21,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/save/save_hooks.h"
-#include "hom/tables/hint_data.h"
+#include "hom/tables/story/hint_data.h"
 
 namespace hom {
 

@@ -5,7 +5,7 @@
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/tables/hint_data.h"
+#include "hom/tables/story/hint_data.h"
 
 namespace hom {
 

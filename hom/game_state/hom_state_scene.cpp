@@ -18,7 +18,7 @@
 #include "hom/rooms/trigger_item_queue.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/sound_data.h"
+#include "hom/tables/presentation/sound_data.h"
 
 namespace hom {
 

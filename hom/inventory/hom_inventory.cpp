@@ -13,7 +13,7 @@
 #include "hom/inventory/inventory_slot.h"
 #include "hom/save/save_pace.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 
 namespace hom {
 

@@ -11,9 +11,9 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/inventory/inventory_slot.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/interactive_data.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/item_list_data.h"
+#include "hom/tables/items/interactive_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/items/item_list_data.h"
 #include "hom/tables/keyword_test.h"
 
 namespace hom {

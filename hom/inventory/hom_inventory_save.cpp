@@ -15,7 +15,7 @@
 #include "engine/vfs/file_data.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 
 namespace hom {
 

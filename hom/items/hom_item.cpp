@@ -14,13 +14,11 @@
 #include "hom/items/hom_item_spec.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 
 namespace hom {
 
 namespace {
-
-constexpr float kDegToRad = 0.01745f;
 
 HOMItem* RootOf(HOMItem* item)
 {
@@ -157,7 +155,7 @@ math::Vec2 HOMItem::GetRotatedExtent() const
     for (const math::Vec2& corner : {math::Vec2(-half.x, -half.y), math::Vec2(half.x, -half.y),
                                      math::Vec2(half.x, half.y), math::Vec2(-half.x, half.y)}) {
         math::Vec2 turned = corner;
-        Graphics::RotateVector(turned, rotation * kDegToRad);
+        Graphics::RotateVector(turned, rotation * math::kDegToRad);
         min.x = std::min(min.x, turned.x);
         min.y = std::min(min.y, turned.y);
         max.x = std::max(max.x, turned.x);
@@ -427,7 +425,7 @@ void HOMItem::UpdateHitPoint(int32_t index)
     }
     const math::Vec2 about = hasPivot ? pivot : pos + size * 0.5f;
     math::Vec2 v = pos + local - about;
-    Graphics::RotateVector(v, (360.0f - rotation) * kDegToRad);
+    Graphics::RotateVector(v, (360.0f - rotation) * math::kDegToRad);
     turned = about + v - pos;
 }
 

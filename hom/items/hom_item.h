@@ -13,7 +13,8 @@
 //
 // Sources: hom_item.cpp (construction, geometry, tree, setters),
 // hom_item_life.cpp (initialisation, tick, actions, queries),
-// hom_item_render.cpp (drawing, hit tests, highlight, click, debug output),
+// hom_item_render.cpp (drawing, hit tests, highlight, debug output),
+// hom_item_input.cpp (clicks and hovers),
 // hom_item_keywords.cpp (keyword synchronisation and availability),
 // hom_item_save.cpp (where the item meets the player's save data).
 #include <cstdint>

@@ -10,8 +10,8 @@
 #include "hom/items/hom_item_spec.h"
 #include "hom/items/video/video_kinds.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/story_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/story/story_data.h"
 
 namespace hom {
 

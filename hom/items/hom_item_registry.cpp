@@ -5,7 +5,7 @@
 #include "engine/num/hash_string.h"
 #include "engine/util/string_utils.h"
 #include "hom/items/hom_item.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 
 namespace hom {
 

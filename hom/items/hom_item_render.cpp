@@ -1,11 +1,9 @@
 // Drawing an item with its highlight, the base hit test, the highlight state
-// machine, clicks and hovers, the picture an item shows, and the two debug
-// outputs.
+// machine, the picture an item shows, and the two debug outputs.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "engine/app/window_cursor_manager.h"
 #include "engine/dd/dd_man.h"
 #include "engine/input/mouse.h"
 #include "engine/lang/str_man.h"
@@ -24,14 +22,12 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 
 namespace hom {
 
 namespace {
 
-constexpr int32_t kEventOnUse = 2;
-constexpr int32_t kEventOnHover = 8;
 constexpr float kInvisible = 0.001f;
 
 void ProgrammerAssert() { util::ProgrammerAssert("hom_item", __LINE__, "hit test of an item without a room"); }
@@ -283,51 +279,6 @@ void HOMItem::SetGlowing(bool on, bool highlighted, bool keepActions, const std:
         namedGlow = GetItemServices().CreateHighlight(glowName, this);
         currentGlow = namedGlow ? namedGlow : defaultGlow;
     }
-}
-
-// --- Click and hover -----------------------------------------------------------------
-
-void HOMItem::OnClicked(const math::Vec2& point)
-{
-    if (currentGlow)
-        currentGlow->OnClick();
-    bool passive = true;
-    if (state) {
-        state->OnClick(point, true);
-        passive = state->IsPassive();
-    }
-    ItemServices& services = GetItemServices();
-    if (!passive) {
-        services.PlayItemEvent(info, kEventOnUse, true);
-        return;
-    }
-    if (info && !info->onUse.empty()) {
-        services.PlayItemEvent(info, kEventOnUse, true);
-        RunAction(info->onUse);
-    } else if (Active) {
-        services.PlayItemEvent(info, kEventOnUse, false);
-    }
-}
-
-void HOMItem::OnHover(int32_t pointer)
-{
-    if (state)
-        pointer = state->FilterHover(pointer);
-    if (!info)
-        return;
-    std::string cursorName = GetCursor();
-    ItemServices& services = GetItemServices();
-    if (room) {
-        for (const ItemServices::ComboLink& link : comboLinks) {
-            if (services.WouldCombine(link.other, this)) {
-                cursorName = link.cursor;
-                break;
-            }
-        }
-    }
-    if (WindowCursorManager* cursors = WindowCursorManager::Live())
-        cursors->SetCursor(cursorName, false, false);
-    services.PlayItemEvent(info, kEventOnHover, true);
 }
 
 // --- The picture shown -------------------------------------------------------------------

@@ -4,7 +4,7 @@
 // action left, and suspending recording around the unsaved setters.
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/save/item_save_data.h"
+#include "hom/items/item_save_data.h"
 
 namespace hom {
 

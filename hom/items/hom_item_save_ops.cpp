@@ -9,9 +9,9 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/save/item_save_data.h"
+#include "hom/items/item_save_data.h"
 #include "hom/save/save_pace.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
 
 namespace hom {

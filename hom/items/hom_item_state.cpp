@@ -11,14 +11,17 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/hom_item_state_links.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/keyword_test.h"
 
 namespace hom {
 
 namespace {
 
-constexpr float kDegToRad = 0.0174532925f;
+// Children swing round the item's centre by pi / 180 per degree, not by the
+// engine's math::kDegToRad (0.01745) that draws the item's own turn: their
+// orbit runs about 0.02% ahead of it, as it always has.
+constexpr float kChildTurnDegToRad = 0.0174532925f;
 
 void ProgrammerAssert(int line, const char* what) { util::ProgrammerAssert("hom_item_state", line, what); }
 
@@ -445,7 +448,7 @@ void HOMItemState::MoveChildren(float delta, bool absolute, bool rotate, bool mo
         if (move) {
             const math::Vec2 from = ReferencePoint(*child);
             math::Vec2 arm = from - centre;
-            math::RotateVector(arm, delta * kDegToRad);
+            math::RotateVector(arm, delta * kChildTurnDegToRad);
             child->SetPos(child->pos + (centre + arm - from), true);
         }
     }

@@ -17,7 +17,7 @@
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/minigames/minigame_links.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 
 namespace hom {

@@ -4,7 +4,7 @@
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
 

@@ -6,7 +6,7 @@
 #include "hom/items/ho_list_entry.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_base.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 
 namespace hom {
 

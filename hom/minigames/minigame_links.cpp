@@ -5,7 +5,7 @@
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/save/hom_minigame_save_data.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
 

@@ -13,7 +13,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/overlays/hom_popup_manager.h"
-#include "hom/tables/noninteractive_scenes_data.h"
+#include "hom/tables/presentation/noninteractive_scenes_data.h"
 
 namespace hom {
 

@@ -13,8 +13,8 @@
 #include "hom/drag/hom_drag_item.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 
 namespace hom {
 

@@ -8,7 +8,7 @@
 #include "engine/render/image_cache.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 
 namespace hom {
 

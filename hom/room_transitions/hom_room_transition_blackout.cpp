@@ -5,7 +5,7 @@
 #include "engine/util/string_utils.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 
 namespace hom {
 

@@ -5,7 +5,7 @@
 #include "hom/room_transitions/hom_room_transition_book.h"
 #include "hom/room_transitions/hom_room_transition_inkblot.h"
 #include "hom/room_transitions/hom_room_transition_kinds.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 
 namespace hom {
 

@@ -6,7 +6,7 @@
 #include "engine/render/graphics.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/room_transitions/hom_room_transition_kinds.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 
 namespace hom {
 

@@ -2,7 +2,7 @@
 // (swirl, vortex) or grows (fade-scale) while it darkens.
 #include "engine/vfx/grids/warp_grids.h"
 #include "hom/room_transitions/hom_room_transition_kinds.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 
 namespace hom {
 

@@ -6,7 +6,7 @@
 #include "engine/gameflow/transitions/sweep_lens.h"
 #include "engine/render/image_cache.h"
 #include "hom/room_transitions/hom_room_transition_kinds.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 
 namespace hom {
 

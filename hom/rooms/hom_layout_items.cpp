@@ -11,7 +11,7 @@
 #include "hom/items/hom_item_factory.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/interactive_data.h"
+#include "hom/tables/items/interactive_data.h"
 
 namespace hom {
 

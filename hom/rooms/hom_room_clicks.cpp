@@ -22,9 +22,9 @@
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/save_pace.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/combination_data.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/prerequisite_data.h"
+#include "hom/tables/items/combination_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/items/prerequisite_data.h"
 #include "hom/tables/room_data.h"
 
 namespace hom {

@@ -9,8 +9,8 @@
 #include "hom/items/item_use_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/interactive_data.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/interactive_data.h"
+#include "hom/tables/items/item_data.h"
 
 namespace hom {
 

@@ -15,8 +15,8 @@
 #include "hom/rooms/room_text_display.h"
 #include "hom/save/save_pace.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/hint_data.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/story/hint_data.h"
+#include "hom/tables/items/item_data.h"
 
 namespace hom {
 

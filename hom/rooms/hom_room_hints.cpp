@@ -15,9 +15,9 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_hints_services.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/combination_data.h"
-#include "hom/tables/hint_data.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/combination_data.h"
+#include "hom/tables/story/hint_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
 
 namespace hom {

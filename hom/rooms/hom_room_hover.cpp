@@ -8,11 +8,10 @@
 #include "hom/game_state/hom_interaction_manager.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
-#include "hom/items/hom_item_services.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/prerequisite_data.h"
+#include "hom/tables/items/prerequisite_data.h"
 
 namespace hom {
 

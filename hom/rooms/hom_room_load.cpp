@@ -25,8 +25,8 @@
 #include "hom/save/room_save_data.h"
 #include "hom/save/save_pace.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/interactive_data.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/interactive_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
 
 namespace hom {

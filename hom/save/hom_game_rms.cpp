@@ -14,7 +14,6 @@
 #include "engine/util/string_utils.h"
 #include "engine/vfs/file_data.h"
 #include "hom/save/chunked_block.h"
-#include "hom/save/item_save_data.h"
 #include "hom/save/profile_data.h"
 #include "hom/save/room_save_data.h"
 #include "hom/save/save_hooks.h"

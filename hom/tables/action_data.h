@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "hom/actions/action_info.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/tables/action_info.h"
+#include "hom/tables/action_row_source.h"
 #include "hom/tables/design_table.h"
 
 namespace hom {

@@ -9,7 +9,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/item_use_links.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/transitions/hom_item_transition_kinds.h"
 #include "hom/transitions/item_transition_links.h"
 

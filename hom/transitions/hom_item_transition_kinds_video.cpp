@@ -5,7 +5,7 @@
 #include "engine/util/log.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/transitions/hom_item_transition_kinds.h"
 
 namespace hom {

@@ -13,8 +13,8 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/item_list_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/items/item_list_data.h"
 #include "hom/transitions/hom_item_transition.h"
 #include "hom/transitions/hom_transition_factory.h"
 

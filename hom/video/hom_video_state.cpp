@@ -7,7 +7,7 @@
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/overlays/hom_popup_container.h"
 #include "hom/overlays/hom_popup_manager.h"
-#include "hom/tables/story_data.h"
+#include "hom/tables/story/story_data.h"
 #include "hom/video/hom_video_wrapper.h"
 
 namespace {

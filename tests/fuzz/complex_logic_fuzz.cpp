@@ -17,9 +17,9 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/keyword_data.h"
-#include "hom/tables/hint_data.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/story_data.h"
+#include "hom/tables/story/hint_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/story/story_data.h"
 #include "tests/support/memory_script_source.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/util/memory_file.h"
 #include "engine/vfs/file_data.h"
 #include "hom/inventory/hom_inventory.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/support/memory_script_source.h"
 
 namespace {

@@ -56,8 +56,8 @@
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_list_data.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/items/item_list_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 #include "tests/support/memory_script_source.h"
 
 namespace {

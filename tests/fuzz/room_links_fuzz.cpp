@@ -9,7 +9,7 @@
 
 #include "engine/util/log.h"
 #include "hom/checkpoint/hom_room_crawler.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
 #include "tests/support/memory_script_source.h"
 

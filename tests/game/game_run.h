@@ -49,7 +49,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/profile_data.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/transitions/hom_item_transition.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "hom/video/hom_video_state.h"

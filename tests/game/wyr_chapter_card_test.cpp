@@ -12,7 +12,7 @@
 #include "engine/util/log.h"
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/tables/story_data.h"
+#include "hom/tables/story/story_data.h"
 #include "tests/game/game_run.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "hom/cursor/hom_cursor_fx_manager.h"
 #include "hom/cursor/hom_cursor_part2d.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 #include "tests/game/game_run.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/wyr_flex_skip_module.h"
 #include "game/wyr_flex_ui.h"
 #include "hom/minigames/hom_minigame_ui_factory.h"
-#include "hom/tables/flex_ui_data.h"
+#include "hom/tables/minigames/flex_ui_data.h"
 #include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"

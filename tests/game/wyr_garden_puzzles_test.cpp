@@ -22,7 +22,7 @@
 #include "hom/minigames/kinds/locks/hom_minigame_combi_switch.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/tables/interactive_data.h"
+#include "hom/tables/items/interactive_data.h"
 #include "hom/video/hom_video_overlay.h"
 #include "tests/game/steps/garden_steps.h"
 

@@ -24,7 +24,7 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/profile_data.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/game/game_run.h"
 #include "tests/support/log_capture.h"
 

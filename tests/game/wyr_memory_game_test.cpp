@@ -22,7 +22,7 @@
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/minigames/kinds/collection/hom_minigame_col_memory.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 #include "tests/game/steps/desk_memory_steps.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "game/wyr_subset_save_data.h"
 #include "hom/minigames/save/hom_minigame_save_data.h"
 #include "hom/minigames/save/minigame_save_records.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 #include "tests/game/game_run.h"
 #include "tests/support/hex_fixture.h"
 

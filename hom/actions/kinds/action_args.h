@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/util/log.h"
-#include "hom/actions/action_info.h"
+#include "hom/tables/action_info.h"
 
 namespace hom {
 

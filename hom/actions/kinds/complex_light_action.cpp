@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/util/log.h"
-#include "hom/actions/action_info.h"
+#include "hom/tables/action_info.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/game_state/hom_interaction_manager.h"

@@ -10,7 +10,7 @@
 #include "engine/util/log.h"
 #include "engine/util/tokenizer.h"
 #include "engine/util/utf.h"
-#include "hom/actions/action_info.h"
+#include "hom/tables/action_info.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/actions/kinds/overlay_action_links.h"
@@ -20,7 +20,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/action_data.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/table_enums.h"
 
 namespace hom {

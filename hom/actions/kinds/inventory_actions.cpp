@@ -1,7 +1,7 @@
 #include "hom/actions/kinds/inventory_actions.h"
 
 #include "engine/util/log.h"
-#include "hom/actions/action_info.h"
+#include "hom/tables/action_info.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/inventory_action_links.h"
 #include "hom/inventory/hom_inventory.h"
@@ -9,7 +9,7 @@
 #include "hom/items/hom_item_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/table_enums.h"
 
 namespace hom {

@@ -2,13 +2,13 @@
 
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "hom/actions/action_info.h"
+#include "hom/tables/action_info.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/actions/kinds/item_action_links.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 
 namespace hom {
 

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "engine/util/log.h"
-#include "hom/actions/action_info.h"
+#include "hom/tables/action_info.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
-#include "hom/save/item_save_data.h"
+#include "hom/items/item_save_data.h"
 #include "hom/tables/table_enums.h"
 
 namespace hom {

@@ -10,7 +10,7 @@
 #include "engine/math/screen_metrics.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "hom/actions/action_info.h"
+#include "hom/tables/action_info.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/actions/kinds/item_action_links.h"

@@ -5,7 +5,7 @@
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/util/log.h"
-#include "hom/actions/action_info.h"
+#include "hom/tables/action_info.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/actions/kinds/overlay_action_links.h"

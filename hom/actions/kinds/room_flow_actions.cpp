@@ -6,7 +6,7 @@
 #include "engine/math/crt_rand.h"
 #include "engine/num/param_set.h"
 #include "engine/util/log.h"
-#include "hom/actions/action_info.h"
+#include "hom/tables/action_info.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/actions/kinds/room_flow_action_links.h"
@@ -15,7 +15,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/rooms/trigger_item_queue.h"
-#include "hom/tables/prerequisite_data.h"
+#include "hom/tables/items/prerequisite_data.h"
 
 namespace hom {
 

@@ -5,7 +5,7 @@
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 
 namespace hom {
 

@@ -2,7 +2,7 @@
 
 #include "hom/items/effects/effect_item_names.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 
 namespace hom {
 

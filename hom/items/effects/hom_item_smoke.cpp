@@ -6,7 +6,7 @@
 #include "engine/util/data_bounds.h"
 #include "hom/items/effects/effect_item_names.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/warm_up.h"
 
 namespace hom {

@@ -15,7 +15,7 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/item_colours.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/warm_up.h"
 
 namespace hom {

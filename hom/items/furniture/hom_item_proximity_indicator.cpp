@@ -12,7 +12,7 @@
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
 

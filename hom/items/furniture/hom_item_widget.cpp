@@ -16,8 +16,8 @@
 #include "engine/util/string_utils.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/save/item_save_data.h"
-#include "hom/tables/item_data.h"
+#include "hom/items/item_save_data.h"
+#include "hom/tables/items/item_data.h"
 
 namespace hom {
 

@@ -13,7 +13,7 @@
 #include "engine/util/tokenizer.h"
 #include "hom/items/glow/hom_item_glow_kinds.h"
 #include "hom/items/hom_item.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 
 namespace hom {
 

@@ -8,7 +8,7 @@
 #include "engine/num/param_set.h"
 #include "engine/util/string_utils.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 
 namespace hom {
 

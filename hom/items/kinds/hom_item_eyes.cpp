@@ -9,7 +9,7 @@
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/kinds/eye_minigame_links.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 
 namespace hom {
 

@@ -17,7 +17,7 @@
 #include "hom/items/item_colours.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
 
 namespace hom {

@@ -9,7 +9,7 @@
 #include "engine/util/scoped_restore.h"
 #include "engine/util/utf.h"
 #include "hom/items/hom_item_links.h"
-#include "hom/tables/item_text_format_data.h"
+#include "hom/tables/items/item_text_format_data.h"
 
 namespace hom {
 

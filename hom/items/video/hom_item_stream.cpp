@@ -13,8 +13,8 @@
 #include "hom/presentation/hom_cutscene_bars.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/noninteractive_scenes_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/presentation/noninteractive_scenes_data.h"
 
 namespace hom {
 

@@ -8,7 +8,7 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/trigger_item_queue.h"
-#include "hom/tables/video_data.h"
+#include "hom/tables/presentation/video_data.h"
 
 namespace hom {
 

@@ -4,7 +4,7 @@
 #include "hom/minigames/flexui/flexui_video_link.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 
 namespace hom {

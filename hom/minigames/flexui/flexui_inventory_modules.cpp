@@ -9,7 +9,7 @@
 #include "hom/items/ho_list_entry.h"
 #include "hom/minigames/flexui/flexui_module_factory.h"
 #include "hom/minigames/hom_minigame_base.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 
 namespace hom {

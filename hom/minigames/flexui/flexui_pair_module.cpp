@@ -6,7 +6,7 @@
 #include "engine/util/utf.h"
 #include "hom/items/ho_list_entry.h"
 #include "hom/minigames/hom_minigame_base.h"
-#include "hom/tables/item_list_data.h"
+#include "hom/tables/items/item_list_data.h"
 
 namespace hom {
 

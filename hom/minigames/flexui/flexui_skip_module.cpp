@@ -18,7 +18,7 @@
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
-#include "hom/tables/flex_ui_data.h"
+#include "hom/tables/minigames/flex_ui_data.h"
 
 namespace hom {
 

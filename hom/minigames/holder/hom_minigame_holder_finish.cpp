@@ -20,7 +20,7 @@
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/save_pace.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
 

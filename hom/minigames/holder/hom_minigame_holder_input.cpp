@@ -18,9 +18,9 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/trigger_item_queue.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/minigame_data.h"
-#include "hom/tables/prerequisite_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/minigames/minigame_data.h"
+#include "hom/tables/items/prerequisite_data.h"
 
 namespace hom {
 

@@ -6,7 +6,7 @@
 #include "hom/effects/hom_effect_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_base.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
 

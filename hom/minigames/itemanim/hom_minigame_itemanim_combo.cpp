@@ -8,8 +8,8 @@
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/itemanim/hom_minigame_itemanim_factory.h"
-#include "hom/tables/minigame_data.h"
-#include "hom/tables/recipe_data.h"
+#include "hom/tables/minigames/minigame_data.h"
+#include "hom/tables/minigames/recipe_data.h"
 
 namespace hom {
 

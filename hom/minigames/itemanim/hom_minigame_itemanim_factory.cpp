@@ -2,7 +2,7 @@
 
 #include "engine/util/tokenizer.h"
 #include "hom/minigames/hom_minigame_base.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
 

@@ -11,7 +11,7 @@
 #include "hom/minigames/itemanim/hom_minigame_itemanim_factory.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/recipe_data.h"
+#include "hom/tables/minigames/recipe_data.h"
 
 namespace hom {
 

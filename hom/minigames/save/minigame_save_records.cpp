@@ -12,9 +12,9 @@
 #include "hom/minigames/save/minigame_save_sources.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/item_list_data.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/items/item_list_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
 

@@ -20,8 +20,8 @@
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/minigames/hom_minigame_ui_factory.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/item_list_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/items/item_list_data.h"
 
 namespace hom {
 

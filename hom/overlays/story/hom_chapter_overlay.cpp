@@ -12,7 +12,7 @@
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/overlays/hom_popup_manager.h"
-#include "hom/tables/story_data.h"
+#include "hom/tables/story/story_data.h"
 
 namespace hom {
 

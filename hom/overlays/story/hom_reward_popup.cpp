@@ -11,7 +11,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/transitions/hom_item_transition.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 

@@ -15,7 +15,7 @@
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho.h"
 #include "hom/overlays/story/hom_reward_popup.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "tests/game/game_run.h"
 

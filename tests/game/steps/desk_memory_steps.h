@@ -5,7 +5,7 @@
 #include "engine/ui/ui_widget.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/collection/hom_minigame_col_memory.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 #include "tests/game/game_run.h"
 
 namespace gametest {

@@ -12,7 +12,7 @@
 #include "hom/minigames/kinds/locks/hom_minigame_combi_switch.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/tables/interactive_data.h"
+#include "hom/tables/items/interactive_data.h"
 #include "tests/game/game_run.h"
 
 namespace gametest {

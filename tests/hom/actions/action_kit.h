@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "hom/actions/action_info.h"
+#include "hom/tables/action_info.h"
 #include "hom/actions/hom_action.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/items/hom_item.h"

@@ -1,6 +1,6 @@
 #include "tests/hom/audio/audio_kit.h"
 
-#include "hom/tables/sound_data.h"
+#include "hom/tables/presentation/sound_data.h"
 #include "tests/support/memory_script_source.h"
 
 namespace audiokit {

@@ -7,7 +7,7 @@
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/bass_audio.h"
 #include "hom/effects/hom_effect_manager.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 #include "tests/hom/audio/audio_kit.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "hom/audio/hom_ambient_sfx.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/rooms/hom_room_services_impl.h"
+#include "hom/services/hom_room_services_impl.h"
 #include "hom/tables/keyword_test.h"
-#include "hom/tables/sound_data.h"
+#include "hom/tables/presentation/sound_data.h"
 #include "tests/hom/audio/audio_kit.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "engine/input/mouse.h"
-#include "hom/items/hom_item_services.h"
+#include "hom/services/hom_item_services.h"
 #include "hom/items/kinds/hom_item_puzzle.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/hom/audio/audio_kit.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/picture_images.h"

@@ -4,7 +4,7 @@
 #include "hom/checkpoint/progress_hooks.h"
 #include "hom/save/keyword_data.h"
 #include "hom/tables/room_data.h"
-#include "hom/tables/story_data.h"
+#include "hom/tables/story/story_data.h"
 #include "tests/support/memory_script_source.h"
 
 namespace cptest {

@@ -13,7 +13,7 @@
 #include "engine/util/log.h"
 #include "hom/cursor/hom_cursor_fx_manager.h"
 #include "hom/cursor/hom_cursor_part2d.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 #include "tests/engine/part2d/part2d_kit.h"
 #include "tests/hom/support/design_rows.h"
 

@@ -13,7 +13,7 @@
 #include "hom/dialogs/hom_dialog_links.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/hom/actions/kinds/kinds_kit.h"
 #include "tests/support/memory_script_source.h"
 

@@ -18,7 +18,7 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/overlays/hom_state_overlays.h"
 #include "hom/rooms/hom_room_cache.h"
-#include "hom/tables/interactive_data.h"
+#include "hom/tables/items/interactive_data.h"
 #include "tests/hom/dialogs/dialog_kit.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "hom/effects/hom_effect_manager.h"
 #include "hom/effects/hom_effect_particles.h"
 #include "hom/effects/hom_effect_pictures.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 #include "tests/engine/part2d/part2d_kit.h"
 #include "tests/hom/support/design_rows.h"
 

@@ -13,7 +13,7 @@
 #include "hom/game_state/game_state_services.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 #include "tests/support/memory_script_source.h"
 
 namespace gstest {

@@ -10,7 +10,7 @@
 #include "hom/game_state/hom_touch_scroll.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/support/bare_app.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_clock.h"

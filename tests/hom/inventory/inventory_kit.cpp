@@ -1,8 +1,8 @@
 #include "tests/hom/inventory/inventory_kit.h"
 
-#include "hom/tables/interactive_data.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/item_list_data.h"
+#include "hom/tables/items/interactive_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/items/item_list_data.h"
 #include "tests/support/memory_script_source.h"
 
 namespace invtest {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/hom/inventory/inventory_kit.h"
 #include "tests/support/log_capture.h"
 

@@ -10,7 +10,7 @@
 #include "engine/util/log.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/hom_item_spec.h"
-#include "hom/tables/item_list_data.h"
+#include "hom/tables/items/item_list_data.h"
 #include "hom/tables/room_data.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/support/log_capture.h"

@@ -12,7 +12,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/hom/support/design_rows.h"
 
 namespace itemkit {

@@ -12,7 +12,7 @@
 #include "hom/items/hom_object_edge.h"
 #include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/picture_images.h"

@@ -7,7 +7,7 @@
 
 #include "hom/items/hom_item.h"
 #include "hom/minigames/combi/hom_combination_set.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/support/design_rows.h"
 

@@ -8,8 +8,8 @@
 #include "hom/items/ho_list_entry.h"
 #include "hom/minigames/hom_minigame_items_walk.h"
 #include "hom/minigames/hom_piece_records.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/item_list_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/items/item_list_data.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/minigames/minigame_kit.h"
 

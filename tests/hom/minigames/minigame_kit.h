@@ -20,7 +20,7 @@
 #include "hom/minigames/hom_minigame_rules.h"
 #include "hom/minigames/minigame_links.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/picture_images.h"

@@ -13,7 +13,7 @@
 #include "hom/minigames/save/hom_minigame_save_data.h"
 #include "hom/minigames/save/minigame_save_records.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 

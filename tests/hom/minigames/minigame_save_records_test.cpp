@@ -10,7 +10,7 @@
 #include "hom/minigames/save/minigame_save_records.h"
 #include "hom/minigames/save/minigame_save_sources.h"
 #include "hom/rooms/hom_layout.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/hom/minigames/minigame_kit.h"
 #include "tests/support/log_capture.h"
 

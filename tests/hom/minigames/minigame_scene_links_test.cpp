@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "hom/game_state/hom_scene_links_impl.h"
-#include "hom/items/hom_item_services.h"
+#include "hom/services/hom_item_services.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/hom_minigame_layouts.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/prerequisite_watcher.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/prerequisite_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/items/prerequisite_data.h"
 #include "tests/hom/minigames/minigame_kit.h"
 #include "tests/hom/rooms/trigger_kit.h"
 

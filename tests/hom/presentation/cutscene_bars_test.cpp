@@ -16,7 +16,7 @@
 #include "hom/game_state/hom_interaction_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/presentation/hom_cutscene_bars.h"
-#include "hom/tables/noninteractive_scenes_data.h"
+#include "hom/tables/presentation/noninteractive_scenes_data.h"
 #include "tests/support/demo_files.h"
 #include "tests/support/fixed_font.h"
 #include "tests/support/memory_script_source.h"

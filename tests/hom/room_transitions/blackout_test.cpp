@@ -12,7 +12,7 @@
 #include "hom/room_transitions/hom_room_transition_blackout.h"
 #include "hom/room_transitions/hom_room_transition_factory.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 #include "tests/hom/items/item_kit.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "hom/room_transitions/hom_room_transition_factory.h"
 #include "hom/room_transitions/hom_room_transition_kinds.h"
 #include "hom/room_transitions/hom_room_transition_pair.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 #include "tests/support/memory_script_source.h"
 
 namespace {

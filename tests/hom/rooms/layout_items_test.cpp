@@ -8,7 +8,7 @@
 #include "engine/util/log.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/interactive_data.h"
+#include "hom/tables/items/interactive_data.h"
 #include "tests/hom/rooms/layout_kit.h"
 
 namespace {

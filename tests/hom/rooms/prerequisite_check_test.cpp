@@ -4,8 +4,8 @@
 
 #include "hom/drag/hom_drag_item.h"
 #include "hom/items/hom_item.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/prerequisite_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/items/prerequisite_data.h"
 #include "tests/hom/support/clicks_kit.h"
 
 namespace clicks {

@@ -11,7 +11,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/prerequisite_watcher.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/tables/prerequisite_data.h"
+#include "hom/tables/items/prerequisite_data.h"
 #include "tests/hom/rooms/trigger_kit.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/temp_dir.h"

@@ -11,7 +11,7 @@
 #include "engine/num/hash_string.h"
 #include "engine/rms/load_damage.h"
 #include "engine/util/log.h"
-#include "hom/save/item_save_data.h"
+#include "hom/items/item_save_data.h"
 #include "hom/save/profile_data.h"
 #include "hom/save/room_save_data.h"
 #include "hom/tables/room_data.h"

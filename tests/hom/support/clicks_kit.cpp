@@ -7,9 +7,9 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/trigger_item_queue.h"
 #include "hom/save/profile_data.h"
-#include "hom/tables/combination_data.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/prerequisite_data.h"
+#include "hom/tables/items/combination_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/items/prerequisite_data.h"
 #include "tests/hom/support/design_rows.h"
 
 namespace clicks {

@@ -14,7 +14,7 @@
 
 #include "engine/ui/ui_widget.h"
 #include "hom/actions/hom_action.h"
-#include "hom/items/hom_item_services.h"
+#include "hom/services/hom_item_services.h"
 #include "hom/items/item_use_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"

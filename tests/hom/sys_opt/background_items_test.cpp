@@ -14,7 +14,7 @@
 #include "engine/background/softbody_link.h"
 #include "hom/items/engine_kinds/engine_kinds.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/hom/sys_opt/wiring_kit.h"
 #include "tests/support/picture_images.h"

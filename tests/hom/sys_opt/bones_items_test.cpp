@@ -11,7 +11,7 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/engine_kinds/engine_kinds.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/hom/sys_opt/wiring_kit.h"
 #include "tests/support/picture_images.h"
 #include "tests/support/recording_graphics.h"

@@ -7,7 +7,7 @@
 #include "hom/game_state/scene_links.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/hom/sys_opt/wiring_kit.h"
 
 namespace wirekit {

@@ -19,7 +19,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/sys_opt/hom_services.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/log_capture.h"

@@ -8,7 +8,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/save_hooks.h"
-#include "hom/tables/hint_data.h"
+#include "hom/tables/story/hint_data.h"
 #include "tests/hom/sys_opt/wiring_kit.h"
 
 namespace wirekit {

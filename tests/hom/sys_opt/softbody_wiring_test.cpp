@@ -11,7 +11,7 @@
 #include "hom/items/kinds/hom_item_softbody.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/effects/softbody_data.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/hom/sys_opt/wiring_kit.h"
 #include "tests/support/picture_images.h"

@@ -8,7 +8,7 @@
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room_cache.h"
-#include "hom/tables/story_data.h"
+#include "hom/tables/story/story_data.h"
 #include "tests/hom/sys_opt/wiring_kit.h"
 
 namespace wirekit {

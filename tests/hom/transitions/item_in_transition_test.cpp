@@ -8,8 +8,8 @@
 
 #include "hom/items/ho_list_entry.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/item_list_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/items/item_list_data.h"
 #include "hom/transitions/hom_item_transition.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "hom/transitions/hom_transition_factory.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/ui_widget.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/video_data.h"
+#include "hom/tables/presentation/video_data.h"
 #include "hom/video/hom_video_overlay.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/hom/video/video_kit.h"

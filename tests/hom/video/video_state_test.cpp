@@ -14,7 +14,7 @@
 #include "engine/ui/widget_event.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/overlays/hom_popup_container.h"
-#include "hom/tables/story_data.h"
+#include "hom/tables/story/story_data.h"
 #include "hom/video/hom_video_state.h"
 #include "hom/video/hom_video_wrapper.h"
 #include "tests/hom/support/design_rows.h"

@@ -10,7 +10,7 @@
 #include "hom/minigames/itemanim/hom_itemanim_draw.h"
 #include "hom/minigames/itemanim/pictures/hom_minigame_splineanim.h"
 #include "hom/rooms/hom_layout.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
 

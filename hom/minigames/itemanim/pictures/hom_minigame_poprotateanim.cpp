@@ -12,7 +12,7 @@
 #include "hom/minigames/itemanim/hom_minigame_itemanim_factory.h"
 #include "hom/minigames/itemanim/pictures/hom_minigame_videoanim.h"
 #include "hom/minigames/itemanim/pictures/picture_kit.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
 

@@ -10,7 +10,7 @@
 #include "hom/minigames/itemanim/hom_itemanim_draw.h"
 #include "hom/minigames/itemanim/hom_minigame_itemanim_factory.h"
 #include "hom/rooms/hom_layout.h"
-#include "hom/tables/splineanim_data.h"
+#include "hom/tables/minigames/splineanim_data.h"
 
 namespace hom {
 

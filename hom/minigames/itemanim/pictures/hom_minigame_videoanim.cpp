@@ -5,7 +5,7 @@
 #include "hom/items/video/hom_item_vfxentry.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/video_data.h"
+#include "hom/tables/presentation/video_data.h"
 
 namespace hom {
 

@@ -6,7 +6,7 @@
 #include "hom/minigames/itemanim/hom_minigame_itemanim_factory.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/itemanim/minigame_action_anim_data.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
 

@@ -11,8 +11,8 @@
 #include "hom/minigames/itemanim/hom_minigame_itemanim_factory.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/itemanim/effect_anim_data.h"
-#include "hom/tables/minigame_data.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/minigames/minigame_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 
 namespace hom {
 

@@ -11,7 +11,7 @@
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/itemanim/indicator_anim_data.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
 

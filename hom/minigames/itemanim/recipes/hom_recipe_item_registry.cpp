@@ -3,8 +3,8 @@
 #include "engine/num/hash_string.h"
 #include "hom/items/hom_item.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/recipe_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/minigames/recipe_data.h"
 
 namespace hom {
 

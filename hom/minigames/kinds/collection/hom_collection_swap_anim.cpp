@@ -7,7 +7,7 @@
 #include "hom/minigames/kinds/collection/hom_minigame_collection.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
 

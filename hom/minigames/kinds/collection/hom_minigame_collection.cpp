@@ -19,9 +19,9 @@
 #include "hom/minigames/kinds/collection/hom_collection_swap_anim.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/item_list_data.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/items/item_list_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
 

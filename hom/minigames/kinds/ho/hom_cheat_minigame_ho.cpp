@@ -11,7 +11,7 @@
 #include "hom/minigames/kinds/ho/hom_minigame_ho.h"
 #include "hom/minigames/save/hom_minigame_save_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
 

@@ -11,8 +11,8 @@
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
-#include "hom/tables/combination_data.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/combination_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/transitions/hom_item_transition.h"
 
 namespace hom {

@@ -16,11 +16,11 @@
 #include "hom/minigames/kinds/ho/slave_hints.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/combination_data.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/item_list_data.h"
-#include "hom/tables/minigame_data.h"
-#include "hom/tables/prerequisite_data.h"
+#include "hom/tables/items/combination_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/items/item_list_data.h"
+#include "hom/tables/minigames/minigame_data.h"
+#include "hom/tables/items/prerequisite_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 
 namespace hom {

@@ -13,8 +13,8 @@
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/prerequisite_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/items/prerequisite_data.h"
 #include "hom/transitions/hom_item_transition.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 

@@ -13,8 +13,8 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
 

@@ -5,8 +5,8 @@
 #include "engine/math/crt_rand.h"
 #include "engine/util/log.h"
 #include "hom/items/hom_item.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/item_list_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/items/item_list_data.h"
 
 namespace hom {
 

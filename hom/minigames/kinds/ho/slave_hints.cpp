@@ -12,12 +12,12 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_loader.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/save/item_save_data.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/minigame_data.h"
-#include "hom/tables/prerequisite_data.h"
+#include "hom/items/item_save_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/minigames/minigame_data.h"
+#include "hom/tables/items/prerequisite_data.h"
 #include "hom/tables/room_data.h"
-#include "hom/tables/slave_activator_data.h"
+#include "hom/tables/minigames/slave_activator_data.h"
 
 namespace hom {
 

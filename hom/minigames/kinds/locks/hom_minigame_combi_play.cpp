@@ -16,7 +16,7 @@
 #include "hom/minigames/hom_piece_records.h"
 #include "hom/minigames/kinds/locks/hom_minigame_combi.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
 

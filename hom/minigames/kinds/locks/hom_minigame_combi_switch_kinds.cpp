@@ -11,8 +11,8 @@
 #include "hom/minigames/kinds/locks/hom_minigame_combi_switch.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/item_list_data.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/items/item_list_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
 

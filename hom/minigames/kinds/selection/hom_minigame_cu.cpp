@@ -4,7 +4,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_res_man.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
 

@@ -10,11 +10,11 @@
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/selection/hom_minigame_cu.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/interactive_data.h"
-#include "hom/tables/item_data.h"
-#include "hom/tables/item_list_data.h"
+#include "hom/tables/items/interactive_data.h"
+#include "hom/tables/items/item_data.h"
+#include "hom/tables/items/item_list_data.h"
 #include "hom/tables/keyword_test.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
 

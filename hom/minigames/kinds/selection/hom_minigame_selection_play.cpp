@@ -10,7 +10,7 @@
 #include "hom/minigames/hom_minigame_rules.h"
 #include "hom/minigames/kinds/selection/hom_minigame_selection_base.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
 

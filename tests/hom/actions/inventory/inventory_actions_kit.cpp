@@ -8,7 +8,7 @@
 #include "hom/actions/kinds/inventory_actions.h"
 #include "hom/items/hom_item.h"
 #include "hom/save/profile_data.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/hom/support/design_rows.h"
 
 namespace invactions {

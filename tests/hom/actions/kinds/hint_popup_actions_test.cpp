@@ -18,7 +18,7 @@
 #include "hom/checkpoint/hom_teleport_hint.h"
 #include "hom/checkpoint/progress_hooks.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
 #include "tests/hom/actions/kinds/kinds_kit.h"
 #include "tests/hom/support/design_rows.h"

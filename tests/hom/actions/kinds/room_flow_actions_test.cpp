@@ -23,7 +23,7 @@
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/rooms/trigger_item_queue.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/prerequisite_data.h"
+#include "hom/tables/items/prerequisite_data.h"
 #include "hom/tables/room_data.h"
 #include "tests/hom/actions/kinds/kinds_kit.h"
 #include "tests/hom/support/design_rows.h"

@@ -8,8 +8,8 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/save/keyword_data.h"
 #include "hom/tables/action_data.h"
-#include "hom/tables/hint_data.h"
-#include "hom/tables/story_data.h"
+#include "hom/tables/story/hint_data.h"
+#include "hom/tables/story/story_data.h"
 #include "tests/support/memory_script_source.h"
 
 namespace logickit {

@@ -21,7 +21,7 @@
 #include "hom/actions/hom_action_trigger_manager.h"
 #include "hom/actions/kinds/progress_actions.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
-#include "hom/rooms/hom_room_services_impl.h"
+#include "hom/services/hom_room_services_impl.h"
 #include "hom/save/save_hooks.h"
 #include "hom/tables/action_data.h"
 #include "tests/hom/actions/logic/logic_kit.h"

@@ -13,7 +13,7 @@
 #include "engine/util/log.h"
 #include "hom/checkpoint/hom_room_crawler.h"
 #include "hom/tables/room_data.h"
-#include "hom/tables/story_data.h"
+#include "hom/tables/story/story_data.h"
 #include "tests/hom/checkpoint/navigation/world_kit.h"
 #include "tests/hom/support/design_rows.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "hom/effects/hom_effect_manager.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 #include "tests/engine/vfx/offscreen/effect_env.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "hom/items/engine_kinds/behaviour_kinds.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/kinds/hom_item_click_zone.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
 #include "tests/hom/actions/action_kit.h"
 #include "tests/hom/items/item_kit.h"

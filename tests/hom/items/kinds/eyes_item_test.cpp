@@ -18,7 +18,7 @@
 #include "hom/items/kinds/eye_minigame_links.h"
 #include "hom/items/kinds/hom_item_eyes.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/items/kinds/kinds_kit.h"
 #include "tests/support/log_capture.h"

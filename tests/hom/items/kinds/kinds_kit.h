@@ -7,9 +7,9 @@
 
 #include "hom/items/glow/hom_item_glow.h"
 #include "hom/items/hom_item_links.h"
-#include "hom/items/hom_item_services.h"
+#include "hom/services/hom_item_services.h"
 #include "hom/items/hom_item_state.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/hom/support/design_rows.h"
 
 namespace kindskit {

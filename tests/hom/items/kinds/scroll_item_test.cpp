@@ -16,7 +16,7 @@
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/item_action_kinds.h"
 #include "hom/items/engine_kinds/behaviour_kinds.h"
-#include "hom/items/hom_item_action_services.h"
+#include "hom/services/hom_item_action_services.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/kinds/hom_item_scroll.h"
 #include "hom/rooms/hom_room.h"

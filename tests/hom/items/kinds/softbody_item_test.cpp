@@ -18,7 +18,7 @@
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/effects/softbody_data.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/engine/vfx/seeded_fx.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/support/design_rows.h"

@@ -13,7 +13,7 @@
 #include "hom/items/effects/hom_item_graphfx.h"
 #include "hom/items/effects/hom_item_lightning.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/engine/vfx/offscreen/effect_env.h"
 #include "tests/hom/support/design_rows.h"
 

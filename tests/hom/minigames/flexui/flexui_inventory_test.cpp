@@ -7,7 +7,7 @@
 
 #include "hom/items/ho_list_entry.h"
 #include "hom/minigames/flexui/flexui_inventory_modules.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/hom/minigames/flexui/flexui_kit.h"
 
 namespace flexkit {

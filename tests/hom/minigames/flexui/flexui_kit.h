@@ -13,7 +13,7 @@
 #include "hom/minigames/flexui/flexui_module_factory.h"
 #include "hom/minigames/flexui/flexui_skip_module.h"
 #include "hom/minigames/flexui/hom_minigame_gen_flexui.h"
-#include "hom/tables/flex_ui_data.h"
+#include "hom/tables/minigames/flex_ui_data.h"
 #include "tests/hom/minigames/ui/classic_ui_kit.h"
 
 namespace flexkit {

@@ -11,7 +11,7 @@
 #include "hom/minigames/flexui/flexui_ho_modules.h"
 #include "hom/minigames/flexui/flexui_pair_module.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_list_data.h"
+#include "hom/tables/items/item_list_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "tests/hom/minigames/flexui/flexui_kit.h"
 #include "tests/support/log_capture.h"

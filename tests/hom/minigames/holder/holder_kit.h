@@ -27,7 +27,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 #include "tests/hom/actions/action_kit.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/support/design_rows.h"

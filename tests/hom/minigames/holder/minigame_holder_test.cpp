@@ -10,7 +10,7 @@
 #include "hom/checkpoint/progress_hooks.h"
 #include "hom/game_state/hom_progress_links.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
-#include "hom/items/hom_item_use_links.h"
+#include "hom/services/hom_item_use_links.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "tests/hom/minigames/holder/holder_kit.h"
 

@@ -15,7 +15,7 @@
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/ui/hom_minigame_counter_ui.h"
 #include "hom/minigames/ui/hom_minigame_zoom_ui.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/hom/minigames/ui/classic_ui_kit.h"
 #include "tests/support/log_capture.h"
 

@@ -16,7 +16,7 @@
 #include "hom/checkpoint/progress_hooks.h"
 #include "hom/game_state/hom_progress_links.h"
 #include "hom/overlays/story/hom_chapter_overlay.h"
-#include "hom/tables/story_data.h"
+#include "hom/tables/story/story_data.h"
 #include "tests/hom/overlays/overlay_kit.h"
 #include "tests/hom/support/design_rows.h"
 

@@ -15,7 +15,7 @@
 #include "hom/room_transitions/hom_room_transition_factory.h"
 #include "hom/room_transitions/hom_room_transition_kinds.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/direct3d.h"
 #include "tests/support/device_graphics.h"

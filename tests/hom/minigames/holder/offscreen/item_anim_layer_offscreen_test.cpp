@@ -14,7 +14,7 @@
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 #include "tests/engine/vfx/offscreen/effect_env.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/support/design_rows.h"

@@ -10,7 +10,7 @@
 #include "hom/items/kinds/hom_item_effect.h"
 #include "hom/minigames/itemanim/recipes/hom_minigame_effectsanim.h"
 #include "hom/tables/itemanim/effect_anim_data.h"
-#include "hom/tables/presentation_data.h"
+#include "hom/tables/presentation/presentation_data.h"
 #include "tests/hom/minigames/itemanim/recipes/recipes_kit.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/hom/support/effect_kit.h"

@@ -11,7 +11,7 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/minigames/hom_minigame_save_record.h"
 #include "hom/minigames/itemanim/recipes/hom_minigame_recipeanim.h"
-#include "hom/tables/recipe_data.h"
+#include "hom/tables/minigames/recipe_data.h"
 #include "tests/hom/minigames/itemanim/recipes/recipes_kit.h"
 #include "tests/hom/support/design_rows.h"
 

@@ -8,7 +8,7 @@
 
 #include "hom/minigames/itemanim/recipes/hom_recipe_item_registry.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/tables/recipe_data.h"
+#include "hom/tables/minigames/recipe_data.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/temp_dir.h"

@@ -15,7 +15,7 @@
 #include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/kinds/collection/hom_minigame_collection.h"
-#include "hom/tables/item_list_data.h"
+#include "hom/tables/items/item_list_data.h"
 #include "tests/hom/minigames/minigame_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"

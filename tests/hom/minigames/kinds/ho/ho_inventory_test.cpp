@@ -12,7 +12,7 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho_inventory.h"
-#include "hom/tables/combination_data.h"
+#include "hom/tables/items/combination_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "tests/hom/minigames/kinds/ho/ho_scene_kit.h"
 

@@ -8,7 +8,7 @@
 
 #include "hom/items/hom_item.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/prerequisite_data.h"
+#include "hom/tables/items/prerequisite_data.h"
 #include "tests/hom/minigames/kinds/ho/ho_scene_kit.h"
 #include "tests/support/log_capture.h"
 

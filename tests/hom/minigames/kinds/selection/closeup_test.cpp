@@ -2,8 +2,8 @@
 // the minigame beneath and on a used-up item; the note's texts and images.
 #include "hom/inventory/hom_inventory.h"
 #include "hom/minigames/kinds/selection/hom_minigame_cu.h"
-#include "hom/tables/interactive_data.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/interactive_data.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/hom/minigames/kinds/selection/selection_kit.h"
 #include "tests/support/log_capture.h"
 

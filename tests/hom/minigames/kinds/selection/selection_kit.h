@@ -17,8 +17,8 @@
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/minigames/kinds/selection/hom_minigame_selection_base.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/item_list_data.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/items/item_list_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/support/design_rows.h"
 

@@ -1,0 +1,46 @@
+#include "hom/services/hom_item_use_links.h"
+
+#include "hom/actions/kinds/room_dressing_action_links.h"
+#include "hom/actions/sequences/hom_action_sequence_manager.h"
+#include "hom/items/hom_item.h"
+#include "hom/minigames/holder/hom_minigame_holder_links.h"
+#include "hom/transitions/hom_item_transition_manager.h"
+
+namespace hom {
+
+HOMItemUseLinks& HOMItemUseLinks::Get()
+{
+    static HOMItemUseLinks links;
+    return links;
+}
+
+bool HOMItemUseLinks::StartItemTransition(const std::string& name, HOMItem* item)
+{
+    return item && hom::StartItemTransition(item->room, item, name) != nullptr;
+}
+
+bool HOMItemUseLinks::StartGoInventory(HOMRoom* room, const ItemInfo* record)
+{
+    return StartGoInvTransition(room, record, "", 1) != nullptr;
+}
+
+bool HOMItemUseLinks::TransitionOfRuns(const ItemInfo* record)
+{
+    return HOMItemTransitionManager::Get().FindTransitions(nullptr, record, nullptr, nullptr);
+}
+
+bool HOMItemUseLinks::TransitionHoldsInventory() { return HOMItemTransitionManager::Get().TargetsInventory(); }
+
+void HOMItemUseLinks::SpawnEffect(HOMRoom* room, const std::string& effect, HOMItem* item)
+{
+    RoomDressingActionLinks::Current().SpawnEffectOnItem(room, effect, item, item->layer - 1, nullptr);
+}
+
+bool HOMItemUseLinks::SequencesBusy(HOMRoom* room, bool strict)
+{
+    return HOMActionSequenceManager::Get().IsRoomBusy(room, strict);
+}
+
+void HOMItemUseLinks::ToggleMinigame(HOMRoom* room, const std::string& text) { hom::ToggleMinigame(room, text); }
+
+} // namespace hom
