@@ -1,4 +1,5 @@
 #include "editor/bg_scene_editor.h"
+#include "editor/entry_editors.h"
 #include "hom/services/hom_effect_services.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
@@ -11,6 +12,8 @@
 #include "engine/app/game_application.h"
 #include "engine/app/window_cursor.h"
 #include "engine/background/bg_scene_cache.h"
+#include "engine/cutscene/vfx_entry_cache.h"
+#include "engine/cutscene/vfx_entry_source.h"
 #include "engine/dd/debug_menu.h"
 #include "engine/input/auto_reload.h"
 #include "engine/lang/str_man.h"
@@ -135,6 +138,26 @@ void InstallCursorEffect(HOMCursorFXManager* made)
     cursor.SetEffect(effect.get());
     if (cursor.GetEffect() == effect.get())
         effect.release();
+}
+
+// Panels, screens and room items take their cutscene effects from the
+// caches; entries idle for five minutes free their graphics, for ten go.
+void InstallCutsceneEntries()
+{
+    cutscene::VFXEntryCacheSet& caches = cutscene::VFXEntryCacheSet::Get();
+    caches.unloadAge = 300.0f;
+    caches.deleteAge = 600.0f;
+    ui::EffectEntrySource::Install(&cutscene::VFXEntrySource::Get());
+    editor::InstallEntryEditors();
+}
+
+// Once the rooms have given their entries back: what a straggler gives
+// back later goes to the default source, which ignores it.
+void RemoveCutsceneEntries()
+{
+    ui::EffectEntrySource::Install(nullptr);
+    editor::RemoveEntryEditors();
+    cutscene::VFXEntryCacheSet::Get().Clear(false);
 }
 
 ui::UIWidget* AsList(ui::UIWidget* widget) { return dynamic_cast<ui::UIListWidget*>(widget) ? widget : nullptr; }
@@ -282,6 +305,8 @@ void HOMSysOpt::OnDataLoaded()
     RegisterAnimSpriteBehaviours();
     RegisterFurnitureKinds(HOMItemFactory::Get(), HOMActionFactory::Get());
     RegisterEyeBehaviours();
+    // Before the video kinds: each entry type the source knows gets an item kind.
+    InstallCutsceneEntries();
     RegisterVideoKinds(HOMItemFactory::Get());
     InstallVideoPlayers(true);
     InstallVideoLinks(true);
@@ -326,6 +351,7 @@ void HOMSysOpt::Shutdown()
     SetItemStateLinks(nullptr);
     HOMRoomCache::Get().Shutdown();
     RemoveEffects();
+    RemoveCutsceneEntries();
     SetSceneKindMaker(nullptr);
     editor::RemoveEditors();
     RoomResourceCaches::Install(nullptr);
@@ -498,6 +524,8 @@ bool HOMSysOpt::IsDeveloperMode()
 void HOMSysOpt::ReloadScripts()
 {
     script::StateCache::Instance().Clear(false);
+    // Entries in use stay with their owners; the released ones are read afresh.
+    cutscene::VFXEntryCacheSet::Get().Clear(true);
     vfx::SFXSoftbodyCache::Get().Clear();
     pet::ReloadTables();
     HOMCritterData::Get().Reload();

@@ -1,0 +1,33 @@
+#include "editor/entry_editors.h"
+
+#include <memory>
+
+#include "editor/vfx_snow_editor.h"
+#include "engine/cutscene/entry_editor.h"
+#include "engine/cutscene/vfx_snow_layer.h"
+
+namespace editor {
+
+namespace {
+
+class EntryEditors : public cutscene::EntryEditorMaker {
+public:
+    std::unique_ptr<cutscene::EntryEditor> Create(cutscene::VFXEntry& entry) override
+    {
+        if (auto* snow = dynamic_cast<cutscene::VFXSnowLayer*>(&entry))
+            return std::make_unique<cutscene::VFXSnowEditor>(nullptr, snow);
+        return EntryEditorMaker::Create(entry);
+    }
+};
+
+} // namespace
+
+void InstallEntryEditors()
+{
+    static EntryEditors editors;
+    cutscene::EntryEditorMaker::Install(&editors);
+}
+
+void RemoveEntryEditors() { cutscene::EntryEditorMaker::Install(nullptr); }
+
+} // namespace editor

@@ -1,0 +1,11 @@
+#include "engine/cutscene/vfx_entry.h"
+#include "engine/cutscene/vfx_snow_layer.h"
+
+namespace cutscene {
+
+// One call per kind, in the order the kinds are listed: "video",
+// "PartCutscene", "SnowVFX", "P2DVFX", "uianim". Each kind's source
+// registers its own key and creation function.
+void RegisterVFXEntryKinds(VFXEntryFactory& factory) { VFXSnowLayer::Register(factory); }
+
+} // namespace cutscene

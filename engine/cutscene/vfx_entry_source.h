@@ -1,0 +1,23 @@
+#pragma once
+// The caches as the entry source of panels and room items: entries by type
+// and file from the cache set, given back to it, and the factory's kinds as
+// the entry types. The policy object installs it when the game's data is
+// loaded (ui::EffectEntrySource::Install).
+#include <string>
+#include <vector>
+
+#include "engine/ui/effect_entries.h"
+
+namespace cutscene {
+
+class VFXEntrySource : public ui::EffectEntrySource {
+public:
+    static VFXEntrySource& Get();
+
+    ui::EffectEntry* Acquire(const std::string& type, const std::string& file) override;
+    // Entries this source did not hand out are left alone.
+    void Release(ui::EffectEntry* entry) override;
+    std::vector<std::string> EntryTypes() const override;
+};
+
+} // namespace cutscene

@@ -1,0 +1,130 @@
+// Arbitrary Lua text as a cutscene file, read as the program reads it: as
+// each registered entry kind through a cache set (the entry is ticked,
+// drawn, hit, written and read back, released and taken again), and as a
+// video object's keyframe timeline (read from the table "Object", played
+// over a range of times and written back).
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/cutscene/vfx_entry.h"
+#include "engine/cutscene/vfx_entry_cache.h"
+#include "engine/cutscene/vid_keyframe_sequence.h"
+#include "engine/math/vector.h"
+#include "engine/script/lua_readers.h"
+#include "engine/script/script_helper.h"
+#include "engine/script/write_lua.h"
+#include "engine/util/log.h"
+#include "engine/util/memory_file.h"
+#include "platform/luaplus/lua_state.h"
+#include "tests/support/memory_script_source.h"
+#include "tests/support/recording_graphics.h"
+
+namespace {
+
+struct Stage {
+    Stage() { util::Log::Instance().queueWhileClosed = false; }
+
+    testkit::RecordingGraphics graphics{1366, 768};
+    std::optional<testkit::MemoryScriptSource> files;
+    cutscene::VFXEntryCacheSet caches{cutscene::VFXEntryFactory::Get()};
+};
+
+Stage& GetStage()
+{
+    static Stage* const stage = new Stage();
+    return *stage;
+}
+
+// The writer's text, "" when it failed.
+std::string Written(script::WriteLua& writer)
+{
+    util::MemoryFile* memory = writer.GetMemory();
+    if (!memory || !memory->GetData())
+        return std::string();
+    return std::string(reinterpret_cast<const char*>(memory->GetData()), memory->GetSize());
+}
+
+void RunEntry(const std::string& kind)
+{
+    Stage& stage = GetStage();
+    cutscene::VFXEntry* entry = stage.caches.Acquire(kind, "fuzz");
+    if (!entry)
+        return;
+    entry->ToggleEditor();
+    for (int i = 0; i < 4; ++i) {
+        entry->Tick(0.3f, i == 0);
+        entry->Render(math::Vec2(0.0f, 0.0f), 1.0f);
+        entry->RenderDebug(math::Vec2(0.0f, 0.0f), 1.0f);
+        stage.graphics.ClearRecords();
+        entry->HitTest(math::Vec2(0.5f, 0.5f), true);
+        entry->CurrentFrame();
+        entry->Progress();
+    }
+    entry->SetTime(entry->GetLength() * 0.5f);
+    entry->Tick(0.0f, true);
+    script::WriteLua writer;
+    if (writer.OpenMemory() && entry->Write(writer)) {
+        stage.files->Put("cutscenes/fuzz_out.lua", Written(writer));
+        stage.caches.Release(stage.caches.Acquire(kind, "fuzz_out"));
+    }
+    stage.caches.Release(entry);
+    stage.caches.Release(stage.caches.Acquire(kind, "fuzz"));
+    stage.graphics.ClearRecords();
+}
+
+void RunTimeline(const std::string& text)
+{
+    std::unique_ptr<luaplus::State> state = script::CreateState(false);
+    if (!state || !script::DoScriptBuffer(*state, {"cutscenes/fuzz.lua", text}))
+        return;
+    for (int32_t mode = 0; mode <= 2; ++mode) {
+        cutscene::VidKeyframeSequence sequence;
+        sequence.Read(script::GetGlobal(state.get(), "Object"));
+        sequence.pathMode = mode;
+        cutscene::VidObjectState object;
+        bool entered = false;
+        float last = -0.5f;
+        for (float t = -0.5f; t < 3.0f; t += 0.37f) {
+            sequence.Update(last, t, &object, &entered);
+            last = t;
+        }
+        sequence.Update(0.0f, 1e30f, &object, &entered);
+        sequence.FindKey(5);
+        sequence.FindNextKey(5);
+        if (mode == 0) {
+            script::WriteLua writer;
+            if (writer.OpenMemory()) {
+                writer.BeginTable("Object");
+                sequence.Write(writer);
+                writer.EndTable(false);
+                if (std::unique_ptr<luaplus::State> again = script::CreateState(false);
+                    again && script::DoScriptBuffer(*again, {"cutscenes/fuzz_out.lua", Written(writer)})) {
+                    cutscene::VidKeyframeSequence copy;
+                    copy.Read(script::GetGlobal(again.get(), "Object"));
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Stage& stage = GetStage();
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    stage.files.reset();
+    stage.files.emplace();
+    stage.files->Put("cutscenes/fuzz.lua", text);
+    std::vector<std::string> kinds;
+    cutscene::ListVFXEntryKinds(kinds);
+    for (const std::string& kind : kinds)
+        RunEntry(kind);
+    stage.caches.Clear(false);
+    RunTimeline(text);
+    return 0;
+}
