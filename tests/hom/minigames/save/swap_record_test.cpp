@@ -182,6 +182,12 @@ TEST_F(SwapRecord, AHalfDonePictureComesBackAsItWasLeft)
     EXPECT_FALSE(again->freshStart);
     EXPECT_TRUE(again->CanSaveState());
     EXPECT_NEAR(Tile(8)->rotation, 90.0f * static_cast<float>(back.turns[7]), 0.01f);
+
+    // The deal is not kept: a reset now only takes the turns back.
+    again->Reset(nullptr);
+    EXPECT_EQ(Arrangement(*again), left.arrangement);
+    for (const Piece* piece : again->pieces)
+        EXPECT_EQ(piece->rotation, 0) << piece->item->name;
 }
 
 TEST_F(SwapRecord, ASaveThatCannotBeTakenBackWholeLeavesOnePiecePerItemDealtAfresh)
