@@ -129,10 +129,17 @@ void HOMMinigameSwapBase::Tick(float dt)
     HOMMinigameBase::Tick(dt);
 }
 
+// A carried piece keeps following the pointer while the game is paused.
 void HOMMinigameSwapBase::TickPaused()
 {
-    if (dragSession && HOMDragSessionSet::Get().IsPointerBusy(-1))
-        Tick(0.0f);
+    const HOMDragSession* session = dragSession ? HOMDragSessionSet::Get().FindSession(dragSession) : nullptr;
+    if (!session)
+        return;
+    for (const HOMDragSession::Pointer& pointer : session->pointers)
+        if (pointer.dragged) {
+            Tick(0.0f);
+            return;
+        }
 }
 
 void HOMMinigameSwapBase::TickNotifications()
