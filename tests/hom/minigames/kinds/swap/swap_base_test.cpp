@@ -51,6 +51,38 @@ struct Step {
     int32_t result = 1; // a click's answer
 };
 
+TEST_F(SwapBase, DragModeForcesItsSettingsAndTheStickyFadeIsKeptInRange)
+{
+    struct Case {
+        const char* parameters;
+        bool drag;
+        bool toggleOff;
+        bool sticky;
+        float fade;
+    };
+    const Case cases[] = {
+        {"DragItems,Sticky", true, true, false, -1.0f},
+        {"Sticky", false, false, true, -1.0f},
+        {"Sticky,FadeSticky[5]", false, false, true, 1.0f},
+        {"Sticky,FadeSticky[0.01]", false, false, true, 0.1f},
+        {"Sticky,FadeSticky[0.5]", false, false, true, 0.5f},
+        {"FadeSticky[0.5]", false, false, false, -1.0f},
+        {"DisableToggle", false, true, false, -1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parameters);
+        auto game = Open("pictureswap", "tiles", c.parameters);
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->dragItems, c.drag);
+        EXPECT_EQ(game->dragSession != 0, c.drag) << "a drag session of its own in drag mode";
+        EXPECT_EQ(game->disableToggle, c.toggleOff);
+        EXPECT_EQ(game->sticky, c.sticky);
+        EXPECT_FLOAT_EQ(game->fadeSticky, c.fade);
+        EXPECT_FALSE(game->dragTopmost) << "this game's default";
+        EXPECT_FALSE(game->SupportsReset()) << "this game's default";
+    }
+}
+
 TEST_F(SwapBase, ClickAndDragScriptsGiveTheirArrangementAndReports)
 {
     struct Case {
@@ -369,6 +401,29 @@ TEST_F(SwapBase, SolvingLocksThePiecesAndEndsWithTheEndEffect)
     EXPECT_EQ(Click(*game, Tile(3)), 0) << "done, no more clicks";
     game->FinishEndEffect(true);
     EXPECT_TRUE(game->IsRoundComplete());
+}
+
+TEST_F(SwapBase, AlignmentKeepsTheBottomEdgesOfExchangedItemsLevel)
+{
+    hom::HOMItem* small = AddPiece("small", 100, 650, 50);
+    hom::HOMItem* tall = AddPiece("tall", 300, 600, 100);
+    homkit::ReadRows<hom::ItemListData>(
+        "ItemList = { { Name = 'sizes', Item = 'small', Params = 'Swap[tall]' }, { Name = 'sizes', Item = 'tall' } }");
+    struct Case {
+        const char* parameters;
+        float smallTop; // pixels
+        float tallTop;
+    };
+    for (const Case& c : {Case{"Alignment[1]", 650.0f, 600.0f}, Case{"", 600.0f, 650.0f}}) {
+        SCOPED_TRACE(c.parameters);
+        // The start swap exchanges the two as the game opens.
+        auto game = Open("pictureswap", "sizes", c.parameters);
+        ASSERT_NE(game, nullptr);
+        EXPECT_NEAR(small->pos.x * 1366.0f, 300.0f, 0.01f);
+        EXPECT_NEAR(small->pos.y * 768.0f, c.smallTop, 0.01f);
+        EXPECT_NEAR(tall->pos.x * 1366.0f, 100.0f, 0.01f);
+        EXPECT_NEAR(tall->pos.y * 768.0f, c.tallTop, 0.01f);
+    }
 }
 
 TEST_F(SwapBase, BadDataIsLoggedAndLeftOut)
