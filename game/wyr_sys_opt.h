@@ -39,5 +39,7 @@ public:
     // The hidden-object lists colour what cannot be reached now.
     bool ColorUnavailableEntries() override { return true; }
     bool HintSlaveHODefault() override { return true; }
+    // A picture or part swap left half done comes back as it was left.
+    bool SavesSwapMinigames() override { return true; }
     hom::HOMActiveHint* CreateActiveHint(hom::HOMGameState* state) override;
 };

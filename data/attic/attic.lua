@@ -1,7 +1,9 @@
 -- The attic, up a hatch from the garden's far end: a dark loft under the
 -- roof. A lantern and a candle light up once they are lit, a mirror glows
--- from the start, and opening the shutter lets the daylight in; along the
--- bottom of the screen a band leads back down into the garden.
+-- from the start, and opening the shutter lets the daylight in; a torn
+-- picture hangs on the wall, whole once its pieces are put right in its
+-- close-up; along the bottom of the screen a band leads back down into the
+-- garden.
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -14,6 +16,8 @@ Layers =
      ImageWidth = 128, ImageHeight = 256, LayerID = 60 },
    { Name = "attic_candle", Image = "candle.png", X = 980, Y = 340, Width = 128, Height = 256,
      ImageWidth = 128, ImageHeight = 256, LayerID = 60 },
+   { Name = "attic_torn_picture", Image = "torn_picture.png", X = 880, Y = 80, Width = 200, Height = 200,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 60 },
    { Name = "attic_mirror", Image = "mirror.png", X = 600, Y = 330, Width = 160, Height = 200,
      ImageWidth = 256, ImageHeight = 256, LayerID = 60 },
    -- The play screen's bar covers the bottom 100 pixels: the band is taller.

@@ -102,6 +102,7 @@ Actions = {
   { Name = "light_attic_lantern", Action = "SET_KEYWORD", Var1 = "attic_lantern_lit" },
   { Name = "light_attic_candle", Action = "SET_KEYWORD", Var1 = "attic_candle_lit" },
   { Name = "open_attic_shutter", Action = "SET_KEYWORD", Var1 = "attic_shutter_open" },
+  { Name = "open_attic_picture", Action = "START_MINIGAME", Var1 = "attic_picture" },
   { Name = "start_garden_snow", Action = "ADD_ROOMFX", Var1 = "snow", Var2 = "garden_flurry" },
   { Name = "go_gallery", Action = "GO_ROOM", Var1 = "gallery" },
   { Name = "start_gallery_clouds", Action = "START_SCROLL", ItemID = "gallery_clouds" },

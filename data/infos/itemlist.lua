@@ -37,4 +37,14 @@ ItemList =
    { Name = "garden_lamps", Item = "gate_lamp_c", VariationC = 2, CustomData = "lamp_c", Params = "init[2]" },
    { Name = "garden_lamps", Item = "gate_lever_left", VariationC = 2, CustomData = "lever_left[lamp_a,lamp_b]" },
    { Name = "garden_lamps", Item = "gate_lever_right", VariationC = 2, CustomData = "lever_right[lamp_b,lamp_c]" },
+   -- The attic's torn picture: its nine pieces in the picture's order, row by row.
+   { Name = "attic_picture", Item = "attic_picture_1" },
+   { Name = "attic_picture", Item = "attic_picture_2" },
+   { Name = "attic_picture", Item = "attic_picture_3" },
+   { Name = "attic_picture", Item = "attic_picture_4" },
+   { Name = "attic_picture", Item = "attic_picture_5" },
+   { Name = "attic_picture", Item = "attic_picture_6" },
+   { Name = "attic_picture", Item = "attic_picture_7" },
+   { Name = "attic_picture", Item = "attic_picture_8" },
+   { Name = "attic_picture", Item = "attic_picture_9" },
 }

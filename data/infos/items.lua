@@ -183,6 +183,20 @@ Items =
    { Name = "attic_shutter", Description = "ITEM_ATTIC_SHUTTER", Tooltip = "ITEM_ATTIC_SHUTTER", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "open_attic_shutter" },
    { Name = "attic_mirror", IsVisible = true, DisableInteraction = true },
+   -- The attic's torn picture opens its close-up until it is whole; there
+   -- its pieces are exchanged and turned, and the cloth and frame only look on.
+   { Name = "attic_torn_picture", IsVisible = true, IsActive = true, Cursor = "hand", State = "attic_picture_torn" },
+   { Name = "attic_picture_cloth", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_picture_frame", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_picture_1", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_picture_2", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_picture_3", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_picture_4", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_picture_5", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_picture_6", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_picture_7", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_picture_8", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_picture_9", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "attic_exit", Description = "ITEM_ATTIC_EXIT", Tooltip = "ITEM_ATTIC_EXIT", IsVisible = true,
      IsActive = true, Cursor = "down", Properties = "FillW", OnUse = "go_garden" },
    -- The sign of the archway at the study's bottom left leads into the

@@ -28,6 +28,10 @@ ItemStates =
    { Name = "study_lever_held", Rotation = 30, Duration = 0.3, OnChangeTo = "raise_study_gauge" },
    { Name = "study_dial", Rotation = 0, CanDragRotate = "min[0],max[180],steps[3],sound[click]",
      OnDragDone = "set_study_dial" },
+   -- The attic's torn picture: a click opens its close-up, and it shows
+   -- whole once the close-up is solved.
+   { Name = "attic_picture_torn", OnLeftClick = "open_attic_picture", Keywords = "attic_picture_whole:attic_picture_whole" },
+   { Name = "attic_picture_whole", Image = "whole_picture.png", IsCorrect = true, Duration = 0 },
    -- The cabinet's drawer, opened by its trigger once the puzzle is solved.
    { Name = "cabinet_drawer_shut" },
    { Name = "cabinet_drawer_open", Image = "drawer_open.png", IsCorrect = true, Duration = 0 },

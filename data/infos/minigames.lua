@@ -44,4 +44,11 @@ Minigames = {
   -- lever flips two lamps; lighting all three opens the gate in the garden.
   { Name = "garden_lamps", Type = "combi_switch", Room = "garden_gate_lock", ItemList = "garden_lamps",
     UIType = "ui_generic", UIPanel = "garden_lamps", CompletedKeyword = "garden_gate_open" },
+  -- The torn picture on the attic's wall, put right in a close-up of its
+  -- own: nine pieces dealt exchanged and turned; two clicks exchange two
+  -- pieces, a click on the piece picked turns it a quarter round. Left
+  -- half done it comes back as it was; solved, the picture hangs whole.
+  { Name = "attic_picture", Type = "pictureswap", Room = "attic_picture", ItemList = "attic_picture",
+    UIType = "ui_generic", UIPanel = "attic_picture", Parameters = "EnableRotate",
+    CompletedKeyword = "attic_picture_whole" },
 }

@@ -30,6 +30,7 @@ Room =
    -- The study's note and its cipher box, each read or worked in a close-up
    -- over the study.
    { Name = "study_note", File = "study_note/study_note.lua", RoomTags = "indoor" },
+   { Name = "attic_picture", File = "attic_picture/attic_picture.lua", RoomTags = "indoor" },
    { Name = "study_cipher", File = "study_cipher/study_cipher.lua", RoomTags = "indoor" },
    -- The lamps' lock of the garden's gate, opened over the garden.
    { Name = "garden_gate_lock", File = "garden/gate_lock.lua", RoomTags = "outdoor" },

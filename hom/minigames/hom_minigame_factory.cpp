@@ -7,6 +7,7 @@
 #include "hom/minigames/kinds/selection/hom_minigame_selection.h"
 #include "hom/minigames/kinds/ho/ho_scene_kinds.h"
 #include "hom/minigames/kinds/locks/hom_minigame_combi.h"
+#include "hom/minigames/kinds/swap/hom_minigame_swapbase.h"
 
 namespace hom {
 
@@ -64,6 +65,7 @@ HOMMinigameFactory::HOMMinigameFactory()
         Register(kind.key, kind.create, false);
     RegisterCollectionKinds(*this);
     RegisterLockKinds(*this);
+    RegisterSwapKinds(*this);
 }
 
 HOMMinigameFactory::MINIGAME_FUNC* HOMMinigameFactory::Register(const std::string& key, const std::string& extra,

@@ -37,4 +37,15 @@ int32_t BuildPieceAnimRecords(const std::vector<Piece*>& pieces, HOMMinigameBase
     return BuildPieceAnimRecords(items, minigame, filter, fill);
 }
 
+// The first record of the list whose item is the given one; none for no item.
+template <typename Piece> Piece* FindPieceByItem(const std::vector<Piece*>& pieces, const HOMItem* item)
+{
+    if (!item)
+        return nullptr;
+    for (Piece* piece : pieces)
+        if (piece && piece->item == item)
+            return piece;
+    return nullptr;
+}
+
 } // namespace hom

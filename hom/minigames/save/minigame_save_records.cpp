@@ -310,27 +310,26 @@ bool HOMSwapSaveData::Store(HOMMinigameBase& minigame)
     if (!source || source->NodeCount() < 1)
         return false;
     pieces.clear();
-    for (const SwapPiece& piece : source->Pieces()) {
-        if (!piece.item || piece.node < 0)
-            continue;
-        if (piece.node >= source->NodeCount())
+    for (const SwapPiece& piece : source->SavedPieces()) {
+        if (piece.node < 0 || piece.node >= source->NodeCount())
             return false;
-        const math::Vec2 pos = piece.item->GetPos(false);
-        pieces.push_back({piece.item->name, pos.x, pos.y, piece.node,
+        pieces.push_back({piece.item->name, piece.position.x, piece.position.y, piece.node,
                           piece.waypoint ? piece.waypoint->UID : -1, piece.rotationOffset, piece.rotationStep,
                           piece.correctSlot});
     }
     return true;
 }
 
+// Every record is checked before anything changes: a save that cannot be
+// taken back whole leaves the minigame as it was, to be dealt afresh.
 bool HOMSwapSaveData::Restore(HOMMinigameBase& minigame)
 {
     constexpr const char* kSource = "hom_minigame_swap_savedata";
     SwapSaveSource* source = SourceOf<SwapSaveSource>(minigame);
     if (!source || !minigame.room || source->NodeCount() < 1)
         return false;
-    std::vector<SwapPiece>& list = source->Pieces();
-    list.clear();
+    std::vector<SwapPiece> restored;
+    restored.reserve(pieces.size());
     for (const Piece& stored : pieces) {
         // A negative index is as damaged as one past the end.
         if (stored.node < 0 || stored.node >= source->NodeCount()) {
@@ -344,7 +343,8 @@ bool HOMSwapSaveData::Restore(HOMMinigameBase& minigame)
                                               << "' !!";
             return false;
         }
-        SwapPiece piece{item, stored.node, nullptr, stored.rotationOffset, stored.rotationStep, stored.correctSlot};
+        SwapPiece piece{item,          stored.node,         nullptr, stored.rotationOffset, stored.rotationStep,
+                        stored.correctSlot, {stored.x, stored.y}};
         if (stored.waypoint != -1) {
             piece.waypoint = minigame.layout ? minigame.layout->FindWaypointByUID(stored.waypoint) : nullptr;
             if (!piece.waypoint) {
@@ -353,11 +353,24 @@ bool HOMSwapSaveData::Restore(HOMMinigameBase& minigame)
                 return false;
             }
         }
-        list.push_back(piece);
-        item->SetActive(true);
-        item->SetPos({stored.x, stored.y}, false);
-        source->ApplyRotation(list.back());
+        restored.push_back(piece);
     }
+    // Each place is held by exactly one piece, and each item is one piece:
+    // a save that breaks either would give a puzzle that cannot be solved.
+    std::vector<bool> placeTaken(restored.size(), false);
+    for (size_t i = 0; i < restored.size(); ++i) {
+        const int32_t place = restored[i].correctSlot;
+        bool repeated = place < 0 || static_cast<size_t>(place) >= restored.size() || placeTaken[place];
+        for (size_t j = 0; j < i && !repeated; ++j)
+            repeated = restored[j].item == restored[i].item;
+        if (repeated) {
+            LOG_MSG(util::MSG_ERROR, kSource) << "Failed to resume minigame due to invalid place " << place
+                                              << " of item '" << restored[i].item->name << "' !!";
+            return false;
+        }
+        placeTaken[place] = true;
+    }
+    source->RestorePieces(restored);
     return true;
 }
 

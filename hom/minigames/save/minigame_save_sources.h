@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/vector.h"
 
 namespace hom {
 
@@ -50,22 +51,26 @@ public:
     virtual std::vector<const ItemInfo*>* InventoryList() { return nullptr; }
 };
 
-// The swap kinds.
+// The swap kinds: a piece as its record keeps it.
 struct SwapPiece {
     HOMItem* item = nullptr;
-    int32_t node = -1; // index into the node list
+    int32_t node = -1; // index of the piece's place entry in the item list
     WaypointInfo* waypoint = nullptr;
-    float rotationOffset = 0.0f;
+    float rotationOffset = 0.0f; // the waypoint's rotation when the piece was made
     int32_t rotationStep = 0;
-    int32_t correctSlot = 0;
+    int32_t correctSlot = 0; // the place the piece stands on
+    math::Vec2 position;     // the item's position, relative to its parent
 };
 class SwapSaveSource {
 public:
     virtual ~SwapSaveSource() = default;
     // The number of item-list nodes; 0 without a node list.
     virtual int32_t NodeCount() const = 0;
-    virtual std::vector<SwapPiece>& Pieces() = 0;
-    virtual void ApplyRotation(SwapPiece& piece) = 0;
+    // Every piece with an item and a place entry, in piece order; a node of
+    // -1 is an entry the list does not hold.
+    virtual std::vector<SwapPiece> SavedPieces() = 0;
+    // The whole restored arrangement replaces the pieces, in this order.
+    virtual void RestorePieces(const std::vector<SwapPiece>& restored) = 0;
 };
 
 // The kinds whose state is one number: the link kinds' round, the

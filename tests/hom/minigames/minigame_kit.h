@@ -5,18 +5,25 @@
 // minigame links that stand in for the holder and the end-effect factory
 // built later, the rows of the minigame table the tests read, a sprite
 // registry of plain pictures and a room that writes down its hints and
-// messages.
+// messages; and, for the piece-moving kinds, a room of sprite pieces on a
+// 1366 x 768 screen, pointer scripts run through the program's drag
+// sessions and the room's hover pass, a recording item animation and the
+// seeded C-runtime generator.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/input/mouse.h"
+#include "engine/math/crt_rand.h"
 #include "engine/ui/sprites/sprite_instance.h"
 #include "engine/ui/sprites/sprite_registry.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_enddelay.h"
 #include "hom/minigames/hom_minigame_factory.h"
+#include "hom/minigames/hom_minigame_itemanim.h"
+#include "hom/minigames/itemanim/hom_minigame_itemanim_factory.h"
 #include "hom/minigames/hom_minigame_rules.h"
 #include "hom/minigames/minigame_links.h"
 #include "hom/rooms/hom_room.h"
@@ -24,6 +31,8 @@
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/picture_images.h"
+#include "tests/support/test_clock.h"
+#include "engine/util/frame_timer.h"
 
 namespace minikit {
 
@@ -281,6 +290,244 @@ protected:
     itemkit::ScreenSize screen{1000, 1000};
     TestLinks links;
     hom::HOMRoom room;
+};
+
+// --- The piece-moving kinds ----------------------------------------------------------------
+
+// The item animation under the key "test_record": writes down what it is
+// told (the item's name after the event), turns nothing and changes no
+// image itself, and with holdSwaps takes exchanges and moves over until
+// Land puts the items on their targets; an item it holds is busy.
+class RecordingItemAnim : public hom::HOMMinigameItemAnim {
+public:
+    using HOMMinigameItemAnim::HOMMinigameItemAnim;
+    static RecordingItemAnim* Of(hom::HOMMinigameBase& minigame)
+    {
+        return dynamic_cast<RecordingItemAnim*>(minigame.itemAnim);
+    }
+    static RecordingItemAnim*& Last()
+    {
+        static RecordingItemAnim* last = nullptr;
+        return last;
+    }
+
+    void Start() override {}
+    void Stop() override {}
+    bool IsBusy() override { return !moves.empty(); }
+    bool IsAnimatingItem(hom::HOMItem* item, int32_t) override
+    {
+        for (const auto& move : moves)
+            if (move.first == item)
+                return true;
+        return false;
+    }
+    bool OnStart(hom::HOMItem* item, bool flag, int32_t) override { return Note("show", item, flag); }
+    bool OnEnd(hom::HOMItem* item, bool flag, int32_t) override { return Note("hide", item, flag); }
+    bool OnMove(hom::HOMItem* item, math::Vec2 target, hom::HOMItem*, hom::WaypointInfo*) override
+    {
+        Note("move", item, false);
+        if (!holdSwaps)
+            return false;
+        moves.emplace_back(item, target);
+        return true;
+    }
+    bool OnSwap(hom::HOMItem* a, hom::HOMItem* b, bool, bool, math::Vec2 targetA, math::Vec2 targetB, int32_t,
+                int32_t) override
+    {
+        notes.push_back("swap " + a->name + " " + b->name);
+        if (!holdSwaps)
+            return false;
+        moves.emplace_back(a, targetA);
+        moves.emplace_back(b, targetB);
+        return true;
+    }
+    bool OnRotate(hom::HOMItem* item, float from, float to, int32_t, int32_t, int32_t, int32_t) override
+    {
+        notes.push_back("turn " + item->name + " " + std::to_string(static_cast<int>(from)) + " " +
+                        std::to_string(static_cast<int>(to)));
+        return false;
+    }
+    bool OnChange(hom::HOMItem* item, const std::string& image, int32_t, int32_t) override
+    {
+        notes.push_back("image " + item->name + " " + image);
+        return false;
+    }
+    bool OnCorrect(hom::HOMItem* item, int32_t) override { return Note("correct", item, false); }
+    bool OnWrong(hom::HOMItem* item, int32_t) override { return Note("wrong", item, false); }
+    void ForgetItem(hom::HOMItem* item, int32_t) override { Note("forget", item, false); }
+    // Every held motion ends: the items stand on their targets.
+    void Land()
+    {
+        for (const auto& move : moves)
+            move.first->SetPos(move.second, false);
+        moves.clear();
+    }
+    // The notes that begin with the word, in order.
+    Journal Heard(const std::string& word) const
+    {
+        Journal out;
+        for (const std::string& note : notes)
+            if (note.rfind(word + " ", 0) == 0)
+                out.push_back(note);
+        return out;
+    }
+
+    Journal notes;
+    std::vector<std::pair<hom::HOMItem*, math::Vec2>> moves;
+    bool holdSwaps = false;
+
+private:
+    bool Note(const char* what, hom::HOMItem* item, bool flag)
+    {
+        notes.push_back(std::string(what) + " " + (item ? item->name : std::string("-")) + (flag ? " +" : ""));
+        return false;
+    }
+};
+
+inline hom::HOMMinigameItemAnim* MakeRecordingItemAnim(hom::HOMMinigameBase* minigame)
+{
+    auto* anim = new RecordingItemAnim(minigame);
+    RecordingItemAnim::Last() = anim;
+    return anim;
+}
+
+// The item animations are made by the program's factory, as the holder's
+// links make them.
+class PieceLinks : public TestLinks {
+public:
+    hom::HOMMinigameItemAnim* CreateItemAnim(const std::string& text, hom::HOMMinigameBase& minigame) override
+    {
+        return hom::HOMMinigameItemAnimFactory::Instance().Create(text, &minigame);
+    }
+};
+
+// A room of sprite pieces on the game's 1366 x 768 screen, a hand-driven
+// clock behind the frame timer, the pointer at rest and the generator
+// seeded. Frames run as the program runs them: the pointer moves, the
+// room's hover pass finds the item under it, the minigame ticks.
+class PieceTest : public MinigameTest {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    PieceTest() : clockScope_(clock_)
+    {
+        hom::HOMMinigameItemAnimFactory::Instance().Register("test_record", &MakeRecordingItemAnim, true);
+        RecordingItemAnim::Last() = nullptr;
+        ResetPointer();
+        util::FrameTimer::Instance();
+        Advance(1.0f);
+        math::CrtSrand(7);
+    }
+    ~PieceTest() override { ResetPointer(); }
+
+    static void ResetPointer()
+    {
+        for (input::PointerState& p : input::Mouse::Instance().pointers)
+            p = input::PointerState();
+    }
+    void Advance(float seconds)
+    {
+        clock_.Advance(seconds);
+        util::FrameTimer::Instance().Update();
+    }
+
+    // A square sprite piece of the side in pixels, its top-left corner at
+    // (x, y): the room layout's position, where the item stands now.
+    hom::HOMItem* AddPiece(const std::string& name, int32_t x, int32_t y, int32_t side, int32_t layer = 10)
+    {
+        hom::HOMItem* item = itemkit::AddSpriteItem(room, name, name, x, y, side, layer);
+        item->SetActive(true);
+        return item;
+    }
+    // Pieces name_1 .. name_(columns * rows), row by row, side pixels apart.
+    std::vector<hom::HOMItem*> AddGrid(const std::string& name, int32_t columns, int32_t rows, int32_t x, int32_t y,
+                                       int32_t side)
+    {
+        std::vector<hom::HOMItem*> out;
+        for (int32_t r = 0; r < rows; ++r)
+            for (int32_t c = 0; c < columns; ++c)
+                out.push_back(AddPiece(name + "_" + std::to_string(r * columns + c + 1), x + c * side, y + r * side,
+                                       side));
+        return out;
+    }
+    // The row's kind made by the program's factory on the test room, owned by the test.
+    template <typename Kind> std::unique_ptr<Kind> MakeKind(const std::string& rows, const std::string& name)
+    {
+        homkit::ReadRows<hom::MinigameData>(rows);
+        const hom::MinigameInfo* info = Row(name);
+        EXPECT_NE(info, nullptr) << name;
+        if (!info)
+            return nullptr;
+        hom::HOMMinigameBase* made = hom::HOMMinigameFactory::Instance().Create(info->Type, info, &room, nullptr);
+        auto* kind = dynamic_cast<Kind*>(made);
+        EXPECT_NE(kind, nullptr) << info->Type;
+        if (!kind)
+            delete made;
+        return std::unique_ptr<Kind>(kind);
+    }
+
+    static math::Vec2 CentreOf(const hom::HOMItem* item) { return item->pos + item->size * 0.5f; }
+
+    // One frame: the pointer at the point with the button as asked, the
+    // room's hover pass, the minigame's tick.
+    enum Button { Keep, Down, Up };
+    void Frame(hom::HOMMinigameBase& game, const math::Vec2& point, Button button = Keep, float seconds = kFrame)
+    {
+        Advance(seconds);
+        input::Mouse& mouse = input::Mouse::Instance();
+        mouse.Move(point);
+        if (button == Down)
+            mouse.ButtonDown(0);
+        else if (button == Up)
+            mouse.ButtonUp(0);
+        room.HoverPass(true);
+        game.Tick(seconds);
+    }
+    // A drag through the program's session: over the piece, press, move to
+    // the point in steps, release there.
+    void Drag(hom::HOMMinigameBase& game, const hom::HOMItem* piece, const math::Vec2& to, int32_t steps = 6)
+    {
+        const math::Vec2 from = CentreOf(piece);
+        Frame(game, from, Up);
+        Frame(game, from, Down);
+        for (int32_t i = 1; i <= steps; ++i)
+            Frame(game, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        Frame(game, to, Up);
+        Frame(game, to);
+    }
+    // A press and a release on the piece without moving.
+    void Tap(hom::HOMMinigameBase& game, const hom::HOMItem* piece)
+    {
+        const math::Vec2 at = CentreOf(piece);
+        Frame(game, at, Up);
+        Frame(game, at, Down);
+        Frame(game, at, Up);
+        Frame(game, at);
+    }
+    // A click as the holder routes it.
+    static int32_t Click(hom::HOMMinigameBase& game, hom::HOMItem* item)
+    {
+        hom::HOMGameItem click(item);
+        return game.OnItemClick(&click);
+    }
+    // Frames with the pointer at rest until the condition holds; false
+    // when it has not within the frames.
+    template <typename Condition>
+    bool FramesUntil(hom::HOMMinigameBase& game, Condition condition, int32_t frames = 600)
+    {
+        for (int32_t i = 0; i < frames; ++i) {
+            if (condition())
+                return true;
+            Frame(game, input::Mouse::Instance().GetCursorPos(0));
+        }
+        return condition();
+    }
+
+    itemkit::ScreenSize gameScreen{1366, 768};
+    PieceLinks pieceLinks;
+    AnySpriteRegistry sprites;
+    testkit::TestClock clock_;
+    testkit::ScopedProcessClock clockScope_;
 };
 
 } // namespace minikit

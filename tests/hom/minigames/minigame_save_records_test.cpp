@@ -35,11 +35,15 @@ class FakeSwap : public minikit::TestMinigame, public hom::SwapSaveSource {
 public:
     using TestMinigame::TestMinigame;
     int32_t NodeCount() const override { return nodes; }
-    std::vector<hom::SwapPiece>& Pieces() override { return pieces; }
-    void ApplyRotation(hom::SwapPiece& piece) override { rotated.push_back(piece.item->name); }
+    std::vector<hom::SwapPiece> SavedPieces() override { return pieces; }
+    void RestorePieces(const std::vector<hom::SwapPiece>& restored) override
+    {
+        pieces = restored;
+        ++restores;
+    }
     int32_t nodes = 3;
     std::vector<hom::SwapPiece> pieces;
-    std::vector<std::string> rotated;
+    int restores = 0;
 };
 
 class FakeRounds : public minikit::TestMinigame, public hom::ValueSaveSource {
@@ -102,7 +106,7 @@ TEST_F(SaveRecordsTest, ASwapRestoreStopsAtABadNodeAMissingItemOrWaypoint)
         {"a negative node", {"plain", 0.1f, 0.2f, -1, -1}, "invalid itemlist node index -1 !!"},
         {"an item the room lacks", {"nowhere", 0.1f, 0.2f, 1, -1}, "missing item 'nowhere' !!"},
         {"a waypoint the layout lacks", {"plain", 0.1f, 0.2f, 1, 7}, "missing waypoint 7 !!"},
-        {"a piece that fits", {"plain", 0.1f, 0.2f, 1, -1, 90.0f, 1, 2}, nullptr},
+        {"a piece that fits", {"plain", 0.1f, 0.2f, 1, -1, 90.0f, 1, 0}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,12 +117,14 @@ TEST_F(SaveRecordsTest, ASwapRestoreStopsAtABadNodeAMissingItemOrWaypoint)
         EXPECT_EQ(record->Restore(game), c.error == nullptr);
         if (c.error) {
             EXPECT_TRUE(log.Contains(std::string("Failed to resume minigame due to ") + c.error, util::MSG_ERROR));
+            EXPECT_EQ(game.restores, 0) << "nothing is handed back from a save that cannot be taken back whole";
             continue;
         }
+        ASSERT_EQ(game.restores, 1);
         ASSERT_EQ(game.pieces.size(), 1u);
-        EXPECT_EQ(game.pieces[0].correctSlot, 2);
-        EXPECT_FLOAT_EQ(tile->GetPos(false).x, 0.1f);
-        EXPECT_EQ(game.rotated, std::vector<std::string>{"plain"});
+        EXPECT_EQ(game.pieces[0].item, tile);
+        EXPECT_EQ(game.pieces[0].correctSlot, 0);
+        EXPECT_FLOAT_EQ(game.pieces[0].position.x, 0.1f);
         ASSERT_TRUE(record->Store(game));
         EXPECT_EQ(record->pieces.at(0).rotationOffset, 90.0f);
     }

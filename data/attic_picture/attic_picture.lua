@@ -1,0 +1,31 @@
+-- The torn picture on the attic's wall, seen close up (infos/minigames.lua,
+-- "attic_picture"): its nine pieces lie in a 3 x 3 frame on a dark cloth,
+-- exchanged and turned. Two clicks exchange two pieces; a click on the
+-- piece already picked turns it a quarter round.
+Info = { Width = 1366, Height = 768 }
+
+Layers =
+{
+   { Name = "attic_picture_cloth", Image = "cloth.png", X = 0, Y = 0, Width = 1366, Height = 768,
+     ImageWidth = 2048, ImageHeight = 1024, LayerID = 100 },
+   { Name = "attic_picture_frame", Image = "frame.png", X = 427, Y = 84, Width = 512, Height = 512,
+     ImageWidth = 512, ImageHeight = 512, LayerID = 90 },
+   { Name = "attic_picture_1", Image = "piece_1.png", X = 443, Y = 100, Width = 160, Height = 160,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
+   { Name = "attic_picture_2", Image = "piece_2.png", X = 603, Y = 100, Width = 160, Height = 160,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
+   { Name = "attic_picture_3", Image = "piece_3.png", X = 763, Y = 100, Width = 160, Height = 160,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
+   { Name = "attic_picture_4", Image = "piece_4.png", X = 443, Y = 260, Width = 160, Height = 160,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
+   { Name = "attic_picture_5", Image = "piece_5.png", X = 603, Y = 260, Width = 160, Height = 160,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
+   { Name = "attic_picture_6", Image = "piece_6.png", X = 763, Y = 260, Width = 160, Height = 160,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
+   { Name = "attic_picture_7", Image = "piece_7.png", X = 443, Y = 420, Width = 160, Height = 160,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
+   { Name = "attic_picture_8", Image = "piece_8.png", X = 603, Y = 420, Width = 160, Height = 160,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
+   { Name = "attic_picture_9", Image = "piece_9.png", X = 763, Y = 420, Width = 160, Height = 160,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
+}

@@ -1,0 +1,49 @@
+#include "hom/minigames/kinds/swap/hom_minigame_partswap.h"
+
+#include "engine/util/log.h"
+#include "engine/util/string_utils.h"
+#include "hom/minigames/hom_minigame_factory.h"
+#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/tables/item_list_data.h"
+
+namespace hom {
+
+namespace {
+
+constexpr const char* kLog = "hom_minigame_partswap";
+
+HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigamePartSwap(room); }
+
+} // namespace
+
+void RegisterPartSwap(HOMMinigameFactory& factory) { factory.Register("partswap", &Create, true); }
+
+HOMMinigamePartSwap::HOMMinigamePartSwap(HOMRoom* playRoom) : HOMMinigameSwapBase(playRoom) {}
+
+HOMMinigamePartSwap::~HOMMinigamePartSwap() = default;
+
+void HOMMinigamePartSwap::SetupPieces()
+{
+    if (!itemList)
+        return;
+    for (const ItemListEntry& entry : itemList->entries) {
+        if (entry.customData.empty()) {
+            LOG_MSG(util::MSG_BADDATA, kLog) << "Warning: List item " << entry.item
+                                             << " does not contain CustomData; excluding from partswap game!";
+            continue;
+        }
+        if (entry.variationC < 2) {
+            AddPiece(entry.item, &entry);
+            continue;
+        }
+        for (int32_t i = 1; i <= entry.variationC; ++i)
+            AddPiece(IndexedName(entry.item, -1, i), &entry);
+    }
+}
+
+bool HOMMinigamePartSwap::CanSwapPieces(SWAPPIECE_INFO* a, SWAPPIECE_INFO* b)
+{
+    return a && b && a->entry && b->entry && util::EqualsNoCase(a->entry->customData, b->entry->customData);
+}
+
+} // namespace hom

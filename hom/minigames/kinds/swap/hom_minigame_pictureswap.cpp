@@ -1,0 +1,74 @@
+#include "hom/minigames/kinds/swap/hom_minigame_pictureswap.h"
+
+#include "hom/items/hom_item.h"
+#include "hom/minigames/hom_minigame_factory.h"
+#include "hom/minigames/hom_minigame_itemanim.h"
+#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/tables/item_list_data.h"
+
+namespace hom {
+
+namespace {
+
+HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigamePictureSwap(room); }
+
+} // namespace
+
+void RegisterPictureSwap(HOMMinigameFactory& factory) { factory.Register("pictureswap", &Create, true); }
+
+HOMMinigamePictureSwap::HOMMinigamePictureSwap(HOMRoom* playRoom) : HOMMinigameSwapBase(playRoom) {}
+
+HOMMinigamePictureSwap::~HOMMinigamePictureSwap() = default;
+
+// The options are read after the base has restored or built the pieces, so
+// a restore shows the pieces with their own sprites.
+bool HOMMinigamePictureSwap::SetData(const MinigameInfo* row)
+{
+    const bool unbounded = HOMMinigameSwapBase::SetData(row);
+    customCorrectSprite = GetCustomValue("CustomCorrectSprite", -1.0f) > 0.0f;
+    correctAfterComplete = GetCustomValue("CorrectAfterComplete", -1.0f) > 0.0f;
+    return unbounded;
+}
+
+void HOMMinigamePictureSwap::SetupPieces()
+{
+    if (!itemList)
+        return;
+    for (const ItemListEntry& entry : itemList->entries) {
+        if (HandleListEntry(entry))
+            continue;
+        if (entry.variationC < 2) {
+            AddPiece(entry.item, &entry);
+            continue;
+        }
+        for (int32_t i = 1; i <= entry.variationC; ++i)
+            AddPiece(IndexedName(entry.item, -1, i), &entry);
+    }
+}
+
+bool HOMMinigamePictureSwap::CanSwapPieces(SWAPPIECE_INFO*, SWAPPIECE_INFO*) { return true; }
+
+void HOMMinigamePictureSwap::UpdatePieceDisplay(SWAPPIECE_INFO* piece)
+{
+    HOMMinigameSwapBase::UpdatePieceDisplay(piece);
+    if (!customCorrectSprite || !piece || !piece->item)
+        return;
+    HOMItem* item = piece->item;
+    std::string image = item->name;
+    const bool correct = IsPieceCorrect(piece, -1);
+    if (correct && piece->entry && (!correctAfterComplete || IsEndEffectActive(false)))
+        image += piece->entry->customData;
+    if (!itemAnim || !itemAnim->OnChange(item, image, correct ? 1 : 0, 0))
+        item->SetImage(image);
+}
+
+void HOMMinigamePictureSwap::OnCompleteDisplay()
+{
+    if (!correctAfterComplete)
+        return;
+    for (SWAPPIECE_INFO* piece : pieces)
+        if (piece->item)
+            UpdatePieceDisplay(piece);
+}
+
+} // namespace hom

@@ -1,0 +1,208 @@
+// The attic's torn picture in the real program, played by clicks through
+// the window: up through the garden's hatch, the picture on the wall opens
+// its close-up, a few presses exchange and turn its pieces, and the game is
+// quit half-way; started again, the close-up shows the pieces as they were
+// left, and once they are all put right the picture hangs whole on the
+// wall. Nothing on the way logs an error.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/util/log.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/items/hom_item.h"
+#include "hom/minigames/hom_minigame_event_hub.h"
+#include "hom/minigames/kinds/swap/hom_minigame_swapbase.h"
+#include "tests/game/game_run.h"
+
+namespace {
+
+using namespace gametest;
+
+// Places from the rooms' files (screen pixels at the design size): the
+// garden's hatch (with the view at its right end) and the attic's picture.
+constexpr float kHatchX = 1254.0f / kWidth, kHatchY = 430.0f / kHeight;
+constexpr float kPictureX = 980.0f / kWidth, kPictureY = 180.0f / kHeight;
+
+// Which piece stands on each place, and each piece's turn.
+struct Arrangement {
+    std::vector<std::string> places;
+    std::vector<int32_t> turns;
+    bool operator==(const Arrangement&) const = default;
+};
+
+class WyrAtticPictureTest : public GameRunTest {
+protected:
+    static hom::HOMMinigameSwapBase* Picture()
+    {
+        return dynamic_cast<hom::HOMMinigameSwapBase*>(hom::HOMMinigameEventHub::Get().FindByName("attic_picture"));
+    }
+    static Arrangement Look(const hom::HOMMinigameSwapBase& game)
+    {
+        Arrangement out{std::vector<std::string>(game.pieces.size()), {}};
+        for (const hom::SWAPPIECE_INFO* piece : game.pieces) {
+            if (piece->place >= 0 && static_cast<size_t>(piece->place) < out.places.size())
+                out.places[static_cast<size_t>(piece->place)] = piece->item->name;
+            out.turns.push_back(piece->rotation);
+        }
+        return out;
+    }
+    // The press that brings the picture closer to whole: a misplaced piece
+    // picked and then the piece standing on its home, else a turned piece
+    // picked and turned; none once every piece is right.
+    static hom::HOMItem* NextPress(const hom::HOMMinigameSwapBase& game)
+    {
+        const auto& pieces = game.pieces;
+        if (const hom::SWAPPIECE_INFO* held = game.held) {
+            const int32_t home = game.IndexOfPiece(held);
+            if (held->place == home)
+                return held->item;
+            for (const hom::SWAPPIECE_INFO* piece : pieces)
+                if (piece->place == home)
+                    return piece->item;
+        }
+        for (size_t i = 0; i < pieces.size(); ++i)
+            if (pieces[i]->place != static_cast<int32_t>(i))
+                return pieces[i]->item;
+        for (const hom::SWAPPIECE_INFO* piece : pieces)
+            if (piece->rotation != 0)
+                return piece->item;
+        return nullptr;
+    }
+
+    static void AddUpToTheAttic(Player& player)
+    {
+        player.Add("standing in the study", [] { return RoomName() == "study"; });
+        AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
+        AddChapterCardAway(player);
+        player.Add("standing in the garden", [] { return RoomName() == "garden"; });
+        // Along the sky to the garden's right end, where the hatch is.
+        for (int drag = 0; drag < 2; ++drag)
+            AddDrag(player, 0.9f, 0.1f, 0.3f);
+        auto last = std::make_shared<float>(-1.0f);
+        player.Add("the view at the right end", [last] {
+            const hom::HOMGameState* state = hom::HOMGameState::GetActive();
+            const float x = state ? state->position.x : -1.0f;
+            const bool resting = x == *last && x > 0.99f;
+            *last = x;
+            return resting;
+        });
+        AddClick(player, "the hatch clicked", kHatchX, kHatchY);
+        player.Add("standing in the attic", [] { return RoomName() == "attic"; });
+    }
+
+    static void AddDrag(Player& player, float fromX, float toX, float y)
+    {
+        constexpr int kSteps = 8;
+        player.Add("pressed", [fromX, y] {
+            MoveTo(fromX, y);
+            Button(fromX, y, true);
+            return true;
+        });
+        for (int step = 1; step <= kSteps; ++step) {
+            const float x = fromX + (toX - fromX) * static_cast<float>(step) / kSteps;
+            player.Add("moved", [x, y] {
+                MoveTo(x, y);
+                return true;
+            });
+        }
+        player.Add("released", [toX, y] {
+            Button(toX, y, false);
+            return true;
+        });
+    }
+
+    static void AddPictureOpened(Player& player)
+    {
+        AddClick(player, "the torn picture clicked", kPictureX, kPictureY);
+        AddWait(player, "its close-up open", [] {
+            const hom::HOMMinigameSwapBase* game = Picture();
+            return game && game->pieces.size() == 9 && Settled() && !game->closing;
+        });
+    }
+
+    // Presses on the pieces, each once the one before has been dealt with,
+    // until the picture is whole or `limit` presses (0: no limit) were made.
+    static void AddPresses(Player& player, const std::string& what, int limit)
+    {
+        auto presses = std::make_shared<int>(0);
+        auto frames = std::make_shared<int>(0);
+        player.Add(what, [&player, limit, presses, frames] {
+            hom::HOMMinigameSwapBase* game = Picture();
+            if (!game)
+                return false;
+            if (++*frames < 8 || !Settled() || game->IsBusy())
+                return false;
+            for (const hom::SWAPPIECE_INFO* piece : game->pieces)
+                if (piece->pendingCorrect || piece->pendingWrong)
+                    return false;
+            hom::HOMItem* item = NextPress(*game);
+            if (!item || (limit > 0 && *presses >= limit))
+                return true;
+            const math::Vec2 centre = item->GetCenter(true);
+            player.Click(centre.x, centre.y);
+            ++*presses;
+            *frames = 0;
+            return false;
+        });
+    }
+};
+
+TEST_F(WyrAtticPictureTest, AHalfDonePictureComesBackAsLeftAndSolvedHangsWhole)
+{
+    Arrangement left;
+    {
+        Player player;
+        ThroughBootToMenu(player);
+        AddIntoStudy(player);
+        AddUpToTheAttic(player);
+        AddPictureOpened(player);
+        AddPresses(player, "two exchanges pressed", 4);
+        player.Add("the pieces as left", [&left] {
+            hom::HOMMinigameSwapBase* game = Picture();
+            if (!game || game->IsBusy())
+                return false;
+            left = Look(*game);
+            return true;
+        });
+        player.AddQuit();
+        EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
+    }
+    ASSERT_EQ(left.places.size(), 9u);
+    Arrangement home;
+    for (int n = 1; n <= 9; ++n) {
+        home.places.push_back("attic_picture_" + std::to_string(n));
+        home.turns.push_back(0);
+    }
+    ASSERT_NE(left, home) << "quit half-way";
+
+    Arrangement back;
+    std::string wallImage;
+    {
+        Player player;
+        ThroughBootToMenu(player);
+        AddPlay(player);
+        player.Add("standing in the attic again", [] { return RoomName() == "attic"; });
+        AddPictureOpened(player);
+        player.Add("the pieces as found", [&back] {
+            back = Look(*Picture());
+            return true;
+        });
+        AddPresses(player, "the rest pressed right", 0);
+        player.Add("the close-up gone", [] { return !Picture() && RoomName() == "attic"; });
+        AddWait(player, "the picture on the wall", [&wallImage] {
+            const hom::HOMItem* picture = ItemInPlay("attic_torn_picture");
+            wallImage = picture ? picture->image : std::string();
+            return wallImage.find("whole_picture") != std::string::npos;
+        });
+        player.AddQuit();
+        EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
+    }
+    EXPECT_EQ(back.places, left.places);
+    EXPECT_EQ(back.turns, left.turns);
+    EXPECT_NE(wallImage.find("whole_picture"), std::string::npos) << wallImage;
+}
+
+} // namespace
