@@ -22,15 +22,15 @@
 #include "engine/gameflow/ui_state.h"
 #include "engine/render/fonts/font_manager.h"
 #include "engine/rms/game_rms.h"
+#include "engine/rms/game_rms_blocks.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/widgets/ui_notifications.h"
+#include "engine/util/file_io.h"
 #include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
 #include "game/wyr_credit_state.h"
 #include "game/wyr_entry.h"
-#include "game/wyr_flex_skip_module.h"
-#include "game/wyr_flex_ui.h"
 #include "game/wyr_game_rms.h"
 #include "game/wyr_loading_state.h"
 #include "game/wyr_play_state.h"
@@ -42,6 +42,11 @@
 namespace {
 
 constexpr uint16_t kArchivePriority = 1;
+constexpr const char* kLanguageArchiveExtension = ".arc";
+// The save store's variables that hold one run's counts: cleared at every
+// start in every profile.
+constexpr int32_t kFirstRunVariable = 25;
+constexpr int32_t kLastRunVariable = 28;
 constexpr uint32_t kDefaultFontSize = 12;
 constexpr int32_t kDeveloperFontWeight = 500;
 // The main menu's buttons the game cannot do without.
@@ -58,9 +63,6 @@ WyrApp::WyrApp(WindowHandler* handler, const std::string& scriptPath, const std:
     app::CursorLink::Install(&WindowCursor::Get());
     // The story panel's halves slide in and out as it opens and closes.
     hom::HOMStoryAnim::Install(&hom::HOMStoryAnimSlideUpDown::Get());
-    // A minigame's row may build its interface from "infos/flex_ui.lua".
-    WyrFlexUI::Register();
-    WyrFlexUISkipModule::Register();
     // Bad data found while starting up waits for the notification box.
     ui::UINotifications::Get().Listen();
 }
@@ -73,17 +75,47 @@ WyrApp::~WyrApp()
     app::CursorLink::Install(nullptr);
 }
 
-// Without the archive the game reads its files from its folder, as long as
-// its menu is there; else the player is told which file is missing and the
-// start ends, rather than showing an empty menu.
+// The game's archive, then the collector's edition's and the language
+// archives on top of it. Without the game's archive nothing else is mounted
+// and the game reads its files from its folder, as long as its menu is
+// there; else the player is told which file is missing and the start ends,
+// rather than showing an empty menu.
 bool WyrApp::MountArchives()
 {
     vfs::VFS& files = vfs::VFS::Instance();
-    mainArchive_ = files.Mount(kMainArchive, kArchivePriority);
-    if (mainArchive_ || files.Exists(kMainMenuFile))
-        return true;
-    ReportDamagedFile(kMainArchive);
-    return false;
+    vfs::Archive* main = files.Mount(kMainArchive, kArchivePriority);
+    if (!main) {
+        hom::HOMSysOpt* policy = hom::HOMSysOpt::Get();
+        collectorsEdition_ = policy && policy->IsDeveloperMode();
+        if (files.Exists(kMainMenuFile))
+            return true;
+        ReportDamagedFile(kMainArchive);
+        return false;
+    }
+    mountedArchives_.push_back(main);
+    // The edition is the archive's presence: a standard edition has none
+    // and says nothing about it, a damaged one is reported by the archive.
+    vfs::Archive* bonus = util::FileIO::Exists(kCollectorsArchive) ? files.Mount(kCollectorsArchive, kArchivePriority)
+                                                                    : nullptr;
+    collectorsEdition_ = bonus != nullptr;
+    if (bonus)
+        mountedArchives_.push_back(bonus);
+    const size_t before = files.Archives().size();
+    files.MountLanguageArchives(kLanguageArchiveExtension, kArchivePriority);
+    for (size_t i = before; i < files.Archives().size(); ++i)
+        mountedArchives_.push_back(files.Archives()[i].get());
+    return true;
+}
+
+void WyrApp::LoadConfig(const std::string& path)
+{
+    GameApp::LoadConfig(path);
+    if (!rms)
+        return;
+    for (int32_t slot = 0; slot < rms->GetProfileCount(); ++slot)
+        if (GameRMSProfile* profile = rms->GetProfile(slot))
+            for (int32_t variable = kFirstRunVariable; variable <= kLastRunVariable; ++variable)
+                profile->SetIntVar(variable, 0);
 }
 
 void WyrApp::ReportDamagedFile(const std::string& file)
@@ -161,19 +193,54 @@ void WyrApp::OnLoaded()
     GameApp::OnLoaded();
 }
 
+namespace {
+
+gameflow::GameState* MakeMenu(camera::FbCamera* c) { return new gameflow::UIState(c, WyrApp::kMainMenuFile, "", ""); }
+gameflow::GameState* MakePlay(camera::FbCamera* c) { return new WyrPlayState(c); }
+gameflow::GameState* MakeVideo(camera::FbCamera* c)
+{
+    return new HOMVideoState(HOMVideoState::kStateName, c, WyrApp::kVideoFile);
+}
+gameflow::GameState* MakeCredits(camera::FbCamera* c) { return new WyrCreditState(c); }
+gameflow::GameState* MakeStory(camera::FbCamera* c) { return new WyrStoryState(c); }
+gameflow::GameState* MakeWidgets(camera::FbCamera* c) { return new gameflow::UIState(c, WyrApp::kWidgetsFile, "", ""); }
+
+// The menu's story button tells the story; the widget demo's back button
+// returns to play.
+void WireMenu(gameflow::GameState* state)
+{
+    static_cast<gameflow::UIState*>(state)->AddWidgetStateChange("StoryButton", WyrApp::kStoryState, "", {}, {});
+}
+void WireWidgets(gameflow::GameState* state)
+{
+    static_cast<gameflow::UIState*>(state)->AddWidgetStateChange("BackButton", WyrPlayState::kName, "", {}, {});
+}
+
+// The game's named states, in the order they join the flow manager; a name
+// registered already keeps its state, and the new one is not wired.
+struct StateRow {
+    const char* name;
+    gameflow::GameState* (*make)(camera::FbCamera* frameCamera);
+    void (*wire)(gameflow::GameState* state);
+};
+
+const StateRow kStateRows[] = {
+    {WyrApp::kMainMenuState, &MakeMenu, &WireMenu},
+    {WyrPlayState::kName, &MakePlay, nullptr},
+    {HOMVideoState::kStateName, &MakeVideo, nullptr},
+    {WyrApp::kCreditsState, &MakeCredits, nullptr},
+    {WyrApp::kStoryState, &MakeStory, nullptr},
+    {WyrApp::kWidgetsState, &MakeWidgets, &WireWidgets},
+};
+
+} // namespace
+
 void WyrApp::AddScreens(camera::FbCamera* frameCamera)
 {
     gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
-    auto* menu = new gameflow::UIState(frameCamera, kMainMenuFile, "", "");
-    if (flow.AddState(kMainMenuState, menu))
-        menu->AddWidgetStateChange("StoryButton", kStoryState, "", {}, {});
-    flow.AddState(kStoryState, new WyrStoryState(frameCamera));
-    flow.AddState(kCreditsState, new WyrCreditState(frameCamera));
-    flow.AddState(WyrPlayState::kName, new WyrPlayState(frameCamera));
-    flow.AddState(HOMVideoState::kStateName, new HOMVideoState(HOMVideoState::kStateName, frameCamera, kVideoFile));
-    auto* widgets = new gameflow::UIState(frameCamera, kWidgetsFile, "", "");
-    if (flow.AddState(kWidgetsState, widgets))
-        widgets->AddWidgetStateChange("BackButton", WyrPlayState::kName, "", {}, {});
+    for (const StateRow& row : kStateRows)
+        if (gameflow::GameState* state = flow.AddState(row.name, row.make(frameCamera)); state && row.wire)
+            row.wire(state);
 }
 
 void WyrApp::SetupMainMenu()
@@ -215,13 +282,15 @@ void WyrApp::OnPlay(void* object, int32_t /*event*/, ui::UIWidget* /*widget*/)
 
 bool WyrApp::Tick()
 {
-    // The create-profile screen cannot be left without a player.
-    if (playAfterProfile_ && rms && rms->GetCurrentProfile()) {
-        playAfterProfile_ = false;
-        gameflow::GameFlowManager::Get().ChangeState("", WyrPlayState::kName, "", {});
+    if (!IsStartingUp()) {
+        // The create-profile screen cannot be left without a player.
+        if (playAfterProfile_ && rms && rms->GetCurrentProfile()) {
+            playAfterProfile_ = false;
+            gameflow::GameFlowManager::Get().ChangeState("", WyrPlayState::kName, "", {});
+        }
+        if (linksOpen_)
+            linksOpen_ = gameflow::UIGameLink::Get().Update(util::FrameTimer::Instance().SmoothedDelta());
     }
-    if (linksOpen_)
-        linksOpen_ = gameflow::UIGameLink::Get().Update(util::FrameTimer::Instance().SmoothedDelta());
     const bool running = GameApp::Tick();
     // The audio manager's frame: queued sounds start, loops that ended start
     // again, the music moves on to its next track and fades.
@@ -242,9 +311,10 @@ bool WyrApp::Shutdown()
     ui::UINotifications::Get().Stop();
     const bool done = GameApp::Shutdown();
     audio::BassAudio::Get().Shutdown();
-    // A later start in this process mounts the archive it finds then.
-    vfs::VFS::Instance().Unmount(mainArchive_);
-    mainArchive_ = nullptr;
+    // A later start in this process mounts the archives it finds then.
+    for (const vfs::Archive* archive : mountedArchives_)
+        vfs::VFS::Instance().Unmount(archive);
+    mountedArchives_.clear();
     return done;
 }
 

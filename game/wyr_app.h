@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/game_application.h"
 
@@ -15,6 +16,8 @@ namespace vfs { class Archive; }
 class WyrApp : public GameApp {
 public:
     static constexpr const char* kMainArchive = "wy.arc";
+    // Its presence makes the collector's edition.
+    static constexpr const char* kCollectorsArchive = "ce_wy.arc";
     static constexpr const char* kDefaultFace = "DejaVuSans";
     // The game's screen transitions run at this share of their time.
     static constexpr float kTransitionTimeFactor = 0.5f;
@@ -69,7 +72,17 @@ public:
     std::string GetSaveFileName() const override;
     // The game's own save store, with the hidden-object data.
     std::unique_ptr<GameRMS> CreateRMS() override;
+    // "wy.arc"; with it "ce_wy.arc" when present, and for each language
+    // file "localization/<Name>.bin" the archive "<name>.arc", tagged with
+    // its language. All of them come off again at Shutdown.
     bool MountArchives() override;
+    // The engine's configuration, then the run's counts cleared in every
+    // profile.
+    void LoadConfig(const std::string& path) override;
+    // True once "ce_wy.arc" was mounted.
+    bool IsCollectorsEdition() const override { return collectorsEdition_; }
+    // Until the first state exists the extra frame work waits.
+    bool IsStartingUp() const { return !initialised; }
     // True once the start found one of the game's files damaged and ended
     // the run: the program then exits with a failure.
     bool StartFailed() const { return startFailed_; }
@@ -90,7 +103,8 @@ private:
     bool linksOpen_ = false;
     // Play was pressed without a player: the play state follows the new one.
     bool playAfterProfile_ = false;
-    // The archive MountArchives mounted; Shutdown takes it off again.
-    vfs::Archive* mainArchive_ = nullptr;
+    // The archives MountArchives mounted; Shutdown takes them off again.
+    std::vector<const vfs::Archive*> mountedArchives_;
+    bool collectorsEdition_ = false;
     bool startFailed_ = false;
 };

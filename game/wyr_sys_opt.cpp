@@ -1,9 +1,18 @@
 #include "game/wyr_sys_opt.h"
 
 #include "engine/app/game_application.h"
+#include "engine/lang/str_man.h"
+#include "engine/script/script_constants.h"
+#include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
+#include "engine/util/string_utils.h"
 #include "game/wyr_active_hint.h"
 #include "game/wyr_subset_save_data.h"
+#include "hom/minigames/hom_minigame_base.h"
+#include "hom/minigames/hom_minigame_rules.h"
+#include "hom/minigames/kinds/ho/hom_minigame_ho.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/save/hom_game_rms.h"
 #include "hom/game_state/hom_interaction_manager.h"
 #include "hom/game_state/save_level.h"
 #include "hom/presentation/hom_cutscene_bars.h"
@@ -53,6 +62,14 @@ void WyrSysOpt::LoadData()
 void WyrSysOpt::OnDataLoaded()
 {
     HOMSysOpt::OnDataLoaded();
+    RegisterActionKinds();
+    CreatePopups();
+    RegisterMinigameKinds();
+    RegisterFlexModules();
+    RegisterMinigameScreens();
+    RegisterMinigameRules();
+    RegisterItemAnimations();
+    RegisterRoomTransitions();
     // The game's scenes play without bands or interface, the pointer hidden.
     hom::HOMCutsceneBars& bars = hom::HOMCutsceneBars::Get();
     bars.hideCursor = true;
@@ -120,3 +137,56 @@ bool WyrSysOpt::UsesDebugMenu()
 }
 
 hom::HOMActiveHint* WyrSysOpt::CreateActiveHint(hom::HOMGameState* state) { return new WyrActiveHint(state); }
+
+namespace {
+
+// Whether the rule factory can make the kind: a default rule the factory
+// cannot make would only be refused, with a warning, by every scene.
+bool RuleKindRegistered(const char* key)
+{
+    for (const auto& entry : hom::HOMMinigameRuleFactory::Instance())
+        if (entry.value && entry.value->create && util::EqualsNoCase(entry.value->key, key))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void WyrSysOpt::GetDefaultMinigameRules(hom::HOMMinigameBase* minigame, std::vector<std::string>& rules)
+{
+    if (minigame && minigame->familyCode == hom::HOMMinigameHO::kFamily && RuleKindRegistered(kClickPenaltyRule))
+        rules.push_back(kClickPenaltyRule);
+}
+
+ui::UIWidget* WyrSysOpt::FindLeaveButton(ui::UIWidget* panel, int32_t kind)
+{
+    if (!panel || kind != 0)
+        return HOMSysOpt::FindLeaveButton(panel, kind);
+    for (const std::string& name : {GetLeaveButtonName(), GetSecondLeaveButtonName(), std::string("ho_leave_4"),
+                                    std::string("ho_leave_5")})
+        if (ui::UIWidget* button = panel->FindChild(name))
+            return button;
+    return nullptr;
+}
+
+void WyrSysOpt::ShowMinigameHint(hom::HOMMinigameBase* minigame, bool opening)
+{
+    if (!minigame || !minigame->room || !minigame->data || minigame->data->HintID.empty())
+        return;
+    std::string key = minigame->data->HintID;
+    const HOMGameRMS* store = HOMGameRMS::Get();
+    const int32_t difficulty = store ? store->GetDifficulty() : 0;
+    if (difficulty != 0) {
+        const std::string variant = key + "_" + std::to_string(difficulty);
+        if (lang::StrMan::Instance().HasKey(variant))
+            key = variant;
+    }
+    minigame->room->ShowMessageKey(key, opening ? kOpeningInstructionTime : kInstructionTime, opening ? 0 : -1, 0);
+}
+
+float WyrSysOpt::GetLongDelay()
+{
+    if (!hintMessageTime_)
+        hintMessageTime_ = script::ScriptConstants::Instance().GetFloat(kHintTimeTunable, kDefaultHintTime);
+    return *hintMessageTime_;
+}

@@ -2,12 +2,22 @@
 // The game's policy object. Besides the layer's stages it reads the design
 // tables as soon as loading is done, so that the first room does not wait
 // on them and a broken table shows in the log at start-up.
+#include <optional>
+
 #include "hom/sys_opt/hom_sys_opt.h"
 
 class WyrSysOpt : public hom::HOMSysOpt {
 public:
     static constexpr const char* kCursorScript = "scripts/cursors.lua";
     static constexpr const char* kDebugMenuKey = "DevMenu";
+    // The rule every hidden-object scene plays with: wrong clicks shade it.
+    static constexpr const char* kClickPenaltyRule = "click_penalty";
+    static constexpr const char* kHintTimeTunable = "SHOW_HINT_TIME";
+    static constexpr float kDefaultHintTime = 4.0f;
+    // The instruction of a minigame stays up this long as it opens, and
+    // this long when asked for again.
+    static constexpr float kOpeningInstructionTime = 1.0f;
+    static constexpr float kInstructionTime = 4.0f;
 
     // The game's minigames let their item animations carry swaps and image
     // changes: an animation built while this object lives moves the pieces
@@ -42,4 +52,39 @@ public:
     // A picture or part swap left half done comes back as it was left.
     bool SavesSwapMinigames() override { return true; }
     hom::HOMActiveHint* CreateActiveHint(hom::HOMGameState* state) override;
+
+    // The game's editors, developer keys and developer-only branches stay
+    // closed whatever a profile's cheat mode says; what a development run
+    // needs comes through the configuration's DevMenu (UsesDebugMenu).
+    bool IsDeveloperMode() override { return false; }
+    // Hidden-object scenes play with the click penalty even when their row
+    // names no rules, once the rule's kind is registered.
+    void GetDefaultMinigameRules(hom::HOMMinigameBase* minigame, std::vector<std::string>& rules) override;
+    // The searched leave button: the two framework names, then "ho_leave_4"
+    // and "ho_leave_5". The numbered kinds are the framework's.
+    ui::UIWidget* FindLeaveButton(ui::UIWidget* panel, int32_t kind) override;
+    // The row's instruction, in the text of the player's difficulty when
+    // the string table holds one ("KEY_2" on hard), on the room's message line.
+    void ShowMinigameHint(hom::HOMMinigameBase* minigame, bool opening) override;
+    // The hint message time: the tunable SHOW_HINT_TIME, read at the first
+    // ask and kept for the rest of the run.
+    float GetLongDelay() override;
+    // Inventory slots of single items show no count.
+    bool HidesSingleCount() override { return true; }
+    bool GuideUsesCheckpoints() override { return false; }
+    std::string GetFoundTransition() override { return "found_edgefx"; }
+
+private:
+    // The game's registrations of stage 3, family by family; a family whose
+    // kinds are not part of the game yet registers nothing.
+    static void RegisterActionKinds();
+    void CreatePopups();
+    static void RegisterMinigameKinds();
+    static void RegisterFlexModules();
+    static void RegisterMinigameScreens();
+    static void RegisterMinigameRules();
+    static void RegisterItemAnimations();
+    static void RegisterRoomTransitions();
+
+    std::optional<float> hintMessageTime_;
 };

@@ -23,7 +23,17 @@ namespace {
 constexpr const char* kEnglish = "english";
 constexpr const char* kVersionTagSeparators = ",;|+";
 
+constexpr const char* kDefaultSaveFile = "quillfen";
+
 bool IsEnglish(const std::string& language) { return util::ToLower(language) == kEnglish; }
+
+// The save file's name is built around the configured text: a separator
+// would put the save in another folder (or one that does not exist, so that
+// every save fails), and a nul would cut the name short.
+bool IsPlainFileNamePart(const std::string& text)
+{
+    return text.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
 
 // A key set to a value of another type keeps its default, and says so: a
 // typo in the user-edited file must not change the game in silence.
@@ -68,7 +78,13 @@ void GameApp::LoadConfig(const std::string& path)
 {
     config.LoadScript(path);
 
-    saveFileCode = ReadConfigString("SaveFile", "quillfen");
+    saveFileCode = ReadConfigString("SaveFile", kDefaultSaveFile);
+    if (!IsPlainFileNamePart(saveFileCode)) {
+        LOG_MSG(util::MSG_WARNING, "game_application")
+            << kConfigFile << ": SaveFile \"" << saveFileCode << "\" is not a plain name; \"" << kDefaultSaveFile
+            << "\" is used";
+        saveFileCode = kDefaultSaveFile;
+    }
     distroId = ReadConfigString("DistroID", "");
     const std::string saveFolder = ReadConfigString("SaveFolder", "");
     if (!saveFolder.empty())

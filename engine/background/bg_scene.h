@@ -159,8 +159,11 @@ public:
     BGScenePath* AddPath(const math::Spline2D& spline, int32_t id);
     BGScenePath* FindPathAt(const math::Vec2& point);
     bool RemovePathAt(const math::Vec2& point);
-    // A negative ID takes the smallest free one from 1 (at most 254).
+    // A negative ID takes the smallest free one from 1 (at most 254). The
+    // list stays in ascending ID order (WaypointLess), and is saved so.
     BGWaypoint* AddWaypoint(const math::Vec2& position, int32_t id);
+    // The waypoints' order: by ID, as signed numbers.
+    static bool WaypointLess(const BGWaypoint& a, const BGWaypoint& b) { return a.ID < b.ID; }
     BGWaypoint* FindWaypoint(int32_t id) const;
     BGWaypoint* FindWaypointAt(const math::Vec2& point) const;
     // The same, taken out of the list.

@@ -132,7 +132,7 @@ BGWaypoint* BGScene::AddWaypoint(const math::Vec2& position, int32_t id)
     waypoint->ID = id;
     BGWaypoint* added = waypoint.get();
     waypoints_.push_back(std::move(waypoint));
-    SortByID(waypoints_);
+    std::sort(waypoints_.begin(), waypoints_.end(), [](const auto& a, const auto& b) { return WaypointLess(*a, *b); });
     return added;
 }
 

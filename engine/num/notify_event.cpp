@@ -19,19 +19,20 @@ struct NotifyEventBase::Firing {
     void* second;
 };
 
-void NotifyEventBase::SubscribeRecord(void* subscriber, Function callback, Function fullCallback, void* user)
+void NotifyEventBase::SubscribeRecord(void* subscriber, Function callback, bool extended, void* user)
 {
+    const Function plain = extended ? nullptr : callback;
+    const Function ex = extended ? callback : nullptr;
     if (firing_ > 0) {
-        queuedSubscriptions_.push_back({callback, fullCallback, subscriber, user});
+        queuedSubscriptions_.push_back({plain, ex, subscriber, user});
         return;
     }
     if (NOTIFY_DATA* data = subscriptions_.Find(KeyOf(subscriber))) {
-        data->callback = callback;
-        data->fullCallback = fullCallback;
+        (extended ? data->exCallback : data->callback) = callback;
         data->user = user;
         return;
     }
-    subscriptions_.Insert(KeyOf(subscriber), new NOTIFY_DATA{callback, fullCallback, subscriber, user});
+    subscriptions_.Insert(KeyOf(subscriber), new NOTIFY_DATA{plain, ex, subscriber, user});
 }
 
 void NotifyEventBase::Unsubscribe(void* subscriber)
@@ -45,14 +46,14 @@ void NotifyEventBase::Unsubscribe(void* subscriber)
     // subscriber may be gone before its turn comes.
     if (NOTIFY_DATA* data = subscriptions_.Find(key)) {
         data->callback = nullptr;
-        data->fullCallback = nullptr;
+        data->exCallback = nullptr;
     }
     queuedRemovals_.push_back(key);
 }
 
 void NotifyEventBase::Call(NOTIFY_DATA* data, void* firing)
 {
-    if (!data->callback && !data->fullCallback)
+    if (!data->callback && !data->exCallback)
         return;
     const auto* f = static_cast<const Firing*>(firing);
     f->invoker(*data, f->source, f->second);
@@ -65,12 +66,16 @@ void NotifyEventBase::Fire(Invoker invoker, void* source, void* second)
     subscriptions_.ForEach(&Call, &firing);
     if (--firing_ > 0)
         return;
-    // Subscriptions first, removals last: a subscriber that did both while
-    // the event fired ends up unsubscribed.
+    // Subscriptions first, in the order they were made (a queued record
+    // holds the callback of one form; one with none is dropped), removals
+    // last: a subscriber that did both while the event fired ends up
+    // unsubscribed.
     for (size_t i = 0; i < queuedSubscriptions_.size(); ++i) {
         const NOTIFY_DATA data = queuedSubscriptions_[i];
-        if (data.fullCallback || data.callback)
-            SubscribeRecord(data.subscriber, data.callback, data.fullCallback, data.user);
+        if (data.exCallback)
+            SubscribeRecord(data.subscriber, data.exCallback, true, data.user);
+        else if (data.callback)
+            SubscribeRecord(data.subscriber, data.callback, false, data.user);
     }
     for (int64_t key : queuedRemovals_)
         subscriptions_.Remove(key);

@@ -17,8 +17,8 @@ public:
     using Function = void (*)();
 
     struct NOTIFY_DATA {
-        Function callback;     // (source, subscriber, user)
-        Function fullCallback; // (source, second object, subscriber, user)
+        Function callback;   // plain: (source, subscriber, user)
+        Function exCallback; // extended: (source, second object, subscriber, user)
         void* subscriber;
         void* user;
     };
@@ -34,8 +34,11 @@ protected:
 
     NotifyEventBase() = default;
 
-    // Stores (or queues, while firing) a record holding exactly these callbacks.
-    void SubscribeRecord(void* subscriber, Function callback, Function fullCallback, void* user);
+    // Stores (or queues, while firing) the callback of one form. An existing
+    // record takes the callback and the user value and keeps the callback of
+    // the other form, so a subscriber may hold both; the extended one is then
+    // the one called.
+    void SubscribeRecord(void* subscriber, Function callback, bool extended, void* user);
     void Fire(Invoker invoker, void* source, void* second);
 
 private:
@@ -61,7 +64,7 @@ public:
         if (!callback)
             Unsubscribe(subscriber);
         else
-            SubscribeRecord(subscriber, reinterpret_cast<Function>(callback), nullptr, user);
+            SubscribeRecord(subscriber, reinterpret_cast<Function>(callback), false, user);
     }
     void Notify(T* source) { Fire(&Invoke, source, nullptr); }
 
@@ -72,28 +75,30 @@ private:
     }
 };
 
-// An event that also passes a second object; a subscriber takes either form.
+// An event that also passes a second object; a subscriber takes the plain
+// form, the extended form or both. A null callback is stored like any other
+// (it empties that form's callback); a record with neither is passed over.
 template <typename T, typename U> class NotifyEventEx : public NotifyEventBase {
 public:
     using Callback = void (*)(T* source, void* subscriber, void* user);
-    using FullCallback = void (*)(T* source, U* second, void* subscriber, void* user);
+    using ExCallback = void (*)(T* source, U* second, void* subscriber, void* user);
 
     void Subscribe(void* subscriber, Callback callback, void* user)
     {
-        SubscribeRecord(subscriber, reinterpret_cast<Function>(callback), nullptr, user);
+        SubscribeRecord(subscriber, reinterpret_cast<Function>(callback), false, user);
     }
-    void SubscribeFull(void* subscriber, FullCallback callback, void* user)
+    void SubscribeEx(void* subscriber, ExCallback callback, void* user)
     {
-        SubscribeRecord(subscriber, nullptr, reinterpret_cast<Function>(callback), user);
+        SubscribeRecord(subscriber, reinterpret_cast<Function>(callback), true, user);
     }
     void Notify(T* source, U* second) { Fire(&Invoke, source, second); }
 
 private:
     static void Invoke(const NOTIFY_DATA& data, void* source, void* second)
     {
-        if (data.fullCallback)
-            reinterpret_cast<FullCallback>(data.fullCallback)(static_cast<T*>(source), static_cast<U*>(second),
-                                                              data.subscriber, data.user);
+        if (data.exCallback)
+            reinterpret_cast<ExCallback>(data.exCallback)(static_cast<T*>(source), static_cast<U*>(second),
+                                                          data.subscriber, data.user);
         else if (data.callback)
             reinterpret_cast<Callback>(data.callback)(static_cast<T*>(source), data.subscriber, data.user);
     }

@@ -87,6 +87,10 @@ uint32_t VFS::MountLanguageArchives(const std::string& extension, uint16_t prior
         if (languages.IsFolder(i))
             continue;
         const std::string language = util::ToLower(languages.GetBaseName(i));
+        // A language without an archive of its own is normal and passed
+        // over in silence; one that is there but damaged is reported.
+        if (!util::FileIO::Exists(language + extension))
+            continue;
         if (Archive* archive = Mount(language + extension, priority)) {
             archive->SetLanguageName(language);
             ++mounted;

@@ -31,7 +31,8 @@ public:
     // it is not mounted.
     bool Unmount(const Archive* archive);
     // For each "localization/*.bin" mounts the archive named by its base
-    // name in lower case plus `extension`; returns how many were mounted.
+    // name in lower case plus `extension`, tagged with that language; one
+    // not on disk is passed over in silence. Returns how many were mounted.
     uint32_t MountLanguageArchives(const std::string& extension, uint16_t priority);
 
     // A name with capital letters is reported and read in lower case (one

@@ -160,8 +160,8 @@ void InstallProgressLinks()
     progress.showTeleportPopup = &HOMTeleportHintUI::ShowFor;
     progress.showChapterOverlay = &ShowChapterCard;
     HOMChapterManager& chapters = HOMChapterManager::Get();
-    chapters.overlayEvents[HOMChapterOverlay::kOpened].SubscribeFull(&chapters, &OnChapterCard, nullptr);
-    chapters.overlayEvents[HOMChapterOverlay::kClosed].SubscribeFull(&chapters, &OnChapterCard, &chapters);
+    chapters.overlayEvents[HOMChapterOverlay::kOpened].SubscribeEx(&chapters, &OnChapterCard, nullptr);
+    chapters.overlayEvents[HOMChapterOverlay::kClosed].SubscribeEx(&chapters, &OnChapterCard, &chapters);
     // Not answered yet: the story overlays, the tutorial and the minigame
     // holders.
 

@@ -25,12 +25,12 @@ HOMSceneLinks& HOMSceneLinks::Get()
 HOMSceneLinks::HOMSceneLinks()
 {
     InventoryRegistry& inventories = InventoryRegistry::Get();
-    inventories.added.SubscribeFull(this, &OnAdded, nullptr);
-    inventories.used.SubscribeFull(this, &OnUsed, nullptr);
+    inventories.added.SubscribeEx(this, &OnAdded, nullptr);
+    inventories.used.SubscribeEx(this, &OnUsed, nullptr);
     HOMMinigameEventHub& hub = HOMMinigameEventHub::Get();
-    hub.Opened.SubscribeFull(this, &OnMinigameOpened, nullptr);
-    hub.Stopped.SubscribeFull(this, &OnMinigameClosing, reinterpret_cast<void*>(uintptr_t{0}));
-    hub.Removed.SubscribeFull(this, &OnMinigameClosing, reinterpret_cast<void*>(uintptr_t{1}));
+    hub.Opened.SubscribeEx(this, &OnMinigameOpened, nullptr);
+    hub.Stopped.SubscribeEx(this, &OnMinigameClosing, reinterpret_cast<void*>(uintptr_t{0}));
+    hub.Removed.SubscribeEx(this, &OnMinigameClosing, reinterpret_cast<void*>(uintptr_t{1}));
     HOMPopupManager::Get().OverlayClosing.Subscribe(this, &OnOverlayClosing, nullptr);
 }
 

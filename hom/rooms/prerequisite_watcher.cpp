@@ -139,7 +139,7 @@ void PrerequisiteWatcher::Subscribe()
     SubscribeMarking(&registry.Event(HOMItemRegistry::kDragEnded), this, kItemVolume);
 
     if (auto* opened = links.MinigameOpenedEvent())
-        opened->SubscribeFull(this, &OnMinigameOpened, nullptr);
+        opened->SubscribeEx(this, &OnMinigameOpened, nullptr);
     for (int32_t which = 0; which < 2; ++which)
         if (num::NotifyEvent<HOMMinigameHolder>* closing = links.MinigameClosingEvent(which))
             closing->Subscribe(this, &OnMinigameClosing, nullptr);

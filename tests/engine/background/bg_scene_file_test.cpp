@@ -4,7 +4,9 @@
 // waypoints become when read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/background/bg_element.h"
 #include "engine/background/bg_scene.h"
@@ -141,6 +143,33 @@ TEST_F(BGSceneFileTest, PathsAndWaypointsTakeTheFreeIDs)
     math::Spline2D spline(4);
     spline.AddNode({0.0f, 0.0f});
     EXPECT_EQ(scene.AddPath(spline, -1)->ID, 5);
+}
+
+TEST_F(BGSceneFileTest, WaypointsStandAndAreWrittenInAscendingIDOrder)
+{
+    const auto scene = Read("BGScene = { Waypoints = { { Pos = { 0.5, 0.1 }, ID = 5 }, "
+                            "{ Pos = { 0.2, 0.1 }, ID = 2 }, { Pos = { 0.9, 0.1 }, ID = 9 } } }");
+    std::vector<int32_t> ids;
+    for (const auto& waypoint : scene->Waypoints())
+        ids.push_back(waypoint->ID);
+    EXPECT_EQ(ids, (std::vector<int32_t>{2, 5, 9}));
+    EXPECT_FLOAT_EQ(scene->Waypoints()[0]->position.x, 0.2f) << "each keeps its own position";
+
+    // One added later takes its place in the order.
+    scene->AddWaypoint({0.3f, 0.3f}, 3);
+    const std::string text = Saved(*scene);
+    std::vector<size_t> at;
+    for (const char* id : {"ID = 2", "ID = 3", "ID = 5", "ID = 9"})
+        at.push_back(text.find(id, text.find("Waypoints")));
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end()) && at.back() != std::string::npos) << text;
+
+    // The order compares IDs as signed numbers.
+    background::BGWaypoint low, high;
+    low.ID = -3;
+    high.ID = 2;
+    EXPECT_TRUE(BGScene::WaypointLess(low, high));
+    EXPECT_FALSE(BGScene::WaypointLess(high, low));
+    EXPECT_FALSE(BGScene::WaypointLess(high, high));
 }
 
 TEST_F(BGSceneFileTest, ElementsPlacedForThisScreenKeepTheirPlaceToTheLastDigit)

@@ -41,9 +41,9 @@ struct Recorder {
 
     explicit Recorder(DynamicSpline2D& spline)
     {
-        spline.onNodeAdded.SubscribeFull(this, &Added, this);
-        spline.onNodeRemoved.SubscribeFull(this, &Removed, this);
-        spline.onSegmentEntered.SubscribeFull(this, &Entered, this);
+        spline.onNodeAdded.SubscribeEx(this, &Added, this);
+        spline.onNodeRemoved.SubscribeEx(this, &Removed, this);
+        spline.onSegmentEntered.SubscribeEx(this, &Entered, this);
     }
     void Note(DynamicSpline2D::NodeInfo* info, const char* what)
     {

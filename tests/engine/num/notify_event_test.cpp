@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -187,24 +188,140 @@ using NotifyEventEx = ExFixture;
 
 TEST_F(NotifyEventEx, EachSubscriberGetsTheFormItChose)
 {
-    ex.SubscribeFull(&subs[0], &Full, Tag("u"));
+    ex.SubscribeEx(&subs[0], &Full, Tag("u"));
     ex.Subscribe(&subs[1], &Record, Tag("v"));
     ex.Subscribe(&subs[2], nullptr, nullptr); // kept, never called
     EXPECT_EQ(FireEx(1, "s"), (std::vector<std::string>{"a:1:s:u", "b:1:v"}));
+}
 
-    // Switching form drops the other callback.
-    ex.Subscribe(&subs[0], &Record, Tag("w"));
-    ex.SubscribeFull(&subs[1], &Full, Tag("x"));
-    EXPECT_EQ(FireEx(2, "t"), (std::vector<std::string>{"a:2:w", "b:2:t:x"}));
+// Subscribers here are plain numbers, never dereferenced: the event orders
+// them by value. Each call is written as form:subscriber:user[:second].
+struct ExKit {
+    struct Src {
+        ExKit* kit;
+    };
+
+    static void* S(intptr_t value) { return reinterpret_cast<void*>(value); }
+    static void Plain(Src* source, void* subscriber, void* user) { source->kit->Note("plain", subscriber, user, ""); }
+    static void Extended(Src* source, Second* second, void* subscriber, void* user)
+    {
+        source->kit->Note("ex", subscriber, user, std::string(":") + second->tag);
+    }
+
+    void Note(const std::string& form, void* subscriber, void* user, const std::string& second)
+    {
+        journal.push_back(form + ":" + std::to_string(reinterpret_cast<intptr_t>(subscriber)) + ":" +
+                          static_cast<const char*>(user) + second);
+        if (during && !ranDuring) {
+            ranDuring = true;
+            during(*this);
+        }
+    }
+
+    std::vector<std::string> Fire(const char* tag)
+    {
+        journal.clear();
+        Src source{this};
+        Second second{tag};
+        event.Notify(&source, &second);
+        return journal;
+    }
+
+    num::NotifyEventEx<Src, Second> event;
+    std::vector<std::string> journal;
+    // Run once, from the first callback of the first notification.
+    std::function<void(ExKit&)> during;
+    bool ranDuring = false;
+};
+
+TEST(NotifyEventExSubscriptions, WhatEachSequenceOfSubscriptionsLeaves)
+{
+    using K = ExKit;
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::function<void(K&)> before;
+        std::function<void(K&)> during;
+        Lines first, second;
+    };
+    const Case cases[] = {
+        {"the same subscriber twice, plain",
+         [](K& k) {
+             k.event.Subscribe(K::S(100), &K::Plain, Tag("a"));
+             k.event.Subscribe(K::S(100), &K::Plain, Tag("b"));
+         },
+         nullptr, {"plain:100:b"}, {"plain:100:b"}},
+        {"the same subscriber twice, extended",
+         [](K& k) {
+             k.event.SubscribeEx(K::S(100), &K::Extended, Tag("a"));
+             k.event.SubscribeEx(K::S(100), &K::Extended, Tag("b"));
+         },
+         nullptr, {"ex:100:b:1"}, {"ex:100:b:2"}},
+        {"plain then extended: both kept, the extended called with the later data",
+         [](K& k) {
+             k.event.Subscribe(K::S(100), &K::Plain, Tag("a"));
+             k.event.SubscribeEx(K::S(100), &K::Extended, Tag("b"));
+         },
+         nullptr, {"ex:100:b:1"}, {"ex:100:b:2"}},
+        {"extended then plain: both kept, the extended called with the later data",
+         [](K& k) {
+             k.event.SubscribeEx(K::S(100), &K::Extended, Tag("a"));
+             k.event.Subscribe(K::S(100), &K::Plain, Tag("b"));
+         },
+         nullptr, {"ex:100:b:1"}, {"ex:100:b:2"}},
+        {"an empty extended callback empties only that form",
+         [](K& k) {
+             k.event.SubscribeEx(K::S(100), &K::Extended, Tag("a"));
+             k.event.Subscribe(K::S(100), &K::Plain, Tag("b"));
+             k.event.SubscribeEx(K::S(100), nullptr, Tag("c"));
+         },
+         nullptr, {"plain:100:c"}, {"plain:100:c"}},
+        {"subscribing inside a callback counts from the next notification",
+         [](K& k) { k.event.Subscribe(K::S(100), &K::Plain, Tag("a")); },
+         [](K& k) {
+             k.event.Subscribe(K::S(200), &K::Plain, Tag("late"));
+             k.event.SubscribeEx(K::S(100), &K::Extended, Tag("changed"));
+             // An empty callback queued meanwhile is dropped.
+             k.event.Subscribe(K::S(100), nullptr, Tag("dropped"));
+         },
+         {"plain:100:a"}, {"ex:100:changed:2", "plain:200:late"}},
+        {"subscribe and removal in one notification end unsubscribed, in either order",
+         [](K& k) {
+             k.event.Subscribe(K::S(100), &K::Plain, Tag("a"));
+             k.event.Subscribe(K::S(200), &K::Plain, Tag("b"));
+         },
+         [](K& k) {
+             k.event.Unsubscribe(K::S(200));
+             k.event.SubscribeEx(K::S(200), &K::Extended, Tag("again"));
+             k.event.SubscribeEx(K::S(300), &K::Extended, Tag("new"));
+             k.event.Unsubscribe(K::S(300));
+         },
+         {"plain:100:a"}, {"plain:100:a"}},
+        {"subscribers 300, 100, 200 are called as 100, 200, 300",
+         [](K& k) {
+             k.event.Subscribe(K::S(300), &K::Plain, Tag("c"));
+             k.event.Subscribe(K::S(100), &K::Plain, Tag("a"));
+             k.event.SubscribeEx(K::S(200), &K::Extended, Tag("b"));
+         },
+         nullptr, {"plain:100:a", "ex:200:b:1", "plain:300:c"}, {"plain:100:a", "ex:200:b:2", "plain:300:c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        K kit;
+        c.before(kit);
+        kit.during = c.during;
+        EXPECT_EQ(kit.Fire("1"), c.first);
+        EXPECT_EQ(kit.Fire("2"), c.second);
+    }
 }
 
 TEST_F(NotifyEventEx, QueuedChangesKeepTheirForm)
 {
     ex.Subscribe(&subs[0], &Record, Tag(""));
-    ex.SubscribeFull(&subs[1], &Full, Tag(""));
+    ex.SubscribeEx(&subs[1], &Full, Tag(""));
     ex.Subscribe(&subs[2], &Record, Tag(""));
     subs[0].onCall = [&] {
-        ex.SubscribeFull(&subs[0], &Full, Tag("full"));
+        ex.SubscribeEx(&subs[0], &Full, Tag("full"));
         ex.Subscribe(&subs[3], &Record, Tag("late"));
         ex.Unsubscribe(&subs[1]);
     };

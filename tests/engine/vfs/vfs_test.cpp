@@ -248,8 +248,12 @@ TEST_F(VfsTest, LanguageArchivesAreMountedByTheLanguageFilesNames)
     ASSERT_TRUE(Disk("localization/English.bin", "strings"));
     ASSERT_TRUE(Disk("localization/French.bin", "chaines"));
     EXPECT_EQ(vfs_.MountLanguageArchives(".arc", 3), 0u);
-    EXPECT_TRUE(log_.Contains("Unable to load archive english.arc")) << log_.All();
+    EXPECT_FALSE(log_.Contains("Unable to load archive")) << "a language without an archive is no fault\n"
+                                                           << log_.All();
     EXPECT_TRUE(vfs_.Archives().empty());
+    ASSERT_TRUE(Disk("french.arc", "not an archive"));
+    EXPECT_EQ(vfs_.MountLanguageArchives(".arc", 3), 0u);
+    EXPECT_TRUE(log_.Contains("Unable to load archive french.arc")) << log_.All();
 
     ASSERT_TRUE(Pack("english.arc", {{"ui/title.png", "english title"}}));
     EXPECT_EQ(vfs_.MountLanguageArchives(".arc", 3), 1u);

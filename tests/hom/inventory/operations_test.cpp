@@ -174,7 +174,7 @@ void RecordRoot(hom::HOMInventory* root, hom::ItemInfo*, void* seen, void*)
 TEST_F(Operations, AMirrorForwardsAddsToItsRootAndSharesItsEntries)
 {
     std::vector<hom::HOMInventory*> roots;
-    hom::InventoryRegistry::Get().added.SubscribeFull(&roots, &RecordRoot, &roots);
+    hom::InventoryRegistry::Get().added.SubscribeEx(&roots, &RecordRoot, &roots);
     hom::HOMInventory mirror(false, &inventory);
     EXPECT_TRUE(mirror.AddItem("Key", true, 1));
     hom::InventoryRegistry::Get().added.Unsubscribe(&roots);

@@ -18,8 +18,8 @@ public:
     StackListener()
     {
         Hub& hub = Hub::Get();
-        hub.Removed.SubscribeFull(this, &Note, const_cast<char*>("removed"));
-        hub.Uncovered.SubscribeFull(this, &Note, const_cast<char*>("uncovered"));
+        hub.Removed.SubscribeEx(this, &Note, const_cast<char*>("removed"));
+        hub.Uncovered.SubscribeEx(this, &Note, const_cast<char*>("uncovered"));
     }
     ~StackListener()
     {

@@ -30,7 +30,7 @@ class SceneListener {
 public:
     explicit SceneListener(hom::SceneLinks& links) : links_(links)
     {
-        links_.MinigameOpenedEvent()->SubscribeFull(this, &Opened, nullptr);
+        links_.MinigameOpenedEvent()->SubscribeEx(this, &Opened, nullptr);
         links_.MinigameClosingEvent(0)->Subscribe(this, &Closing, const_cast<char*>("stopped"));
         links_.MinigameClosingEvent(1)->Subscribe(this, &Closing, const_cast<char*>("gone"));
     }

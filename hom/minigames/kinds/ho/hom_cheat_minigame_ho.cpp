@@ -77,7 +77,7 @@ void HOMCheatHO::Start(HOMMinigameHO* scene)
     HOMMinigameSaveData::Instance().Forget(copy, true);
     scene->closing = true;
     cheatData = copy;
-    HOMMinigameEventHub::Get().Stopped.SubscribeFull(this, &HOMCheatHO::Closed, nullptr);
+    HOMMinigameEventHub::Get().Stopped.SubscribeEx(this, &HOMCheatHO::Closed, nullptr);
 }
 
 void HOMCheatHO::RequestStop()

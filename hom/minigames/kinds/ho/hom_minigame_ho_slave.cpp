@@ -58,7 +58,7 @@ bool HOMMinigameHOSlave::SetData(const MinigameInfo* row)
         if (InheritsBlackList() && row && row->BlackList.empty() && master->data &&
             !master->data->BlackList.empty() && room)
             room->SetItemList(master->data->BlackList);
-        HOMMinigameEventHub::Get().Stopped.SubscribeFull(this, &HOMMinigameHOSlave::MasterStopped, nullptr);
+        HOMMinigameEventHub::Get().Stopped.SubscribeEx(this, &HOMMinigameHOSlave::MasterStopped, nullptr);
     } else {
         LOG_MSG(util::MSG_BADDATA, kLog) << "ho_slave minigame could not find a valid parent!!!";
     }

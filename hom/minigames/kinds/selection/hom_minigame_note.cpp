@@ -65,7 +65,7 @@ void HOMMinigameNote::Open()
     if (autoClose)
         hub.Opened.Subscribe(this, &CloseOnOpen, nullptr);
     if (!text.empty())
-        InventoryRegistry::Get().used.SubscribeFull(this, &CloseOnUse, nullptr);
+        InventoryRegistry::Get().used.SubscribeEx(this, &CloseOnUse, nullptr);
 }
 
 void HOMMinigameNote::CloseOnOpen(HOMMinigameBase* opened, void* self, void* /*user*/)

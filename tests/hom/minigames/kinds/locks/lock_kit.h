@@ -58,12 +58,12 @@ protected:
     {
         math::CrtSrand(11);
         auto& hub = hom::HOMMinigameEventHub::Get();
-        hub.ItemCorrect.SubscribeFull(
+        hub.ItemCorrect.SubscribeEx(
             this, [](hom::HOMMinigameBase*, hom::HOMItem* item, void* self, void*) {
                 static_cast<LockTest*>(self)->events.push_back("correct " + item->name);
             },
             nullptr);
-        hub.ItemWrong.SubscribeFull(
+        hub.ItemWrong.SubscribeEx(
             this, [](hom::HOMMinigameBase*, hom::HOMItem* item, void* self, void*) {
                 static_cast<LockTest*>(self)->events.push_back("wrong " + item->name);
             },

@@ -121,12 +121,12 @@ protected:
     void CountResults()
     {
         auto& hub = hom::HOMMinigameEventHub::Get();
-        hub.ItemCorrect.SubscribeFull(
+        hub.ItemCorrect.SubscribeEx(
             this, [](hom::HOMMinigameBase*, hom::HOMItem* item, void* self, void*) {
                 static_cast<SelectionTest*>(self)->corrects.push_back(item->name);
             },
             nullptr);
-        hub.ItemWrong.SubscribeFull(
+        hub.ItemWrong.SubscribeEx(
             this, [](hom::HOMMinigameBase*, hom::HOMItem* item, void* self, void*) {
                 static_cast<SelectionTest*>(self)->wrongs.push_back(item->name);
             },

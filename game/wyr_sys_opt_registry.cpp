@@ -1,0 +1,28 @@
+// The policy object's registrations of the game's own kinds, made once
+// loading is done, family by family in the order the framework's factories
+// expect them. Every key is registered with replacement, so a game kind of
+// a framework key takes its place. A family whose game kinds are not part
+// of the program yet registers nothing and the framework's kinds serve.
+#include "game/wyr_flex_skip_module.h"
+#include "game/wyr_flex_ui.h"
+#include "game/wyr_sys_opt.h"
+
+// Actions, item transitions and the following-eyes effect.
+void WyrSysOpt::RegisterActionKinds() {}
+
+// The pause, difficulty and collectibles popups, and the bonus popup of the
+// collector's edition.
+void WyrSysOpt::CreatePopups() {}
+
+void WyrSysOpt::RegisterMinigameKinds() {}
+
+void WyrSysOpt::RegisterFlexModules() { WyrFlexUISkipModule::Register(); }
+
+void WyrSysOpt::RegisterMinigameScreens() { WyrFlexUI::Register(); }
+
+// The click penalty of the hidden-object scenes.
+void WyrSysOpt::RegisterMinigameRules() {}
+
+void WyrSysOpt::RegisterItemAnimations() {}
+
+void WyrSysOpt::RegisterRoomTransitions() {}

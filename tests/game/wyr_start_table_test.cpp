@@ -1,0 +1,194 @@
+// Starts of the real program in program folders of their own, one a row:
+// which archives the game mounts (its own, the collector's edition's, a
+// language's, tagged with its language), whether it is the collector's
+// edition, and which save file the configuration's SaveFile gives. The
+// extra archives are made by our archive tool, as a release is made.
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/vfs/archive.h"
+#include "engine/vfs/vfs.h"
+#include "hom/sys_opt/hom_sys_opt.h"
+#include "tests/game/game_run.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace gametest;
+namespace fs = std::filesystem;
+
+// Runs our archive tool from the program folder: packs `folder` into `out`.
+bool PackWithArcTool(const std::string& folder, const std::string& out)
+{
+    std::string tool = std::string(QUILLFEN_BIN_DIR) + "/arctool";
+    std::string command = "pack";
+    std::string in = folder;
+    std::string target = out;
+    char* argv[] = {tool.data(), command.data(), in.data(), target.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, tool.c_str(), nullptr, nullptr, argv, environ) != 0)
+        return false;
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Links to every file of `from` below `to`, its folders made for real.
+void LinkTree(const fs::path& from, const fs::path& to, const std::set<std::string>& skip)
+{
+    for (auto it = fs::recursive_directory_iterator(from); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::path rel = fs::relative(it->path(), from);
+        if (skip.count(rel.string())) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (it->is_directory())
+            fs::create_directories(to / rel);
+        else if (!fs::exists(to / rel))
+            fs::create_symlink(it->path(), to / rel);
+    }
+}
+
+// What a run saw once it stood on the main menu.
+struct Seen {
+    bool reachedMenu = false;
+    bool collectorsEdition = false;
+    bool policyCollectorsEdition = false;
+    std::vector<std::string> archives; // file name, with ":language" when tagged
+    bool germanEntry = false;
+};
+
+class WyrStartTableTest : public GameRunTest {
+protected:
+    // The shipped configuration with SaveFile set to the value, or taken
+    // out when there is none.
+    static std::string Config(const char* saveFile)
+    {
+        std::ifstream shipped(fs::path(QUILLFEN_BIN_DIR) / "config.ini");
+        const std::string text(std::istreambuf_iterator<char>(shipped), {});
+        const std::regex line("SaveFile\\s*=\\s*\"[^\"]*\",?");
+        EXPECT_TRUE(std::regex_search(text, line));
+        return std::regex_replace(text, line, saveFile ? "SaveFile = \"" + std::string(saveFile) + "\"," : "");
+    }
+
+    // Plays from boot to the main menu, notes what the game mounted, and
+    // quits.
+    Seen StartToMenu(std::vector<testkit::LogCapture::Line>& lines)
+    {
+        Seen seen;
+        Player player;
+        ThroughBootToMenu(player);
+        player.Add("the mounts noted", [&seen] {
+            GameApp* app = GameApp::Get();
+            seen.reachedMenu = true;
+            seen.collectorsEdition = app && app->IsCollectorsEdition();
+            hom::HOMSysOpt* policy = hom::HOMSysOpt::Get();
+            seen.policyCollectorsEdition = policy && policy->IsCollectorsEdition();
+            for (const auto& archive : vfs::VFS::Instance().Archives())
+                seen.archives.push_back(archive->FileName() +
+                                        (archive->LanguageName().empty() ? "" : ":" + archive->LanguageName()));
+            seen.germanEntry = vfs::VFS::Instance().Exists("ui/german_note.txt");
+            return true;
+        });
+        player.AddQuit();
+        lines = PlayLogged(player);
+        return seen;
+    }
+};
+
+TEST_F(WyrStartTableTest, ArchivesEditionLanguagesAndSaveFileOfEachStart)
+{
+    const fs::path bin = QUILLFEN_BIN_DIR;
+    const fs::path stage = bin.parent_path() / "demo-stage";
+    ASSERT_TRUE(fs::exists(stage / "ui/main_menu.ui")) << "the loose demo content is in " << stage;
+
+    // The extra archives, made once by the archive tool.
+    testkit::TempDir made;
+    ASSERT_TRUE(made.WriteFile("ce/ce/bonus_note.txt", "the bonus chapter"));
+    ASSERT_TRUE(made.WriteFile("german/ui/german_note.txt", "Hallo"));
+    ASSERT_TRUE(PackWithArcTool(made.Join("ce"), made.Join("ce_wy.arc")));
+    ASSERT_TRUE(PackWithArcTool(made.Join("german"), made.Join("german.arc")));
+
+    struct Case {
+        const char* what;
+        bool mainArchive;    // "wy.arc"; without it the demo content lies loose
+        bool bonusArchive;   // "ce_wy.arc"
+        bool germanArchive;  // "german.arc", beside "localization/German.bin"
+        const char* saveFile; // as written in the file; null: the key is left out
+        bool collectors;
+        std::vector<std::string> archives;
+        const char* saveName;
+        bool refused; // the SaveFile value is logged and replaced
+    };
+    const Case cases[] = {
+        {"no archives, loose content", false, false, false, "../x", false, {}, "emberlorn3_quillfen.rms", true},
+        {"wy.arc alone", true, false, false, "a/b", false, {"wy.arc"}, "emberlorn3_quillfen.rms", true},
+        {"wy.arc and ce_wy.arc", true, true, false, "a\\\\b", true, {"wy.arc", "ce_wy.arc"}, "emberlorn3_quillfen.rms",
+         true},
+        {"a language archive", true, false, true, "", false, {"wy.arc", "german.arc:german"}, "emberlorn3_.rms",
+         false},
+        {"a plain save name", true, false, false, "ok2", false, {"wy.arc"}, "emberlorn3_ok2.rms", false},
+        {"ce_wy.arc and german.arc without wy.arc", false, true, true, nullptr, false, {}, "emberlorn3_quillfen.rms",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testkit::TempDir folder;
+        const fs::path program = folder.Join("program");
+        fs::create_directories(program / "localization");
+        LinkTree(bin, program, {"wy.arc", "config.ini", "localization"});
+        fs::create_symlink(bin / "localization/english.bin", program / "localization/english.bin");
+        fs::create_symlink(bin / "localization/german.bin", program / "localization/German.bin");
+        if (c.mainArchive)
+            fs::create_symlink(bin / "wy.arc", program / "wy.arc");
+        else
+            LinkTree(stage, program, {});
+        if (c.bonusArchive)
+            fs::copy_file(made.Join("ce_wy.arc"), program / "ce_wy.arc");
+        if (c.germanArchive)
+            fs::copy_file(made.Join("german.arc"), program / "german.arc");
+        ASSERT_TRUE((std::ofstream(program / "config.ini") << Config(c.saveFile)).good());
+        fs::remove_all(dir_.Join("data/Quillfen"));
+
+        std::vector<testkit::LogCapture::Line> lines;
+        Seen seen;
+        {
+            testkit::WorkingFolder inProgram(program.string());
+            seen = StartToMenu(lines);
+        }
+        ASSERT_TRUE(seen.reachedMenu);
+        EXPECT_EQ(seen.collectorsEdition, c.collectors);
+        EXPECT_EQ(seen.policyCollectorsEdition, c.collectors) << "the policy object asks the application";
+        EXPECT_EQ(seen.archives, c.archives);
+        EXPECT_EQ(seen.germanEntry, c.germanArchive && c.mainArchive);
+        EXPECT_TRUE(vfs::VFS::Instance().Archives().empty()) << "the shut-down takes every archive off";
+        EXPECT_EQ(SaveFileName(), c.saveName);
+        // The value as the game reads it: the file's "\\" is one backslash.
+        const std::string value = std::regex_replace(c.saveFile ? c.saveFile : "", std::regex("\\\\\\\\"), "\\");
+        bool refusedLine = false;
+        for (const testkit::LogCapture::Line& line : lines) {
+            // A first start finds no save file, and says so; a folder
+            // without the game's archive has it reported by the archive.
+            const bool expected = line.text.find("Savegame doesn't exist. Recreating!") != std::string::npos ||
+                                  (!c.mainArchive && line.text.find("Unable to load archive wy.arc") != std::string::npos);
+            if (!expected) {
+                EXPECT_GT(line.level, util::MSG_ERROR) << line.text;
+            }
+            refusedLine = refusedLine ||
+                          (line.level == util::MSG_WARNING && line.text.find("SaveFile \"" + value + "\"") != std::string::npos &&
+                           line.text.find("\"quillfen\" is used") != std::string::npos);
+        }
+        EXPECT_EQ(refusedLine, c.refused) << value;
+    }
+}
+
+} // namespace
