@@ -17,7 +17,7 @@
 #include "hom/minigames/kinds/ho/hom_minigame_ho.h"
 #include "hom/minigames/kinds/selection/hom_minigame_cu.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 #include "tests/support/memory_script_source.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "hom/items/video/hom_item_vfxentry.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/tables/item_data.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/hom/sys_opt/wiring_kit.h"
 #include "tests/support/log_capture.h"

@@ -12,7 +12,7 @@
 #include "hom/minigames/save/minigame_save_records.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/save_hooks.h"
-#include "hom/tables/minigame_data.h"
+#include "hom/tables/minigames/minigame_data.h"
 #include "tests/hom/minigames/kinds/swap/swap_kit.h"
 #include "tests/support/temp_dir.h"
 

@@ -11,7 +11,7 @@
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/minigames/kinds/swap/hom_minigame_pictureswap.h"
-#include "hom/tables/item_list_data.h"
+#include "hom/tables/items/item_list_data.h"
 #include "tests/hom/minigames/minigame_kit.h"
 #include "tests/support/log_capture.h"
 
