@@ -1,5 +1,6 @@
 #include "platform/d3d9/fixed_pipeline.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -18,6 +19,7 @@ layout(location = 0) in vec4 a_position;
 layout(location = 1) in vec4 a_colour;
 layout(location = 2) in vec2 a_uv0;
 layout(location = 3) in vec2 a_uv1;
+layout(location = 4) in uint a_slot;
 out vec4 v_colour;
 uniform vec4 u_viewport;
 uniform mat4 u_worldViewProjection;
@@ -103,15 +105,32 @@ std::string Op(uint32_t op, uint32_t arg1, uint32_t arg2)
     }
 }
 
-// One stage: colour and alpha from the stage's input, kept within 0 .. 1.
-// A stage without a texture reads white, so untextured drawing shows the
-// vertex colours.
-std::string StageCode(const uint8_t* stage, int s)
+// The texel of a stage; the first stage's from the primitive's slot when
+// it chooses among `slots` textures. The slot is the same over a
+// primitive, so every branch is taken by whole pixel quads and implicit
+// derivatives stay defined. A stage without a texture reads white, so
+// untextured drawing shows the vertex colours.
+std::string Texel(const uint8_t* stage, int s, int slots)
 {
     const std::string n = std::to_string(s);
-    std::string code = "    {\n        vec4 texel = ";
-    code += (stage[kFlags] & kTextured) ? "texture(u_texture" + n + ", v_uv" + n + ")" : std::string("vec4(1.0)");
-    code += ";\n        vec4 c = " + Op(stage[kColourOp], stage[kColourArg1], stage[kColourArg2]) + ";\n";
+    if (!(stage[kFlags] & kTextured))
+        return "        vec4 texel = vec4(1.0);\n";
+    const std::string uv = "v_uv" + n;
+    if (s != 0 || slots <= 1)
+        return "        vec4 texel = texture(u_texture" + n + ", " + uv + ");\n";
+    std::string code = "        vec4 texel;\n        switch (v_slot) {\n";
+    for (int i = 1; i < slots; ++i)
+        code += "        case " + std::to_string(i) + "u: texel = texture(u_slot" + std::to_string(i) + ", " + uv +
+                "); break;\n";
+    code += "        default: texel = texture(u_texture0, " + uv + "); break;\n        }\n";
+    return code;
+}
+
+// One stage: colour and alpha from the stage's input, kept within 0 .. 1.
+std::string StageCode(const uint8_t* stage, int s, int slots)
+{
+    std::string code = "    {\n" + Texel(stage, s, slots);
+    code += "        vec4 c = " + Op(stage[kColourOp], stage[kColourArg1], stage[kColourArg2]) + ";\n";
     code += "        float a = ";
     code += stage[kAlphaOp] == kTopDisable ? std::string("current.a")
                                            : Op(stage[kAlphaOp], stage[kAlphaArg1], stage[kAlphaArg2]) + ".a";
@@ -152,14 +171,27 @@ std::string Varyings(const FixedPipeline::Key& key, const char* direction)
     return s;
 }
 
+// Samplers of the first stage's further slots.
+std::string SlotSamplers(const FixedPipeline::Key& key)
+{
+    std::string s;
+    for (int i = 1; i <= key.slots; ++i)
+        s += "uniform sampler2D u_slot" + std::to_string(i) + ";\n";
+    return s;
+}
+
 std::string VertexSource(const FixedPipeline::Key& key)
 {
     std::string s = "#version 330 core\n";
     s += kVertexInputs;
     s += Varyings(key, "out");
+    if (key.slots)
+        s += "flat out uint v_slot;\n";
     s += "void main()\n{\n";
     s += key.pretransformed ? kPretransformedPosition : kTransformedPosition;
     s += "    v_colour = a_colour;\n";
+    if (key.slots)
+        s += "    v_slot = a_slot;\n";
     for (int i = 0; i < 2; ++i)
         if (key.stages[i][kFlags] & kTextured)
             s += "    v_uv" + std::to_string(i) + " = " + StageUv(key.stages[i], i) + ";\n";
@@ -172,11 +204,13 @@ std::string FragmentSource(const FixedPipeline::Key& key)
     std::string s = "#version 330 core\n";
     s += kFragmentInputs;
     s += Varyings(key, "in");
+    if (key.slots)
+        s += "flat in uint v_slot;\n" + SlotSamplers(key);
     s += "void main()\n{\n";
     s += "    vec4 current = v_colour;\n";
     for (int i = 0; i < 2; ++i)
         if (key.stages[i][kColourOp] != kTopDisable)
-            s += StageCode(key.stages[i], i);
+            s += StageCode(key.stages[i], i, key.slots + 1);
     if (key.alphaFunc)
         s += "    if (" + AlphaFails(key.alphaFunc) + ")\n        discard;\n";
     s += key.alphaOnly ? "    o_colour = vec4(current.a);\n}\n" : "    o_colour = current;\n}\n";
@@ -282,6 +316,9 @@ FixedPipeline::Key FixedPipeline::KeyOf(const PipelineSetup& s)
         if (st.hasTexture)
             k[kFlags] = kTextured | (st.texCoordIndex == 1 ? kSecondUv : 0) | (st.textureTransform ? kTransformedUv : 0);
     }
+    // Slots matter only where the first stage samples its texture.
+    if ((key.stages[0][kFlags] & kTextured) && s.textureSlots > 1)
+        key.slots = static_cast<uint8_t>(std::min(s.textureSlots, kMaxSlots) - 1);
     return key;
 }
 
@@ -328,6 +365,8 @@ FixedPipeline::Program* FixedPipeline::Find(const Key& key)
         glUseProgram(name);
         glUniform1i(at("u_texture0"), 0);
         glUniform1i(at("u_texture1"), 1);
+        for (uint32_t i = 1; i <= key.slots; ++i)
+            glUniform1i(at(("u_slot" + std::to_string(i)).c_str()), static_cast<GLint>(SlotUnit(i)));
         glUseProgram(current_ ? current_->name : 0);
     }
     programs_.push_back(std::move(program));

@@ -4,6 +4,10 @@
 // coordinates) or multiplied by world, view and projection; two texture
 // stages with their colour and alpha operations; and the alpha test.
 //
+// The first stage may read one of several textures, chosen per primitive
+// by a slot each vertex carries, so that draws differing only in that
+// texture go to GL as one draw.
+//
 // Each configuration of operations, arguments, textures and alpha test that
 // is drawn gets a program of its own, generated and cached on first use, so
 // that a pixel runs only the arithmetic its configuration needs. Numbers
@@ -36,6 +40,7 @@ struct PipelineSetup {
     uint32_t alphaFunc = 0;
     uint32_t alphaRef = 0;
     bool alphaOnlyTarget = false;           // write alpha into the red channel
+    uint32_t textureSlots = 1;              // textures the first stage chooses from by the vertices' slots
 };
 
 class FixedPipeline {
@@ -54,12 +59,19 @@ public:
     size_t ProgramCount() const { return programs_.size(); }
 
     // Attribute slots of the vertex streams.
-    static constexpr GLuint kPosition = 0, kColour = 1, kUv0 = 2, kUv1 = 3;
+    static constexpr GLuint kPosition = 0, kColour = 1, kUv0 = 2, kUv1 = 3, kSlot = 4;
+
+    // Textures the first stage can choose from, and the texture unit of
+    // each: slot 0 is unit 0 (the second stage has unit 1), the others
+    // units 8 and on, clear of the unit uploads bind to.
+    static constexpr uint32_t kMaxSlots = 8;
+    static constexpr GLuint SlotUnit(uint32_t slot) { return slot == 0 ? 0 : 7 + slot; }
 
     // What a program is generated from: only what changes the arithmetic.
     struct Key {
         uint8_t pretransformed = 0, alphaOnly = 0;
         uint8_t alphaFunc = 0;  // 0: no alpha test
+        uint8_t slots = 0;      // textures of the first stage beyond one
         // Per stage: colour op, args 1 and 2, alpha op, args 1 and 2, then
         // bit 0 texture bound, bit 1 second coordinate set, bit 2 transformed.
         uint8_t stages[2][7] = {};

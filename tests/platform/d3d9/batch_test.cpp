@@ -77,7 +77,9 @@ TEST_F(BatchTest, ARealChangeSendsThePendingDrawsAndAnEqualValueDoesNot)
         {"stage operation as it is", [&] { d_->SetTextureStageState(0, TextureStageState::ColorOp, kTopModulate); }, 1},
         {"stage operation", [&] { d_->SetTextureStageState(0, TextureStageState::ColorOp, kTopAdd); }, 2},
         {"filter", [&] { d_->SetSamplerState(0, SamplerState::MagFilter, kFilterLinear); }, 2},
-        {"another texture", [&] { d_->SetTexture(0, green.Get()); }, 2},
+        {"another texture", [&] { d_->SetTexture(0, green.Get()); }, 1},
+        {"no texture", [&] { d_->SetTexture(0, nullptr); }, 2},
+        {"another texture in the second stage", [&] { d_->SetTexture(1, green.Get()); d_->SetTexture(1, nullptr); }, 2},
         {"the same texture", [&] { d_->SetTexture(0, red.Get()); }, 1},
         {"texture factor", [&] { d_->SetRenderState(RenderState::TextureFactor, 0xFF102030); }, 2},
         {"transform", [&] { d_->SetTransform(Transform::World, moved); }, 2},
@@ -108,14 +110,14 @@ TEST_F(BatchTest, ARealChangeSendsThePendingDrawsAndAnEqualValueDoesNot)
 
 TEST_F(BatchTest, DrawsBeyondTheViewportLeaveTheBatchAlone)
 {
-    // Green quads wholly beyond each edge of the viewport, between red
-    // ones: they are no batch of their own, and nothing green lands. One
-    // that reaches into the viewport is drawn.
+    // Untextured quads wholly beyond each edge of the viewport, between
+    // red ones: they are no batch of their own, and nothing of them lands.
+    // A green one that reaches into the viewport is drawn.
     Ref<Texture> red = SolidTexture(kRed), green = SolidTexture(kGreen);
     ASSERT_EQ(d_->SetViewport(Viewport{16, 16, 32, 32, 0, 1}), Result::Ok);
     d_->SetTexture(0, red.Get());
     Quad(16, 16, 4, 4);
-    d_->SetTexture(0, green.Get());
+    d_->SetTexture(0, nullptr);
     Quad(0, 20, 8, 4);   // left of the viewport
     Quad(49, 20, 8, 4);  // right
     Quad(20, 4, 4, 8);   // above
@@ -128,7 +130,7 @@ TEST_F(BatchTest, DrawsBeyondTheViewportLeaveTheBatchAlone)
     Quad(14, 40, 4, 4);  // its last two columns are inside
     d_->SetTexture(0, red.Get());
     Quad(24, 24, 4, 4);
-    EXPECT_EQ(SentDraws(), 2u);
+    EXPECT_EQ(SentDraws(), 1u);
     // Drawn from a buffer, beyond the viewport: no draw at all.
     Ref<VertexBuffer> vb;
     ASSERT_EQ(d_->CreateVertexBuffer(6 * sizeof(ScreenVertex), 0, kFvfScreenVertex, Pool::Managed, vb.Out()),
@@ -152,6 +154,64 @@ TEST_F(BatchTest, DrawsBeyondTheViewportLeaveTheBatchAlone)
     EXPECT_EQ(p.At(50, 21), kBlack);
     EXPECT_EQ(p.At(21, 6), kBlack);
     EXPECT_EQ(p.At(21, 50), kBlack);
+}
+
+TEST_F(BatchTest, TexturesOfTheFirstStageShareADraw)
+{
+    // Nine textures of their own colours, drawn in turn and then again in
+    // another order: eight share one draw, the ninth starts the next, and
+    // every quad shows its own texture.
+    std::vector<Ref<Texture>> textures;
+    std::vector<uint32_t> colours;
+    for (uint32_t i = 0; i < 9; ++i) {
+        colours.push_back(0xFF000000u | (i * 0x1C) << 16 | (255 - i * 0x1C) << 8 | (i * 0x0D));
+        textures.push_back(SolidTexture(colours.back()));
+    }
+    const int order[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 3, 0, 8, 1};
+    int column = 0;
+    for (int i : order) {
+        d_->SetTexture(0, textures[i].Get());
+        Quad(float(column % 8) * 8, float(column / 8) * 8, 4, 4);
+        ++column;
+    }
+    EXPECT_EQ(SentDraws(), 2u);
+    Picture p = dev_.Read();
+    column = 0;
+    for (int i : order) {
+        EXPECT_EQ(p.At(column % 8 * 8 + 1, column / 8 * 8 + 1), colours[i]) << "quad " << column;
+        ++column;
+    }
+
+    // The draws keep their textures: one given up by its last holder while
+    // the draw is pending, one rewritten after the draw (sending it first).
+    d_->SetTexture(0, textures[0].Get());
+    Quad(0, 32, 4, 4);
+    d_->SetTexture(0, textures[1].Get());
+    Quad(8, 32, 4, 4);
+    Ref<Texture> fleeting = SolidTexture(kRed);
+    d_->SetTexture(0, fleeting.Get());
+    Quad(16, 32, 4, 4);
+    d_->SetTexture(0, textures[1].Get());
+    fleeting.Reset();
+    Fill(textures[0].Get(), kGreen);
+    Quad(24, 32, 4, 4);
+    p = dev_.Read();
+    EXPECT_EQ(p.At(1, 33), colours[0]);
+    EXPECT_EQ(p.At(9, 33), colours[1]);
+    EXPECT_EQ(p.At(17, 33), kRed);
+    EXPECT_EQ(p.At(25, 33), colours[1]);
+
+    // A texture change after a draw over many pixels sends it: choosing
+    // among textures there would cost more than the draw it saves.
+    SentDraws();
+    d_->SetTexture(0, textures[2].Get());
+    Quad(0, 40, 600, 600);
+    d_->SetTexture(0, textures[3].Get());
+    Quad(8, 48, 4, 4);
+    EXPECT_EQ(SentDraws(), 2u);
+    p = dev_.Read();
+    EXPECT_EQ(p.At(1, 41), colours[2]);
+    EXPECT_EQ(p.At(9, 49), colours[3]);
 }
 
 TEST_F(BatchTest, PendingDrawsKeepThePixelsTheyWereMadeWith)
