@@ -30,7 +30,7 @@
 // the pixels of a texture it reads change. What is drawn, and in what order,
 // is the same as drawing each call at once. A change of the first stage's
 // texture alone does not send the batch: draws after it read the new
-// texture through a slot of their own (up to eight textures a batch), as
+// texture through a slot of their own (up to fifteen textures a batch), as
 // long as the batch's draws are small enough that choosing among its
 // textures costs less than another draw would; D3D9_UNBATCHED=1 in the
 // environment (read at device creation) does exactly that. A pre-transformed
@@ -257,7 +257,7 @@ private:
     std::unique_ptr<detail::DrawBatch> batch_;
     // Textures (one reference each) the pending batch reads in the first
     // stage, by slot; the pixels its draws cover, by bounding box.
-    static constexpr uint32_t kMaxSlots = 8;
+    static constexpr uint32_t kMaxSlots = 15;
     BaseTexture* slotTextures_[kMaxSlots] = {};
     uint32_t slotCount_ = 0;
     float batchArea_ = 0.0f;

@@ -38,11 +38,10 @@ uint32_t ElementCount(PrimitiveType type, uint32_t primitives)
 
 uint32_t IndexSize(IndexFormat f) { return f == IndexFormat::Index32 ? 4 : 2; }
 
-// Every pixel of a batch that reads several textures chooses among them,
-// which costs the software rasterisers that run these shaders about as
-// much as reading them all; beyond this many pixels (a quarter of a
-// 1024 x 1024 target) another draw costs less.
-constexpr float kSlottedPixels = 262144.0f;
+// Where choosing among a batch's textures reads them all for every pixel,
+// a batch of several textures covers at most this many pixels: beyond
+// them another draw costs less.
+constexpr float kSlottedPixels = 65536.0f;
 
 } // namespace
 
@@ -82,9 +81,9 @@ bool Device::JoinSlot(float area)
     while (slot < slotCount_ && slotTextures_[slot] != texture)
         ++slot;
     const bool known = slot < slotCount_;
-    if (!known && slotCount_ == kMaxSlots)
+    if (!known && slotCount_ == context_->Pipeline().MaxSlots())
         return false;
-    if ((slotCount_ > 1 || !known) && batchArea_ + area > kSlottedPixels)
+    if ((slotCount_ > 1 || !known) && !context_->Pipeline().IndexedSlots() && batchArea_ + area > kSlottedPixels)
         return false;
     if (!known) {
         texture->AddRef();

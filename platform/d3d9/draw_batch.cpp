@@ -57,9 +57,13 @@ DrawBatch::~DrawBatch()
 
 bool DrawBatch::Joins(PrimitiveType type, uint32_t stride, uint32_t vertexCount, uint32_t indexCount) const
 {
-    return !Empty() && IsList(type) && type == type_ && stride == stride_ && (indexCount > 0) == indexed_ &&
-           vertices_.size() + size_t(vertexCount) * stride <= kBatchBytes &&
-           indices_.size() + indexCount <= kBatchIndices;
+    // Once indexed, the batch names every vertex: a draw without indices
+    // adds one index a vertex.
+    const size_t indices = indexed_ || indexCount ? (indexed_ ? indices_.size() : elements_) +
+                                                        (indexCount ? indexCount : vertexCount)
+                                                  : 0;
+    return !Empty() && IsList(type) && type == type_ && stride == stride_ &&
+           vertices_.size() + size_t(vertexCount) * stride <= kBatchBytes && indices <= kBatchIndices;
 }
 
 void DrawBatch::Begin(PrimitiveType type, uint32_t stride, bool indexed)
@@ -94,15 +98,33 @@ void DrawBatch::Append(const uint8_t* from, size_t bytes)
 void DrawBatch::Add(PrimitiveType type, uint32_t stride, const uint8_t* vertices, uint32_t count)
 {
     Begin(type, stride, false);
+    // In an indexed batch the vertices are named in order.
+    if (indexed_) {
+        const uint32_t base = static_cast<uint32_t>(vertices_.size() / stride);
+        for (uint32_t i = 0; i < count; ++i)
+            indices_.push_back(base + i);
+    }
     Append(vertices, size_t(count) * stride);
     AppendSlots(count);
     elements_ += count;
+}
+
+void DrawBatch::BecomeIndexed()
+{
+    if (indexed_)
+        return;
+    // The vertices so far are named in the order they were drawn.
+    indexed_ = true;
+    indices_.resize(elements_);
+    for (uint32_t i = 0; i < elements_; ++i)
+        indices_[i] = i;
 }
 
 bool DrawBatch::AddIndexed(PrimitiveType type, uint32_t stride, const uint8_t* firstVertex, uint32_t first,
                            uint32_t count, const void* indices, IndexFormat format, uint32_t indexCount)
 {
     Begin(type, stride, true);
+    BecomeIndexed();
     const uint32_t base = static_cast<uint32_t>(vertices_.size() / stride);
     const size_t indexAt = indices_.size();
     indices_.resize(indexAt + indexCount);
@@ -112,7 +134,7 @@ bool DrawBatch::AddIndexed(PrimitiveType type, uint32_t stride, const uint8_t* f
             : Rebase(static_cast<const uint16_t*>(indices), indexCount, first, count, base, &indices_[indexAt]);
     if (!inside) {
         indices_.resize(indexAt);
-        return false;
+        return false;  // an empty batch Begin made indexed stays empty; a joined one stays whole
     }
     Append(firstVertex, size_t(count) * stride);
     AppendSlots(count);

@@ -6,8 +6,9 @@
 // a buffer pair that is orphaned whenever it fills up, so the driver never
 // waits for earlier draws that still read it.
 //
-// Lists of points, lines and triangles join a batch of the same kind,
-// stride and indexing; strips and fans stand alone.
+// Lists of points, lines and triangles join a batch of the same kind and
+// stride; a batch that an indexed draw joins names its earlier vertices by
+// indices in order. Strips and fans stand alone.
 //
 // Each vertex may carry a texture slot (SetSlot before adding): which of
 // the textures bound for the batch its primitive reads. Slots are sent as
@@ -71,6 +72,8 @@ private:
     };
 
     void Begin(PrimitiveType type, uint32_t stride, bool indexed);
+    // Names every vertex drawn so far by an index, in order.
+    void BecomeIndexed();
     void Append(const uint8_t* from, size_t bytes);
     // Slots for `count` vertices just appended.
     void AppendSlots(uint32_t count);

@@ -110,7 +110,7 @@ std::string Op(uint32_t op, uint32_t arg1, uint32_t arg2)
 // primitive, so every branch is taken by whole pixel quads and implicit
 // derivatives stay defined. A stage without a texture reads white, so
 // untextured drawing shows the vertex colours.
-std::string Texel(const uint8_t* stage, int s, int slots)
+std::string Texel(const uint8_t* stage, int s, int slots, bool indexed)
 {
     const std::string n = std::to_string(s);
     if (!(stage[kFlags] & kTextured))
@@ -118,6 +118,8 @@ std::string Texel(const uint8_t* stage, int s, int slots)
     const std::string uv = "v_uv" + n;
     if (s != 0 || slots <= 1)
         return "        vec4 texel = texture(u_texture" + n + ", " + uv + ");\n";
+    if (indexed)
+        return "        vec4 texel = texture(u_slots[v_slot], " + uv + ");\n";
     std::string code = "        vec4 texel;\n        switch (v_slot) {\n";
     for (int i = 1; i < slots; ++i)
         code += "        case " + std::to_string(i) + "u: texel = texture(u_slot" + std::to_string(i) + ", " + uv +
@@ -127,9 +129,9 @@ std::string Texel(const uint8_t* stage, int s, int slots)
 }
 
 // One stage: colour and alpha from the stage's input, kept within 0 .. 1.
-std::string StageCode(const uint8_t* stage, int s, int slots)
+std::string StageCode(const uint8_t* stage, int s, int slots, bool indexed)
 {
-    std::string code = "    {\n" + Texel(stage, s, slots);
+    std::string code = "    {\n" + Texel(stage, s, slots, indexed);
     code += "        vec4 c = " + Op(stage[kColourOp], stage[kColourArg1], stage[kColourArg2]) + ";\n";
     code += "        float a = ";
     code += stage[kAlphaOp] == kTopDisable ? std::string("current.a")
@@ -171,18 +173,27 @@ std::string Varyings(const FixedPipeline::Key& key, const char* direction)
     return s;
 }
 
-// Samplers of the first stage's further slots.
-std::string SlotSamplers(const FixedPipeline::Key& key)
+// Samplers of the first stage's further slots: an array of every slot
+// when indexed, else one each beyond the first.
+std::string SlotSamplers(const FixedPipeline::Key& key, bool indexed)
 {
+    if (indexed)
+        return "uniform sampler2D u_slots[" + std::to_string(key.slots + 1) + "];\n";
     std::string s;
     for (int i = 1; i <= key.slots; ++i)
         s += "uniform sampler2D u_slot" + std::to_string(i) + ";\n";
     return s;
 }
 
-std::string VertexSource(const FixedPipeline::Key& key)
+// Indexing an array of samplers by a value that is not constant takes 4.00.
+const char* Version(const FixedPipeline::Key& key, bool indexed)
 {
-    std::string s = "#version 330 core\n";
+    return key.slots && indexed ? "#version 400 core\n" : "#version 330 core\n";
+}
+
+std::string VertexSource(const FixedPipeline::Key& key, bool indexed)
+{
+    std::string s = Version(key, indexed);
     s += kVertexInputs;
     s += Varyings(key, "out");
     if (key.slots)
@@ -199,18 +210,18 @@ std::string VertexSource(const FixedPipeline::Key& key)
     return s;
 }
 
-std::string FragmentSource(const FixedPipeline::Key& key)
+std::string FragmentSource(const FixedPipeline::Key& key, bool indexed)
 {
-    std::string s = "#version 330 core\n";
+    std::string s = Version(key, indexed);
     s += kFragmentInputs;
     s += Varyings(key, "in");
     if (key.slots)
-        s += "flat in uint v_slot;\n" + SlotSamplers(key);
+        s += "flat in uint v_slot;\n" + SlotSamplers(key, indexed);
     s += "void main()\n{\n";
     s += "    vec4 current = v_colour;\n";
     for (int i = 0; i < 2; ++i)
         if (key.stages[i][kColourOp] != kTopDisable)
-            s += StageCode(key.stages[i], i, key.slots + 1);
+            s += StageCode(key.stages[i], i, key.slots + 1, indexed);
     if (key.alphaFunc)
         s += "    if (" + AlphaFails(key.alphaFunc) + ")\n        discard;\n";
     s += key.alphaOnly ? "    o_colour = vec4(current.a);\n}\n" : "    o_colour = current;\n}\n";
@@ -235,10 +246,10 @@ GLuint Compile(GLenum kind, const std::string& source)
     return shader;
 }
 
-GLuint Link(const FixedPipeline::Key& key)
+GLuint Link(const FixedPipeline::Key& key, bool indexed)
 {
-    const GLuint vs = Compile(GL_VERTEX_SHADER, VertexSource(key));
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, FragmentSource(key));
+    const GLuint vs = Compile(GL_VERTEX_SHADER, VertexSource(key, indexed));
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, FragmentSource(key, indexed));
     if (!vs || !fs) {
         glDeleteShader(vs);
         glDeleteShader(fs);
@@ -322,9 +333,11 @@ FixedPipeline::Key FixedPipeline::KeyOf(const PipelineSetup& s)
     return key;
 }
 
-std::unique_ptr<FixedPipeline> FixedPipeline::Create()
+FixedPipeline::FixedPipeline(bool indexedSlots) : indexedSlots_(indexedSlots) {}
+
+std::unique_ptr<FixedPipeline> FixedPipeline::Create(bool indexedSlots)
 {
-    std::unique_ptr<FixedPipeline> p(new FixedPipeline());
+    std::unique_ptr<FixedPipeline> p(new FixedPipeline(indexedSlots));
     // The engine's usual configuration, built now to learn whether the
     // driver takes our shaders at all.
     PipelineSetup usual;
@@ -353,7 +366,7 @@ FixedPipeline::Program* FixedPipeline::Find(const Key& key)
             return program.get();
     auto program = std::make_unique<Program>();
     program->key = key;
-    program->name = Link(key);
+    program->name = Link(key, indexedSlots_);
     if (const GLuint name = program->name) {
         auto at = [name](const char* uniform) { return glGetUniformLocation(name, uniform); };
         program->viewport = at("u_viewport");
@@ -365,8 +378,10 @@ FixedPipeline::Program* FixedPipeline::Find(const Key& key)
         glUseProgram(name);
         glUniform1i(at("u_texture0"), 0);
         glUniform1i(at("u_texture1"), 1);
-        for (uint32_t i = 1; i <= key.slots; ++i)
-            glUniform1i(at(("u_slot" + std::to_string(i)).c_str()), static_cast<GLint>(SlotUnit(i)));
+        for (uint32_t i = indexedSlots_ ? 0 : 1; i <= key.slots; ++i) {
+            const std::string slot = indexedSlots_ ? "u_slots[" + std::to_string(i) + "]" : "u_slot" + std::to_string(i);
+            glUniform1i(at(slot.c_str()), static_cast<GLint>(SlotUnit(i)));
+        }
         glUseProgram(current_ ? current_->name : 0);
     }
     programs_.push_back(std::move(program));

@@ -158,23 +158,26 @@ TEST_F(BatchTest, DrawsBeyondTheViewportLeaveTheBatchAlone)
 
 TEST_F(BatchTest, TexturesOfTheFirstStageShareADraw)
 {
-    // Nine textures of their own colours, drawn in turn and then again in
-    // another order: eight share one draw, the ninth starts the next, and
+    // Sixteen textures of their own colours, drawn in turn and then some
+    // again: they share a few draws (as many textures a draw as the driver
+    // chooses among cheaply, sixteen always more than one draw holds), and
     // every quad shows its own texture.
     std::vector<Ref<Texture>> textures;
     std::vector<uint32_t> colours;
-    for (uint32_t i = 0; i < 9; ++i) {
-        colours.push_back(0xFF000000u | (i * 0x1C) << 16 | (255 - i * 0x1C) << 8 | (i * 0x0D));
+    for (uint32_t i = 0; i < 16; ++i) {
+        colours.push_back(0xFF000000u | (i * 0x0F) << 16 | (255 - i * 0x0F) << 8 | (i * 0x07));
         textures.push_back(SolidTexture(colours.back()));
     }
-    const int order[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 3, 0, 8, 1};
+    const int order[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 3, 0, 15, 1};
     int column = 0;
     for (int i : order) {
         d_->SetTexture(0, textures[i].Get());
         Quad(float(column % 8) * 8, float(column / 8) * 8, 4, 4);
         ++column;
     }
-    EXPECT_EQ(SentDraws(), 2u);
+    const uint32_t sent = SentDraws();
+    EXPECT_GE(sent, 2u);
+    EXPECT_LE(sent, 5u);
     Picture p = dev_.Read();
     column = 0;
     for (int i : order) {
@@ -201,14 +204,15 @@ TEST_F(BatchTest, TexturesOfTheFirstStageShareADraw)
     EXPECT_EQ(p.At(17, 33), kRed);
     EXPECT_EQ(p.At(25, 33), colours[1]);
 
-    // A texture change after a draw over many pixels sends it: choosing
-    // among textures there would cost more than the draw it saves.
+    // A draw over many pixels, then a texture change: whether they share a
+    // draw depends on what choosing costs the driver; either way each
+    // shows its own texture.
     SentDraws();
     d_->SetTexture(0, textures[2].Get());
     Quad(0, 40, 600, 600);
     d_->SetTexture(0, textures[3].Get());
     Quad(8, 48, 4, 4);
-    EXPECT_EQ(SentDraws(), 2u);
+    SentDraws();
     p = dev_.Read();
     EXPECT_EQ(p.At(1, 41), colours[2]);
     EXPECT_EQ(p.At(9, 49), colours[3]);
@@ -269,13 +273,16 @@ TEST_F(BatchTest, ListsJoinOneDrawAndStripsStandAlone)
     ASSERT_EQ(d_->SetIndices(ib.Get()), Result::Ok);
     EXPECT_EQ(d_->DrawIndexedPrimitive(PrimitiveType::TriangleList, 1, 0, 6, 0, 2), Result::InvalidCall);
 
+    // Lists with and without indices join too, each drawn as it was.
     const uint16_t indices[6] = {0, 1, 2, 3, 4, 5};
+    Quad(32, 16, 4, 4, kRed);
     for (int i = 0; i < 2; ++i) {
         ScreenVertex v[6];
         BuildPixelQuad(float(i) * 8, 16, 4, 4, kGreen, v);
         ASSERT_EQ(d_->DrawIndexedPrimitiveUP(PrimitiveType::TriangleList, 0, 6, 2, indices, IndexFormat::Index16, v,
                                              sizeof(ScreenVertex)),
                   Result::Ok);
+        Quad(float(i) * 8 + 16, 16, 4, 4, kRed);
     }
     EXPECT_EQ(SentDraws(), 1u);
     // An index outside the vertices the draw names is refused.
@@ -297,6 +304,8 @@ TEST_F(BatchTest, ListsJoinOneDrawAndStripsStandAlone)
         EXPECT_EQ(p.At(i * 8 + 1, 9), kGreen) << i;
     }
     EXPECT_EQ(p.At(9, 17), kGreen);
+    for (int x : {17, 25, 33})
+        EXPECT_EQ(p.At(x, 17), kRed) << x;
     EXPECT_EQ(p.At(1, 25), kGreen);
 }
 
