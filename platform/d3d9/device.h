@@ -30,9 +30,9 @@
 // the pixels of a texture it reads change. What is drawn, and in what order,
 // is the same as drawing each call at once. A change of the first stage's
 // texture alone does not send the batch: draws after it read the new
-// texture through a slot of their own (up to fifteen textures a batch), as
-// long as the batch's draws are small enough that choosing among its
-// textures costs less than another draw would; D3D9_UNBATCHED=1 in the
+// texture through a slot of their own (up to fifteen textures a batch where
+// each pixel reads only its own texture; where choosing reads them all, four,
+// and only while the batch covers few pixels); D3D9_UNBATCHED=1 in the
 // environment (read at device creation) does exactly that. A pre-transformed
 // draw that lies wholly beyond an edge of the viewport reaches no pixel: it
 // is dropped without touching the batch, so drawing a scene into a small
