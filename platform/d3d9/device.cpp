@@ -83,6 +83,7 @@ Device::~Device()
     if (context_->OnMainThread())
         SendDraws();
     context_->ReleaseDraws(this);
+    ReleaseSlots();
     for (BaseTexture*& t : textures_)
         Replace<BaseTexture>(t, nullptr);
     Replace<VertexBuffer>(stream_.buffer, nullptr);

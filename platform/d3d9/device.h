@@ -28,7 +28,11 @@
 // (only a real change counts: setting a state to the value it has does not),
 // before clears, copies and read-backs, at EndScene and at Present, and before
 // the pixels of a texture it reads change. What is drawn, and in what order,
-// is the same as drawing each call at once; D3D9_UNBATCHED=1 in the
+// is the same as drawing each call at once. A change of the first stage's
+// texture alone does not send the batch: draws after it read the new
+// texture through a slot of their own (up to fifteen textures a batch where
+// each pixel reads only its own texture; where choosing reads them all, four,
+// and only while the batch covers few pixels); D3D9_UNBATCHED=1 in the
 // environment (read at device creation) does exactly that. A pre-transformed
 // draw that lies wholly beyond an edge of the viewport reaches no pixel: it
 // is dropped without touching the batch, so drawing a scene into a small
@@ -178,12 +182,25 @@ private:
     // batch, sending what was pending first when the draw cannot join it.
     // A draw that `covers` no pixel only runs `add` (false) for its side
     // effects, and the batch stays as it is.
+    // What a draw's vertices reach: `covers` is false only when they are
+    // pre-transformed and all lie beyond one edge of the viewport, so that
+    // the draw reaches none of its pixels; `area` is their bounding box in
+    // target pixels, infinite when not known before the pipeline runs.
+    struct Reach {
+        bool covers = true;
+        float area = 0.0f;
+    };
     template <class Add>
     Result Enqueue(const char* operation, PrimitiveType type, uint32_t stride, uint32_t vertexCount,
-                   uint32_t indexCount, bool covers, Add&& add);
-    // False only when the vertices are pre-transformed and all lie beyond
-    // one edge of the viewport, so that the draw reaches none of its pixels.
-    bool CoversViewport(const uint8_t* vertices, uint32_t count, uint32_t stride) const;
+                   uint32_t indexCount, const Reach& reach, Add&& add);
+    Reach ReachOf(const uint8_t* vertices, uint32_t count, uint32_t stride) const;
+    // The pending batch's textures of the first stage: the draw about to
+    // be added reads the current one through its slot. False when it
+    // cannot join (no slot left, or too many pixels would choose).
+    bool JoinSlot(float area);
+    // A new batch reads the current texture through slot 0.
+    void StartSlots();
+    void ReleaseSlots();
     bool Uses(const detail::GpuObject* object) const override;
     void SendDraws() override;
     void BindTarget();
@@ -197,7 +214,9 @@ private:
     void ApplySamplers();
     void ApplyPipeline();
     void BindTextures();
-    void SetupVertexStreams(uint32_t buffer, uintptr_t offset, uint32_t stride);
+    // A texture the 2D stages can sample: bound, and not a cube.
+    static bool Flat(const BaseTexture* t);
+    void SetupVertexStreams(uint32_t buffer, uintptr_t offset, uint32_t stride, uintptr_t slotOffset);
     void ReportOnce(uint32_t key, const char* text);
 
     Direct3D* owner_;
@@ -236,6 +255,13 @@ private:
     GammaRamp gamma_;
     uint64_t reported_ = 0;
     std::unique_ptr<detail::DrawBatch> batch_;
+    // Textures (one reference each) the pending batch reads in the first
+    // stage, by slot; the pixels its draws cover, by bounding box.
+    static constexpr uint32_t kMaxSlots = 15;
+    BaseTexture* slotTextures_[kMaxSlots] = {};
+    uint32_t slotCount_ = 0;
+    float batchArea_ = 0.0f;
+    uint32_t pipelineSlots_ = 1;  // slots of the program applied
     std::unique_ptr<detail::FramePacer> pacer_;
     bool unbatched_ = false;
 

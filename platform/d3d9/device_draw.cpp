@@ -1,6 +1,8 @@
 // The device's draw calls: each is checked and its vertices copied into the
 // pending batch at once; the batch reaches GL as one draw when it is sent.
 #include <cstring>
+#include <limits>
+#include <utility>
 
 #include "platform/d3d9/buffer_store.h"
 #include "platform/d3d9/buffers.h"
@@ -36,11 +38,16 @@ uint32_t ElementCount(PrimitiveType type, uint32_t primitives)
 
 uint32_t IndexSize(IndexFormat f) { return f == IndexFormat::Index32 ? 4 : 2; }
 
+// Where choosing among a batch's textures reads them all for every pixel,
+// a batch of several textures covers at most this many pixels: beyond
+// them another draw costs less.
+constexpr float kSlottedPixels = 65536.0f;
+
 } // namespace
 
 template <class Add>
 Result Device::Enqueue(const char* operation, PrimitiveType type, uint32_t stride, uint32_t vertexCount,
-                       uint32_t indexCount, bool covers, Add&& add)
+                       uint32_t indexCount, const Reach& reach, Add&& add)
 {
     if (!MainThread(operation) || VertexStride(fvf_) == 0)
         return Result::InvalidCall;
@@ -48,26 +55,68 @@ Result Device::Enqueue(const char* operation, PrimitiveType type, uint32_t strid
         return Result::Ok;
     // A draw that covers no pixel of the viewport changes nothing: it
     // neither joins nor sends the pending batch.
-    if (!covers)
+    if (!reach.covers)
         return add(false) ? Result::Ok : Result::InvalidCall;
     // Uploads handed over by other threads go first; one that changes a
     // texture the batch reads has the batch sent before it.
     context_->RunPending();
-    if (!batch_->Joins(type, stride, vertexCount, indexCount))
+    if (!batch_->Joins(type, stride, vertexCount, indexCount) || !JoinSlot(reach.area))
         SendDraws();
+    if (batch_->Empty())
+        StartSlots();
     if (!add(true))
         return Result::InvalidCall;
+    batchArea_ += reach.area;
     context_->HoldDraws(this);
     if (unbatched_)
         SendDraws();
     return Result::Ok;
 }
 
-bool Device::CoversViewport(const uint8_t* vertices, uint32_t count, uint32_t stride) const
+bool Device::JoinSlot(float area)
+{
+    static_assert(kMaxSlots == FixedPipeline::kMaxSlots);
+    BaseTexture* texture = textures_[0];
+    uint32_t slot = 0;
+    while (slot < slotCount_ && slotTextures_[slot] != texture)
+        ++slot;
+    const bool known = slot < slotCount_;
+    if (!known && slotCount_ == context_->Pipeline().MaxSlots())
+        return false;
+    if ((slotCount_ > 1 || !known) && !context_->Pipeline().IndexedSlots() && batchArea_ + area > kSlottedPixels)
+        return false;
+    if (!known) {
+        texture->AddRef();
+        slotTextures_[slotCount_++] = texture;
+    }
+    batch_->SetSlot(static_cast<uint8_t>(slot));
+    return true;
+}
+
+void Device::StartSlots()
+{
+    ReleaseSlots();
+    if (BaseTexture* texture = textures_[0])
+        texture->AddRef();
+    slotTextures_[0] = textures_[0];
+    slotCount_ = 1;
+    batchArea_ = 0.0f;
+    batch_->SetSlot(0);
+}
+
+void Device::ReleaseSlots()
+{
+    for (uint32_t i = 0; i < slotCount_; ++i)
+        if (BaseTexture* texture = std::exchange(slotTextures_[i], nullptr))
+            texture->Release();
+    slotCount_ = 0;
+}
+
+Device::Reach Device::ReachOf(const uint8_t* vertices, uint32_t count, uint32_t stride) const
 {
     // Only pre-transformed positions are known before the pipeline runs.
     if (!(fvf_ & kFvfXyzRhw) || count == 0)
-        return true;
+        return {true, std::numeric_limits<float>::infinity()};
     // Pixel centres lie on whole coordinates: a primitive entirely a pixel
     // or more beyond one edge of the viewport (points and lines one pixel
     // wide included) reaches none of its pixels.
@@ -76,6 +125,8 @@ bool Device::CoversViewport(const uint8_t* vertices, uint32_t count, uint32_t st
     const float right = static_cast<float>(viewport_.x + viewport_.width);
     const float bottom = static_cast<float>(viewport_.y + viewport_.height);
     bool allLeft = true, allAbove = true, allRight = true, allBelow = true;
+    float low[2] = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    float high[2] = {-low[0], -low[1]};
     for (uint32_t i = 0; i < count; ++i) {
         float xy[2];
         std::memcpy(xy, vertices + size_t(i) * stride, sizeof xy);
@@ -84,8 +135,16 @@ bool Device::CoversViewport(const uint8_t* vertices, uint32_t count, uint32_t st
         allRight = allRight && xy[0] >= right;
         allAbove = allAbove && xy[1] <= top;
         allBelow = allBelow && xy[1] >= bottom;
+        for (int a = 0; a < 2; ++a) {
+            low[a] = std::min(low[a], xy[a]);
+            high[a] = std::max(high[a], xy[a]);
+        }
     }
-    return !(allLeft || allRight || allAbove || allBelow);
+    const bool covers = !(allLeft || allRight || allAbove || allBelow);
+    // The box only weighs a draw's cost: a NaN position is left out of it,
+    // and a draw of nothing but NaNs is unbounded.
+    const float area = (high[0] - low[0] + 1.0f) * (high[1] - low[1] + 1.0f);
+    return {covers, area >= 0.0f ? area : std::numeric_limits<float>::infinity()};
 }
 
 bool Device::Uses(const detail::GpuObject* object) const
@@ -94,6 +153,9 @@ bool Device::Uses(const detail::GpuObject* object) const
         return true;
     for (const BaseTexture* t : textures_)
         if (t && t->Store().get() == object)
+            return true;
+    for (uint32_t i = 0; i < slotCount_; ++i)
+        if (slotTextures_[i] && slotTextures_[i]->Store().get() == object)
             return true;
     return false;
 }
@@ -118,17 +180,26 @@ void Device::SendDraws()
     ApplyGlState();
     ApplySamplers();
     BindTextures();
+    const uint32_t slots = batch_->Slotted() ? slotCount_ : 1;
+    if (slots != pipelineSlots_) {
+        pipelineSlots_ = slots;
+        pipelineDirty_ = true;
+    }
     ApplyPipeline();
     if (!pipelineReady_) {
         batch_->Clear();  // the driver's refusal was reported
+        ReleaseSlots();
         return;
     }
     glBindVertexArray(vertexArray_);
-    batch_->Draw([this](GLuint buffer, uintptr_t offset, uint32_t stride) { SetupVertexStreams(buffer, offset, stride); });
+    batch_->Draw([this](GLuint buffer, uintptr_t offset, uint32_t stride, uintptr_t slotOffset) {
+        SetupVertexStreams(buffer, offset, stride, slotOffset);
+    });
+    ReleaseSlots();
     ++sceneGlDraws_;
 }
 
-void Device::SetupVertexStreams(uint32_t buffer, uintptr_t offset, uint32_t stride)
+void Device::SetupVertexStreams(uint32_t buffer, uintptr_t offset, uint32_t stride, uintptr_t slotOffset)
 {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     const auto at = [offset](uintptr_t delta) { return reinterpret_cast<const void*>(offset + delta); };
@@ -163,6 +234,13 @@ void Device::SetupVertexStreams(uint32_t buffer, uintptr_t offset, uint32_t stri
             glVertexAttrib2f(slot, 0.0f, 0.0f);
         }
     }
+    if (slotOffset) {
+        glEnableVertexAttribArray(FixedPipeline::kSlot);
+        glVertexAttribIPointer(FixedPipeline::kSlot, 1, GL_UNSIGNED_BYTE, 1, reinterpret_cast<const void*>(slotOffset));
+    } else {
+        glDisableVertexAttribArray(FixedPipeline::kSlot);
+        glVertexAttribI4ui(FixedPipeline::kSlot, 0, 0, 0, 0);
+    }
 }
 
 Result Device::DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t primitiveCount)
@@ -175,9 +253,9 @@ Result Device::DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t 
     if (first + uint64_t(count) * stream_.stride > store.Size())
         return Result::InvalidCall;
     const uint32_t stride = stream_.stride;
-    bool covers = true;
-    store.Read([&](const uint8_t* bytes) { covers = CoversViewport(bytes + first, count, stride); });
-    return Enqueue("DrawPrimitive", type, stride, count, 0, covers, [&](bool add) {
+    Reach reach;
+    store.Read([&](const uint8_t* bytes) { reach = ReachOf(bytes + first, count, stride); });
+    return Enqueue("DrawPrimitive", type, stride, count, 0, reach, [&](bool add) {
         return !add || store.Read([&](const uint8_t* bytes) { batch_->Add(type, stride, bytes + first, count); });
     });
 }
@@ -202,7 +280,10 @@ Result Device::DrawIndexedPrimitive(PrimitiveType type, int32_t baseVertex, uint
     const uint32_t stride = stream_.stride;
     const uint64_t from = stream_.offset + uint64_t(firstVertex) * stride;
     const IndexFormat format = indices_->Format();
-    return Enqueue("DrawIndexedPrimitive", type, stride, numVertices, count, true, [&](bool) {
+    // Indexed draws are always checked in full, so they are never dropped.
+    Reach reach;
+    vertexStore.Read([&](const uint8_t* vertices) { reach.area = ReachOf(vertices + from, numVertices, stride).area; });
+    return Enqueue("DrawIndexedPrimitive", type, stride, numVertices, count, reach, [&](bool) {
         bool added = false;
         vertexStore.Read([&](const uint8_t* vertices) {
             indexStore.Read([&](const uint8_t* indices) {
@@ -220,7 +301,7 @@ Result Device::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, cons
     if (!vertices || count == 0 || stride < VertexStride(fvf_))
         return Result::InvalidCall;
     const uint8_t* bytes = static_cast<const uint8_t*>(vertices);
-    return Enqueue("DrawPrimitiveUP", type, stride, count, 0, CoversViewport(bytes, count, stride), [&](bool add) {
+    return Enqueue("DrawPrimitiveUP", type, stride, count, 0, ReachOf(bytes, count, stride), [&](bool add) {
         // Drawing from memory leaves no stream and no index buffer bound.
         SetStreamSource(0, nullptr, 0, 0);
         SetIndices(nullptr);
@@ -239,7 +320,8 @@ Result Device::DrawIndexedPrimitiveUP(PrimitiveType type, uint32_t minIndex, uin
         return Result::InvalidCall;
     // The indices name vertices minIndex .. minIndex + numVertices - 1 of the array.
     const uint8_t* first = static_cast<const uint8_t*>(vertices) + size_t(minIndex) * stride;
-    return Enqueue("DrawIndexedPrimitiveUP", type, stride, numVertices, count, true, [&](bool) {
+    const Reach reach{true, ReachOf(first, numVertices, stride).area};
+    return Enqueue("DrawIndexedPrimitiveUP", type, stride, numVertices, count, reach, [&](bool) {
         SetStreamSource(0, nullptr, 0, 0);
         SetIndices(nullptr);
         return batch_->AddIndexed(type, stride, first, minIndex, numVertices, indices, indexFormat, count);

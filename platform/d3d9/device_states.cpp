@@ -278,7 +278,11 @@ Result Device::SetTexture(uint32_t stage, BaseTexture* texture)
     if (!MainThread("SetTexture") || stage >= kStages)
         return Result::InvalidCall;
     if (texture != textures_[stage]) {
-        SendDraws();
+        // Pending draws keep the first stage's earlier textures in their
+        // slots, so a change from one 2D texture to another need not send
+        // them (Enqueue decides whether the next draw joins them).
+        if (stage != 0 || !Flat(texture) || !Flat(textures_[0]))
+            SendDraws();
         if (texture)
             texture->AddRef();
         if (textures_[stage])
@@ -330,6 +334,8 @@ Result Device::SetIndices(IndexBuffer* buffer)
     indices_ = buffer;
     return Result::Ok;
 }
+
+bool Device::Flat(const BaseTexture* t) { return t && !t->Store()->IsCube(); }
 
 bool Device::TargetBottomUp() const { return target_->Store()->InWindow(); }
 
@@ -461,12 +467,19 @@ void Device::ApplySamplers()
 
 void Device::BindTextures()
 {
-    for (uint32_t s = 0; s < kStages; ++s) {
-        glActiveTexture(GL_TEXTURE0 + s);
-        BaseTexture* t = textures_[s];
-        const bool flat = t && !t->Store()->IsCube();
-        // As it was when the draws were made: uploads since then sent them first.
-        glBindTexture(GL_TEXTURE_2D, flat ? t->Store()->GlName() : 0);
+    // As they were when the draws were made: uploads since then sent them
+    // first. The first stage's textures are the batch's slots.
+    const auto bind = [](GLuint unit, const BaseTexture* t) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, Flat(t) ? t->Store()->GlName() : 0);
+    };
+    bind(0, slotCount_ > 0 ? slotTextures_[0] : textures_[0]);
+    for (uint32_t s = 1; s < kStages; ++s)
+        bind(s, textures_[s]);
+    for (uint32_t slot = 1; slot < slotCount_; ++slot) {
+        const GLuint unit = detail::FixedPipeline::SlotUnit(slot);
+        bind(unit, slotTextures_[slot]);
+        glBindSampler(unit, samplers_[0]);
     }
 }
 
@@ -497,7 +510,7 @@ void Device::ApplyPipeline()
         out.texCoordIndex = st[static_cast<uint32_t>(TextureStageState::TexCoordIndex)];
         out.textureTransform = st[static_cast<uint32_t>(TextureStageState::TextureTransformFlags)] == kTtfCount2;
         CopyMatrix(transforms_[3 + s], out.textureMatrix);
-        out.hasTexture = textures_[s] && !textures_[s]->Store()->IsCube();
+        out.hasTexture = Flat(textures_[s]);
     }
     const uint32_t factor = renderStates_[Index(RenderState::TextureFactor)];
     setup.textureFactor[0] = ((factor >> 16) & 0xFF) / 255.0f;
@@ -508,6 +521,7 @@ void Device::ApplyPipeline()
     setup.alphaFunc = renderStates_[Index(RenderState::AlphaFunc)];
     setup.alphaRef = renderStates_[Index(RenderState::AlphaRef)];
     setup.alphaOnlyTarget = target_->Store()->Gl().alphaOnly;
+    setup.textureSlots = pipelineSlots_;
     pipelineReady_ = context_->Pipeline().Apply(setup);
 }
 

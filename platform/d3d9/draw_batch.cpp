@@ -57,9 +57,13 @@ DrawBatch::~DrawBatch()
 
 bool DrawBatch::Joins(PrimitiveType type, uint32_t stride, uint32_t vertexCount, uint32_t indexCount) const
 {
-    return !Empty() && IsList(type) && type == type_ && stride == stride_ && (indexCount > 0) == indexed_ &&
-           vertices_.size() + size_t(vertexCount) * stride <= kBatchBytes &&
-           indices_.size() + indexCount <= kBatchIndices;
+    // Once indexed, the batch names every vertex: a draw without indices
+    // adds one index a vertex.
+    const size_t indices = indexed_ || indexCount ? (indexed_ ? indices_.size() : elements_) +
+                                                        (indexCount ? indexCount : vertexCount)
+                                                  : 0;
+    return !Empty() && IsList(type) && type == type_ && stride == stride_ &&
+           vertices_.size() + size_t(vertexCount) * stride <= kBatchBytes && indices <= kBatchIndices;
 }
 
 void DrawBatch::Begin(PrimitiveType type, uint32_t stride, bool indexed)
@@ -71,6 +75,17 @@ void DrawBatch::Begin(PrimitiveType type, uint32_t stride, bool indexed)
     indexed_ = indexed;
     vertices_.clear();
     indices_.clear();
+    slots_.clear();
+}
+
+void DrawBatch::AppendSlots(uint32_t count)
+{
+    if (slot_ == 0 && slots_.empty())
+        return;
+    // The vertices before the first slotted one are in slot 0.
+    const size_t vertexCount = vertices_.size() / stride_;
+    slots_.resize(vertexCount - count, 0);
+    slots_.resize(vertexCount, slot_);
 }
 
 void DrawBatch::Append(const uint8_t* from, size_t bytes)
@@ -83,14 +98,33 @@ void DrawBatch::Append(const uint8_t* from, size_t bytes)
 void DrawBatch::Add(PrimitiveType type, uint32_t stride, const uint8_t* vertices, uint32_t count)
 {
     Begin(type, stride, false);
+    // In an indexed batch the vertices are named in order.
+    if (indexed_) {
+        const uint32_t base = static_cast<uint32_t>(vertices_.size() / stride);
+        for (uint32_t i = 0; i < count; ++i)
+            indices_.push_back(base + i);
+    }
     Append(vertices, size_t(count) * stride);
+    AppendSlots(count);
     elements_ += count;
+}
+
+void DrawBatch::BecomeIndexed()
+{
+    if (indexed_)
+        return;
+    // The vertices so far are named in the order they were drawn.
+    indexed_ = true;
+    indices_.resize(elements_);
+    for (uint32_t i = 0; i < elements_; ++i)
+        indices_[i] = i;
 }
 
 bool DrawBatch::AddIndexed(PrimitiveType type, uint32_t stride, const uint8_t* firstVertex, uint32_t first,
                            uint32_t count, const void* indices, IndexFormat format, uint32_t indexCount)
 {
     Begin(type, stride, true);
+    BecomeIndexed();
     const uint32_t base = static_cast<uint32_t>(vertices_.size() / stride);
     const size_t indexAt = indices_.size();
     indices_.resize(indexAt + indexCount);
@@ -100,9 +134,10 @@ bool DrawBatch::AddIndexed(PrimitiveType type, uint32_t stride, const uint8_t* f
             : Rebase(static_cast<const uint16_t*>(indices), indexCount, first, count, base, &indices_[indexAt]);
     if (!inside) {
         indices_.resize(indexAt);
-        return false;
+        return false;  // an empty batch Begin made indexed stays empty; a joined one stays whole
     }
     Append(firstVertex, size_t(count) * stride);
+    AppendSlots(count);
     elements_ += indexCount;
     return true;
 }
@@ -111,8 +146,10 @@ void DrawBatch::Draw(const StreamSetup& streams)
 {
     if (Empty())
         return;
-    const uintptr_t vertexOffset = vertexStream_.Write(GL_ARRAY_BUFFER, vertices_.data(), vertices_.size());
-    streams(vertexStream_.name, vertexOffset, stride_);
+    uintptr_t slotOffset = 0;
+    const uintptr_t vertexOffset = vertexStream_.Write(GL_ARRAY_BUFFER, vertices_.data(), vertices_.size(),
+                                                       slots_.data(), slots_.size(), &slotOffset);
+    streams(vertexStream_.name, vertexOffset, stride_, slots_.empty() ? 0 : slotOffset);
     const GLsizei count = static_cast<GLsizei>(elements_);
     if (indexed_) {
         const uintptr_t indexOffset =
@@ -129,31 +166,50 @@ void DrawBatch::Clear()
     elements_ = 0;
     vertices_.clear();
     indices_.clear();
+    slots_.clear();
+    slot_ = 0;
 }
 
-uintptr_t DrawBatch::Stream::Write(GLenum target, const void* data, size_t bytes)
+namespace {
+
+// Every write starts on a 64-byte boundary, which any vertex layout accepts.
+size_t Aligned(size_t bytes) { return (bytes + 63) & ~size_t(63); }
+
+} // namespace
+
+uintptr_t DrawBatch::Stream::Write(GLenum target, const void* data, size_t bytes, const void* extra,
+                                   size_t extraBytes, uintptr_t* extraOffset)
 {
     if (!name)
         glGenBuffers(1, &name);
     glBindBuffer(target, name);
-    if (used + bytes > capacity) {
+    // Both parts go into one storage: orphaning between them would lose the first.
+    const size_t total = extraBytes ? Aligned(bytes) + extraBytes : bytes;
+    if (used + total > capacity) {
         // Fresh storage: draws already made keep reading the old one.
-        capacity = std::max(kStreamBytes, bytes);
+        capacity = std::max(kStreamBytes, total);
         glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
         used = 0;
     }
     const uintptr_t offset = used;
+    const uintptr_t second = offset + Aligned(bytes);
     // Nothing drawn so far reads this range, so there is nothing to wait for.
-    void* to = glMapBufferRange(target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes),
-                                GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    auto* to = static_cast<uint8_t*>(glMapBufferRange(
+        target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(total),
+        GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT));
     if (to) {
         std::memcpy(to, data, bytes);
+        if (extraBytes)
+            std::memcpy(to + (second - offset), extra, extraBytes);
         glUnmapBuffer(target);
     } else {
         glBufferSubData(target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), data);
+        if (extraBytes)
+            glBufferSubData(target, static_cast<GLintptr>(second), static_cast<GLsizeiptr>(extraBytes), extra);
     }
-    // Keep every write on a 64-byte boundary, which any vertex layout accepts.
-    used = (offset + bytes + 63) & ~size_t(63);
+    if (extraOffset)
+        *extraOffset = second;
+    used = Aligned(offset + total);
     return offset;
 }
 

@@ -6,8 +6,13 @@
 // a buffer pair that is orphaned whenever it fills up, so the driver never
 // waits for earlier draws that still read it.
 //
-// Lists of points, lines and triangles join a batch of the same kind,
-// stride and indexing; strips and fans stand alone.
+// Lists of points, lines and triangles join a batch of the same kind and
+// stride; a batch that an indexed draw joins names its earlier vertices by
+// indices in order. Strips and fans stand alone.
+//
+// Each vertex may carry a texture slot (SetSlot before adding): which of
+// the textures bound for the batch its primitive reads. Slots are sent as
+// a byte stream of their own, only when some vertex is not in slot 0.
 #include <epoxy/gl.h>
 
 #include <cstdint>
@@ -31,6 +36,11 @@ public:
     // of 0 is a draw without indices.
     bool Joins(PrimitiveType type, uint32_t stride, uint32_t vertexCount, uint32_t indexCount) const;
 
+    // The slot of the vertices added from now on (0 when a batch begins).
+    void SetSlot(uint8_t slot) { slot_ = slot; }
+    // Whether some vertex is in a slot other than 0.
+    bool Slotted() const { return !slots_.empty(); }
+
     // Appends `count` vertices of `stride` bytes, drawn in order.
     void Add(PrimitiveType type, uint32_t stride, const uint8_t* vertices, uint32_t count);
 
@@ -42,8 +52,9 @@ public:
 
     // Main thread: uploads what is pending and draws it with one call;
     // `streams` points the vertex attributes at the uploaded vertices
-    // (buffer, byte offset, stride). Empties the batch.
-    using StreamSetup = std::function<void(GLuint buffer, uintptr_t offset, uint32_t stride)>;
+    // (buffer, byte offset, stride) and, when the batch is slotted, the
+    // slot bytes at `slotOffset` of the same buffer. Empties the batch.
+    using StreamSetup = std::function<void(GLuint buffer, uintptr_t offset, uint32_t stride, uintptr_t slotOffset)>;
     void Draw(const StreamSetup& streams);
 
     // Drops what is pending.
@@ -54,12 +65,18 @@ private:
     struct Stream {
         GLuint name = 0;
         size_t capacity = 0, used = 0;
-        // Copies bytes in (leaving the buffer bound to `target`); their offset.
-        uintptr_t Write(GLenum target, const void* data, size_t bytes);
+        // Copies bytes in, and `extra` bytes after them on a 64-byte
+        // boundary (leaving the buffer bound to `target`); the offsets.
+        uintptr_t Write(GLenum target, const void* data, size_t bytes, const void* extra = nullptr,
+                        size_t extraBytes = 0, uintptr_t* extraOffset = nullptr);
     };
 
     void Begin(PrimitiveType type, uint32_t stride, bool indexed);
+    // Names every vertex drawn so far by an index, in order.
+    void BecomeIndexed();
     void Append(const uint8_t* from, size_t bytes);
+    // Slots for `count` vertices just appended.
+    void AppendSlots(uint32_t count);
 
     PrimitiveType type_ = PrimitiveType::TriangleList;
     uint32_t stride_ = 0;
@@ -67,6 +84,8 @@ private:
     uint32_t elements_ = 0;  // vertices drawn, or indices when indexed
     std::vector<uint8_t> vertices_;
     std::vector<uint32_t> indices_;
+    uint8_t slot_ = 0;
+    std::vector<uint8_t> slots_;  // one a vertex, kept once a vertex is in another slot than 0
     Stream vertexStream_, indexStream_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/d3d9/fixed_pipeline.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -18,6 +19,7 @@ layout(location = 0) in vec4 a_position;
 layout(location = 1) in vec4 a_colour;
 layout(location = 2) in vec2 a_uv0;
 layout(location = 3) in vec2 a_uv1;
+layout(location = 4) in uint a_slot;
 out vec4 v_colour;
 uniform vec4 u_viewport;
 uniform mat4 u_worldViewProjection;
@@ -103,15 +105,34 @@ std::string Op(uint32_t op, uint32_t arg1, uint32_t arg2)
     }
 }
 
-// One stage: colour and alpha from the stage's input, kept within 0 .. 1.
-// A stage without a texture reads white, so untextured drawing shows the
-// vertex colours.
-std::string StageCode(const uint8_t* stage, int s)
+// The texel of a stage; the first stage's from the primitive's slot when
+// it chooses among `slots` textures. The slot is the same over a
+// primitive, so every branch is taken by whole pixel quads and implicit
+// derivatives stay defined. A stage without a texture reads white, so
+// untextured drawing shows the vertex colours.
+std::string Texel(const uint8_t* stage, int s, int slots, bool indexed)
 {
     const std::string n = std::to_string(s);
-    std::string code = "    {\n        vec4 texel = ";
-    code += (stage[kFlags] & kTextured) ? "texture(u_texture" + n + ", v_uv" + n + ")" : std::string("vec4(1.0)");
-    code += ";\n        vec4 c = " + Op(stage[kColourOp], stage[kColourArg1], stage[kColourArg2]) + ";\n";
+    if (!(stage[kFlags] & kTextured))
+        return "        vec4 texel = vec4(1.0);\n";
+    const std::string uv = "v_uv" + n;
+    if (s != 0 || slots <= 1)
+        return "        vec4 texel = texture(u_texture" + n + ", " + uv + ");\n";
+    if (indexed)
+        return "        vec4 texel = texture(u_slots[v_slot], " + uv + ");\n";
+    std::string code = "        vec4 texel;\n        switch (v_slot) {\n";
+    for (int i = 1; i < slots; ++i)
+        code += "        case " + std::to_string(i) + "u: texel = texture(u_slot" + std::to_string(i) + ", " + uv +
+                "); break;\n";
+    code += "        default: texel = texture(u_texture0, " + uv + "); break;\n        }\n";
+    return code;
+}
+
+// One stage: colour and alpha from the stage's input, kept within 0 .. 1.
+std::string StageCode(const uint8_t* stage, int s, int slots, bool indexed)
+{
+    std::string code = "    {\n" + Texel(stage, s, slots, indexed);
+    code += "        vec4 c = " + Op(stage[kColourOp], stage[kColourArg1], stage[kColourArg2]) + ";\n";
     code += "        float a = ";
     code += stage[kAlphaOp] == kTopDisable ? std::string("current.a")
                                            : Op(stage[kAlphaOp], stage[kAlphaArg1], stage[kAlphaArg2]) + ".a";
@@ -152,14 +173,36 @@ std::string Varyings(const FixedPipeline::Key& key, const char* direction)
     return s;
 }
 
-std::string VertexSource(const FixedPipeline::Key& key)
+// Samplers of the first stage's further slots: an array of every slot
+// when indexed, else one each beyond the first.
+std::string SlotSamplers(const FixedPipeline::Key& key, bool indexed)
 {
-    std::string s = "#version 330 core\n";
+    if (indexed)
+        return "uniform sampler2D u_slots[" + std::to_string(key.slots + 1) + "];\n";
+    std::string s;
+    for (int i = 1; i <= key.slots; ++i)
+        s += "uniform sampler2D u_slot" + std::to_string(i) + ";\n";
+    return s;
+}
+
+// Indexing an array of samplers by a value that is not constant takes 4.00.
+const char* Version(const FixedPipeline::Key& key, bool indexed)
+{
+    return key.slots && indexed ? "#version 400 core\n" : "#version 330 core\n";
+}
+
+std::string VertexSource(const FixedPipeline::Key& key, bool indexed)
+{
+    std::string s = Version(key, indexed);
     s += kVertexInputs;
     s += Varyings(key, "out");
+    if (key.slots)
+        s += "flat out uint v_slot;\n";
     s += "void main()\n{\n";
     s += key.pretransformed ? kPretransformedPosition : kTransformedPosition;
     s += "    v_colour = a_colour;\n";
+    if (key.slots)
+        s += "    v_slot = a_slot;\n";
     for (int i = 0; i < 2; ++i)
         if (key.stages[i][kFlags] & kTextured)
             s += "    v_uv" + std::to_string(i) + " = " + StageUv(key.stages[i], i) + ";\n";
@@ -167,16 +210,18 @@ std::string VertexSource(const FixedPipeline::Key& key)
     return s;
 }
 
-std::string FragmentSource(const FixedPipeline::Key& key)
+std::string FragmentSource(const FixedPipeline::Key& key, bool indexed)
 {
-    std::string s = "#version 330 core\n";
+    std::string s = Version(key, indexed);
     s += kFragmentInputs;
     s += Varyings(key, "in");
+    if (key.slots)
+        s += "flat in uint v_slot;\n" + SlotSamplers(key, indexed);
     s += "void main()\n{\n";
     s += "    vec4 current = v_colour;\n";
     for (int i = 0; i < 2; ++i)
         if (key.stages[i][kColourOp] != kTopDisable)
-            s += StageCode(key.stages[i], i);
+            s += StageCode(key.stages[i], i, key.slots + 1, indexed);
     if (key.alphaFunc)
         s += "    if (" + AlphaFails(key.alphaFunc) + ")\n        discard;\n";
     s += key.alphaOnly ? "    o_colour = vec4(current.a);\n}\n" : "    o_colour = current;\n}\n";
@@ -201,10 +246,10 @@ GLuint Compile(GLenum kind, const std::string& source)
     return shader;
 }
 
-GLuint Link(const FixedPipeline::Key& key)
+GLuint Link(const FixedPipeline::Key& key, bool indexed)
 {
-    const GLuint vs = Compile(GL_VERTEX_SHADER, VertexSource(key));
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, FragmentSource(key));
+    const GLuint vs = Compile(GL_VERTEX_SHADER, VertexSource(key, indexed));
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, FragmentSource(key, indexed));
     if (!vs || !fs) {
         glDeleteShader(vs);
         glDeleteShader(fs);
@@ -282,12 +327,17 @@ FixedPipeline::Key FixedPipeline::KeyOf(const PipelineSetup& s)
         if (st.hasTexture)
             k[kFlags] = kTextured | (st.texCoordIndex == 1 ? kSecondUv : 0) | (st.textureTransform ? kTransformedUv : 0);
     }
+    // Slots matter only where the first stage samples its texture.
+    if ((key.stages[0][kFlags] & kTextured) && s.textureSlots > 1)
+        key.slots = static_cast<uint8_t>(std::min(s.textureSlots, kMaxSlots) - 1);
     return key;
 }
 
-std::unique_ptr<FixedPipeline> FixedPipeline::Create()
+FixedPipeline::FixedPipeline(bool indexedSlots) : indexedSlots_(indexedSlots) {}
+
+std::unique_ptr<FixedPipeline> FixedPipeline::Create(bool indexedSlots)
 {
-    std::unique_ptr<FixedPipeline> p(new FixedPipeline());
+    std::unique_ptr<FixedPipeline> p(new FixedPipeline(indexedSlots));
     // The engine's usual configuration, built now to learn whether the
     // driver takes our shaders at all.
     PipelineSetup usual;
@@ -316,7 +366,7 @@ FixedPipeline::Program* FixedPipeline::Find(const Key& key)
             return program.get();
     auto program = std::make_unique<Program>();
     program->key = key;
-    program->name = Link(key);
+    program->name = Link(key, indexedSlots_);
     if (const GLuint name = program->name) {
         auto at = [name](const char* uniform) { return glGetUniformLocation(name, uniform); };
         program->viewport = at("u_viewport");
@@ -328,6 +378,10 @@ FixedPipeline::Program* FixedPipeline::Find(const Key& key)
         glUseProgram(name);
         glUniform1i(at("u_texture0"), 0);
         glUniform1i(at("u_texture1"), 1);
+        for (uint32_t i = indexedSlots_ ? 0 : 1; i <= key.slots; ++i) {
+            const std::string slot = indexedSlots_ ? "u_slots[" + std::to_string(i) + "]" : "u_slot" + std::to_string(i);
+            glUniform1i(at(slot.c_str()), static_cast<GLint>(SlotUnit(i)));
+        }
         glUseProgram(current_ ? current_->name : 0);
     }
     programs_.push_back(std::move(program));

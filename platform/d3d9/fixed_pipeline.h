@@ -4,6 +4,13 @@
 // coordinates) or multiplied by world, view and projection; two texture
 // stages with their colour and alpha operations; and the alpha test.
 //
+// The first stage may read one of several textures, chosen per primitive
+// by a slot each vertex carries, so that draws differing only in that
+// texture go to GL as one draw. Where every shading call covers a single
+// primitive (software rasterisers), the slot indexes an array of samplers
+// and each pixel samples one texture; elsewhere pixels of several
+// primitives are shaded together and the slot chooses by branches.
+//
 // Each configuration of operations, arguments, textures and alpha test that
 // is drawn gets a program of its own, generated and cached on first use, so
 // that a pixel runs only the arithmetic its configuration needs. Numbers
@@ -36,12 +43,14 @@ struct PipelineSetup {
     uint32_t alphaFunc = 0;
     uint32_t alphaRef = 0;
     bool alphaOnlyTarget = false;           // write alpha into the red channel
+    uint32_t textureSlots = 1;              // textures the first stage chooses from by the vertices' slots
 };
 
 class FixedPipeline {
 public:
-    // Null (reported) when the driver refuses the shaders.
-    static std::unique_ptr<FixedPipeline> Create();
+    // Null (reported) when the driver refuses the shaders. `indexedSlots`:
+    // the driver shades each primitive on its own and takes GLSL 4.00.
+    static std::unique_ptr<FixedPipeline> Create(bool indexedSlots);
     ~FixedPipeline();
     FixedPipeline(const FixedPipeline&) = delete;
     FixedPipeline& operator=(const FixedPipeline&) = delete;
@@ -50,16 +59,30 @@ public:
     // False when the driver refused to build the program (reported once).
     bool Apply(const PipelineSetup& setup);
 
+    // Whether a slot costs each pixel one texture read, whatever the
+    // number of slots (else one read for every slot).
+    bool IndexedSlots() const { return indexedSlots_; }
+
     // Programs built so far.
     size_t ProgramCount() const { return programs_.size(); }
 
     // Attribute slots of the vertex streams.
-    static constexpr GLuint kPosition = 0, kColour = 1, kUv0 = 2, kUv1 = 3;
+    static constexpr GLuint kPosition = 0, kColour = 1, kUv0 = 2, kUv1 = 3, kSlot = 4;
+
+    // Textures the first stage can choose from, and the texture unit of
+    // each: slot 0 is unit 0 (the second stage has unit 1), the others
+    // units 2 and on, within the 16 every driver has. Uploads bind unit 7
+    // between draws; every draw binds its units again.
+    static constexpr uint32_t kMaxSlots = 15;
+    static constexpr GLuint SlotUnit(uint32_t slot) { return slot == 0 ? 0 : slot + 1; }
+    // The slots a batch may use: where choosing reads every slot, a few.
+    uint32_t MaxSlots() const { return indexedSlots_ ? kMaxSlots : 4; }
 
     // What a program is generated from: only what changes the arithmetic.
     struct Key {
         uint8_t pretransformed = 0, alphaOnly = 0;
         uint8_t alphaFunc = 0;  // 0: no alpha test
+        uint8_t slots = 0;      // textures of the first stage beyond one
         // Per stage: colour op, args 1 and 2, alpha op, args 1 and 2, then
         // bit 0 texture bound, bit 1 second coordinate set, bit 2 transformed.
         uint8_t stages[2][7] = {};
@@ -70,8 +93,10 @@ public:
 private:
     struct Program;
 
-    FixedPipeline() = default;
+    explicit FixedPipeline(bool indexedSlots);
     Program* Find(const Key& key);
+
+    bool indexedSlots_;
 
     std::vector<std::unique_ptr<Program>> programs_;
     Program* current_ = nullptr;

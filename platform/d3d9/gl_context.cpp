@@ -51,7 +51,11 @@ std::shared_ptr<GlContext> GlContext::Create()
     c->maxTextureSize_ = static_cast<uint32_t>(std::max(size, 0));
     c->s3tc_ = epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc");
     c->clipControl_ = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control");
-    c->pipeline_ = FixedPipeline::Create();
+    // A software rasteriser shades one primitive at a time, so a slot that
+    // is the same over each primitive is the same over every shading call.
+    const bool software = c->renderer_.find("llvmpipe") != std::string::npos ||
+                          c->renderer_.find("softpipe") != std::string::npos;
+    c->pipeline_ = FixedPipeline::Create(software && epoxy_gl_version() >= 40);
     if (!c->pipeline_)
         return nullptr;
     return c;

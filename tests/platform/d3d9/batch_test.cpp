@@ -77,7 +77,9 @@ TEST_F(BatchTest, ARealChangeSendsThePendingDrawsAndAnEqualValueDoesNot)
         {"stage operation as it is", [&] { d_->SetTextureStageState(0, TextureStageState::ColorOp, kTopModulate); }, 1},
         {"stage operation", [&] { d_->SetTextureStageState(0, TextureStageState::ColorOp, kTopAdd); }, 2},
         {"filter", [&] { d_->SetSamplerState(0, SamplerState::MagFilter, kFilterLinear); }, 2},
-        {"another texture", [&] { d_->SetTexture(0, green.Get()); }, 2},
+        {"another texture", [&] { d_->SetTexture(0, green.Get()); }, 1},
+        {"no texture", [&] { d_->SetTexture(0, nullptr); }, 2},
+        {"another texture in the second stage", [&] { d_->SetTexture(1, green.Get()); d_->SetTexture(1, nullptr); }, 2},
         {"the same texture", [&] { d_->SetTexture(0, red.Get()); }, 1},
         {"texture factor", [&] { d_->SetRenderState(RenderState::TextureFactor, 0xFF102030); }, 2},
         {"transform", [&] { d_->SetTransform(Transform::World, moved); }, 2},
@@ -108,14 +110,14 @@ TEST_F(BatchTest, ARealChangeSendsThePendingDrawsAndAnEqualValueDoesNot)
 
 TEST_F(BatchTest, DrawsBeyondTheViewportLeaveTheBatchAlone)
 {
-    // Green quads wholly beyond each edge of the viewport, between red
-    // ones: they are no batch of their own, and nothing green lands. One
-    // that reaches into the viewport is drawn.
+    // Untextured quads wholly beyond each edge of the viewport, between
+    // red ones: they are no batch of their own, and nothing of them lands.
+    // A green one that reaches into the viewport is drawn.
     Ref<Texture> red = SolidTexture(kRed), green = SolidTexture(kGreen);
     ASSERT_EQ(d_->SetViewport(Viewport{16, 16, 32, 32, 0, 1}), Result::Ok);
     d_->SetTexture(0, red.Get());
     Quad(16, 16, 4, 4);
-    d_->SetTexture(0, green.Get());
+    d_->SetTexture(0, nullptr);
     Quad(0, 20, 8, 4);   // left of the viewport
     Quad(49, 20, 8, 4);  // right
     Quad(20, 4, 4, 8);   // above
@@ -128,7 +130,7 @@ TEST_F(BatchTest, DrawsBeyondTheViewportLeaveTheBatchAlone)
     Quad(14, 40, 4, 4);  // its last two columns are inside
     d_->SetTexture(0, red.Get());
     Quad(24, 24, 4, 4);
-    EXPECT_EQ(SentDraws(), 2u);
+    EXPECT_EQ(SentDraws(), 1u);
     // Drawn from a buffer, beyond the viewport: no draw at all.
     Ref<VertexBuffer> vb;
     ASSERT_EQ(d_->CreateVertexBuffer(6 * sizeof(ScreenVertex), 0, kFvfScreenVertex, Pool::Managed, vb.Out()),
@@ -152,6 +154,68 @@ TEST_F(BatchTest, DrawsBeyondTheViewportLeaveTheBatchAlone)
     EXPECT_EQ(p.At(50, 21), kBlack);
     EXPECT_EQ(p.At(21, 6), kBlack);
     EXPECT_EQ(p.At(21, 50), kBlack);
+}
+
+TEST_F(BatchTest, TexturesOfTheFirstStageShareADraw)
+{
+    // Sixteen textures of their own colours, drawn in turn and then some
+    // again: they share a few draws (as many textures a draw as the driver
+    // chooses among cheaply, sixteen always more than one draw holds), and
+    // every quad shows its own texture.
+    std::vector<Ref<Texture>> textures;
+    std::vector<uint32_t> colours;
+    for (uint32_t i = 0; i < 16; ++i) {
+        colours.push_back(0xFF000000u | (i * 0x0F) << 16 | (255 - i * 0x0F) << 8 | (i * 0x07));
+        textures.push_back(SolidTexture(colours.back()));
+    }
+    const int order[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 3, 0, 15, 1};
+    int column = 0;
+    for (int i : order) {
+        d_->SetTexture(0, textures[i].Get());
+        Quad(float(column % 8) * 8, float(column / 8) * 8, 4, 4);
+        ++column;
+    }
+    const uint32_t sent = SentDraws();
+    EXPECT_GE(sent, 2u);
+    EXPECT_LE(sent, 5u);
+    Picture p = dev_.Read();
+    column = 0;
+    for (int i : order) {
+        EXPECT_EQ(p.At(column % 8 * 8 + 1, column / 8 * 8 + 1), colours[i]) << "quad " << column;
+        ++column;
+    }
+
+    // The draws keep their textures: one given up by its last holder while
+    // the draw is pending, one rewritten after the draw (sending it first).
+    d_->SetTexture(0, textures[0].Get());
+    Quad(0, 32, 4, 4);
+    d_->SetTexture(0, textures[1].Get());
+    Quad(8, 32, 4, 4);
+    Ref<Texture> fleeting = SolidTexture(kRed);
+    d_->SetTexture(0, fleeting.Get());
+    Quad(16, 32, 4, 4);
+    d_->SetTexture(0, textures[1].Get());
+    fleeting.Reset();
+    Fill(textures[0].Get(), kGreen);
+    Quad(24, 32, 4, 4);
+    p = dev_.Read();
+    EXPECT_EQ(p.At(1, 33), colours[0]);
+    EXPECT_EQ(p.At(9, 33), colours[1]);
+    EXPECT_EQ(p.At(17, 33), kRed);
+    EXPECT_EQ(p.At(25, 33), colours[1]);
+
+    // A draw over many pixels, then a texture change: whether they share a
+    // draw depends on what choosing costs the driver; either way each
+    // shows its own texture.
+    SentDraws();
+    d_->SetTexture(0, textures[2].Get());
+    Quad(0, 40, 600, 600);
+    d_->SetTexture(0, textures[3].Get());
+    Quad(8, 48, 4, 4);
+    SentDraws();
+    p = dev_.Read();
+    EXPECT_EQ(p.At(1, 41), colours[2]);
+    EXPECT_EQ(p.At(9, 49), colours[3]);
 }
 
 TEST_F(BatchTest, PendingDrawsKeepThePixelsTheyWereMadeWith)
@@ -209,13 +273,16 @@ TEST_F(BatchTest, ListsJoinOneDrawAndStripsStandAlone)
     ASSERT_EQ(d_->SetIndices(ib.Get()), Result::Ok);
     EXPECT_EQ(d_->DrawIndexedPrimitive(PrimitiveType::TriangleList, 1, 0, 6, 0, 2), Result::InvalidCall);
 
+    // Lists with and without indices join too, each drawn as it was.
     const uint16_t indices[6] = {0, 1, 2, 3, 4, 5};
+    Quad(32, 16, 4, 4, kRed);
     for (int i = 0; i < 2; ++i) {
         ScreenVertex v[6];
         BuildPixelQuad(float(i) * 8, 16, 4, 4, kGreen, v);
         ASSERT_EQ(d_->DrawIndexedPrimitiveUP(PrimitiveType::TriangleList, 0, 6, 2, indices, IndexFormat::Index16, v,
                                              sizeof(ScreenVertex)),
                   Result::Ok);
+        Quad(float(i) * 8 + 16, 16, 4, 4, kRed);
     }
     EXPECT_EQ(SentDraws(), 1u);
     // An index outside the vertices the draw names is refused.
@@ -237,6 +304,8 @@ TEST_F(BatchTest, ListsJoinOneDrawAndStripsStandAlone)
         EXPECT_EQ(p.At(i * 8 + 1, 9), kGreen) << i;
     }
     EXPECT_EQ(p.At(9, 17), kGreen);
+    for (int x : {17, 25, 33})
+        EXPECT_EQ(p.At(x, 17), kRed) << x;
     EXPECT_EQ(p.At(1, 25), kGreen);
 }
 
