@@ -218,7 +218,8 @@ TEST(BatchingTest, EveryStateChangeSendsThePendingDraws)
         uint32_t draws; // GL draws for: quad, change, quad
     };
     const Case cases[] = {
-        {"another image", [&] { g.SetTexture(0, second); }, 2},
+        // Draws of several images share one GL draw.
+        {"another image", [&] { g.SetTexture(0, second); }, 1},
         {"the same image", [&] { g.SetTexture(0, first); }, 1},
         {"additive", [&] { g.SetAdditive(true); }, 2},
         {"alpha reference", [&] { g.SetRenderState(kRsAlphaRef, 100); }, 2},
