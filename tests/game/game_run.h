@@ -550,6 +550,29 @@ protected:
         AddClick(player, what, at.x, at.y);
     }
 
+    // The pointer pressed at one height, moved across in steps of a frame
+    // each and released: as a hand drags.
+    static void AddDrag(Player& player, const std::string& what, float fromX, float toX, float y)
+    {
+        constexpr int kSteps = 8;
+        player.Add(what + ": pressed", [fromX, y] {
+            MoveTo(fromX, y);
+            Button(fromX, y, true);
+            return true;
+        });
+        for (int step = 1; step <= kSteps; ++step) {
+            const float x = fromX + (toX - fromX) * static_cast<float>(step) / kSteps;
+            player.Add(what + ": moved", [x, y] {
+                MoveTo(x, y);
+                return true;
+            });
+        }
+        player.Add(what + ": released", [toX, y] {
+            Button(toX, y, false);
+            return true;
+        });
+    }
+
     // Waits for the condition over a few frames at least.
     static void AddWait(Player& player, const std::string& what, std::function<bool()> done)
     {

@@ -80,7 +80,7 @@ protected:
         player.Add("standing in the garden", [] { return RoomName() == "garden"; });
         // Along the sky to the garden's right end, where the hatch is.
         for (int drag = 0; drag < 2; ++drag)
-            AddDrag(player, 0.9f, 0.1f, 0.3f);
+            AddDrag(player, "a drag to the left", 0.9f, 0.1f, 0.3f);
         auto last = std::make_shared<float>(-1.0f);
         player.Add("the view at the right end", [last] {
             const hom::HOMGameState* state = hom::HOMGameState::GetActive();
@@ -93,26 +93,6 @@ protected:
         player.Add("standing in the attic", [] { return RoomName() == "attic"; });
     }
 
-    static void AddDrag(Player& player, float fromX, float toX, float y)
-    {
-        constexpr int kSteps = 8;
-        player.Add("pressed", [fromX, y] {
-            MoveTo(fromX, y);
-            Button(fromX, y, true);
-            return true;
-        });
-        for (int step = 1; step <= kSteps; ++step) {
-            const float x = fromX + (toX - fromX) * static_cast<float>(step) / kSteps;
-            player.Add("moved", [x, y] {
-                MoveTo(x, y);
-                return true;
-            });
-        }
-        player.Add("released", [toX, y] {
-            Button(toX, y, false);
-            return true;
-        });
-    }
 
     static void AddPictureOpened(Player& player)
     {

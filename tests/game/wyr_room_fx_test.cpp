@@ -74,27 +74,6 @@ protected:
             return !shot.pixels.empty();
         });
     }
-
-    static void AddDrag(Player& player, float fromX, float toX, float y)
-    {
-        constexpr int kSteps = 8;
-        player.Add("pressed", [fromX, y] {
-            MoveTo(fromX, y);
-            Button(fromX, y, true);
-            return true;
-        });
-        for (int step = 1; step <= kSteps; ++step) {
-            const float x = fromX + (toX - fromX) * static_cast<float>(step) / kSteps;
-            player.Add("moved", [x, y] {
-                MoveTo(x, y);
-                return true;
-            });
-        }
-        player.Add("released", [toX, y] {
-            Button(toX, y, false);
-            return true;
-        });
-    }
 };
 
 TEST_F(WyrRoomFXTest, TheHallPansIntoTheStudy)
@@ -146,8 +125,8 @@ TEST_F(WyrRoomFXTest, SnowOverTheGardenAndTheAtticLitByItsPuzzle)
     player.Add("snow over the garden", [] { return hom::HOMRoomFXList::Get().Has("snow"); });
 
     // Along the sky to the garden's right end, where the hatch is.
-    AddDrag(player, 0.9f, 0.1f, 0.3f);
-    AddDrag(player, 0.9f, 0.1f, 0.3f);
+    AddDrag(player, "a drag to the left", 0.9f, 0.1f, 0.3f);
+    AddDrag(player, "a drag to the left", 0.9f, 0.1f, 0.3f);
     auto last = std::make_shared<float>(-1.0f);
     player.Add("the view at the right end", [last] {
         const float x = Play() ? Play()->position.x : -1.0f;

@@ -141,13 +141,17 @@ TEST_F(WyrSoftbodyTest, TheGardensRopeHangsBetweenItsPostsAndItsFlagFlutters)
         player.RequestShot(&first);
         return true;
     });
-    // Pictures until one shows the flag moved on its pole; the rope's
-    // middle is read with it.
+    // Pictures until one shows the flag moved on its pole with the rope's
+    // middle away from where it was: a sway can pass back through its first
+    // place, so the two are waited on together.
     math::Vec2 middleLater;
-    player.AddShotUntil("a later shot, the flag moved", second, [&first, &middleLater](const Shot& shot) {
-        middleLater = math::Vec2(Rope()->body.points[8].x, Rope()->body.points[8].y);
-        return Changed(first, shot, kFlagLeft, kFlagTop, kFlagWidth, kFlagHeight) > 50;
-    });
+    player.AddShotUntil("a later shot, the flag moved and the rope swayed", second,
+                        [&first, &middle, &middleLater](const Shot& shot) {
+                            middleLater = math::Vec2(Rope()->body.points[8].x, Rope()->body.points[8].y);
+                            return Changed(first, shot, kFlagLeft, kFlagTop, kFlagWidth, kFlagHeight) > 50 &&
+                                   std::hypot((middleLater.x - middle.x) * kWidth,
+                                              (middleLater.y - middle.y) * kHeight) > 0.1;
+                        });
     player.AddQuit();
 
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA, util::MSG_FATAL}),
