@@ -1,9 +1,9 @@
 -- The study's first visit: half a second after the player comes in its
--- lamp lights, and a second later the light shows on the wall beside the
+-- lamp lights, and a second and a half later the light shows on the wall beside the
 -- old chest. The player may go on clicking meanwhile.
 ActionSequence = {
   { Name = "study_intro", Action = "light_study_lamp", Delay = 0.5, IsPassive = true },
-  { Name = "study_intro", Action = "show_lamp_light", Delay = 1.0, IsPassive = true, WaitForItem = "old_chest" },
+  { Name = "study_intro", Action = "show_lamp_light", Delay = 1.5, IsPassive = true, WaitForItem = "old_chest" },
   -- The cabinet's puzzle is tested a second and a half after a release:
   -- by then a lever has snapped, tiles have glided home and a knob has
   -- run to where it was let go.

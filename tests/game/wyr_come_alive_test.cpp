@@ -181,7 +181,9 @@ TEST_F(WyrComeAliveTest, ThreeRoomsPlayedAcrossAQuitInTheStudysIntro)
     EXPECT_EQ(Problems(PlayLogged(player)), "") << "no error or warning in the first run";
     ASSERT_FALSE(player.failed);
     EXPECT_GE(quitStep, 1) << "the game closed mid-sequence";
-    EXPECT_GT(quitRemaining, 0.0f) << "in the delay before its second step";
+    // More than a frame's longest step is left, so the restarted game's
+    // first frame cannot end the intro before it is looked at.
+    EXPECT_GT(quitRemaining, util::FrameTimer::kMaxDelta) << "in the delay before its second step";
     ASSERT_EQ(studyEntered.width, hall.width);
 
     // ---- Second run: back in the study, on to the hall and the garden.
