@@ -24,6 +24,7 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/vfx/softbody/soft_body.h"
+#include "engine/vfx/softbody/soft_body_cache.h"
 #include "tests/engine/bones/bones_kit.h"
 #include "tests/engine/cutscene/video_vis_kit.h"
 #include "tests/engine/render/fake_image_cache.h"
@@ -72,7 +73,11 @@ protected:
         files_ = std::make_unique<testkit::MemoryScriptSource>();
         log_.Clear();
     }
-    ~VideoVisTest() override { ui::SpriteRegistry::Install(nullptr); }
+    ~VideoVisTest() override
+    {
+        vfx::SFXSoftbodyCache::Get().Clear();
+        ui::SpriteRegistry::Install(nullptr);
+    }
 
     // A visible object of the test's video with a new visual of the kind.
     template <typename Kind> Kind& Make(const std::string& kind, const std::string& resource = "")
@@ -501,6 +506,80 @@ TEST_F(VideoVisTest, ABipedGivesTheObjectItsAnimationsSizeAndBox)
     EXPECT_FLOAT_EQ(other.size.x, 0.1f);
     EXPECT_FLOAT_EQ(other.drawnMax.x, 0.0f);
     EXPECT_TRUE(other.visual->HasHitShape());
+}
+
+TEST_F(VideoVisTest, SoftBodiesAndVertexAnimationsTakeTheObjectsPlaceScaleAndColour)
+{
+    files_->Put("bodies/vis_cloth.lua", "Softbody = { Image = 'vis_frame.png', Width = 4, Height = 3 }");
+    auto& cloth = Make<cutscene::VideoVisSoftbody>("softbody", "bodies/vis_cloth.lua");
+    VidObjBase& sheet = Object(cloth);
+    ASSERT_NE(cloth.body, nullptr);
+    EXPECT_NEAR(sheet.size.x, 0.1f, 1e-5f);
+    EXPECT_NEAR(sheet.size.y, 0.1f, 1e-5f);
+    sheet.position = {0.3f, 0.4f};
+    sheet.scale = {2.0f, 3.0f};
+    sheet.colour = 0x80FF0000u;
+    gfx_.ClearRecords();
+    cloth.Render({0.0f, 0.0f}, 1.0f);
+    ASSERT_EQ(gfx_.draws.size(), 1u);
+    EXPECT_EQ(gfx_.draws[0].vertices[0].colour, 0x80FF0000u);
+    EXPECT_FLOAT_EQ(cloth.body->position.x, 0.3f);
+    EXPECT_FLOAT_EQ(cloth.body->scale.y, 2.0f) << "the body scales by the object's width factor";
+    EXPECT_TRUE(cloth.HasHitShape());
+    EXPECT_TRUE(cloth.HitTest({0.45f, 0.55f}));
+    EXPECT_FALSE(cloth.HitTest({0.25f, 0.55f}));
+    cloth.Flush();
+    gfx_.ClearRecords();
+    cloth.Render({0.0f, 0.0f}, 1.0f);
+    EXPECT_EQ(gfx_.draws.size(), 1u) << "its picture comes back when drawn";
+    Make<cutscene::VideoVisSoftbody>("softbody", "bodies/vis_none.lua");
+    EXPECT_TRUE(log_.Contains("unable to load soft body bodies/vis_none.lua", util::MSG_ERROR)) << log_.All();
+
+    auto& anim = Make<cutscene::VideoVisVAnim>("vanim", "vis_squares");
+    VidObjBase& squares = Object(anim);
+    squares.position = {0.5f, 0.5f};
+    squares.scale = {2.0f, 1.0f};
+    squares.colour = 0x8000FF00u;
+    squares.additive = 1;
+    video_.objectOffset = {0.1f, 0.0f};
+    gfx_.ClearRecords();
+    anim.Render({0.0f, 0.0f}, 1.0f);
+    EXPECT_EQ(gfx_.draws.size(), 1u);
+    EXPECT_FLOAT_EQ(anim.anim.position.x, 0.6f);
+    EXPECT_FLOAT_EQ(anim.anim.scale.x, 2.0f);
+    EXPECT_TRUE(anim.anim.additive);
+    EXPECT_EQ(anim.anim.Entries().front()->colour, 0x8000FF00u);
+    EXPECT_TRUE(anim.HasHitShape());
+    // Unflipped, the animation draws its pieces mirrored about its position.
+    EXPECT_TRUE(anim.HitTest({0.59f, 0.51f})) << "inside the square as drawn";
+    EXPECT_FALSE(anim.HitTest({0.61f, 0.51f}));
+    Make<cutscene::VideoVisVAnim>("vanim", "vis_nothing");
+    EXPECT_TRUE(log_.Contains("unable to find vertex animation vis_nothing", util::MSG_ERROR)) << log_.All();
+}
+
+TEST_F(VideoVisTest, MaskShapesAreDrawnAgainInRedForTheDeveloper)
+{
+    auto& sprite = Make<cutscene::VideoVisSprite>("sprite", kFrame);
+    auto& biped = Make<cutscene::VideoVisBiped>("biped", kFigure);
+    for (auto& object : objects_)
+        object->position = {0.5f, 0.5f};
+    struct Row {
+        VideoVisBase* visual;
+        uint32_t colour;
+        size_t draws;
+    };
+    const Row rows[] = {{&sprite, 0xA0FF0000u, 1}, {&biped, 0x96FF0000u, 2}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.visual->kind);
+        gfx_.ClearRecords();
+        row.visual->RenderDebug({0.0f, 0.0f}, 1.0f);
+        EXPECT_TRUE(gfx_.draws.empty()) << "not a mask";
+        row.visual->mask = 1;
+        row.visual->RenderDebug({0.0f, 0.0f}, 1.0f);
+        ASSERT_EQ(gfx_.draws.size(), row.draws);
+        for (const auto& draw : gfx_.draws)
+            EXPECT_EQ(draw.vertices[0].colour, row.colour);
+    }
 }
 
 } // namespace
