@@ -16,7 +16,7 @@
 #include "engine/math/scrolling.h"
 #include "engine/num/notify_event.h"
 #include "engine/vfx/particles/vfx_grid_set.h"
-#include "hom/game_state/game_state_services.h"
+#include "hom/sys_opt/game_state_services.h"
 
 struct ScreenshotRequest;
 

@@ -11,7 +11,7 @@
 #include "hom/tables/critters/critter_data.h"
 #include "hom/tables/critters/environment_tables.h"
 #include "tests/hom/support/design_rows.h"
-#include "tests/hom/sys_opt/wiring_kit.h"
+#include "tests/hom/startup/wiring_kit.h"
 #include "tests/support/picture_images.h"
 #include "tests/support/recording_graphics.h"
 
