@@ -29,8 +29,8 @@ HOMDialog::HOMDialog(HOMRoom* owner, const std::string& endActionList)
 {
     type = kDialog;
     if (HOMSysOpt* policy = HOMSysOpt::Get()) {
-        overInterface = policy->GetDialogFlagA();
-        keepOnLeave = policy->GetDialogFlagB();
+        overInterface = policy->DrawsDialogOverInterface();
+        keepOnLeave = policy->KeepsDialogWhileStateChanges();
     }
     HOMRoomCache::Get().Event(HOMRoomCache::kReleased).Subscribe(this, &OnRoomReleased, nullptr);
     for (HOMItemRegistry::Channel channel : kRemovals)
