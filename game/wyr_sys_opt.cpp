@@ -14,7 +14,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
-#include "hom/game_state/save_level.h"
+#include "hom/sys_opt/save_level.h"
 #include "hom/presentation/hom_cutscene_bars.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/items/combination_data.h"

@@ -19,7 +19,7 @@
 #include "engine/util/log.h"
 #include "hom/actions/action_debug.h"
 #include "hom/game_state/hom_game_state.h"
-#include "hom/game_state/save_level.h"
+#include "hom/sys_opt/save_level.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {

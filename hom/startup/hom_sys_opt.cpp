@@ -70,7 +70,7 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/services/hom_inventory_action_links.h"
 #include "hom/inventory/inventory_slot.h"
-#include "hom/items/critters/critter_kinds.h"
+#include "hom/environment/critters/critter_kinds.h"
 #include "hom/items/effects/effect_item_kinds.h"
 #include "hom/items/engine_kinds/behaviour_kinds.h"
 #include "hom/items/engine_kinds/bones_kinds.h"
