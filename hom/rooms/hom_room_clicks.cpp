@@ -8,7 +8,7 @@
 #include "engine/input/mouse.h"
 #include "engine/math/screen_metrics.h"
 #include "hom/drag/hom_drag_item.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/save_level.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"

@@ -6,7 +6,7 @@
 #include "engine/util/string_utils.h"
 #include "engine/util/utf.h"
 #include "hom/drag/hom_drag_item.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/save_level.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
