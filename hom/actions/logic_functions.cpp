@@ -24,7 +24,7 @@
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/checkpoint/store_chapter_progress.h"
-#include "hom/game_state/game_state_services.h"
+#include "hom/sys_opt/game_state_services.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "hom/checkpoint/hom_room_crawler.h"
-#include "hom/game_state/game_state_services.h"
+#include "hom/sys_opt/game_state_services.h"
 
 namespace hom {
 

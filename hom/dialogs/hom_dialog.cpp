@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "hom/game_state/hom_game_state.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"
@@ -29,8 +29,8 @@ HOMDialog::HOMDialog(HOMRoom* owner, const std::string& endActionList)
 {
     type = kDialog;
     if (HOMSysOpt* policy = HOMSysOpt::Get()) {
-        overInterface = policy->GetDialogFlagA();
-        keepOnLeave = policy->GetDialogFlagB();
+        overInterface = policy->DrawsDialogOverInterface();
+        keepOnLeave = policy->KeepsDialogWhileStateChanges();
     }
     HOMRoomCache::Get().Event(HOMRoomCache::kReleased).Subscribe(this, &OnRoomReleased, nullptr);
     for (HOMItemRegistry::Channel channel : kRemovals)

@@ -3,7 +3,7 @@
 // hidden-object game state ticks, drops and draws them with its overlays;
 // the other overlay members keep their defaults.
 #include "engine/math/vector.h"
-#include "hom/game_state/game_state_services.h"
+#include "hom/sys_opt/game_state_services.h"
 
 namespace hom {
 

@@ -11,7 +11,7 @@
 #include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "hom/game_state/hom_game_state.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/game_state/scene_links.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"

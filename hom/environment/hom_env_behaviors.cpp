@@ -6,7 +6,7 @@
 #include "engine/math/random.h"
 #include "hom/environment/hom_env_critter.h"
 #include "hom/environment/hom_environment.h"
-#include "hom/items/critters/hom_env_critter_item.h"
+#include "hom/environment/critters/hom_env_critter_item.h"
 #include "hom/items/glow/hom_item_glow_kinds.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"

@@ -5,7 +5,7 @@
 #include "engine/math/crt_rand.h"
 #include "hom/environment/hom_env_fx_factory.h"
 #include "hom/environment/hom_environment.h"
-#include "hom/items/critters/hom_env_critter_item.h"
+#include "hom/environment/critters/hom_env_critter_item.h"
 #include "hom/tables/critters/environment_tables.h"
 
 namespace hom {

@@ -8,7 +8,7 @@
 #include "hom/environment/hom_env_critter.h"
 #include "hom/environment/hom_env_fx_factory.h"
 #include "hom/environment/hom_env_interfaces.h"
-#include "hom/items/critters/hom_env_critter_item.h"
+#include "hom/environment/critters/hom_env_critter_item.h"
 #include "hom/tables/critters/environment_tables.h"
 
 namespace hom {

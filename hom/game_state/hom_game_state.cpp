@@ -8,7 +8,7 @@
 #include "engine/math/screen_metrics.h"
 #include "engine/res/res_man.h"
 #include "engine/util/log.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/game_state/hom_touch_scroll.h"
 #include "hom/save/save_pace.h"
 #include "hom/sys_opt/hom_sys_opt.h"

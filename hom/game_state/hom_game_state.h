@@ -16,7 +16,8 @@
 #include "engine/math/scrolling.h"
 #include "engine/num/notify_event.h"
 #include "engine/vfx/particles/vfx_grid_set.h"
-#include "hom/game_state/game_state_services.h"
+#include "hom/sys_opt/game_state_services.h"
+#include "hom/sys_opt/save_level.h"
 
 struct ScreenshotRequest;
 
@@ -24,10 +25,6 @@ namespace hom {
 
 class HOMRoom;
 
-// How often the save store is written, 0..5; each level includes the saves
-// of the lower ones. 1 at start-up; a game may set its own starting value
-// (save_level.h), then only the save-level keys change it.
-int32_t GetSaveLevel();
 // True while the hint button's chain runs.
 bool IsHintInProgress();
 

@@ -1,6 +1,5 @@
-// The hidden-object game state's save level, developer menu, state dump
+// The hidden-object game state's save-level keys, developer menu, state dump
 // and screenshots.
-#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -19,7 +18,7 @@
 #include "engine/util/log.h"
 #include "hom/actions/action_debug.h"
 #include "hom/game_state/hom_game_state.h"
-#include "hom/game_state/save_level.h"
+#include "hom/sys_opt/save_level.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {
@@ -30,7 +29,6 @@ constexpr const char* kLogTag = "hom_game_state";
 constexpr int32_t kFirstSaveLevelKey = 49; // '1'
 constexpr int32_t kLastSaveLevelKey = 54;  // '6'
 
-int32_t g_saveLevel = kDefaultSaveLevel;
 // Where the search for a free screenshot number starts: after the last shot.
 int32_t g_screenshotNumber = 0;
 
@@ -218,17 +216,13 @@ void LogGap()
 
 } // namespace
 
-int32_t GetSaveLevel() { return g_saveLevel; }
-
-void SetSaveLevel(int32_t level) { g_saveLevel = std::clamp(level, 0, kParanoidSaveLevel); }
-
 bool HOMGameState::HandleSaveLevelKey(int32_t key)
 {
     if (key < kFirstSaveLevelKey || key > kLastSaveLevelKey || !DeveloperMode() || !input::IsCtrlDown() ||
         !input::IsAltDown())
         return false;
-    g_saveLevel = key - kFirstSaveLevelKey;
-    LOG_MSG(util::MSG_COMMENT, kLogTag) << kSaveLevelMessages[g_saveLevel];
+    SetSaveLevel(key - kFirstSaveLevelKey);
+    LOG_MSG(util::MSG_COMMENT, kLogTag) << kSaveLevelMessages[GetSaveLevel()];
     return true;
 }
 

@@ -9,7 +9,7 @@
 #include "engine/ui/ui_manager.h"
 #include "engine/util/string_utils.h"
 #include "hom/game_state/hom_game_state.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/game_state/hom_touch_scroll.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 

@@ -3,7 +3,7 @@
 // state's own grid set: it takes every input event, ticks the set with
 // itself, and draws itself under the interface and the set over it.
 #include "editor/vfx_part_grid_editor.h"
-#include "hom/game_state/game_state_services.h"
+#include "hom/sys_opt/game_state_services.h"
 
 namespace vfx {
 class VFXGridSet;

@@ -6,7 +6,7 @@
 // is loaded.
 #include <vector>
 
-#include "hom/game_state/game_state_services.h"
+#include "hom/sys_opt/game_state_services.h"
 
 namespace hom {
 

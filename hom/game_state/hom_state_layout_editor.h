@@ -5,7 +5,7 @@
 // interface, and closes with the room.
 #include <string>
 
-#include "hom/game_state/game_state_services.h"
+#include "hom/sys_opt/game_state_services.h"
 #include "hom/rooms/hom_layout.h"
 
 namespace hom {

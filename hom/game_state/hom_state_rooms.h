@@ -2,7 +2,7 @@
 // The rooms and the room cache as the hidden-object game state sees them.
 // The policy object installs the one instance when the game's data is
 // loaded.
-#include "hom/game_state/game_state_services.h"
+#include "hom/sys_opt/game_state_services.h"
 
 namespace hom {
 

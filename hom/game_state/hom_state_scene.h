@@ -5,7 +5,7 @@
 // manager and the unified environment answer them; every other service keeps
 // the base answer until its subsystem adds its own here. The policy object
 // installs one when its data is loaded.
-#include "hom/game_state/game_state_services.h"
+#include "hom/sys_opt/game_state_services.h"
 
 namespace hom {
 

@@ -9,7 +9,7 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/save_level.h"
 #include "hom/inventory/inventory_slot.h"
 #include "hom/save/save_pace.h"
 #include "hom/sys_opt/hom_sys_opt.h"

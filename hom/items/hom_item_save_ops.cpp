@@ -4,7 +4,7 @@
 // reaches a record asks the save store for a save when the save level
 // wants one.
 #include "engine/util/log.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/save_level.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_base.h"

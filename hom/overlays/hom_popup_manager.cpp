@@ -6,7 +6,7 @@
 #include "engine/app/game_application.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/overlays/hom_overlay.h"
 #include "hom/overlays/hom_popup_container.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/ui_text.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/utf.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/overlays/hom_popup_manager.h"

@@ -5,7 +5,7 @@
 // incoming half is left.
 #include <memory>
 
-#include "hom/game_state/game_state_services.h"
+#include "hom/sys_opt/game_state_services.h"
 #include "hom/room_transitions/hom_room_transition.h"
 
 namespace hom {

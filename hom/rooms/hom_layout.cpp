@@ -9,7 +9,7 @@
 #include "editor/editor_main.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/num/hash_string.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"

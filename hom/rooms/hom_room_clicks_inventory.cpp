@@ -2,7 +2,7 @@
 // putting two items together, opening containers and moving the carried
 // item into one, and running an interactive item's actions or minigame.
 #include "hom/drag/hom_drag_item.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item_combination.h"
 #include "hom/items/hom_item_links.h"

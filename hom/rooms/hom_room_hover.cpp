@@ -5,7 +5,7 @@
 #include "engine/input/mouse.h"
 #include "engine/ui/ui_manager.h"
 #include "hom/drag/hom_drag_item.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_state.h"

@@ -5,7 +5,7 @@
 #include "hom/checkpoint/store_chapter_progress.h"
 #include "hom/drag/hom_drag_session.h"
 #include "hom/game_state/hom_game_state.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/glow/hom_item_glow.h"
 #include "hom/items/hom_item.h"

@@ -173,7 +173,9 @@ public:
     virtual bool UsesAlternateHintSearch(HOMRoom*) { return false; }
     virtual bool TransitionUsesRecordIcon() { return false; }
     virtual bool TransitionUsesTargetIcon() { return false; }
-    virtual bool GoInvTransitionFlag() { return false; }
+    // The flight of a picked-up item into its inventory slot blocks input
+    // while it flies.
+    virtual bool InventoryFlightBlocksInput() { return false; }
     virtual bool GenUIShowsExtraWidget() { return false; }
     virtual bool DialogClosesDirectly() { return false; }
     virtual int32_t GetHintPriorityHigh() { return 3; }
@@ -189,12 +191,17 @@ public:
     virtual bool UsesScriptCacheChecks() { return false; }
     virtual bool UsesLayoutScaling() { return true; }
     virtual bool UsesLayoutFit() { return true; }
-    virtual bool GetDialogFlagA() { return false; }
+    // The dialog overlay draws over the user interface instead of under it.
+    virtual bool DrawsDialogOverInterface() { return false; }
     virtual std::string GetDefaultDialogName() { return ""; }
-    virtual bool GetDialogFlagB() { return true; }
+    // A dialog stays open while the game state changes; otherwise it runs
+    // its end actions and closes at its next step.
+    virtual bool KeepsDialogWhileStateChanges() { return true; }
     virtual bool TracksMinigameStats() { return false; }
     virtual bool UsesSpriteAnimations() { return true; }
-    virtual bool UsesSpriteAnimationFlag() { return true; }
+    // A sprite entry named like an item's image replaces the image only when
+    // the entry is localized.
+    virtual bool PrefersLocalizedSpritesOnly() { return true; }
     virtual bool StreamsSoundMap() { return true; }
     virtual bool HintsItemsWithoutHintID() { return true; }
     virtual bool ShowsPickupTooltip() { return true; }

@@ -18,7 +18,7 @@ const math::Vec2 kDefaultTarget{0.5f, 0.96f};
 bool BlocksInput()
 {
     HOMSysOpt* policy = HOMSysOpt::Get();
-    return policy && policy->GoInvTransitionFlag();
+    return policy && policy->InventoryFlightBlocksInput();
 }
 
 } // namespace

@@ -33,7 +33,7 @@
 #include "engine/util/log.h"
 #include "engine/vfx/particles/vfx_grid_set.h"
 #include "hom/effects/hom_effect_manager.h"
-#include "hom/game_state/game_state_services.h"
+#include "hom/sys_opt/game_state_services.h"
 #include "hom/items/furniture/book_data.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"

@@ -12,7 +12,7 @@
 #include "engine/util/log.h"
 #include "hom/environment/hom_env_critter.h"
 #include "hom/environment/hom_environment.h"
-#include "hom/items/critters/hom_env_critter_item.h"
+#include "hom/environment/critters/hom_env_critter_item.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"

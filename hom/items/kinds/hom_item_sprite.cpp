@@ -62,7 +62,7 @@ void HOMItemSprite::LoadPicture(const std::string& itemImage, const std::string&
         const std::string entryName = itemImage.substr(0, dot);
         if (const ui::SpriteInstance* entry = ui::SpriteRegistry::Current().FindInstance(entryName)) {
             const bool entryLocalized = entry->Has(ui::SpriteInstance::kLocalized);
-            const bool localizedOnly = !opt || opt->UsesSpriteAnimationFlag();
+            const bool localizedOnly = !opt || opt->PrefersLocalizedSpritesOnly();
             const bool preferred = !localizedOnly || entryLocalized;
             if (preferred) {
                 picture.Create(entryName, kUvZero, kUvOne, false);

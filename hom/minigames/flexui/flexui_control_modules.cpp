@@ -6,7 +6,7 @@
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/widget_event.h"
 #include "engine/ui/widgets/ui_progress.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/minigames/flexui/flexui_message_module.h"
 #include "hom/minigames/flexui/flexui_module_factory.h"
 #include "hom/minigames/hom_minigame_base.h"

@@ -14,7 +14,7 @@
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/game_state/hom_game_state.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item.h"

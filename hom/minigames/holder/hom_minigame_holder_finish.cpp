@@ -8,7 +8,7 @@
 #include "engine/util/tokenizer.h"
 #include "engine/util/value_parsers.h"
 #include "hom/audio/hom_audio_manager.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/save_level.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/minigames/holder/hom_minigame_overlay.h"

@@ -5,7 +5,7 @@
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/game_state/hom_game_state.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/hom_item_state.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/lists/ui_scroll_list.h"
 #include "engine/ui/widget_event.h"
 #include "engine/util/string_utils.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/sys_opt/hom_sys_opt.h"

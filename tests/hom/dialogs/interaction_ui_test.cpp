@@ -13,7 +13,7 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
 #include "hom/dialogs/hom_interaction_ui.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/game_state/hom_state_scene.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/overlays/hom_state_overlays.h"

@@ -4,7 +4,7 @@
 // item's route, its jump with MoveTime 0, and rows that survive a reload.
 #include <cmath>
 
-#include "hom/items/critters/hom_item_critter.h"
+#include "hom/environment/critters/hom_item_critter.h"
 #include "hom/tables/critters/critter_data.h"
 #include "tests/hom/environment/env_kit.h"
 

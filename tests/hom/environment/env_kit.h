@@ -11,7 +11,7 @@
 
 #include "hom/environment/hom_env_critter.h"
 #include "hom/environment/hom_environment.h"
-#include "hom/items/critters/hom_env_critter_item.h"
+#include "hom/environment/critters/hom_env_critter_item.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/critters/environment_tables.h"
 #include "tests/hom/items/item_kit.h"

@@ -8,7 +8,7 @@
 #include "editor/editor_main.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/mouse.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/game_state/hom_state_layout_editor.h"
 #include "hom/game_state/hom_state_scene.h"
 #include "tests/hom/game_state/game_state_kit.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/util/log.h"
-#include "hom/game_state/game_state_services.h"
+#include "hom/sys_opt/game_state_services.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/presentation/presentation_data.h"

@@ -1,6 +1,6 @@
 // The program's answers to a room item about the game state around it: the
 // interaction locks that keep it from being used, and the state's view.
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/services/hom_item_services.h"
 #include "tests/hom/game_state/game_state_kit.h"
 

@@ -3,7 +3,7 @@
 // which only the head runs.
 #include <gtest/gtest.h>
 
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/minigames/hom_minigame_automators.h"
 #include "tests/hom/minigames/minigame_kit.h"
 

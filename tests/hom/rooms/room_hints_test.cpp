@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "hom/game_state/hom_game_state.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/game_state/hom_state_rooms.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item_registry.h"

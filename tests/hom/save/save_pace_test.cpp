@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "hom/game_state/hom_game_state.h"
-#include "hom/game_state/save_level.h"
+#include "hom/sys_opt/save_level.h"
 #include "hom/save/save_hooks.h"
 #include "hom/save/save_pace.h"
 #include "tests/hom/save/save_kit.h"

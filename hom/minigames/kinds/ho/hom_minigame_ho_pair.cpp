@@ -10,7 +10,7 @@
 #include "engine/util/string_utils.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/drag/hom_drag_item.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/items/hom_item_registry.h"

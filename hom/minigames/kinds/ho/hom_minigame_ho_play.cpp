@@ -4,7 +4,7 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/utf.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/items/ho_list_entry.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_game_item.h"

@@ -4,7 +4,7 @@
 #include "engine/num/combination.h"
 #include "engine/render/fonts/font_manager.h"
 #include "hom/game_state/hom_game_state.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/items/ho_list_entry.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/combi/hom_combination_set.h"

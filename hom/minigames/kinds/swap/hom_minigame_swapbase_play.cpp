@@ -8,7 +8,7 @@
 #include "hom/drag/hom_drag_item.h"
 #include "hom/drag/hom_drag_session.h"
 #include "hom/game_state/hom_game_state.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/items/ho_list_entry.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/kinds/hom_item_manipulator.h"

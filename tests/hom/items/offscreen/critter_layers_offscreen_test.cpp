@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "hom/environment/hom_environment.h"
-#include "hom/items/critters/hom_env_critter_item.h"
-#include "hom/items/critters/hom_item_critter.h"
+#include "hom/environment/critters/hom_env_critter_item.h"
+#include "hom/environment/critters/hom_item_critter.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/critters/critter_data.h"
 #include "hom/tables/critters/environment_tables.h"

@@ -6,7 +6,7 @@
 
 #include "engine/input/mouse.h"
 #include "hom/drag/hom_drag_item.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/items/hom_item_state.h"
 #include "tests/hom/minigames/holder/holder_kit.h"
 

@@ -14,7 +14,7 @@
 #include "engine/ui/lists/ui_list.h"
 #include "engine/ui/lists/ui_scroll_list.h"
 #include "engine/util/utf.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/items/ho_list_entry.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/hom_minigame_ui.h"

@@ -16,7 +16,7 @@
 #include "engine/input/mouse.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/widget_event.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/ui/hom_minigame_counter_ui.h"
 #include "hom/minigames/ui/hom_minigame_hosprite_ui.h"

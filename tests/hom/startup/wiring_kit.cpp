@@ -1,4 +1,4 @@
-#include "tests/hom/sys_opt/wiring_kit.h"
+#include "tests/hom/startup/wiring_kit.h"
 
 #include "hom/checkpoint/checkpoint_data.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"

@@ -1,9 +1,9 @@
 // The game state's global hint pick reads the real hints table through the
 // services the policy installs: version tags, the profile's keywords, the
 // current chapter's checkpoints and the current inventory.
-#include "hom/game_state/game_state_services.h"
+#include "hom/sys_opt/game_state_services.h"
 #include "hom/inventory/hom_inventory.h"
-#include "tests/hom/sys_opt/wiring_kit.h"
+#include "tests/hom/startup/wiring_kit.h"
 
 namespace wirekit {
 namespace {

@@ -1,4 +1,4 @@
-#include "hom/sys_opt/hom_preload.h"
+#include "hom/startup/hom_preload.h"
 
 #include "engine/bones/animation_preload.h"
 #include "engine/util/string_utils.h"

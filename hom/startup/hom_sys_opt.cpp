@@ -1,7 +1,8 @@
+#include "hom/sys_opt/hom_sys_opt.h"
+
 #include "editor/bg_scene_editor.h"
 #include "editor/entry_editors.h"
 #include "hom/services/hom_effect_services.h"
-#include "hom/sys_opt/hom_sys_opt.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -59,7 +60,7 @@
 #include "hom/drag/hom_drag_item_overlays.h"
 #include "hom/drag/hom_drag_session.h"
 #include "hom/drag/hom_item_state_drag.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/game_state/hom_progress_links.h"
 #include "hom/game_state/hom_scene_links_impl.h"
 #include "hom/game_state/hom_state_hints.h"
@@ -69,7 +70,7 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/services/hom_inventory_action_links.h"
 #include "hom/inventory/inventory_slot.h"
-#include "hom/items/critters/critter_kinds.h"
+#include "hom/environment/critters/critter_kinds.h"
 #include "hom/items/effects/effect_item_kinds.h"
 #include "hom/items/engine_kinds/behaviour_kinds.h"
 #include "hom/items/engine_kinds/bones_kinds.h"
@@ -94,7 +95,7 @@
 #include "hom/services/hom_room_dressing_links.h"
 #include "hom/services/hom_room_services_impl.h"
 #include "hom/rooms/hom_room_text_widget.h"
-#include "hom/sys_opt/hom_preload.h"
+#include "hom/startup/hom_preload.h"
 #include "hom/sys_opt/hom_services.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/critters/critter_data.h"

@@ -1,4 +1,4 @@
-#include "hom/items/critters/hom_env_critter_item.h"
+#include "hom/environment/critters/hom_env_critter_item.h"
 
 #include <algorithm>
 

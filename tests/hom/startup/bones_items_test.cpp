@@ -12,7 +12,7 @@
 #include "hom/items/engine_kinds/engine_kinds.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/items/item_data.h"
-#include "tests/hom/sys_opt/wiring_kit.h"
+#include "tests/hom/startup/wiring_kit.h"
 #include "tests/support/picture_images.h"
 #include "tests/support/recording_graphics.h"
 

@@ -8,7 +8,7 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/items/item_data.h"
-#include "tests/hom/sys_opt/wiring_kit.h"
+#include "tests/hom/startup/wiring_kit.h"
 
 namespace wirekit {
 namespace {

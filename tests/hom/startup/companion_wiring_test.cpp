@@ -8,7 +8,7 @@
 #include "engine/pet/pet.h"
 #include "engine/pet/pet_save_chunk.h"
 #include "engine/pet/pet_tables.h"
-#include "tests/hom/sys_opt/wiring_kit.h"
+#include "tests/hom/startup/wiring_kit.h"
 
 namespace wirekit {
 namespace {

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/ui/ui_manager.h"
 #include "engine/util/log.h"
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 

@@ -2,7 +2,7 @@
 // through the scene services the policy installs: what the player did in
 // the room is on disk once the state is left.
 #include "hom/rooms/hom_room.h"
-#include "tests/hom/sys_opt/wiring_kit.h"
+#include "tests/hom/startup/wiring_kit.h"
 
 namespace wirekit {
 namespace {

@@ -4,12 +4,12 @@
 #include "engine/util/log.h"
 #include "hom/checkpoint/hom_checkpoint_hint.h"
 #include "hom/checkpoint/progress_hooks.h"
-#include "hom/game_state/game_state_services.h"
+#include "hom/sys_opt/game_state_services.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/save_hooks.h"
 #include "hom/tables/story/hint_data.h"
-#include "tests/hom/sys_opt/wiring_kit.h"
+#include "tests/hom/startup/wiring_kit.h"
 
 namespace wirekit {
 namespace {

@@ -20,7 +20,7 @@
 #include "hom/tables/room_data.h"
 #include "tests/hom/actions/action_kit.h"
 #include "tests/hom/support/design_rows.h"
-#include "tests/hom/sys_opt/wiring_kit.h"
+#include "tests/hom/startup/wiring_kit.h"
 
 namespace wirekit {
 namespace {

@@ -12,7 +12,7 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/rooms/prerequisite_watcher.h"
-#include "tests/hom/sys_opt/wiring_kit.h"
+#include "tests/hom/startup/wiring_kit.h"
 
 namespace wirekit {
 namespace {

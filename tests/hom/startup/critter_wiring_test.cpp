@@ -5,13 +5,13 @@
 // a freed row would be reported).
 #include <string>
 
-#include "hom/items/critters/hom_env_critter_item.h"
-#include "hom/items/critters/hom_item_critter.h"
+#include "hom/environment/critters/hom_env_critter_item.h"
+#include "hom/environment/critters/hom_item_critter.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/critters/critter_data.h"
 #include "hom/tables/critters/environment_tables.h"
 #include "tests/hom/support/design_rows.h"
-#include "tests/hom/sys_opt/wiring_kit.h"
+#include "tests/hom/startup/wiring_kit.h"
 #include "tests/support/picture_images.h"
 #include "tests/support/recording_graphics.h"
 

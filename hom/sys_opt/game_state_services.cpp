@@ -1,4 +1,4 @@
-#include "hom/game_state/game_state_services.h"
+#include "hom/sys_opt/game_state_services.h"
 
 #include <memory>
 

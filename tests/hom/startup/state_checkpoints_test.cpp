@@ -9,7 +9,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/tables/story/story_data.h"
-#include "tests/hom/sys_opt/wiring_kit.h"
+#include "tests/hom/startup/wiring_kit.h"
 
 namespace wirekit {
 namespace {

@@ -1,4 +1,4 @@
-#include "hom/items/critters/hom_item_critter.h"
+#include "hom/environment/critters/hom_item_critter.h"
 
 #include "engine/bones/biped.h"
 #include "engine/math/colour.h"

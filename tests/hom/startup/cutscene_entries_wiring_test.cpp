@@ -17,7 +17,7 @@
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/item_data.h"
 #include "tests/hom/support/design_rows.h"
-#include "tests/hom/sys_opt/wiring_kit.h"
+#include "tests/hom/startup/wiring_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/picture_images.h"

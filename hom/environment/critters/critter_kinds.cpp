@@ -1,7 +1,7 @@
-#include "hom/items/critters/critter_kinds.h"
+#include "hom/environment/critters/critter_kinds.h"
 
-#include "hom/items/critters/hom_env_critter_item.h"
-#include "hom/items/critters/hom_item_critter.h"
+#include "hom/environment/critters/hom_env_critter_item.h"
+#include "hom/environment/critters/hom_item_critter.h"
 #include "hom/items/hom_item_factory.h"
 
 namespace hom {

@@ -1,10 +1,10 @@
-#include "hom/game_state/hom_interaction_manager.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
 
 #include "engine/script/lua_readers.h"
 #include "engine/script/state_holder.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/util/log.h"
-#include "hom/game_state/game_state_services.h"
+#include "hom/sys_opt/game_state_services.h"
 
 namespace hom {
 

@@ -16,7 +16,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/items/item_data.h"
 #include "tests/hom/support/design_rows.h"
-#include "tests/hom/sys_opt/wiring_kit.h"
+#include "tests/hom/startup/wiring_kit.h"
 #include "tests/support/picture_images.h"
 #include "tests/support/recording_graphics.h"
 

@@ -10,7 +10,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
-#include "tests/hom/sys_opt/wiring_kit.h"
+#include "tests/hom/startup/wiring_kit.h"
 
 namespace wirekit {
 namespace {
