@@ -15,6 +15,7 @@
 #include "hom/save/hom_game_rms.h"
 #include "hom/game_state/hom_interaction_manager.h"
 #include "hom/game_state/save_level.h"
+#include "hom/journal/hom_journal.h"
 #include "hom/presentation/hom_cutscene_bars.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/items/combination_data.h"
@@ -39,6 +40,8 @@
 
 void WyrSysOpt::Init()
 {
+    // Before the store makes its profiles, whose subgames make journals.
+    hom::EnableJournals();
     HOMSysOpt::Init();
     WyrSubsetSaveData::Register();
     hom::SetSaveLevel(hom::kParanoidSaveLevel);
