@@ -13,6 +13,7 @@
 #include "hom/minigames/kinds/ho/hom_minigame_ho.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/journal/hom_journal.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/sys_opt/save_level.h"
 #include "hom/presentation/hom_cutscene_bars.h"
@@ -39,6 +40,8 @@
 
 void WyrSysOpt::Init()
 {
+    // Before the store makes its profiles, whose subgames make journals.
+    hom::EnableJournals();
     HOMSysOpt::Init();
     WyrSubsetSaveData::Register();
     hom::SetSaveLevel(hom::kParanoidSaveLevel);

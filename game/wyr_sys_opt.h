@@ -24,7 +24,7 @@ public:
     // itself instead of leaving them to the minigame.
     WyrSysOpt() { itemAnimsEnabled = true; }
 
-    // The framework's first stage, then the game's own minigame save kind;
+    // Journals on, the framework's first stage, then the game's own minigame save kind;
     // every change of the player's progress is saved from here on, so that a
     // crash or a dead battery loses nothing of the game.
     void Init() override;

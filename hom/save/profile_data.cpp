@@ -49,6 +49,32 @@ bool WriteInChunk(util::AbstractFile& file, const std::function<bool()>& write)
 bool WriteBlock(util::AbstractFile& file, const SubgameBlock* block) { return !block || block->WriteBlob(file); }
 bool ReadBlock(vfs::FileData& buffer, SubgameBlock* block) { return !block || block->ReadBlob(buffer); }
 
+// Whether the block's tag comes next, in a chunk or in place: a file saved
+// while journals were off has no journal block, and the block starts
+// afresh instead of being read from what follows.
+bool BlockSaved(const vfs::FileData& buffer, const SubgameBlock* block)
+{
+    const uint32_t tag = block ? block->GetBlockTag() : 0;
+    if (tag == 0)
+        return true;
+    uint64_t at = buffer.Position();
+    if (at + util::kChunkHeaderSize <= buffer.Size() && rms::LoadUInt32(buffer.Data() + at) == util::kChunkTag)
+        at += util::kChunkHeaderSize;
+    return at + 4 <= buffer.Size() && rms::LoadUInt32(buffer.Data() + at) == tag;
+}
+
+bool ReadJournal(vfs::FileData& buffer, const ProfileInfo& profile, SubGameInfo& subgame, bool chunked)
+{
+    if (!BlockSaved(buffer, subgame.journal.get())) {
+        LOG_MSG(util::MSG_COMMENT, "hom_profiledata") << "No journal saved for profile: " << profile.name;
+        return true;
+    }
+    if (!chunked)
+        return ReadBlock(buffer, subgame.journal.get());
+    return ReadInChunk(buffer, [&] { return ReadBlock(buffer, subgame.journal.get()); },
+                       "Load error, skipping journal for profile: " + profile.name);
+}
+
 bool ReadSubgameName(vfs::FileData& buffer, std::string& name, bool& marked)
 {
     if (!rms::ReadNameField(buffer, name))
@@ -325,7 +351,7 @@ bool HOMProfileData::ReadProfileAll(vfs::FileData& buffer)
             SubGameInfo* subgame = profile->FindOrAddSubgame(subgameName);
             if (!rms::ReadNameField(buffer, subgame->previousRoom) ||
                 !rms::ReadNameField(buffer, subgame->currentRoom) || !ReadBlock(buffer, subgame->inventory.get()) ||
-                (journals && !ReadBlock(buffer, subgame->journal.get())))
+                (journals && !ReadJournal(buffer, *profile, *subgame, false)))
                 return false;
             if (marked || subgameCount == 1)
                 profile->currentSubgame = subgame;
@@ -348,8 +374,7 @@ bool HOMProfileData::ReadSubgameChunked(vfs::FileData& buffer, ProfileInfo& prof
     if (!ReadInChunk(buffer, [&] { return ReadBlock(buffer, subgame->inventory.get()); },
                      "Load error, skipping inventory for profile: " + profile.name))
         return false;
-    if (JournalsEnabled() && !ReadInChunk(buffer, [&] { return ReadBlock(buffer, subgame->journal.get()); },
-                                          "Load error, skipping journal for profile: " + profile.name))
+    if (JournalsEnabled() && !ReadJournal(buffer, profile, *subgame, true))
         return false;
     if (marked || !profile.currentSubgame)
         profile.currentSubgame = subgame;

@@ -33,6 +33,9 @@ public:
     virtual bool WriteBlob(util::AbstractFile& file) const = 0;
     // False on damage, the read position at the end of what was read.
     virtual bool ReadBlob(vfs::FileData& buffer) = 0;
+    // The tag every written block begins with, by which a file saved
+    // before the block existed is told from one that has it; 0: none.
+    virtual uint32_t GetBlockTag() const { return 0; }
 };
 
 // Makers of a new subgame's inventory and journal, installed by those

@@ -3,6 +3,7 @@
 #include "hom/actions/kinds/room_dressing_action_links.h"
 #include "hom/actions/sequences/hom_action_sequence_manager.h"
 #include "hom/items/hom_item.h"
+#include "hom/journal/hom_journal.h"
 #include "hom/minigames/holder/hom_minigame_holder_links.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 
@@ -34,6 +35,12 @@ bool HOMItemUseLinks::TransitionHoldsInventory() { return HOMItemTransitionManag
 void HOMItemUseLinks::SpawnEffect(HOMRoom* room, const std::string& effect, HOMItem* item)
 {
     RoomDressingActionLinks::Current().SpawnEffectOnItem(room, effect, item, item->layer - 1, nullptr);
+}
+
+void HOMItemUseLinks::AddJournalEntry(const std::string& entry)
+{
+    if (HOMJournal* journal = HOMJournal::GetCurrent())
+        journal->AddEntry(entry, "", true);
 }
 
 bool HOMItemUseLinks::SequencesBusy(HOMRoom* room, bool strict)

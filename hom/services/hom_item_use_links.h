@@ -2,9 +2,9 @@
 // The item-use links as far as the program answers them: the item
 // transitions that fly a picked-up item or a combination's result into the
 // bar, effects through the effect hook the effect actions use, and the
-// room's action sequences and the minigames of interactive items. The
-// journal and the tutorial keep the base answers until their subsystems add
-// theirs here.
+// room's action sequences and the minigames of interactive items, and a
+// combination's entry in the current journal. The tutorial keeps the base
+// answers until its subsystem adds its own here.
 #include "hom/items/item_use_links.h"
 
 namespace hom {
@@ -19,6 +19,8 @@ public:
     bool TransitionHoldsInventory() override;
     // One layer in front of the item.
     void SpawnEffect(HOMRoom* room, const std::string& effect, HOMItem* item) override;
+    // Every entry of the record, made current.
+    void AddJournalEntry(const std::string& entry) override;
     bool SequencesBusy(HOMRoom* room, bool strict) override;
     void ToggleMinigame(HOMRoom* room, const std::string& text) override;
 };

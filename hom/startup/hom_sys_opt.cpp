@@ -55,9 +55,9 @@
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/cursor/hom_cursor_fx_manager.h"
-#include "hom/dialogs/hom_dialog_links.h"
+#include "hom/services/hom_story_action_links.h"
 #include "hom/drag/hom_drag_item.h"
-#include "hom/drag/hom_drag_item_overlays.h"
+#include "hom/services/hom_drag_item_overlays.h"
 #include "hom/drag/hom_drag_session.h"
 #include "hom/drag/hom_item_state_drag.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
@@ -255,7 +255,7 @@ void HOMSysOpt::OnDataLoaded()
     RoomTextDisplay::Install(&HOMRoomTextWidget::Get());
     ItemActionServices::Install(&HOMItemActionServices::Get());
     RoomDressingActionLinks::Install(&HOMRoomDressingLinks::Get());
-    InstallDialogLinks();
+    StoryActionLinks::Install(&HOMStoryActionLinks::Get());
     if (AllowsScriptReload()) {
         if (UsesDebugMenu())
             dd::DebugMenu::Instance().AddItem(kReloadScriptsItem, "System", kReloadScriptsId, true, &ReloadFromMenu);

@@ -84,7 +84,8 @@ public:
     virtual HOMMinigameHolder* CreateMinigameHolder(HOMMinigameOverlay* overlay);
     // The sound bank read from the sound map, playing its music on `layer`.
     virtual HOMAudio* CreateAudio(const std::string& soundMapFile, audio::AudioManager& layer);
-    virtual HOMJournal* CreateJournal() { return nullptr; }
+    // A plain journal; made only while journals are on.
+    virtual HOMJournal* CreateJournal();
     virtual HOMJournalUI* CreateJournalUI() { return nullptr; }
     virtual HOMHelpUI* CreateHelpUI() { return nullptr; }
     virtual HOMGoalManager* CreateGoalManager();

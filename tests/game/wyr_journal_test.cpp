@@ -1,0 +1,74 @@
+// The journal in the real program: the game switches journals on at
+// start-up, so the new profile's subgame has one; an entry added through
+// the story links that the journal actions use is saved with the profile
+// when the game closes and is there again, still new, after a restart.
+// Nothing on the way logs an error or a warning.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/util/log.h"
+#include "hom/actions/kinds/overlay_action_links.h"
+#include "hom/journal/hom_journal.h"
+#include "hom/journal/hom_journal_page.h"
+#include "tests/game/game_run.h"
+
+namespace {
+
+using namespace gametest;
+
+class WyrJournalTest : public GameRunTest {};
+
+std::vector<int32_t> DiaryStates()
+{
+    std::vector<int32_t> states;
+    const hom::HOMJournal* journal = hom::HOMJournal::GetCurrent();
+    const hom::HOMJournalPage* page = journal ? journal->FindPage("diary", nullptr) : nullptr;
+    for (int32_t i = 0; page && i < page->GetEntryCount(); ++i)
+        states.push_back(page->GetState(i));
+    return states;
+}
+
+TEST_F(WyrJournalTest, AnEntryAddedInPlayIsThereAfterARestart)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    AddPlay(player);
+    bool emptyAtFirst = false;
+    bool added = false;
+    player.Add("standing in the hall, the diary's second page added", [&] {
+        if (RoomName() != "hall")
+            return false;
+        const hom::HOMJournal* journal = hom::HOMJournal::GetCurrent();
+        emptyAtFirst = journal && journal->GetPages().empty();
+        hom::StoryActionLinks& links = hom::StoryActionLinks::Current();
+        added = links.JournalEnabled() && links.AddJournalEntry("diary", "2") && links.PageHasNewEntry("diary");
+        return true;
+    });
+    player.AddQuit();
+    const std::string problems =
+        TextsAt(PlayLogged(player), {util::MSG_BADDATA, util::MSG_FATAL, util::MSG_ERROR, util::MSG_WARNING});
+    ASSERT_FALSE(player.failed);
+    EXPECT_EQ(problems, "");
+    EXPECT_TRUE(emptyAtFirst) << "a new profile's journal";
+    EXPECT_TRUE(added);
+
+    Player second;
+    ThroughBootToMenu(second);
+    AddPlay(second);
+    std::vector<int32_t> states;
+    second.Add("standing in the hall again", [&] {
+        if (RoomName() != "hall")
+            return false;
+        states = DiaryStates();
+        return true;
+    });
+    second.AddQuit();
+    EXPECT_EQ(TextsAt(PlayLogged(second), {util::MSG_BADDATA, util::MSG_FATAL, util::MSG_ERROR, util::MSG_WARNING}),
+              "");
+    EXPECT_EQ(states, (std::vector<int32_t>{0, 1}));
+}
+
+} // namespace
