@@ -62,7 +62,9 @@ void WyrMapState::Open()
 {
     gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
     auto* map = dynamic_cast<WyrMapState*>(flow.Find(kName));
-    if (!map || flow.IsChanging())
+    // Not while the room being left is busy or already on its way elsewhere.
+    auto* from = dynamic_cast<hom::HOMGameState*>(flow.GetCurrentState());
+    if (!map || flow.IsChanging() || (from && (from->IsBusy() || from->IsRoomChangePending())))
         return;
     map->zoomOut = true;
     flow.ChangeState(kTransition, kName, "", {});

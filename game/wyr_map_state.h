@@ -28,7 +28,8 @@ public:
 
     // Binds the play screen's map button to Open.
     static void BindOpenButton(gameflow::GameState* play);
-    // The map zooms out from the player's area as it opens.
+    // The map zooms out from the player's area as it opens; nothing while
+    // the state left is busy or changing its room.
     static void Open();
 
     // The room becomes the profile's current room and the play state,
