@@ -33,6 +33,7 @@
 #include "game/wyr_entry.h"
 #include "game/wyr_game_rms.h"
 #include "game/wyr_loading_state.h"
+#include "game/wyr_map_state.h"
 #include "game/wyr_play_state.h"
 #include "game/wyr_story_state.h"
 #include "hom/overlays/story/hom_story_anim.h"
@@ -197,6 +198,7 @@ namespace {
 
 gameflow::GameState* MakeMenu(camera::FbCamera* c) { return new gameflow::UIState(c, WyrApp::kMainMenuFile, "", ""); }
 gameflow::GameState* MakePlay(camera::FbCamera* c) { return new WyrPlayState(c); }
+gameflow::GameState* MakeMap(camera::FbCamera* c) { return new WyrMapState(c); }
 gameflow::GameState* MakeVideo(camera::FbCamera* c)
 {
     return new HOMVideoState(HOMVideoState::kStateName, c, WyrApp::kVideoFile);
@@ -206,7 +208,7 @@ gameflow::GameState* MakeStory(camera::FbCamera* c) { return new WyrStoryState(c
 gameflow::GameState* MakeWidgets(camera::FbCamera* c) { return new gameflow::UIState(c, WyrApp::kWidgetsFile, "", ""); }
 
 // The menu's story button tells the story; the widget demo's back button
-// returns to play.
+// returns to play. The play screen's map button opens the map.
 void WireMenu(gameflow::GameState* state)
 {
     static_cast<gameflow::UIState*>(state)->AddWidgetStateChange("StoryButton", WyrApp::kStoryState, "", {}, {});
@@ -226,7 +228,8 @@ struct StateRow {
 
 const StateRow kStateRows[] = {
     {WyrApp::kMainMenuState, &MakeMenu, &WireMenu},
-    {WyrPlayState::kName, &MakePlay, nullptr},
+    {WyrPlayState::kName, &MakePlay, &WyrMapState::BindOpenButton},
+    {WyrMapState::kName, &MakeMap, nullptr},
     {HOMVideoState::kStateName, &MakeVideo, nullptr},
     {WyrApp::kCreditsState, &MakeCredits, nullptr},
     {WyrApp::kStoryState, &MakeStory, nullptr},

@@ -66,8 +66,8 @@ public:
     // hidden-object play state (through the create-profile screen while
     // there is no player) and whose demo button tells the story behind a
     // screen transition, the story, which fades back to the menu, the
-    // credits, the hidden-object play state and the widgets demo, whose
-    // back button returns to it.
+    // credits, the hidden-object play state with the travel map that its
+    // map button opens, and the widgets demo, whose back button returns to it.
     static void AddScreens(camera::FbCamera* frameCamera);
     std::string GetSaveFileName() const override;
     // The game's own save store, with the hidden-object data.

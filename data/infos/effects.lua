@@ -5,4 +5,6 @@ Effects = {
   { Name = "lamp_glow", Type = "glow", File = "glow_warm", Items = "oil_lamp" },
   -- Sparks that play on and on over a plinth of the gallery.
   { Name = "gallery_glint", Type = "part", File = "effects/glow_sparks.p2d", Duration = -1 },
+  -- Sparks over an area of the travel map that the player has not been to yet.
+  { Name = "vfx_newarea", Type = "part", File = "effects/glow_sparks.p2d", Duration = -1 },
 }

@@ -287,4 +287,19 @@ Items =
    { Name = "gate_lever_right_001", IsVisible = true, IsActive = true, Cursor = "hand" },
    -- The garden's scarecrow, who talks when clicked.
    { Name = "garden_scarecrow", IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "talk_to_garden_scarecrow" },
+   -- The travel map's areas (data/map/map.lua): each picture takes the
+   -- pointer, and its description is the label shown while it is over it.
+   { Name = "map_hall", Description = "MAP_HALL", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "map_hall_here", Description = "MAP_HALL", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "map_study", Description = "MAP_STUDY", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "map_study_here", Description = "MAP_STUDY", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "map_study_locked", Description = "MAP_STUDY", IsVisible = true, IsActive = true },
+   { Name = "map_study_progress", IsVisible = true, DisableInteraction = true },
+   { Name = "map_gallery", Description = "MAP_GALLERY", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "map_gallery_here", Description = "MAP_GALLERY", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "map_garden", Description = "MAP_GARDEN", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "map_garden_here", Description = "MAP_GARDEN", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "map_attic", Description = "MAP_ATTIC", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "map_attic_here", Description = "MAP_ATTIC", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "map_attic_locked", Description = "MAP_ATTIC", IsVisible = true, IsActive = true },
 }

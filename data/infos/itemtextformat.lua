@@ -8,4 +8,15 @@ ItemTextFormat =
    { Name = "garden_sign", HJust = "center", VJust = "center", Scale = 2,
      TextColorR = 0.92, TextColorG = 0.88, TextColorB = 0.78, TextColorA = 1,
      HoverColorR = 1, HoverColorG = 0.82, HoverColorB = 0.25, HoverColorA = -1, PassiveHover = true },
+   -- The names of the travel map's areas, in dark ink under their pictures.
+   { Name = "map_hall_name", HJust = "center", VJust = "center", Scale = 1.6,
+     TextColorR = 0.24, TextColorG = 0.16, TextColorB = 0.08, TextColorA = 1 },
+   { Name = "map_study_name", HJust = "center", VJust = "center", Scale = 1.6,
+     TextColorR = 0.24, TextColorG = 0.16, TextColorB = 0.08, TextColorA = 1 },
+   { Name = "map_gallery_name", HJust = "center", VJust = "center", Scale = 1.6,
+     TextColorR = 0.24, TextColorG = 0.16, TextColorB = 0.08, TextColorA = 1 },
+   { Name = "map_garden_name", HJust = "center", VJust = "center", Scale = 1.6,
+     TextColorR = 0.24, TextColorG = 0.16, TextColorB = 0.08, TextColorA = 1 },
+   { Name = "map_attic_name", HJust = "center", VJust = "center", Scale = 1.6,
+     TextColorR = 0.24, TextColorG = 0.16, TextColorB = 0.08, TextColorA = 1 },
 }

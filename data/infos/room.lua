@@ -34,4 +34,6 @@ Room =
    { Name = "study_cipher", File = "study_cipher/study_cipher.lua", RoomTags = "indoor" },
    -- The lamps' lock of the garden's gate, opened over the garden.
    { Name = "garden_gate_lock", File = "garden/gate_lock.lua", RoomTags = "outdoor" },
+   -- The travel map's parchment (infos/maps.lua), shown by the map screen.
+   { Name = "map", File = "map/map.lua" },
 }

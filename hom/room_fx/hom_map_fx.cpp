@@ -9,11 +9,11 @@ namespace {
 
 constexpr float kTinyScale = 0.000001f;
 
-HOMMapFX* MakeZoom(HOMMapState* state) { return new HOMMapZoomFX(state); }
+HOMMapFX* MakeZoom(HOMMapFXHost* state) { return new HOMMapZoomFX(state); }
 
 } // namespace
 
-HOMMapFX::HOMMapFX(HOMMapState* owner) : state(owner)
+HOMMapFX::HOMMapFX(HOMMapFXHost* owner) : state(owner)
 {
     timer.duration = kSeconds;
     timer.remaining = -1.0f;
@@ -94,7 +94,7 @@ void HOMMapFXFactory::Register(const std::string& key, Creator creator)
     creators_.emplace_back(key, creator);
 }
 
-std::unique_ptr<HOMMapFX> HOMMapFXFactory::Create(const std::string& key, HOMMapState* state) const
+std::unique_ptr<HOMMapFX> HOMMapFXFactory::Create(const std::string& key, HOMMapFXHost* state) const
 {
     for (const std::string& wanted : {key, std::string("default")})
         for (const auto& [known, creator] : creators_)

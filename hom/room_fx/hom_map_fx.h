@@ -1,8 +1,8 @@
 #pragma once
 // Map effects: the travel map's view animated from one framing (centre and
 // scale) to another over a third of a second, then a report through a
-// callback. The map reaches them through the narrow view below until the
-// travel map exists.
+// callback. The map state (hom/map, above this folder) reaches them
+// through the narrow host below.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,10 +16,11 @@ namespace hom {
 
 class HOMRoom;
 
-// What a map effect needs of the map state that owns it.
-class HOMMapState {
+// What a map effect needs of the map state that owns it (the map state
+// implements it).
+class HOMMapFXHost {
 public:
-    virtual ~HOMMapState() = default;
+    virtual ~HOMMapFXHost() = default;
     // The room the map shows; null without one.
     virtual HOMRoom* MapRoom() = 0;
     // True when the map scrolls its own view rather than moving its room.
@@ -31,9 +32,9 @@ public:
 class HOMMapFX {
 public:
     static constexpr float kSeconds = 0.33f;
-    using DoneCallback = void (*)(HOMMapState* state, int32_t user);
+    using DoneCallback = void (*)(HOMMapFXHost* state, int32_t user);
 
-    explicit HOMMapFX(HOMMapState* state);
+    explicit HOMMapFX(HOMMapFXHost* state);
     virtual ~HOMMapFX() = default;
 
     virtual void Begin(HOMRoom* room) = 0;
@@ -47,7 +48,7 @@ public:
     void Tick(float dt);
     bool IsRunning() const { return timer.remaining >= 0.0f; }
 
-    HOMMapState* state;
+    HOMMapFXHost* state;
     math::Counter timer;
     math::Vec2 fromCentre{0.0f, 0.0f};
     math::Vec2 toCentre{0.0f, 0.0f};
@@ -71,12 +72,12 @@ public:
 
 class HOMMapFXFactory {
 public:
-    using Creator = HOMMapFX* (*)(HOMMapState* state);
+    using Creator = HOMMapFX* (*)(HOMMapFXHost* state);
     static HOMMapFXFactory& Get();
     // A key already present is kept.
     void Register(const std::string& key, Creator creator);
     // The key's effect, else the "default" one; null when that fails too.
-    std::unique_ptr<HOMMapFX> Create(const std::string& key, HOMMapState* state) const;
+    std::unique_ptr<HOMMapFX> Create(const std::string& key, HOMMapFXHost* state) const;
 
 private:
     HOMMapFXFactory();

@@ -2,7 +2,7 @@
 // way the game reads them (a bare state with the run limits of data
 // scripts): nothing may crash, hang or overrun, and whatever is read must
 // answer its lookups. The first byte picks the table (its digit, modulo
-// fifty-eight), the rest is the file: one table per input keeps a looping
+// fifty-nine), the rest is the file: one table per input keeps a looping
 // file at one run to its bound. The scenes of the letterbox bars are also
 // drawn with their texts.
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "engine/render/fonts/font_manager.h"
 #include "engine/util/log.h"
 #include "engine/vfx/env/unified_environment.h"
+#include "hom/map/hom_map_data.h"
 #include "hom/minigames/flexui/flexui_module_factory.h"
 #include "hom/minigames/flexui/hom_minigame_flexui.h"
 #include "hom/minigames/itemanim/fly_anim_data.h"
@@ -99,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch ((data[0] - '0') % 58) {
+    switch ((data[0] - '0') % 59) {
     case 0:
         g_files->Put(hom::ItemData::kFile, text);
         Check(hom::ItemData());
@@ -524,6 +525,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             for (const hom::MinigameWidgetItem& piece : set.value->items)
                 if (set.value->Find(piece.Item) != &piece || piece.contributions.empty())
                     __builtin_trap();
+        break;
+    }
+    case 58: {
+        // The travel map's three tables from the same text: every area is
+        // found again by its map, index, item and rooms.
+        g_files->Put(hom::HOMMapData::kFile, text);
+        g_files->Put(hom::HOMMapAreaData::kFile, text);
+        g_files->Put(hom::HOMMapTaskData::kFile, text);
+        const hom::HOMMapData maps;
+        const hom::HOMMapAreaData areas;
+        const hom::HOMMapTaskData tasks;
+        Check(maps);
+        Check(areas);
+        Check(tasks);
+        if (!maps.Maps().empty() && !maps.GetCurrentMap())
+            __builtin_trap();
+        for (const hom::MapAreaInfo* area : areas.Areas()) {
+            std::vector<const hom::MapAreaInfo*> onMap;
+            if (areas.GetAreasOfMap(area->Map, onMap) < 1 || areas.At(area->index) != area ||
+                !areas.FindAreaByItem(area->Item))
+                __builtin_trap();
+            for (const std::string& room : area->rooms)
+                if (!areas.FindAreaByRoom(room))
+                    __builtin_trap();
+            area->StartRoom.Select();
+            tasks.HasOpenTasks(area);
+            if (tasks.GetProgress(area, nullptr, nullptr) != -1.0f)
+                __builtin_trap();
+        }
         break;
     }
     default: {

@@ -50,23 +50,30 @@ void HOMItemEffect::SetImage(const std::string& effectName)
     effect->Start();
 }
 
+void HOMItemEffect::FinishEffect()
+{
+    if (!effect)
+        return;
+    Subscribe(false);
+    if (finished)
+        finished(this, finishedUser);
+    effect->Stop();
+    DeleteEffect();
+    // Done the way an item whose done keyword holds is.
+    if (HOMSysOpt* policy = HOMSysOpt::Get())
+        policy->OnItemDone(this);
+    else
+        MarkItemDone(this);
+    RecordState();
+}
+
 void HOMItemEffect::Tick(float dt)
 {
     HOMItem::Tick(dt);
     if (effect) {
         effect->Tick(dt);
         if (effect->finished) {
-            Subscribe(false);
-            if (finished)
-                finished(this, finishedUser);
-            effect->Stop();
-            DeleteEffect();
-            // Done the way an item whose done keyword holds is.
-            if (HOMSysOpt* policy = HOMSysOpt::Get())
-                policy->OnItemDone(this);
-            else
-                MarkItemDone(this);
-            RecordState();
+            FinishEffect();
             return;
         }
     }

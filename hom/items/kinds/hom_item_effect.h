@@ -38,6 +38,10 @@ public:
     void* GetKindData() override { return effect; }
     bool CountsForRoomBounds() override { return false; }
 
+    // Ends as when its effect runs out: the effect stops and goes, the
+    // finish callback runs and the item is done and recorded. Nothing
+    // without an effect.
+    void FinishEffect();
     // Follows the item's rectangle from now on.
     void SetFollowedItem(HOMItem* item);
     // Listens (on) to the followed item being pressed, dragged or combined,

@@ -13,7 +13,7 @@
 
 namespace {
 
-class MapState : public hom::HOMMapState {
+class MapState : public hom::HOMMapFXHost {
 public:
     hom::HOMRoom* MapRoom() override { return room; }
     bool UsesOwnView() override { return ownView; }
@@ -33,7 +33,7 @@ TEST(MapFXTest, AZoomFramesItsRoomFromStartToEndAndReports)
     static int32_t reported = 0;
     room.position = {0.2f, 0.1f};
     room.scale = 0.0f;
-    zoom->Start({1.0f, 1.0f}, 2.0f, [](hom::HOMMapState*, int32_t user) { reported = user; }, 7);
+    zoom->Start({1.0f, 1.0f}, 2.0f, [](hom::HOMMapFXHost*, int32_t user) { reported = user; }, 7);
     EXPECT_FLOAT_EQ(zoom->fromScale, 1.0f) << "a scale of 0 is 1";
     EXPECT_FLOAT_EQ(zoom->fromCentre.x, 0.7f) << "the room's middle";
     EXPECT_FLOAT_EQ(zoom->fromCentre.y, 0.6f);
