@@ -11,6 +11,7 @@
 
 #include "engine/tutorial/tutorial_data.h"
 #include "engine/util/log.h"
+#include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 
@@ -223,6 +224,30 @@ TEST_F(TutorialDataTest, AReloadWaitsUntilNoStepOrTriggerHoldsTheRecords)
     files.Put(TutorialData::kFile, "Tutorial = {}");
     EXPECT_TRUE(data.Reload());
     EXPECT_TRUE(data.GetInfos().empty());
+}
+
+// The demo's tutorial: a chain of three steps in the hall and a step that
+// starts on its own in the play state once the study was visited.
+TEST_F(TutorialDataTest, TheDemosTutorialReadsWhole)
+{
+    testkit::LogCapture capture;
+    files.Put(TutorialData::kFile, testkit::ReadDemoFile(TutorialData::kFile));
+    const TutorialData data;
+    EXPECT_EQ(capture.Count("", util::MSG_BADDATA) + capture.Count("", util::MSG_ERROR), 0) << capture.All();
+    ASSERT_EQ(data.GetInfos().size(), 4u);
+    const TutorialInfo* welcome = data.GetFirstInfo(false);
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_EQ(Joined(welcome->conditions), "gamestate=play room=hall");
+    std::vector<std::string> chain;
+    for (const TutorialInfo* step = welcome; step; step = data.Find(step->Next))
+        chain.push_back(step->Name);
+    EXPECT_EQ(chain, (std::vector<std::string>{"hall_welcome", "hall_first_find", "hall_inventory"}));
+    EXPECT_EQ(Joined(data.Find("hall_first_find")->endConditions), "inventory=key_bow inventory=key_blade");
+    const TutorialInfo* study = data.Find("study_arrival");
+    ASSERT_NE(study, nullptr);
+    EXPECT_EQ(study->TriggerState, "play");
+    EXPECT_TRUE(data.HasTriggers());
+    EXPECT_FALSE(data.HasUILevels());
 }
 
 } // namespace
