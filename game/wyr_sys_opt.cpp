@@ -3,6 +3,7 @@
 #include "engine/app/game_application.h"
 #include "engine/lang/str_man.h"
 #include "engine/script/script_constants.h"
+#include "engine/tutorial/tutorial_data.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
@@ -130,6 +131,7 @@ void WyrSysOpt::OnDataLoaded()
     hom::VideoOverlayData::Get();
     hom::VideoSyncData::Get();
     hom::HOMDifficultySet::Get();
+    tutorial::TutorialData::Get();
     LOG_MSG(util::MSG_INIT, "wyr_sysopt") << "Design tables read: " << items << " items, " << rooms << " rooms";
 }
 

@@ -23,6 +23,7 @@
 #include "engine/script/script_file_source.h"
 #include "engine/script/state_cache.h"
 #include "engine/script/state_holder.h"
+#include "engine/tutorial/tutorial_data.h"
 #include "engine/ui/lists/ui_list.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
@@ -530,6 +531,8 @@ void HOMSysOpt::ReloadScripts()
     vfx::SFXSoftbodyCache::Get().Clear();
     pet::ReloadTables();
     HOMCritterData::Get().Reload();
+    // Refused, with a log line, while a tutorial or its trigger holds rows.
+    tutorial::TutorialData::Get().Reload();
 }
 
 void HOMSysOpt::ReloadActionScripts()

@@ -1,0 +1,24 @@
+#include "engine/tutorial/tutorial_notify.h"
+
+namespace tutorial {
+
+namespace {
+
+bool g_destroyed = false;
+
+struct Channels {
+    ~Channels() { g_destroyed = true; }
+    TutorialNotifyEvent events[kTutorialNoticeCount];
+};
+
+} // namespace
+
+TutorialNotifyEvent* GetNotifyEvents()
+{
+    if (g_destroyed)
+        return nullptr;
+    static Channels channels;
+    return channels.events;
+}
+
+} // namespace tutorial
