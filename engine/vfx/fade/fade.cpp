@@ -1,5 +1,7 @@
 #include "engine/vfx/fade/fade.h"
 
+#include <cstddef>
+
 namespace vfx {
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 // The image transition styles that the fade factory makes by name.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
