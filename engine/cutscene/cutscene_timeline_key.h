@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/cutscene/vid_keyframe_sequence.h"
 #include "engine/math/keyframe_curve.h"
 #include "engine/math/vector.h"
 #include "platform/luaplus/lua_value.h"
@@ -55,10 +56,10 @@ public:
     static constexpr int32_t kVec4Type = 3;
     static constexpr int32_t kStringType = 6;
 
-    // Keys a track keeps from a file, and the frames they lie on: an hour
-    // of cutscene frames.
-    static constexpr int32_t kMaxKeys = 4096;
-    static constexpr int32_t kMaxFrame = 30 * 3600;
+    // Keys a track keeps from a file, and the frames they lie on: the
+    // bounds of the video objects' keys.
+    static constexpr int32_t kMaxKeys = VidKeyframeSequence::kMaxKeys;
+    static constexpr int32_t kMaxFrame = VidKeyframeSequence::kMaxFrame;
 
     explicit TimelineAbstractBase(int32_t type) : type_(type) {}
     virtual ~TimelineAbstractBase() = default;
