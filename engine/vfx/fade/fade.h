@@ -10,6 +10,7 @@
 // appear where, and with which alpha. A style object serves one
 // transition and is deleted by its owner. Styles are made by name
 // (fade_factory.h). Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
