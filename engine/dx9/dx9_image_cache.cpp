@@ -1,6 +1,7 @@
 #include "engine/dx9/dx9_image_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/dx9/dx9_graphics.h"
@@ -202,7 +203,25 @@ bool DX9ImageCache::BeginRender()
     }
     rendering_ = true;
     Graphics::RenderTargetActive = true;
+    LimitToAskedArea(*device);
     return true;
+}
+
+// A pooled image larger than what its holder asked for is read only
+// through uvScale: its drawing and clears are held to that part (and one
+// pixel beyond, which filtering at the edge may read), so a small lens in
+// a large image costs what a small image does.
+void DX9ImageCache::LimitToAskedArea(d3d9::Device& device)
+{
+    limited_ = uvScale.x < 1.0f || uvScale.y < 1.0f;
+    if (!limited_)
+        return;
+    const auto side = [](uint32_t whole, float share) {
+        return static_cast<int32_t>(std::min<double>(whole, std::ceil(double(whole) * share) + 1.0));
+    };
+    device.GetRenderState(d3d9::RenderState::ScissorTestEnable, &savedScissorTest_);
+    device.SetScissorRect({0, 0, side(width, uvScale.x), side(height, uvScale.y)});
+    device.SetRenderState(d3d9::RenderState::ScissorTestEnable, 1);
 }
 
 void DX9ImageCache::EndRender()
@@ -219,13 +238,18 @@ void DX9ImageCache::FinishRender()
 {
     rendering_ = false;
     Graphics::RenderTargetActive = false;
+    d3d9::Device* device = CurrentDevice();
+    // Ending the target's scene gives the scissor rectangle back.
+    if (limited_ && device)
+        device->SetRenderState(d3d9::RenderState::ScissorTestEnable, savedScissorTest_);
+    limited_ = false;
     if (renderToSurface_)
         renderToSurface_->EndScene();
     Graphics::BorderX = savedBorderX_;
     Graphics::BorderY = savedBorderY_;
     // The target's scene gives the device the viewport BeginRender set for
     // the target; later draws of the frame need the whole back buffer.
-    if (d3d9::Device* device = CurrentDevice())
+    if (device)
         device->SetViewport(savedViewport_);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/d3dx9/render_to_surface.h"
 
 namespace d3d9 {
+class Device;
 class Surface;
 class Texture;
 } // namespace d3d9
@@ -75,6 +76,8 @@ private:
     // Ends a running render: the target's scene, the border offsets and
     // the viewport as they were.
     void FinishRender();
+    // Holds drawing to the part of the image its holder asked for.
+    void LimitToAskedArea(d3d9::Device& device);
     uint32_t BytesPerPixel() const;
     d3d9::Format PixelFormat() const;
     // Sends the system copy made by ReadBack (and changed since) back into
@@ -89,6 +92,8 @@ private:
     int32_t savedBorderX_ = 0;
     int32_t savedBorderY_ = 0;
     d3d9::Viewport savedViewport_;
+    bool limited_ = false;
+    uint32_t savedScissorTest_ = 0;
     // backupWidth_ x backupHeight_ pixels, at most 4 bytes each, packed.
     std::vector<uint32_t> backup_;
     uint32_t backupWidth_ = 0;

@@ -34,7 +34,8 @@
 // each pixel reads only its own texture; where choosing reads them all, four,
 // and only while the batch covers few pixels); D3D9_UNBATCHED=1 in the
 // environment (read at device creation) does exactly that. A pre-transformed
-// draw that lies wholly beyond an edge of the viewport reaches no pixel: it
+// draw that lies wholly beyond an edge of the viewport (or, with the scissor
+// test on, of the scissor rectangle) reaches no pixel: it
 // is dropped without touching the batch, so drawing a scene into a small
 // target does not break the batches of the few draws that land in it.
 //

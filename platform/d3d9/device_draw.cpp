@@ -1,5 +1,6 @@
 // The device's draw calls: each is checked and its vertices copied into the
 // pending batch at once; the batch reaches GL as one draw when it is sent.
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -118,12 +119,19 @@ Device::Reach Device::ReachOf(const uint8_t* vertices, uint32_t count, uint32_t 
     if (!(fvf_ & kFvfXyzRhw) || count == 0)
         return {true, std::numeric_limits<float>::infinity()};
     // Pixel centres lie on whole coordinates: a primitive entirely a pixel
-    // or more beyond one edge of the viewport (points and lines one pixel
-    // wide included) reaches none of its pixels.
-    const float left = static_cast<float>(viewport_.x) - 1.0f;
-    const float top = static_cast<float>(viewport_.y) - 1.0f;
-    const float right = static_cast<float>(viewport_.x + viewport_.width);
-    const float bottom = static_cast<float>(viewport_.y + viewport_.height);
+    // or more beyond one edge of the viewport, or of the scissor rectangle
+    // while the scissor test is on (points and lines one pixel wide
+    // included), reaches none of its pixels.
+    Rect bounds{static_cast<int32_t>(viewport_.x), static_cast<int32_t>(viewport_.y),
+                static_cast<int32_t>(viewport_.x + viewport_.width),
+                static_cast<int32_t>(viewport_.y + viewport_.height)};
+    if (renderStates_[static_cast<uint32_t>(RenderState::ScissorTestEnable)])
+        bounds = {std::max(bounds.left, scissor_.left), std::max(bounds.top, scissor_.top),
+                  std::min(bounds.right, scissor_.right), std::min(bounds.bottom, scissor_.bottom)};
+    const float left = static_cast<float>(bounds.left) - 1.0f;
+    const float top = static_cast<float>(bounds.top) - 1.0f;
+    const float right = static_cast<float>(bounds.right);
+    const float bottom = static_cast<float>(bounds.bottom);
     bool allLeft = true, allAbove = true, allRight = true, allBelow = true;
     float low[2] = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
     float high[2] = {-low[0], -low[1]};

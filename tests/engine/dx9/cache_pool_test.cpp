@@ -218,6 +218,42 @@ TEST(CachePoolTest, ImageIsDrawnIntoAndDrawnThroughItsUvScale)
     EXPECT_TRUE(NearRgb(screen.At(60, 60), kRed)) << std::hex << screen.At(60, 60);
 }
 
+TEST(CachePoolTest, ALargerImageIsDrawnOnlyWhereItsHolderLooks)
+{
+    // A 32 x 32 image handed out for 16 x 16 is read through its uv scale
+    // only: its clears and draws reach that part and the one pixel beyond
+    // it that filtering reads, nothing further; the screen drawn after it
+    // is whole again.
+    PoolRig env;
+    ASSERT_TRUE(env.Ok()) << env.R().Error();
+    DX9ImageCache* image = env.Acquire(32, 32);
+    ASSERT_NE(image, nullptr);
+    Graphics::FreeCacheImage(image);
+    DX9ImageCache* reused = env.Acquire(16, 16);
+    ASSERT_EQ(reused, image);
+    ASSERT_TRUE(reused->BeginRender());
+    reused->Clear(kGreen);
+    env.DrawRect(8, 8, 24, 24, kRed);
+    reused->EndRender();
+    const testkit::Picture p = env.ReadImage(*reused);
+    EXPECT_TRUE(NearRgb(p.At(0, 0), kGreen));
+    EXPECT_TRUE(NearRgb(p.At(16, 0), kGreen));
+    EXPECT_TRUE(NearRgb(p.At(8, 8), kRed));
+    EXPECT_TRUE(NearRgb(p.At(16, 16), kRed));
+    EXPECT_EQ(p.At(17, 17), 0u) << std::hex << p.At(17, 17);
+    EXPECT_EQ(p.At(31, 0), 0u);
+    EXPECT_EQ(p.At(0, 31), 0u);
+
+    ASSERT_TRUE(env.R().Begin(kGreen));
+    ASSERT_TRUE(reused->BeginRender());
+    reused->EndRender();
+    env.DrawRect(0, 0, 64, 64, kBlue);
+    env.R().End();
+    const testkit::Picture screen = env.R().Read();
+    EXPECT_TRUE(NearRgb(screen.At(0, 0), kBlue));
+    EXPECT_TRUE(NearRgb(screen.At(63, 63), kBlue)) << std::hex << screen.At(63, 63);
+}
+
 TEST(CachePoolTest, DrawingIntoAnImageMidFrameLeavesTheScreenWhole)
 {
     // Logical 32 x 32 on a 64 x 64 back buffer: the frame draws at scale 2.

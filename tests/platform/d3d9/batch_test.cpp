@@ -144,7 +144,30 @@ TEST_F(BatchTest, DrawsBeyondTheViewportLeaveTheBatchAlone)
     EXPECT_EQ(d_->DrawPrimitive(PrimitiveType::TriangleList, 0, 2), Result::Ok);
     EXPECT_EQ(SentDraws(), 0u);
 
+    // With the scissor test on, the scissor rectangle bounds the viewport:
+    // a quad beyond it leaves the batch alone; with the test off the
+    // rectangle does not count.
+    ASSERT_EQ(d_->SetScissorRect(Rect{16, 16, 32, 32}), Result::Ok);
+    d_->SetRenderState(RenderState::ScissorTestEnable, 1);
+    d_->SetTexture(0, red.Get());
+    Quad(28, 28, 4, 4);
+    d_->SetTexture(0, green.Get());
+    Quad(33, 36, 8, 8);  // below and right of the rectangle, inside the viewport
+    d_->SetTexture(0, red.Get());
+    Quad(16, 28, 4, 4);
+    EXPECT_EQ(SentDraws(), 1u);
+    d_->SetRenderState(RenderState::ScissorTestEnable, 0);
+    d_->SetTexture(0, green.Get());
+    Quad(40, 40, 4, 4);
+    d_->SetTexture(0, red.Get());
+    Quad(16, 36, 4, 4);
+    EXPECT_EQ(SentDraws(), 1u);
+
     const Picture p = dev_.Read();
+    EXPECT_EQ(p.At(29, 29), kRed);
+    EXPECT_EQ(p.At(36, 38), kBlack);  // never drawn: beyond the rectangle
+    EXPECT_EQ(p.At(17, 29), kRed);
+    EXPECT_EQ(p.At(41, 41), kGreen);  // drawn once the test is off
     EXPECT_EQ(p.At(17, 17), kRed);
     EXPECT_EQ(p.At(25, 17), kRed);
     EXPECT_EQ(p.At(25, 25), kRed);
