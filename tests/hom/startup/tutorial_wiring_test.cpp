@@ -7,7 +7,7 @@
 #include "engine/tutorial/tutorial_trigger.h"
 #include "engine/util/log.h"
 #include "hom/tables/critters/critter_data.h"
-#include "tests/hom/sys_opt/wiring_kit.h"
+#include "tests/hom/startup/wiring_kit.h"
 
 namespace wirekit {
 namespace {
