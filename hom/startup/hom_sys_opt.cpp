@@ -58,7 +58,7 @@
 #include "hom/cursor/hom_cursor_fx_manager.h"
 #include "hom/services/hom_story_action_links.h"
 #include "hom/drag/hom_drag_item.h"
-#include "hom/drag/hom_drag_item_overlays.h"
+#include "hom/services/hom_drag_item_overlays.h"
 #include "hom/drag/hom_drag_session.h"
 #include "hom/drag/hom_item_state_drag.h"
 #include "hom/sys_opt/hom_interaction_manager.h"

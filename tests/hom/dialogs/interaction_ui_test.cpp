@@ -16,7 +16,7 @@
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/game_state/hom_state_scene.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/overlays/hom_state_overlays.h"
+#include "hom/services/hom_state_overlays.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/tables/items/interactive_data.h"
 #include "tests/hom/dialogs/dialog_kit.h"

@@ -12,7 +12,7 @@
 #include "engine/render/fonts/font_manager.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_text.h"
-#include "hom/drag/hom_drag_item_overlays.h"
+#include "hom/services/hom_drag_item_overlays.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/presentation/hom_cutscene_bars.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/widget_event.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/overlays/hom_popup_manager.h"
-#include "hom/overlays/hom_state_overlays.h"
+#include "hom/services/hom_state_overlays.h"
 #include "hom/overlays/story/hom_reward_popup.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/transitions/hom_item_transition.h"

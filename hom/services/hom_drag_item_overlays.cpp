@@ -1,9 +1,9 @@
-#include "hom/drag/hom_drag_item_overlays.h"
+#include "hom/services/hom_drag_item_overlays.h"
 
 #include "hom/drag/hom_drag_item.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/inventory/hom_inventory.h"
-#include "hom/overlays/hom_state_overlays.h"
+#include "hom/services/hom_state_overlays.h"
 #include "hom/presentation/hom_cutscene_bars.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 

@@ -1,4 +1,4 @@
-#include "hom/overlays/hom_state_overlays.h"
+#include "hom/services/hom_state_overlays.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // ticks, draws and asks the stack through these, and offers it its input
 // events; the drag item, the item transitions and the cutscene bars keep
 // the answers of the base.
-#include "hom/drag/hom_drag_item_overlays.h"
+#include "hom/services/hom_drag_item_overlays.h"
 
 namespace hom {
 
