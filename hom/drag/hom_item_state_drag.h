@@ -13,6 +13,7 @@
 // cursor), hom_item_state_drag_motion.cpp (moving, turning, paths, shakes).
 // Main thread only.
 #include <cstdint>
+#include <string>
 
 #include "engine/math/vector.h"
 #include "hom/drag/hom_drag_session.h"

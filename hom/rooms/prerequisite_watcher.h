@@ -5,6 +5,7 @@
 // changes concern, telling the room (and a minigame open on it) which items
 // changed. Attached to one hidden-object game state from its entry to its
 // exit; while detached it holds no rooms. Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
