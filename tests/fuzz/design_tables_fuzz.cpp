@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/fonts/font_manager.h"
+#include "engine/tutorial/tutorial_data.h"
 #include "engine/util/log.h"
 #include "engine/vfx/env/unified_environment.h"
 #include "hom/map/hom_map_data.h"
@@ -99,6 +100,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
+    // A first byte '!' reads the tutorial table: every record in file order
+    // is found by its name (itself, or the first record of a repeated name),
+    // and the table's flags agree with its records.
+    if (data[0] == '!') {
+        g_files->Put(tutorial::TutorialData::kFile, std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+        const tutorial::TutorialData steps;
+        Check(steps);
+        bool triggers = false;
+        bool levels = false;
+        for (const tutorial::TutorialInfo* step : steps.GetInfos()) {
+            if (!steps.Find(step->Name))
+                __builtin_trap();
+            steps.FindStart(step->Name);
+            for (const std::string& name : step->whiteList)
+                if (name.empty() || !step->IsWhiteListed(name))
+                    __builtin_trap();
+            for (const tutorial::TutorialConditionList* list :
+                 {&step->prerequisites, &step->conditions, &step->endConditions})
+                for (const tutorial::TutorialCondition& condition : *list)
+                    if (condition.type.empty() || condition.data.empty())
+                        __builtin_trap();
+            triggers = triggers || !step->TriggerData.empty();
+            levels = levels || step->UILevel >= 0;
+        }
+        if (triggers != steps.HasTriggers() || levels != steps.HasUILevels() ||
+            steps.GetFirstInfo(true) != (steps.GetInfos().empty() ? nullptr : steps.GetInfos().front()))
+            __builtin_trap();
+        steps.GetFirstInfo(false);
+        return 0;
+    }
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     switch ((data[0] - '0') % 59) {
     case 0:

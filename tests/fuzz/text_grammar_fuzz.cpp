@@ -1,0 +1,45 @@
+// Arbitrary bytes as the short texts designers write in data rows, read by
+// the grammar that reads them: nothing may crash, hang or overrun, and what
+// is read keeps its grammar's promises.
+//
+// Tutorial condition lists (type[data] tokens split at "+,;|" outside
+// brackets) give only pairs with a type and data, a type that stops before
+// the first "[", and each pair goes through the condition table as a step
+// would ask it (the engine's conditions against an empty interface). Name
+// lists give trimmed, non-empty names without a separator, each on its own
+// white list.
+#include <cstdint>
+#include <string>
+
+#include "engine/tutorial/tutorial_conditions.h"
+#include "engine/tutorial/tutorial_data.h"
+#include "engine/util/log.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Nothing reads the log here; queued entries would only pile up.
+    util::Log::Instance().queueWhileClosed = false;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+
+    const tutorial::TutorialConditionTester& tester = tutorial::TutorialConditionTester::Get();
+    for (const tutorial::TutorialCondition& condition : tutorial::ParseConditionList(text)) {
+        if (condition.type.empty() || condition.data.empty() || condition.type.find('[') != std::string::npos ||
+            condition.type.size() + condition.data.size() + 2 > text.size())
+            __builtin_trap();
+        tester.Test(condition.type, condition.data, nullptr, true);
+    }
+
+    tutorial::TutorialInfo record;
+    record.whiteList = tutorial::ParseNameList(text);
+    for (const std::string& name : record.whiteList) {
+        if (name.empty() || name.find_first_of(",;/|") != std::string::npos || name.front() == ' ' ||
+            name.back() == ' ' || name.front() == '\t' || name.back() == '\t' || !record.IsWhiteListed(name))
+            __builtin_trap();
+    }
+    return 0;
+}
