@@ -24,6 +24,8 @@ namespace hom {
 
 namespace {
 
+constexpr const char* kLog = "hom_minigame_combi";
+
 bool Flag(const HOMMinigameBase& minigame, const char* key) { return minigame.GetCustomValue(key, -1.0f) > 0.0f; }
 
 HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameCombi(room); }

@@ -51,7 +51,6 @@ struct CombiSwitchInfo {
 class HOMMinigameCombi : public HOMMinigameBase {
 public:
     static constexpr int32_t kFamily = 3;
-    static constexpr const char* kLog = "hom_minigame_combi";
 
     explicit HOMMinigameCombi(HOMRoom* room);
     ~HOMMinigameCombi() override;
