@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <array>
 
 namespace {
 
@@ -19,8 +19,10 @@ ConvexHitPolygon Rectangle(bool leftFirst)
 {
     const Vec2 tl(0.2f, 0.3f), tr(0.6f, 0.3f), br(0.6f, 0.5f), bl(0.2f, 0.5f);
     ConvexHitPolygon polygon;
-    for (const Vec2& corner : leftFirst ? std::initializer_list<Vec2>{tl, bl, br, tr}
-                                        : std::initializer_list<Vec2>{tl, tr, br, bl})
+    // Arrays, not initializer lists: a list chosen by a conditional loses
+    // its elements before the loop reads them.
+    const std::array<Vec2, 4> corners = leftFirst ? std::array<Vec2, 4>{tl, bl, br, tr} : std::array<Vec2, 4>{tl, tr, br, bl};
+    for (const Vec2& corner : corners)
         polygon.AddCorner(corner);
     return polygon;
 }
