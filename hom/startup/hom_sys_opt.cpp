@@ -16,6 +16,7 @@
 #include "engine/cutscene/vfx_entry_cache.h"
 #include "engine/cutscene/vfx_entry_source.h"
 #include "engine/dd/debug_menu.h"
+#include "engine/guide/guide_data.h"
 #include "engine/input/auto_reload.h"
 #include "engine/lang/str_man.h"
 #include "engine/pet/pet_tables.h"
@@ -533,6 +534,8 @@ void HOMSysOpt::ReloadScripts()
     HOMCritterData::Get().Reload();
     // Refused, with a log line, while a tutorial or its trigger holds rows.
     tutorial::TutorialData::Get().Reload();
+    // The guide's page lets go of its entry and finds it again afterwards.
+    guide::GuideEntryData::Get().Reload();
 }
 
 void HOMSysOpt::ReloadActionScripts()
