@@ -10,6 +10,7 @@
 
 #include "engine/guide/guide_data.h"
 #include "engine/ui/lists/ui_list.h"
+#include "engine/ui/lists/ui_scroll_list.h"
 #include "engine/util/log.h"
 #include "engine/util/utf.h"
 #include "tests/engine/guide/guide_kit.h"
@@ -200,6 +201,72 @@ TEST_F(GuideLayoutTest, ALayoutNeedsARootThatDoesNotHangBelowIt)
     EXPECT_TRUE(log.Contains("Bad circular panel insertion is bad!!", util::MSG_BADDATA)) << log.All();
     EXPECT_EQ(layouts.FindLayout("outer"), nullptr);
     EXPECT_TRUE(manager.HasPanel(outer));
+}
+
+} // namespace
+
+namespace {
+
+// A game may show bodies in scroll lists: the lines become items whose row
+// widgets take their text, and clicked linked items fire like list rows.
+class GuideScrollBodyTest : public GuideLayoutTest {
+protected:
+    GuideScrollBodyTest()
+    {
+        layouts.AddElement("body", guide::GuideElementType::ScrollList, true);
+        files.Put("ui/guide_notes.ui", R"lua(Panel = { Name = "guide_notes", Size = { 1, 1 }, Children = {
+            { Name = "note_row", Size = { 0.3, 0.05 } },
+            { Name = "guide_notes_body", Type = "ScrollList", Pos = { 0.1, 0.1 }, Size = { 0.3, 0.3 },
+              CanScrollVert = 1, ColC = 1, Sample = "note_row" },
+        } })lua");
+        layouts.AddLayout("guide_notes");
+        notes = layouts.FindLayout("guide_notes");
+        page = manager.FindPanel(kPage);
+        page->SetVisible(true);
+        layouts.ActivateLayout("guide_notes");
+    }
+    ~GuideScrollBodyTest() override { layouts.AddElement("body", guide::GuideElementType::List, true); }
+
+    ui::UIScrollList* Body() { return dynamic_cast<ui::UIScrollList*>(notes->FindWidget("body")->widget); }
+    std::vector<std::string> ItemTexts()
+    {
+        page->Tick(0.0f);
+        std::vector<ui::UIWidget*> rows;
+        Body()->CollectItemWidgets(rows);
+        std::vector<std::string> texts;
+        for (const ui::UIWidget* row : rows)
+            texts.push_back(row->GetText());
+        return texts;
+    }
+
+    GuideLayoutInfo* notes = nullptr;
+    ui::UIWidget* page = nullptr;
+};
+
+TEST_F(GuideScrollBodyTest, LinesBecomeItemsAndLinkedOnesAnswerClicks)
+{
+    ASSERT_NE(notes, nullptr);
+    ASSERT_NE(Body(), nullptr);
+    std::vector<GuideBodyText> lines = guide::ParseBodyText("Plain line, Linked[page:letter]");
+    std::vector<const GuideBodyText*> fired;
+    layouts.bodyTextEvent.Subscribe(
+        &fired, [](GuideBodyText* line, void* out, void*) { static_cast<decltype(fired)*>(out)->push_back(line); },
+        nullptr);
+    layouts.ApplyBodyText(notes, "body", lines);
+    EXPECT_EQ(ItemTexts(), (std::vector<std::string>{"Plain line", "Linked"}));
+    std::vector<ui::UIWidget*> rows;
+    Body()->CollectItemWidgets(rows);
+    ASSERT_EQ(rows.size(), 2u);
+    for (const ui::UIWidget* row : rows)
+        Click(row->GetPos().x + 0.01f, row->GetPos().y + 0.01f);
+    EXPECT_EQ(fired, std::vector<const GuideBodyText*>{&lines[1]});
+    layouts.bodyTextEvent.Unsubscribe(&fired);
+
+    // A text makes items of its own, which the list lets go of.
+    layouts.SetElementText(notes, "body", "one: two|three");
+    EXPECT_EQ(ItemTexts(), (std::vector<std::string>{"one", "two", "three"}));
+    layouts.ReleaseBodies(page);
+    EXPECT_EQ(Body()->ItemCount(), 0);
 }
 
 } // namespace
