@@ -103,15 +103,16 @@ void GuideLayoutManager::AddLayout(const std::string& name)
     }
     ui::UIManager& manager = ui::UIManager::Get();
     ui::UIWidget* panel = manager.FindPanel(name);
-    // A panel that holds the root cannot hang under it.
-    if (panel && (panel == root_ || panel->IsAncestorOf(root_))) {
-        LOG_MSG(util::MSG_BADDATA, kLog) << "Bad circular panel insertion is bad!!";
-        return;
-    }
     if (!panel)
         panel = manager.LoadPanel("ui/" + name + ".ui");
     if (!panel)
         return;
+    // A panel that holds the root (found by name, or the panel a layout
+    // file names) cannot hang under it.
+    if (panel == root_ || panel->IsAncestorOf(root_)) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << "Bad circular panel insertion is bad!!";
+        return;
+    }
     ui::UIWidget* container = root_->FindChild(kContainerName);
     if (!container)
         container = root_;

@@ -197,10 +197,16 @@ TEST_F(GuideLayoutTest, ALayoutNeedsARootThatDoesNotHangBelowIt)
     auto* inner = new ui::UIWidget(nullptr, "inner");
     ASSERT_TRUE(outer->AddChild(inner));
     layouts.SetRoot(inner);
-    layouts.AddLayout("outer");
-    EXPECT_TRUE(log.Contains("Bad circular panel insertion is bad!!", util::MSG_BADDATA)) << log.All();
-    EXPECT_EQ(layouts.FindLayout("outer"), nullptr);
-    EXPECT_TRUE(manager.HasPanel(outer));
+    // By its name, or by the panel its file names.
+    files.Put("ui/sneaky.ui", "Panel = { Name = 'outer' }");
+    for (const char* layout : {"outer", "sneaky"}) {
+        log.Clear();
+        layouts.AddLayout(layout);
+        EXPECT_TRUE(log.Contains("Bad circular panel insertion is bad!!", util::MSG_BADDATA)) << layout << log.All();
+        EXPECT_EQ(layouts.FindLayout(layout), nullptr);
+        EXPECT_TRUE(manager.HasPanel(outer));
+        EXPECT_EQ(inner->GetParent(), outer);
+    }
 }
 
 } // namespace
