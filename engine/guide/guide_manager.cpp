@@ -125,14 +125,17 @@ void GuideManager::ShowUI(GuideUI* screen, bool show)
     ui::UIWidget* panel = screen ? screen->GetPanel() : nullptr;
     if (!panel)
         return;
-    active_.erase(std::remove(active_.begin(), active_.end(), screen), active_.end());
-    if (show) {
+    if (show)
         ui::UIManager::Get().BringToFront(panel);
-        panel->SetVisible(true);
+    panel->SetVisible(show);
+    MarkShown(screen, show);
+}
+
+void GuideManager::MarkShown(GuideUI* screen, bool shown)
+{
+    active_.erase(std::remove(active_.begin(), active_.end(), screen), active_.end());
+    if (shown && screen)
         active_.push_back(screen);
-    } else {
-        panel->SetVisible(false);
-    }
 }
 
 void GuideManager::HighlightButton(GuideUI* /*owner*/, ui::UIWidget* button, bool on)

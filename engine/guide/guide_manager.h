@@ -91,6 +91,11 @@ public:
     // The screen of that layout name, or null.
     GuideUI* FindUI(const std::string& layoutName) const;
 
+protected:
+    // Puts the screen on top of the shown screens, or takes it off them;
+    // for kinds of guide that show screens their own way.
+    void MarkShown(GuideUI* screen, bool shown);
+
 private:
     static void OnBodyText(GuideBodyText* line, void* self, void* user);
 
