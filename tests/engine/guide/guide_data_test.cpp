@@ -45,7 +45,8 @@ TEST_F(GuideDataTest, RowsOfOneNameMergeTheirTextsAndKeepTheFirstRowsKeys)
     const GuideEntryData entries;
     const GuideEntryInfo* arrival = entries.Find("Arrival");
     ASSERT_NE(arrival, nullptr);
-    EXPECT_EQ(arrival->text, "Take the lantern, Read the letter [ page : letter ]|Open the garden[set:garden[shed.png]]");
+    EXPECT_EQ(arrival->text,
+              "Take the lantern, Read the letter [ page : letter ]|Open the garden[set:garden[shed.png]]");
     EXPECT_EQ(arrival->title, "Arrival");
     EXPECT_EQ(arrival->chapter, "Prologue");
     EXPECT_EQ(arrival->layout, "guide_plain");
@@ -148,8 +149,9 @@ TEST_F(GuideDataTest, AMissingOrBrokenFileLeavesTheTablesEmpty)
 
 TEST_F(GuideDataTest, ARepeatedChapterKeepsItsPlaceButNotTheName)
 {
-    files.Put(guide::GuideChapterData::kFile, "GuideChapters = { { Name = 'Prologue', Image = 'one.png' },"
-                                              " { Image = 'nameless.png' }, { Name = 'prologue', Image = 'two.png' } }");
+    files.Put(guide::GuideChapterData::kFile,
+              "GuideChapters = { { Name = 'Prologue', Image = 'one.png' }, { Image = 'nameless.png' },"
+              " { Name = 'prologue', Image = 'two.png' } }");
     const guide::GuideChapterData chapters;
     ASSERT_EQ(chapters.GetAll().size(), 2u);
     EXPECT_EQ(chapters.GetAll()[1]->image, "two.png");
