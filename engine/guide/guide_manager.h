@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/guide/guide_ui.h"
 #include "engine/num/named_set.h"
 
 namespace ui {
@@ -21,7 +22,6 @@ namespace guide {
 struct GuideBodyText;
 struct GuideChapterInfo;
 struct GuideEntryInfo;
-class GuideUI;
 
 class GuideManager {
 public:
