@@ -1,8 +1,9 @@
 // A character item made by the program's engine-object maker: it holds a
 // cutscene character of the character files (anna, from the test data),
 // which idles on its own, is drawn at the item's place, plays the item's
-// image as its animation, and turns a click into the clicked animation's
-// action, run by the item.
+// image as its animation, turns a click into the clicked animation's
+// action, run by the item, and ends an animation action when its animation
+// has run out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/cutscene/cutscene_character.h"
 #include "hom/items/engine_kinds/engine_kind_maker.h"
 #include "hom/items/engine_kinds/engine_kinds.h"
+#include "hom/services/hom_item_action_services.h"
 #include "tests/engine/cutscene/character_kit.h"
 #include "tests/hom/actions/kinds/kinds_kit.h"
 #include "tests/support/picture_images.h"
@@ -74,6 +76,34 @@ TEST_F(CharacterItemTest, TheItemIdlesDrawsAndRunsTheClickedAnimationsAction)
     item_->Visible = true;
     item_->OnClicked(body.pos);
     EXPECT_TRUE(item_->Visible);
+}
+
+TEST_F(CharacterItemTest, AnAnimationActionLastsUntilTheCharactersAnimationRunsOut)
+{
+    hom::ItemActionServices::Install(&hom::HOMItemActionServices::Get());
+    item_->SetImage("anna_idle");
+    Row("wave", "SET_ANIMATION", "plain", "anna_wave", "after");
+    Row("after", "ENABLE_HINTING", "plain", "1");
+    item_->Hint = false;
+    item_->RunAction("wave");
+    EXPECT_EQ(item_->image, "anna_wave");
+    ASSERT_EQ(Playing(), "anna_wave");
+    // The wave's longest layer has four frames of one update each.
+    Frames(item_, 1.0f / 30.0f, 3);
+    EXPECT_EQ(item_->actions.Actions().size(), 1u);
+    Frames(item_, 1.0f / 30.0f, 1);
+    EXPECT_TRUE(item_->actions.Empty());
+    EXPECT_TRUE(item_->Hint) << "the follow-up set ran";
+    EXPECT_EQ(item_->image, "anna_idle");
+    EXPECT_EQ(Playing(), "anna_idle");
+
+    // An action deleted before the end leaves no listener behind (the
+    // address sanitizer would see it called).
+    Row("bow", "SET_ANIMATION", "plain", "anna_wave");
+    item_->RunAction("bow");
+    item_->actions.DeleteAll();
+    Frames(item_, 1.0f / 30.0f, 5);
+    hom::ItemActionServices::Install(&links);
 }
 
 } // namespace
