@@ -45,9 +45,18 @@ void CutsceneCharacter::ShowFrame(CharLayer& layer)
     if (layer.frames.empty())
         return;
     const size_t index = std::min(static_cast<size_t>(std::max(layer.frameIndex, 0)), layer.frames.size() - 1);
+    const std::string& picture = layer.frames[index].Anim;
+    // The picture shown already only starts over: loading it again at every
+    // update of a one-frame layer would cost a load (and, for a missing
+    // picture, a log line) each time.
+    if (!picture.empty() && util::EqualsNoCase(layer.sprite.name, picture)) {
+        layer.sprite.animTime = 0.0f;
+        layer.sprite.loopCount = 0;
+        return;
+    }
     // No mask: it is built when a hit test first needs it.
     layer.sprite.FreeMask();
-    layer.sprite.Create(layer.frames[index].Anim, {0.0f, 0.0f}, {1.0f, 1.0f}, false);
+    layer.sprite.Create(picture, {0.0f, 0.0f}, {1.0f, 1.0f}, false);
 }
 
 void CutsceneCharacter::Load(const std::string& characterName)

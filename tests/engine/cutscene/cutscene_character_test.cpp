@@ -150,6 +150,9 @@ TEST_F(CutsceneCharacterTest, LayersRunOutWrapOrHoldTheirLastFrame)
     EXPECT_EQ(Playing(), "anna_idle");
     EXPECT_EQ(wave->layers[0]->frameIndex, 1) << "the hand stays on its last frame";
     EXPECT_EQ(wave->layers[1]->frameIndex, 0) << "the arm wrapped";
+    // The blink's one picture (missing here) was not loaded again at each
+    // of its wraps.
+    EXPECT_EQ(log_.Count("Unable to load image anna_blink.png"), 1) << log_.All();
 }
 
 TEST_F(CutsceneCharacterTest, WhatFollowsAFinishedAnimation)
