@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/cutscene/character_data.h"
@@ -240,6 +241,28 @@ TEST_F(CharacterDataTest, TheDiskFolderIsReadWhenTheArchivesHoldNoCharacters)
     ASSERT_NE(set.Find("dora"), nullptr);
     EXPECT_FLOAT_EQ(set.Find("dora")->Pos.x, 1.0f);
     EXPECT_NE(set.Find("eve"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The set is built at first use, which may come from the loading worker
+// and the main thread at once: this case runs in a process of its own, so
+// the set is not built yet when it starts.
+class CharacterSetProcessTest : public CharacterDataTest {};
+
+TEST_F(CharacterSetProcessTest, TheFirstUsesFromTwoThreadsBuildTheSetOnce)
+{
+    files_.PutFixture("anna.lua");
+    files_.PutFixture("ben.lua");
+    uint32_t counts[2] = {0, 0};
+    std::thread worker([&] { counts[0] = cutscene::GetCharacterData().Count(); });
+    counts[1] = cutscene::GetCharacterData().Count();
+    worker.join();
+    EXPECT_EQ(counts[0], 2u);
+    EXPECT_EQ(counts[1], 2u);
+    EXPECT_EQ(files_.files->Reads("character/anna.lua"), 1);
 }
 
 } // namespace

@@ -244,9 +244,24 @@ TEST_F(CutsceneCharacterTest, TalkingPicksTalkAnimationsOrRepeatsTheAnimation)
     character_.Update(kStep);
     EXPECT_EQ(finished_.names.size(), 3u);
 
-    // A Talk set without members does not count.
+    // A Talk set without members does not count; an animation with a
+    // lip-synced mouth talks by itself, going on as it is.
     character_.Load("still");
     EXPECT_FALSE(character_.CanTalk());
+    files_.Put("gil.lua", R"(
+Character = { Animations = { "gil_idle" }, Idle = { "gil_idle" } }
+gil_idle = { Layers = { { LipSync = true, Frames = { "g0.png", "g1.png" } } } }
+)");
+    files_.Load();
+    character_.Load("gil");
+    character_.Update(kStep);
+    ASSERT_EQ(Playing(), "gil_idle");
+    character_.Talk(true);
+    EXPECT_TRUE(character_.talking);
+    EXPECT_FALSE(character_.talkFlag);
+    EXPECT_EQ(Playing(), "gil_idle");
+    character_.Talk(false);
+    EXPECT_FALSE(character_.talking);
 }
 
 TEST_F(CutsceneCharacterTest, TheMouthShowsFrameZeroWhileNotTalking)

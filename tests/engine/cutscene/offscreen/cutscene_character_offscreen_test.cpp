@@ -124,6 +124,25 @@ TEST_F(CharacterOffscreenTest, DrawnPlainAndMirroredAndHitWhereThePictureIsDrawn
             EXPECT_EQ(HitsPixel(hit.x, hit.y), mirrored ? hit.mirrored : hit.plain) << hit.x << "," << hit.y;
     }
 
+    // Parts are hit by their rectangles, drawn as last time (mirrored).
+    struct PartHit {
+        uint32_t x, y;
+        const char* asked;
+        const char* found; // "" for a miss
+    };
+    const PartHit parts[] = {
+        {18, 18, "", "body"}, {18, 28, "", "body"}, {18, 28, "HAT", "hat"}, {28, 18, "hat", ""}, {40, 40, "", ""},
+    };
+    for (const PartHit& part : parts) {
+        std::string name = part.asked;
+        const bool hit = character_.HitTestPart({(part.x + 0.5f) / kScreen, (part.y + 0.5f) / kScreen}, &name);
+        EXPECT_EQ(hit, *part.found != '\0') << part.x << "," << part.y << " " << part.asked;
+        if (hit) {
+            EXPECT_EQ(name, part.found);
+        }
+    }
+    EXPECT_TRUE(character_.HitTestPart({18.5f / kScreen, 18.5f / kScreen}, nullptr));
+
     // Reloading another character's pictures leaves these alone; reloading
     // this one's drops the masks the hit test built.
     ui::UISprite& body = character_.current->layers.at(0)->sprite;
