@@ -1,6 +1,7 @@
 #include "engine/cutscene/particle_cutscene_group.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/cutscene/particle_cutscene.h"
@@ -219,7 +220,27 @@ void ParticleCutsceneGroup::ApplyFrame(int32_t frame)
     timeline_.GetVec4(n.colorStart, frame, start);
     timeline_.GetVec4(n.colorMid, frame, middle);
     timeline_.GetVec4(n.colorEnd, frame, end);
-    colours.SetThree(start, middle, end);
+    SetColourRamp(start, middle, end);
+}
+
+void ParticleCutsceneGroup::SetColourRamp(const math::Vec4& start, const math::Vec4& middle, const math::Vec4& end)
+{
+    const std::array<math::Vec4, 3> ramp{start, middle, end};
+    const auto same = [](const math::Vec4& a, const math::Vec4& b) {
+        return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+    };
+    if (rampSet_ && same(ramp[0], ramp_[0]) && same(ramp[1], ramp_[1]) && same(ramp[2], ramp_[2]))
+        return;
+    rampSet_ = true;
+    ramp_ = ramp;
+    // Baked from keys at 0, 0.5 and 1: the three-key table of the colour
+    // curve reaches the end colour at half the life and runs on past it,
+    // wrapping the colour bytes over the second half.
+    colours.Clear();
+    const float times[3] = {0.0f, 0.5f, 1.0f};
+    for (size_t i = 0; i < 3; ++i)
+        colours.AddKey(ramp[i].x, ramp[i].y, ramp[i].z, ramp[i].w, times[i], 0);
+    colours.Bake();
 }
 
 // --- Editor operations ------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 // ColorEnd, PartSize, Gravity, Direction, InitialForce and DirRandom; the
 // Vec2 ones are read at the file's native size (cutscene_timeline_key.h).
 // Main thread only.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -106,12 +107,17 @@ public:
 
 private:
     static void Spawn(vfx::CyclicParticle& particle, vfx::CyclicFX& effect, void* user);
+    // The start colour at birth, the middle one at half the life and the
+    // end one at death, linearly in between; baked only when they change.
+    void SetColourRamp(const math::Vec4& start, const math::Vec4& middle, const math::Vec4& end);
 
     std::unique_ptr<ParticleSource> source_;
     ParticleSystem* system_;
     CutsceneTimeline timeline_;
     float frameAccumulator_ = 0.0f;
     int32_t currentFrame_ = 0;
+    std::array<math::Vec4, 3> ramp_;
+    bool rampSet_ = false;
 };
 
 } // namespace cutscene
