@@ -33,7 +33,7 @@ class ParticleSystem : public VFXEntry {
 public:
     static constexpr const char* kKind = "PartCutscene";
     // Groups a file may hold; more are left out with a log line.
-    static constexpr int32_t kMaxGroups = 64;
+    static constexpr int32_t kMaxGroups = 32;
 
     static void Register(VFXEntryFactory& factory);
 
