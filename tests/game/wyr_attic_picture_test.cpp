@@ -1,9 +1,10 @@
 // The attic's torn picture in the real program, played by clicks through
 // the window: up through the garden's hatch, the picture on the wall opens
 // its close-up (dust drifting in the air meanwhile, a particle cutscene),
-// a few presses exchange and turn its pieces, and the game is quit half-way; started again, the close-up shows the pieces as they were
-// left, and once they are all put right the picture hangs whole on the
-// wall. Nothing on the way logs an error.
+// a few presses exchange and turn its pieces, and the game is quit
+// half-way; started again, the close-up shows the pieces as they were left,
+// and once they are all put right the picture hangs whole on the wall.
+// Nothing on the way logs an error.
 #include <cmath>
 #include <memory>
 #include <string>

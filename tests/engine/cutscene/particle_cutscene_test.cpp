@@ -307,7 +307,8 @@ TEST_F(ParticleCutsceneTest, TheEntrysTimeMovesEveryGroupsFrame)
 {
     ParticleSystem* entry = Load("two", File(R"({ Name = "a", Timeline = {
         { Name = "Direction", Values = { { Frame = 0, Value = 0 }, { Frame = 40, Value = 40 } } } } },
-        { Name = "b", Timeline = { { Name = "Direction", Values = { { Frame = 0, Value = 0 }, { Frame = 90, Value = 90 } } } } },
+        { Name = "b", Timeline = {
+            { Name = "Direction", Values = { { Frame = 0, Value = 0 }, { Frame = 90, Value = 90 } } } } },
         "not a group")"));
     ASSERT_NE(entry, nullptr);
     ASSERT_EQ(entry->Groups().size(), 2u) << "an entry that is no table is skipped";
@@ -438,7 +439,8 @@ TEST_F(ParticleCutsceneTest, FilesWithoutTheTableOrWithBadValuesAreBoundedAndLog
                              "cutscenes/odd.lua row Particles[1] Pos: Frame 0 = nan, 0.1",
                              "cutscenes/odd.lua row Particles[1] InitialForce: Frame 0 = inf",
                              "unable to create particle cutscene object fountain",
-                             "cutscenes/odd.lua row Particles[2]: MaxC = -4", "cutscenes/odd.lua row native size: NativeWidth = 0"})
+                             "cutscenes/odd.lua row Particles[2]: MaxC = -4",
+                             "cutscenes/odd.lua row native size: NativeWidth = 0"})
         EXPECT_TRUE(log.Contains(line)) << line << "\n" << log.All();
     for (int i = 0; i < 5; ++i)
         odd->Tick(0.3f, i == 0);

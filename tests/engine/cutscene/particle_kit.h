@@ -33,7 +33,8 @@ protected:
     }
 
     // A file of the groups' tables, written for the screen it is read on.
-    static std::string File(const std::string& groups, const std::string& settings = "NativeWidth = 1366, NativeHeight = 768")
+    static std::string File(const std::string& groups,
+                            const std::string& settings = "NativeWidth = 1366, NativeHeight = 768")
     {
         return "ParticleCutscene = { Settings = { " + settings + " }, Particles = { " + groups + " } }";
     }
