@@ -19,8 +19,8 @@ template <typename Kind> TutorialEvent* Make(Tutorial* tutorial, TutorialInfo* r
 // A box that could not open would leave its step waiting for ever.
 void LogNoBox(const TutorialInfo& record, const char* box)
 {
-    LOG_MSG(util::MSG_ERROR, "tutorial") << "Tutorial step " << record.Name << " cannot show its " << box
-                                         << "; the step ends without an answer";
+    LOG_MSG(util::MSG_ERROR, "tutorial_event_kinds")
+        << "Tutorial step " << record.Name << " cannot show its " << box << "; the step ends without an answer";
 }
 
 // The answer the box would give the step, if it still names the step.
