@@ -114,14 +114,19 @@ TEST_F(TutorialStepTest, APollIntervalChecksAtTheFirstUpdateThenNeverSoonerThanI
     }
 
     // Switched on just after a check: it fires at the next one, late.
+    for (int before = Checks()["p"]; Checks()["p"] == before;) {
+        now += dt;
+        runner->Update(dt);
+    }
+    const float checked = now;
     SwitchedOn() = {"p"};
-    const float on = now;
-    while (Current() == "p" && now < on + 10.0f) {
+    while (Current() == "p" && now < checked + 10.0f) {
         now += dt;
         runner->Update(dt);
     }
     EXPECT_EQ(Current(), "after");
-    EXPECT_GE(now - on, checks.back() + 2.0f - on);
+    EXPECT_GE(now - checked, 2.0f);
+    EXPECT_LE(now - checked, 2.0f + 2 * dt);
 }
 
 TEST_F(TutorialStepTest, ARepeatIntervalGoesToRepeatOrElseBeginsTheStepAgain)
