@@ -113,6 +113,14 @@ void UICutsceneElement::RenderDebug(const math::Vec2& at, float scale)
 
 bool UICutsceneElement::HitTest(const math::Vec2& point) const
 {
+    // Corners that enclose nothing (no debug drawing yet, or a size of 0)
+    // would hold every point on their line: the whole screen before the
+    // first drawing.
+    float twiceArea = 0.0f;
+    for (int i = 0; i < 4; ++i)
+        twiceArea += corners[i].x * corners[(i + 1) % 4].y - corners[(i + 1) % 4].x * corners[i].y;
+    if (std::fabs(twiceArea) < 1e-12f)
+        return false;
     HitPolygon polygon;
     for (const math::Vec2& corner : corners)
         polygon.AddCorner(corner);

@@ -88,7 +88,8 @@ public:
     // The tracks' values at the frame, the anchor offset added to the
     // position, and the sound of a key lying on the frame.
     void ApplyFrame(int32_t frame);
-    // Inside the corners of the last debug drawing (edges included).
+    // Inside the corners of the last debug drawing (edges included); false
+    // while they enclose no area.
     bool HitTest(const math::Vec2& point) const;
 
     std::string name;

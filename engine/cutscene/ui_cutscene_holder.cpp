@@ -135,7 +135,7 @@ ui::UIWidget* UICutsceneHolder::FindWidget(const std::string& widgetName) const
 AtlasCache::AtlasEntry* UICutsceneHolder::CapturePicture(const std::string& widgetName, bool withChildren)
 {
     ui::UIWidget* widget = FindWidget(widgetName);
-    if (!widget || !AtlasCache::IsAlive())
+    if (!widget)
         return nullptr;
     AtlasCache& atlas = AtlasCache::Get();
     const std::string key = widget->GetName() + panel->GetName();

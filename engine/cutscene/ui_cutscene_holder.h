@@ -30,7 +30,8 @@ public:
     UICutsceneHolder& operator=(const UICutsceneHolder&) = delete;
 
     // --- In slot order -----------------------------------------------------
-    // The atlas gives its page images back.
+    // The atlas gives its page images back. These and UpdateAtlas leave an
+    // atlas that was never made, or is gone at exit, alone.
     virtual void FreePages();
     // The atlas draws its pages again at the next update.
     virtual void Invalidate();
