@@ -296,6 +296,58 @@ TEST_F(UICutsceneTest, TheTurnedCornersHitOnTheirEdgesAndNotBeyond)
     dd::DdMan::Instance().Render2D(); // nothing left queued
 }
 
+TEST_F(UICutsceneTest, KeyedPositionsOfAnchoredWidgetsFollowTheLayout)
+{
+    // "Corner" is snapped to the right edge: laid out 0.7 right of where its
+    // offset puts it. Its child moves with it; "Frame" is not anchored.
+    files.Put("ui/box.ui", R"lua(Panel = { Name = "Box", Type = "Panel", Pos = { 0, 0 }, Size = { 1, 1 },
+        Children = {
+            { Name = "Frame", Pos = { 0.2, 0.1 }, Size = { 0.4, 0.5 } },
+            { Name = "Corner", Pos = { 0.1, 0.1 }, Size = { 0.2, 0.2 }, SnapToHorz = "right",
+              Children = { { Name = "Pin", Pos = { 0.05, 0.05 }, Size = { 0.05, 0.05 } } } },
+        } })lua");
+    const std::string keyed = R"(Timeline = { { Name = "Pos", Values = { { Frame = 0, Value = { 0.2, 0.2 } } } } })";
+    UICutscene* anim = Load("anchored", "{ Widget = \"Corner\", " + keyed + " }, { Widget = \"Pin\", " + keyed +
+                                            " }, { Widget = \"Frame\", " + keyed + " }, { Widget = \"Corner\" }");
+    ASSERT_NE(anim, nullptr);
+    ASSERT_EQ(anim->Elements().size(), 4u);
+    const struct {
+        float offsetX, x;
+    } expected[] = {{0.7f, 0.9f}, {0.7f, 0.9f}, {0.0f, 0.2f}, {0.0f, 0.9f}};
+    for (size_t i = 0; i < 4; ++i) {
+        const UICutsceneElement& element = Element(*anim, i);
+        ASSERT_NE(element.widget, nullptr) << i;
+        EXPECT_NEAR(element.anchorOffset.x, expected[i].offsetX, 1e-5f) << i;
+        EXPECT_NEAR(element.position.x, expected[i].x, 1e-5f) << i << " (the last on its picture's centre)";
+        EXPECT_NEAR(element.anchorOffset.y, 0.0f, 1e-5f) << i;
+    }
+    anim->Start();
+    anim->Tick(0.2f, false);
+    EXPECT_NEAR(Element(*anim, 0).position.x, 0.9f, 1e-5f) << "added once, not once a frame";
+    EXPECT_NEAR(Element(*anim, 3).position.x, 0.9f, 1e-5f);
+}
+
+TEST_F(UICutsceneTest, TheEditorsListOperationsFindOrderAndRemoveElements)
+{
+    UICutscene* anim = Load("list", R"({ Name = "a" }, { Name = "b" }, { Name = "A" }, { Name = "c" })");
+    ASSERT_NE(anim, nullptr);
+    const auto names = [&] {
+        std::string out;
+        for (const auto& element : anim->Elements())
+            out += element->name;
+        return out;
+    };
+    ASSERT_EQ(names(), "abAc");
+    UICutsceneElement* c = anim->FindElementByName("C");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(anim->FindElementByTimeline(&c->timeline), c);
+    EXPECT_EQ(anim->FindElementByName("d"), nullptr);
+    anim->OrderElements({"c", "a", "missing", "a", "A"});
+    EXPECT_EQ(names(), "caA") << "each name keeps its first element once; the unnamed ones go";
+    anim->RemoveElement(anim->FindElementByName("c"));
+    EXPECT_EQ(names(), "aA");
+}
+
 TEST_F(UICutsceneTest, FilesItCannotPlayAreRefusedWithALogLine)
 {
     testkit::LogCapture log;
