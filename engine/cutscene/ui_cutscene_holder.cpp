@@ -13,6 +13,8 @@ namespace cutscene {
 
 namespace {
 
+constexpr const char* kWithChildrenKey = "+children";
+
 // Draws the entry's widget into the page being rendered, its picture's
 // top-left corner on the entry's pixel position. Run by the atlas while it
 // renders a page.
@@ -138,7 +140,8 @@ AtlasCache::AtlasEntry* UICutsceneHolder::CapturePicture(const std::string& widg
     if (!widget)
         return nullptr;
     AtlasCache& atlas = AtlasCache::Get();
-    const std::string key = widget->GetName() + panel->GetName();
+    // A picture with children is another picture: the two cannot share.
+    const std::string key = widget->GetName() + panel->GetName() + (withChildren ? kWithChildrenKey : "");
     if (AtlasCache::AtlasEntry* shared = atlas.Acquire(key, withChildren))
         return shared;
     math::Vec2 min, max;

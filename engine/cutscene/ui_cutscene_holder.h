@@ -2,8 +2,10 @@
 // The panel of an interface cutscene and the pictures of its widgets. The
 // panel is a top-level panel of the UI manager, kept hidden; a widget's
 // picture is drawn into a page of the texture atlas (AtlasCache) under the
-// key of the widget's name followed by the panel's, so that every element
-// that pictures the same widget of the same panel shares one atlas entry.
+// key of the widget's name followed by the panel's ("+children" added for
+// a picture that holds the widget's children), so that every element that
+// pictures the same widget of the same panel the same way shares one atlas
+// entry.
 // An entry's user value is the widget it pictures.
 //
 // When the panel, or a widget inside it, is destroyed the holder forgets

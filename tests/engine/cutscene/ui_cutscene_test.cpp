@@ -224,7 +224,8 @@ TEST_F(UICutsceneTest, ElementsOfOneWidgetShareOneAtlasEntryUntilTheLastGivesItB
     AtlasCache& atlas = AtlasCache::Get();
     const uint32_t before = atlas.EntryCount();
     UICutscene* anim = Load("share", R"({ Name = "a", Widget = "Frame" }, { Name = "b", Widget = "frame" },
-                                        { Name = "c", Widget = "Nowhere" })");
+                                        { Name = "c", Widget = "Nowhere" },
+                                        { Name = "d", Widget = "Frame", WithChildren = true })");
     ASSERT_NE(anim, nullptr);
     UICutsceneElement& a = Element(*anim, 0);
     UICutsceneElement& b = Element(*anim, 1);
@@ -234,7 +235,11 @@ TEST_F(UICutsceneTest, ElementsOfOneWidgetShareOneAtlasEntryUntilTheLastGivesItB
     EXPECT_EQ(a.atlasEntry->name, "FrameBox") << "the widget's name, then the panel's";
     EXPECT_EQ(a.widget, anim->GetHolder()->panel->FindChild("Frame"));
     EXPECT_EQ(Element(*anim, 2).atlasEntry, nullptr) << "a widget the panel does not hold";
-    EXPECT_EQ(atlas.EntryCount(), before + 1);
+    UICutsceneElement& d = Element(*anim, 3);
+    ASSERT_NE(d.atlasEntry, nullptr);
+    EXPECT_NE(d.atlasEntry, a.atlasEntry) << "a picture with children is another picture";
+    EXPECT_EQ(atlas.EntryCount(), before + 2);
+    anim->RemoveElement(&d);
 
     anim->RemoveElement(&a);
     EXPECT_EQ(atlas.EntryCount(), before + 1) << "the other element keeps the picture";

@@ -38,8 +38,18 @@ protected:
             for (uint32_t x = 0; x < 32; ++x)
                 picture.argb.push_back(y < 4 ? kGreen : x < 16 ? kRed : kBlue);
         Write("ui_halves.png", testkit::MakePng(picture, testkit::PngOptions()));
+        picture.argb.assign(picture.argb.size(), kRed);
+        Write("ui_red.png", testkit::MakePng(picture, testkit::PngOptions()));
+        picture.argb.assign(picture.argb.size(), kBlue);
+        Write("ui_blue.png", testkit::MakePng(picture, testkit::PngOptions()));
+        // "Boxed" (red, 16 x 16 pixels from (16, 16)) has a blue tag that
+        // sticks out above it and to its right.
         WriteText("ui/pic.ui", R"lua(Panel = { Name = "Pic", Type = "Panel", Pos = { 0, 0 }, Size = { 1, 1 },
-            Children = { { Name = "Halves", Pos = { 0.25, 0.375 }, Size = { 0.5, 0.25 }, MouseOff = "ui_halves.png" } } })lua");
+            Children = {
+                { Name = "Halves", Pos = { 0.25, 0.375 }, Size = { 0.5, 0.25 }, MouseOff = "ui_halves.png" },
+                { Name = "Boxed", Pos = { 0.25, 0.25 }, Size = { 0.25, 0.25 }, MouseOff = "ui_red.png", Visible = 0,
+                  Children = { { Name = "Tag", Pos = { 0.1875, -0.125 }, Size = { 0.125, 0.125 }, MouseOff = "ui_blue.png" } } },
+            } })lua");
     }
     void TearDown() override
     {
@@ -57,11 +67,13 @@ protected:
     }
 
     // A cutscene of one element picturing the widget, turned by the angle.
-    cutscene::UICutscene* LoadTurned(const std::string& name, float degrees)
+    cutscene::UICutscene* LoadTurned(const std::string& name, float degrees, const std::string& widget = "Halves",
+                                     bool withChildren = false)
     {
         WriteText("cutscenes/" + name + ".lua",
                   "UICutscene = { Settings = { UIFile = \"ui/pic.ui\" }, Elements = { { Name = \"e\", "
-                  "Widget = \"Halves\", Timeline = { { Name = \"Rotation\", Values = { { Frame = 0, Value = " +
+                  "Widget = \"" + widget + "\", WithChildren = " + (withChildren ? "true" : "false") +
+                      ", Timeline = { { Name = \"Rotation\", Values = { { Frame = 0, Value = " +
                       std::to_string(degrees) + " } } } } } } }");
         return static_cast<cutscene::UICutscene*>(set_.Acquire("uianim", name));
     }
@@ -79,8 +91,9 @@ protected:
     }
 
     // Every pixel whose 5 x 5 neighbourhood has one colour in the expected
-    // picture (as `at` maps it) matches within two levels per channel.
-    template <typename At> void ExpectSame(const testkit::Picture& shown, At expectedAt)
+    // picture (as `at` maps it) matches within two levels per channel; at
+    // least that many of them are coloured.
+    template <typename At> void ExpectSame(const testkit::Picture& shown, At expectedAt, int minColoured = 150)
     {
         int compared = 0, coloured = 0, differing = 0;
         for (uint32_t y = 2; y + 2 < kScreen; ++y)
@@ -98,7 +111,7 @@ protected:
                     ADD_FAILURE() << "at " << x << ", " << y << ": " << std::hex << shown.At(x, y) << " for "
                                   << centre;
             }
-        EXPECT_GT(coloured, 150);
+        EXPECT_GE(coloured, minColoured);
         EXPECT_GT(compared, 2500);
         EXPECT_EQ(differing, 0);
     }
@@ -150,6 +163,38 @@ TEST_F(UICutsceneOffscreenTest, TurnedByAQuarterItShowsTheTurnedPicture)
     EXPECT_EQ(Opaque(shown.At(34, 20)), kBlue);
     EXPECT_EQ(Opaque(shown.At(34, 44)), kRed);
     EXPECT_EQ(Opaque(shown.At(25, 32)), kGreen);
+}
+
+TEST_F(UICutsceneOffscreenTest, WithChildrenThePictureHoldsThemEvenWhereTheyStickOut)
+{
+    for (bool withChildren : {true, false}) {
+        SCOPED_TRACE(withChildren ? "with children" : "alone");
+        cutscene::UICutscene* anim = LoadTurned(withChildren ? "boxed_all" : "boxed", 0.0f, "Boxed", withChildren);
+        ASSERT_NE(anim, nullptr);
+        ui::UIWidget* widget = anim->Elements()[0]->widget;
+        ASSERT_NE(widget, nullptr);
+        ui::UIWidget* tag = widget->FindChild("Tag");
+        ASSERT_NE(tag, nullptr);
+        // The widget drawn directly (it is hidden in its layout, which the
+        // picture does not mind), its tag shown or not.
+        widget->SetVisible(true);
+        tag->SetVisible(withChildren);
+        const testkit::Picture expected = Frame([&] {
+            widget->SetRenderTransform(math::Vec2(0.0f, 0.0f), 1.0f);
+            widget->Render(false);
+        });
+        tag->SetVisible(true);
+        EXPECT_EQ(Opaque(expected.At(32, 12)), withChildren ? kBlue : kBlack);
+        EXPECT_EQ(Opaque(expected.At(20, 24)), kRed);
+
+        anim->Tick(0.0f, false);
+        const testkit::Picture shown = Frame([&] { anim->Render(math::Vec2(0.0f, 0.0f), 1.0f); });
+        ASSERT_EQ(shown.width, kScreen);
+        ExpectSame(shown, [&](uint32_t x, uint32_t y) { return expected.At(x, y); }, withChildren ? 160 : 140);
+        EXPECT_TRUE(tag->IsVisible()) << "the tag is shown again after the picture";
+        EXPECT_FLOAT_EQ(widget->GetPos().x, 0.25f) << "and the widget back in its place";
+        widget->SetVisible(false);
+    }
 }
 
 } // namespace
