@@ -12,6 +12,8 @@
 #include "engine/cutscene/vfx_entry_cache.h"
 #include "engine/part2d/part2d_emitter.h"
 #include "engine/part2d/part2d_system.h"
+#include "engine/render/fonts/font_manager.h"
+#include "tests/support/fixed_font.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/picture_images.h"
@@ -29,8 +31,17 @@ constexpr const char* kGroups = R"(Part2D = { { Image = "fx/dot.png", MaxC = 10,
 
 class P2DEntryTest : public testing::Test {
 protected:
-    P2DEntryTest() { graphics.pictures["fx/dot.png"] = testkit::SolidPicture(4, 4, 0xFFFFFFFFu); }
-    ~P2DEntryTest() override { set.Clear(false); }
+    P2DEntryTest()
+    {
+        graphics.pictures["fx/dot.png"] = testkit::SolidPicture(4, 4, 0xFFFFFFFFu);
+        FontManager::Get().Add("fixed", new testkit::FixedFont("fixed", 10, 20));
+    }
+    ~P2DEntryTest() override
+    {
+        set.Clear(false);
+        FontManager::Get().FlushText(); // the emitter lines the ticks queued
+        FontManager::Get().RemoveFont("fixed");
+    }
 
     VFXP2D* Load(const std::string& name, const std::string& text)
     {
@@ -139,6 +150,14 @@ TEST_F(P2DEntryTest, EachTickEmitsOncePerPeriodPassedAndKeepsTheRest)
     graphics.ClearRecords();
     zero->Render(math::Vec2(0.0f, 0.0f), 1.0f);
     EXPECT_FALSE(graphics.draws.empty()) << "the particles are drawn";
+    // Each tick queues the line naming the emitter type.
+    FontManager::Get().FlushText();
+    graphics.ClearRecords();
+    FontManager::Get().FlushText();
+    EXPECT_TRUE(graphics.draws.empty());
+    zero->Tick(0.001f, false);
+    FontManager::Get().FlushText();
+    EXPECT_FALSE(graphics.draws.empty()) << "E: Emitter type continuous";
 }
 
 TEST_F(P2DEntryTest, TheEKeyStepsTheEmitterType)
