@@ -335,9 +335,8 @@ UICutsceneElement* UICutscene::FindElementByTimeline(const CutsceneTimeline* tim
 
 void UICutscene::RemoveElement(UICutsceneElement* element)
 {
-    elements_.erase(std::remove_if(elements_.begin(), elements_.end(),
-                                   [element](const std::unique_ptr<UICutsceneElement>& e) { return e.get() == element; }),
-                    elements_.end());
+    const auto same = [element](const std::unique_ptr<UICutsceneElement>& e) { return e.get() == element; };
+    elements_.erase(std::remove_if(elements_.begin(), elements_.end(), same), elements_.end());
 }
 
 void UICutscene::OrderElements(const std::vector<std::string>& names)

@@ -389,8 +389,9 @@ TEST_F(UICutsceneTest, APanelFliesInAndOutWithRealEntries)
     ui::EffectEntrySource::Install(&cutscene::VFXEntrySource::Get());
     const std::string fly = R"({ Name = "fly", Widget = "Frame", WithChildren = true, Timeline = {
         { Name = "Pos", Values = { { Frame = 0, Value = { 0.4, -0.5 } }, { Frame = 6, Value = { 0.4, 0.35 } } } } } })";
-    files.Put("cutscenes/box_in.lua", "UICutscene = { Settings = { UIFile = \"ui/box.ui\" }, Elements = { " + fly + " } }");
-    files.Put("cutscenes/box_out.lua", "UICutscene = { Settings = { UIFile = \"ui/box.ui\" }, Elements = { " + fly + " } }");
+    const std::string file = "UICutscene = { Settings = { UIFile = \"ui/box.ui\" }, Elements = { " + fly + " } }";
+    files.Put("cutscenes/box_in.lua", file);
+    files.Put("cutscenes/box_out.lua", file);
     files.Put("ui/box.ui", std::string(kPanel).replace(std::string(kPanel).find("Type"), 4,
                                                        "IntroAnim = \"box_in\", ExitAnim = \"box_out\", Type"));
     auto* panel = static_cast<ui::UIPanelWidget*>(manager.LoadPanel("ui/box.ui"));

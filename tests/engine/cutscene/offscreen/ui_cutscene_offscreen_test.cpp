@@ -48,7 +48,8 @@ protected:
             Children = {
                 { Name = "Halves", Pos = { 0.25, 0.375 }, Size = { 0.5, 0.25 }, MouseOff = "ui_halves.png" },
                 { Name = "Boxed", Pos = { 0.25, 0.25 }, Size = { 0.25, 0.25 }, MouseOff = "ui_red.png", Visible = 0,
-                  Children = { { Name = "Tag", Pos = { 0.1875, -0.125 }, Size = { 0.125, 0.125 }, MouseOff = "ui_blue.png" } } },
+                  Children = { { Name = "Tag", Pos = { 0.1875, -0.125 }, Size = { 0.125, 0.125 },
+                                 MouseOff = "ui_blue.png" } } },
             } })lua");
     }
     void TearDown() override
