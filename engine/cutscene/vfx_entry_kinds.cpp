@@ -1,5 +1,7 @@
 #include "engine/cutscene/particle_cutscene.h"
+#include "engine/cutscene/ui_cutscene.h"
 #include "engine/cutscene/vfx_entry.h"
+#include "engine/cutscene/vfx_p2d.h"
 #include "engine/cutscene/vfx_snow_layer.h"
 
 namespace cutscene {
@@ -11,6 +13,8 @@ void RegisterVFXEntryKinds(VFXEntryFactory& factory)
 {
     ParticleSystem::Register(factory);
     VFXSnowLayer::Register(factory);
+    VFXP2D::Register(factory);
+    UICutscene::Register(factory);
 }
 
 } // namespace cutscene
