@@ -73,6 +73,9 @@ bool HOMJournalBookFlip::Start(bool forward, float seconds)
 {
     if (!effect)
         return false;
+    // A turn replayed right after a hurried one would keep its speed: each
+    // turn starts at normal speed, and only a request hurries it.
+    effect->speed = 1.0f;
     effect->Start(seconds, InvertsDirection() ? !forward : forward);
     return true;
 }

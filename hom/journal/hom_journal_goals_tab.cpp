@@ -36,6 +36,15 @@ std::vector<GoalSet*> HOMJournalGoalsTabUI::Collect(int32_t minimum, int32_t max
     return out;
 }
 
+HOMJournalGoalsTabUI::~HOMJournalGoalsTabUI()
+{
+    if (historyList && historyList->onClick.data == this)
+        historyList->onClick = {};
+    if (historyScroll)
+        for (int32_t number : {ui::UIScrollList::kFill, ui::UIScrollList::kSelect, ui::UIScrollList::kDeselect})
+            historyScroll->SetItemCallback(number, nullptr, nullptr);
+}
+
 bool HOMJournalGoalsTabUI::IsComplete(const GoalSet* goal) const
 {
     HOMGoalManager* goals = HOMGoalManager::Get();

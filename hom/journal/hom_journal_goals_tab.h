@@ -24,6 +24,8 @@ public:
     static constexpr int32_t kListWidgetKind = 18;
 
     using HOMJournalTabUI::HOMJournalTabUI;
+    // Takes its callbacks off the history, which the panel keeps.
+    ~HOMJournalGoalsTabUI() override;
 
     // The newest active goal set, else the newest recent one, and the
     // history.
