@@ -2,6 +2,7 @@
 
 #include "engine/dd/debug_menu.h"
 #include "engine/gameflow/popups/ui_popup.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "hom/audio/hom_audio_manager.h"
@@ -106,6 +107,8 @@ HOMJournalUI::~HOMJournalUI()
     tabs.clear();
     if (hookedPanel_ && panel)
         panel->SetEventCallback(ui::kEventLmbRelease, nullptr, nullptr);
+    if (subscribed_)
+        gameflow::UIPopupManager::Get().hidden.Unsubscribe(this);
     // The popup stays registered for the next screen; its tick must not
     // reach this one.
     if (popup)
@@ -136,6 +139,8 @@ void HOMJournalUI::Load()
         CreateTabs();
         if (ClosesOnPanelClick())
             hookedPanel_ = panel->SetEventCallback<&HOMJournalUI::OnPanelClick>(ui::kEventLmbRelease, this);
+        gameflow::UIPopupManager::Get().hidden.Subscribe(this, &OnEngineHidden, nullptr);
+        subscribed_ = true;
     } else {
         LOG_MSG(util::MSG_ERROR, kLog) << "The journal screen ui/" << GetLayoutName() << ".ui could not be loaded";
     }
@@ -149,6 +154,13 @@ void HOMJournalUI::CreateTabs()
     HOMSysOpt* policy = HOMSysOpt::Get();
     if (policy && policy->HasJournalGoalsTab())
         tabs.push_back(new HOMJournalGoalsTabUI(panel));
+}
+
+void HOMJournalUI::OnEngineHidden(gameflow::UIPopup* hidden, void* self, void*)
+{
+    auto* screen = static_cast<HOMJournalUI*>(self);
+    if (hidden && hidden == screen->popup && screen->open_)
+        screen->Close();
 }
 
 void HOMJournalUI::OnPanelClick(int32_t, ui::UIWidget*)
@@ -167,6 +179,7 @@ void HOMJournalUI::Open(const std::string& entryName, int32_t entryIndex)
     if (ClearsNewOnOpen() && journal)
         journal->MarkAllSeen();
     if (panel && HOMPopupManager::Get().ShowUIPopup(GetLayoutName(), mode != 0, true)) {
+        open_ = true;
         if ((!tabs.empty() && !currentTab) || pendingTab || ResetsTabOnOpen()) {
             currentTab = pendingTab ? pendingTab : (tabs.empty() ? nullptr : tabs.front());
             pendingTab = nullptr;
@@ -186,6 +199,7 @@ void HOMJournalUI::Open(const std::string& entryName, int32_t entryIndex)
 
 void HOMJournalUI::Close()
 {
+    open_ = false;
     for (HOMJournalTabUI* tab : tabs) {
         if (!tab) {
             LOG_MSG(util::MSG_FATAL, kLog) << "--- PROGRAMMER ASSERT!!! ---";

@@ -138,10 +138,15 @@ protected:
 
 private:
     static void Tick(gameflow::UIPopup* popup, void* self);
+    // The engine hid the popup by itself (the Escape key): the screen
+    // closes as its close button closes it.
+    static void OnEngineHidden(gameflow::UIPopup* hidden, void* self, void*);
     void OnPanelClick(int32_t event, ui::UIWidget* widget);
     bool DebugMenuOn() const;
 
     bool hookedPanel_ = false;
+    bool subscribed_ = false;
+    bool open_ = false; // shown by Open, not yet closed
 };
 
 // Makes the screen the journal's way to its panel and the game state's way

@@ -2,11 +2,12 @@
 // page of an empty journal, the arrows and the page number as the entries
 // run out and new ones arrive, every entry seen once the screen opens, the
 // background click that closes it (not while the panel moves), a switch to
-// the goals tab that waits for a running page turn, and the developer's
-// "Add all entries".
+// the goals tab that waits for a running page turn, the developer's
+// "Add all entries", and a popup hidden by the engine closing the screen.
 #include <vector>
 
 #include "engine/dd/debug_menu.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
 #include "hom/journal/hom_journal_flip_tab.h"
@@ -154,6 +155,19 @@ TEST_F(JournalScreenTest, TheDeveloperItemAddsEveryEntryOnlyInADevelopmentRun)
     EXPECT_FALSE(Journal().HasNewEntries(false)) << "the screen opened again over them";
     Screen().Close();
     EXPECT_EQ(menu.FindItem(hom::HOMJournalUI::kAddAllItem, hom::HOMJournalUI::kDebugGroup), nullptr);
+}
+
+TEST_F(JournalScreenTest, APopupTheEngineHidesClosesTheScreenAsItsCloseButtonDoes)
+{
+    // The Escape key hides an engine popup without asking its owner.
+    policy_.developer = true;
+    OpenScreen();
+    dd::DebugMenu& menu = dd::DebugMenu::Instance();
+    ASSERT_NE(menu.FindItem(hom::HOMJournalUI::kAddAllItem, hom::HOMJournalUI::kDebugGroup), nullptr);
+    gameflow::UIPopupManager::Get().HidePopup(Screen().GetLayoutName(), gameflow::FlowCallback(), true);
+    ASSERT_TRUE(FramesUntil([&] { return !Shown(); }, 30));
+    EXPECT_EQ(menu.FindItem(hom::HOMJournalUI::kAddAllItem, hom::HOMJournalUI::kDebugGroup), nullptr)
+        << "the screen's own closing ran";
 }
 
 } // namespace
