@@ -2,15 +2,22 @@
 // frame by frame on the program's clock: clicks during a turn queue and
 // each queued turn is hurried while more wait, a close waits for the turn
 // and a second one hurries it, nothing turns past the last entry, the
-// style falls back to the default kind, turns last one second without the
+// style falls back to the default kind, a turn sounds the page sound (and
+// a click that turns nothing sounds nothing), turns last one second without the
 // named constant, and a flip made at each show goes at each hide.
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_data.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/audio/bass_audio.h"
 #include "engine/vfx/book/vfx_book.h"
 #include "hom/journal/hom_journal_flip.h"
 #include "hom/journal/hom_journal_flip_tab.h"
+#include "platform/bass/bass.h"
 #include "tests/hom/journal/screen/screen_kit.h"
+#include "tests/support/sound_fixtures.h"
+#include "tests/support/temp_dir.h"
 
 namespace jscreen {
 namespace {
@@ -115,6 +122,67 @@ TEST_F(JournalFlipTest, NothingTurnsPastTheLastEntry)
     EXPECT_TRUE(Book()->running);
     EXPECT_FALSE(Book()->direction) << "backward";
     EXPECT_EQ(Entry(), 1);
+}
+
+// The page sound on the program's audio layer, heard on the sound library's
+// capture device, its file in a program folder of its own.
+class JournalFlipSoundTest : public JournalFlipTest {
+protected:
+    class Sounds : public audio::AudioData {
+    public:
+        int32_t GetMusicCount() const override { return 0; }
+        int32_t GetStingCount() const override { return 0; }
+        int32_t GetSoundCount() const override { return 1; }
+        int32_t GetLoopCount() const override { return 0; }
+        std::string GetMusicName(int32_t) const override { return {}; }
+        std::string GetStingName(int32_t) const override { return {}; }
+        std::string GetSoundName(int32_t) const override { return "journal_page_flip"; }
+        std::string GetLoopName(int32_t) const override { return {}; }
+    };
+
+    void SetUp() override
+    {
+        testkit::Tone tone;
+        tone.seconds = 0.1;
+        ASSERT_TRUE(soundDir_.WriteFile("journal_page_flip", testkit::SineWav(tone)));
+        bass::SetCaptureDefault(true);
+        ASSERT_TRUE(audio::AudioManager::Get().Init(new Sounds, true, false));
+    }
+    void TearDown() override
+    {
+        audio::AudioManager::Get().Clear();
+        audio::BassAudio::Get().Shutdown();
+        bass::SetCaptureDefault(false);
+    }
+    // A frame of the program with its audio, and the loudest sample of the
+    // frame's mix.
+    float HeardFrame()
+    {
+        Frame();
+        audio::AudioManager::Get().Tick(kFrame);
+        EXPECT_TRUE(bass::CaptureRender(static_cast<uint32_t>(kFrame * 44100)));
+        return testkit::Peak(bass::CaptureTake(), 0);
+    }
+
+    testkit::TempDir soundDir_;
+    testkit::WorkingFolder folder_{soundDir_.Path()};
+};
+
+TEST_F(JournalFlipSoundTest, ATurnSoundsThePageAndAClickThatTurnsNothingIsSilent)
+{
+    Journal().AddEntry("six", "1-2", true);
+    OpenScreen();
+    Click("right_arrow");
+    EXPECT_GT(HeardFrame(), 0.05f);
+    ASSERT_TRUE(FramesUntil([&] { return !Book()->running; }));
+    for (int i = 0; i < 10; ++i)
+        HeardFrame();
+    ASSERT_EQ(HeardFrame(), 0.0f) << "the sound is over";
+
+    Click("right_arrow");
+    EXPECT_EQ(Entry(), 2) << "the last revealed entry";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(HeardFrame(), 0.0f) << "frame " << i;
 }
 
 TEST_F(JournalFlipTest, StylesMakeTheirKindsAndAnUnknownStyleTheDefaultOne)
