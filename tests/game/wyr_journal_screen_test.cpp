@@ -3,13 +3,17 @@
 // screen's button, sees the first page on the book's paper, turns to the
 // second with the right arrow (the page turns over a few frames, and the
 // arrow is then off: there is no third page), turns back with the left
-// arrow and closes the book with its cross. Nothing on the way logs an
+// arrow, looks at the newest goal on the goals tab and closes the book with
+// that tab's cross; opened again, the book is back at its story tab and
+// closes with its own cross. Nothing on the way logs an
 // error or a warning.
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/lists/ui_list.h"
 #include "engine/util/log.h"
+#include "engine/util/utf.h"
 #include "hom/actions/kinds/overlay_action_links.h"
 #include "hom/journal/hom_journal.h"
 #include "hom/journal/hom_journal_flip_tab.h"
@@ -99,6 +103,33 @@ TEST_F(WyrJournalScreenTest, ThePlayerOpensTheJournalTurnsItsPagesAndClosesIt)
         return true;
     });
     player.Add("back at the first page", [] { return AtPage("1"); });
+    player.Add("the goals tab's button clicked", [&player] {
+        player.Click(Book("show_goals"));
+        return true;
+    });
+    Shot goals;
+    std::string goalTitle;
+    std::vector<std::string> goalRows;
+    player.Add("the goals tab shows", [&] {
+        return Book("goals_bg")->IsVisibleInTree() && !Book("flip_bg")->IsVisibleInTree() && Settled();
+    });
+    player.AddShotUntil("a picture of the goals tab", goals, [&](const Shot&) {
+        goalTitle = Book("goal_title")->GetText();
+        auto* list = dynamic_cast<ui::UIListWidget*>(Book("goal_list"));
+        for (int32_t row = 0; list && row < list->GetDataRowCount(); ++row)
+            goalRows.push_back(util::WideToUtf8(list->GetItem(row, 0)->text));
+        return true;
+    });
+    player.Add("the goals tab's cross clicked", [&player] {
+        player.Click(Book("close_btn2"));
+        return true;
+    });
+    player.Add("the book closed again", [] { return !hom::HOMJournalUI::Existing()->IsPanelVisible() && Settled(); });
+    player.Add("the journal button clicked again", [&player] {
+        player.Click(Widget("journal_btn"));
+        return true;
+    });
+    player.Add("the book opens at its story tab", [] { return AtPage("1"); });
     player.Add("the book's cross clicked", [&player] {
         player.Click(Book("close_btn"));
         return true;
@@ -117,6 +148,8 @@ TEST_F(WyrJournalScreenTest, ThePlayerOpensTheJournalTurnsItsPagesAndClosesIt)
     EXPECT_GT(turnFrames, 3) << "the turn plays over frames";
     EXPECT_EQ(secondBody, "DIARY_PAGE2");
     EXPECT_TRUE(rightOff) << "no third page";
+    EXPECT_EQ(goalTitle, "study") << "the newest active goal";
+    EXPECT_EQ(goalRows, std::vector<std::string>{"find_key_longdesc"}) << "its active step; the chest waits for the key";
 
     // The book's paper (light, warm) where the right page is blank, below
     // the caption; the pictures differ where the text changed.
@@ -129,6 +162,7 @@ TEST_F(WyrJournalScreenTest, ThePlayerOpensTheJournalTurnsItsPagesAndClosesIt)
             EXPECT_GT(paper[c], 170.0) << "channel " << c;
     }
     EXPECT_GT(Changed(first, second, 0.14f, 0.16f, 0.72f, 0.6f), 100) << "the second page's picture and text";
+    EXPECT_GT(Changed(first, goals, 0.14f, 0.16f, 0.72f, 0.6f), 100) << "the goals over the same paper";
 }
 
 } // namespace
