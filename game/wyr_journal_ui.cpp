@@ -2,7 +2,6 @@
 
 #include "engine/gameflow/ui_state.h"
 #include "hom/journal/hom_journal_flip_tab.h"
-#include "hom/journal/hom_journal_goals_tab.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
 void WyrJournalUI::BindOpenButton(gameflow::GameState* play)
@@ -21,5 +20,5 @@ void WyrJournalUI::CreateTabs()
     tabs.push_back(new hom::HOMJournalStoryTabFlipUI(panel));
     hom::HOMSysOpt* policy = hom::HOMSysOpt::Get();
     if (policy && policy->HasJournalGoalsTab())
-        tabs.push_back(new hom::HOMJournalGoalsTabUI(panel));
+        tabs.push_back(new WyrJournalGoalsTabUI(panel));
 }
