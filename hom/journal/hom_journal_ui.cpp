@@ -110,9 +110,10 @@ HOMJournalUI::~HOMJournalUI()
     if (subscribed_)
         gameflow::UIPopupManager::Get().hidden.Unsubscribe(this);
     // The popup stays registered for the next screen; its tick must not
-    // reach this one.
-    if (popup)
-        HOMPopupManager::Get().RegisterUIPopup("ui/" + GetLayoutName() + ".ui", nullptr, nullptr, nullptr, nullptr);
+    // reach this one. A record the engine has dropped is not made again.
+    HOMPopupManager& popups = HOMPopupManager::Get();
+    if (popup && popups.FindRecord(layoutName_))
+        popups.RegisterUIPopup("ui/" + layoutName_ + ".ui", nullptr, nullptr, nullptr, nullptr);
     if (DebugMenuOn())
         dd::DebugMenu::Instance().RemoveCategory(kDebugGroup);
 }
@@ -132,7 +133,8 @@ void HOMJournalUI::Tick(gameflow::UIPopup*, void* self)
 
 void HOMJournalUI::Load()
 {
-    popup = HOMPopupManager::Get().RegisterUIPopup("ui/" + GetLayoutName() + ".ui", &Tick, nullptr, nullptr, this);
+    layoutName_ = GetLayoutName();
+    popup = HOMPopupManager::Get().RegisterUIPopup("ui/" + layoutName_ + ".ui", &Tick, nullptr, nullptr, this);
     panel = popup ? popup->root : nullptr;
     if (panel) {
         JournalLayoutSet::Get().Load(panel);

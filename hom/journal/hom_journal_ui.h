@@ -144,6 +144,7 @@ private:
     void OnPanelClick(int32_t event, ui::UIWidget* widget);
     bool DebugMenuOn() const;
 
+    std::string layoutName_; // as Load registered the popup
     bool hookedPanel_ = false;
     bool subscribed_ = false;
     bool open_ = false; // shown by Open, not yet closed
