@@ -1,6 +1,10 @@
 #include "hom/journal/hom_journal_flip_tab.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/script/script_constants.h"
+#include "engine/util/log.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/journal/hom_journal.h"
 
@@ -9,6 +13,7 @@ namespace hom {
 namespace {
 
 constexpr const char* kFlipTimeConstant = "PAGE_FLIP_TIME";
+constexpr const char* kConstantsFile = "infos/constants.lua";
 
 } // namespace
 
@@ -30,6 +35,16 @@ HOMJournalStoryTabFlipUI::~HOMJournalStoryTabFlipUI()
         helper->owner = nullptr;
 }
 
+float HOMJournalStoryTabFlipUI::BoundTurnTime(float seconds)
+{
+    const float bounded = std::isnan(seconds) ? 1.0f : std::clamp(seconds, kMinTurnTime, kMaxTurnTime);
+    if (!(bounded == seconds))
+        LOG_MSG(util::MSG_BADDATA, "hom_journal_flip_tab") << kConstantsFile << ": " << kFlipTimeConstant << " = "
+                                                          << seconds << " is out of range; page turns take "
+                                                          << bounded << " s";
+    return bounded;
+}
+
 void HOMJournalStoryTabFlipUI::CreateFlip()
 {
     if (!needsFlip)
@@ -39,7 +54,7 @@ void HOMJournalStoryTabFlipUI::CreateFlip()
         flip.reset(GetJournalPageFlipFactory().Create("default", this));
     if (flip)
         flip->Init();
-    turnTime = script::ScriptConstants::Instance().GetFloat(kFlipTimeConstant, 1.0f);
+    turnTime = BoundTurnTime(script::ScriptConstants::Instance().GetFloat(kFlipTimeConstant, 1.0f));
     needsFlip = false;
 }
 

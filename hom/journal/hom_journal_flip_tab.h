@@ -57,6 +57,13 @@ public:
     float GetTurnTime() const { return turnTime; }
     bool IsClosePending() const { return closePending; }
 
+    // Seconds of a page turn from the named constant, kept to what a player
+    // can wait for: 1 for a value that is no number, else clamped to
+    // kMinTurnTime..kMaxTurnTime, each change logged.
+    static constexpr float kMinTurnTime = 0.05f;
+    static constexpr float kMaxTurnTime = 10.0f;
+    static float BoundTurnTime(float seconds);
+
 protected:
     // Makes the flip of the style (the "default" kind for an unknown one)
     // and reads the turn time; only while a flip is needed.

@@ -3,14 +3,17 @@
 // each queued turn is hurried while more wait, a close waits for the turn
 // and a second one hurries it, nothing turns past the last entry, the
 // style falls back to the default kind, a turn sounds the page sound (and
-// a click that turns nothing sounds nothing), turns last one second without the
-// named constant, and a flip made at each show goes at each hide.
+// a click that turns nothing sounds nothing), turns last one second
+// without the named constant (a bad one is kept in range), and a flip made
+// at each show goes at each hide.
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_data.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/bass_audio.h"
+#include "engine/util/log.h"
 #include "engine/vfx/book/vfx_book.h"
 #include "hom/journal/hom_journal_flip.h"
 #include "hom/journal/hom_journal_flip_tab.h"
@@ -217,6 +220,31 @@ TEST_F(JournalFlipTest, StylesMakeTheirKindsAndAnUnknownStyleTheDefaultOne)
     OpenScreen();
     EXPECT_NE(dynamic_cast<hom::HOMJournalBookFlip*>(Tab()->GetFlip()), nullptr) << "the default kind";
     EXPECT_STREQ(typeid(*Tab()->GetFlip()).name(), typeid(hom::HOMJournalBookFlip).name());
+}
+
+TEST_F(JournalFlipTest, ATurnTimeFromDataIsKeptToWhatAPlayerCanWaitFor)
+{
+    using Tab = hom::HOMJournalStoryTabFlipUI;
+    struct Row {
+        float given;
+        float taken;
+        bool logged;
+    };
+    const Row rows[] = {
+        {0.4f, 0.4f, false},
+        {Tab::kMaxTurnTime, Tab::kMaxTurnTime, false},
+        {0.0f, Tab::kMinTurnTime, true},
+        {-3.0f, Tab::kMinTurnTime, true},
+        {1e9f, Tab::kMaxTurnTime, true},
+        {std::nanf(""), 1.0f, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.given);
+        log_.Clear();
+        EXPECT_FLOAT_EQ(Tab::BoundTurnTime(row.given), row.taken);
+        EXPECT_EQ(log_.Count("infos/constants.lua: PAGE_FLIP_TIME", util::MSG_BADDATA), row.logged ? 1 : 0)
+            << log_.All();
+    }
 }
 
 TEST_F(JournalFlipTest, AFlipMadeAtEachShowGoesAtEachHide)
