@@ -109,7 +109,6 @@ void HOMJournalStoryTabFlipUI::Show(const std::string& entryName, int32_t entryI
         flip->CaptureFront(panel, GetFlipAreaName());
     }
     closePending = false;
-    showFlag = false;
 }
 
 void HOMJournalStoryTabFlipUI::ReleaseResources(bool)

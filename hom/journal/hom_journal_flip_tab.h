@@ -78,7 +78,6 @@ protected:
     std::deque<int32_t> queue; // +1 forward, -1 back
     float turnTime = 1.0f;
     bool closePending = false;
-    bool showFlag = false;
     bool needsFlip = true;
     HOMJournalUIHelper* helper = nullptr; // the panel's
 };
