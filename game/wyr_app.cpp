@@ -32,6 +32,7 @@
 #include "game/wyr_credit_state.h"
 #include "game/wyr_entry.h"
 #include "game/wyr_game_rms.h"
+#include "game/wyr_journal_ui.h"
 #include "game/wyr_loading_state.h"
 #include "game/wyr_map_state.h"
 #include "game/wyr_play_state.h"
@@ -208,10 +209,16 @@ gameflow::GameState* MakeStory(camera::FbCamera* c) { return new WyrStoryState(c
 gameflow::GameState* MakeWidgets(camera::FbCamera* c) { return new gameflow::UIState(c, WyrApp::kWidgetsFile, "", ""); }
 
 // The menu's story button tells the story; the widget demo's back button
-// returns to play. The play screen's map button opens the map.
+// returns to play. The play screen's map and journal buttons open the map
+// and the journal.
 void WireMenu(gameflow::GameState* state)
 {
     static_cast<gameflow::UIState*>(state)->AddWidgetStateChange("StoryButton", WyrApp::kStoryState, "", {}, {});
+}
+void WirePlay(gameflow::GameState* state)
+{
+    WyrMapState::BindOpenButton(state);
+    WyrJournalUI::BindOpenButton(state);
 }
 void WireWidgets(gameflow::GameState* state)
 {
@@ -228,7 +235,7 @@ struct StateRow {
 
 const StateRow kStateRows[] = {
     {WyrApp::kMainMenuState, &MakeMenu, &WireMenu},
-    {WyrPlayState::kName, &MakePlay, &WyrMapState::BindOpenButton},
+    {WyrPlayState::kName, &MakePlay, &WirePlay},
     {WyrMapState::kName, &MakeMap, nullptr},
     {HOMVideoState::kStateName, &MakeVideo, nullptr},
     {WyrApp::kCreditsState, &MakeCredits, nullptr},

@@ -14,6 +14,7 @@
 #include "hom/minigames/kinds/ho/hom_minigame_ho.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
+#include "game/wyr_journal_ui.h"
 #include "hom/journal/hom_journal.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/sys_opt/save_level.h"
@@ -142,6 +143,8 @@ bool WyrSysOpt::UsesDebugMenu()
 }
 
 hom::HOMActiveHint* WyrSysOpt::CreateActiveHint(hom::HOMGameState* state) { return new WyrActiveHint(state); }
+
+hom::HOMJournalUI* WyrSysOpt::CreateJournalUI() { return new WyrJournalUI; }
 
 namespace {
 

@@ -52,6 +52,9 @@ public:
     // A picture or part swap left half done comes back as it was left.
     bool SavesSwapMinigames() override { return true; }
     hom::HOMActiveHint* CreateActiveHint(hom::HOMGameState* state) override;
+    // The journal screen turns its pages as a book does and has a goals tab.
+    hom::HOMJournalUI* CreateJournalUI() override;
+    bool HasJournalGoalsTab() override { return true; }
 
     // The game's editors, developer keys and developer-only branches stay
     // closed whatever a profile's cheat mode says; what a development run

@@ -1,6 +1,6 @@
 Journal = {
   { ID = "diary", Type = "note", Group = "story", Title = "DIARY_TITLE", Body = "DIARY_PAGE1", Layout = "text" },
-  { ID = "diary", Title = "DIARY_TITLE", Body = "DIARY_PAGE2", Image = "diary_sketch", Layout = "image" },
+  { ID = "diary", Title = "DIARY_TITLE", Body = "DIARY_PAGE2", Image = "diary_sketch", Layout = "sketch" },
   -- The study door's key: the combination that opens it writes this page.
   { ID = "door_opened", Group = "story", Title = "DOOR_OPENED_TITLE", Body = "DOOR_OPENED_PAGE", Layout = "text" },
 }

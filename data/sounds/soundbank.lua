@@ -7,6 +7,8 @@ SoundBank = {
     { Name = "success", Filename = "sounds/sfx/success.ogg" },
     { Name = "beep",    Filename = "sounds/sfx/beep.wav" },
     { Name = "whoosh",  Filename = "sounds/sfx/whoosh.ogg",  PitchRand = 0.1 },
+    -- A page of the journal turning.
+    { Name = "journal_page_flip", Filename = "sounds/sfx/page_flip.ogg", PitchRand = 0.05 },
     -- Finding, combining and a wrong guess; items without sounds of their
     -- own fall back to the generic ones.
     { Name = "pickup",  Filename = "sounds/sfx/pickup.ogg" },

@@ -5,6 +5,11 @@ Sprites = {
     { Name = "icon_star", ImageFile = "ui/icon_star.png", SpriteC = 1 },
     { Name = "icon_next", ImageFile = "ui/icon_next.png", SpriteC = 1 },
     { Name = "glow", ImageFile = "ui/glow.png", SpriteC = 1 },
+    -- The journal's goal history: a goal done, a goal still open.
+    { Name = "btn_goal_complete", ImageFile = "ui/icon_ok.png", SpriteC = 1 },
+    { Name = "btn_goal_incomplete", ImageFile = "ui/goal_open.png", SpriteC = 1 },
+    -- The diary's second page: a sketch of the study.
+    { Name = "diary_sketch", ImageFile = "ui/diary_sketch.png", SpriteC = 1 },
     -- The inventory's icons of the hall's finds: small in the bar, large
     -- when one is looked at.
     { Name = "icon_key_bow_sm", ImageFile = "icons/key_bow_sm.png", SpriteC = 1 },

@@ -2,6 +2,7 @@
 #include "engine/dd/dd_man.h"
 #include "engine/dd/debug_menu.h"
 #include "hom/game_state/hom_game_state.h"
+#include "hom/game_state/state_journal_screen.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
@@ -24,6 +25,7 @@ bool HOMGameState::RenderBehindUI()
     if (drawTransition && running && running->HidesWorld())
         return true;
     GameStateOverlays& overlays = GameStateOverlays::Current();
+    StateJournalScreen::Current().RenderUnder(position, 1.0f);
     if (currentRoom && overlaysAllowWorld)
         GameStateRooms::Current().RenderUnderLayer(currentRoom, position, scale);
     overlays.RenderBackdrops();
@@ -42,6 +44,7 @@ bool HOMGameState::RenderOverUI()
         return true;
     }
     RenderWorld();
+    StateJournalScreen::Current().RenderOver(position, 1.0f);
     HOMSysOpt* policy = HOMSysOpt::Get();
     if (policy && policy->UsesDebugMenu())
         dd::DebugMenu::Instance().Render();

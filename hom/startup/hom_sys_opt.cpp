@@ -69,6 +69,8 @@
 #include "hom/game_state/hom_state_rooms.h"
 #include "hom/game_state/hom_state_scene.h"
 #include "hom/game_state/hom_touch_scroll.h"
+#include "hom/journal/hom_journal.h"
+#include "hom/journal/hom_journal_ui.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/services/hom_inventory_action_links.h"
 #include "hom/inventory/inventory_slot.h"
@@ -260,6 +262,7 @@ void HOMSysOpt::OnDataLoaded()
     ItemActionServices::Install(&HOMItemActionServices::Get());
     RoomDressingActionLinks::Install(&HOMRoomDressingLinks::Get());
     StoryActionLinks::Install(&HOMStoryActionLinks::Get());
+    InstallJournalScreen(JournalsEnabled());
     if (AllowsScriptReload()) {
         if (UsesDebugMenu())
             dd::DebugMenu::Instance().AddItem(kReloadScriptsItem, "System", kReloadScriptsId, true, &ReloadFromMenu);
@@ -338,6 +341,7 @@ void HOMSysOpt::Shutdown()
     RoomTextDisplay::Install(nullptr);
     ItemActionServices::Install(nullptr);
     RoomDressingActionLinks::Install(nullptr);
+    InstallJournalScreen(false);
     RemoveDialogLinks();
     SceneLinks::Install(nullptr);
     MinigameLayoutLinks::Install(nullptr);

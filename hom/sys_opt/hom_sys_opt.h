@@ -86,7 +86,8 @@ public:
     virtual HOMAudio* CreateAudio(const std::string& soundMapFile, audio::AudioManager& layer);
     // A plain journal; made only while journals are on.
     virtual HOMJournal* CreateJournal();
-    virtual HOMJournalUI* CreateJournalUI() { return nullptr; }
+    // The journal screen with the story tab (and the goals tab when asked).
+    virtual HOMJournalUI* CreateJournalUI();
     virtual HOMHelpUI* CreateHelpUI() { return nullptr; }
     virtual HOMGoalManager* CreateGoalManager();
     // An array of `count` slots, freed with delete[]; null for none.

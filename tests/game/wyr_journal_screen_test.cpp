@@ -1,0 +1,168 @@
+// The journal screen in the real program: standing in the hall with two
+// pages of the diary written, the player opens the journal with the play
+// screen's button, sees the first page on the book's paper, turns to the
+// second with the right arrow (the page turns over a few frames, and the
+// arrow is then off: there is no third page), turns back with the left
+// arrow, looks at the newest goal on the goals tab and closes the book with
+// that tab's cross; opened again, the book is back at its story tab and
+// closes with its own cross. Nothing on the way logs an
+// error or a warning.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/lists/ui_list.h"
+#include "engine/util/log.h"
+#include "engine/util/utf.h"
+#include "hom/actions/kinds/overlay_action_links.h"
+#include "hom/journal/hom_journal.h"
+#include "hom/journal/hom_journal_flip_tab.h"
+#include "hom/journal/hom_journal_ui.h"
+#include "tests/game/game_run.h"
+
+namespace {
+
+using namespace gametest;
+
+class WyrJournalScreenTest : public GameRunTest {};
+
+// The story tab, the screen's first.
+hom::HOMJournalStoryTabFlipUI* StoryTab()
+{
+    hom::HOMJournalUI* screen = hom::HOMJournalUI::Existing();
+    return screen && !screen->GetTabs().empty()
+               ? dynamic_cast<hom::HOMJournalStoryTabFlipUI*>(screen->GetTabs().front())
+               : nullptr;
+}
+
+// The journal panel's widget of that name; other screens use some of the
+// names too.
+ui::UIWidget* Book(const char* name)
+{
+    hom::HOMJournalUI* screen = hom::HOMJournalUI::Existing();
+    ui::UIWidget* panel = screen ? screen->GetPanel() : nullptr;
+    return panel ? panel->FindChild(name) : nullptr;
+}
+
+// The book shows, settled, at the page of that number, no turn running.
+bool AtPage(const char* number)
+{
+    hom::HOMJournalStoryTabFlipUI* tab = StoryTab();
+    return Book("flip_bg") && Book("flip_bg")->IsVisibleInTree() && Settled() && tab && !tab->IsBusy() &&
+           Book("page_number")->GetText() == number;
+}
+
+TEST_F(WyrJournalScreenTest, ThePlayerOpensTheJournalTurnsItsPagesAndClosesIt)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    AddPlay(player);
+    player.Add("standing in the hall, two pages of the diary written", [] {
+        if (RoomName() != "hall" || !Settled())
+            return false;
+        hom::StoryActionLinks& links = hom::StoryActionLinks::Current();
+        return links.AddJournalEntry("diary", "1-2");
+    });
+    player.Add("the journal button clicked", [&player] {
+        if (!Shown("journal_btn"))
+            return false;
+        player.Click(Widget("journal_btn"));
+        return true;
+    });
+    player.Add("the book open at the first page", [] { return AtPage("1"); });
+    Shot first;
+    std::string firstTitle;
+    bool leftOff = false;
+    player.AddShotUntil("a picture of the first page", first, [&](const Shot&) {
+        firstTitle = Book("text_title")->GetText();
+        leftOff = !Book("left_arrow")->IsActive();
+        return true;
+    });
+    player.Add("the right arrow clicked", [&player] {
+        player.Click(Book("right_arrow"));
+        return true;
+    });
+    int turnFrames = 0;
+    player.Add("the page turns over to the second", [&] {
+        hom::HOMJournalStoryTabFlipUI* tab = StoryTab();
+        if (tab && tab->IsBusy())
+            ++turnFrames;
+        return AtPage("2");
+    });
+    Shot second;
+    std::string secondBody;
+    bool rightOff = false;
+    player.AddShotUntil("a picture of the second page", second, [&](const Shot&) {
+        secondBody = Book("sketch_body")->GetText();
+        rightOff = !Book("right_arrow")->IsActive();
+        return true;
+    });
+    player.Add("the left arrow clicked", [&player] {
+        player.Click(Book("left_arrow"));
+        return true;
+    });
+    player.Add("back at the first page", [] { return AtPage("1"); });
+    player.Add("the goals tab's button clicked", [&player] {
+        player.Click(Book("show_goals"));
+        return true;
+    });
+    Shot goals;
+    std::string goalTitle;
+    std::vector<std::string> goalRows;
+    player.Add("the goals tab shows", [&] {
+        return Book("goals_bg")->IsVisibleInTree() && !Book("flip_bg")->IsVisibleInTree() && Settled();
+    });
+    player.AddShotUntil("a picture of the goals tab", goals, [&](const Shot&) {
+        goalTitle = Book("goal_title")->GetText();
+        auto* list = dynamic_cast<ui::UIListWidget*>(Book("goal_list"));
+        for (int32_t row = 0; list && row < list->GetDataRowCount(); ++row)
+            goalRows.push_back(util::WideToUtf8(list->GetItem(row, 0)->text));
+        return true;
+    });
+    player.Add("the goals tab's cross clicked", [&player] {
+        player.Click(Book("close_btn2"));
+        return true;
+    });
+    player.Add("the book closed again", [] { return !hom::HOMJournalUI::Existing()->IsPanelVisible() && Settled(); });
+    player.Add("the journal button clicked again", [&player] {
+        player.Click(Widget("journal_btn"));
+        return true;
+    });
+    player.Add("the book opens at its story tab", [] { return AtPage("1"); });
+    player.Add("the book's cross clicked", [&player] {
+        player.Click(Book("close_btn"));
+        return true;
+    });
+    player.Add("the book closed, the room in play again", [] {
+        hom::HOMJournalUI* screen = hom::HOMJournalUI::Existing();
+        return screen && !screen->IsPanelVisible() && Settled() && RoomName() == "hall";
+    });
+    player.AddQuit();
+    const std::string problems =
+        TextsAt(PlayLogged(player), {util::MSG_BADDATA, util::MSG_FATAL, util::MSG_ERROR, util::MSG_WARNING});
+    ASSERT_FALSE(player.failed);
+    EXPECT_EQ(problems, "");
+    EXPECT_EQ(firstTitle, "DIARY_TITLE");
+    EXPECT_TRUE(leftOff) << "no page before the first";
+    EXPECT_GT(turnFrames, 3) << "the turn plays over frames";
+    EXPECT_EQ(secondBody, "DIARY_PAGE2");
+    EXPECT_TRUE(rightOff) << "no third page";
+    EXPECT_EQ(goalTitle, "study") << "the newest active goal";
+    EXPECT_EQ(goalRows, std::vector<std::string>{"find_key_longdesc"}) << "its active step; the chest waits for the key";
+
+    // The book's paper (light, warm) where the right page is blank, below
+    // the caption; the pictures differ where the text changed.
+    ASSERT_FALSE(first.pixels.empty());
+    ASSERT_FALSE(second.pixels.empty());
+    for (const Shot* shot : {&first, &second}) {
+        const std::vector<double> paper = shot->Mean(0.56f, 0.7f, 0.2f, 0.04f);
+        ASSERT_GE(paper.size(), 3u);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_GT(paper[c], 170.0) << "channel " << c;
+    }
+    EXPECT_GT(Changed(first, second, 0.14f, 0.16f, 0.72f, 0.6f), 100) << "the second page's picture and text";
+    EXPECT_GT(Changed(first, goals, 0.14f, 0.16f, 0.72f, 0.6f), 100) << "the goals over the same paper";
+}
+
+} // namespace
