@@ -161,7 +161,7 @@ DialogUIAnim* DialogUIAnimFactory::Create(const std::string& key, Dialog* dialog
     DialogUIAnim* anim = MetaFactory::Create(key, dialog);
     if (!anim) {
         if (!key.empty())
-            LOG_MSG(util::MSG_BADDATA, "dialog_data")
+            LOG_MSG(util::MSG_BADDATA, "dialog")
                 << "Unknown dialog panel animation " << key << ": the panel shows and hides at once";
         anim = new DialogUIAnim(dialog);
     }

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -50,18 +49,24 @@ protected:
     }
 
     // Ticks the panel in steps of 1/40 s while it has movers; the time it
-    // took and the highest place it reached on the way.
-    float RunMoves(float& top)
+    // took, the highest place it reached on the way and when it got there.
+    float RunMoves(float& top, float& topTime)
     {
         float time = 0.0f;
         top = panel.GetLocalPos().y;
+        topTime = 0.0f;
         for (int tick = 0; tick < 400 && panel.HasMovers(); ++tick) {
-            panel.Tick(0.025f);
-            time += 0.025f;
-            top = std::min(top, panel.GetLocalPos().y);
+            panel.Tick(kTick);
+            time += kTick;
+            if (panel.GetLocalPos().y < top - 1e-6f) {
+                top = panel.GetLocalPos().y;
+                topTime = time;
+            }
         }
         return time;
     }
+
+    static constexpr float kTick = 0.025f;
 
     dialogtest::DialogFiles files;
     ui::UIWidget panel, bubble, options, title, option, optionText;
@@ -172,17 +177,19 @@ TEST_F(DialogPanelAnimTest, TheSlidingPanelRisesPastItsPlaceSettlesAndShowsTheTe
     EXPECT_EQ(bubble.GetText(), "First line"); // the panel was still when the slide began
 
     // A text that arrives on the way waits until the panel has stopped.
-    panel.Tick(0.025f);
+    panel.Tick(kTick);
     anim->SetText("Second line", nullptr);
     anim->ShowOptions(false);
     EXPECT_EQ(bubble.GetText(), "First line");
-    float top = 0.0f;
-    const float time = RunMoves(top);
+    float top = 0.0f, topTime = 0.0f;
+    const float time = RunMoves(top, topTime);
     // 0.3 s up to 0.01 above its place, 0.05 s back down; each move's
     // end costs the queue a tick or two.
-    EXPECT_GE(time, 0.35f);
-    EXPECT_LE(time, 0.35f + 5 * 0.025f);
     EXPECT_NEAR(top, -0.01f, 1e-5f);
+    EXPECT_GE(topTime + kTick, 0.3f);
+    EXPECT_LE(topTime, 0.3f + 3 * kTick);
+    EXPECT_GE(time, 0.35f);
+    EXPECT_LE(time, 0.35f + 5 * kTick);
     EXPECT_FLOAT_EQ(panel.GetLocalPos().y, 0.0f);
     EXPECT_FLOAT_EQ(panel.GetLocalPos().x, 0.0f);
     EXPECT_EQ(bubble.GetText(), "First line");
@@ -198,8 +205,8 @@ TEST_F(DialogPanelAnimTest, ChoosingAnOptionSlidesThePanelBackDown)
     std::unique_ptr<DialogUIAnim> anim = Make("slide_down");
     anim->OnSceneShown();
     anim->ShowOptions(false);
-    float top = 0.0f;
-    RunMoves(top);
+    float top = 0.0f, topTime = 0.0f;
+    RunMoves(top, topTime);
     ASSERT_FLOAT_EQ(panel.GetLocalPos().y, 0.0f);
 
     // A scene shown and an option chosen before the panel came back: the
@@ -207,9 +214,10 @@ TEST_F(DialogPanelAnimTest, ChoosingAnOptionSlidesThePanelBackDown)
     anim->OnSceneShown();
     anim->OnOptionChosen(&option, &optionText);
     ASSERT_TRUE(panel.HasMovers());
-    const float time = RunMoves(top);
-    EXPECT_GE(time, 0.35f);
+    const float time = RunMoves(top, topTime);
     EXPECT_NEAR(top, -0.01f, 1e-5f);
+    EXPECT_LE(topTime, 0.05f + 3 * kTick); // up first, briefly
+    EXPECT_GE(time, 0.35f);
     EXPECT_FLOAT_EQ(panel.GetLocalPos().y, 1.0f);
     anim->ShowOptions(false);
     EXPECT_FALSE(panel.HasMovers());

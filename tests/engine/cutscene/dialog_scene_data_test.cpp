@@ -2,7 +2,7 @@
 // variants give them: the settings with their bounds and defaults, each
 // field of a scene, the voice place rule, options, widget visibilities,
 // slot anchors in the visible area, and reading again while a dialog holds
-// scenes.
+// scenes; and the demo's dialog.
 #include "engine/cutscene/dialog_scene_data.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +11,13 @@
 
 #include "engine/app/window_handler.h"
 #include "engine/math/screen_metrics.h"
+#include "engine/cutscene/dialog_char_anim_data.h"
 #include "engine/util/log.h"
+#include "engine/util/string_utils.h"
+#include "engine/util/tokenizer.h"
 #include "tests/engine/cutscene/dialog_kit.h"
 #include "tests/support/bare_app.h"
+#include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -245,6 +249,38 @@ TEST_F(DialogSceneDataTest, ScenesAreNotReadAgainWhileADialogHoldsThem)
     EXPECT_TRUE(table.Reload());
     EXPECT_EQ(table.FindScene("intro"), nullptr);
     EXPECT_NE(table.FindScene("other"), nullptr);
+}
+
+TEST_F(DialogSceneDataTest, TheDemosDialogReadsWholeAndItsOptionsLeadToItsScenes)
+{
+    for (const char* file : {"dialog_data.lua", "dialog_scene.lua", "dialog_anim.lua"})
+        files.Put(file, testkit::ReadDemoFile(std::string("dialog/") + file));
+    testkit::LogCapture log;
+    const DialogSceneData& table = files.Load();
+    const cutscene::DialogCharAnimData kinds;
+    EXPECT_EQ(log.Count("", util::MSG_BADDATA) + log.Count("", util::MSG_ERROR), 0) << log.All();
+    EXPECT_EQ(table.GetData().SlotC, 2);
+    const DialogScene* first = table.FindScene("keeper_hello");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->voicePlace, 0);
+    EXPECT_EQ(kinds.GetEnter("keeper", "keeper_hello"), "fadein");
+    EXPECT_EQ(kinds.GetSlide("keeper", "keeper_bye"), "slide");
+    // Every scene piece of an option's actions names a scene of the file.
+    for (const auto& record : table.Records()) {
+        const DialogScene& scene = *record.value;
+        EXPECT_GT(scene.optionCount, 0) << scene.name;
+        for (int32_t i = 0; i < scene.optionCount; ++i) {
+            if (util::EqualsNoCase(scene.optionActions[i], "_end"))
+                continue;
+            for (const std::string& piece : util::Tokenize(scene.optionActions[i], ",")) {
+                std::string name, part;
+                util::SplitBrackets(piece, name, part, '[', ']');
+                if (part.empty()) {
+                    EXPECT_NE(table.FindScene(name), nullptr) << scene.name << " option " << i + 1;
+                }
+            }
+        }
+    }
 }
 
 } // namespace
