@@ -14,6 +14,8 @@
 #include "engine/audio/bass_audio.h"
 #include "engine/bones/pak_fields.h"
 #include "engine/console/console.h"
+#include "engine/cutscene/dialog_char_anim.h"
+#include "engine/cutscene/dialog_scene_data.h"
 #include "engine/dd/debug_menu.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
@@ -177,6 +179,10 @@ void WyrApp::OnLoaded()
     links.SetClosable(true);
     links.SetListening(true);
     AddScreens(camera.get());
+    // Dialog scenes are read now, so that the first dialog finds them; its
+    // characters' animation kinds are at hand from then on.
+    cutscene::DialogSceneData::Get();
+    cutscene::DialogAnimFactory::Get();
     // A menu without its layout, or without the buttons that start and end
     // the game, would leave the player facing a screen that can only be
     // closed: its file is damaged, and the start fails.

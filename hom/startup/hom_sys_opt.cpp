@@ -13,6 +13,7 @@
 #include "engine/app/game_application.h"
 #include "engine/app/window_cursor.h"
 #include "engine/background/bg_scene_cache.h"
+#include "engine/cutscene/dialog_scene_data.h"
 #include "engine/cutscene/vfx_entry_cache.h"
 #include "engine/cutscene/vfx_entry_source.h"
 #include "engine/dd/debug_menu.h"
@@ -542,6 +543,8 @@ void HOMSysOpt::ReloadScripts()
     tutorial::TutorialData::Get().Reload();
     // The guide's page lets go of its entry and finds it again afterwards.
     guide::GuideEntryData::Get().Reload();
+    // Refused, with a log line, while a dialog shows its scenes.
+    cutscene::DialogSceneData::Get().Reload();
 }
 
 void HOMSysOpt::ReloadActionScripts()

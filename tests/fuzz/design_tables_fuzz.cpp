@@ -4,12 +4,14 @@
 // answer its lookups. The first byte picks the table (its digit, modulo
 // fifty-nine), the rest is the file: one table per input keeps a looping
 // file at one run to its bound. The scenes of the letterbox bars are also
-// drawn with their texts. A first byte '!' reads the tutorial table and '?'
-// the strategy guide's three tables.
+// drawn with their texts. A first byte '!' reads the tutorial table, '?'
+// the strategy guide's three tables and '&' the three dialog tables.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/cutscene/dialog_char_anim_data.h"
+#include "engine/cutscene/dialog_scene_data.h"
 #include "engine/guide/guide_data.h"
 #include "engine/render/fonts/font_manager.h"
 #include "engine/tutorial/tutorial_data.h"
@@ -133,6 +135,57 @@ void CheckGuide(const std::string& text)
     }
 }
 
+// The dialog settings, scenes and animation kinds from one text: the
+// counts stay within what a dialog has room for, every scene is found by
+// its name with its places, voice place, options and widget names in
+// bounds, and every character's kinds are never empty.
+void CheckDialog(const std::string& text)
+{
+    g_files->Put(cutscene::DialogSceneData::kDataFile, text);
+    g_files->Put(cutscene::DialogSceneData::kSceneFile, text);
+    g_files->Put(cutscene::DialogCharAnimData::kFile, text);
+    const cutscene::DialogSceneData scenes;
+    const cutscene::DialogCharAnimData kinds;
+    Check(scenes);
+    Check(kinds);
+    const cutscene::DialogData& data = scenes.GetData();
+    if (data.SlotC < 0 || data.SlotC > cutscene::kDialogPlaces || data.OptionC < 0 ||
+        data.OptionC > cutscene::kDialogOptions)
+        __builtin_trap();
+    for (int32_t i = -1; i <= cutscene::kDialogPlaces; ++i) {
+        const math::Vec2 anchor = scenes.GetSlotAnchor(i);
+        if ((i < 0 || i >= data.SlotC) && (anchor.x != 0.0f || anchor.y != 0.0f))
+            __builtin_trap();
+    }
+    for (const auto& record : scenes.Records()) {
+        const cutscene::DialogScene* scene = record.value;
+        if (scenes.FindScene(scene->name) != scene || scene->voicePlace < -1 ||
+            scene->voicePlace >= cutscene::kDialogPlaces || scene->optionCount < 0 ||
+            scene->optionCount > data.OptionC)
+            __builtin_trap();
+        for (int32_t i = data.SlotC; i < cutscene::kDialogPlaces; ++i)
+            if (!scene->slotNames[i].empty())
+                __builtin_trap();
+        for (int32_t i = 0; i < scene->optionCount; ++i)
+            if (scene->optionTexts[i].empty())
+                __builtin_trap();
+        for (const auto& widget : scene->widgetVisibilities)
+            if (widget.value->name.empty() || scene->widgetVisibilities.Find(widget.value->name) != widget.value)
+                __builtin_trap();
+        for (const std::string& character : scene->slotNames)
+            if (kinds.GetEnter(character, scene->name).empty() || kinds.GetLeave(character, "").empty())
+                __builtin_trap();
+    }
+    for (const auto& record : kinds.Records()) {
+        const cutscene::DialogCharAnimSet* set = record.value;
+        if (set->defaultInfo && !set->scenes.Find("default"))
+            __builtin_trap();
+        for (const auto& row : set->scenes)
+            if (!row.value)
+                __builtin_trap();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -186,6 +239,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     if (data[0] == '?') {
         CheckGuide(text);
+        return 0;
+    }
+    if (data[0] == '&') {
+        CheckDialog(text);
         return 0;
     }
     switch ((data[0] - '0') % 59) {

@@ -1,0 +1,21 @@
+-- Scenes of the dialog tests, one per case of the reader.
+DialogScene = {
+    { Name = "intro", Slot1 = "anna", Slot2 = "ben", Animation1 = "idle", Animation2 = "wave",
+      Type2 = "Biped", Priority1 = 2, Priority2 = 1, Voiceover = "intro_line[2]",
+      TextBubble = "intro_text", TextTitle = "Anna", OffsetX = 80, OffsetY = -60,
+      Parameters = "speed[3],loud",
+      OptionText1 = "Hello", OptionAction1 = "greet[action],ben_2", OptionCondition1 = "met_ben[!flag]",
+      OptionText2 = "Bye", OptionAction2 = "_end",
+      OptionText3 = "Wait", OptionText4 = "Four", OptionText5 = "Five" },
+    { Name = "nobody", Slot1 = "anna", Slot2 = "ben", Voiceover = "line[0]" },
+    { Name = "far", Slot1 = "anna", Voiceover = "line[9]" },
+    { Name = "only_second", Slot2 = "ben", Animation2 = "idle", Voiceover = "ben_line" },
+    { Name = "pair", Slot1 = "anna", Slot3 = "cara", Voiceover = "pair_line" },
+    { Name = "not_a_number", Slot1 = "anna", Slot2 = "ben", Voiceover = "odd[two]" },
+    { Name = "no_options", OptionText1 = "", OptionText2 = "Later", OptionAction2 = "intro" },
+    { Name = "widgets", WidgetVisibilities = "arrow[0], glow ,arrow[1]|hint[ 2 ];[1];panel_a[x]" },
+    "not a table",
+    { Slot1 = "nameless" },
+    { Name = "", Slot1 = "empty" },
+    { Name = "INTRO", TextBubble = "second intro" },
+}
