@@ -236,6 +236,29 @@ TEST_F(CutsceneTest, LoadingRefusesBrokenFilesAndSkipsBrokenActors)
     EXPECT_EQ(cutscene->actors.size(), 2u);
 }
 
+TEST_F(CutsceneTest, TimesOutOfRangeAreBoundedAndLogged)
+{
+    files_.Put("cutscenes/slow.lua", R"(
+Cutscene = { Actors = { "Slow" } }
+Slow = { Type = "decal", Frames = {
+  { To = { 683, 384 }, MoveSpeed = 1e-9 },
+  { To = { 1, 1 }, Duration = 1e9, DelayTime = 0 / 0 },
+} }
+)");
+    Cutscene cutscene;
+    ASSERT_TRUE(cutscene.Load("cutscenes/slow.lua"));
+    Cutscene::Actor& slow = *cutscene.actors.at(0);
+    EXPECT_TRUE(log_.Contains("cutscenes/slow.lua row Slow frame 2: Duration = 1e+09 is out of range, 3600 is used",
+                              util::MSG_BADDATA))
+        << log_.All();
+    EXPECT_TRUE(log_.Contains("row Slow frame 2: DelayTime = nan is out of range, -1 is used", util::MSG_BADDATA));
+    EXPECT_FLOAT_EQ(slow.frames.at(1)->Duration, 3600.0f);
+
+    cutscene.Update(0.1f);
+    EXPECT_FLOAT_EQ(slow.moveDuration, 3600.0f);
+    EXPECT_TRUE(log_.Contains("row Slow frame 1: MoveSpeed = 1e-09 is out of range", util::MSG_BADDATA)) << log_.All();
+}
+
 TEST_F(CutsceneTest, TheElementKindsAreMadeByKey)
 {
     ui::CutsceneElementKinds& kinds = cutscene::GetCutsceneElementFactory();
