@@ -5,16 +5,19 @@
 // loading refuses.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/cutscene/cutscene.h"
 #include "engine/cutscene/cutscene_decal.h"
 #include "engine/cutscene/vfx_entry_source.h"
+#include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
@@ -234,6 +237,35 @@ TEST_F(CutsceneTest, LoadingRefusesBrokenFilesAndSkipsBrokenActors)
     // Loading again adds to the actors there are.
     EXPECT_TRUE(cutscene->Load("cutscenes/actors_skipped.lua"));
     EXPECT_EQ(cutscene->actors.size(), 2u);
+}
+
+// Delays count the frame timer's time, whatever the update is given.
+TEST_F(CutsceneTest, ADelayWaitsOnTheFrameTimer)
+{
+    files_.Put("cutscenes/wait.lua", R"(
+Cutscene = { Actors = { "Sleeper" } }
+Sleeper = { Type = "decal", Frames = { { DelayTime = 0.3, SetAnimation = "kit_dot.png" } } }
+)");
+    Cutscene cutscene;
+    ASSERT_TRUE(cutscene.Load("cutscenes/wait.lua"));
+    Cutscene::Actor& sleeper = *cutscene.actors.at(0);
+    util::FrameTimer& timer = util::FrameTimer::Instance();
+    timer.Update();
+    // The timer's frame time is at most a tenth of a second.
+    cutscene.Update(5.0f);
+    EXPECT_EQ(sleeper.currentFrame, 0);
+    EXPECT_FALSE(sleeper.visible);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    float counted = 0.0f;
+    while (sleeper.currentFrame == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        timer.Update();
+        counted = sleeper.delayTimer + timer.SmoothedDelta();
+        cutscene.Update(0.0f);
+    }
+    ASSERT_EQ(sleeper.currentFrame, 1);
+    EXPECT_GE(counted, 0.3f);
+    EXPECT_FLOAT_EQ(sleeper.delayTimer, 0.0f) << "starting the frame clears it";
 }
 
 TEST_F(CutsceneTest, TimesOutOfRangeAreBoundedAndLogged)
