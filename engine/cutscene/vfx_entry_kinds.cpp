@@ -1,4 +1,7 @@
+#include "engine/cutscene/particle_cutscene.h"
+#include "engine/cutscene/ui_cutscene.h"
 #include "engine/cutscene/vfx_entry.h"
+#include "engine/cutscene/vfx_p2d.h"
 #include "engine/cutscene/vfx_snow_layer.h"
 
 namespace cutscene {
@@ -6,6 +9,12 @@ namespace cutscene {
 // One call per kind, in the order the kinds are listed: "video",
 // "PartCutscene", "SnowVFX", "P2DVFX", "uianim". Each kind's source
 // registers its own key and creation function.
-void RegisterVFXEntryKinds(VFXEntryFactory& factory) { VFXSnowLayer::Register(factory); }
+void RegisterVFXEntryKinds(VFXEntryFactory& factory)
+{
+    ParticleSystem::Register(factory);
+    VFXSnowLayer::Register(factory);
+    VFXP2D::Register(factory);
+    UICutscene::Register(factory);
+}
 
 } // namespace cutscene

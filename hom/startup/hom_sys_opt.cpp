@@ -98,6 +98,7 @@
 #include "hom/services/hom_room_services_impl.h"
 #include "hom/rooms/hom_room_text_widget.h"
 #include "hom/startup/hom_preload.h"
+#include "hom/save/hom_tutorial_save_data.h"
 #include "hom/sys_opt/hom_services.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/critters/critter_data.h"
@@ -207,6 +208,7 @@ void HOMSysOpt::Init()
     stage = 1;
     InstallMinigameSaveData();
     RegisterMinigameSaveData();
+    InstallTutorialSaveData();
     // Before the store loads its profiles, whose subgames make inventories.
     InstallInventoryMaker();
     // Register their blocks with the save store before the store loads.

@@ -21,6 +21,7 @@
 #include "engine/gameflow/credit_state.h"
 #include "engine/lang/str_man.h"
 #include "engine/rms/game_rms.h"
+#include "engine/ui/ui_panel.h"
 #include "game/wyr_app.h"
 #include "tests/game/game_run.h"
 #include "tests/support/demo_files.h"
@@ -98,6 +99,14 @@ TEST_F(WyrFirstLightTest, FromTheBootPagesThroughTheMenuAndOutAndBackAgain)
         player.Click(Widget("SETTINGS"));
         return true;
     });
+    // The settings panel flies in and out through its interface cutscenes.
+    bool flewIn = false;
+    bool flewOut = false;
+    const auto playing = [](int32_t mode) {
+        const auto* panel = dynamic_cast<ui::UIPanelWidget*>(ui::UIManager::Get().FindPanel("Settings"));
+        return panel && panel->anim && panel->animMode == mode && panel->IsVisible();
+    };
+    player.Add("the settings fly in", [&] { return flewIn = playing(ui::UIPanelWidget::kAnimIntro); });
     player.Add("the music slider moved", [&] {
         if (!Shown("Music_volume2") || !Settled())
             return false;
@@ -112,6 +121,7 @@ TEST_F(WyrFirstLightTest, FromTheBootPagesThroughTheMenuAndOutAndBackAgain)
         player.Click(Widget("Resume"));
         return true;
     });
+    player.Add("the settings fly out", [&] { return flewOut = playing(ui::UIPanelWidget::kAnimExit); });
     float musicSet = -1.0f;
     player.Add("back on the menu", [&] {
         musicSet = GameApp::GetRMS()->GetMusicVolume();
@@ -153,6 +163,12 @@ TEST_F(WyrFirstLightTest, FromTheBootPagesThroughTheMenuAndOutAndBackAgain)
     EXPECT_TRUE(capture.Contains("Audio Manager Cache Complete", util::MSG_INIT)) << "the sound bank and music are up";
     EXPECT_FALSE(capture.Contains("Unable to load BASS sound system!"));
     EXPECT_TRUE(musicOnMenu) << "the menu's music plays";
+    EXPECT_TRUE(flewIn);
+    EXPECT_TRUE(flewOut);
+    for (const char* fragment : {"UIAnim", "UICutscene", "cutscenes/settings_"}) {
+        EXPECT_FALSE(capture.Contains(fragment, util::MSG_ERROR)) << fragment;
+        EXPECT_FALSE(capture.Contains(fragment, util::MSG_BADDATA)) << fragment;
+    }
 
     ASSERT_EQ(menu.width, static_cast<uint32_t>(kWidth));
     ASSERT_EQ(menu.height, static_cast<uint32_t>(kHeight));

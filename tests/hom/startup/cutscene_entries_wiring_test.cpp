@@ -57,7 +57,7 @@ TEST_F(CutsceneEntriesWiringTest, PanelsAndRoomItemsTakeTheirEntriesFromTheCache
     log.Clear();
     panel.Show();
     EXPECT_NE(caches.FindCache("uianim"), nullptr) << "the intro was asked of the caches";
-    EXPECT_TRUE(log.Contains("Unable to create a VFX Entry of type uianim")) << log.All();
+    EXPECT_TRUE(log.Contains("Error loading VFX system UIAnim file from cutscenes/dialog_in.lua")) << log.All();
     EXPECT_TRUE(panel.IsVisible()) << "without an animation the panel shows at once";
 
     Enter("RoomE");
