@@ -127,4 +127,12 @@ Layers =
      ImageWidth = 64, ImageHeight = 64, LayerID = 60 },
    { Name = "gallery_scholar[biped:scholar_idle]", X = 640, Y = 378, Width = 160, Height = 210,
      ImageWidth = 160, ImageHeight = 210, LayerID = 58 },
+
+   -- At the foot of the wall, a charm that an actor cutscene walks to the
+   -- left and back (cutscenes/gallery_parade.lua); the cutscene item plays
+   -- it and the room hears when it is done.
+   { Name = "gallery_walker", Image = "charm.png", X = 1240, Y = 596, Width = 48, Height = 48,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 60 },
+   { Name = "gallery_parade[cutscene:gallery_parade]", X = 1040, Y = 596, Width = 248, Height = 48,
+     ImageWidth = 248, ImageHeight = 48, LayerID = 59 },
 }

@@ -106,6 +106,8 @@ Actions = {
   { Name = "start_garden_snow", Action = "ADD_ROOMFX", Var1 = "snow", Var2 = "garden_flurry" },
   { Name = "go_gallery", Action = "GO_ROOM", Var1 = "gallery" },
   { Name = "start_gallery_clouds", Action = "START_SCROLL", ItemID = "gallery_clouds" },
+  -- The gallery's parade (cutscenes/gallery_parade.lua) tells the room it is done.
+  { Name = "gallery_parade_done", Action = "SET_KEYWORD", Var1 = "gallery_parade_seen" },
   -- The box of cards on the study's desk deals the memory game.
   { Name = "play_desk_cards", Action = "START_MINIGAME", Var1 = "desk_memory" },
   -- The note below the study's fireplace and the cipher box above its chest.

@@ -259,6 +259,8 @@ Items =
    { Name = "gallery_switch_frame", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_film_switch", Description = "ITEM_GALLERY_FILM", Tooltip = "ITEM_GALLERY_FILM", IsVisible = true,
      IsActive = true, Cursor = "hand" },
+   { Name = "gallery_walker", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_parade", IsVisible = true, IsActive = true, DisableInteraction = true },
    -- The study's note below the fireplace and the cipher box above the
    -- chest, each opening its close-up; the box's keys, windows and the
    -- button that blanks them; and the locket the chest gives up.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/audio/audio_vohelper.h"
 #include "engine/bones/biped.h"
 #include "engine/dd/dd_man.h"
 #include "engine/math/crt_rand.h"
@@ -23,9 +22,6 @@ uint32_t WhiteWithAlpha(float alpha)
     const float clamped = std::clamp(alpha, 0.0f, 1.0f);
     return (static_cast<uint32_t>(clamped * 255.0f + 0.5f) << 24) | 0x00FFFFFFu;
 }
-
-// The level of the voice line now playing; -1 when no voice player is current.
-float VoiceLevel() { return audio::VOHelper::Current() ? audio::VOHelper::GetCurrentLevel() : -1.0f; }
 
 } // namespace
 
@@ -106,7 +102,7 @@ void CutsceneCharacter::UpdateLayers(float dt)
         if (layer.lipSync) {
             int32_t mouth = 0;
             if (talking)
-                mouth = std::max(layer.lipSync->Update(dt, VoiceLevel()), 0);
+                mouth = std::max(layer.lipSync->Update(dt, CurrentVoiceLevel()), 0);
             else
                 layer.lipSync->Reset();
             mouth = std::min(mouth, frames - 1);

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/audio/audio_vohelper.h"
+
 namespace cutscene {
 
 namespace {
@@ -12,5 +14,7 @@ CutsceneElement::CutsceneElement(ui::ActorCutscene* owner)
     : ui::CutsceneElement(owner), sortKey(static_cast<float>(elementsMade.fetch_add(1)))
 {
 }
+
+float CurrentVoiceLevel() { return audio::VOHelper::Current() ? audio::VOHelper::GetCurrentLevel() : -1.0f; }
 
 } // namespace cutscene

@@ -75,4 +75,8 @@ public:
     bool talkFlag = false;
 };
 
+// The level of the voice line now playing, for lip-synced mouths; -1 when
+// no voice player is current.
+float CurrentVoiceLevel();
+
 } // namespace cutscene

@@ -1,5 +1,6 @@
 #include "engine/cutscene/vfx_entry_source.h"
 
+#include "engine/cutscene/cutscene.h"
 #include "engine/cutscene/vfx_entry.h"
 #include "engine/cutscene/vfx_entry_cache.h"
 
@@ -28,5 +29,7 @@ std::vector<std::string> VFXEntrySource::EntryTypes() const
     ListVFXEntryKinds(kinds);
     return kinds;
 }
+
+ui::ActorCutscene* VFXEntrySource::CreateCutscene() { return new Cutscene; }
 
 } // namespace cutscene

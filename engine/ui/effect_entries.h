@@ -18,6 +18,8 @@
 
 namespace ui {
 
+class CutsceneElement;
+
 class EffectEntry {
 public:
     virtual ~EffectEntry() = default;
@@ -70,6 +72,9 @@ public:
     virtual bool Load(const std::string& path) = 0;
     virtual void Update(float dt) = 0;
     virtual void Render(const math::Vec2& offset, float scale) = 0;
+    // The name of the actor the element plays; empty for an element of
+    // another cutscene.
+    virtual std::string ActorName(const CutsceneElement* /*element*/) const { return std::string(); }
     void SetCueHandler(CueHandler handler, void* user)
     {
         cueHandler = handler;

@@ -4,7 +4,9 @@
 // video object's keyframe timeline (read from the table "Object", played
 // over a range of times and written back), and as a character file (read
 // into the character set beside a good character, each animation played,
-// talked, clicked, drawn plain and mirrored and hit).
+// talked, clicked, drawn plain and mirrored and hit), and as an actor
+// cutscene file (loaded twice, its actors played for a few seconds in
+// steps of several sizes, drawn, and their elements hit and talked to).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "engine/cutscene/character_data.h"
+#include "engine/cutscene/cutscene.h"
 #include "engine/cutscene/cutscene_character.h"
 #include "engine/cutscene/vfx_entry.h"
 #include "engine/cutscene/vfx_entry_cache.h"
@@ -160,6 +163,43 @@ b = { Layers = { { LipSync = true, Frames = { "m0.png", "m1.png" } } } }
     cutscene::ReloadCharacterImages("fuzz");
 }
 
+void CountAction(const std::string&, const std::string&, cutscene::Cutscene::Actor* actor, void* user)
+{
+    if (!actor || !actor->owner)
+        __builtin_trap(); // every custom action comes with its actor
+    ++*static_cast<int*>(user);
+}
+
+void RunActorCutscene()
+{
+    cutscene::Cutscene cutscene;
+    int actions = 0;
+    cutscene.customAction = &CountAction;
+    cutscene.customActionUser = &actions;
+    if (!cutscene.Load("cutscenes/fuzz.lua"))
+        return;
+    // Loading adds: the second copy's events and sorting meet the first's.
+    cutscene.Load("cutscenes/fuzz.lua");
+    const float steps[] = {0.05f, 0.0f, 0.5f, 0.1f};
+    for (int i = 0; i < 60 && !cutscene.finished; ++i) {
+        cutscene.Update(steps[i % 4]);
+        cutscene.Render(math::Vec2(0.1f, 0.1f), 1.0f + static_cast<float>(i % 2));
+        GetStage().graphics.ClearRecords();
+    }
+    for (const auto& actor : cutscene.actors) {
+        ui::CutsceneElement* element = actor->element;
+        element->HitTest(math::Vec2(0.5f, 0.5f));
+        if (auto* own = dynamic_cast<cutscene::CutsceneElement*>(element)) {
+            own->Talk(true);
+            own->Update(0.1f);
+            own->Talk(false);
+            own->HitTestPart(math::Vec2(0.5f, 0.5f), nullptr);
+            own->ReloadImages();
+        }
+    }
+    GetStage().graphics.ClearRecords();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -176,5 +216,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     stage.caches.Clear(false);
     RunTimeline(text);
     RunCharacter(text);
+    RunActorCutscene();
     return 0;
 }

@@ -54,16 +54,33 @@ void HOMItemCutscene::Init(const std::string& itemName, const std::string& itemI
 void HOMItemCutscene::SetImage(const std::string& fileName)
 {
     HOMItem::SetImage(fileName);
-    if (cutscene)
+    if (cutscene) {
         cutscene->Load("cutscenes/" + fileName + ".lua");
+        elementsBound_ = false;
+    }
+}
+
+void HOMItemCutscene::BindElements()
+{
+    elementsBound_ = true;
+    for (HOMCutsceneItem* element : HOMCutsceneItem::OfCutscene(cutscene.get())) {
+        if (element->item)
+            continue;
+        if (!element->room)
+            element->room = room;
+        element->SetTarget(cutscene->ActorName(element));
+    }
 }
 
 void HOMItemCutscene::Tick(float dt)
 {
     if (!IsVisible())
         return;
-    if (cutscene && !Paused)
+    if (cutscene && !Paused) {
+        if (!elementsBound_)
+            BindElements();
         cutscene->Update(dt);
+    }
     HOMItem::Tick(dt);
 }
 
@@ -158,6 +175,16 @@ void HOMCutsceneItem::SetTarget(const std::string& name)
     if (!room)
         room = HOMRoomCache::Get().GetActiveRoom(nullptr);
     item = room ? FindItemByName(room->items, name) : nullptr;
+    // Moves start from where the item stands.
+    if (item)
+        position = item->GetPos(true);
+}
+
+void HOMCutsceneItem::SetPosition(const math::Vec2& value)
+{
+    ui::CutsceneElement::SetPosition(value);
+    if (item)
+        item->SetPos(value, true);
 }
 
 bool HOMCutsceneItem::HitTest(const math::Vec2& point) { return item && item->HitTest(point); }

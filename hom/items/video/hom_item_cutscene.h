@@ -4,8 +4,10 @@
 // cues: with no target on itself, with the room's name through the room's
 // named action lists, otherwise through the room item of that name. The
 // cutscene element "roomitem" lets a cutscene drive an item of the current
-// room as one of its actors: animations set the item's image and hit tests
-// go to the item. The element forgets its item when the item leaves the
+// room as one of its actors: the actor's name is the item's, moves move the
+// item, animations set its image and hit tests go to it. The cutscene item
+// binds its elements to their items when it first plays after loading, so
+// that items read after it in the room are found. The element forgets its item when the item leaves the
 // room or dies, and its room when the room is released; the cutscene item
 // whose cutscene made such elements deletes them with the cutscene.
 #include <memory>
@@ -39,6 +41,11 @@ public:
 
 private:
     static void Cue(const std::string& action, const std::string& target, void* self);
+    // Binds each room-item element without an item to the item of this
+    // room named like its actor.
+    void BindElements();
+
+    bool elementsBound_ = false;
 };
 
 class HOMCutsceneItem : public ui::CutsceneElement {
@@ -48,7 +55,10 @@ public:
 
     void Update(float dt) override;
     void Render(const math::Vec2&, float) override {}
+    // Binds the item of that name and takes its position.
     void SetTarget(const std::string& name) override;
+    // Moves the bound item there too.
+    void SetPosition(const math::Vec2& value) override;
     bool HitTest(const math::Vec2& point) override;
     bool IsSelfUpdating() const override { return true; }
     void SetAnimation(const std::string& name) override;
