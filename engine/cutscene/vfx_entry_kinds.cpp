@@ -1,11 +1,16 @@
 #include "engine/cutscene/vfx_entry.h"
 #include "engine/cutscene/vfx_snow_layer.h"
+#include "engine/cutscene/video.h"
 
 namespace cutscene {
 
 // One call per kind, in the order the kinds are listed: "video",
 // "PartCutscene", "SnowVFX", "P2DVFX", "uianim". Each kind's source
 // registers its own key and creation function.
-void RegisterVFXEntryKinds(VFXEntryFactory& factory) { VFXSnowLayer::Register(factory); }
+void RegisterVFXEntryKinds(VFXEntryFactory& factory)
+{
+    Video::Register(factory);
+    VFXSnowLayer::Register(factory);
+}
 
 } // namespace cutscene
