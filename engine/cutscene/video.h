@@ -59,7 +59,7 @@ public:
     // its audio.
     static constexpr float kLongSound = 3.0f;
     // More objects than a file could mean are cut to this.
-    static constexpr int32_t kMaxObjects = 4096;
+    static constexpr int32_t kMaxObjects = 512;
 
     static void Register(VFXEntryFactory& factory);
 
