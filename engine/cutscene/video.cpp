@@ -247,6 +247,14 @@ bool Video::Read(luaplus::State& state)
     }
     if (invalidArea)
         ResetAreas();
+    // The mask target is sized by this area: beyond the screen it would
+    // only ask the pool for pixels nobody sees.
+    const std::string settingsRow = kSettings;
+    const util::DataRow where{fileName, settingsRow};
+    maskMin.x = util::BoundDataFloat(where, "MaskMin", maskMin.x, 0.0f, 1.0f, 0.0f);
+    maskMin.y = util::BoundDataFloat(where, "MaskMin", maskMin.y, 0.0f, 1.0f, 0.0f);
+    maskMax.x = util::BoundDataFloat(where, "MaskMax", maskMax.x, 0.0f, 1.0f, 1.0f);
+    maskMax.y = util::BoundDataFloat(where, "MaskMax", maskMax.y, 0.0f, 1.0f, 1.0f);
     prepared = 0;
     if (editor_) {
         Stop();

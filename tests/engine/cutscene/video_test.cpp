@@ -189,17 +189,29 @@ TEST_F(VideoTest, PositionsAuthoredForAnotherSizeShrinkAboutTheCentreAndABadArea
 {
     struct Row {
         const char* settings;
-        math::Vec2 pos;        // where Pos = { 0.2, 0.4 } lands
-        math::Vec2 total[2];   // the area read
+        math::Vec2 pos;     // where Pos = { 0.2, 0.4 } lands
+        math::Vec2 total[2]; // the area read
+        math::Vec2 mask[2];
     };
     const Row rows[] = {
-        {"NativeWidth = 500, NativeHeight = 500", {0.35f, 0.4f}, {{0.0f, 0.0f}, {1.0f, 1.0f}}},
+        {"NativeWidth = 500, NativeHeight = 500",
+         {0.35f, 0.4f},
+         {{0.0f, 0.0f}, {1.0f, 1.0f}},
+         {{0.0f, 0.0f}, {1.0f, 1.0f}}},
         {"NativeWidth = 500, NativeHeight = 250, AbsoluteRes = true, TotalMin = { 0.5, 0 }, TotalMax = { 0.4, 1 }",
          {0.2f, 0.4f},
+         {{0.0f, 0.0f}, {1.0f, 1.0f}},
          {{0.0f, 0.0f}, {1.0f, 1.0f}}},
         {"NativeWidth = 1000, NativeHeight = 250, TotalMin = { 0.25, 0 }, TotalMax = { 0.75, 1 }",
          {0.2f, 0.45f},
+         {{0.25f, 0.0f}, {0.75f, 1.0f}},
          {{0.25f, 0.0f}, {0.75f, 1.0f}}},
+        // The mask target is no larger than the screen.
+        {"NativeWidth = 1000, NativeHeight = 500, TotalMin = { 0, 0 }, TotalMax = { 1, 1 }, MaskMin = { -2, 0.5 }, "
+         "MaskMax = { 0.5, 1e30 }",
+         {0.2f, 0.4f},
+         {{0.0f, 0.0f}, {1.0f, 1.0f}},
+         {{0.0f, 0.5f}, {0.5f, 1.0f}}},
     };
     int n = 0;
     for (const Row& row : rows) {
@@ -213,9 +225,12 @@ TEST_F(VideoTest, PositionsAuthoredForAnotherSizeShrinkAboutTheCentreAndABadArea
         EXPECT_NEAR(object.position.y, row.pos.y, 1e-6f);
         EXPECT_VEC2(video->totalMin, row.total[0]);
         EXPECT_VEC2(video->totalMax, row.total[1]);
-        EXPECT_VEC2(video->maskMin, row.total[0]);
-        EXPECT_VEC2(video->maskMax, row.total[1]);
+        EXPECT_VEC2(video->maskMin, row.mask[0]);
+        EXPECT_VEC2(video->maskMax, row.mask[1]);
     }
+    EXPECT_TRUE(log.Contains("cutscenes/map3.lua row VideoSettings: MaskMin = -2 is out of range, 0 is used"))
+        << log.All();
+    EXPECT_TRUE(log.Contains("MaskMax = 1e+30 is out of range, 1 is used")) << log.All();
 }
 
 TEST_F(VideoTest, TheClockStepsByAtLeastAHundredAndTwentiethOfASecond)
