@@ -723,6 +723,10 @@ void Video::ResetState()
 void Video::Unload()
 {
     FreeMaskTarget();
+    // At exit the renderer goes before the caches are cleared: its images
+    // are gone with it, and a sprite could only fail to find them again.
+    if (!Graphics::Get())
+        return;
     for (const auto& object : objects_)
         if (object->visual)
             object->visual->Flush();
@@ -759,6 +763,8 @@ void Video::ToggleEditor()
         Stop();
         PrepareObjects(true, true, false);
         time = 0.0f;
+        // The editor held the video; closed, it plays again.
+        paused = 0;
         return;
     }
     Stop();

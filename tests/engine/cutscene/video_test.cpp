@@ -11,9 +11,11 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/cutscene/entry_editor.h"
 #include "engine/cutscene/vfx_entry_cache.h"
 #include "engine/cutscene/vidobj_base.h"
 #include "engine/cutscene/video_clip.h"
@@ -254,7 +256,7 @@ TEST_F(VideoTest, TheClockStepsByAtLeastAHundredAndTwentiethOfASecond)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        Video* video = Keys("clock", {0, 6, 12});
+        Video* video = Load("clock", kFilm);
         ASSERT_NE(video, nullptr);
         video->Tick(0.0f, false); // prepares
         ASSERT_TRUE(video->prepared);
@@ -654,6 +656,76 @@ TEST_F(VideoTest, ObjectsRecordKeysAndMoveInTheDrawingOrder)
     walker.dead = 1;
     video->Tick(0.01f, false);
     EXPECT_EQ(video->FindObject("walker"), nullptr) << "dead objects go at the end of the tick";
+}
+
+// Stands in for the developer tools' editor: counts what reaches it.
+class CountingEditor : public cutscene::EntryEditor {
+public:
+    explicit CountingEditor(std::vector<std::string>& seen) : seen(seen) {}
+    void Tick(float) override { seen.push_back("tick"); }
+    void Render(const math::Vec2&, float) override { seen.push_back("render"); }
+    bool OnKeyDown(int32_t key) override
+    {
+        seen.push_back("key " + std::to_string(key));
+        return true;
+    }
+    void OnKeyHeld(int32_t) override {}
+    void OnMouseMove(const math::Vec2&, const math::Vec2&) override {}
+    void OnMouseDown(int32_t, const math::Vec2&) override { seen.push_back("down"); }
+    void OnMouseUp(int32_t, const math::Vec2&) override {}
+    void OnClick(int32_t, const math::Vec2&) override {}
+    void OnWheel(int32_t) override {}
+    bool TakesScreen() const override { return false; }
+    std::vector<std::string>& seen;
+};
+
+class CountingEditors : public cutscene::EntryEditorMaker {
+public:
+    std::unique_ptr<cutscene::EntryEditor> Create(cutscene::VFXEntry&) override
+    {
+        return std::make_unique<CountingEditor>(seen);
+    }
+    std::vector<std::string> seen;
+};
+
+TEST_F(VideoTest, KeysPauseReplayAndHalveTheViewAndAnOpenEditorTakesThemAndHoldsTheVideo)
+{
+    Video* video = Keys("keys", {0, 3, 12});
+    ASSERT_NE(video, nullptr);
+    Listen(*video);
+    video->Tick(0.15f, false);
+    ASSERT_EQ(events, std::vector<std::string>{"one:f3"});
+
+    video->OnKeyDown('P');
+    video->Tick(0.1f, false);
+    EXPECT_NEAR(video->time, 0.15f, 1e-6f) << "paused";
+    video->OnKeyDown('P');
+    video->Tick(0.1f, false);
+    EXPECT_NEAR(video->time, 0.25f, 1e-6f);
+    video->OnKeyDown('R');
+    EXPECT_EQ(video->time, 0.0f);
+    video->OnKeyDown('Z');
+    EXPECT_TRUE(video->editorOverview);
+
+    CountingEditors editors;
+    cutscene::EntryEditorMaker::Install(&editors);
+    video->ToggleEditor();
+    cutscene::EntryEditorMaker::Install(nullptr);
+    ASSERT_TRUE(video->IsEditing());
+    EXPECT_EQ(video->triggerCallback, nullptr) << "opening the editor stops the video";
+    video->Tick(0.1f, false);
+    EXPECT_TRUE(video->paused);
+    EXPECT_EQ(video->time, 0.0f) << "held while the editor is open";
+    video->OnKeyDown('P');
+    video->OnMouseDown(1, {0.5f, 0.5f});
+    video->Render({0.0f, 0.0f}, 1.0f);
+    EXPECT_EQ(video->renderScale, 0.5f) << "the design frame at half size";
+    EXPECT_EQ(editors.seen, (std::vector<std::string>{"tick", "key 80", "down", "render"}));
+    video->ToggleEditor();
+    EXPECT_FALSE(video->IsEditing());
+    EXPECT_EQ(video->time, 0.0f);
+    video->Tick(0.1f, false);
+    EXPECT_NEAR(video->time, 0.1f, 1e-6f) << "closed, the editor lets it play";
 }
 
 } // namespace
