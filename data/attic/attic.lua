@@ -2,8 +2,8 @@
 -- roof. A lantern and a candle light up once they are lit, a mirror glows
 -- from the start, and opening the shutter lets the daylight in; a torn
 -- picture hangs on the wall, whole once its pieces are put right in its
--- close-up; along the bottom of the screen a band leads back down into the
--- garden.
+-- close-up; dust drifts in the air; along the bottom of the screen a band
+-- leads back down into the garden.
 Info = { Width = 1366, Height = 768 }
 
 Layers =
@@ -20,6 +20,10 @@ Layers =
      ImageWidth = 256, ImageHeight = 256, LayerID = 60 },
    { Name = "attic_mirror", Image = "mirror.png", X = 600, Y = 330, Width = 160, Height = 200,
      ImageWidth = 256, ImageHeight = 256, LayerID = 60 },
+   -- Dust drifting in the air up and to the left of the shutter, a particle
+   -- cutscene ("cutscenes/attic_dust.lua") drawn over the room.
+   { Name = "attic_dust[PartCutscene:attic_dust]", X = 390, Y = 150, Width = 130, Height = 160,
+     ImageWidth = 130, ImageHeight = 160, LayerID = 58 },
    -- The play screen's bar covers the bottom 100 pixels: the band is taller.
    { Name = "attic_exit[clickzone:bottom]", X = 0, Y = 588, Width = 1366, Height = 180,
      ImageWidth = 1366, ImageHeight = 180, LayerID = 90 },

@@ -1,3 +1,4 @@
+#include "engine/cutscene/particle_cutscene.h"
 #include "engine/cutscene/vfx_entry.h"
 #include "engine/cutscene/vfx_snow_layer.h"
 #include "engine/cutscene/video.h"
@@ -10,6 +11,7 @@ namespace cutscene {
 void RegisterVFXEntryKinds(VFXEntryFactory& factory)
 {
     Video::Register(factory);
+    ParticleSystem::Register(factory);
     VFXSnowLayer::Register(factory);
 }
 

@@ -21,4 +21,10 @@ TutorialNotifyEvent* GetNotifyEvents()
     return channels.events;
 }
 
+void Notify(TutorialNotice notice, Tutorial* tutorial, TutorialInfo* record)
+{
+    if (TutorialNotifyEvent* events = GetNotifyEvents())
+        events[notice].Notify(tutorial, record);
+}
+
 } // namespace tutorial

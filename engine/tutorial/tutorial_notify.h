@@ -27,5 +27,7 @@ enum TutorialNotice : int32_t {
 // The four channels, indexed by TutorialNotice, made together at first use;
 // null once they are destroyed at exit.
 TutorialNotifyEvent* GetNotifyEvents();
+// Fires one channel; nothing once the channels are gone.
+void Notify(TutorialNotice notice, Tutorial* tutorial, TutorialInfo* record);
 
 } // namespace tutorial

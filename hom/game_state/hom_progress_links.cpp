@@ -99,6 +99,10 @@ void InstallProgressLinks()
 {
     SaveHooks& save = SaveHooks::Get();
     save.saveLevel = &GetSaveLevel;
+    save.tutorialTriggerArmed = [](const gameflow::GameState* state) {
+        const auto* played = dynamic_cast<const HOMGameState*>(state);
+        return played && played->tutorialTrigger && played->tutorialTrigger->HasEntries();
+    };
     save.isRoomActive = &IsKeywordRoomActive;
     save.recordLiveState = [] {
         HOMRoom* room = ActiveRoom();
@@ -174,6 +178,7 @@ void RemoveProgressLinks()
 {
     SaveHooks& save = SaveHooks::Get();
     save.saveLevel = nullptr;
+    save.tutorialTriggerArmed = nullptr;
     save.isRoomActive = nullptr;
     save.recordLiveState = nullptr;
     save.clearGlobalHint = nullptr;

@@ -17,6 +17,7 @@
 #include "hom/rooms/prerequisite_watcher.h"
 #include "hom/rooms/trigger_item_queue.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/save/hom_tutorial_save_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/presentation/sound_data.h"
 
@@ -74,6 +75,19 @@ StateActiveHint* HOMStateScene::CreateActiveHint(HOMGameState* state)
 {
     HOMSysOpt* policy = HOMSysOpt::Get();
     return policy ? policy->CreateActiveHint(state) : nullptr;
+}
+
+void HOMStateScene::RecordTutorial(HOMGameState* state)
+{
+    if (state)
+        HOMTutorialSaveData::Get().Store(state, state->tutorial ? state->tutorial->GetRunner() : nullptr, true);
+}
+
+std::string HOMStateScene::SavedTutorial(HOMGameState* state, bool& resumeTrigger)
+{
+    const TutorialSaveInfo* saved = HOMTutorialSaveData::Get().GetInfo(state);
+    resumeTrigger = saved && (saved->flags & TutorialSaveInfo::kTriggersArmed);
+    return saved ? saved->stepName : std::string();
 }
 
 void HOMStateScene::StartChapter(const std::string& name, bool flag, bool forced)

@@ -1,8 +1,8 @@
 #pragma once
 // The hidden-object game state's scene services as far as the trigger
 // queue, the prerequisite watcher, the save store, the action triggers, the
-// chapters, the checkpoint tracker, the goals, the active hint, the audio
-// manager and the unified environment answer them; every other service keeps
+// chapters, the checkpoint tracker, the goals, the tutorial progress, the
+// active hint, the audio manager and the unified environment answer them; every other service keeps
 // the base answer until its subsystem adds its own here. The policy object
 // installs one when its data is loaded.
 #include "hom/sys_opt/game_state_services.h"
@@ -42,6 +42,12 @@ public:
     StateTransition* CreateRoomTransition(const RoomTransitionInfo& record, const std::string& from,
                                           const std::string& to, HOMGameState* state,
                                           bool& isRoomTransition) override;
+
+    // The state's tutorial progress in the current profile (kept).
+    void RecordTutorial(HOMGameState* state) override;
+    // The step the current profile saved for the state, and whether its
+    // trigger still had armed records.
+    std::string SavedTutorial(HOMGameState* state, bool& resumeTrigger) override;
 
     void StartChapter(const std::string& name, bool flag, bool forced) override;
     std::string CurrentChapter() override;

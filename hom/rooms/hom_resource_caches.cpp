@@ -1,6 +1,7 @@
 #include "hom/rooms/hom_resource_caches.h"
 
 #include "engine/background/bg_scene_cache.h"
+#include "engine/cutscene/character_data.h"
 
 namespace hom {
 
@@ -11,5 +12,7 @@ HOMResourceCaches& HOMResourceCaches::Get()
 }
 
 void HOMResourceCaches::ReleaseBGScene(const std::string& name) { background::BGSceneCache::Get().Flush(name); }
+
+void HOMResourceCaches::ReleaseCharacter(const std::string& name) { cutscene::ReloadCharacterImages(name); }
 
 } // namespace hom

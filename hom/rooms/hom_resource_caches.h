@@ -1,8 +1,9 @@
 #pragma once
 // The caches a room's resource ageing releases through, as the policy
 // object installs them: background scenes go from the background scene
-// cache (its idle scenes of the file); videos and character animations
-// keep the default answers until their caches exist.
+// cache (its idle scenes of the file); a character's animations reload
+// their pictures from the character set; videos keep the default answer
+// until their cache exists.
 #include "hom/rooms/hom_room_res_man.h"
 
 namespace hom {
@@ -12,6 +13,7 @@ public:
     static HOMResourceCaches& Get();
 
     void ReleaseBGScene(const std::string& name) override;
+    void ReleaseCharacter(const std::string& name) override;
 };
 
 } // namespace hom

@@ -9,6 +9,10 @@
 #include <functional>
 #include <string>
 
+namespace gameflow {
+class GameState;
+}
+
 namespace util {
 class AbstractFile;
 }
@@ -62,6 +66,8 @@ struct SaveHooks {
     std::function<void()> recordLiveState;
     // The hidden-object game state's save level (0).
     std::function<int32_t()> saveLevel;
+    // Whether the game state's tutorial trigger still has armed records (false).
+    std::function<bool(const gameflow::GameState* state)> tutorialTriggerArmed;
     // Run on every profile change: the action buffer, the chapter
     // manager's current chapter, the global hint table's current entry.
     std::function<void()> clearActionBuffer;

@@ -1,5 +1,6 @@
 #include "hom/services/hom_item_action_services.h"
 
+#include "hom/actions/hom_action.h"
 #include "hom/items/engine_kinds/engine_kinds.h"
 #include "hom/items/kinds/hom_item_scroll.h"
 #include "hom/rooms/hom_layout.h"
@@ -13,6 +14,14 @@ namespace {
 ActionWaypoint ToAction(const WaypointInfo& waypoint)
 {
     return {waypoint.GetPos(), waypoint.Alignment, waypoint.Layer};
+}
+
+void FinishListener(void* listener) { static_cast<HOMAction*>(listener)->Finish(); }
+
+SceneCharacter* CharacterOf(HOMItem* item)
+{
+    auto* character = dynamic_cast<HOMItemCharacter*>(item);
+    return character ? character->character.get() : nullptr;
 }
 
 } // namespace
@@ -66,6 +75,8 @@ bool HOMItemActionServices::WatchAnimationEnd(HOMItem* item, HOMAction* listener
 {
     if (WatchVideoEnd(item, listener))
         return true;
+    if (SceneCharacter* character = CharacterOf(item))
+        return character->WatchFinished(listener, &FinishListener);
     auto* biped = dynamic_cast<HOMItemBiped*>(item);
     if (!biped || !biped->biped)
         return false;
@@ -76,6 +87,8 @@ bool HOMItemActionServices::WatchAnimationEnd(HOMItem* item, HOMAction* listener
 void HOMItemActionServices::UnwatchAnimationEnd(HOMItem* item, HOMAction* listener)
 {
     UnwatchVideoEnd(item, listener);
+    if (SceneCharacter* character = CharacterOf(item))
+        character->UnwatchFinished(listener);
     auto* biped = dynamic_cast<HOMItemBiped*>(item);
     if (biped && biped->endListener == listener)
         biped->endListener = nullptr;

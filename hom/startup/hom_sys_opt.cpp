@@ -17,6 +17,7 @@
 #include "engine/cutscene/vfx_entry_source.h"
 #include "engine/cutscene/video_clip.h"
 #include "engine/dd/debug_menu.h"
+#include "engine/guide/guide_data.h"
 #include "engine/input/auto_reload.h"
 #include "engine/lang/str_man.h"
 #include "engine/pet/pet_tables.h"
@@ -98,6 +99,7 @@
 #include "hom/services/hom_room_services_impl.h"
 #include "hom/rooms/hom_room_text_widget.h"
 #include "hom/startup/hom_preload.h"
+#include "hom/save/hom_tutorial_save_data.h"
 #include "hom/sys_opt/hom_services.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/critters/critter_data.h"
@@ -210,6 +212,7 @@ void HOMSysOpt::Init()
     stage = 1;
     InstallMinigameSaveData();
     RegisterMinigameSaveData();
+    InstallTutorialSaveData();
     // Before the store loads its profiles, whose subgames make inventories.
     InstallInventoryMaker();
     // Register their blocks with the save store before the store loads.
@@ -537,6 +540,8 @@ void HOMSysOpt::ReloadScripts()
     HOMCritterData::Get().Reload();
     // Refused, with a log line, while a tutorial or its trigger holds rows.
     tutorial::TutorialData::Get().Reload();
+    // The guide's page lets go of its entry and finds it again afterwards.
+    guide::GuideEntryData::Get().Reload();
 }
 
 void HOMSysOpt::ReloadActionScripts()

@@ -12,6 +12,10 @@
 #include "engine/math/vector.h"
 #include "engine/ui/service_slot.h"
 
+namespace tutorial {
+class Tutorial;
+}
+
 namespace hom {
 
 class HOMRoom;
@@ -73,6 +77,8 @@ public:
     virtual Step Tick(float dt) = 0;
     virtual void Render(bool /*debug*/) {}
     virtual void RenderUnderUI() {}
+    // The runner whose progress the profile keeps; null when there is none.
+    virtual tutorial::Tutorial* GetRunner() { return nullptr; }
 };
 
 class StateTutorialTrigger {

@@ -2,7 +2,9 @@
 // each registered entry kind through a cache set (the entry is ticked,
 // drawn, hit, written and read back, released and taken again), and as a
 // video object's keyframe timeline (read from the table "Object", played
-// over a range of times and written back).
+// over a range of times and written back), and as a character file (read
+// into the character set beside a good character, each animation played,
+// talked, clicked, drawn plain and mirrored and hit).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -10,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/cutscene/character_data.h"
+#include "engine/cutscene/cutscene_character.h"
 #include "engine/cutscene/vfx_entry.h"
 #include "engine/cutscene/vfx_entry_cache.h"
 #include "engine/cutscene/vid_keyframe_sequence.h"
@@ -111,6 +115,51 @@ void RunTimeline(const std::string& text)
     }
 }
 
+// Plays every animation of the character for a few updates each way.
+void PlayCharacter(cutscene::CutsceneCharacter& character)
+{
+    std::vector<std::string> names;
+    for (const auto& item : character.data->animations)
+        names.push_back(item.value->name);
+    names.push_back("none");
+    for (const std::string& name : names) {
+        character.SetAnimation(name);
+        for (int i = 0; i < 3; ++i) {
+            character.SetFlipped(i == 1);
+            character.Talk(i == 1);
+            character.Update(i == 2 ? 0.5f : 0.05f);
+            character.Render(math::Vec2(0.1f, 0.1f), 1.0f + static_cast<float>(i));
+            character.HitTest(math::Vec2(0.5f, 0.5f));
+            std::string part;
+            character.HitTestPart(math::Vec2(0.5f, 0.5f), &part);
+            character.SetPartVisible(part, false);
+            character.IsPartVisible(part);
+            character.OnClick();
+        }
+        character.ReloadImages();
+    }
+    GetStage().graphics.ClearRecords();
+}
+
+void RunCharacter(const std::string& text)
+{
+    Stage& stage = GetStage();
+    stage.files->PutInArchive("character/fuzz.lua", text);
+    stage.files->PutInArchive("character/plain.lua", R"(
+Character = { AnimSets = { "Idle", "Talk" }, Animations = { "a", "b" }, Idle = { "a" }, Talk = { "b" } }
+a = { NextAnim = "b", Layers = { { Frames = { "x.png", "y.png" } } } }
+b = { Layers = { { LipSync = true, Frames = { "m0.png", "m1.png" } } } }
+)");
+    cutscene::LoadAllCharacters();
+    if (!cutscene::GetCharacterData().Find("plain"))
+        __builtin_trap(); // a broken file must cost only itself
+    cutscene::CutsceneCharacter character(nullptr);
+    character.Load("fuzz");
+    if (character.data)
+        PlayCharacter(character);
+    cutscene::ReloadCharacterImages("fuzz");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -126,5 +175,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         RunEntry(kind);
     stage.caches.Clear(false);
     RunTimeline(text);
+    RunCharacter(text);
     return 0;
 }

@@ -4,14 +4,17 @@
 // answer its lookups. The first byte picks the table (its digit, modulo
 // fifty-nine), the rest is the file: one table per input keeps a looping
 // file at one run to its bound. The scenes of the letterbox bars are also
-// drawn with their texts.
+// drawn with their texts. A first byte '!' reads the tutorial table and '?'
+// the strategy guide's three tables.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/guide/guide_data.h"
 #include "engine/render/fonts/font_manager.h"
 #include "engine/tutorial/tutorial_data.h"
 #include "engine/util/log.h"
+#include "engine/util/string_utils.h"
 #include "engine/vfx/env/unified_environment.h"
 #include "hom/map/hom_map_data.h"
 #include "hom/minigames/flexui/flexui_module_factory.h"
@@ -80,6 +83,56 @@ struct AnyItem : hom::HintedItem {
 
 const hom::KeywordTest g_allKeywords = [](const std::string&) { return true; };
 
+// The guide's entries, chapters and pictures from one text: every entry is
+// found by its name, has its chapter and a listed layout, walks only to its
+// neighbours and opens its chapter; the layout names are distinct; every
+// picture listed in a set is alive and found in it.
+void CheckGuide(const std::string& text)
+{
+    g_files->Put(guide::GuideEntryData::kFile, text);
+    g_files->Put(guide::GuideChapterData::kFile, text);
+    g_files->Put(guide::GuideImageData::kFile, text);
+    const guide::GuideEntryData entries;
+    const guide::GuideChapterData chapters;
+    const guide::GuideImageData images;
+    Check(entries);
+    Check(chapters);
+    Check(images);
+    const std::vector<guide::GuideEntryInfo*>& all = entries.GetAll();
+    const std::vector<std::string>& layouts = entries.GetLayoutNames();
+    for (size_t i = 0; i < all.size(); ++i) {
+        const guide::GuideEntryInfo* entry = all[i];
+        if (entries.Find(entry->name) != entry || entry->chapter.empty() || entry->layout.empty() ||
+            !util::ContainsNoCase(layouts, entry->layout) || !entries.GetFirstOfChapter(entry->chapter))
+            __builtin_trap();
+        for (const guide::GuideBodyText& line : entry->body)
+            if (line.text.empty())
+                __builtin_trap();
+        for (bool anyChapter : {false, true}) {
+            const guide::GuideEntryInfo* next = entries.GetNextInChapter(entry, anyChapter);
+            const guide::GuideEntryInfo* prev = entries.GetPrevInChapter(entry, anyChapter);
+            if ((next && (i + 1 >= all.size() || next != all[i + 1])) || (prev && (i == 0 || prev != all[i - 1])) ||
+                (anyChapter && (!next) != (i + 1 == all.size())))
+                __builtin_trap();
+        }
+    }
+    for (size_t i = 0; i < layouts.size(); ++i)
+        for (size_t j = i + 1; j < layouts.size(); ++j)
+            if (util::EqualsNoCase(layouts[i], layouts[j]))
+                __builtin_trap();
+    for (const guide::GuideChapterInfo* chapter : chapters.GetAll())
+        if (chapter->name.empty() || !chapters.Find(chapter->name))
+            __builtin_trap();
+    for (const auto& set : images.Sets()) {
+        if (set.value->name.empty() || set.value->images.empty() || images.FindSet(set.value->name) != set.value)
+            __builtin_trap();
+        for (const guide::GuideImageInfo* image : set.value->images)
+            if (image->image.empty() || set.value->IndexOf(image, -1) < 0 ||
+                set.value->IndexOfImage(image->image, -1) < 0 || !images.Find(image->image))
+                __builtin_trap();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -131,6 +184,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    if (data[0] == '?') {
+        CheckGuide(text);
+        return 0;
+    }
     switch ((data[0] - '0') % 59) {
     case 0:
         g_files->Put(hom::ItemData::kFile, text);
@@ -502,6 +559,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(splines);
         for (const auto& row : splines.Records())
             if (row.value->Name.empty())
+                __builtin_trap();
         break;
     }
     case 57: {

@@ -8,9 +8,14 @@
 // would ask it (the engine's conditions against an empty interface). Name
 // lists give trimmed, non-empty names without a separator, each on its own
 // white list.
+//
+// Guide body texts give lines whose text is never empty, holds no
+// separator and starts with no blank, and whose target and argument hold
+// neither a separator nor ":" and are trimmed.
 #include <cstdint>
 #include <string>
 
+#include "engine/guide/guide_data.h"
 #include "engine/tutorial/tutorial_conditions.h"
 #include "engine/tutorial/tutorial_data.h"
 #include "engine/util/log.h"
@@ -40,6 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (name.empty() || name.find_first_of(",;/|") != std::string::npos || name.front() == ' ' ||
             name.back() == ' ' || name.front() == '\t' || name.back() == '\t' || !record.IsWhiteListed(name))
             __builtin_trap();
+    }
+
+    for (const guide::GuideBodyText& line : guide::ParseBodyText(text)) {
+        if (line.text.empty() || line.text.find_first_of(",;|") != std::string::npos || line.text.front() == ' ' ||
+            line.text.front() == '\t')
+            __builtin_trap();
+        for (const std::string* part : {&line.target, &line.argument})
+            if (!part->empty() && (part->find_first_of(",;|:") != std::string::npos || part->front() == ' ' ||
+                                   part->back() == ' ' || part->front() == '\t' || part->back() == '\t'))
+                __builtin_trap();
     }
     return 0;
 }

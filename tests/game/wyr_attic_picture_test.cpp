@@ -1,15 +1,19 @@
 // The attic's torn picture in the real program, played by clicks through
 // the window: up through the garden's hatch, the picture on the wall opens
-// its close-up, a few presses exchange and turn its pieces, and the game is
-// quit half-way; started again, the close-up shows the pieces as they were
-// left, and once they are all put right the picture hangs whole on the
-// wall. Nothing on the way logs an error.
+// its close-up (dust drifting in the air meanwhile, a particle cutscene),
+// a few presses exchange and turn its pieces, and the game is quit
+// half-way; started again, the close-up shows the pieces as they were left,
+// and once they are all put right the picture hangs whole on the wall.
+// Nothing on the way logs an error.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/cutscene/particle_cutscene.h"
+#include "engine/ui/effect_entries.h"
 #include "engine/util/log.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/items/hom_item.h"
@@ -93,6 +97,22 @@ protected:
         player.Add("standing in the attic", [] { return RoomName() == "attic"; });
     }
 
+    // The attic's dust: its particle cutscene drawn, its timeline running
+    // and its motes flying where the file keys the emitter.
+    static void AddDustDrifting(Player& player)
+    {
+        AddWait(player, "the attic's dust drifting", [] {
+            hom::HOMItem* item = ItemInPlay("attic_dust");
+            auto* entry = item ? static_cast<ui::EffectEntry*>(item->GetKindData()) : nullptr;
+            auto* dust = dynamic_cast<cutscene::ParticleSystem*>(entry);
+            if (!dust || dust->Groups().size() != 1)
+                return false;
+            const cutscene::ParticleCutsceneGroup& motes = *dust->Groups()[0];
+            const math::Vec2 emitter = motes.GetEmitterPosition();
+            return dust->frameCount == 240 && motes.GetCurrentFrame() > 10 && motes.LiveCount() > 5 &&
+                   std::fabs(emitter.x - 0.33f) < 1e-4f && std::fabs(emitter.y - 0.3f) < 1e-4f;
+        });
+    }
 
     static void AddPictureOpened(Player& player)
     {
@@ -138,6 +158,7 @@ TEST_F(WyrAtticPictureTest, AHalfDonePictureComesBackAsLeftAndSolvedHangsWhole)
         ThroughBootToMenu(player);
         AddIntoStudy(player);
         AddUpToTheAttic(player);
+        AddDustDrifting(player);
         AddPictureOpened(player);
         AddPresses(player, "two exchanges pressed", 4);
         player.Add("the pieces as left", [&left] {

@@ -84,6 +84,13 @@ public:
     virtual void Click(const math::Vec2& point) = 0;
     virtual void SetItemEventCallback(ItemEventCallback callback, void* user) = 0;
     virtual void* Object() = 0;
+
+    // The listener's callback runs each time the playing animation has run
+    // out, until the listener is unwatched; false when the character cannot
+    // tell.
+    using FinishedCallback = void (*)(void* listener);
+    virtual bool WatchFinished(void* /*listener*/, FinishedCallback /*callback*/) { return false; }
+    virtual void UnwatchFinished(void* /*listener*/) {}
 };
 
 // The ripple layer of a running water room effect.

@@ -2,6 +2,7 @@
 
 #include "hom/items/engine_kinds/background_kinds.h"
 #include "hom/items/engine_kinds/bones_kinds.h"
+#include "hom/items/engine_kinds/character_kinds.h"
 #include "hom/room_fx/hom_room_water.h"
 
 namespace hom {
@@ -19,6 +20,8 @@ void EngineKindMaker::ReleaseBackground(SceneBackground* scene) { ReleaseBackgro
 SceneBiped* EngineKindMaker::CreateBiped() { return BonesKindMaker::Get().CreateBiped(); }
 
 SceneVertexAnim* EngineKindMaker::CreateVertexAnim() { return BonesKindMaker::Get().CreateVertexAnim(); }
+
+SceneCharacter* EngineKindMaker::CreateCharacter() { return CreateCutsceneCharacter(); }
 
 SceneWaterLayer* EngineKindMaker::StartWater(HOMRoom* room, const std::string& text)
 {

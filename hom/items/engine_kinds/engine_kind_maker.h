@@ -2,8 +2,8 @@
 // The maker of the engine objects that room items hold, as the policy
 // object installs it: each kind from the subsystem that provides it
 // (bipeds and vertex animations from the skeletal animation, background
-// scenes from the background scene cache); the kinds no subsystem provides
-// yet keep the default answers.
+// scenes from the background scene cache, characters from the cutscene
+// characters); the kinds no subsystem provides yet keep the default answers.
 #include "hom/items/engine_kinds/engine_kind_links.h"
 
 namespace hom {
@@ -16,6 +16,7 @@ public:
     void ReleaseBackground(SceneBackground* scene) override;
     SceneBiped* CreateBiped() override;
     SceneVertexAnim* CreateVertexAnim() override;
+    SceneCharacter* CreateCharacter() override;
     // The room's "water" room effect, started in its list.
     SceneWaterLayer* StartWater(HOMRoom* room, const std::string& text) override;
 };

@@ -15,34 +15,13 @@
 #include "engine/cutscene/video_vis_sprite.h"
 #include "tests/engine/audio/audio_device_fixture.h"
 #include "tests/engine/cutscene/video_vis_kit.h"
+#include "tests/engine/cutscene/voice_kit.h"
 #include "tests/engine/ui/ui_test_kit.h"
 #include "tests/support/recording_graphics.h"
 
 namespace {
 
 audio::BassAudio& Audio() { return audio::BassAudio::Get(); }
-
-// Voice files streamed on the audio object's voice channel, as the audio
-// manager plays them.
-class FileVoiceLines : public audio::VoiceLines {
-public:
-    bool HasVoice(const std::string& name) const override { return name == "reply"; }
-    bool PlayVoice(const std::string& name, float volume) override
-    {
-        channel = HasVoice(name) ? Audio().PlayVoice(file, volume) : 0;
-        return channel != 0;
-    }
-    bool IsVoicePlaying() const override { return channel && Audio().IsChannelActive(channel); }
-    void StopVoice() override
-    {
-        Audio().StopChannel(channel);
-        channel = 0;
-    }
-    uint32_t GetVoiceChannel() const override { return channel; }
-
-    std::string file;
-    uint32_t channel = 0;
-};
 
 class SpriteVoiceTest : public AudioDeviceTest {
 protected:
@@ -73,7 +52,7 @@ protected:
     cutscene::VideoVisSprite& Sprite() { return dynamic_cast<cutscene::VideoVisSprite&>(*object_.visual); }
 
     testkit::RecordingGraphics gfx_;
-    FileVoiceLines lines_;
+    voicekit::FileVoiceLines lines_;
     uitest::TestRegistry registry_;
     vistest::OwnerVideo video_;
     cutscene::VidObjBase object_{&video_};
