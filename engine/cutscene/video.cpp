@@ -10,6 +10,7 @@
 #include "engine/cutscene/video_vis.h"
 #include "engine/dd/dd_man.h"
 #include "engine/gameflow/game_flow_manager.h"
+#include "engine/input/mouse.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/render/fonts/font_manager.h"
 #include "engine/render/graphics.h"
@@ -547,8 +548,17 @@ void Video::RenderDebug(const math::Vec2& position, float scale)
     renderScale = scale;
     FontManager::Get().Printf(math::Vec2(0.85f, 0.0f), "FRAME %i/%i (%.2f secs)", static_cast<int>(GetCurrentFrame()),
                               static_cast<int>(frameCount), static_cast<double>(time));
-    if (editor_ && !editor_->TakesScreen() && selectedObject)
-        selectedObject->RenderDebug(position, scale);
+    if (editor_ && !editor_->TakesScreen()) {
+        if (selectedObject)
+            selectedObject->RenderDebug(position, scale);
+        // The objects under the pointer, in the video's own place.
+        std::vector<VidObjBase*> under;
+        if (scale != 0.0f)
+            HitTestObjects(input::Mouse::Instance().GetCursorPos(0) / scale + position, under);
+        for (VidObjBase* object : under)
+            if (object != selectedObject && object->enabled)
+                object->RenderDebug(position, scale);
+    }
     dd::DdMan& debug = dd::DdMan::Instance();
     debug.AddBox2D(boundsMin - position, boundsMax - position, kWhite);
     debug.AddBox2D((maskMin - position) * scale, (totalMax - position) * scale, kMaskAreaColour);

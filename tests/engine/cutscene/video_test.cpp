@@ -720,6 +720,8 @@ TEST_F(VideoTest, KeysPauseReplayAndHalveTheViewAndAnOpenEditorTakesThemAndHolds
     video->OnMouseDown(1, {0.5f, 0.5f});
     video->Render({0.0f, 0.0f}, 1.0f);
     EXPECT_EQ(video->renderScale, 0.5f) << "the design frame at half size";
+    video->selectedObject = video->Objects().front().get();
+    video->RenderDebug({0.0f, 0.0f}, 1.0f);
     EXPECT_EQ(editors.seen, (std::vector<std::string>{"tick", "key 80", "down", "render"}));
     video->ToggleEditor();
     EXPECT_FALSE(video->IsEditing());
