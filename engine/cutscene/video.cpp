@@ -319,17 +319,14 @@ void Video::PrepareObjects(bool events, bool sounds, bool setVisualTime)
 {
     std::stable_sort(objects_.begin(), objects_.end(),
                      [](const auto& a, const auto& b) { return a->id < b->id; });
-    frameCount = 0;
+    frameCount = KeyedFrameCount();
     int32_t i = 0;
     ForEachObject([&](VidObjBase& object) {
         object.index = i++;
         if (setVisualTime && object.visual)
             object.visual->SetAnimTime(time);
-        const auto& keys = object.sequence.Keys();
-        if (!keys.empty()) {
-            frameCount = std::max(frameCount, keys.back()->frame + 1);
+        if (!object.sequence.Keys().empty())
             object.ApplyKeys(time, events, sounds);
-        }
     });
     prepared = 1;
 }
@@ -684,10 +681,21 @@ bool Video::Clear()
     return true;
 }
 
+int32_t Video::KeyedFrameCount() const
+{
+    int32_t count = 0;
+    for (const auto& object : objects_)
+        if (!object->sequence.Keys().empty())
+            count = std::max(count, object->sequence.Keys().back()->frame + 1);
+    return count;
+}
+
 void Video::SetTime(float seconds)
 {
-    // Longer videos may be sought to their end.
-    const float limit = std::max(kMinSeekLimit, GetLength());
+    // Longer videos may be sought to their end, also before their first
+    // tick has counted their frames (an item restored from a save).
+    const float length = static_cast<float>(KeyedFrameCount()) * frameDuration;
+    const float limit = std::max(kMinSeekLimit, length);
     time = seconds > 0.0f ? std::min(seconds, limit) : 0.0f;
     PrepareObjects(true, true, !restarting);
 }

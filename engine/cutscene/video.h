@@ -126,6 +126,8 @@ public:
     void AddObject(VidObjBase* object);
     // The smallest ID from 0 up that no object has.
     int32_t NextFreeID() const;
+    // One past the last key's frame over every object; 0 without keys.
+    int32_t KeyedFrameCount() const;
     const std::vector<std::unique_ptr<VidObjBase>>& Objects() const { return objects_; }
     ImageCache* GetMaskTarget() const { return maskTarget_; }
     EntryEditor* GetEditor() const { return editor_.get(); }

@@ -361,16 +361,18 @@ TEST_F(VideoTest, SeekingIsHeldToThirtySecondsOrTheVideosLength)
 {
     struct Row {
         int lastFrame;
+        bool played; // ticked once before seeking; else sought as an item restores it
         float asked, time;
     };
-    const Row rows[] = {{299, -1.0f, 0.0f}, {299, 45.0f, 30.0f}, {1199, 45.0f, 40.0f}, {1199, 35.0f, 35.0f},
-                        {299, NAN, 0.0f}};
+    const Row rows[] = {{299, true, -1.0f, 0.0f},  {299, true, 45.0f, 30.0f},  {1199, true, 45.0f, 40.0f},
+                        {1199, true, 35.0f, 35.0f}, {1199, false, 35.0f, 35.0f}, {299, true, NAN, 0.0f}};
     int n = 0;
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.lastFrame << " " << row.asked);
+        SCOPED_TRACE(testing::Message() << row.lastFrame << " " << row.asked << " " << row.played);
         Video* video = Keys("seek" + std::to_string(n++), {0, row.lastFrame});
         ASSERT_NE(video, nullptr);
-        video->Tick(0.0f, false);
+        if (row.played)
+            video->Tick(0.0f, false);
         video->SetTime(row.asked);
         EXPECT_NEAR(video->time, row.time, 1e-4f);
         EXPECT_EQ(video->Objects().front()->lastKeyTime, video->time) << "the keys are applied there";
