@@ -40,4 +40,6 @@ SoundBank = {
     { Name = "thunder", Filename = "sounds/sfx/thunder.ogg", PitchRandMin = 0.85, PitchRandMax = 1.1 },
     -- The old chest's search done, under its sparks.
     { Name = "chest_treasure", Filename = "sounds/sfx/chest_treasure.ogg" },
+    -- The gallery's film, as its moon reaches the far side.
+    { Name = "film_chime", Filename = "sounds/sfx/film_chime.ogg" },
 }

@@ -3,6 +3,7 @@
 #include "engine/cutscene/vfx_entry.h"
 #include "engine/cutscene/vfx_p2d.h"
 #include "engine/cutscene/vfx_snow_layer.h"
+#include "engine/cutscene/video.h"
 
 namespace cutscene {
 
@@ -11,6 +12,7 @@ namespace cutscene {
 // registers its own key and creation function.
 void RegisterVFXEntryKinds(VFXEntryFactory& factory)
 {
+    Video::Register(factory);
     ParticleSystem::Register(factory);
     VFXSnowLayer::Register(factory);
     VFXP2D::Register(factory);

@@ -1,6 +1,7 @@
 #include "engine/num/notify_event.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace num {
 
@@ -49,6 +50,17 @@ void NotifyEventBase::Unsubscribe(void* subscriber)
         data->exCallback = nullptr;
     }
     queuedRemovals_.push_back(key);
+}
+
+void NotifyEventBase::UnsubscribeAll()
+{
+    std::vector<void*> subscribers;
+    subscriptions_.ForEach(
+        [](NOTIFY_DATA* data, void* list) { static_cast<std::vector<void*>*>(list)->push_back(data->subscriber); },
+        &subscribers);
+    queuedSubscriptions_.clear();
+    for (void* subscriber : subscribers)
+        Unsubscribe(subscriber);
 }
 
 void NotifyEventBase::Call(NOTIFY_DATA* data, void* firing)

@@ -28,6 +28,9 @@ public:
     virtual ~NotifyEventBase() = default;
 
     void Unsubscribe(void* subscriber);
+    // Every subscriber, and every subscription queued while firing, as if
+    // each unsubscribed.
+    void UnsubscribeAll();
 
 protected:
     using Invoker = void (*)(const NOTIFY_DATA& data, void* source, void* second);

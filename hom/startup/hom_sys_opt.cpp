@@ -16,6 +16,7 @@
 #include "engine/cutscene/dialog_scene_data.h"
 #include "engine/cutscene/vfx_entry_cache.h"
 #include "engine/cutscene/vfx_entry_source.h"
+#include "engine/cutscene/video_clip.h"
 #include "engine/dd/debug_menu.h"
 #include "engine/guide/guide_data.h"
 #include "engine/input/auto_reload.h"
@@ -155,6 +156,7 @@ void InstallCutsceneEntries()
     caches.unloadAge = 300.0f;
     caches.deleteAge = 600.0f;
     ui::EffectEntrySource::Install(&cutscene::VFXEntrySource::Get());
+    gameflow::CutsceneVideos::Install(&cutscene::VideoClips::Get());
     editor::InstallEntryEditors();
 }
 
@@ -163,6 +165,8 @@ void InstallCutsceneEntries()
 void RemoveCutsceneEntries()
 {
     ui::EffectEntrySource::Install(nullptr);
+    gameflow::CutsceneVideos::Install(nullptr);
+    cutscene::VideoClips::Get().ReleaseAll();
     editor::RemoveEntryEditors();
     cutscene::VFXEntryCacheSet::Get().Clear(false);
 }

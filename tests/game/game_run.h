@@ -736,16 +736,13 @@ protected:
         });
     }
 
-    // The texts of the lines at any of the levels, one to a line. The demo's
-    // films are cutscene entries of the video kind, which the game cannot
-    // make yet (the README says so): that line is known and left out.
+    // The texts of the lines at any of the levels, one to a line.
     static std::string TextsAt(const std::vector<testkit::LogCapture::Line>& lines,
                                std::initializer_list<int32_t> levels)
     {
         std::string out;
         for (const testkit::LogCapture::Line& line : lines)
-            if (std::find(levels.begin(), levels.end(), line.level) != levels.end() &&
-                line.text.find("Unable to create a VFX Entry of type video") == std::string::npos)
+            if (std::find(levels.begin(), levels.end(), line.level) != levels.end())
                 out += line.text + "\n";
         return out;
     }

@@ -1,7 +1,7 @@
 // The gallery in the real program: entered as a door's GO_ROOM enters it,
 // it holds an exhibit of each kind of room item, runs 120 frames with the
-// pointer on each highlighted exhibit in turn and draws them, and nothing
-// on the way logs an error or a warning.
+// pointer on each highlighted exhibit in turn and draws them, its film
+// plays in its frame, and nothing on the way logs an error or a warning.
 #include <iterator>
 #include <memory>
 #include <set>
@@ -31,9 +31,7 @@ const std::set<std::string> kKinds = {
 const std::set<std::string> kHighlights = {"throb",  "bobbing", "jiggle_click", "outline", "partfx",
                                            "sprite", "postcat", "animate",      "video"};
 
-// Exhibits whose pictures must show on the wall, in room pixels. The films
-// inside the two frames draw nothing until the cutscene player exists, so
-// only their frames are looked at.
+// Exhibits whose pictures must show on the wall, in room pixels.
 struct Exhibit {
     const char* name;
     float x, y, width, height;
@@ -41,8 +39,10 @@ struct Exhibit {
 const Exhibit kDrawn[] = {
     {"gallery_film_frame", 320, 310, 120, 120},  {"gallery_switch_frame", 1120, 440, 120, 120},
     {"gallery_charm_sprite", 420, 480, 64, 64},  {"gallery_charm_postcat", 520, 480, 64, 64},
-    {"gallery_scholar", 640, 378, 160, 210},
+    {"gallery_scholar", 640, 378, 160, 210},     {"gallery_film", 330, 320, 100, 100},
 };
+// The film's own area, in room pixels.
+constexpr float kFilmX = 330.0f, kFilmY = 320.0f, kFilmSide = 100.0f;
 // Bare wall between the glint and the third row's charms: the room's
 // picture changes only downwards, so a strip of the same rows here is what
 // an exhibit's place shows without it.
@@ -92,6 +92,18 @@ TEST_F(WyrGalleryTest, EveryKindLoadsRunsAndDraws)
     });
     Shot shot;
     player.AddShotUntil("a picture of the gallery", shot, [](const Shot&) { return true; });
+    // The film plays: with the pointer off it, two pictures some frames
+    // apart show its moon in different places.
+    auto rested = std::make_shared<int>(0);
+    player.Add("the pointer off the film", [rested] {
+        MoveTo(kBareX / kWidth, 0.1f);
+        return ++*rested >= 10;
+    });
+    Shot before, after;
+    player.AddShotUntil("the film", before, [](const Shot&) { return true; });
+    auto waited = std::make_shared<int>(0);
+    player.Add("8 frames more", [waited] { return ++*waited >= 8; });
+    player.AddShotUntil("the film later", after, [](const Shot&) { return true; });
     player.AddQuit();
 
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_BADDATA, util::MSG_FATAL, util::MSG_ERROR, util::MSG_WARNING}), "");
@@ -111,6 +123,9 @@ TEST_F(WyrGalleryTest, EveryKindLoadsRunsAndDraws)
         EXPECT_GT(Distance(shot.Mean(e.x / kWidth, top, e.width / kWidth, height), bare), 10.0)
             << e.name << " does not show";
     }
+    ASSERT_EQ(after.width, before.width);
+    EXPECT_GT(Changed(before, after, kFilmX / kWidth, kFilmY / kHeight, kFilmSide / kWidth, kFilmSide / kHeight), 50)
+        << "the film stands still";
 }
 
 } // namespace

@@ -137,6 +137,22 @@ TEST_F(NotifyEvent, SubscribeAndUnsubscribeWhileFiringEndsUnsubscribed)
     EXPECT_EQ(Fire(2), (std::vector<std::string>{"a:2:"}));
 }
 
+TEST_F(NotifyEvent, UnsubscribeAllSilencesEveryoneAtOnceEvenWhileFiring)
+{
+    for (int i = 0; i < 3; ++i)
+        event.Subscribe(&subs[i], &Record, Tag(""));
+    // b drops everyone, as an owner that stops its source from a callback:
+    // c is not called, and d, subscribed by a just before, never joins.
+    subs[0].onCall = [&] { event.Subscribe(&subs[3], &Record, Tag("")); };
+    subs[1].onCall = [&] { event.UnsubscribeAll(); };
+    EXPECT_EQ(Fire(1), (std::vector<std::string>{"a:1:", "b:1:"}));
+    EXPECT_TRUE(Fire(2).empty());
+    event.Subscribe(&subs[2], &Record, Tag("again"));
+    EXPECT_EQ(Fire(3), (std::vector<std::string>{"c:3:again"}));
+    event.UnsubscribeAll();
+    EXPECT_TRUE(Fire(4).empty());
+}
+
 TEST_F(NotifyEvent, NestedFiringDefersChangesToTheOutermost)
 {
     event.Subscribe(&subs[0], &Record, Tag(""));

@@ -10,6 +10,7 @@
 #include "engine/cutscene/vfx_entry_cache.h"
 #include "engine/cutscene/vfx_entry_source.h"
 #include "engine/cutscene/vfx_snow_layer.h"
+#include "engine/cutscene/video_clip.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/vfx/cyclic/snow.h"
 #include "hom/items/video/hom_item_vfxentry.h"
@@ -46,6 +47,7 @@ protected:
 TEST_F(CutsceneEntriesWiringTest, PanelsAndRoomItemsTakeTheirEntriesFromTheCaches)
 {
     EXPECT_EQ(&ui::EffectEntrySource::Current(), &cutscene::VFXEntrySource::Get());
+    EXPECT_EQ(&gameflow::CutsceneVideos::Current(), &cutscene::VideoClips::Get()) << "screens get videos by name";
     EXPECT_FLOAT_EQ(caches.unloadAge, 300.0f);
     EXPECT_FLOAT_EQ(caches.deleteAge, 600.0f);
     const std::vector<std::string> types = ui::EffectEntrySource::Current().EntryTypes();
@@ -94,6 +96,7 @@ TEST(CutsceneEntriesShutdownTest, ShutDownTakesTheSourceAwayAndEmptiesTheCaches)
     ASSERT_NE(held, nullptr);
     policy.Shutdown();
     EXPECT_NE(&ui::EffectEntrySource::Current(), &cutscene::VFXEntrySource::Get());
+    EXPECT_NE(&gameflow::CutsceneVideos::Current(), &cutscene::VideoClips::Get());
     uint32_t freeCount = 9, inUse = 9;
     cutscene::VFXEntryCacheSet::Get().GetCounts(freeCount, inUse);
     EXPECT_EQ(freeCount + inUse, 0u) << "entries still held at shut-down are deleted too";

@@ -1,0 +1,28 @@
+VideoSettings = { NativeWidth = 800, NativeHeight = 600, Looping = true, CanSkip = true, DisableMask = false,
+                  ContainAudio = true, TotalMin = { 0.1, 0.1 }, TotalMax = { 0.9, 0.9 },
+                  MaskMin = { 0.25, 0.25 }, MaskMax = { 0.75, 0.75 } }
+VideoObjects = {
+   { Type = "sprite", Name = "walker", ID = 0, Pos = { 0.5, 0.5 }, Size = { 0.1, 0.2 }, CanClick = true,
+     Vis = "sprite", VisImage = "walker.png", UseSpline = 2,
+     Timeline = {
+        { Frame = 0, Pos = { 0.2, 0.5 }, Image = "walker.png", Easing1 = "quad[inout]" },
+        { Frame = 6, Pos = { 0.5, 0.4 }, Scale = 2, Rotation = 30, Image = "walker.png", TriggerEvent = "knock",
+          TriggerSound = "knock" },
+        { Frame = 12, Pos = { 0.8, 0.5 }, Color = { 1, 0.5, 0.5, 0.5 }, IsFlipped = true, IsAdditive = true,
+          Image = "walker2.png" },
+     } },
+   { Type = "sprite", Name = "hole", ID = 1, Vis = "sprite", VisImage = "hole.png", Mask = true,
+     Timeline = { { Frame = 0, Pos = { 0.5, 0.5 }, Image = "hole.png" }, { Frame = 9, IsVisible = false } } },
+   { Type = "sprite", Name = "view", ID = 3, Vis = "sprite", VisImage = "view.png", CanMask = true,
+     Timeline = { { Frame = 0, Pos = { 0.5, 0.5 }, Image = "view.png" } } },
+   { Type = "partsys", Name = "dust", Vis = "p2d", VisImage = "effects/dust.p2d", UseSpline = 1,
+     Timeline = { { Frame = 0, Pos = { 0.5, 0.9 } }, { Frame = 4, Pos = { 0.4, 0.8 } }, { Frame = 8 } } },
+   { Type = "alpha_biped", Name = "walkman", ID = -1, Vis = "alpha_biped", VisImage = "scholar_idle",
+     Timeline = { { Frame = 2, Color = { 1, 1, 1, 0.5 }, Image = "scholar_idle" } } },
+   { Type = "biped", Name = "b", Vis = "biped", VisImage = "scholar_idle" },
+   { Type = "vanim", Name = "v", Vis = "vanim", VisImage = "flag", Timeline = { { Frame = 1 } } },
+   { Type = "softbody", Name = "s", Vis = "softbody", VisImage = "cloth" },
+   { Type = "ogv", Name = "reel", Vis = "ogv", VisImage = "video/reel.ogv", Pos = { 0.25, 0.25 } },
+   { Type = "hologram", Name = "ghost" },
+   "not an object",
+}
