@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
 #include "hom/bonus/hom_ce_content_data.h"
 #include "hom/save/hom_game_rms.h"
@@ -51,6 +52,25 @@ std::vector<CECostTerm> ParseCost(const std::string& cost)
         terms.push_back(std::move(term));
     }
     return terms;
+}
+
+std::vector<CECostTerm> SumCost(const std::string& cost)
+{
+    std::vector<CECostTerm> sums;
+    for (const CECostTerm& term : ParseCost(cost)) {
+        // Terms without a positive amount cost nothing.
+        if (term.amountText.empty() || term.amount <= 0)
+            continue;
+        auto same = std::find_if(sums.begin(), sums.end(),
+                                 [&](const CECostTerm& sum) { return util::EqualsNoCase(sum.currency, term.currency); });
+        if (same == sums.end()) {
+            sums.push_back(term);
+            continue;
+        }
+        const int64_t total = int64_t{same->amount} + term.amount;
+        same->amount = static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
+    }
+    return sums;
 }
 
 HOMCECurrencyManager& HOMCECurrencyManager::Get()
@@ -125,11 +145,11 @@ bool HOMCECurrencyManager::CanAfford(const std::string& name, int32_t amount)
 
 bool HOMCECurrencyManager::CanAffordCost(const std::string& cost, std::string* missingOut)
 {
-    for (const CECostTerm& term : ParseCost(cost)) {
-        if (term.amountText.empty() || term.amount <= 0 || CanAfford(term.currency, term.amount))
+    for (const CECostTerm& price : SumCost(cost)) {
+        if (CanAfford(price.currency, price.amount))
             continue;
         if (missingOut)
-            *missingOut = term.currency;
+            *missingOut = price.currency;
         return false;
     }
     return true;
@@ -137,9 +157,8 @@ bool HOMCECurrencyManager::CanAffordCost(const std::string& cost, std::string* m
 
 void HOMCECurrencyManager::SpendCost(const std::string& cost)
 {
-    for (const CECostTerm& term : ParseCost(cost))
-        if (!term.amountText.empty() && term.amount > 0)
-            ChangeBalance(term.currency, -term.amount, true);
+    for (const CECostTerm& price : SumCost(cost))
+        ChangeBalance(price.currency, -price.amount, true);
 }
 
 bool HOMCECurrencyManager::IsPurchased(const CEContentInfo* entry, bool strict)

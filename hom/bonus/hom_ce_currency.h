@@ -26,6 +26,11 @@ struct CECostTerm {
 
 // The terms of a Cost text, cut at ",", ";" and "|".
 std::vector<CECostTerm> ParseCost(const std::string& cost);
+// What the cost takes of each currency: the positive amounts of its terms
+// summed per currency (case ignored; held at the 32-bit range), in the
+// order of first mention. A term without an amount, or with 0 or less,
+// costs nothing.
+std::vector<CECostTerm> SumCost(const std::string& cost);
 
 class HOMCECurrencyManager {
 public:
@@ -53,9 +58,10 @@ public:
     // ignored.
     void ChangeBalance(const std::string& name, int32_t amount, bool relative);
     bool CanAfford(const std::string& name, int32_t amount);
-    // Every term with a positive amount is affordable on its own; else the
-    // first currency that falls short goes to missingOut.
+    // Whether every currency covers its summed amount; else the first that
+    // falls short goes to missingOut.
     bool CanAffordCost(const std::string& cost, std::string* missingOut);
+    // Takes the summed amounts.
     void SpendCost(const std::string& cost);
     // Whether the entry's Purchase holds; an entry not for sale counts as
     // bought unless strict.

@@ -1,6 +1,6 @@
 // Currencies and purchases: cost texts, balances kept as keyword levels,
-// affordability term by term, spending that never goes below nothing, and
-// purchases that change nothing when refused.
+// affordability of the amounts summed per currency, spending that never
+// goes below nothing, and purchases that change nothing when refused.
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -76,7 +76,7 @@ TEST_F(CurrencyTest, BalancesAreKeywordLevelsAndNeverGoBelowNothing)
     EXPECT_FALSE(Manager().CanAfford("nosuchcurrency", 0));
 }
 
-TEST_F(CurrencyTest, CostsAreTestedTermByTermAndSpentWithoutGoingNegative)
+TEST_F(CurrencyTest, CostsAreSummedPerCurrencyBeforeTheyAreTestedAndSpent)
 {
     Manager().RegisterCosts("gems[1],coins[1]");
     SetKeyword("ceval_gems[5],ceval_coins[1]");
@@ -90,9 +90,18 @@ TEST_F(CurrencyTest, CostsAreTestedTermByTermAndSpentWithoutGoingNegative)
 
     SetKeyword("ceval_gems[7]");
     Manager().ResetBalances();
-    EXPECT_TRUE(Manager().CanAffordCost("gems[5];gems[5]", nullptr)) << "each term on its own";
-    Manager().SpendCost("gems[5];gems[5]");
+    hom::CEContentInfo twice;
+    twice.purchase = "bought_twice";
+    twice.cost = "gems[5];GEMS[5]";
+    EXPECT_FALSE(Manager().CanAffordCost(twice.cost, &missing)) << "10 gems asked of 7";
+    EXPECT_FALSE(Manager().Purchase(&twice));
+    EXPECT_EQ(Level("ceval_gems"), 7);
+    SetKeyword("ceval_gems[10]");
+    Manager().ResetBalances();
+    EXPECT_TRUE(Manager().Purchase(&twice));
     EXPECT_EQ(Balance("gems"), 0);
+    EXPECT_EQ(hom::SumCost("gems[2147483647],gems[9],coins[0],gems[1]")[0].amount,
+              std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(CurrencyTest, APurchasePaysAndSetsItsKeywordsOrChangesNothing)
