@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "hom/bonus/bonus_content_enumerator.h"
 #include "hom/bonus/hom_ce_bonus_ui.h"
 #include "hom/bonus/hom_ce_content_data.h"
 #include "hom/bonus/hom_ce_purchase_ui.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "tests/hom/bonus/bonus_kit.h"
 
 namespace bonustest {
@@ -179,6 +181,43 @@ TEST_F(MenuTest, ReturningFromAReplayReopensTheListItStartedFromCutscenesFirst)
     plain.OnBeforeShow();
     EXPECT_TRUE(g_shown.empty());
     EXPECT_FALSE(hom::g_bonusReturningFromReplay) << "cleared either way";
+}
+
+class Policy : public hom::HOMSysOpt {
+public:
+    explicit Policy(bool developer) : developer_(developer) {}
+    bool IsDeveloperMode() override { return developer_; }
+
+private:
+    bool developer_;
+};
+
+TEST_F(MenuTest, ListsOpenWithTheCheatTextOnlyInDeveloperModeWithControlHeld)
+{
+    hom::HOMPopupContainer::Get().Register(new ListPopup(hom::HOMCEBonusUI::kCutsceneList));
+    hom::HOMPopupContainer::Get().Register(new ListPopup(hom::HOMCEBonusUI::kMinigameList));
+    struct Case {
+        bool developer;
+        bool control;
+        const char* text;
+    };
+    for (const Case& c : {Case{false, true, ""}, Case{true, false, ""}, Case{true, true, "cheat"}}) {
+        Policy policy(c.developer);
+        SDL_SetModState(c.control ? KMOD_LCTRL : KMOD_NONE);
+        Menu menu;
+        g_shown.clear();
+        menu.OnCutsceneButton();
+        menu.OnMinigameButton();
+        EXPECT_EQ(g_shown, (std::vector<std::string>{std::string("cutscene_list:") + c.text,
+                                                     std::string("minigame_list:") + c.text}))
+            << c.developer << c.control;
+    }
+    SDL_SetModState(KMOD_NONE);
+
+    g_shown.clear();
+    hom::BonusContentEnumerator::Get().SetKindEnabled(hom::kBonusCutscenes, false);
+    Menu().OnCutsceneButton();
+    EXPECT_TRUE(g_shown.empty()) << "a disabled kind's button does nothing";
 }
 
 } // namespace
