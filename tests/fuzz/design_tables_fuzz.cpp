@@ -9,6 +9,7 @@
 // the five bonus tables, whose cost texts are also read straight.
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -233,13 +234,10 @@ template <typename Info> void CheckBonusRecord(const Info& info, const Info* fou
         __builtin_trap();
     CheckCost(info.cost);
     hom::HOMCECurrencyManager& currencies = hom::HOMCECurrencyManager::Get();
-    for (const hom::CECostTerm& term : hom::ParseCost(info.cost)) {
-        bool known = false;
-        for (int32_t i = 0; i < currencies.GetCount() && !known; ++i)
-            known = util::EqualsNoCase(currencies.GetCurrency(i, nullptr)->name, term.currency);
-        if (!known)
+    // Any balance covers the least amount, of a currency that is known.
+    for (const hom::CECostTerm& term : hom::ParseCost(info.cost))
+        if (!currencies.CanAfford(term.currency, std::numeric_limits<int32_t>::min()))
             __builtin_trap();
-    }
     if (currencies.Purchase(&info) != info.purchase.empty())
         __builtin_trap();
 }
