@@ -1,4 +1,5 @@
 #include "game/wyr_app.h"
+#include "game/wyr_ce_bonus_ui.h"
 
 #include <algorithm>
 #include <iterator>
@@ -275,6 +276,7 @@ void WyrApp::SetupMainMenu()
         button->SetVisible(gameflow::GameLinkData::Get().Count() >= 1);
     }
     gameflow::UIGameLink::Get().RegisterPopups();
+    WyrCEBonusUI::Install(*menu, IsCollectorsEdition());
 }
 
 void WyrApp::OnMoreGames(void* app, int32_t /*event*/, ui::UIWidget* /*widget*/)

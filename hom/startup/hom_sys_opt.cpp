@@ -54,6 +54,7 @@
 #include "hom/audio/hom_ambient_sfx.h"
 #include "hom/audio/hom_audio.h"
 #include "hom/audio/hom_audio_manager.h"
+#include "hom/bonus/hom_ce_content_data.h"
 #include "hom/checkpoint/hom_active_hint.h"
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
@@ -549,6 +550,10 @@ void HOMSysOpt::ReloadScripts()
     guide::GuideEntryData::Get().Reload();
     // Refused, with a log line, while a dialog shows its scenes.
     cutscene::DialogSceneData::Get().Reload();
+    // The bonus cutscene list, once read; the other bonus tables keep what
+    // they read at start.
+    if (CutsceneData* cutscenes = CutsceneData::Existing())
+        cutscenes->Reload();
 }
 
 void HOMSysOpt::ReloadActionScripts()

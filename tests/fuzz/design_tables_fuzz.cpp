@@ -5,8 +5,11 @@
 // fifty-nine), the rest is the file: one table per input keeps a looping
 // file at one run to its bound. The scenes of the letterbox bars are also
 // drawn with their texts. A first byte '!' reads the tutorial table, '?'
-// the strategy guide's three tables and '&' the three dialog tables.
+// the strategy guide's three tables, '&' the three dialog tables and '$'
+// the five bonus tables, whose cost texts are also read straight.
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,8 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/vfx/env/unified_environment.h"
+#include "hom/bonus/hom_ce_content_data.h"
+#include "hom/bonus/hom_ce_currency.h"
 #include "hom/map/hom_map_data.h"
 #include "hom/minigames/flexui/flexui_module_factory.h"
 #include "hom/minigames/flexui/hom_minigame_flexui.h"
@@ -202,6 +207,87 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
+// A cost text: every term has its currency, and the sums name each
+// currency once, with a positive amount. Without a save store nothing is
+// bought unless nothing is for sale.
+void CheckCost(const std::string& cost)
+{
+    for (const hom::CECostTerm& term : hom::ParseCost(cost))
+        if (term.currency.empty())
+            __builtin_trap();
+    const std::vector<hom::CECostTerm> sums = hom::SumCost(cost);
+    for (size_t i = 0; i < sums.size(); ++i) {
+        if (sums[i].amount <= 0)
+            __builtin_trap();
+        for (size_t j = i + 1; j < sums.size(); ++j)
+            if (util::EqualsNoCase(sums[i].currency, sums[j].currency))
+                __builtin_trap();
+    }
+    hom::HOMCECurrencyManager::Get().CanAffordCost(cost, nullptr);
+}
+
+// Every record of a bonus table: found by its name, its cost's currencies
+// known, and bought only when it is not for sale (there is no save store).
+template <typename Info> void CheckBonusRecord(const Info& info, const Info* found)
+{
+    if (info.name.empty() || !found)
+        __builtin_trap();
+    CheckCost(info.cost);
+    hom::HOMCECurrencyManager& currencies = hom::HOMCECurrencyManager::Get();
+    // Any balance covers the least amount, of a currency that is known.
+    for (const hom::CECostTerm& term : hom::ParseCost(info.cost))
+        if (!currencies.CanAfford(term.currency, std::numeric_limits<int32_t>::min()))
+            __builtin_trap();
+    if (currencies.Purchase(&info) != info.purchase.empty())
+        __builtin_trap();
+}
+
+// The five bonus tables from one text: the listed tables list every
+// record in bounds, the replays' order indices are distinct and in file
+// order, and the cutscene rule answers without a save store.
+template <typename Table> void CheckListed(const Table& table)
+{
+    Check(table);
+    for (int32_t i = 0; i < table.Count(); ++i) {
+        const auto* info = table.GetAt(i);
+        if (!info)
+            __builtin_trap();
+        CheckBonusRecord(*info, table.Find(info->name));
+    }
+    if (table.GetAt(table.Count()) || table.GetAt(-1))
+        __builtin_trap();
+}
+
+void CheckBonus(const std::string& text)
+{
+    for (const char* file : {hom::SoundtrackData::kFile, hom::WallpaperData::kFile, hom::ConceptArtData::kFile,
+                             hom::CutsceneData::kFile, hom::MinigameReplayData::kFile})
+        g_files->Put(file, text);
+    CheckListed(hom::SoundtrackData());
+    CheckListed(hom::WallpaperData());
+    CheckListed(hom::ConceptArtData());
+    const hom::CutsceneData cutscenes;
+    Check(cutscenes);
+    std::vector<int32_t> orders;
+    for (const auto& item : cutscenes.Records()) {
+        CheckBonusRecord(*item.value, cutscenes.Find(item.value->name));
+        if (hom::CutsceneData::IsUnlocked(item.value))
+            __builtin_trap();
+        orders.push_back(item.value->order);
+    }
+    std::sort(orders.begin(), orders.end());
+    if (std::adjacent_find(orders.begin(), orders.end()) != orders.end())
+        __builtin_trap();
+    const hom::MinigameReplayData replays;
+    Check(replays);
+    for (const auto& item : replays.Records()) {
+        CheckBonusRecord(*item.value, replays.Find(item.value->name));
+        if (item.value->order < 0 || item.value->order >= replays.Count())
+            __builtin_trap();
+    }
+    CheckCost(text);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
@@ -243,6 +329,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (data[0] == '&') {
         CheckDialog(text);
+        return 0;
+    }
+    if (data[0] == '$') {
+        CheckBonus(text);
         return 0;
     }
     switch ((data[0] - '0') % 59) {

@@ -3,9 +3,6 @@
 // language's, tagged with its language), whether it is the collector's
 // edition, and which save file the configuration's SaveFile gives. The
 // extra archives are made by our archive tool, as a release is made.
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -19,44 +16,12 @@
 #include "engine/vfs/vfs.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "tests/game/game_run.h"
-
-extern char** environ;
+#include "tests/game/program_folder.h"
 
 namespace {
 
 using namespace gametest;
 namespace fs = std::filesystem;
-
-// Runs our archive tool from the program folder: packs `folder` into `out`.
-bool PackWithArcTool(const std::string& folder, const std::string& out)
-{
-    std::string tool = std::string(QUILLFEN_BIN_DIR) + "/arctool";
-    std::string command = "pack";
-    std::string in = folder;
-    std::string target = out;
-    char* argv[] = {tool.data(), command.data(), in.data(), target.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, tool.c_str(), nullptr, nullptr, argv, environ) != 0)
-        return false;
-    int status = 0;
-    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// Links to every file of `from` below `to`, its folders made for real.
-void LinkTree(const fs::path& from, const fs::path& to, const std::set<std::string>& skip)
-{
-    for (auto it = fs::recursive_directory_iterator(from); it != fs::recursive_directory_iterator(); ++it) {
-        const fs::path rel = fs::relative(it->path(), from);
-        if (skip.count(rel.string())) {
-            it.disable_recursion_pending();
-            continue;
-        }
-        if (it->is_directory())
-            fs::create_directories(to / rel);
-        else if (!fs::exists(to / rel))
-            fs::create_symlink(it->path(), to / rel);
-    }
-}
 
 // What a run saw once it stood on the main menu.
 struct Seen {

@@ -1,0 +1,37 @@
+#include "hom/bonus/hom_ce_popup_base.h"
+
+#include "engine/lang/str_man.h"
+#include "hom/bonus/bonus_content_enumerator.h"
+#include "hom/bonus/hom_ce_content_data.h"
+#include "hom/overlays/hom_popup_manager.h"
+
+namespace hom {
+
+bool HOMCEPopupBase::ShowEmptyMessage(int32_t kindId)
+{
+    const std::string kind = BonusContentEnumerator::Get().GetKindName(kindId);
+    if (kind == "unknown")
+        return false;
+    const std::string textKey = "bonus_" + kind + "_empty";
+    if (!lang::StrMan::Instance().HasKey(textKey))
+        return false;
+    return ShowPrompt(textKey + "_title", textKey, kOkText, {}, false, true) != nullptr;
+}
+
+bool HOMCEPopupBase::ShowLockedMessage(int32_t /*kindId*/, const CEContentInfo* /*entry*/)
+{
+    return ShowPrompt("title_content_locked", "txt_content_locked", kOkText, {}, false, true) != nullptr;
+}
+
+bool HOMCEPopupBase::PickEntry(int32_t kindId, CEContentInfo* entry, bool accessible)
+{
+    if (accessible)
+        return true;
+    if (entry && !entry->purchase.empty() && BonusContentEnumerator::Get().IsKindEnabled(kBonusPurchase))
+        HOMPopupContainer::Get().Show(kPurchasePopup, "", entry);
+    else
+        ShowLockedMessage(kindId, entry);
+    return false;
+}
+
+} // namespace hom
