@@ -3,6 +3,7 @@
 // picture on the game's screen (their homes), a layout of scatter places
 // down the left edge with snap places and volumes, the item lists and rows
 // the tests read, and the program's drag scripts of the piece kit.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,7 +127,10 @@ protected:
             return game.automators.empty();
         }));
     }
-    static bool Near(const math::Vec2& a, const math::Vec2& b) { return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f; }
+    static bool Near(const math::Vec2& a, const math::Vec2& b)
+    {
+        return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f;
+    }
 
     std::vector<hom::HOMItem*> pieces;
     testkit::MemoryScriptSource files;
