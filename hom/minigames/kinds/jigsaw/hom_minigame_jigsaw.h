@@ -116,6 +116,8 @@ public:
     // The base's correct report, then the correct effect.
     virtual void OnItemCorrectDefault(HOMItem* item, bool playSound);
     virtual void KeepPiecesInBounds();
+    // A new screen shape may leave pieces outside the play area.
+    void OnDisplayChanged() override { KeepPiecesInBounds(); }
     bool GetItemState(HOMItem* item, int32_t& flags) override;
 
     // --- The family's operations ------------------------------------------------------------

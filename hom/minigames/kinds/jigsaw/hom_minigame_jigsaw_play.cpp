@@ -394,7 +394,8 @@ void HOMMinigameJigsaw::OnItemCorrectDefault(HOMItem* item, bool playSound)
 void HOMMinigameJigsaw::KeepPiecesInBounds()
 {
     for (JigsawPiece* piece : pieces)
-        KeepItemInBounds(piece->item);
+        if (piece->item)
+            KeepItemInBounds(piece->item);
 }
 
 bool HOMMinigameJigsaw::OnClickOutside()
