@@ -356,6 +356,43 @@ TEST_F(JigsawBase, AHintSlidesOnePieceHomeInItsSquaredDistanceAndTheSkipSlidesTh
     EXPECT_EQ(game->ShowHint(0), 0) << "nothing left to hint";
 }
 
+TEST_F(JigsawBase, APlacedPieceShowsItsCorrectImageAndIsNoLongerDimmed)
+{
+    auto game = Open("jigsaw", "sprites", "CustomCorrectSprite,DarkenIncorrect");
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(log.Count("Warning! Minigame uses CustomCorrectSprite but item piece_2 has empty CustomData!!!"), 1);
+    hom::HOMItem* one = Piece(1);
+    EXPECT_EQ(one->image, "piece_1");
+    EXPECT_FLOAT_EQ(one->colour.x, 0.5f);
+    DragTo(*game, one, one->homePos);
+    Settle(*game);
+    ASSERT_TRUE(Record(*game, 1)->correct);
+    EXPECT_EQ(one->image, "piece_1_ok");
+    EXPECT_FLOAT_EQ(one->colour.x, 1.0f);
+    EXPECT_FLOAT_EQ(Piece(2)->colour.x, 0.5f);
+}
+
+TEST_F(JigsawBase, AHintEndingWhileThePlayerHoldsAnotherPieceLeavesThatPieceInHand)
+{
+    auto game = Open("jigsaw", "pieces", "");
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->ShowHint(0), 2);
+    hom::JigsawPiece* hinted = game->hintPiece;
+    hom::JigsawPiece* other = hinted == Record(*game, 1) ? Record(*game, 2) : Record(*game, 1);
+    const math::Vec2 from = CentreOf(other->item);
+    Frame(*game, from, Up);
+    Frame(*game, from, Down);
+    Frame(*game, from + math::Vec2{0.02f, 0.02f});
+    ASSERT_EQ(game->slots[0].held, other);
+    for (int32_t frame = 0; frame < 400 && !game->automators.empty(); ++frame)
+        Frame(*game, from + math::Vec2{0.02f, 0.02f});
+    ASSERT_TRUE(game->automators.empty());
+    EXPECT_EQ(game->slots[0].held, other) << "still carried";
+    EXPECT_FALSE(other->wrongDropPending) << "not dropped by the hint";
+    Settle(*game);
+    EXPECT_TRUE(hinted->correct);
+}
+
 TEST_F(JigsawBase, ClosingWhileAPieceIsHeldLeavesNothingGlowing)
 {
     auto game = Open("jigsaw", "pieces", "");

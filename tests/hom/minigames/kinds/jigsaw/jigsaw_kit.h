@@ -71,6 +71,8 @@ ItemList = {
   { Name = "sorted", Item = "piece_2", CustomData = "2" },
   { Name = "sorted", Item = "piece_3", CustomData = "9" },
   { Name = "sorted", Item = "piece_4", CustomData = "Decoy" },
+  { Name = "sprites", Item = "piece_1", CustomData = "_ok" },
+  { Name = "sprites", Item = "piece_2" },
 }
 )";
 
