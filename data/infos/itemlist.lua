@@ -47,4 +47,14 @@ ItemList =
    { Name = "attic_picture", Item = "attic_picture_7" },
    { Name = "attic_picture", Item = "attic_picture_8" },
    { Name = "attic_picture", Item = "attic_picture_9" },
+   -- The attic's jigsaw: its nine pieces, row by row.
+   { Name = "jigsaw", Item = "attic_jigsaw_1" },
+   { Name = "jigsaw", Item = "attic_jigsaw_2" },
+   { Name = "jigsaw", Item = "attic_jigsaw_3" },
+   { Name = "jigsaw", Item = "attic_jigsaw_4" },
+   { Name = "jigsaw", Item = "attic_jigsaw_5" },
+   { Name = "jigsaw", Item = "attic_jigsaw_6" },
+   { Name = "jigsaw", Item = "attic_jigsaw_7" },
+   { Name = "jigsaw", Item = "attic_jigsaw_8" },
+   { Name = "jigsaw", Item = "attic_jigsaw_9" },
 }

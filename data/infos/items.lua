@@ -197,6 +197,21 @@ Items =
    { Name = "attic_picture_7", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "attic_picture_8", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "attic_picture_9", IsVisible = true, IsActive = true, Cursor = "hand" },
+   -- The attic's box of jigsaw pieces opens its close-up; there the pieces
+   -- are dragged onto the board, and the table and board only look on.
+   { Name = "attic_jigsaw_box", Description = "ITEM_ATTIC_JIGSAW_BOX", Tooltip = "ITEM_ATTIC_JIGSAW_BOX", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "open_attic_jigsaw" },
+   { Name = "attic_jigsaw_table", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_jigsaw_board", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_jigsaw_1", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_jigsaw_2", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_jigsaw_3", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_jigsaw_4", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_jigsaw_5", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_jigsaw_6", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_jigsaw_7", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_jigsaw_8", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_jigsaw_9", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "attic_exit", Description = "ITEM_ATTIC_EXIT", Tooltip = "ITEM_ATTIC_EXIT", IsVisible = true,
      IsActive = true, Cursor = "down", Properties = "FillW", OnUse = "go_garden" },
    -- The sign of the archway at the study's bottom left leads into the

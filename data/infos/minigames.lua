@@ -51,4 +51,10 @@ Minigames = {
   { Name = "attic_picture", Type = "pictureswap", Room = "attic_picture", ItemList = "attic_picture",
     UIType = "ui_generic", UIPanel = "attic_picture", Parameters = "EnableRotate",
     CompletedKeyword = "attic_picture_whole" },
+  -- The box of pieces in the attic, opened in a close-up of its own: nine
+  -- pieces scattered over the table's places are dragged onto the board;
+  -- one dropped anywhere but its place goes back where it was scattered.
+  { Name = "jigsaw", Type = "jigsaw", Room = "attic_jigsaw", ItemList = "jigsaw", Layout = "attic_jigsaw",
+    UIType = "ui_generic", UIPanel = "attic_jigsaw", Parameters = "EnableDragReturn",
+    CompletedKeyword = "attic_jigsaw_done" },
 }

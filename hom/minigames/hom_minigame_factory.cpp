@@ -6,6 +6,7 @@
 #include "hom/minigames/kinds/selection/hom_minigame_cu.h"
 #include "hom/minigames/kinds/selection/hom_minigame_selection.h"
 #include "hom/minigames/kinds/ho/ho_scene_kinds.h"
+#include "hom/minigames/kinds/jigsaw/hom_minigame_jigsaw.h"
 #include "hom/minigames/kinds/locks/hom_minigame_combi.h"
 #include "hom/minigames/kinds/swap/hom_minigame_swapbase.h"
 
@@ -66,6 +67,7 @@ HOMMinigameFactory::HOMMinigameFactory()
     RegisterCollectionKinds(*this);
     RegisterLockKinds(*this);
     RegisterSwapKinds(*this);
+    RegisterJigsawKinds(*this);
 }
 
 HOMMinigameFactory::MINIGAME_FUNC* HOMMinigameFactory::Register(const std::string& key, const std::string& extra,

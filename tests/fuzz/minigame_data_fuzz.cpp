@@ -16,7 +16,13 @@
 // keeps its item and a variation within its count through clicks on every
 // item, turns, hints and completion; every dial takes its switch's count
 // and stays within it; completion leaves every switch right (the trigger
-// locks: every trigger).
+// locks: every trigger). Each line is also the CustomData of the pieces
+// of the ordered, multi-round and sorting jigsaws (BlockedBy lists, Round
+// and Bg parts, volume numbers), with and without CustomCorrectSprite:
+// every piece and background keeps a room item, a blocked-by list holds
+// only non-empty names without separators, rounds start at 1 and the
+// current round never passes the last piece's, and after a hint and the
+// skip every unblocked piece that is no decoy is correct.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -47,6 +53,9 @@
 #include "hom/minigames/hom_minigame_ui_factory.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/kinds/collection/hom_minigame_collection.h"
+#include "hom/minigames/kinds/jigsaw/hom_minigame_jigsaw_sort.h"
+#include "hom/minigames/kinds/jigsaw/hom_minigame_multiround_jigsaw.h"
+#include "hom/minigames/kinds/jigsaw/hom_minigame_ordered_jigsaw.h"
 #include "hom/minigames/kinds/locks/hom_minigame_combi_rotate.h"
 #include "hom/minigames/kinds/locks/hom_minigame_combi_switch.h"
 #include "hom/minigames/kinds/locks/hom_minigame_combi_variswitch.h"
@@ -580,6 +589,93 @@ void CheckLockSettings(const std::string& text, hom::HOMRoom& room)
     }
 }
 
+// Frames until the jigsaw's automators and pending reports are done.
+void SettleJigsaw(hom::HOMMinigameJigsaw& game)
+{
+    for (int frame = 0; frame < 400; ++frame) {
+        const bool pending = std::any_of(game.pieces.begin(), game.pieces.end(), [](const hom::JigsawPiece* piece) {
+            return piece->correctDropPending || piece->wrongDropPending;
+        });
+        if (!pending && game.automators.empty())
+            return;
+        game.Tick(0.05f);
+    }
+    std::abort();
+}
+
+void CheckJigsawPieces(hom::HOMMinigameJigsaw& game, const hom::HOMRoom& room)
+{
+    int32_t lastRound = 1;
+    for (const hom::JigsawPiece* piece : game.pieces) {
+        if (!piece->item || !InRoom(room, piece->item))
+            std::abort();
+        if (const auto* ordered = dynamic_cast<const hom::OrderedJigsawPiece*>(piece))
+            for (const std::string& name : ordered->blockedBy)
+                if (name.empty() || name.find_first_of(":,|") != std::string::npos)
+                    std::abort();
+        if (const auto* staged = dynamic_cast<const hom::MultiroundJigsawPiece*>(piece)) {
+            if (staged->round < 1)
+                std::abort();
+            lastRound = std::max(lastRound, staged->round);
+        }
+        if (hom::HOMMinigameJigsawSort::VolumeNumber(piece) < 0)
+            std::abort();
+    }
+    if (auto* staged = dynamic_cast<hom::HOMMinigameMultiroundJigsaw*>(&game)) {
+        if (staged->currentRound < 1 || staged->currentRound > lastRound)
+            std::abort();
+        for (const auto& background : staged->backgrounds)
+            if (!InRoom(room, background.item) || background.round < 1)
+                std::abort();
+    }
+}
+
+// The line as the CustomData of every piece of the jigsaw kinds.
+void CheckJigsawTexts(const std::string& line, hom::HOMRoom& room)
+{
+    hom::ItemListInfo list{"fuzzed", {}};
+    for (const char* name : {"a", "b", "c"}) {
+        hom::ItemListEntry entry;
+        entry.item = name;
+        entry.customData = line;
+        list.entries.push_back(entry);
+    }
+    for (const char* key : {"ordered_jigsaw", "multiround_jigsaw", "jigsaw_sort"})
+        for (const char* parameters : {"", "CustomCorrectSprite"}) {
+            hom::MinigameInfo row;
+            row.Name = "fuzzed";
+            row.Type = key;
+            row.params.Parse(parameters, true);
+            std::unique_ptr<hom::HOMMinigameBase> made(
+                hom::HOMMinigameFactory::Instance().Create(key, &row, &room, nullptr));
+            auto* game = dynamic_cast<hom::HOMMinigameJigsaw*>(made.get());
+            if (!game)
+                std::abort();
+            game->itemList = &list;
+            game->SetupPieces();
+            game->Open();
+            CheckJigsawPieces(*game, room);
+            const int32_t hint = game->ShowHint(0);
+            if (hint != 0 && hint != 2)
+                std::abort();
+            SettleJigsaw(*game);
+            game->OnComplete();
+            SettleJigsaw(*game);
+            CheckJigsawPieces(*game, room);
+            const bool staged = dynamic_cast<hom::HOMMinigameMultiroundJigsaw*>(game) != nullptr;
+            for (hom::JigsawPiece* piece : game->pieces)
+                if (!staged && !piece->decoy && !hom::HOMMinigameOrderedJigsaw::IsBlocked(piece) && !piece->correct)
+                    std::abort();
+            game->Close();
+            // The room keeps its items for the next kind, shown, active and where they were laid out.
+            for (hom::HOMItem* item : room.items) {
+                item->SetVisible(true);
+                item->SetActive(true);
+                item->SetPos(item->homePos, false);
+            }
+        }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -614,6 +710,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CheckHolderTexts(line, itemRoom);
         CheckEndEffect(line, effectOwner);
         CheckSelectionTexts(line, itemRoom);
+        CheckJigsawTexts(line, itemRoom);
     }
     CheckParameters(text, room);
     CheckSceneSettings(text, room);
