@@ -39,6 +39,15 @@
 // is dropped without touching the batch, so drawing a scene into a small
 // target does not break the batches of the few draws that land in it.
 //
+// Signing: between BeginSignature and EndSignature, draws and clears reach
+// no pixel and leave the pending batch alone; each one that would reach a
+// pixel folds instead what it would draw into a signature (its states,
+// vertices and indices, the textures it reads with the version of their
+// pixels, the target), and EndSignature answers it. Running the same calls
+// again for real then draws what a signature equal to an earlier one's drew
+// then. Copies into textures while signing happen for real and leave a
+// signature no other equals.
+//
 // Device loss never happens by itself here (the GL context is not lost);
 // ForceLost and FailNextResets make the loss and failure paths run for tests.
 // While lost, drawing and clearing do nothing and succeed, Present fails with
@@ -58,6 +67,7 @@ namespace detail {
 class DrawBatch;
 class FramePacer;
 class GlContext;
+class Signature;
 } // namespace detail
 class BaseTexture;
 class CubeTexture;
@@ -156,6 +166,11 @@ public:
     // same kind, format, size and level count.
     Result UpdateTexture(BaseTexture* source, BaseTexture* destination);
 
+    // Signing (see above). A BeginSignature while signing starts afresh.
+    void BeginSignature();
+    uint64_t EndSignature();
+    bool Signing() const { return signing_; }
+
     // The ramp is kept and handed back; it reaches the display only in full
     // screen, and only where the display takes one.
     void SetGammaRamp(uint32_t swapChain, uint32_t flags, const GammaRamp& ramp);
@@ -187,9 +202,13 @@ private:
     // pre-transformed and all lie beyond one edge of the viewport, so that
     // the draw reaches none of its pixels; `area` is their bounding box in
     // target pixels, infinite when not known before the pipeline runs.
+    // `reaches` is false when every vertex the draw may use lies beyond
+    // one edge: it draws nothing, though it is checked (and, indexed,
+    // held) in full.
     struct Reach {
         bool covers = true;
         float area = 0.0f;
+        bool reaches = true;
     };
     template <class Add>
     Result Enqueue(const char* operation, PrimitiveType type, uint32_t stride, uint32_t vertexCount,
@@ -219,6 +238,10 @@ private:
     static bool Flat(const BaseTexture* t);
     void SetupVertexStreams(uint32_t buffer, uintptr_t offset, uint32_t stride, uintptr_t slotOffset);
     void ReportOnce(uint32_t key, const char* text);
+    // Signing: folds the states a draw of the signing batch reads, and the batch.
+    void SignDraw();
+    // Signing: what the target holds changed in a way the signature cannot tell.
+    void SignUnknownWrite();
 
     Direct3D* owner_;
     std::shared_ptr<detail::GlContext> context_;
@@ -265,6 +288,10 @@ private:
     uint32_t pipelineSlots_ = 1;  // slots of the program applied
     std::unique_ptr<detail::FramePacer> pacer_;
     bool unbatched_ = false;
+    bool signing_ = false;
+    std::unique_ptr<detail::Signature> signature_;
+    // Takes a signed draw's vertices in place of the pending batch.
+    std::unique_ptr<detail::DrawBatch> signBatch_;
 
     bool targetDirty_ = true;
     bool glStateDirty_ = true;
