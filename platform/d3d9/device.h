@@ -30,8 +30,9 @@
 // the pixels of a texture it reads change. What is drawn, and in what order,
 // is the same as drawing each call at once. A change of the first stage's
 // texture alone does not send the batch: draws after it read the new
-// texture through a slot of their own (up to fifteen textures a batch where
-// each pixel reads only its own texture; where choosing reads them all, four,
+// texture through a slot of their own (up to thirty-one textures a batch,
+// as many as the driver's texture units hold, where each pixel reads only
+// its own texture; where choosing reads them all, four,
 // and only while the batch covers few pixels); D3D9_UNBATCHED=1 in the
 // environment (read at device creation) does exactly that. A pre-transformed
 // draw that lies wholly beyond an edge of the viewport (or, with the scissor
@@ -281,7 +282,7 @@ private:
     std::unique_ptr<detail::DrawBatch> batch_;
     // Textures (one reference each) the pending batch reads in the first
     // stage, by slot; the pixels its draws cover, by bounding box.
-    static constexpr uint32_t kMaxSlots = 15;
+    static constexpr uint32_t kMaxSlots = 31;
     BaseTexture* slotTextures_[kMaxSlots] = {};
     uint32_t slotCount_ = 0;
     float batchArea_ = 0.0f;
