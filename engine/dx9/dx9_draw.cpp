@@ -79,11 +79,11 @@ bool Dx9Graphics::IsInScene() const
     return inScene || RenderTargetActive;
 }
 
-bool Dx9Graphics::BeginDrawSignature()
+bool Dx9Graphics::BeginDrawSignature(bool drawing)
 {
     if (!device)
         return false;
-    device->BeginSignature();
+    device->BeginSignature(drawing);
     return true;
 }
 

@@ -143,13 +143,12 @@ public:
     virtual Font* CreateFont(const std::string& name) = 0;
     virtual TheoraStream* CreateVideoImage(const std::string& name) = 0;
 
-    // Signing: the draws and clears between BeginDrawSignature and
-    // EndDrawSignature put nothing on their targets; EndDrawSignature
-    // answers a signature of what they would have drawn. When the same
-    // calls made for real give a signature equal to the one of an earlier
-    // real drawing, they draw what it drew. False from BeginDrawSignature
-    // (and nothing changes) where the back end cannot sign.
-    virtual bool BeginDrawSignature() { return false; }
+    // Signing: EndDrawSignature answers a signature of what the draws and
+    // clears since BeginDrawSignature draw; equal signatures draw the same
+    // pixels. Unless `drawing`, they put nothing on their targets. False
+    // from BeginDrawSignature (and nothing changes) where the back end
+    // cannot sign.
+    virtual bool BeginDrawSignature(bool /*drawing*/ = false) { return false; }
     virtual uint64_t EndDrawSignature() { return 0; }
 
     virtual bool RenderTargetsEnabled() const { return !renderTargetsDisabled; }

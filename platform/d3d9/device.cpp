@@ -13,7 +13,6 @@
 #include "platform/d3d9/gl_context.h"
 #include "platform/d3d9/image_store.h"
 #include "platform/d3d9/report.h"
-#include "platform/d3d9/signature.h"
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
 #include "platform/win32/window.h"
@@ -380,8 +379,8 @@ Result Device::Clear(uint32_t rectCount, const Rect* rects, uint32_t flags, uint
         return Result::InvalidCall;
     if (loss_ != Loss::None)
         return Result::Ok;
-    if (signing_) {
-        detail::Signature& s = *signature_;
+    if (!signing_.empty()) {
+        detail::Signature& s = signing_.back().signature;
         s.AddValue(target_->Store()->Serial());
         s.AddValue(flags);
         s.AddValue(colour);
@@ -391,7 +390,8 @@ Result Device::Clear(uint32_t rectCount, const Rect* rects, uint32_t flags, uint
         s.AddValue(scissor_);
         s.AddValue(renderStates_[static_cast<uint32_t>(RenderState::ScissorTestEnable)]);
         s.Add(rects, sizeof(Rect) * rectCount);
-        return Result::Ok;
+        if (!signing_.back().drawing)
+            return Result::Ok;
     }
     SendDraws();
     BindTarget();

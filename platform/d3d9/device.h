@@ -40,14 +40,13 @@
 // is dropped without touching the batch, so drawing a scene into a small
 // target does not break the batches of the few draws that land in it.
 //
-// Signing: between BeginSignature and EndSignature, draws and clears reach
-// no pixel and leave the pending batch alone; each one that would reach a
-// pixel folds instead what it would draw into a signature (its states,
+// Signing: between BeginSignature and EndSignature, each draw and clear
+// that reaches a pixel folds what it draws into a signature (its states,
 // vertices and indices, the textures it reads with the version of their
-// pixels, the target), and EndSignature answers it. Running the same calls
-// again for real then draws what a signature equal to an earlier one's drew
-// then. Copies into textures while signing happen for real and leave a
-// signature no other equals.
+// pixels, the target), and EndSignature answers it: equal signatures draw
+// the same pixels. Unless signing while drawing, the draws and clears reach
+// no pixel and leave the pending batch alone. Copies into textures while
+// signing happen for real and leave signatures no other equals.
 //
 // Device loss never happens by itself here (the GL context is not lost);
 // ForceLost and FailNextResets make the loss and failure paths run for tests.
@@ -57,9 +56,11 @@
 // states back to their defaults.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/d3d9/pending_draws.h"
 #include "platform/d3d9/resource.h"
+#include "platform/d3d9/signature.h"
 #include "platform/d3d9/types.h"
 
 namespace d3d9 {
@@ -68,7 +69,6 @@ namespace detail {
 class DrawBatch;
 class FramePacer;
 class GlContext;
-class Signature;
 } // namespace detail
 class BaseTexture;
 class CubeTexture;
@@ -167,10 +167,12 @@ public:
     // same kind, format, size and level count.
     Result UpdateTexture(BaseTexture* source, BaseTexture* destination);
 
-    // Signing (see above). A BeginSignature while signing starts afresh.
-    void BeginSignature();
+    // Signing (see above), `drawing` as well or not. Signings nest: one
+    // begun while signing signs alone until it ends, and decides whether
+    // draws land meanwhile; EndSignature ends the innermost (0 when none).
+    void BeginSignature(bool drawing = false);
     uint64_t EndSignature();
-    bool Signing() const { return signing_; }
+    bool Signing() const { return !signing_.empty(); }
 
     // The ramp is kept and handed back; it reaches the display only in full
     // screen, and only where the display takes one.
@@ -289,8 +291,13 @@ private:
     uint32_t pipelineSlots_ = 1;  // slots of the program applied
     std::unique_ptr<detail::FramePacer> pacer_;
     bool unbatched_ = false;
-    bool signing_ = false;
-    std::unique_ptr<detail::Signature> signature_;
+    // Signings begun and not ended, the innermost last: draws and clears
+    // are signed by the innermost, and drawn when it draws.
+    struct SignLevel {
+        detail::Signature signature;
+        bool drawing = false;
+    };
+    std::vector<SignLevel> signing_;
     // Takes a signed draw's vertices in place of the pending batch.
     std::unique_ptr<detail::DrawBatch> signBatch_;
 

@@ -57,7 +57,7 @@ Result Device::Enqueue(const char* operation, PrimitiveType type, uint32_t strid
         return Result::Ok;
     // A draw that covers no pixel of the viewport changes nothing: it
     // neither joins nor sends the pending batch.
-    if (signing_) {
+    if (!signing_.empty()) {
         // The draw goes into a batch of its own, checked, and signed when
         // it reaches a pixel.
         std::swap(batch_, signBatch_);
@@ -66,7 +66,8 @@ Result Device::Enqueue(const char* operation, PrimitiveType type, uint32_t strid
         if (added && reach.covers && reach.reaches)
             SignDraw();
         signBatch_->Clear();
-        return added ? Result::Ok : Result::InvalidCall;
+        if (!added || !signing_.back().drawing)
+            return added ? Result::Ok : Result::InvalidCall;
     }
     if (!reach.covers)
         return add(false) ? Result::Ok : Result::InvalidCall;
@@ -167,23 +168,25 @@ Device::Reach Device::ReachOf(const uint8_t* vertices, uint32_t count, uint32_t 
     return {covers, area >= 0.0f ? area : std::numeric_limits<float>::infinity(), covers};
 }
 
-void Device::BeginSignature()
+void Device::BeginSignature(bool drawing)
 {
-    signing_ = true;
-    signature_ = std::make_unique<detail::Signature>();
+    signing_.push_back({detail::Signature(), drawing});
     if (!signBatch_)
         signBatch_ = std::make_unique<detail::DrawBatch>();
 }
 
 uint64_t Device::EndSignature()
 {
-    signing_ = false;
-    return signature_ ? std::exchange(signature_, nullptr)->Value() : 0;
+    if (signing_.empty())
+        return 0;
+    const uint64_t value = signing_.back().signature.Value();
+    signing_.pop_back();
+    return value;
 }
 
 void Device::SignDraw()
 {
-    detail::Signature& s = *signature_;
+    detail::Signature& s = signing_.back().signature;
     const detail::ImageStore& target = *target_->Store();
     s.AddValue(target.Serial());
     s.AddValue(target_->Face());
@@ -202,8 +205,8 @@ void Device::SignDraw()
 
 void Device::SignUnknownWrite()
 {
-    if (signing_)
-        signature_->AddValue(detail::ImageStore::NewVersion());
+    for (SignLevel& level : signing_)
+        level.signature.AddValue(detail::ImageStore::NewVersion());
 }
 
 bool Device::Uses(const detail::GpuObject* object) const

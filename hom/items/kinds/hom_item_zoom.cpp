@@ -216,7 +216,10 @@ void HOMItemZoom::Redraw(bool kept, Signed& last, const std::function<void(bool)
     if (kept && last.known && last.value == signature)
         return;
     last = {signature, true};
+    // Drawn for real even within a signing of the whole frame.
+    graphics->BeginDrawSignature(true);
     draw(true);
+    graphics->EndDrawSignature();
 }
 
 void HOMItemZoom::DrawRoomInto(ImageCache& source)

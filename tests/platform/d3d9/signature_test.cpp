@@ -174,6 +174,31 @@ TEST_F(SignatureTest, ChangedPixelsOfATextureReadSignDifferently)
               copying);
 }
 
+TEST_F(SignatureTest, SigningsNestAndTheInnermostDecidesWhetherDrawsLand)
+{
+    const auto signAlone = [&](float x) {
+        d_->BeginSignature();
+        Quad(x, 4, 8, 8);
+        return d_->EndSignature();
+    };
+    const uint64_t left = signAlone(4), right = signAlone(20);
+    ASSERT_NE(left, right);
+
+    d_->BeginSignature(true);
+    Quad(4, 4, 8, 8);
+    d_->BeginSignature();
+    Quad(20, 4, 8, 8);
+    EXPECT_EQ(d_->EndSignature(), right) << "the inner signing signs alone";
+    EXPECT_TRUE(d_->Signing());
+    EXPECT_EQ(d_->EndSignature(), left) << "drawing or not, the same draws sign alike";
+    EXPECT_FALSE(d_->Signing());
+    EXPECT_EQ(d_->EndSignature(), 0u);
+
+    const Picture p = dev_.Read();
+    EXPECT_EQ(p.At(6, 6), 0xFFFFFFFFu) << "drawn while signing";
+    EXPECT_EQ(p.At(22, 6), kBlack) << "only signed";
+}
+
 TEST_F(SignatureTest, TheSameDrawsIntoAnotherTargetOfTheSameSizeSignDifferently)
 {
     Ref<Texture> other;
