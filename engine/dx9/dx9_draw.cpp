@@ -79,6 +79,16 @@ bool Dx9Graphics::IsInScene() const
     return inScene || RenderTargetActive;
 }
 
+bool Dx9Graphics::BeginDrawSignature(bool drawing)
+{
+    if (!device)
+        return false;
+    device->BeginSignature(drawing);
+    return true;
+}
+
+uint64_t Dx9Graphics::EndDrawSignature() { return device ? device->EndSignature() : 0; }
+
 void Dx9Graphics::Clear(uint32_t colour, float z, uint32_t stencil, bool target, bool depth, bool stencilBuffer)
 {
     if (!device)

@@ -94,6 +94,8 @@ public:
     void EndScene() override;
     void Clear(uint32_t colour, float z, uint32_t stencil, bool target, bool depth, bool stencilBuffer) override;
     bool IsInScene() const override;
+    bool BeginDrawSignature(bool drawing = false) override;
+    uint64_t EndDrawSignature() override;
     void SetDefaultStates() override;
     void SetDefaultTextureStages() override;
     void SetStageState(uint32_t stage, uint32_t kind, uint32_t value) override;

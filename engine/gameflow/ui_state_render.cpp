@@ -27,6 +27,8 @@ namespace gameflow {
 namespace {
 
 constexpr uint32_t kMouseMarkColour = 0xFFFF0000u;
+// Frames a still screen may leave out in a row.
+constexpr uint32_t kMaxStillFrames = 30;
 constexpr float kMouseMarkPixels = 2.0f;
 
 // The manager's panels, with the state's first panel registered as the
@@ -46,16 +48,61 @@ bool UIState::Render()
     Graphics* graphics = Graphics::Get();
     if (!camera || !graphics)
         return true; // nothing to draw with; not a lost device
-    if (!camera->Begin(true))
+    if (StillShown(*graphics))
+        return true;
+    const bool signing = graphics->BeginDrawSignature(true);
+    if (!camera->Begin(true)) {
+        if (signing)
+            graphics->EndDrawSignature();
+        shown_ = {};
         return false;
-    graphics->SetDefaultStates();
+    }
+    DrawFrame(*graphics);
+    camera->End();
+    const uint64_t signature = signing ? graphics->EndDrawSignature() : 0;
+    const bool presented = camera->Present();
+    shown_.still = presented && signing && shown_.known && signature == shown_.signature;
+    shown_.known = presented && signing;
+    shown_.signature = signature;
+    shown_.skipped = 0;
+    return presented;
+}
+
+// An idle screen would draw and present the same picture again and again,
+// at a cost a software renderer feels; once two frames in a row drew the
+// same, the next is signed without drawing, and left out when it draws
+// that again: the window shows it already. A real frame still comes at
+// least every kMaxStillFrames (a window uncovered gets its picture back),
+// and whenever a screenshot is asked for.
+bool UIState::StillShown(Graphics& graphics)
+{
+    if (!shown_.still || shown_.skipped >= kMaxStillFrames || graphics.screenshot ||
+        !graphics.BeginDrawSignature())
+        return false;
+    if (!camera->Begin(true)) {
+        graphics.EndDrawSignature();
+        return false;
+    }
+    DrawFrame(graphics);
+    camera->End();
+    if (graphics.EndDrawSignature() != shown_.signature) {
+        shown_.still = false;
+        return false;
+    }
+    ++shown_.skipped;
+    return true;
+}
+
+void UIState::DrawFrame(Graphics& graphics)
+{
+    graphics.SetDefaultStates();
     StateScene* active = ActiveScene();
     if (active)
         active->RenderBack(1.0f);
     RenderBehindUI();
 
-    const bool filter = graphics->linearFilter;
-    graphics->SetLinearFilter(true);
+    const bool filter = graphics.linearFilter;
+    graphics.SetLinearFilter(true);
     RenderPanels(panels, math::Vec2(0.0f, 0.0f), 1.0f);
     if (active)
         active->RenderFront(1.0f);
@@ -65,15 +112,13 @@ bool UIState::Render()
     RenderOverlays();
     console::Console::Instance().Render();
     FontManager::Get().FlushText();
-    graphics->SetLinearFilter(filter);
+    graphics.SetLinearFilter(filter);
     dd::DdMan::Instance().Render2D();
 
     TransitionLink& transitions = GameFlowManager::Get().GetTransitions();
     if (drawTransition && transitions.IsRunning())
         transitions.Render();
     app::CursorLink::Current().Draw();
-    camera->End();
-    return camera->Present();
 }
 
 void UIState::RenderOverlays()

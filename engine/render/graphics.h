@@ -143,6 +143,14 @@ public:
     virtual Font* CreateFont(const std::string& name) = 0;
     virtual TheoraStream* CreateVideoImage(const std::string& name) = 0;
 
+    // Signing: EndDrawSignature answers a signature of what the draws and
+    // clears since BeginDrawSignature draw; equal signatures draw the same
+    // pixels. Unless `drawing`, they put nothing on their targets. False
+    // from BeginDrawSignature (and nothing changes) where the back end
+    // cannot sign.
+    virtual bool BeginDrawSignature(bool /*drawing*/ = false) { return false; }
+    virtual uint64_t EndDrawSignature() { return 0; }
+
     virtual bool RenderTargetsEnabled() const { return !renderTargetsDisabled; }
     virtual bool IsDeviceLost() const { return false; }
     virtual bool NeedsRecreate() const { return false; }

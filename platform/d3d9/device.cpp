@@ -102,6 +102,7 @@ Device::~Device()
     } else {
         Report(Severity::Warning, "a device was released off the main thread; its GL objects stay until exit");
         (void)batch_.release();
+        (void)signBatch_.release();
         (void)pacer_.release();
     }
     owner_->Release();
@@ -378,6 +379,20 @@ Result Device::Clear(uint32_t rectCount, const Rect* rects, uint32_t flags, uint
         return Result::InvalidCall;
     if (loss_ != Loss::None)
         return Result::Ok;
+    if (!signing_.empty()) {
+        detail::Signature& s = signing_.back().signature;
+        s.AddValue(target_->Store()->Serial());
+        s.AddValue(flags);
+        s.AddValue(colour);
+        s.AddValue(z);
+        s.AddValue(stencil);
+        s.AddValue(viewport_);
+        s.AddValue(scissor_);
+        s.AddValue(renderStates_[static_cast<uint32_t>(RenderState::ScissorTestEnable)]);
+        s.Add(rects, sizeof(Rect) * rectCount);
+        if (!signing_.back().drawing)
+            return Result::Ok;
+    }
     SendDraws();
     BindTarget();
     if (((flags & kClearZBuffer) && !targetHasDepth_) || ((flags & kClearStencil) && !(targetHasDepth_ && depthHasStencil_)))
@@ -407,6 +422,7 @@ Result Device::Clear(uint32_t rectCount, const Rect* rects, uint32_t flags, uint
     if (renderStates_[static_cast<uint32_t>(RenderState::ScissorTestEnable)])
         area = Intersect(area, scissor_);
     glEnable(GL_SCISSOR_TEST);
+    target_->Store()->Touch();
     for (uint32_t i = 0; i < std::max(rectCount, 1u); ++i) {
         const Rect r = rectCount ? Intersect(area, rects[i]) : area;
         if (r.right <= r.left || r.bottom <= r.top)

@@ -30,14 +30,23 @@
 // the pixels of a texture it reads change. What is drawn, and in what order,
 // is the same as drawing each call at once. A change of the first stage's
 // texture alone does not send the batch: draws after it read the new
-// texture through a slot of their own (up to fifteen textures a batch where
-// each pixel reads only its own texture; where choosing reads them all, four,
+// texture through a slot of their own (up to thirty-one textures a batch,
+// as many as the driver's texture units hold, where each pixel reads only
+// its own texture; where choosing reads them all, four,
 // and only while the batch covers few pixels); D3D9_UNBATCHED=1 in the
 // environment (read at device creation) does exactly that. A pre-transformed
 // draw that lies wholly beyond an edge of the viewport (or, with the scissor
 // test on, of the scissor rectangle) reaches no pixel: it
 // is dropped without touching the batch, so drawing a scene into a small
 // target does not break the batches of the few draws that land in it.
+//
+// Signing: between BeginSignature and EndSignature, each draw and clear
+// that reaches a pixel folds what it draws into a signature (its states,
+// vertices and indices, the textures it reads with the version of their
+// pixels, the target), and EndSignature answers it: equal signatures draw
+// the same pixels. Unless signing while drawing, the draws and clears reach
+// no pixel and leave the pending batch alone. Copies into textures while
+// signing happen for real and leave signatures no other equals.
 //
 // Device loss never happens by itself here (the GL context is not lost);
 // ForceLost and FailNextResets make the loss and failure paths run for tests.
@@ -47,9 +56,11 @@
 // states back to their defaults.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/d3d9/pending_draws.h"
 #include "platform/d3d9/resource.h"
+#include "platform/d3d9/signature.h"
 #include "platform/d3d9/types.h"
 
 namespace d3d9 {
@@ -156,6 +167,13 @@ public:
     // same kind, format, size and level count.
     Result UpdateTexture(BaseTexture* source, BaseTexture* destination);
 
+    // Signing (see above), `drawing` as well or not. Signings nest: one
+    // begun while signing signs alone until it ends, and decides whether
+    // draws land meanwhile; EndSignature ends the innermost (0 when none).
+    void BeginSignature(bool drawing = false);
+    uint64_t EndSignature();
+    bool Signing() const { return !signing_.empty(); }
+
     // The ramp is kept and handed back; it reaches the display only in full
     // screen, and only where the display takes one.
     void SetGammaRamp(uint32_t swapChain, uint32_t flags, const GammaRamp& ramp);
@@ -187,9 +205,13 @@ private:
     // pre-transformed and all lie beyond one edge of the viewport, so that
     // the draw reaches none of its pixels; `area` is their bounding box in
     // target pixels, infinite when not known before the pipeline runs.
+    // `reaches` is false when every vertex the draw may use lies beyond
+    // one edge: it draws nothing, though it is checked (and, indexed,
+    // held) in full.
     struct Reach {
         bool covers = true;
         float area = 0.0f;
+        bool reaches = true;
     };
     template <class Add>
     Result Enqueue(const char* operation, PrimitiveType type, uint32_t stride, uint32_t vertexCount,
@@ -219,6 +241,10 @@ private:
     static bool Flat(const BaseTexture* t);
     void SetupVertexStreams(uint32_t buffer, uintptr_t offset, uint32_t stride, uintptr_t slotOffset);
     void ReportOnce(uint32_t key, const char* text);
+    // Signing: folds the states a draw of the signing batch reads, and the batch.
+    void SignDraw();
+    // Signing: what the target holds changed in a way the signature cannot tell.
+    void SignUnknownWrite();
 
     Direct3D* owner_;
     std::shared_ptr<detail::GlContext> context_;
@@ -258,13 +284,22 @@ private:
     std::unique_ptr<detail::DrawBatch> batch_;
     // Textures (one reference each) the pending batch reads in the first
     // stage, by slot; the pixels its draws cover, by bounding box.
-    static constexpr uint32_t kMaxSlots = 15;
+    static constexpr uint32_t kMaxSlots = 31;
     BaseTexture* slotTextures_[kMaxSlots] = {};
     uint32_t slotCount_ = 0;
     float batchArea_ = 0.0f;
     uint32_t pipelineSlots_ = 1;  // slots of the program applied
     std::unique_ptr<detail::FramePacer> pacer_;
     bool unbatched_ = false;
+    // Signings begun and not ended, the innermost last: draws and clears
+    // are signed by the innermost, and drawn when it draws.
+    struct SignLevel {
+        detail::Signature signature;
+        bool drawing = false;
+    };
+    std::vector<SignLevel> signing_;
+    // Takes a signed draw's vertices in place of the pending batch.
+    std::unique_ptr<detail::DrawBatch> signBatch_;
 
     bool targetDirty_ = true;
     bool glStateDirty_ = true;

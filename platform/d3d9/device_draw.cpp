@@ -12,6 +12,7 @@
 #include "platform/d3d9/fixed_pipeline.h"
 #include "platform/d3d9/gl_context.h"
 #include "platform/d3d9/image_store.h"
+#include "platform/d3d9/signature.h"
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
 
@@ -56,6 +57,18 @@ Result Device::Enqueue(const char* operation, PrimitiveType type, uint32_t strid
         return Result::Ok;
     // A draw that covers no pixel of the viewport changes nothing: it
     // neither joins nor sends the pending batch.
+    if (!signing_.empty()) {
+        // The draw goes into a batch of its own, checked, and signed when
+        // it reaches a pixel.
+        std::swap(batch_, signBatch_);
+        const bool added = add(true);
+        std::swap(batch_, signBatch_);
+        if (added && reach.covers && reach.reaches)
+            SignDraw();
+        signBatch_->Clear();
+        if (!added || !signing_.back().drawing)
+            return added ? Result::Ok : Result::InvalidCall;
+    }
     if (!reach.covers)
         return add(false) ? Result::Ok : Result::InvalidCall;
     // Uploads handed over by other threads go first; one that changes a
@@ -152,7 +165,48 @@ Device::Reach Device::ReachOf(const uint8_t* vertices, uint32_t count, uint32_t 
     // The box only weighs a draw's cost: a NaN position is left out of it,
     // and a draw of nothing but NaNs is unbounded.
     const float area = (high[0] - low[0] + 1.0f) * (high[1] - low[1] + 1.0f);
-    return {covers, area >= 0.0f ? area : std::numeric_limits<float>::infinity()};
+    return {covers, area >= 0.0f ? area : std::numeric_limits<float>::infinity(), covers};
+}
+
+void Device::BeginSignature(bool drawing)
+{
+    signing_.push_back({detail::Signature(), drawing});
+    if (!signBatch_)
+        signBatch_ = std::make_unique<detail::DrawBatch>();
+}
+
+uint64_t Device::EndSignature()
+{
+    if (signing_.empty())
+        return 0;
+    const uint64_t value = signing_.back().signature.Value();
+    signing_.pop_back();
+    return value;
+}
+
+void Device::SignDraw()
+{
+    detail::Signature& s = signing_.back().signature;
+    const detail::ImageStore& target = *target_->Store();
+    s.AddValue(target.Serial());
+    s.AddValue(target_->Face());
+    s.AddValue(target_->Level());
+    s.AddValue(renderStates_);
+    s.AddValue(stageStates_);
+    s.AddValue(samplerStates_);
+    s.AddValue(transforms_);
+    s.AddValue(fvf_);
+    s.AddValue(viewport_);
+    s.AddValue(scissor_);
+    for (const BaseTexture* t : textures_)
+        s.AddValue(t ? t->Store()->Version() : 0);
+    signBatch_->Sign(s);
+}
+
+void Device::SignUnknownWrite()
+{
+    for (SignLevel& level : signing_)
+        level.signature.AddValue(detail::ImageStore::NewVersion());
 }
 
 bool Device::Uses(const detail::GpuObject* object) const
@@ -200,6 +254,7 @@ void Device::SendDraws()
         return;
     }
     glBindVertexArray(vertexArray_);
+    target_->Store()->Touch();
     batch_->Draw([this](GLuint buffer, uintptr_t offset, uint32_t stride, uintptr_t slotOffset) {
         SetupVertexStreams(buffer, offset, stride, slotOffset);
     });
@@ -290,7 +345,11 @@ Result Device::DrawIndexedPrimitive(PrimitiveType type, int32_t baseVertex, uint
     const IndexFormat format = indices_->Format();
     // Indexed draws are always checked in full, so they are never dropped.
     Reach reach;
-    vertexStore.Read([&](const uint8_t* vertices) { reach.area = ReachOf(vertices + from, numVertices, stride).area; });
+    vertexStore.Read([&](const uint8_t* vertices) {
+        const Reach full = ReachOf(vertices + from, numVertices, stride);
+        reach.area = full.area;
+        reach.reaches = full.reaches;
+    });
     return Enqueue("DrawIndexedPrimitive", type, stride, numVertices, count, reach, [&](bool) {
         bool added = false;
         vertexStore.Read([&](const uint8_t* vertices) {
@@ -328,7 +387,8 @@ Result Device::DrawIndexedPrimitiveUP(PrimitiveType type, uint32_t minIndex, uin
         return Result::InvalidCall;
     // The indices name vertices minIndex .. minIndex + numVertices - 1 of the array.
     const uint8_t* first = static_cast<const uint8_t*>(vertices) + size_t(minIndex) * stride;
-    const Reach reach{true, ReachOf(first, numVertices, stride).area};
+    const Reach full = ReachOf(first, numVertices, stride);
+    const Reach reach{true, full.area, full.reaches};
     return Enqueue("DrawIndexedPrimitiveUP", type, stride, numVertices, count, reach, [&](bool) {
         SetStreamSource(0, nullptr, 0, 0);
         SetIndices(nullptr);

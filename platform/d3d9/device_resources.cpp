@@ -158,6 +158,8 @@ Result Device::StretchRect(Surface* source, const Rect* sourceRect, Surface* des
     }
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    destination->Store()->Touch();
+    SignUnknownWrite();
     glBlitFramebuffer(sx, sy0, sx + from.right - from.left, sy1, to.left, dy0, to.right, dy1, GL_COLOR_BUFFER_BIT,
                       filter == TextureFilterType::Linear ? GL_LINEAR : GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -181,6 +183,7 @@ Result Device::UpdateTexture(BaseTexture* source, BaseTexture* destination)
     // Extra levels at the top of the source are skipped: the sizes line up
     // from the smallest level.
     const uint32_t skip = s.levels - d.levels;
+    SignUnknownWrite();
     for (uint32_t face = 0; face < d.faces; ++face) {
         for (uint32_t level = 0; level < d.levels; ++level) {
             const Result r = dst.CopyLevelFrom(face, level, src, face, level + skip);

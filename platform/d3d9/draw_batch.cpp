@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/d3d9/signature.h"
+
 namespace d3d9::detail {
 
 namespace {
@@ -211,6 +213,17 @@ uintptr_t DrawBatch::Stream::Write(GLenum target, const void* data, size_t bytes
         *extraOffset = second;
     used = Aligned(offset + total);
     return offset;
+}
+
+void DrawBatch::Sign(Signature& signature) const
+{
+    signature.AddValue(type_);
+    signature.AddValue(stride_);
+    signature.AddValue(indexed_);
+    signature.AddValue(elements_);
+    signature.Add(vertices_.data(), vertices_.size());
+    signature.Add(indices_.data(), indices_.size() * sizeof(uint32_t));
+    signature.Add(slots_.data(), slots_.size());
 }
 
 } // namespace d3d9::detail

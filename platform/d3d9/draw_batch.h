@@ -23,6 +23,8 @@
 
 namespace d3d9::detail {
 
+class Signature;
+
 class DrawBatch {
 public:
     DrawBatch() = default;
@@ -59,6 +61,9 @@ public:
 
     // Drops what is pending.
     void Clear();
+
+    // Folds what is pending, as it would be drawn, into a signature.
+    void Sign(Signature& signature) const;
 
 private:
     // A GL buffer written front to back, and orphaned when it is full.

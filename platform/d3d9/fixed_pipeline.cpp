@@ -338,6 +338,11 @@ FixedPipeline::FixedPipeline(bool indexedSlots) : indexedSlots_(indexedSlots) {}
 std::unique_ptr<FixedPipeline> FixedPipeline::Create(bool indexedSlots)
 {
     std::unique_ptr<FixedPipeline> p(new FixedPipeline(indexedSlots));
+    GLint units = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);
+    // Every unit but the second stage's holds a slot.
+    if (units > 16)
+        p->unitSlots_ = std::min<uint32_t>(static_cast<uint32_t>(units) - 1, kMaxSlots);
     // The engine's usual configuration, built now to learn whether the
     // driver takes our shaders at all.
     PipelineSetup usual;

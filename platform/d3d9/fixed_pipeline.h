@@ -71,12 +71,14 @@ public:
 
     // Textures the first stage can choose from, and the texture unit of
     // each: slot 0 is unit 0 (the second stage has unit 1), the others
-    // units 2 and on, within the 16 every driver has. Uploads bind unit 7
-    // between draws; every draw binds its units again.
-    static constexpr uint32_t kMaxSlots = 15;
+    // units 2 and on, within the units the driver has for a fragment
+    // program (16 at least, often 32). Uploads bind unit 7 between draws;
+    // every draw binds its units again.
+    static constexpr uint32_t kMaxSlots = 31;
     static constexpr GLuint SlotUnit(uint32_t slot) { return slot == 0 ? 0 : slot + 1; }
-    // The slots a batch may use: where choosing reads every slot, a few.
-    uint32_t MaxSlots() const { return indexedSlots_ ? kMaxSlots : 4; }
+    // The slots a batch may use: as many as the driver's units hold where
+    // each pixel reads only its own; where choosing reads every slot, a few.
+    uint32_t MaxSlots() const { return indexedSlots_ ? unitSlots_ : 4; }
 
     // What a program is generated from: only what changes the arithmetic.
     struct Key {
@@ -97,6 +99,7 @@ private:
     Program* Find(const Key& key);
 
     bool indexedSlots_;
+    uint32_t unitSlots_ = 15;  // slots the driver's fragment texture units hold
 
     std::vector<std::unique_ptr<Program>> programs_;
     Program* current_ = nullptr;

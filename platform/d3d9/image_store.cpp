@@ -36,6 +36,8 @@ void SetUnpackRows(uint32_t width, int32_t skipPixels, int32_t skipRows)
     glPixelStorei(GL_UNPACK_SKIP_ROWS, skipRows);
 }
 
+std::atomic<uint64_t> versions{0};
+
 void ResetUnpackRows()
 {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -118,9 +120,12 @@ ImageStore::~ImageStore()
     }
 }
 
+uint64_t ImageStore::NewVersion() { return versions.fetch_add(1, std::memory_order_relaxed) + 1; }
+
 void ImageStore::LeaveWindow()
 {
     inWindow_ = false;
+    Touch();
     Texture();
 }
 
@@ -218,8 +223,10 @@ Result ImageStore::AddDirtyRect(uint32_t face, const Rect* rect)
 
 void ImageStore::MarkDirty(Level& l, const Rect& r)
 {
-    if (!IsEmpty(r))
-        l.dirty = Union(l.dirty, r);
+    if (IsEmpty(r))
+        return;
+    l.dirty = Union(l.dirty, r);
+    Touch();
 }
 
 void ImageStore::QueueUpload()
@@ -257,6 +264,7 @@ Result ImageStore::CopyLevelFrom(uint32_t face, uint32_t level, ImageStore& sour
     } else {
         // A render target: straight into its GL texture.
         context_->SendDrawsUsing(this);
+        Touch();
         Texture();
         glActiveTexture(kUploadUnit);
         glBindTexture(Target(), texture_);

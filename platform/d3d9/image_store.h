@@ -6,6 +6,8 @@
 // has made it. A back buffer may live in the window's own framebuffer
 // instead of a texture (rows from the bottom there, as GL keeps them), so
 // that presenting needs no copy.
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -82,6 +84,17 @@ public:
     // Up to date on the GPU: nothing dirty.
     bool IsSynced() const;
 
+    // A number no store's pixels have had before: taken at creation and
+    // again at every change of the pixels (a write to the system copy, a
+    // draw, clear or copy into the target), so that an equal number means
+    // this store with the same pixels. Any thread.
+    uint64_t Version() const { return version_.load(std::memory_order_relaxed); }
+    void Touch() { version_.store(NewVersion(), std::memory_order_relaxed); }
+    // Unique to this store for its life (its first version).
+    uint64_t Serial() const { return serial_; }
+    // The next number of the sequence versions are drawn from.
+    static uint64_t NewVersion();
+
 private:
     // A level's system copy, zeroed. Taken with calloc: memory fresh from
     // the system comes zeroed already, so a picture's copy is not cleared
@@ -128,6 +141,8 @@ private:
     GLuint texture_ = 0;
     int64_t gpuBytes_ = 0;
     bool inWindow_ = false;
+    const uint64_t serial_ = NewVersion();
+    std::atomic<uint64_t> version_{serial_};
 };
 
 } // namespace d3d9::detail

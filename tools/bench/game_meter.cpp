@@ -39,8 +39,11 @@ void FrameStretch::Count()
     auto* graphics = static_cast<Dx9Graphics*>(Graphics::Get());
     ++frames;
     apiDraws += graphics->frameDrawCalls;
-    if (graphics->Device())
-        glDraws += graphics->Device()->SceneGlDraws();
+    if (!graphics->Device())
+        return;
+    const uint32_t sent = graphics->Device()->SceneGlDraws();
+    glDraws += sent;
+    drawnFrames += sent > 0 ? 1 : 0;
 }
 
 double FrameStretch::Print() const
@@ -51,8 +54,9 @@ double FrameStretch::Print() const
         std::printf("%s %s: no frames\n", workload, name);
         return 0;
     }
-    std::printf("%s %s frames=%u fps=%.1f cpu_ms/frame=%.2f drawcalls=%.1f api_draws=%.1f\n", workload, name, frames,
-                frames / seconds, cpuMs / frames, double(glDraws) / frames, double(apiDraws) / frames);
+    std::printf("%s %s frames=%u drawn=%u fps=%.1f cpu_ms/frame=%.2f drawcalls=%.1f api_draws=%.1f\n", workload, name,
+                frames, drawnFrames, frames / seconds, cpuMs / frames, double(glDraws) / frames,
+                double(apiDraws) / frames);
     return cpuMs / frames;
 }
 

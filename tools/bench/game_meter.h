@@ -22,6 +22,8 @@ struct FrameStretch {
     uint32_t frames = 0;
     double wall = 0, cpu = 0;
     uint64_t apiDraws = 0, glDraws = 0;
+    // Frames that reached GL: a still screen leaves frames out.
+    uint32_t drawnFrames = 0;
 
     void Start();
     // The frame drawn before this tick.

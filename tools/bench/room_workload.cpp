@@ -179,9 +179,12 @@ private:
             hallCpuMs_ = cpuMs;
             hallDraws_ = draws;
         }
-        std::printf("room %s beside the hall: drawcalls=%.1f (hall %.1f, x%.2f) cpu_ms/frame=%.2f (hall %.2f, x%.2f)\n",
+        // A still room leaves most frames out, so it is cheaper than any
+        // room that moves: the frames drawn say which is which.
+        std::printf("room %s beside the hall: drawcalls=%.1f (hall %.1f, x%.2f) cpu_ms/frame=%.2f (hall %.2f, x%.2f) "
+                    "drawn=%u/%u\n",
                     target_.c_str(), draws, hallDraws_, hallDraws_ > 0 ? draws / hallDraws_ : 0.0, cpuMs, hallCpuMs_,
-                    hallCpuMs_ > 0 ? cpuMs / hallCpuMs_ : 0.0);
+                    hallCpuMs_ > 0 ? cpuMs / hallCpuMs_ : 0.0, idle_.drawnFrames, idle_.frames);
     }
 
     void StartIdle()

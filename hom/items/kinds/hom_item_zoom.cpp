@@ -204,30 +204,61 @@ void HOMItemZoom::Tick(float dt)
         pendingTime += dt;
 }
 
+void HOMItemZoom::Redraw(bool kept, Signed& last, const std::function<void(bool)>& draw)
+{
+    Graphics* graphics = Graphics::Get();
+    if (!graphics || !graphics->BeginDrawSignature()) {
+        draw(true);
+        return;
+    }
+    draw(false);
+    const uint64_t signature = graphics->EndDrawSignature();
+    if (kept && last.known && last.value == signature)
+        return;
+    last = {signature, true};
+    // Drawn for real even within a signing of the whole frame.
+    graphics->BeginDrawSignature(true);
+    draw(true);
+    graphics->EndDrawSignature();
+}
+
+void HOMItemZoom::DrawRoomInto(ImageCache& source)
+{
+    if (!source.BeginRender())
+        return;
+    source.Clear(0);
+    capturing = true;
+    ApplyView(true);
+    // The part of the room a magnification of the row's scale fits into
+    // the lens, centred on the lens; the room draws with one scale for
+    // both axes.
+    const float magnification = entry->scale.x;
+    const math::Vec2 seen = size * (1.0f / magnification);
+    const math::Vec2 corner = pos + (size - seen) * 0.5f;
+    const float roomScale = room->scale > 0.0f ? room->scale : 1.0f;
+    room->capturing = true;
+    room->Render(corner - room->position, magnification / roomScale);
+    room->capturing = false;
+    ApplyView(false);
+    capturing = false;
+    source.EndRender();
+}
+
 void HOMItemZoom::CaptureRoom()
 {
     if (!room || !zoom || !renderTargets || !IsVisible())
         return;
     ImageCache* source = zoom->SourceImage();
-    if (source && source->BeginRender()) {
-        source->Clear(0);
-        capturing = true;
-        ApplyView(true);
-        // The part of the room a magnification of the row's scale fits into
-        // the lens, centred on the lens; the room draws with one scale for
-        // both axes.
-        const float magnification = entry->scale.x;
-        const math::Vec2 seen = size * (1.0f / magnification);
-        const math::Vec2 corner = pos + (size - seen) * 0.5f;
-        const float roomScale = room->scale > 0.0f ? room->scale : 1.0f;
-        room->capturing = true;
-        room->Render(corner - room->position, magnification / roomScale);
-        room->capturing = false;
-        ApplyView(false);
-        capturing = false;
-        source->EndRender();
-    }
-    zoom->Update(pendingTime);
+    ImageCache* lensImage = zoom->LensImage();
+    // What the lens shows rarely changes: each picture is signed first, and
+    // drawn only when its draws differ from the last ones that drew it, or
+    // when it lost its pixels (a device reset).
+    const bool kept = source && lensImage && source->valid && lensImage->valid;
+    if (source)
+        Redraw(kept, roomSigned, [this, source](bool) { DrawRoomInto(*source); });
+    // The grid's time moves on once a frame, in the pass that signs it.
+    const float dt = pendingTime;
+    Redraw(kept, lensSigned, [this, dt](bool real) { zoom->Update(real ? 0.0f : dt); });
     pendingTime = 0.0f;
 }
 

@@ -11,11 +11,14 @@
 // targets there is no lens picture: a lens-only item then shows while the
 // pointer is over it. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/ui/sprites/ui_sprite.h"
 #include "hom/items/hom_item.h"
+
+class ImageCache;
 
 namespace vfx {
 class VFXZoom;
@@ -64,8 +67,15 @@ public:
     // HiddenItems not in the room yet.
     std::vector<std::string> pending;
     bool useNoRender = false;
-    // Ticked time the lens picture has not been redrawn for.
+    // Ticked time the lens's grid has not been moved on by.
     float pendingTime = 0.0f;
+    // The signature of the draws that last drew each picture.
+    struct Signed {
+        uint64_t value = 0;
+        bool known = false;
+    };
+    Signed roomSigned;
+    Signed lensSigned;
 
 private:
     static void OnRoomLoaded(HOMRoom* loaded, void* self, void* user);
@@ -76,6 +86,10 @@ private:
     void ResolveLists();
     // inside: as the lens shows the room, else as the room shows itself.
     void ApplyView(bool inside);
+    // Signs the draws `draw` (false) makes, and draws them for real (true)
+    // unless they sign as the last ones did and the pictures were `kept`.
+    void Redraw(bool kept, Signed& last, const std::function<void(bool)>& draw);
+    void DrawRoomInto(ImageCache& source);
     // Hidden from the room's drawing: by the no-render flag with
     // UseNoRender, else by temporary invisibility.
     void SetShown(HOMItem* item, bool shown);

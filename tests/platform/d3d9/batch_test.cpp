@@ -181,30 +181,33 @@ TEST_F(BatchTest, DrawsBeyondTheViewportLeaveTheBatchAlone)
 
 TEST_F(BatchTest, TexturesOfTheFirstStageShareADraw)
 {
-    // Sixteen textures of their own colours, drawn in turn and then some
+    // Forty textures of their own colours, drawn in turn and then some
     // again: they share a few draws (as many textures a draw as the driver
-    // chooses among cheaply, sixteen always more than one draw holds), and
+    // chooses among cheaply, forty always more than one draw holds), and
     // every quad shows its own texture.
     std::vector<Ref<Texture>> textures;
     std::vector<uint32_t> colours;
-    for (uint32_t i = 0; i < 16; ++i) {
-        colours.push_back(0xFF000000u | (i * 0x0F) << 16 | (255 - i * 0x0F) << 8 | (i * 0x07));
+    for (uint32_t i = 0; i < 40; ++i) {
+        colours.push_back(0xFF000000u | (i * 6) << 16 | (255 - i * 6) << 8 | (i * 3));
         textures.push_back(SolidTexture(colours.back()));
     }
-    const int order[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 3, 0, 15, 1};
+    std::vector<int> order;
+    for (int i = 0; i < 40; ++i)
+        order.push_back(i);
+    order.insert(order.end(), {3, 0, 39, 1});
     int column = 0;
     for (int i : order) {
         d_->SetTexture(0, textures[i].Get());
-        Quad(float(column % 8) * 8, float(column / 8) * 8, 4, 4);
+        Quad(float(column % 16) * 4, float(column / 16) * 4, 2, 2);
         ++column;
     }
     const uint32_t sent = SentDraws();
     EXPECT_GE(sent, 2u);
-    EXPECT_LE(sent, 5u);
+    EXPECT_LE(sent, 11u);
     Picture p = dev_.Read();
     column = 0;
     for (int i : order) {
-        EXPECT_EQ(p.At(column % 8 * 8 + 1, column / 8 * 8 + 1), colours[i]) << "quad " << column;
+        EXPECT_EQ(p.At(column % 16 * 4, column / 16 * 4), colours[i]) << "quad " << column;
         ++column;
     }
 

@@ -2,13 +2,17 @@
 // device (64 x 64 pixels), their pixels read back: a lens over a green
 // desk shows the red ink pot that the room itself leaves out, enlarged
 // twice about the lens's centre; without render targets the water is its
-// surface picture laid faintly over the screen in the row's tint.
+// surface picture laid faintly over the screen in the row's tint. The lens
+// draws its pictures again only when what it shows changed.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/dx9/dx9_graphics.h"
 #include "engine/render/graphics.h"
+#include "engine/render/image_cache.h"
+#include "engine/vfx/vfx_zoom.h"
 #include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/items/kinds/hom_item_zoom.h"
 #include "hom/items/kinds/hom_water.h"
@@ -75,6 +79,12 @@ protected:
         End();
     }
     uint32_t Pixel(uint32_t x, uint32_t y) const { return Screen(x, y, 1, 1)[0] | kBlack; }
+    // The room drawn; the GL draws of that frame.
+    uint32_t DrawnWithDraws()
+    {
+        DrawRoom();
+        return g_->Device()->SceneGlDraws();
+    }
 
     hom::HOMRoom room;
 };
@@ -105,6 +115,35 @@ TEST_F(LensWaterOffscreenTest, TheInkPotShowsOnlyInTheLens)
     for (const auto& p : probes)
         EXPECT_TRUE(testkit::NearColour(Pixel(p.x, p.y), p.colour, 2)) << p.x << ", " << p.y << ": " << std::hex
                                                                        << Pixel(p.x, p.y);
+}
+
+TEST_F(LensWaterOffscreenTest, TheLensIsDrawnAgainOnlyWhenWhatItShowsChanged)
+{
+    AddSprite("desk", 0, 0, 64, 50);
+    AddSprite("ink_pot", 28, 28, 8, 40);
+    auto* inkPot = static_cast<hom::HOMItemSprite*>(room.items.back());
+    auto* lens = new hom::HOMItemZoom(&room);
+    lens->Init("desk_lens", "", 16, 16, 32, 32, 10, "desk_zoom");
+    room.AddItem(lens);
+    room.SortItems(true);
+    hom::HOMRoomCache::Get().OnRoomLoaded(&room);
+
+    const uint32_t first = DrawnWithDraws();
+    const uint32_t kept = DrawnWithDraws();
+    EXPECT_LT(kept, first);
+    EXPECT_EQ(DrawnWithDraws(), kept);
+    EXPECT_TRUE(testkit::NearColour(Pixel(32, 32), kRed, 2)) << std::hex << Pixel(32, 32);
+
+    // The ink pot darkens: the lens shows it darker at once.
+    inkPot->colour.x = 0.5f;
+    EXPECT_EQ(DrawnWithDraws(), first);
+    EXPECT_TRUE(testkit::NearColour(Pixel(32, 32), 0xFF800000u, 2)) << std::hex << Pixel(32, 32);
+    EXPECT_TRUE(testkit::NearColour(Pixel(20, 20), kGreen, 2)) << std::hex << Pixel(20, 20);
+
+    // A lens picture that lost its pixels is drawn again.
+    DrawRoom();
+    lens->zoom->LensImage()->valid = false;
+    EXPECT_EQ(DrawnWithDraws(), first);
 }
 
 TEST_F(LensWaterOffscreenTest, WithoutRenderTargetsTheWaterIsItsSurfaceFaintlyTinted)
