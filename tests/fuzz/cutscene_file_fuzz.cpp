@@ -20,7 +20,9 @@
 #include "engine/cutscene/vfx_entry.h"
 #include "engine/cutscene/vfx_entry_cache.h"
 #include "engine/cutscene/vid_keyframe_sequence.h"
+#include "engine/dd/dd_man.h"
 #include "engine/math/vector.h"
+#include "engine/render/fonts/font_manager.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/script_helper.h"
 #include "engine/script/write_lua.h"
@@ -66,6 +68,10 @@ void RunEntry(const std::string& kind)
         entry->Tick(0.3f, i == 0);
         entry->Render(math::Vec2(0.0f, 0.0f), 1.0f);
         entry->RenderDebug(math::Vec2(0.0f, 0.0f), 1.0f);
+        // A frame ends by drawing what was queued; without it the debug
+        // shapes' pools fill and posted texts pile up across inputs.
+        dd::DdMan::Instance().Render2D();
+        FontManager::Get().FlushText();
         stage.graphics.ClearRecords();
         entry->HitTest(math::Vec2(0.5f, 0.5f), true);
         entry->CurrentFrame();
