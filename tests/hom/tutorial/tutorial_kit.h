@@ -26,7 +26,7 @@ public:
 // A room item that draws nothing.
 class Item : public hom::HOMItem {
 public:
-    Item() : HOMItem(nullptr) {}
+    explicit Item(hom::HOMRoom* room = nullptr) : HOMItem(room) {}
     void RenderBody(const math::Vec2&, const math::Vec2&, float) override {}
     std::string GetKindName() const override { return "test"; }
 };
