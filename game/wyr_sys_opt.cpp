@@ -9,6 +9,7 @@
 #include "engine/util/string_utils.h"
 #include "game/wyr_active_hint.h"
 #include "game/wyr_subset_save_data.h"
+#include "game/wyr_tutorial.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_rules.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho.h"
@@ -145,6 +146,8 @@ bool WyrSysOpt::UsesDebugMenu()
 hom::HOMActiveHint* WyrSysOpt::CreateActiveHint(hom::HOMGameState* state) { return new WyrActiveHint(state); }
 
 hom::HOMJournalUI* WyrSysOpt::CreateJournalUI() { return new WyrJournalUI; }
+
+hom::HOMTutorial* WyrSysOpt::CreateTutorial(hom::HOMGameState* state) { return new WyrTutorial(state); }
 
 namespace {
 

@@ -52,6 +52,10 @@ public:
     // A picture or part swap left half done comes back as it was left.
     bool SavesSwapMinigames() override { return true; }
     hom::HOMActiveHint* CreateActiveHint(hom::HOMGameState* state) override;
+    // The game's tutorial, with its highlight; records that start on their
+    // own arm the tutorial trigger of the state that starts a tutorial.
+    hom::HOMTutorial* CreateTutorial(hom::HOMGameState* state) override;
+    bool UsesTutorialTrigger() override { return true; }
     // The journal screen turns its pages as a book does and has a goals tab.
     hom::HOMJournalUI* CreateJournalUI() override;
     bool HasJournalGoalsTab() override { return true; }

@@ -14,6 +14,8 @@ Actions = {
   { Name = "light_hall_lamp", Action = "TRIGGER_SOUND", Var1 = "whoosh" },
   -- The item a hint action runs on glows for three seconds.
   { Name = "glow_hinted", Action = "GLOW_ITEM", Var1 = "3" },
+  -- The tutorial's highlight turns to the item it runs on.
+  { Name = "tutorial_point", Action = "HINT_ITEM_TUTORIAL" },
   -- The study's chest: a click on the shut chest primes the trigger that
   -- opens it and opens its lock, whose solving unlocks it (infos/minigames.lua,
   -- "chest_lock"); the trigger then shows the coin with its sound.

@@ -2,12 +2,14 @@
 -- Next; each step waits for its conditions (ConditionSet: type[data] tokens
 -- joined by "+"), shows its message and ends when the player closes it or
 -- its EndConditionSet holds. A record with TriggerData starts on its own in
--- TriggerState once its keywords hold, once per profile.
+-- TriggerState once its keywords hold, once per profile. A step's action
+-- "action" runs the named action list on its ActionTarget item.
 Tutorial = {
   { Name = "hall_welcome", Type = "message", ConditionSet = "gamestate[play]+room[hall]",
     Message = "Things glint now and then: click one to take it.", Next = "hall_first_find", PauseGame = true },
   { Name = "hall_first_find", Type = "wait", EndConditionSet = "inventory[key_bow],inventory[key_blade]",
-    WhiteList = "key_bow;key_blade", Next = "hall_inventory" },
+    WhiteList = "key_bow;key_blade", ActionType = "action", ActionData = "tutorial_point", ActionTarget = "key_bow",
+    Next = "hall_inventory" },
   { Name = "hall_inventory", Type = "message", ConditionSet = "panel_visible[game_screen[inv_slot1]]",
     MessagePos = "ui[game_screen|inv_slot1]", MessageX = 0.02, MessageY = 0.02,
     Message = "What you find waits here. Drag two parts together to make one thing of them." },

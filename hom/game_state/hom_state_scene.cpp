@@ -1,5 +1,6 @@
 #include "hom/game_state/hom_state_scene.h"
 
+#include "engine/tutorial/tutorial_data.h"
 #include "engine/vfx/env/unified_environment.h"
 #include "hom/actions/hom_action_trigger_manager.h"
 #include "hom/audio/hom_audio_manager.h"
@@ -13,6 +14,7 @@
 #include "hom/game_state/hom_game_state.h"
 #include "hom/game_state/hom_state_grid_editor.h"
 #include "hom/game_state/hom_state_layout_editor.h"
+#include "hom/items/hom_item.h"
 #include "hom/room_transitions/hom_room_transition_pair.h"
 #include "hom/rooms/prerequisite_watcher.h"
 #include "hom/rooms/trigger_item_queue.h"
@@ -20,6 +22,8 @@
 #include "hom/save/hom_tutorial_save_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/presentation/sound_data.h"
+#include "hom/tutorial/hom_tutorial.h"
+#include "hom/tutorial/hom_tutorial_trigger.h"
 
 namespace hom {
 
@@ -144,6 +148,26 @@ StateTransition* HOMStateScene::CreateRoomTransition(const RoomTransitionInfo& r
     return RoomTransitionPair::Make(record, from, to, state);
 }
 
-bool HOMStateScene::RefusesItem(const HOMItem* item) { return !HOMInteractionUI::AllowsItem(item); }
+bool HOMStateScene::RefusesItem(const HOMItem* item)
+{
+    HOMTutorial* running = HOMTutorial::Current();
+    if (running && item && !running->IsAllowed(item->name))
+        return true;
+    return !HOMInteractionUI::AllowsItem(item);
+}
+
+StateTutorial* HOMStateScene::CreateTutorial(HOMGameState* state)
+{
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    return policy ? policy->CreateTutorial(state) : nullptr;
+}
+
+StateTutorialTrigger* HOMStateScene::CreateTutorialTrigger(HOMGameState* state)
+{
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    if (!policy || !tutorial::TutorialData::Get().HasTriggers())
+        return nullptr;
+    return policy->CreateTutorialTrigger(state);
+}
 
 } // namespace hom

@@ -1,8 +1,8 @@
 #pragma once
 // The hidden-object game state's scene services as far as the trigger
 // queue, the prerequisite watcher, the save store, the action triggers, the
-// chapters, the checkpoint tracker, the goals, the tutorial progress, the
-// active hint, the audio manager and the unified environment answer them; every other service keeps
+// chapters, the checkpoint tracker, the goals, the tutorial with its trigger
+// and progress, the active hint, the audio manager and the unified environment answer them; every other service keeps
 // the base answer until its subsystem adds its own here. The policy object
 // installs one when its data is loaded.
 #include "hom/sys_opt/game_state_services.h"
@@ -29,8 +29,12 @@ public:
     bool FireTeleportHint(const std::string& target, HOMGameState* state) override;
     // The goals are evaluated from scratch on entering.
     void EnterGoals() override;
-    // An open interaction panel refuses the item.
+    // The running tutorial's filter or an open interaction panel refuses the item.
     bool RefusesItem(const HOMItem* item) override;
+    // The policy object's tutorial; its trigger only when the tutorial data
+    // has records that start on their own.
+    StateTutorial* CreateTutorial(HOMGameState* state) override;
+    StateTutorialTrigger* CreateTutorialTrigger(HOMGameState* state) override;
     // The layout editor on a layout of the room, read from the room's layout
     // file (the room's own name when its record names none).
     StateEditor* CreateLayoutEditor(HOMRoom* room, HOMGameState* state) override;

@@ -5,7 +5,9 @@
 #include "hom/items/hom_item.h"
 #include "hom/journal/hom_journal.h"
 #include "hom/minigames/holder/hom_minigame_holder_links.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
+#include "hom/tutorial/hom_tutorial.h"
 
 namespace hom {
 
@@ -49,5 +51,13 @@ bool HOMItemUseLinks::SequencesBusy(HOMRoom* room, bool strict)
 }
 
 void HOMItemUseLinks::ToggleMinigame(HOMRoom* room, const std::string& text) { hom::ToggleMinigame(room, text); }
+
+bool HOMItemUseLinks::TutorialRuns() { return HOMTutorial::Current() != nullptr; }
+
+bool HOMItemUseLinks::TutorialRefuses(const ItemInfo* record)
+{
+    HOMTutorial* running = HOMTutorial::Current();
+    return running && record && !running->IsAllowed(record->name);
+}
 
 } // namespace hom

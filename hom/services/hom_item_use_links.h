@@ -3,8 +3,8 @@
 // transitions that fly a picked-up item or a combination's result into the
 // bar, effects through the effect hook the effect actions use, and the
 // room's action sequences and the minigames of interactive items, and a
-// combination's entry in the current journal. The tutorial keeps the base
-// answers until its subsystem adds its own here.
+// combination's entry in the current journal, and the current tutorial's
+// item filter.
 #include "hom/items/item_use_links.h"
 
 namespace hom {
@@ -23,6 +23,8 @@ public:
     void AddJournalEntry(const std::string& entry) override;
     bool SequencesBusy(HOMRoom* room, bool strict) override;
     void ToggleMinigame(HOMRoom* room, const std::string& text) override;
+    bool TutorialRuns() override;
+    bool TutorialRefuses(const ItemInfo* record) override;
 };
 
 } // namespace hom

@@ -3,6 +3,8 @@
 #include "hom/journal/hom_journal.h"
 #include "hom/journal/hom_journal_page.h"
 #include "hom/journal/hom_journal_screen_links.h"
+#include "hom/tutorial/hom_tutorial.h"
+#include "hom/tutorial/hom_tutorial_fx.h"
 
 namespace hom {
 
@@ -28,5 +30,28 @@ bool HOMStoryActionLinks::PageHasNewEntry(const std::string& page)
 }
 
 void HOMStoryActionLinks::OpenJournal() { JournalScreenLinks::Current().Open("", -1); }
+
+namespace {
+
+// The current tutorial's highlight, when it is one that can aim.
+HOMTutorialFX* TutorialHighlight()
+{
+    HOMTutorial* running = HOMTutorial::Current();
+    return running ? dynamic_cast<HOMTutorialFX*>(running->GetFX()) : nullptr;
+}
+
+} // namespace
+
+void HOMStoryActionLinks::TellTutorialItem(HOMItem* item)
+{
+    if (HOMTutorialFX* highlight = TutorialHighlight())
+        highlight->HighlightItem(item);
+}
+
+void HOMStoryActionLinks::TellTutorialWidget(ui::UIWidget* widget)
+{
+    if (HOMTutorialFX* highlight = TutorialHighlight())
+        highlight->HighlightWidget(widget);
+}
 
 } // namespace hom

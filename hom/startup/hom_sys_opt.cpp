@@ -104,6 +104,8 @@
 #include "hom/rooms/hom_room_text_widget.h"
 #include "hom/startup/hom_preload.h"
 #include "hom/save/hom_tutorial_save_data.h"
+#include "hom/tutorial/hom_tutorial_conditions.h"
+#include "hom/tutorial/hom_tutorial_links.h"
 #include "hom/sys_opt/hom_services.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/critters/critter_data.h"
@@ -295,8 +297,10 @@ void HOMSysOpt::OnDataLoaded()
     InventoryActionLinks::Install(&HOMInventoryActionLinks::Get());
     ItemUseLinks::Install(&HOMItemUseLinks::Get());
     RoomFlowActionLinks::Install(&HOMRoomFlowLinks::Get());
-    MinigameLinks::Install(&HOMMinigameHolderLinks::Get());
+    MinigameLinks::Install(&HOMTutorialMinigameLinks::Get());
     MinigameActionLinks::Install(&HOMMinigameActionLinks::Get());
+    LogicLinks::Install(&HOMTutorialLogicLinks::Get());
+    RegisterTutorialKinds();
     InstallItemServices();
     InstallItemStateDrag();
     InstallDragItem();
@@ -356,6 +360,7 @@ void HOMSysOpt::Shutdown()
     RoomFlowActionLinks::Install(nullptr);
     MinigameLinks::Install(nullptr);
     MinigameActionLinks::Install(nullptr);
+    LogicLinks::Install(nullptr);
     SetActionScriptStore(nullptr);
     TriggerActionLinks::Install(nullptr);
     RemoveProgressLinks();

@@ -98,8 +98,9 @@ public:
     // its scene is over; the interaction panel over the room.
     virtual HOMDialog* CreateDialog(HOMRoom* room, const std::string& endActions);
     virtual HOMInteractionUI* CreateInteractionUI(HOMRoom* room);
-    virtual HOMTutorial* CreateTutorial(gameflow::GameState*) { return nullptr; }
-    virtual HOMTutorialTrigger* CreateTutorialTrigger(gameflow::GameState*) { return nullptr; }
+    // The state's tutorial and its trigger (the game derives its own tutorial).
+    virtual HOMTutorial* CreateTutorial(HOMGameState* state);
+    virtual HOMTutorialTrigger* CreateTutorialTrigger(HOMGameState* state);
     virtual HOMTouchScroll* CreateTouchScroll();
     virtual HOMRoomTest* CreateRoomTest() { return nullptr; }
     virtual HOMCursorFXManager* CreateCursorFXManager();

@@ -1,0 +1,54 @@
+// The "inventory" tutorial condition against the player's inventory, and
+// its wait while an item flies unless the step pauses the game.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/tutorial/tutorial_conditions.h"
+#include "engine/tutorial/tutorial_data.h"
+#include "engine/tutorial/tutorial_event.h"
+#include "hom/transitions/hom_item_transition_manager.h"
+#include "hom/tutorial/hom_tutorial_conditions.h"
+#include "tests/hom/support/clicks_kit.h"
+
+namespace homtut {
+namespace {
+
+class TutorialInventoryTest : public clicks::ClicksTest {
+protected:
+    void TearDown() override
+    {
+        hom::HOMItemTransitionManager::Get().CompleteAll(nullptr, nullptr);
+        ClicksTest::TearDown();
+    }
+    static bool Holds(const std::string& data, tutorial::TutorialEvent* step)
+    {
+        return tutorial::TutorialConditionTester::Get().Test("inventory", data, step, false);
+    }
+};
+
+TEST_F(TutorialInventoryTest, TheInventoryConditionWaitsWhileAnItemFliesUnlessTheStepPausesTheGame)
+{
+    hom::RegisterTutorialKinds();
+    tutorial::TutorialInfo plain;
+    tutorial::TutorialInfo pausing;
+    pausing.PauseGame = true;
+    tutorial::TutorialEvent plainStep(nullptr, &plain);
+    tutorial::TutorialEvent pausingStep(nullptr, &pausing);
+
+    EXPECT_FALSE(Holds("key", &plainStep));
+    Give("key");
+    EXPECT_TRUE(Holds("key", &plainStep));
+    EXPECT_TRUE(Holds("KEY", nullptr));
+    EXPECT_FALSE(Holds("gem", &plainStep));
+
+    hom::HOMItem* gem = Add("gem", 100, 100);
+    ASSERT_NE(hom::HOMItemTransitionManager::Get().StartForItem("default", gem, &room, nullptr), nullptr);
+    ASSERT_TRUE(hom::HOMItemTransitionManager::Get().IsBusy());
+    EXPECT_FALSE(Holds("key", &plainStep)) << "an item flies";
+    EXPECT_FALSE(Holds("key", nullptr));
+    EXPECT_TRUE(Holds("key", &pausingStep)) << "the step pauses the game";
+}
+
+} // namespace
+} // namespace homtut
