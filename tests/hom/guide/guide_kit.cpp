@@ -11,9 +11,11 @@
 #include "hom/checkpoint/checkpoint_data.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/store_chapter_progress.h"
+#include "hom/guide/hom_help_ui.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/save/keyword_data.h"
 #include "hom/tables/room_data.h"
+#include "hom/tables/story/help_data.h"
 #include "hom/tables/story/story_data.h"
 
 namespace guidetest {
@@ -50,6 +52,26 @@ constexpr const char* kPlain = R"(Panel = { Name = "plain", Size = { 1, 1 }, Chi
   { Name = "plain_body", Type = "list", Pos = { 0.1, 0.1 }, Size = { 0.4, 0.3 },
     AutoRowHeight = false, RowHeight = 0.05, RowSpacing = 0.01, CanSort = false } } })";
 
+// Three help topics: the first in the layout "help_lay" with a further
+// page, the second without a layout, the third plain.
+constexpr const char* kHelp = R"(Help = {
+  { Title = "ONE", Layout = "help_lay", Text = "one_1", Image = "one.png" },
+  { Title = "ONE", Text = "one_2", Image = "one_b.png", Layout = "ignored" },
+  { Title = "TWO", Text = "two" },
+  { Title = "THREE", Text = "three" },
+})";
+constexpr const char* kHelpScreen = R"(Panel = { Name = "help", Size = { 1, 1 }, Children = {
+  { Name = "title", Pos = { 0.1, 0 }, Size = { 0.5, 0.05 } },
+  { Name = "text", Pos = { 0.1, 0.1 }, Size = { 0.5, 0.05 } },
+  { Name = "image", Pos = { 0.1, 0.2 }, Size = { 0.2, 0.2 } },
+  { Name = "Layouts", Pos = { 0, 0.4 }, Size = { 1, 0.4 } },
+  { Name = "leftarrow", Pos = { 0, 0.9 }, Size = { 0.1, 0.05 } },
+  { Name = "rightarrow", Pos = { 0.8, 0.9 }, Size = { 0.1, 0.05 } },
+  { Name = "close_button", Pos = { 0.9, 0 }, Size = { 0.1, 0.05 } } } })";
+constexpr const char* kHelpLayout = R"(Panel = { Name = "help_lay", Size = { 1, 0.4 }, Children = {
+  { Name = "text1", Size = { 0.3, 0.05 } }, { Name = "image1", Pos = { 0, 0.1 }, Size = { 0.1, 0.1 } },
+  { Name = "text2", Pos = { 0.5, 0 }, Size = { 0.3, 0.05 } } } })";
+
 class Files : public ::testing::Environment {
 public:
     void SetUp() override
@@ -66,6 +88,10 @@ public:
         files->Put("ui/guide_page.ui", kPage);
         files->Put("ui/guide_popup.ui", kPopup);
         files->Put("ui/plain.ui", kPlain);
+        files->Put(hom::HelpData::kFile, kHelp);
+        files->Put("ui/help.ui", kHelpScreen);
+        files->Put("ui/help_lay.ui", kHelpLayout);
+        hom::HelpData::Get();
         hom::RoomData::Get();
         HOMKeywordData::Get();
         hom::ChapterData::Get();
@@ -95,6 +121,7 @@ GuideTest::GuideTest()
 GuideTest::~GuideTest()
 {
     guide_.Close();
+    hom::HOMHelpUI::Destroy();
     hom::HOMCheckpointManager::Get().StopTracking();
     gameflow::UIPopupManager::Get().HideAll(false, gameflow::FlowCallback());
     for (int i = 0; i < 10; ++i)
