@@ -35,11 +35,13 @@
 #include "game/wyr_credit_state.h"
 #include "game/wyr_entry.h"
 #include "game/wyr_game_rms.h"
+#include "game/wyr_guide.h"
 #include "game/wyr_journal_ui.h"
 #include "game/wyr_loading_state.h"
 #include "game/wyr_map_state.h"
 #include "game/wyr_play_state.h"
 #include "game/wyr_story_state.h"
+#include "hom/guide/hom_help_ui.h"
 #include "hom/overlays/story/hom_story_anim.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/video/hom_video_state.h"
@@ -180,6 +182,8 @@ void WyrApp::OnLoaded()
     links.SetClosable(true);
     links.SetListening(true);
     AddScreens(camera.get());
+    // The guide's tables are read by now; its screens are made once.
+    WyrGuide::Get().Open();
     // Dialog scenes are read now, so that the first dialog finds them; its
     // characters' animation kinds are at hand from then on.
     cutscene::DialogSceneData::Get();
@@ -216,8 +220,8 @@ gameflow::GameState* MakeStory(camera::FbCamera* c) { return new WyrStoryState(c
 gameflow::GameState* MakeWidgets(camera::FbCamera* c) { return new gameflow::UIState(c, WyrApp::kWidgetsFile, "", ""); }
 
 // The menu's story button tells the story; the widget demo's back button
-// returns to play. The play screen's map and journal buttons open the map
-// and the journal.
+// returns to play. The play screen's map, journal, guide and help buttons
+// open the map, the journal, the strategy guide and the help screen.
 void WireMenu(gameflow::GameState* state)
 {
     static_cast<gameflow::UIState*>(state)->AddWidgetStateChange("StoryButton", WyrApp::kStoryState, "", {}, {});
@@ -226,6 +230,7 @@ void WirePlay(gameflow::GameState* state)
 {
     WyrMapState::BindOpenButton(state);
     WyrJournalUI::BindOpenButton(state);
+    WyrGuide::BindOpenButtons(state);
 }
 void WireWidgets(gameflow::GameState* state)
 {
@@ -327,6 +332,10 @@ bool WyrApp::CreateFirstState()
 bool WyrApp::Shutdown()
 {
     ui::UINotifications::Get().Stop();
+    // Their screens go with this start's panels; a later start makes new ones.
+    if (WyrGuide::Get().IsOpen())
+        WyrGuide::Get().Close();
+    hom::HOMHelpUI::Destroy();
     const bool done = GameApp::Shutdown();
     audio::BassAudio::Get().Shutdown();
     // A later start in this process mounts the archives it finds then.

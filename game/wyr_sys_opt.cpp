@@ -2,6 +2,7 @@
 
 #include "engine/app/game_application.h"
 #include "engine/lang/str_man.h"
+#include "engine/guide/guide_data.h"
 #include "engine/script/script_constants.h"
 #include "engine/tutorial/tutorial_data.h"
 #include "engine/ui/ui_widget.h"
@@ -112,6 +113,9 @@ void WyrSysOpt::OnDataLoaded()
     hom::GlobalHintData::Get();
     hom::HintActionData::Get();
     hom::HelpData::Get();
+    guide::GuideEntryData::Get();
+    guide::GuideChapterData::Get();
+    guide::GuideImageData::Get();
     hom::ChapterData::Get();
     hom::GoalData::Get();
     hom::JournalData::Get();

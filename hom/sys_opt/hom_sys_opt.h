@@ -88,7 +88,8 @@ public:
     virtual HOMJournal* CreateJournal();
     // The journal screen with the story tab (and the goals tab when asked).
     virtual HOMJournalUI* CreateJournalUI();
-    virtual HOMHelpUI* CreateHelpUI() { return nullptr; }
+    // The help screen over the help table.
+    virtual HOMHelpUI* CreateHelpUI();
     virtual HOMGoalManager* CreateGoalManager();
     // An array of `count` slots, freed with delete[]; null for none.
     virtual InventorySlot* CreateInventorySlots(uint32_t count);

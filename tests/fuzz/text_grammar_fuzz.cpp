@@ -12,6 +12,11 @@
 // Guide body texts give lines whose text is never empty, holds no
 // separator and starts with no blank, and whose target and argument hold
 // neither a separator nor ":" and are trimmed.
+//
+// Guide entries' location texts give chapter and room names that are
+// trimmed, non-empty and hold no separator (no room list after "%"), and
+// checkpoint spans that are either a range of two names without ":" or a
+// list of names.
 #include <cstdint>
 #include <string>
 
@@ -19,6 +24,7 @@
 #include "engine/tutorial/tutorial_conditions.h"
 #include "engine/tutorial/tutorial_data.h"
 #include "engine/util/log.h"
+#include "hom/guide/guide_location.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -56,5 +62,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                    part->back() == ' ' || part->front() == '\t' || part->back() == '\t'))
                 __builtin_trap();
     }
+    const auto badName = [](const std::string& name, const char* separators) {
+        return name.empty() || name.find_first_of(separators) != std::string::npos || name.front() == ' ' ||
+               name.back() == ' ' || name.front() == '\t' || name.back() == '\t';
+    };
+    const hom::GuideLocation location = hom::GuideLocation::Parse(text);
+    if (location.empty != text.empty())
+        __builtin_trap();
+    for (const std::string& name : location.chapters)
+        if (badName(name, ",;|"))
+            __builtin_trap();
+    for (const std::string& name : location.rooms)
+        if (badName(name, ",;|") || !location.MatchesRoom(name))
+            __builtin_trap();
+    if (!text.empty() && text.front() == '%' && !location.rooms.empty())
+        __builtin_trap();
+
+    const hom::GuideCheckpointSpan span = hom::GuideCheckpointSpan::Parse(text);
+    if (span.isRange && (badName(span.from, ":") || badName(span.to, ":") || !span.names.empty()))
+        __builtin_trap();
+    for (const std::string& name : span.names)
+        if (badName(name, ",;|"))
+            __builtin_trap();
     return 0;
 }

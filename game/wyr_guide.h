@@ -1,0 +1,31 @@
+#pragma once
+// The game's strategy guide: the hidden-object guide as it stands, opened
+// where the player is by the play screen's guide button, ticked while one
+// of its screens is the top popup. The play screen's help button opens the
+// help screen at its first topic. One guide per process, opened when the
+// game's data are loaded and closed at shut-down.
+#include <string>
+
+#include "hom/guide/hom_strategy_guide.h"
+
+namespace gameflow {
+class GameState;
+class UIPopup;
+} // namespace gameflow
+
+class WyrGuide : public hom::HOMStrategyGuide {
+public:
+    static constexpr const char* kGuideButton = "guide_btn";
+    static constexpr const char* kHelpButton = "help_btn";
+
+    static WyrGuide& Get();
+
+    // The play state's guide and help buttons.
+    static void BindOpenButtons(gameflow::GameState* play);
+
+    // Each screen's popup ticks the guide.
+    guide::GuideUI* CreateUI(const std::string& layoutName, const std::string& kind) override;
+
+private:
+    static void Tick(gameflow::UIPopup* popup, void* self);
+};
