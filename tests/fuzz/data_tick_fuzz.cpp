@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/cutscene/vfx_entry_cache.h"
 #include "engine/background/bg_scene_cache.h"
 #include "engine/input/mouse.h"
 #include "engine/math/screen_metrics.h"
@@ -361,6 +362,9 @@ void TearDown(Built& built)
     part2d::Part2DCache::Get().Release(built.particles);
     hom::HOMRoomResMan::Get().Reset();
     background::BGSceneCache::Get().Clear();
+    // Entries the effects and items gave back wait in the free lists; the
+    // program empties them at shut-down, and so must each input.
+    cutscene::VFXEntryCacheSet::Get().Clear(false);
     // The pools hold the prototype of the file as this input wrote it.
     part2d::Part2DCache& cache = part2d::Part2DCache::Get();
     cache.~Part2DCache();
