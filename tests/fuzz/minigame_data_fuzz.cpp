@@ -22,7 +22,8 @@
 // every piece and background keeps a room item, a blocked-by list holds
 // only non-empty names without separators, rounds start at 1 and the
 // current round never passes the last piece's, and after a hint and the
-// skip every unblocked piece that is no decoy is correct.
+// skip every unblocked piece that is no decoy is correct. The families in
+// tests/fuzz/minigame_data/ add their own checks of the whole text.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -67,6 +68,7 @@
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
+#include "tests/fuzz/family_checks.h"
 #include "tests/support/memory_script_source.h"
 
 namespace {
@@ -724,5 +726,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const std::string& line : lines)
         CheckLockTexts(line, lockRoom);
     CheckLockSettings(text, lockRoom);
+    fuzzkit::RunFamilyChecks(text);
     return 0;
 }
