@@ -77,6 +77,10 @@ bool VideoStoryboard::UpdateMedia(float dt)
         return false;
     const float t = paused ? 0.0f : dt;
     fadeIn.Tick(t);
+    // The objects take the video's colour when they are applied, so the
+    // fade's level is set before the tick rather than one frame late.
+    const float grey = GetBrightness();
+    video->SetColour(math::Vec4(grey, grey, grey, 1.0f));
     if (!fadeIn.IsExpired()) {
         // Held at its first state: the objects are applied, time stands.
         video->Tick(0.0f, true);
