@@ -1,5 +1,6 @@
 #include "hom/video/hom_video_state.h"
 
+#include "engine/cutscene/stories/cutscene_subtitle.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
 #include "engine/util/log.h"
@@ -28,6 +29,8 @@ void HOMVideoState::ReleaseWrapper()
     if (wrapper)
         wrapper->Close();
     wrapper.reset();
+    if (subtitles)
+        subtitles->Reset();
     time = -1.0f;
 }
 
@@ -54,9 +57,17 @@ bool HOMVideoState::PlayVideo(const std::string& specification)
         return false;
     }
     videoName = name;
-    // Subtitles come with the cutscene subsystem; until then the line stays empty.
-    if (HasSubtitles())
-        subtitlesWidget->SetText("");
+    if (HasSubtitles()) {
+        if (!subtitles) {
+            subtitles = std::make_unique<cutscene::CutsceneSubtitle>();
+            subtitles->AddGroup(0, subtitlesWidget);
+        }
+        subtitles->SetSubtitles(name);
+        if (subtitles->HasSubtitles())
+            subtitles->Update(0.0f);
+        else
+            subtitlesWidget->SetText("");
+    }
     time = -1.0f;
     endRequested = false;
     OnVideoStarted();
@@ -147,13 +158,19 @@ void HOMVideoState::OnTick(float dt, bool /*flag*/)
         float progress = 0.0f;
         time = wrapper->GetTime(duration, progress);
         if (wrapper->IsFinished() || wrapper->skipRequested) {
+            if (subtitles)
+                subtitles->Reset();
             if (skipped && ShowStorySummary())
                 return;
             Finish();
             return;
         }
+        if (subtitles)
+            subtitles->Update(time);
     }
     if (!done && endRequested) {
+        if (subtitles)
+            subtitles->Reset();
         if (skipped && ShowStorySummary())
             return;
         Finish();

@@ -13,6 +13,10 @@
 
 class HOMVideoWrapper;
 
+namespace cutscene {
+class CutsceneSubtitle;
+}
+
 namespace ui {
 class UIWidget;
 }
@@ -65,8 +69,12 @@ public:
     std::string videoName;
     // The state the video returns to; the play-video action sets it.
     std::string returnState;
+    // The video's lines of "infos/subtitles.lua" in the subtitles widget;
+    // made at the first video with that widget.
+    std::unique_ptr<cutscene::CutsceneSubtitle> subtitles;
 
 private:
+    // The wrapper goes, and the subtitles stop.
     void ReleaseWrapper();
     // The video is over: the finished notice and the switch back.
     void Finish();

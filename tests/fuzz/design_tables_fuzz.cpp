@@ -5,9 +5,12 @@
 // fifty-nine), the rest is the file: one table per input keeps a looping
 // file at one run to its bound. The scenes of the letterbox bars are also
 // drawn with their texts. A first byte '!' reads the tutorial table, '?'
-// the strategy guide's three tables, '&' the three dialog tables and '$'
-// the five bonus tables, whose cost texts are also read straight.
+// the strategy guide's three tables, '&' the three dialog tables, '$'
+// the five bonus tables, whose cost texts are also read straight, and '~'
+// the subtitles and the two storyboard page tables, with every subtitle
+// played through a subtitle player.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -15,6 +18,9 @@
 
 #include "engine/cutscene/dialogs/dialog_char_anim_data.h"
 #include "engine/cutscene/dialogs/dialog_scene_data.h"
+#include "engine/cutscene/stories/cutscene_subtitle.h"
+#include "engine/cutscene/stories/storyboard_data.h"
+#include "engine/cutscene/stories/subtitle_data.h"
 #include "engine/guide/guide_data.h"
 #include "engine/render/fonts/font_manager.h"
 #include "engine/tutorial/tutorial_data.h"
@@ -191,6 +197,88 @@ void CheckDialog(const std::string& text)
     }
 }
 
+// A page's times are numbers no longer than the tables allow.
+bool BoundedTime(float seconds)
+{
+    return !std::isnan(seconds) && seconds <= cutscene::kMaxPageSeconds;
+}
+
+template <typename Table> void CheckPages(const Table& pages)
+{
+    Check(pages);
+    for (const auto& record : pages.Records()) {
+        const cutscene::StoryboardPage* page = record.value;
+        if (page->Name.empty() || pages.Find(page->Name) != page || !BoundedTime(page->NavDelay))
+            __builtin_trap();
+    }
+}
+
+// The subtitles and both page tables from one text: every record found by
+// its name, page times bounded, and each subtitle played at its lines'
+// edges, forwards and backwards, by a player with a group for every ID: a
+// group shows only a line of its own whose window holds the time.
+void CheckStories(const std::string& text)
+{
+    for (const char* file :
+         {cutscene::SubtitleData::kFile, cutscene::StoryboardData::kFile, cutscene::StreamStoryboardData::kFile})
+        g_files->Put(file, text);
+    const cutscene::SubtitleData subtitles;
+    Check(subtitles);
+    for (const auto& record : subtitles.Records()) {
+        const cutscene::SubtitleInfo* info = record.value;
+        if (info->name.empty() || subtitles.Find(info->name) != info || info->lines.empty() ||
+            info->lines.size() > cutscene::SubtitleData::kMaxLinesPerName)
+            __builtin_trap();
+        cutscene::CutsceneSubtitle player(subtitles);
+        std::vector<int32_t> ids;
+        std::vector<float> times{0.0f, -1.0f, NAN};
+        for (const cutscene::SubtitleLine& line : info->lines) {
+            if (std::find(ids.begin(), ids.end(), line.ID) == ids.end() && ids.size() < 16) {
+                ids.push_back(line.ID);
+                player.AddGroup(line.ID, nullptr);
+            }
+            if (times.size() < 64)
+                times.insert(times.end(), {line.Start, line.End, std::nextafter(line.End, -INFINITY)});
+        }
+        player.SetSubtitles(info->name);
+        if (player.GetCurrent() != info)
+            __builtin_trap();
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const float time : times) {
+                player.Update(time);
+                for (const int32_t id : ids) {
+                    const cutscene::CutsceneSubtitle::GroupInfo* group = player.FindGroup(id);
+                    const std::string shown = player.GetLineText(id);
+                    if (!group || group->currentLine >= static_cast<int32_t>(info->lines.size()))
+                        __builtin_trap();
+                    if (shown.empty())
+                        continue;
+                    const cutscene::SubtitleLine& line = info->lines[static_cast<size_t>(group->currentLine)];
+                    if (line.ID != id || line.Text != shown || !(line.Start <= time && time < line.End))
+                        __builtin_trap();
+                }
+            }
+            std::reverse(times.begin(), times.end());
+        }
+        player.Reset();
+        for (const int32_t id : ids)
+            if (!player.GetLineText(id).empty() || player.FindGroup(id)->currentLine != -1)
+                __builtin_trap();
+    }
+    const cutscene::StoryboardData videoPages;
+    CheckPages(videoPages);
+    for (const auto& record : videoPages.Records()) {
+        const cutscene::VideoStoryboardPage* page = record.value;
+        if (!BoundedTime(page->FadeIn) || !BoundedTime(page->FadeOut) || !BoundedTime(page->Duration))
+            __builtin_trap();
+    }
+    const cutscene::StreamStoryboardData streamPages;
+    CheckPages(streamPages);
+    for (const auto& record : streamPages.Records())
+        if (!BoundedTime(record.value->FadeTime))
+            __builtin_trap();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -333,6 +421,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (data[0] == '$') {
         CheckBonus(text);
+        return 0;
+    }
+    if (data[0] == '~') {
+        CheckStories(text);
         return 0;
     }
     switch ((data[0] - '0') % 59) {

@@ -34,6 +34,12 @@ inline std::vector<uint8_t> Clip(uint32_t width, uint32_t height, uint32_t frame
     return bytes;
 }
 
+// "square" (three seconds) has a line from 0 to 1 s and one from 1.5 s on.
+inline constexpr const char* kSubtitles = R"lua(Subtitles = {
+    { Name = "square", Text = "The clip begins.", Start = 0, End = 1 },
+    { Name = "square", Text = "It goes on.", Start = 1.5, End = 10 },
+})lua";
+
 class VideoTest : public image_test::ImageEnv {
 protected:
     // Generous: a loaded machine never fails a test by waiting.
@@ -45,6 +51,9 @@ protected:
         Write("video/square.ogv", Clip(64, 48, 30));
         Write("video/wide.ogv", Clip(64, 36, 30));
         Write("video/short.ogv", Clip(64, 48, 3));
+        // The program's subtitle table is read once, by whichever test
+        // plays a video first: every test gives it the same lines.
+        files.Put("infos/subtitles.lua", kSubtitles);
     }
     void TearDown() override
     {
