@@ -1,0 +1,9 @@
+-- Storyboard pages that play cutscene videos (cutscenes/<Video>.lua), each
+-- faded in from black and out to black; Next names the page that follows.
+-- Text names a subtitle of infos/subtitles.lua, or is the text itself.
+VideoStoryboard = {
+  { Name = "gallery_film_story", Video = "gallery_film", Text = "story_gallery_film", Title = "The Gallery",
+    UIPanel = "story_pages", FadeIn = 0.5, FadeOut = 0.5, Next = "gallery_film_after" },
+  { Name = "gallery_film_after", Text = "The moon comes back lower down, and starts again.", Title = "The Gallery",
+    Caption = "Press the arrow to go on", UIPanel = "story_pages", NavDelay = 1.0, AutoAdvance = false },
+}
