@@ -14,6 +14,7 @@
 #include "engine/app/window_cursor.h"
 #include "engine/background/bg_scene_cache.h"
 #include "engine/cutscene/dialogs/dialog_scene_data.h"
+#include "engine/cutscene/stories/storyboard_data.h"
 #include "engine/cutscene/vfx_entry_cache.h"
 #include "engine/cutscene/vfx_entry_source.h"
 #include "engine/cutscene/video/video_clip.h"
@@ -555,6 +556,9 @@ void HOMSysOpt::ReloadScripts()
     guide::GuideEntryData::Get().Reload();
     // Refused, with a log line, while a dialog shows its scenes.
     cutscene::DialogSceneData::Get().Reload();
+    // Refused, with a log line, while a storyboard plays their pages.
+    cutscene::StoryboardData::Get().Reload();
+    cutscene::StreamStoryboardData::Get().Reload();
     // The bonus cutscene list, once read; the other bonus tables keep what
     // they read at start.
     if (CutsceneData* cutscenes = CutsceneData::Existing())

@@ -52,6 +52,16 @@ TEST_F(StoryboardTest, ThePageTableReadsItsDefaultsAndDropsNamelessPages)
     EXPECT_EQ(quiet->Duration, -1.0f);
     EXPECT_TRUE(quiet->AutoAdvance);
     EXPECT_EQ(pages.Find("timed")->Duration, 3.0f);
+
+    {
+        VideoStoryboard story(pages);
+        EXPECT_FALSE(pages.Reload()) << "a storyboard points at the pages";
+        EXPECT_TRUE(log.Contains("is not read again: 1 storyboards still play its pages", util::MSG_WARNING))
+            << log.All();
+        EXPECT_EQ(pages.Find("quiet"), quiet);
+    }
+    EXPECT_TRUE(pages.Reload());
+    EXPECT_EQ(pages.Records().Count(), 10u);
 }
 
 TEST_F(StoryboardTest, NavDelayHoldsThePageButtonsBackAndWithoutOneTheyShowAtOnce)
