@@ -2,11 +2,14 @@
 
 #include <charconv>
 
+#include "engine/dd/dd_man.h"
 #include "engine/math/crt_rand.h"
 #include "engine/num/param_set.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
+#include "engine/render/fonts/font_manager.h"
+#include "hom/game_state/hom_game_state.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
@@ -19,6 +22,8 @@ namespace hom {
 namespace {
 
 constexpr const char* kLog = "hom_minigame_colordropper_group";
+constexpr uint32_t kGroupOutline = 0xFFFF8080u;
+constexpr float kDefinitionLine = 0.03f;
 
 // The decimal count at the start of the text; 0 when there is none or it
 // does not fit.
@@ -221,6 +226,28 @@ int32_t HOMMinigameColorDropperGroup::OnItemWrong(HOMItem* item)
     if (record && !record->isSource && GroupOf(record) && RefreshFeedback(item, false))
         return 0;
     return HOMMinigameColorDropper::OnItemWrong(item);
+}
+
+// --- The debug view -----------------------------------------------------------------------------
+
+int32_t HOMMinigameColorDropperGroup::RenderOverlay(const math::Vec2& offset, float scale)
+{
+    const int32_t result = HOMMinigameColorDropper::RenderOverlay(offset, scale);
+    const HOMGameState* state = HOMGameState::GetActive();
+    HOMItem* hovered = room ? room->GetHoveredItem() : nullptr;
+    const DROP_GROUPSET* group = state && state->debugDraw ? GroupOf(RecordOf(hovered)) : nullptr;
+    if (!group)
+        return result;
+    for (const DROP_ITEMSET* record : records) {
+        if (!record->item || GroupOf(record) != group)
+            continue;
+        const math::Vec2 corner = (record->item->GetPos(true) - offset) * scale;
+        dd::DdMan::Instance().AddBox2D(corner, corner + record->item->size * scale, kGroupOutline);
+    }
+    const math::Vec2 at = hovered->GetPos(true);
+    FontManager::Get().Printf(at, "GROUP ID : %s (%s)", group->name.c_str(), group->complete ? "x" : "o");
+    FontManager::Get().Printf(at + math::Vec2(0.0f, kDefinitionLine), "    ( %s )", group->definition.c_str());
+    return result;
 }
 
 // --- Hints ----------------------------------------------------------------------------------------

@@ -39,6 +39,9 @@ public:
 
     void ReadSettings() override;
     void Reset(const MinigameResetItem* record) override;
+    // The debug view: over a hovered grouped target, its group's targets
+    // outlined and the group's name, state and definition.
+    int32_t RenderOverlay(const math::Vec2& offset, float scale) override;
     bool RestoreState(const MinigameInfo* row) override;
     int32_t ShowHint(int32_t value) override;
     void OnItemCorrect(HOMItem* item, int32_t value, bool playSound) override;
