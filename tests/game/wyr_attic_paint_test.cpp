@@ -4,6 +4,7 @@
 // on two boards, and the game is quit half-way; started again, the two
 // boards show their paint, and once the other two are painted the close-up
 // goes. Nothing on the way logs an error.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -103,9 +104,12 @@ protected:
     }
     // The pot's colour taken up and dropped on the board; the last board
     // painted may close the close-up at once.
-    static void AddPaint(Player& player, const std::string& pot, const std::string& board)
+    static void AddPaint(Player& player, const std::string& pot, const std::string& board,
+                         std::function<bool()> whileHeld = nullptr)
     {
         AddClickOn(player, "attic_paint_pot_" + pot);
+        if (whileHeld)
+            AddWait(player, "while the " + pot + " paint is held", whileHeld);
         AddClickOn(player, "attic_paint_board_" + board);
         AddWait(player, "board " + board + " painted " + pot, [board, pot] {
             hom::HOMMinigameColorDropper* game = Sign();
@@ -119,6 +123,7 @@ TEST_F(WyrAtticPaintTest, AHalfPaintedSignComesBackAsLeftAndIsFinishedByClicks)
 {
     Paint dealt;
     Paint left;
+    std::string iconShown;
     {
         Player player;
         ThroughBootToMenu(player);
@@ -129,7 +134,11 @@ TEST_F(WyrAtticPaintTest, AHalfPaintedSignComesBackAsLeftAndIsFinishedByClicks)
             dealt = Look(*Sign());
             return true;
         });
-        AddPaint(player, "red", "1");
+        AddPaint(player, "red", "1", [&iconShown] {
+            const hom::HOMMinigameColorDropper* game = Sign();
+            iconShown = game && game->cursorSprite.HasImage() ? game->cursorSprite.name : std::string();
+            return !iconShown.empty();
+        });
         AddPaint(player, "blue", "3");
         player.Add("the boards as left", [&left] {
             hom::HOMMinigameColorDropper* game = Sign();
@@ -151,6 +160,7 @@ TEST_F(WyrAtticPaintTest, AHalfPaintedSignComesBackAsLeftAndIsFinishedByClicks)
                      {"attic_paint_board_3", "blue"},
                      {"attic_paint_board_4", "white"}};
     ASSERT_EQ(left, half);
+    EXPECT_EQ(iconShown, "icon_attic_paint_pot_red_sm") << "the paint held follows the pointer";
 
     Paint back;
     float tintRed = -1.0f;
