@@ -25,10 +25,10 @@ using namespace gametest;
 using Record = hom::HOMMinigameDropBase::DROP_ITEMSET;
 
 // Places from the rooms' files (screen pixels at the design size): the
-// garden's hatch (with the view at its right end) and the part of the
-// attic's sign clear of the shutter.
+// garden's hatch (with the view at its right end) and the middle of the
+// attic's sign.
 constexpr float kHatchX = 1254.0f / kWidth, kHatchY = 430.0f / kHeight;
-constexpr float kSignX = 825.0f / kWidth, kSignY = 150.0f / kHeight;
+constexpr float kSignX = 120.0f / kWidth, kSignY = 305.0f / kHeight;
 
 // Each board's value now, by item name.
 using Paint = std::map<std::string, std::string>;
