@@ -8,6 +8,7 @@
 #include "hom/minigames/kinds/ho/ho_scene_kinds.h"
 #include "hom/minigames/kinds/jigsaw/hom_minigame_jigsaw.h"
 #include "hom/minigames/kinds/locks/hom_minigame_combi.h"
+#include "hom/minigames/kinds/slide/hom_minigame_sliderbase.h"
 #include "hom/minigames/kinds/swap/hom_minigame_swapbase.h"
 
 namespace hom {
@@ -68,6 +69,7 @@ HOMMinigameFactory::HOMMinigameFactory()
     RegisterLockKinds(*this);
     RegisterSwapKinds(*this);
     RegisterJigsawKinds(*this);
+    RegisterSlideKinds(*this);
 }
 
 HOMMinigameFactory::MINIGAME_FUNC* HOMMinigameFactory::Register(const std::string& key, const std::string& extra,
