@@ -57,4 +57,13 @@ ItemList =
    { Name = "jigsaw", Item = "attic_jigsaw_7" },
    { Name = "jigsaw", Item = "attic_jigsaw_8" },
    { Name = "jigsaw", Item = "attic_jigsaw_9" },
+   -- The attic's sliding box: its eight tiles, row by row.
+   { Name = "attic_slide", Item = "attic_slide_1" },
+   { Name = "attic_slide", Item = "attic_slide_2" },
+   { Name = "attic_slide", Item = "attic_slide_3" },
+   { Name = "attic_slide", Item = "attic_slide_4" },
+   { Name = "attic_slide", Item = "attic_slide_5" },
+   { Name = "attic_slide", Item = "attic_slide_6" },
+   { Name = "attic_slide", Item = "attic_slide_7" },
+   { Name = "attic_slide", Item = "attic_slide_8" },
 }

@@ -57,4 +57,9 @@ Minigames = {
   { Name = "jigsaw", Type = "jigsaw", Room = "attic_jigsaw", ItemList = "jigsaw", Layout = "attic_jigsaw",
     UIType = "ui_generic", UIPanel = "attic_jigsaw", Parameters = "EnableDragReturn",
     CompletedKeyword = "attic_jigsaw_done" },
+  -- The sliding box in the attic, opened in a close-up of its own: eight
+  -- tiles of a picture slid about through the one empty cell of the lid
+  -- are slid back until the picture is whole.
+  { Name = "attic_slide", Type = "pictureslide", Room = "attic_slide", ItemList = "attic_slide",
+    UIType = "ui_generic", UIPanel = "attic_slide", CompletedKeyword = "attic_slide_done" },
 }
