@@ -5,7 +5,10 @@
 #include <array>
 
 #include "hom/minigames/kinds/slide/hom_minigame_unblock.h"
+#include "hom/effects/hom_effect.h"
+#include "hom/effects/hom_effect_manager.h"
 #include "hom/rooms/hom_layout.h"
+#include "hom/tables/presentation/presentation_data.h"
 #include "tests/hom/minigames/kinds/slide/slide_kit.h"
 
 namespace {
@@ -172,6 +175,16 @@ TEST_F(Unblock, TheEffectHintListsTheHintWaypointsTheLayoutKnows)
     EXPECT_EQ(game->HintEffectParams(), "|x0[0.25000]|y0[0.50000]|x1[0.75000]|y1[0.12500]");
     EXPECT_EQ(game->ShowHint(0), 0);
     EXPECT_TRUE(log.Contains("Cannot find effect slide_hint", util::MSG_BADDATA)) << log.All();
+
+    homkit::ReadRows<hom::EffectData>(R"(Effects = { { Name = "slide_hint", Type = "text", DefaultParams = "w[2]" } })");
+    hom::HOMEffectManager& effects = hom::HOMEffectManager::Get();
+    EXPECT_EQ(game->ShowHint(0), 1);
+    const auto hint = std::find_if(effects.Effects().begin(), effects.Effects().end(),
+                                   [](const hom::HOMEffect* effect) { return effect->name == "slide_hint"; });
+    ASSERT_NE(hint, effects.Effects().end());
+    EXPECT_EQ((*hint)->params, "|x0[0.25000]|y0[0.50000]|x1[0.75000]|y1[0.12500]");
+    effects.Clear();
+    homkit::ReadRows<hom::EffectData>("Effects = {}");
 }
 
 TEST_F(Unblock, TheSecondRoundShowsItsBlocksAndRebuildsTheGridAndWalls)
