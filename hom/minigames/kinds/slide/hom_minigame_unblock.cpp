@@ -49,7 +49,7 @@ void RegisterUnblock(HOMMinigameFactory& factory) { factory.Register("unblock", 
 
 HOMMinigameUnblock::HOMMinigameUnblock(HOMRoom* playRoom) : HOMMinigameSliderBase(playRoom) {}
 
-HOMMinigameUnblock::~HOMMinigameUnblock() { BringBackHintHidden(); }
+HOMMinigameUnblock::~HOMMinigameUnblock() = default;
 
 // --- Settings and set-up ------------------------------------------------------------------------------
 

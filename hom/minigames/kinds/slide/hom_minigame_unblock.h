@@ -70,7 +70,7 @@ public:
     bool hintRemove = false;
     std::vector<SliderPiece*> exitPieces;
     std::vector<ExitRecord> exitRecords;
-    // Blocks the hint took away; they come back with the next round or opening.
+    // Blocks the hint took away; they come back with the next round or at Close.
     std::vector<HOMItem*> hintHidden;
 
 private:

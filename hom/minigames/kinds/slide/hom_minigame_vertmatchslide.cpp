@@ -21,6 +21,14 @@ HOMMinigameVertMatchSlide::HOMMinigameVertMatchSlide(HOMRoom* playRoom) : HOMMin
 
 HOMMinigameVertMatchSlide::~HOMMinigameVertMatchSlide() = default;
 
+// The rows point into the pieces, which the base deletes.
+void HOMMinigameVertMatchSlide::Close()
+{
+    rowRecords.clear();
+    matchedColumn = -1;
+    HOMMinigameSliderBase::Close();
+}
+
 void HOMMinigameVertMatchSlide::CreatePieces()
 {
     settingUp = true;

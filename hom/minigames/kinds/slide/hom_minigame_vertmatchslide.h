@@ -23,6 +23,7 @@ public:
     ~HOMMinigameVertMatchSlide() override;
 
     void Tick(float dt) override;
+    void Close() override;
     void CreatePieces() override;
     void ShufflePieces() override;
     bool CheckSolved() override;
