@@ -1,7 +1,8 @@
 // The attic's sliding box in the real program, played through the window:
 // up through the garden's hatch, the box opens its close-up with the eight
 // tiles slid about the lid, one tile next to the empty cell is dragged into
-// it by the pointer and snaps onto the cell, and the skip puts every tile
+// it by the pointer and snaps onto the cell - on the screen the empty cell
+// and the tile's picture change places - and the skip puts every tile
 // home, which closes the close-up. Nothing on the way logs an error.
 #include <algorithm>
 #include <cmath>
@@ -79,6 +80,8 @@ TEST_F(WyrAtticSlideTest, ATileDraggedIntoTheEmptyCellSnapsThereAndTheSkipFinish
         MoveTo(move->from.x, move->from.y);
         return ++*frames > 3;
     });
+    Shot before;
+    AddShot(player, "the lid before the move", {0.1f, 0.1f}, before);
     player.Add("the tile pressed", [move] {
         Button(move->from.x, move->from.y, true);
         return true;
@@ -109,6 +112,8 @@ TEST_F(WyrAtticSlideTest, ATileDraggedIntoTheEmptyCellSnapsThereAndTheSkipFinish
                    std::abs(at.x - cell.x) < 1e-4f && std::abs(at.y - cell.y) < 1e-4f;
         return *snapped;
     });
+    Shot after;
+    AddShot(player, "the lid after the move", {0.1f, 0.1f}, after);
     player.Add("the skip clicked", [&player] {
         if (!Slide() || !Shown("minigame_skip"))
             return false;
@@ -119,6 +124,17 @@ TEST_F(WyrAtticSlideTest, ATileDraggedIntoTheEmptyCellSnapsThereAndTheSkipFinish
     player.AddQuit();
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
     EXPECT_TRUE(*snapped);
+    // The middle of a cell, away from its edges.
+    const auto cell = [](const Shot& shot, const math::Vec2& centre) {
+        const float w = 80.0f / kWidth;
+        const float h = 80.0f / kHeight;
+        return shot.Mean(centre.x - w / 2, centre.y - h / 2, w, h);
+    };
+    ASSERT_FALSE(before.pixels.empty());
+    ASSERT_FALSE(after.pixels.empty());
+    EXPECT_GT(Distance(cell(before, move->from), cell(before, move->to)), 30.0) << "a tile beside the empty cell";
+    EXPECT_LT(Distance(cell(after, move->to), cell(before, move->from)), 6.0) << "the tile's picture moved";
+    EXPECT_LT(Distance(cell(after, move->from), cell(before, move->to)), 6.0) << "the empty cell moved";
 }
 
 } // namespace
