@@ -15,6 +15,7 @@
 
 #include "engine/util/log.h"
 #include "hom/items/hom_item.h"
+#include "hom/items/hom_item_links.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/slide/hom_minigame_pictureslide.h"
 #include "tests/game/steps/attic_steps.h"
@@ -31,6 +32,20 @@ protected:
     static hom::HOMMinigamePictureSlide* Slide()
     {
         return dynamic_cast<hom::HOMMinigamePictureSlide*>(hom::HOMMinigameEventHub::Get().FindByName("attic_slide"));
+    }
+
+    static bool NoneGlowing()
+    {
+        const hom::HOMMinigamePictureSlide* game = Slide();
+        if (!game)
+            return false;
+        for (const hom::SliderPiece* piece : game->pieces) {
+            const hom::HOMItem* item = piece->item;
+            if (item->glowForced ||
+                (item->currentGlow && (item->currentGlow->IsOn() || item->currentGlow->IsFading())))
+                return false;
+        }
+        return true;
     }
 
     // The empty cell and the tile beside it that slides in, found once the
@@ -72,16 +87,18 @@ TEST_F(WyrAtticSlideTest, ATileDraggedIntoTheEmptyCellSnapsThereAndTheSkipFinish
     AddUpToTheAttic(player);
     AddClick(player, "the sliding box clicked", kBoxX, kBoxY);
     auto move = std::make_shared<Move>();
-    auto frames = std::make_shared<int>(0);
-    AddWait(player, "its close-up open, the tiles slid about", [move, frames] {
+    AddWait(player, "its close-up open, the tiles slid about", [move] {
         hom::HOMMinigamePictureSlide* game = Slide();
-        if (!game || !Settled() || game->closing || !FindMove(*move))
-            return false;
+        return game && Settled() && !game->closing && FindMove(*move);
+    });
+    AddWait(player, "no tile glowing", [] { return NoneGlowing(); });
+    Shot before;
+    AddShot(player, "the lid before the move", {0.1f, 0.1f}, before);
+    auto frames = std::make_shared<int>(0);
+    player.Add("the pointer over the tile", [move, frames] {
         MoveTo(move->from.x, move->from.y);
         return ++*frames > 3;
     });
-    Shot before;
-    AddShot(player, "the lid before the move", {0.1f, 0.1f}, before);
     player.Add("the tile pressed", [move] {
         Button(move->from.x, move->from.y, true);
         return true;
@@ -112,6 +129,12 @@ TEST_F(WyrAtticSlideTest, ATileDraggedIntoTheEmptyCellSnapsThereAndTheSkipFinish
                    std::abs(at.x - cell.x) < 1e-4f && std::abs(at.y - cell.y) < 1e-4f;
         return *snapped;
     });
+    // The pointer away and the tile's glow gone before the look.
+    player.Add("the pointer away", [] {
+        MoveTo(0.1f, 0.1f);
+        return true;
+    });
+    AddWait(player, "no tile glowing", [] { return NoneGlowing(); });
     Shot after;
     AddShot(player, "the lid after the move", {0.1f, 0.1f}, after);
     player.Add("the skip clicked", [&player] {
