@@ -66,4 +66,13 @@ ItemList =
    { Name = "attic_paint", Item = "attic_paint_board_2", CustomData = "yellow,white" },
    { Name = "attic_paint", Item = "attic_paint_board_3", CustomData = "blue,white" },
    { Name = "attic_paint", Item = "attic_paint_board_4", CustomData = "red,white" },
+   -- The attic's sliding box: its eight tiles, row by row.
+   { Name = "attic_slide", Item = "attic_slide_1" },
+   { Name = "attic_slide", Item = "attic_slide_2" },
+   { Name = "attic_slide", Item = "attic_slide_3" },
+   { Name = "attic_slide", Item = "attic_slide_4" },
+   { Name = "attic_slide", Item = "attic_slide_5" },
+   { Name = "attic_slide", Item = "attic_slide_6" },
+   { Name = "attic_slide", Item = "attic_slide_7" },
+   { Name = "attic_slide", Item = "attic_slide_8" },
 }

@@ -212,6 +212,20 @@ Items =
    { Name = "attic_jigsaw_7", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "attic_jigsaw_8", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "attic_jigsaw_9", IsVisible = true, IsActive = true, Cursor = "hand" },
+   -- The attic's sliding box opens its close-up; there the tiles slide
+   -- about the lid, and the table and frame only look on.
+   { Name = "attic_slide_box", Description = "ITEM_ATTIC_SLIDE_BOX", Tooltip = "ITEM_ATTIC_SLIDE_BOX", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "open_attic_slide" },
+   { Name = "attic_slide_table", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_slide_frame", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_slide_1", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_slide_2", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_slide_3", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_slide_4", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_slide_5", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_slide_6", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_slide_7", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_slide_8", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "attic_exit", Description = "ITEM_ATTIC_EXIT", Tooltip = "ITEM_ATTIC_EXIT", IsVisible = true,
      IsActive = true, Cursor = "down", Properties = "FillW", OnUse = "go_garden" },
    -- The sign of the archway at the study's bottom left leads into the

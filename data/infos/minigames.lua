@@ -64,4 +64,9 @@ Minigames = {
   { Name = "attic_paint", Type = "colordrop", Room = "attic_paint", ItemList = "attic_paint",
     UIType = "ui_generic", UIPanel = "attic_paint", Parameters = "ColorOnly,PropertyAsImage",
     CompletedKeyword = "attic_sign_painted" },
+  -- The sliding box in the attic, opened in a close-up of its own: eight
+  -- tiles of a picture slid about through the one empty cell of the lid
+  -- are slid back until the picture is whole.
+  { Name = "attic_slide", Type = "pictureslide", Room = "attic_slide", ItemList = "attic_slide",
+    UIType = "ui_generic", UIPanel = "attic_slide", CompletedKeyword = "attic_slide_done" },
 }

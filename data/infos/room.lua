@@ -33,6 +33,7 @@ Room =
    { Name = "attic_picture", File = "attic_picture/attic_picture.lua", RoomTags = "indoor" },
    { Name = "attic_jigsaw", File = "attic_jigsaw/attic_jigsaw.lua", RoomTags = "indoor" },
    { Name = "attic_paint", File = "attic_paint/attic_paint.lua", RoomTags = "indoor" },
+   { Name = "attic_slide", File = "attic_slide/attic_slide.lua", RoomTags = "indoor" },
    { Name = "study_cipher", File = "study_cipher/study_cipher.lua", RoomTags = "indoor" },
    -- The lamps' lock of the garden's gate, opened over the garden.
    { Name = "garden_gate_lock", File = "garden/gate_lock.lua", RoomTags = "outdoor" },

@@ -9,6 +9,7 @@
 #include "hom/minigames/kinds/ho/ho_scene_kinds.h"
 #include "hom/minigames/kinds/jigsaw/hom_minigame_jigsaw.h"
 #include "hom/minigames/kinds/locks/hom_minigame_combi.h"
+#include "hom/minigames/kinds/slide/hom_minigame_sliderbase.h"
 #include "hom/minigames/kinds/swap/hom_minigame_swapbase.h"
 
 namespace hom {
@@ -70,6 +71,7 @@ HOMMinigameFactory::HOMMinigameFactory()
     RegisterSwapKinds(*this);
     RegisterJigsawKinds(*this);
     RegisterDropKinds(*this);
+    RegisterSlideKinds(*this);
 }
 
 HOMMinigameFactory::MINIGAME_FUNC* HOMMinigameFactory::Register(const std::string& key, const std::string& extra,
