@@ -7,6 +7,7 @@
 #include "hom/minigames/kinds/selection/hom_minigame_selection.h"
 #include "hom/minigames/kinds/ho/ho_scene_kinds.h"
 #include "hom/minigames/kinds/jigsaw/hom_minigame_jigsaw.h"
+#include "hom/minigames/kinds/links/hom_minigame_links.h"
 #include "hom/minigames/kinds/locks/hom_minigame_combi.h"
 #include "hom/minigames/kinds/swap/hom_minigame_swapbase.h"
 
@@ -68,6 +69,7 @@ HOMMinigameFactory::HOMMinigameFactory()
     RegisterLockKinds(*this);
     RegisterSwapKinds(*this);
     RegisterJigsawKinds(*this);
+    RegisterLinkKinds(*this);
 }
 
 HOMMinigameFactory::MINIGAME_FUNC* HOMMinigameFactory::Register(const std::string& key, const std::string& extra,
