@@ -142,14 +142,14 @@ void HOMMinigameLinkMaze::MoveNodeTo(LINK_NODE* node, const math::Vec2& position
     float toB = Squared(SlotPos(b, piece) - from);
     const float arrival = kArrivalPixels * kArrivalPixels * pixel * pixel;
     LINK_NODE* arrived = nullptr;
+    const bool finalDrop = drop && NoPushOnDrop();
     if (toA < arrival)
         arrived = a;
     else if (toB < arrival)
         arrived = b;
-    else if (drop && NoPushOnDrop())
+    else if (finalDrop)
         arrived = toB <= toA ? b : a;
 
-    math::Vec2 target;
     if (arrived) {
         const bool directed = Squared(dragDirection) > 0.000001f;
         std::vector<LINK_PAIR*> options{slideLink};
@@ -179,6 +179,12 @@ void HOMMinigameLinkMaze::MoveNodeTo(LINK_NODE* node, const math::Vec2& position
             toA = Squared(SlotPos(a, piece) - from);
             toB = Squared(SlotPos(b, piece) - from);
         }
+    }
+    // A piece at a slot goes on along the link just chosen: were it held on
+    // the slot it reached, it could never leave one. Only a final drop
+    // places it on the slot.
+    math::Vec2 target;
+    if (arrived && finalDrop) {
         target = SlotPos(arrived, piece);
     } else {
         const math::Vec2 onLink =
@@ -189,7 +195,7 @@ void HOMMinigameLinkMaze::MoveNodeTo(LINK_NODE* node, const math::Vec2& position
     // At most one screen width a second.
     const float step = util::FrameTimer::Instance().SmoothedDelta();
     const math::Vec2 way = target - from;
-    if (std::sqrt(Squared(way)) > step && !(drop && NoPushOnDrop())) {
+    if (std::sqrt(Squared(way)) > step && !finalDrop) {
         math::Vec2 unit = way;
         unit.Normalize();
         target = from + unit * step;
