@@ -57,4 +57,9 @@ ItemList =
    { Name = "jigsaw", Item = "attic_jigsaw_7" },
    { Name = "jigsaw", Item = "attic_jigsaw_8" },
    { Name = "jigsaw", Item = "attic_jigsaw_9" },
+   -- The gallery's board of pegs: each peg's home place (layouts/gallery_links.lua).
+   { Name = "gallery_links", Item = "gallery_links/peg_1.png", CustomData = "1" },
+   { Name = "gallery_links", Item = "gallery_links/peg_2.png", CustomData = "2" },
+   { Name = "gallery_links", Item = "gallery_links/peg_3.png", CustomData = "3" },
+   { Name = "gallery_links", Item = "gallery_links/peg_4.png", CustomData = "4" },
 }
