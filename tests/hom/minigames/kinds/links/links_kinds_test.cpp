@@ -246,6 +246,25 @@ TEST_F(LinkKinds, AShuffledLinkPuzzleIsSolvedBySlidesAndACompleteSolvesIt)
     }
 }
 
+TEST_F(LinkKinds, AResetPutsEveryPieceBackInItsOwnSlot)
+{
+    auto game = Open<Puzzle>("linkpuzzle", "line", "line", "NoShuffle,EmptyID[3]");
+    ASSERT_NE(game, nullptr);
+    game->ExchangeAtOnce(NodeOnSlot(*game, 1), NodeOnSlot(*game, 3));
+    ASSERT_EQ(Homes(*game), (std::vector<int32_t>{0, 2, 1}));
+    EXPECT_TRUE(game->CanReset());
+    game->slideLink = game->links.front();
+    EXPECT_FALSE(game->CanReset()) << "not while a piece slides";
+    game->slideLink = nullptr;
+    game->Reset(nullptr);
+    EXPECT_EQ(Homes(*game), (std::vector<int32_t>{1, 2, 0}));
+    for (const Node* node : game->nodes) {
+        if (node->item) {
+            EXPECT_TRUE(Near(node->item->pos, SlotPos(node)));
+        }
+    }
+}
+
 TEST_F(LinkKinds, TheMazeFindsBreadthFirstPathsOverItsLinks)
 {
     auto game = OpenMaze("");
