@@ -44,6 +44,12 @@ bool Matches(const Candidate& candidate, const WaypointInfo* waypoint)
     return false;
 }
 
+// Point k of count spread evenly from start to end, the last exactly on end.
+math::Vec2 Spread(const math::Vec2& start, const math::Vec2& end, size_t k, size_t count)
+{
+    return k + 1 == count ? end : start + (end - start) * (static_cast<float>(k) / static_cast<float>(count - 1));
+}
+
 // Into (-180, 180].
 float WrapDegrees(float degrees)
 {
@@ -453,10 +459,10 @@ void HOMMinigameLinksBase::InitLink(LINK_PAIR* link)
 {
     const math::Vec2 start = NodeCentre(link->a);
     const math::Vec2 end = NodeCentre(link->b);
-    const int32_t n = std::max(2, GetLinkPointCount());
+    const size_t n = static_cast<size_t>(std::max(2, GetLinkPointCount()));
     link->points.clear();
-    for (int32_t k = 0; k < n; ++k)
-        link->points.push_back(k == n - 1 ? end : start + (end - start) * (static_cast<float>(k) / static_cast<float>(n - 1)));
+    for (size_t k = 0; k < n; ++k)
+        link->points.push_back(Spread(start, end, k, n));
     if (linksItem)
         link->lineId = linksItem->AddLink(link->points, GetLinkFlag() ? 1 : 0, kLineColour, false);
 }
@@ -469,8 +475,7 @@ void HOMMinigameLinksBase::UpdateLinkPoints(LINK_PAIR* link)
     if (count < 2)
         return;
     for (size_t k = 0; k < count; ++k)
-        link->points[k] =
-            k == count - 1 ? end : start + (end - start) * (static_cast<float>(k) / static_cast<float>(count - 1));
+        link->points[k] = Spread(start, end, k, count);
     if (linksItem)
         linksItem->UpdateLink(link->lineId, &link->points, kLineColour, false);
 }

@@ -85,6 +85,18 @@ HOMMinigameLinksBase::LINK_PAIR* HOMMinigameLinkSlider::ChooseSlideLink(LINK_NOD
     return nearestEmpty ? nearestEmpty : nearest;
 }
 
+bool HOMMinigameLinkSlider::BeginSlide(LINK_NODE* node, const math::Vec2& position, const math::Vec2& point, bool drop)
+{
+    bool noEmpty = false;
+    slideLink = ChooseSlideLink(node, point, &noEmpty);
+    if (slideLink)
+        return true;
+    if (drop)
+        HOMMinigameLinksBase::MoveNodeTo(node, RequiresEmptyTarget() && noEmpty ? SlotPos(node, node->item) : position,
+                                         true);
+    return false;
+}
+
 void HOMMinigameLinkSlider::MoveNodeTo(LINK_NODE* node, const math::Vec2& position, bool drop)
 {
     if (!node || !node->item)
@@ -92,8 +104,8 @@ void HOMMinigameLinkSlider::MoveNodeTo(LINK_NODE* node, const math::Vec2& positi
     HOMItem* piece = node->item;
     const math::Vec2 size = piece->size;
     const math::Vec2 centre = position + size * 0.5f;
-    const float threshold =
-        UsesSizeThreshold() ? (size.x + size.y) / 8.0f : kStartPixels / static_cast<float>(math::GetScreenMetrics().width);
+    const float pixel = 1.0f / static_cast<float>(math::GetScreenMetrics().width);
+    const float threshold = UsesSizeThreshold() ? (size.x + size.y) / 8.0f : kStartPixels * pixel;
 
     if (!slideLink) {
         if (std::sqrt(Squared(position - piece->GetPos(true))) < threshold) {
@@ -101,15 +113,8 @@ void HOMMinigameLinkSlider::MoveNodeTo(LINK_NODE* node, const math::Vec2& positi
                 HOMMinigameLinksBase::MoveNodeTo(node, position, true);
             return;
         }
-        bool noEmpty = false;
-        LINK_PAIR* chosen = ChooseSlideLink(node, centre, &noEmpty);
-        if (!chosen) {
-            if (drop)
-                HOMMinigameLinksBase::MoveNodeTo(node, RequiresEmptyTarget() && noEmpty ? SlotPos(node, piece) : position,
-                                                 true);
+        if (!BeginSlide(node, position, centre, drop))
             return;
-        }
-        slideLink = chosen;
     }
 
     if (!drop) {

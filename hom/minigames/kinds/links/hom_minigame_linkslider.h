@@ -44,6 +44,10 @@ public:
     // leads to an empty slot, else the nearest; null when none is allowed
     // (or, with RequiresEmptyTarget, none is empty).
     LINK_PAIR* ChooseSlideLink(LINK_NODE* node, const math::Vec2& point, bool* noEmpty);
+    // The piece leaves its slot: the slide link chosen from the point
+    // becomes the slide link. Without one, a drop places the piece (back on
+    // its slot when every neighbour is taken); false then.
+    bool BeginSlide(LINK_NODE* node, const math::Vec2& position, const math::Vec2& point, bool drop);
 
     // The link the held piece slides along; null when none.
     LINK_PAIR* slideLink = nullptr;

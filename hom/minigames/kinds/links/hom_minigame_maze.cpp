@@ -125,15 +125,8 @@ void HOMMinigameLinkMaze::MoveNodeTo(LINK_NODE* node, const math::Vec2& position
                 HOMMinigameLinksBase::MoveNodeTo(node, position, true);
             return;
         }
-        bool noEmpty = false;
-        LINK_PAIR* chosen = ChooseSlideLink(node, pointerAt, &noEmpty);
-        if (!chosen) {
-            if (drop)
-                HOMMinigameLinksBase::MoveNodeTo(node, RequiresEmptyTarget() && noEmpty ? SlotPos(node, piece) : position,
-                                                 true);
+        if (!BeginSlide(node, position, pointerAt, drop))
             return;
-        }
-        slideLink = chosen;
     }
 
     LINK_NODE* a = slideLink->a;

@@ -24,7 +24,8 @@ protected:
     LinksBase()
     {
         // A star: a hub with three spokes, and a fourth waypoint for the pool tests.
-        PutLayout("star", {{1, 0.5f, 0.5f}, {2, 0.3f, 0.5f}, {3, 0.7f, 0.5f}, {4, 0.5f, 0.2f}}, {{1, 2}, {1, 3}, {1, 4}});
+        PutLayout("star", {{1, 0.5f, 0.5f}, {2, 0.3f, 0.5f}, {3, 0.7f, 0.5f}, {4, 0.5f, 0.2f}},
+                  {{1, 2}, {1, 3}, {1, 4}});
         // Two diagonals that cross, and a side that crosses nothing.
         PutLayout("cross", {{1, 0.25f, 0.25f}, {2, 0.75f, 0.75f}, {3, 0.25f, 0.75f}, {4, 0.75f, 0.25f}},
                   {{1, 2}, {3, 4}, {1, 3}});
@@ -205,8 +206,8 @@ TEST_F(LinksBase, InSwapModeTwoClicksExchangeNodesAndTheSameNodeTwiceDeselects)
     EXPECT_EQ(game->held, a);
     EXPECT_EQ(Click(*game, c->item), 1);
     EXPECT_EQ(game->held, nullptr);
-    EXPECT_TRUE(Near(a->item->pos, cAt)) << a->item->pos.x << "," << a->item->pos.y << " vs " << cAt.x << "," << cAt.y << " / " << aAt.x << "," << aAt.y;
-    EXPECT_TRUE(Near(c->item->pos, aAt)) << c->item->pos.x << "," << c->item->pos.y;
+    EXPECT_TRUE(Near(a->item->pos, cAt));
+    EXPECT_TRUE(Near(c->item->pos, aAt));
     const Pair* spoke = game->FindLink(a, c);
     ASSERT_NE(spoke, nullptr);
     EXPECT_TRUE(Near(spoke->points.front(), hom::HOMMinigameLinksBase::NodeCentre(a))) << "the lines follow";
@@ -244,8 +245,8 @@ TEST_F(LinksBase, CrossingLinksAreDarkenedOrDrawnWithTheAlternateLine)
         uint32_t crossing;
         bool alternate;
     };
-    for (const Case& c : {Case{"DarkenIntersect", 0xFF808080u, false}, Case{"DarkenIntersect,AltIntersectImage", 0xFFFFFFFFu, true},
-                          Case{"", 0xFFFFFFFFu, false}}) {
+    for (const Case& c : {Case{"DarkenIntersect", 0xFF808080u, false},
+                          Case{"DarkenIntersect,AltIntersectImage", 0xFFFFFFFFu, true}, Case{"", 0xFFFFFFFFu, false}}) {
         SCOPED_TRACE(c.parameters);
         auto game = Open<PlainLinks>("test_links", "pegs", "cross", c.parameters);
         ASSERT_NE(game, nullptr);

@@ -1,7 +1,8 @@
 // The lines of a links minigame drawn for real on the offscreen device
 // (64 x 64 pixels) and read back: two links that cross are drawn darkened
-// with DarkenIntersect, with the "_alt" line picture with AltIntersectImage,
-// and plain without either; a link that crosses nothing stays plain.
+// with DarkenIntersect, with the "_alt" line picture with AltIntersectImage
+// (the main picture when there is no "_alt" one), and plain without
+// either; a link that crosses nothing stays plain.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -62,7 +63,7 @@ protected:
             const char* name;
             uint32_t side;
             uint32_t argb;
-        } pictures[] = {{"rope", 8, kWhite}, {"rope_alt", 8, kRed}, {"peg", 4, kBlue}};
+        } pictures[] = {{"rope", 8, kWhite}, {"rope_alt", 8, kRed}, {"cord", 8, kWhite}, {"peg", 4, kBlue}};
         for (const auto& p : pictures) {
             const std::string file = std::string("lines/") + p.name + ".png";
             Write(file, testkit::MakePng(testkit::SolidPicture(p.side, p.side, p.argb), testkit::PngOptions()));
@@ -81,13 +82,13 @@ protected:
         ImageEnv::TearDown();
     }
 
-    void Make(const std::string& parameters)
+    void Make(const std::string& parameters, const std::string& line)
     {
         game.reset();
         room = std::make_unique<hom::HOMRoom>();
         homkit::ReadRows<hom::MinigameData>("Minigames = { { Name = 'strings', Type = 'test_plain_links', "
-                                            "ItemList = 'pegs', Layout = 'cross', CustomData = 'rope', "
-                                            "Parameters = '" + parameters + "' } }");
+                                            "ItemList = 'pegs', Layout = 'cross', CustomData = '" + line +
+                                            "', Parameters = '" + parameters + "' } }");
         const hom::MinigameInfo* row = hom::MinigameData::Get().Find("strings");
         ASSERT_NE(row, nullptr);
         game.reset(dynamic_cast<PlainLinks*>(
@@ -125,12 +126,19 @@ TEST_F(LinksRenderOffscreenTest, CrossingLinksAreDarkenedOrDrawnWithTheAlternate
 {
     struct Case {
         const char* parameters;
+        const char* line;
         uint32_t crossing;
     };
-    for (const Case& c : {Case{"DarkenIntersect", 0xFF808080u}, Case{"DarkenIntersect,AltIntersectImage", kRed},
-                          Case{"", kWhite}, Case{"AltIntersectImage", kWhite}}) {
-        SCOPED_TRACE(c.parameters);
-        Make(c.parameters);
+    const Case cases[] = {
+        {"DarkenIntersect", "rope", 0xFF808080u},
+        {"DarkenIntersect,AltIntersectImage", "rope", kRed},
+        {"DarkenIntersect,AltIntersectImage", "cord", kWhite},
+        {"", "rope", kWhite},
+        {"AltIntersectImage", "rope", kWhite},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.parameters) + " " + c.line);
+        Make(c.parameters, c.line);
         ASSERT_FALSE(HasFatalFailure());
         DrawFrame();
         // On each diagonal, between its end and the crossing.
