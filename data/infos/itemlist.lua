@@ -75,4 +75,9 @@ ItemList =
    { Name = "attic_slide", Item = "attic_slide_6" },
    { Name = "attic_slide", Item = "attic_slide_7" },
    { Name = "attic_slide", Item = "attic_slide_8" },
+   -- The gallery's board of pegs: each peg's home place (layouts/gallery_links.lua).
+   { Name = "gallery_links", Item = "gallery_links/peg_1.png", CustomData = "1" },
+   { Name = "gallery_links", Item = "gallery_links/peg_2.png", CustomData = "2" },
+   { Name = "gallery_links", Item = "gallery_links/peg_3.png", CustomData = "3" },
+   { Name = "gallery_links", Item = "gallery_links/peg_4.png", CustomData = "4" },
 }

@@ -290,6 +290,18 @@ Items =
      IsActive = true, Cursor = "hand" },
    { Name = "gallery_walker", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_parade", IsVisible = true, IsActive = true, DisableInteraction = true },
+   -- The gallery's board of pegs and strings opens its close-up; there the
+   -- felt, the board and the holes only look on, and the pegs the puzzle
+   -- places are its own.
+   { Name = "gallery_link_board", Description = "ITEM_GALLERY_LINK_BOARD", Tooltip = "ITEM_GALLERY_LINK_BOARD",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_links" },
+   { Name = "gallery_links_felt", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_links_board", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_links_hole_1", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_links_hole_2", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_links_hole_3", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_links_hole_4", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_links_hole_5", IsVisible = true, DisableInteraction = true },
    -- The study's note below the fireplace and the cipher box above the
    -- chest, each opening its close-up; the box's keys, windows and the
    -- button that blanks them; and the locket the chest gives up.

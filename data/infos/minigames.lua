@@ -69,4 +69,10 @@ Minigames = {
   -- are slid back until the picture is whole.
   { Name = "attic_slide", Type = "pictureslide", Room = "attic_slide", ItemList = "attic_slide",
     UIType = "ui_generic", UIPanel = "attic_slide", CompletedKeyword = "attic_slide_done" },
+  -- The gallery's board of pegs and strings, in a close-up of its own: four
+  -- pegs on a ring of five places joined by strings, shuffled by slides;
+  -- a peg slides along a string into the free place until each is home.
+  { Name = "gallery_links", Type = "linkpuzzle", Room = "gallery_links", ItemList = "gallery_links",
+    Layout = "gallery_links", CustomData = "gallery_links/string.png", UIType = "ui_generic",
+    UIPanel = "gallery_links", Parameters = "EmptyID[5]", CompletedKeyword = "gallery_links_done" },
 }
