@@ -42,6 +42,17 @@ void SplitCustomData(const std::string& text, std::string& head, std::string& ar
     args = text.substr(open + 1, close - open - 1);
 }
 
+// "folder/tile_5_2.png" -> "tile_5_2".
+std::string PictureStem(const std::string& path)
+{
+    const size_t slash = path.find_last_of("/\\");
+    std::string stem = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = stem.rfind('.');
+    if (dot != std::string::npos && dot > 0)
+        stem.erase(dot);
+    return stem;
+}
+
 } // namespace
 
 HOMMinigameDominoesBase::HOMMinigameDominoesBase(HOMRoom* playRoom) : HOMMinigameJigsaw(playRoom) {}
@@ -392,8 +403,8 @@ void HOMMinigameDominoesBase::DealTray()
         if (drawn->count > 0)
             --drawn->count;
         const ItemListEntry* entry = drawn->entry;
-        // Every dealt tile is an item of its own: the entry's name numbered.
-        const std::string name = entry->item + "_" + std::to_string(++dealtCount_);
+        // Every dealt tile is an item of its own, named after its picture and numbered.
+        const std::string name = PictureStem(entry->item) + "_" + std::to_string(++dealtCount_);
         HOMItem* item = layout->AddLayeredItem(name, entry->item, waypoint);
         if (!item)
             continue;
