@@ -42,15 +42,18 @@ void SplitCustomData(const std::string& text, std::string& head, std::string& ar
     args = text.substr(open + 1, close - open - 1);
 }
 
-// "folder/tile_5_2.png" -> "tile_5_2".
+// "folder/tile_5_2.png" -> "tile_5_2". A "[kind:param]" part is left out:
+// the name must not ask the item factory for another kind of item.
 std::string PictureStem(const std::string& path)
 {
-    const size_t slash = path.find_last_of("/\\");
-    std::string stem = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string stem = path.substr(0, path.find('['));
+    const size_t slash = stem.find_last_of("/\\");
+    if (slash != std::string::npos)
+        stem.erase(0, slash + 1);
     const size_t dot = stem.rfind('.');
     if (dot != std::string::npos && dot > 0)
         stem.erase(dot);
-    return stem;
+    return stem.empty() ? std::string("tile") : stem;
 }
 
 } // namespace
@@ -244,7 +247,10 @@ int32_t HOMMinigameDominoesBase::FindAttachSide(DominoTile* tile, DominoTile* pl
     const bool upright = IsUpright(tile);
     const int32_t first = side >= kNoSide || side < 0 ? 0 : side;
     const int32_t last = side >= kNoSide || side < 0 ? 3 : side;
-    for (int32_t s = first; s <= last; ++s)
+    for (int32_t s = first; s <= last; ++s) {
+        // A side that holds another tile takes no second one.
+        if (placed->neighbours[s] && placed->neighbours[s] != tile)
+            continue;
         for (const DominoAttachPoint& point : placed->attachPoints) {
             if (point.side != s || point.upright != upright || !FitsAt(point.position, upright))
                 continue;
@@ -254,6 +260,7 @@ int32_t HOMMinigameDominoesBase::FindAttachSide(DominoTile* tile, DominoTile* pl
                 return s;
             }
         }
+    }
     return kNoSide;
 }
 
@@ -297,13 +304,14 @@ void HOMMinigameDominoesBase::AddToBoard(DominoTile* tile)
 {
     if (!tile || !tile->piece)
         return;
+    // Linked with every board tile it touches, so that a tile between two
+    // others holds both and no later tile is laid over it.
     for (DominoTile* placed : board) {
         math::Vec2 position;
         const int32_t side = FindAttachSide(tile, placed, kNoSide, position);
-        if (side < kNoSide) {
+        if (side < kNoSide && !tile->neighbours[(side + 2) % 4]) {
             placed->neighbours[side] = tile;
             tile->neighbours[(side + 2) % 4] = placed;
-            break;
         }
     }
     board.push_back(tile);

@@ -76,6 +76,9 @@ int32_t HOMMinigameGenTabbedJigsaw::FindTabIndex(const std::string& name)
 void HOMMinigameGenTabbedJigsaw::UpdateTabs()
 {
     current = GetInitialTab();
+    // An initial tab that names none falls back to the first; without tabs there is none.
+    if (current < 0 || current >= static_cast<int32_t>(order.size()))
+        current = order.empty() ? -1 : 0;
     OnTabsUpdating();
     for (size_t i = 0; i < order.size(); ++i) {
         JIGSAW_TABSET* tab = order[i];

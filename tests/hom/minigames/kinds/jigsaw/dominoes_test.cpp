@@ -175,6 +175,9 @@ TEST_F(Dominoes, ATileInTheGapBetweenTwoStartTilesMustMatchBoth)
         EXPECT_EQ(game->board.size(), correct ? 3u : 2u);
         if (correct) {
             EXPECT_TRUE(Near(item->pos, Pixels(680.0f, 300.0f))) << "snapped onto the end";
+            EXPECT_EQ(tile->neighbours[1], game->board[0]);
+            EXPECT_EQ(tile->neighbours[3], game->board[1]) << "it holds both start tiles";
+            EXPECT_FALSE(game->CanMovePiece(tile->piece));
         }
         game->Close();
         EXPECT_EQ(Item("dom_a_1"), nullptr) << "the dealt tile leaves with the minigame";
@@ -202,11 +205,15 @@ TEST_F(Dominoes, TilesWithTwoNeighboursOrStartTilesStayAndTurningABoardTileTakes
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->hand.size(), 4u) << "an endless entry fills the tray";
     hom::DominoTile* first = game->hand[0];
-    hom::DominoTile* second = game->hand[1];
+    hom::DominoTile* third = game->hand[1];
+    hom::DominoTile* second = game->hand[2];
     hom::DominoTile* start = game->board[0];
 
     DropAt(*game, first->piece->item, 683.0f, 296.0f);
     ASSERT_TRUE(first->piece->correct) << "5|2 lying: its 5 meets the start tile's 5";
+    DropAt(*game, third->piece->item, 680.0f, 300.0f);
+    EXPECT_FALSE(third->piece->correct) << "the start tile's right end is taken";
+    EXPECT_EQ(start->neighbours[3], first);
     // Turned half round the second shows its 2 on the left.
     Tap(*game, second->piece->item);
     Tap(*game, second->piece->item);
