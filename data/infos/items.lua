@@ -319,4 +319,12 @@ Items =
    { Name = "map_attic", Description = "MAP_ATTIC", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "map_attic_here", Description = "MAP_ATTIC", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "map_attic_locked", Description = "MAP_ATTIC", IsVisible = true, IsActive = true },
+   -- The attic's box of dominoes opens its close-up; there the tiles of the
+   -- tray are laid end to matching end beside the two start tiles, which
+   -- never move, and the table only looks on.
+   { Name = "attic_dominoes", Description = "ITEM_ATTIC_DOMINOES", Tooltip = "ITEM_ATTIC_DOMINOES", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "open_attic_dominoes" },
+   { Name = "attic_dominoes_table", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_dominoes_start_1", IsVisible = true },
+   { Name = "attic_dominoes_start_2", IsVisible = true },
 }

@@ -57,4 +57,12 @@ Minigames = {
   { Name = "jigsaw", Type = "jigsaw", Room = "attic_jigsaw", ItemList = "jigsaw", Layout = "attic_jigsaw",
     UIType = "ui_generic", UIPanel = "attic_jigsaw", Parameters = "EnableDragReturn",
     CompletedKeyword = "attic_jigsaw_done" },
+  -- The box of dominoes in the attic, opened in a close-up of its own: two
+  -- start tiles lie on the table and six tiles are dealt into the tray; a
+  -- tile dragged next to an end with the same value is laid there, a click
+  -- on a carried tile turns it a quarter round, and a glow shows where the
+  -- carried tile fits.
+  { Name = "attic_dominoes", Type = "dominoes", Room = "attic_dominoes", ItemList = "attic_dominoes",
+    Layout = "attic_dominoes", UIType = "ui_generic", UIPanel = "attic_dominoes",
+    Parameters = "HintImage['domino_hint']", CompletedKeyword = "attic_dominoes_done" },
 }
