@@ -50,6 +50,15 @@ public:
     }
 };
 
+// A kind of the game layer's sort on the dominoes' base: it keeps the
+// base's refilling tray and sends the other tiles of the hand back to the
+// tray whenever one is picked up.
+class RefillingDominoes : public hom::HOMMinigameDominoesBase {
+public:
+    using HOMMinigameDominoesBase::HOMMinigameDominoesBase;
+    bool CanFinishRound() override { return hand.empty(); }
+};
+
 class Dominoes : public minikit::PieceTest {
 protected:
     Dominoes()
@@ -89,7 +98,7 @@ protected:
         return {x * screen.invWidth, y * screen.invHeight};
     }
     // Carried so that its top-left corner ends at the pixel, and let settle.
-    void DropAt(hom::HOMMinigameDominoes& game, hom::HOMItem* item, float x, float y)
+    void DropAt(hom::HOMMinigameDominoesBase& game, hom::HOMItem* item, float x, float y)
     {
         room.SortItems(true);
         Drag(game, item, Pixels(x, y) + item->size * 0.5f);
@@ -292,6 +301,51 @@ TEST_F(Dominoes, ResetTakesThePlayedTilesBackToTheTrayAndKeepsTheStartTiles)
         EXPECT_FALSE(tile->piece->correct);
     }
     EXPECT_FALSE(start->neighbours[3]);
+}
+
+TEST_F(Dominoes, TheBaseRefillsTheTrayTakesTheHandBackOnAPickAndResetsWhatNoPlaceIsLeftForIntoThePool)
+{
+    homkit::ReadRows<hom::MinigameData>(
+        "Minigames = { { Name = 'refill', Type = 'dominoes', ItemList = 'chain', Layout = 'tray' } }");
+    auto game = std::make_unique<RefillingDominoes>(&room);
+    game->SetData(minikit::Row("refill"));
+    game->Open();
+    room.SortItems(true);
+    ASSERT_EQ(game->hand.size(), 4u);
+    EXPECT_EQ(game->rotateAngles, 4) << "tiles turn in quarter steps";
+
+    hom::DominoTile* laid = game->hand[0];
+    DropAt(*game, laid->piece->item, 680.0f, 300.0f);
+    ASSERT_TRUE(game->OnBoard(laid));
+    EXPECT_EQ(game->hand.size(), 4u) << "the freed tray place is dealt again";
+
+    hom::DominoTile* astray = game->hand[0];
+    hom::WaypointInfo* home = astray->trayWaypoint;
+    ASSERT_NE(home, nullptr);
+    DropAt(*game, astray->piece->item, 900.0f, 120.0f);
+    ASSERT_FALSE(astray->piece->correct);
+    EXPECT_TRUE(Near(astray->piece->item->pos, Pixels(900.0f, 120.0f))) << "a wrong drop stays where it fell";
+    // Picking up another tile of the hand sends the stray one back to its place.
+    hom::HOMItem* picked = game->hand[1]->piece->item;
+    room.SortItems(true);
+    Frame(*game, CentreOf(picked), Up);
+    Frame(*game, CentreOf(picked), Down);
+    ASSERT_TRUE(game->AnySlotHolding());
+    EXPECT_TRUE(Near(astray->piece->item->GetCenter(true), home->GetPos()));
+    Frame(*game, CentreOf(picked), Up);
+    Frame(*game, CentreOf(picked));
+
+    // Four places for five tiles: the laid tile, last in the hand, goes back into the pool.
+    const std::string laidName = laid->piece->item->name;
+    game->Reset(nullptr);
+    EXPECT_EQ(game->board.size(), 1u);
+    EXPECT_EQ(game->hand.size(), 4u);
+    EXPECT_EQ(Item(laidName), nullptr) << "its item leaves the room";
+    EXPECT_EQ(game->pool.size(), 1u);
+    EXPECT_EQ(game->pool[0].count, -1) << "an endless entry stays endless";
+    EXPECT_FALSE(game->poolEmpty);
+    for (const hom::DominoTile* tile : game->hand)
+        EXPECT_EQ(game->layout->GetWaypointItem(tile->trayWaypoint), tile->piece->item);
 }
 
 } // namespace
