@@ -339,4 +339,40 @@ TEST_F(TabbedJigsaw, TheSkipPlacesThePiecesOfClosedTabsAndClosesThoseTabsAgain)
     EXPECT_FALSE(Record(*game, 2)->item->IsVisible()) << "placed on the closed tab b";
 }
 
+TEST_F(TabbedJigsaw, OnTheTabbedBaseSlaveTriggersRideOnTheirTabsAndExclusiveTriggersLeaveTheTabsAlone)
+{
+    struct Case {
+        const char* parameters;
+        bool slave;
+        int32_t tabClick;
+    };
+    for (const Case& c : {Case{"", false, hom::HOMMinigameBase::kClickSwallowed}, Case{"SlaveTriggers", true, hom::HOMMinigameBase::kClickSwallowed},
+                          Case{"ExclusiveTriggers", false, 0}}) {
+        SCOPED_TRACE(c.parameters);
+        homkit::ReadRows<hom::MinigameData>(std::string("Minigames = { { Name = 'slide', Type = 'tabbed_jigsaw', "
+                                                        "ItemList = 'tabs', Layout = 'board', Parameters = '") +
+                                            c.parameters + "' } }");
+        for (hom::HOMItem* item : room.items)
+            item->SetActive(false);
+        auto game = std::make_unique<SlidingTabs>(&room);
+        game->SetData(minikit::Row("slide"));
+        game->Open();
+        hom::HOMItem* page = Item("page_a");
+        EXPECT_EQ(Item("btn_a")->parent == page, c.slave);
+        EXPECT_EQ(page->Active, std::string(c.parameters) != "ExclusiveTriggers") << "a tab is clickable unless exclusive";
+        const math::Vec2 offset = Item("btn_a")->pos - page->pos;
+        // A click on the open tab closes it through its trigger, unless only triggers count.
+        EXPECT_EQ(Click(*game, page), c.tabClick);
+        hom::HOMMinigameTabbedJigsaw::JIGSAW_TABSET* tab = game->FindTab("a");
+        EXPECT_EQ(tab->open, c.tabClick == 0);
+        EXPECT_TRUE(FramesUntil(*game, [&] { return !game->IsTabMoving(tab); }));
+        EXPECT_EQ(Near(Item("btn_a")->pos - page->pos, offset), c.slave || c.tabClick == 0);
+        game->Close();
+        game.reset();
+        page->RemoveAllChildren();
+        for (hom::HOMItem* item : room.items)
+            item->SetPos(item->homePos, true);
+    }
+}
+
 } // namespace
