@@ -121,4 +121,6 @@ Actions = {
   { Name = "open_study_cipher", Action = "START_MINIGAME", Var1 = "study_cipher" },
   -- The note read: the story's optional step of reading it is done.
   { Name = "study_note_read", Action = "SET_KEYWORD", Var1 = "note_read" },
+  -- The attic's box of dominoes opens its close-up.
+  { Name = "open_attic_dominoes", Action = "START_MINIGAME", Var1 = "attic_dominoes" },
 }

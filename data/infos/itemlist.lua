@@ -80,4 +80,15 @@ ItemList =
    { Name = "gallery_links", Item = "gallery_links/peg_2.png", CustomData = "2" },
    { Name = "gallery_links", Item = "gallery_links/peg_3.png", CustomData = "3" },
    { Name = "gallery_links", Item = "gallery_links/peg_4.png", CustomData = "4" },
+   -- The attic's dominoes: the two start tiles of its close-up (their
+   -- values in CustomData, "a|b"), then the six tiles of the pool, named by
+   -- their sprites (ui/sprites.lua), one of each dealt into the tray.
+   { Name = "attic_dominoes", Item = "attic_dominoes_start_1", CustomData = "3|5" },
+   { Name = "attic_dominoes", Item = "attic_dominoes_start_2", CustomData = "6|1" },
+   { Name = "attic_dominoes", Item = "domino_5_2", CustomData = "5|2" },
+   { Name = "attic_dominoes", Item = "domino_4_3", CustomData = "4|3" },
+   { Name = "attic_dominoes", Item = "domino_2_6", CustomData = "2|6" },
+   { Name = "attic_dominoes", Item = "domino_6_6", CustomData = "6|6" },
+   { Name = "attic_dominoes", Item = "domino_1_4", CustomData = "1|4" },
+   { Name = "attic_dominoes", Item = "domino_2_2", CustomData = "2|2" },
 }

@@ -358,4 +358,12 @@ Items =
    { Name = "attic_paint_board_2", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "attic_paint_board_3", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "attic_paint_board_4", IsVisible = true, IsActive = true, Cursor = "hand" },
+   -- The attic's box of dominoes opens its close-up; there the tiles of the
+   -- tray are laid end to matching end beside the two start tiles, which
+   -- never move, and the table only looks on.
+   { Name = "attic_dominoes", Description = "ITEM_ATTIC_DOMINOES", Tooltip = "ITEM_ATTIC_DOMINOES", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "open_attic_dominoes" },
+   { Name = "attic_dominoes_table", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_dominoes_start_1", IsVisible = true },
+   { Name = "attic_dominoes_start_2", IsVisible = true },
 }

@@ -75,4 +75,12 @@ Minigames = {
   { Name = "gallery_links", Type = "linkpuzzle", Room = "gallery_links", ItemList = "gallery_links",
     Layout = "gallery_links", CustomData = "gallery_links/string.png", UIType = "ui_generic",
     UIPanel = "gallery_links", Parameters = "EmptyID[5]", CompletedKeyword = "gallery_links_done" },
+  -- The box of dominoes in the attic, opened in a close-up of its own: two
+  -- start tiles lie on the table and six tiles are dealt into the tray; a
+  -- tile dragged next to an end with the same value is laid there, a click
+  -- on a carried tile turns it a quarter round, and a glow shows where the
+  -- carried tile fits.
+  { Name = "attic_dominoes", Type = "dominoes", Room = "attic_dominoes", ItemList = "attic_dominoes",
+    Layout = "attic_dominoes", UIType = "ui_generic", UIPanel = "attic_dominoes",
+    Parameters = "HintImage['domino_hint']", CompletedKeyword = "attic_dominoes_done" },
 }

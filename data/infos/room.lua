@@ -40,4 +40,6 @@ Room =
    { Name = "garden_gate_lock", File = "garden/gate_lock.lua", RoomTags = "outdoor" },
    -- The travel map's parchment (infos/maps.lua), shown by the map screen.
    { Name = "map", File = "map/map.lua" },
+   -- The table of the attic's dominoes, opened over the attic.
+   { Name = "attic_dominoes", File = "attic_dominoes/attic_dominoes.lua", RoomTags = "indoor" },
 }
