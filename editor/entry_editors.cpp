@@ -4,7 +4,7 @@
 
 #include "editor/vfx_snow_editor.h"
 #include "engine/cutscene/entry_editor.h"
-#include "engine/cutscene/vfx_snow_layer.h"
+#include "engine/cutscene/effects/vfx_snow_layer.h"
 
 namespace editor {
 

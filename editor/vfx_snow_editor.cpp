@@ -1,6 +1,6 @@
 #include "editor/vfx_snow_editor.h"
 
-#include "engine/cutscene/vfx_snow_layer.h"
+#include "engine/cutscene/effects/vfx_snow_layer.h"
 
 namespace cutscene {
 

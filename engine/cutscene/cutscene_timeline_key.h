@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/cutscene/vid_keyframe_sequence.h"
+#include "engine/cutscene/video/vid_keyframe_sequence.h"
 #include "engine/math/keyframe_curve.h"
 #include "engine/math/vector.h"
 #include "platform/luaplus/lua_value.h"

@@ -1,9 +1,9 @@
-#include "engine/cutscene/particle_cutscene.h"
-#include "engine/cutscene/ui_cutscene.h"
+#include "engine/cutscene/effects/particle_cutscene.h"
+#include "engine/cutscene/effects/ui_cutscene.h"
 #include "engine/cutscene/vfx_entry.h"
-#include "engine/cutscene/vfx_p2d.h"
-#include "engine/cutscene/vfx_snow_layer.h"
-#include "engine/cutscene/video.h"
+#include "engine/cutscene/effects/vfx_p2d.h"
+#include "engine/cutscene/effects/vfx_snow_layer.h"
+#include "engine/cutscene/video/video.h"
 
 namespace cutscene {
 

@@ -1,6 +1,6 @@
 #include "engine/cutscene/vfx_entry_source.h"
 
-#include "engine/cutscene/cutscene.h"
+#include "engine/cutscene/actors/cutscene.h"
 #include "engine/cutscene/vfx_entry.h"
 #include "engine/cutscene/vfx_entry_cache.h"
 

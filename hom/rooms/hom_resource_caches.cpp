@@ -1,7 +1,7 @@
 #include "hom/rooms/hom_resource_caches.h"
 
 #include "engine/background/bg_scene_cache.h"
-#include "engine/cutscene/character_data.h"
+#include "engine/cutscene/actors/character_data.h"
 
 namespace hom {
 

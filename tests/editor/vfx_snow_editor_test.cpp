@@ -9,7 +9,7 @@
 
 #include "editor/entry_editors.h"
 #include "engine/cutscene/vfx_entry_cache.h"
-#include "engine/cutscene/vfx_snow_layer.h"
+#include "engine/cutscene/effects/vfx_snow_layer.h"
 #include "engine/vfx/cyclic/snow.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/picture_images.h"

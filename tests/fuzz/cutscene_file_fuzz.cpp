@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/cutscene/character_data.h"
-#include "engine/cutscene/cutscene.h"
-#include "engine/cutscene/cutscene_character.h"
+#include "engine/cutscene/actors/character_data.h"
+#include "engine/cutscene/actors/cutscene.h"
+#include "engine/cutscene/actors/cutscene_character.h"
 #include "engine/cutscene/vfx_entry.h"
 #include "engine/cutscene/vfx_entry_cache.h"
-#include "engine/cutscene/vid_keyframe_sequence.h"
+#include "engine/cutscene/video/vid_keyframe_sequence.h"
 #include "engine/dd/dd_man.h"
 #include "engine/math/vector.h"
 #include "engine/render/fonts/font_manager.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/cutscene/dialog_char_anim_data.h"
-#include "engine/cutscene/dialog_scene_data.h"
+#include "engine/cutscene/dialogs/dialog_char_anim_data.h"
+#include "engine/cutscene/dialogs/dialog_scene_data.h"
 #include "engine/guide/guide_data.h"
 #include "engine/render/fonts/font_manager.h"
 #include "engine/tutorial/tutorial_data.h"

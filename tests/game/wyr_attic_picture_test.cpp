@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/cutscene/particle_cutscene.h"
+#include "engine/cutscene/effects/particle_cutscene.h"
 #include "engine/ui/effect_entries.h"
 #include "engine/util/log.h"
 #include "hom/game_state/hom_game_state.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/cutscene/cutscene_character.h"
+#include "engine/cutscene/actors/cutscene_character.h"
 
 namespace hom {
 

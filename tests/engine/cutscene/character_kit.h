@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/cutscene/character_data.h"
+#include "engine/cutscene/actors/character_data.h"
 #include "tests/support/memory_script_source.h"
 
 namespace chartest {

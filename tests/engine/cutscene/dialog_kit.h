@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/cutscene/dialog_scene_data.h"
+#include "engine/cutscene/dialogs/dialog_scene_data.h"
 #include "tests/support/memory_script_source.h"
 
 namespace dialogtest {

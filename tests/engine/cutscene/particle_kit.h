@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/cutscene/particle_cutscene.h"
+#include "engine/cutscene/effects/particle_cutscene.h"
 #include "engine/cutscene/vfx_entry_cache.h"
 #include "engine/math/random.h"
 #include "tests/support/memory_script_source.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/bones/biped_animation_set.h"
-#include "engine/cutscene/vidobj_base.h"
+#include "engine/cutscene/video/vidobj_base.h"
 #include "tests/engine/cutscene/entry_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "engine/cutscene/cutscene_character.h"
+#include "engine/cutscene/actors/cutscene_character.h"
 #include "hom/items/engine_kinds/engine_kind_maker.h"
 #include "hom/items/engine_kinds/engine_kinds.h"
 #include "hom/services/hom_item_action_services.h"

@@ -9,8 +9,8 @@
 
 #include "engine/cutscene/vfx_entry_cache.h"
 #include "engine/cutscene/vfx_entry_source.h"
-#include "engine/cutscene/vfx_snow_layer.h"
-#include "engine/cutscene/video_clip.h"
+#include "engine/cutscene/effects/vfx_snow_layer.h"
+#include "engine/cutscene/video/video_clip.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/vfx/cyclic/snow.h"
 #include "hom/items/video/hom_item_vfxentry.h"

@@ -2,7 +2,7 @@
 // reads the dialog files again, but not while a dialog holds its scenes.
 #include <string>
 
-#include "engine/cutscene/dialog_scene_data.h"
+#include "engine/cutscene/dialogs/dialog_scene_data.h"
 #include "engine/util/log.h"
 #include "tests/hom/startup/wiring_kit.h"
 

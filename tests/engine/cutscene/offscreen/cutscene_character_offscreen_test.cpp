@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "engine/cutscene/character_data.h"
-#include "engine/cutscene/cutscene_character.h"
+#include "engine/cutscene/actors/character_data.h"
+#include "engine/cutscene/actors/cutscene_character.h"
 #include "tests/engine/cutscene/character_kit.h"
 #include "tests/engine/render/image_env.h"
 #include "tests/support/image_fixtures.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/cutscene/cutscene.h"
+#include "engine/cutscene/actors/cutscene.h"
 #include "tests/engine/cutscene/biped_kit.h"
 #include "tests/engine/render/image_env.h"
 #include "tests/support/image_fixtures.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/cutscene/particle_cutscene.h"
-#include "engine/cutscene/particle_cutscene_group.h"
+#include "engine/cutscene/effects/particle_cutscene.h"
+#include "engine/cutscene/effects/particle_cutscene_group.h"
 #include "engine/math/random.h"
 #include "tests/engine/render/image_env.h"
 #include "tests/support/image_fixtures.h"

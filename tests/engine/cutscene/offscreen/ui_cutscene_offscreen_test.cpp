@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/cutscene/ui_cutscene.h"
+#include "engine/cutscene/effects/ui_cutscene.h"
 #include "engine/cutscene/vfx_entry_cache.h"
 #include "engine/render/atlas_cache.h"
 #include "engine/ui/ui_manager.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/cutscene/vfx_entry_cache.h"
-#include "engine/cutscene/video.h"
+#include "engine/cutscene/video/video.h"
 #include "engine/render/image_cache.h"
 #include "tests/engine/render/image_env.h"
 #include "tests/support/image_fixtures.h"

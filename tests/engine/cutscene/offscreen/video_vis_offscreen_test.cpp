@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/cutscene/video_vis.h"
-#include "engine/cutscene/video_vis_biped.h"
-#include "engine/cutscene/video_vis_sprite.h"
-#include "engine/cutscene/video_vis_stream.h"
+#include "engine/cutscene/video/video_vis.h"
+#include "engine/cutscene/video/video_vis_biped.h"
+#include "engine/cutscene/video/video_vis_sprite.h"
+#include "engine/cutscene/video/video_vis_stream.h"
 #include "engine/render/image_cache.h"
 #include "engine/render/theora_stream.h"
 #include "engine/util/log.h"

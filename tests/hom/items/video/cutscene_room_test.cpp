@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/cutscene/cutscene.h"
+#include "engine/cutscene/actors/cutscene.h"
 #include "engine/cutscene/vfx_entry_source.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/util/log.h"
