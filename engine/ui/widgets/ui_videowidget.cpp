@@ -234,31 +234,31 @@ bool UIVideoWidget::Tick(float dt)
 
 void UIVideoWidget::AdvanceClip(float dt)
 {
-    if (!video) {
-        if (playingOnce) {
-            playingOnce = false;
-            Hide();
+    EffectEntry* const advanced = video;
+    if (advanced) {
+        const bool wasAtEnd = IsFinished();
+        advanced->Advance(dt);
+        if (!wasAtEnd && IsFinished()) {
+            FireEvent(kEventClipEnded);
+            if (playingOnce) {
+                playingOnce = false;
+                Hide();
+                FreeVideoImages();
+                return;
+            }
         }
+    } else if (playingOnce) {
+        playingOnce = false;
+        Hide();
         return;
     }
-    EffectEntry* const advanced = video;
-    const bool wasAtEnd = IsFinished();
-    advanced->Advance(dt);
-    if (!wasAtEnd && IsFinished()) {
-        FireEvent(kEventClipEnded);
-        if (playingOnce) {
-            playingOnce = false;
-            Hide();
-            FreeVideoImages();
-            return;
-        }
-    }
-    // A callback of the end may have taken up another clip.
+    // Without a clip the set starts after its pause; a callback of the end
+    // may have taken up another clip.
     if (video != advanced || !IsFinished() || animSet.Empty() || !animSet.TickDelay(dt))
         return;
     SetVideo(animSet.Pick());
     // The pick may name the clip that just ended: it plays again.
-    if (video == advanced && IsFinished())
+    if (advanced && video == advanced && IsFinished())
         TakeUpClip(ShownState());
     if (video)
         video->SetLooping(false);

@@ -199,6 +199,18 @@ TEST_F(VideoWidgetTest, AnIdleSetPlaysItsClipsOnceEachWithTheDelayBetweenThem)
     EXPECT_NE(std::count(played.begin(), played.end(), "a"), 0);
     EXPECT_NE(std::count(played.begin(), played.end(), "b"), 0);
 
+    // Without a clip of its own the set begins after its pause.
+    Reset();
+    widget = LoadVideo("AnimSet = { 'c' }, SetDelay = 1");
+    ASSERT_NE(widget, nullptr);
+    int waited = 0;
+    while (!widget->video && waited < 100) {
+        Frame();
+        ++waited;
+    }
+    EXPECT_EQ(Playing(*widget), "c");
+    EXPECT_NEAR(waited, 30, 2);
+
     // Each name has the same chance, and the sequence follows the seed.
     ui::VideoAnimSet set;
     set.names = {"a", "b", "c"};
