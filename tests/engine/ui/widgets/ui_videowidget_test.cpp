@@ -309,6 +309,16 @@ TEST_F(VideoWidgetTest, NamesSetByCodeGuardTheStateAndIgnoreTheSameNameInOtherLe
     EXPECT_EQ(widget->GetVideoName(ui::UIWidget::kMousePressed), "push");
     EXPECT_EQ(Count(ui::kEventClipStarted), 1);
 
+    // A name with its folder and extension plays on like a bare one.
+    widget->SetVideo("cutscenes/glow.lua");
+    const ui::EffectEntry* glow = widget->video;
+    ASSERT_NE(glow, nullptr);
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    EXPECT_EQ(widget->video, glow);
+    EXPECT_GT(glow->Time(), 0.0f);
+    EXPECT_EQ(Count(ui::kEventClipStarted), 2);
+
     widget->SkipToEnd();
     EXPECT_TRUE(widget->IsFinished());
     widget->Rewind();
