@@ -106,6 +106,7 @@ Actions = {
   { Name = "open_attic_shutter", Action = "SET_KEYWORD", Var1 = "attic_shutter_open" },
   { Name = "open_attic_picture", Action = "START_MINIGAME", Var1 = "attic_picture" },
   { Name = "open_attic_jigsaw", Action = "START_MINIGAME", Var1 = "jigsaw" },
+  { Name = "open_attic_paint", Action = "START_MINIGAME", Var1 = "attic_paint" },
   { Name = "start_garden_snow", Action = "ADD_ROOMFX", Var1 = "snow", Var2 = "garden_flurry" },
   { Name = "go_gallery", Action = "GO_ROOM", Var1 = "gallery" },
   { Name = "start_gallery_clouds", Action = "START_SCROLL", ItemID = "gallery_clouds" },

@@ -57,4 +57,13 @@ ItemList =
    { Name = "jigsaw", Item = "attic_jigsaw_7" },
    { Name = "jigsaw", Item = "attic_jigsaw_8" },
    { Name = "jigsaw", Item = "attic_jigsaw_9" },
+   -- The attic's sign: three pots of paint, and the four boards, each with
+   -- its colour and starting white (no paint: no tint).
+   { Name = "attic_paint", Item = "attic_paint_pot_red", CustomData = "source[red]" },
+   { Name = "attic_paint", Item = "attic_paint_pot_blue", CustomData = "source[blue]" },
+   { Name = "attic_paint", Item = "attic_paint_pot_yellow", CustomData = "source[yellow]" },
+   { Name = "attic_paint", Item = "attic_paint_board_1", CustomData = "red,white" },
+   { Name = "attic_paint", Item = "attic_paint_board_2", CustomData = "yellow,white" },
+   { Name = "attic_paint", Item = "attic_paint_board_3", CustomData = "blue,white" },
+   { Name = "attic_paint", Item = "attic_paint_board_4", CustomData = "red,white" },
 }

@@ -319,4 +319,17 @@ Items =
    { Name = "map_attic", Description = "MAP_ATTIC", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "map_attic_here", Description = "MAP_ATTIC", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "map_attic_locked", Description = "MAP_ATTIC", IsVisible = true, IsActive = true },
+   -- The attic's unpainted sign opens its close-up; there the pots give
+   -- their colours to the sign's boards, and the wall and frame only look on.
+   { Name = "attic_sign", Description = "ITEM_ATTIC_SIGN", Tooltip = "ITEM_ATTIC_SIGN", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "open_attic_paint" },
+   { Name = "attic_paint_wall", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_paint_frame", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_paint_pot_red", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_paint_pot_blue", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_paint_pot_yellow", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_paint_board_1", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_paint_board_2", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_paint_board_3", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_paint_board_4", IsVisible = true, IsActive = true, Cursor = "hand" },
 }

@@ -57,4 +57,11 @@ Minigames = {
   { Name = "jigsaw", Type = "jigsaw", Room = "attic_jigsaw", ItemList = "jigsaw", Layout = "attic_jigsaw",
     UIType = "ui_generic", UIPanel = "attic_jigsaw", Parameters = "EnableDragReturn",
     CompletedKeyword = "attic_jigsaw_done" },
+  -- The attic's sign, painted in a close-up of its own: a click on a pot
+  -- takes up its colour, a click on a board paints it; each board starts
+  -- unpainted and has one colour of its own. Left half painted it comes
+  -- back as it was.
+  { Name = "attic_paint", Type = "colordrop", Room = "attic_paint", ItemList = "attic_paint",
+    UIType = "ui_generic", UIPanel = "attic_paint", Parameters = "ColorOnly,PropertyAsImage",
+    CompletedKeyword = "attic_sign_painted" },
 }

@@ -20,6 +20,10 @@ Sprites = {
     { Name = "icon_oil_can_lg", ImageFile = "icons/oil_can_lg.png", SpriteC = 1 },
     { Name = "icon_chest_key_sm", ImageFile = "icons/chest_key_sm.png", SpriteC = 1 },
     { Name = "icon_chest_key_lg", ImageFile = "icons/chest_key_lg.png", SpriteC = 1 },
+    -- The attic's pots of paint: the colour held follows the pointer.
+    { Name = "icon_attic_paint_pot_red_sm", ImageFile = "icons/attic_paint_pot_red_sm.png", SpriteC = 1 },
+    { Name = "icon_attic_paint_pot_blue_sm", ImageFile = "icons/attic_paint_pot_blue_sm.png", SpriteC = 1 },
+    { Name = "icon_attic_paint_pot_yellow_sm", ImageFile = "icons/attic_paint_pot_yellow_sm.png", SpriteC = 1 },
     -- The study's coin: a stack, its icons named by the count held.
     { Name = "icon_coin_sm_1", ImageFile = "icons/coin_sm.png", SpriteC = 1 },
     { Name = "icon_coin_sm_2", ImageFile = "icons/coin_sm.png", SpriteC = 1 },
