@@ -118,4 +118,8 @@ Actions = {
   { Name = "open_study_cipher", Action = "START_MINIGAME", Var1 = "study_cipher" },
   -- The note read: the story's optional step of reading it is done.
   { Name = "study_note_read", Action = "SET_KEYWORD", Var1 = "note_read" },
+  -- The keeper's talk in the study: the lantern starts it; promising to find
+  -- the oil is kept as a keyword.
+  { Name = "talk_keeper", Action = "START_DIALOG", Var1 = "keeper_hello" },
+  { Name = "keeper_oil_promised", Action = "SET_KEYWORD", Var1 = "keeper_oil_promised" },
 }

@@ -319,4 +319,8 @@ Items =
    { Name = "map_attic", Description = "MAP_ATTIC", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "map_attic_here", Description = "MAP_ATTIC", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "map_attic_locked", Description = "MAP_ATTIC", IsVisible = true, IsActive = true },
+   -- The garden keeper's lantern on the study's wall: a click calls him in
+   -- for a talk (dialog/dialog_scene.lua, "keeper_hello").
+   { Name = "study_keeper_lantern", Description = "ITEM_STUDY_KEEPER_LANTERN", Tooltip = "ITEM_STUDY_KEEPER_LANTERN",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "talk_keeper" },
 }
