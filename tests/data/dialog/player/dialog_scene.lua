@@ -31,6 +31,11 @@ DialogScene = {
     { Name = "quiet_one", Slot1 = "anna", Animation1 = "idle", OptionText1 = "On", OptionAction1 = "s1" },
     { Name = "hint", Slot1 = "anna", Animation1 = "idle", WidgetVisibilities = "hint_arrow[0]",
       OptionText1 = "On", OptionAction1 = "s1" },
+    -- A text of four lines in the bubble.
+    { Name = "long", Slot1 = "anna", Animation1 = "idle", TextBubble = "word word word word word word word word word word word word word word word word word word word word "
+          .. "word word word word word word word word word word word word word word word word word word word word "
+          .. "word word word word word word word word word word word word word word word word word word word word",
+      OptionText1 = "On", OptionAction1 = "s1" },
     -- dora leaves with a kind nobody registered.
     { Name = "vanish", Slot1 = "dora", Animation1 = "idle", OptionText1 = "Bye", OptionAction1 = "_end" },
 }

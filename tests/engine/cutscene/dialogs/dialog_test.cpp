@@ -4,9 +4,9 @@
 // layer and the host's part played as the overlay plays it (SetPaused and
 // Update each frame, the action hook). Characters move from scene to scene
 // and the options wait for them; conditions, actions and flags; the ways a
-// dialog ends; the switches ClickAnywhere, AutoAdvance and DelayedVO; pausing;
-// scenes without characters; widget visibilities; a leave kind nobody
-// registered.
+// dialog ends; the switches ClickAnywhere, AutoAdvance, DelayedVO and
+// ResizeBubble; pausing; scenes without characters; widget visibilities; a
+// leave kind nobody registered.
 #include "engine/cutscene/dialogs/dialog.h"
 
 #include <gtest/gtest.h>
@@ -415,6 +415,26 @@ TEST_F(DialogPlayerTest, ASceneWithoutCharactersEndsAtTheNextUpdate)
     EXPECT_FALSE(dialog->IsIdle());
     Frame();
     EXPECT_TRUE(dialog->IsIdle());
+}
+
+TEST_F(DialogPlayerTest, ResizeBubbleGrowsTheBubbleToItsTextAndMovesTheOptionsDown)
+{
+    Use("ResizeBubble = true");
+    Open("long");
+    ui::UIWidget* text = Widget("bubble_text");
+    ui::UIWidget* bubble = Widget("bubble");
+    const float growth = text->GetSize().y - 0.1f;
+    EXPECT_GT(growth, 0.01f) << "four lines of 20 pixels are more than the 50 pixels the layout gives";
+    EXPECT_NEAR(bubble->GetSize().y, 0.1f + growth, 1e-5f);
+    EXPECT_NEAR(text->GetSize().x, 0.8f, 1e-5f) << "the width stays";
+    EXPECT_NEAR(dialog->GetOptionWidget(0)->GetLocalPos().y, 0.78f + growth, 1e-5f);
+    EXPECT_NEAR(dialog->GetOptionWidget(2)->GetLocalPos().y, 0.9f + growth, 1e-5f);
+
+    Settle();
+    Click(0);
+    ASSERT_EQ(Scene(), "s1");
+    EXPECT_NEAR(bubble->GetSize().y, 0.1f, 1e-5f) << "a short text: back to the recorded size";
+    EXPECT_NEAR(dialog->GetOptionWidget(0)->GetLocalPos().y, 0.78f, 1e-5f);
 }
 
 TEST_F(DialogPlayerTest, AWidgetASceneHidesComesBackWithTheNextScene)
