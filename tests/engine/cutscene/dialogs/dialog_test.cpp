@@ -5,7 +5,7 @@
 // Update each frame, the action hook). Characters move from scene to scene
 // and the options wait for them; conditions, actions and flags; the ways a
 // dialog ends; the switches ClickAnywhere, AutoAdvance, DelayedVO and
-// ResizeBubble; pausing; scenes without characters; widget visibilities; a
+// ResizeBubble; a text control; pausing; scenes without characters; widget visibilities; a
 // leave kind nobody registered.
 #include "engine/cutscene/dialogs/dialog.h"
 
@@ -160,6 +160,31 @@ protected:
     std::unique_ptr<Dialog> dialog;
     Lines actions;
     bool paused = false;
+};
+
+// A text control that shows its texts in brackets and can be told it is done.
+class BracketText : public cutscene::DialogTextCtrl {
+public:
+    explicit BracketText(Lines& journal) : journal_(journal) {}
+    void SetText(const std::string& text) override
+    {
+        journal_.push_back("set " + text);
+        text_ = "[" + text + "]";
+        changed_ = true;
+    }
+    bool Update(float) override
+    {
+        const bool changed = changed_;
+        changed_ = false;
+        return changed;
+    }
+    std::string GetText() const override { return text_; }
+    void OnDetach() override { journal_.push_back("detach"); }
+
+private:
+    Lines& journal_;
+    std::string text_;
+    bool changed_ = false;
 };
 
 template <typename Kind> bool Is(const Dialog::CharacterSlot* slot)
@@ -415,6 +440,25 @@ TEST_F(DialogPlayerTest, ASceneWithoutCharactersEndsAtTheNextUpdate)
     EXPECT_FALSE(dialog->IsIdle());
     Frame();
     EXPECT_TRUE(dialog->IsIdle());
+}
+
+TEST_F(DialogPlayerTest, ATextControlShowsTheBubbleTextUntilItIsDone)
+{
+    Lines journal;
+    Open("a");
+    auto* control = new BracketText(journal);
+    dialog->SetTextCtrl(control);
+    EXPECT_EQ(journal, Lines{"set A text"}) << "a control set during a scene gets its text at once";
+    Settle();
+    EXPECT_EQ(Widget("bubble_text")->GetText(), "[A text]") << "a changed text is shown at the next update";
+    Click(0);
+    EXPECT_EQ(Widget("bubble_text")->GetText(), "[B text]");
+    control->done = true;
+    Frame();
+    EXPECT_EQ(journal, (Lines{"set A text", "set B text", "detach"}));
+    Settle();
+    Click(0);
+    EXPECT_EQ(Widget("bubble_text")->GetText(), "A text") << "without a control the plain text shows";
 }
 
 TEST_F(DialogPlayerTest, ResizeBubbleGrowsTheBubbleToItsTextAndMovesTheOptionsDown)
