@@ -123,4 +123,8 @@ Actions = {
   { Name = "study_note_read", Action = "SET_KEYWORD", Var1 = "note_read" },
   -- The attic's box of dominoes opens its close-up.
   { Name = "open_attic_dominoes", Action = "START_MINIGAME", Var1 = "attic_dominoes" },
+  -- The keeper's talk in the study: the lantern starts it; promising to find
+  -- the oil is kept as a keyword.
+  { Name = "talk_keeper", Action = "START_DIALOG", Var1 = "keeper_hello" },
+  { Name = "keeper_oil_promised", Action = "SET_KEYWORD", Var1 = "keeper_oil_promised" },
 }

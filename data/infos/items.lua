@@ -366,4 +366,8 @@ Items =
    { Name = "attic_dominoes_table", IsVisible = true, DisableInteraction = true },
    { Name = "attic_dominoes_start_1", IsVisible = true },
    { Name = "attic_dominoes_start_2", IsVisible = true },
+   -- The garden keeper's lantern on the study's wall: a click calls him in
+   -- for a talk (dialog/dialog_scene.lua, "keeper_hello").
+   { Name = "study_keeper_lantern", Description = "ITEM_STUDY_KEEPER_LANTERN", Tooltip = "ITEM_STUDY_KEEPER_LANTERN",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "talk_keeper" },
 }
