@@ -42,6 +42,7 @@
 #include "game/wyr_play_state.h"
 #include "game/wyr_story_state.h"
 #include "hom/guide/hom_help_ui.h"
+#include "hom/journal/hom_journal_ui.h"
 #include "hom/overlays/story/hom_story_anim.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/video/hom_video_state.h"
@@ -336,6 +337,7 @@ bool WyrApp::Shutdown()
     if (WyrGuide::Get().IsOpen())
         WyrGuide::Get().Close();
     hom::HOMHelpUI::Destroy();
+    hom::HOMJournalUI::Destroy();
     const bool done = GameApp::Shutdown();
     audio::BassAudio::Get().Shutdown();
     // A later start in this process mounts the archives it finds then.

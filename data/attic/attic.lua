@@ -23,6 +23,15 @@ Layers =
    -- A box of jigsaw pieces on the floor; a click opens it in its close-up.
    { Name = "attic_jigsaw_box", Image = "jigsaw_box.png", X = 400, Y = 440, Width = 160, Height = 110,
      ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
+   -- An unpainted sign leaning on the wall; a click opens it in its close-up.
+   { Name = "attic_sign", Image = "sign.png", X = 40, Y = 250, Width = 160, Height = 110,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
+   -- A wooden box with a sliding lid of tiles; a click opens it close up.
+   { Name = "attic_slide_box", Image = "slide_box.png", X = 1130, Y = 430, Width = 150, Height = 110,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
+   -- A box of dominoes on the floor; a click opens it in its close-up.
+   { Name = "attic_dominoes", Image = "domino_box.png", X = 40, Y = 450, Width = 150, Height = 110,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
    -- Dust drifting in the air up and to the left of the shutter, a particle
    -- cutscene ("cutscenes/attic_dust.lua") drawn over the room.
    { Name = "attic_dust[PartCutscene:attic_dust]", X = 390, Y = 150, Width = 130, Height = 160,

@@ -2,7 +2,9 @@
 -- shutter: a particle cutscene ("PartCutscene") of one group that fades
 -- its motes in and out and slowly sweeps the way they drift. Positions are
 -- screen fractions at the native size below, counted from the middle of
--- the screen.
+-- the screen. The motes blend as the room's pictures do (not added to the
+-- light: over the dark attic the two differ by a few levels), so they draw
+-- in the room's own batch.
 ParticleCutscene =
 {
    Settings =
@@ -19,7 +21,7 @@ ParticleCutscene =
          Lifespan = { 2.0, 4.0 },
          UniformSize = true,
          SquareSize = true,
-         IsAdditive = true,
+         IsAdditive = false,
          Rotating = false,
          Timeline =
          {

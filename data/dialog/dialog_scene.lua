@@ -9,7 +9,7 @@ DialogScene = {
     { Name = "keeper_lamps", Slot1 = "keeper", Slot2 = "wren", Animation1 = "idle", Animation2 = "idle",
       Priority2 = 1, TextTitle = "Wren", TextBubble = "Someone emptied the oil jar. It stood by the shed door.",
       Voiceover = "wren_oil[2]", OffsetY = -40,
-      OptionText1 = "Then I will find more oil.", OptionAction1 = "asked_oil[flag],keeper_bye",
+      OptionText1 = "Then I will find more oil.", OptionAction1 = "asked_oil[flag],keeper_oil_promised[action],keeper_bye",
       OptionText2 = "Who would do that?", OptionAction2 = "keeper_bye",
       OptionCondition2 = "asked_oil[!flag]" },
     { Name = "keeper_bye", Slot2 = "keeper", Animation2 = "idle",

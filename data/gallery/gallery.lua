@@ -127,6 +127,10 @@ Layers =
      ImageWidth = 64, ImageHeight = 64, LayerID = 60 },
    { Name = "gallery_scholar[biped:scholar_idle]", X = 640, Y = 378, Width = 160, Height = 210,
      ImageWidth = 160, ImageHeight = 210, LayerID = 58 },
+   -- A board of pegs and strings; a click opens it in its close-up
+   -- ("gallery_links"), where the pegs slide along the strings.
+   { Name = "gallery_link_board", Image = "link_board.png", X = 880, Y = 450, Width = 120, Height = 96,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
 
    -- At the foot of the wall, a charm that an actor cutscene walks to the
    -- left and back (cutscenes/gallery_parade.lua); the cutscene item plays

@@ -106,6 +106,9 @@ Actions = {
   { Name = "open_attic_shutter", Action = "SET_KEYWORD", Var1 = "attic_shutter_open" },
   { Name = "open_attic_picture", Action = "START_MINIGAME", Var1 = "attic_picture" },
   { Name = "open_attic_jigsaw", Action = "START_MINIGAME", Var1 = "jigsaw" },
+  { Name = "open_attic_paint", Action = "START_MINIGAME", Var1 = "attic_paint" },
+  { Name = "open_attic_slide", Action = "START_MINIGAME", Var1 = "attic_slide" },
+  { Name = "open_gallery_links", Action = "START_MINIGAME", Var1 = "gallery_links" },
   { Name = "start_garden_snow", Action = "ADD_ROOMFX", Var1 = "snow", Var2 = "garden_flurry" },
   { Name = "go_gallery", Action = "GO_ROOM", Var1 = "gallery" },
   { Name = "start_gallery_clouds", Action = "START_SCROLL", ItemID = "gallery_clouds" },
@@ -118,4 +121,10 @@ Actions = {
   { Name = "open_study_cipher", Action = "START_MINIGAME", Var1 = "study_cipher" },
   -- The note read: the story's optional step of reading it is done.
   { Name = "study_note_read", Action = "SET_KEYWORD", Var1 = "note_read" },
+  -- The attic's box of dominoes opens its close-up.
+  { Name = "open_attic_dominoes", Action = "START_MINIGAME", Var1 = "attic_dominoes" },
+  -- The keeper's talk in the study: the lantern starts it; promising to find
+  -- the oil is kept as a keyword.
+  { Name = "talk_keeper", Action = "START_DIALOG", Var1 = "keeper_hello" },
+  { Name = "keeper_oil_promised", Action = "SET_KEYWORD", Var1 = "keeper_oil_promised" },
 }

@@ -57,4 +57,38 @@ ItemList =
    { Name = "jigsaw", Item = "attic_jigsaw_7" },
    { Name = "jigsaw", Item = "attic_jigsaw_8" },
    { Name = "jigsaw", Item = "attic_jigsaw_9" },
+   -- The attic's sign: three pots of paint, and the four boards, each with
+   -- its colour and starting white (no paint: no tint).
+   { Name = "attic_paint", Item = "attic_paint_pot_red", CustomData = "source[red]" },
+   { Name = "attic_paint", Item = "attic_paint_pot_blue", CustomData = "source[blue]" },
+   { Name = "attic_paint", Item = "attic_paint_pot_yellow", CustomData = "source[yellow]" },
+   { Name = "attic_paint", Item = "attic_paint_board_1", CustomData = "red,white" },
+   { Name = "attic_paint", Item = "attic_paint_board_2", CustomData = "yellow,white" },
+   { Name = "attic_paint", Item = "attic_paint_board_3", CustomData = "blue,white" },
+   { Name = "attic_paint", Item = "attic_paint_board_4", CustomData = "red,white" },
+   -- The attic's sliding box: its eight tiles, row by row.
+   { Name = "attic_slide", Item = "attic_slide_1" },
+   { Name = "attic_slide", Item = "attic_slide_2" },
+   { Name = "attic_slide", Item = "attic_slide_3" },
+   { Name = "attic_slide", Item = "attic_slide_4" },
+   { Name = "attic_slide", Item = "attic_slide_5" },
+   { Name = "attic_slide", Item = "attic_slide_6" },
+   { Name = "attic_slide", Item = "attic_slide_7" },
+   { Name = "attic_slide", Item = "attic_slide_8" },
+   -- The gallery's board of pegs: each peg's home place (layouts/gallery_links.lua).
+   { Name = "gallery_links", Item = "gallery_links/peg_1.png", CustomData = "1" },
+   { Name = "gallery_links", Item = "gallery_links/peg_2.png", CustomData = "2" },
+   { Name = "gallery_links", Item = "gallery_links/peg_3.png", CustomData = "3" },
+   { Name = "gallery_links", Item = "gallery_links/peg_4.png", CustomData = "4" },
+   -- The attic's dominoes: the two start tiles of its close-up (their
+   -- values in CustomData, "a|b"), then the six tiles of the pool, named by
+   -- their sprites (ui/sprites.lua), one of each dealt into the tray.
+   { Name = "attic_dominoes", Item = "attic_dominoes_start_1", CustomData = "3|5" },
+   { Name = "attic_dominoes", Item = "attic_dominoes_start_2", CustomData = "6|1" },
+   { Name = "attic_dominoes", Item = "domino_5_2", CustomData = "5|2" },
+   { Name = "attic_dominoes", Item = "domino_4_3", CustomData = "4|3" },
+   { Name = "attic_dominoes", Item = "domino_2_6", CustomData = "2|6" },
+   { Name = "attic_dominoes", Item = "domino_6_6", CustomData = "6|6" },
+   { Name = "attic_dominoes", Item = "domino_1_4", CustomData = "1|4" },
+   { Name = "attic_dominoes", Item = "domino_2_2", CustomData = "2|2" },
 }

@@ -212,6 +212,20 @@ Items =
    { Name = "attic_jigsaw_7", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "attic_jigsaw_8", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "attic_jigsaw_9", IsVisible = true, IsActive = true, Cursor = "hand" },
+   -- The attic's sliding box opens its close-up; there the tiles slide
+   -- about the lid, and the table and frame only look on.
+   { Name = "attic_slide_box", Description = "ITEM_ATTIC_SLIDE_BOX", Tooltip = "ITEM_ATTIC_SLIDE_BOX", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "open_attic_slide" },
+   { Name = "attic_slide_table", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_slide_frame", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_slide_1", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_slide_2", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_slide_3", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_slide_4", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_slide_5", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_slide_6", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_slide_7", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_slide_8", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "attic_exit", Description = "ITEM_ATTIC_EXIT", Tooltip = "ITEM_ATTIC_EXIT", IsVisible = true,
      IsActive = true, Cursor = "down", Properties = "FillW", OnUse = "go_garden" },
    -- The sign of the archway at the study's bottom left leads into the
@@ -276,6 +290,18 @@ Items =
      IsActive = true, Cursor = "hand" },
    { Name = "gallery_walker", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_parade", IsVisible = true, IsActive = true, DisableInteraction = true },
+   -- The gallery's board of pegs and strings opens its close-up; there the
+   -- felt, the board and the holes only look on, and the pegs the puzzle
+   -- places are its own.
+   { Name = "gallery_link_board", Description = "ITEM_GALLERY_LINK_BOARD", Tooltip = "ITEM_GALLERY_LINK_BOARD",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_links" },
+   { Name = "gallery_links_felt", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_links_board", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_links_hole_1", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_links_hole_2", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_links_hole_3", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_links_hole_4", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_links_hole_5", IsVisible = true, DisableInteraction = true },
    -- The study's note below the fireplace and the cipher box above the
    -- chest, each opening its close-up; the box's keys, windows and the
    -- button that blanks them; and the locket the chest gives up.
@@ -319,4 +345,29 @@ Items =
    { Name = "map_attic", Description = "MAP_ATTIC", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "map_attic_here", Description = "MAP_ATTIC", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "map_attic_locked", Description = "MAP_ATTIC", IsVisible = true, IsActive = true },
+   -- The attic's unpainted sign opens its close-up; there the pots give
+   -- their colours to the sign's boards, and the wall and frame only look on.
+   { Name = "attic_sign", Description = "ITEM_ATTIC_SIGN", Tooltip = "ITEM_ATTIC_SIGN", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "open_attic_paint" },
+   { Name = "attic_paint_wall", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_paint_frame", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_paint_pot_red", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_paint_pot_blue", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_paint_pot_yellow", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_paint_board_1", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_paint_board_2", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_paint_board_3", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_paint_board_4", IsVisible = true, IsActive = true, Cursor = "hand" },
+   -- The attic's box of dominoes opens its close-up; there the tiles of the
+   -- tray are laid end to matching end beside the two start tiles, which
+   -- never move, and the table only looks on.
+   { Name = "attic_dominoes", Description = "ITEM_ATTIC_DOMINOES", Tooltip = "ITEM_ATTIC_DOMINOES", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "open_attic_dominoes" },
+   { Name = "attic_dominoes_table", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_dominoes_start_1", IsVisible = true },
+   { Name = "attic_dominoes_start_2", IsVisible = true },
+   -- The garden keeper's lantern on the study's wall: a click calls him in
+   -- for a talk (dialog/dialog_scene.lua, "keeper_hello").
+   { Name = "study_keeper_lantern", Description = "ITEM_STUDY_KEEPER_LANTERN", Tooltip = "ITEM_STUDY_KEEPER_LANTERN",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "talk_keeper" },
 }

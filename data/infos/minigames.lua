@@ -57,4 +57,30 @@ Minigames = {
   { Name = "jigsaw", Type = "jigsaw", Room = "attic_jigsaw", ItemList = "jigsaw", Layout = "attic_jigsaw",
     UIType = "ui_generic", UIPanel = "attic_jigsaw", Parameters = "EnableDragReturn",
     CompletedKeyword = "attic_jigsaw_done" },
+  -- The attic's sign, painted in a close-up of its own: a click on a pot
+  -- takes up its colour, a click on a board paints it; each board starts
+  -- unpainted and has one colour of its own. Left half painted it comes
+  -- back as it was.
+  { Name = "attic_paint", Type = "colordrop", Room = "attic_paint", ItemList = "attic_paint",
+    UIType = "ui_generic", UIPanel = "attic_paint", Parameters = "ColorOnly,PropertyAsImage",
+    CompletedKeyword = "attic_sign_painted" },
+  -- The sliding box in the attic, opened in a close-up of its own: eight
+  -- tiles of a picture slid about through the one empty cell of the lid
+  -- are slid back until the picture is whole.
+  { Name = "attic_slide", Type = "pictureslide", Room = "attic_slide", ItemList = "attic_slide",
+    UIType = "ui_generic", UIPanel = "attic_slide", CompletedKeyword = "attic_slide_done" },
+  -- The gallery's board of pegs and strings, in a close-up of its own: four
+  -- pegs on a ring of five places joined by strings, shuffled by slides;
+  -- a peg slides along a string into the free place until each is home.
+  { Name = "gallery_links", Type = "linkpuzzle", Room = "gallery_links", ItemList = "gallery_links",
+    Layout = "gallery_links", CustomData = "gallery_links/string.png", UIType = "ui_generic",
+    UIPanel = "gallery_links", Parameters = "EmptyID[5]", CompletedKeyword = "gallery_links_done" },
+  -- The box of dominoes in the attic, opened in a close-up of its own: two
+  -- start tiles lie on the table and six tiles are dealt into the tray; a
+  -- tile dragged next to an end with the same value is laid there, a click
+  -- on a carried tile turns it a quarter round, and a glow shows where the
+  -- carried tile fits.
+  { Name = "attic_dominoes", Type = "dominoes", Room = "attic_dominoes", ItemList = "attic_dominoes",
+    Layout = "attic_dominoes", UIType = "ui_generic", UIPanel = "attic_dominoes",
+    Parameters = "HintImage['domino_hint']", CompletedKeyword = "attic_dominoes_done" },
 }

@@ -32,9 +32,14 @@ Room =
    { Name = "study_note", File = "study_note/study_note.lua", RoomTags = "indoor" },
    { Name = "attic_picture", File = "attic_picture/attic_picture.lua", RoomTags = "indoor" },
    { Name = "attic_jigsaw", File = "attic_jigsaw/attic_jigsaw.lua", RoomTags = "indoor" },
+   { Name = "attic_paint", File = "attic_paint/attic_paint.lua", RoomTags = "indoor" },
+   { Name = "attic_slide", File = "attic_slide/attic_slide.lua", RoomTags = "indoor" },
+   { Name = "gallery_links", File = "gallery_links/gallery_links.lua", RoomTags = "indoor" },
    { Name = "study_cipher", File = "study_cipher/study_cipher.lua", RoomTags = "indoor" },
    -- The lamps' lock of the garden's gate, opened over the garden.
    { Name = "garden_gate_lock", File = "garden/gate_lock.lua", RoomTags = "outdoor" },
    -- The travel map's parchment (infos/maps.lua), shown by the map screen.
    { Name = "map", File = "map/map.lua" },
+   -- The table of the attic's dominoes, opened over the attic.
+   { Name = "attic_dominoes", File = "attic_dominoes/attic_dominoes.lua", RoomTags = "indoor" },
 }

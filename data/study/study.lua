@@ -121,4 +121,8 @@ Layers =
      ImageWidth = 64, ImageHeight = 64, LayerID = 44 },
    { Name = "study_cipher_box", Image = "cipher_box.png", X = 1030, Y = 350, Width = 64, Height = 56,
      ImageWidth = 64, ImageHeight = 64, LayerID = 44 },
+   -- The garden keeper's lantern on the wall between the portrait and the
+   -- lamp: a click calls him in for a talk.
+   { Name = "study_keeper_lantern", Image = "keeper_lantern.png", X = 424, Y = 220, Width = 48, Height = 96,
+     ImageWidth = 64, ImageHeight = 128, LayerID = 45 },
 }

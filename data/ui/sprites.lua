@@ -20,6 +20,10 @@ Sprites = {
     { Name = "icon_oil_can_lg", ImageFile = "icons/oil_can_lg.png", SpriteC = 1 },
     { Name = "icon_chest_key_sm", ImageFile = "icons/chest_key_sm.png", SpriteC = 1 },
     { Name = "icon_chest_key_lg", ImageFile = "icons/chest_key_lg.png", SpriteC = 1 },
+    -- The attic's pots of paint: the colour held follows the pointer.
+    { Name = "icon_attic_paint_pot_red_sm", ImageFile = "icons/attic_paint_pot_red_sm.png", SpriteC = 1 },
+    { Name = "icon_attic_paint_pot_blue_sm", ImageFile = "icons/attic_paint_pot_blue_sm.png", SpriteC = 1 },
+    { Name = "icon_attic_paint_pot_yellow_sm", ImageFile = "icons/attic_paint_pot_yellow_sm.png", SpriteC = 1 },
     -- The study's coin: a stack, its icons named by the count held.
     { Name = "icon_coin_sm_1", ImageFile = "icons/coin_sm.png", SpriteC = 1 },
     { Name = "icon_coin_sm_2", ImageFile = "icons/coin_sm.png", SpriteC = 1 },
@@ -95,4 +99,13 @@ Sprites = {
     { Name = "gate_lever_left_002", ImageFile = "garden/lever_down.png", SpriteC = 1 },
     { Name = "gate_lever_right_001", ImageFile = "garden/lever_up.png", SpriteC = 1 },
     { Name = "gate_lever_right_002", ImageFile = "garden/lever_down.png", SpriteC = 1 },
+    -- The attic's dominoes (infos/itemlist.lua "attic_dominoes"): the six
+    -- tiles of the tray, and the glow over an end where a carried tile fits.
+    { Name = "domino_5_2", ImageFile = "attic_dominoes/tile_5_2.png", SpriteC = 1 },
+    { Name = "domino_4_3", ImageFile = "attic_dominoes/tile_4_3.png", SpriteC = 1 },
+    { Name = "domino_2_6", ImageFile = "attic_dominoes/tile_2_6.png", SpriteC = 1 },
+    { Name = "domino_6_6", ImageFile = "attic_dominoes/tile_6_6.png", SpriteC = 1 },
+    { Name = "domino_1_4", ImageFile = "attic_dominoes/tile_1_4.png", SpriteC = 1 },
+    { Name = "domino_2_2", ImageFile = "attic_dominoes/tile_2_2.png", SpriteC = 1 },
+    { Name = "domino_hint", ImageFile = "attic_dominoes/hint.png", SpriteC = 1 },
 }

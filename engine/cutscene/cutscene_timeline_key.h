@@ -32,7 +32,7 @@ namespace cutscene {
 // and read back on one screen keeps its values. Each owner passes its own
 // size, so no file's values depend on what was read before it.
 struct TimelineFile {
-    // The start-up size, which particle cutscenes keep.
+    // The start-up size: a file that names no native size was authored for it.
     static constexpr float kStartWidth = 800.0f;
     static constexpr float kStartHeight = 600.0f;
     static constexpr float kMaxNativeSize = 100000.0f;

@@ -115,6 +115,7 @@ public:
     void DrawDebug(const math::Vec2& offset, float scale) override { RenderDebug(offset, scale); }
     void Seek(float seconds) override { SetTime(seconds); }
     void StopSounds() override { Stop(); }
+    void FreeImages() override { Unload(); }
 
     std::string fileName; // the path it was loaded from; the caches reuse by it
     float speed = 1.0f;   // factor on the frame time

@@ -117,6 +117,9 @@ public:
     int32_t navigationIndex = 0;
     bool drawTransition = true;    // the running screen transition is drawn over the frame
     bool showFrameRate = false;
+    // Still frames are left out (see StillShown); a measurement that compares
+    // what drawing a screen costs turns this off so every frame is drawn.
+    bool skipStillFrames = true;
     bool showMouse = false;
     bool showProfile = false;
     bool firstTickDone = false;

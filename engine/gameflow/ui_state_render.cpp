@@ -48,7 +48,7 @@ bool UIState::Render()
     Graphics* graphics = Graphics::Get();
     if (!camera || !graphics)
         return true; // nothing to draw with; not a lost device
-    if (StillShown(*graphics))
+    if (skipStillFrames && StillShown(*graphics))
         return true;
     const bool signing = graphics->BeginDrawSignature(true);
     if (!camera->Begin(true)) {

@@ -56,6 +56,8 @@ public:
     virtual void Seek(float /*seconds*/) {}
     // Back to time 0 with its objects reset.
     virtual void Rewind() {}
+    // Lets its images go; drawing makes them again.
+    virtual void FreeImages() {}
     virtual void StopSounds() {}
     // Only objects marked clickable count unless allObjects.
     virtual bool HitTest(const math::Vec2& /*point*/, bool /*allObjects*/) { return false; }

@@ -30,6 +30,7 @@
 #include "engine/ui/widgets/ui_progress.h"
 #include "engine/ui/widgets/ui_roller.h"
 #include "engine/ui/widgets/ui_slider.h"
+#include "engine/ui/widgets/ui_videowidget.h"
 #include "engine/util/log.h"
 #include "engine/util/scoped_restore.h"
 #include "engine/util/string_utils.h"
@@ -85,6 +86,7 @@ const struct {
     {"roller", &Make<UIRollerWidget>},
     {"dial", &Make<UIDialWidget>},
     {"multiline", &Make<UIMultiLine>},
+    {"video", &Make<UIVideoWidget>},
     {"movie", &Make<UIMovieWidget>},
     {"stream", &Make<UIStreamWidget>},
     {"autoarrange", &Make<UIAutoarrangeWidget>},

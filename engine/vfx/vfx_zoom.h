@@ -1,8 +1,8 @@
 #pragma once
 // A magnifying lens. The owner renders the magnified scene into the source
-// image every frame; Update redraws the lens image from it (plainly or
-// through a distortion grid) cut to the alpha of a mask picture, and
-// Render draws the lens image on screen at the lens position. Both images
+// image whenever what it shows changed; Update redraws the lens image from
+// it (plainly or through a distortion grid) cut to the alpha of a mask
+// picture, and Render draws the lens image on screen at the lens position. Both images
 // are power-of-two render targets from the renderer's pool; without one
 // nothing is drawn. Main thread only.
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "hom/dialogs/dialog_runtime.h"
 
+#include "engine/cutscene/dialogs/dialog.h"
 #include "hom/actions/kinds/overlay_action_links.h"
 
 namespace hom {
@@ -21,8 +22,52 @@ public:
     void Render(const math::Vec2&, float) override {}
 };
 
+class CutsceneDialogRuntime : public DialogRuntime {
+public:
+    void Start(const std::string& scene) override { dialog_.Start(scene, false); }
+    void SetActionCallback(ActionCallback callback) override
+    {
+        callback_ = std::move(callback);
+        dialog_.actionHook = callback_ ? &RunAction : nullptr;
+        dialog_.actionUser = this;
+    }
+    void SetFrozen(bool frozen) override { dialog_.SetPaused(frozen); }
+    void Update(float dt) override { dialog_.Update(dt); }
+    bool IsFinished() const override { return dialog_.IsIdle(); }
+    bool ShowsNoOptions() const override { return dialog_.HasNoCharacters(); }
+    void Advance() override
+    {
+        if (!dialog_.IsIdle())
+            dialog_.ExitAll();
+    }
+    void Stop() override { dialog_.Detach(); }
+    void Render(const math::Vec2& offset, float) override { dialog_.RenderCharacters(offset, 1.0f, false); }
+
+private:
+    static bool RunAction(const std::string& action, void* self)
+    {
+        auto* runtime = static_cast<CutsceneDialogRuntime*>(self);
+        // A copy: the action may replace the callback while it runs.
+        const ActionCallback callback = runtime->callback_;
+        if (callback)
+            callback(action);
+        return true;
+    }
+
+    cutscene::Dialog dialog_;
+    ActionCallback callback_;
+};
+
 } // namespace
 
 DialogRuntime* DialogRuntimes::Create() { return new MissingDialogRuntime; }
+
+DialogRuntime* CutsceneDialogRuntimes::Create() { return new CutsceneDialogRuntime; }
+
+void InstallDialogRuntimes(bool on)
+{
+    static CutsceneDialogRuntimes runtimes;
+    DialogRuntimes::Install(on ? &runtimes : nullptr);
+}
 
 } // namespace hom

@@ -1,10 +1,11 @@
 #pragma once
 // What a dialog overlay asks of the dialog runtime: the player of one
 // branching dialog scene with its talking characters, voice-over, option
-// widgets and continue button. The cutscene and dialog subsystem builds the
-// runtime and installs its maker here; until then the maker gives a runtime
-// that reports the scene as one it cannot start and counts as finished, so
-// that a dialog overlay runs its end actions and closes.
+// widgets and continue button. The program installs the maker of runtimes
+// that play the scenes of "dialog/" (InstallDialogRuntimes); without it the
+// maker gives a runtime that reports the scene as one it cannot start and
+// counts as finished, so that a dialog overlay runs its end actions and
+// closes.
 #include <functional>
 #include <string>
 
@@ -42,5 +43,19 @@ public:
     // A new runtime the caller owns.
     virtual DialogRuntime* Create();
 };
+
+// Runtimes that play the dialog scenes with the cutscene dialog player. In
+// its names: Start starts the scene (after the current one's characters
+// have left), SetFrozen pauses, IsFinished is idle, ShowsNoOptions is "no
+// characters left", Advance sends every character off (the dialog ends once
+// they are gone), Stop detaches the dialog from its panel, Render draws the
+// characters unless the panel's character widget does.
+class CutsceneDialogRuntimes : public DialogRuntimes {
+public:
+    DialogRuntime* Create() override;
+};
+
+// At start-up, once the data is loaded (on), and at shut-down (off).
+void InstallDialogRuntimes(bool on);
 
 } // namespace hom

@@ -89,8 +89,10 @@ void JournalLayout::SetField(int32_t kind, const std::string& text)
         }
         if (auto* list = dynamic_cast<ui::UIListWidget*>(widget)) {
             list->Clear();
+            // In the field's order: a negative index would put each at the top.
+            int32_t row = 0;
             for (const std::string& item : pieces)
-                list->AddItem(item, -1);
+                list->AddItem(item, row++);
             // A list holds the whole field.
             break;
         }

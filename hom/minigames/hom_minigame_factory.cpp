@@ -2,12 +2,15 @@
 
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/kinds/collection/hom_minigame_collection.h"
+#include "hom/minigames/kinds/drop/hom_minigame_dropbase.h"
 #include "hom/minigames/kinds/selection/hom_minigame_codesequence.h"
 #include "hom/minigames/kinds/selection/hom_minigame_cu.h"
 #include "hom/minigames/kinds/selection/hom_minigame_selection.h"
 #include "hom/minigames/kinds/ho/ho_scene_kinds.h"
 #include "hom/minigames/kinds/jigsaw/hom_minigame_jigsaw.h"
+#include "hom/minigames/kinds/links/hom_minigame_links.h"
 #include "hom/minigames/kinds/locks/hom_minigame_combi.h"
+#include "hom/minigames/kinds/slide/hom_minigame_sliderbase.h"
 #include "hom/minigames/kinds/swap/hom_minigame_swapbase.h"
 
 namespace hom {
@@ -68,6 +71,9 @@ HOMMinigameFactory::HOMMinigameFactory()
     RegisterLockKinds(*this);
     RegisterSwapKinds(*this);
     RegisterJigsawKinds(*this);
+    RegisterDropKinds(*this);
+    RegisterSlideKinds(*this);
+    RegisterLinkKinds(*this);
 }
 
 HOMMinigameFactory::MINIGAME_FUNC* HOMMinigameFactory::Register(const std::string& key, const std::string& extra,

@@ -62,6 +62,7 @@
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/cursor/hom_cursor_fx_manager.h"
 #include "hom/services/hom_story_action_links.h"
+#include "hom/dialogs/dialog_runtime.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/services/hom_drag_item_overlays.h"
 #include "hom/drag/hom_drag_session.h"
@@ -271,6 +272,7 @@ void HOMSysOpt::OnDataLoaded()
     ItemActionServices::Install(&HOMItemActionServices::Get());
     RoomDressingActionLinks::Install(&HOMRoomDressingLinks::Get());
     StoryActionLinks::Install(&HOMStoryActionLinks::Get());
+    InstallDialogRuntimes(true);
     InstallJournalScreen(JournalsEnabled());
     if (AllowsScriptReload()) {
         if (UsesDebugMenu())
@@ -354,6 +356,7 @@ void HOMSysOpt::Shutdown()
     RoomDressingActionLinks::Install(nullptr);
     InstallJournalScreen(false);
     RemoveDialogLinks();
+    InstallDialogRuntimes(false);
     SceneLinks::Install(nullptr);
     MinigameLayoutLinks::Install(nullptr);
     InventoryActionLinks::Install(nullptr);

@@ -5,14 +5,19 @@
 //
 // Scripts of the layout's events are taken by a console handler here
 // rather than run: they are the console's business, not the reader's.
+// Video widgets play clips of the cutscene entry caches, as in the game.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "engine/console/console.h"
+#include "engine/cutscene/vfx_entry_cache.h"
+#include "engine/cutscene/vfx_entry_source.h"
+#include "engine/gameflow/game_flow_manager.h"
 #include "engine/render/fonts/font_manager.h"
 #include "engine/script/write_lua.h"
+#include "engine/ui/effect_entries.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
@@ -21,6 +26,7 @@
 #include "tests/support/fixed_font.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/picture_images.h"
+#include "tests/support/recording_audio.h"
 #include "tests/support/recording_graphics.h"
 
 namespace {
@@ -39,6 +45,17 @@ struct Stage {
         // "BipedScale", "CenterBiped") of an empty set.
         files.Put("effects/fuzz.p2d", "Part2D = { { Image = 'off.png', MaxC = 20, GenRate = 0.01 }, "
                                       "{ Image = 'over.png', MaxC = 5, IsSecondary = 1 } }");
+        // The clips the seeds' video widgets name, from the entry caches as
+        // the program has them: one that loops and one that plays once.
+        files.Put("cutscenes/fuzz_clip.lua",
+                  "VideoSettings = { AbsoluteRes = true, Looping = true }\n"
+                  "VideoObjects = { { Type = 'sprite', Name = 'dot', Vis = 'sprite', VisImage = 'off.png', Timeline = "
+                  "{ { Frame = 0, Pos = { 0.01, 0.01 }, Image = 'off.png' }, { Frame = 3, Pos = { 0.1, 0.02 } } } } }");
+        files.Put("cutscenes/fuzz_once.lua",
+                  "VideoObjects = { { Type = 'sprite', Name = 'dot', Vis = 'sprite', VisImage = 'over.png', Timeline = "
+                  "{ { Frame = 0, Image = 'over.png' }, { Frame = 2, Image = 'over.png' } } } }");
+        gameflow::GameFlowManager::Get().SetBackends(&audio, nullptr);
+        ui::EffectEntrySource::Install(&cutscene::VFXEntrySource::Get());
         FontManager::Get().Add("fixed", new testkit::FixedFont("fixed", 10, 20));
         ui::UIManager::Get().defaultFont = "fixed";
         console::Console::Instance().AddHandler(this, &TakeScript, nullptr);
@@ -47,6 +64,13 @@ struct Stage {
 
     testkit::RecordingGraphics graphics{1000, 500};
     testkit::MemoryScriptSource files;
+    testkit::RecordingAudio audio;
+};
+
+// The entries the panels gave back leave the caches after each input, as
+// they do at shut-down: the leak check at exit would report them.
+struct EmptyCaches {
+    ~EmptyCaches() { cutscene::VFXEntryCacheSet::Get().Clear(false); }
 };
 
 Stage* g_stage = nullptr;
@@ -105,6 +129,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const EmptyCaches emptied; // after the panels are cleared
     ui::UIManager& manager = ui::UIManager::Get();
     manager.invalidPanels.Clear();
     g_stage->files.Put(kInput, std::string(reinterpret_cast<const char*>(data), size));

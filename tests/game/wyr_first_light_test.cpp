@@ -4,7 +4,8 @@
 // over to the main menu, a profile is made, the music volume set, the
 // credits opened, and the quit question answered yes. Screenshots taken on
 // the way show the menu's buttons where its screen file puts them and
-// reacting to the pointer; the second start finds the profile and volume.
+// reacting to the pointer, the play button through its hover clip; the
+// second start finds the profile and volume.
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -21,7 +22,9 @@
 #include "engine/gameflow/credit_state.h"
 #include "engine/lang/str_man.h"
 #include "engine/rms/game_rms.h"
+#include "engine/ui/effect_entries.h"
 #include "engine/ui/ui_panel.h"
+#include "engine/ui/widgets/ui_videowidget.h"
 #include "game/wyr_app.h"
 #include "tests/game/game_run.h"
 #include "tests/support/demo_files.h"
@@ -86,6 +89,24 @@ TEST_F(WyrFirstLightTest, FromTheBootPagesThroughTheMenuAndOutAndBackAgain)
         if (++frames == 10)
             player.RequestShot(&hover);
         return !hover.pixels.empty();
+    });
+
+    // The play button is a video widget: under the pointer it takes up its
+    // hover clip, which lays a light over the button.
+    Shot playHover;
+    bool playClipOver = false;
+    player.Add("the pointer over the play button", [&] {
+        MoveTo(kButtonLeft + kButtonWidth / 2, 0.17f + kButtonHeight / 2);
+        frames = 0;
+        return true;
+    });
+    player.Add("a shot of the play button under the pointer", [&] {
+        if (++frames == 10) {
+            const auto* play = dynamic_cast<const ui::UIVideoWidget*>(Widget("PLAY"));
+            playClipOver = play && play->video && play->video->Name().find("menu_play_over") != std::string::npos;
+            player.RequestShot(&playHover);
+        }
+        return !playHover.pixels.empty();
     });
 
     // A profile: the change-user button opens the new-profile box while
@@ -170,6 +191,10 @@ TEST_F(WyrFirstLightTest, FromTheBootPagesThroughTheMenuAndOutAndBackAgain)
         EXPECT_FALSE(capture.Contains(fragment, util::MSG_BADDATA)) << fragment;
     }
 
+    EXPECT_FALSE(capture.Contains("Unable to load video", util::MSG_ERROR)) << "the menu's clips are there";
+    EXPECT_FALSE(capture.Contains("menu/", util::MSG_ERROR)) << "and their pictures";
+    EXPECT_TRUE(playClipOver) << "the play button's hover clip under the pointer";
+
     ASSERT_EQ(menu.width, static_cast<uint32_t>(kWidth));
     ASSERT_EQ(menu.height, static_cast<uint32_t>(kHeight));
     ASSERT_EQ(hover.width, menu.width);
@@ -186,6 +211,11 @@ TEST_F(WyrFirstLightTest, FromTheBootPagesThroughTheMenuAndOutAndBackAgain)
         else
             EXPECT_LT(Distance(inside, hovered), 1.0) << "the others stay as they were";
     }
+
+    ASSERT_EQ(playHover.width, menu.width);
+    const auto playIdle = menu.Mean(kButtonLeft + 0.005f, 0.17f + 0.01f, 0.02f, kButtonHeight - 0.02f);
+    const auto playLit = playHover.Mean(kButtonLeft + 0.005f, 0.17f + 0.01f, 0.02f, kButtonHeight - 0.02f);
+    EXPECT_GT(Distance(playIdle, playLit), 10.0) << "the hover clip lights the play button";
 
     // The save file on disk holds the profile; the second start reads the
     // profile and the volume back and opens on the menu with them.

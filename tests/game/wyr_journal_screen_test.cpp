@@ -143,6 +143,7 @@ TEST_F(WyrJournalScreenTest, ThePlayerOpensTheJournalTurnsItsPagesAndClosesIt)
         TextsAt(PlayLogged(player), {util::MSG_BADDATA, util::MSG_FATAL, util::MSG_ERROR, util::MSG_WARNING});
     ASSERT_FALSE(player.failed);
     EXPECT_EQ(problems, "");
+    EXPECT_EQ(hom::HOMJournalUI::Existing(), nullptr) << "the screen goes with this start's panels";
     EXPECT_EQ(firstTitle, "DIARY_TITLE");
     EXPECT_TRUE(leftOff) << "no page before the first";
     EXPECT_GT(turnFrames, 3) << "the turn plays over frames";

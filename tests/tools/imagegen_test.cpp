@@ -146,6 +146,13 @@ TEST(Imagegen, PaintsEveryKindAsItsRecipeSays)
         // In flight: two frames, the wing up in the first and down in the second.
         {"bird_fly.png 128 32 bird colour=#5a6a8a pose=fly",
          {{31, 8, 0xFF3F4A61, 1}, {95, 8, 0}, {95, 25, 0xFF3F4A61, 1}, {31, 25, 0}}},
+        // A domino lying, 1 on the left and 2 on the right with the divider
+        // between; on a tall canvas it stands, 0 on top and 3 below.
+        {"domino.png 128 64 domino a=1 b=2",
+         {{32, 32, 0xFF202020}, {96, 32, 0xFFF0E8D8}, {80, 16, 0xFF202020}, {112, 48, 0xFF202020},
+          {64, 32, 0xFF202020}, {0, 0, 0}}},
+        {"domino_up.png 64 128 domino a=0 b=3",
+         {{32, 32, 0xFFF0E8D8}, {32, 96, 0xFF202020}, {16, 80, 0xFF202020}, {32, 64, 0xFF202020}}},
     };
     std::string recipe = "# every kind\n\n";
     for (const PictureCase& c : cases)

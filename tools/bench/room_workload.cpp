@@ -1,8 +1,10 @@
 // The demo's rooms as a player meets them: the time to load the hall (the
 // play state entered from the main menu at once, its room loaded with every
 // layer), then frames per second, CPU time and draw calls per frame while
-// it idles with its inventory bar; then the same for each further room
-// (with its draw calls and CPU time as multiples of the hall's),
+// it idles with its inventory bar, every frame drawn (a still room would
+// leave most frames out, which says nothing of what drawing it costs);
+// then the same for each further room (with its draw calls and CPU time
+// as multiples of the hall's),
 // entered as a door enters it, with the time of the change of room: until
 // the new room stands (the old one saved and released, the new one loaded
 // under the room transition) and until the transition is over, and the
@@ -68,6 +70,7 @@ public:
             if (idle_.frames < idleFrames_)
                 break;
             PrintBesideHall(idle_.Print());
+            DrawEveryFrame(false);
             if (room_ + 1 == kRoomCount) {
                 OpenScene();
                 break;
@@ -111,6 +114,11 @@ private:
     enum Phase { kMenu, kIdle, kWaitingForPlay, kChanging, kSceneOpening, kSceneIdle, kFlight, kDone, kFailed };
 
     static WyrPlayState* Play() { return dynamic_cast<WyrPlayState*>(Flow().GetCurrentState()); }
+    static void DrawEveryFrame(bool on)
+    {
+        if (WyrPlayState* play = Play())
+            play->skipStillFrames = !on;
+    }
 
     void EnterFirstRoom()
     {
@@ -179,8 +187,6 @@ private:
             hallCpuMs_ = cpuMs;
             hallDraws_ = draws;
         }
-        // A still room leaves most frames out, so it is cheaper than any
-        // room that moves: the frames drawn say which is which.
         std::printf("room %s beside the hall: drawcalls=%.1f (hall %.1f, x%.2f) cpu_ms/frame=%.2f (hall %.2f, x%.2f) "
                     "drawn=%u/%u\n",
                     target_.c_str(), draws, hallDraws_, hallDraws_ > 0 ? draws / hallDraws_ : 0.0, cpuMs, hallCpuMs_,
@@ -191,6 +197,7 @@ private:
     {
         idleName_ = target_ + " idle";
         idle_ = bench::FrameStretch{"room", idleName_.c_str()};
+        DrawEveryFrame(true);
         idle_.Start();
         phase_ = kIdle;
     }

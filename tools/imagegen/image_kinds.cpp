@@ -270,7 +270,7 @@ const std::map<std::string, Painter>& Painters()
         {"painting", PaintPainting}, {"portrait", PaintPortrait},
         {"gear", PaintGear}, {"clock", PaintClock}, {"hand", PaintHand},
         {"desk", PaintDesk}, {"inkpot", PaintInkPot}, {"bird", PaintBird},
-        {"cat", PaintCat}, {"leaf", PaintLeaf}, {"bonfire", PaintBonfire},
+        {"cat", PaintCat}, {"leaf", PaintLeaf}, {"bonfire", PaintBonfire}, {"domino", PaintDomino},
     };
     return painters;
 }

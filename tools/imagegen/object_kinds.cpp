@@ -391,4 +391,41 @@ bool PaintBonfire(RecipeParams& p, Canvas& c, std::string* error)
     });
 }
 
+bool PaintDomino(RecipeParams& p, Canvas& c, std::string* error)
+{
+    return PaintThing(p, c, error, [&](RecipeParams& params, const Layout& l, std::vector<Part>& parts) {
+        const Rgba ivory{0.941f, 0.910f, 0.847f, 1.0f}; // #f0e8d8
+        const Rgba ink{0.125f, 0.125f, 0.125f, 1.0f};   // #202020
+        const Rgba face = Colour(params, "face", &ivory);
+        const Rgba pip = Colour(params, "pip", &ink);
+        const int64_t values[2] = {params.Integer("a", 0, 6), params.Integer("b", 0, 6)};
+        // The pips of 0 to 6 on a 3 x 3 grid of each half (0 left/top, 1 middle, 2 right/bottom).
+        static const std::vector<std::pair<int, int>> kPips[7] = {
+            {},
+            {{1, 1}},
+            {{0, 0}, {2, 2}},
+            {{0, 0}, {1, 1}, {2, 2}},
+            {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
+            {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}},
+            {{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}},
+        };
+        // A lies with a on the left, a tall canvas stands with a on top.
+        const bool upright = c.Height() > c.Width();
+        for (int half = 0; half < 2; ++half) {
+            const float u0 = upright ? 0.0f : 0.5f * static_cast<float>(half);
+            const float v0 = upright ? 0.5f * static_cast<float>(half) : 0.0f;
+            const float du = upright ? 1.0f : 0.5f;
+            const float dv = upright ? 0.5f : 1.0f;
+            for (const auto& [gx, gy] : kPips[values[half]])
+                parts.push_back(l.Circle(u0 + du * (0.25f + 0.25f * static_cast<float>(gx)),
+                                         v0 + dv * (0.25f + 0.25f * static_cast<float>(gy)), 0.09f, pip));
+        }
+        if (upright)
+            parts.push_back(l.Line({{0.12f, 0.5f}, {0.88f, 0.5f}}, 0.04f, pip));
+        else
+            parts.push_back(l.Line({{0.5f, 0.12f}, {0.5f, 0.88f}}, 0.04f, pip));
+        parts.push_back(l.Box(0.0f, 0.0f, 1.0f, 1.0f, face, 0.12f));
+    });
+}
+
 } // namespace imagegen

@@ -21,6 +21,9 @@
 //   cat       colour                      (a cat standing, facing right, its tail up behind)
 //   leaf      colour                      (a leaf, stalk down)
 //   bonfire   wood                        (two crossed logs under flames)
+//   domino    a b [face=#f0e8d8] [pip=#202020]
+//                                         (a tile with 0 to 6 pips in each half, a on the left; on a
+//                                         tall canvas it stands, a on top)
 // All but room take [outline=#1a120a] [outline_width] (default: a fiftieth
 // of the shorter side).
 #include <string>
@@ -47,5 +50,6 @@ bool PaintBird(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintCat(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintLeaf(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintBonfire(toolkit::RecipeParams& p, Canvas& c, std::string* error);
+bool PaintDomino(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 
 } // namespace imagegen

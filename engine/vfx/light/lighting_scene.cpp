@@ -47,6 +47,7 @@ void LightingScene::Init(int32_t mapWidth, int32_t mapHeight, int32_t mapBits)
     width = mapWidth;
     height = mapHeight;
     bitsPerPixel = mapBits;
+    drawn_ = {};
     if (!Graphics::Get())
         return;
     image = Graphics::AcquireCacheImage(static_cast<uint32_t>(width), static_cast<uint32_t>(height),
@@ -79,8 +80,15 @@ void LightingScene::SetIntensity(float value)
 
 void LightingScene::DrawLights(const math::Vec2& view, float zoom)
 {
+    if (!Graphics::Get() || !image || lights.empty())
+        return;
+    RedrawWhenChanged(image->valid, drawn_, [this, &view, zoom](bool) { DrawMap(view, zoom); });
+}
+
+void LightingScene::DrawMap(const math::Vec2& view, float zoom)
+{
     Graphics* graphics = Graphics::Get();
-    if (!graphics || !image || lights.empty() || !image->BeginRender())
+    if (!image->BeginRender())
         return;
     image->Clear(darkness);
     SetBlend(*graphics, kBlendSrcAlpha, kBlendInvSrcAlpha);
@@ -146,6 +154,7 @@ void LightingScene::Clear()
     if (image)
         Graphics::FreeCacheImage(image);
     image = nullptr;
+    drawn_ = {};
     lights.clear();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "engine/render/signed_redraw.h"
 #include "engine/ui/sprites/ui_sprite.h"
 
 class ImageCache;
@@ -56,7 +57,9 @@ public:
     // Every light's intensity.
     void SetIntensity(float value);
     // Clears the map to the darkness colour and draws the enabled lights
-    // that are on screen into it, at the view and zoom.
+    // that are on screen into it, at the view and zoom. The map is drawn
+    // again only when that changes what it holds (a light moved, faded or
+    // pulsed, the view moved) or it lost its pixels.
     void DrawLights(const math::Vec2& view, float zoom);
     // Multiplies the drawn part of the map onto the screen.
     void Composite();
@@ -73,7 +76,10 @@ public:
     uint32_t darkness = 0xFF090909u;
 
 private:
+    void DrawMap(const math::Vec2& view, float zoom);
     void DrawLight(SceneLight& light, const math::Vec2& view, float zoom);
+
+    SignedPicture drawn_;
 };
 
 } // namespace vfx

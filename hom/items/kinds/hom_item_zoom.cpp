@@ -204,24 +204,6 @@ void HOMItemZoom::Tick(float dt)
         pendingTime += dt;
 }
 
-void HOMItemZoom::Redraw(bool kept, Signed& last, const std::function<void(bool)>& draw)
-{
-    Graphics* graphics = Graphics::Get();
-    if (!graphics || !graphics->BeginDrawSignature()) {
-        draw(true);
-        return;
-    }
-    draw(false);
-    const uint64_t signature = graphics->EndDrawSignature();
-    if (kept && last.known && last.value == signature)
-        return;
-    last = {signature, true};
-    // Drawn for real even within a signing of the whole frame.
-    graphics->BeginDrawSignature(true);
-    draw(true);
-    graphics->EndDrawSignature();
-}
-
 void HOMItemZoom::DrawRoomInto(ImageCache& source)
 {
     if (!source.BeginRender())
@@ -255,10 +237,10 @@ void HOMItemZoom::CaptureRoom()
     // when it lost its pixels (a device reset).
     const bool kept = source && lensImage && source->valid && lensImage->valid;
     if (source)
-        Redraw(kept, roomSigned, [this, source](bool) { DrawRoomInto(*source); });
+        RedrawWhenChanged(kept, roomSigned, [this, source](bool) { DrawRoomInto(*source); });
     // The grid's time moves on once a frame, in the pass that signs it.
     const float dt = pendingTime;
-    Redraw(kept, lensSigned, [this, dt](bool real) { zoom->Update(real ? 0.0f : dt); });
+    RedrawWhenChanged(kept, lensSigned, [this, dt](bool real) { zoom->Update(real ? 0.0f : dt); });
     pendingTime = 0.0f;
 }
 

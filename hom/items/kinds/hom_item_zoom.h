@@ -11,10 +11,10 @@
 // targets there is no lens picture: a lens-only item then shows while the
 // pointer is over it. Main thread only.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/render/signed_redraw.h"
 #include "engine/ui/sprites/ui_sprite.h"
 #include "hom/items/hom_item.h"
 
@@ -70,12 +70,8 @@ public:
     // Ticked time the lens's grid has not been moved on by.
     float pendingTime = 0.0f;
     // The signature of the draws that last drew each picture.
-    struct Signed {
-        uint64_t value = 0;
-        bool known = false;
-    };
-    Signed roomSigned;
-    Signed lensSigned;
+    SignedPicture roomSigned;
+    SignedPicture lensSigned;
 
 private:
     static void OnRoomLoaded(HOMRoom* loaded, void* self, void* user);
@@ -86,9 +82,6 @@ private:
     void ResolveLists();
     // inside: as the lens shows the room, else as the room shows itself.
     void ApplyView(bool inside);
-    // Signs the draws `draw` (false) makes, and draws them for real (true)
-    // unless they sign as the last ones did and the pictures were `kept`.
-    void Redraw(bool kept, Signed& last, const std::function<void(bool)>& draw);
     void DrawRoomInto(ImageCache& source);
     // Hidden from the room's drawing: by the no-render flag with
     // UseNoRender, else by temporary invisibility.

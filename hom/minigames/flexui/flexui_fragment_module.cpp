@@ -1,7 +1,7 @@
 #include "hom/minigames/flexui/flexui_fragment_module.h"
 
 #include "engine/ui/ui_widget.h"
-#include "hom/minigames/flexui/flexui_video_link.h"
+#include "engine/ui/widgets/ui_videowidget.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/minigames/minigame_data.h"
@@ -44,13 +44,13 @@ void HOMFlexUIHOFragmentModule::Activate()
     for (ui::UIWidget* child : children) {
         auto group = std::make_unique<FragmentGroup>();
         group->widget = child;
-        group->video = child->FindChild("video");
+        group->video = dynamic_cast<ui::UIVideoWidget*>(child->FindChild("video"));
         if (group->video && group->video->GetParent() != child)
             group->video = nullptr;
         if (group->video) {
             group->video->SetVisible(false);
             group->video->SetActive(false);
-            FlexUIVideoLink::Get().SetLooping(group->video, false);
+            group->video->SetLooping(false);
         }
         std::vector<ui::UIWidget*> pieces;
         child->GetChildren(pieces, false);
@@ -134,9 +134,9 @@ void HOMFlexUIHOFragmentModule::ShowGroupComplete(FragmentGroup& group)
         group.video->SetActive(true);
         group.video->SetVisible(true);
         if (refreshAll)
-            FlexUIVideoLink::Get().JumpToEnd(group.video);
+            group.video->SkipToEnd();
         else
-            FlexUIVideoLink::Get().PlayOnce(group.video);
+            group.video->PlayOnce(true);
     }
     for (const auto& fragment : group.fragments)
         if (fragment.value->widget)

@@ -12,6 +12,10 @@
 #include "engine/num/named_set.h"
 #include "hom/minigames/flexui/flexui_ho_modules.h"
 
+namespace ui {
+class UIVideoWidget;
+}
+
 namespace hom {
 
 class HOMFlexUIHOFragmentModule : public HOMFlexUIHOModule {
@@ -22,7 +26,7 @@ public:
     };
     struct FragmentGroup {
         ui::UIWidget* widget = nullptr;
-        ui::UIWidget* video = nullptr;
+        ui::UIVideoWidget* video = nullptr;
         num::NamedSet<HOFragment*> fragments{true, true, false};
         bool completeShown = false;
     };

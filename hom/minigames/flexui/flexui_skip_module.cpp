@@ -8,11 +8,11 @@
 #include "engine/ui/widget_event.h"
 #include "engine/ui/widgets/ui_anim_widgets.h"
 #include "engine/ui/widgets/ui_progress.h"
+#include "engine/ui/widgets/ui_videowidget.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
 #include "hom/audio/hom_audio_manager.h"
-#include "hom/minigames/flexui/flexui_video_link.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/overlays/hom_popup_manager.h"
@@ -36,8 +36,8 @@ void HOMFlexUISkipModule::Bind(ui::UIWidget* panel)
         chargeBar = static_cast<ui::UIProgress*>(
             owner->RegisterWidget(panel->FindChildOfKind("skip_progress", ui::UIProgress::kKind)));
         if (ui::UIWidget* effect = panel->FindChild("SkipFX")) {
-            if (effect->GetKind() == FlexUIVideoLink::kVideoKind)
-                videoWidget = owner->RegisterWidget(effect);
+            if (auto* video = dynamic_cast<ui::UIVideoWidget*>(effect))
+                videoWidget = static_cast<ui::UIVideoWidget*>(owner->RegisterWidget(video));
             else if (effect->GetKind() == ui::UIPart2DWidget::kKind)
                 particleWidget = static_cast<ui::UIPart2DWidget*>(owner->RegisterWidget(effect));
             else
@@ -144,10 +144,8 @@ void HOMFlexUISkipModule::StartEffect()
 {
     if (particleWidget)
         particleWidget->EmitBurst(GetBurstCount());
-    if (videoWidget) {
-        videoWidget->SetVisible(true);
-        FlexUIVideoLink::Get().PlayOnce(videoWidget);
-    }
+    if (videoWidget)
+        videoWidget->PlayOnce(true);
     if (!particles || !skipButton)
         return;
     const int32_t n = particles->GetMaxParticles(true) / 4;

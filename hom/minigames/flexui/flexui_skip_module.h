@@ -19,6 +19,7 @@ class Part2DSystem;
 namespace ui {
 class UIPart2DWidget;
 class UIProgress;
+class UIVideoWidget;
 }
 
 namespace hom {
@@ -62,7 +63,7 @@ public:
     ui::UIWidget* skipButton = nullptr;
     ui::UIProgress* chargeBar = nullptr;
     ui::UIPart2DWidget* particleWidget = nullptr;
-    ui::UIWidget* videoWidget = nullptr;
+    ui::UIVideoWidget* videoWidget = nullptr;
     part2d::Part2DSystem* particles = nullptr;
     // Complete once remaining is below 0.
     math::Counter charge;

@@ -452,36 +452,33 @@ bool DropSaveData::Store(HOMMinigameBase& minigame)
     if (!source)
         return false;
     drops.clear();
-    for (const DropEntry& entry : source->DropEntries()) {
-        const std::string name = entry.item ? entry.item->name : std::string();
-        if (!name.empty())
-            drops.push_back({name, entry.source ? std::string() : entry.target});
-    }
+    for (const DropEntry& entry : source->SavedDrops())
+        if (entry.item && !entry.item->name.empty())
+            drops.push_back({entry.item->name, entry.source ? std::string() : entry.current});
     return true;
 }
 
+// A state is taken back only when at least one target kept a value and
+// every kept value finds its record and room item again; otherwise the
+// game deals afresh rather than opening with blank targets.
 bool DropSaveData::Restore(HOMMinigameBase& minigame)
 {
     DropSaveSource* source = SourceOf<DropSaveSource>(minigame);
     if (!source || !minigame.room)
         return false;
-    source->DropEntries().clear();
     source->RebuildDrops();
+    int32_t restored = 0;
     for (const Drop& stored : drops) {
-        for (DropEntry& entry : source->DropEntries()) {
-            if (!entry.item || entry.item->name != stored.piece)
-                continue;
-            if (!stored.target.empty()) {
-                entry.item = minigame.room->FindItem(stored.piece, false, nullptr);
-                if (entry.item) {
-                    source->DropOnto(entry, stored.target);
-                    entry.correct = source->IsDropCorrect(entry);
-                }
-            }
-            break;
+        if (stored.target.empty())
+            continue;
+        if (!source->RestoreDrop(stored.piece, stored.target)) {
+            LOG_MSG(util::MSG_ERROR, "hom_minigame_savedata")
+                << "Failed to resume minigame due to missing item '" << stored.piece << "' !!";
+            return false;
         }
+        ++restored;
     }
-    return true;
+    return restored > 0;
 }
 
 bool DropSaveData::WritePayload(util::AbstractFile& file, const AbstractMinigameSave& record)

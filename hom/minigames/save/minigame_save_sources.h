@@ -83,20 +83,23 @@ public:
     virtual bool RestoreValue(int32_t value) = 0;
 };
 
-// The drop kinds.
+// The drop kinds: a record with an item, as the save keeps it.
 struct DropEntry {
     HOMItem* item = nullptr;
-    std::string target; // the current drop target's name
+    std::string current; // the value a target shows; empty for a source
     bool source = false;
-    bool correct = false;
 };
 class DropSaveSource {
 public:
     virtual ~DropSaveSource() = default;
-    virtual std::vector<DropEntry>& DropEntries() = 0;
+    // Every record with an item, in record order.
+    virtual std::vector<DropEntry> SavedDrops() = 0;
+    // The records built afresh from the item list.
     virtual void RebuildDrops() = 0;
-    virtual void DropOnto(DropEntry& entry, const std::string& target) = 0;
-    virtual bool IsDropCorrect(const DropEntry& entry) = 0;
+    // The first record whose item bears the name (case ignored) takes its
+    // item anew from the room by that name and shows the value; false when
+    // no record or no room item has the name.
+    virtual bool RestoreDrop(const std::string& itemName, const std::string& value) = 0;
 };
 
 } // namespace hom

@@ -63,7 +63,9 @@ TEST_F(JournalLayoutTest, AListTakesTheWholeField)
     Ledger().SetField(JournalLayout::kBody, "a;b|c");
     auto* list = dynamic_cast<ui::UIListWidget*>(JournalPanel()->FindChild("ledger_body1"));
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->GetDataRowCount(), 3);
+    ASSERT_EQ(list->GetDataRowCount(), 3);
+    for (int32_t row = 0; row < 3; ++row)
+        EXPECT_EQ(list->GetItem(row, 0)->text, std::u16string(1, u"abc"[row])) << "in the field's order";
     EXPECT_EQ(second->GetText(), "kept");
     Ledger().SetField(JournalLayout::kBody, "d");
     EXPECT_EQ(list->GetDataRowCount(), 1) << "emptied first";

@@ -1,5 +1,6 @@
 // The "inventory" tutorial condition against the player's inventory, and
-// its wait while an item flies unless the step pauses the game.
+// its wait and the "roomitem" condition's while an item flies unless the
+// step pauses the game.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,9 +8,12 @@
 #include "engine/tutorial/tutorial_conditions.h"
 #include "engine/tutorial/tutorial_data.h"
 #include "engine/tutorial/tutorial_event.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/rooms/hom_room_cache.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "hom/tutorial/hom_tutorial_conditions.h"
 #include "tests/hom/support/clicks_kit.h"
+#include "tests/hom/tutorial/tutorial_kit.h"
 
 namespace homtut {
 namespace {
@@ -48,6 +52,40 @@ TEST_F(TutorialInventoryTest, TheInventoryConditionWaitsWhileAnItemFliesUnlessTh
     EXPECT_FALSE(Holds("key", &plainStep)) << "an item flies";
     EXPECT_FALSE(Holds("key", nullptr));
     EXPECT_TRUE(Holds("key", &pausingStep)) << "the step pauses the game";
+}
+
+TEST_F(TutorialInventoryTest, ARoomItemTakenWhileAnItemFliesCountsOnlyWhenTheStepPausesTheGame)
+{
+    hom::RegisterTutorialKinds();
+    tutorial::TutorialInfo plain;
+    tutorial::TutorialInfo pausing;
+    pausing.PauseGame = true;
+    tutorial::TutorialEvent plainStep(nullptr, &plain);
+    tutorial::TutorialEvent pausingStep(nullptr, &pausing);
+    const auto roomItemGone = [](const std::string& data, tutorial::TutorialEvent* step) {
+        return tutorial::TutorialConditionTester::Get().Test("roomitem", data, step, false);
+    };
+
+    hom::HOMRoomCache& cache = hom::HOMRoomCache::Get();
+    hom::HOMRoom* hall = cache.AcquireRoom(nullptr, false);
+    hall->name = "Hall";
+    auto* lamp = new Item(hall);
+    lamp->name = "lamp";
+    lamp->pos = {0.4f, 0.4f};
+    lamp->size = {0.1f, 0.1f};
+    hall->AddItem(lamp);
+    lamp->SetVisible(false); // taken
+    EXPECT_TRUE(roomItemGone("lamp", &plainStep));
+
+    hom::HOMItem* gem = Add("gem", 300, 100);
+    ASSERT_NE(hom::HOMItemTransitionManager::Get().StartForItem("default", gem, &room, nullptr), nullptr);
+    EXPECT_FALSE(roomItemGone("lamp", &plainStep)) << "an item flies";
+    EXPECT_FALSE(roomItemGone("lamp", nullptr));
+    EXPECT_TRUE(roomItemGone("lamp", &pausingStep)) << "the step pauses the game";
+
+    hom::HOMItemTransitionManager::Get().CompleteAll(nullptr, nullptr);
+    EXPECT_TRUE(roomItemGone("lamp", &plainStep)) << "landed";
+    cache.Shutdown();
 }
 
 } // namespace

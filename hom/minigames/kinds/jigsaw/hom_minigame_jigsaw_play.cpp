@@ -172,8 +172,9 @@ void HOMMinigameJigsaw::TickPointer(float dt, int32_t slot)
             continue;
         if (piece->correctDropPending && !IsItemBusy(item, 3)) {
             OnItemCorrectDefault(item, true);
+            // The target is a screen position: the report may have hung the item on a parent.
             if (SnapsCorrectPieces())
-                item->SetPos(piece->targetPos, false);
+                item->SetPos(piece->targetPos, true);
             SetPieceLayer(piece, kLayerCorrect);
             piece->correctDropPending = false;
             UpdatePieceLook(piece);

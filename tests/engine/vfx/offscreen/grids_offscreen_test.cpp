@@ -1,7 +1,8 @@
 // Vertex grids and light scenes drawn for real on the offscreen device (64 x
 // 64 pixels), their pixels read back: a swirl that turns the middle of a
 // picture round while its edges stay, an alpha circle that cuts a hole,
-// and both light scenes darkening a screen but where their light shines.
+// and both light scenes darkening a screen but where their light shines,
+// the light map drawn again only when its lights change.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -105,6 +106,41 @@ TEST_F(GridsOffscreenTest, TheLightMapMultipliesTheScreenDarkButWhereItsLightShi
             EXPECT_NEAR(Channel(Pixel(32, 50), shift), c.outside, 6) << std::hex << Pixel(32, 50);
         }
     }
+}
+
+TEST_F(GridsOffscreenTest, TheLightMapIsDrawnAgainOnlyWhenItsLightsChange)
+{
+    ASSERT_TRUE(g_->imageCachePool);
+    Picture("lights/square.png", 16, kWhite, kWhite);
+    std::unique_ptr<vfx::VFXLightScene> scene = vfx::CreateLightScene(vfx::kLightSceneConfigured);
+    scene->Init();
+    vfx::VFXLightObj* light = scene->AddLight("lights/square.png", math::Vec2(0.5f, 0.5f), kWhite);
+    ASSERT_NE(light, nullptr);
+    scene->level = 1.0f;
+    // The GL draws the map took this frame, and the lit screen's pixels.
+    const auto frame = [&] {
+        EXPECT_TRUE(BeginBlended(0xFF808080u));
+        scene->Update(0.0f);
+        const uint32_t mapDraws = g_->Device()->SceneGlDraws();
+        scene->Render(math::Vec2(0.0f, 0.0f), 1.0f);
+        End();
+        return mapDraws;
+    };
+    const auto lit = [&](uint32_t x, uint32_t y) { return Channel(Pixel(x, y), 8) > 100; };
+
+    EXPECT_GT(frame(), 0u);
+    EXPECT_EQ(frame(), 0u) << "nothing changed: the map is kept";
+    EXPECT_TRUE(lit(32, 32));
+    EXPECT_FALSE(lit(12, 12));
+
+    light->SetPosition(math::Vec2(0.2f, 0.2f));
+    EXPECT_GT(frame(), 0u) << "the light moved";
+    EXPECT_TRUE(lit(12, 12));
+    EXPECT_FALSE(lit(32, 32));
+    EXPECT_EQ(frame(), 0u);
+
+    scene->level = 0.5f;
+    EXPECT_GT(frame(), 0u) << "the darkness changed";
 }
 
 TEST_F(GridsOffscreenTest, WithoutRenderTargetsTheAlphaGridSceneDarkensAllButAroundItsLight)

@@ -13,6 +13,8 @@
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/widget_event.h"
 #include "engine/ui/widgets/ui_progress.h"
+#include "engine/ui/widgets/ui_videowidget.h"
+#include "engine/util/log.h"
 #include "hom/minigames/flexui/flexui_control_modules.h"
 #include "hom/minigames/flexui/flexui_message_module.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
@@ -21,7 +23,9 @@
 #include "tests/hom/items/saved_kit.h"
 #include "tests/hom/minigames/flexui/flexui_kit.h"
 #include "tests/support/demo_files.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
+#include "tests/support/picture_images.h"
 #include "tests/support/sound_fixtures.h"
 #include "tests/support/temp_dir.h"
 
@@ -87,6 +91,44 @@ TEST_F(SkipTest, TheButtonTurnsOnOnTheFirstTickPastTheChargeTime)
         Flex()->Tick(0.5f);
     EXPECT_EQ(skip->effects, 1) << "the effect starts once";
     EXPECT_TRUE(button->IsActive());
+}
+
+TEST_F(SkipTest, TheChargedButtonPlaysItsSkipVideoOnce)
+{
+    registry.Add("skip_spark", testkit::SolidPicture(8, 8, 0xFFFFFF00u));
+    Clips clips(panel);
+    clips.Put("skip_glow", 6, "skip_spark");
+    auto* fx = Add(new ui::UIVideoWidget(), "SkipFX", math::Vec2(0.8f, 0.8f), math::Vec2(0.1f, 0.1f));
+    clips.Own(fx);
+    fx->SetLooping(true);
+    fx->SetVideo("skip_glow");
+    OpenSkip("plain");
+    EXPECT_EQ(skip->videoWidget, fx);
+    EXPECT_FALSE(fx->IsVisible()) << "hidden while the charge runs";
+    for (int tick = 0; tick < 21; ++tick)
+        Flex()->Tick(0.5f);
+    ASSERT_EQ(skip->effects, 1);
+    EXPECT_TRUE(fx->IsVisible());
+    EXPECT_TRUE(fx->playingOnce);
+    EXPECT_FALSE(fx->IsLooping()) << "once, though the clip looped before";
+    int frames = 0;
+    while (fx->IsVisible() && frames < 100) {
+        panel.Tick(1.0f / 30.0f);
+        ++frames;
+    }
+    EXPECT_FALSE(fx->IsVisible()) << "hidden again at the clip's end";
+    EXPECT_LE(frames, 8);
+
+}
+
+TEST_F(SkipTest, ASkipEffectOfAnotherKindIsReportedAndLeftOut)
+{
+    Add(new ui::UIWidget(), "SkipFX", math::Vec2(0.8f, 0.8f), math::Vec2(0.1f, 0.1f));
+    testkit::LogCapture log;
+    OpenSkip("plain");
+    EXPECT_EQ(skip->videoWidget, nullptr);
+    EXPECT_EQ(skip->particleWidget, nullptr);
+    EXPECT_TRUE(log.Contains("SkipFX widget is not the correct type!!", util::MSG_BADDATA)) << log.All();
 }
 
 TEST_F(SkipTest, TheChargeLeftIsSavedAndResumedAndBadEntriesStartAFreshOne)

@@ -9,12 +9,19 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/cutscene/vfx_entry_cache.h"
+#include "engine/cutscene/vfx_entry_source.h"
+#include "engine/gameflow/game_flow_manager.h"
+#include "engine/ui/effect_entries.h"
 #include "hom/minigames/flexui/flexui_module_factory.h"
 #include "hom/minigames/flexui/flexui_skip_module.h"
 #include "hom/minigames/flexui/hom_minigame_gen_flexui.h"
 #include "hom/tables/minigames/flex_ui_data.h"
 #include "tests/hom/minigames/ui/classic_ui_kit.h"
+#include "tests/support/memory_script_source.h"
+#include "tests/support/recording_audio.h"
 
 namespace flexkit {
 
@@ -76,6 +83,45 @@ public:
     bool skippable = true;
     std::string sound;
     int effects = 0;
+};
+
+// Video widgets of a test play clips of the program's entry caches, read
+// from text in memory: a still sprite over the clip's frames. The widgets
+// handed over leave the panel (giving their entries back) before the caches
+// are emptied and the source goes.
+class Clips {
+public:
+    explicit Clips(ui::UIWidget& panel) : panel_(panel)
+    {
+        gameflow::GameFlowManager::Get().SetBackends(&audio_, nullptr);
+        ui::EffectEntrySource::Install(&cutscene::VFXEntrySource::Get());
+    }
+    ~Clips()
+    {
+        for (ui::UIWidget* widget : owned_)
+            panel_.RemoveChild(widget, true);
+        cutscene::VFXEntryCacheSet::Get().Clear(false);
+        ui::EffectEntrySource::Install(nullptr);
+        gameflow::GameFlowManager::Get().SetBackends(nullptr, nullptr);
+    }
+    Clips(const Clips&) = delete;
+    Clips& operator=(const Clips&) = delete;
+
+    // "cutscenes/<name>.lua" of that many frames, its sprite the image named.
+    void Put(const std::string& name, int frames, const std::string& image)
+    {
+        files_.Put("cutscenes/" + name + ".lua",
+                   "VideoObjects = { { Type = 'sprite', Name = 'spark', Vis = 'sprite', VisImage = '" + image +
+                       "', Timeline = { { Frame = 0, Image = '" + image + "' }, { Frame = " +
+                       std::to_string(frames - 1) + ", Image = '" + image + "' } } } }");
+    }
+    void Own(ui::UIWidget* widget) { owned_.push_back(widget); }
+
+private:
+    ui::UIWidget& panel_;
+    testkit::MemoryScriptSource files_;
+    testkit::RecordingAudio audio_;
+    std::vector<ui::UIWidget*> owned_;
 };
 
 class FlexTest : public uikit::ClassicUITest {

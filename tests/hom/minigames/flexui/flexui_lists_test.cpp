@@ -5,9 +5,10 @@
 // composite row.
 #include <gtest/gtest.h>
 
+#include "engine/ui/widgets/ui_videowidget.h"
+
 #include "hom/minigames/flexui/flexui_clue_module.h"
 #include "hom/minigames/flexui/flexui_fragment_module.h"
-#include "hom/minigames/flexui/flexui_video_link.h"
 #include "hom/minigames/flexui/flexui_ho_modules.h"
 #include "hom/minigames/flexui/flexui_pair_module.h"
 #include "hom/sys_opt/hom_sys_opt.h"
@@ -247,74 +248,84 @@ TEST_F(ListTest, APutBackEntryLetGoInThePlayAreaReachesTheHolderWhereThePolicySa
     }
 }
 
-// What the fragment groups ask of their videos, in order.
-class VideoJournal : public hom::FlexUIVideoLink {
-public:
-    VideoJournal() { Install(this); }
-    ~VideoJournal() override { Install(nullptr); }
-    void PlayOnce(ui::UIWidget* video) override { calls.push_back("play " + video->GetParent()->GetName()); }
-    void SetLooping(ui::UIWidget* video, bool loop) override
-    {
-        calls.push_back(std::string(loop ? "loop " : "once ") + video->GetParent()->GetName());
-    }
-    void JumpToEnd(ui::UIWidget* video) override { calls.push_back("end " + video->GetParent()->GetName()); }
-    std::vector<std::string> calls;
-};
-
+// The fragment groups' videos are video widgets playing a ten-frame clip
+// from the program's entry caches.
 TEST_F(ListTest, AFragmentGroupShowsItsVideoOnceCompleteAndItsEndOnTheFirstUpdate)
 {
     for (const char* name : {"cup", "jug", "key"}) {
         registry.Add(std::string("icon_") + name + "_sm", testkit::SolidPicture(8, 8, 0xFF00FF00u));
         registry.Add(std::string("icon_") + name + "_sm_found", testkit::SolidPicture(8, 8, 0xFF0000FFu));
     }
+    Clips clips(panel);
+    clips.Put("group_done", 10, "icon_cup_sm");
     ui::UIWidget* frags = Add(new ui::UIWidget(), "frags", math::Vec2(0.1f, 0.6f), math::Vec2(0.8f, 0.3f));
-    // Two groups, each with its fragments and a video (widget kind 9).
-    auto child = [](ui::UIWidget* parent, const std::string& name, int32_t kind) {
-        auto* widget = new ui::UIWidget();
+    clips.Own(frags);
+
+    // Two groups, each with its fragments and a video.
+    auto child = [](ui::UIWidget* parent, const std::string& name, ui::UIWidget* widget) {
         widget->Init(name, math::Vec2(0.1f, 0.1f), math::Vec2(0.1f, 0.1f));
-        widget->kind = kind;
         parent->AddChild(widget);
         return widget;
     };
-    ui::UIWidget* pair = child(frags, "pair", 0);
-    ui::UIWidget* cup = child(pair, "cup", 0);
-    ui::UIWidget* jug = child(pair, "jug", 0);
-    ui::UIWidget* pairVideo = child(pair, "video", hom::FlexUIVideoLink::kVideoKind);
-    ui::UIWidget* single = child(frags, "single", 0);
-    ui::UIWidget* key = child(single, "key", 0);
-    ui::UIWidget* singleVideo = child(single, "video", hom::FlexUIVideoLink::kVideoKind);
-    VideoJournal videos;
+    auto video = [&](ui::UIWidget* parent) {
+        auto* widget = new ui::UIVideoWidget();
+        child(parent, "video", widget);
+        widget->SetLooping(true);
+        widget->SetVideo("group_done");
+        EXPECT_NE(widget->video, nullptr);
+        return widget;
+    };
+    ui::UIWidget* pair = child(frags, "pair", new ui::UIWidget());
+    ui::UIWidget* cup = child(pair, "cup", new ui::UIWidget());
+    ui::UIWidget* jug = child(pair, "jug", new ui::UIWidget());
+    ui::UIVideoWidget* pairVideo = video(pair);
+    ui::UIWidget* single = child(frags, "single", new ui::UIWidget());
+    ui::UIWidget* key = child(single, "key", new ui::UIWidget());
+    ui::UIVideoWidget* singleVideo = video(single);
+    // A plain widget of that name is no video: it is left alone.
+    ui::UIWidget* lone = child(frags, "lone", new ui::UIWidget());
+    ui::UIWidget* notVideo = child(lone, "video", new ui::UIWidget());
 
     OpenFlex("fragments", {"ho_frog"});
-    EXPECT_EQ(videos.calls, (std::vector<std::string>{"once pair", "once single"}));
-    EXPECT_FALSE(pairVideo->IsVisible());
+    for (ui::UIVideoWidget* v : {pairVideo, singleVideo}) {
+        EXPECT_FALSE(v->IsVisible());
+        EXPECT_FALSE(v->IsActive());
+        EXPECT_FALSE(v->IsLooping());
+        EXPECT_FALSE(v->video->IsLooping());
+    }
+    EXPECT_TRUE(notVideo->IsVisible());
     EXPECT_EQ(cup->stateSprites[0].name, "icon_cup_sm");
-    videos.calls.clear();
 
     // The first update after opening: the pair is complete already.
     std::vector<hom::HOListEntry> entries = Entries({"cup", "jug", "key", "lamp"});
     entries[0].found = entries[1].found = true;
     Update(entries);
-    EXPECT_EQ(videos.calls, std::vector<std::string>{"end pair"}) << "shown at its end, not played";
     EXPECT_TRUE(pairVideo->IsVisible());
     EXPECT_TRUE(pairVideo->IsActive());
+    EXPECT_TRUE(pairVideo->IsFinished()) << "shown at its end, not played";
+    EXPECT_FALSE(pairVideo->playingOnce);
     EXPECT_FALSE(cup->IsVisible());
     EXPECT_FALSE(jug->IsVisible());
     EXPECT_FALSE(singleVideo->IsVisible());
     EXPECT_TRUE(key->IsVisible());
     EXPECT_EQ(jug->stateSprites[0].name, "icon_jug_sm_found");
 
-    // A later find completes the other group: its video plays, the pair's
-    // does not play again.
-    videos.calls.clear();
+    // A later find completes the other group: its video plays once from the
+    // start, the pair's does not play again.
     entries[2].found = true;
     Update(entries);
-    EXPECT_EQ(videos.calls, std::vector<std::string>{"play single"});
     EXPECT_TRUE(singleVideo->IsVisible());
+    EXPECT_TRUE(singleVideo->playingOnce);
+    EXPECT_EQ(singleVideo->video->Time(), 0.0f);
     EXPECT_FALSE(key->IsVisible());
-    videos.calls.clear();
+    EXPECT_TRUE(pairVideo->IsFinished());
+    EXPECT_FALSE(pairVideo->playingOnce);
+    for (int frame = 0; frame < 100 && singleVideo->IsVisible(); ++frame)
+        panel.Tick(1.0f / 30.0f);
+    EXPECT_FALSE(singleVideo->IsVisible()) << "the one-shot play hides its widget at its end";
     Update(entries);
-    EXPECT_TRUE(videos.calls.empty()) << "no group replays at a later update";
+    EXPECT_FALSE(singleVideo->playingOnce) << "no group replays at a later update";
+    EXPECT_TRUE(pairVideo->IsVisible());
 
     math::Vec2 at;
     EXPECT_TRUE(Flex()->GetItemListPosition("jug", at));

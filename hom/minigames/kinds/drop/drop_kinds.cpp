@@ -1,0 +1,13 @@
+#include "hom/minigames/kinds/drop/hom_minigame_colordropper.h"
+#include "hom/minigames/kinds/drop/hom_minigame_colordropper_group.h"
+
+namespace hom {
+
+// Every drop kind registers its key from its own source.
+void RegisterDropKinds(HOMMinigameFactory& factory)
+{
+    RegisterColorDropper(factory);
+    RegisterColorDropperGroup(factory);
+}
+
+} // namespace hom

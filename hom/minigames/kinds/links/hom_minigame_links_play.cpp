@@ -1,0 +1,243 @@
+// The links base at play: the tick with its drag session, clicks in swap
+// mode, hover, the round test and completion, progress and item states.
+#include "hom/drag/hom_drag_session.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/hom_item_registry.h"
+#include "hom/minigames/hom_game_item.h"
+#include "hom/minigames/hom_minigame_itemanim.h"
+#include "hom/minigames/hom_minigame_rules.h"
+#include "hom/minigames/hom_minigame_ui.h"
+#include "hom/minigames/hom_piece_records.h"
+#include "hom/minigames/kinds/links/hom_minigame_links.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/sys_opt/hom_interaction_manager.h"
+#include "hom/tables/minigames/minigame_data.h"
+
+namespace hom {
+
+namespace {
+
+constexpr float kClickContinueSeconds = 4.0f;
+
+} // namespace
+
+bool HOMMinigameLinksBase::InputLocked() const
+{
+    return HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems);
+}
+
+void HOMMinigameLinksBase::GlowOff(LINK_NODE* node)
+{
+    if (node && node->item)
+        node->item->SetGlowing(false, false, false, std::string());
+}
+
+bool HOMMinigameLinksBase::IsIdle() { return !IsDragging() && HOMMinigameBase::IsIdle(); }
+
+bool HOMMinigameLinksBase::OnClickOutside() { return held ? false : HOMMinigameBase::OnClickOutside(); }
+
+bool HOMMinigameLinksBase::GetItemState(HOMItem* item, int32_t& flags)
+{
+    LINK_NODE* node = NodeOf(item);
+    if (!node)
+        return false;
+    if (CanSelectNode(node))
+        flags |= kItemClickable;
+    if (node == held)
+        flags |= kItemSelected;
+    return true;
+}
+
+void HOMMinigameLinksBase::UpdateProgress()
+{
+    HOMMinigameUIBase* panel = GetUI();
+    if (!panel)
+        return;
+    if (!panel->HasItemList()) {
+        panel->UpdateItemList(nullptr, 0, false);
+        return;
+    }
+    const int32_t count = BuildPieceAnimRecords(nodes, *this, PieceRecordFilter(), PieceRecordFill());
+    panel->UpdateItemList(listEntries, count, false);
+}
+
+// --- The tick ---------------------------------------------------------------------------------
+
+void HOMMinigameLinksBase::Tick(float dt)
+{
+    const bool effect = IsEndEffectActive(false);
+    if (!effect && swapItems && itemAnim && itemAnim->IsBusy()) {
+        // Exchanges in flight: the lines follow the moving nodes.
+        UpdateLinks(LinesFor(held));
+    } else if (!effect && !IsBusy() && IsInteractive()) {
+        UpdateHover();
+        if (dragSession)
+            TickDrag();
+    }
+    HOMMinigameBase::Tick(dt);
+}
+
+bool HOMMinigameLinksBase::CanDragItem(HOMItem* item, void* self)
+{
+    auto* game = static_cast<HOMMinigameLinksBase*>(self);
+    LINK_NODE* node = game->NodeOf(item);
+    return node && game->CanSelectNode(node);
+}
+
+void HOMMinigameLinksBase::TickDrag()
+{
+    HOMItem* item = nullptr;
+    const uint32_t flags = HOMDragSessionSet::kOutWorldPointer | (dragClick ? HOMDragSessionSet::kClickMode : 0u);
+    const int32_t state =
+        HOMDragSessionSet::Get().UpdateSession(dragSession, &pointer, &item, flags, &CanDragItem, this, 0);
+    LINK_NODE* node = NodeOf(item);
+    const auto press = [&] {
+        grabOffset = pointer - item->GetPos(true);
+        GlowOff(hover);
+        hover = nullptr;
+        if (room)
+            room->SortItems(false);
+        UpdateProgress();
+    };
+    switch (state) {
+    case HOMDragSessionSet::kHolding:
+        if (node)
+            press();
+        return;
+    case HOMDragSessionSet::kDragStarted:
+        if (!node)
+            return;
+        if (dragClick) {
+            press();
+            held = node;
+            UpdateProgress();
+        }
+        [[fallthrough]];
+    case HOMDragSessionSet::kDragging:
+        if (!node)
+            return;
+        held = node;
+        MoveNodeTo(held, pointer - grabOffset, false);
+        UpdateLinks(LinesFor(held));
+        return;
+    case HOMDragSessionSet::kDragEnded:
+    case HOMDragSessionSet::kClicked:
+        if (held && !swapItems) {
+            LINK_NODE* dropped = held;
+            GlowOff(dropped);
+            DropNode(dropped);
+            held = nullptr;
+            UpdateProgress();
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+// --- Clicks and hover ---------------------------------------------------------------------------
+
+int32_t HOMMinigameLinksBase::OnItemClick(HOMGameItem* clicked)
+{
+    HOMItem* item = GetGameItem(clicked);
+    if (done || closing || InputLocked())
+        return 0;
+    if (IsEndEffectActive(false)) {
+        FinishEndEffect(false);
+        return kClickSwallowed;
+    }
+    if (!item)
+        return 0;
+    if (IsItemBusy(item, 0))
+        return kClickSwallowed;
+    if (rules) {
+        if (!rules->AllowItemClick(item))
+            return kClickSwallowed;
+        if (rules->HandleItemClick(item))
+            return 1;
+    }
+    if (IsEndEffectActive(false)) {
+        FinishEndEffect(false);
+        return 0;
+    }
+    if (swapItems && IsInteractive()) {
+        if (held && item == held->item) {
+            GlowOff(held);
+            GlowOff(hover);
+            held = hover = nullptr;
+            UpdateProgress();
+            return 1;
+        }
+        LINK_NODE* node = NodeOf(item);
+        if (node && CanSelectNode(node)) {
+            if (!held) {
+                held = node;
+                node->item->SetGlowing(true, true, false, std::string());
+                if (hover && hover != node)
+                    GlowOff(hover);
+                hover = nullptr;
+            } else {
+                GlowOff(held);
+                GlowOff(node);
+                SwapNodePositions(held, node);
+                hover = held = nullptr;
+            }
+            UpdateProgress();
+            return 1;
+        }
+    }
+    return (hover && item == hover->item) || (held && item == held->item) ? 1 : 0;
+}
+
+void HOMMinigameLinksBase::UpdateHover()
+{
+    HOMItem* under = room ? room->GetHoveredItem() : nullptr;
+    LINK_NODE* candidate = nullptr;
+    if (under)
+        for (LINK_NODE* node : nodes)
+            if (node->item == under && CanSelectNode(node)) {
+                candidate = node;
+                break;
+            }
+    if (candidate == hover && (!hover || hover->item))
+        return;
+    const HOMItemRegistry& registry = HOMItemRegistry::Get();
+    if (hover && hover->item && !registry.IsHighlighted(hover->item))
+        GlowOff(hover);
+    hover = candidate;
+    if (!hover)
+        return;
+    if (registry.IsHighlighted(hover->item))
+        hover = nullptr;
+    else
+        hover->item->SetGlowing(true, false, false, std::string());
+}
+
+// --- Rounds and completion -----------------------------------------------------------------------
+
+bool HOMMinigameLinksBase::IsRoundComplete()
+{
+    if (!data)
+        return true;
+    if (IsEndEffectActive(false))
+        return IsEndEffectDone();
+    if (!done) {
+        if (IsSolved())
+            Solve();
+        if (!done)
+            return false;
+    }
+    if (IsBusy())
+        return false;
+    StartEndEffect(false);
+    if (itemAnim)
+        for (LINK_NODE* node : nodes)
+            if (node->item && node->item->IsVisible())
+                itemAnim->OnEnd(node->item, true, 0);
+    if (data->ClickContinue && room)
+        room->ShowMessageKey(room->GetClickToContinueKey(), kClickContinueSeconds, 0, 0);
+    // Without an end effect the round is over now; with one, once it ends.
+    return !IsEndEffectActive(false);
+}
+
+} // namespace hom
