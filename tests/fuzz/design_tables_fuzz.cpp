@@ -216,7 +216,8 @@ template <typename Table> void CheckPages(const Table& pages)
 // The subtitles and both page tables from one text: every record found by
 // its name, page times bounded, and each subtitle played at its lines'
 // edges, forwards and backwards, by a player with a group for every ID: a
-// group shows only a line of its own whose window holds the time.
+// group shows only a line of its own, whose window holds the time or that
+// it keeps while an earlier line's window holds it.
 void CheckStories(const std::string& text)
 {
     for (const char* file :
@@ -253,8 +254,16 @@ void CheckStories(const std::string& text)
                         __builtin_trap();
                     if (shown.empty())
                         continue;
-                    const cutscene::SubtitleLine& line = info->lines[static_cast<size_t>(group->currentLine)];
-                    if (line.ID != id || line.Text != shown || !(line.Start <= time && time < line.End))
+                    const size_t current = static_cast<size_t>(group->currentLine);
+                    const cutscene::SubtitleLine& line = info->lines[current];
+                    if (line.ID != id || line.Text != shown)
+                        __builtin_trap();
+                    // Out of its window only while an earlier line of the
+                    // group holds the time: the later line is kept.
+                    bool held = line.Start <= time && time < line.End;
+                    for (size_t i = 0; i < current && !held; ++i)
+                        held = info->lines[i].ID == id && info->lines[i].Start <= time && time < info->lines[i].End;
+                    if (!held)
                         __builtin_trap();
                 }
             }

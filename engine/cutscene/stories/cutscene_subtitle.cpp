@@ -84,11 +84,11 @@ bool CutsceneSubtitle::ShowLine(GroupInfo* group, int32_t index)
         Empty(*group, false);
         return false;
     }
+    // A line at or before the last one shown never shows (again): a group
+    // that shows a line keeps it, one that was emptied stays empty.
     const bool active = std::find(active_.begin(), active_.end(), group) != active_.end();
-    if (index == group->currentLine)
-        return active; // still showing it, or it ended and stays gone
-    if (index < group->currentLine || !current_ || static_cast<size_t>(index) >= current_->lines.size())
-        return false;
+    if (index <= group->currentLine || !current_ || static_cast<size_t>(index) >= current_->lines.size())
+        return active;
     const SubtitleLine& line = current_->lines[static_cast<size_t>(index)];
     if (ui::UIWidget* widget = group->widget) {
         widget->SetFont(line.Font.empty() ? group->defaultFont : line.Font);
