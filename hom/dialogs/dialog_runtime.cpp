@@ -42,6 +42,12 @@ public:
     }
     void Stop() override { dialog_.Detach(); }
     void Render(const math::Vec2& offset, float) override { dialog_.RenderCharacters(offset, 1.0f, false); }
+    void SetTextCtrl(cutscene::DialogTextCtrl* ctrl) override
+    {
+        if (ctrl)
+            ctrl->dialog = &dialog_;
+        dialog_.SetTextCtrl(ctrl);
+    }
 
 private:
     static bool RunAction(const std::string& action, void* self)
@@ -59,6 +65,8 @@ private:
 };
 
 } // namespace
+
+void DialogRuntime::SetTextCtrl(cutscene::DialogTextCtrl* ctrl) { delete ctrl; }
 
 DialogRuntime* DialogRuntimes::Create() { return new MissingDialogRuntime; }
 

@@ -12,6 +12,10 @@
 #include "engine/math/vector.h"
 #include "engine/ui/service_slot.h"
 
+namespace cutscene {
+class DialogTextCtrl;
+}
+
 namespace hom {
 
 class DialogRuntime {
@@ -35,6 +39,9 @@ public:
     // Releases and hides the continue button and deletes the option widgets.
     virtual void Stop() = 0;
     virtual void Render(const math::Vec2& offset, float alpha) = 0;
+    // The control that shows the scenes' bubble texts, which the runtime
+    // owns from then on; here it is deleted unused.
+    virtual void SetTextCtrl(cutscene::DialogTextCtrl* ctrl);
 };
 
 class DialogRuntimes : public ui::ServiceSlot<DialogRuntimes> {

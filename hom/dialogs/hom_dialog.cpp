@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/cutscene/stories/cutscene_subtitle.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/items/hom_item.h"
@@ -23,6 +24,36 @@ bool StateIsLeaving()
 }
 
 } // namespace
+
+HOMDialogSubtitleCtrl::HOMDialogSubtitleCtrl() = default;
+
+HOMDialogSubtitleCtrl::~HOMDialogSubtitleCtrl() = default;
+
+void HOMDialogSubtitleCtrl::Load(const std::string& name)
+{
+    if (!subtitles) {
+        subtitles = std::make_unique<cutscene::CutsceneSubtitle>();
+        subtitles->AddGroup(0, nullptr);
+    }
+    subtitles->SetSubtitles(name);
+    noSubtitles = !subtitles->HasSubtitles();
+    lastLine.clear();
+    done = noSubtitles;
+    // The bubble takes the line for the voice's start at once.
+    Update(0.0f);
+}
+
+bool HOMDialogSubtitleCtrl::Update(float /*dt*/)
+{
+    if (!subtitles || noSubtitles)
+        return false;
+    subtitles->Update(dialog ? dialog->GetVoicePosition() : 0.0f);
+    std::string line = subtitles->GetLineText(0);
+    if (line == lastLine)
+        return false;
+    lastLine = std::move(line);
+    return true;
+}
 
 HOMDialog::HOMDialog(HOMRoom* owner, const std::string& endActionList)
     : HOMOverlay(kName, nullptr), room(owner), endActions(endActionList)
@@ -92,6 +123,7 @@ void HOMDialog::Open(const std::string&, const std::string& backdropSpec)
     HOMOverlay::Open("", backdropSpec.empty() && policy ? policy->GetDefaultDialogName() : backdropSpec);
     ShowSpeaker(false);
     dialog.reset(DialogRuntimes::Current().Create());
+    dialog->SetTextCtrl(new HOMDialogSubtitleCtrl());
     dialog->SetActionCallback([this](const std::string& actionName) {
         if (room)
             room->RunNamedActions(actionName, nullptr);

@@ -10,13 +10,40 @@
 #include <memory>
 #include <string>
 
+#include "engine/cutscene/dialogs/dialog.h"
 #include "hom/dialogs/dialog_runtime.h"
 #include "hom/overlays/hom_overlay.h"
+
+namespace cutscene {
+class CutsceneSubtitle;
+}
 
 namespace hom {
 
 class HOMItem;
 class HOMRoom;
+
+// The dialog's text control: a scene's bubble text names a subtitle of
+// "infos/subtitles.lua" whose lines the bubble shows in step with the
+// scene's voice line. A text that names none reports done, and the dialog
+// then shows its texts as they stand.
+class HOMDialogSubtitleCtrl : public cutscene::DialogTextCtrl {
+public:
+    HOMDialogSubtitleCtrl();
+    ~HOMDialogSubtitleCtrl() override;
+
+    void SetText(const std::string& text) override { Load(text); }
+    // True when the line for the voice's position changed.
+    bool Update(float dt) override;
+    std::string GetText() const override { return lastLine; }
+
+    // The subtitle of that name, shown from its start.
+    void Load(const std::string& name);
+
+    std::unique_ptr<cutscene::CutsceneSubtitle> subtitles; // read only: bound to no widget
+    bool noSubtitles = false;
+    std::string lastLine;
+};
 
 class HOMDialog : public HOMOverlay {
 public:

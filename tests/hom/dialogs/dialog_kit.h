@@ -32,6 +32,15 @@ Items = {
 }
 )";
 
+// The subtitle lines of the dialog tests; the program's subtitle table is
+// read once, by whichever test first needs it, so every test gives it these.
+constexpr const char* kSubtitles = R"(
+Subtitles = {
+  { Name = "talk_lines", Text = "Good morning.", Start = 0, End = 1 },
+  { Name = "talk_lines", Text = "The lamps are out.", Start = 1, End = 3 },
+}
+)";
+
 class DialogFixture : public kindskit::KindsTest {
 protected:
     void SetUp() override
@@ -45,6 +54,7 @@ protected:
         logic.AddFunction("always", [](const std::string&) { return 1; }, nullptr);
         logic.AddFunction("never", [](const std::string&) { return 0; }, nullptr);
         hom::InstallDialogLinks();
+        files.Put("infos/subtitles.lua", kSubtitles);
     }
     void TearDown() override
     {
