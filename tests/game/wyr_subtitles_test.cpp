@@ -1,15 +1,17 @@
 // Subtitles in the real program: after chapter two's card in the garden,
 // the chapter's opening clip plays over the whole screen with its two
 // lines of "infos/subtitles.lua" in the video state's subtitle line, one
-// after the other and nothing between them; the skip button then takes the
-// player back to the garden with the line emptied. Nothing on the way logs
-// an error or a warning.
+// after the other; the skip button then takes the player back to the
+// garden with the line emptied. In the study the keeper's first words come
+// into the dialog's bubble in two lines with his voice, the second staying
+// once the voice has ended. Nothing on the way logs an error or a warning.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_vohelper.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "hom/video/hom_video_state.h"
@@ -22,7 +24,17 @@ using namespace gametest;
 constexpr const char* kFirst = "Every winter the garden kept its lamps alight.";
 constexpr const char* kSecond = "This year they went dark, one by one.";
 
-class WyrSubtitlesTest : public GameRunTest {};
+constexpr const char* kKeeperFirst = "The lamps went dark last night.";
+constexpr const char* kKeeperSecond = "Not one of them would light again.";
+
+class WyrSubtitlesTest : public GameRunTest {
+protected:
+    static std::string Bubble()
+    {
+        const ui::UIWidget* bubble = Widget("dialog_bubble_text");
+        return bubble && bubble->IsVisibleInTree() ? bubble->GetText() : std::string();
+    }
+};
 
 TEST_F(WyrSubtitlesTest, TheOpeningClipShowsItsLinesInTurnWithTheClip)
 {
@@ -87,6 +99,42 @@ TEST_F(WyrSubtitlesTest, TheOpeningClipShowsItsLinesInTurnWithTheClip)
         seen += std::to_string((*times)[i]) + ": '" + (*shown)[i] + "'\n";
     EXPECT_EQ(lines, (std::vector<std::string>{kFirst, kSecond})) << seen;
     EXPECT_EQ(*after, "");
+}
+
+TEST_F(WyrSubtitlesTest, TheKeepersFirstWordsFollowHisVoiceInTheBubble)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    IntoTheStudy(player);
+    AddWait(player, "standing in the study", [] { return RoomName() == "study" && Settled(); });
+    // The lantern's middle (data/study/study.lua) starts the keeper's talk.
+    AddClick(player, "the keeper's lantern clicked", math::Vec2(448.0f / kWidth, 268.0f / kHeight));
+    auto seen = std::make_shared<std::vector<std::string>>();
+    auto note = [seen] {
+        const std::string line = Bubble();
+        if (!line.empty() && (seen->empty() || seen->back() != line))
+            seen->push_back(line);
+    };
+    AddWait(player, "the second line with the voice", [note] {
+        note();
+        return Bubble() == kKeeperSecond && audio::VOHelper::Current();
+    });
+    AddWait(player, "the voice over, the line kept", [note] {
+        note();
+        return !audio::VOHelper::Current();
+    });
+    std::string kept;
+    player.Add("the bubble read", [&kept] {
+        kept = Bubble();
+        return true;
+    });
+    player.AddQuit();
+
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "")
+        << "no error or warning on the way";
+    EXPECT_EQ(*seen, (std::vector<std::string>{kKeeperFirst, kKeeperSecond}));
+    EXPECT_EQ(kept, kKeeperSecond);
 }
 
 } // namespace
