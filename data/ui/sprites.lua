@@ -95,4 +95,8 @@ Sprites = {
     { Name = "gate_lever_left_002", ImageFile = "garden/lever_down.png", SpriteC = 1 },
     { Name = "gate_lever_right_001", ImageFile = "garden/lever_up.png", SpriteC = 1 },
     { Name = "gate_lever_right_002", ImageFile = "garden/lever_down.png", SpriteC = 1 },
+    -- The soundtrack's pause button: while a piece plays, and while it is
+    -- paused (then it continues the piece).
+    { Name = "btn_play", ImageFile = "bonus/btn_pause.png", SpriteC = 1 },
+    { Name = "btn_stop", ImageFile = "bonus/btn_resume.png", SpriteC = 1 },
 }
