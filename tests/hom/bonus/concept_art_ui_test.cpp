@@ -81,7 +81,32 @@ TEST_F(ConceptArtTest, ALockedSketchShowsItsLockedThumbnailAndIsOfferedOrRefused
     EXPECT_FALSE(viewer_->open);
 }
 
-TEST_F(ConceptArtTest, ABoughtSketchOpensTheViewerAtItAndEveryOpeningShowsEachSketchOnce)
+TEST_F(ConceptArtTest, EveryOpeningOfTheViewerShowsTheOpenSketchesOnceInFileOrderFromThePickedOne)
+{
+    struct Opening {
+        const char* bought; // a keyword set before it, or ""
+        const char* picked;
+        std::vector<std::string> shown;
+    };
+    const Opening openings[] = {
+        {"", "a4", {"a1", "a4"}},
+        {"", "a1", {"a1", "a4"}},
+        // Bought meanwhile: in its place, not after what was shown before.
+        {"a2_bought", "a4", {"a1", "a2", "a4"}},
+    };
+    for (const Opening& o : openings) {
+        SCOPED_TRACE(o.picked);
+        if (*o.bought)
+            SetKeyword(o.bought);
+        Show(hom::HOMCEConceptArtUI::kViewerName, Find(o.picked));
+        ASSERT_TRUE(FramesUntil([&] { return Shown(viewer_->GetName()) && InView<ConceptArtInfo>(viewer_->list) == o.picked; }));
+        EXPECT_EQ(Names<ConceptArtInfo>(viewer_->list), o.shown);
+        EXPECT_EQ(Images(viewer_->list, o.picked), std::string(o.picked) + "_big.png|" + o.picked + "_big_on.png");
+        CloseAll();
+    }
+}
+
+TEST_F(ConceptArtTest, ABoughtSketchIsOpenInTheListAndOpensTheViewerAtIt)
 {
     SetKeyword("a2_bought");
     OpenList();
@@ -90,16 +115,6 @@ TEST_F(ConceptArtTest, ABoughtSketchOpensTheViewerAtItAndEveryOpeningShowsEachSk
     ASSERT_TRUE(FramesUntil([&] { return Shown(viewer_->GetName()) && InView<ConceptArtInfo>(viewer_->list) == "a2"; }));
     EXPECT_EQ(Images(viewer_->list, "a2").substr(0, 11), "a2_big.png|");
     EXPECT_FALSE(Shown(hom::HOMCEPurchaseUI::kName));
-
-    CloseAll();
-    for (const char* picked : {"a4", "a1"}) {
-        Show(hom::HOMCEConceptArtUI::kViewerName, Find(picked));
-        ASSERT_TRUE(FramesUntil([&] { return Shown(viewer_->GetName()) && InView<ConceptArtInfo>(viewer_->list) == picked; }))
-            << picked;
-        EXPECT_EQ(Names<ConceptArtInfo>(viewer_->list), (std::vector<std::string>{"a1", "a2", "a4"}));
-        EXPECT_EQ(Images(viewer_->list, picked), std::string(picked) + "_big.png|" + picked + "_big_on.png");
-        CloseAll();
-    }
 }
 
 } // namespace
