@@ -14,6 +14,7 @@
 #include "hom/bonus/hom_ce_concept_art_ui.h"
 #include "hom/bonus/hom_ce_content_data.h"
 #include "hom/bonus/hom_ce_purchase_ui.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "tests/hom/bonus/viewers_kit.h"
 #include "tests/hom/support/design_rows.h"
 
@@ -115,6 +116,27 @@ TEST_F(ConceptArtTest, ABoughtSketchIsOpenInTheListAndOpensTheViewerAtIt)
     ASSERT_TRUE(FramesUntil([&] { return Shown(viewer_->GetName()) && InView<ConceptArtInfo>(viewer_->list) == "a2"; }));
     EXPECT_EQ(Images(viewer_->list, "a2").substr(0, 11), "a2_big.png|");
     EXPECT_FALSE(Shown(hom::HOMCEPurchaseUI::kName));
+}
+
+class TouchPolicy : public hom::HOMSysOpt {
+public:
+    bool UsesTouchInput() override { return true; }
+};
+
+// With touch input there is no hover: the list's thumbnails keep their off
+// picture, and the viewer's on picture shows while the picture is pressed.
+TEST_F(ConceptArtTest, InTouchModeTheOnPicturesMoveFromHoverToPressed)
+{
+    TouchPolicy touch;
+    OpenList();
+    EXPECT_EQ(Images(list_->list, "a1"), "a1_off.png|a1_off.png");
+    Show(hom::HOMCEConceptArtUI::kViewerName, Find("a4"));
+    ASSERT_TRUE(FramesUntil([&] { return Shown(viewer_->GetName()) && InView<ConceptArtInfo>(viewer_->list) == "a4"; }));
+    const ui::UIWidget* slot = viewer_->list->GetItemWidget(viewer_->list->IndexOfValue(Find("a4")));
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->stateSprites[ui::UIWidget::kSpriteOff].name, "a4_big.png");
+    EXPECT_EQ(slot->stateSprites[ui::UIWidget::kSpriteClick].name, "a4_big_on.png");
+    EXPECT_NE(slot->stateSprites[ui::UIWidget::kSpriteOver].name, "a4_big_on.png");
 }
 
 } // namespace
