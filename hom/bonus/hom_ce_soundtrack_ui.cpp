@@ -73,12 +73,23 @@ bool HOMCESoundtrackUI::OnShow(const std::string& /*text*/, void* /*object*/)
         return false;
     switchTimer.Start(kSwitchSeconds);
     switchTimer.remaining = -1.0f;
+    holdsMusic_ = true;
     return true;
 }
 
 void HOMCESoundtrackUI::Close()
 {
     HOMCEPopupBase::Close();
+    GiveBackMusic();
+}
+
+void HOMCESoundtrackUI::OnClosed() { GiveBackMusic(); }
+
+void HOMCESoundtrackUI::GiveBackMusic()
+{
+    if (!holdsMusic_)
+        return;
+    holdsMusic_ = false;
     RestoreGameMusic();
     if (current)
         ResetItem(current);

@@ -52,6 +52,9 @@ public:
     bool OnShow(const std::string& text, void* object) override;
     // The game's music back, the current row reset.
     void Close() override;
+    // The same when the page was closed without Close (the back key, a
+    // click beside it).
+    void OnClosed() override;
     // The slider follows the music; the switch delay runs out.
     void Tick(float dt) override;
     virtual bool IsAccessible(const CEContentInfo* entry) { return IsBonusContentAvailable(entry); }
@@ -84,6 +87,8 @@ private:
     void StartNow(SoundtrackItem* item);
     void RequestPlay(SoundtrackItem* item);
     bool SwitchRuns() const { return !switchTimer.IsExpired(); }
+    // Once per opening: the game's music back, the current row reset.
+    void GiveBackMusic();
 
     static void OnFill(ui::UIScrollList* list, ui::UIWidget* row, void* value, void* self);
     static void OnPlayClick(void* self, int32_t event, ui::UIWidget* widget);
@@ -96,6 +101,7 @@ private:
     HOMAudioManager& Sounds() const;
 
     HOMAudioManager* sounds_; // null: the process's
+    bool holdsMusic_ = false;  // shown, and the music not given back yet
 };
 
 } // namespace hom

@@ -266,6 +266,16 @@ TEST_F(SoundtrackTest, ClosingGivesBackTheGamesMusicAndEveryOpeningBuildsItsRows
     Close();
     Open();
     EXPECT_EQ(page_->list->ItemCount(), 4);
+
+    // Closed by the popups' own manager (the back key does so), not by the
+    // page's Close.
+    PastTheDelay();
+    Click(2, "soundtrack_play");
+    ASSERT_EQ(audio_.Playing(), "music/storm.ogg");
+    gameflow::UIPopupManager::Get().HidePopup(page_->GetName(), gameflow::FlowCallback(), false);
+    ASSERT_TRUE(FramesUntil([&] { return !Shown(page_->GetName()) && !page_->open; }));
+    EXPECT_EQ(audio_.Playing(), "music/theme.ogg");
+    EXPECT_FALSE(ItemAt(2)->playing);
 }
 
 } // namespace
