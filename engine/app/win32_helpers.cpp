@@ -120,7 +120,8 @@ bool SetDesktopWallpaper(const std::string& image, const std::string& userFolder
     if (!vfs::VFS::Instance().ReadFile(image, picture))
         return fail("Fail to set wallpaper", "the picture cannot be read");
     std::error_code error;
-    const std::filesystem::path folder = std::filesystem::absolute(std::filesystem::path(userFolder) / "wallpapers", error);
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::absolute(fs::path(userFolder) / "wallpapers", error);
     if (error || !platform::MakeFolder(folder.string()))
         return fail("Fail to set wallpaper", "no folder for the copy");
     const std::string copy = (folder / name).string();

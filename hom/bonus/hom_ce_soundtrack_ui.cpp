@@ -10,7 +10,6 @@
 #include "engine/ui/widgets/ui_slider.h"
 #include "engine/ui/widget_event.h"
 #include "engine/util/log.h"
-#include "engine/util/string_utils.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/bonus/bonus_content_enumerator.h"
 #include "hom/bonus/hom_ce_content_data.h"
@@ -264,11 +263,17 @@ void HOMCESoundtrackUI::RequestPlay(SoundtrackItem* item)
     StartItem(item, false);
 }
 
-void HOMCESoundtrackUI::OnYes(void* self, int32_t, ui::UIWidget*) { static_cast<HOMCESoundtrackUI*>(self)->OnEnableMusic(); }
+void HOMCESoundtrackUI::OnYes(void* self, int32_t, ui::UIWidget*)
+{
+    static_cast<HOMCESoundtrackUI*>(self)->OnEnableMusic();
+}
 
 // Left waiting, the row would count as pending and its button would do
 // nothing from then on.
-void HOMCESoundtrackUI::OnNo(void* self, int32_t, ui::UIWidget*) { static_cast<HOMCESoundtrackUI*>(self)->pending = nullptr; }
+void HOMCESoundtrackUI::OnNo(void* self, int32_t, ui::UIWidget*)
+{
+    static_cast<HOMCESoundtrackUI*>(self)->pending = nullptr;
+}
 
 void HOMCESoundtrackUI::OnEnableMusic()
 {

@@ -70,7 +70,8 @@ Run RunProgram(std::vector<std::string> args, std::string* reason)
     const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
     bool timedOut = false;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        using std::chrono::milliseconds;
+        const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             timedOut = true;
             break;

@@ -74,7 +74,10 @@ protected:
         ui::UIWidget* panel = Widget(popup);
         return panel ? panel->FindChild(child) : nullptr;
     }
-    static void SetKeyword(const std::string& keyword) { HOMGameRMS::Get()->SetKeywords(keyword, false, nullptr, true); }
+    static void SetKeyword(const std::string& keyword)
+    {
+        HOMGameRMS::Get()->SetKeywords(keyword, false, nullptr, true);
+    }
 
     // A button of a shown popup clicked once the screen is at rest.
     static void AddPress(Player& player, const std::string& what, const char* popup, const char* button)

@@ -55,6 +55,12 @@ protected:
         const ui::UIWidget* slot = list->GetItemWidget(list->IndexOfValue(Find(name)));
         return slot ? slot->stateSprites[0].name + "|" + slot->stateSprites[1].name : "(not shown)";
     }
+    // The viewer is shown and has the sketch in view.
+    bool ViewerAt(const std::string& name)
+    {
+        return Shown(viewer_->GetName()) && InView<ConceptArtInfo>(viewer_->list) == name;
+    }
+
     hom::HOMCEConceptArtUI* list_ = nullptr;
     hom::HOMCEConceptArtPopupUI* viewer_ = nullptr;
 };
@@ -100,7 +106,7 @@ TEST_F(ConceptArtTest, EveryOpeningOfTheViewerShowsTheOpenSketchesOnceInFileOrde
         if (*o.bought)
             SetKeyword(o.bought);
         Show(hom::HOMCEConceptArtUI::kViewerName, Find(o.picked));
-        ASSERT_TRUE(FramesUntil([&] { return Shown(viewer_->GetName()) && InView<ConceptArtInfo>(viewer_->list) == o.picked; }));
+        ASSERT_TRUE(FramesUntil([&] { return ViewerAt(o.picked); }));
         EXPECT_EQ(Names<ConceptArtInfo>(viewer_->list), o.shown);
         EXPECT_EQ(Images(viewer_->list, o.picked), std::string(o.picked) + "_big.png|" + o.picked + "_big_on.png");
         CloseAll();
@@ -113,7 +119,7 @@ TEST_F(ConceptArtTest, ABoughtSketchIsOpenInTheListAndOpensTheViewerAtIt)
     OpenList();
     EXPECT_EQ(Images(list_->list, "a2"), "a2_off.png|a2_on.png") << "the list counts the purchase";
     list_->list->SelectItem(1);
-    ASSERT_TRUE(FramesUntil([&] { return Shown(viewer_->GetName()) && InView<ConceptArtInfo>(viewer_->list) == "a2"; }));
+    ASSERT_TRUE(FramesUntil([&] { return ViewerAt("a2"); }));
     EXPECT_EQ(Images(viewer_->list, "a2").substr(0, 11), "a2_big.png|");
     EXPECT_FALSE(Shown(hom::HOMCEPurchaseUI::kName));
 }
@@ -131,7 +137,7 @@ TEST_F(ConceptArtTest, InTouchModeTheOnPicturesMoveFromHoverToPressed)
     OpenList();
     EXPECT_EQ(Images(list_->list, "a1"), "a1_off.png|a1_off.png");
     Show(hom::HOMCEConceptArtUI::kViewerName, Find("a4"));
-    ASSERT_TRUE(FramesUntil([&] { return Shown(viewer_->GetName()) && InView<ConceptArtInfo>(viewer_->list) == "a4"; }));
+    ASSERT_TRUE(FramesUntil([&] { return ViewerAt("a4"); }));
     const ui::UIWidget* slot = viewer_->list->GetItemWidget(viewer_->list->IndexOfValue(Find("a4")));
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->stateSprites[ui::UIWidget::kSpriteOff].name, "a4_big.png");

@@ -51,7 +51,8 @@ protected:
     void OpenViewerAt(const char* name)
     {
         Show(hom::HOMCEWallpapersUI::kViewerName, Find(name));
-        ASSERT_TRUE(FramesUntil([&] { return Shown(viewer_->GetName()) && InView<WallpaperInfo>(viewer_->list) == name; }))
+        ASSERT_TRUE(
+            FramesUntil([&] { return Shown(viewer_->GetName()) && InView<WallpaperInfo>(viewer_->list) == name; }))
             << InView<WallpaperInfo>(viewer_->list);
     }
 
@@ -68,7 +69,9 @@ TEST_F(WallpapersTest, TheDesktopsAspectPicksTheIconsTheImageAndTheTag)
         const char* icon;  // w1's in every state
         const char* image; // set as the desktop's
     };
-    for (const Case& c : {Case{true, "1366_768", "w1_i169.png", "w4_169.png"}, Case{false, "1024_768", "w1_i43.png", "w4_43.png"}}) {
+    const Case cases[] = {{true, "1366_768", "w1_i169.png", "w4_169.png"},
+                          {false, "1024_768", "w1_i43.png", "w4_43.png"}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         Load(c.wide);
         EXPECT_EQ(list_->resolutionTag, c.tag);

@@ -49,7 +49,8 @@ protected:
                                                     "writable) if [ -f \"$state/writable-$3\" ]; then echo true; "
                                                     "else echo false; fi ;;\n"
                                                     "set) [ -f \"$state/refuse\" ] && exit 1\n"
-                                                    "  [ -f \"$state/forget\" ] || printf '%s' \"$4\" > \"$state/$3\" ;;\n"
+                                                    "  [ -f \"$state/forget\" ] ||"
+                                                    " printf '%s' \"$4\" > \"$state/$3\" ;;\n"
                                                     "get) cat \"$state/$3\" 2>/dev/null || echo \"''\" ;;\n"
                                                     "*) exit 1 ;;\n"
                                                     "esac\n"));
