@@ -317,7 +317,7 @@ bool WyrApp::Tick()
         // The hidden-object layer's popups tick with its game states; the
         // bonus area's, opened from the main menu, tick here there.
         if (gameflow::GameFlowManager::Get().GetCurrentStateName() == kMainMenuState)
-            HOMPopupManager::Get().Tick(util::FrameTimer::Instance().SmoothedDelta());
+            HOMPopupManager::Get().TickUIPopups(util::FrameTimer::Instance().SmoothedDelta());
     }
     const bool running = GameApp::Tick();
     // The audio manager's frame: queued sounds start, loops that ended start
