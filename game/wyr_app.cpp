@@ -43,6 +43,7 @@
 #include "game/wyr_story_state.h"
 #include "hom/guide/hom_help_ui.h"
 #include "hom/journal/hom_journal_ui.h"
+#include "hom/overlays/hom_popup_manager.h"
 #include "hom/overlays/story/hom_story_anim.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/video/hom_video_state.h"
@@ -314,6 +315,10 @@ bool WyrApp::Tick()
         }
         if (linksOpen_)
             linksOpen_ = gameflow::UIGameLink::Get().Update(util::FrameTimer::Instance().SmoothedDelta());
+        // The hidden-object layer's popups tick with its game states; the
+        // bonus area's, opened from the main menu, tick here there.
+        if (gameflow::GameFlowManager::Get().GetCurrentStateName() == kMainMenuState)
+            HOMPopupManager::Get().TickUIPopups(util::FrameTimer::Instance().SmoothedDelta());
     }
     const bool running = GameApp::Tick();
     // The audio manager's frame: queued sounds start, loops that ended start

@@ -108,4 +108,8 @@ Sprites = {
     { Name = "domino_1_4", ImageFile = "attic_dominoes/tile_1_4.png", SpriteC = 1 },
     { Name = "domino_2_2", ImageFile = "attic_dominoes/tile_2_2.png", SpriteC = 1 },
     { Name = "domino_hint", ImageFile = "attic_dominoes/hint.png", SpriteC = 1 },
+    -- The soundtrack's pause button: while a piece plays, and while it is
+    -- paused (then it continues the piece).
+    { Name = "btn_play", ImageFile = "bonus/btn_pause.png", SpriteC = 1 },
+    { Name = "btn_stop", ImageFile = "bonus/btn_resume.png", SpriteC = 1 },
 }

@@ -2,11 +2,19 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/util/log.h"
 #include "engine/util/tokenizer.h"
 #include "engine/util/utf.h"
+#include "engine/vfs/file_data.h"
+#include "engine/vfs/vfs.h"
+#include "engine/vfs/vfs_path.h"
 #include "platform/win32/cursor_file.h"
+#include "platform/win32/desktop_wallpaper.h"
 #include "platform/win32/message_box.h"
+#include "platform/win32/sys_files.h"
 #include "platform/win32/sys_folders.h"
 #include "platform/win32/window.h"
 
@@ -96,9 +104,37 @@ std::string CreateSaveFolder(const std::string& relative)
     return path;
 }
 
-bool SetDesktopWallpaper(const std::string& image, std::string& /*displayPath*/)
+bool SetDesktopWallpaper(const std::string& image, const std::string& userFolder, std::string& displayPath)
 {
-    HELPER_LOG(util::MSG_WARNING) << "Unable to set " << image
-                                  << " as the desktop wallpaper: this system offers the game no wallpaper service";
+    auto fail = [&](const char* step, const std::string& why) {
+        HELPER_LOG(util::MSG_WARNING) << "set wallpaper error: " << step << " (" << image << ": " << why << ")";
+        return false;
+    };
+    // The copy takes the picture's own file name, never a path of it.
+    const std::string name = vfs::GetFileName(image);
+    if (name.empty() || name == "." || name == "..")
+        return fail("Fail to set wallpaper", "no picture");
+    if (userFolder.empty())
+        return fail("Fail to set wallpaper", "no user folder");
+    vfs::FileData picture;
+    if (!vfs::VFS::Instance().ReadFile(image, picture))
+        return fail("Fail to set wallpaper", "the picture cannot be read");
+    std::error_code error;
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::absolute(fs::path(userFolder) / "wallpapers", error);
+    if (error || !platform::MakeFolder(folder.string()))
+        return fail("Fail to set wallpaper", "no folder for the copy");
+    const std::string copy = (folder / name).string();
+    if (!platform::WriteWholeFile(copy, picture.Data(), picture.Size()))
+        return fail("Fail to set wallpaper", "the copy cannot be written");
+    std::string reason;
+    switch (platform::SetDesktopWallpaperFile(copy, &reason)) {
+    case platform::WallpaperResult::kSet:
+        displayPath = copy;
+        return true;
+    case platform::WallpaperResult::kNoDesktop: return fail("Fail to get active desktop", reason);
+    case platform::WallpaperResult::kNotSet: return fail("Fail to set wallpaper", reason);
+    case platform::WallpaperResult::kNotApplied: return fail("Fail to apply wallpaper changes", reason);
+    }
     return false;
 }

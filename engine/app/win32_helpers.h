@@ -33,5 +33,9 @@ bool ShowMessageBox(const std::u16string& caption, const std::u16string& text);
 // the full path ending in '/', or "" (logged) when any of it cannot be made.
 std::string CreateSaveFolder(const std::string& relative);
 
-// There is no desktop wallpaper service here: logs that and answers false.
-bool SetDesktopWallpaper(const std::string& image, std::string& displayPath);
+// Copies the game's picture `image` (read through the virtual file system)
+// into the folder "wallpapers" of `userFolder` (the user's data folder,
+// ending in '/') and makes the copy the desktop's wallpaper; `displayPath`
+// is then the copy's path. False, with the line "set wallpaper error: " and
+// the step that failed in the log, when any step fails.
+bool SetDesktopWallpaper(const std::string& image, const std::string& userFolder, std::string& displayPath);

@@ -290,7 +290,7 @@ bool WindowHandlerWin32::OpenURL(const std::string& address)
 
 bool WindowHandlerWin32::SetWallpaper(const std::string& image, std::string& displayPath)
 {
-    return SetDesktopWallpaper(image, displayPath);
+    return SetDesktopWallpaper(image, GetUserDataFolder(), displayPath);
 }
 
 void WindowHandlerWin32::MessageBox(const std::string& caption, const std::string& text)

@@ -554,6 +554,47 @@ void HOMAudioManager::PlayMusicSet(const std::string& name, bool force)
         bank->SelectMusicSet(name, force);
 }
 
+void HOMAudioManager::ResumeMusic(bool newTrack)
+{
+    HOMAudio* bank = GetBank();
+    if (!bank || layer_.IsMusicPlaying())
+        return;
+    if (!newTrack && layer_.GetCurrentMusic() != -1) {
+        layer_.RestartMusic(true);
+        return;
+    }
+    if (const HOMAudio::MUSIC_SET* set = bank->GetCurrentSet()) {
+        bank->SelectMusicSet(set->Name, true);
+        // The set may pick the track that was last current, which the layer
+        // takes as already chosen.
+        if (!layer_.IsMusicPlaying())
+            layer_.RestartMusic(true);
+        return;
+    }
+    layer_.StopMusicNow();
+    layer_.StartMusic(true);
+}
+
+void HOMAudioManager::StopMusic() { layer_.StopMusicNow(); }
+
+float HOMAudioManager::GetMusicPosition() const
+{
+    return layer_.IsMusicPlaying() ? layer_.GetAudio().GetMusicPosition() : 0.0f;
+}
+
+float HOMAudioManager::GetMusicLength() const
+{
+    return layer_.IsMusicPlaying() ? layer_.GetAudio().GetMusicLength() : 0.0f;
+}
+
+void HOMAudioManager::SetMusicPosition(float seconds)
+{
+    const float length = GetMusicLength();
+    if (length <= 0.0f)
+        return;
+    layer_.SeekMusic(seconds > 0.0f ? std::min(seconds, length) : 0.0f);
+}
+
 void HOMAudioManager::PlaySoundAtVolume(const std::string& name, float factor)
 {
     if (std::fabs(factor - 1.0f) <= kFullVolumeTolerance)

@@ -128,6 +128,18 @@ public:
     // Makes the bank's music set current and starts it; nothing without a
     // bank the layer holds.
     void PlayMusicSet(const std::string& name, bool force);
+    // Unless the music plays: the music again, a new track of it (the
+    // current music set's, else the game's theme) when asked or when no
+    // track was played, else the last track. Nothing without a bank.
+    void ResumeMusic(bool newTrack);
+    // Stops the music at once and leaves it stopped; ResumeMusic starts it
+    // again.
+    void StopMusic();
+    // Seconds into the music that plays, and its length; 0 while none plays.
+    float GetMusicPosition() const;
+    float GetMusicLength() const;
+    // Moves the music that plays, held within its length.
+    void SetMusicPosition(float seconds);
 
     // Fades the device's music volume to 0 over a second, or back to the
     // volume it had before; a change of the volume by anyone else while it

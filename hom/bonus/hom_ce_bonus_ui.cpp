@@ -5,8 +5,11 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
 #include "hom/bonus/bonus_content_enumerator.h"
+#include "hom/bonus/hom_ce_concept_art_ui.h"
 #include "hom/bonus/hom_ce_currency.h"
 #include "hom/bonus/hom_ce_purchase_ui.h"
+#include "hom/bonus/hom_ce_soundtrack_ui.h"
+#include "hom/bonus/hom_ce_wallpapers_ui.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
@@ -63,6 +66,11 @@ void HOMCEBonusUI::RegisterViewers()
     CreateCutsceneList();
 }
 
+HOMUIPopup* HOMCEBonusUI::CreateWallpaperList() { return new HOMCEWallpapersUI; }
+HOMUIPopup* HOMCEBonusUI::CreateWallpaperViewer() { return new HOMCEWallpaperPopupUI; }
+HOMUIPopup* HOMCEBonusUI::CreateConceptArtList() { return new HOMCEConceptArtUI; }
+HOMUIPopup* HOMCEBonusUI::CreateConceptArtViewer() { return new HOMCEConceptArtPopupUI; }
+HOMUIPopup* HOMCEBonusUI::CreateSoundtrackPlayer() { return new HOMCESoundtrackUI; }
 HOMUIPopup* HOMCEBonusUI::CreatePurchasePopup() { return new HOMCEPurchaseUI; }
 
 bool HOMCEBonusUI::OnShow(const std::string& /*text*/, void* /*object*/)

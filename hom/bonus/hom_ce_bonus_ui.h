@@ -33,11 +33,11 @@ public:
 
     // The viewers, each registered with the popup container as the layout
     // loads; null for a kind this menu has no viewer for.
-    virtual HOMUIPopup* CreateWallpaperList() { return nullptr; }
-    virtual HOMUIPopup* CreateWallpaperViewer() { return nullptr; }
-    virtual HOMUIPopup* CreateConceptArtList() { return nullptr; }
-    virtual HOMUIPopup* CreateConceptArtViewer() { return nullptr; }
-    virtual HOMUIPopup* CreateSoundtrackPlayer() { return nullptr; }
+    virtual HOMUIPopup* CreateWallpaperList();
+    virtual HOMUIPopup* CreateWallpaperViewer();
+    virtual HOMUIPopup* CreateConceptArtList();
+    virtual HOMUIPopup* CreateConceptArtViewer();
+    virtual HOMUIPopup* CreateSoundtrackPlayer();
     virtual HOMUIPopup* CreateMinigameList() { return nullptr; }
     virtual HOMUIPopup* CreatePurchasePopup();
     // The game registers its cutscene list here.

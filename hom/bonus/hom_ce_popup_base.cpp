@@ -3,9 +3,21 @@
 #include "engine/lang/str_man.h"
 #include "hom/bonus/bonus_content_enumerator.h"
 #include "hom/bonus/hom_ce_content_data.h"
+#include "hom/bonus/hom_ce_currency.h"
 #include "hom/overlays/hom_popup_manager.h"
+#include "hom/save/hom_game_rms.h"
 
 namespace hom {
+
+bool IsBonusContentAvailable(const CEContentInfo* entry)
+{
+    if (!entry)
+        return false;
+    if (entry->unlock.empty() || HOMCECurrencyManager::Get().IsPurchased(entry, false))
+        return true;
+    HOMGameRMS* store = HOMGameRMS::Get();
+    return store && store->TestKeywords(entry->unlock, false, nullptr);
+}
 
 bool HOMCEPopupBase::ShowEmptyMessage(int32_t kindId)
 {

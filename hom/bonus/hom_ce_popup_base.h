@@ -12,6 +12,11 @@ namespace hom {
 
 struct CEContentInfo;
 
+// Whether the wallpaper pages, the concept-art viewer and the soundtrack
+// player show the entry: one without Unlock always, one bought (or not for
+// sale) always, otherwise while its Unlock holds in the save store.
+bool IsBonusContentAvailable(const CEContentInfo* entry);
+
 class HOMCEPopupBase : public HOMUIPopup {
 public:
     static constexpr const char* kPurchasePopup = "purchase_ce_popup";

@@ -79,6 +79,12 @@ void HOMPopupManager::CountEnginePopups()
     modalPopups = visiblePopups - passInput;
 }
 
+void HOMPopupManager::TickUIPopups(float dt)
+{
+    if (dt > 0.0f)
+        CountRegistered(true);
+}
+
 void HOMPopupManager::Tick(float dt)
 {
     registryChanged = false;

@@ -65,6 +65,9 @@ public:
     void PushOverlay(hom::HOMOverlay* overlay, bool blocking, const std::string& openAnimation,
                      const std::string& closeAnimation, const std::string& backdrop);
     void Tick(float dt);
+    // Only the registered popups' frame, for screens that have no overlays
+    // (the menus): the front one ticks.
+    void TickUIPopups(float dt);
     // Queued requests survive.
     void CloseAll(bool animated);
 

@@ -201,7 +201,7 @@ TEST(HallScene, TheRoomReaderTakesTheScenesWithoutComplaint)
     EXPECT_EQ(hall.layers[0].layer, 100) << "the walls lie furthest back";
     hom::RoomScene study;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("study")->file, study, true)) << log.All();
-    EXPECT_EQ(study.layers.size(), 46u);
+    EXPECT_EQ(study.layers.size(), 47u);
     hom::RoomScene cabinet;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("cabinet")->file, cabinet, true)) << log.All();
     EXPECT_EQ(cabinet.layers.size(), 10u);

@@ -1,5 +1,7 @@
-// The save folder, the version test, message boxes and the services this
-// system lacks.
+// The save folder, the version test, message boxes, the desktop wallpaper
+// and the services this system lacks.
+#include <sys/stat.h>
+
 #include <string>
 
 #include <gtest/gtest.h>
@@ -64,13 +66,46 @@ TEST_F(AppTest, UserDataFolderFailureShowsTheSaveGameBox)
     EXPECT_EQ(journal_.back(), "box Savegame Error") << "the built-in caption without a language text";
 }
 
+// The picture is copied under its own name into the user's folder and the
+// copy goes to the desktop's settings (a stand-in settings program here);
+// without a desktop session the copy stays, and the failure is logged.
+TEST_F(AppTest, TheWallpaperIsACopyInTheUserFolder)
+{
+    ASSERT_TRUE(dir_.WriteFile("game/bonus/w01.png", "picture bytes"));
+    ASSERT_TRUE(dir_.WriteFile("user/profiles.dat", "")); // the user folder exists
+    ASSERT_TRUE(dir_.WriteFile("bin/gsettings", "#!/bin/sh\n"
+                                                "case \"$1\" in writable) echo true ;; get) cat '" +
+                                                    dir_.Join("value") + "' ;; set) printf '%s' \"$4\" > '" +
+                                                    dir_.Join("value") + "' ;; esac\n"));
+    ASSERT_EQ(chmod(dir_.Join("bin/gsettings").c_str(), 0755), 0);
+    testkit::ScopedEnv path("PATH", (dir_.Join("bin") + ":/usr/bin:/bin").c_str());
+    testkit::WorkingFolder inGame(dir_.Join("game"));
+    const std::string user = dir_.Join("user/");
+    const std::string copy = dir_.Join("user/wallpapers/w01.png");
+
+    testkit::LogCapture capture;
+    std::string shown = "unchanged";
+    {
+        testkit::ScopedEnv noSession("DBUS_SESSION_BUS_ADDRESS", nullptr);
+        EXPECT_FALSE(SetDesktopWallpaper("bonus/w01.png", user, shown));
+    }
+    EXPECT_EQ(shown, "unchanged");
+    EXPECT_EQ(dir_.ReadFile("user/wallpapers/w01.png"), "picture bytes");
+    EXPECT_EQ(capture.Count("set wallpaper error: Fail to get active desktop", util::MSG_WARNING), 1);
+
+    testkit::ScopedEnv session("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nowhere");
+    EXPECT_TRUE(SetDesktopWallpaper("bonus/w01.png", user, shown)) << capture.All();
+    EXPECT_EQ(shown, copy);
+    EXPECT_EQ(dir_.ReadFile("value"), "'file://" + copy + "'");
+}
+
 TEST(MissingServices, WallpaperAndCursorFilesSayWhy)
 {
     testkit::LogCapture capture;
     std::string shown = "unchanged";
-    EXPECT_FALSE(SetDesktopWallpaper("images/wallpaper.jpg", shown));
+    EXPECT_FALSE(SetDesktopWallpaper("images/wallpaper.jpg", "folder/", shown));
     EXPECT_EQ(shown, "unchanged");
-    EXPECT_EQ(capture.Count("desktop wallpaper", util::MSG_WARNING), 1);
+    EXPECT_EQ(capture.Count("set wallpaper error: Fail to set wallpaper", util::MSG_WARNING), 1);
 
     EXPECT_EQ(LoadCursorFile("cursors/none.cur"), nullptr);
     EXPECT_TRUE(capture.Contains("Unable to load the cursor cursors/none.cur: cannot be opened", util::MSG_ERROR));

@@ -1,6 +1,8 @@
 // Sound events of items and rooms as the sound table describes them, the
 // generic fallback, loops shared by owners and the ambient loops' fades,
-// all heard on the engine's audio layer.
+// the music stopped, resumed and moved, all heard on the engine's audio layer.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
@@ -223,6 +225,43 @@ TEST_F(AudioManagerTest, MusicByNameAndStop)
     EXPECT_EQ(layer_.GetDatabase(), nullptr);
     manager_.PlayMusic("storm", "");
     EXPECT_EQ(layer_.GetCurrentMusic(), -1);
+}
+
+TEST_F(AudioManagerTest, StoppedMusicResumesItsTrackOrANewOneAndMovesOnlyWithinIt)
+{
+    const auto playing = [this] {
+        const testkit::RecordingAudio::ChannelRecord* record = audio_.Find(audio_.GetMusicChannel());
+        return record && record->active ? record->name : std::string();
+    };
+    manager_.PlayMusic("storm", "");
+    ASSERT_EQ(playing(), "music/storm.ogg");
+    manager_.ResumeMusic(true);
+    EXPECT_EQ(playing(), "music/storm.ogg") << "music that plays is left alone";
+
+    audio_.Find(audio_.GetMusicChannel())->length = 60.0f;
+    EXPECT_FLOAT_EQ(manager_.GetMusicLength(), 60.0f);
+    struct Seek {
+        float to;
+        float at;
+    };
+    for (const Seek& seek : {Seek{12.5f, 12.5f}, Seek{90.0f, 60.0f}, Seek{-3.0f, 0.0f}, Seek{std::nanf(""), 0.0f}}) {
+        manager_.SetMusicPosition(seek.to);
+        EXPECT_FLOAT_EQ(manager_.GetMusicPosition(), seek.at) << seek.to;
+    }
+
+    manager_.StopMusic();
+    EXPECT_EQ(playing(), "");
+    EXPECT_EQ(manager_.GetMusicLength(), 0.0f);
+    EXPECT_EQ(manager_.GetMusicPosition(), 0.0f);
+    audio_.calls.clear();
+    manager_.SetMusicPosition(5.0f);
+    EXPECT_EQ(audio_.Count("SetMusicPosition("), 0) << "no music to move";
+    manager_.ResumeMusic(false);
+    EXPECT_EQ(playing(), "music/storm.ogg") << "the last track again";
+
+    manager_.StopMusic();
+    manager_.ResumeMusic(true);
+    EXPECT_EQ(playing(), "music/calm.ogg") << "a new one: the theme, here the map's first track";
 }
 
 TEST_F(AudioManagerTest, TheMusicVolumeFadesToSilenceAndBackUnlessThePlayerMovesIt)
