@@ -131,17 +131,23 @@ void TableShuffleParallel::Tick(float dt)
 {
     if (finished)
         return;
+    // The hold counts from the tick in which the last tile arrived; tiles
+    // that all started on the point have nothing to wait for.
+    bool moving = false;
     bool allArrived = true;
-    for (Entry& entry : entries)
+    for (Entry& entry : entries) {
+        if (entry.moves && (entry.current.x != entry.destination.x || entry.current.y != entry.destination.y))
+            moving = true;
         if (!StepToward(entry, speed * dt))
             allArrived = false;
+    }
+    if (moving)
+        hold_ = kHoldSeconds;
     finished = allArrived;
     if (allArrived) {
         hold_ -= dt;
         if (hold_ > 0.0f)
             finished = false;
-    } else {
-        hold_ = kHoldSeconds;
     }
 }
 

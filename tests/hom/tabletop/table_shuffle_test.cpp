@@ -164,6 +164,11 @@ TEST_F(TableShuffleTest, TheParallelShuffleHoldsTheGatheredTiles)
         for (const auto& entry : shuffle.GetEntries())
             EXPECT_FLOAT_EQ(entry.current.x, c.startX);
     }
+    tabletop::TableShuffleParallel fast;
+    fast.AddTile(tiles_[2], true);
+    fast.Start({0.0f, 0.0f}, 100.0f);
+    EXPECT_EQ(TicksToFinish(fast, 0.06f), 4) << "there on the first tick, then held 0.2 s";
+
     tabletop::TableShuffleParallel there;
     there.AddTile(tiles_[0], true);
     there.Start(tiles_[0]->GetScreenPosition(), 1.0f);
