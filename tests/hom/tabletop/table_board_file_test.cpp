@@ -18,7 +18,7 @@ constexpr const char* kGolden = R"(TableTop =
 {
    Width = 15,
    Height = 7,
-   Background = "",
+   Background = "tabletop/felt.png",
    Layers =
    {
       {
@@ -76,6 +76,7 @@ protected:
     void Fill(KitTable& table)
     {
         table.SetCellSize({0.125f, 0.25f});
+        table.SetBackground("tabletop/felt.png");
         ASSERT_NE(table.Put(0, 2, 0, 7), nullptr);
         ASSERT_NE(table.Put(0, 0, 2), nullptr);
         table.GetLayer(0)->TileAt(0, 2)->name = "deck";
@@ -113,6 +114,7 @@ TEST_F(TableBoardFileTest, ABoardSavesAndLoadsBackToTheSameText)
     EXPECT_EQ(log.Count("", util::MSG_BADDATA), 0) << log.All();
     EXPECT_EQ(read.width, 15);
     EXPECT_EQ(read.height, 7);
+    EXPECT_EQ(read.background.name, "tabletop/felt.png");
     ASSERT_EQ(read.LayerCount(), 2);
     EXPECT_EQ(read.GetLayer(0)->CountTiles(), 2) << "the earlier tile was cleared";
     ASSERT_NE(read.GetLayer(1)->TileAt(1, 1), nullptr);
