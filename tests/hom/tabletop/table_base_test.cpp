@@ -194,6 +194,61 @@ TEST(TableGridTest, TheWalkHandsOutTheCellItself)
     EXPECT_EQ(table.GetLayer(0)->CountTiles(), 0);
 }
 
+TEST(TableGridTest, LayersWalkOnlyTheAnchorsOnScreen)
+{
+    struct Case {
+        math::Vec2 viewOffset;
+        int32_t layerId;
+        int32_t firstColumn, lastColumn, firstRow, lastRow;
+    };
+    // Cells of a quarter screen: anchors 0.125 apart, a 20 x 20 grid.
+    for (const Case& c : {Case{{0.0f, 0.0f}, 0, 0, 8, 0, 8}, Case{{0.5f, 0.0f}, 0, 3, 12, 0, 8},
+                          Case{{0.5f, 1.0f}, 0, 3, 12, 7, 16}, Case{{-0.5f, 0.0f}, 0, 0, 4, 0, 8},
+                          Case{{5.0f, 5.0f}, 0, 19, 19, 19, 19}, Case{{0.0f, 0.0f}, 2, 0, 8, 0, 8}}) {
+        KitTable table;
+        table.cellSize = {0.25f, 0.25f};
+        table.width = table.height = 20;
+        table.viewOffset = c.viewOffset;
+        KitTile* tile = table.Put(c.layerId, 0, 0);
+        ASSERT_NE(tile, nullptr);
+        const tabletop::VisibleRange range = tile->layer->GetVisibleRange();
+        EXPECT_EQ(range.firstColumn, c.firstColumn) << c.viewOffset.x;
+        EXPECT_EQ(range.lastColumn, c.lastColumn) << c.viewOffset.x;
+        EXPECT_EQ(range.firstRow, c.firstRow) << c.viewOffset.y;
+        EXPECT_EQ(range.lastRow, c.lastRow) << c.viewOffset.y;
+    }
+}
+
+TEST(TableGridTest, LayersDrawInTheirOrderAndHideFacesUnderAnExactCover)
+{
+    KitTable table;
+    table.SetCellSize({0.25f, 0.25f}); // 7 x 7 anchors, all on screen
+    std::vector<const KitTile*> log;
+    std::vector<KitTile*> tiles;
+    for (const auto& [column, row] : {std::pair{0, 0}, std::pair{0, 4}, std::pair{4, 0}, std::pair{4, 4}}) {
+        tiles.push_back(table.Put(0, column, row));
+        ASSERT_NE(tiles.back(), nullptr);
+        tiles.back()->drawLog = &log;
+    }
+    KitTile* cover = table.Put(1, 4, 4);
+    KitTile* offset = table.Put(1, 1, 1);
+    ASSERT_TRUE(cover && offset);
+    cover->drawLog = offset->drawLog = &log;
+    struct Order {
+        bool flag;
+        std::vector<const KitTile*> sequence;
+    };
+    // Layers bottom up. The face of (4, 4) is hidden by the tile on the same
+    // anchor above; the one above at (1, 1) hides nothing. With the flag
+    // columns go left to right, without it (the game's order) right to left.
+    for (const Order& o : {Order{true, {tiles[0], tiles[1], tiles[2], offset, cover}},
+                           Order{false, {tiles[2], tiles[0], tiles[1], cover, offset}}}) {
+        log.clear();
+        table.Render(o.flag);
+        EXPECT_EQ(log, o.sequence) << "flag " << o.flag;
+    }
+}
+
 TEST(TableDecoTest, DecosStayInLayerOrderAndAreFoundByTheirRectangle)
 {
     KitTable table;

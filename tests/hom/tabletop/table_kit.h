@@ -18,14 +18,16 @@ public:
     void RenderAt(const math::Vec2& p) override
     {
         drawnAt.push_back(p);
+        if (drawLog)
+            drawLog->push_back(this);
         TableTile::RenderAt(p);
     }
     std::vector<math::Vec2> drawnAt;
+    std::vector<const KitTile*>* drawLog = nullptr; // every draw of the tiles sharing it, in order
 };
 
 class KitTable : public tabletop::TableBase {
 public:
-    using TableBase::Clear;
     tabletop::TableTile* CreateTile(const std::string& name, int32_t value) override
     {
         auto* tile = new KitTile();
