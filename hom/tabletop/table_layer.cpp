@@ -122,13 +122,16 @@ void TableLayer::Resize(int32_t /*oldWidth*/, int32_t /*oldHeight*/, int32_t new
 
 bool TableLayer::PlaceTile(TableTile* tile, int32_t column, int32_t row)
 {
-    if (!tile || tile->layer == this || !Inside(column, row))
+    // A tile that only names this layer (dropped by a resize, or given the
+    // layer without a cell) is not in it.
+    const bool held = tile && tile->layer == this && TileAt(tile->column, tile->row) == tile;
+    if (!tile || held || !Inside(column, row))
         return false;
     for (int32_t r = row - 1; r <= row + 1; ++r)
         for (int32_t c = column - 1; c <= column + 1; ++c)
             if (HasTileAt(c, r))
                 return false;
-    if (tile->layer)
+    if (tile->layer && tile->layer != this)
         tile->layer->TakeTile(tile);
     cells_[Index(column, row)] = tile;
     tile->layer = this;

@@ -141,10 +141,11 @@ TEST(TableGridTest, ResizeKeepsTheOverlappingRectangle)
     for (KitTile* t : kept)
         EXPECT_EQ(table.GetLayer(t == kept[2] ? 1 : 0)->TileAt(t->column, t->row), t);
     EXPECT_EQ(table.GetLayer(0)->TileAt(6, 0), nullptr);
-    // Dropped tiles are the caller's now.
-    for (KitTile* t : dropped)
-        delete t;
-    EXPECT_NE(table.Put(0, 2, 2), nullptr) << "the new grid takes tiles";
+    EXPECT_TRUE(table.GetLayer(0)->PlaceTile(dropped[0], 2, 3)) << "a dropped tile goes back into its layer";
+    // The other dropped tiles are the caller's now.
+    delete dropped[1];
+    delete dropped[2];
+    EXPECT_NE(table.Put(0, 3, 5), nullptr) << "the new grid takes tiles";
     EXPECT_EQ(table.Put(0, 6, 0), nullptr) << "outside the new grid";
 }
 
