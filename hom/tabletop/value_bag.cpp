@@ -1,7 +1,8 @@
 #include "hom/tabletop/value_bag.h"
 
 #include <algorithm>
-#include <cstdlib>
+
+#include "engine/math/crt_rand.h"
 
 namespace tabletop {
 
@@ -19,7 +20,7 @@ int32_t ValueBag::Draw()
         Init(valueCount_, copies_);
     if (Remaining() <= 0)
         Reset();
-    const int32_t start = std::rand() % valueCount_;
+    const int32_t start = math::CrtRand() % valueCount_;
     for (int32_t step = 0; step < valueCount_; ++step) {
         const int32_t index = (start + step) % valueCount_;
         if (counts_[static_cast<size_t>(index)] < copies_) {
@@ -31,7 +32,7 @@ int32_t ValueBag::Draw()
     // Only reached when Take and Return left the counts out of step with
     // the drawn total: start afresh, uncounted.
     Reset();
-    return std::rand() % valueCount_ + 1;
+    return math::CrtRand() % valueCount_ + 1;
 }
 
 void ValueBag::Return(int32_t value)

@@ -1,7 +1,7 @@
 #pragma once
 // The random source of tile values: values 1 to the value count, each drawn
 // at most `copies` times before the bag is refilled, picked with the
-// standard pseudo-random generator.
+// C runtime's generator (math::CrtRand).
 #include <cstdint>
 #include <vector>
 

@@ -2,7 +2,6 @@
 // and values handed back or taken out by hand.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 
 #include "hom/tabletop/value_bag.h"
@@ -11,7 +10,6 @@ namespace {
 
 TEST(ValueBagTest, FiftyTwoValuesOfOneCopyComeOutDistinctThenAgain)
 {
-    std::srand(153);
     tabletop::ValueBag bag;
     bag.Init(52, 1);
     for (int round = 0; round < 2; ++round) {
@@ -30,7 +28,6 @@ TEST(ValueBagTest, FiftyTwoValuesOfOneCopyComeOutDistinctThenAgain)
 
 TEST(ValueBagTest, CopiesReturnsAndTakes)
 {
-    std::srand(7);
     tabletop::ValueBag bag;
     bag.Init(3, 2);
     EXPECT_EQ(bag.Remaining(), 6);
