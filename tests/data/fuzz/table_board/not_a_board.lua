@@ -1,0 +1,2 @@
+Something = { Width = 3 }
+TableTop = "no table"
