@@ -372,12 +372,13 @@ void HOMMinigameDropCombi::ConfirmAlone(DROP_ITEMSET* record)
             Hide(record->item);
         return;
     }
+    // Rejected: the result goes, and leaves its surface free.
     if (surface) {
         surface->items.Remove(record->entry->item, false);
-        Hide(record->item);
         if (surface->record->item)
             surface->record->item->SetActive(true);
     }
+    Hide(record->item);
     OnItemWrong(record->item);
 }
 
