@@ -9,6 +9,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
+#include "hom/minigames/hom_minigame_rules.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
@@ -403,6 +404,8 @@ int32_t HOMMinigameDropCombi::OnItemWrong(HOMItem* item)
 
 void HOMMinigameDropCombi::OnMisclick()
 {
+    if (rules)
+        rules->OnMisclick();
     if (selected)
         SelectSource(nullptr);
 }
