@@ -253,9 +253,8 @@ void HOMMinigameDropCombi::ApplyValue(DROP_ITEMSET* target, const std::string& v
     if (!target)
         return;
     const std::vector<std::string> ids{target->value, value};
-    // By index: a result of one recipe cannot add to the list, but keep it plain.
-    for (size_t i = 0; i < recipes.size(); ++i) {
-        const Recipe& recipe = recipes[i];
+    // Every recipe of the pair fires, in recipe order.
+    for (const Recipe& recipe : recipes) {
         if (!Matches(recipe, ids))
             continue;
         DROP_ITEMSET* result = AvailableResult(recipe);
@@ -299,9 +298,8 @@ void HOMMinigameDropCombi::ApplyValue(DROP_ITEMSET* target, const std::string& v
 void HOMMinigameDropCombi::Tick(float dt)
 {
     HOMMinigameColorDropper::Tick(dt);
+    // From the end, so that a confirmation taken out leaves the rest in place.
     for (size_t i = pending.size(); i-- > 0;) {
-        if (i >= pending.size())
-            continue;
         DROP_ITEMSET* record = pending[i];
         if (itemAnim && record->item && itemAnim->IsAnimatingItem(record->item, 0))
             continue;
