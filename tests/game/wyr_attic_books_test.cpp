@@ -12,6 +12,7 @@
 
 #include "engine/util/log.h"
 #include "hom/items/hom_item.h"
+#include "hom/items/item_save_data.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/layers/hom_minigame_layergroup.h"
 #include "hom/save/hom_game_rms.h"
@@ -70,6 +71,7 @@ TEST_F(WyrAtticBooksTest, APileTidiedByClicksEndsItsCloseUp)
     int shuffled = 0;
     auto fronted = std::make_shared<int>(0);
     bool tidy = false;
+    int saved = 0;
     Player player;
     ThroughBootToMenu(player);
     AddIntoStudy(player);
@@ -86,6 +88,14 @@ TEST_F(WyrAtticBooksTest, APileTidiedByClicksEndsItsCloseUp)
     });
     for (const char* name : {"green_1", "green_2", "green_3", "red_1", "red_2", "red_3"})
         AddClickOn(player, name, fronted);
+    player.Add("the books' layers saved", [&saved] {
+        const hom::HOMItemSaveData& store = hom::HOMItemSaveData::Current();
+        for (const char* name : {"green_1", "green_2", "green_3", "red_1", "red_2", "red_3"}) {
+            const hom::ItemSave* record = store.FindRecord("attic_books", std::string("attic_books_") + name);
+            saved += record && record->layer != hom::HOMItemSaveData::kNoLayer;
+        }
+        return true;
+    });
     player.Add("the close-up gone", [] { return !Books() && RoomName() == "attic"; });
     player.Add("the pile counted as tidy", [&tidy] {
         HOMGameRMS* store = HOMGameRMS::Get();
@@ -96,6 +106,7 @@ TEST_F(WyrAtticBooksTest, APileTidiedByClicksEndsItsCloseUp)
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
     EXPECT_GE(shuffled, 2) << "the pile opens shuffled";
     EXPECT_GE(*fronted, 2) << "the clicked books came to the top";
+    EXPECT_GE(saved, *fronted) << "every book laid on top has its layer in the item save data";
     EXPECT_TRUE(tidy);
 }
 
