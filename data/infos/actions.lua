@@ -127,4 +127,6 @@ Actions = {
   -- the oil is kept as a keyword.
   { Name = "talk_keeper", Action = "START_DIALOG", Var1 = "keeper_hello" },
   { Name = "keeper_oil_promised", Action = "SET_KEYWORD", Var1 = "keeper_oil_promised" },
+  { Name = "open_attic_bench", Action = "START_MINIGAME", Var1 = "attic_bench" },
+  { Name = "open_attic_books", Action = "START_MINIGAME", Var1 = "attic_books" },
 }

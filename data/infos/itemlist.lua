@@ -91,4 +91,19 @@ ItemList =
    { Name = "attic_dominoes", Item = "domino_6_6", CustomData = "6|6" },
    { Name = "attic_dominoes", Item = "domino_1_4", CustomData = "1|4" },
    { Name = "attic_dominoes", Item = "domino_2_2", CustomData = "2|2" },
+   -- The workbench: the oil is picked up, the rag and the rusted hinge
+   -- take drops, and the hinge's board is a surface for what is made on it.
+   { Name = "attic_bench", Item = "attic_bench_oil", CustomData = "src,id[oil]" },
+   { Name = "attic_bench", Item = "attic_bench_rag", CustomData = "id[rag]" },
+   { Name = "attic_bench", Item = "attic_bench_oily_rag", CustomData = "src,id[oily_rag],combi[rag+oil]" },
+   { Name = "attic_bench", Item = "attic_bench_hinge", CustomData = "id[hinge],single_active", IsStatic = true },
+   { Name = "attic_bench", Item = "attic_bench_hinge_free",
+     CustomData = "id[hinge_free],combi[hinge+oily_rag],correct" },
+   -- The pile of books: each book's group is its colour.
+   { Name = "attic_books", Item = "attic_books_red_1", CustomData = "red" },
+   { Name = "attic_books", Item = "attic_books_red_2", CustomData = "red" },
+   { Name = "attic_books", Item = "attic_books_red_3", CustomData = "red" },
+   { Name = "attic_books", Item = "attic_books_green_1", CustomData = "green" },
+   { Name = "attic_books", Item = "attic_books_green_2", CustomData = "green" },
+   { Name = "attic_books", Item = "attic_books_green_3", CustomData = "green" },
 }

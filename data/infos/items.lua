@@ -370,4 +370,27 @@ Items =
    -- for a talk (dialog/dialog_scene.lua, "keeper_hello").
    { Name = "study_keeper_lantern", Description = "ITEM_STUDY_KEEPER_LANTERN", Tooltip = "ITEM_STUDY_KEEPER_LANTERN",
      IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "talk_keeper" },
+   -- The attic's workbench opens its close-up; there oil makes the rag an
+   -- oily rag, and the oily rag frees the rusted hinge. The wall and the
+   -- bench's top only look on; the made things start hidden.
+   { Name = "attic_workbench", Description = "ITEM_ATTIC_WORKBENCH", Tooltip = "ITEM_ATTIC_WORKBENCH",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_attic_bench" },
+   { Name = "attic_bench_wall", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_bench_top", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_bench_oil", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_bench_rag", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_bench_oily_rag", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_bench_hinge", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_bench_hinge_free", IsVisible = true, IsActive = true, Cursor = "hand" },
+   -- The attic's pile of old books opens its close-up, where a click lays
+   -- a book on top until each colour lies together.
+   { Name = "attic_books", Description = "ITEM_ATTIC_BOOKS", Tooltip = "ITEM_ATTIC_BOOKS",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_attic_books" },
+   { Name = "attic_books_floor", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_books_red_1", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_books_red_2", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_books_red_3", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_books_green_1", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_books_green_2", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_books_green_3", IsVisible = true, IsActive = true, Cursor = "hand" },
 }

@@ -83,4 +83,14 @@ Minigames = {
   { Name = "attic_dominoes", Type = "dominoes", Room = "attic_dominoes", ItemList = "attic_dominoes",
     Layout = "attic_dominoes", UIType = "ui_generic", UIPanel = "attic_dominoes",
     Parameters = "HintImage['domino_hint']", CompletedKeyword = "attic_dominoes_done" },
+  -- The attic's workbench, in a close-up of its own: oil dropped on the
+  -- rag makes an oily rag, the oily rag dropped on the rusted hinge frees
+  -- it, and a click on the freed hinge shows it done.
+  { Name = "attic_bench", Type = "drop_combi", Room = "attic_bench", ItemList = "attic_bench",
+    UIType = "ui_generic", UIPanel = "attic_bench", CompletedKeyword = "attic_hinge_freed" },
+  -- The attic's pile of books, in a close-up of its own: the pile comes
+  -- shuffled, a click lays a book on top, and it is tidy once each colour
+  -- lies together.
+  { Name = "attic_books", Type = "layergroup", Room = "attic_books", ItemList = "attic_books",
+    UIType = "ui_generic", UIPanel = "attic_books", CompletedKeyword = "attic_books_tidy" },
 }

@@ -42,4 +42,7 @@ Room =
    { Name = "map", File = "map/map.lua" },
    -- The table of the attic's dominoes, opened over the attic.
    { Name = "attic_dominoes", File = "attic_dominoes/attic_dominoes.lua", RoomTags = "indoor" },
+   -- The attic's workbench and its pile of books, each opened over the attic.
+   { Name = "attic_bench", File = "attic_bench/attic_bench.lua", RoomTags = "indoor" },
+   { Name = "attic_books", File = "attic_books/attic_books.lua", RoomTags = "indoor" },
 }

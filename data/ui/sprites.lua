@@ -112,4 +112,7 @@ Sprites = {
     -- paused (then it continues the piece).
     { Name = "btn_play", ImageFile = "bonus/btn_pause.png", SpriteC = 1 },
     { Name = "btn_stop", ImageFile = "bonus/btn_resume.png", SpriteC = 1 },
+    -- The workbench's held oil and oily rag, following the pointer.
+    { Name = "icon_attic_bench_oil_sm", ImageFile = "icons/attic_bench_oil_sm.png", SpriteC = 1 },
+    { Name = "icon_attic_bench_oily_rag_sm", ImageFile = "icons/attic_bench_oily_rag_sm.png", SpriteC = 1 },
 }

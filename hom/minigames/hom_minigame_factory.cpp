@@ -8,6 +8,7 @@
 #include "hom/minigames/kinds/selection/hom_minigame_selection.h"
 #include "hom/minigames/kinds/ho/ho_scene_kinds.h"
 #include "hom/minigames/kinds/jigsaw/hom_minigame_jigsaw.h"
+#include "hom/minigames/kinds/layers/hom_minigame_layerbase.h"
 #include "hom/minigames/kinds/links/hom_minigame_links.h"
 #include "hom/minigames/kinds/locks/hom_minigame_combi.h"
 #include "hom/minigames/kinds/slide/hom_minigame_sliderbase.h"
@@ -74,6 +75,7 @@ HOMMinigameFactory::HOMMinigameFactory()
     RegisterDropKinds(*this);
     RegisterSlideKinds(*this);
     RegisterLinkKinds(*this);
+    RegisterLayerKinds(*this);
 }
 
 HOMMinigameFactory::MINIGAME_FUNC* HOMMinigameFactory::Register(const std::string& key, const std::string& extra,

@@ -1,5 +1,6 @@
 #include "hom/minigames/kinds/drop/hom_minigame_colordropper.h"
 #include "hom/minigames/kinds/drop/hom_minigame_colordropper_group.h"
+#include "hom/minigames/kinds/drop/hom_minigame_drop_combi.h"
 
 namespace hom {
 
@@ -8,6 +9,7 @@ void RegisterDropKinds(HOMMinigameFactory& factory)
 {
     RegisterColorDropper(factory);
     RegisterColorDropperGroup(factory);
+    RegisterDropCombi(factory);
 }
 
 } // namespace hom
