@@ -10,6 +10,7 @@
 #include "hom/minigames/kinds/jigsaw/hom_minigame_jigsaw.h"
 #include "hom/minigames/kinds/links/hom_minigame_links.h"
 #include "hom/minigames/kinds/locks/hom_minigame_combi.h"
+#include "hom/minigames/kinds/nodes/hom_minigame_nodepathbase.h"
 #include "hom/minigames/kinds/slide/hom_minigame_sliderbase.h"
 #include "hom/minigames/kinds/swap/hom_minigame_swapbase.h"
 
@@ -74,6 +75,7 @@ HOMMinigameFactory::HOMMinigameFactory()
     RegisterDropKinds(*this);
     RegisterSlideKinds(*this);
     RegisterLinkKinds(*this);
+    RegisterNodeKinds(*this);
 }
 
 HOMMinigameFactory::MINIGAME_FUNC* HOMMinigameFactory::Register(const std::string& key, const std::string& extra,
