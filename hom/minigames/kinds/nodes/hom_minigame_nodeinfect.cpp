@@ -425,6 +425,8 @@ bool HOMMinigameNodeInfect::IsPathComplete()
 
 bool HOMMinigameNodeInfect::NoMovesLeft()
 {
+    // The prescribed value used up ends the game even when other moves remain.
+    bool available = false;
     for (const auto& infector : infectors) {
         if (!infector->enabled)
             continue;
@@ -438,9 +440,9 @@ bool HOMMinigameNodeInfect::NoMovesLeft()
         if (useless)
             continue;
         if (!limited || infector->used < infector->maxuse)
-            return false;
+            available = true;
     }
-    return true;
+    return !available;
 }
 
 void HOMMinigameNodeInfect::NoMovesAnswered(void* self, int32_t /*event*/, ui::UIWidget* /*widget*/)
