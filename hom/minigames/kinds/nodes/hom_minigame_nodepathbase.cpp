@@ -6,7 +6,9 @@
 #include "engine/math/screen_metrics.h"
 #include "engine/render/graphics.h"
 #include "engine/util/log.h"
+#include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
+#include "hom/items/hom_item_registry.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/minigames/hom_minigame_rules.h"
@@ -98,10 +100,12 @@ void HOMNodePathRenderHelper::RenderBody(const math::Vec2& /*topLeft*/, const ma
 HOMMinigameNodepathBase::HOMMinigameNodepathBase(HOMRoom* playRoom) : HOMMinigameBase(playRoom)
 {
     familyCode = kFamily;
+    HOMItemRegistry::Get().Event(HOMItemRegistry::kRemoved).Subscribe(this, &OnItemRetired, nullptr);
 }
 
 HOMMinigameNodepathBase::~HOMMinigameNodepathBase()
 {
+    HOMItemRegistry::Get().Event(HOMItemRegistry::kRemoved).Unsubscribe(this);
     for (Node* node : nodes)
         delete node;
     nodes.clear();
@@ -480,6 +484,13 @@ void HOMMinigameNodepathBase::ClearPathEffects()
 }
 
 // --- Glows --------------------------------------------------------------------------------------
+
+void HOMMinigameNodepathBase::OnItemRetired(HOMItem* item, void* self, void* /*user*/)
+{
+    auto* game = static_cast<HOMMinigameNodepathBase*>(self);
+    if (item && game->UsesPathGlow() && item->room == game->room && util::EqualsNoCase(item->GetKindName(), "effect"))
+        game->glowRefreshPending = true;
+}
 
 void HOMMinigameNodepathBase::SetGlow(HOMItem* item, bool on)
 {

@@ -178,6 +178,10 @@ protected:
     // The room's hint on the node's item; 2, or 0 without one.
     int32_t HintNode(Node* node);
     void SetGlow(HOMItem* item, bool on);
+
+private:
+    // An effect retired from the room may have covered a node's glow.
+    static void OnItemRetired(HOMItem* item, void* self, void* user);
 };
 
 // The node-path kinds of the framework, registered from their own sources.
