@@ -127,4 +127,5 @@ Actions = {
   -- the oil is kept as a keyword.
   { Name = "talk_keeper", Action = "START_DIALOG", Var1 = "keeper_hello" },
   { Name = "keeper_oil_promised", Action = "SET_KEYWORD", Var1 = "keeper_oil_promised" },
+  { Name = "open_gallery_stars", Action = "START_MINIGAME", Var1 = "gallery_stars" },
 }

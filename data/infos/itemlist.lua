@@ -91,4 +91,6 @@ ItemList =
    { Name = "attic_dominoes", Item = "domino_6_6", CustomData = "6|6" },
    { Name = "attic_dominoes", Item = "domino_1_4", CustomData = "1|4" },
    { Name = "attic_dominoes", Item = "domino_2_2", CustomData = "2|2" },
+   -- The gallery's star chart: a star on every place of layouts/gallery_stars.lua.
+   { Name = "gallery_stars", Item = "gallery_stars/star.png" },
 }

@@ -370,4 +370,9 @@ Items =
    -- for a talk (dialog/dialog_scene.lua, "keeper_hello").
    { Name = "study_keeper_lantern", Description = "ITEM_STUDY_KEEPER_LANTERN", Tooltip = "ITEM_STUDY_KEEPER_LANTERN",
      IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "talk_keeper" },
+   -- The gallery's star chart: a click opens its close-up ("gallery_stars").
+   { Name = "gallery_star_chart", Description = "ITEM_GALLERY_STAR_CHART", Tooltip = "ITEM_GALLERY_STAR_CHART",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_stars" },
+   { Name = "gallery_stars_sky", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_stars_chart", IsVisible = true, DisableInteraction = true },
 }

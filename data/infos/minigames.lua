@@ -83,4 +83,9 @@ Minigames = {
   { Name = "attic_dominoes", Type = "dominoes", Room = "attic_dominoes", ItemList = "attic_dominoes",
     Layout = "attic_dominoes", UIType = "ui_generic", UIPanel = "attic_dominoes",
     Parameters = "HintImage['domino_hint']", CompletedKeyword = "attic_dominoes_done" },
+  -- The gallery's star chart: six stars joined dot to dot round the figure,
+  -- in the order of their numbers, either way round.
+  { Name = "gallery_stars", Type = "connect_dots", Room = "gallery_stars", ItemList = "gallery_stars",
+    Layout = "gallery_stars", CustomData = "gallery_stars/line.png", UIType = "ui_generic",
+    UIPanel = "gallery_stars", Parameters = "PathSize[6]", CompletedKeyword = "gallery_stars_done" },
 }

@@ -42,4 +42,6 @@ Room =
    { Name = "map", File = "map/map.lua" },
    -- The table of the attic's dominoes, opened over the attic.
    { Name = "attic_dominoes", File = "attic_dominoes/attic_dominoes.lua", RoomTags = "indoor" },
+   -- The gallery's star chart, opened over the gallery.
+   { Name = "gallery_stars", File = "gallery_stars/gallery_stars.lua", RoomTags = "indoor" },
 }
