@@ -301,9 +301,13 @@ void HOMMinigameNodePath::OnComplete()
                 }
                 items.push_back(node->item);
             }
-            if (!items.empty())
-                AddAutomator(HOMMinigameAutomateClicks::Create(this, items, kAutoClickInterval, false));
             startGlowToggled = false;
+            if (!items.empty()) {
+                // The clicks draw the rest of the path and win with its last
+                // step; marked won now, every click would be swallowed.
+                AddAutomator(HOMMinigameAutomateClicks::Create(this, items, kAutoClickInterval, false));
+                return;
+            }
         }
     }
     finished = true;

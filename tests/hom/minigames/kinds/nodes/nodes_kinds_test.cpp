@@ -111,14 +111,20 @@ TEST_F(NodeKinds, AutoSolveClicksTheRestOfThePath)
     auto game = Open<NodePath>("nodepath", "plain", "line", "StartID[1],EndID[4]");
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(ClickAt(*game, 2), 1);
-    game->OnComplete();
+    game->Complete();
     ASSERT_EQ(game->automators.size(), 1u);
-    // The win is already marked; the clicks finish drawing the path.
-    EXPECT_TRUE(game->finished);
-    game->finished = false;
+    EXPECT_FALSE(game->finished) << "the clicks win";
     EXPECT_TRUE(FramesUntil(*game, [&] { return game->automators.empty(); }));
     EXPECT_EQ(PathUIDs(*game), (std::vector<int32_t>{1, 2, 3, 4}));
     EXPECT_TRUE(game->finished);
+    EXPECT_FALSE(log.Contains("did not auto-complete"));
+
+    // Without an end place there is nothing to click: won at once.
+    auto lost = Open<NodePath>("nodepath", "plain", "line", "StartID[1],EndID[9]");
+    ASSERT_NE(lost, nullptr);
+    lost->Complete();
+    EXPECT_TRUE(lost->automators.empty());
+    EXPECT_TRUE(lost->finished);
 }
 
 TEST_F(NodeKinds, ConnectTheDotsWalksTheUIDCycleAndClosesByItself)
@@ -164,7 +170,7 @@ TEST_F(NodeKinds, ConnectTheDotsAutoSolveClosesTheLoop)
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(ClickAt(*game, 9), 1);
     EXPECT_EQ(ClickAt(*game, 8), 1);
-    game->OnComplete();
+    game->Complete();
     EXPECT_FALSE(game->finished);
     EXPECT_TRUE(FramesUntil(*game, [&] { return game->finished; }));
     EXPECT_EQ(PathUIDs(*game), (std::vector<int32_t>{9, 8, 3, 20, 12, 9}));
