@@ -1,6 +1,8 @@
 // Node infection: waves by links and by screen distance, their spacing,
 // use limits with and without UnitCount, the no-moves prompt and regions
 // reached by two triggers.
+#include "hom/items/kinds/hom_item_text.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/hom/minigames/kinds/nodes/nodes_kit.h"
 
 namespace {
@@ -35,6 +37,10 @@ protected:
   { Name = "twice", Item = "cell", CustomData = "uid['1-3'],value[1]" },
   { Name = "twice", Item = "cell", CustomData = "uid[4],value[3]" },
   { Name = "twice", Item = "vial_red", CustomData = "infector[value[2],uid['1;3']]" },
+  { Name = "counted", Item = "cell", CustomData = "uid['1-3'],value[1]" },
+  { Name = "counted", Item = "cell", CustomData = "uid[4],value[3]" },
+  { Name = "counted", Item = "vial_red", CustomData = "infector[value[2],uid[1],maxuse[2],text['vial_count']]" },
+  { Name = "counted", Item = "vial_blue", CustomData = "infector[value[1],uid[1],text['vial_red']]" },
   { Name = "broken", Item = "cell", CustomData = "value[1]" },
   { Name = "broken", Item = "vial_red", CustomData = "infector[]" },
   { Name = "broken", Item = "no_vial", CustomData = "infector[value[2]]" },
@@ -182,6 +188,51 @@ TEST_F(NodeInfect, TwoTriggersInOneRegionInfectEachNodeOnce)
     EXPECT_EQ(Chain(*game), (std::vector<int32_t>{2, 2, 2}));
     for (int32_t uid : {1, 2, 3})
         EXPECT_EQ(static_cast<InfectNode*>(At(*game, uid))->infectionCount, 1) << uid;
+}
+
+TEST_F(NodeInfect, InfectorsShowTheirRemainingUsesAndTheUsedCursor)
+{
+    auto* count = new hom::HOMItemText(&board);
+    count->Init("vial_count", std::string(), 40, 10, 40, 20, 5, std::string());
+    board.AddItem(count);
+    // The vials' own cursor comes from their row of the item table.
+    hom::ItemInfo vialRow;
+    vialRow.cursor = "hand";
+    hom::HOMItem* red = board.FindItem("vial_red", false, nullptr);
+    red->info = &vialRow;
+    board.FindItem("vial_blue", false, nullptr)->info = &vialRow;
+    red->ResetCursor();
+    const std::string ownCursor = "hand";
+    {
+        auto game = Open<Infect>("node_infect", "counted", "chain", "UsedCursor['nope']");
+        ASSERT_NE(game, nullptr);
+        ASSERT_EQ(game->infectors.size(), 2u);
+        EXPECT_EQ(game->infectors[0]->textItem, count);
+        EXPECT_EQ(game->infectors[1]->textItem, nullptr);
+        EXPECT_TRUE(log.Contains("Item 'vial_red' is not a valid text layer!!"));
+        EXPECT_EQ(count->text.sourceText, u"2");
+        for (const char* vial : {"vial_red", "vial_blue", "vial_red"}) {
+            EXPECT_EQ(Use(*game, vial), 1) << vial;
+            EXPECT_TRUE(FramesUntil(*game, [&] { return !game->IsBusy(); }));
+        }
+        EXPECT_EQ(count->text.sourceText, u"0");
+        EXPECT_EQ(red->GetCursor(), "nope");
+        EXPECT_TRUE(game->infectors[0]->cursorChanged);
+        EXPECT_EQ(board.FindItem("vial_blue", false, nullptr)->GetCursor(), ownCursor) << "unlimited";
+        game->Reset(nullptr);
+        EXPECT_EQ(count->text.sourceText, u"2");
+        EXPECT_EQ(red->GetCursor(), ownCursor);
+        EXPECT_EQ(Use(*game, "vial_red"), 1);
+        EXPECT_TRUE(FramesUntil(*game, [&] { return !game->IsBusy(); }));
+        EXPECT_EQ(Use(*game, "vial_blue"), 1);
+        EXPECT_TRUE(FramesUntil(*game, [&] { return !game->IsBusy(); }));
+        EXPECT_EQ(Use(*game, "vial_red"), 1);
+        EXPECT_TRUE(FramesUntil(*game, [&] { return !game->IsBusy(); }));
+        EXPECT_EQ(red->GetCursor(), "nope");
+    }
+    EXPECT_EQ(red->GetCursor(), ownCursor) << "the minigame gives the cursor back as it goes";
+    for (const char* vial : {"vial_red", "vial_blue"})
+        board.FindItem(vial, false, nullptr)->info = nullptr;
 }
 
 TEST_F(NodeInfect, BadInfectorsAreDroppedWithTheirReasons)

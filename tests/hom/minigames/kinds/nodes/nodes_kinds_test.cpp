@@ -120,6 +120,7 @@ TEST_F(NodeKinds, AutoSolveClicksTheRestOfThePath)
     EXPECT_FALSE(log.Contains("did not auto-complete"));
 
     // Without an end place there is nothing to click: won at once.
+    game.reset();
     auto lost = Open<NodePath>("nodepath", "plain", "line", "StartID[1],EndID[9]");
     ASSERT_NE(lost, nullptr);
     lost->Complete();
