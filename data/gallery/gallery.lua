@@ -131,6 +131,10 @@ Layers =
    -- ("gallery_links"), where the pegs slide along the strings.
    { Name = "gallery_link_board", Image = "link_board.png", X = 880, Y = 450, Width = 120, Height = 96,
      ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
+   -- A chart of six stars; a click opens it in its close-up
+   -- ("gallery_stars"), where the stars are joined dot to dot.
+   { Name = "gallery_star_chart", Image = "star_chart.png", X = 470, Y = 320, Width = 110, Height = 100,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
 
    -- At the foot of the wall, a charm that an actor cutscene walks to the
    -- left and back (cutscenes/gallery_parade.lua); the cutscene item plays

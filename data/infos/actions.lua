@@ -129,4 +129,5 @@ Actions = {
   { Name = "keeper_oil_promised", Action = "SET_KEYWORD", Var1 = "keeper_oil_promised" },
   { Name = "open_attic_bench", Action = "START_MINIGAME", Var1 = "attic_bench" },
   { Name = "open_attic_books", Action = "START_MINIGAME", Var1 = "attic_books" },
+  { Name = "open_gallery_stars", Action = "START_MINIGAME", Var1 = "gallery_stars" },
 }

@@ -106,4 +106,6 @@ ItemList =
    { Name = "attic_books", Item = "attic_books_green_1", CustomData = "green" },
    { Name = "attic_books", Item = "attic_books_green_2", CustomData = "green" },
    { Name = "attic_books", Item = "attic_books_green_3", CustomData = "green" },
+   -- The gallery's star chart: a star on every place of layouts/gallery_stars.lua.
+   { Name = "gallery_stars", Item = "gallery_stars/star.png" },
 }

@@ -393,4 +393,9 @@ Items =
    { Name = "attic_books_green_1", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "attic_books_green_2", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "attic_books_green_3", IsVisible = true, IsActive = true, Cursor = "hand" },
+   -- The gallery's star chart: a click opens its close-up ("gallery_stars").
+   { Name = "gallery_star_chart", Description = "ITEM_GALLERY_STAR_CHART", Tooltip = "ITEM_GALLERY_STAR_CHART",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_stars" },
+   { Name = "gallery_stars_sky", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_stars_chart", IsVisible = true, DisableInteraction = true },
 }

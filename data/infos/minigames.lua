@@ -93,4 +93,9 @@ Minigames = {
   -- lies together.
   { Name = "attic_books", Type = "layergroup", Room = "attic_books", ItemList = "attic_books",
     UIType = "ui_generic", UIPanel = "attic_books", CompletedKeyword = "attic_books_tidy" },
+  -- The gallery's star chart: six stars joined dot to dot round the figure,
+  -- in the order of their numbers, either way round.
+  { Name = "gallery_stars", Type = "connect_dots", Room = "gallery_stars", ItemList = "gallery_stars",
+    Layout = "gallery_stars", CustomData = "gallery_stars/line.png", UIType = "ui_generic",
+    UIPanel = "gallery_stars", Parameters = "PathSize[6]", CompletedKeyword = "gallery_stars_done" },
 }

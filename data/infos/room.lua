@@ -45,4 +45,6 @@ Room =
    -- The attic's workbench and its pile of books, each opened over the attic.
    { Name = "attic_bench", File = "attic_bench/attic_bench.lua", RoomTags = "indoor" },
    { Name = "attic_books", File = "attic_books/attic_books.lua", RoomTags = "indoor" },
+   -- The gallery's star chart, opened over the gallery.
+   { Name = "gallery_stars", File = "gallery_stars/gallery_stars.lua", RoomTags = "indoor" },
 }

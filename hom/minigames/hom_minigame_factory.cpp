@@ -11,6 +11,7 @@
 #include "hom/minigames/kinds/layers/hom_minigame_layerbase.h"
 #include "hom/minigames/kinds/links/hom_minigame_links.h"
 #include "hom/minigames/kinds/locks/hom_minigame_combi.h"
+#include "hom/minigames/kinds/nodes/hom_minigame_nodepathbase.h"
 #include "hom/minigames/kinds/slide/hom_minigame_sliderbase.h"
 #include "hom/minigames/kinds/swap/hom_minigame_swapbase.h"
 
@@ -76,6 +77,7 @@ HOMMinigameFactory::HOMMinigameFactory()
     RegisterSlideKinds(*this);
     RegisterLinkKinds(*this);
     RegisterLayerKinds(*this);
+    RegisterNodeKinds(*this);
 }
 
 HOMMinigameFactory::MINIGAME_FUNC* HOMMinigameFactory::Register(const std::string& key, const std::string& extra,
