@@ -131,6 +131,10 @@ Layers =
    -- ("gallery_links"), where the pegs slide along the strings.
    { Name = "gallery_link_board", Image = "link_board.png", X = 880, Y = 450, Width = 120, Height = 96,
      ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
+   -- A frame of a figure; a click opens it in its close-up ("gallery_trace"),
+   -- where its figures are traced in chalk.
+   { Name = "gallery_outline", Image = "outline.png", X = 1160, Y = 200, Width = 90, Height = 90,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
 
    -- At the foot of the wall, a charm that an actor cutscene walks to the
    -- left and back (cutscenes/gallery_parade.lua); the cutscene item plays

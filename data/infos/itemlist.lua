@@ -91,4 +91,8 @@ ItemList =
    { Name = "attic_dominoes", Item = "domino_6_6", CustomData = "6|6" },
    { Name = "attic_dominoes", Item = "domino_1_4", CustomData = "1|4" },
    { Name = "attic_dominoes", Item = "domino_2_2", CustomData = "2|2" },
+   -- The gallery's frame of a figure: its figures, traced one after another,
+   -- each with the layout of its outline.
+   { Name = "gallery_trace", Item = "gallery_trace_square", CustomData = "gallery_trace_1" },
+   { Name = "gallery_trace", Item = "gallery_trace_box", CustomData = "gallery_trace_2" },
 }

@@ -83,4 +83,10 @@ Minigames = {
   { Name = "attic_dominoes", Type = "dominoes", Room = "attic_dominoes", ItemList = "attic_dominoes",
     Layout = "attic_dominoes", UIType = "ui_generic", UIPanel = "attic_dominoes",
     Parameters = "HintImage['domino_hint']", CompletedKeyword = "attic_dominoes_done" },
+  -- The gallery's frame of a figure, in a close-up of its own: a square and
+  -- then a wide box, each traced in chalk along its outline; the figure
+  -- being traced is kept when the game is left.
+  { Name = "gallery_trace", Type = "traceline", Room = "gallery_trace", ItemList = "gallery_trace",
+    CustomData = "gallery_trace/chalk.png", UIType = "ui_generic", UIPanel = "gallery_trace",
+    CompletedKeyword = "gallery_trace_done" },
 }

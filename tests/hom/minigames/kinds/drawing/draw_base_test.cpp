@@ -2,6 +2,8 @@
 // the tick records, spaces, clamps, trims and ends them, and the line is
 // built from the points.
 #include "engine/gameflow/popups/ui_popup_manager.h"
+#include "engine/ui/ui_manager.h"
+#include "engine/ui/ui_widget.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "tests/hom/minigames/kinds/drawing/drawing_kit.h"
 
@@ -116,6 +118,30 @@ TEST_F(DrawTest, PastTheCapTheOldestPointsAndStrokesGo)
     EXPECT_EQ(game->currentPoint, 1000);
     Frame(*game, Px(300, 300), Up);
     EXPECT_EQ(game->points.size(), 1001u) << "the release adds nothing at the last point's place";
+}
+
+TEST_F(DrawTest, APressOverTheInterfaceStartsNothingWhileAReleaseThereStillEnds)
+{
+    auto game = Open<PlainDraw>("test_draw", "");
+    ASSERT_NE(game, nullptr);
+    // A widget holding the pointer: the interface is under it everywhere.
+    ui::UIManager& manager = ui::UIManager::Get();
+    ui::UIWidget cover;
+    manager.captureWidget = &cover;
+    Stroke(*game, {{300, 300}, {400, 300}}, 10.0f, false);
+    EXPECT_FALSE(game->IsDrawing());
+    EXPECT_TRUE(game->points.empty());
+    Frame(*game, Px(400, 300), Up);
+    manager.captureWidget = nullptr;
+
+    Stroke(*game, {{300, 300}, {400, 300}}, 10.0f, false);
+    ASSERT_TRUE(game->IsDrawing());
+    manager.captureWidget = &cover;
+    Frame(*game, Px(400, 300), Up);
+    manager.captureWidget = nullptr;
+    EXPECT_FALSE(game->IsDrawing());
+    EXPECT_EQ(game->questions, 1);
+    EXPECT_EQ(game->points.size(), 6u) << "every other 10-pixel move";
 }
 
 TEST_F(DrawTest, APopupMidStrokeEndsTheStrokeAndTestsTheDrawing)
