@@ -197,7 +197,7 @@ void HOMMinigameTraceLine::StartSegment(int32_t index)
             const math::Vec2 from = link->from->GetPos();
             const math::Vec2 to = link->to->GetPos();
             const float d = std::sqrt(DistanceSquared(from, to));
-            const int32_t n = step < d ? static_cast<int32_t>(d / step) : 1;
+            const int32_t n = step > 0.0f && step < d ? static_cast<int32_t>(d / step) : 1;
             for (int32_t j = 0; j <= n; ++j) {
                 const math::Vec2 p = from + (to - from) * (static_cast<float>(j) / static_cast<float>(n));
                 targets.push_back({p.x, p.y, link->from->Type, 0});
