@@ -157,8 +157,7 @@ TEST_F(DrawTest, APopupMidStrokeEndsTheStrokeAndTestsTheDrawing)
     EXPECT_EQ(game->questions, asked + 1);
     EXPECT_TRUE(game->finished);
     EXPECT_FALSE(hom::HOMInteractionManager::Get().IsLocked(0));
-    // Still held, the button starts no new stroke until pressed again... a
-    // popup while not drawing asks nothing.
+    // Released; a popup while nothing is drawn asks nothing.
     Frame(*game, Px(400, 300), Up);
     gameflow::UIPopupManager::Get().hideRequested.Notify(nullptr);
     EXPECT_EQ(game->questions, asked + 1);
