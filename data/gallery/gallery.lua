@@ -135,6 +135,10 @@ Layers =
    -- ("gallery_stars"), where the stars are joined dot to dot.
    { Name = "gallery_star_chart", Image = "star_chart.png", X = 470, Y = 320, Width = 110, Height = 100,
      ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
+   -- A frame of a figure; a click opens it in its close-up ("gallery_trace"),
+   -- where its figures are traced in chalk.
+   { Name = "gallery_outline", Image = "outline.png", X = 1160, Y = 200, Width = 90, Height = 90,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
 
    -- At the foot of the wall, a charm that an actor cutscene walks to the
    -- left and back (cutscenes/gallery_parade.lua); the cutscene item plays

@@ -109,6 +109,7 @@ Actions = {
   { Name = "open_attic_paint", Action = "START_MINIGAME", Var1 = "attic_paint" },
   { Name = "open_attic_slide", Action = "START_MINIGAME", Var1 = "attic_slide" },
   { Name = "open_gallery_links", Action = "START_MINIGAME", Var1 = "gallery_links" },
+  { Name = "open_gallery_trace", Action = "START_MINIGAME", Var1 = "gallery_trace" },
   { Name = "start_garden_snow", Action = "ADD_ROOMFX", Var1 = "snow", Var2 = "garden_flurry" },
   { Name = "go_gallery", Action = "GO_ROOM", Var1 = "gallery" },
   { Name = "start_gallery_clouds", Action = "START_SCROLL", ItemID = "gallery_clouds" },

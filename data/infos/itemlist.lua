@@ -108,4 +108,8 @@ ItemList =
    { Name = "attic_books", Item = "attic_books_green_3", CustomData = "green" },
    -- The gallery's star chart: a star on every place of layouts/gallery_stars.lua.
    { Name = "gallery_stars", Item = "gallery_stars/star.png" },
+   -- The gallery's frame of a figure: its figures, traced one after another,
+   -- each with the layout of its outline.
+   { Name = "gallery_trace", Item = "gallery_trace_square", CustomData = "gallery_trace_1" },
+   { Name = "gallery_trace", Item = "gallery_trace_box", CustomData = "gallery_trace_2" },
 }

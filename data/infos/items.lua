@@ -302,6 +302,11 @@ Items =
    { Name = "gallery_links_hole_3", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_links_hole_4", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_links_hole_5", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_outline", Description = "ITEM_GALLERY_OUTLINE", Tooltip = "ITEM_GALLERY_OUTLINE",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_trace" },
+   { Name = "gallery_trace_paper", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_trace_square", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_trace_box", IsVisible = true, DisableInteraction = true },
    -- The study's note below the fireplace and the cipher box above the
    -- chest, each opening its close-up; the box's keys, windows and the
    -- button that blanks them; and the locket the chest gives up.

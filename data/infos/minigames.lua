@@ -98,4 +98,10 @@ Minigames = {
   { Name = "gallery_stars", Type = "connect_dots", Room = "gallery_stars", ItemList = "gallery_stars",
     Layout = "gallery_stars", CustomData = "gallery_stars/line.png", UIType = "ui_generic",
     UIPanel = "gallery_stars", Parameters = "PathSize[6]", CompletedKeyword = "gallery_stars_done" },
+  -- The gallery's frame of a figure, in a close-up of its own: a square and
+  -- then a wide box, each traced in chalk along its outline; the figure
+  -- being traced is kept when the game is left.
+  { Name = "gallery_trace", Type = "traceline", Room = "gallery_trace", ItemList = "gallery_trace",
+    CustomData = "gallery_trace/chalk.png", UIType = "ui_generic", UIPanel = "gallery_trace",
+    CompletedKeyword = "gallery_trace_done" },
 }

@@ -35,6 +35,7 @@ Room =
    { Name = "attic_paint", File = "attic_paint/attic_paint.lua", RoomTags = "indoor" },
    { Name = "attic_slide", File = "attic_slide/attic_slide.lua", RoomTags = "indoor" },
    { Name = "gallery_links", File = "gallery_links/gallery_links.lua", RoomTags = "indoor" },
+   { Name = "gallery_trace", File = "gallery_trace/gallery_trace.lua", RoomTags = "indoor" },
    { Name = "study_cipher", File = "study_cipher/study_cipher.lua", RoomTags = "indoor" },
    -- The lamps' lock of the garden's gate, opened over the garden.
    { Name = "garden_gate_lock", File = "garden/gate_lock.lua", RoomTags = "outdoor" },

@@ -2,6 +2,7 @@
 
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/kinds/collection/hom_minigame_collection.h"
+#include "hom/minigames/kinds/drawing/hom_minigame_drawbase.h"
 #include "hom/minigames/kinds/drop/hom_minigame_dropbase.h"
 #include "hom/minigames/kinds/selection/hom_minigame_codesequence.h"
 #include "hom/minigames/kinds/selection/hom_minigame_cu.h"
@@ -78,6 +79,7 @@ HOMMinigameFactory::HOMMinigameFactory()
     RegisterLinkKinds(*this);
     RegisterLayerKinds(*this);
     RegisterNodeKinds(*this);
+    RegisterDrawingKinds(*this);
 }
 
 HOMMinigameFactory::MINIGAME_FUNC* HOMMinigameFactory::Register(const std::string& key, const std::string& extra,

@@ -1,0 +1,8 @@
+#include "hom/minigames/kinds/drawing/hom_minigame_traceline.h"
+
+namespace hom {
+
+// Every drawing kind registers its key from its own source.
+void RegisterDrawingKinds(HOMMinigameFactory& factory) { RegisterTraceLine(factory); }
+
+} // namespace hom

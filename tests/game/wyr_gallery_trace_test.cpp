@@ -1,0 +1,135 @@
+// The gallery's frame of a figure in the real program, played through the
+// window: the frame opens its close-up, where the pointer traces the
+// square's outline in chalk; after the pause the wide box is up, and the
+// game is quit there. Started again, the close-up opens at the wide box
+// with nothing drawn. Nothing on the way logs an error.
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/util/log.h"
+#include "hom/minigames/hom_minigame_event_hub.h"
+#include "hom/minigames/kinds/drawing/hom_minigame_traceline.h"
+#include "tests/game/game_run.h"
+
+namespace {
+
+using namespace gametest;
+
+// The frame's middle in the gallery (data/gallery/gallery.lua) and the
+// square's corners in its close-up (layouts/gallery_trace_1.lua), pixels.
+constexpr float kFrameX = 1205.0f / kWidth;
+constexpr float kFrameY = 245.0f / kHeight;
+const std::vector<math::Vec2> kSquare{{536, 187}, {830, 187}, {830, 481}, {536, 481}, {536, 187}};
+// Pixels per frame along the outline: close enough for every target.
+constexpr float kStep = 6.0f;
+
+class WyrGalleryTraceTest : public GameRunTest {
+protected:
+    static hom::HOMMinigameTraceLine* Trace()
+    {
+        return dynamic_cast<hom::HOMMinigameTraceLine*>(hom::HOMMinigameEventHub::Get().FindByName("gallery_trace"));
+    }
+
+    static void AddIntoGallery(Player& player)
+    {
+        player.Add("into the gallery, as a door leads there", [] {
+            if (RoomName() != "hall")
+                return false;
+            dynamic_cast<WyrPlayState*>(Flow().GetCurrentState())->SetNextRoom("gallery", 0.0f, true);
+            return true;
+        });
+    }
+    static void AddOpened(Player& player, int32_t segment)
+    {
+        player.Add("the frame clicked", [&player] {
+            if (RoomName() != "gallery" || !Settled())
+                return false;
+            player.Click(kFrameX, kFrameY);
+            return true;
+        });
+        AddWait(player, "its close-up open at figure " + std::to_string(segment + 1), [segment] {
+            const hom::HOMMinigameTraceLine* game = Trace();
+            return game && Settled() && !game->closing && game->segment == segment && !game->targets.empty();
+        });
+    }
+
+    // The pointer pressed at the first corner, moved along the outline a
+    // few pixels a frame and released at the last corner.
+    static void AddTraced(Player& player, const std::vector<math::Vec2>& corners)
+    {
+        std::vector<math::Vec2> path{corners.front()};
+        for (size_t i = 1; i < corners.size(); ++i) {
+            const math::Vec2 from = corners[i - 1];
+            const math::Vec2 to = corners[i];
+            const float length = std::hypot(to.x - from.x, to.y - from.y);
+            const int steps = static_cast<int>(std::ceil(length / kStep));
+            for (int s = 1; s <= steps; ++s)
+                path.push_back(from + (to - from) * (static_cast<float>(s) / static_cast<float>(steps)));
+        }
+        auto at = std::make_shared<size_t>(0);
+        player.Add("the outline traced", [path, at] {
+            const math::Vec2 p{path[*at].x / kWidth, path[*at].y / kHeight};
+            MoveTo(p.x, p.y);
+            if (*at == 0)
+                Button(p.x, p.y, true);
+            if (++*at < path.size())
+                return false;
+            Button(p.x, p.y, false);
+            return true;
+        });
+    }
+};
+
+TEST_F(WyrGalleryTraceTest, QuitAtTheSecondFigureTheGameComesBackThere)
+{
+    size_t drawnWhileTracing = 0;
+    {
+        Player player;
+        ThroughBootToMenu(player);
+        AddProfileSteps(player, "Ada");
+        AddPlay(player);
+        AddIntoGallery(player);
+        AddOpened(player, 0);
+        AddTraced(player, kSquare);
+        player.Add("the square traced", [&drawnWhileTracing] {
+            hom::HOMMinigameTraceLine* game = Trace();
+            if (!game || game->IsDrawing())
+                return false;
+            drawnWhileTracing = game->points.size();
+            return true;
+        });
+        AddWait(player, "the wide box up after the pause", [] {
+            const hom::HOMMinigameTraceLine* game = Trace();
+            return game && game->segment == 1 && game->pause.remaining < 0.0f;
+        });
+        player.AddQuit();
+        EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
+    }
+    EXPECT_GT(drawnWhileTracing, 100u) << "the chalk followed the pointer";
+
+    int32_t segment = -1;
+    size_t drawn = 1;
+    {
+        Player player;
+        ThroughBootToMenu(player);
+        AddPlay(player);
+        player.Add("standing in the gallery again", [] { return RoomName() == "gallery"; });
+        AddOpened(player, 1);
+        player.Add("the figure as left", [&segment, &drawn] {
+            const hom::HOMMinigameTraceLine* game = Trace();
+            segment = game->segment;
+            drawn = game->points.size();
+            return true;
+        });
+        player.AddQuit();
+        EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
+    }
+    EXPECT_EQ(segment, 1);
+    EXPECT_EQ(drawn, 0u);
+}
+
+} // namespace
