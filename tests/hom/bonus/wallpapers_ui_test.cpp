@@ -108,6 +108,9 @@ TEST_F(WallpapersTest, OnlyOpenWallpapersAreListedAndAnEmptyListShowsItsMessageW
     ASSERT_TRUE(FramesUntil([&] { return Shown(list_->GetName()); }));
     EXPECT_EQ(Names<WallpaperInfo>(list_->list), (std::vector<std::string>{"w1", "w2", "w3", "w4"})) << "bought";
 
+    // The rows change only while the list is closed: it holds the table's rows.
+    list_->Hide();
+    ASSERT_TRUE(FramesUntil([&] { return !Shown(list_->GetName()) && !list_->open; }));
     homkit::ReadRows<hom::WallpaperData>(R"(Wallpapers = { { Name = "shut", Unlock = "never", Purchase = "p" } })");
     for (bool message : {false, true}) {
         SCOPED_TRACE(message ? "with the empty-list text" : "without it");

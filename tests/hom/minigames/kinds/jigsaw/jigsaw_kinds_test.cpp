@@ -176,6 +176,7 @@ TEST_F(JigsawKinds, ASortedPieceWithoutItsVolumeBecomesADecoyAndTheRestSolveIt)
     DropAt(*game, second, {0.72f, 0.6f});
     Settle(*game);
     EXPECT_TRUE(FramesUntil(*game, [&] { return game->IsRoundComplete() || game->done; }));
+    game.reset(); // the next opening reads the rows again, and a game keeps its row
 
     auto bare = Open<hom::HOMMinigameJigsawSort>("jigsaw_sort", "sorted", "", "");
     ASSERT_NE(bare, nullptr);
