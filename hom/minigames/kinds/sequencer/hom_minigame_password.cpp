@@ -179,7 +179,7 @@ void HOMMinigamePassword::UpdateDisplay()
             const bool known = key->index >= 0 && key->index < static_cast<int32_t>(keyImages.size());
             image = known ? keyImages[static_cast<size_t>(key->index)] : OwnImage(key->item);
         }
-        display->item->SetImage(image);
+        display->item->ChangeImage(image, false);
     }
 }
 
