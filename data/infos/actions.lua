@@ -127,4 +127,8 @@ Actions = {
   -- the oil is kept as a keyword.
   { Name = "talk_keeper", Action = "START_DIALOG", Var1 = "keeper_hello" },
   { Name = "keeper_oil_promised", Action = "SET_KEYWORD", Var1 = "keeper_oil_promised" },
+  -- The attic's travelling trunk opens its keypad.
+  { Name = "open_attic_keypad", Action = "START_MINIGAME", Var1 = "attic_keypad" },
+  -- The gallery's music stand opens its sheet of notes.
+  { Name = "open_gallery_notes", Action = "START_MINIGAME", Var1 = "gallery_notes" },
 }

@@ -42,4 +42,8 @@ Room =
    { Name = "map", File = "map/map.lua" },
    -- The table of the attic's dominoes, opened over the attic.
    { Name = "attic_dominoes", File = "attic_dominoes/attic_dominoes.lua", RoomTags = "indoor" },
+   -- The keypad of the attic's trunk, opened over the attic.
+   { Name = "attic_keypad", File = "attic_keypad/attic_keypad.lua", RoomTags = "indoor" },
+   -- The sheet of the gallery's music stand, opened over the gallery.
+   { Name = "gallery_notes", File = "gallery_notes/gallery_notes.lua", RoomTags = "indoor" },
 }
