@@ -1,6 +1,7 @@
 // The music-notes puzzle: melodies from their table, notes scattered on the
 // staff, drops snapping to the nearest guide, playback judged correct,
 // close or wrong with input and music held meanwhile, and the hint.
+#include "hom/audio/hom_audio_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/minigames/kinds/sequencer/hom_minigame_musicnotes.h"
@@ -166,9 +167,12 @@ TEST_F(MusicNotesTest, PlaybackHoldsClicksHintsInputAndMusicUntilItEnds)
         SCOPED_TRACE(destroyMidway);
         HOMMinigameMusicNotes* game = Make<HOMMinigameMusicNotes>("staff");
         ASSERT_NE(game, nullptr);
+        auto& audio = hom::HOMAudioManager::Get();
+        EXPECT_FALSE(audio.IsMusicSilent());
         ASSERT_EQ(Press(game, "play"), 1);
         game->Tick(0.05f);
         ASSERT_TRUE(game->IsPlaying());
+        EXPECT_TRUE(audio.IsMusicSilent()) << "the music is silenced while the melody plays";
         EXPECT_TRUE(input.IsLocked(hom::HOMInteractionManager::kLockItems));
         EXPECT_TRUE(input.IsLocked(hom::HOMInteractionManager::kLockItemUse));
         EXPECT_EQ(Press(game, "n1"), hom::HOMMinigameBase::kClickSwallowed);
@@ -181,6 +185,9 @@ TEST_F(MusicNotesTest, PlaybackHoldsClicksHintsInputAndMusicUntilItEnds)
         }
         EXPECT_FALSE(input.IsLocked(hom::HOMInteractionManager::kLockItems));
         EXPECT_FALSE(input.IsLocked(hom::HOMInteractionManager::kLockItemUse));
+        for (int frame = 0; frame < 100 && audio.IsMusicSilent(); ++frame)
+            audio.Tick(0.05f);
+        EXPECT_FALSE(audio.IsMusicSilent()) << "the music comes back";
     }
 }
 
