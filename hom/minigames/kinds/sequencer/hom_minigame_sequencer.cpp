@@ -235,10 +235,11 @@ int32_t HOMMinigameSequencerBase::OnTriggerClicked(Node* /*node*/)
     return 1;
 }
 
-bool HOMMinigameSequencerBase::OnSignal(const std::string& name, const std::string& argument, HOMItem* item)
+bool HOMMinigameSequencerBase::OnSignal(const std::string& name, const std::string& argument, HOMItem* /*item*/)
 {
+    // Other names go on to the base's signal handling ("close", "reset").
     if (!util::EqualsNoCase(name, "trigger"))
-        return HandleSignal(name, argument, item);
+        return false;
     if (argument.empty()) {
         checkPending = true;
         return true;

@@ -270,6 +270,10 @@ TEST_F(PasswordTest, TriggerSignalsCountAsClicksOnTheirTrigger)
     EXPECT_TRUE(pad->checkPending);
     pad->Tick(0.05f);
     EXPECT_TRUE(pad->roundSolved);
+    // Other signals are the base's: "close" closes the keypad.
+    EXPECT_FALSE(pad->OnSignal("close", "", nullptr));
+    EXPECT_TRUE(pad->HandleSignal("close", "", nullptr));
+    EXPECT_TRUE(pad->closing);
     // Without an argument the test simply becomes due.
     HOMMinigamePassword* other = Make<HOMMinigamePassword>("pad");
     ASSERT_NE(other, nullptr);
