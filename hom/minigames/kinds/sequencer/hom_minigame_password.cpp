@@ -90,7 +90,9 @@ void HOMMinigamePassword::AddKeyNode(HOMItem* item, const ItemListEntry* entry, 
         LOG_MSG(util::MSG_FATAL, kLog) << "--- PROGRAMMER ASSERT!!! ---";
         return;
     }
-    const num::ParamSet params(text);
+    // Ids are texts: id[3] is the id "3", as a password lists it.
+    num::ParamSet params;
+    params.ParseStrings(text, true);
     const std::string id = params.GetString("id", "");
     if (id.empty()) {
         LOG_MSG(util::MSG_BADDATA, kLog) << "Password node item '" << entry->item

@@ -14,7 +14,7 @@ ItemList = {
   { Name = "pad", Item = "code", CustomData = "password[3,1,4]" },
   { Name = "pad", Item = "k1", CustomData = "node[id['1']]" },
   { Name = "pad", Item = "k3", CustomData = "node[id['3'],image['glyph_3']]" },
-  { Name = "pad", Item = "k4", CustomData = "node[id['4']]" },
+  { Name = "pad", Item = "k4", CustomData = "node[id[4]]" },
   { Name = "pad", Item = "k9", CustomData = "node[id['9']]" },
   { Name = "pad", Item = "d1", CustomData = "disp[blank]" },
   { Name = "pad", Item = "d2", CustomData = "display[blank]" },
