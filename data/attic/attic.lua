@@ -38,6 +38,9 @@ Layers =
    -- A pile of old books; a click opens it in its close-up.
    { Name = "attic_books", Image = "books.png", X = 40, Y = 80, Width = 150, Height = 110,
      ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
+   -- A travelling trunk, locked by a keypad; a click opens the keypad close up.
+   { Name = "attic_trunk", Image = "trunk.png", X = 760, Y = 540, Width = 170, Height = 110,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
    -- Dust drifting in the air up and to the left of the shutter, a particle
    -- cutscene ("cutscenes/attic_dust.lua") drawn over the room.
    { Name = "attic_dust[PartCutscene:attic_dust]", X = 390, Y = 150, Width = 130, Height = 160,

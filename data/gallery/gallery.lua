@@ -147,4 +147,9 @@ Layers =
      ImageWidth = 64, ImageHeight = 64, LayerID = 60 },
    { Name = "gallery_parade[cutscene:gallery_parade]", X = 1040, Y = 596, Width = 248, Height = 48,
      ImageWidth = 248, ImageHeight = 48, LayerID = 59 },
+
+   -- At the far left of the floor, a music stand; a click opens its sheet
+   -- of notes close up ("gallery_notes").
+   { Name = "gallery_music_stand", Image = "music_stand.png", X = 30, Y = 565, Width = 120, Height = 95,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
 }

@@ -131,4 +131,8 @@ Actions = {
   { Name = "open_attic_bench", Action = "START_MINIGAME", Var1 = "attic_bench" },
   { Name = "open_attic_books", Action = "START_MINIGAME", Var1 = "attic_books" },
   { Name = "open_gallery_stars", Action = "START_MINIGAME", Var1 = "gallery_stars" },
+  -- The attic's travelling trunk opens its keypad.
+  { Name = "open_attic_keypad", Action = "START_MINIGAME", Var1 = "attic_keypad" },
+  -- The gallery's music stand opens its sheet of notes.
+  { Name = "open_gallery_notes", Action = "START_MINIGAME", Var1 = "gallery_notes" },
 }

@@ -112,4 +112,27 @@ ItemList =
    -- each with the layout of its outline.
    { Name = "gallery_trace", Item = "gallery_trace_square", CustomData = "gallery_trace_1" },
    { Name = "gallery_trace", Item = "gallery_trace_box", CustomData = "gallery_trace_2" },
+   -- The trunk's code, its keys (each enters its colour), the windows, back and enter.
+   { Name = "attic_keypad", Item = "attic_keypad_plate", CustomData = "password[4,2,6,1]" },
+   { Name = "attic_keypad", Item = "attic_keypad_key_1", CustomData = "node[id['1']]" },
+   { Name = "attic_keypad", Item = "attic_keypad_key_2", CustomData = "node[id['2']]" },
+   { Name = "attic_keypad", Item = "attic_keypad_key_3", CustomData = "node[id['3']]" },
+   { Name = "attic_keypad", Item = "attic_keypad_key_4", CustomData = "node[id['4']]" },
+   { Name = "attic_keypad", Item = "attic_keypad_key_5", CustomData = "node[id['5']]" },
+   { Name = "attic_keypad", Item = "attic_keypad_key_6", CustomData = "node[id['6']]" },
+   { Name = "attic_keypad", Item = "attic_keypad_disp_1", CustomData = "disp" },
+   { Name = "attic_keypad", Item = "attic_keypad_disp_2", CustomData = "disp" },
+   { Name = "attic_keypad", Item = "attic_keypad_disp_3", CustomData = "disp" },
+   { Name = "attic_keypad", Item = "attic_keypad_disp_4", CustomData = "disp" },
+   { Name = "attic_keypad", Item = "attic_keypad_back", CustomData = "trigger[back]" },
+   { Name = "attic_keypad", Item = "attic_keypad_enter", CustomData = "trigger" },
+   -- The gallery's music stand: a melody per round, two notes, three columns and the bell.
+   { Name = "gallery_notes", Item = "gallery_notes_sheet", CustomData = "notes[gallery_rise]", RoundMin = 1, RoundMax = 1 },
+   { Name = "gallery_notes", Item = "gallery_notes_sheet", CustomData = "notes[gallery_fall]", RoundMin = 2, RoundMax = 2 },
+   { Name = "gallery_notes", Item = "gallery_notes_note_1", CustomData = "node" },
+   { Name = "gallery_notes", Item = "gallery_notes_note_2", CustomData = "node" },
+   { Name = "gallery_notes", Item = "gallery_notes_low", CustomData = "guide[note_low]" },
+   { Name = "gallery_notes", Item = "gallery_notes_mid", CustomData = "guide[note_mid]" },
+   { Name = "gallery_notes", Item = "gallery_notes_high", CustomData = "guide[note_high]" },
+   { Name = "gallery_notes", Item = "gallery_notes_bell", CustomData = "trigger" },
 }

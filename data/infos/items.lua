@@ -403,4 +403,32 @@ Items =
      IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_stars" },
    { Name = "gallery_stars_sky", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_stars_chart", IsVisible = true, DisableInteraction = true },
+   -- The attic's travelling trunk opens the keypad of its lock; there six
+   -- coloured keys enter a four-colour code into the windows above them.
+   { Name = "attic_trunk", Description = "ITEM_ATTIC_TRUNK", Tooltip = "ITEM_ATTIC_TRUNK", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "open_attic_keypad" },
+   { Name = "attic_keypad_plate", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_keypad_disp_1", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_keypad_disp_2", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_keypad_disp_3", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_keypad_disp_4", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_keypad_key_1", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_keypad_key_2", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_keypad_key_3", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_keypad_key_4", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_keypad_key_5", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_keypad_key_6", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_keypad_back", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_keypad_enter", IsVisible = true, IsActive = true, Cursor = "hand" },
+   -- The gallery's music stand opens its sheet: two notes slide between three
+   -- columns, and the bell plays them back.
+   { Name = "gallery_music_stand", Description = "ITEM_GALLERY_MUSIC_STAND", Tooltip = "ITEM_GALLERY_MUSIC_STAND",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_notes" },
+   { Name = "gallery_notes_sheet", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_notes_low", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_notes_mid", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_notes_high", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_notes_note_1", IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_note_free" },
+   { Name = "gallery_notes_note_2", IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_note_free" },
+   { Name = "gallery_notes_bell", IsVisible = true, IsActive = true, Cursor = "hand" },
 }

@@ -35,4 +35,6 @@ ItemStates =
    -- The cabinet's drawer, opened by its trigger once the puzzle is solved.
    { Name = "cabinet_drawer_shut" },
    { Name = "cabinet_drawer_open", Image = "drawer_open.png", IsCorrect = true, Duration = 0 },
+   -- The notes on the gallery's music stand slide across its columns.
+   { Name = "gallery_note_free", CanDragX = true },
 }

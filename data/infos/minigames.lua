@@ -104,4 +104,13 @@ Minigames = {
   { Name = "gallery_trace", Type = "traceline", Room = "gallery_trace", ItemList = "gallery_trace",
     CustomData = "gallery_trace/chalk.png", UIType = "ui_generic", UIPanel = "gallery_trace",
     CompletedKeyword = "gallery_trace_done" },
+  -- The lock of the attic's travelling trunk: a keypad of six coloured keys
+  -- whose four-colour code opens the trunk; a wrong code empties the windows.
+  { Name = "attic_keypad", Type = "password", Room = "attic_keypad", ItemList = "attic_keypad",
+    UIType = "ui_generic", UIPanel = "attic_keypad", CompletedKeyword = "attic_trunk_open" },
+  -- The gallery's music stand: two rounds, each a melody of two notes slid
+  -- onto the sheet's columns and played back on the bell.
+  { Name = "gallery_notes", Type = "musicnotes", Room = "gallery_notes", ItemList = "gallery_notes", Rounds = 2,
+    UIType = "ui_generic", UIPanel = "gallery_notes", Parameters = "Vertical",
+    CompletedKeyword = "gallery_notes_played" },
 }

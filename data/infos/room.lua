@@ -48,4 +48,8 @@ Room =
    { Name = "attic_books", File = "attic_books/attic_books.lua", RoomTags = "indoor" },
    -- The gallery's star chart, opened over the gallery.
    { Name = "gallery_stars", File = "gallery_stars/gallery_stars.lua", RoomTags = "indoor" },
+   -- The keypad of the attic's trunk, opened over the attic.
+   { Name = "attic_keypad", File = "attic_keypad/attic_keypad.lua", RoomTags = "indoor" },
+   -- The sheet of the gallery's music stand, opened over the gallery.
+   { Name = "gallery_notes", File = "gallery_notes/gallery_notes.lua", RoomTags = "indoor" },
 }

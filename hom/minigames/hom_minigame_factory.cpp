@@ -14,6 +14,7 @@
 #include "hom/minigames/kinds/locks/hom_minigame_combi.h"
 #include "hom/minigames/kinds/nodes/hom_minigame_nodepathbase.h"
 #include "hom/minigames/kinds/slide/hom_minigame_sliderbase.h"
+#include "hom/minigames/kinds/sequencer/hom_minigame_sequencer.h"
 #include "hom/minigames/kinds/swap/hom_minigame_swapbase.h"
 
 namespace hom {
@@ -80,6 +81,7 @@ HOMMinigameFactory::HOMMinigameFactory()
     RegisterLayerKinds(*this);
     RegisterNodeKinds(*this);
     RegisterDrawingKinds(*this);
+    RegisterSequencerKinds(*this);
 }
 
 HOMMinigameFactory::MINIGAME_FUNC* HOMMinigameFactory::Register(const std::string& key, const std::string& extra,

@@ -40,6 +40,7 @@
 #include "hom/tables/effects/complex_gears_data.h"
 #include "hom/tables/effects/complex_light_data.h"
 #include "hom/tables/effects/unified_environment_data.h"
+#include "hom/minigames/kinds/sequencer/music_note_data.h"
 #include "hom/tables/minigames/flex_ui_data.h"
 #include "hom/tables/story/help_data.h"
 #include "hom/tables/story/hint_data.h"
@@ -355,6 +356,23 @@ template <typename Table> void CheckListed(const Table& table)
         __builtin_trap();
 }
 
+// The music-notes melodies: every melody kept has a name and notes, each on
+// a named guide, sounding for a time within the bounds the table holds.
+void CheckMusicNotes(const std::string& text)
+{
+    g_files->Put(hom::MusicNodeData::kFile, text);
+    const hom::MusicNodeData melodies;
+    Check(melodies);
+    for (const auto& row : melodies.Records()) {
+        const hom::MusicNoteInfo& melody = *row.value;
+        if (melody.Name.empty() || melody.sequence.empty() || melody.sequence.size() > 64)
+            __builtin_trap();
+        for (const hom::MusicNoteInfo::Note& note : melody.sequence)
+            if (note.guide.empty() || !(note.time > 0.0f) || note.time > 10.0f)
+                __builtin_trap();
+    }
+}
+
 void CheckBonus(const std::string& text)
 {
     for (const char* file : {hom::SoundtrackData::kFile, hom::WallpaperData::kFile, hom::ConceptArtData::kFile,
@@ -434,6 +452,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (data[0] == '~') {
         CheckStories(text);
+        return 0;
+    }
+    if (data[0] == '^') {
+        CheckMusicNotes(text);
         return 0;
     }
     switch ((data[0] - '0') % 59) {
