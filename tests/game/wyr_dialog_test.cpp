@@ -47,11 +47,19 @@ protected:
                std::abs(panel->GetPos().y) < 0.02f &&
                option->IsVisibleInTree() && option->GetText() == text && Settled();
     }
-    static void AddOption(Player& player, const std::string& what, const char* option)
+    // Clicks the option offering `offered` until `next` holds: a choice made
+    // while a character is still coming in is not taken, and the options
+    // can show a few frames before the last one stands.
+    static void AddChoice(Player& player, const std::string& what, const char* option, const char* offered,
+                          bool (*next)())
     {
-        player.Add(what, [&player, option] {
-            player.Click(Widget(option));
-            return true;
+        auto polls = std::make_shared<int32_t>(0);
+        player.Add(what, [&player, option, offered, next, polls] {
+            if (next())
+                return true;
+            if (Offers(offered) && (*polls)++ % 30 == 0)
+                player.Click(Widget(option));
+            return false;
         });
     }
     static int32_t Keyword(const char* name) { return HOMGameRMS::Get()->GetKeywordLevel(name); }
@@ -74,8 +82,8 @@ TEST_F(WyrDialogTest, TheKeepersTalkPlaysItsBranchAndKeepsThePromise)
     AddClick(player, "the keeper's lantern clicked", kLantern);
     AddWait(player, "the keeper stands and offers his options",
             [] { return Dialog() && Offers("What happened to them?"); });
-    AddOption(player, "asked what happened to the lamps", "dialog_option1");
-    AddWait(player, "Wren has joined him", [] { return Offers("Then I will find more oil."); });
+    AddChoice(player, "asked what happened to the lamps, Wren has joined him", "dialog_option1",
+              "What happened to them?", [] { return Offers("Then I will find more oil."); });
     Shot both;
     AddShot(player, "a shot of the two", kRest, both);
     int32_t promisedBefore = -1;
@@ -83,10 +91,10 @@ TEST_F(WyrDialogTest, TheKeepersTalkPlaysItsBranchAndKeepsThePromise)
         promisedBefore = Keyword("keeper_oil_promised");
         return true;
     });
-    AddOption(player, "promised to find oil", "dialog_option1");
-    AddWait(player, "the keeper says goodbye", [] { return Offers("I will."); });
-    AddOption(player, "agreed", "dialog_option1");
-    AddWait(player, "the talk is over", [] { return !Dialog() && !Shown("dialog") && Settled(); });
+    AddChoice(player, "promised to find oil, the keeper says goodbye", "dialog_option1",
+              "Then I will find more oil.", [] { return Offers("I will."); });
+    AddChoice(player, "agreed, the talk is over", "dialog_option1", "I will.",
+              [] { return !Dialog() && !Shown("dialog") && Settled(); });
     int32_t promised = -1;
     player.Add("the keyword", [&promised] {
         promised = Keyword("keeper_oil_promised");
