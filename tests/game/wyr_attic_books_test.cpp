@@ -39,24 +39,30 @@ protected:
                 return record;
         return nullptr;
     }
-    // A click on the middle of the book, which lies clear of the others;
-    // the pile may be tidy before the last one.
-    static void AddClickOn(Player& player, const std::string& name, std::shared_ptr<int> fronted)
+    // A click on the middle of the book, which lies clear of the others,
+    // while the pile is still untidy: a shuffle may leave the colours
+    // together, and then the first click tidies it.
+    static void AddClickOn(Player& player, const std::string& name, std::shared_ptr<int> clicks,
+                           std::shared_ptr<int> fronted)
     {
         auto frames = std::make_shared<int>(0);
-        player.Add(name + " clicked", [&player, name, frames] {
+        auto clicked = std::make_shared<bool>(false);
+        player.Add(name + " clicked", [&player, name, frames, clicked, clicks] {
             hom::HOMMinigameLayerGroup* game = Books();
-            if (!game)
+            if (!game || game->done)
                 return true;
             if (++*frames < 4 || !Settled() || game->IsBusy())
                 return false;
             const math::Vec2 centre = RecordNamed(*game, name)->item->GetCenter(true);
             player.Click(centre.x, centre.y);
+            *clicked = true;
+            ++*clicks;
             return true;
         });
-        player.Add(name + " on top", [name, fronted] {
+        // A won pile keeps its layers until the close-up goes.
+        player.Add(name + " on top", [name, clicked, fronted] {
             hom::HOMMinigameLayerGroup* game = Books();
-            if (!game || game->done)
+            if (!game || !*clicked)
                 return true;
             if (RecordNamed(*game, name)->item->layer != 0)
                 return false;
@@ -69,6 +75,7 @@ protected:
 TEST_F(WyrAtticBooksTest, APileTidiedByClicksEndsItsCloseUp)
 {
     int shuffled = 0;
+    auto clicks = std::make_shared<int>(0);
     auto fronted = std::make_shared<int>(0);
     bool tidy = false;
     int saved = 0;
@@ -87,7 +94,7 @@ TEST_F(WyrAtticBooksTest, APileTidiedByClicksEndsItsCloseUp)
         return true;
     });
     for (const char* name : {"green_1", "green_2", "green_3", "red_1", "red_2", "red_3"})
-        AddClickOn(player, name, fronted);
+        AddClickOn(player, name, clicks, fronted);
     player.Add("the books' layers saved", [&saved] {
         const hom::HOMItemSaveData& store = hom::HOMItemSaveData::Current();
         for (const char* name : {"green_1", "green_2", "green_3", "red_1", "red_2", "red_3"}) {
@@ -105,7 +112,8 @@ TEST_F(WyrAtticBooksTest, APileTidiedByClicksEndsItsCloseUp)
     player.AddQuit();
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
     EXPECT_GE(shuffled, 2) << "the pile opens shuffled";
-    EXPECT_GE(*fronted, 2) << "the clicked books came to the top";
+    EXPECT_GE(*clicks, 1);
+    EXPECT_EQ(*fronted, *clicks) << "every clicked book came to the top";
     EXPECT_GE(saved, *fronted) << "every book laid on top has its layer in the item save data";
     EXPECT_TRUE(tidy);
 }

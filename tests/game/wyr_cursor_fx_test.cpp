@@ -55,13 +55,15 @@ bool AnySpark()
 
 int WallAboveOrbChanged(const Shot& a, const Shot& b) { return Changed(a, b, 186 * kPx, 0.0f, 130 * kPx, 20 * kPy); }
 
-// The orb's four transparent corners, 8 x 8 pixels each.
+// The orb's four transparent corners, 5 x 5 pixels each. A mote is a few
+// pixels wide, so one born at the rim of the round face reaches a little
+// past it: the squares keep 4 pixels clear of the rim.
 int OrbCornersChanged(const Shot& a, const Shot& b)
 {
     int changed = 0;
-    for (const float x : {252.0f, 300.0f})
-        for (const float y : {28.0f, 76.0f})
-            changed += Changed(a, b, x * kPx, y * kPy, 8 * kPx, 8 * kPy);
+    for (const float x : {252.0f, 303.0f})
+        for (const float y : {28.0f, 79.0f})
+            changed += Changed(a, b, x * kPx, y * kPy, 5 * kPx, 5 * kPy);
     return changed;
 }
 
