@@ -37,27 +37,19 @@ TEST_F(WyrGalleryParadeTest, TheCutsceneWalksTheCharmAndTellsTheRoom)
         dynamic_cast<WyrPlayState*>(Flow().GetCurrentState())->SetNextRoom("gallery", 0.0f, true);
         return true;
     });
+    // The walk is watched from the moment the room is asked for: on a
+    // loaded machine the room may come up with the charm already walking.
     bool played = false;
-    player.Add("standing in the gallery", [&] {
-        if (RoomName() != "gallery")
-            return false;
-        auto* parade = RoomItem<hom::HOMItemCutscene>("gallery", "gallery_parade");
-        played = parade && parade->cutscene;
-        return true;
-    });
     auto leftmost = std::make_shared<float>(kWidth);
-    player.Add("the charm walks to the left", [leftmost] {
-        const hom::HOMItem* walker = RoomItem("gallery", "gallery_walker");
-        if (!walker)
-            return false;
-        *leftmost = std::min(*leftmost, walker->GetPos(true).x * kWidth);
-        return *leftmost < kTurn + 20.0f;
-    });
     auto seen = std::make_shared<int32_t>(0);
-    player.Add("the room hears that the parade is done", [seen] {
+    player.Add("the charm walks to the left and back, and the room hears that the parade is done", [&, leftmost, seen] {
+        auto* parade = RoomItem<hom::HOMItemCutscene>("gallery", "gallery_parade");
+        played = played || (parade && parade->cutscene);
+        if (const hom::HOMItem* walker = RoomItem("gallery", "gallery_walker"))
+            *leftmost = std::min(*leftmost, walker->GetPos(true).x * kWidth);
         HOMGameRMS* store = HOMGameRMS::Get();
         *seen = store ? store->GetKeywordLevel("gallery_parade_seen") : 0;
-        return *seen > 0;
+        return RoomName() == "gallery" && *seen > 0;
     });
     float back = 0.0f;
     player.Add("the charm stands near its place again", [&] {
@@ -69,6 +61,7 @@ TEST_F(WyrGalleryParadeTest, TheCutsceneWalksTheCharmAndTellsTheRoom)
 
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_BADDATA, util::MSG_FATAL, util::MSG_ERROR, util::MSG_WARNING}), "");
     EXPECT_TRUE(played) << "the cutscene item has its cutscene";
+    EXPECT_LT(*leftmost, kTurn + 20.0f) << "the charm walked to the left";
     EXPECT_GE(*leftmost, kTurn - 1.0f) << "the walk ends where the cutscene says";
     EXPECT_GT(*seen, 0);
     // The last step of the way back may fall short of the end by one frame.
