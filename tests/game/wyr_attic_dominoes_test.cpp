@@ -14,18 +14,16 @@
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/jigsaw/hom_minigame_dominoes.h"
-#include "tests/game/game_run.h"
+#include "tests/game/steps/attic_steps.h"
 
 namespace {
 
 using namespace gametest;
 
-// Places from the rooms' files (screen pixels at the design size): the
-// garden's hatch (with the view at its right end) and the attic's box.
-constexpr float kHatchX = 1254.0f / kWidth, kHatchY = 430.0f / kHeight;
+// The attic's box, in screen pixels at the design size.
 constexpr float kBoxX = 115.0f / kWidth, kBoxY = 505.0f / kHeight;
 
-class WyrAtticDominoesTest : public GameRunTest {
+class WyrAtticDominoesTest : public AtticRun {
 protected:
     static hom::HOMMinigameDominoes* Dominoes()
     {
@@ -51,27 +49,6 @@ protected:
             if (tile->piece->item->name == name)
                 return tile;
         return nullptr;
-    }
-
-    static void AddUpToTheAttic(Player& player)
-    {
-        player.Add("standing in the study", [] { return RoomName() == "study"; });
-        AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
-        AddChapterCardAway(player);
-        player.Add("standing in the garden", [] { return RoomName() == "garden"; });
-        // Along the sky to the garden's right end, where the hatch is.
-        for (int drag = 0; drag < 2; ++drag)
-            AddDrag(player, "a drag to the left", 0.9f, 0.1f, 0.3f);
-        auto last = std::make_shared<float>(-1.0f);
-        player.Add("the view at the right end", [last] {
-            const hom::HOMGameState* state = hom::HOMGameState::GetActive();
-            const float x = state ? state->position.x : -1.0f;
-            const bool resting = x == *last && x > 0.99f;
-            *last = x;
-            return resting;
-        });
-        AddClick(player, "the hatch clicked", kHatchX, kHatchY);
-        player.Add("standing in the attic", [] { return RoomName() == "attic"; });
     }
 
     // The tile 5|2 carried by the pointer from the tray to the right end of

@@ -19,15 +19,13 @@
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/swap/hom_minigame_swapbase.h"
-#include "tests/game/game_run.h"
+#include "tests/game/steps/attic_steps.h"
 
 namespace {
 
 using namespace gametest;
 
-// Places from the rooms' files (screen pixels at the design size): the
-// garden's hatch (with the view at its right end) and the attic's picture.
-constexpr float kHatchX = 1254.0f / kWidth, kHatchY = 430.0f / kHeight;
+// The attic's picture, in screen pixels at the design size.
 constexpr float kPictureX = 980.0f / kWidth, kPictureY = 180.0f / kHeight;
 
 // Which piece stands on each place, and each piece's turn.
@@ -37,7 +35,7 @@ struct Arrangement {
     bool operator==(const Arrangement&) const = default;
 };
 
-class WyrAtticPictureTest : public GameRunTest {
+class WyrAtticPictureTest : public AtticRun {
 protected:
     static hom::HOMMinigameSwapBase* Picture()
     {
@@ -74,27 +72,6 @@ protected:
             if (piece->rotation != 0)
                 return piece->item;
         return nullptr;
-    }
-
-    static void AddUpToTheAttic(Player& player)
-    {
-        player.Add("standing in the study", [] { return RoomName() == "study"; });
-        AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
-        AddChapterCardAway(player);
-        player.Add("standing in the garden", [] { return RoomName() == "garden"; });
-        // Along the sky to the garden's right end, where the hatch is.
-        for (int drag = 0; drag < 2; ++drag)
-            AddDrag(player, "a drag to the left", 0.9f, 0.1f, 0.3f);
-        auto last = std::make_shared<float>(-1.0f);
-        player.Add("the view at the right end", [last] {
-            const hom::HOMGameState* state = hom::HOMGameState::GetActive();
-            const float x = state ? state->position.x : -1.0f;
-            const bool resting = x == *last && x > 0.99f;
-            *last = x;
-            return resting;
-        });
-        AddClick(player, "the hatch clicked", kHatchX, kHatchY);
-        player.Add("standing in the attic", [] { return RoomName() == "attic"; });
     }
 
     // The attic's dust: its particle cutscene drawn, its timeline running
