@@ -65,9 +65,10 @@ constexpr int kHeight = 768;
 // Generous: a working game is far quicker. A step fails only once it has
 // taken both the time and the frames: on a loaded machine a frame can take
 // seconds, and the game's time, which is what the step waits on, advances a
-// capped step per frame.
+// capped step per frame. 1,800 such steps are three minutes of game time,
+// and a stuck step is named well before the test program's own timeout.
 constexpr auto kStepDeadline = std::chrono::seconds(60);
-constexpr int kStepDeadlineFrames = 3600;
+constexpr int kStepDeadlineFrames = 1800;
 inline const std::string kSaveFolder = "data/Quillfen/Emberlorn_Veils_of_Amber_CE/";
 // Places in the rooms, in screen fractions, as the scene files put them:
 // the doors' centres and the oil can on the hall's floor.
