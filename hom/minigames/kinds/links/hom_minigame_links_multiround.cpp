@@ -51,6 +51,14 @@ std::string HOMMinigameLinksMultiRound::RoundLayout(int32_t index) const
     return index <= 0 ? data->Layout : data->Layout + "_" + std::to_string(index + 1);
 }
 
+void HOMMinigameLinksMultiRound::OnComplete()
+{
+    round = roundCount;
+    nextRoundPending = false;
+    if (!done)
+        Solve();
+}
+
 void HOMMinigameLinksMultiRound::SetupNodes(bool restored)
 {
     HOMMinigameLinksBase::SetupNodes(restored);

@@ -31,8 +31,9 @@ public:
     bool IsLastRound() override { return round == roundCount; }
     int32_t GetRound() override { return round + 1; }
     bool IsBusy() override;
-    // A skip ends the game: every round counts as played.
-    void OnComplete() override { round = roundCount; }
+    // A skip ends the game: every round counts as played, and the game is
+    // won before the skip's end effect runs.
+    void OnComplete() override;
     void SetupNodes(bool restored) override;
     void DropNode(LINK_NODE* node) override;
     bool IsSolved() override { return round >= roundCount; }

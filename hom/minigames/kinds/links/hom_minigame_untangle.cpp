@@ -167,7 +167,7 @@ void HOMMinigameUntangle::Tick(float dt)
         UpdateLinks(LinesFor(node));
     }
     if (!SolutionRunning() && once)
-        round = roundCount;
+        HOMMinigameLinksMultiRound::OnComplete();
 }
 
 void HOMMinigameUntangle::OnRoundSolved(bool isLastRound, bool playSound)

@@ -29,6 +29,8 @@ public:
 
     // --- Operations of the minigame, links and multi-round bases -------------------------
     bool IsIdle() override;
+    // Busy while the nodes travel to the solution: a skip's end effect waits for them.
+    bool IsBusy() override { return SolutionRunning() || HOMMinigameLinksMultiRound::IsBusy(); }
     bool CanReset() override;
     bool SupportsReset() override { return true; }
     void ReadSettings() override;

@@ -3,10 +3,14 @@
 // never twice), traced links take the alternate line, a layout link
 // without nodes leaves the round unwinnable, HintFX names waypoints from 1,
 // and a stuck trace prompts once with AlertNoMoves and never without.
-#include "engine/gameflow/popups/ui_popup_manager.h"
+#include <algorithm>
+
+#include "hom/effects/hom_effect.h"
+#include "hom/effects/hom_effect_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/minigames/kinds/links/hom_minigame_linktrace.h"
+#include "hom/tables/presentation/presentation_data.h"
 #include "tests/hom/minigames/kinds/links/links_kit.h"
 
 namespace {
@@ -20,9 +24,8 @@ protected:
     {
         PutLayout("tri", {{1, 0.3f, 0.3f}, {2, 0.7f, 0.3f}, {3, 0.5f, 0.7f}}, {{1, 2}, {2, 3}, {3, 1}});
         PutLayout("path", {{1, 0.3f, 0.5f}, {2, 0.5f, 0.5f}, {3, 0.7f, 0.5f}}, {{1, 2}, {2, 3}});
-        PutLayout("zero", {{0, 0.25f, 0.5f}, {1, 0.5f, 0.5f}, {2, 0.75f, 0.25f}}, {{0, 1}, {1, 2}});
         ReadLists(R"(
-  { Name = "dots", Item = "dot_a", CustomData = "0-1" },
+  { Name = "dots", Item = "dot_a", CustomData = "1" },
   { Name = "dots", Item = "dot_b", CustomData = "2" },
   { Name = "dots", Item = "dot_c", CustomData = "3" },
   { Name = "two", Item = "dot_a", CustomData = "1" },
@@ -86,10 +89,12 @@ TEST_F(LinkTraceTest, ANodeComesAgainAlongANewLinkButNoLinkIsTracedTwice)
     EXPECT_EQ(Alternate(*game), (std::vector<bool>{true, true, true}));
     EXPECT_EQ(game->round, 1) << "every link traced wins the round";
     EXPECT_TRUE(game->IsSolved());
-    EXPECT_TRUE(FramesUntil(*game, [&] { return game->IsRoundComplete(); }));
+    EXPECT_TRUE(FramesUntil(*game, [&] { return game->IsRoundComplete() || game->done; }));
     EXPECT_TRUE(game->solved);
 
     // In a fresh trace, a node without a link to the last one is refused.
+    // (Each row read replaces the table an open minigame reads: one at a time.)
+    game.reset();
     auto path = Open("path");
     ASSERT_NE(path, nullptr);
     EXPECT_EQ(ClickNode(*path, 1), 1);
@@ -118,47 +123,69 @@ TEST_F(LinkTraceTest, HintFXNamesEachWaypointByItsUIDPlusOne)
     };
     const Case cases[] = {{"HintFX[1]", {0}},
                           {"HintFX['1|0|-2|3']", {0, 2}},
-                          {"HintFX['2,3']", {1, 2}},
+                          {"HintFX['2,4']", {1, 3}},
                           {"HintFX['9']", {8}},
                           {"", {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parameters);
-        auto game = Open("zero", c.parameters);
+        auto game = Open("tri", c.parameters);
         ASSERT_NE(game, nullptr);
         EXPECT_EQ(game->hintWaypoints, c.uids);
     }
-    auto game = Open("zero", "HintFX['1|9|3']");
+    // "1" names UID 0, which a layout file never gives (it numbers its
+    // waypoints from 1), and no waypoint of the file itself.
+    auto game = Open("tri", "HintFX['1|9|3']");
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->HintEffectParams(), "|x0[0.25000]|y0[0.50000]|x1[0.75000]|y1[0.25000]")
-        << "waypoints 0 and 2; none has UID 8";
+    EXPECT_EQ(game->HintEffectParams(), "|x0[0.70000]|y0[0.30000]") << "only UID 2 of 0, 8 and 2";
+    game->layout->CreateWaypoint({0.25f, 0.5f}, 0, 0.0f, -1, -1)->UID = 0;
+    EXPECT_EQ(game->HintEffectParams(), "|x0[0.25000]|y0[0.50000]|x1[0.70000]|y1[0.30000]");
+
     EXPECT_EQ(game->ShowHint(0), 0);
-    EXPECT_TRUE(log.Contains("Cannot find effect links_hint"));
+    EXPECT_TRUE(log.Contains("Cannot find effect links_hint", util::MSG_BADDATA));
+    homkit::ReadRows<hom::EffectData>(R"(Effects = { { Name = "links_hint", Type = "text", DefaultParams = "w[2]" } })");
+    hom::HOMEffectManager& effects = hom::HOMEffectManager::Get();
+    EXPECT_EQ(game->ShowHint(0), 2);
+    const auto hint = std::find_if(effects.Effects().begin(), effects.Effects().end(),
+                                   [](const hom::HOMEffect* effect) { return effect->name == "links_hint"; });
+    ASSERT_NE(hint, effects.Effects().end());
+    EXPECT_EQ((*hint)->params, "|x0[0.25000]|y0[0.50000]|x1[0.70000]|y1[0.30000]");
+    effects.Clear();
+
+    game.reset();
+    auto unlisted = Open("tri");
+    ASSERT_NE(unlisted, nullptr);
+    EXPECT_EQ(unlisted->ShowHint(0), 0);
+    EXPECT_TRUE(log.Contains("Please specify waypoints number to create hint effect", util::MSG_BADDATA));
+    homkit::ReadRows<hom::EffectData>("Effects = {}");
 }
 
 TEST_F(LinkTraceTest, AStuckTracePromptsOnceWithAlertNoMovesAndNeverWithout)
 {
-    gameflow::UIPopupManager& popups = gameflow::UIPopupManager::Get();
+    // Without the interface's prompt box here, the program's prompt call
+    // says so, once for every prompt asked for.
+    const char* asked = "No valid prompt box created!";
     for (const bool alert : {true, false}) {
         SCOPED_TRACE(alert);
         auto game = Open("path", alert ? "AlertNoMoves" : "");
         ASSERT_NE(game, nullptr);
-        const int32_t before = popups.CountVisible(true, nullptr);
+        const int32_t before = log.Count(asked);
         EXPECT_EQ(ClickNode(*game, 2), 1);
         EXPECT_FALSE(game->alertPending) << "a move is left";
         EXPECT_EQ(ClickNode(*game, 1), 1);
         EXPECT_TRUE(game->NoMovesLeft());
         EXPECT_EQ(game->alertPending, alert);
-        if (alert)
+        if (alert) {
             EXPECT_EQ(ClickNode(*game, 1), 0) << "no node while the prompt waits";
+        }
         Frame(*game, {0.02f, 0.02f});
         Frame(*game, {0.02f, 0.02f});
         EXPECT_FALSE(game->alertPending);
-        EXPECT_EQ(popups.CountVisible(true, nullptr) - before, alert ? 1 : 0);
+        Frame(*game, {0.02f, 0.02f});
+        EXPECT_EQ(log.Count(asked) - before, alert ? 1 : 0) << "the prompt asked for once";
         if (!alert) {
             EXPECT_EQ(ClickNode(*game, 1), 1);
             EXPECT_EQ(Traced(*game), (std::vector<int32_t>{2})) << "stepping back is the way out";
         }
-        popups.HideAll(false, {});
     }
 }
 

@@ -138,6 +138,14 @@ protected:
         return game;
     }
 
+    // What the frame's drawing does first: every picture goes where its
+    // item stands (pictures are hit-tested where they were drawn last).
+    void Drawn()
+    {
+        for (hom::HOMItem* item : room.items)
+            item->PreRender({0.0f, 0.0f}, 1.0f);
+    }
+
     static Node* NodeOnSlot(hom::HOMMinigameLinksBase& game, int32_t uid)
     {
         for (Node* node : game.nodes)

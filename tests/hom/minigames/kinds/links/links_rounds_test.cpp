@@ -62,7 +62,7 @@ TEST_F(LinkRounds, TheRowsRoundsAreWonOneAfterAnotherAndTheLastEndsTheGame)
         }
         EXPECT_TRUE(game->IsLastRound());
         EXPECT_TRUE(game->IsSolved());
-        EXPECT_TRUE(FramesUntil(*game, [&] { return game->IsRoundComplete(); }));
+        EXPECT_TRUE(FramesUntil(*game, [&] { return game->IsRoundComplete() || game->done; }));
         EXPECT_TRUE(game->solved);
         game->Close();
     }
@@ -133,9 +133,11 @@ TEST_F(LinkRounds, TheLinesFadeOutTheNextLayoutWaitsForTheAnimationsAndItsLinesF
 
 class LinkMatchTest : public LinkRounds {
 protected:
-    static void CentreOn(const Node* node, float x, float y)
+    // The item put there, as the item animation would, and drawn.
+    void CentreOn(const Node* node, float x, float y)
     {
         node->item->SetPos(math::Vec2(x, y) - node->item->size * 0.5f, true);
+        Drawn();
     }
 };
 
@@ -197,7 +199,7 @@ TEST_F(LinkMatchTest, ItemsStartScatteredOverTheirWaypointsAndTheSkipCentresEver
         EXPECT_TRUE(Near(link->points.front(), CentreOf(link->a->item))) << "the lines follow";
     EXPECT_EQ(game->round, game->roundCount);
     EXPECT_TRUE(game->IsRoundSolved());
-    EXPECT_TRUE(FramesUntil(*game, [&] { return game->IsRoundComplete(); }));
+    EXPECT_TRUE(FramesUntil(*game, [&] { return game->IsRoundComplete() || game->done; }));
     EXPECT_TRUE(game->solved);
 }
 

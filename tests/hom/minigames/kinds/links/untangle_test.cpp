@@ -57,13 +57,16 @@ TEST_F(UntangleTest, ARoundEndsOnTheDropThatLeavesNoCrossing)
     Node* third = NodeOnSlot(*game, 3);
     Drag(*game, third->item, {0.6f, 0.5f});
     EXPECT_EQ(game->round, 0) << "along the first string: still a crossing";
+    Drawn();
     EXPECT_FALSE(game->IsSolved());
     Drag(*game, third->item, {0.5f, 0.3f});
     EXPECT_EQ(game->round, 1) << "the drop that pulled them apart won";
     EXPECT_TRUE(game->IsSolved());
-    EXPECT_TRUE(FramesUntil(*game, [&] { return game->IsRoundComplete(); }));
+    EXPECT_TRUE(FramesUntil(*game, [&] { return game->IsRoundComplete() || game->done; }));
     EXPECT_TRUE(game->solved);
 
+    // Each row read replaces the table an open minigame reads: one at a time.
+    game.reset();
     auto single = Tangle("one");
     ASSERT_NE(single, nullptr);
     ASSERT_EQ(single->links.size(), 1u);
@@ -121,6 +124,7 @@ TEST_F(UntangleTest, ALayoutHintShowsTheSolutionForFourSecondsAndAnotherHintGive
     EXPECT_EQ(game->round, 0);
     EXPECT_EQ(game->ShowHint(0), 2) << "the next hint";
 
+    game.reset();
     auto missing = Tangle("nosol", "UseLayoutHint");
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing->ShowHint(0), 0);
@@ -138,9 +142,10 @@ TEST_F(UntangleTest, TheSkipMovesTheNodesToTheSolutionOrEndsAtOnceWithoutOne)
     EXPECT_TRUE(Near(Centre(NodeOnSlot(*game, 2)), {0.7f, 0.3f}));
     EXPECT_TRUE(Near(Centre(NodeOnSlot(*game, 4)), {0.7f, 0.7f}));
     EXPECT_TRUE(game->IsSolved());
-    EXPECT_TRUE(FramesUntil(*game, [&] { return game->IsRoundComplete(); }));
+    EXPECT_TRUE(FramesUntil(*game, [&] { return game->IsRoundComplete() || game->done; }));
     EXPECT_TRUE(game->solved);
 
+    game.reset();
     auto plain = Tangle("u");
     ASSERT_NE(plain, nullptr);
     const math::Vec2 start = Centre(NodeOnSlot(*plain, 2));
@@ -198,6 +203,7 @@ TEST_F(UntangleTest, AResetPutsEveryNodeBackOnItsWaypoint)
     Node* first = NodeOnSlot(*game, 1);
     Drag(*game, first->item, {0.5f, 0.1f});
     ASSERT_FALSE(Near(Centre(first), {0.3f, 0.3f}));
+    Drawn();
     game->Reset(nullptr);
     EXPECT_TRUE(Near(Centre(first), {0.3f, 0.3f}));
     EXPECT_TRUE(Near(game->links.front()->points.front(), {0.3f, 0.3f})) << "the lines follow";

@@ -19,6 +19,7 @@
 #include "hom/minigames/kinds/links/hom_item_links.h"
 #include "hom/minigames/kinds/links/hom_minigame_links.h"
 #include "hom/minigames/kinds/links/hom_minigame_linktrace.h"
+#include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
