@@ -8,6 +8,6 @@ Layers =
 {
    { Name = "gallery_untangle_cloth", Image = "cloth.png", X = 0, Y = 0, Width = 1366, Height = 768,
      ImageWidth = 2048, ImageHeight = 1024, LayerID = 100 },
-   { Name = "gallery_untangle_board", Image = "board.png", X = 363, Y = 64, Width = 640, Height = 640,
+   { Name = "gallery_untangle_board", Image = "board.png", X = 427, Y = 128, Width = 512, Height = 512,
      ImageWidth = 512, ImageHeight = 512, LayerID = 90 },
 }

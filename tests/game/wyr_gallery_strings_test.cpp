@@ -26,7 +26,7 @@ using namespace gametest;
 // none of the others.
 constexpr float kStringsX = 760.0f / kWidth;
 constexpr float kStringsY = 240.0f / kHeight;
-const math::Vec2 kThirdKnotTo{0.72f, 0.80f};
+const math::Vec2 kThirdKnotTo{0.66f, 0.78f};
 constexpr int kCarrySteps = 12;
 
 class WyrGalleryStringsTest : public GameRunTest {

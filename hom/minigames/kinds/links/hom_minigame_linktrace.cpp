@@ -1,6 +1,7 @@
 #include "hom/minigames/kinds/links/hom_minigame_linktrace.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -54,8 +55,9 @@ void HOMMinigameLinkTrace::ReadSettings()
     };
     const std::string list = GetCustomString("HintFX", std::string());
     // A single waypoint is read as a number, not as text.
-    if (list.empty())
-        add(static_cast<long>(std::clamp(GetCustomValue("HintFX", -1.0f), -1.0f, 2147483520.0f)));
+    const float single = GetCustomValue("HintFX", -1.0f);
+    if (list.empty() && !std::isnan(single))
+        add(static_cast<long>(std::clamp(single, -1.0f, 2147483520.0f)));
     for (const std::string& token : util::Tokenize(list, "|,"))
         add(std::strtol(token.c_str(), nullptr, 10));
     alertNoMoves = GetCustomValue("AlertNoMoves", -1.0f) > 0.0f;
