@@ -30,8 +30,8 @@ namespace hom {
 class HOMItemLinks;
 class HOMMinigameFactory;
 struct ItemListEntry;
-struct WaypointInfo;
 struct LinkInfo;
+struct WaypointInfo;
 
 class HOMMinigameLinksBase : public HOMMinigameBase {
 public:

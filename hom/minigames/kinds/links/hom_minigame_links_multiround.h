@@ -7,6 +7,7 @@
 // none. Untangle, link trace and link match derive from it; it has no key
 // of its own. Main thread only.
 #include <cstdint>
+#include <string>
 
 #include "engine/math/counter.h"
 #include "hom/minigames/kinds/links/hom_minigame_links.h"

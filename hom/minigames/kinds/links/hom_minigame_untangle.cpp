@@ -84,7 +84,10 @@ bool HOMMinigameUntangle::IsRoundSolved()
     return true;
 }
 
-float HOMMinigameUntangle::HintWeight(float p) { return 1.0f - std::clamp(std::fabs(p - 0.5f) * 4.0f - 1.0f, 0.0f, 1.0f); }
+float HOMMinigameUntangle::HintWeight(float p)
+{
+    return 1.0f - std::clamp(std::fabs(p - 0.5f) * 4.0f - 1.0f, 0.0f, 1.0f);
+}
 
 HOMLayout* HOMMinigameUntangle::SolutionLayout()
 {

@@ -142,7 +142,8 @@ TEST_F(LinkTraceTest, HintFXNamesEachWaypointByItsUIDPlusOne)
 
     EXPECT_EQ(game->ShowHint(0), 0);
     EXPECT_TRUE(log.Contains("Cannot find effect links_hint", util::MSG_BADDATA));
-    homkit::ReadRows<hom::EffectData>(R"(Effects = { { Name = "links_hint", Type = "text", DefaultParams = "w[2]" } })");
+    homkit::ReadRows<hom::EffectData>(
+        R"(Effects = { { Name = "links_hint", Type = "text", DefaultParams = "w[2]" } })");
     hom::HOMEffectManager& effects = hom::HOMEffectManager::Get();
     EXPECT_EQ(game->ShowHint(0), 2);
     const auto hint = std::find_if(effects.Effects().begin(), effects.Effects().end(),

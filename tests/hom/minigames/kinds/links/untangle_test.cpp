@@ -99,7 +99,8 @@ TEST_F(UntangleTest, TheHintsTravelWeightGoesThereStaysAndComesBack)
     const struct {
         float p;
         float w;
-    } cases[] = {{0.0f, 0.0f}, {0.125f, 0.5f}, {0.25f, 1.0f}, {0.5f, 1.0f}, {0.75f, 1.0f}, {0.875f, 0.5f}, {1.0f, 0.0f}};
+    } cases[] = {{0.0f, 0.0f},  {0.125f, 0.5f}, {0.25f, 1.0f}, {0.5f, 1.0f},
+                 {0.75f, 1.0f}, {0.875f, 0.5f}, {1.0f, 0.0f}};
     for (const auto& c : cases)
         EXPECT_NEAR(Untangle::HintWeight(c.p), c.w, 1e-5f) << c.p;
 }
