@@ -44,6 +44,15 @@ bool HOMMinigameLinksMultiRound::IsBusy()
     return nextRoundPending || HOMMinigameLinksBase::IsBusy() || (round < roundCount && FadeRunning());
 }
 
+bool HOMMinigameLinksMultiRound::IsRoundComplete()
+{
+    // The links base would take the end of a won round's effect for the
+    // end of the game, which the holder would then finish.
+    if (!done && round < roundCount)
+        return false;
+    return HOMMinigameLinksBase::IsRoundComplete();
+}
+
 std::string HOMMinigameLinksMultiRound::RoundLayout(int32_t index) const
 {
     if (!data)

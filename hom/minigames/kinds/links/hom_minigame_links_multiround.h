@@ -32,6 +32,8 @@ public:
     bool IsLastRound() override { return round == roundCount; }
     int32_t GetRound() override { return round + 1; }
     bool IsBusy() override;
+    // The rounds are the family's own: a won round's effect ends no game.
+    bool IsRoundComplete() override;
     // A skip ends the game: every round counts as played, and the game is
     // won before the skip's end effect runs.
     void OnComplete() override;

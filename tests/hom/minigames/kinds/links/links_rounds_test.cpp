@@ -129,6 +129,26 @@ TEST_F(LinkRounds, TheLinesFadeOutTheNextLayoutWaitsForTheAnimationsAndItsLinesF
     EXPECT_FLOAT_EQ(game->linksItem->alpha, 1.0f);
 }
 
+TEST_F(LinkRounds, AWonRoundsEffectEndsTheRoundNotTheGame)
+{
+    auto game = Open<PlainRounds>("test_rounds", "pegs", "r", "",
+                                  ", Rounds = 2, EndDelayFX = 'burst', WinRoundFX = 'flash'");
+    ASSERT_NE(game, nullptr);
+    minikit::Heard().clear();
+    game->solvedNow = true;
+    game->DropNode(game->nodes.front());
+    game->solvedNow = false;
+    EXPECT_EQ(minikit::Heard(), (minikit::Journal{"effect starts flash"}));
+    ASSERT_TRUE(game->IsEndEffectActive(false));
+    game->FinishEndEffect(true);
+    EXPECT_TRUE(game->IsEndEffectDone());
+    EXPECT_FALSE(game->IsRoundComplete()) << "one round of two is won";
+    EXPECT_TRUE(FramesUntil(*game, [&] { return !game->nextRoundPending; }));
+    EXPECT_EQ(game->GetRound(), 2);
+    EXPECT_FALSE(game->IsRoundComplete());
+    EXPECT_FALSE(game->done);
+}
+
 // --- Link match ---------------------------------------------------------------------------------
 
 class LinkMatchTest : public LinkRounds {
