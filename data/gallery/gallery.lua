@@ -152,4 +152,9 @@ Layers =
    -- of notes close up ("gallery_notes").
    { Name = "gallery_music_stand", Image = "music_stand.png", X = 30, Y = 565, Width = 120, Height = 95,
      ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
+
+   -- A tangle of strings pinned to the wall; a click opens it close up
+   -- ("gallery_untangle"), where its knots are pulled apart.
+   { Name = "gallery_strings", Image = "strings.png", X = 700, Y = 190, Width = 120, Height = 100,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
 }

@@ -135,4 +135,12 @@ ItemList =
    { Name = "gallery_notes", Item = "gallery_notes_mid", CustomData = "guide[note_mid]" },
    { Name = "gallery_notes", Item = "gallery_notes_high", CustomData = "guide[note_high]" },
    { Name = "gallery_notes", Item = "gallery_notes_bell", CustomData = "trigger" },
+   -- The gallery's tangle of strings: a knot on each place of its layouts
+   -- (layouts/gallery_untangle.lua, gallery_untangle_2.lua); the fifth knot
+   -- only in the second round.
+   { Name = "gallery_untangle", Item = "gallery_untangle/knot_1.png", CustomData = "1" },
+   { Name = "gallery_untangle", Item = "gallery_untangle/knot_2.png", CustomData = "2" },
+   { Name = "gallery_untangle", Item = "gallery_untangle/knot_3.png", CustomData = "3" },
+   { Name = "gallery_untangle", Item = "gallery_untangle/knot_4.png", CustomData = "4" },
+   { Name = "gallery_untangle", Item = "gallery_untangle/knot_5.png", CustomData = "5", RoundMin = 2, RoundMax = 2 },
 }

@@ -431,4 +431,10 @@ Items =
    { Name = "gallery_notes_note_1", IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_note_free" },
    { Name = "gallery_notes_note_2", IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_note_free" },
    { Name = "gallery_notes_bell", IsVisible = true, IsActive = true, Cursor = "hand" },
+   -- The gallery's tangle of strings opens its close-up; there the cloth
+   -- and the board only look on, and the knots the puzzle places are its own.
+   { Name = "gallery_strings", Description = "ITEM_GALLERY_STRINGS", Tooltip = "ITEM_GALLERY_STRINGS",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_untangle" },
+   { Name = "gallery_untangle_cloth", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_untangle_board", IsVisible = true, DisableInteraction = true },
 }

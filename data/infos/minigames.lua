@@ -113,4 +113,12 @@ Minigames = {
   { Name = "gallery_notes", Type = "musicnotes", Room = "gallery_notes", ItemList = "gallery_notes", Rounds = 2,
     UIType = "ui_generic", UIPanel = "gallery_notes", Parameters = "Vertical",
     CompletedKeyword = "gallery_notes_played" },
+  -- The gallery's tangle of strings, in a close-up of its own: two rounds,
+  -- each a few knots joined by strings that cross; the knots are dragged
+  -- until no two strings cross. The hint shows the untangled places for a
+  -- moment; the round reached is kept when the game is left.
+  { Name = "gallery_untangle", Type = "untangle", Room = "gallery_untangle", ItemList = "gallery_untangle",
+    Rounds = 2, Layout = "gallery_untangle", CustomData = "gallery_untangle/string.png", UIType = "ui_generic",
+    UIPanel = "gallery_untangle", Parameters = "UseLayoutHint,DarkenIntersect",
+    CompletedKeyword = "gallery_untangle_done" },
 }

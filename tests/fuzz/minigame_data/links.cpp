@@ -6,7 +6,12 @@
 // nodes, every node item is in the room, the homes of the nodes stay the
 // layout's waypoints each once, every link joins two nodes of the
 // minigame; hints, drags, drops, the maze's paths and the skip keep it so,
-// and after the skip every peg of the puzzle is home.
+// and after the skip every peg of the puzzle is home. Each line is also
+// the HintFX of a link trace over the ring (as a string and as the row's
+// parameter text): every hint waypoint is a UID of 0 or more, the hint's
+// parameters name at most that many found waypoints, and clicks along the
+// ring keep the trace one traced link behind its nodes, no link traced
+// twice.
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -21,7 +26,9 @@
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/minigames/hom_minigame_factory.h"
+#include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/kinds/links/hom_minigame_linkpuzzle.h"
+#include "hom/minigames/kinds/links/hom_minigame_linktrace.h"
 #include "hom/minigames/kinds/links/hom_minigame_maze.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
@@ -178,6 +185,68 @@ void PlayKind(const char* key, const hom::ItemListInfo& list, const std::string&
         std::abort();
 }
 
+void CheckTrace(const hom::HOMMinigameLinkTrace& game)
+{
+    if (game.trace.empty() ? !game.tracedLinks.empty() : game.tracedLinks.size() + 1 != game.trace.size())
+        std::abort();
+    for (size_t i = 0; i < game.tracedLinks.size(); ++i) {
+        const auto* link = game.tracedLinks[i];
+        if (std::count(game.tracedLinks.begin(), game.tracedLinks.end(), link) != 1 ||
+            game.FindLink(game.trace[i], game.trace[i + 1]) != link)
+            std::abort();
+    }
+}
+
+// The line as the trace's HintFX, then clicks round the ring and back.
+void PlayTrace(const std::string& line, bool asParameterText, const hom::ItemListInfo& list, hom::HOMRoom& room)
+{
+    hom::MinigameInfo row;
+    row.Name = "fuzzed";
+    row.Type = "linktrace";
+    row.Layout = "fuzz_ring";
+    if (asParameterText)
+        row.params.Parse("HintFX[" + line + "]", true);
+    else
+        row.params.AddString("HintFX", line);
+    std::unique_ptr<hom::HOMMinigameBase> made(
+        hom::HOMMinigameFactory::Instance().Create("linktrace", &row, &room, nullptr));
+    auto* game = dynamic_cast<hom::HOMMinigameLinkTrace*>(made.get());
+    if (!game)
+        std::abort();
+    for (int32_t uid : game->hintWaypoints)
+        if (uid < 0)
+            std::abort();
+    game->itemList = &list;
+    game->Open();
+    CheckNodes(*game, room);
+    const std::string params = game->HintEffectParams();
+    size_t named = 0;
+    for (size_t at = params.find("|x"); at != std::string::npos; at = params.find("|x", at + 1))
+        ++named;
+    if (named > game->hintWaypoints.size())
+        std::abort();
+    const int32_t hint = game->ShowHint(0);
+    if (hint != 0 && hint != 2)
+        std::abort();
+    const std::vector<Node*> nodes = game->nodes;
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < nodes.size() && !game->IsSolved(); ++i) {
+            hom::HOMGameItem click(nodes[(i * (pass + 2)) % nodes.size()]->item);
+            game->OnItemClick(&click);
+            CheckTrace(*game);
+            game->NoMovesLeft();
+        }
+    while (!game->trace.empty() && !game->IsSolved()) {
+        hom::HOMGameItem click(game->trace.back()->item);
+        if (game->OnItemClick(&click) != 1)
+            std::abort();
+        CheckTrace(*game);
+    }
+    game->Close();
+    if (!game->nodes.empty() || !game->links.empty() || !game->trace.empty())
+        std::abort();
+}
+
 void CheckLinkTexts(const std::string& text)
 {
     testkit::MemoryScriptSource files;
@@ -213,6 +282,16 @@ void CheckLinkTexts(const std::string& text)
             PlayKind("linkpuzzle", list, parameters, room);
             PlayKind("linkmaze", list, parameters, room);
         }
+        // A dot on every waypoint of the ring, each named by its place.
+        hom::ItemListInfo dots{"dots", {}};
+        for (const char* uid : {"1", "2", "3", "4", "5"}) {
+            hom::ItemListEntry entry;
+            entry.item = std::string("dot") + uid;
+            entry.customData = uid;
+            dots.entries.push_back(entry);
+        }
+        PlayTrace(line, false, dots, room);
+        PlayTrace(line, true, dots, room);
     }
 }
 

@@ -30,6 +30,7 @@ namespace hom {
 class HOMItemLinks;
 class HOMMinigameFactory;
 struct ItemListEntry;
+struct LinkInfo;
 struct WaypointInfo;
 
 class HOMMinigameLinksBase : public HOMMinigameBase {
@@ -61,6 +62,13 @@ public:
         HOMItem* item = nullptr;
         int32_t roundMin = -1;
         int32_t roundMax = -1;
+    };
+    // A node item with the waypoint it was placed on and the layout links
+    // leaving that waypoint; matched is the node found on the waypoint.
+    struct LINK_ITEMSET {
+        LINK_NODE* matched = nullptr;
+        WaypointInfo* waypoint = nullptr;
+        std::vector<LinkInfo*> links;
     };
 
     explicit HOMMinigameLinksBase(HOMRoom* room);
@@ -158,6 +166,10 @@ protected:
     static void GlowOff(LINK_NODE* node);
     void TickDrag();
     bool InputLocked() const;
+    // What every click goes through first (done, closing, locked input, a
+    // running end effect, a busy item, the rules): the answer to give, or
+    // -1 when the kind may go on with the click.
+    int32_t ClickPrelude(HOMItem* item);
 
 private:
     bool subscribedToAnim_ = false;

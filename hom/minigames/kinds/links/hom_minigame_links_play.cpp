@@ -137,9 +137,8 @@ void HOMMinigameLinksBase::TickDrag()
 
 // --- Clicks and hover ---------------------------------------------------------------------------
 
-int32_t HOMMinigameLinksBase::OnItemClick(HOMGameItem* clicked)
+int32_t HOMMinigameLinksBase::ClickPrelude(HOMItem* item)
 {
-    HOMItem* item = GetGameItem(clicked);
     if (done || closing || InputLocked())
         return 0;
     if (IsEndEffectActive(false)) {
@@ -160,6 +159,15 @@ int32_t HOMMinigameLinksBase::OnItemClick(HOMGameItem* clicked)
         FinishEndEffect(false);
         return 0;
     }
+    return -1;
+}
+
+int32_t HOMMinigameLinksBase::OnItemClick(HOMGameItem* clicked)
+{
+    HOMItem* item = GetGameItem(clicked);
+    const int32_t early = ClickPrelude(item);
+    if (early >= 0)
+        return early;
     if (swapItems && IsInteractive()) {
         if (held && item == held->item) {
             GlowOff(held);

@@ -1,5 +1,8 @@
+#include "hom/minigames/kinds/links/hom_minigame_linkmatch.h"
 #include "hom/minigames/kinds/links/hom_minigame_linkpuzzle.h"
+#include "hom/minigames/kinds/links/hom_minigame_linktrace.h"
 #include "hom/minigames/kinds/links/hom_minigame_maze.h"
+#include "hom/minigames/kinds/links/hom_minigame_untangle.h"
 
 namespace hom {
 
@@ -8,6 +11,9 @@ void RegisterLinkKinds(HOMMinigameFactory& factory)
 {
     RegisterLinkMaze(factory);
     RegisterLinkPuzzle(factory);
+    RegisterLinkMatch(factory);
+    RegisterUntangle(factory);
+    RegisterLinkTrace(factory);
 }
 
 } // namespace hom

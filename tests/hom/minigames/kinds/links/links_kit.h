@@ -15,9 +15,12 @@
 
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/kinds/hom_item_sprite.h"
+#include "hom/minigames/hom_minigame_save_record.h"
 #include "hom/minigames/kinds/links/hom_item_links.h"
+#include "hom/minigames/kinds/links/hom_minigame_links_multiround.h"
 #include "hom/minigames/kinds/links/hom_minigame_linkpuzzle.h"
 #include "hom/minigames/kinds/links/hom_minigame_maze.h"
+#include "hom/minigames/save/minigame_save_records.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/tables/items/item_list_data.h"
 #include "tests/hom/minigames/minigame_kit.h"
@@ -76,12 +79,39 @@ public:
 
 inline hom::HOMMinigameBase* MakePlain(hom::HOMRoom* room) { return new PlainLinks(room); }
 
+// The rounds alone: a round is solved when told.
+class PlainRounds : public hom::HOMMinigameLinksMultiRound {
+public:
+    using HOMMinigameLinksMultiRound::HOMMinigameLinksMultiRound;
+    bool IsRoundSolved() override { return solvedNow; }
+    bool solvedNow = false;
+};
+
+inline hom::HOMMinigameBase* MakeRounds(hom::HOMRoom* room) { return new PlainRounds(room); }
+
+// The program's one-number record of the key, as the save registry hands
+// it to the minigames, empty until a test fills it.
+class SaveLinks : public minikit::PieceLinks {
+public:
+    explicit SaveLinks(const char* key)
+    {
+        const auto* kind = hom::minigame_save::FindRecordKind(key);
+        hom::HOMMinigameSaveData::MINIGAME_SAVE entry{key, kind->create, kind->read, kind->write};
+        record.reset(static_cast<hom::ValueSaveData*>(kind->create(entry, kind->read, kind->write)));
+        record->empty = true;
+    }
+    bool HasSaveRecordKind(const hom::MinigameInfo&) override { return true; }
+    hom::AbstractMinigameSave* GetSaveRecord(const hom::MinigameInfo&) override { return record.get(); }
+    std::unique_ptr<hom::ValueSaveData> record;
+};
+
 class LinkTest : public minikit::PieceTest {
 protected:
     LinkTest()
     {
         hom::RegisterSpriteKinds(hom::HOMItemFactory::Get());
         hom::HOMMinigameFactory::Instance().Register("test_links", &MakePlain, true);
+        hom::HOMMinigameFactory::Instance().Register("test_rounds", &MakeRounds, true);
         // A close-up's background fills the screen: so does the play area.
         AddPiece("cloth", 0, 0, 40, 100)->SetActive(false);
         room.itemMin = {0.0f, 0.0f};
@@ -106,6 +136,14 @@ protected:
         if (game)
             game->Open();
         return game;
+    }
+
+    // What the frame's drawing does first: every picture goes where its
+    // item stands (pictures are hit-tested where they were drawn last).
+    void Drawn()
+    {
+        for (hom::HOMItem* item : room.items)
+            item->PreRender({0.0f, 0.0f}, 1.0f);
     }
 
     static Node* NodeOnSlot(hom::HOMMinigameLinksBase& game, int32_t uid)

@@ -2,7 +2,8 @@
 // (64 x 64 pixels) and read back: two links that cross are drawn darkened
 // with DarkenIntersect, with the "_alt" line picture with AltIntersectImage
 // (the main picture when there is no "_alt" one), and plain without
-// either; a link that crosses nothing stays plain.
+// either; a link that crosses nothing stays plain. In a link trace the
+// traced links take the "_alt" picture, and a step back gives it back.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,9 +14,12 @@
 #include "engine/ui/sprites/sprite_set.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/kinds/hom_item_sprite.h"
+#include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/kinds/links/hom_item_links.h"
 #include "hom/minigames/kinds/links/hom_minigame_links.h"
+#include "hom/minigames/kinds/links/hom_minigame_linktrace.h"
+#include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
@@ -41,6 +45,14 @@ Waypoints = {
   { UID = 3, Pos = { 0.25, 0.75 } }, { UID = 4, Pos = { 0.75, 0.25 } },
 }
 Links = { { LinkFrom = 1, LinkTo = 2 }, { LinkFrom = 3, LinkTo = 4 }, { LinkFrom = 1, LinkTo = 3 } }
+)";
+
+// A line across the middle and up the right side from its end.
+constexpr const char* kCorner = R"(
+Waypoints = {
+  { UID = 1, Pos = { 0.25, 0.5 } }, { UID = 2, Pos = { 0.75, 0.5 } }, { UID = 3, Pos = { 0.75, 0.125 } },
+}
+Links = { { LinkFrom = 1, LinkTo = 2 }, { LinkFrom = 2, LinkTo = 3 } }
 )";
 
 class PlainLinks : public hom::HOMMinigameLinksBase {
@@ -70,6 +82,7 @@ protected:
             ASSERT_NE(set.AddInstance(p.name, file, 1, 0, false, false, 0, 0, true, 0, false), nullptr) << p.name;
         }
         files.Put("layouts/cross.lua", kCross);
+        files.Put("layouts/corner.lua", kCorner);
         hom::RegisterSpriteKinds(hom::HOMItemFactory::Get());
         hom::HOMMinigameFactory::Instance().Register("test_plain_links", &MakePlain, true);
         homkit::ReadRows<hom::ItemListData>("ItemList = { { Name = 'pegs', Item = 'peg' } }");
@@ -114,6 +127,31 @@ protected:
         return true;
     }
 
+    // A link trace over the corner, its pegs named by waypoint.
+    std::unique_ptr<hom::HOMMinigameLinkTrace> MakeTrace()
+    {
+        homkit::ReadRows<hom::ItemListData>("ItemList = { { Name = 'dots', Item = 'peg', CustomData = '1' }, "
+                                            "{ Name = 'dots', Item = 'peg', CustomData = '2' }, "
+                                            "{ Name = 'dots', Item = 'peg', CustomData = '3' } }");
+        homkit::ReadRows<hom::MinigameData>("Minigames = { { Name = 'trace', Type = 'linktrace', ItemList = 'dots', "
+                                            "Layout = 'corner', CustomData = 'rope' } }");
+        const hom::MinigameInfo* row = hom::MinigameData::Get().Find("trace");
+        std::unique_ptr<hom::HOMMinigameLinkTrace> made(dynamic_cast<hom::HOMMinigameLinkTrace*>(
+            hom::HOMMinigameFactory::Instance().Create(row->Type, row, room.get(), nullptr)));
+        if (made)
+            made->Open();
+        return made;
+    }
+    int32_t ClickSlot(hom::HOMMinigameLinkTrace& trace, int32_t uid)
+    {
+        for (auto* node : trace.nodes)
+            if (node->slot->UID == uid) {
+                hom::HOMGameItem click(node->item);
+                return trace.OnItemClick(&click);
+            }
+        return -1;
+    }
+
     itemkit::ScreenSize screen{image_test::kScreen, image_test::kScreen};
     testkit::MemoryScriptSource files;
     testkit::LogCapture log;
@@ -148,6 +186,33 @@ TEST_F(LinksRenderOffscreenTest, CrossingLinksAreDarkenedOrDrawnWithTheAlternate
         EXPECT_EQ(Pixel(48, 32), kBlack) << "no line there";
         EXPECT_TRUE(Close(Pixel(16, 16), kBlue)) << "the node over its lines: " << std::hex << Pixel(16, 16);
     }
+}
+
+TEST_F(LinksRenderOffscreenTest, TracedLinksAreDrawnWithTheAlternatePictureUntilSteppedBack)
+{
+    room = std::make_unique<hom::HOMRoom>();
+    auto trace = MakeTrace();
+    ASSERT_NE(trace, nullptr);
+    ASSERT_EQ(trace->links.size(), 2u);
+    room->SortItems(true);
+    // On the middle line, and on the right side half way up.
+    const auto middle = [this] { return Pixel(32, 32); };
+    const auto side = [this] { return Pixel(48, 20); };
+
+    DrawFrame();
+    EXPECT_TRUE(Close(middle(), kWhite)) << std::hex << middle();
+    EXPECT_TRUE(Close(side(), kWhite)) << std::hex << side();
+
+    ASSERT_EQ(ClickSlot(*trace, 1), 1);
+    ASSERT_EQ(ClickSlot(*trace, 2), 1);
+    DrawFrame();
+    EXPECT_TRUE(Close(middle(), kRed)) << "traced: " << std::hex << middle();
+    EXPECT_TRUE(Close(side(), kWhite)) << "not yet traced: " << std::hex << side();
+
+    ASSERT_EQ(ClickSlot(*trace, 2), 1);
+    DrawFrame();
+    EXPECT_TRUE(Close(middle(), kWhite)) << "stepped back: " << std::hex << middle();
+    trace.reset();
 }
 
 } // namespace

@@ -1,0 +1,29 @@
+-- The second round of the gallery's tangle of strings untangled: the same
+-- knots (layouts/gallery_untangle_2.lua) round a ring.
+Settings =
+{
+   OrigWidth = 1366,
+   OrigHeight = 768,
+}
+Waypoints =
+{
+   { UID = 1, Pos = { 0.5000, 0.2200 }, Type = 0 },
+   { UID = 2, Pos = { 0.6522, 0.4135 }, Type = 0 },
+   { UID = 3, Pos = { 0.5940, 0.7265 }, Type = 0 },
+   { UID = 4, Pos = { 0.4060, 0.7265 }, Type = 0 },
+   { UID = 5, Pos = { 0.3478, 0.4135 }, Type = 0 },
+}
+Links =
+{
+   { LinkFrom = 1, LinkTo = 2 },
+   { LinkFrom = 2, LinkTo = 3 },
+   { LinkFrom = 3, LinkTo = 4 },
+   { LinkFrom = 4, LinkTo = 5 },
+   { LinkFrom = 5, LinkTo = 1 },
+}
+Paths =
+{
+}
+Volumes =
+{
+}
