@@ -1,5 +1,7 @@
 #include "engine/math/random.h"
 
+#include <algorithm>
+#include <climits>
 #include <ctime>
 
 namespace math {
@@ -108,6 +110,26 @@ Vec2 Random::RangeVec2Same(float a, float b)
     const float x = RangeFloat(a, b);
     const float y = RangeFloat(a, b);
     return Vec2(x, y);
+}
+
+int32_t Random::PickWeighted(const int32_t* counts, int32_t n)
+{
+    if (!counts || n <= 0)
+        return 0;
+    int64_t total = 0;
+    for (int32_t i = 0; i < n; ++i)
+        total += counts[i] > 0 ? counts[i] : 0;
+    if (total <= 0)
+        return 0;
+    // A draw from 1..total falls below 0 at its index; x = total never
+    // does and goes to index 0, which so keeps its full share.
+    int64_t x = RangeInt(1, static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX)));
+    for (int32_t i = 0; i < n; ++i) {
+        x -= counts[i] > 0 ? counts[i] : 0;
+        if (x < 0)
+            return i;
+    }
+    return 0;
 }
 
 } // namespace math
