@@ -135,4 +135,7 @@ ItemList =
    { Name = "gallery_notes", Item = "gallery_notes_mid", CustomData = "guide[note_mid]" },
    { Name = "gallery_notes", Item = "gallery_notes_high", CustomData = "guide[note_high]" },
    { Name = "gallery_notes", Item = "gallery_notes_bell", CustomData = "trigger" },
+   -- The attic's ink-covered pane (ink blot demo): the ink, and the view behind.
+   { Name = "attic_pane", Item = "attic_pane_ink", CustomData = "from" },
+   { Name = "attic_pane", Item = "attic_pane_view", CustomData = "to" },
 }

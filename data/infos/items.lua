@@ -431,4 +431,10 @@ Items =
    { Name = "gallery_notes_note_1", IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_note_free" },
    { Name = "gallery_notes_note_2", IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_note_free" },
    { Name = "gallery_notes_bell", IsVisible = true, IsActive = true, Cursor = "hand" },
+   -- The attic's ink-covered pane and its close-up (ink blot demo).
+   { Name = "attic_pane", Description = "ITEM_ATTIC_PANE", Tooltip = "ITEM_ATTIC_PANE",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_attic_pane" },
+   { Name = "attic_pane_view", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_pane_ink", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_pane_frame", IsVisible = true, DisableInteraction = true },
 }

@@ -113,4 +113,9 @@ Minigames = {
   { Name = "gallery_notes", Type = "musicnotes", Room = "gallery_notes", ItemList = "gallery_notes", Rounds = 2,
     UIType = "ui_generic", UIPanel = "gallery_notes", Parameters = "Vertical",
     CompletedKeyword = "gallery_notes_played" },
+  -- The ink-covered pane of the attic's window (ink blot demo): the ink is
+  -- rubbed off the glass in blots until the view behind shows.
+  { Name = "attic_pane", Type = "inkblot", Room = "attic_pane", ItemList = "attic_pane",
+    CustomData = "attic_pane/blot.png", UIType = "ui_generic", UIPanel = "attic_pane",
+    CompletedKeyword = "attic_pane_clear" },
 }

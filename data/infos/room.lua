@@ -52,4 +52,6 @@ Room =
    { Name = "attic_keypad", File = "attic_keypad/attic_keypad.lua", RoomTags = "indoor" },
    -- The sheet of the gallery's music stand, opened over the gallery.
    { Name = "gallery_notes", File = "gallery_notes/gallery_notes.lua", RoomTags = "indoor" },
+   -- The ink-covered pane of the attic's window, opened over the attic (ink blot demo).
+   { Name = "attic_pane", File = "attic_pane/attic_pane.lua", RoomTags = "indoor" },
 }
