@@ -121,9 +121,11 @@ int32_t Random::PickWeighted(const int32_t* counts, int32_t n)
         total += counts[i] > 0 ? counts[i] : 0;
     if (total <= 0)
         return 0;
-    // A draw from 1..total falls below 0 at its index; x = total never
-    // does and goes to index 0, which so keeps its full share.
-    int64_t x = RangeInt(1, static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX)));
+    // A draw from 0..total - 1 falls below 0 at the index whose counts
+    // cover it, so an index with no count is never chosen. (Drawn from
+    // 1..total with the draw of total sent to index 0, an empty first
+    // count would still be chosen once in total.)
+    int64_t x = RangeInt(0, static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX)) - 1);
     for (int32_t i = 0; i < n; ++i) {
         x -= counts[i] > 0 ? counts[i] : 0;
         if (x < 0)

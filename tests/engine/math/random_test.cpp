@@ -147,17 +147,19 @@ TEST(Random, PickWeightedChoosesEachIndexByItsShareOfTheTotal)
 {
     math::Random r;
     r.Seed(17);
-    // Index 0 holds one of the five: only the draw of the whole total
-    // reaches it, and an empty count is never chosen.
     const int32_t counts[] = {1, 0, 3, 1};
     int chosen[4] = {};
     constexpr int kDraws = 10000;
     for (int i = 0; i < kDraws; ++i)
         ++chosen[r.PickWeighted(counts, 4)];
-    EXPECT_EQ(chosen[1], 0);
+    EXPECT_EQ(chosen[1], 0) << "an empty count is never chosen";
     EXPECT_NEAR(chosen[0], kDraws / 5, kDraws / 25);
     EXPECT_NEAR(chosen[2], kDraws * 3 / 5, kDraws / 25);
     EXPECT_NEAR(chosen[3], kDraws / 5, kDraws / 25);
+    // Nor an empty first one, whichever draw comes.
+    const int32_t emptyFirst[] = {0, 2};
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(r.PickWeighted(emptyFirst, 2), 1);
 
     // Nothing to weigh: index 0, and no draw taken.
     math::Random reference;
