@@ -3,7 +3,7 @@
 // green "to" picture; one blot stamped in the middle shows the green
 // through it while the red stays around it, through a render target and
 // through the alpha grid; once complete, the fade shows the green
-// everywhere.
+// everywhere, both ways.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -138,17 +138,30 @@ TEST_F(BlotOffscreenTest, ABlotShowsTheToPictureThroughItAndTheFromPictureAround
 
 TEST_F(BlotOffscreenTest, OnceCompleteTheToPictureFadesInEverywhere)
 {
-    MakeGame();
-    hom::HOMMinigameDrawBase::DrawPoint middle{0.5f, 0.5f, 0, 0};
-    game->OnPointAdded(middle);
-    Frame();
-    ExpectPixel(3, 3, kRed, 2);
-    game->correctRatio = 0.0f;
-    ASSERT_TRUE(game->IsDrawingComplete());
-    for (int i = 0; i < 60; ++i)
+    for (const bool withTarget : {true, false}) {
+        SCOPED_TRACE(withTarget ? "through a render target" : "through the alpha grid");
+        g_->renderTargetsDisabled = !withTarget;
+        MakeGame();
+        hom::HOMMinigameDrawBase::DrawPoint middle{0.5f, 0.5f, 0, 0};
+        game->OnPointAdded(middle);
         Frame();
-    for (const uint32_t at : {3u, 32u, 60u})
-        ExpectPixel(at, at, kGreen, 2);
+        Frame();
+        ExpectPixel(3, 3, kRed, withTarget ? 2 : 40);
+        game->correctRatio = 0.0f;
+        ASSERT_TRUE(game->IsDrawingComplete());
+        // Half way the two pictures mix.
+        for (int i = 0; i < 25; ++i)
+            Frame();
+        EXPECT_FALSE(testkit::NearColour(Pixel(3, 3), kRed, 40)) << std::hex << Pixel(3, 3);
+        for (int i = 0; i < 30; ++i)
+            Frame();
+        for (const uint32_t at : {3u, 32u, 60u})
+            ExpectPixel(at, at, kGreen, 2);
+        game.reset();
+        room->RemoveItem(room->FindItem("ink_splashfx", false, nullptr), true);
+        room->FindItem("ink", false, nullptr)->TempInvisible = false;
+    }
+    g_->renderTargetsDisabled = false;
 }
 
 } // namespace
