@@ -33,7 +33,6 @@ namespace {
 constexpr const char* kLog = "hom_minigame_inkblot";
 // The smallest grid cell, pixels.
 constexpr float kMinCellPixels = 32.0f;
-constexpr int32_t kClickSwallowed = 3;
 
 HOMMinigameBase* CreateInkBlot(HOMRoom* room) { return new HOMMinigameInkBlot(room); }
 HOMMinigameBase* CreateInkBlotH(HOMRoom* room) { return new HOMMinigameInkBlotDir(room, false); }
