@@ -48,4 +48,8 @@ Layers =
    -- The play screen's bar covers the bottom 100 pixels: the band is taller.
    { Name = "attic_exit[clickzone:bottom]", X = 0, Y = 588, Width = 1366, Height = 180,
      ImageWidth = 1366, ImageHeight = 180, LayerID = 90 },
+   -- An ink-covered pane of the dusty window (ink blot demo); a click opens
+   -- it close up, where the ink is rubbed off the glass.
+   { Name = "attic_pane", Image = "pane.png", X = 330, Y = 80, Width = 140, Height = 110,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 60 },
 }

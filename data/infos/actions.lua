@@ -137,4 +137,6 @@ Actions = {
   { Name = "open_gallery_notes", Action = "START_MINIGAME", Var1 = "gallery_notes" },
   -- The gallery's tangle of strings opens close up.
   { Name = "open_gallery_untangle", Action = "START_MINIGAME", Var1 = "gallery_untangle" },
+  -- The attic's ink-covered pane opens close up (ink blot demo).
+  { Name = "open_attic_pane", Action = "START_MINIGAME", Var1 = "attic_pane" },
 }

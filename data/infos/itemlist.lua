@@ -143,4 +143,7 @@ ItemList =
    { Name = "gallery_untangle", Item = "gallery_untangle/knot_3.png", CustomData = "3" },
    { Name = "gallery_untangle", Item = "gallery_untangle/knot_4.png", CustomData = "4" },
    { Name = "gallery_untangle", Item = "gallery_untangle/knot_5.png", CustomData = "5", RoundMin = 2, RoundMax = 2 },
+   -- The attic's ink-covered pane (ink blot demo): the ink, and the view behind.
+   { Name = "attic_pane", Item = "attic_pane_ink", CustomData = "from" },
+   { Name = "attic_pane", Item = "attic_pane_view", CustomData = "to" },
 }

@@ -437,4 +437,10 @@ Items =
      IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_untangle" },
    { Name = "gallery_untangle_cloth", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_untangle_board", IsVisible = true, DisableInteraction = true },
+   -- The attic's ink-covered pane and its close-up (ink blot demo).
+   { Name = "attic_pane", Description = "ITEM_ATTIC_PANE", Tooltip = "ITEM_ATTIC_PANE",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_attic_pane" },
+   { Name = "attic_pane_view", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_pane_ink", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_pane_frame", IsVisible = true, DisableInteraction = true },
 }

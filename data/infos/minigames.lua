@@ -121,4 +121,9 @@ Minigames = {
     Rounds = 2, Layout = "gallery_untangle", CustomData = "gallery_untangle/string.png", UIType = "ui_generic",
     UIPanel = "gallery_untangle", Parameters = "UseLayoutHint,DarkenIntersect",
     CompletedKeyword = "gallery_untangle_done" },
+  -- The ink-covered pane of the attic's window (ink blot demo): the ink is
+  -- rubbed off the glass in blots until the view behind shows.
+  { Name = "attic_pane", Type = "inkblot", Room = "attic_pane", ItemList = "attic_pane",
+    CustomData = "attic_pane/blot.png", UIType = "ui_generic", UIPanel = "attic_pane",
+    CompletedKeyword = "attic_pane_clear" },
 }

@@ -54,4 +54,6 @@ Room =
    { Name = "gallery_notes", File = "gallery_notes/gallery_notes.lua", RoomTags = "indoor" },
    -- The gallery's tangle of strings, opened over the gallery.
    { Name = "gallery_untangle", File = "gallery_untangle/gallery_untangle.lua", RoomTags = "indoor" },
+   -- The ink-covered pane of the attic's window, opened over the attic (ink blot demo).
+   { Name = "attic_pane", File = "attic_pane/attic_pane.lua", RoomTags = "indoor" },
 }

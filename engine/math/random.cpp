@@ -1,5 +1,7 @@
 #include "engine/math/random.h"
 
+#include <algorithm>
+#include <climits>
 #include <ctime>
 
 namespace math {
@@ -108,6 +110,28 @@ Vec2 Random::RangeVec2Same(float a, float b)
     const float x = RangeFloat(a, b);
     const float y = RangeFloat(a, b);
     return Vec2(x, y);
+}
+
+int32_t Random::PickWeighted(const int32_t* counts, int32_t n)
+{
+    if (!counts || n <= 0)
+        return 0;
+    int64_t total = 0;
+    for (int32_t i = 0; i < n; ++i)
+        total += counts[i] > 0 ? counts[i] : 0;
+    if (total <= 0)
+        return 0;
+    // A draw from 0..total - 1 falls below 0 at the index whose counts
+    // cover it, so an index with no count is never chosen. (Drawn from
+    // 1..total with the draw of total sent to index 0, an empty first
+    // count would still be chosen once in total.)
+    int64_t x = RangeInt(0, static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX)) - 1);
+    for (int32_t i = 0; i < n; ++i) {
+        x -= counts[i] > 0 ? counts[i] : 0;
+        if (x < 0)
+            return i;
+    }
+    return 0;
 }
 
 } // namespace math

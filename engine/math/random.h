@@ -32,6 +32,10 @@ public:
     Vec2 RangeVec2(const Vec2& a, const Vec2& b);
     // x, then y, each from a..b.
     Vec2 RangeVec2Same(float a, float b);
+    // An index of counts[0..n) drawn with the chance count / total, so
+    // never one whose count is 0; 0 when n is 0 or less or the counts sum
+    // to nothing (no draw then). A count below 0 counts as none.
+    int32_t PickWeighted(const int32_t* counts, int32_t n);
 
 private:
     static constexpr int kWords = 624;

@@ -95,6 +95,8 @@ void VFXSplashNoRT::Render(const math::Vec2& position, float drawScale)
     ui::UISprite& a = *PictureA();
     const ui::UISprite& b = *PictureB();
     grid_->SetSprite(a, b.uvMin, b.uvMax);
+    // Picture A fades with the cover, as the target's clear does it.
+    grid_->tint.w = cover;
     grid_->Render(origin, scale);
 }
 

@@ -3,7 +3,8 @@
 // drawn, then picture A through an alpha grid in which every shape cuts a
 // round hole, so B shows through the holes. Each primitive's hole follows
 // the primitive's place and size whenever its scale changes; the
-// primitives' own pictures are not drawn.
+// primitives' own pictures are not drawn. Picture A is drawn with the
+// cover as its opacity, so a cover of 0 shows B everywhere.
 #include <memory>
 #include <vector>
 

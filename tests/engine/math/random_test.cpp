@@ -143,6 +143,34 @@ TEST(Random, RangeVec2DrawsXFirst)
     EXPECT_EQ(same.y, reference.RangeFloat(-4.0f, 4.0f));
 }
 
+TEST(Random, PickWeightedChoosesEachIndexByItsShareOfTheTotal)
+{
+    math::Random r;
+    r.Seed(17);
+    const int32_t counts[] = {1, 0, 3, 1};
+    int chosen[4] = {};
+    constexpr int kDraws = 10000;
+    for (int i = 0; i < kDraws; ++i)
+        ++chosen[r.PickWeighted(counts, 4)];
+    EXPECT_EQ(chosen[1], 0) << "an empty count is never chosen";
+    EXPECT_NEAR(chosen[0], kDraws / 5, kDraws / 25);
+    EXPECT_NEAR(chosen[2], kDraws * 3 / 5, kDraws / 25);
+    EXPECT_NEAR(chosen[3], kDraws / 5, kDraws / 25);
+    // Nor an empty first one, whichever draw comes.
+    const int32_t emptyFirst[] = {0, 2};
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(r.PickWeighted(emptyFirst, 2), 1);
+
+    // Nothing to weigh: index 0, and no draw taken.
+    math::Random reference;
+    reference.Seed(5);
+    r.Seed(5);
+    const int32_t none[] = {0, 0};
+    EXPECT_EQ(r.PickWeighted(none, 2), 0);
+    EXPECT_EQ(r.PickWeighted(counts, 0), 0);
+    EXPECT_EQ(r.Next(), reference.Next());
+}
+
 TEST(RandomDeathTest, InstanceIsSeededFromTheClockOnFirstUse)
 {
     // Runs in a freshly started copy of this program, where nothing has
