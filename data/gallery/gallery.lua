@@ -152,4 +152,9 @@ Layers =
    -- of notes close up ("gallery_notes").
    { Name = "gallery_music_stand", Image = "music_stand.png", X = 30, Y = 565, Width = 120, Height = 95,
      ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
+
+   -- On the floor, a card table; a click opens it close up
+   -- ("gallery_cards"), where three peaks of cards are played off.
+   { Name = "gallery_card_table", Image = "card_table.png", X = 640, Y = 600, Width = 130, Height = 90,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
 }

@@ -431,4 +431,9 @@ Items =
    { Name = "gallery_notes_note_1", IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_note_free" },
    { Name = "gallery_notes_note_2", IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_note_free" },
    { Name = "gallery_notes_bell", IsVisible = true, IsActive = true, Cursor = "hand" },
+   -- The gallery's card table opens its three peaks of cards; the table
+   -- shows the cards itself.
+   { Name = "gallery_card_table", Description = "ITEM_GALLERY_CARD_TABLE", Tooltip = "ITEM_GALLERY_CARD_TABLE",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_cards" },
+   { Name = "gallery_cards_felt", IsVisible = true, DisableInteraction = true },
 }

@@ -113,4 +113,8 @@ Minigames = {
   { Name = "gallery_notes", Type = "musicnotes", Room = "gallery_notes", ItemList = "gallery_notes", Rounds = 2,
     UIType = "ui_generic", UIPanel = "gallery_notes", Parameters = "Vertical",
     CompletedKeyword = "gallery_notes_played" },
+  -- The gallery's card table, in a close-up of its own: three peaks of
+  -- cards (infos/tripeaks.lua, "gallery_peaks") played off onto the pile.
+  { Name = "gallery_cards", Type = "tripeaks", Room = "gallery_cards", CustomData = "gallery_peaks",
+    UIType = "ui_generic", UIPanel = "gallery_cards", CompletedKeyword = "gallery_cards_won" },
 }

@@ -52,4 +52,6 @@ Room =
    { Name = "attic_keypad", File = "attic_keypad/attic_keypad.lua", RoomTags = "indoor" },
    -- The sheet of the gallery's music stand, opened over the gallery.
    { Name = "gallery_notes", File = "gallery_notes/gallery_notes.lua", RoomTags = "indoor" },
+   -- The gallery's card table, seen close up.
+   { Name = "gallery_cards", File = "gallery_cards/gallery_cards.lua", RoomTags = "indoor" },
 }
