@@ -6,5 +6,5 @@ Info = { Width = 1366, Height = 768 }
 Layers =
 {
    { Name = "gallery_cards_felt", Image = "felt.png", X = 0, Y = 0, Width = 1366, Height = 768,
-     ImageWidth = 1024, ImageHeight = 512, LayerID = 100 },
+     ImageWidth = 2048, ImageHeight = 1024, LayerID = 100 },
 }

@@ -2,11 +2,11 @@
 -- tips of the peaks on layer 0, each lower row one layer up, so that
 -- every card is covered by the two below it until they are played. The
 -- game deals the values; the cells of the deck and the pile stay free.
--- The grid is the one 64 x 88 cards make on the screen.
+-- The grid is the one 64 x 128 cards make on the screen.
 TableTop =
 {
    Width = 41,
-   Height = 16,
+   Height = 11,
    Layers =
    {
       {

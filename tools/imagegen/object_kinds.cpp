@@ -461,7 +461,7 @@ bool PaintCard(RecipeParams& p, Canvas& c, std::string* error)
         const Rgba ink = suit == 2 || suit == 3 ? red : black;
         // Heights are fractions of the canvas; a mark as wide as tall.
         const float aspect = static_cast<float>(c.Height()) / static_cast<float>(c.Width());
-        const float mark = 0.12f;
+        const float mark = 0.16f / aspect; // a sixth of the width, whatever the height
         for (int64_t i = 0; i < rank; ++i) {
             const float u = 0.25f + 0.25f * static_cast<float>(i % 3);
             const float v = 0.16f + 0.165f * static_cast<float>(i / 3);
