@@ -48,7 +48,8 @@ void HOMMinigameTripeaks::SetupTable()
 bool HOMMinigameTripeaks::CheckGameOver()
 {
     HOMTripeaksTable* table = GetTripeaksTable();
-    if (!table || !table->IsIdle() || table->needsRecount)
+    // Only a dealt game (it has its bag) can be over.
+    if (!table || !table->bag || !table->IsIdle() || table->needsRecount)
         return false;
     if (table->layoutLeft <= 0)
         return true;

@@ -98,7 +98,15 @@ bool HOMTripeaksTable::LoadBoard(const std::string& path, int32_t flags)
     boardPath = path;
     if (width != oldWidth || height != oldHeight)
         Resize(std::max(width, oldWidth), std::max(height, oldHeight));
-    NewGame();
+    if (read) {
+        NewGame();
+    } else {
+        // No board, no game: an empty deal would count as won at once.
+        tilesCounted = layoutLeft = availableMoves = 0;
+        needsRecount = false;
+        savedLayout.clear();
+        reloadPending = false;
+    }
     return read;
 }
 

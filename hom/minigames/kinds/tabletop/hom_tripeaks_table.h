@@ -45,7 +45,7 @@ public:
     // The layers, then the cards in flight over them.
     void Render(bool flag) override;
     // Reads the board and starts a new game on it; a board never shrinks
-    // the table.
+    // the table. A board that cannot be read starts no game.
     bool LoadBoard(const std::string& path, int32_t flags) override;
     void Clear(int32_t flags) override;
     // A tile of the registered kind, else a plain card of that name.

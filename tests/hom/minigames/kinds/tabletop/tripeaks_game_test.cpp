@@ -217,8 +217,23 @@ TEST_F(TripeaksGameTest, AGameWithoutARecordShowsAnEmptyTable)
         << log.All();
     game->Open();
     for (int i = 0; i < 5; ++i)
-        EXPECT_FALSE(Step(*game, Rest())) << "an empty table is never over";
+        Step(*game, Rest());
+    EXPECT_FALSE(game->solved) << "an empty table is never over";
     EXPECT_EQ(game->ShowHint(0), 0);
+}
+
+TEST_F(TripeaksGameTest, ABoardThatCannotBeReadStartsNoGame)
+{
+    ReadRecord(", File = 'boards/missing.lua'");
+    auto game = Open();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(log.Count("Unable to load board from boards/missing.lua!", util::MSG_BADDATA), 1) << log.All();
+    hom::HOMTripeaksTable& table = Table(*game);
+    EXPECT_EQ(table.deck, nullptr);
+    EXPECT_EQ(table.bag, nullptr);
+    for (int i = 0; i < 5; ++i)
+        Step(*game, Rest());
+    EXPECT_FALSE(game->solved) << "no cards is no win";
 }
 
 TEST_F(TripeaksGameTest, TheTableItemLeavesTheRoomWithItsGame)
