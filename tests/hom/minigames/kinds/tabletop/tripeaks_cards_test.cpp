@@ -48,6 +48,7 @@ TEST_F(TripeaksCardsTest, RanksOneApartMatchWithAceAndKingNeighbours)
     for (const Case& c : {Case{Card(0, 1), Card(1, 2), true}, Case{Card(0, 1), Card(2, 13), true},
                           Case{Card(3, 12), Card(0, 11), true}, Case{Card(3, 12), Card(1, 13), true},
                           Case{Card(0, 5), Card(1, 5), false}, Case{Card(0, 7), Card(0, 5), false},
+                          Case{Card(1, 7), Card(2, 6), true}, Case{Card(1, 7), Card(3, 8), true},
                           Case{Card(0, 13), Card(0, 11), false}}) {
         hom::HOMTripeaksTile a(&table, "card", c.a);
         hom::HOMTripeaksTile b(&table, "card", c.b);
