@@ -1,8 +1,8 @@
 // Tripeaks cards drawn for real on the offscreen device (64 x 64 pixels,
 // cells of 16 x 16) through the room that shows the table, and read back:
 // faces with their shadows beside them, the selection frame centred on a
-// selected card at its own size, the deck's back, and a dealt card that is
-// not drawn while it waits for its turn.
+// selected card at its own size, the deck's back while its bag lasts, and a
+// dealt card that is not drawn while it waits for its turn.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -146,6 +146,11 @@ TEST_F(TripeaksRenderOffscreenTest, FacesShadowsTheFrameAndTheDeck)
         EXPECT_EQ(Pixel(c.x, c.y), c.colour) << c.x << ", " << c.y << ": " << c.why << std::hex << " " << Pixel(c.x, c.y);
     }
     EXPECT_EQ(log.Count("", util::MSG_ERROR), 0) << log.All();
+
+    for (int32_t v = 1; v <= 52; ++v)
+        table->bag->Take(v);
+    DrawFrame();
+    EXPECT_EQ(Pixel(56, 56), kBlack) << "an empty deck is not drawn";
 }
 
 TEST_F(TripeaksRenderOffscreenTest, ADealtCardWaitsUnseenForItsTurn)
