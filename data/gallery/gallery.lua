@@ -157,4 +157,9 @@ Layers =
    -- ("gallery_untangle"), where its knots are pulled apart.
    { Name = "gallery_strings", Image = "strings.png", X = 700, Y = 190, Width = 120, Height = 100,
      ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
+
+   -- On the floor, a card table; a click opens it close up
+   -- ("gallery_cards"), where three peaks of cards are played off.
+   { Name = "gallery_card_table", Image = "card_table.png", X = 640, Y = 600, Width = 130, Height = 90,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
 }

@@ -139,4 +139,6 @@ Actions = {
   { Name = "open_gallery_untangle", Action = "START_MINIGAME", Var1 = "gallery_untangle" },
   -- The attic's ink-covered pane opens close up (ink blot demo).
   { Name = "open_attic_pane", Action = "START_MINIGAME", Var1 = "attic_pane" },
+  -- The gallery's card table opens its game of three peaks.
+  { Name = "open_gallery_cards", Action = "START_MINIGAME", Var1 = "gallery_cards" },
 }

@@ -443,4 +443,9 @@ Items =
    { Name = "attic_pane_view", IsVisible = true, DisableInteraction = true },
    { Name = "attic_pane_ink", IsVisible = true, DisableInteraction = true },
    { Name = "attic_pane_frame", IsVisible = true, DisableInteraction = true },
+   -- The gallery's card table opens its three peaks of cards; the table
+   -- shows the cards itself.
+   { Name = "gallery_card_table", Description = "ITEM_GALLERY_CARD_TABLE", Tooltip = "ITEM_GALLERY_CARD_TABLE",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_cards" },
+   { Name = "gallery_cards_felt", IsVisible = true, DisableInteraction = true },
 }

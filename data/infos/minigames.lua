@@ -126,4 +126,8 @@ Minigames = {
   { Name = "attic_pane", Type = "inkblot", Room = "attic_pane", ItemList = "attic_pane",
     CustomData = "attic_pane/blot.png", UIType = "ui_generic", UIPanel = "attic_pane",
     CompletedKeyword = "attic_pane_clear" },
+  -- The gallery's card table, in a close-up of its own: three peaks of
+  -- cards (infos/tripeaks.lua, "gallery_peaks") played off onto the pile.
+  { Name = "gallery_cards", Type = "tripeaks", Room = "gallery_cards", CustomData = "gallery_peaks",
+    UIType = "ui_generic", UIPanel = "gallery_cards", CompletedKeyword = "gallery_cards_won" },
 }

@@ -56,4 +56,6 @@ Room =
    { Name = "gallery_untangle", File = "gallery_untangle/gallery_untangle.lua", RoomTags = "indoor" },
    -- The ink-covered pane of the attic's window, opened over the attic (ink blot demo).
    { Name = "attic_pane", File = "attic_pane/attic_pane.lua", RoomTags = "indoor" },
+   -- The gallery's card table, seen close up.
+   { Name = "gallery_cards", File = "gallery_cards/gallery_cards.lua", RoomTags = "indoor" },
 }

@@ -8,7 +8,8 @@
 // the strategy guide's three tables, '&' the three dialog tables, '$'
 // the five bonus tables, whose cost texts are also read straight, and '~'
 // the subtitles and the two storyboard page tables, with every subtitle
-// played through a subtitle player.
+// played through a subtitle player. A first byte '%' reads the two tripeaks
+// tables.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -41,6 +42,7 @@
 #include "hom/tables/effects/complex_light_data.h"
 #include "hom/tables/effects/unified_environment_data.h"
 #include "hom/minigames/kinds/sequencer/music_note_data.h"
+#include "hom/minigames/kinds/tabletop/tripeaks_data.h"
 #include "hom/tables/minigames/flex_ui_data.h"
 #include "hom/tables/story/help_data.h"
 #include "hom/tables/story/hint_data.h"
@@ -373,6 +375,34 @@ void CheckMusicNotes(const std::string& text)
     }
 }
 
+// The two tripeaks tables from one text: every game and every card flight
+// kept has a name, a game is found by its name and round, and each number
+// lies within the bounds the tables hold it to.
+void CheckTripeaks(const std::string& text)
+{
+    g_files->Put(hom::TripeaksData::kFile, text);
+    g_files->Put(hom::TripeaksAnimData::kFile, text);
+    const hom::TripeaksData games;
+    Check(games);
+    for (const auto& row : games.Records()) {
+        const hom::TripeaksInfo& game = *row.value;
+        if (game.Name.empty() || games.Find(game.Name, game.Round) != &game || game.DeckC < 1 ||
+            game.DeckC > hom::TripeaksData::kMaxDeckCopies || game.PileC < 0 ||
+            game.PileC > hom::TripeaksData::kMaxPileCards || std::abs(game.PileSpacing) > hom::TripeaksData::kMaxOffset ||
+            std::abs(game.PileOffsetX) > hom::TripeaksData::kMaxOffset || !(std::abs(game.ShadowX) <= 64.0f) ||
+            !(std::abs(game.ShadowY) <= 64.0f))
+            __builtin_trap();
+    }
+    const hom::TripeaksAnimData flights;
+    Check(flights);
+    for (const auto& row : flights.Records()) {
+        const hom::TripeaksAnimInfo& flight = *row.value;
+        if (flight.Name.empty() || !(flight.Duration >= 0.0f && flight.Duration <= 10.0f) ||
+            !(flight.Delay >= 0.0f && flight.Delay <= 1.0f) || std::abs(flight.RotateC) > 16)
+            __builtin_trap();
+    }
+}
+
 void CheckBonus(const std::string& text)
 {
     for (const char* file : {hom::SoundtrackData::kFile, hom::WallpaperData::kFile, hom::ConceptArtData::kFile,
@@ -456,6 +486,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (data[0] == '^') {
         CheckMusicNotes(text);
+        return 0;
+    }
+    if (data[0] == '%') {
+        CheckTripeaks(text);
         return 0;
     }
     switch ((data[0] - '0') % 59) {

@@ -153,6 +153,12 @@ TEST(Imagegen, PaintsEveryKindAsItsRecipeSays)
           {64, 32, 0xFF202020}, {0, 0, 0}}},
         {"domino_up.png 64 128 domino a=0 b=3",
          {{32, 32, 0xFFF0E8D8}, {32, 96, 0xFF202020}, {16, 80, 0xFF202020}, {32, 64, 0xFF202020}}},
+        // The ace of the second suit: one red diamond at the top left on the
+        // card's face; a court card of the fourth suit: black marks on its band.
+        {"card_ace.png 64 128 card suit=2 rank=1",
+         {{16, 20, 0xFFC82020}, {48, 20, 0xFFF8F4EA}, {32, 100, 0xFFF8F4EA}, {0, 0, 0}}},
+        {"card_queen.png 64 128 card suit=4 rank=12",
+         {{16, 20, 0xFF202028}, {48, 84, 0xFF202028}, {32, 110, 0xFFD1CEC7, 2}, {32, 124, 0xFFF8F4EA}}},
     };
     std::string recipe = "# every kind\n\n";
     for (const PictureCase& c : cases)

@@ -428,4 +428,49 @@ bool PaintDomino(RecipeParams& p, Canvas& c, std::string* error)
     });
 }
 
+// One mark of the suit, centred on (u, v), `size` of the shorter side tall.
+Part SuitMark(const Layout& l, int64_t suit, float u, float v, float size, const Rgba& colour, float aspect)
+{
+    const float h = size * 0.5f;
+    const float w = h * aspect; // in fractions of the width
+    switch (suit) {
+    case 2:
+        return l.Polygon({{u, v - h}, {u + w, v}, {u, v + h}, {u - w, v}}, colour);
+    case 3:
+        return l.Polygon({{u - w, v - h * 0.4f}, {u - w * 0.5f, v - h}, {u, v - h * 0.5f}, {u + w * 0.5f, v - h},
+                          {u + w, v - h * 0.4f}, {u, v + h}},
+                         colour);
+    case 4:
+        return l.Polygon({{u, v - h}, {u + w, v + h * 0.3f}, {u + w * 0.3f, v + h * 0.3f}, {u + w * 0.5f, v + h},
+                          {u - w * 0.5f, v + h}, {u - w * 0.3f, v + h * 0.3f}, {u - w, v + h * 0.3f}},
+                         colour);
+    default:
+        return l.Circle(u, v, h * aspect * 0.9f, colour);
+    }
+}
+
+bool PaintCard(RecipeParams& p, Canvas& c, std::string* error)
+{
+    return PaintThing(p, c, error, [&](RecipeParams& params, const Layout& l, std::vector<Part>& parts) {
+        const Rgba paper{0.973f, 0.957f, 0.918f, 1.0f}; // #f8f4ea
+        const Rgba face = Colour(params, "face", &paper);
+        const int64_t suit = params.Integer("suit", 1, 4);
+        const int64_t rank = params.Integer("rank", 1, 13);
+        const Rgba red{0.784f, 0.125f, 0.125f, 1.0f};  // #c82020
+        const Rgba black{0.125f, 0.125f, 0.157f, 1.0f}; // #202028
+        const Rgba ink = suit == 2 || suit == 3 ? red : black;
+        // Heights are fractions of the canvas; a mark as wide as tall.
+        const float aspect = static_cast<float>(c.Height()) / static_cast<float>(c.Width());
+        const float mark = 0.16f / aspect; // a sixth of the width, whatever the height
+        for (int64_t i = 0; i < rank; ++i) {
+            const float u = 0.25f + 0.25f * static_cast<float>(i % 3);
+            const float v = 0.16f + 0.165f * static_cast<float>(i / 3);
+            parts.push_back(SuitMark(l, suit, u, v, mark, ink, aspect));
+        }
+        if (rank > 10)
+            parts.push_back(l.Box(0.1f, 0.1f, 0.9f, 0.9f, Mix(face, ink, 0.18f), 0.06f));
+        parts.push_back(l.Box(0.0f, 0.0f, 1.0f, 1.0f, face, 0.12f));
+    });
+}
+
 } // namespace imagegen

@@ -24,6 +24,10 @@
 //   domino    a b [face=#f0e8d8] [pip=#202020]
 //                                         (a tile with 0 to 6 pips in each half, a on the left; on a
 //                                         tall canvas it stands, a on top)
+//   card      suit rank [face=#f8f4ea]   (a playing card: suit 1 to 4 gives the mark, a round one,
+//                                         a diamond, a heart-like drop and a pointed spade, red for
+//                                         2 and 3; rank 1 to 13 marks in rows of three, court
+//                                         cards under a band)
 // All but room take [outline=#1a120a] [outline_width] (default: a fiftieth
 // of the shorter side).
 #include <string>
@@ -51,5 +55,6 @@ bool PaintCat(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintLeaf(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintBonfire(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintDomino(toolkit::RecipeParams& p, Canvas& c, std::string* error);
+bool PaintCard(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 
 } // namespace imagegen

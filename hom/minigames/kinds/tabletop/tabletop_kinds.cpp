@@ -1,0 +1,16 @@
+#include "hom/minigames/hom_minigame_factory.h"
+#include "hom/minigames/kinds/tabletop/hom_minigame_tabletop.h"
+#include "hom/minigames/kinds/tabletop/hom_minigame_tripeaks.h"
+
+namespace hom {
+
+namespace {
+
+HOMMinigameBase* CreateTripeaksMinigame(HOMRoom* room) { return new HOMMinigameTripeaks(room); }
+
+} // namespace
+
+// Every card-table kind registers its key from its own source.
+void RegisterTabletopKinds(HOMMinigameFactory& factory) { factory.Register("tripeaks", &CreateTripeaksMinigame, true); }
+
+} // namespace hom
