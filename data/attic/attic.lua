@@ -48,4 +48,7 @@ Layers =
    -- The play screen's bar covers the bottom 100 pixels: the band is taller.
    { Name = "attic_exit[clickzone:bottom]", X = 0, Y = 588, Width = 1366, Height = 180,
      ImageWidth = 1366, ImageHeight = 180, LayerID = 90 },
+   -- The attic's old balance; a click opens it close up (attic scales).
+   { Name = "attic_scales", Image = "scales.png", X = 960, Y = 600, Width = 150, Height = 110,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
 }

@@ -135,4 +135,6 @@ Actions = {
   { Name = "open_attic_keypad", Action = "START_MINIGAME", Var1 = "attic_keypad" },
   -- The gallery's music stand opens its sheet of notes.
   { Name = "open_gallery_notes", Action = "START_MINIGAME", Var1 = "gallery_notes" },
+  -- The attic's old balance opens its close-up (attic scales).
+  { Name = "open_attic_scales", Action = "START_MINIGAME", Var1 = "attic_scales" },
 }

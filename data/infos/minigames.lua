@@ -113,4 +113,10 @@ Minigames = {
   { Name = "gallery_notes", Type = "musicnotes", Room = "gallery_notes", ItemList = "gallery_notes", Rounds = 2,
     UIType = "ui_generic", UIPanel = "gallery_notes", Parameters = "Vertical",
     CompletedKeyword = "gallery_notes_played" },
+  -- The attic's old balance (attic scales): four weights dealt about two
+  -- pans; exchanges between the pans until the beam hangs level, where it
+  -- is seen a few seconds before the close-up closes.
+  { Name = "attic_scales", Type = "scaleindswap", Room = "attic_scales", ItemList = "attic_scales",
+    UIType = "ui_generic", UIPanel = "attic_scales", Parameters = "ScaleAngle[25],TurnSpeed[30],Alignment[1]",
+    WinDelay = 3, CompletedKeyword = "attic_scales_level" },
 }
