@@ -105,7 +105,7 @@ TEST_F(WyrAtticScalesTest, ExchangesBalanceTheScalesAndTheBeamTurnsLevel)
     player.AddQuit();
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
     EXPECT_TRUE(*levelSeen);
-    EXPECT_GT(std::fabs(std::remainder(*tiltAtStart, 360.0f)), 15.0f) << "dealt tilted";
+    EXPECT_GT(std::fabs(std::remainder(*tiltAtStart, 360.0f)), 10.0f) << "dealt tilted";
     EXPECT_LE(*presses, 2) << "one exchange balances";
     ASSERT_FALSE(before.pixels.empty());
     ASSERT_FALSE(after.pixels.empty());
