@@ -136,9 +136,10 @@ ItemList =
    { Name = "gallery_notes", Item = "gallery_notes_high", CustomData = "guide[note_high]" },
    { Name = "gallery_notes", Item = "gallery_notes_bell", CustomData = "trigger" },
    -- The attic's old balance (attic scales): group|weight, and the beam that tilts.
+   -- The right pan comes first: the beam turns towards the heavier pan.
+   { Name = "attic_scales", Item = "attic_scales_w6", CustomData = "right|6" },
    { Name = "attic_scales", Item = "attic_scales_w1", CustomData = "left|1" },
    { Name = "attic_scales", Item = "attic_scales_w2", CustomData = "left|2" },
    { Name = "attic_scales", Item = "attic_scales_w3", CustomData = "left|3" },
-   { Name = "attic_scales", Item = "attic_scales_w6", CustomData = "right|6" },
    { Name = "attic_scales", Item = "attic_scales_beam" },
 }

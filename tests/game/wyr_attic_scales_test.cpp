@@ -27,9 +27,10 @@ using namespace gametest;
 constexpr float kScalesX = 1035.0f / kWidth, kScalesY = 640.0f / kHeight;
 constexpr float kBeamX = 683.0f / kWidth, kBeamY = 250.0f / kHeight;
 constexpr float kBeamEndX = 423.0f / kWidth;
-// The right pan's one place, and the heaviest weight.
-constexpr int32_t kRightPlace = 3;
-constexpr int32_t kHeaviest = 3;
+constexpr float kBeamEndOffset = 260.0f; // pixels left of the middle
+// The right pan's one place, and the heaviest weight (infos/itemlist.lua).
+constexpr int32_t kRightPlace = 0;
+constexpr int32_t kHeaviest = 0;
 
 class WyrAtticScalesTest : public AtticRun {
 protected:
@@ -114,6 +115,11 @@ TEST_F(WyrAtticScalesTest, ExchangesBalanceTheScalesAndTheBeamTurnsLevel)
     const std::vector<double> middle = Spot(before, kBeamX, kBeamY);
     EXPECT_LT(Distance(Spot(after, kBeamX, kBeamY), middle), 12.0);
     EXPECT_GT(Distance(Spot(before, kBeamEndX, kBeamY), middle), 60.0) << "the end is off the level line";
+    // The left pan holds the heavier weights at the start: the beam's end
+    // there lies as far below the level line as the tilt takes it.
+    const float drop = kBeamEndOffset * std::tan(*tiltAtStart * 3.14159265f / 180.0f);
+    EXPECT_GT(drop, 0.0f) << "tilted towards the heavier pan";
+    EXPECT_LT(Distance(Spot(before, kBeamEndX, kBeamY + drop / kHeight), middle), 12.0) << drop;
     EXPECT_LT(Distance(Spot(after, kBeamEndX, kBeamY), middle), 12.0) << "the end is back on it";
 }
 
