@@ -279,6 +279,26 @@ TEST_F(ScaleSwaps, BrokenWeightsWeighNothingAndStayOutOfExchanges)
     EXPECT_FALSE(game->CanSwapPieces(groupless, PieceNamed(*game, "tile_1")));
 }
 
+TEST_F(ScaleSwaps, HintsAndTheSkipBringWeightsToTheirPlacesByTheData)
+{
+    auto game = Open("scaleswap", "weights", "UnbalancedGroups");
+    auto* scale = As<hom::HOMMinigameScaleSwap>(game);
+    ASSERT_NE(scale, nullptr);
+    ASSERT_FALSE(scale->balanced) << "a balanced deal is dealt again";
+    // A hint looks at the home places, not at the balance: it answers, and
+    // the game's own correctness is the balance again afterwards.
+    const int32_t hint = game->ShowHint(0);
+    EXPECT_TRUE(hint == 0 || hint == 2) << hint;
+    EXPECT_FALSE(scale->hintMode);
+    EXPECT_TRUE(FramesUntil(*game, [&] { return !game->IsBusy(); }));
+    game->OnComplete();
+    EXPECT_TRUE(FramesUntil(*game, [&] { return !game->solving; }));
+    EXPECT_EQ(Arrangement(*game), Home(4));
+    EXPECT_TRUE(scale->balanced);
+    EXPECT_FALSE(game->IsRoundComplete());
+    EXPECT_TRUE(game->solved);
+}
+
 TEST_F(ScaleSwaps, TheIndicatorShowsTheTiltAsATurnOrAValue)
 {
     AddPiece("beam", 100, 600, 40);
