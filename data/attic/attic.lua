@@ -52,4 +52,7 @@ Layers =
    -- it close up, where the ink is rubbed off the glass.
    { Name = "attic_pane", Image = "pane.png", X = 330, Y = 80, Width = 140, Height = 110,
      ImageWidth = 256, ImageHeight = 256, LayerID = 60 },
+   -- The attic's old balance; a click opens it close up (attic scales).
+   { Name = "attic_scales", Image = "scales.png", X = 960, Y = 600, Width = 150, Height = 110,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
 }

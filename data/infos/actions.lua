@@ -141,4 +141,6 @@ Actions = {
   { Name = "open_attic_pane", Action = "START_MINIGAME", Var1 = "attic_pane" },
   -- The gallery's card table opens its game of three peaks.
   { Name = "open_gallery_cards", Action = "START_MINIGAME", Var1 = "gallery_cards" },
+  -- The attic's old balance opens its close-up (attic scales).
+  { Name = "open_attic_scales", Action = "START_MINIGAME", Var1 = "attic_scales" },
 }

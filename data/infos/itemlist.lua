@@ -146,4 +146,11 @@ ItemList =
    -- The attic's ink-covered pane (ink blot demo): the ink, and the view behind.
    { Name = "attic_pane", Item = "attic_pane_ink", CustomData = "from" },
    { Name = "attic_pane", Item = "attic_pane_view", CustomData = "to" },
+   -- The attic's old balance (attic scales): group|weight, and the beam that tilts.
+   -- The right pan comes first: the beam turns towards the heavier pan.
+   { Name = "attic_scales", Item = "attic_scales_w6", CustomData = "right|6" },
+   { Name = "attic_scales", Item = "attic_scales_w1", CustomData = "left|1" },
+   { Name = "attic_scales", Item = "attic_scales_w2", CustomData = "left|2" },
+   { Name = "attic_scales", Item = "attic_scales_w3", CustomData = "left|3" },
+   { Name = "attic_scales", Item = "attic_scales_beam" },
 }

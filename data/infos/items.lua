@@ -448,4 +448,16 @@ Items =
    { Name = "gallery_card_table", Description = "ITEM_GALLERY_CARD_TABLE", Tooltip = "ITEM_GALLERY_CARD_TABLE",
      IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_cards" },
    { Name = "gallery_cards_felt", IsVisible = true, DisableInteraction = true },
+   -- The attic's old balance and its close-up (attic scales).
+   { Name = "attic_scales", Description = "ITEM_ATTIC_SCALES", Tooltip = "ITEM_ATTIC_SCALES", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "open_attic_scales" },
+   { Name = "attic_scales_table", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_scales_post", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_scales_beam", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_scales_pan_left", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_scales_pan_right", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_scales_w1", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_scales_w2", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_scales_w3", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_scales_w6", IsVisible = true, IsActive = true, Cursor = "hand" },
 }

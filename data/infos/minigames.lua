@@ -130,4 +130,10 @@ Minigames = {
   -- cards (infos/tripeaks.lua, "gallery_peaks") played off onto the pile.
   { Name = "gallery_cards", Type = "tripeaks", Room = "gallery_cards", CustomData = "gallery_peaks",
     UIType = "ui_generic", UIPanel = "gallery_cards", CompletedKeyword = "gallery_cards_won" },
+  -- The attic's old balance (attic scales): four weights dealt about two
+  -- pans; exchanges between the pans until the beam hangs level, where it
+  -- is seen a few seconds before the close-up closes.
+  { Name = "attic_scales", Type = "scaleindswap", Room = "attic_scales", ItemList = "attic_scales",
+    UIType = "ui_generic", UIPanel = "attic_scales", Parameters = "ScaleAngle[25],TurnSpeed[30],Alignment[1]",
+    WinDelay = 3, CompletedKeyword = "attic_scales_level" },
 }

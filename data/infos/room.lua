@@ -58,4 +58,6 @@ Room =
    { Name = "attic_pane", File = "attic_pane/attic_pane.lua", RoomTags = "indoor" },
    -- The gallery's card table, seen close up.
    { Name = "gallery_cards", File = "gallery_cards/gallery_cards.lua", RoomTags = "indoor" },
+   -- The old balance of the attic, opened over the attic (attic scales).
+   { Name = "attic_scales", File = "attic_scales/attic_scales.lua", RoomTags = "indoor" },
 }

@@ -1,0 +1,288 @@
+#include "hom/minigames/kinds/swap/hom_minigame_scaleswap.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/math/crt_rand.h"
+#include "engine/util/log.h"
+#include "engine/util/string_utils.h"
+#include "engine/util/tokenizer.h"
+#include "hom/items/hom_item.h"
+#include "hom/minigames/hom_minigame_factory.h"
+#include "hom/minigames/hom_minigame_itemanim.h"
+#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/tables/items/item_list_data.h"
+
+namespace hom {
+
+namespace {
+
+constexpr const char* kLog = "hom_minigame_scaleswap";
+
+HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigameScaleSwap(room); }
+
+// The weight text as a whole number of 0 or more; -1 for anything else.
+int32_t ReadWeight(const std::string& text)
+{
+    if (!util::IsNumeric(text, true, false))
+        return -1;
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (!(value >= 0.0) || value > 2147483647.0)
+        return -1;
+    return static_cast<int32_t>(value);
+}
+
+} // namespace
+
+void RegisterScaleSwap(HOMMinigameFactory& factory) { factory.Register("scaleswap", &Create, true); }
+
+HOMMinigameScaleSwap::HOMMinigameScaleSwap(HOMRoom* playRoom) : HOMMinigameSwapBase(playRoom) {}
+
+HOMMinigameScaleSwap::~HOMMinigameScaleSwap() = default;
+
+void HOMMinigameScaleSwap::ReadSettings()
+{
+    HOMMinigameSwapBase::ReadSettings();
+    sameGroupSwap = GetCustomValue("SameGroupSwap", -1.0f) > 0.0f;
+    unbalancedGroups = GetCustomValue("UnbalancedGroups", -1.0f) > 0.0f;
+}
+
+// --- Pieces and weights ------------------------------------------------------------------------
+
+void HOMMinigameScaleSwap::SetupPieces()
+{
+    groups.Clear();
+    weights.clear();
+    balanced = false;
+    if (!itemList)
+        return;
+    for (const ItemListEntry& entry : itemList->entries) {
+        if (entry.customData.empty()) {
+            if (!AllowsPlainEntries())
+                LOG_MSG(util::MSG_BADDATA, kLog) << "Warning: List item " << entry.item
+                                                 << " does not contain CustomData; excluding from groupswap game!";
+            continue;
+        }
+        if (entry.variationC < 2) {
+            AddPiece(entry.item, &entry);
+            continue;
+        }
+        for (int32_t i = 1; i <= entry.variationC; ++i)
+            AddPiece(IndexedName(entry.item, -1, i), &entry);
+    }
+    for (SWAPPIECE_INFO* piece : pieces)
+        ParsePieceWeight(piece);
+}
+
+void HOMMinigameScaleSwap::ParsePieceWeight(SWAPPIECE_INFO* piece)
+{
+    const int32_t index = static_cast<int32_t>(weights.size());
+    weights.push_back(0);
+    if (!piece || !piece->entry)
+        return;
+    const ItemListEntry& entry = *piece->entry;
+    // Empty tokens are kept: "|5" names no group.
+    const util::Tokenizer split{entry.customData, "|", "", true, true, nullptr, nullptr};
+    const std::vector<std::string> tokens = split.Run();
+    if (tokens.size() < 2 || tokens[0].empty() || tokens[1].empty()) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << "Warning: List item " << entry.item
+                                         << " does not contain proper CustomData for scaleswap.";
+        return;
+    }
+    int32_t weight = ReadWeight(tokens[1]);
+    if (weight < 0) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << "Warning: List item " << entry.item << " contains invalid weight "
+                                         << tokens[1] << " for scaleswap.";
+        weight = 0;
+    }
+    weights[static_cast<size_t>(index)] = weight;
+    SCALEGROUPSWAP_INFO* group = groups.Find(tokens[0]);
+    if (!group) {
+        group = new SCALEGROUPSWAP_INFO;
+        group->name = tokens[0];
+        groups.Add(tokens[0], group);
+    }
+    group->members.push_back(index);
+    // Kept from overflowing: a target no sum of weights can reach is as good.
+    group->targetWeight = static_cast<int32_t>(
+        std::min<int64_t>(static_cast<int64_t>(group->targetWeight) + weight, INT32_MAX));
+}
+
+SCALEGROUPSWAP_INFO* HOMMinigameScaleSwap::GroupOf(int32_t index) const
+{
+    for (auto item : groups)
+        if (std::find(item.value->members.begin(), item.value->members.end(), index) != item.value->members.end())
+            return item.value;
+    return nullptr;
+}
+
+// --- Balance -----------------------------------------------------------------------------------------
+
+void HOMMinigameScaleSwap::RecomputeGroups()
+{
+    for (auto item : groups) {
+        SCALEGROUPSWAP_INFO* group = item.value;
+        int64_t sum = 0;
+        for (int32_t member : group->members)
+            if (member >= 0 && static_cast<size_t>(member) < weights.size())
+                sum += weights[static_cast<size_t>(member)];
+        group->currentWeight = static_cast<int32_t>(std::min<int64_t>(sum, INT32_MAX));
+        if (itemAnim && unbalancedGroups && !arranging)
+            itemAnim->OnGroupChanged("group", group->name, group->currentWeight == group->targetWeight ? 1 : 0, 0);
+    }
+    CheckBalance();
+}
+
+void HOMMinigameScaleSwap::CheckBalance()
+{
+    balanced = false;
+    const auto first = groups.begin();
+    if (first == groups.end())
+        return;
+    const int32_t level = (*first).value->currentWeight;
+    for (auto item : groups) {
+        const int32_t wanted = unbalancedGroups ? item.value->targetWeight : level;
+        if (item.value->currentWeight != wanted)
+            return;
+    }
+    balanced = true;
+}
+
+bool HOMMinigameScaleSwap::IsPieceOnPlace(SWAPPIECE_INFO* piece, int32_t place, int32_t rotation)
+{
+    if (hintMode)
+        return HOMMinigameSwapBase::IsPieceOnPlace(piece, place, rotation);
+    return balanced && IndexOfPiece(piece) >= 0;
+}
+
+bool HOMMinigameScaleSwap::IsPieceCorrect(SWAPPIECE_INFO* piece, int32_t place)
+{
+    if (hintMode)
+        return HOMMinigameSwapBase::IsPieceCorrect(piece, place);
+    return balanced && IndexOfPiece(piece) >= 0;
+}
+
+// --- Exchanges ---------------------------------------------------------------------------------------
+
+bool HOMMinigameScaleSwap::CanSwapPieces(SWAPPIECE_INFO* a, SWAPPIECE_INFO* b)
+{
+    if (!a || !b || a == b)
+        return false;
+    if (sameGroupSwap)
+        return true;
+    // A piece whose data gave it no group stays out of every exchange.
+    const SCALEGROUPSWAP_INFO* groupA = GroupOf(IndexOfPiece(a));
+    const SCALEGROUPSWAP_INFO* groupB = GroupOf(IndexOfPiece(b));
+    return groupA && groupB && !util::EqualsNoCase(groupA->name, groupB->name);
+}
+
+void HOMMinigameScaleSwap::SwapPair(SWAPPIECE_INFO* a, SWAPPIECE_INFO* b)
+{
+    const int32_t indexA = IndexOfPiece(a);
+    const int32_t indexB = IndexOfPiece(b);
+    SCALEGROUPSWAP_INFO* groupA = GroupOf(indexA);
+    SCALEGROUPSWAP_INFO* groupB = GroupOf(indexB);
+    if (!groupA || !groupB)
+        return;
+    if (groupA != groupB) {
+        std::replace(groupA->members.begin(), groupA->members.end(), indexA, indexB);
+        std::replace(groupB->members.begin(), groupB->members.end(), indexB, indexA);
+    }
+    HOMMinigameSwapBase::SwapPair(a, b);
+    RecomputeGroups();
+}
+
+// --- Dealing ------------------------------------------------------------------------------------------
+
+void HOMMinigameScaleSwap::ArrangePieces()
+{
+    const int32_t count = static_cast<int32_t>(pieces.size());
+    if (count < 2) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << "Warning: too few items for scaleswap to shuffle!";
+        return;
+    }
+    int32_t restart = count >= kManyPieces ? count / 2 : kDealSwaps;
+    int32_t swapsLeft = restart;
+    // Random picks that found no pair, since the last exchange.
+    const int64_t pickLimit = static_cast<int64_t>(count) * kPicksPerPiece;
+    int64_t missed = 0;
+    int32_t dealt = 0;
+    arranging = true;
+    while (swapsLeft > 0) {
+        if (missed >= pickLimit) {
+            LOG_MSG(util::MSG_BADDATA, kLog) << "infos/minigames.lua, minigame " << GetName()
+                                             << ": no pair of its " << count
+                                             << " pieces may be exchanged; the deal keeps its " << dealt
+                                             << " exchanges";
+            RecomputeGroups();
+            break;
+        }
+        ++missed;
+        SWAPPIECE_INFO* q = pieces[static_cast<size_t>(math::CrtRand()) % pieces.size()];
+        if (!q->item)
+            continue;
+        std::vector<SWAPPIECE_INFO*> candidates;
+        for (SWAPPIECE_INFO* other : pieces)
+            if (other != q && other->item && CanSwapPieces(q, other))
+                candidates.push_back(other);
+        if (candidates.empty())
+            continue;
+        SWAPPIECE_INFO* chosen =
+            candidates.size() == 1 ? candidates[0] : candidates[static_cast<size_t>(math::CrtRand()) % candidates.size()];
+        SwapPair(q, chosen);
+        missed = 0;
+        ++dealt;
+        if (--swapsLeft >= 1)
+            continue;
+        RecomputeGroups();
+        if (IsBalancedEnough()) {
+            // Each further deal is one exchange shorter, so dealing ends.
+            swapsLeft = --restart;
+            balanced = false;
+        }
+    }
+    arranging = false;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        SWAPPIECE_INFO* piece = pieces[i];
+        if (!piece->item)
+            continue;
+        UpdatePieceDisplay(piece);
+        if (itemAnim)
+            itemAnim->OnStart(piece->item, IsPieceCorrect(piece, static_cast<int32_t>(i)), 0);
+    }
+}
+
+// --- Hints and the automatic solve ------------------------------------------------------------------
+
+// The hint moves a piece towards the place its data started it on, which
+// is a balanced arrangement.
+int32_t HOMMinigameScaleSwap::ShowHint(int32_t value)
+{
+    hintMode = true;
+    const int32_t result = HOMMinigameSwapBase::ShowHint(value);
+    hintMode = false;
+    return result;
+}
+
+void HOMMinigameScaleSwap::SolveStep()
+{
+    solving = false;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        SWAPPIECE_INFO* q = pieces[i];
+        if (!q->item || q->place == static_cast<int32_t>(i))
+            continue;
+        solving = true;
+        if (IsItemBusy(q->item, 1))
+            continue;
+        for (size_t j = i + 1; j < pieces.size(); ++j) {
+            SWAPPIECE_INFO* r = pieces[j];
+            if (!r->item || r->place == static_cast<int32_t>(j) || q->place != static_cast<int32_t>(j))
+                continue;
+            if (!IsItemBusy(r->item, 1))
+                SwapPair(q, r);
+            break;
+        }
+    }
+}
+
+} // namespace hom
