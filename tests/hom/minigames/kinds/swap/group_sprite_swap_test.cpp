@@ -99,6 +99,8 @@ TEST_F(GroupSwaps, TurnedPiecesAreCorrectOnlyInIgnoredGroups)
     EXPECT_FALSE(game->IsPieceCorrect(inB, -1));
     EXPECT_TRUE(game->IsPieceOnPlace(inB, -1, 0)) << "on its place but turned";
     game->Close();
+    // The next game reads the minigame table again, which frees the row this one holds.
+    game.reset();
 
     auto strict = Open("groupswap", "groups", "EnableRotate");
     Home(*strict);
