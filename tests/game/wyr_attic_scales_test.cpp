@@ -23,11 +23,12 @@ using namespace gametest;
 
 // The balance on the attic's floor (data/attic/attic.lua) and, in its
 // close-up (data/attic_scales/attic_scales.lua), the level beam's centre
-// and a spot near its left end, at the design size.
+// and a spot on its left arm, at the design size. The spot lies above the
+// tallest weight however the weights are dealt, so only the beam covers it.
 constexpr float kScalesX = 1035.0f / kWidth, kScalesY = 640.0f / kHeight;
 constexpr float kBeamX = 683.0f / kWidth, kBeamY = 250.0f / kHeight;
-constexpr float kBeamEndX = 423.0f / kWidth;
-constexpr float kBeamEndOffset = 260.0f; // pixels left of the middle
+constexpr float kBeamArmOffset = 150.0f; // pixels left of the middle
+constexpr float kBeamArmX = (683.0f - kBeamArmOffset) / kWidth;
 // The right pan's one place, and the heaviest weight (infos/itemlist.lua).
 constexpr int32_t kRightPlace = 0;
 constexpr int32_t kHeaviest = 0;
@@ -110,17 +111,17 @@ TEST_F(WyrAtticScalesTest, ExchangesBalanceTheScalesAndTheBeamTurnsLevel)
     EXPECT_LE(*presses, 2) << "one exchange balances";
     ASSERT_FALSE(before.pixels.empty());
     ASSERT_FALSE(after.pixels.empty());
-    // The beam's middle turns on the spot; its end leaves the level line
+    // The beam's middle turns on the spot; its arm leaves the level line
     // while tilted and comes back to it once level.
     const std::vector<double> middle = Spot(before, kBeamX, kBeamY);
     EXPECT_LT(Distance(Spot(after, kBeamX, kBeamY), middle), 12.0);
-    EXPECT_GT(Distance(Spot(before, kBeamEndX, kBeamY), middle), 60.0) << "the end is off the level line";
-    // The left pan holds the heavier weights at the start: the beam's end
+    EXPECT_GT(Distance(Spot(before, kBeamArmX, kBeamY), middle), 60.0) << "the arm is off the level line";
+    // The left pan holds the heavier weights at the start: the beam's arm
     // there lies as far below the level line as the tilt takes it.
-    const float drop = kBeamEndOffset * std::tan(*tiltAtStart * 3.14159265f / 180.0f);
+    const float drop = kBeamArmOffset * std::tan(*tiltAtStart * 3.14159265f / 180.0f);
     EXPECT_GT(drop, 0.0f) << "tilted towards the heavier pan";
-    EXPECT_LT(Distance(Spot(before, kBeamEndX, kBeamY + drop / kHeight), middle), 12.0) << drop;
-    EXPECT_LT(Distance(Spot(after, kBeamEndX, kBeamY), middle), 12.0) << "the end is back on it";
+    EXPECT_LT(Distance(Spot(before, kBeamArmX, kBeamY + drop / kHeight), middle), 12.0) << drop;
+    EXPECT_LT(Distance(Spot(after, kBeamArmX, kBeamY), middle), 12.0) << "the arm is back on it";
 }
 
 } // namespace
