@@ -152,4 +152,8 @@ Layers =
    -- of notes close up ("gallery_notes").
    { Name = "gallery_music_stand", Image = "music_stand.png", X = 30, Y = 565, Width = 120, Height = 95,
      ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
+
+   -- A tiled floor panel; a click opens its pipes close up ("gallery_pipes").
+   { Name = "gallery_pipes", Image = "pipes_panel.png", X = 880, Y = 600, Width = 120, Height = 90,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
 }

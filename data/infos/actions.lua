@@ -135,4 +135,6 @@ Actions = {
   { Name = "open_attic_keypad", Action = "START_MINIGAME", Var1 = "attic_keypad" },
   -- The gallery's music stand opens its sheet of notes.
   { Name = "open_gallery_notes", Action = "START_MINIGAME", Var1 = "gallery_notes" },
+  -- The gallery's tiled floor panel opens its pipes (gallery_pipes).
+  { Name = "open_gallery_pipes", Action = "START_MINIGAME", Var1 = "gallery_pipes" },
 }

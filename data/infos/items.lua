@@ -431,4 +431,8 @@ Items =
    { Name = "gallery_notes_note_1", IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_note_free" },
    { Name = "gallery_notes_note_2", IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_note_free" },
    { Name = "gallery_notes_bell", IsVisible = true, IsActive = true, Cursor = "hand" },
+   -- The gallery's tiled floor panel (gallery_pipes): a click opens its pipes close up; the floor beneath them.
+   { Name = "gallery_pipes", Description = "ITEM_GALLERY_PIPES", Tooltip = "ITEM_GALLERY_PIPES",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_pipes" },
+   { Name = "gallery_pipes_floor", IsVisible = true, DisableInteraction = true },
 }

@@ -113,4 +113,9 @@ Minigames = {
   { Name = "gallery_notes", Type = "musicnotes", Room = "gallery_notes", ItemList = "gallery_notes", Rounds = 2,
     UIType = "ui_generic", UIPanel = "gallery_notes", Parameters = "Vertical",
     CompletedKeyword = "gallery_notes_played" },
+  -- The gallery's tiled floor panel (gallery_pipes): two rounds of pipe
+  -- tiles, each read from its own layout (layouts/gallery_pipes_001.lua,
+  -- _002.lua), exchanged until a pipe runs from the start to the stop.
+  { Name = "gallery_pipes", Type = "linkswap", Room = "gallery_pipes", Rounds = 2, Parameters = "NoRotate",
+    UIType = "ui_generic", UIPanel = "gallery_pipes", CompletedKeyword = "gallery_pipes_done" },
 }

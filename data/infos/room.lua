@@ -52,4 +52,6 @@ Room =
    { Name = "attic_keypad", File = "attic_keypad/attic_keypad.lua", RoomTags = "indoor" },
    -- The sheet of the gallery's music stand, opened over the gallery.
    { Name = "gallery_notes", File = "gallery_notes/gallery_notes.lua", RoomTags = "indoor" },
+   -- The pipes of the gallery's tiled floor panel, opened over the gallery (gallery_pipes).
+   { Name = "gallery_pipes", File = "gallery_pipes/gallery_pipes.lua", RoomTags = "indoor" },
 }

@@ -16,6 +16,7 @@
 #include "hom/minigames/kinds/slide/hom_minigame_sliderbase.h"
 #include "hom/minigames/kinds/sequencer/hom_minigame_sequencer.h"
 #include "hom/minigames/kinds/swap/hom_minigame_swapbase.h"
+#include "hom/minigames/kinds/swap/grids/grid_swap_kinds.h"
 
 namespace hom {
 
@@ -82,6 +83,8 @@ HOMMinigameFactory::HOMMinigameFactory()
     RegisterNodeKinds(*this);
     RegisterDrawingKinds(*this);
     RegisterSequencerKinds(*this);
+    // The swaps on grids and cut pictures (the gallery's pipes).
+    RegisterGridSwapKinds(*this);
 }
 
 HOMMinigameFactory::MINIGAME_FUNC* HOMMinigameFactory::Register(const std::string& key, const std::string& extra,

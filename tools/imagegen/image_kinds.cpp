@@ -271,6 +271,7 @@ const std::map<std::string, Painter>& Painters()
         {"gear", PaintGear}, {"clock", PaintClock}, {"hand", PaintHand},
         {"desk", PaintDesk}, {"inkpot", PaintInkPot}, {"bird", PaintBird},
         {"cat", PaintCat}, {"leaf", PaintLeaf}, {"bonfire", PaintBonfire}, {"domino", PaintDomino},
+        {"pipe", PaintPipe},
     };
     return painters;
 }

@@ -24,6 +24,10 @@
 //   domino    a b [face=#f0e8d8] [pip=#202020]
 //                                         (a tile with 0 to 6 pips in each half, a on the left; on a
 //                                         tall canvas it stands, a on top)
+//   pipe      colour [sides=urdl] [tile=#5c646c] [end=no|yes]
+//                                         (a square tile with a pipe from the middle to each named
+//                                         side, u up, r right, d down, l left; end puts a round cap
+//                                         in the middle)
 // All but room take [outline=#1a120a] [outline_width] (default: a fiftieth
 // of the shorter side).
 #include <string>
@@ -51,5 +55,6 @@ bool PaintCat(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintLeaf(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintBonfire(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintDomino(toolkit::RecipeParams& p, Canvas& c, std::string* error);
+bool PaintPipe(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 
 } // namespace imagegen
