@@ -17,7 +17,7 @@ Grid = {
 	custom1 = "",
 	custom2 = "",
 	Items = {
-		{ Node = "start", X = 0, Y = 0, Rot = 1, Layer = 50 },
+		{ Node = "start", X = 0, Y = 0, Rot = 3, Layer = 50 },
 		{ Node = "line", X = 1, Y = 0, Rot = 1, Layer = 50 },
 		{ Node = "line", X = 2, Y = 0, Rot = 1, Layer = 50 },
 		{ Node = "turn", X = 3, Y = 0, Rot = 2, Layer = 50 },
