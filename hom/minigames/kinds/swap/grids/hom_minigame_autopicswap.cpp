@@ -187,8 +187,11 @@ void HOMMinigameAutoPicSwap::BuildPicture(const ItemListEntry& entry)
     const int32_t layer = params.GetInt("layer", baseLayer);
     const std::string& name = entry.item;
 
+    // The picture as the tiles load it: an image file from the room's
+    // folder, any other name from the sprite sets.
     ui::UISprite sprite;
-    sprite.Create(name, {0.0f, 0.0f}, {1.0f, 1.0f}, false);
+    sprite.Create(name.find('.') == std::string::npos ? name : room->folder + "/" + name, {0.0f, 0.0f}, {1.0f, 1.0f},
+                  false);
     math::Vec2 size = sprite.HasImage() ? sprite.GetScaledSize(1.0f) : math::Vec2();
     if (!(size.x > 0.0f) || !(size.y > 0.0f)) {
         LOG_MSG(util::MSG_BADDATA, kLog) << "Unable to use '" << name << "' for autopicswap, image is not valid!!";

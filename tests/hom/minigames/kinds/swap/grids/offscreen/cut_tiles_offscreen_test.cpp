@@ -11,6 +11,7 @@
 #include "engine/render/graphics.h"
 #include "engine/util/frame_timer.h"
 #include "hom/items/hom_item.h"
+#include "hom/items/hom_item_factory.h"
 #include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/kinds/swap/grids/hom_minigame_autopicswap.h"
@@ -47,7 +48,7 @@ protected:
             for (int x = 0; x < 32; ++x)
                 picture.argb[static_cast<size_t>(y * 32 + x)] = kQuarters[y / 16][x / 16];
         Write("room/quad.png", testkit::MakePng(picture, testkit::PngOptions()));
-        homkit::ReadRows<hom::ItemListData>("ItemList = { { Name = 'quad', Item = 'room/quad.png', "
+        homkit::ReadRows<hom::ItemListData>("ItemList = { { Name = 'quad', Item = 'quad.png', "
                                             "Params = 'pos[(0;0)]' } }");
         hom::RegisterSpriteKinds(hom::HOMItemFactory::Get());
         util::FrameTimer::Instance();
@@ -116,7 +117,7 @@ TEST_F(CutTilesOffscreenTest, EveryTileShowsItsOwnQuarterWhereverTheDealPutIt)
         for (int32_t column = 0; column < 2; ++column)
             for (int32_t row = 0; row < 2; ++row) {
                 const std::string name =
-                    "room/quad.png_autopicswap" + std::to_string(column + 1) + "_" + std::to_string(row + 1);
+                    "quad.png_autopicswap" + std::to_string(column + 1) + "_" + std::to_string(row + 1);
                 const hom::HOMItem* tile = room->FindItem(name, false, nullptr);
                 ASSERT_NE(tile, nullptr) << name;
                 EXPECT_NEAR(tile->size.x * image_test::kScreen, static_cast<float>(c.side), 0.01f);
