@@ -38,6 +38,8 @@ public:
     enum NodeType : int32_t { kLine, kTurn, kTCross, kCross, kBlock, kStart, kStop, kCustom1, kCustom2, kTypeCount };
     // A file of more tiles than this is read up to it (logged).
     static constexpr int32_t kMaxNodes = 1024;
+    // Cells across or down a layout may hold; a grid or tile past it is refused (logged).
+    static constexpr int32_t kMaxSide = 64;
 
     // The type of a name, case ignored; block for any other name.
     static int32_t NodeTypeOf(const std::string& name);

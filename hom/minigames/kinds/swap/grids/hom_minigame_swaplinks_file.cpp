@@ -83,6 +83,12 @@ bool HOMMinigameSwapLinks::Load(const std::string& path)
     gridset->connectionTestOff = true;
     gridset->ReadSettings(grid);
     gridset->connected = false;
+    if (gridset->Width > kMaxSide || gridset->Height > kMaxSide) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << path << ": Grid of " << gridset->Width << " x " << gridset->Height
+                                         << " cells, more than " << kMaxSide << " x " << kMaxSide
+                                         << ": the grid starts empty";
+        gridset->Clear();
+    }
     for (int32_t t = 0; t < kTypeCount; ++t)
         sprites[static_cast<size_t>(t)] = script::ReadString(grid, NodeName(t), std::string());
     math::Vec2 cell;
@@ -108,7 +114,7 @@ bool HOMMinigameSwapLinks::Load(const std::string& path)
         SWAPLINKPIECE_INFO* piece = CreateNode({0.0f, 0.0f}, gridset->cellSize, script::ReadInt(entry, "Layer", 0), type);
         if (!piece)
             return;
-        if (!gridset->SetItemAt(piece->item, column, row, piece))
+        if (column >= kMaxSide || row >= kMaxSide || !gridset->SetItemAt(piece->item, column, row, piece))
             LOG_MSG(util::MSG_BADDATA, kLog) << path << ": tile " << count << " (" << node << ") at X " << column
                                              << ", Y " << row << " finds its cell taken or outside any grid";
         SetNodeType(piece, type);

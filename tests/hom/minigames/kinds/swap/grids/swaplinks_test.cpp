@@ -281,7 +281,8 @@ TEST_F(SwapLinks, ADamagedFileIsLoggedAndLeavesNoTiles)
                           Case{"Grid = 5", "no table Grid"},
                           Case{"Grid = { block = 'pipe_block', line = 'pipe_line', Items = { { Node = 'line', X = -1, Y = 9 } } }",
                                "finds its cell taken or outside any grid"},
-                          Case{"Grid = { Items = { { Node = 'line' } } }", "Cannot load sprite"}}) {
+                          Case{"Grid = { Items = { { Node = 'line' } } }", "Cannot load sprite"},
+                          Case{"Grid = { Width = 500, Height = 3, block = 'pipe_block' }", "more than 64 x 64"}}) {
         SCOPED_TRACE(c.text);
         log.Clear();
         files.Put("layouts/bad.lua", c.text);
