@@ -2,6 +2,8 @@
 // their turned connections, the start and stop that never move, locks,
 // NoSwap turns, the path from start to stop made by exchanges, the file
 // written and read back, damaged files, and the editing operations.
+#include <algorithm>
+
 #include "hom/items/hom_item.h"
 #include "hom/minigames/grids/hom_item_swap_gridset.h"
 #include "hom/minigames/kinds/swap/grids/hom_minigame_swaplinks.h"
@@ -336,6 +338,36 @@ TEST_F(SwapLinks, TheEditorsOperationsChangeTheTileUnderAPoint)
         << log.All();
     EXPECT_EQ(game->editor, nullptr);
     EXPECT_EQ(game->pieces.size(), 6u) << "the round goes on as it was";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SwapLinks, AHintMovesATileOfThePathHomeAndTheSkipSolvesTheRound)
+{
+    auto game = OpenPipes("");
+    ASSERT_NE(game, nullptr);
+    const auto homeCount = [&] {
+        int count = 0;
+        for (Piece* piece : game->pieces)
+            count += game->IsInHomeCell(Link(piece)) && Link(piece)->rotation == Link(piece)->homeRotation;
+        return count;
+    };
+    bool pathOff = false;
+    for (Piece* piece : game->pieces)
+        pathOff = pathOff || (std::find(game->hintSet.begin(), game->hintSet.end(), piece->item) != game->hintSet.end() &&
+                              (!game->IsInHomeCell(Link(piece)) || Link(piece)->rotation != Link(piece)->homeRotation));
+    const int before = homeCount();
+    EXPECT_EQ(game->ShowHint(0), 0) << "the holder may hint as well";
+    if (pathOff)
+        EXPECT_GT(homeCount(), before) << "a tile of the path went home";
+    game->Complete();
+    bool complete = false;
+    EXPECT_TRUE(FramesUntil(*game, [&] { return complete = complete || game->IsRoundComplete(); }));
+    EXPECT_EQ(homeCount(), 6) << "every tile home and at its home turn";
+    EXPECT_TRUE(game->gridset->connected);
+    EXPECT_FALSE(game->solving);
 }
 
 } // namespace

@@ -268,3 +268,28 @@ TEST_F(UniqueSwap, ASkipAlwaysEnds)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UniqueSwap, AHintClicksAPieceAndThePieceOnItsHomeIntoAnExchange)
+{
+    auto game = OpenUnique("latin", "CustomWidth[3],CustomHeight[3]");
+    ASSERT_NE(game, nullptr);
+    // Home, then the first two exchanged: only they are off home and not unique.
+    for (size_t i = 0; i < game->pieces.size(); ++i)
+        for (size_t j = i + 1; j < game->pieces.size(); ++j)
+            if (game->pieces[j]->place == static_cast<int32_t>(i))
+                game->SwapPair(game->pieces[i], game->pieces[j]);
+    game->SwapPair(game->pieces[0], game->pieces[1]);
+    ASSERT_FALSE(Unique(game->pieces[0]));
+    ASSERT_FALSE(Unique(game->pieces[1]));
+    EXPECT_EQ(game->ShowHint(0), 2);
+    ASSERT_FALSE(game->automators.empty());
+    EXPECT_TRUE(FramesUntil(*game, [&] { return game->automators.empty(); }));
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(game->pieces[i]->place, static_cast<int32_t>(i)) << "the hint's clicks exchanged them home";
+        EXPECT_TRUE(Unique(game->pieces[i]));
+    }
+}
+
+} // namespace
