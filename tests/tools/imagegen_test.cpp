@@ -153,6 +153,11 @@ TEST(Imagegen, PaintsEveryKindAsItsRecipeSays)
           {64, 32, 0xFF202020}, {0, 0, 0}}},
         {"domino_up.png 64 128 domino a=0 b=3",
          {{32, 32, 0xFFF0E8D8}, {32, 96, 0xFF202020}, {16, 80, 0xFF202020}, {32, 64, 0xFF202020}}},
+        // A turn of pipe, up and right, on its slate tile; a start's round cap in the middle.
+        {"pipe.png 64 64 pipe colour=#c89850 sides=ur",
+         {{32, 6, 0xFFC89850}, {58, 32, 0xFFC89850}, {6, 32, 0xFF5C646C}, {32, 58, 0xFF5C646C}}},
+        {"pipe_start.png 64 64 pipe colour=#50a060 sides=u end=yes",
+         {{32, 32, 0xFF50A060}, {32, 6, 0xFF50A060}, {32, 52, 0xFF5C646C}, {52, 32, 0xFF5C646C}}},
     };
     std::string recipe = "# every kind\n\n";
     for (const PictureCase& c : cases)
