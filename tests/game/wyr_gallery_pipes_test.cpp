@@ -36,7 +36,8 @@ protected:
         return nullptr;
     }
     // One exchange a frame, as a player's: a tile off its home cell with
-    // the tile that stands there.
+    // the tile that stands there; true once every tile is home and the
+    // round is won.
     static bool ExchangeOneHome(HOMMinigameSwapLinks& game)
     {
         for (hom::SWAPPIECE_INFO* each : game.pieces) {
@@ -50,6 +51,16 @@ protected:
             game.SwapPieces(piece, there);
             return false;
         }
+        if (game.solved)
+            return true;
+        // A deal that left every tile home: the path is judged at a change,
+        // so two tiles go away to come back.
+        for (hom::SWAPPIECE_INFO* a : game.pieces)
+            for (hom::SWAPPIECE_INFO* b : game.pieces)
+                if (a != b && game.CanSwapPieces(a, b) && game.CanPickPiece(a) && game.CanPickPiece(b)) {
+                    game.SwapPieces(a, b);
+                    return false;
+                }
         return true;
     }
 };
