@@ -162,4 +162,8 @@ Layers =
    -- ("gallery_cards"), where three peaks of cards are played off.
    { Name = "gallery_card_table", Image = "card_table.png", X = 640, Y = 600, Width = 130, Height = 90,
      ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
+
+   -- A tiled floor panel; a click opens its pipes close up ("gallery_pipes").
+   { Name = "gallery_pipes", Image = "pipes_panel.png", X = 880, Y = 600, Width = 120, Height = 90,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
 }

@@ -143,4 +143,6 @@ Actions = {
   { Name = "open_gallery_cards", Action = "START_MINIGAME", Var1 = "gallery_cards" },
   -- The attic's old balance opens its close-up (attic scales).
   { Name = "open_attic_scales", Action = "START_MINIGAME", Var1 = "attic_scales" },
+  -- The gallery's tiled floor panel opens its pipes (gallery_pipes).
+  { Name = "open_gallery_pipes", Action = "START_MINIGAME", Var1 = "gallery_pipes" },
 }

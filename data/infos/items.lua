@@ -460,4 +460,8 @@ Items =
    { Name = "attic_scales_w2", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "attic_scales_w3", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "attic_scales_w6", IsVisible = true, IsActive = true, Cursor = "hand" },
+   -- The gallery's tiled floor panel (gallery_pipes): a click opens its pipes close up; the floor beneath them.
+   { Name = "gallery_pipes", Description = "ITEM_GALLERY_PIPES", Tooltip = "ITEM_GALLERY_PIPES",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_pipes" },
+   { Name = "gallery_pipes_floor", IsVisible = true, DisableInteraction = true },
 }

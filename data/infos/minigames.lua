@@ -136,4 +136,9 @@ Minigames = {
   { Name = "attic_scales", Type = "scaleindswap", Room = "attic_scales", ItemList = "attic_scales",
     UIType = "ui_generic", UIPanel = "attic_scales", Parameters = "ScaleAngle[25],TurnSpeed[30],Alignment[1]",
     WinDelay = 3, CompletedKeyword = "attic_scales_level" },
+  -- The gallery's tiled floor panel (gallery_pipes): two rounds of pipe
+  -- tiles, each read from its own layout (layouts/gallery_pipes_001.lua,
+  -- _002.lua), exchanged until a pipe runs from the start to the stop.
+  { Name = "gallery_pipes", Type = "linkswap", Room = "gallery_pipes", Rounds = 2, Parameters = "NoRotate",
+    UIType = "ui_generic", UIPanel = "gallery_pipes", CompletedKeyword = "gallery_pipes_done" },
 }

@@ -60,4 +60,6 @@ Room =
    { Name = "gallery_cards", File = "gallery_cards/gallery_cards.lua", RoomTags = "indoor" },
    -- The old balance of the attic, opened over the attic (attic scales).
    { Name = "attic_scales", File = "attic_scales/attic_scales.lua", RoomTags = "indoor" },
+   -- The pipes of the gallery's tiled floor panel, opened over the gallery (gallery_pipes).
+   { Name = "gallery_pipes", File = "gallery_pipes/gallery_pipes.lua", RoomTags = "indoor" },
 }

@@ -15,6 +15,7 @@
 #include "hom/minigames/kinds/nodes/hom_minigame_nodepathbase.h"
 #include "hom/minigames/kinds/slide/hom_minigame_sliderbase.h"
 #include "hom/minigames/kinds/sequencer/hom_minigame_sequencer.h"
+#include "hom/minigames/kinds/swap/grids/grid_swap_kinds.h"
 #include "hom/minigames/kinds/swap/hom_minigame_swapbase.h"
 #include "hom/minigames/kinds/tabletop/hom_minigame_tabletop.h"
 
@@ -84,6 +85,8 @@ HOMMinigameFactory::HOMMinigameFactory()
     RegisterDrawingKinds(*this);
     RegisterSequencerKinds(*this);
     RegisterTabletopKinds(*this);
+    // The swaps on grids and cut pictures (the gallery's pipes).
+    RegisterGridSwapKinds(*this);
 }
 
 HOMMinigameFactory::MINIGAME_FUNC* HOMMinigameFactory::Register(const std::string& key, const std::string& extra,

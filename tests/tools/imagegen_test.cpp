@@ -159,6 +159,11 @@ TEST(Imagegen, PaintsEveryKindAsItsRecipeSays)
          {{16, 20, 0xFFC82020}, {48, 20, 0xFFF8F4EA}, {32, 100, 0xFFF8F4EA}, {0, 0, 0}}},
         {"card_queen.png 64 128 card suit=4 rank=12",
          {{16, 20, 0xFF202028}, {48, 84, 0xFF202028}, {32, 110, 0xFFD1CEC7, 2}, {32, 124, 0xFFF8F4EA}}},
+        // A turn of pipe, up and right, on its slate tile; a start's round cap in the middle.
+        {"pipe.png 64 64 pipe colour=#c89850 sides=ur",
+         {{32, 6, 0xFFC89850}, {58, 32, 0xFFC89850}, {6, 32, 0xFF5C646C}, {32, 58, 0xFF5C646C}}},
+        {"pipe_start.png 64 64 pipe colour=#50a060 sides=u end=yes",
+         {{32, 32, 0xFF50A060}, {32, 6, 0xFF50A060}, {32, 52, 0xFF5C646C}, {52, 32, 0xFF5C646C}}},
     };
     std::string recipe = "# every kind\n\n";
     for (const PictureCase& c : cases)

@@ -272,6 +272,7 @@ const std::map<std::string, Painter>& Painters()
         {"desk", PaintDesk}, {"inkpot", PaintInkPot}, {"bird", PaintBird},
         {"cat", PaintCat}, {"leaf", PaintLeaf}, {"bonfire", PaintBonfire}, {"domino", PaintDomino},
         {"card", PaintCard},
+        {"pipe", PaintPipe},
     };
     return painters;
 }

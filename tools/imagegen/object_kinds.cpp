@@ -473,4 +473,27 @@ bool PaintCard(RecipeParams& p, Canvas& c, std::string* error)
     });
 }
 
+bool PaintPipe(RecipeParams& p, Canvas& c, std::string* error)
+{
+    return PaintThing(p, c, error, [&](RecipeParams& params, const Layout& l, std::vector<Part>& parts) {
+        const Rgba slate{0.361f, 0.392f, 0.424f, 1.0f}; // #5c646c
+        const Rgba pipe = Colour(params, "colour");
+        const Rgba tile = Colour(params, "tile", &slate);
+        const std::string sides = params.Text("sides", false).value_or("");
+        const bool end = params.Choice("end", {"no", "yes"}, "no") == "yes";
+        // Each side named (u up, r right, d down, l left) gets a pipe from the middle to its edge.
+        static const std::pair<char, Point> kSides[] = {
+            {'u', {0.5f, 0.0f}}, {'r', {1.0f, 0.5f}}, {'d', {0.5f, 1.0f}}, {'l', {0.0f, 0.5f}}};
+        for (char side : sides)
+            if (std::none_of(std::begin(kSides), std::end(kSides), [side](const auto& s) { return s.first == side; }))
+                params.Fail("sides", "only u, r, d and l");
+        if (end)
+            parts.push_back(l.Circle(0.5f, 0.5f, 0.2f, pipe));
+        for (const auto& [side, edge] : kSides)
+            if (sides.find(side) != std::string::npos)
+                parts.push_back(l.Line({{0.5f, 0.5f}, edge}, 0.28f, pipe));
+        parts.push_back(l.Box(0.02f, 0.02f, 0.98f, 0.98f, tile, 0.06f));
+    });
+}
+
 } // namespace imagegen

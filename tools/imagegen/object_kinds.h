@@ -28,6 +28,10 @@
 //                                         a diamond, a heart-like drop and a pointed spade, red for
 //                                         2 and 3; rank 1 to 13 marks in rows of three, court
 //                                         cards under a band)
+//   pipe      colour [sides=urdl] [tile=#5c646c] [end=no|yes]
+//                                         (a square tile with a pipe from the middle to each named
+//                                         side, u up, r right, d down, l left; end puts a round cap
+//                                         in the middle)
 // All but room take [outline=#1a120a] [outline_width] (default: a fiftieth
 // of the shorter side).
 #include <string>
@@ -56,5 +60,6 @@ bool PaintLeaf(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintBonfire(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintDomino(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 bool PaintCard(toolkit::RecipeParams& p, Canvas& c, std::string* error);
+bool PaintPipe(toolkit::RecipeParams& p, Canvas& c, std::string* error);
 
 } // namespace imagegen

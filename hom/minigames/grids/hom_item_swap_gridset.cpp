@@ -14,12 +14,25 @@ bool IsSingleDirection(int32_t value) { return value == 1 || value == 2 || value
 
 } // namespace
 
+int32_t HOMItemSwapGridset::QuarterTurns(float degrees)
+{
+    if (!std::isfinite(degrees))
+        return 0;
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f)
+        wrapped += 360.0f;
+    // An angle a hair short of a quarter (left by an animated turn) counts as it.
+    const float quarters = wrapped / 90.0f;
+    const float next = std::ceil(quarters);
+    const int32_t turns = static_cast<int32_t>(next - quarters < 0.00001f ? next : std::floor(quarters));
+    return turns % 4;
+}
+
 bool HOMItemSwapGridset::Connects(const GridCell* cell, int32_t direction) const
 {
-    if (!cell || !cell->item)
+    if (!cell)
         return false;
-    const float turns = std::trunc(cell->item->rotation / 90.0f);
-    const int32_t quarter = std::isfinite(turns) ? static_cast<int32_t>(std::fmod(turns, 4.0f)) : 0;
+    const int32_t quarter = cell->item ? QuarterTurns(cell->item->rotation) : 0;
     const int32_t bit = ((direction + quarter) % 4 + 4) % 4;
     return (cell->value >> bit) & 1;
 }
@@ -46,30 +59,49 @@ void HOMItemSwapGridset::OnItemChanged(HOMItem* item)
 
 bool HOMItemSwapGridset::IsConnected() const
 {
+    bool reached = false;
+    PathItems(&reached);
+    return reached;
+}
+
+// Breadth first from the first end, sides tried up, right, down, left.
+std::vector<HOMItem*> HOMItemSwapGridset::PathItems(bool* reached) const
+{
+    if (reached)
+        *reached = false;
     std::vector<const GridCell*> ends;
     for (int32_t i = 0; cells && i < Width * Height && ends.size() < 2; ++i)
-        if (IsSingleDirection(cells[i].value))
+        if (cells[i].item && IsSingleDirection(cells[i].value))
             ends.push_back(&cells[i]);
-    if (ends.size() < 2)
-        return false;
+    if (ends.size() < 2) {
+        // Without a start and a stop there is nothing to join.
+        if (reached)
+            *reached = true;
+        return {};
+    }
     std::vector<bool> seen(static_cast<size_t>(Width) * Height, false);
     const auto index = [this](const GridCell* cell) { return static_cast<size_t>(cell - cells.get()); };
-    std::vector<const GridCell*> open{ends[0]};
+    std::vector<const GridCell*> visited{ends[0]};
     seen[index(ends[0])] = true;
-    while (!open.empty()) {
-        const GridCell* cell = open.back();
-        open.pop_back();
-        if (cell == ends[1])
-            return true;
+    for (size_t front = 0; front < visited.size(); ++front) {
+        const GridCell* cell = visited[front];
         for (int32_t d = 0; d < 4; ++d) {
             const GridCell* next = GetNeighbour(cell, d);
             if (!next || seen[index(next)] || !Connects(cell, d) || !Connects(next, OppositeDirection(d)))
                 continue;
             seen[index(next)] = true;
-            open.push_back(next);
+            visited.push_back(next);
+            if (next != ends[1])
+                continue;
+            if (reached)
+                *reached = true;
+            std::vector<HOMItem*> out;
+            for (const GridCell* on : visited)
+                out.push_back(on->item);
+            return out;
         }
     }
-    return false;
+    return {};
 }
 
 bool HOMItemSwapGridset::AllCorrect() const

@@ -72,6 +72,8 @@ int32_t OppositeDirection(int32_t direction)
         return 2;
     case 1:
         return 3;
+    case 2:
+        return 0;
     case 3:
         return 1;
     default:

@@ -245,7 +245,7 @@ TEST_F(ItemGridTest, ConnectingPiecesJoinTheEndsThroughTheirTurnedSides)
     hom::HOMItem* lone = At("lone", 0.0f, 0.0f);
     ASSERT_TRUE(grid.SetItemAt(lone, 0, 0, nullptr));
     grid.SetItemValue(2, lone, false);
-    EXPECT_FALSE(grid.IsConnected()) << "one end alone joins nothing";
+    EXPECT_TRUE(grid.IsConnected()) << "with fewer than two ends there is nothing to join";
     grid.connectionTestOff = true;
     grid.connected = true;
     grid.OnItemChanged(lone);

@@ -1,0 +1,124 @@
+// The gallery's tiled floor panel in the real program: the panel opens its
+// pipes close up, the first round's tiles are exchanged back into their
+// home cells, which joins the start to the stop, and the second round lays
+// the tiles of its own layout file. Nothing on the way logs an error.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/util/log.h"
+#include "hom/minigames/grids/hom_item_swap_gridset.h"
+#include "hom/minigames/hom_minigame_event_hub.h"
+#include "hom/minigames/kinds/swap/grids/hom_minigame_swaplinks.h"
+#include "tests/game/game_run.h"
+
+namespace {
+
+using namespace gametest;
+using hom::HOMMinigameSwapLinks;
+
+// The panel's middle in the gallery (data/gallery/gallery.lua).
+constexpr float kPanelX = 940.0f / kWidth;
+constexpr float kPanelY = 645.0f / kHeight;
+
+class WyrGalleryPipesTest : public GameRunTest {
+protected:
+    static HOMMinigameSwapLinks* Pipes()
+    {
+        return dynamic_cast<HOMMinigameSwapLinks*>(hom::HOMMinigameEventHub::Get().FindByName("gallery_pipes"));
+    }
+    static hom::SWAPLINKPIECE_INFO* TileOfType(HOMMinigameSwapLinks& game, int32_t type)
+    {
+        for (hom::SWAPPIECE_INFO* piece : game.pieces)
+            if (static_cast<hom::SWAPLINKPIECE_INFO*>(piece)->type == type)
+                return static_cast<hom::SWAPLINKPIECE_INFO*>(piece);
+        return nullptr;
+    }
+    // One exchange a frame, as a player's: a tile off its home cell with
+    // the tile that stands there; true once every tile is home and the
+    // round is won.
+    static bool ExchangeOneHome(HOMMinigameSwapLinks& game)
+    {
+        for (hom::SWAPPIECE_INFO* each : game.pieces) {
+            auto* piece = static_cast<hom::SWAPLINKPIECE_INFO*>(each);
+            if (game.IsInHomeCell(piece))
+                continue;
+            const hom::GridCell* home = game.gridset->GetCell(piece->homeColumn, piece->homeRow);
+            hom::SWAPPIECE_INFO* there = home ? game.PieceOf(home->item) : nullptr;
+            if (!there)
+                return false;
+            game.SwapPieces(piece, there);
+            return false;
+        }
+        if (game.solved)
+            return true;
+        // A deal that left every tile home: the path is judged at a change,
+        // so two tiles go away to come back.
+        for (hom::SWAPPIECE_INFO* a : game.pieces)
+            for (hom::SWAPPIECE_INFO* b : game.pieces)
+                if (a != b && game.CanSwapPieces(a, b) && game.CanPickPiece(a) && game.CanPickPiece(b)) {
+                    game.SwapPieces(a, b);
+                    return false;
+                }
+        return true;
+    }
+};
+
+TEST_F(WyrGalleryPipesTest, TheFirstRoundIsJoinedByExchangesAndTheSecondReadsItsOwnFile)
+{
+    std::string firstLayout;
+    size_t firstTiles = 0;
+    int32_t secondStartColumn = -1;
+    size_t secondTiles = 0;
+    {
+        Player player;
+        ThroughBootToMenu(player);
+        AddProfileSteps(player, "Ada");
+        AddPlay(player);
+        player.Add("into the gallery, as a door leads there", [] {
+            if (RoomName() != "hall")
+                return false;
+            dynamic_cast<WyrPlayState*>(Flow().GetCurrentState())->SetNextRoom("gallery", 0.0f, true);
+            return true;
+        });
+        player.Add("the floor panel clicked", [&player] {
+            if (RoomName() != "gallery" || !Settled())
+                return false;
+            player.Click(kPanelX, kPanelY);
+            return true;
+        });
+        AddWait(player, "its pipes laid close up", [&firstLayout, &firstTiles] {
+            HOMMinigameSwapLinks* game = Pipes();
+            if (!game || !Settled() || game->closing || game->pieces.empty())
+                return false;
+            firstLayout = game->LayoutPath();
+            firstTiles = game->pieces.size();
+            return true;
+        });
+        player.Add("the tiles exchanged home one by one", [] {
+            HOMMinigameSwapLinks* game = Pipes();
+            if (!game)
+                return false;
+            // Once the first round is won the holder lays the second.
+            return game->GetRound() != 1 || (!game->IsBusy() && ExchangeOneHome(*game));
+        });
+        AddWait(player, "the second round laid from its own file", [&secondStartColumn, &secondTiles] {
+            HOMMinigameSwapLinks* game = Pipes();
+            if (!game || game->GetRound() != 2 || game->pieces.empty())
+                return false;
+            const hom::SWAPLINKPIECE_INFO* start = TileOfType(*game, HOMMinigameSwapLinks::kStart);
+            secondStartColumn = start ? start->homeColumn : -1;
+            secondTiles = game->pieces.size();
+            return game->LayoutPath() == "layouts/gallery_pipes_002.lua";
+        });
+        player.AddQuit();
+        EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
+    }
+    EXPECT_EQ(firstLayout, "layouts/gallery_pipes_001.lua");
+    EXPECT_EQ(firstTiles, 12u);
+    EXPECT_EQ(secondTiles, 12u);
+    EXPECT_EQ(secondStartColumn, 1) << "the second layout's start, not the first's";
+}
+
+} // namespace
