@@ -294,7 +294,9 @@ TEST_F(SwapLinks, ADamagedFileIsLoggedAndLeavesNoTiles)
         game->ShowHint(0);
         game->Tick(kFrame);
     }
-    // No layout at all for the round.
+    // No layout at all for the round. The next game reads the minigame
+    // table again, which frees the row this one holds.
+    game.reset();
     log.Clear();
     auto lost = OpenPipes("", 5);
     ASSERT_NE(lost, nullptr);

@@ -219,6 +219,8 @@ TEST_F(UniqueSwap, NoEmptySwapKeepsTwoPiecesWithoutGroupsApart)
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(Arrangement(*bare), (std::vector<std::string>{"tile_1", "tile_2"}));
     bare->Close();
+    // The next game reads the minigame table again, which frees the row this one holds.
+    bare.reset();
 
     auto game = OpenUnique("empty", "NoEmptySwap");
     ASSERT_NE(game, nullptr);
