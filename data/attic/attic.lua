@@ -48,4 +48,7 @@ Layers =
    -- The play screen's bar covers the bottom 100 pixels: the band is taller.
    { Name = "attic_exit[clickzone:bottom]", X = 0, Y = 588, Width = 1366, Height = 180,
      ImageWidth = 1366, ImageHeight = 180, LayerID = 90 },
+   -- A clockmaker's board of three dials; a click opens it close up.
+   { Name = "attic_clock_board", Image = "clock_board.png", X = 1130, Y = 100, Width = 150, Height = 110,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
 }

@@ -135,4 +135,6 @@ Actions = {
   { Name = "open_attic_keypad", Action = "START_MINIGAME", Var1 = "attic_keypad" },
   -- The gallery's music stand opens its sheet of notes.
   { Name = "open_gallery_notes", Action = "START_MINIGAME", Var1 = "gallery_notes" },
+  -- The attic's clockmaker's board opens close up.
+  { Name = "open_attic_clocks", Action = "START_MINIGAME", Var1 = "attic_clocks" },
 }

@@ -135,4 +135,13 @@ ItemList =
    { Name = "gallery_notes", Item = "gallery_notes_mid", CustomData = "guide[note_mid]" },
    { Name = "gallery_notes", Item = "gallery_notes_high", CustomData = "guide[note_high]" },
    { Name = "gallery_notes", Item = "gallery_notes_bell", CustomData = "trigger" },
+   -- The attic's clockmaker's board: each hand is its own timer and pick.
+   { Name = "attic_clocks", Item = "attic_clocks_hand_1", IsStatic = 1, RoundMin = 1, RoundMax = 1,
+     Params = "Timer['rotate'],Angle1[315],Angle2[45],Time[4.0]" },
+   { Name = "attic_clocks", Item = "attic_clocks_hand_2", IsStatic = 1, RoundMin = 1, RoundMax = 1,
+     Params = "Timer['rotate'],Angle1[315],Angle2[45],Time[5.0]" },
+   { Name = "attic_clocks", Item = "attic_clocks_hand_4", IsStatic = 1, RoundMin = 2, RoundMax = 2,
+     Params = "Timer['rotate'],Angle1[315],Angle2[45],Time[3.0]" },
+   { Name = "attic_clocks", Item = "attic_clocks_hand_3", IsStatic = 1, RoundMin = 2, RoundMax = 2,
+     Params = "Timer['rotate'],Angle1[315],Angle2[45],Time[4.0]" },
 }

@@ -52,4 +52,6 @@ Room =
    { Name = "attic_keypad", File = "attic_keypad/attic_keypad.lua", RoomTags = "indoor" },
    -- The sheet of the gallery's music stand, opened over the gallery.
    { Name = "gallery_notes", File = "gallery_notes/gallery_notes.lua", RoomTags = "indoor" },
+   -- The clockmaker's board of the attic, opened over the attic.
+   { Name = "attic_clocks", File = "attic_clocks/attic_clocks.lua", RoomTags = "indoor" },
 }

@@ -16,6 +16,8 @@
 #include "hom/minigames/kinds/slide/hom_minigame_sliderbase.h"
 #include "hom/minigames/kinds/sequencer/hom_minigame_sequencer.h"
 #include "hom/minigames/kinds/swap/hom_minigame_swapbase.h"
+// The clockmaker's board: the timer kind.
+#include "hom/minigames/kinds/selection/hom_minigame_timer.h"
 
 namespace hom {
 
@@ -82,6 +84,7 @@ HOMMinigameFactory::HOMMinigameFactory()
     RegisterNodeKinds(*this);
     RegisterDrawingKinds(*this);
     RegisterSequencerKinds(*this);
+    RegisterTimerKind(*this);
 }
 
 HOMMinigameFactory::MINIGAME_FUNC* HOMMinigameFactory::Register(const std::string& key, const std::string& extra,
