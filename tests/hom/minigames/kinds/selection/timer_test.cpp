@@ -329,8 +329,9 @@ TEST_F(TimerTest, TheRoundIsKeptInFourBytes)
         std::memcpy(data.Allocate(static_cast<uint32_t>(size)), bytes.data(), size);
         record.value = 0;
         EXPECT_EQ(hom::ValueSaveData::ReadPayload(data, record), size == 4) << size;
-        if (size == 4)
+        if (size == 4) {
             EXPECT_EQ(record.value, 1);
+        }
     }
 }
 
