@@ -212,10 +212,11 @@ void HOMMinigameTimer::OnSkip(bool isLastRound, bool won)
         }
     }
     HOMMinigameSelectionBase::OnSkip(isLastRound, won);
-    if (won && !isLastRound) {
-        StartRoundEndEffect();
+    // The round's own end effect, when the row names one, was started with
+    // the win; starting one here would run the row's win delay as a round
+    // effect, whose end reads as the whole game's.
+    if (won && !isLastRound)
         ApplyRoundVisibility(round);
-    }
 }
 
 bool HOMMinigameTimer::RestoreValue(int32_t value)

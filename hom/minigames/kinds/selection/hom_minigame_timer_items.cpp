@@ -60,10 +60,11 @@ HOMMinigameTimer::TIMER_ITEM_ROTATE::TIMER_ITEM_ROTATE(HOMItem* item, const Item
     }
     float period = params.GetFloat("Time", 0.0f);
     if (!std::isfinite(period) || period > kLongestTurn) {
+        const float bounded = std::isfinite(period) ? kLongestTurn : kDefaultTurn;
         LOG_MSG(util::MSG_BADDATA, kLog) << "Item list entry " << entry->item << ": Time " << period
-                                         << " is outside 0.1 to " << kLongestTurn << "; a turn takes "
-                                         << (std::isfinite(period) ? kLongestTurn : kDefaultTurn) << " s";
-        period = std::isfinite(period) ? kLongestTurn : kDefaultTurn;
+                                         << " is outside 0.1 to " << static_cast<int>(kLongestTurn)
+                                         << " s; a turn takes " << static_cast<int>(bounded) << " s";
+        period = bounded;
     }
     if (period < 0.1f)
         period = kDefaultTurn;

@@ -146,6 +146,7 @@ TEST_F(TimerTest, WindowsOfAnglesAndFrames)
     EXPECT_FLOAT_EQ(HOMMinigameTimer::TIMER_ITEM_ROTATE(hand, &quick).counter.duration, 5.0f);
     const hom::ItemListEntry slow = Entry("Time[2.0]");
     HOMMinigameTimer::TIMER_ITEM_ROTATE turning(hand, &slow);
+    hand->rotation = 0.0f;
     turning.Tick(0.5f);
     EXPECT_FLOAT_EQ(hand->rotation, 0.0f) << "not running";
     turning.Start();
@@ -183,7 +184,8 @@ TEST_F(TimerTest, ABadTurnIsBoundedWithOneLine)
     hom::HOMItem* hand = Find("ha");
     const hom::ItemListEntry endless = Entry("Time[99999.0]");
     EXPECT_FLOAT_EQ(HOMMinigameTimer::TIMER_ITEM_ROTATE(hand, &endless).counter.duration, 3600.0f);
-    EXPECT_EQ(log.Count("Time 99999 is outside", util::MSG_BADDATA), 1);
+    EXPECT_EQ(log.Count("ha: Time 99999", util::MSG_BADDATA), 1) << log.All();
+    EXPECT_TRUE(log.Contains("is outside 0.1 to 3600 s; a turn takes 3600 s")) << log.All();
 }
 
 TEST_F(TimerTest, OrderedRefusesTheSecondItemFirstEvenInsideItsWindow)
@@ -293,12 +295,15 @@ TEST_F(TimerTest, ItemsAndTimersAreShownAndHiddenByRound)
     EXPECT_EQ(Press(game, Find("a")), 1);
     ASSERT_TRUE(Settle(game));
     EXPECT_EQ(game->round, 1);
+    // The row names no round effect: its win delay run as one would end the game.
+    EXPECT_FALSE(game->IsEndEffectActive(false));
+    EXPECT_FALSE(game->IsRoundComplete());
     EXPECT_EQ(shown(), (std::vector<bool>{false, true, false, true}));
     EXPECT_TRUE(TimerOf(game, "hb")->running) << "started as its item came";
     EXPECT_EQ(Names(game->correctSet), (std::vector<std::string>{"b"}));
     EXPECT_TRUE(std::find(ui.messages.begin(), ui.messages.end(), "TIMER_CORRECT_MSG") != ui.messages.end());
     EXPECT_EQ(Press(game, Find("b")), 1);
-    EXPECT_TRUE(TickUntil(game, [&] { return game->IsRoundComplete(); }));
+    EXPECT_TRUE(TickUntil(game, [&] { return game->IsRoundComplete() || game->solved; }));
     EXPECT_TRUE(game->solved);
 }
 
@@ -356,7 +361,7 @@ TEST_F(TimerTest, ARestoredRoundContinuesThereWithFreshTimersAndAStrayOneStartsA
     EXPECT_FALSE(Find("a")->IsVisible());
     EXPECT_TRUE(Find("b")->IsVisible());
     EXPECT_EQ(Press(back, Find("b")), 1);
-    EXPECT_TRUE(TickUntil(back, [&] { return back->IsRoundComplete(); }));
+    EXPECT_TRUE(TickUntil(back, [&] { return back->IsRoundComplete() || back->solved; }));
     minigames.clear();
 
     links.record->value = 99;
