@@ -61,15 +61,31 @@ protected:
                 return timer.get();
         return nullptr;
     }
-    // The board at rest between picks: no round change on its way.
+    // The board at rest between picks: no prompt, no round change on its way.
     static bool Ready()
     {
         const hom::HOMMinigameTimer* game = Clocks();
-        return game && Settled() && !game->closing && !game->roundEndPending && !game->IsEndEffectActive(false);
+        return game && Settled() && !Shown("messagebox") && !game->closing && !game->roundEndPending &&
+               game->pendingMessage.empty() && !game->IsEndEffectActive(false);
     }
-    static void AddOpened(Player& player, int32_t round)
+    // The prompt's OK, once a message is up; its text is kept.
+    void AddMessage(Player& player, const std::string& what)
+    {
+        player.Add(what, [this] {
+            if (!Shown("messagebox") || !Settled())
+                return false;
+            messages.push_back(Widget("messagebox")->GetDisplayText());
+            return true;
+        });
+        player.Add(what + " taken", [&player] {
+            player.Click(Widget("btn_ok"));
+            return true;
+        });
+    }
+    void AddOpened(Player& player, int32_t round)
     {
         AddClick(player, "the board clicked", kBoardX, kBoardY);
+        AddMessage(player, "the start message");
         AddWait(player, "its close-up open in round " + std::to_string(round + 1), [round] {
             const hom::HOMMinigameTimer* game = Clocks();
             return Ready() && game->round == round && game->timers.size() == 4;
@@ -97,6 +113,7 @@ protected:
 
     std::vector<std::string> corrects;
     std::vector<std::string> wrongs;
+    std::vector<std::string> messages;
 };
 
 TEST_F(WyrAtticClocksTest, AHandClickedOutsideItsWindowRestartsTheRoundAndTheRoundIsKept)
@@ -114,15 +131,17 @@ TEST_F(WyrAtticClocksTest, AHandClickedOutsideItsWindowRestartsTheRoundAndTheRou
         AddClickAt(player, 2, 318.0f, 335.0f);
         AddWait(player, "the middle hand taken", [this] { return corrects.size() == 1 && !Hand(2)->running; });
         AddClickAt(player, 1, 120.0f, 240.0f);
+        AddMessage(player, "the wrong message");
         AddWait(player, "the round started again", [this, &restarted] {
             const hom::HOMMinigameTimer* game = Clocks();
-            if (wrongs.empty() || !game || game->roundEndPending)
+            if (wrongs.empty() || !Ready())
                 return false;
             restarted = game->round == 0 && game->selected.empty() && Hand(1)->running && Hand(2)->running;
             return true;
         });
         AddClickAt(player, 1, 318.0f, 335.0f);
         AddClickAt(player, 2, 318.0f, 335.0f);
+        AddMessage(player, "the round message");
         AddWait(player, "the second round", [&secondRound] {
             const hom::HOMMinigameTimer* game = Clocks();
             if (!Ready() || game->round != 1)
@@ -139,6 +158,9 @@ TEST_F(WyrAtticClocksTest, AHandClickedOutsideItsWindowRestartsTheRoundAndTheRou
               (std::vector<std::string>{"attic_clocks_hand_2", "attic_clocks_hand_1", "attic_clocks_hand_2"}));
     EXPECT_TRUE(restarted) << "after the wrong click nothing stayed picked and both hands turned again";
     EXPECT_EQ(secondRound, (std::vector<bool>{false, false, true, true}));
+    EXPECT_EQ(messages, (std::vector<std::string>{"Click each hand while it points up.",
+                                                  "Too early or too late. Once more.",
+                                                  "Well timed! Now the next dials."}));
 
     bool running = false;
     {
