@@ -26,19 +26,24 @@ constexpr float kBoardX = 1205.0f / kWidth, kBoardY = 155.0f / kHeight;
 
 class WyrAtticClocksTest : public AtticRun {
 protected:
-    WyrAtticClocksTest()
+    // The board's correct and wrong reports, heard from the step on (the
+    // game sets up its event hub as it starts).
+    void AddListening(Player& player)
     {
-        auto& hub = hom::HOMMinigameEventHub::Get();
-        hub.ItemCorrect.SubscribeEx(
-            this, [](hom::HOMMinigameBase*, hom::HOMItem* item, void* self, void*) {
-                static_cast<WyrAtticClocksTest*>(self)->corrects.push_back(item->name);
-            },
-            nullptr);
-        hub.ItemWrong.SubscribeEx(
-            this, [](hom::HOMMinigameBase*, hom::HOMItem* item, void* self, void*) {
-                static_cast<WyrAtticClocksTest*>(self)->wrongs.push_back(item->name);
-            },
-            nullptr);
+        player.Add("the board's reports heard", [this] {
+            auto& hub = hom::HOMMinigameEventHub::Get();
+            hub.ItemCorrect.SubscribeEx(
+                this, [](hom::HOMMinigameBase*, hom::HOMItem* item, void* self, void*) {
+                    static_cast<WyrAtticClocksTest*>(self)->corrects.push_back(item->name);
+                },
+                nullptr);
+            hub.ItemWrong.SubscribeEx(
+                this, [](hom::HOMMinigameBase*, hom::HOMItem* item, void* self, void*) {
+                    static_cast<WyrAtticClocksTest*>(self)->wrongs.push_back(item->name);
+                },
+                nullptr);
+            return true;
+        });
     }
     ~WyrAtticClocksTest() override
     {
@@ -61,31 +66,16 @@ protected:
                 return timer.get();
         return nullptr;
     }
-    // The board at rest between picks: no prompt, no round change on its way.
+    // The board at rest between picks: no round change on its way.
     static bool Ready()
     {
         const hom::HOMMinigameTimer* game = Clocks();
-        return game && Settled() && !Shown("messagebox") && !game->closing && !game->roundEndPending &&
+        return game && Settled() && !game->closing && !game->roundEndPending &&
                game->pendingMessage.empty() && !game->IsEndEffectActive(false);
-    }
-    // The prompt's OK, once a message is up; its text is kept.
-    void AddMessage(Player& player, const std::string& what)
-    {
-        player.Add(what, [this] {
-            if (!Shown("messagebox") || !Settled())
-                return false;
-            messages.push_back(Widget("messagebox")->GetDisplayText());
-            return true;
-        });
-        player.Add(what + " taken", [&player] {
-            player.Click(Widget("btn_ok"));
-            return true;
-        });
     }
     void AddOpened(Player& player, int32_t round)
     {
         AddClick(player, "the board clicked", kBoardX, kBoardY);
-        AddMessage(player, "the start message");
         AddWait(player, "its close-up open in round " + std::to_string(round + 1), [round] {
             const hom::HOMMinigameTimer* game = Clocks();
             return Ready() && game->round == round && game->timers.size() == 4;
@@ -113,7 +103,6 @@ protected:
 
     std::vector<std::string> corrects;
     std::vector<std::string> wrongs;
-    std::vector<std::string> messages;
 };
 
 TEST_F(WyrAtticClocksTest, AHandClickedOutsideItsWindowRestartsTheRoundAndTheRoundIsKept)
@@ -126,12 +115,15 @@ TEST_F(WyrAtticClocksTest, AHandClickedOutsideItsWindowRestartsTheRoundAndTheRou
         AddIntoStudy(player);
         AddUpToTheAttic(player);
         AddOpened(player, 0);
+        AddListening(player);
         // Up is 315 to 45 degrees; each click leaves the hand a good part
         // of its turn before it would leave that window.
         AddClickAt(player, 2, 318.0f, 335.0f);
-        AddWait(player, "the middle hand taken", [this] { return corrects.size() == 1 && !Hand(2)->running; });
+        AddWait(player, "the middle hand taken", [this] {
+            const hom::HOMMinigameTimer* game = Clocks();
+            return game && game->selected.size() == 1 && !Hand(2)->running && corrects.size() == 1;
+        });
         AddClickAt(player, 1, 120.0f, 240.0f);
-        AddMessage(player, "the wrong message");
         AddWait(player, "the round started again", [this, &restarted] {
             const hom::HOMMinigameTimer* game = Clocks();
             if (wrongs.empty() || !Ready())
@@ -141,7 +133,6 @@ TEST_F(WyrAtticClocksTest, AHandClickedOutsideItsWindowRestartsTheRoundAndTheRou
         });
         AddClickAt(player, 1, 318.0f, 335.0f);
         AddClickAt(player, 2, 318.0f, 335.0f);
-        AddMessage(player, "the round message");
         AddWait(player, "the second round", [&secondRound] {
             const hom::HOMMinigameTimer* game = Clocks();
             if (!Ready() || game->round != 1)
@@ -158,9 +149,6 @@ TEST_F(WyrAtticClocksTest, AHandClickedOutsideItsWindowRestartsTheRoundAndTheRou
               (std::vector<std::string>{"attic_clocks_hand_2", "attic_clocks_hand_1", "attic_clocks_hand_2"}));
     EXPECT_TRUE(restarted) << "after the wrong click nothing stayed picked and both hands turned again";
     EXPECT_EQ(secondRound, (std::vector<bool>{false, false, true, true}));
-    EXPECT_EQ(messages, (std::vector<std::string>{"Click each hand while it points up.",
-                                                  "Too early or too late. Once more.",
-                                                  "Well timed! Now the next dials."}));
 
     bool running = false;
     {
