@@ -29,6 +29,4 @@ Layers =
      ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
    { Name = "attic_clocks_hand_3", Image = "hand.png", X = 823, Y = 200, Width = 200, Height = 200,
      ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
-   { Name = "attic_clocks_hand_4", Image = "hand_quick.png", X = 343, Y = 200, Width = 200, Height = 200,
-     ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
 }

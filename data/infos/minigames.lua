@@ -113,10 +113,9 @@ Minigames = {
   { Name = "gallery_notes", Type = "musicnotes", Room = "gallery_notes", ItemList = "gallery_notes", Rounds = 2,
     UIType = "ui_generic", UIPanel = "gallery_notes", Parameters = "Vertical",
     CompletedKeyword = "gallery_notes_played" },
-  -- The attic's clockmaker's board: two rounds of turning hands, each to be
-  -- clicked while it points up (between 315 and 45 degrees); a click at any
+  -- The attic's clockmaker's board: two rounds of dials, each to be clicked
+  -- while its hand points up (between 315 and 45 degrees); a click at any
   -- other time starts the round again. The round is kept when the board is left.
   { Name = "attic_clocks", Type = "timer", Room = "attic_clocks", ItemList = "attic_clocks", ItemC = 2,
-    Rounds = 2, UIType = "ui_generic", UIPanel = "attic_clocks", Parameters = "ActiveTimers",
-    CompletedKeyword = "attic_clocks_done" },
+    Rounds = 2, UIType = "ui_generic", UIPanel = "attic_clocks", CompletedKeyword = "attic_clocks_done" },
 }

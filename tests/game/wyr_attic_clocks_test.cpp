@@ -1,10 +1,10 @@
 // The attic's clockmaker's board in the real program, played through the
 // window: up through the garden's hatch, the board opens its close-up of
-// three dials. The middle hand clicked while it points up is correct; the
-// left one clicked while it points down starts the round again, and both
-// hands go round once more; clicked while they point up, the second round
-// comes. The game is quit there, and started again the board opens in its
-// second round. Nothing on the way logs an error.
+// three dials. The middle dial clicked while its hand points up is correct;
+// the left one clicked while its hand points down starts the round again,
+// and both hands go round once more; clicked while their hands point up,
+// the second round comes. The game is quit there, and started again the
+// board opens in its second round. Nothing on the way logs an error.
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,11 +78,12 @@ protected:
         AddClick(player, "the board clicked", kBoardX, kBoardY);
         AddWait(player, "its close-up open in round " + std::to_string(round + 1), [round] {
             const hom::HOMMinigameTimer* game = Clocks();
-            return Ready() && game->round == round && game->timers.size() == 4;
+            return Ready() && game->round == round && game->timers.size() == 3;
         });
     }
-    // Once the hand's angle lies in [from, to] degrees, its middle is clicked
-    // (a few frames after the step before, whose release goes first).
+    // Once the hand's angle lies in [from, to] degrees, the middle of its
+    // dial is clicked (a few frames after the step before, whose release
+    // goes first).
     static void AddClickAt(Player& player, int n, float from, float to)
     {
         auto frames = std::make_shared<int>(0);
@@ -105,7 +106,7 @@ protected:
     std::vector<std::string> wrongs;
 };
 
-TEST_F(WyrAtticClocksTest, AHandClickedOutsideItsWindowRestartsTheRoundAndTheRoundIsKept)
+TEST_F(WyrAtticClocksTest, ADialClickedOutsideItsHandsWindowRestartsTheRoundAndTheRoundIsKept)
 {
     bool restarted = false;
     std::vector<bool> secondRound;
@@ -119,7 +120,7 @@ TEST_F(WyrAtticClocksTest, AHandClickedOutsideItsWindowRestartsTheRoundAndTheRou
         // Up is 315 to 45 degrees; each click leaves the hand a good part
         // of its turn before it would leave that window.
         AddClickAt(player, 2, 318.0f, 335.0f);
-        AddWait(player, "the middle hand taken", [this] {
+        AddWait(player, "the middle dial taken", [this] {
             const hom::HOMMinigameTimer* game = Clocks();
             return game && game->selected.size() == 1 && !Hand(2)->running && corrects.size() == 1;
         });
@@ -137,18 +138,18 @@ TEST_F(WyrAtticClocksTest, AHandClickedOutsideItsWindowRestartsTheRoundAndTheRou
             const hom::HOMMinigameTimer* game = Clocks();
             if (!Ready() || game->round != 1)
                 return false;
-            for (int n = 1; n <= 4; ++n)
+            for (int n = 1; n <= 3; ++n)
                 secondRound.push_back(Hand(n)->item->IsVisible());
             return true;
         });
         player.AddQuit();
         EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
     }
-    EXPECT_EQ(wrongs, (std::vector<std::string>{"attic_clocks_hand_1"}));
+    EXPECT_EQ(wrongs, (std::vector<std::string>{"attic_clocks_dial_1"}));
     EXPECT_EQ(corrects,
-              (std::vector<std::string>{"attic_clocks_hand_2", "attic_clocks_hand_1", "attic_clocks_hand_2"}));
+              (std::vector<std::string>{"attic_clocks_dial_2", "attic_clocks_dial_1", "attic_clocks_dial_2"}));
     EXPECT_TRUE(restarted) << "after the wrong click nothing stayed picked and both hands turned again";
-    EXPECT_EQ(secondRound, (std::vector<bool>{false, false, true, true}));
+    EXPECT_EQ(secondRound, (std::vector<bool>{false, false, true}));
 
     bool running = false;
     {
@@ -158,7 +159,7 @@ TEST_F(WyrAtticClocksTest, AHandClickedOutsideItsWindowRestartsTheRoundAndTheRou
         player.Add("standing in the attic again", [] { return RoomName() == "attic" && Settled(); });
         AddOpened(player, 1);
         player.Add("the second round's hands turning", [&running] {
-            running = Hand(3)->running && Hand(4)->running && !Hand(1)->item->IsVisible();
+            running = Hand(3)->running && Hand(3)->item->IsVisible() && !Hand(1)->item->IsVisible();
             return true;
         });
         player.AddQuit();
