@@ -55,4 +55,7 @@ Layers =
    -- The attic's old balance; a click opens it close up (attic scales).
    { Name = "attic_scales", Image = "scales.png", X = 960, Y = 600, Width = 150, Height = 110,
      ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
+   -- A clockmaker's board of three dials; a click opens it close up.
+   { Name = "attic_clock_board", Image = "clock_board.png", X = 1130, Y = 100, Width = 150, Height = 110,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
 }

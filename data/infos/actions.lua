@@ -145,4 +145,6 @@ Actions = {
   { Name = "open_attic_scales", Action = "START_MINIGAME", Var1 = "attic_scales" },
   -- The gallery's tiled floor panel opens its pipes (gallery_pipes).
   { Name = "open_gallery_pipes", Action = "START_MINIGAME", Var1 = "gallery_pipes" },
+  -- The attic's clockmaker's board opens close up.
+  { Name = "open_attic_clocks", Action = "START_MINIGAME", Var1 = "attic_clocks" },
 }

@@ -7,4 +7,6 @@ Effects = {
   { Name = "gallery_glint", Type = "part", File = "effects/glow_sparks.p2d", Duration = -1 },
   -- Sparks over an area of the travel map that the player has not been to yet.
   { Name = "vfx_newarea", Type = "part", File = "effects/glow_sparks.p2d", Duration = -1 },
+  -- The clockmaker's board: sparks over a hand that turns again when its round starts over.
+  { Name = "attic_clocks_onresettimer", Type = "part", File = "effects/glow_sparks.p2d", Duration = 0.8 },
 }

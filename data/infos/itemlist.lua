@@ -153,4 +153,17 @@ ItemList =
    { Name = "attic_scales", Item = "attic_scales_w2", CustomData = "left|2" },
    { Name = "attic_scales", Item = "attic_scales_w3", CustomData = "left|3" },
    { Name = "attic_scales", Item = "attic_scales_beam" },
+   -- The attic's clockmaker's board: each dial is picked by its hand's timer.
+   { Name = "attic_clocks", Item = "attic_clocks_dial_1", IsStatic = 1, RoundMin = 1, RoundMax = 1,
+     Params = "UseTimer['attic_clocks_hand_1']" },
+   { Name = "attic_clocks", Item = "attic_clocks_dial_2", IsStatic = 1, RoundMin = 1, RoundMax = 1,
+     Params = "UseTimer['attic_clocks_hand_2']" },
+   { Name = "attic_clocks", Item = "attic_clocks_dial_3", IsStatic = 1, RoundMin = 2, RoundMax = 2,
+     Params = "UseTimer['attic_clocks_hand_3']" },
+   { Name = "attic_clocks", Item = "attic_clocks_hand_1", RoundMin = 1, RoundMax = 1,
+     Params = "Timer['rotate'],Angle1[315],Angle2[45],Time[4.0]" },
+   { Name = "attic_clocks", Item = "attic_clocks_hand_2", RoundMin = 1, RoundMax = 1,
+     Params = "Timer['rotate'],Angle1[315],Angle2[45],Time[5.0]" },
+   { Name = "attic_clocks", Item = "attic_clocks_hand_3", RoundMin = 2, RoundMax = 2,
+     Params = "Timer['rotate'],Angle1[315],Angle2[45],Time[3.0]" },
 }

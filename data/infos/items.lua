@@ -464,4 +464,18 @@ Items =
    { Name = "gallery_pipes", Description = "ITEM_GALLERY_PIPES", Tooltip = "ITEM_GALLERY_PIPES",
      IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_pipes" },
    { Name = "gallery_pipes_floor", IsVisible = true, DisableInteraction = true },
+   -- The attic's clockmaker's board and its close-up (attic_clocks).
+   { Name = "attic_clock_board", Description = "ITEM_ATTIC_CLOCK_BOARD", Tooltip = "ITEM_ATTIC_CLOCK_BOARD",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_attic_clocks" },
+   { Name = "attic_clocks_board", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_clocks_dial_1", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_clocks_dial_2", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_clocks_dial_3", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_clocks_mark_1", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_clocks_mark_2", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_clocks_mark_3", IsVisible = true, DisableInteraction = true },
+   -- The hands only turn: a click over one is its dial's.
+   { Name = "attic_clocks_hand_1", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_clocks_hand_2", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_clocks_hand_3", IsVisible = true, DisableInteraction = true },
 }

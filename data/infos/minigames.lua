@@ -141,4 +141,9 @@ Minigames = {
   -- _002.lua), exchanged until a pipe runs from the start to the stop.
   { Name = "gallery_pipes", Type = "linkswap", Room = "gallery_pipes", Rounds = 2, Parameters = "NoRotate",
     UIType = "ui_generic", UIPanel = "gallery_pipes", CompletedKeyword = "gallery_pipes_done" },
+  -- The attic's clockmaker's board: two rounds of dials, each to be clicked
+  -- while its hand points up (between 315 and 45 degrees); a click at any
+  -- other time starts the round again. The round is kept when the board is left.
+  { Name = "attic_clocks", Type = "timer", Room = "attic_clocks", ItemList = "attic_clocks", ItemC = 2,
+    Rounds = 2, UIType = "ui_generic", UIPanel = "attic_clocks", CompletedKeyword = "attic_clocks_done" },
 }

@@ -62,4 +62,6 @@ Room =
    { Name = "attic_scales", File = "attic_scales/attic_scales.lua", RoomTags = "indoor" },
    -- The pipes of the gallery's tiled floor panel, opened over the gallery (gallery_pipes).
    { Name = "gallery_pipes", File = "gallery_pipes/gallery_pipes.lua", RoomTags = "indoor" },
+   -- The clockmaker's board of the attic, opened over the attic.
+   { Name = "attic_clocks", File = "attic_clocks/attic_clocks.lua", RoomTags = "indoor" },
 }

@@ -7,6 +7,7 @@
 #include "hom/minigames/kinds/selection/hom_minigame_codesequence.h"
 #include "hom/minigames/kinds/selection/hom_minigame_cu.h"
 #include "hom/minigames/kinds/selection/hom_minigame_selection.h"
+#include "hom/minigames/kinds/selection/hom_minigame_timer.h"
 #include "hom/minigames/kinds/ho/ho_scene_kinds.h"
 #include "hom/minigames/kinds/jigsaw/hom_minigame_jigsaw.h"
 #include "hom/minigames/kinds/layers/hom_minigame_layerbase.h"
@@ -87,6 +88,8 @@ HOMMinigameFactory::HOMMinigameFactory()
     RegisterTabletopKinds(*this);
     // The swaps on grids and cut pictures (the gallery's pipes).
     RegisterGridSwapKinds(*this);
+    // The reaction game of turning hands (the attic's clockmaker's board).
+    RegisterTimerKind(*this);
 }
 
 HOMMinigameFactory::MINIGAME_FUNC* HOMMinigameFactory::Register(const std::string& key, const std::string& extra,
