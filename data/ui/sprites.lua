@@ -115,4 +115,6 @@ Sprites = {
     -- The workbench's held oil and oily rag, following the pointer.
     { Name = "icon_attic_bench_oil_sm", ImageFile = "icons/attic_bench_oil_sm.png", SpriteC = 1 },
     { Name = "icon_attic_bench_oily_rag_sm", ImageFile = "icons/attic_bench_oily_rag_sm.png", SpriteC = 1 },
+    -- The first chapter's summary picture: the study.
+    { Name = "summary_study", ImageFile = "ui/summary_study.png", SpriteC = 1 },
 }
