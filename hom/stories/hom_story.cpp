@@ -140,8 +140,12 @@ void HOMStory::Start(const std::string& specification, bool withoutInterface)
     }
 
     if (!noInterface) {
-        if (object->GetPanel() && object->GetPanel() != panel)
+        if (object->GetPanel() && object->GetPanel() != panel) {
+            // The story panel bound before the start is not the one the
+            // story plays in: it must not stay up under it.
+            Show(panel, false);
             BindWidgets();
+        }
         HookButtons(true);
     }
     active = true;
