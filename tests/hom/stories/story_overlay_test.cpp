@@ -15,6 +15,8 @@
 #include "engine/gameflow/storyboard/storyboard.h"
 #include "engine/ui/widget_event.h"
 #include "hom/overlays/story/hom_chapter_overlay.h"
+#include "hom/room_fx/hom_room_fade_to_story.h"
+#include "hom/room_fx/hom_room_fx.h"
 
 namespace {
 
@@ -207,18 +209,26 @@ TEST_F(StoryOverlayTest, BehindABackdropTheStoryStartsOnceTheBackdropIsReady)
     EXPECT_FALSE(StoryOnStack()) << "the black has faded out";
 }
 
-TEST_F(StoryOverlayTest, TheFadeToStoryEffectsLinkMakesAStoryOverlayForTheRoom)
+TEST_F(StoryOverlayTest, TheFadeToStoryEffectPlaysItsStoryOnceBlackAndFadesOutAsTheStoryCloses)
 {
     NoteSet("after");
-    hom::HOMOverlay* made = hom::RoomStoryLinks::Current().MakeStoryOverlay(&room, "tale", "after");
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->type, hom::HOMOverlay::kStory);
-    stack.PushOverlay(made, true, "", "", "");
+    hom::HOMRoomFXList& effects = hom::HOMRoomFXList::Get();
+    auto* fade = dynamic_cast<hom::HOMRoomFadeToStory*>(effects.Start(&room, "fadestory[scene[tale],action[after]]"));
+    ASSERT_NE(fade, nullptr);
+    for (int i = 0; i < 40 && !StoryOnStack(); ++i) {
+        effects.Tick(&room, 0.05f);
+        Frame();
+    }
+    ASSERT_TRUE(StoryOnStack()) << "once the room is black";
+    EXPECT_FLOAT_EQ(fade->alpha, 1.0f);
     Frames(2);
     EXPECT_TRUE(Story().IsActive());
+    EXPECT_TRUE(TakeNotes().empty());
     EXPECT_TRUE(stack.OnKeyDown('x'));
     Frames(3);
     EXPECT_EQ(TakeNotes(), Lines{"after@hall"});
+    EXPECT_FALSE(fade->fadingIn) << "the black fades out once the story closes";
+    effects.Clear(&room);
 }
 
 TEST_F(StoryOverlayTest, AChapterCardWaitingForItsCutsceneHearsWhenTheStoryCloses)
