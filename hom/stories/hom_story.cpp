@@ -61,7 +61,13 @@ HOMStory::HOMStory()
     HOMPopupContainer::Get().Register(new HOMStorySummary);
 }
 
-HOMStory::~HOMStory() { DeleteObject(); }
+HOMStory::~HOMStory()
+{
+    DeleteObject();
+    // The popup belongs to this run's manager: the container outlives the
+    // application that made it, and its panel goes with that application.
+    HOMPopupContainer::Get().Remove(HOMStorySummary::kName);
+}
 
 void HOMStory::CreateObject()
 {

@@ -13,6 +13,12 @@ constexpr const char* kLog = "hom_story_summary";
 
 } // namespace
 
+HOMStorySummary::HOMStorySummary()
+{
+    for (ui::UIWidget** slot : {&title, &image, &text})
+        widgetRefs_.Watch(slot);
+}
+
 void HOMStorySummary::OnLoaded(ui::UIWidget* root)
 {
     title = root->FindChild("title");

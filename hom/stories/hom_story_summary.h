@@ -8,6 +8,7 @@
 // the popup container owns it. Main thread only.
 #include <string>
 
+#include "engine/ui/widget_refs.h"
 #include "hom/overlays/hom_popup_container.h"
 
 namespace hom {
@@ -17,6 +18,8 @@ struct StorySummaryInfo;
 class HOMStorySummary : public HOMUIPopup {
 public:
     static constexpr const char* kName = "story_summary";
+
+    HOMStorySummary();
 
     std::string GetName() const override { return kName; }
     std::string GetCloseButtonName() const override { return "close_btn"; }
@@ -29,6 +32,9 @@ public:
     ui::UIWidget* title = nullptr;
     ui::UIWidget* image = nullptr;
     ui::UIWidget* text = nullptr;
+
+private:
+    ui::WidgetRefs widgetRefs_; // clears the widget pointers as widgets go
 };
 
 } // namespace hom
