@@ -147,4 +147,8 @@ Actions = {
   { Name = "open_gallery_pipes", Action = "START_MINIGAME", Var1 = "gallery_pipes" },
   -- The attic's clockmaker's board opens close up.
   { Name = "open_attic_clocks", Action = "START_MINIGAME", Var1 = "attic_clocks" },
+  -- The hall's painting tells the first chapter's story; what the room does
+  -- after it waits until a skipped story's summary has been read.
+  { Name = "tell_painting_story", Action = "START_STORY", Var1 = "chapter1[video]", Var2 = "painting_story_told" },
+  { Name = "painting_story_told", Action = "SET_KEYWORD", Var1 = "painting_story_told" },
 }

@@ -20,11 +20,13 @@ Items =
 
    -- The hall: two halves of a key that make the chest's key, an oil can
    -- for the lamp, and the door on to the study, which sticks until the
-   -- chest is open. The walls and the painting only look on; the
-   -- pointer becomes a hand over everything else, and the hint button
-   -- points at the finds, the chest and the lamp.
+   -- chest is open. The walls only look on; the painting tells the first
+   -- chapter's story when clicked, without naming itself (the pointer rests
+   -- on it as the hall opens); the pointer becomes a hand over everything
+   -- but the walls, and the hint button points at the finds, the chest and
+   -- the lamp.
    { Name = "hall_bg", IsVisible = true, DisableInteraction = true },
-   { Name = "hall_painting", Description = "ITEM_HALL_PAINTING", IsVisible = true, DisableInteraction = true },
+   { Name = "hall_painting", IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "tell_painting_story" },
    { Name = "key_bow", Description = "ITEM_KEY_BOW", Tooltip = "ITEM_KEY_BOW", IsInventory = true, IsVisible = true,
      IsActive = true, Cursor = "hand", ShowHint = true, Group = "hall_finds" },
    { Name = "key_blade", Description = "ITEM_KEY_BLADE", Tooltip = "ITEM_KEY_BLADE", IsInventory = true,

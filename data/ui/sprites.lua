@@ -172,4 +172,6 @@ Sprites = {
     { Name = "gallery_cards/c004_011", ImageFile = "gallery_cards/c004_011.png", SpriteC = 1 },
     { Name = "gallery_cards/c004_012", ImageFile = "gallery_cards/c004_012.png", SpriteC = 1 },
     { Name = "gallery_cards/c004_013", ImageFile = "gallery_cards/c004_013.png", SpriteC = 1 },
+    -- The first chapter's summary picture: the study.
+    { Name = "summary_study", ImageFile = "ui/summary_study.png", SpriteC = 1 },
 }

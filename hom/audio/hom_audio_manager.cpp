@@ -554,6 +554,24 @@ void HOMAudioManager::PlayMusicSet(const std::string& name, bool force)
         bank->SelectMusicSet(name, force);
 }
 
+int32_t HOMAudioManager::PlayRoomMusic(HOMRoom* room)
+{
+    if (!room || !room->info)
+        return kNothing;
+    const ItemSoundInfo* row = ItemSoundData::Get().Find(room->info->name, kRoom);
+    if (!row)
+        return kNoRow;
+    for (const int32_t event : {kOnEnter, kOnActivate}) {
+        int32_t kind = kInstant;
+        const std::string sound = PickSound(*row, event, kind);
+        if (!sound.empty() && (kind == kMusic || kind == kSet)) {
+            PlayByKind(sound, kind, room);
+            return kPlayed;
+        }
+    }
+    return kNoSound;
+}
+
 void HOMAudioManager::ResumeMusic(bool newTrack)
 {
     HOMAudio* bank = GetBank();

@@ -125,6 +125,12 @@ public:
     // track "_stop" stops the music. Nothing without a bank the layer holds.
     void PlayMusic(const std::string& track, const std::string& sting);
 
+    // The music the room's row of the sound table gives: its "OnEnter"
+    // sound when that is music or a music set, else its "OnActivate" sound
+    // under the same test, played with the room as owner. A Result: 0
+    // without a room or record, 1 without a row, 2 when neither is music.
+    int32_t PlayRoomMusic(HOMRoom* room);
+
     // Makes the bank's music set current and starts it; nothing without a
     // bank the layer holds.
     void PlayMusicSet(const std::string& name, bool force);

@@ -19,6 +19,7 @@
 #include "hom/rooms/prerequisite_watcher.h"
 #include "hom/rooms/trigger_item_queue.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/stories/hom_story.h"
 #include "hom/save/hom_tutorial_save_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/presentation/sound_data.h"
@@ -136,6 +137,41 @@ void HOMStateScene::DumpActionTriggers() { HOMActionTriggerManager::Get().DumpPr
 void HOMStateScene::EnableAmbientSFX() { AmbientData::Get().SuppressFootstepsOnce(); }
 void HOMStateScene::PlayMusic(const std::string& name) { HOMAudioManager::Get().PlayMusic(name, ""); }
 void HOMStateScene::StopAmbient(bool keepAmbient) { HOMAudioManager::Get().Reset(!keepAmbient); }
+bool HOMStateScene::StartStory(const std::string& name, bool flag)
+{
+    HOMStory& story = HOMStory::Get();
+    story.Start(name, flag);
+    return story.IsActive();
+}
+
+void HOMStateScene::AdvanceStory(float dt)
+{
+    if (HOMStory* story = HOMStory::Find())
+        story->Update(dt);
+}
+
+bool HOMStateScene::StoryEnded()
+{
+    const HOMStory* story = HOMStory::Find();
+    return !story || !story->IsActive() || story->IsDone();
+}
+
+void HOMStateScene::RenderStory()
+{
+    if (HOMStory* story = HOMStory::Find())
+        story->Render(false);
+}
+
+void HOMStateScene::ClearStory()
+{
+    HOMStory* story = HOMStory::Find();
+    if (!story)
+        return;
+    // A story left half-told would refuse the next start.
+    story->Stop();
+    story->DeleteObject();
+}
+
 void HOMStateScene::ClearEnvironments() { vfx::VFXUnifiedEnvironment::Get().ClearAll(); }
 void HOMStateScene::TickEnvironments(float dt) { vfx::VFXUnifiedEnvironment::Get().Update(dt); }
 void HOMStateScene::TickAudio(float dt) { HOMAudioManager::Get().Tick(dt); }

@@ -2,8 +2,9 @@
 // The hidden-object game state's scene services as far as the trigger
 // queue, the prerequisite watcher, the save store, the action triggers, the
 // chapters, the checkpoint tracker, the goals, the tutorial with its trigger
-// and progress, the active hint, the audio manager and the unified environment answer them; every other service keeps
-// the base answer until its subsystem adds its own here. The policy object
+// and progress, the active hint, the audio manager, the story manager and
+// the unified environment answer them; every other service keeps the base
+// answer until its subsystem adds its own here. The policy object
 // installs one when its data is loaded.
 #include "hom/sys_opt/game_state_services.h"
 
@@ -69,6 +70,15 @@ public:
     void PlayMusic(const std::string& name) override;
     // The loops stop; without keepAmbient the ambient loops at once too.
     void StopAmbient(bool keepAmbient) override;
+    // The story manager's story: started (flag: without its panel's
+    // widgets), advanced, drawn; it has ended once it is done or none is
+    // active; cleared, it stops and its object goes.
+    bool StartStory(const std::string& name, bool flag) override;
+    void AdvanceStory(float dt) override;
+    bool StoryEnded() override;
+    void RenderStory() override;
+    void ClearStory() override;
+
     // The rooms' weather: advanced each frame, dropped when the state is left.
     void ClearEnvironments() override;
     void TickEnvironments(float dt) override;

@@ -163,6 +163,8 @@ HOMUIPopup* HOMPopupContainer::Find(const std::string& name) const
     return set ? set->popup.get() : nullptr;
 }
 
+void HOMPopupContainer::Remove(const std::string& name) { sets_.Remove(name, true); }
+
 void HOMPopupContainer::Show(const std::string& name, const std::string& text, void* object)
 {
     HOMPopupSet* set = sets_.Find(name);

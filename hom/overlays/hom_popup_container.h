@@ -90,6 +90,9 @@ public:
     void Show(const std::string& name, const std::string& text, void* object);
     bool ShowNext(const std::string& name);
     HOMUIPopup* Find(const std::string& name) const;
+    // The popup of that name and its queue go; a later Register of the name
+    // takes a new one.
+    void Remove(const std::string& name);
     // Every popup object counts as hidden.
     void Reset();
     void Clear();

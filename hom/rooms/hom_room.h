@@ -66,6 +66,9 @@ public:
     virtual void OnKeywordsChanged(bool now);
     // The game state comes back to the room.
     virtual void Resume();
+    // The room steps back while a screen plays over it (a story): with
+    // ambience its ambient sounds stop. Resume brings them back.
+    virtual void Suspend(bool withAmbience);
     virtual void Exit();
     virtual void OnRoomAboveReleased(HOMRoom* room);
     virtual void OnRoomAboveLoaded(HOMRoom* /*room*/) {}

@@ -493,6 +493,12 @@ void HOMRoom::Resume()
     HOMRoomCache::Get().OnRoomResumed(this);
 }
 
+void HOMRoom::Suspend(bool withAmbience)
+{
+    if (withAmbience)
+        StopAmbient(false);
+}
+
 void HOMRoom::OnRoomAboveReleased(HOMRoom* /*room*/)
 {
     RoomServices::Current().PlayRoomEvent(this, 9);

@@ -3,6 +3,8 @@
 #include "hom/journal/hom_journal.h"
 #include "hom/journal/hom_journal_page.h"
 #include "hom/journal/hom_journal_screen_links.h"
+#include "hom/overlays/hom_popup_manager.h"
+#include "hom/stories/hom_story_overlay.h"
 #include "hom/tutorial/hom_tutorial.h"
 #include "hom/tutorial/hom_tutorial_fx.h"
 
@@ -12,6 +14,20 @@ HOMStoryActionLinks& HOMStoryActionLinks::Get()
 {
     static HOMStoryActionLinks links;
     return links;
+}
+
+bool HOMStoryActionLinks::IsStoryShowing()
+{
+    return HOMPopupManager::Get().FindOverlay("", HOMOverlay::kStory, nullptr) != nullptr;
+}
+
+void HOMStoryActionLinks::OpenStory(HOMRoom* room, const std::string& name, const std::string& second,
+                                    const std::string& third, const std::string& backdrop, bool fadeOut)
+{
+    auto* overlay = new HOMStoryOverlay(room);
+    overlay->Setup(name, second, third);
+    overlay->startAtOnce = fadeOut;
+    HOMPopupManager::Get().PushOverlay(overlay, true, "", "", backdrop);
 }
 
 bool HOMStoryActionLinks::JournalEnabled() { return JournalsEnabled(); }

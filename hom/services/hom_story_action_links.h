@@ -1,10 +1,11 @@
 #pragma once
-// The story links as the program answers them: the dialog actions' side,
-// and the journal's: ADD_JOURNAL and SHOW_JOURNAL add entries to the
-// current journal and open its screen; the tutorial hint actions point the
-// current tutorial's highlight at the item or widget hinted. Stories, the
-// room's journal effect and cutscenes keep the base answers until their
-// subsystems add theirs here.
+// The story links as the program answers them: the dialog actions' side;
+// the stories': START_STORY pushes a story overlay for the room; and the
+// journal's: ADD_JOURNAL and SHOW_JOURNAL add entries to the current
+// journal and open its screen; the tutorial hint actions point the current
+// tutorial's highlight at the item or widget hinted. The room's journal
+// effect and cutscenes keep the base answers until their subsystems add
+// theirs here.
 #include "hom/dialogs/hom_dialog_links.h"
 
 namespace hom {
@@ -12,6 +13,13 @@ namespace hom {
 class HOMStoryActionLinks : public HOMDialogActionLinks {
 public:
     static HOMStoryActionLinks& Get();
+
+    bool IsStoryShowing() override;
+    // The overlay is set up with the story, the room's action list to run
+    // after it and its animations; fadeOut starts the story at once,
+    // without waiting for the backdrop to be ready.
+    void OpenStory(HOMRoom* room, const std::string& name, const std::string& second, const std::string& third,
+                   const std::string& backdrop, bool fadeOut) override;
 
     bool JournalEnabled() override;
     // The entries become current; true when one was revealed.

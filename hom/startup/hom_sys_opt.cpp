@@ -61,7 +61,9 @@
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/cursor/hom_cursor_fx_manager.h"
+#include "hom/services/hom_room_story_links.h"
 #include "hom/services/hom_story_action_links.h"
+#include "hom/stories/hom_story.h"
 #include "hom/dialogs/dialog_runtime.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/services/hom_drag_item_overlays.h"
@@ -272,6 +274,7 @@ void HOMSysOpt::OnDataLoaded()
     ItemActionServices::Install(&HOMItemActionServices::Get());
     RoomDressingActionLinks::Install(&HOMRoomDressingLinks::Get());
     StoryActionLinks::Install(&HOMStoryActionLinks::Get());
+    RoomStoryLinks::Install(&HOMRoomStoryLinks::Get());
     InstallDialogRuntimes(true);
     InstallJournalScreen(JournalsEnabled());
     if (AllowsScriptReload()) {
@@ -347,6 +350,8 @@ void HOMSysOpt::Shutdown()
     if (stage < 4)
         OnExit();
     HOMChapterManager::Get().Shutdown();
+    // Its story object gives its video back before the caches empty.
+    HOMStory::Destroy();
     HOMDragSessionSet::Get().Shutdown();
     GameStateScene::Install(nullptr);
     GameStateHints::Install(nullptr);
@@ -356,6 +361,7 @@ void HOMSysOpt::Shutdown()
     RoomDressingActionLinks::Install(nullptr);
     InstallJournalScreen(false);
     RemoveDialogLinks();
+    RoomStoryLinks::Install(nullptr);
     InstallDialogRuntimes(false);
     SceneLinks::Install(nullptr);
     MinigameLayoutLinks::Install(nullptr);

@@ -226,6 +226,9 @@ public:
     virtual bool PlaysPickupSound() { return false; }
     virtual bool SwitchesSubgames() { return false; }
     virtual std::string GetUnlockedSuffix() { return "_unlocked"; }
+    // A story that starts sets its name with the unlocked suffix as a
+    // keyword (the bonus area's cutscene list reads it).
+    virtual bool AllowsStoryUnlock() { return true; }
     virtual bool UsesBackgroundBlur() { return true; }
     // A blur opened over a blur fades in from nothing over the one below
     // instead of taking its strength.

@@ -12,6 +12,7 @@
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/overlays/hom_popup_manager.h"
+#include "hom/stories/hom_story.h"
 #include "hom/tables/story/story_data.h"
 
 namespace hom {
@@ -56,9 +57,22 @@ HOMChapterOverlay::HOMChapterOverlay(const std::string& chapterName) : HOMOverla
 {
     type = kChapter;
     displayTimer.Start(5.0f);
+    HOMStory& story = HOMStory::Get();
+    story.onStop = &OnStoryStopped;
+    story.onStopData = this;
 }
 
-HOMChapterOverlay::~HOMChapterOverlay() { Unhook(); }
+HOMChapterOverlay::~HOMChapterOverlay()
+{
+    HOMStory* story = HOMStory::Find();
+    if (story && story->onStopData == this) {
+        story->onStop = nullptr;
+        story->onStopData = nullptr;
+    }
+    Unhook();
+}
+
+void HOMChapterOverlay::OnStoryStopped(void* self) { static_cast<HOMChapterOverlay*>(self)->waitingForCutscene = false; }
 
 void HOMChapterOverlay::Unhook()
 {

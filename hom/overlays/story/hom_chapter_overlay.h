@@ -5,7 +5,8 @@
 // time, fades out (first the card, then the texts) and then hands over to
 // the chapter's end actions. A click on it cuts the display short. It
 // waits, hidden, while a story panel is in front, and for the chapter's
-// cutscene panel to come and go when the chapter has one.
+// cutscene panel to come and go when the chapter has one: the story
+// manager tells it when a story closes.
 //
 // The chapter manager's switches are read at Open: picture follows the card
 // when fading out, texts follow the card, fade from black, fast fade after
@@ -68,6 +69,8 @@ public:
 
 private:
     static void OnBackgroundClick(void* self, int32_t event, ui::UIWidget* widget);
+    // The story manager's story closed: the chapter's cutscene is over.
+    static void OnStoryStopped(void* self);
     void Notify(Channel channel);
     // Closed: the manager hears it and the chapter's end actions run.
     void Finish();

@@ -39,6 +39,8 @@ constexpr const char* kSounds = R"(Sounds = {
   { Name = "candle", ActiveLoop = "hum" },
   { Name = "finds", Type = "group", OnPickup = "pickup", OnCorrect = "combine", OnWrong = "fail" },
   { Name = "hall", Type = "room", OnEnter = "calm", OnEnter_Type = "music" },
+  { Name = "stairs", Type = "room", OnEnter = "step", OnActivate = "storm", OnActivate_Type = "music" },
+  { Name = "landing", Type = "room", OnEnter = "step" },
   { Name = "GENERIC_ITEM_PICKUP", Type = "event", OnActivate = "GENERIC_ITEM_PICKUP" },
   { Name = "GENERIC_ROOM_ENTER", Type = "event", OnActivate = "GENERIC_ROOM_ENTER" },
   { Name = "GENERIC_ITEM_CORRECT", Type = "event", OnActivate = "bird" },

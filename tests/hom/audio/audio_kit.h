@@ -23,8 +23,9 @@ namespace audiokit {
 //
 // Sound rows: the item "lamp" (pick-up "chime", hover "click", active loop
 // "hum"), "candle" (active loop "hum", no hide sound), the group "finds"
-// (pick-up "pickup", correct "combine", wrong "fail"), the room "hall"
-// (enter: music "calm"), the events GENERIC_ITEM_PICKUP and
+// (pick-up "pickup", correct "combine", wrong "fail"), the rooms "hall"
+// (enter: music "calm"), "stairs" (enter: the sound "step", activate: music
+// "storm") and "landing" (enter: "step"), the events GENERIC_ITEM_PICKUP and
 // GENERIC_ROOM_ENTER (their sounds of the same names in OnActivate),
 // GENERIC_ITEM_CORRECT ("bird") and GENERIC_ITEM_WRONG ("step"), and the
 // effect "glow_fx" (activate "chime", active loop "hum", deactivate "click").

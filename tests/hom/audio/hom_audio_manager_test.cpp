@@ -172,6 +172,27 @@ TEST_F(AudioManagerTest, ARoomWithoutARowEntersWithTheGenericSoundUnlessSwitched
     EXPECT_EQ(manager_.PlayRoomEvent(&bare, M::kOnEnter), M::kNothing);
 }
 
+TEST_F(AudioManagerTest, ARoomsMusicIsItsEnterMusicElseItsActivateMusic)
+{
+    hom::RoomInfo info;
+    hom::HOMRoom room;
+    room.info = &info;
+    info.name = "hall";
+    EXPECT_EQ(manager_.PlayRoomMusic(&room), M::kPlayed);
+    EXPECT_EQ(layer_.GetCurrentMusic(), manager_.GetBank()->FindMusic("calm"));
+    info.name = "stairs";
+    EXPECT_EQ(manager_.PlayRoomMusic(&room), M::kPlayed) << "its enter sound is no music";
+    EXPECT_EQ(layer_.GetCurrentMusic(), manager_.GetBank()->FindMusic("storm"));
+    info.name = "landing";
+    EXPECT_EQ(manager_.PlayRoomMusic(&room), M::kNoSound);
+    info.name = "cellar";
+    EXPECT_EQ(manager_.PlayRoomMusic(&room), M::kNoRow);
+    EXPECT_EQ(Heard("step"), 0) << "only music plays";
+    EXPECT_EQ(layer_.GetCurrentMusic(), manager_.GetBank()->FindMusic("storm"));
+    hom::HOMRoom bare;
+    EXPECT_EQ(manager_.PlayRoomMusic(&bare), M::kNothing);
+}
+
 TEST_F(AudioManagerTest, AMinigameSoundsFromItsRowItsKindOrTheGenericRow)
 {
     struct Case {

@@ -1,0 +1,99 @@
+// The hall's painting tells the first chapter's story as a player meets
+// it: a click on the painting opens the story over the hall; the player
+// skips it, the summary of the chapter comes up with its title and both of
+// its rows, and what the hall does after the story (it marks the painting's
+// story as told) waits until the summary has been closed. The story's
+// unlock keyword is set, and nothing on the way logs an error.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/lists/ui_list.h"
+#include "engine/util/log.h"
+#include "hom/overlays/hom_overlay.h"
+#include "hom/overlays/hom_popup_container.h"
+#include "hom/overlays/hom_popup_manager.h"
+#include "hom/save/hom_game_rms.h"
+#include "hom/stories/hom_story.h"
+#include "hom/stories/hom_story_summary.h"
+#include "tests/game/game_run.h"
+
+namespace {
+
+using namespace gametest;
+
+// The painting's middle (data/hall/hall.lua).
+constexpr float kPaintingX = 680.0f / kWidth;
+constexpr float kPaintingY = 190.0f / kHeight;
+
+class WyrStoryTest : public GameRunTest {
+protected:
+    static hom::HOMOverlay* StoryOverlay()
+    {
+        return HOMPopupManager::Get().FindOverlay("", hom::HOMOverlay::kStory, nullptr);
+    }
+    static hom::HOMStorySummary* Summary()
+    {
+        return dynamic_cast<hom::HOMStorySummary*>(hom::HOMPopupContainer::Get().Find("story_summary"));
+    }
+    // The widget shown, at rest and clickable.
+    static bool Ready(const ui::UIWidget* widget)
+    {
+        return widget && widget->IsVisibleInTree() && !widget->HasMoversInTree() && Settled();
+    }
+    static int32_t Keyword(const char* name) { return HOMGameRMS::Get()->GetKeywordLevel(name); }
+};
+
+TEST_F(WyrStoryTest, ASkippedStoryShowsItsSummaryAndTheHallGoesOnOnlyOnceItIsClosed)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    AddPlay(player);
+    AddWait(player, "standing in the hall", [] { return RoomName() == "hall" && Settled(); });
+    AddClick(player, "the painting clicked", kPaintingX, kPaintingY);
+    AddWait(player, "the story plays over the hall", [] {
+        const hom::HOMStory* story = hom::HOMStory::Find();
+        return StoryOverlay() && story && story->IsActive() && story->storyName == "chapter1" &&
+               Ready(story->skipButton);
+    });
+    player.Add("the story's skip button clicked", [&player] {
+        player.Click(hom::HOMStory::Find()->skipButton);
+        return true;
+    });
+    std::string title;
+    int32_t rows = -1, toldWhileOpen = -1;
+    auto polls = std::make_shared<int32_t>(0);
+    player.Add("the summary is up and the hall waits", [&title, &rows, &toldWhileOpen, polls] {
+        const hom::HOMStorySummary* summary = Summary();
+        if (!summary || !summary->open || !Ready(summary->closeButton) || ++*polls < 30)
+            return false;
+        title = summary->title ? summary->title->GetDisplayText() : std::string();
+        auto* list = dynamic_cast<ui::UIListWidget*>(summary->text);
+        rows = list ? list->GetDataRowCount() : -1;
+        toldWhileOpen = Keyword("painting_story_told");
+        return StoryOverlay() != nullptr;
+    });
+    player.Add("the summary closed", [&player] {
+        player.Click(Summary()->closeButton);
+        return true;
+    });
+    AddWait(player, "the story gone and the hall's action run", [] {
+        return !StoryOverlay() && !Summary()->open && Keyword("painting_story_told") == 1 && RoomName() == "hall";
+    });
+    int32_t unlocked = -1;
+    player.Add("the story's unlock keyword", [&unlocked] {
+        unlocked = Keyword("chapter1_unlocked");
+        return true;
+    });
+    player.AddQuit();
+
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR}), "") << "no error on the way";
+    EXPECT_EQ(title, "Chapter One");
+    EXPECT_EQ(rows, 2) << "both rows of the summary";
+    EXPECT_EQ(toldWhileOpen, 0) << "the hall's action waits for the summary";
+    EXPECT_EQ(unlocked, 1);
+}
+
+} // namespace
