@@ -152,4 +152,9 @@ Layers =
    -- of notes close up ("gallery_notes").
    { Name = "gallery_music_stand", Image = "music_stand.png", X = 30, Y = 565, Width = 120, Height = 95,
      ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
+
+   -- A tray of coloured pieces; a click opens it close up ("gallery_tangram"),
+   -- where the pieces are dragged and turned until they fill the figure.
+   { Name = "gallery_tangram", Image = "tangram_tray.png", X = 200, Y = 600, Width = 120, Height = 90,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
 }

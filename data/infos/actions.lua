@@ -135,4 +135,6 @@ Actions = {
   { Name = "open_attic_keypad", Action = "START_MINIGAME", Var1 = "attic_keypad" },
   -- The gallery's music stand opens its sheet of notes.
   { Name = "open_gallery_notes", Action = "START_MINIGAME", Var1 = "gallery_notes" },
+  -- The gallery's tangram tray opens its close-up.
+  { Name = "open_gallery_tangram", Action = "START_MINIGAME", Var1 = "gallery_tangram" },
 }

@@ -431,4 +431,8 @@ Items =
    { Name = "gallery_notes_note_1", IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_note_free" },
    { Name = "gallery_notes_note_2", IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_note_free" },
    { Name = "gallery_notes_bell", IsVisible = true, IsActive = true, Cursor = "hand" },
+   -- The gallery's tangram tray opens its close-up; the table under the pieces.
+   { Name = "gallery_tangram", Description = "ITEM_GALLERY_TANGRAM", Tooltip = "ITEM_GALLERY_TANGRAM",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_tangram" },
+   { Name = "gallery_tangram_table", IsVisible = true, DisableInteraction = true },
 }

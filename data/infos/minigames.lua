@@ -113,4 +113,10 @@ Minigames = {
   { Name = "gallery_notes", Type = "musicnotes", Room = "gallery_notes", ItemList = "gallery_notes", Rounds = 2,
     UIType = "ui_generic", UIPanel = "gallery_notes", Parameters = "Vertical",
     CompletedKeyword = "gallery_notes_played" },
+  -- The gallery's tangram tray: seven pieces, scattered round the table,
+  -- dragged and turned until they fill the block of squares
+  -- (infos/tangram.lua, tangram/gallery_tangram.lua).
+  { Name = "gallery_tangram", Type = "tangram", Room = "gallery_tangram", Layout = "gallery_tangram",
+    CustomData = "gallery_tangram", UIType = "ui_generic", UIPanel = "gallery_tangram",
+    CompletedKeyword = "gallery_tangram_done" },
 }

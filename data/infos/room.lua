@@ -52,4 +52,6 @@ Room =
    { Name = "attic_keypad", File = "attic_keypad/attic_keypad.lua", RoomTags = "indoor" },
    -- The sheet of the gallery's music stand, opened over the gallery.
    { Name = "gallery_notes", File = "gallery_notes/gallery_notes.lua", RoomTags = "indoor" },
+   -- The gallery's tangram tray, opened over the gallery.
+   { Name = "gallery_tangram", File = "gallery_tangram/gallery_tangram.lua", RoomTags = "indoor" },
 }

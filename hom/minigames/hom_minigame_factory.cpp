@@ -16,6 +16,7 @@
 #include "hom/minigames/kinds/slide/hom_minigame_sliderbase.h"
 #include "hom/minigames/kinds/sequencer/hom_minigame_sequencer.h"
 #include "hom/minigames/kinds/swap/hom_minigame_swapbase.h"
+#include "hom/minigames/kinds/tangram/hom_minigame_tanagram.h"
 
 namespace hom {
 
@@ -82,6 +83,7 @@ HOMMinigameFactory::HOMMinigameFactory()
     RegisterNodeKinds(*this);
     RegisterDrawingKinds(*this);
     RegisterSequencerKinds(*this);
+    RegisterTangramKinds(*this);
 }
 
 HOMMinigameFactory::MINIGAME_FUNC* HOMMinigameFactory::Register(const std::string& key, const std::string& extra,
