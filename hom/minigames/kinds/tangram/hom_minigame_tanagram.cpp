@@ -272,6 +272,8 @@ void HOMMinigameTangram::DeletePiece(TngPiece* piece)
         return;
     if (itemAnim)
         itemAnim->ForgetItem(piece, 0);
+    if (figure)
+        figure->Release(piece);
     if (dragged == piece)
         dragged = nullptr;
     if (hovered == piece)
@@ -533,8 +535,9 @@ void HOMMinigameTangram::OnPieceRotated(HOMItem* item)
     TngPiece* piece = PieceOf(item);
     if (!piece)
         return;
-    piece->SetRotationSteps(static_cast<int32_t>(piece->rotation * static_cast<float>(piece->GetRotationCount()) /
-                                                 360.0f));
+    // Rounded, not cut: a turn that ends a hair short of its step is that step.
+    const float steps = piece->rotation * static_cast<float>(piece->GetRotationCount()) / 360.0f;
+    piece->SetRotationSteps(std::isfinite(steps) ? static_cast<int32_t>(std::lround(std::fmod(steps, 1.0e6f))) : 0);
     if (figure)
         figure->Release(piece);
     DropPiece(piece);

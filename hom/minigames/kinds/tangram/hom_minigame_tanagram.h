@@ -128,6 +128,7 @@ private:
     void TickHover(const math::Vec2& pointer, bool held);
     void PlayEffect(const std::string& suffix, TngPiece* piece);
     void DeletePiece(TngPiece* piece);
+    void LiftPieces();
     bool editing_ = false;
     bool subscribed_ = false;
     bool endEffectStarted_ = false;

@@ -46,13 +46,22 @@ void HOMMinigameTangram::OnEditorClosed()
     editTarget = nullptr;
     hovered = nullptr;
     RefreshGrid();
-    if (figure)
-        figure->SetShowGrid(false);
     // The editor is still running the call that closes it: the base drops
     // it once it reports itself finished.
     if (editor)
         editor->finished = true;
     closing = true;
+}
+
+// The pieces' elements change: none of them may stay an occupant of the
+// figure.
+void HOMMinigameTangram::LiftPieces()
+{
+    for (TngPiece* piece : pieces) {
+        if (figure)
+            figure->Release(piece);
+        piece->placed = false;
+    }
 }
 
 void HOMMinigameTangram::SelectEditTarget(TngElementSet* set)
@@ -99,6 +108,7 @@ void HOMMinigameTangram::CreatePieceFromInstances(const std::vector<TngElement*>
 {
     if (!figure || list.empty() || !grid)
         return;
+    LiftPieces();
     auto* piece = new TngPiece(room, grid);
     for (const TngElement* instance : list) {
         if (!instance)
@@ -115,6 +125,7 @@ void HOMMinigameTangram::CreatePieceFromInstances(const std::vector<TngElement*>
 
 void HOMMinigameTangram::RemoveInstances(const std::vector<TngElement*>& list)
 {
+    LiftPieces();
     for (const TngElement* instance : list) {
         if (!instance)
             continue;

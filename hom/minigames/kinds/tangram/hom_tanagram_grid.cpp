@@ -383,6 +383,14 @@ void TngGrid::BuildInstances()
                 continue;
             if (InstanceExists(source->base, source->rotation, p))
                 continue;
+            // Displacements too fine for the region would fill it without
+            // end: the lattice stops growing at the node limit.
+            if (nodes.size() >= static_cast<size_t>(kMaxNodes)) {
+                LOG_MSG(util::MSG_BADDATA, kLog) << "Tangram grid " << fileName << ": the lattice stops at "
+                                                 << kMaxNodes << " instances";
+                dirty = false;
+                return;
+            }
             add(source->base, source->rotation, p, node->source);
         }
     }

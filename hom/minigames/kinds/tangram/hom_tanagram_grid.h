@@ -26,7 +26,7 @@ class TngGrid : public editor::GameBase {
 public:
     // A turn is cut into at most this many steps.
     static constexpr int32_t kMaxRotationCount = 12;
-    // The lattice stops growing at this many nodes.
+    // The lattice grows no further than this many nodes.
     static constexpr int32_t kMaxNodes = 10000;
 
     TngGrid();
