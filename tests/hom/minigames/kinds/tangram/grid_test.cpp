@@ -90,12 +90,15 @@ TEST_F(TangramGridTest, ASavedGridKeepsTheLastFolderOfADialogsPath)
     EXPECT_EQ(hom::TngGrid::StoredName("C:\\game\\tangram\\shapes.lua"), "tangram/shapes.lua");
     EXPECT_EQ(hom::TngGrid::StoredName("data/tangram/shapes.lua"), "data/tangram/shapes.lua");
 
+    // The disk takes no drive: a dialog's path below the working folder.
     testkit::TempDir dir;
+    ASSERT_TRUE(dir.WriteFile("game/tangram/keep", ""));
     testkit::WorkingFolder here(dir.Path());
     hom::TngGrid grid;
     MakeBase(grid, 4);
-    ASSERT_TRUE(grid.Save("C:\\game\\tangram\\shapes.lua"));
+    ASSERT_TRUE(grid.Save("game\\tangram\\shapes.lua"));
     EXPECT_EQ(grid.fileName, "tangram/shapes.lua");
+    EXPECT_FALSE(dir.ReadFile("game/tangram/shapes.lua").empty());
 }
 
 TEST_F(TangramGridTest, TheFileIsWrittenAsReadAndReadBackTheSame)

@@ -13,6 +13,8 @@
 
 #include "engine/num/notify_event.h"
 #include "engine/script/state_cache.h"
+#include "hom/items/hom_item_factory.h"
+#include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/minigames/kinds/tangram/hom_minigame_tanagram.h"
 #include "hom/minigames/kinds/tangram/hom_tanagram_element_set.h"
 #include "hom/minigames/kinds/tangram/hom_tanagram_grid.h"
@@ -55,11 +57,10 @@ struct Cell {
 
 // A tangram on the grid file whose pieces are the cell lists, each piece
 // centred on its first cell.
-inline std::string TangramText(const std::string& grid, const std::vector<std::vector<Cell>>& pieces,
-                               const std::string& figureImage = "")
+inline std::string TangramText(const std::string& grid, const std::vector<std::vector<Cell>>& pieces)
 {
-    std::string text = "Tangram = {\n  Grid = '" + grid + "',\n  Layout = { Image = '" + figureImage +
-                       "', Pos = { 0.5, 0.5 }, SpriteOffset = { 0, 0 } },\n  Pieces = {\n";
+    std::string text = "Tangram = {\n  Grid = '" + grid +
+                       "',\n  Layout = { Image = '', Pos = { 0.5, 0.5 }, SpriteOffset = { 0, 0 } },\n  Pieces = {\n";
     for (const auto& cells : pieces) {
         const math::Vec2 centre = Px(cells.front().x, cells.front().y);
         text += "    { Image = '', Pos = " + Vec(centre) + ", SpriteOffset = { 0, 0 }, Elements = {\n";
@@ -71,8 +72,8 @@ inline std::string TangramText(const std::string& grid, const std::vector<std::v
     return text + "  },\n}\n";
 }
 
-// Takes every turn and holds it until End: the piece then stands at the
-// target angle and the turn's arrival is told.
+// Takes every turn and holds it until End: the pieces then stand at their
+// target angles and each turn's arrival is told.
 class TurnAnim : public hom::HOMMinigameItemAnim {
 public:
     using HOMMinigameItemAnim::HOMMinigameItemAnim;
@@ -80,28 +81,36 @@ public:
 
     void Start() override {}
     void Stop() override {}
-    bool IsBusy() override { return held != nullptr; }
-    bool IsAnimatingItem(hom::HOMItem* item, int32_t) override { return item && item == held; }
+    bool IsBusy() override { return !turns.empty(); }
+    bool IsAnimatingItem(hom::HOMItem* item, int32_t) override { return Target(item) != nullptr; }
     bool OnRotate(hom::HOMItem* item, float, float to, int32_t, int32_t, int32_t, int32_t) override
     {
-        held = item;
-        target = to;
+        turns.emplace_back(item, to);
         return true;
     }
     num::NotifyEvent<hom::HOMItem>* GetArrivalEvent(const std::string& key) override
     {
         return key == "1" ? &turned : nullptr;
     }
+    // The angle the item is being turned to; null when it is not turning.
+    const float* Target(const hom::HOMItem* item) const
+    {
+        for (const auto& turn : turns)
+            if (turn.first == item)
+                return &turn.second;
+        return nullptr;
+    }
     void End()
     {
-        hom::HOMItem* item = held;
-        held = nullptr;
-        static_cast<hom::TngElementSet*>(item)->SetAngle(target);
-        turned.Notify(item);
+        const auto ending = std::move(turns);
+        turns.clear();
+        for (const auto& [item, to] : ending) {
+            static_cast<hom::TngElementSet*>(item)->SetAngle(to);
+            turned.Notify(item);
+        }
     }
 
-    hom::HOMItem* held = nullptr;
-    float target = 0.0f;
+    std::vector<std::pair<hom::HOMItem*, float>> turns;
     num::NotifyEvent<hom::HOMItem> turned;
 };
 
@@ -114,6 +123,11 @@ protected:
         hom::HOMMinigameItemAnimFactory::Instance().Register("test_turn", &MakeTurnAnim, true);
         homkit::ReadRows<hom::TangramData>("TangramData = { { Name = 'shape', File = 'shape' } }");
         script::StateCache::Instance().Clear(true);
+        // A close-up's background fills the screen: so does the play area.
+        hom::RegisterSpriteKinds(hom::HOMItemFactory::Get());
+        AddPiece("cloth", 0, 0, 40, 100)->SetActive(false);
+        room.itemMin = {0.0f, 0.0f};
+        room.itemMax = {1.0f, 1.0f};
     }
     ~TangramTest() override { script::StateCache::Instance().Clear(true); }
 

@@ -23,8 +23,9 @@ TEST_F(TangramPlayTest, AClickUnderFourPixelsTurnsAStepAndALongerOneMoves)
     EXPECT_EQ(game->familyCode, 13);
     EXPECT_TRUE(log.Contains("No valid waypoints found to randomize tangram pieces in layout tng_lay!"));
 
-    // Pressed, moved 3 pixels, let go: a turn, and the piece does not move.
-    const math::Vec2 at = CentreOf(piece);
+    // Pressed on its first square, moved 3 pixels, let go: a turn, and the
+    // piece does not move.
+    const math::Vec2 at = piece->elements[0]->world;
     Frame(*game, at, Down);
     Frame(*game, at + Px(3.0f, 0.0f));
     Frame(*game, at + Px(3.0f, 0.0f), Up);
@@ -49,12 +50,16 @@ TEST_F(TangramPlayTest, ADropWhileThePieceTurnsIsPlacedWhenTheTurnEnds)
     TurnAnim* anim = TurnAnim::Of(*game);
     ASSERT_NE(anim, nullptr);
     hom::TngPiece* piece = game->pieces[0];
+    // The skip sends the piece home and has the animation turn it upright.
     game->OnComplete();
+    EXPECT_FALSE(piece->placed);
+    anim->End();
     ASSERT_TRUE(piece->placed);
 
     Tap(*game, piece);
-    EXPECT_EQ(anim->held, piece) << "the animation turns it";
-    EXPECT_FLOAT_EQ(anim->target, 90.0f);
+    const float* target = anim->Target(piece);
+    ASSERT_NE(target, nullptr) << "the animation turns it";
+    EXPECT_FLOAT_EQ(*target, 90.0f);
     EXPECT_FALSE(piece->placed) << "picked up, it left its place";
     EXPECT_FLOAT_EQ(piece->rotation, 0.0f) << "the animation turns it from where it stood";
     EXPECT_TRUE(game->figure->GetPlace(0)->occupants.empty());
@@ -136,7 +141,7 @@ TEST_F(TangramPlayTest, TheSecondRoundLoadsBothFilesOfItsNumber)
     PutSquares({{{600, 300}}, {{640, 300}}}, "tangram/shape_002.lua");
     PutWaypoints("tng_lay", {});
     PutWaypoints("tng_lay_002", {{300, 500}, {500, 500}});
-    links.rounds[minikit::Holder(1)] = 1;
+    pieceLinks.rounds[minikit::Holder(1)] = 1;
     auto game = OpenTangram(", Rounds = 2", minikit::Holder(1));
     EXPECT_EQ(game->TangramFile(1), "tangram/shape.lua");
     EXPECT_EQ(game->TangramFile(2), "tangram/shape_002.lua");
@@ -167,7 +172,7 @@ TEST_F(TangramPlayTest, TheTangramFileIsWrittenAsRead)
    {
       Image = "",
       Pos = { 0.453880, 0.390625 },
-      SpriteOffset = { 0.000000, 0.000000 },
+      SpriteOffset = { 0.046120, 0.109375 },
    },
    Pieces =
    {
