@@ -1,5 +1,5 @@
 -- The grid of the gallery's tangram (tangram/gallery_tangram.lua): one
--- square, alike at every quarter turn, and a lattice of 80-pixel steps
+-- square, alike at every quarter turn, and a lattice of 64-pixel steps
 -- for the tangram editor.
 TangramGrid =
 {
@@ -13,11 +13,11 @@ TangramGrid =
       {
          ElementBase = 0,
          Rotation = 0,
-         Pos = { 0.412152, 0.312500 },
+         Pos = { 0.429722, 0.346354 },
          Displacements =
          {
-            { x = 0.058565, y = 0.000000 },
-            { x = 0.000000, y = 0.104167 },
+            { x = 0.046852, y = 0.000000 },
+            { x = 0.000000, y = 0.083333 },
          },
       },
    },

@@ -8,24 +8,24 @@ Tangram =
    Layout =
    {
       Image = "",
-      Pos = { 0.500000, 0.416667 },
+      Pos = { 0.500000, 0.429688 },
       SpriteOffset = { 0.000000, 0.000000 },
    },
    Pieces =
    {
       {
          Image = "",
-         Pos = { 0.441435, 0.312500 },
+         Pos = { 0.453148, 0.346354 },
          SpriteOffset = { 0.000000, 0.000000 },
          Elements =
          {
-            { Pos = { -0.029283, 0.000000 }, Rotation = 0, Idx = 0 },
-            { Pos = { 0.029283, 0.000000 }, Rotation = 0, Idx = 0 },
+            { Pos = { -0.023426, 0.000000 }, Rotation = 0, Idx = 0 },
+            { Pos = { 0.023426, 0.000000 }, Rotation = 0, Idx = 0 },
          },
       },
       {
          Image = "",
-         Pos = { 0.529283, 0.312500 },
+         Pos = { 0.523426, 0.346354 },
          SpriteOffset = { 0.000000, 0.000000 },
          Elements =
          {
@@ -34,37 +34,37 @@ Tangram =
       },
       {
          Image = "",
-         Pos = { 0.587848, 0.364583 },
+         Pos = { 0.570278, 0.388021 },
          SpriteOffset = { 0.000000, 0.000000 },
          Elements =
          {
-            { Pos = { 0.000000, -0.052083 }, Rotation = 0, Idx = 0 },
-            { Pos = { 0.000000, 0.052083 }, Rotation = 0, Idx = 0 },
+            { Pos = { 0.000000, -0.041667 }, Rotation = 0, Idx = 0 },
+            { Pos = { 0.000000, 0.041667 }, Rotation = 0, Idx = 0 },
          },
       },
       {
          Image = "",
-         Pos = { 0.412152, 0.468750 },
+         Pos = { 0.429722, 0.471354 },
          SpriteOffset = { 0.000000, 0.000000 },
          Elements =
          {
-            { Pos = { 0.000000, -0.052083 }, Rotation = 0, Idx = 0 },
-            { Pos = { 0.000000, 0.052083 }, Rotation = 0, Idx = 0 },
+            { Pos = { 0.000000, -0.041667 }, Rotation = 0, Idx = 0 },
+            { Pos = { 0.000000, 0.041667 }, Rotation = 0, Idx = 0 },
          },
       },
       {
          Image = "",
-         Pos = { 0.500000, 0.416667 },
+         Pos = { 0.500000, 0.429688 },
          SpriteOffset = { 0.000000, 0.000000 },
          Elements =
          {
-            { Pos = { -0.029283, 0.000000 }, Rotation = 0, Idx = 0 },
-            { Pos = { 0.029283, 0.000000 }, Rotation = 0, Idx = 0 },
+            { Pos = { -0.023426, 0.000000 }, Rotation = 0, Idx = 0 },
+            { Pos = { 0.023426, 0.000000 }, Rotation = 0, Idx = 0 },
          },
       },
       {
          Image = "",
-         Pos = { 0.470717, 0.520833 },
+         Pos = { 0.476574, 0.513021 },
          SpriteOffset = { 0.000000, 0.000000 },
          Elements =
          {
@@ -73,12 +73,12 @@ Tangram =
       },
       {
          Image = "",
-         Pos = { 0.558565, 0.520833 },
+         Pos = { 0.546852, 0.513021 },
          SpriteOffset = { 0.000000, 0.000000 },
          Elements =
          {
-            { Pos = { -0.029283, 0.000000 }, Rotation = 0, Idx = 0 },
-            { Pos = { 0.029283, 0.000000 }, Rotation = 0, Idx = 0 },
+            { Pos = { -0.023426, 0.000000 }, Rotation = 0, Idx = 0 },
+            { Pos = { 0.023426, 0.000000 }, Rotation = 0, Idx = 0 },
          },
       },
    },

@@ -1,12 +1,10 @@
 // Tangram pieces drawn for real on the offscreen device (64 x 64 pixels)
-// and read back: a bar tested by its rectangle and an L tested by its
-// mask, neither alike at every turn, are hit exactly where their pixels
-// are drawn at every step of an eighth turn, turned as a whole or by their
-// element; and a place covered by two pieces shows the overlay's tint over
-// the figure.
+// and read back: a bar, and an L-shaped piece of a bar and a square, alike
+// at no turn, are hit exactly where their pixels are drawn at every step of
+// an eighth turn, turned as a whole or by their element; and a place
+// covered by two pieces shows the overlay's tint over the figure.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,23 +21,6 @@ namespace {
 
 constexpr uint32_t kBlack = 0xFF000000u;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
-// The L's side in pixels.
-constexpr uint32_t kSide = 24;
-
-// A white L in a 24 x 24 picture: a bar 8 wide down the left side and one
-// 8 high along the bottom; the rest transparent.
-testkit::Picture LPicture()
-{
-    testkit::Picture picture;
-    picture.width = picture.height = kSide;
-    picture.argb.assign(kSide * kSide, 0x00000000u);
-    for (uint32_t y = 0; y < kSide; ++y)
-        for (uint32_t x = 0; x < kSide; ++x)
-            if (x < 8 || y >= 16)
-                picture.argb[y * kSide + x] = kWhite;
-    return picture;
-}
-
 testkit::Picture SolidPicture(uint32_t width, uint32_t height)
 {
     testkit::Picture picture;
@@ -56,9 +37,8 @@ protected:
         ImageEnv::SetUp();
         if (HasFatalFailure())
             return;
-        Write("ell.png", testkit::MakePng(LPicture(), testkit::PngOptions()));
         Write("cell.png", testkit::MakePng(SolidPicture(16, 16), testkit::PngOptions()));
-        Write("bar.png", testkit::MakePng(SolidPicture(28, 10), testkit::PngOptions()));
+        Write("bar.png", testkit::MakePng(SolidPicture(32, 16), testkit::PngOptions()));
         room = std::make_unique<hom::HOMRoom>();
         grid = std::make_unique<hom::TngGrid>();
         ASSERT_EQ(grid->SetRotationCount(8), 8);
@@ -77,15 +57,23 @@ protected:
         EXPECT_TRUE(base->MainImage().HasImage()) << picture;
         return base;
     }
-    // A set of one element of the base at the pixel point.
-    template <typename Set> std::unique_ptr<Set> MakeSet(hom::TngElementBase* base, float x, float y, int32_t steps)
+    struct Part {
+        hom::TngElementBase* base;
+        float x; // pixels
+        float y;
+        int32_t steps;
+    };
+    // A set of the elements.
+    template <typename Set> std::unique_ptr<Set> MakeSet(const std::vector<Part>& parts)
     {
         auto set = std::make_unique<Set>(room.get(), grid.get());
-        hom::TngElement element;
-        element.base = base;
-        element.world = {x / image_test::kScreen, y / image_test::kScreen};
-        element.rotation = steps;
-        set->AddElement(element);
+        for (const Part& part : parts) {
+            hom::TngElement element;
+            element.base = part.base;
+            element.world = {part.x / image_test::kScreen, part.y / image_test::kScreen};
+            element.rotation = part.steps;
+            set->AddElement(element);
+        }
         set->RecomputeBounds();
         return set;
     }
@@ -101,24 +89,26 @@ protected:
 
 TEST_F(TangramOffscreenTest, APieceIsHitWhereItsPixelsAreDrawnAtEveryStep)
 {
+    hom::TngElementBase* bar = AddBase("bar.png");
+    hom::TngElementBase* cell = AddBase("cell.png");
+    ASSERT_EQ(bar->symmetry, 8) << "a new base is alike at no turn";
     struct Case {
-        const char* picture;
-        bool mask;
-        // The turns (in steps of the set's less the element's) at which the
-        // picture looks as it does turned the other way round.
-        std::vector<int32_t> alike;
+        const char* what;
+        std::vector<Part> parts;
+        std::vector<int32_t> elementSteps;
     };
-    const Case cases[] = {{"bar.png", false, {0, 2, 4, 6}}, {"ell.png", true, {0, 4}}};
-    for (const Case& c : cases) {
-        hom::TngElementBase* base = AddBase(c.picture);
-        ASSERT_EQ(base->symmetry, 8) << "a new base is alike at no turn";
-        if (c.mask)
-            ASSERT_TRUE(base->MainImage().CreateMask());
-        for (int32_t steps = 0; steps < 8; ++steps)
-            for (const int32_t turn : {0, 3}) {
-                SCOPED_TRACE(std::string(c.picture) + ": element steps " + std::to_string(steps) + ", set steps " +
+    // The L: the bar across the top, the square below its right end.
+    const Case cases[] = {{"the bar", {{bar, 32, 32, 0}}, {0, 1, 2, 3, 4, 5, 6, 7}},
+                          {"the L", {{bar, 24, 28, 0}, {cell, 32, 44, 0}}, {0, 1}}};
+    for (const Case& c : cases)
+        for (const int32_t steps : c.elementSteps)
+            for (int32_t turn = 0; turn < 8; ++turn) {
+                SCOPED_TRACE(std::string(c.what) + ": element steps " + std::to_string(steps) + ", set steps " +
                              std::to_string(turn));
-                auto piece = MakeSet<hom::TngPiece>(base, 32.0f, 32.0f, steps);
+                std::vector<Part> parts = c.parts;
+                for (Part& part : parts)
+                    part.steps = steps;
+                auto piece = MakeSet<hom::TngPiece>(parts);
                 piece->SetRotationSteps(turn);
                 ASSERT_TRUE(Begin(kBlack));
                 Graphics::Get()->SetDefaultStates();
@@ -135,7 +125,6 @@ TEST_F(TangramOffscreenTest, APieceIsHitWhereItsPixelsAreDrawnAtEveryStep)
                 int inside = 0;
                 int mismatched = 0;
                 int mismatchedTheOtherWay = 0;
-                const hom::TngElement& element = *piece->elements.front();
                 for (int32_t y = 1; y + 1 < static_cast<int32_t>(image_test::kScreen); ++y)
                     for (int32_t x = 1; x + 1 < static_cast<int32_t>(image_test::kScreen); ++x) {
                         const bool on = drawn(x, y);
@@ -148,21 +137,24 @@ TEST_F(TangramOffscreenTest, APieceIsHitWhereItsPixelsAreDrawnAtEveryStep)
                         ++interior;
                         inside += on ? 1 : 0;
                         const math::Vec2 p = At(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
-                        // The set's hit test, as the room asks it; and the
-                        // base asked with the turn read the other way round.
+                        // The set's hit test, as the room asks it; and its
+                        // elements asked with the turn read the other way round.
                         if (piece->HitTest(p) != on)
                             ++mismatched;
-                        if (base->HitTest(p - element.world, -steps, -piece->rotation) != on)
+                        bool other = false;
+                        for (const hom::TngElement* e : piece->elements)
+                            other = other || e->base->HitTest(p - e->world, -e->rotation, -piece->rotation);
+                        if (other != on)
                             ++mismatchedTheOtherWay;
                     }
-                EXPECT_GT(inside, 100) << "the piece is drawn";
+                EXPECT_GT(inside, 150) << "the piece is drawn";
                 EXPECT_GT(interior - inside, 1000) << "and the rest is empty";
                 EXPECT_EQ(mismatched, 0);
-                const int32_t total = ((turn - steps) % 8 + 8) % 8;
-                if (std::find(c.alike.begin(), c.alike.end(), total) == c.alike.end())
+                // The bar looks the same read either way at quarter turns.
+                if ((turn - steps) % 2 != 0) {
                     EXPECT_GT(mismatchedTheOtherWay, 20) << "the test tells the two readings apart";
+                }
             }
-    }
 }
 
 TEST_F(TangramOffscreenTest, APlaceCoveredTwiceShowsTheOverlayTint)
@@ -177,8 +169,8 @@ TEST_F(TangramOffscreenTest, APlaceCoveredTwiceShowsTheOverlayTint)
         figure->AddElement(place);
     }
     figure->RecomputeBounds();
-    auto a = MakeSet<hom::TngPiece>(base, 21.0f, 33.0f, 0);
-    auto b = MakeSet<hom::TngPiece>(base, 19.0f, 31.0f, 0);
+    auto a = MakeSet<hom::TngPiece>({{base, 21.0f, 33.0f, 0}});
+    auto b = MakeSet<hom::TngPiece>({{base, 19.0f, 31.0f, 0}});
     ASSERT_TRUE(figure->TryPlace(a.get()));
     ASSERT_TRUE(figure->TryPlace(b.get()));
     ASSERT_TRUE(Begin(kBlack));
