@@ -297,9 +297,10 @@ int32_t TngGrid::SetRotationCount(int32_t n)
     return n;
 }
 
+// A selection leaves the lattice as it is: marked dirty, the next editor
+// tick would build it again and drop the selection.
 void TngGrid::ToggleInstanceAt(const math::Vec2& point, bool all)
 {
-    dirty = true;
     for (TngGridNode* node : nodes) {
         TngElement* instance = node ? node->instance : nullptr;
         if (!instance)

@@ -42,7 +42,7 @@ public:
     // The grid editor closes: forgotten, not deleted.
     void DetachEditor() { gridEditor = nullptr; }
 
-    // --- Editing (the grid and tangram editors); each marks the grid dirty ---------------
+    // --- Editing (the grid and tangram editors); each change marks the grid dirty --------
     void StartGridEditor(HOMMinigameEditorBase* host);
     TngGridElement* AddElement(const ui::UISprite& sprite, int32_t rotation);
     void RemoveElement(TngGridElement* element);
@@ -54,7 +54,7 @@ public:
     void ClearDisplacements(TngGridElement* element);
     // n - 1 when refused (0, negative, or more than 12 steps).
     int32_t SetRotationCount(int32_t n);
-    // ((-1, -1), true) unselects everything.
+    // ((-1, -1), true) unselects everything; the lattice stays as it is.
     void ToggleInstanceAt(const math::Vec2& point, bool all);
     void GetSelectedInstances(std::vector<TngElement*>& out) const;
     void RenderInstances(const math::Vec2& offset, float scale);

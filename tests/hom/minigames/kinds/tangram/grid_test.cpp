@@ -2,6 +2,7 @@
 // take, the lattice the editors click on, the name a saved grid keeps, the
 // file written and read back, and a base or grid read without its count.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/util/log.h"
 #include "tests/hom/minigames/kinds/tangram/tangram_kit.h"
@@ -75,6 +76,7 @@ TEST_F(TangramGridTest, TheLatticeFillsTheRegionOnceAtEveryPoint)
 
     // A click selects the instance under it; the reset unselects it.
     grid.ToggleInstanceAt({0.45f, 0.35f}, false);
+    EXPECT_FALSE(grid.dirty) << "a selection is no change of the lattice";
     std::vector<hom::TngElement*> selected;
     grid.GetSelectedInstances(selected);
     ASSERT_EQ(selected.size(), 1u);

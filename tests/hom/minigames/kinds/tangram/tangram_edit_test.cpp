@@ -35,6 +35,10 @@ public:
 
 hom::HOMMinigameEditorBase* MakeEditor(hom::HOMMinigameTangram& game) { return new FakeEditor(&game); }
 
+class FakeGridEditor : public hom::TngGridEditor {};
+
+hom::TngGridEditor* MakeGridEditor(hom::HOMMinigameEditorBase*, hom::TngGrid&) { return new FakeGridEditor; }
+
 class TangramEditTest : public TangramTest {
 protected:
     TangramEditTest()
@@ -102,6 +106,39 @@ TEST_F(TangramEditTest, APieceIsMadeOfSelectedInstancesAndTakenAwayWithThem)
     chosen.clear();
     game->GetSelectedInstances(chosen);
     EXPECT_TRUE(chosen.empty());
+}
+
+TEST_F(TangramEditTest, WithAGridEditorTheLatticeFollowsChangesAndKeepsItsSelection)
+{
+    hom::TngGrid& grid = *game->grid;
+    grid.StartGridEditor(nullptr);
+    EXPECT_EQ(grid.gridEditor, nullptr);
+    EXPECT_TRUE(log.Contains("No tangram grid editor in this program", util::MSG_WARNING));
+
+    hom::TngEditorMakers makers;
+    makers.grid = &MakeGridEditor;
+    hom::SetTngEditorMakers(makers);
+    grid.StartGridEditor(nullptr);
+    ASSERT_NE(grid.gridEditor, nullptr);
+    grid.EditorTick();
+    const size_t built = grid.instances.size();
+    ASSERT_GT(built, 2u);
+    EXPECT_FALSE(grid.dirty);
+
+    grid.ToggleInstanceAt(Px(640, 300), false);
+    grid.EditorTick();
+    std::vector<hom::TngElement*> chosen;
+    grid.GetSelectedInstances(chosen);
+    EXPECT_EQ(chosen.size(), 1u) << "the selection outlives the tick";
+
+    grid.ClearDisplacements(grid.elements.front());
+    EXPECT_TRUE(grid.dirty);
+    grid.EditorTick();
+    EXPECT_EQ(grid.instances.size(), 1u) << "without displacements the seed stands alone";
+    // A closing plugin forgets itself from the grid and goes.
+    std::unique_ptr<hom::TngGridEditor> closing(grid.gridEditor);
+    grid.DetachEditor();
+    EXPECT_EQ(grid.gridEditor, nullptr);
 }
 
 TEST_F(TangramEditTest, TheGridFileIsChosenInTheFileDialog)

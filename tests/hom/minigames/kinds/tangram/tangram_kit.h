@@ -26,9 +26,6 @@
 
 namespace tngkit {
 
-// The side of every base picture, in pixels.
-constexpr float kSide = 40.0f;
-
 inline math::Vec2 Px(float x, float y) { return {x / 1366.0f, y / 768.0f}; }
 
 inline std::string Vec(const math::Vec2& v)
