@@ -2,12 +2,15 @@
 // loads or is refused without a crash; its pieces and figure are drawn,
 // hit, turned, dropped onto the figure, hinted home and all sent home by the
 // skip, after which the figure is filled; and what is written from it loads
-// again with as many pieces and writes the same text from then on.
+// again as the same pieces at the same places (the figure's picture may
+// shift by the writer's rounding: its offset follows the figure's centre).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/math/crt_rand.h"
 #include "engine/math/screen_metrics.h"
@@ -61,11 +64,15 @@ std::string Written(hom::HOMMinigameTangram& game, const char* name, const std::
     return g_stage->dir.ReadFile(name);
 }
 
-// Every element has a base with a picture and a finite place.
+// Every element has a base with a picture and a place near enough the
+// screen for a float to tell its pixels apart.
 bool Fits(const hom::TngPiece& piece)
 {
+    constexpr float kNear = 1000.0f;
+    if (!(piece.size.x > 0.0f && piece.size.y > 0.0f))
+        return false;
     for (const hom::TngElement* element : piece.elements) {
-        if (!element->base || !std::isfinite(element->world.x) || !std::isfinite(element->world.y))
+        if (!element->base || !(std::fabs(element->world.x) < kNear) || !(std::fabs(element->world.y) < kNear))
             return false;
         const math::Vec2 size = element->base->MainImage().GetScaledSize(1.0f);
         if (!(size.x > 0.0f && size.y > 0.0f))
@@ -121,14 +128,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     script::StateCache::Instance().Clear(true);
     g_stage->files.Put(kInput, input);
     hom::HOMRoom room;
-    bool loaded = false;
     std::string text;
+    // The elements' places as written, piece by piece.
+    std::vector<std::vector<math::Vec2>> pieces;
     {
         hom::HOMMinigameTangram game(&room);
-        loaded = game.Load(kInput);
-        if (loaded && !game.pieces.empty()) {
+        if (game.Load(kInput) && !game.pieces.empty()) {
             Play(game);
             text = Written(game, "written.lua", input);
+            for (const hom::TngPiece* piece : game.pieces) {
+                pieces.emplace_back();
+                for (const hom::TngElement* element : piece->elements)
+                    pieces.back().push_back(element->world);
+            }
         }
     }
     if (!room.items.empty())
@@ -141,11 +153,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     hom::HOMMinigameTangram copy(&room);
     if (!copy.Load(kCopy))
         Fail("Written, and not loaded again:", text);
-    const std::string again = Written(copy, "again.lua", text);
-    g_stage->files.Put(kCopy, again);
-    script::StateCache::Instance().Clear(true);
-    hom::HOMMinigameTangram third(&room);
-    if (!third.Load(kCopy) || Written(third, "third.lua", again) != again)
-        Fail("Written again otherwise:", again);
+    if (copy.pieces.size() != pieces.size())
+        Fail("Written, and loaded with other pieces:", text);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const hom::TngPiece& piece = *copy.pieces[i];
+        if (static_cast<size_t>(piece.GetElementCount()) != pieces[i].size())
+            Fail("Written, and loaded with other elements:", text);
+        for (size_t e = 0; e < pieces[i].size(); ++e) {
+            const math::Vec2 was = pieces[i][e];
+            const math::Vec2 now = piece.elements[e]->world;
+            const bool finite = std::isfinite(was.x) && std::isfinite(was.y);
+            // Six decimals, and what a float keeps of large numbers.
+            const float tolerance = 0.0001f * std::max(1.0f, std::fabs(was.x) + std::fabs(was.y));
+            if (finite && (std::fabs(was.x - now.x) > tolerance || std::fabs(was.y - now.y) > tolerance))
+                Fail("Written, and loaded with elements elsewhere:", text);
+        }
+    }
+    Written(copy, "again.lua", text);
     return 0;
 }

@@ -207,11 +207,14 @@ bool HOMMinigameTangram::Load(const std::string& path)
                             static_cast<int32_t>(extent.y * screen.height), 0, std::string());
                 piece->size = extent;
                 piece->SetPos(at, true);
-                piece->home = at;
                 piece->SetActive(true);
             });
         }
         CleanupPieces();
+        // Home is where the pieces stand once their bounds are final: the
+        // figure is made of their elements there.
+        for (TngPiece* piece : pieces)
+            piece->home = piece->pos;
         RebuildLayout();
         if (IsEditing() && figure)
             figure->SetShowGrid(true);

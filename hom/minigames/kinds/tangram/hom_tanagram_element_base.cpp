@@ -66,7 +66,6 @@ bool TngElementBase::LoadImage(int32_t index, const std::string& name)
         LOG_MSG(util::MSG_ERROR, kLog) << "Tangram cannot load image" << name;
         return false;
     }
-    sprite.ReloadImage();
     sprite.size = sprite.GetScaledSize(1.0f);
     sprite.pos = {0.0f, 0.0f};
     return true;
