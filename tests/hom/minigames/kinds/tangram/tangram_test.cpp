@@ -153,6 +153,26 @@ TEST_F(TangramPlayTest, TheSecondRoundLoadsBothFilesOfItsNumber)
     EXPECT_EQ(game->pieces[1]->name, "tng_piece002");
 }
 
+TEST_F(TangramPlayTest, TheTablesPicturesGiveEachBaseItsLooks)
+{
+    homkit::ReadRows<hom::TangramData>("TangramData = { { Name = 'shape', File = 'shape', "
+                                       "OverlayImageSet = 'twice', ColorImageSet = 'red | blue' } }");
+    files.Put("tangram/two.lua", GridText(4, {{"square", 1}, {"wedge", 4}}));
+    files.Put("tangram/shape.lua", TangramText("tangram/two.lua", {{{600, 300}, {640, 300, 0, 1}}}));
+    PutWaypoints("tng_lay", {});
+    auto game = OpenTangram();
+    const hom::TngElementBase* square = game->grid->GetBase(0);
+    const hom::TngElementBase* wedge = game->grid->GetBase(1);
+    ASSERT_TRUE(square && wedge);
+    EXPECT_EQ(square->sprites[0].name, "red_001");
+    EXPECT_EQ(square->sprites[11].name, "red_012");
+    EXPECT_EQ(wedge->sprites[5].name, "blue_006");
+    EXPECT_EQ(square->sprites[hom::TngElementBase::kOverlay].name, "twice");
+    EXPECT_FALSE(wedge->sprites[hom::TngElementBase::kOverlay].HasImage()) << "one overlay for the first base only";
+    for (const int32_t tinted : {12, 14, 15})
+        EXPECT_FALSE(square->sprites[tinted].HasImage()) << tinted << " is always a tint";
+}
+
 TEST_F(TangramPlayTest, AMissingFileLeavesNoPiecesAndIsLogged)
 {
     PutWaypoints("tng_lay", {});
