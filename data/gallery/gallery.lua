@@ -166,4 +166,9 @@ Layers =
    -- A tiled floor panel; a click opens its pipes close up ("gallery_pipes").
    { Name = "gallery_pipes", Image = "pipes_panel.png", X = 880, Y = 600, Width = 120, Height = 90,
      ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
+
+   -- A tray of coloured pieces; a click opens it close up ("gallery_tangram"),
+   -- where the pieces are dragged and turned until they fill the figure.
+   { Name = "gallery_tangram", Image = "tangram_tray.png", X = 200, Y = 600, Width = 120, Height = 90,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
 }

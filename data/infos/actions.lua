@@ -151,4 +151,6 @@ Actions = {
   -- after it waits until a skipped story's summary has been read.
   { Name = "tell_painting_story", Action = "START_STORY", Var1 = "chapter1[video]", Var2 = "painting_story_told" },
   { Name = "painting_story_told", Action = "SET_KEYWORD", Var1 = "painting_story_told" },
+  -- The gallery's tangram tray opens its close-up.
+  { Name = "open_gallery_tangram", Action = "START_MINIGAME", Var1 = "gallery_tangram" },
 }

@@ -480,4 +480,8 @@ Items =
    { Name = "attic_clocks_hand_1", IsVisible = true, DisableInteraction = true },
    { Name = "attic_clocks_hand_2", IsVisible = true, DisableInteraction = true },
    { Name = "attic_clocks_hand_3", IsVisible = true, DisableInteraction = true },
+   -- The gallery's tangram tray opens its close-up; the table under the pieces.
+   { Name = "gallery_tangram", Description = "ITEM_GALLERY_TANGRAM", Tooltip = "ITEM_GALLERY_TANGRAM",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_tangram" },
+   { Name = "gallery_tangram_table", IsVisible = true, DisableInteraction = true },
 }

@@ -146,4 +146,10 @@ Minigames = {
   -- other time starts the round again. The round is kept when the board is left.
   { Name = "attic_clocks", Type = "timer", Room = "attic_clocks", ItemList = "attic_clocks", ItemC = 2,
     Rounds = 2, UIType = "ui_generic", UIPanel = "attic_clocks", CompletedKeyword = "attic_clocks_done" },
+  -- The gallery's tangram tray: seven pieces, scattered round the table,
+  -- dragged and turned until they fill the block of squares
+  -- (infos/tangram.lua, tangram/gallery_tangram.lua).
+  { Name = "gallery_tangram", Type = "tangram", Room = "gallery_tangram", Layout = "gallery_tangram",
+    CustomData = "gallery_tangram", UIType = "ui_generic", UIPanel = "gallery_tangram",
+    CompletedKeyword = "gallery_tangram_done" },
 }

@@ -64,4 +64,6 @@ Room =
    { Name = "gallery_pipes", File = "gallery_pipes/gallery_pipes.lua", RoomTags = "indoor" },
    -- The clockmaker's board of the attic, opened over the attic.
    { Name = "attic_clocks", File = "attic_clocks/attic_clocks.lua", RoomTags = "indoor" },
+   -- The gallery's tangram tray, opened over the gallery.
+   { Name = "gallery_tangram", File = "gallery_tangram/gallery_tangram.lua", RoomTags = "indoor" },
 }

@@ -19,6 +19,7 @@
 #include "hom/minigames/kinds/swap/grids/grid_swap_kinds.h"
 #include "hom/minigames/kinds/swap/hom_minigame_swapbase.h"
 #include "hom/minigames/kinds/tabletop/hom_minigame_tabletop.h"
+#include "hom/minigames/kinds/tangram/hom_minigame_tanagram.h"
 
 namespace hom {
 
@@ -90,6 +91,7 @@ HOMMinigameFactory::HOMMinigameFactory()
     RegisterGridSwapKinds(*this);
     // The reaction game of turning hands (the attic's clockmaker's board).
     RegisterTimerKind(*this);
+    RegisterTangramKinds(*this);
 }
 
 HOMMinigameFactory::MINIGAME_FUNC* HOMMinigameFactory::Register(const std::string& key, const std::string& extra,

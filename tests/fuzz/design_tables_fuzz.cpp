@@ -9,7 +9,7 @@
 // the five bonus tables, whose cost texts are also read straight, and '~'
 // the subtitles and the two storyboard page tables, with every subtitle
 // played through a subtitle player. A first byte '%' reads the two tripeaks
-// tables.
+// tables, '#' the tangram table.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -66,6 +66,7 @@
 #include "hom/tables/minigames/splineanim_data.h"
 #include "hom/tables/story/story_data.h"
 #include "hom/tables/presentation/video_data.h"
+#include "hom/minigames/kinds/tangram/tangram_data.h"
 #include "tests/support/fixed_font.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/recording_graphics.h"
@@ -403,6 +404,17 @@ void CheckTripeaks(const std::string& text)
     }
 }
 
+// The tangram table: every row kept has a name. (The gallery's tangram.)
+void CheckTangram(const std::string& text)
+{
+    g_files->Put(hom::TangramData::kFile, text);
+    const hom::TangramData tangrams;
+    Check(tangrams);
+    for (const auto& row : tangrams.Records())
+        if (row.value->Name.empty())
+            __builtin_trap();
+}
+
 void CheckBonus(const std::string& text)
 {
     for (const char* file : {hom::SoundtrackData::kFile, hom::WallpaperData::kFile, hom::ConceptArtData::kFile,
@@ -490,6 +502,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (data[0] == '%') {
         CheckTripeaks(text);
+        return 0;
+    }
+    if (data[0] == '#') {
+        CheckTangram(text);
         return 0;
     }
     switch ((data[0] - '0') % 59) {

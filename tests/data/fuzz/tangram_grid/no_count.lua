@@ -1,0 +1,1 @@
+TangramGrid = { ElementBases = { { Image = "square.png" } }, Elements = { { ElementBase = 0, Displacements = { { x = 0.0001 } } } } }
