@@ -48,4 +48,9 @@ Layers =
    -- The play screen's bar covers the bottom 100 pixels: the band is taller.
    { Name = "attic_exit[clickzone:bottom]", X = 0, Y = 588, Width = 1366, Height = 180,
      ImageWidth = 1366, ImageHeight = 180, LayerID = 90 },
+
+   -- Loose floorboards; a click opens them close up ("attic_floor"), where
+   -- they are polished along in runs.
+   { Name = "attic_floor", Image = "floorboards.png", X = 240, Y = 600, Width = 150, Height = 110,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
 }

@@ -157,4 +157,9 @@ Layers =
    -- ("gallery_untangle"), where its knots are pulled apart.
    { Name = "gallery_strings", Image = "strings.png", X = 700, Y = 190, Width = 120, Height = 100,
      ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
+
+   -- A mosaic of tiles on the wall; a click opens it close up
+   -- ("gallery_mosaic"), where the tiles are laid by the numbers.
+   { Name = "gallery_mosaic", Image = "mosaic.png", X = 1020, Y = 190, Width = 110, Height = 100,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
 }

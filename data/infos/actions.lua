@@ -137,4 +137,7 @@ Actions = {
   { Name = "open_gallery_notes", Action = "START_MINIGAME", Var1 = "gallery_notes" },
   -- The gallery's tangle of strings opens close up.
   { Name = "open_gallery_untangle", Action = "START_MINIGAME", Var1 = "gallery_untangle" },
+  -- The gallery's mosaic and the attic's floorboards open close up.
+  { Name = "open_gallery_mosaic", Action = "START_MINIGAME", Var1 = "gallery_mosaic" },
+  { Name = "open_attic_floor", Action = "START_MINIGAME", Var1 = "attic_floor" },
 }

@@ -121,4 +121,11 @@ Minigames = {
     Rounds = 2, Layout = "gallery_untangle", CustomData = "gallery_untangle/string.png", UIType = "ui_generic",
     UIPanel = "gallery_untangle", Parameters = "UseLayoutHint,DarkenIntersect",
     CompletedKeyword = "gallery_untangle_done" },
+  -- The gallery's mosaic, laid by the numbers of its rows and columns, and
+  -- the attic's floorboards, polished along in runs; each lays out its
+  -- board from its grid file (layouts/gallery_mosaic_1.lua, attic_floor_1.lua).
+  { Name = "gallery_mosaic", Type = "picross", Room = "gallery_mosaic", UIType = "ui_generic",
+    UIPanel = "gallery_mosaic", CompletedKeyword = "gallery_mosaic_done" },
+  { Name = "attic_floor", Type = "fillgrid", Room = "attic_floor", UIType = "ui_generic", UIPanel = "attic_floor",
+    CompletedKeyword = "attic_floor_done" },
 }

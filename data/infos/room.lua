@@ -54,4 +54,7 @@ Room =
    { Name = "gallery_notes", File = "gallery_notes/gallery_notes.lua", RoomTags = "indoor" },
    -- The gallery's tangle of strings, opened over the gallery.
    { Name = "gallery_untangle", File = "gallery_untangle/gallery_untangle.lua", RoomTags = "indoor" },
+   -- The gallery's mosaic and the attic's floorboards, opened over their rooms.
+   { Name = "gallery_mosaic", File = "gallery_mosaic/gallery_mosaic.lua", RoomTags = "indoor" },
+   { Name = "attic_floor", File = "attic_floor/attic_floor.lua", RoomTags = "indoor" },
 }
