@@ -73,10 +73,15 @@ TEST_F(FillGridTest, ATimedRunFillsOneCellAfterAnotherAndTheArrowsComeAfter)
         Frame(*game, {0.9f, 0.9f}, Keep, 0.05f);
         seen.push_back(Marks(*game, false).substr(0, 5) + " " + Offered(*game));
     }
-    EXPECT_EQ(seen[2], "oo... ----");
-    EXPECT_EQ(seen[4], "ooo.. ----");
-    EXPECT_EQ(seen[8], "oooo. ----");
-    EXPECT_EQ(seen[12], "ooooo ----");
+    EXPECT_EQ(seen[2], "oo... ----") << "0.15 s";
+    EXPECT_EQ(seen[4], "ooo.. ----") << "0.25 s";
+    EXPECT_EQ(seen[6], "ooo.. ----") << "0.35 s";
+    EXPECT_EQ(seen[8], "oooo. ----") << "0.45 s";
+    EXPECT_EQ(seen[10], "oooo. ----") << "0.55 s";
+    EXPECT_EQ(seen[12].substr(0, 5), "ooooo") << "0.65 s";
+    for (const std::string& frame : seen)
+        if (frame.substr(6) != "----")
+            EXPECT_EQ(frame.substr(0, 5), "ooooo") << "the arrows come after the run";
     EXPECT_EQ(seen[13], "ooooo --D-") << "the cell below is the only free neighbour";
     EXPECT_EQ(game->head, Fill(*game, 4, 0));
 }
@@ -128,6 +133,10 @@ TEST_F(FillGridTest, TheWinHookRunsExceptOnTheLastRoundWithNoLastRoundAnim)
         auto game = OpenFill({"..", ".#"}, ", Parameters = '" + std::string(c.parameters) + "', Rounds = " +
                                                std::to_string(c.rounds) + ", ItemAnim = 'test_record'");
         ASSERT_TRUE(game);
+        // The holder plays the first round.
+        auto* holder = reinterpret_cast<hom::HOMMinigameHolder*>(this);
+        pieceLinks.rounds[holder] = 0;
+        game->holder = holder;
         auto* anim = minikit::RecordingItemAnim::Of(*game);
         ASSERT_NE(anim, nullptr);
         EXPECT_EQ(anim->Heard("show").size(), 4u);
@@ -142,6 +151,7 @@ TEST_F(FillGridTest, TheWinHookRunsExceptOnTheLastRoundWithNoLastRoundAnim)
         EXPECT_TRUE(game->solved);
         EXPECT_EQ(anim->Heard("hide").size(), c.hook ? 4u : 0u);
         EXPECT_FALSE(game->promptShown) << "a full board is no dead end";
+        game->holder = nullptr;
     }
 }
 
@@ -170,7 +180,7 @@ TEST_F(FillGridTest, TheHintAndTheSkipFillEveryFreeCell)
     script::StateCache::Instance().Clear(true);
     {
         testkit::LogCapture capture;
-        auto game = OpenFill({".."}, ", Parameters = 'HintPartGrid[\"effects/none.lua\"]'");
+        auto game = OpenFill({".."}, ", Parameters = \"HintPartGrid['effects/none.lua']\"");
         ASSERT_TRUE(game);
         EXPECT_TRUE(capture.Contains("Cannot load hint partgrid effects/none.lua", util::MSG_BADDATA))
             << capture.All();

@@ -54,6 +54,8 @@ TEST_F(GridBaseTest, TheFirstStateImageSizesTheCellsOrStopsTheLoad)
     EXPECT_FALSE(game->ApplySpriteSize("missing"));
     EXPECT_TRUE(log.Contains("Cannot load sprite missing", util::MSG_ERROR)) << log.All();
     EXPECT_NEAR(game->grid->cellSize.x, gridkit::CellSize().x, 1e-6f) << "a refused image changes nothing";
+    // The rows below replace the table this game's row lives in.
+    game.reset();
 
     for (const char* image : {"flat", "missing"}) {
         script::StateCache::Instance().Clear(true);
@@ -222,6 +224,8 @@ TEST_F(GridBaseTest, DamagedGridFilesLoadWhatTheyCanWithALogLine)
     EXPECT_EQ(Marks(*game, false), ".  |...");
     EXPECT_TRUE(log.Contains("layouts/short_1.lua: row 0 holds 1 of 3 cells", util::MSG_WARNING)) << log.All();
     EXPECT_EQ(game->arrows[0].item, nullptr) << "no arrow image, no arrows";
+    // The rows below replace the table this game's row lives in.
+    game.reset();
 
     struct Case {
         const char* type;
