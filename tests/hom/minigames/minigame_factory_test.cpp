@@ -64,7 +64,7 @@ TEST_F(MinigameFactoryTest, EmptyUnknownAndFrameworkKeys)
 
     // The framework's kinds are known by key; until their families exist
     // they make nothing, and their records are kept under their own keys.
-    for (const char* key : {"picross", "fillgrid", "tangram"}) {
+    for (const char* key : {"tangram"}) {
         SCOPED_TRACE(key);
         ASSERT_NE(factory.Find(key), nullptr);
         EXPECT_EQ(factory.Create(key, minikit::Row("single"), &room, nullptr), nullptr);

@@ -75,30 +75,32 @@ int32_t HOMMinigameFillGrid::StateFromName(const std::string& name)
 
 // --- The grid file --------------------------------------------------------------------------------
 
-bool HOMMinigameFillGrid::Save(const std::string& path)
+bool HOMMinigameFillGrid::Save(const std::string& path) { return grid && SaveGridFile(path); }
+
+void HOMMinigameFillGrid::WriteGrid(script::WriteLua& writer) const
 {
     if (!grid)
-        return false;
-    return WriteGridFile(path, kGlobal, [this](script::WriteLua& writer) {
-        grid->WriteSettings(&writer);
-        for (int32_t state = kFree; state <= kBlock; ++state)
-            writer.WriteString(kStateNames[state], stateImages[state]);
-        writer.WriteString("ArrowSprite", arrowImage);
-        writer.BeginTable("Items");
-        for (const auto& kept : cells) {
-            const auto* record = static_cast<const FillCell*>(kept.get());
-            int32_t column = 0;
-            int32_t row = 0;
-            grid->GetItemCell(record->item, column, row);
-            writer.BeginTable("");
-            writer.WriteString("State", StateName(record->state));
-            writer.WriteInt("X", column);
-            writer.WriteInt("Y", row);
-            writer.WriteInt("Layer", record->item ? record->item->layer : 0);
-            writer.EndTable(true);
-        }
+        return;
+    writer.BeginTable(kGlobal);
+    grid->WriteSettings(&writer);
+    for (int32_t state = kFree; state <= kBlock; ++state)
+        writer.WriteString(kStateNames[state], stateImages[state]);
+    writer.WriteString("ArrowSprite", arrowImage);
+    writer.BeginTable("Items");
+    for (const auto& kept : cells) {
+        const auto* record = static_cast<const FillCell*>(kept.get());
+        int32_t column = 0;
+        int32_t row = 0;
+        grid->GetItemCell(record->item, column, row);
+        writer.BeginTable("");
+        writer.WriteString("State", StateName(record->state));
+        writer.WriteInt("X", column);
+        writer.WriteInt("Y", row);
+        writer.WriteInt("Layer", record->item ? record->item->layer : 0);
         writer.EndTable(true);
-    });
+    }
+    writer.EndTable(true);
+    writer.EndTable(false);
 }
 
 bool HOMMinigameFillGrid::Load(const std::string& path)

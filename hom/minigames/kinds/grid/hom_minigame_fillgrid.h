@@ -86,6 +86,7 @@ public:
     std::string GetSpriteListFile() override { return "collection/sprites.lua"; }
     void LoadGridFile() override;
     std::string GetStateSprite(int32_t state) override;
+    void WriteGrid(script::WriteLua& writer) const override;
     CellRecord* NewCellRecord() override { return new FillCell(); }
     void SetCellState(CellRecord* record, int32_t state, bool instant) override;
     void ForwardToItemAnim(const math::Vec2& offset, float scale) override;

@@ -202,17 +202,14 @@ bool HOMMinigameGrid::ApplySpriteSize(const std::string& image)
     return true;
 }
 
-bool HOMMinigameGrid::WriteGridFile(const std::string& path, const char* global,
-                                    const std::function<void(script::WriteLua&)>& body) const
+bool HOMMinigameGrid::SaveGridFile(const std::string& path)
 {
     script::WriteLua writer;
     if (!writer.Open(path)) {
         LOG_MSG(util::MSG_ERROR, kLog) << "Unable to save grid file " << path;
         return false;
     }
-    writer.BeginTable(global);
-    body(writer);
-    writer.EndTable(false);
+    WriteGrid(writer);
     // A write that failed on the way leaves no half file behind.
     if (!writer.Close()) {
         LOG_MSG(util::MSG_ERROR, kLog) << "Unable to save grid file " << path;

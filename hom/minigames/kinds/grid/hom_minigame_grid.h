@@ -64,6 +64,8 @@ public:
     // the round counted from 1; empty without a data row.
     virtual std::string GetGridFilePath();
     virtual void LoadGridFile() {}
+    // The grid file's text: the kind's global table.
+    virtual void WriteGrid(script::WriteLua& /*writer*/) const {}
     // A new cell item in the room and its record, or null.
     virtual CellRecord* CreateGridItem(int32_t column, int32_t row, int32_t layer, int32_t state);
     virtual std::string GetStateSprite(int32_t /*state*/) { return std::string(); }
@@ -82,11 +84,9 @@ public:
     void SetGridSpacing(const math::Vec2& gap);
     math::Vec2 GetGridSpacing() const;
     void ShiftCellLayer(const math::Vec2& point, int32_t delta);
-    // The grid file: the global table written by the body through the Lua
-    // writer, the state cache's copy refreshed; false (logged) when it
-    // cannot be written.
-    bool WriteGridFile(const std::string& path, const char* global,
-                       const std::function<void(script::WriteLua&)>& body) const;
+    // The grid file written through the Lua writer (WriteGrid), the state
+    // cache's copy refreshed; false (logged) when it cannot be written.
+    bool SaveGridFile(const std::string& path);
     // The global table of the file handed to read; false (logged at the
     // error level under the source's name) when the file does not load.
     bool ReadGridFile(const std::string& path, const char* global, const char* source,

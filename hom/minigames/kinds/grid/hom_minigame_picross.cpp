@@ -64,29 +64,31 @@ HOMMinigamePicross::PicrossCell* HOMMinigamePicross::CellOfItem(const HOMItem* i
 
 // --- The grid file --------------------------------------------------------------------------------
 
-bool HOMMinigamePicross::Save(const std::string& path)
+bool HOMMinigamePicross::Save(const std::string& path) { return grid && SaveGridFile(path); }
+
+void HOMMinigamePicross::WriteGrid(script::WriteLua& writer) const
 {
     if (!grid)
-        return false;
-    return WriteGridFile(path, kGlobal, [this](script::WriteLua& writer) {
-        grid->WriteSettings(&writer);
-        for (int32_t state = kFill; state <= kBlock; ++state)
-            writer.WriteString(kStateNames[state], stateImages[state]);
-        writer.BeginTable("Items");
-        for (const auto& kept : cells) {
-            const auto* record = static_cast<const PicrossCell*>(kept.get());
-            int32_t column = 0;
-            int32_t row = 0;
-            grid->GetItemCell(record->item, column, row);
-            writer.BeginTable("");
-            writer.WriteInt("X", column);
-            writer.WriteInt("Y", row);
-            writer.WriteInt("Layer", record->item ? record->item->layer : 0);
-            writer.WriteString("State", StateName(record->state));
-            writer.EndTable(true);
-        }
+        return;
+    writer.BeginTable(kGlobal);
+    grid->WriteSettings(&writer);
+    for (int32_t state = kFill; state <= kBlock; ++state)
+        writer.WriteString(kStateNames[state], stateImages[state]);
+    writer.BeginTable("Items");
+    for (const auto& kept : cells) {
+        const auto* record = static_cast<const PicrossCell*>(kept.get());
+        int32_t column = 0;
+        int32_t row = 0;
+        grid->GetItemCell(record->item, column, row);
+        writer.BeginTable("");
+        writer.WriteInt("X", column);
+        writer.WriteInt("Y", row);
+        writer.WriteInt("Layer", record->item ? record->item->layer : 0);
+        writer.WriteString("State", StateName(record->state));
         writer.EndTable(true);
-    });
+    }
+    writer.EndTable(true);
+    writer.EndTable(false);
 }
 
 bool HOMMinigamePicross::Load(const std::string& path)

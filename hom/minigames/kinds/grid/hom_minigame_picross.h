@@ -63,6 +63,7 @@ public:
     std::string GetSpriteListFile() override { return "picross/sprites.lua"; }
     void LoadGridFile() override;
     std::string GetStateSprite(int32_t state) override;
+    void WriteGrid(script::WriteLua& writer) const override;
     CellRecord* NewCellRecord() override { return new PicrossCell(); }
     void SetCellState(CellRecord* record, int32_t state, bool instant) override;
 
