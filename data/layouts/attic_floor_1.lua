@@ -5,7 +5,7 @@ FillgridInfo =
 {
    Width = 6,
    Height = 3,
-   Offset = { 0.271596, 0.375000 },
+   Offset = { 0.210102, 0.367188 },
    Spacing = { 0.002928, 0.005208 },
    free = "attic_floor/board_free.png",
    fill = "attic_floor/board_fill.png",
