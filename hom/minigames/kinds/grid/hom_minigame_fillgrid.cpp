@@ -31,6 +31,8 @@ namespace {
 constexpr const char* kLog = "hom_minigame_fillgrid";
 constexpr const char* kGlobal = "FillgridInfo";
 constexpr const char* kStateNames[] = {"free", "fill", "block"};
+constexpr float kDefaultDelay = 0.2f;
+constexpr float kLongestDelay = 10.0f;
 // The sound event of a cell that changes in play (the item's use sound).
 constexpr int32_t kChangeSound = 2;
 
@@ -311,7 +313,14 @@ bool HOMMinigameFillGrid::SetStateSprite(int32_t index, const std::string& image
 void HOMMinigameFillGrid::ReadSettings()
 {
     HOMMinigameGrid::ReadSettings();
-    changeDelay = GetCustomValue("ChangeDelay", 0.2f);
+    changeDelay = GetCustomValue("ChangeDelay", kDefaultDelay);
+    // A delay no run could wait out would keep the board busy for good.
+    if (!(changeDelay >= 0.0f && changeDelay <= kLongestDelay)) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << "infos/minigames.lua, " << GetName() << ": ChangeDelay " << changeDelay
+                                         << " is outside 0 to " << kLongestDelay << " seconds; " << kDefaultDelay
+                                         << " is used";
+        changeDelay = kDefaultDelay;
+    }
     hintGridFile = GetCustomString("HintPartGrid", "");
     hintGrid.reset();
     if (hintGridFile.empty())

@@ -86,6 +86,19 @@ TEST_F(FillGridTest, ATimedRunFillsOneCellAfterAnotherAndTheArrowsComeAfter)
     EXPECT_EQ(game->head, Fill(*game, 4, 0));
 }
 
+TEST_F(FillGridTest, AChangeDelayNoRunCouldWaitOutIsRefused)
+{
+    for (const char* delay : {"-1", "100000"}) {
+        SCOPED_TRACE(delay);
+        script::StateCache::Instance().Clear(true);
+        testkit::LogCapture capture;
+        auto game = OpenFill({"..."}, std::string(", Parameters = 'ChangeDelay[") + delay + "]'");
+        ASSERT_TRUE(game);
+        EXPECT_EQ(game->changeDelay, 0.2f);
+        EXPECT_TRUE(capture.Contains("floor: ChangeDelay", util::MSG_BADDATA)) << capture.All();
+    }
+}
+
 TEST_F(FillGridTest, ADeadEndOpensThePromptAndItsAnswerResetsTheBoard)
 {
     auto game = OpenFill({".#.", "#o."});
