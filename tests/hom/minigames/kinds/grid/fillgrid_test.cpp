@@ -79,9 +79,11 @@ TEST_F(FillGridTest, ATimedRunFillsOneCellAfterAnotherAndTheArrowsComeAfter)
     EXPECT_EQ(seen[8], "oooo. ----") << "0.45 s";
     EXPECT_EQ(seen[10], "oooo. ----") << "0.55 s";
     EXPECT_EQ(seen[12].substr(0, 5), "ooooo") << "0.65 s";
-    for (const std::string& frame : seen)
-        if (frame.substr(6) != "----")
+    for (const std::string& frame : seen) {
+        if (frame.substr(6) != "----") {
             EXPECT_EQ(frame.substr(0, 5), "ooooo") << "the arrows come after the run";
+        }
+    }
     EXPECT_EQ(seen[13], "ooooo --D-") << "the cell below is the only free neighbour";
     EXPECT_EQ(game->head, Fill(*game, 4, 0));
 }

@@ -241,7 +241,7 @@ TEST_F(GridBaseTest, DamagedGridFilesLoadWhatTheyCanWithALogLine)
                              "Y = 0 }, { State = 'FILL', X = 1, Y = 0 } } }",
                   "a cell's State \"maybe\" names no state", util::MSG_BADDATA, 2},
              Case{"fillgrid", "FillgridInfo = { free = 'cell_free', Items = { { State = 'free' } } }", "", -1, 1},
-             Case{"picross", "Grid = 7", "\t Error", -2, 0},
+             Case{"picross", "Grid = 7", "", -1, 0},
          }) {
         SCOPED_TRACE(c.text ? c.text : "no file");
         script::StateCache::Instance().Clear(true);
@@ -253,8 +253,9 @@ TEST_F(GridBaseTest, DamagedGridFilesLoadWhatTheyCanWithALogLine)
         ASSERT_TRUE(broken);
         broken->Open();
         EXPECT_EQ(broken->cells.size(), c.cells);
-        if (c.level >= 0)
+        if (c.level >= 0) {
             EXPECT_TRUE(capture.Contains(c.line, c.level)) << capture.All();
+        }
         EXPECT_EQ(capture.Count("", util::MSG_FATAL), 0) << capture.All();
     }
 }
