@@ -58,4 +58,9 @@ Layers =
    -- A clockmaker's board of three dials; a click opens it close up.
    { Name = "attic_clock_board", Image = "clock_board.png", X = 1130, Y = 100, Width = 150, Height = 110,
      ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
+
+   -- Loose floorboards; a click opens them close up ("attic_floor"), where
+   -- they are polished along in runs.
+   { Name = "attic_floor", Image = "floorboards.png", X = 240, Y = 600, Width = 150, Height = 110,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
 }

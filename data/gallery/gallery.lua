@@ -171,4 +171,9 @@ Layers =
    -- where the pieces are dragged and turned until they fill the figure.
    { Name = "gallery_tangram", Image = "tangram_tray.png", X = 200, Y = 600, Width = 120, Height = 90,
      ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
+
+   -- A mosaic of tiles on the wall; a click opens it close up
+   -- ("gallery_mosaic"), where the tiles are laid by the numbers.
+   { Name = "gallery_mosaic", Image = "mosaic.png", X = 1020, Y = 190, Width = 110, Height = 100,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
 }

@@ -153,4 +153,7 @@ Actions = {
   { Name = "painting_story_told", Action = "SET_KEYWORD", Var1 = "painting_story_told" },
   -- The gallery's tangram tray opens its close-up.
   { Name = "open_gallery_tangram", Action = "START_MINIGAME", Var1 = "gallery_tangram" },
+  -- The gallery's mosaic and the attic's floorboards open close up.
+  { Name = "open_gallery_mosaic", Action = "START_MINIGAME", Var1 = "gallery_mosaic" },
+  { Name = "open_attic_floor", Action = "START_MINIGAME", Var1 = "attic_floor" },
 }

@@ -484,4 +484,17 @@ Items =
    { Name = "gallery_tangram", Description = "ITEM_GALLERY_TANGRAM", Tooltip = "ITEM_GALLERY_TANGRAM",
      IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_tangram" },
    { Name = "gallery_tangram_table", IsVisible = true, DisableInteraction = true },
+   -- The gallery's mosaic and the attic's floorboards, each opening its
+   -- close-up; the tiles and boards the puzzles lay out ("<minigame>_item")
+   -- and the floor's arrows, which the puzzle makes from their picture.
+   { Name = "gallery_mosaic", Description = "ITEM_GALLERY_MOSAIC", Tooltip = "ITEM_GALLERY_MOSAIC",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_mosaic" },
+   { Name = "gallery_mosaic_wall", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_mosaic_board", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_mosaic_item", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_floor", Description = "ITEM_ATTIC_FLOOR", Tooltip = "ITEM_ATTIC_FLOOR",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_attic_floor" },
+   { Name = "attic_floor_joists", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_floor_item", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_floor/arrow.png", IsVisible = true, IsActive = true, Cursor = "hand" },
 }

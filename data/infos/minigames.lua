@@ -152,4 +152,11 @@ Minigames = {
   { Name = "gallery_tangram", Type = "tangram", Room = "gallery_tangram", Layout = "gallery_tangram",
     CustomData = "gallery_tangram", UIType = "ui_generic", UIPanel = "gallery_tangram",
     CompletedKeyword = "gallery_tangram_done" },
+  -- The gallery's mosaic, laid by the numbers of its rows and columns, and
+  -- the attic's floorboards, polished along in runs; each lays out its
+  -- board from its grid file (layouts/gallery_mosaic_1.lua, attic_floor_1.lua).
+  { Name = "gallery_mosaic", Type = "picross", Room = "gallery_mosaic", UIType = "ui_generic",
+    UIPanel = "gallery_mosaic", CompletedKeyword = "gallery_mosaic_done" },
+  { Name = "attic_floor", Type = "fillgrid", Room = "attic_floor", UIType = "ui_generic", UIPanel = "attic_floor",
+    CompletedKeyword = "attic_floor_done" },
 }

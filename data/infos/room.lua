@@ -66,4 +66,7 @@ Room =
    { Name = "attic_clocks", File = "attic_clocks/attic_clocks.lua", RoomTags = "indoor" },
    -- The gallery's tangram tray, opened over the gallery.
    { Name = "gallery_tangram", File = "gallery_tangram/gallery_tangram.lua", RoomTags = "indoor" },
+   -- The gallery's mosaic and the attic's floorboards, opened over their rooms.
+   { Name = "gallery_mosaic", File = "gallery_mosaic/gallery_mosaic.lua", RoomTags = "indoor" },
+   { Name = "attic_floor", File = "attic_floor/attic_floor.lua", RoomTags = "indoor" },
 }

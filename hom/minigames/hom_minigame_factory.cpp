@@ -4,6 +4,7 @@
 #include "hom/minigames/kinds/collection/hom_minigame_collection.h"
 #include "hom/minigames/kinds/drawing/hom_minigame_drawbase.h"
 #include "hom/minigames/kinds/drop/hom_minigame_dropbase.h"
+#include "hom/minigames/kinds/grid/hom_minigame_grid.h"
 #include "hom/minigames/kinds/selection/hom_minigame_codesequence.h"
 #include "hom/minigames/kinds/selection/hom_minigame_cu.h"
 #include "hom/minigames/kinds/selection/hom_minigame_selection.h"
@@ -92,6 +93,8 @@ HOMMinigameFactory::HOMMinigameFactory()
     // The reaction game of turning hands (the attic's clockmaker's board).
     RegisterTimerKind(*this);
     RegisterTangramKinds(*this);
+    // The grid puzzles: fill grid and the nonogram.
+    RegisterGridKinds(*this);
 }
 
 HOMMinigameFactory::MINIGAME_FUNC* HOMMinigameFactory::Register(const std::string& key, const std::string& extra,

@@ -32,14 +32,11 @@ void HOMItemPicrossGridset::SetClues(const std::vector<std::vector<int32_t>>& co
         columnClues.push_back({runs, false});
     for (const auto& runs : rows)
         rowClues.push_back({runs, false});
-    for (size_t i = 0; i < columnClues.size(); ++i)
-        JudgeLine(columnClues[i], static_cast<int32_t>(i), true);
-    for (size_t i = 0; i < rowClues.size(); ++i)
-        JudgeLine(rowClues[i], static_cast<int32_t>(i), false);
+    CheckAllLines();
     cluesSet = true;
 }
 
-void HOMItemPicrossGridset::JudgeLine(PicrossClueLine& line, int32_t index, bool column) const
+std::vector<int32_t> HOMItemPicrossGridset::LineRuns(int32_t index, bool column) const
 {
     std::vector<int32_t> runs;
     int32_t run = 0;
@@ -58,7 +55,20 @@ void HOMItemPicrossGridset::JudgeLine(PicrossClueLine& line, int32_t index, bool
     }
     if (run > 0)
         runs.push_back(run);
-    line.correct = runs == line.runs;
+    return runs;
+}
+
+void HOMItemPicrossGridset::JudgeLine(PicrossClueLine& line, int32_t index, bool column) const
+{
+    line.correct = LineRuns(index, column) == line.runs;
+}
+
+void HOMItemPicrossGridset::CheckAllLines()
+{
+    for (size_t i = 0; i < columnClues.size(); ++i)
+        JudgeLine(columnClues[i], static_cast<int32_t>(i), true);
+    for (size_t i = 0; i < rowClues.size(); ++i)
+        JudgeLine(rowClues[i], static_cast<int32_t>(i), false);
 }
 
 void HOMItemPicrossGridset::OnItemChanged(HOMItem* item)

@@ -27,12 +27,18 @@ public:
 
     // The clues by column and by row, each line judged at once.
     void SetClues(const std::vector<std::vector<int32_t>>& columns, const std::vector<std::vector<int32_t>>& rows);
+    // The runs of filled cells down the column and along the row as they stand.
+    std::vector<int32_t> ColumnRuns(int32_t column) const { return LineRuns(column, true); }
+    std::vector<int32_t> RowRuns(int32_t row) const { return LineRuns(row, false); }
+    // Every column, then every row, judged again.
+    void CheckAllLines();
 
     std::vector<PicrossClueLine> columnClues;
     std::vector<PicrossClueLine> rowClues;
     bool cluesSet = false;
 
 private:
+    std::vector<int32_t> LineRuns(int32_t index, bool column) const;
     void JudgeLine(PicrossClueLine& line, int32_t index, bool column) const;
 };
 

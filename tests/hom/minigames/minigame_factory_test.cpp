@@ -61,15 +61,6 @@ TEST_F(MinigameFactoryTest, EmptyUnknownAndFrameworkKeys)
     EXPECT_EQ(factory.Find(""), nullptr);
     EXPECT_EQ(factory.GetExtra("no_such_kind"), "no_such_kind");
     EXPECT_EQ(factory.Create("no_such_kind", minikit::Row("single"), &room, nullptr), nullptr);
-
-    // The framework's kinds are known by key; until their families exist
-    // they make nothing, and their records are kept under their own keys.
-    for (const char* key : {"picross", "fillgrid"}) {
-        SCOPED_TRACE(key);
-        ASSERT_NE(factory.Find(key), nullptr);
-        EXPECT_EQ(factory.Create(key, minikit::Row("single"), &room, nullptr), nullptr);
-        EXPECT_EQ(factory.GetExtra(key), key);
-    }
     EXPECT_TRUE(minikit::Heard().empty()) << "nothing was constructed";
     // The hidden-object scene registers from its own source, under any case.
     for (const char* key : {"ho_normal", "HO_NORMAL"}) {

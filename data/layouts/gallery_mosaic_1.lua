@@ -1,0 +1,40 @@
+-- The picture of the gallery's mosaic (minigame "gallery_mosaic"): a house of
+-- laid tiles on a five by five board; the close-up's numbers are its runs.
+Grid =
+{
+   Width = 5,
+   Height = 5,
+   Offset = { 0.409956, 0.299479 },
+   Spacing = { 0.002928, 0.005208 },
+   fill = "gallery_mosaic/tile_fill.png",
+   free = "gallery_mosaic/tile_free.png",
+   block = "gallery_mosaic/tile_block.png",
+   Items =
+   {
+      { X = 0, Y = 0, Layer = 20, State = "free" },
+      { X = 1, Y = 0, Layer = 20, State = "free" },
+      { X = 2, Y = 0, Layer = 20, State = "fill" },
+      { X = 3, Y = 0, Layer = 20, State = "free" },
+      { X = 4, Y = 0, Layer = 20, State = "free" },
+      { X = 0, Y = 1, Layer = 20, State = "free" },
+      { X = 1, Y = 1, Layer = 20, State = "fill" },
+      { X = 2, Y = 1, Layer = 20, State = "fill" },
+      { X = 3, Y = 1, Layer = 20, State = "fill" },
+      { X = 4, Y = 1, Layer = 20, State = "free" },
+      { X = 0, Y = 2, Layer = 20, State = "fill" },
+      { X = 1, Y = 2, Layer = 20, State = "fill" },
+      { X = 2, Y = 2, Layer = 20, State = "fill" },
+      { X = 3, Y = 2, Layer = 20, State = "fill" },
+      { X = 4, Y = 2, Layer = 20, State = "fill" },
+      { X = 0, Y = 3, Layer = 20, State = "free" },
+      { X = 1, Y = 3, Layer = 20, State = "fill" },
+      { X = 2, Y = 3, Layer = 20, State = "free" },
+      { X = 3, Y = 3, Layer = 20, State = "fill" },
+      { X = 4, Y = 3, Layer = 20, State = "free" },
+      { X = 0, Y = 4, Layer = 20, State = "free" },
+      { X = 1, Y = 4, Layer = 20, State = "fill" },
+      { X = 2, Y = 4, Layer = 20, State = "free" },
+      { X = 3, Y = 4, Layer = 20, State = "fill" },
+      { X = 4, Y = 4, Layer = 20, State = "free" },
+   },
+}
