@@ -207,7 +207,7 @@ TEST(HallScene, TheRoomReaderTakesTheScenesWithoutComplaint)
     EXPECT_EQ(cabinet.layers.size(), 10u);
     hom::RoomScene gallery;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("gallery")->file, gallery, true)) << log.All();
-    EXPECT_EQ(gallery.layers.size(), 57u);
+    EXPECT_EQ(gallery.layers.size(), 58u);
     EXPECT_EQ(log.Count("", util::MSG_BADDATA), 0) << log.All();
 
     std::string image;
