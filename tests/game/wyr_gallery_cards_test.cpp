@@ -16,7 +16,7 @@
 #include "hom/minigames/kinds/tabletop/hom_tripeaks_table.h"
 #include "hom/minigames/kinds/tabletop/hom_tripeaks_tile.h"
 #include "hom/tabletop/table_layer.h"
-#include "tests/game/game_run.h"
+#include "tests/game/steps/gallery_steps.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr float kTableY = 645.0f / kHeight;
 // Layout cards of the board (gallery_cards/peaks.lua).
 constexpr int32_t kLayoutCards = 28;
 
-class WyrGalleryCardsTest : public GameRunTest {
+class WyrGalleryCardsTest : public GalleryRun {
 protected:
     static hom::HOMMinigameTripeaks* Cards()
     {
@@ -52,18 +52,8 @@ TEST_F(WyrGalleryCardsTest, ADealtCardIsPlayedOntoThePile)
         ThroughBootToMenu(player);
         AddProfileSteps(player, "Ada");
         AddPlay(player);
-        player.Add("into the gallery, as a door leads there", [] {
-            if (RoomName() != "hall")
-                return false;
-            dynamic_cast<WyrPlayState*>(Flow().GetCurrentState())->SetNextRoom("gallery", 0.0f, true);
-            return true;
-        });
-        player.Add("the card table clicked", [&player] {
-            if (RoomName() != "gallery" || !Settled())
-                return false;
-            player.Click(kTableX, kTableY);
-            return true;
-        });
+        AddIntoGallery(player);
+        AddGalleryClick(player, "the card table clicked", kTableX, kTableY);
         AddWait(player, "the peaks dealt", [&dealt, &pileCards] {
             const hom::HOMTripeaksTable* table = Table();
             if (!table || !Settled() || !table->IsIdle() || table->needsRecount || !table->deck)

@@ -16,7 +16,7 @@
 #include "hom/minigames/kinds/links/hom_minigame_linkpuzzle.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/save/hom_game_rms.h"
-#include "tests/game/game_run.h"
+#include "tests/game/steps/gallery_steps.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ constexpr int kPlaces = 5;
 constexpr int kMostSlides = 4 * kPlaces;
 constexpr int kCarrySteps = 10;
 
-class WyrGalleryLinksTest : public GameRunTest {
+class WyrGalleryLinksTest : public GalleryRun {
 protected:
     using Node = hom::HOMMinigameLinksBase::LINK_NODE;
 
@@ -125,18 +125,8 @@ TEST_F(WyrGalleryLinksTest, ThePegsSlidAlongTheirStringsIntoTheFreePlaceSolveThe
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
     AddPlay(player);
-    player.Add("into the gallery, as a door leads there", [] {
-        if (RoomName() != "hall")
-            return false;
-        dynamic_cast<WyrPlayState*>(Flow().GetCurrentState())->SetNextRoom("gallery", 0.0f, true);
-        return true;
-    });
-    player.Add("the board clicked", [&player] {
-        if (RoomName() != "gallery" || !Settled())
-            return false;
-        player.Click(kBoardX, kBoardY);
-        return true;
-    });
+    AddIntoGallery(player);
+    AddGalleryClick(player, "the board clicked", kBoardX, kBoardY);
     auto shape = std::make_shared<std::string>();
     AddWait(player, "its close-up open, the pegs shuffled", [shape] {
         hom::HOMMinigameLinkPuzzle* game = Board();

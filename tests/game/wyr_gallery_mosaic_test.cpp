@@ -15,7 +15,7 @@
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/grid/hom_minigame_picross.h"
 #include "hom/save/hom_game_rms.h"
-#include "tests/game/game_run.h"
+#include "tests/game/steps/gallery_steps.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr float kMosaicY = 240.0f / kHeight;
 // The tiles of the picture (layouts/gallery_mosaic_1.lua).
 constexpr int kTiles = 13;
 
-class WyrGalleryMosaicTest : public GameRunTest {
+class WyrGalleryMosaicTest : public GalleryRun {
 protected:
     static hom::HOMMinigamePicross* Mosaic()
     {
@@ -57,18 +57,8 @@ TEST_F(WyrGalleryMosaicTest, TheMosaicLaidByClicksEndsItsCloseUp)
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
     AddPlay(player);
-    player.Add("into the gallery, as a door leads there", [] {
-        if (RoomName() != "hall")
-            return false;
-        dynamic_cast<WyrPlayState*>(Flow().GetCurrentState())->SetNextRoom("gallery", 0.0f, true);
-        return true;
-    });
-    player.Add("the mosaic clicked", [&player] {
-        if (RoomName() != "gallery" || !Settled())
-            return false;
-        player.Click(kMosaicX, kMosaicY);
-        return true;
-    });
+    AddIntoGallery(player);
+    AddGalleryClick(player, "the mosaic clicked", kMosaicX, kMosaicY);
     AddWait(player, "its close-up open", [] {
         const hom::HOMMinigamePicross* game = Mosaic();
         return game && Settled() && !game->closing && game->cells.size() == 25;

@@ -13,7 +13,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/sequencer/hom_minigame_musicnotes.h"
-#include "tests/game/game_run.h"
+#include "tests/game/steps/gallery_steps.h"
 
 namespace {
 
@@ -25,26 +25,16 @@ constexpr float kStandX = 90.0f / kWidth;
 constexpr float kStandY = 575.0f / kHeight;
 constexpr int kCarrySteps = 8;
 
-class WyrGalleryNotesTest : public GameRunTest {
+class WyrGalleryNotesTest : public GalleryRun {
 protected:
     static hom::HOMMinigameMusicNotes* Stand()
     {
         return dynamic_cast<hom::HOMMinigameMusicNotes*>(hom::HOMMinigameEventHub::Get().FindByName("gallery_notes"));
     }
-    static void AddIntoGallery(Player& player, const char* from)
+    static void AddToTheStand(Player& player, const char* from)
     {
-        player.Add(std::string("into the gallery from the ") + from, [from] {
-            if (RoomName() != from)
-                return false;
-            dynamic_cast<WyrPlayState*>(Flow().GetCurrentState())->SetNextRoom("gallery", 0.0f, true);
-            return true;
-        });
-        player.Add("the stand clicked", [&player] {
-            if (RoomName() != "gallery" || !Settled())
-                return false;
-            player.Click(kStandX, kStandY);
-            return true;
-        });
+        AddIntoGallery(player, from);
+        AddGalleryClick(player, "the stand clicked", kStandX, kStandY);
         AddWait(player, "its sheet open", [] {
             const hom::HOMMinigameMusicNotes* game = Stand();
             return game && game->nodes.size() == 6 && Settled() && !game->closing;
@@ -111,7 +101,7 @@ TEST_F(WyrGalleryNotesTest, TheStandLeftInItsSecondRoundOpensThereAfterARestart)
         ThroughBootToMenu(player);
         AddProfileSteps(player, "Ada");
         AddPlay(player);
-        AddIntoGallery(player, "hall");
+        AddToTheStand(player, "hall");
         AddSlide(player, "gallery_notes_note_1", "gallery_notes_low");
         AddSlide(player, "gallery_notes_note_2", "gallery_notes_high");
         AddWait(player, "both notes on their columns", [&placed] {

@@ -12,7 +12,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/video/hom_item_cutscene.h"
 #include "hom/save/hom_game_rms.h"
-#include "tests/game/game_run.h"
+#include "tests/game/steps/gallery_steps.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ using namespace gametest;
 constexpr float kHome = 1240.0f;
 constexpr float kTurn = 1040.0f;
 
-class WyrGalleryParadeTest : public GameRunTest {};
+class WyrGalleryParadeTest : public GalleryRun {};
 
 TEST_F(WyrGalleryParadeTest, TheCutsceneWalksTheCharmAndTellsTheRoom)
 {
@@ -31,12 +31,7 @@ TEST_F(WyrGalleryParadeTest, TheCutsceneWalksTheCharmAndTellsTheRoom)
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
     AddPlay(player);
-    player.Add("into the gallery, as a door leads there", [] {
-        if (RoomName() != "hall")
-            return false;
-        dynamic_cast<WyrPlayState*>(Flow().GetCurrentState())->SetNextRoom("gallery", 0.0f, true);
-        return true;
-    });
+    AddIntoGallery(player);
     // The walk is watched from the moment the room is asked for: on a
     // loaded machine the room may come up with the charm already walking.
     bool played = false;

@@ -11,7 +11,7 @@
 #include "hom/minigames/grids/hom_item_swap_gridset.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/swap/grids/hom_minigame_swaplinks.h"
-#include "tests/game/game_run.h"
+#include "tests/game/steps/gallery_steps.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ using hom::HOMMinigameSwapLinks;
 constexpr float kPanelX = 940.0f / kWidth;
 constexpr float kPanelY = 645.0f / kHeight;
 
-class WyrGalleryPipesTest : public GameRunTest {
+class WyrGalleryPipesTest : public GalleryRun {
 protected:
     static HOMMinigameSwapLinks* Pipes()
     {
@@ -76,18 +76,8 @@ TEST_F(WyrGalleryPipesTest, TheFirstRoundIsJoinedByExchangesAndTheSecondReadsIts
         ThroughBootToMenu(player);
         AddProfileSteps(player, "Ada");
         AddPlay(player);
-        player.Add("into the gallery, as a door leads there", [] {
-            if (RoomName() != "hall")
-                return false;
-            dynamic_cast<WyrPlayState*>(Flow().GetCurrentState())->SetNextRoom("gallery", 0.0f, true);
-            return true;
-        });
-        player.Add("the floor panel clicked", [&player] {
-            if (RoomName() != "gallery" || !Settled())
-                return false;
-            player.Click(kPanelX, kPanelY);
-            return true;
-        });
+        AddIntoGallery(player);
+        AddGalleryClick(player, "the floor panel clicked", kPanelX, kPanelY);
         AddWait(player, "its pipes laid close up", [&firstLayout, &firstTiles] {
             HOMMinigameSwapLinks* game = Pipes();
             if (!game || !Settled() || game->closing || game->pieces.empty())

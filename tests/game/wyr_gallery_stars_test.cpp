@@ -13,7 +13,7 @@
 #include "hom/minigames/kinds/nodes/hom_minigame_nodepath.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/save/hom_game_rms.h"
-#include "tests/game/game_run.h"
+#include "tests/game/steps/gallery_steps.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr float kChartX = 525.0f / kWidth;
 constexpr float kChartY = 370.0f / kHeight;
 constexpr int kStars = 6;
 
-class WyrGalleryStarsTest : public GameRunTest {
+class WyrGalleryStarsTest : public GalleryRun {
 protected:
     static hom::HOMMinigameConnectTheDots* Chart()
     {
@@ -45,18 +45,8 @@ TEST_F(WyrGalleryStarsTest, TheStarsClickedInTurnCloseTheFigureAndSolveTheChart)
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
     AddPlay(player);
-    player.Add("into the gallery, as a door leads there", [] {
-        if (RoomName() != "hall")
-            return false;
-        dynamic_cast<WyrPlayState*>(Flow().GetCurrentState())->SetNextRoom("gallery", 0.0f, true);
-        return true;
-    });
-    player.Add("the chart clicked", [&player] {
-        if (RoomName() != "gallery" || !Settled())
-            return false;
-        player.Click(kChartX, kChartY);
-        return true;
-    });
+    AddIntoGallery(player);
+    AddGalleryClick(player, "the chart clicked", kChartX, kChartY);
     auto shape = std::make_shared<std::string>();
     AddWait(player, "its close-up open", [shape] {
         hom::HOMMinigameConnectTheDots* game = Chart();

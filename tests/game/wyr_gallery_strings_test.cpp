@@ -14,7 +14,7 @@
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/links/hom_minigame_untangle.h"
 #include "hom/rooms/hom_layout.h"
-#include "tests/game/game_run.h"
+#include "tests/game/steps/gallery_steps.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ constexpr float kStringsY = 240.0f / kHeight;
 const math::Vec2 kThirdKnotTo{0.66f, 0.78f};
 constexpr int kCarrySteps = 12;
 
-class WyrGalleryStringsTest : public GameRunTest {
+class WyrGalleryStringsTest : public GalleryRun {
 protected:
     using Node = hom::HOMMinigameLinksBase::LINK_NODE;
 
@@ -47,12 +47,7 @@ protected:
     }
     static void AddOpened(Player& player, int32_t round, size_t knots)
     {
-        player.Add("the strings clicked", [&player] {
-            if (RoomName() != "gallery" || !Settled())
-                return false;
-            player.Click(kStringsX, kStringsY);
-            return true;
-        });
+        AddGalleryClick(player, "the strings clicked", kStringsX, kStringsY);
         AddWait(player, "its close-up open at round " + std::to_string(round + 1), [round, knots] {
             hom::HOMMinigameUntangle* game = Tangle();
             return game && Settled() && !game->closing && !game->IsBusy() && game->round == round &&
@@ -122,12 +117,7 @@ TEST_F(WyrGalleryStringsTest, QuitInTheSecondRoundTheGameComesBackThere)
         ThroughBootToMenu(player);
         AddProfileSteps(player, "Ada");
         AddPlay(player);
-        player.Add("into the gallery, as a door leads there", [] {
-            if (RoomName() != "hall")
-                return false;
-            dynamic_cast<WyrPlayState*>(Flow().GetCurrentState())->SetNextRoom("gallery", 0.0f, true);
-            return true;
-        });
+        AddIntoGallery(player);
         AddOpened(player, 0, 4);
         player.Add("the bow's strings cross", [&firstLayout, &crossedAtFirst] {
             hom::HOMMinigameUntangle* game = Tangle();

@@ -12,7 +12,7 @@
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/tangram/hom_minigame_tanagram.h"
 #include "hom/minigames/kinds/tangram/hom_tanagram_element_set.h"
-#include "tests/game/game_run.h"
+#include "tests/game/steps/gallery_steps.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr float kTrayY = 645.0f / kHeight;
 // second piece.
 constexpr size_t kSquare = 1;
 
-class WyrGalleryTangramTest : public GameRunTest {
+class WyrGalleryTangramTest : public GalleryRun {
 protected:
     static hom::HOMMinigameTangram* Tangram()
     {
@@ -50,18 +50,8 @@ TEST_F(WyrGalleryTangramTest, ASquareDraggedOntoItsPlaceSnapsAndTheSkipFillsTheF
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
     AddPlay(player);
-    player.Add("into the gallery, as a door leads there", [] {
-        if (RoomName() != "hall")
-            return false;
-        dynamic_cast<WyrPlayState*>(Flow().GetCurrentState())->SetNextRoom("gallery", 0.0f, true);
-        return true;
-    });
-    player.Add("the tray clicked", [&player] {
-        if (RoomName() != "gallery" || !Settled())
-            return false;
-        player.Click(kTrayX, kTrayY);
-        return true;
-    });
+    AddIntoGallery(player);
+    AddGalleryClick(player, "the tray clicked", kTrayX, kTrayY);
     auto carry = std::make_shared<Carry>();
     auto scattered = std::make_shared<bool>(false);
     AddWait(player, "its close-up open, the pieces scattered", [carry, scattered] {

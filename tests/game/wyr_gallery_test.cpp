@@ -13,7 +13,7 @@
 #include "engine/util/log.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
-#include "tests/game/game_run.h"
+#include "tests/game/steps/gallery_steps.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ constexpr float kFilmX = 330.0f, kFilmY = 320.0f, kFilmSide = 100.0f;
 // an exhibit's place shows without it.
 constexpr float kBareX = 930.0f, kBareWidth = 80.0f;
 
-class WyrGalleryTest : public GameRunTest {};
+class WyrGalleryTest : public GalleryRun {};
 
 TEST_F(WyrGalleryTest, EveryKindLoadsRunsAndDraws)
 {
@@ -56,12 +56,7 @@ TEST_F(WyrGalleryTest, EveryKindLoadsRunsAndDraws)
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
     AddPlay(player);
-    player.Add("into the gallery, as a door leads there", [] {
-        if (RoomName() != "hall")
-            return false;
-        dynamic_cast<WyrPlayState*>(Flow().GetCurrentState())->SetNextRoom("gallery", 0.0f, true);
-        return true;
-    });
+    AddIntoGallery(player);
     std::set<std::string> kinds;
     std::set<std::string> highlights;
     std::vector<std::string> unpictured;

@@ -13,7 +13,7 @@
 #include "engine/util/log.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/drawing/hom_minigame_traceline.h"
-#include "tests/game/game_run.h"
+#include "tests/game/steps/gallery_steps.h"
 
 namespace {
 
@@ -27,30 +27,16 @@ const std::vector<math::Vec2> kSquare{{536, 187}, {830, 187}, {830, 481}, {536, 
 // Pixels per frame along the outline: close enough for every target.
 constexpr float kStep = 6.0f;
 
-class WyrGalleryTraceTest : public GameRunTest {
+class WyrGalleryTraceTest : public GalleryRun {
 protected:
     static hom::HOMMinigameTraceLine* Trace()
     {
         return dynamic_cast<hom::HOMMinigameTraceLine*>(hom::HOMMinigameEventHub::Get().FindByName("gallery_trace"));
     }
 
-    static void AddIntoGallery(Player& player)
-    {
-        player.Add("into the gallery, as a door leads there", [] {
-            if (RoomName() != "hall")
-                return false;
-            dynamic_cast<WyrPlayState*>(Flow().GetCurrentState())->SetNextRoom("gallery", 0.0f, true);
-            return true;
-        });
-    }
     static void AddOpened(Player& player, int32_t segment)
     {
-        player.Add("the frame clicked", [&player] {
-            if (RoomName() != "gallery" || !Settled())
-                return false;
-            player.Click(kFrameX, kFrameY);
-            return true;
-        });
+        AddGalleryClick(player, "the frame clicked", kFrameX, kFrameY);
         AddWait(player, "its close-up open at figure " + std::to_string(segment + 1), [segment] {
             const hom::HOMMinigameTraceLine* game = Trace();
             return game && Settled() && !game->closing && game->segment == segment && !game->targets.empty();

@@ -15,7 +15,7 @@
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/selection/hom_minigame_simonsays.h"
 #include "hom/save/hom_game_rms.h"
-#include "tests/game/game_run.h"
+#include "tests/game/steps/gallery_steps.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ constexpr float kThrobX = 1052.0f / kWidth;
 constexpr float kBobX = 1152.0f / kWidth;
 constexpr float kJiggleX = 1252.0f / kWidth;
 
-class WyrGalleryTuneTest : public GameRunTest {
+class WyrGalleryTuneTest : public GalleryRun {
 protected:
     static hom::HOMMinigameSimonSays* Tune()
     {
@@ -77,18 +77,8 @@ TEST_F(WyrGalleryTuneTest, TheWindowOpensACharmTuneThatThePlayerPlaysBack)
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
     AddPlay(player);
-    player.Add("into the gallery, as a door leads there", [] {
-        if (RoomName() != "hall")
-            return false;
-        dynamic_cast<WyrPlayState*>(Flow().GetCurrentState())->SetNextRoom("gallery", 0.0f, true);
-        return true;
-    });
-    player.Add("the window clicked", [&player] {
-        if (RoomName() != "gallery" || !Settled())
-            return false;
-        player.Click(kWindowX, kWindowY);
-        return true;
-    });
+    AddIntoGallery(player);
+    AddGalleryClick(player, "the window clicked", kWindowX, kWindowY);
     std::vector<std::string> texts;
     AddMessage(player, "the start message", texts);
     AddTune(player, "the tune of two played back", {kThrobX, kJiggleX});
