@@ -472,7 +472,9 @@ bool HOMMinigameEditableGrid::SetItemAt(HOMItem* item, int32_t column, int32_t r
         return false;
     if (column >= Width || row >= Height) {
         // Growth is bounded so that a stray point cannot ask for a huge grid.
-        if (static_cast<int64_t>(std::max(Width, column + 1)) * std::max(Height, row + 1) > 1000000)
+        const int64_t columns = std::max<int64_t>(Width, int64_t{column} + 1);
+        const int64_t rows = std::max<int64_t>(Height, int64_t{row} + 1);
+        if (columns * rows > 1000000)
             return false;
         GrowTo(std::max(Width, column + 1), std::max(Height, row + 1));
     } else if (CellAt(column, row)->Occupied()) {

@@ -27,7 +27,9 @@ class HOMMinigameSelectionBase : public HOMMinigameBase {
 public:
     static constexpr int32_t kFamily = 8;
 
+    // Kinds extend the record (NewEntry) and the list deletes it through this base.
     struct Entry {
+        virtual ~Entry() = default;
         // Number of (round, value) pairs that apply in the round (from 0).
         int32_t CountPairs(int32_t round) const;
         // The n-th applying pair's value; false when there is none.

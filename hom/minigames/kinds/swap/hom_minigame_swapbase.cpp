@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/math/crt_rand.h"
 #include "engine/num/param_set.h"
@@ -286,7 +287,9 @@ void HOMMinigameSwapBase::ArrangePieces()
         SWAPPIECE_INFO* piece = pieces[i];
         if (!piece->item)
             continue;
-        dragLayer = std::min(dragLayer, piece->item->baseLayer - 1);
+        // A layer read from data may be the lowest an int holds: the carried piece then shares it.
+        const int32_t base = piece->item->baseLayer;
+        dragLayer = std::min(dragLayer, base > std::numeric_limits<int32_t>::min() ? base - 1 : base);
         if (!piece->item->Active || !CanPickPiece(piece))
             continue;
         if (RotationActive() && AllowsRotation())
