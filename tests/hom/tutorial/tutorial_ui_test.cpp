@@ -21,6 +21,7 @@
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/tutorial/hom_tutorial.h"
+#include "hom/tutorial/hom_tutorial_conditions.h"
 #include "hom/tutorial/hom_tutorial_messages.h"
 #include "hom/tutorial/hom_tutorial_ui.h"
 #include "tests/hom/items/item_kit.h"
@@ -198,13 +199,14 @@ protected:
     {
         ClicksTest::SetUp();
         files.Put("ui/tutorial.ui", kPanel);
+        files.Put("ui/tutorial_over.ui", std::string(kPanel).replace(18, 8, "tutorial_over"));
         files.Put("ui/hud.ui", kHud);
         files.Put("ui/Yesno.ui", kYesNo);
-        ui::UIManager::Get().LoadPanel("ui/tutorial.ui");
-        ui::UIManager::Get().LoadPanel("ui/hud.ui");
-        files.Put("ui/tutorial_over.ui", std::string(kPanel).replace(18, 8, "tutorial_over"));
-        ui::UIManager::Get().LoadPanel("ui/tutorial_over.ui");
-        hom::RegisterTutorialMessageKinds();
+        // The conditions and the steps as the policy's data-loaded stage
+        // registers them; the panels come from memory.
+        hom::RegisterTutorialKinds();
+        for (const char* file : {"ui/hud.ui", "ui/tutorial.ui", "ui/tutorial_over.ui"})
+            ui::UIManager::Get().LoadPanel(file);
         data.Use(kRecords);
     }
     void TearDown() override
