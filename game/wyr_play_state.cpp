@@ -11,6 +11,7 @@
 #include "engine/util/string_utils.h"
 #include "game/wyr_app.h"
 #include "game/wyr_entry.h"
+#include "game/wyr_tutorial.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/save/profile_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
@@ -86,6 +87,8 @@ bool WyrPlayState::GoToRoom(const std::string& name)
         Save();
     return true;
 }
+
+bool WyrPlayState::ResumesTutorialOnEnter() { return WyrTutorial::ResumesOnEnter(); }
 
 void WyrPlayState::OnKeyDown(const input::KeyState& key)
 {

@@ -32,6 +32,9 @@ public:
     bool GoToRoom(const std::string& name) override;
     void OnTick(float /*dt*/, bool /*flag*/) override {}
     bool IsPlayState() override { return true; }
+    // The profile's saved tutorial step starts again on entering while
+    // the player has tutorials on.
+    bool ResumesTutorialOnEnter() override;
     // Escape, while the room is playing, no change of room is on its way
     // and no popup takes the key, saves and returns to the main menu, the
     // room twisting away as it goes.

@@ -15,4 +15,13 @@ Tutorial = {
     Message = "What you find waits here. Drag two parts together to make one thing of them." },
   { Name = "study_arrival", Type = "message", TriggerData = "visited_study", TriggerState = "play",
     Prerequisites = "room[study]", Message = "A new room: every room hides something of use elsewhere." },
+  -- The hall tour (the tutorial messages): offered first; yes turns tutorials
+  -- on, then a bubble beside the oil can, which alone may be clicked while
+  -- it shows, and one beside the study door. MessageX: the gap in pixels.
+  { Name = "hall_tour", Type = "starter", Message = "TUTORIAL_HALL_OFFER", Next = "hall_tour_can" },
+  { Name = "hall_tour_can", Type = "message", ConditionSet = "room[hall]", MessagePos = "item[oil_can]",
+    MessageX = 16, MessageY = 8, Message = "TUTORIAL_HALL_CAN", WhiteList = "oil_can", ActionType = "action",
+    ActionData = "tutorial_point", ActionTarget = "oil_can", Next = "hall_tour_door" },
+  { Name = "hall_tour_door", Type = "message", ConditionSet = "room[hall]", MessagePos = "item[hall_door]",
+    MessageX = 16, MessageY = 8, Message = "TUTORIAL_HALL_DOOR" },
 }

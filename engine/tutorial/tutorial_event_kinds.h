@@ -21,6 +21,29 @@ class UIWidget;
 
 namespace tutorial {
 
+// The base of the step kinds that show something once they fire and are
+// done when it is gone (the hidden-object layer's messages and dialogs).
+class TutorialGenMessage : public TutorialEvent {
+public:
+    using TutorialEvent::TutorialEvent;
+
+protected:
+    // The base update; then, for a step that had fired before this update
+    // and has shown its thing, the first update that sees it showing marks
+    // it seen, and a later one that no longer does marks the step done.
+    template <typename Showing> void UpdateShown(float dt, bool shown, bool& seen, const Showing& showing)
+    {
+        const bool hadBegun = begun, hadFired = fired;
+        TutorialEvent::Update(dt);
+        if (!hadBegun || !hadFired || done || !fired || !shown)
+            return;
+        if (!seen)
+            seen = showing();
+        else
+            done = !showing();
+    }
+};
+
 class TutorialEventDefault : public TutorialEvent {
 public:
     using TutorialEvent::TutorialEvent;

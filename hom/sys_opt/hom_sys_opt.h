@@ -19,6 +19,9 @@ class AudioManager;
 namespace gameflow {
 class GameState;
 }
+namespace tutorial {
+struct TutorialInfo;
+}
 namespace ui {
 class UIWidget;
 }
@@ -102,6 +105,8 @@ public:
     // The state's tutorial and its trigger (the game derives its own tutorial).
     virtual HOMTutorial* CreateTutorial(HOMGameState* state);
     virtual HOMTutorialTrigger* CreateTutorialTrigger(HOMGameState* state);
+    // The text a tutorial message shows for its record: its Message here.
+    virtual std::string GetTutorialMessage(const tutorial::TutorialInfo& record);
     virtual HOMTouchScroll* CreateTouchScroll();
     virtual HOMRoomTest* CreateRoomTest() { return nullptr; }
     virtual HOMCursorFXManager* CreateCursorFXManager();

@@ -132,9 +132,12 @@ StateTutorial::Step HOMTutorial::Tick(float dt)
     return Step::Running;
 }
 
+// The highlight lies over the room and under the interface: the messages,
+// the inventory bar and the buttons stay readable above the dimming.
+void HOMTutorial::RenderUnderUI() { Render({0.0f, 0.0f}, 1.0f); }
+
 void HOMTutorial::Render(bool debug)
 {
-    Render({0.0f, 0.0f}, 1.0f);
     RenderOverlay({0.0f, 0.0f}, 1.0f);
     if (debug)
         RenderDebug({0.0f, 0.0f}, 1.0f);

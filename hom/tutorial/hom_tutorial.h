@@ -47,6 +47,9 @@ public:
 
     // --- The game state's slot ----------------------------------------------------
     Step Tick(float dt) override;
+    // The first pass (the highlight) under the interface; the overlay and
+    // debug passes over it.
+    void RenderUnderUI() override;
     void Render(bool debug) override;
     tutorial::Tutorial* GetRunner() override { return this; }
 

@@ -23,6 +23,7 @@
 #include "hom/save/hom_game_rms.h"
 #include "hom/tables/minigames/minigame_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
+#include "hom/tutorial/hom_tutorial_messages.h"
 
 namespace hom {
 
@@ -125,6 +126,7 @@ void RegisterTutorialKinds()
     conditions.Register("minigame_type", &MinigameTypeIs, false);
     conditions.Register("logic", &LogicHolds, false);
     tutorial::TutorialActionHandler::Get().Register("action", &RunRoomActions, false);
+    RegisterTutorialMessageKinds();
     for (const char* name : kPanels) {
         const std::string file = std::string("ui/") + name + ".ui";
         // Only the message steps show these panels: a game without them

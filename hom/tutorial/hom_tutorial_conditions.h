@@ -13,8 +13,9 @@
 //   logic[expression]     the logic expression holds in the active room
 //
 // (existing entries are kept), the action "action" (the named action list
-// on the target item, or the room's own list without a target), and the
-// tutorial panels, loaded hidden.
+// on the target item, or the room's own list without a target), the step
+// kinds "message", "message_over" and "dialog" (hom_tutorial_messages.h),
+// and the tutorial panels, loaded hidden.
 namespace hom {
 
 void RegisterTutorialKinds();

@@ -18,6 +18,10 @@
 // checkpoint spans that are either a range of two names without ":" or a
 // list of names.
 //
+// Tutorial message anchors (kind[data]) give, when read, a panel and a
+// widget that are non-empty and hold no "|" or ":", or a non-empty item
+// name taken from the text.
+//
 // Dialog option texts: the input's lines are the conditions and actions of
 // a scene's three options (a single line is every option's action). A
 // dialog on a panel with three option widgets plays the scene, choosing
@@ -41,6 +45,7 @@
 #include "engine/tutorial/tutorial_data.h"
 #include "engine/util/log.h"
 #include "hom/guide/guide_location.h"
+#include "hom/tutorial/tutorial_message_pos.h"
 #include "tests/support/fixed_font.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/recording_graphics.h"
@@ -200,6 +205,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const std::string& name : span.names)
         if (badName(name, ",;|"))
             __builtin_trap();
+
+    hom::TutorialMessagePos anchor;
+    if (hom::ParseTutorialMessagePos(text, anchor).empty()) {
+        if (anchor.kind == hom::TutorialMessagePos::kWidget &&
+            (anchor.panel.empty() || anchor.widget.empty() || anchor.panel.find_first_of("|:") != std::string::npos ||
+             anchor.widget.find_first_of("|:") != std::string::npos))
+            __builtin_trap();
+        if (anchor.kind == hom::TutorialMessagePos::kItem &&
+            (anchor.item.empty() || text.find(anchor.item) == std::string::npos))
+            __builtin_trap();
+    }
 
     CheckDialogTexts(text);
     return 0;

@@ -226,15 +226,16 @@ TEST_F(TutorialDataTest, AReloadWaitsUntilNoStepOrTriggerHoldsTheRecords)
     EXPECT_TRUE(data.GetInfos().empty());
 }
 
-// The demo's tutorial: a chain of three steps in the hall and a step that
-// starts on its own in the play state once the study was visited.
+// The demo's tutorial: a chain of three steps in the hall, a step that
+// starts on its own in the play state once the study was visited, and the
+// hall tour's offer and two messages.
 TEST_F(TutorialDataTest, TheDemosTutorialReadsWhole)
 {
     testkit::LogCapture capture;
     files.Put(TutorialData::kFile, testkit::ReadDemoFile(TutorialData::kFile));
     const TutorialData data;
     EXPECT_EQ(capture.Count("", util::MSG_BADDATA) + capture.Count("", util::MSG_ERROR), 0) << capture.All();
-    ASSERT_EQ(data.GetInfos().size(), 4u);
+    ASSERT_EQ(data.GetInfos().size(), 7u);
     const TutorialInfo* welcome = data.GetFirstInfo(false);
     ASSERT_NE(welcome, nullptr);
     EXPECT_EQ(Joined(welcome->conditions), "gamestate=play room=hall");
@@ -248,6 +249,13 @@ TEST_F(TutorialDataTest, TheDemosTutorialReadsWhole)
     EXPECT_EQ(study->TriggerState, "play");
     EXPECT_TRUE(data.HasTriggers());
     EXPECT_FALSE(data.HasUILevels());
+    chain.clear();
+    for (const TutorialInfo* step = data.Find("hall_tour"); step; step = data.Find(step->Next))
+        chain.push_back(step->Name);
+    EXPECT_EQ(chain, (std::vector<std::string>{"hall_tour", "hall_tour_can", "hall_tour_door"}));
+    EXPECT_EQ(data.Find("hall_tour_can")->MessagePos, "item[oil_can]");
+    EXPECT_TRUE(data.Find("hall_tour_can")->IsWhiteListed("oil_can"));
+    EXPECT_FALSE(data.Find("hall_tour_can")->IsWhiteListed("key_bow"));
 }
 
 } // namespace

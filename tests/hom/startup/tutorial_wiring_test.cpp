@@ -2,16 +2,19 @@
 // reads the tutorial table again, but not while a trigger of the play state
 // points at its records (a reload would free them under it); the other
 // tables reload. The progress of the play state's tutorial, with its
-// trigger's flag, goes into the profile's save and comes back from it.
+// trigger's flag, goes into the profile's save and comes back from it. The
+// data-loaded stage adds the hidden-object message and dialog steps.
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/tutorial/tutorial.h"
 #include "engine/tutorial/tutorial_data.h"
+#include "engine/tutorial/tutorial_event.h"
 #include "engine/tutorial/tutorial_trigger.h"
 #include "engine/util/log.h"
 #include "hom/save/hom_tutorial_save_data.h"
+#include "hom/tutorial/hom_tutorial_messages.h"
 #include "hom/tables/critters/critter_data.h"
 #include "tests/hom/startup/wiring_kit.h"
 
@@ -128,6 +131,18 @@ TEST_F(TutorialWiringTest, TheTutorialProgressOfAStateGoesIntoTheProfileAndComes
     bool resumeTrigger = false;
     EXPECT_EQ(hom::GameStateScene::Current().SavedTutorial(state.get(), resumeTrigger), "intro_2");
     EXPECT_TRUE(resumeTrigger);
+}
+
+TEST_F(TutorialWiringTest, TheDataLoadedStageAddsTheMessageAndDialogSteps)
+{
+    tutorial::TutorialInfo record;
+    tutorial::Tutorial runner(state.get());
+    const std::unique_ptr<tutorial::TutorialEvent> message(tutorial::TutorialEvent::Create("message", &runner, &record));
+    const std::unique_ptr<tutorial::TutorialEvent> over(tutorial::TutorialEvent::Create("message_over", &runner, &record));
+    const std::unique_ptr<tutorial::TutorialEvent> dialog(tutorial::TutorialEvent::Create("dialog", &runner, &record));
+    EXPECT_NE(dynamic_cast<hom::HOMTutorialMessage*>(message.get()), nullptr);
+    EXPECT_NE(dynamic_cast<hom::HOMTutorialOverMessage*>(over.get()), nullptr);
+    EXPECT_NE(dynamic_cast<hom::HOMTutorialDialog*>(dialog.get()), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,120 @@
+#include "hom/tutorial/hom_tutorial_messages.h"
+
+#include "engine/tutorial/tutorial_data.h"
+#include "engine/ui/ui_manager.h"
+#include "engine/ui/ui_widget.h"
+#include "engine/ui/widget_event.h"
+#include "hom/dialogs/hom_dialog.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/overlays/hom_popup_manager.h"
+#include "hom/rooms/hom_room_cache.h"
+#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/tutorial/hom_tutorial_ui.h"
+
+namespace hom {
+
+namespace {
+
+template <typename Kind> tutorial::TutorialEvent* Make(tutorial::Tutorial* tutorial, tutorial::TutorialInfo* record)
+{
+    return new Kind(tutorial, record);
+}
+
+void Push(HOMOverlay* overlay) { HOMPopupManager::Get().PushOverlay(overlay, true, "", "", ""); }
+
+// An active overlay of the kind, whoever pushed it.
+HOMOverlay* ActiveOverlay(int32_t type) { return HOMPopupManager::Get().FindOverlay("", type, nullptr); }
+
+} // namespace
+
+// --- message -------------------------------------------------------------------------------
+
+void HOMTutorialMessage::Update(float dt)
+{
+    UpdateShown(dt, shown, seen, [this] { return IsShowing(); });
+}
+
+void HOMTutorialMessage::Fire()
+{
+    TutorialGenMessage::Fire();
+    Show(record->Message);
+    shown = true;
+}
+
+void HOMTutorialMessage::Show(const std::string& /*text*/)
+{
+    Push(new HOMTutorialUI(record, HOMTutorialUI::kPanel));
+}
+
+bool HOMTutorialMessage::IsShowing()
+{
+    const HOMOverlay* overlay = ActiveOverlay(HOMOverlay::kTutorial);
+    return overlay && overlay->opened;
+}
+
+// --- message_over --------------------------------------------------------------------------
+
+HOMTutorialOverMessage::~HOMTutorialOverMessage()
+{
+    if (mainPanel_)
+        mainPanel_->SetEventCallback(ui::kEventLmbRelease, nullptr, nullptr);
+}
+
+void HOMTutorialOverMessage::Cancel()
+{
+    if (mainPanel_)
+        mainPanel_->SetEventCallback(ui::kEventLmbRelease, nullptr, nullptr);
+    if (ui::UIWidget* panel = ui::UIManager::Get().FindPanel(HOMTutorialUI::kOverPanel))
+        panel->SetVisible(false);
+}
+
+void HOMTutorialOverMessage::Show(const std::string& /*text*/)
+{
+    overlay_ = new HOMTutorialUI(record, HOMTutorialUI::kOverPanel);
+    Push(overlay_);
+    ui::UIWidget* panel = ui::UIManager::Get().FindPanel(HOMTutorialUI::kOverPanel);
+    mainPanel_ = panel ? panel->FindChild("main_panel") : nullptr;
+    if (mainPanel_)
+        mainPanel_->SetEventCallback<&HOMTutorialOverMessage::OnClicked>(ui::kEventLmbRelease, this);
+}
+
+void HOMTutorialOverMessage::OnClicked(int32_t /*event*/, ui::UIWidget* /*widget*/) { done = true; }
+
+// --- dialog --------------------------------------------------------------------------------
+
+void HOMTutorialDialog::Update(float dt)
+{
+    UpdateShown(dt, shown, seen, [this] { return IsShowing(); });
+}
+
+void HOMTutorialDialog::Fire()
+{
+    TutorialGenMessage::Fire();
+    Show(record->Message);
+    shown = true;
+}
+
+void HOMTutorialDialog::Show(const std::string& text)
+{
+    HOMRoom* room = HOMRoomCache::Get().GetActiveRoom(HOMGameState::GetActive());
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    if (!room || !policy)
+        return;
+    HOMDialog* dialog = policy->CreateDialog(room, "");
+    if (!dialog)
+        return;
+    dialog->SetScene(text);
+    Push(dialog);
+}
+
+bool HOMTutorialDialog::IsShowing() { return ActiveOverlay(HOMOverlay::kDialog) != nullptr; }
+
+void RegisterTutorialMessageKinds()
+{
+    tutorial::TutorialEvent::Factory& factory = tutorial::TutorialEvent::GetFactory();
+    factory.Register("message", &Make<HOMTutorialMessage>, false);
+    factory.Register("message_over", &Make<HOMTutorialOverMessage>, false);
+    factory.Register("dialog", &Make<HOMTutorialDialog>, false);
+}
+
+} // namespace hom

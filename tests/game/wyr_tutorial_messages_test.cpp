@@ -1,0 +1,157 @@
+// The hall tour in the game: offered by its question, accepted, then a
+// bubble beside the oil can while the highlight points at it; only the can
+// may be taken, and taking it brings the bubble beside the study door.
+// Quit and played again, the tour resumes at the door's step.
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/tutorial/tutorial_data.h"
+#include "engine/tutorial/tutorial_event.h"
+#include "engine/ui/ui_widget.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/items/hom_item.h"
+#include "hom/overlays/hom_popup_manager.h"
+#include "hom/transitions/hom_item_transition_manager.h"
+#include "hom/tutorial/hom_tutorial.h"
+#include "hom/tutorial/hom_tutorial_fx.h"
+#include "hom/tutorial/hom_tutorial_ui.h"
+#include "tests/game/game_run.h"
+
+namespace {
+
+using namespace gametest;
+
+constexpr float kBowX = 680.0f / kWidth, kBowY = 600.0f / kHeight;
+
+std::string Step()
+{
+    const hom::HOMTutorial* running = hom::HOMTutorial::Current();
+    const tutorial::TutorialEvent* step = running ? running->GetCurrentEvent() : nullptr;
+    return step ? step->GetInfo()->Name : "-";
+}
+
+// The open tutorial message of that record; null when none.
+hom::HOMTutorialUI* Message(const std::string& record)
+{
+    hom::HOMOverlay* shown = HOMPopupManager::Get().FindOverlay(record, hom::HOMOverlay::kTutorial, nullptr);
+    return shown && shown->opened ? static_cast<hom::HOMTutorialUI*>(shown) : nullptr;
+}
+
+// Pixels of the rectangle (screen fractions) whose three channels are all
+// light.
+int BrightPixels(const Shot& shot, float left, float top, float width, float height)
+{
+    const uint32_t pitch = static_cast<uint32_t>(shot.pixels.size() / shot.height);
+    int bright = 0;
+    for (auto y = static_cast<uint32_t>(top * shot.height); y < static_cast<uint32_t>((top + height) * shot.height); ++y)
+        for (auto x = static_cast<uint32_t>(left * shot.width); x < static_cast<uint32_t>((left + width) * shot.width);
+             ++x) {
+            const size_t at = y * pitch + x * shot.bytesPerPixel;
+            bright += shot.pixels[at] > 170 && shot.pixels[at + 1] > 170 && shot.pixels[at + 2] > 170 ? 1 : 0;
+        }
+    return bright;
+}
+
+class WyrTutorialMessagesTest : public GameRunTest {
+protected:
+    // The bubble of the record's message, beside the room item: its near edge
+    // the record's gap away, on the side with more room (unzoomed positions).
+    static bool BesideItem(const std::string& record, const char* item)
+    {
+        hom::HOMTutorialUI* shown = Message(record);
+        hom::HOMRoom* room = RoomInPlay();
+        const hom::HOMItem* target = room ? hom::FindItemByName(room->items, item) : nullptr;
+        if (!shown || !shown->GetBubble() || !target)
+            return false;
+        const math::Vec2 at = shown->GetBubble()->GetPos(), size = shown->GetBubble()->GetSize();
+        const math::Vec2 itemAt = target->GetPos(true);
+        const float gapX = 16.0f / kWidth, gapY = 8.0f / kHeight;
+        const bool left = itemAt.x > 1.0f - itemAt.x - target->size.x;
+        const bool above = itemAt.y > 1.0f - itemAt.y - target->size.y;
+        const float x = left ? itemAt.x - gapX - size.x : itemAt.x + target->size.x + gapX;
+        const float y = above ? itemAt.y - gapY - size.y : itemAt.y + target->size.y + gapY;
+        return std::abs(at.x - x) < 1e-4f && std::abs(at.y - y) < 1e-4f;
+    }
+    // A click where the view, zoomed by the highlight, shows the point
+    // (x, y: its place in the unzoomed hall).
+    static void AddZoomedClick(Player& player, const std::string& what, float x, float y)
+    {
+        player.Add(what, [&player, x, y] {
+            const hom::HOMGameState* state = hom::HOMGameState::GetActive();
+            if (!state || !Settled())
+                return false;
+            player.Click((x - state->position.x) * state->scale, (y - state->position.y) * state->scale);
+            return true;
+        });
+    }
+};
+
+TEST_F(WyrTutorialMessagesTest, TheHallTourPointsAtTheCanLetsOnlyItBeTakenAndResumesAtTheDoor)
+{
+    Shot shown;
+    {
+        Player player;
+        ThroughBootToMenu(player);
+        AddProfileSteps(player, "Ada");
+        AddPlay(player);
+        player.Add("in the hall, settled", [] { return RoomName() == "hall" && Settled(); });
+        player.Add("the tour offered", [] {
+            hom::HOMGameState* state = hom::HOMGameState::GetActive();
+            if (!state)
+                return false;
+            state->StartTutorial("hall_tour");
+            return Step() == "hall_tour";
+        });
+        player.Add("yes to the offer", [&player] {
+            if (!Shown("YesWidget") || !Settled())
+                return false;
+            player.Click(Widget("YesWidget"));
+            return true;
+        });
+        player.Add("the bubble beside the oil can, the highlight on it", [] {
+            const hom::HOMTutorial* running = hom::HOMTutorial::Current();
+            const auto* fx = running ? dynamic_cast<const hom::HOMTutorialFX*>(running->GetFX()) : nullptr;
+            return Step() == "hall_tour_can" && BesideItem("hall_tour_can", "oil_can") && fx &&
+                   fx->GetAlpha() >= 0.8f - 1e-4f && fx->GetZoom() >= 1.1f - 1e-4f && Settled();
+        });
+        player.AddShotUntil("the bubble shown", shown, [](const Shot&) { return true; });
+        AddZoomedClick(player, "a key half clicked instead", kBowX, kBowY);
+        player.Add("its release delivered", [] { return true; });
+        player.Add("the click blocked: the key half stays, the bubble too", [] {
+            hom::HOMRoom* room = RoomInPlay();
+            const hom::HOMItem* bow = room ? hom::FindItemByName(room->items, "key_bow") : nullptr;
+            return bow && bow->IsVisible() && !HasFind("key_bow") && !hom::HOMItemTransitionManager::Get().IsBusy() &&
+                   Message("hall_tour_can") && Step() == "hall_tour_can";
+        });
+        AddZoomedClick(player, "the oil can clicked", kOilCanX, kOilCanY);
+        player.Add("the oil can in its slot", [] { return SlotOf("oil_can") && Settled(); });
+        player.Add("the bubble beside the study door", [] {
+            return Step() == "hall_tour_door" && BesideItem("hall_tour_door", "hall_door") && !Message("hall_tour_can");
+        });
+        player.AddQuit();
+        const auto lines = PlayLogged(player);
+        ASSERT_FALSE(player.failed);
+        EXPECT_EQ(TextsAt(lines, {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
+    }
+    // Left of and above the can, far from the highlight's hole, the dimmed
+    // hall has nothing bright: the bubble's text has.
+    const float left = 760.0f / kWidth - 16.0f / kWidth - 0.3f, top = 520.0f / kHeight - 8.0f / kHeight - 0.15f;
+    EXPECT_GT(BrightPixels(shown, left + 0.07f, top + 0.015f, 0.15f, 0.07f), 20) << "the bubble's text drawn";
+    EXPECT_EQ(BrightPixels(shown, 0.02f, 0.3f, 0.15f, 0.07f), 0) << "the hall dimmed";
+
+    Player player;
+    ThroughBootToMenu(player);
+    AddPlay(player);
+    player.Add("in the hall, the tour back at the door's step", [] {
+        return RoomName() == "hall" && Step() == "hall_tour_door" && BesideItem("hall_tour_door", "hall_door");
+    });
+    player.AddQuit();
+    const auto lines = PlayLogged(player);
+    ASSERT_FALSE(player.failed);
+    EXPECT_EQ(TextsAt(lines, {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
+}
+
+} // namespace
