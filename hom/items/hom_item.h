@@ -129,6 +129,9 @@ public:
     bool CheckInsideRect(const math::Vec2& min, const math::Vec2& max, math::Vec2& correction) const;
     void InitInRect(const std::string& name, const std::string& image, const math::Vec2& topLeft,
                     const math::Vec2& size, int32_t layer, const std::string& param);
+    // A pixel place or size worked out from data: one past any screen (or
+    // not a number) is held to a limit, with a bad-data line naming the item.
+    static int32_t ToPixels(double pixels, const std::string& itemName);
     void SetRectFromPixels(int32_t x, int32_t y, int32_t w, int32_t h);
     // The top-left corner an object of the size takes when it stands on the
     // waypoint: the waypoint's absolute position, aligned by its alignment.

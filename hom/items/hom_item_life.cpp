@@ -112,9 +112,20 @@ void HOMItem::InitInRect(const std::string& itemName, const std::string& itemIma
     const math::ScreenMetrics& screen = math::GetScreenMetrics();
     const float W = static_cast<float>(screen.width);
     const float H = static_cast<float>(screen.height);
-    Init(itemName, itemImage, static_cast<int32_t>(std::floor(topLeft.x * W + 0.5f)),
-         static_cast<int32_t>(std::floor(topLeft.y * H + 0.5f)), static_cast<int32_t>(std::ceil(extent.x * W)),
-         static_cast<int32_t>(std::ceil(extent.y * H)), itemLayer, itemParam);
+    Init(itemName, itemImage, ToPixels(std::floor(topLeft.x * W + 0.5f), itemName),
+         ToPixels(std::floor(topLeft.y * H + 0.5f), itemName), ToPixels(std::ceil(extent.x * W), itemName),
+         ToPixels(std::ceil(extent.y * H), itemName), itemLayer, itemParam);
+}
+
+int32_t HOMItem::ToPixels(double pixels, const std::string& itemName)
+{
+    constexpr double kLimit = 1.0e7; // far past any screen, well inside an int
+    if (std::fabs(pixels) <= kLimit)
+        return static_cast<int32_t>(pixels);
+    const double held = std::isnan(pixels) ? 0.0 : std::clamp(pixels, -kLimit, kLimit);
+    LOG_MSG(util::MSG_BADDATA, "hom_item") << "Item " << itemName << ": a place or size of " << pixels
+                                           << " pixels lies past any screen, " << held << " is used";
+    return static_cast<int32_t>(held);
 }
 
 void HOMItem::SetRectFromPixels(int32_t x, int32_t y, int32_t w, int32_t h)

@@ -466,16 +466,20 @@ bool HOMMinigameEditableGrid::SetItemAtPoint(HOMItem* item, const math::Vec2& po
     return x && y && SetItemAt(item, column, row, data);
 }
 
-bool HOMMinigameEditableGrid::SetItemAt(HOMItem* item, int32_t column, int32_t row, void* data)
+bool HOMMinigameEditableGrid::CanReach(int32_t column, int32_t row) const
 {
     if (column < 0 || row < 0)
         return false;
+    const int64_t columns = std::max<int64_t>(Width, int64_t{column} + 1);
+    const int64_t rows = std::max<int64_t>(Height, int64_t{row} + 1);
+    return columns * rows <= 1000000;
+}
+
+bool HOMMinigameEditableGrid::SetItemAt(HOMItem* item, int32_t column, int32_t row, void* data)
+{
+    if (!CanReach(column, row))
+        return false;
     if (column >= Width || row >= Height) {
-        // Growth is bounded so that a stray point cannot ask for a huge grid.
-        const int64_t columns = std::max<int64_t>(Width, int64_t{column} + 1);
-        const int64_t rows = std::max<int64_t>(Height, int64_t{row} + 1);
-        if (columns * rows > 1000000)
-            return false;
         GrowTo(std::max(Width, column + 1), std::max(Height, row + 1));
     } else if (CellAt(column, row)->Occupied()) {
         return false;

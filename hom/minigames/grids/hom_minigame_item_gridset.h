@@ -128,6 +128,9 @@ public:
     virtual bool SetItemAtPoint(HOMItem* item, const math::Vec2& point, void* data);
     // Past the grid's edge the grid grows first; a taken cell refuses.
     virtual bool SetItemAt(HOMItem* item, int32_t column, int32_t row, void* data);
+    // Whether the cell is in the grid or the grid may grow to it (growth is
+    // bounded so that a stray point cannot ask for a huge grid).
+    bool CanReach(int32_t column, int32_t row) const;
     virtual bool ClearCellAt(const math::Vec2& point);
     virtual bool RemoveItem(HOMItem* item);
     virtual void SetOffset(const math::Vec2& offset);

@@ -96,6 +96,13 @@ HOMMinigameGrid::CellRecord* HOMMinigameGrid::CreateGridItem(int32_t column, int
 {
     if (!grid || !room)
         return nullptr;
+    // A grid grows to the right and down only, and only so far: a cell it
+    // cannot reach would have no cell to stand in.
+    if (!grid->CanReach(column, row)) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << "Minigame " << GetName() << ": cell (" << column << ", " << row
+                                         << ") lies outside any grid it may have and is left out";
+        return nullptr;
+    }
     std::unique_ptr<CellRecord> record(NewCellRecord());
     const std::string image = GetStateSprite(state);
     const std::string spec = data ? GetName() + "_item" : std::string("grid_item");

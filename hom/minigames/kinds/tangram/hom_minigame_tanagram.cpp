@@ -11,7 +11,6 @@
 #include "engine/script/lua_readers.h"
 #include "engine/script/state_cache.h"
 #include "engine/script/write_lua.h"
-#include "engine/util/data_bounds.h"
 #include "engine/util/log.h"
 #include "engine/util/tokenizer.h"
 #include "hom/minigames/hom_game_item.h"
@@ -36,21 +35,6 @@ namespace hom {
 namespace {
 
 constexpr const char* kLog = "hom_minigame_tanagram";
-// Far beyond any screen, yet whole pixels of it still fit an int.
-constexpr float kMaxFraction = 100.0f;
-
-// A piece's place and size come from the file in screen fractions; a value
-// past any screen (or not a number) would turn into no pixel count at all.
-void BoundPieceArea(TngPiece& piece, const std::string& file, int32_t index)
-{
-    const std::string row = std::to_string(index);
-    const util::DataRow where{file, row};
-    piece.pos.x = util::BoundDataFloat(where, "Pos.x", piece.pos.x, -kMaxFraction, kMaxFraction, 0.0f);
-    piece.pos.y = util::BoundDataFloat(where, "Pos.y", piece.pos.y, -kMaxFraction, kMaxFraction, 0.0f);
-    piece.size.x = util::BoundDataFloat(where, "size.x", piece.size.x, 0.0f, kMaxFraction, 0.0f);
-    piece.size.y = util::BoundDataFloat(where, "size.y", piece.size.y, 0.0f, kMaxFraction, 0.0f);
-}
-
 constexpr float kClickContinueSeconds = 4.0f;
 // OnItemClick's answer for a click the minigame swallows.
 constexpr int32_t kClickSwallowed = 3;
@@ -204,10 +188,9 @@ bool HOMMinigameTangram::Load(const std::string& path)
         if (list.IsTable()) {
             read = true;
             int32_t index = 0;
-            script::ForEachTable(list, [this, &index, &path](const luaplus::Value& entry) {
+            script::ForEachTable(list, [this, &index](const luaplus::Value& entry) {
                 auto* piece = new TngPiece(room, grid);
                 piece->Read(entry);
-                BoundPieceArea(*piece, path, index + 1);
                 pieces.push_back(piece);
                 ++index;
                 if (piece->name.empty()) {
@@ -219,9 +202,11 @@ bool HOMMinigameTangram::Load(const std::string& path)
                 const math::ScreenMetrics& screen = math::GetScreenMetrics();
                 const math::Vec2 at = piece->pos;
                 const math::Vec2 extent = piece->size;
-                piece->Init(piece->name, piece->GetImageName(), static_cast<int32_t>(at.x * screen.width),
-                            static_cast<int32_t>(at.y * screen.height), static_cast<int32_t>(extent.x * screen.width),
-                            static_cast<int32_t>(extent.y * screen.height), 0, std::string());
+                const std::string& name = piece->name;
+                piece->Init(name, piece->GetImageName(), HOMItem::ToPixels(at.x * screen.width, name),
+                            HOMItem::ToPixels(at.y * screen.height, name),
+                            HOMItem::ToPixels(extent.x * screen.width, name),
+                            HOMItem::ToPixels(extent.y * screen.height, name), 0, std::string());
                 piece->size = extent;
                 piece->SetPos(at, true);
                 piece->SetActive(true);

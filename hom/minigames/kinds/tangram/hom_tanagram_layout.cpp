@@ -42,7 +42,8 @@ TngLayoutPlace* TngLayout::FindMatch(const TngElement& element, int32_t pieceRot
     if (!element.base)
         return nullptr;
     const int32_t count = GetRotationCount();
-    int32_t turn = (pieceRotation + element.rotation) % count;
+    // Element turns come from the file unbounded; only their rest modulo the count matters.
+    int32_t turn = static_cast<int32_t>((int64_t{pieceRotation} + element.rotation) % count);
     if (turn < 0)
         turn += count;
     for (TngElement* own : elements) {
