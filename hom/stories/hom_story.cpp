@@ -119,14 +119,14 @@ void HOMStory::DeleteObject()
     ForgetWidgets();
 }
 
-void HOMStory::Start(const std::string& specification, bool withoutInterface)
+void HOMStory::Start(const std::string& reference, bool withoutInterface)
 {
     if (active)
         return;
     DeleteObject();
     summaryOffered = false;
     noInterface = withoutInterface;
-    util::SplitBrackets(specification, storyName, storyKind, '[', ']');
+    util::SplitBrackets(reference, storyName, storyKind, '[', ']');
     CreateObject();
     if (!object)
         return;

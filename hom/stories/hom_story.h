@@ -1,6 +1,6 @@
 #pragma once
 // The story manager: plays one story at a time, of the kind its
-// specification names ("name" or "name[kind]", see hom_story_obj.h), in
+// reference names ("name" or "name[kind]", see hom_story_obj.h), in
 // the story panel, whose skip, left and right buttons skip and page back
 // and on (the right button at most every 0.5 s). A story the player
 // skipped offers its written summary (the popup "story_summary", when the
@@ -63,7 +63,7 @@ public:
 
     // Nothing while a story is active. noInterface: the panel's widgets
     // are not bound.
-    void Start(const std::string& specification, bool noInterface);
+    void Start(const std::string& reference, bool noInterface);
     void Stop();
     void Update(float dt);
     // Nothing unless a story is active (or forced) and has an object.

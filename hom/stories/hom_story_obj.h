@@ -1,6 +1,6 @@
 #pragma once
 // The story objects the story manager plays: one per story, of the kind
-// the story's specification names. "storyboard" plays the pages of
+// the story's reference names. "storyboard" plays the pages of
 // "infos/cutscene.lua" with the slideshow player, "video" the cutscene-video
 // pages of "infos/video_storyboard.lua" and "stream" the video-stream pages
 // of "infos/stream_storyboard.lua"; any other kind plays as a storyboard.

@@ -50,7 +50,7 @@ void HOMStoryOverlay::OnRoomReleased(HOMRoom* released, void* self, void*)
 bool HOMStoryOverlay::Setup(const std::string& story, const std::string& afterActions,
                             const std::string& animations)
 {
-    specification = story;
+    reference = story;
     actions = afterActions;
     const std::vector<std::string> pieces = util::Tokenize(animations, ",;|");
     openAnimation = pieces.size() > 0 ? pieces[0] : std::string();
@@ -69,7 +69,7 @@ bool HOMStoryOverlay::IsSeeThrough()
 
 void HOMStoryOverlay::StartStory()
 {
-    HOMStory::Get().Start(specification, false);
+    HOMStory::Get().Start(reference, false);
     started = true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A story played over a room: the overlay "story" of the overlay stack
-// runs the story manager's story from its specification ("name" or
+// runs the story manager's story from its reference ("name" or
 // "name[kind]"), at once or, behind a backdrop, once the backdrop is ready
 // (unless told to start at once), and closes when the story is over. Its
 // room is suspended from the set-up until the close, which resumes it and
@@ -52,10 +52,10 @@ public:
 
     // The story, the room's action list to run afterwards and the open and
     // close animations ("open,close"); the room is suspended. True.
-    bool Setup(const std::string& specification, const std::string& afterActions, const std::string& animations);
+    bool Setup(const std::string& reference, const std::string& afterActions, const std::string& animations);
 
     HOMRoom* room = nullptr; // not owned
-    std::string specification;
+    std::string reference;
     std::string actions;
     std::string openAnimation;
     std::string closeAnimation;

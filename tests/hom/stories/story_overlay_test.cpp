@@ -1,5 +1,5 @@
 // Stories from the fixture tables through the real overlay stack, opened
-// as START_STORY opens them over a test room: the kind the specification
+// as START_STORY opens them over a test room: the kind the reference
 // names, the summary a skipped story offers and the room's actions that
 // wait for it to close, the story played to its end, keys, the right
 // button's half-second and the click anywhere on a page without one, a
@@ -40,16 +40,16 @@ protected:
     bool StoryOnStack() const { return stack.FindOverlay("", hom::HOMOverlay::kStory, nullptr) != nullptr; }
 };
 
-TEST_F(StoryOverlayTest, TheSpecificationsKindChoosesTheStoryObject)
+TEST_F(StoryOverlayTest, TheReferencesKindChoosesTheStoryObject)
 {
     struct Case {
-        const char* specification;
+        const char* reference;
         bool video;
     };
     for (const Case& c : {Case{"tale", false}, Case{"tale[storyboard]", false}, Case{"tale[video]", true},
                           Case{"tale[nonsense]", false}}) {
-        SCOPED_TRACE(c.specification);
-        ASSERT_NE(Push(c.specification, ""), nullptr);
+        SCOPED_TRACE(c.reference);
+        ASSERT_NE(Push(c.reference, ""), nullptr);
         hom::HOMStoryObj* object = Story().GetObject();
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(Story().storyName, "tale");
