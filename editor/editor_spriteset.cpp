@@ -68,10 +68,13 @@ UISpriteSet::UISpriteSet(EditorBrush* brush, const std::string& title) : UISelec
     widget_ = FindOrLoad(kPanelName, kPanelFile);
     if (!widget_)
         return;
+    refs_.Watch(&widget_);
     ui::UIManager::Get().BringToFront(widget_);
     for (int32_t i = 0; i < kCellCount; ++i) {
         images_[i] = widget_->FindChildFormat("Entry%i", i + 1);
         labels_[i] = widget_->FindChildFormat("Text%i", i + 1);
+        refs_.Watch(&images_[i]);
+        refs_.Watch(&labels_[i]);
         if (images_[i])
             cellSize_ = images_[i]->GetSize();
     }

@@ -49,6 +49,11 @@ TextSelect::TextSelect(EditorBrush* brush, const std::string& title) : UISelecti
     widget_ = FindOrLoad(kPanelName, kPanelFile);
     if (!widget_)
         return;
+    refs_.Watch(&widget_);
+    for (int32_t i = 0; i < kRowCount; ++i) {
+        rows_[i] = widget_->FindChildFormat("Entry%i", i + 1);
+        refs_.Watch(&rows_[i]);
+    }
     widget_->SetText(title);
     Show(true);
 }
@@ -75,11 +80,9 @@ void TextSelect::Wire(bool on)
     const ui::UIWidget::EventCallback::Function row = [](void* o, int32_t e, ui::UIWidget* w) {
         static_cast<TextSelect*>(o)->OnRow(e, w);
     };
-    for (int32_t i = 0; i < kRowCount; ++i) {
-        rows_[i] = on ? widget_->FindChildFormat("Entry%i", i + 1) : rows_[i];
-        if (rows_[i])
-            rows_[i]->SetEventCallback(ui::kEventLmbRelease, on ? this : nullptr, on ? row : nullptr);
-    }
+    for (ui::UIWidget* entry : rows_)
+        if (entry)
+            entry->SetEventCallback(ui::kEventLmbRelease, on ? this : nullptr, on ? row : nullptr);
 }
 
 void TextSelect::Show(bool show)

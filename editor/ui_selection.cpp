@@ -29,9 +29,8 @@ void UISelection::Close()
 ui::UIWidget* UISelection::FindOrLoad(const std::string& panelName, const std::string& file)
 {
     ui::UIManager& manager = ui::UIManager::Get();
-    if (ui::UIWidget* panel = manager.FindPanel(panelName))
-        return panel;
-    return manager.LoadPanel(file);
+    ui::UIWidget* panel = manager.FindPanel(panelName);
+    return panel ? panel : manager.LoadPanel(file);
 }
 
 int32_t UISelection::ClampOffset(int32_t offset, int32_t visible) const

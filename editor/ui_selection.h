@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/widget_refs.h"
+
 namespace ui {
 class UIWidget;
 }
@@ -60,8 +62,10 @@ protected:
     // The list closes and the brush ends.
     void Cancel();
 
-    EditorBrush* brush_;         // not owned
+    EditorBrush* brush_;             // not owned
     ui::UIWidget* widget_ = nullptr; // owned by the interface manager
+    // The widgets it points at are forgotten when the interface destroys them.
+    ui::WidgetRefs refs_;
     bool titleShown_;
     std::string title_;
     int32_t offset_ = 0;

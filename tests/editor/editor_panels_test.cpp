@@ -15,12 +15,15 @@
 #include "editor/game_base.h"
 #include "editor/spline_brush.h"
 #include "editor/text_select.h"
+#include "editor/vfx_part_grid_editor.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/util/log.h"
 #include "engine/math/spline.h"
 #include "engine/ui/sprites/sprite_set.h"
 #include "engine/ui/widget_event.h"
 #include "engine/ui/widgets/ui_slider.h"
+#include "engine/vfx/particles/vfx_grid_set.h"
+#include "engine/vfx/particles/vfx_part_grid.h"
 #include "tests/engine/ui/ui_manager_kit.h"
 #include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"
@@ -133,6 +136,27 @@ TEST_F(PanelTest, ATextListScrollsOnlyPastNineteenEntries)
     EXPECT_EQ(Child(*list, "Entry19")->GetText(), "entry21");
 }
 
+TEST_F(PanelTest, APanelWithoutItsLayoutOrWhoseWidgetsWentIsDroppedOnTheNextFrame)
+{
+    PickBrush* brush = TakeBrush();
+    editor.OpenTextSelectPanel(brush, "Files")->SetEntries(Numbered(3), false);
+    manager.ClearAll(); // the interface lets go of every panel
+    editor.Tick(0.1f);
+    EXPECT_FALSE(editor.HasOpenPanel());
+
+    files.Put("framework/editor_panel.ui", "");
+    manager.invalidPanels.Clear();
+    testkit::LogCapture log;
+    editor::UISpriteSet* cells = editor.OpenSpriteSetPanel(brush, "Sprites");
+    EXPECT_EQ(cells->GetWidget(), nullptr);
+    cells->AddEntries(Numbered(3), true);
+    cells->Scroll(1);
+    editor.OnWheel(1, math::Vec2(0.5f, 0.5f));
+    editor.Tick(0.1f);
+    EXPECT_FALSE(editor.HasOpenPanel());
+    EXPECT_EQ(editor.GetBrush(), brush) << "the brush goes on";
+}
+
 TEST_F(PanelTest, SortingIgnoresCase)
 {
     editor::TextSelect* list = editor.OpenTextSelectPanel(TakeBrush(), "Files");
@@ -215,6 +239,25 @@ TEST_F(PanelTest, ASpriteScriptListsTheSpritesThatExistAndLoad)
     cells->LoadSpriteScript("scripts/none.lua", true);
     EXPECT_TRUE(log.Contains("Unable to load Script from scripts/none.lua!", util::MSG_ERROR)) << log.All();
     EXPECT_EQ(cells->GetEntries(), std::vector<std::string>{"kept"}) << "the panel shows what it had";
+}
+
+TEST_F(PanelTest, TheGridEditorsSpriteBrushSetsTheSpritePickedInThePanel)
+{
+    AddPicture("pics/spark.png", 8, 8);
+    ui::SpriteSet& sprites = ui::SpriteSet::Get();
+    ASSERT_NE(sprites.AddInstance("spark", "pics/spark.png", 1, 10, false, false, 0, 0, false, 0, false), nullptr);
+    vfx::VFXGridSet set;
+    vfx::VFXPartGridEditor grid(&set);
+    grid.OnKeyDown(vfx::VFXPartGridEditor::kSpriteKey);
+    editor::UISelection* panel = grid.GetPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetEntries(), std::vector<std::string>{"spark"}) << "every sprite of the set";
+    Press(*panel, "Entry1");
+    grid.Tick(0.1f);
+    EXPECT_EQ(grid.CurrentGrid()->spriteName, "spark");
+    EXPECT_EQ(grid.GetBrush(), nullptr) << "the pick ends the brush";
+    EXPECT_FALSE(grid.HasOpenPanel());
+    sprites.Clear();
 }
 
 TEST_F(PanelTest, ASplineBrushHandsOverOnlyASplineOfTwoNodesOrMore)
