@@ -15,11 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "editor/bg_scene_editor.h"
 #include "editor/editor_main.h"
 #include "editor/editor_plugin.h"
 #include "editor/editor_plugin_factory.h"
 #include "editor/game_base.h"
 #include "editor/text_select.h"
+#include "engine/background/bg_scene.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/util/log.h"
 #include "platform/win32/file_dialog.h"
@@ -173,6 +175,24 @@ TEST_F(EditorMainTest, UndoStepsAreNumberedAutosavesThatCtrlZAndCtrlXWalk)
     CtrlKey(editor, 'X');
     EXPECT_EQ(note.value, 2) << "after two undos Ctrl+X reloads the newer step";
     EXPECT_EQ(editor::EditorMain::UndoIndex(), first + 1);
+}
+
+TEST_F(EditorMainTest, TheScenesEditorKeepsItsStepsAsBackgroundAutosaves)
+{
+    files.Put("bg/scene.lua", "BGScene = { Background = { } }");
+    editor::InstallEditors(); // what the program does at start-up
+    background::BGScene scene;
+    ASSERT_TRUE(scene.Load("bg/scene.lua"));
+    const int32_t first = editor::EditorMain::UndoIndex();
+    scene.OnKeyDown(scene.editorKey);
+    ASSERT_TRUE(scene.IsEditorOpen());
+    char name[64];
+    std::snprintf(name, sizeof name, "autosave/background_%03d", first);
+    EXPECT_NE(dir.ReadFile(name).find("BGScene"), std::string::npos) << name;
+    EXPECT_EQ(editor::EditorMain::AutosavePrefix(), "background");
+    scene.OnKeyDown(scene.editorKey);
+    EXPECT_FALSE(scene.IsEditorOpen());
+    editor::RemoveEditors();
 }
 
 TEST_F(EditorMainTest, TheDialogsSaveAndLoadAndAConfirmedLoadRestartsTheNumbering)
@@ -370,6 +390,7 @@ TEST_F(EditorMainTest, TheFirstRegistrationOfABrushNameWins)
         return std::unique_ptr<editor::EditorBrush>(std::make_unique<RecordingBrush>(&e));
     });
     EXPECT_EQ(editor.CreateBrushForKey('Q'), nullptr);
+    EXPECT_EQ(editor.helpText.size(), 61u) << "the framework's own help";
     std::unique_ptr<editor::EditorBrush> made = editor.CreateBrushForKey(NoteEditor::kBrushKey);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->name, "Record");
