@@ -10,6 +10,7 @@
 #include "editor/game_base.h"
 #include "editor/text_select.h"
 #include "editor/editor_spriteset.h"
+#include "engine/app/game_application.h"
 #include "engine/app/level_dialogs.h"
 #include "engine/app/window_handler.h"
 #include "engine/dd/dd_man.h"
@@ -96,7 +97,10 @@ EditorMain::~EditorMain()
     plugin_.reset();
     brush_.reset();
     panel_.reset();
-    if (!ui::UIManager::Destroyed())
+    // Sheets that only the editor's panels and brushes used go, unless the
+    // whole program is on its way out anyway.
+    const GameApp* app = GameApp::Get();
+    if (!ui::UIManager::Destroyed() && !(app && app->IsQuitRequested()))
         ui::SpriteSet::Get().UnloadAll(false);
 }
 
