@@ -23,7 +23,7 @@ public:
 
 } // namespace
 
-BGSceneEditor::BGSceneEditor(background::BGScene& scene) : EditorMain(&scene), scene_(scene)
+BGSceneEditor::BGSceneEditor(background::BGScene& scene) : EditorMain(&scene, "background"), scene_(scene)
 {
     editorName = "Background";
     dialogFolder = "backgrounds";

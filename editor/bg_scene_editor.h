@@ -18,8 +18,8 @@ public:
     background::BGScene* GetScene() override { return &scene_; }
     void Tick(float dt) override;
     void Render(const math::Vec2& view, float zoom) override { EditorMain::Render(view, zoom); }
-    bool HidesScene() const override { return false; }
-    bool ShowsOverlay() const override { return debugDraw; }
+    bool HidesScene() const override { return IsPanelShowing(); }
+    bool ShowsOverlay() const override { return IsDebugDrawOn(); }
 
     bool OnKeyDown(int32_t key) override;
     void OnKeyHeld(int32_t key) override { EditorMain::OnKeyHeld(key); }

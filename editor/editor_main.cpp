@@ -1,10 +1,27 @@
 #include "editor/editor_main.h"
 
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "editor/editor_plugin.h"
+#include "editor/editor_plugin_factory.h"
 #include "editor/game_base.h"
-#include "engine/app/absent_service.h"
+#include "editor/text_select.h"
+#include "editor/editor_spriteset.h"
+#include "engine/app/game_application.h"
 #include "engine/app/level_dialogs.h"
+#include "engine/app/window_handler.h"
+#include "engine/dd/dd_man.h"
+#include "engine/input/modifier_keys.h"
+#include "engine/math/screen_metrics.h"
 #include "engine/render/fonts/font_manager.h"
+#include "engine/ui/sprites/sprite_set.h"
+#include "engine/ui/ui_manager.h"
+#include "engine/ui/ui_widget.h"
 #include "engine/util/frame_timer.h"
+#include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "platform/win32/virtual_keys.h"
 
@@ -12,16 +29,86 @@ namespace editor {
 
 namespace {
 
+#define EDITOR_LOG(level) LOG_MSG((level), "editor_main")
+
 // A dialog's answer this short is a cancel.
 constexpr size_t kShortestAnswer = 3;
 // Alpha change per second of a held Insert or Delete.
-constexpr float kAlphaPerSecond = 0.5f;
+constexpr float kAlphaPerSecond = 0.2f;
+// Brush units per wheel step.
+constexpr int32_t kWheelScale = 5;
+constexpr float kGridPixels = 10.0f;
+constexpr uint32_t kVisibleAreaColour = 0xC80000FFu;
+constexpr const char* kAutosaveFolder = "autosave";
+constexpr const char* kHelp = "Editor Help [H]:\t\t\t\t\t\t\n(F9): Save\t\t\t\t\t\t\t\t\n(F10): Load\t\t\t\t\t\t\t\n";
+
+constexpr int32_t kKeyZ = 'Z';
+constexpr int32_t kKeyX = 'X';
+constexpr int32_t kF9 = platform::VK_F1 + 8;
+
+// The undo state of the whole run: every editor and plugin continues it.
+std::string& Prefix()
+{
+    static std::string prefix;
+    return prefix;
+}
+int32_t undoIndex = 0;
+int32_t undoCount = 0;
+
+bool TextHasFocus() { return ui::UIManager::Get().IsTextInputActive(); }
+
+// Whole steps of the grid from the origin, truncated toward zero.
+float SnapAxis(float world, float origin, float step)
+{
+    if (!(step > 0.0f))
+        return world;
+    return std::trunc((world - origin) / step) * step + origin;
+}
 
 } // namespace
 
-EditorMain::EditorMain(GameBase* edited) : edited_(edited) {}
+std::string GetAutosaveName()
+{
+    char name[256];
+    std::snprintf(name, sizeof name, "%s/%s_%03i", kAutosaveFolder, Prefix().c_str(), undoIndex);
+    return name;
+}
 
-EditorMain::~EditorMain() = default;
+bool IsShiftHeld() { return input::IsShiftDown(); }
+bool IsCtrlHeld() { return input::IsCtrlDown(); }
+bool IsAltHeld() { return input::IsAltDown(); }
+
+EditorMain::EditorMain(GameBase* edited, const std::string& autosavePrefix) : edited_(edited)
+{
+    const math::ScreenMetrics& screen = math::GetScreenMetrics();
+    gridStep = math::Vec2(kGridPixels * screen.invWidth, kGridPixels * screen.invHeight);
+    helpText = kHelp;
+    // Expired: the first held frame acts at once.
+    keyRepeat_.remaining = -1.0f;
+    Prefix() = autosavePrefix.empty() ? "auto" : autosavePrefix;
+    SaveUndoStep();
+    ui::UIManager::Get().SetTextFocus(nullptr);
+    if (const WindowHandler* window = WindowHandler::Get())
+        visibleAreaFrame = window->wideDesign;
+}
+
+EditorMain::~EditorMain()
+{
+    plugin_.reset();
+    brush_.reset();
+    panel_.reset();
+    // Sheets that only the editor's panels and brushes used go, unless the
+    // whole program is on its way out anyway.
+    const GameApp* app = GameApp::Get();
+    if (!ui::UIManager::Destroyed() && !(app && app->IsQuitRequested()))
+        ui::SpriteSet::Get().UnloadAll(false);
+}
+
+const std::string& EditorMain::AutosavePrefix() { return Prefix(); }
+int32_t EditorMain::UndoIndex() { return undoIndex; }
+int32_t EditorMain::UndoCount() { return undoCount; }
+
+// --- Brushes ------------------------------------------------------------------------
 
 void EditorMain::RegisterBrush(const std::string& name, int32_t key, BrushCreate create)
 {
@@ -31,47 +118,143 @@ void EditorMain::RegisterBrush(const std::string& name, int32_t key, BrushCreate
     brushes_.push_back({name, key, create});
 }
 
+std::unique_ptr<EditorBrush> EditorMain::CreateBrushForKey(int32_t key)
+{
+    for (const BrushEntry& entry : brushes_)
+        if (entry.key == key && entry.create) {
+            std::unique_ptr<EditorBrush> made = entry.create(*this);
+            if (made)
+                made->name = entry.name;
+            return made;
+        }
+    return nullptr;
+}
+
 void EditorMain::SetBrush(std::unique_ptr<EditorBrush> brush)
 {
-    if (brush_ && panelBrush_ == brush_.get())
-        ClosePanel();
+    repeatHeldPress = false;
     brush_ = std::move(brush);
+    if (panel_)
+        panel_->SetBrush(brush_.get());
     if (brush_)
         brush_->pointer = worldMouse;
+    if (GetKeyRepeatInterval() > 0.0f)
+        keyRepeat_.remaining = -1.0f;
 }
+
+void EditorMain::DropBrushAndPanel()
+{
+    panel_.reset();
+    SetBrush(nullptr);
+}
+
+// --- Frame ---------------------------------------------------------------------------
 
 void EditorMain::Tick(float dt)
 {
-    if (brush_ && brush_->done)
-        SetBrush(nullptr);
-    if (brush_) {
+    if (GetKeyRepeatInterval() > 0.0f)
+        keyRepeat_.Advance(dt);
+    if (plugin_) {
+        plugin_->Tick(dt);
+        if (plugin_->closeRequested) {
+            plugin_->Deactivate();
+            plugin_.reset();
+            return;
+        }
+        if (plugin_->BlocksHostTick())
+            return;
+    }
+    if (brush_ && !brush_->done) {
         brush_->pointer = worldMouse;
         brush_->Tick(dt);
+    }
+    if (brush_ && brush_->done) {
+        SetBrush(nullptr);
+        if (undoSnapshots)
+            SaveUndoStep();
+        OnBrushFinished();
+    }
+    if (panel_) {
+        panel_->Tick(dt);
+        if (!panel_->GetWidget() || !panel_->GetWidget()->IsVisible() || panel_->IsFinished())
+            panel_.reset();
     }
 }
 
 void EditorMain::Render(const math::Vec2& view, float scale)
 {
+    if (plugin_) {
+        plugin_->Render(view, scale);
+        if (plugin_->BlocksHostRender())
+            return;
+    }
+    if (IsPanelShowing())
+        return;
+    view_ = view;
+    zoom_ = scale > 0.0f ? scale : 1.0f;
+    RenderScene(view, scale);
     if (brush_)
         brush_->Render(view, scale);
-    if (!showHelp)
-        return;
-    FontManager& fonts = FontManager::Get();
-    if (!helpText.empty())
-        fonts.Printf(math::Vec2(0.6f, 0.02f), "%s", helpText.c_str());
-    if (brush_ && !brush_->helpText.empty())
-        fonts.Printf(math::Vec2(0.02f, 0.8f), "%s", brush_->helpText.c_str());
+    if (showHelp) {
+        FontManager& fonts = FontManager::Get();
+        if (brush_)
+            fonts.Printf(math::Vec2(0.5f, 0.1f), "%s", brush_->helpText.c_str());
+        else
+            fonts.Printf(math::Vec2(0.01f, 0.1f), "%s", helpText.c_str());
+    }
+    if (visibleAreaFrame)
+        if (const WindowHandler* window = WindowHandler::Get()) {
+            float left = 0.0f, top = 0.0f, right = 1.0f, bottom = 1.0f;
+            window->GetVisibleArea(left, top, right, bottom);
+            dd::DdMan::Instance().AddBox2D(math::Vec2(left, top), math::Vec2(right, bottom), kVisibleAreaColour);
+        }
+    RenderOverlay(view, scale);
 }
+
+bool EditorMain::IsDebugDrawOn() const
+{
+    if (panel_)
+        return false;
+    if (plugin_) {
+        if (plugin_->IsDebugDrawOn())
+            return true;
+        if (plugin_->BlocksHostRender())
+            return false;
+    }
+    return debugDraw;
+}
+
+void EditorMain::Activate()
+{
+    keyRepeat_.duration = GetKeyRepeatInterval();
+    keyRepeat_.remaining = -1.0f;
+}
+
+// --- Keys ------------------------------------------------------------------------------
 
 bool EditorMain::OnKeyDown(int32_t key)
 {
+    if (TextHasFocus())
+        return false;
+    if (brush_ && brush_->OnKeyDown(key))
+        return true;
+    if (plugin_) {
+        if (!plugin_->IgnoresKeys())
+            plugin_->OnKeyDown(key);
+        if (plugin_ && plugin_->ConsumesInput())
+            return true;
+    }
+    if (OnKey(key))
+        return true;
+    if (!brush_ && IsCtrlHeld() && (key == kKeyZ || key == kKeyX)) {
+        key == kKeyZ ? Undo() : Redo();
+        return true;
+    }
     switch (key) {
-    case 'U': showInfo = !showInfo; return true;
-    case 'H': showHelp = !showHelp; return true;
-    case 'G': snapToGrid = !snapToGrid; return true;
-    case 'D': debugDraw = !debugDraw; return true;
-    case platform::VK_F1 + 8: SaveThroughDialog(); return true;
-    case platform::VK_F10: LoadThroughDialog(); return true;
+    case platform::VK_RETURN:
+        if (brush_)
+            brush_->OnEnter();
+        return brush_ != nullptr;
     case platform::VK_SHIFT:
         if (brush_)
             brush_->OnShift();
@@ -80,22 +263,70 @@ bool EditorMain::OnKeyDown(int32_t key)
         if (brush_)
             brush_->OnCtrl();
         return brush_ != nullptr;
+    case platform::VK_SPACE:
+        DropBrushAndPanel();
+        if (undoSnapshots)
+            SaveUndoStep();
+        return true;
+    case 'D': debugDraw = !debugDraw; return true;
+    case 'G':
+        if (IsCtrlHeld())
+            visibleAreaFrame = !visibleAreaFrame;
+        else
+            snapToGrid = !snapToGrid;
+        return true;
+    case 'H': showHelp = !showHelp; return true;
+    case 'U': {
+        ui::UIManager& manager = ui::UIManager::Get();
+        manager.enabled = !manager.enabled;
+        showInfo = !showInfo;
+        return true;
+    }
+    case 'V': TogglePanelWidget(); return panel_ != nullptr;
+    case kF9:
+        DropBrushAndPanel();
+        SaveDialog();
+        return true;
+    case platform::VK_F10:
+        DropBrushAndPanel();
+        LoadDialog();
+        return true;
     default: break;
     }
-    for (const BrushEntry& entry : brushes_)
-        if (entry.key == key && entry.create) {
-            SetBrush(nullptr);
-            std::unique_ptr<EditorBrush> made = entry.create(*this);
-            // A brush that ends while it is made (its panel failed) stays away.
-            if (made && !made->done)
-                SetBrush(std::move(made));
-            return true;
-        }
-    return false;
+    std::unique_ptr<EditorBrush> made = CreateBrushForKey(key);
+    if (!made)
+        return false;
+    // A brush that ends while it is made (its panel failed) stays away.
+    if (made->done)
+        SetBrush(nullptr);
+    else
+        SetBrush(std::move(made));
+    return true;
+}
+
+void EditorMain::TogglePanelWidget()
+{
+    ui::UIWidget* widget = panel_ ? panel_->GetWidget() : nullptr;
+    if (!widget)
+        return;
+    const bool show = !widget->IsVisible();
+    widget->SetVisible(show);
+    ui::UIManager::Get().enabled = show ? true : panel_->SavedInterfaceSwitch();
 }
 
 void EditorMain::OnKeyHeld(int32_t key)
 {
+    if (TextHasFocus())
+        return;
+    if (plugin_) {
+        if (!plugin_->IgnoresKeys())
+            plugin_->OnKeyHeld(key);
+        if (plugin_ && plugin_->ConsumesInput())
+            return;
+    }
+    const float interval = GetKeyRepeatInterval();
+    if (interval > 0.0f && !keyRepeat_.IsExpired())
+        return;
     if (!brush_)
         return;
     const float dt = util::FrameTimer::Instance().SmoothedDelta();
@@ -106,9 +337,13 @@ void EditorMain::OnKeyHeld(int32_t key)
     case platform::VK_DOWN: brush_->OnDurationKey(1); break;
     case platform::VK_INSERT: brush_->AdjustAlpha(kAlphaPerSecond * dt); break;
     case platform::VK_DELETE: brush_->AdjustAlpha(-kAlphaPerSecond * dt); break;
-    default: break;
+    default: return;
     }
+    if (interval > 0.0f)
+        keyRepeat_.Start(interval);
 }
+
+// --- Pointer ---------------------------------------------------------------------------
 
 void EditorMain::SetView(const math::Vec2& view, float zoom)
 {
@@ -117,31 +352,83 @@ void EditorMain::SetView(const math::Vec2& view, float zoom)
     worldMouse = view_ + lastMouse * (1.0f / zoom_);
 }
 
+void EditorMain::SnapMouseToGrid()
+{
+    if (!snapToGrid)
+        return;
+    // The grid lies in the scene: snap the world point, then map it back.
+    const math::Vec2 world = view_ + lastMouse * (1.0f / zoom_);
+    const math::Vec2 snapped(SnapAxis(world.x, gridOrigin.x, gridStep.x), SnapAxis(world.y, gridOrigin.y, gridStep.y));
+    lastMouse = (snapped - view_) * zoom_;
+}
+
 void EditorMain::Point(const math::Vec2& screen)
 {
     lastMouse = screen;
-    worldMouse = view_ + screen * (1.0f / zoom_);
+    SnapMouseToGrid();
+    worldMouse = view_ + lastMouse * (1.0f / zoom_);
     if (brush_)
         brush_->pointer = worldMouse;
 }
 
-void EditorMain::OnMouseMove(const math::Vec2& screen)
+bool EditorMain::IsPanelShowing() const
 {
-    Point(screen);
-    if (brush_)
-        brush_->OnMouseMove();
+    const ui::UIWidget* widget = panel_ ? panel_->GetWidget() : nullptr;
+    return widget && widget->IsVisible();
 }
 
-void EditorMain::OnLeftDown(const math::Vec2& screen)
+template <typename Call> bool EditorMain::PluginTakesMouse(const Call& call)
 {
-    Point(screen);
-    if (brush_)
+    if (!plugin_)
+        return false;
+    if (!plugin_->IgnoresMouse())
+        call(*plugin_);
+    return plugin_ && plugin_->ConsumesInput();
+}
+
+void EditorMain::OnMouseMove(const math::Vec2& oldPosition, const math::Vec2& newPosition)
+{
+    Point(newPosition);
+    if (PluginTakesMouse([&](EditorPlugin& p) { p.OnMouseMove(oldPosition, newPosition); }))
+        return;
+    if (!brush_)
+        return;
+    brush_->OnMouseMove();
+    if (IsShiftHeld())
+        brush_->OnShiftDrag(newPosition - oldPosition);
+}
+
+void EditorMain::OnMouseMove(const math::Vec2& screen) { OnMouseMove(lastMouse, screen); }
+
+void EditorMain::OnMouseDown(int32_t button, const math::Vec2& position)
+{
+    Point(position);
+    if (PluginTakesMouse([&](EditorPlugin& p) { p.OnMouseDown(button, position); }))
+        return;
+    if (button == 0 && !IsPanelShowing() && brush_)
         brush_->OnLeftDown();
+}
+
+void EditorMain::OnLeftDown(const math::Vec2& screen) { OnMouseDown(0, screen); }
+
+void EditorMain::OnMouseUp(int32_t button, const math::Vec2& position)
+{
+    Point(position);
+    if (PluginTakesMouse([&](EditorPlugin& p) { p.OnMouseUp(button, position); }))
+        return;
+    if (ui::UIManager::Get().IsOverUI(position))
+        return;
+    if (button == 1)
+        RightClick(position);
+    else if (button == 0)
+        LeftClick();
 }
 
 void EditorMain::OnLeftUp(const math::Vec2& screen)
 {
     Point(screen);
+    if (PluginTakesMouse([&](EditorPlugin& p) { p.OnLeftUp(screen); }))
+        return;
     if (brush_)
         brush_->OnLeftUp();
 }
@@ -149,54 +436,193 @@ void EditorMain::OnLeftUp(const math::Vec2& screen)
 void EditorMain::OnLeftClick(const math::Vec2& screen)
 {
     Point(screen);
-    if (brush_)
-        brush_->OnLeftClick();
+    if (PluginTakesMouse([&](EditorPlugin& p) { p.OnLeftClick(screen); }))
+        return;
+    if (!ui::UIManager::Get().IsOverUI(screen))
+        LeftClick();
 }
 
 bool EditorMain::OnRightClick(const math::Vec2& screen)
 {
     Point(screen);
-    return brush_ && brush_->OnRightClick(worldMouse);
+    bool taken = false;
+    if (PluginTakesMouse([&](EditorPlugin& p) { taken = p.OnRightClick(screen); }))
+        return taken;
+    return !ui::UIManager::Get().IsOverUI(screen) && RightClick(screen);
+}
+
+void EditorMain::LeftClick()
+{
+    if (IsPanelShowing())
+        return;
+    if (brush_)
+        brush_->OnLeftClick();
+    else
+        OnLeftClickNoBrush(lastMouse);
+}
+
+bool EditorMain::RightClick(const math::Vec2& position)
+{
+    if (brush_ && brush_->OnRightClick(worldMouse))
+        return true;
+    return OnEditorRightClick(position);
+}
+
+void EditorMain::OnMouseHeld(int32_t button, const math::Vec2& position)
+{
+    Point(position);
+    if (PluginTakesMouse([&](EditorPlugin& p) { p.OnMouseHeld(button, position); }))
+        return;
+    const bool continuous = brush_ && brush_->IsContinuous();
+    if (continuous && button == 1 && brush_->OnRightClick(worldMouse))
+        return;
+    if (!repeatHeldPress && !continuous)
+        return;
+    if (button == 0 && !IsPanelShowing() && brush_)
+        brush_->OnLeftDown();
+}
+
+void EditorMain::OnWheel(int32_t steps, const math::Vec2& position)
+{
+    if (PluginTakesMouse([&](EditorPlugin& p) { p.OnWheel(steps, position); }))
+        return;
+    if (IsPanelShowing())
+        panel_->Scroll(-steps);
+    else if (brush_)
+        brush_->OnWheel(kWheelScale * steps);
 }
 
 void EditorMain::OnWheel(int32_t amount)
 {
-    if (brush_)
+    if (PluginTakesMouse([&](EditorPlugin& p) { p.OnWheel(amount); }))
+        return;
+    if (IsPanelShowing())
+        panel_->Scroll(-amount);
+    else if (brush_)
         brush_->ForwardWheel(amount);
 }
 
-void EditorMain::OpenSpriteSetPanel(EditorBrush* brush, const std::string& entries)
+// --- Plugins ---------------------------------------------------------------------------
+
+EditorPlugin* EditorMain::StartPlugin(const std::string& name)
 {
-    // The panel itself comes with the editors' pick lists; until then the
-    // brush hears nothing and says so once.
-    app::NoteServiceAbsent("sprite-set panel");
-    panelBrush_ = brush;
-    panelEntries_ = entries;
+    SetPlugin(std::unique_ptr<EditorPlugin>(EditorPluginFactory::Get().Create(name, this, edited_)));
+    return plugin_.get();
 }
 
-void EditorMain::ClosePanel()
+void EditorMain::SetPlugin(std::unique_ptr<EditorPlugin> plugin)
 {
-    panelBrush_ = nullptr;
-    panelEntries_.clear();
+    if (plugin_) {
+        plugin_->Deactivate();
+        plugin_.reset();
+    }
+    plugin_ = std::move(plugin);
+    if (plugin_) {
+        plugin_->OnStart();
+        plugin_->Activate();
+    }
 }
 
-void EditorMain::SaveThroughDialog()
+void EditorMain::EndPlugin(bool forced)
+{
+    if (!plugin_)
+        return;
+    if (forced || plugin_->closeRequested) {
+        plugin_->Deactivate();
+        plugin_.reset();
+        return;
+    }
+    plugin_->closeRequested = true;
+}
+
+// --- Panels ----------------------------------------------------------------------------
+
+UISpriteSet* EditorMain::OpenSpriteSetPanel(EditorBrush* brush, const std::string& title)
+{
+    panel_.reset();
+    auto panel = std::make_unique<UISpriteSet>(brush, title);
+    UISpriteSet* opened = panel.get();
+    panel_ = std::move(panel);
+    opened->Show(true);
+    return opened;
+}
+
+TextSelect* EditorMain::OpenTextSelectPanel(EditorBrush* brush, const std::string& title)
+{
+    panel_.reset();
+    auto panel = std::make_unique<TextSelect>(brush, title);
+    TextSelect* opened = panel.get();
+    panel_ = std::move(panel);
+    opened->Show(true);
+    return opened;
+}
+
+void EditorMain::ClosePanel() { panel_.reset(); }
+
+// --- Undo --------------------------------------------------------------------------------
+
+void EditorMain::SaveUndoStep()
 {
     if (!edited_)
         return;
-    const std::string path = util::ShowSaveLevelDialog("lua", "", dialogFolder);
-    if (path.size() > kShortestAnswer)
+    std::error_code error;
+    std::filesystem::create_directories(kAutosaveFolder, error);
+    const std::string name = GetAutosaveName();
+    if (error || !edited_->Save(name))
+        EDITOR_LOG(util::MSG_ERROR) << "Unable to write the undo step " << name << "!";
+    undoIndex = undoIndex + 1;
+    undoCount = undoIndex;
+}
+
+void EditorMain::Undo()
+{
+    if (!edited_ || undoIndex < 1)
+        return;
+    --undoIndex;
+    edited_->Load(GetAutosaveName());
+}
+
+void EditorMain::Redo()
+{
+    if (!edited_ || undoIndex >= undoCount - 1)
+        return;
+    ++undoIndex;
+    edited_->Load(GetAutosaveName());
+}
+
+// --- Dialogs -----------------------------------------------------------------------------
+
+void EditorMain::SaveDialog()
+{
+    if (plugin_ && plugin_->OwnsSaveLoad()) {
+        plugin_->SaveDialog();
+        return;
+    }
+    if (!edited_)
+        return;
+    const std::string path = util::ShowSaveLevelDialog(defaultExtension, "Save level File", dialogFolder);
+    if (path.size() > kShortestAnswer && ConfirmSave(path)) {
         edited_->Save(path);
+        AfterSave();
+    }
 }
 
-void EditorMain::LoadThroughDialog()
+void EditorMain::LoadDialog()
 {
+    if (plugin_ && plugin_->OwnsSaveLoad()) {
+        plugin_->LoadDialog();
+        return;
+    }
     if (!edited_)
         return;
-    const std::string path = util::ShowLoadLevelDialog("lua", "", dialogFolder);
-    if (path.size() > kShortestAnswer) {
+    const std::string path = util::ShowLoadLevelDialog(defaultExtension, "Load level File", dialogFolder);
+    if (path.size() > kShortestAnswer && ConfirmLoad(path)) {
+        edited_->Clear();
         edited_->Load(path);
+        AfterLoad();
         ResetSelection();
+        undoIndex = 0;
+        undoCount = 0;
     }
 }
 

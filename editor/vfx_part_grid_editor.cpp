@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/editor_spriteset.h"
 #include "engine/app/level_dialogs.h"
 #include "engine/dd/dd_man.h"
 #include "engine/input/modifier_keys.h"
@@ -74,14 +75,14 @@ std::string RelativeParticleName(const std::string& chosen)
 
 // --- The editor -----------------------------------------------------------------------
 
-VFXPartGridEditor::VFXPartGridEditor(VFXGridSet* gridSet) : EditorMain(gridSet), set(gridSet)
+VFXPartGridEditor::VFXPartGridEditor(VFXGridSet* gridSet) : EditorMain(gridSet, "partgrid"), set(gridSet)
 {
     RegisterBrush("NewGrid", kNewGridKey, [this](editor::EditorMain&) {
         return std::unique_ptr<editor::EditorBrush>(std::make_unique<VFXPartGridBrush>(this));
     });
     RegisterBrush("SetSprite", kSpriteKey, [this](editor::EditorMain&) {
         auto brush = std::make_unique<VFXPartGridSpriteBrush>(this);
-        OpenSpriteSetPanel(brush.get(), "Sprites");
+        OpenSpriteSetPanel(brush.get(), "Sprites")->AddAllSprites();
         return std::unique_ptr<editor::EditorBrush>(std::move(brush));
     });
     helpText = kHelp;

@@ -5,7 +5,7 @@
 namespace cutscene {
 
 VFXSnowEditor::VFXSnowEditor(editor::EditorMain* host, VFXSnowLayer* entry)
-    : EditorMain(entry), host_(host), entry_(entry)
+    : EditorMain(entry, "snow"), host_(host), entry_(entry)
 {
     editorName = "snow";
     dialogFolder = "cutscenes";

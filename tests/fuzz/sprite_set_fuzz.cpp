@@ -2,12 +2,18 @@
 // set, then asks every registered instance for its frames, its clock and
 // its page. Sprite files come from outside: nothing here may crash, and a
 // file is taken whole or not at all.
+//
+// The same bytes are then an editor's sprite script, read against that
+// set: the sprite picker lists only names the set holds with a page.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "editor/editor_spriteset.h"
 #include "engine/ui/sprites/sprite_set.h"
 #include "engine/util/log.h"
+#include "tests/support/memory_script_source.h"
 #include "tests/support/recording_graphics.h"
 
 namespace {
@@ -58,6 +64,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         if (ui::SpriteInstance* instance = set.FindInstance(record->name))
             Exercise(*instance);
+    }
+
+    // The sprite script: its rows' names, listed when they exist and load.
+    static testkit::MemoryScriptSource scripts;
+    scripts.Put("scripts/fuzz_sprites.lua", std::string(bytes));
+    set.loadOnDemand = true;
+    std::vector<std::string> names;
+    editor::UISpriteSet::ReadSpriteScript("scripts/fuzz_sprites.lua", set, names);
+    for (const std::string& name : names) {
+        const ui::SpriteInstance* listed = set.FindInstance(name);
+        if (!listed || !listed->page || listed->Has(ui::SpriteInstance::kLoadFailed))
+            std::abort(); // only sprites that exist and load are listed
     }
     gfx.ClearRecords();
     return 0;

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "tools/imagegen/object_kinds.h"
+#include "tools/imagegen/picker_kinds.h"
 #include "tools/imagegen/shapes.h"
 
 namespace imagegen {
@@ -273,6 +274,8 @@ const std::map<std::string, Painter>& Painters()
         {"cat", PaintCat}, {"leaf", PaintLeaf}, {"bonfire", PaintBonfire}, {"domino", PaintDomino},
         {"card", PaintCard},
         {"pipe", PaintPipe},
+        // The editors' colour picker.
+        {"picker", PaintPicker},
     };
     return painters;
 }

@@ -19,7 +19,8 @@
 // The last four are icons, drawn into the largest centred square, each
 // with an optional outline: [outline] [outline_width=2].
 // Colours are #rrggbb or #rrggbbaa; sizes are in pixels.
-// The things of the demo rooms are in object_kinds.h.
+// The things of the demo rooms are in object_kinds.h, the colour picker's
+// pictures in picker_kinds.h.
 #include <string>
 
 #include "tools/common/recipe_params.h"

@@ -257,4 +257,14 @@ uint32_t SpriteSet::Count() const
     return instances_.Count();
 }
 
+std::vector<std::string> SpriteSet::Names() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::vector<std::string> names;
+    names.reserve(instances_.Count());
+    for (const auto& item : instances_)
+        names.push_back(item.value->name);
+    return names;
+}
+
 } // namespace ui

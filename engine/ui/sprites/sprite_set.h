@@ -75,6 +75,8 @@ public:
     // index of its instances).
     std::vector<std::string> LoadedFiles() const;
     uint32_t Count() const;
+    // The names of the registered instances, in the set's order.
+    std::vector<std::string> Names() const;
 
     // Binary records parsed from bytes: false, with `records` empty, for a
     // wrong magic or version or a size other than the header and the

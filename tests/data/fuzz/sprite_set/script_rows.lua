@@ -1,0 +1,1 @@
+Sprites = { { Name = "leaf" }, { Name = "ghost" }, { Image = "a.png" }, 7, { Name = 12 } }
