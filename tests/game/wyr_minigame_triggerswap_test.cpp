@@ -31,6 +31,11 @@ ItemList = {
   { Name = "triggers", Item = "tile_7", Params = "trigger[A,zz,b]" },
   { Name = "triggers", Item = "tile_8", Params = "trigger[a,b,a,c]" },
   { Name = "triggers", Item = "tile_9", Params = "trigger[a,d]" },
+  { Name = "pair_between", Item = "tile_1", Params = "id[a]" },
+  { Name = "pair_between", Item = "tile_2", Params = "group[g],id[b]" },
+  { Name = "pair_between", Item = "tile_3", Params = "group[g],id[c]" },
+  { Name = "pair_between", Item = "tile_4", Params = "id[d]" },
+  { Name = "pair_between", Item = "tile_5", Params = "trigger[a,b]" },
 }
 )";
 
@@ -42,9 +47,10 @@ protected:
         homkit::ReadRows<hom::ItemListData>(kLists);
     }
 
-    std::unique_ptr<WyrMinigameTriggerSwap> OpenTriggers(const std::string& parameters = "")
+    std::unique_ptr<WyrMinigameTriggerSwap> OpenTriggers(const std::string& parameters = "",
+                                                         const std::string& list = "triggers")
     {
-        auto game = Open(WyrMinigameTriggerSwap::kKey, "triggers", parameters);
+        auto game = Open(WyrMinigameTriggerSwap::kKey, list, parameters);
         return std::unique_ptr<WyrMinigameTriggerSwap>(dynamic_cast<WyrMinigameTriggerSwap*>(game.release()));
     }
     // Every piece brought onto its home slot, as the shuffle found them.
@@ -154,13 +160,15 @@ TEST_F(WyrTriggerSwapTest, TheHintBringsAPieceThatBelongsThereAndNeverChoosesOnT
     }
 }
 
+// The pieces of a and c on b and c's on a: b's own piece stands right on
+// c, so an exchange of home places alone never finishes.
 TEST_F(WyrTriggerSwapTest, TheSkipPutsEveryPieceOnASlotOfItsGroup)
 {
-    auto game = OpenTriggers();
+    auto game = OpenTriggers("", "pair_between");
     ASSERT_NE(game, nullptr);
     Home(*game);
-    EXPECT_EQ(Click(*game, Tile(5)), 1);
-    EXPECT_EQ(Click(*game, Tile(9)), 1);
+    game->CyclePieces({game->pieces[0], game->pieces[1], game->pieces[2]});
+    ASSERT_EQ(CorrectCount(*game), 3) << "b's piece on c, d and the trigger";
     game->OnComplete();
     EXPECT_TRUE(FramesUntil(*game, [&] { return !game->solving; }));
     EXPECT_TRUE(game->AllPiecesCorrect());
