@@ -5,6 +5,7 @@
 // of the program yet registers nothing and the framework's kinds serve.
 #include "game/wyr_flex_skip_module.h"
 #include "game/wyr_flex_ui.h"
+#include "game/wyr_minigame_swaps.h"
 #include "game/wyr_sys_opt.h"
 
 // Actions, item transitions and the following-eyes effect.
@@ -14,7 +15,7 @@ void WyrSysOpt::RegisterActionKinds() {}
 // collector's edition.
 void WyrSysOpt::CreatePopups() {}
 
-void WyrSysOpt::RegisterMinigameKinds() {}
+void WyrSysOpt::RegisterMinigameKinds() { RegisterWyrSwapMinigames(); }
 
 void WyrSysOpt::RegisterFlexModules() { WyrFlexUISkipModule::Register(); }
 

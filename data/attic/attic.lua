@@ -63,4 +63,7 @@ Layers =
    -- they are polished along in runs.
    { Name = "attic_floor", Image = "floorboards.png", X = 240, Y = 600, Width = 150, Height = 110,
      ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
+   -- A beam balance; a click opens it close up (swap puzzles).
+   { Name = "attic_beam", Image = "beam.png", X = 790, Y = 420, Width = 150, Height = 110,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
 }

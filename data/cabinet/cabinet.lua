@@ -26,4 +26,7 @@ Layers =
      ImageWidth = 128, ImageHeight = 128, LayerID = 40 },
    { Name = "cabinet_puzzle[puzzle:cabinet]", X = 333, Y = 60, Width = 700, Height = 380,
      ImageWidth = 1024, ImageHeight = 512, LayerID = 10 },
+   -- A shelf of potions; a click opens it close up (swap puzzles).
+   { Name = "cabinet_potions", Image = "potions.png", X = 60, Y = 80, Width = 150, Height = 110,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
 }

@@ -57,4 +57,7 @@ Layers =
    -- Between the gate and the signpost, a scarecrow who talks.
    { Name = "garden_scarecrow", Image = "scarecrow.png", X = 320, Y = 300, Width = 128, Height = 256,
      ImageWidth = 128, ImageHeight = 256, LayerID = 55 },
+   -- Stone dials; a click opens them close up (swap puzzles).
+   { Name = "garden_dials", Image = "dials.png", X = 60, Y = 200, Width = 150, Height = 110,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
 }

@@ -156,4 +156,10 @@ Actions = {
   -- The gallery's mosaic and the attic's floorboards open close up.
   { Name = "open_gallery_mosaic", Action = "START_MINIGAME", Var1 = "gallery_mosaic" },
   { Name = "open_attic_floor", Action = "START_MINIGAME", Var1 = "attic_floor" },
+  -- The swap puzzles of the cabinet, the attic, the gallery and the garden
+  -- open close up (swap puzzles).
+  { Name = "open_cabinet_potions", Action = "START_MINIGAME", Var1 = "cabinet_potions" },
+  { Name = "open_attic_beam", Action = "START_MINIGAME", Var1 = "attic_beam" },
+  { Name = "open_gallery_rails", Action = "START_MINIGAME", Var1 = "gallery_rails" },
+  { Name = "open_garden_dials", Action = "START_MINIGAME", Var1 = "garden_dials" },
 }

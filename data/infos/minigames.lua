@@ -159,4 +159,20 @@ Minigames = {
     UIPanel = "gallery_mosaic", CompletedKeyword = "gallery_mosaic_done" },
   { Name = "attic_floor", Type = "fillgrid", Room = "attic_floor", UIType = "ui_generic", UIPanel = "attic_floor",
     CompletedKeyword = "attic_floor_done" },
+  -- The swap puzzles (swap puzzles): the cabinet's potions, exchanged until
+  -- each bottle stands over its label, poured into the flask heaviest at the
+  -- bottom; the attic's beam balance, weights exchanged between the pans until
+  -- the beam hangs level; the gallery's railway, carriages sent along the
+  -- tracks the switch in force opens; the garden's dials, stones turned round
+  -- their rings by the levers until each lies on its sign.
+  { Name = "cabinet_potions", Type = "wy_potionswap", Room = "cabinet_potions", ItemList = "cabinet_potions",
+    UIType = "ui_generic", UIPanel = "cabinet_potions", WinDelay = 2, CompletedKeyword = "cabinet_potions_sorted" },
+  { Name = "attic_beam", Type = "wy_scaleswap", Room = "attic_beam", ItemList = "attic_beam",
+    UIType = "ui_generic", UIPanel = "attic_beam", Parameters = "Alignment[1]", WinDelay = 2,
+    CompletedKeyword = "attic_beam_level" },
+  { Name = "gallery_rails", Type = "wy_pathswap", Room = "gallery_rails", ItemList = "gallery_rails",
+    Layout = "gallery_rails", UIType = "ui_generic", UIPanel = "gallery_rails",
+    CompletedKeyword = "gallery_rails_done" },
+  { Name = "garden_dials", Type = "wy_triggerswap", Room = "garden_dials", ItemList = "garden_dials",
+    UIType = "ui_generic", UIPanel = "garden_dials", CompletedKeyword = "garden_dials_done" },
 }

@@ -69,4 +69,9 @@ Room =
    -- The gallery's mosaic and the attic's floorboards, opened over their rooms.
    { Name = "gallery_mosaic", File = "gallery_mosaic/gallery_mosaic.lua", RoomTags = "indoor" },
    { Name = "attic_floor", File = "attic_floor/attic_floor.lua", RoomTags = "indoor" },
+   -- The close-ups of the swap puzzles, opened over their rooms (swap puzzles).
+   { Name = "cabinet_potions", File = "cabinet_potions/cabinet_potions.lua", RoomTags = "indoor" },
+   { Name = "attic_beam", File = "attic_beam/attic_beam.lua", RoomTags = "indoor" },
+   { Name = "gallery_rails", File = "gallery_rails/gallery_rails.lua", RoomTags = "indoor" },
+   { Name = "garden_dials", File = "garden_dials/garden_dials.lua", RoomTags = "outdoor" },
 }

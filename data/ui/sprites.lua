@@ -174,4 +174,14 @@ Sprites = {
     { Name = "gallery_cards/c004_013", ImageFile = "gallery_cards/c004_013.png", SpriteC = 1 },
     -- The first chapter's summary picture: the study.
     { Name = "summary_study", ImageFile = "ui/summary_study.png", SpriteC = 1 },
+    -- The levels of the cabinet's flask, by the weight of the potion they show (swap puzzles).
+    { Name = "cabinet_potions_level1_2", ImageFile = "cabinet_potions/layer_2.png", SpriteC = 1 },
+    { Name = "cabinet_potions_level1_3", ImageFile = "cabinet_potions/layer_3.png", SpriteC = 1 },
+    { Name = "cabinet_potions_level1_5", ImageFile = "cabinet_potions/layer_5.png", SpriteC = 1 },
+    { Name = "cabinet_potions_level2_2", ImageFile = "cabinet_potions/layer_2.png", SpriteC = 1 },
+    { Name = "cabinet_potions_level2_3", ImageFile = "cabinet_potions/layer_3.png", SpriteC = 1 },
+    { Name = "cabinet_potions_level2_5", ImageFile = "cabinet_potions/layer_5.png", SpriteC = 1 },
+    { Name = "cabinet_potions_level3_2", ImageFile = "cabinet_potions/layer_2.png", SpriteC = 1 },
+    { Name = "cabinet_potions_level3_3", ImageFile = "cabinet_potions/layer_3.png", SpriteC = 1 },
+    { Name = "cabinet_potions_level3_5", ImageFile = "cabinet_potions/layer_5.png", SpriteC = 1 },
 }

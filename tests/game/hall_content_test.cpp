@@ -96,13 +96,32 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
           "study_note_paper", "study_cipher_box", "study_keeper_lantern"}},
         {"cabinet/cabinet.lua",
          {"cabinet_bg", "cabinet_board", "cabinet_lever_mark", "cabinet_slot_sun", "cabinet_slot_moon", "cabinet_groove",
-          "cabinet_knob_goal", "cabinet_drawer", "cabinet_back", "cabinet_puzzle[puzzle:cabinet]"}},
+          "cabinet_knob_goal", "cabinet_drawer", "cabinet_back", "cabinet_puzzle[puzzle:cabinet]", "cabinet_potions"}},
         {"desk_cards/desk_cards.lua", {"desk_cards_cloth"}},
         {"study_note/study_note.lua", {"study_note_sheet", "study_note_line_a[text:smallfont]",
                                        "study_note_line_b[text:smallfont]"}},
         {"study_cipher/study_cipher.lua",
          {"study_cipher_plate", "cipher_window1", "cipher_window2", "cipher_window3", "cipher_moon", "cipher_star",
           "cipher_sun", "cipher_clear"}},
+        // The close-ups of the swap puzzles.
+        {"cabinet_potions/cabinet_potions.lua",
+         {"cabinet_potions_shelf", "cabinet_potions_label_red", "cabinet_potions_label_blue",
+          "cabinet_potions_label_green", "cabinet_potions_red", "cabinet_potions_blue", "cabinet_potions_green",
+          "cabinet_potions_flask", "cabinet_potions_level1", "cabinet_potions_level2", "cabinet_potions_level3",
+          "cabinet_potions_drain"}},
+        {"attic_beam/attic_beam.lua",
+         {"attic_beam_wall", "attic_beam_post", "attic_beam_bar", "attic_beam_pan_left", "attic_beam_pan_right",
+          "attic_beam_w2", "attic_beam_w4", "attic_beam_w1", "attic_beam_w5"}},
+        {"gallery_rails/gallery_rails.lua",
+         {"gallery_rails_board", "gallery_rails_track", "gallery_rails_plate_1", "gallery_rails_plate_2",
+          "gallery_rails_plate_3", "gallery_rails_plate_4", "gallery_rails_car_1", "gallery_rails_car_2",
+          "gallery_rails_car_3", "gallery_rails_car_4", "gallery_rails_switch_1", "gallery_rails_switch_2",
+          "gallery_rails_lamp_1", "gallery_rails_lamp_2", "gallery_rails_lamp_power"}},
+        {"garden_dials/garden_dials.lua",
+         {"garden_dials_lawn", "garden_dials_mark_a", "garden_dials_mark_b", "garden_dials_mark_c",
+          "garden_dials_mark_d", "garden_dials_mark_e", "garden_dials_moon_1", "garden_dials_moon_2",
+          "garden_dials_sun", "garden_dials_star", "garden_dials_leaf", "garden_dials_lever_left",
+          "garden_dials_lever_right"}},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.file);
@@ -204,10 +223,10 @@ TEST(HallScene, TheRoomReaderTakesTheScenesWithoutComplaint)
     EXPECT_EQ(study.layers.size(), 47u);
     hom::RoomScene cabinet;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("cabinet")->file, cabinet, true)) << log.All();
-    EXPECT_EQ(cabinet.layers.size(), 10u);
+    EXPECT_EQ(cabinet.layers.size(), 11u);
     hom::RoomScene gallery;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("gallery")->file, gallery, true)) << log.All();
-    EXPECT_EQ(gallery.layers.size(), 58u);
+    EXPECT_EQ(gallery.layers.size(), 59u);
     EXPECT_EQ(log.Count("", util::MSG_BADDATA), 0) << log.All();
 
     std::string image;

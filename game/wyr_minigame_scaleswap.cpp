@@ -1,0 +1,79 @@
+#include "game/wyr_minigame_scaleswap.h"
+
+#include "engine/util/log.h"
+#include "hom/items/hom_item.h"
+#include "hom/minigames/hom_minigame_factory.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/tables/items/item_list_data.h"
+
+namespace {
+
+constexpr const char* kLog = "wyr_minigame_scaleswap";
+constexpr float kFullTilt = 90.0f;
+
+hom::HOMMinigameBase* Create(hom::HOMRoom* room) { return new WyrMinigameScaleSwap(room); }
+
+} // namespace
+
+void WyrMinigameScaleSwap::Register() { hom::HOMMinigameFactory::Instance().Register(kKey, &Create, true); }
+
+WyrMinigameScaleSwap::WyrMinigameScaleSwap(hom::HOMRoom* playRoom) : HOMMinigameScaleSwap(playRoom)
+{
+    tilt.Init(kTurnSpeed, 0.0f);
+}
+
+WyrMinigameScaleSwap::~WyrMinigameScaleSwap() = default;
+
+void WyrMinigameScaleSwap::SetupPieces()
+{
+    beam = nullptr;
+    HOMMinigameScaleSwap::SetupPieces();
+    if (!itemList)
+        return;
+    bool named = false;
+    for (const hom::ItemListEntry& entry : itemList->entries) {
+        if (!entry.customData.empty())
+            continue;
+        if (named) {
+            LOG_MSG(util::MSG_WARNING, kLog) << "Warning: List item " << entry.item
+                                             << " does not contain CustomData; only one such item can be in "
+                                                "wy_scaleswap!";
+            continue;
+        }
+        named = true;
+        beam = room ? room->FindItem(entry.item, false, nullptr) : nullptr;
+    }
+}
+
+void WyrMinigameScaleSwap::RecomputeGroups()
+{
+    HOMMinigameScaleSwap::RecomputeGroups();
+    if (groups.Count() != 2) {
+        LOG_MSG(util::MSG_WARNING, kLog) << "There should be exactly two groups for wy_scaleswap.";
+        return;
+    }
+    auto it = groups.begin();
+    const int32_t w1 = (*it).value->currentWeight;
+    ++it;
+    const int32_t w2 = (*it).value->currentWeight;
+    // An empty pan leaves the beam where it is.
+    if (w1 <= 0 || w2 <= 0)
+        return;
+    const float a = static_cast<float>(w1);
+    const float b = static_cast<float>(w2);
+    const float angle = w1 < w2 ? (1.0f - a / b) * kFullTilt : (b / a - 1.0f) * kFullTilt;
+    tilt.SetTarget(angle);
+    if (arranging) {
+        tilt.Snap(angle);
+        if (beam)
+            beam->SetRotation(angle, false);
+    }
+}
+
+void WyrMinigameScaleSwap::Tick(float dt)
+{
+    HOMMinigameScaleSwap::Tick(dt);
+    tilt.Tick(dt);
+    if (beam)
+        beam->SetRotation(tilt.current, false);
+}
