@@ -63,4 +63,9 @@ Layers =
    -- they are polished along in runs.
    { Name = "attic_floor", Image = "floorboards.png", X = 240, Y = 600, Width = 150, Height = 110,
      ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
+
+   -- A box of two puzzles; a click opens it close up ("attic_puzzles"), where
+   -- a lever is turned up and two tiles put in their slots.
+   { Name = "attic_puzzles", Image = "puzzle_box.png", X = 205, Y = 195, Width = 110, Height = 95,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
 }

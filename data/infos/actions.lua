@@ -156,4 +156,6 @@ Actions = {
   -- The gallery's mosaic and the attic's floorboards open close up.
   { Name = "open_gallery_mosaic", Action = "START_MINIGAME", Var1 = "gallery_mosaic" },
   { Name = "open_attic_floor", Action = "START_MINIGAME", Var1 = "attic_floor" },
+  -- The attic's puzzle close-up opens over the attic.
+  { Name = "open_attic_puzzles", Action = "START_MINIGAME", Var1 = "attic_puzzles" },
 }

@@ -159,4 +159,9 @@ Minigames = {
     UIPanel = "gallery_mosaic", CompletedKeyword = "gallery_mosaic_done" },
   { Name = "attic_floor", Type = "fillgrid", Room = "attic_floor", UIType = "ui_generic", UIPanel = "attic_floor",
     CompletedKeyword = "attic_floor_done" },
+  -- The attic's puzzle close-up (attic_puzzles): the lever and the two tiles of
+  -- its boards are physical puzzles (puzzle/attic_lever.lua, attic_tiles.lua);
+  -- the close-up ends once both are solved.
+  { Name = "attic_puzzles", Type = "puzzle", Room = "attic_puzzles", UIType = "ui_generic",
+    UIPanel = "attic_puzzles", CompletedKeyword = "attic_puzzles_done" },
 }

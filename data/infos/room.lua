@@ -69,4 +69,6 @@ Room =
    -- The gallery's mosaic and the attic's floorboards, opened over their rooms.
    { Name = "gallery_mosaic", File = "gallery_mosaic/gallery_mosaic.lua", RoomTags = "indoor" },
    { Name = "attic_floor", File = "attic_floor/attic_floor.lua", RoomTags = "indoor" },
+   -- The attic's puzzle close-up, opened over the attic.
+   { Name = "attic_puzzles", File = "attic_puzzles/attic_puzzles.lua", RoomTags = "indoor" },
 }
