@@ -8,6 +8,7 @@
 
 #include "engine/puzzle/puzobj_base.h"
 #include "engine/puzzle/puzzle.h"
+#include "engine/puzzle/puzzle_editor.h"
 #include "hom/items/kinds/hom_item_puzzle.h"
 #include "hom/minigames/kinds/physical/hom_minigame_puzzlebase.h"
 #include "hom/minigames/kinds/physical/puzzle_minigame_editor.h"
@@ -54,6 +55,7 @@ public:
     using HOMItem::HOMItem;
     std::string GetKindName() const override { return "Puzzle"; }
     void* GetKindData() override { return &puzzle; }
+    void RenderBody(const math::Vec2&, const math::Vec2&, float) override {}
     puzzle::Puzzle puzzle;
 };
 
