@@ -6,8 +6,9 @@ VideoStoryboard = {
     UIPanel = "story_pages", FadeIn = 0.5, FadeOut = 0.5, Next = "gallery_film_after" },
   { Name = "gallery_film_after", Text = "The moon comes back lower down, and starts again.", Title = "The Gallery",
     Caption = "Press the arrow to go on", UIPanel = "story_pages", NavDelay = 1.0, AutoAdvance = false },
-  -- The first chapter's story, told by the hall's painting.
-  { Name = "chapter1", Video = "gallery_film", Title = "Chapter One",
+  -- The first chapter's story, told by the hall's painting to the main
+  -- theme; the hall's own music comes back when it closes.
+  { Name = "chapter1", Video = "gallery_film", Title = "Chapter One", Music = "theme",
     Text = "The lamps of Quillfen have gone out, and the house stands empty.",
     UIPanel = "story_pages", FadeIn = 0.5, FadeOut = 0.5 },
 }

@@ -258,6 +258,11 @@ public:
     bool TakesButtonClick();
     void CreateEndDelay(bool onlyIfConfigured);
     void StartRoundEndEffect();
+    // At a round's end: the item, while shown, plays the item animation's
+    // end (correct or not); the room says click to continue where the row
+    // asks.
+    void PlayEndAnimation(HOMItem* item, bool correct = true);
+    void ShowClickToContinue();
     void SetupItemAnim(const std::string& text);
     void GetItems(std::vector<HOMItem*>& out, int32_t mask, bool visibleOnly, int32_t excludeMask);
     void GetItemsEx(std::vector<HOMItem*>& out, int32_t mask, int32_t options, int32_t excludeMask);

@@ -36,6 +36,8 @@ namespace {
 constexpr const char* kLog = "hom_minigame_base";
 constexpr int32_t kInvalidLayer = -9999;
 constexpr const char* kDefaultEndEffect = "default";
+// How long the room's click-to-continue message shows at a round's end.
+constexpr float kClickContinueSeconds = 4.0f;
 constexpr const char* kDefaultVideoPanel = "video";
 // Developer menu numbers; the optional entries take the numbers after these.
 constexpr int32_t kSkipGameId = 9999;
@@ -360,6 +362,18 @@ void HOMMinigameBase::StartEndEffect(bool onlyIfConfigured)
         winEndEffect->Start();
         OnEndEffectStart();
     }
+}
+
+void HOMMinigameBase::PlayEndAnimation(HOMItem* item, bool correct)
+{
+    if (itemAnim && item && item->IsVisible())
+        itemAnim->OnEnd(item, correct, 0);
+}
+
+void HOMMinigameBase::ShowClickToContinue()
+{
+    if (data && data->ClickContinue && room)
+        room->ShowMessageKey(room->GetClickToContinueKey(), kClickContinueSeconds, 0, 0);
 }
 
 // --- The item animation ----------------------------------------------------------------------

@@ -2,13 +2,16 @@
 // it: a click on the painting opens the story over the hall; the player
 // skips it, the summary of the chapter comes up with its title and both of
 // its rows, and what the hall does after the story (it marks the painting's
-// story as told) waits until the summary has been closed. The story's
-// unlock keyword is set, and nothing on the way logs an error.
+// story as told) waits until the summary has been closed. The story plays
+// to the main theme and the hall's music comes back once it is gone. The
+// story's unlock keyword is set, and nothing on the way logs an error.
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_data.h"
+#include "engine/audio/audio_manager.h"
 #include "engine/ui/lists/ui_list.h"
 #include "engine/util/log.h"
 #include "hom/overlays/hom_overlay.h"
@@ -43,6 +46,11 @@ protected:
         return widget && widget->IsVisibleInTree() && !widget->HasMoversInTree() && Settled();
     }
     static int32_t Keyword(const char* name) { return HOMGameRMS::Get()->GetKeywordLevel(name); }
+    static std::string CurrentTrack()
+    {
+        const audio::AudioManager& layer = audio::AudioManager::Get();
+        return layer.GetDatabase() ? layer.GetDatabase()->GetMusicName(layer.GetCurrentMusic()) : std::string();
+    }
 };
 
 TEST_F(WyrStoryTest, ASkippedStoryShowsItsSummaryAndTheHallGoesOnOnlyOnceItIsClosed)
@@ -51,12 +59,13 @@ TEST_F(WyrStoryTest, ASkippedStoryShowsItsSummaryAndTheHallGoesOnOnlyOnceItIsClo
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
     AddPlay(player);
-    AddWait(player, "standing in the hall", [] { return RoomName() == "hall" && Settled(); });
+    AddWait(player, "standing in the hall to its music",
+            [] { return RoomName() == "hall" && Settled() && CurrentTrack() == "hall_theme"; });
     AddClick(player, "the painting clicked", kPaintingX, kPaintingY);
-    AddWait(player, "the story plays over the hall", [] {
+    AddWait(player, "the story plays over the hall to the main theme", [] {
         const hom::HOMStory* story = hom::HOMStory::Find();
         return StoryOverlay() && story && story->IsActive() && story->storyName == "chapter1" &&
-               Ready(story->skipButton);
+               Ready(story->skipButton) && CurrentTrack() == "theme";
     });
     player.Add("the story's skip button clicked", [&player] {
         player.Click(hom::HOMStory::Find()->skipButton);
@@ -83,8 +92,10 @@ TEST_F(WyrStoryTest, ASkippedStoryShowsItsSummaryAndTheHallGoesOnOnlyOnceItIsClo
         return !StoryOverlay() && !Summary()->open && Keyword("painting_story_told") == 1 && RoomName() == "hall";
     });
     int32_t unlocked = -1;
-    player.Add("the story's unlock keyword", [&unlocked] {
+    std::string trackAfter;
+    player.Add("the story's unlock keyword and the music after it", [&unlocked, &trackAfter] {
         unlocked = Keyword("chapter1_unlocked");
+        trackAfter = CurrentTrack();
         return true;
     });
     player.AddQuit();
@@ -94,6 +105,7 @@ TEST_F(WyrStoryTest, ASkippedStoryShowsItsSummaryAndTheHallGoesOnOnlyOnceItIsClo
     EXPECT_EQ(rows, 2) << "both rows of the summary";
     EXPECT_EQ(toldWhileOpen, 0) << "the hall's action waits for the summary";
     EXPECT_EQ(unlocked, 1);
+    EXPECT_EQ(trackAfter, "hall_theme") << "the hall's music is back once the story has closed";
 }
 
 } // namespace

@@ -440,10 +440,9 @@ void HOMMinigameCollection::RenderMain(const math::Vec2& offset, float scale)
 
 void HOMMinigameCollection::OnRoundSolved(bool isLastRound, bool playSound)
 {
-    if (itemAnim)
-        for (COL_PIECE* piece : pieces)
-            if (!piece->found && piece->item && piece->item->IsVisible())
-                itemAnim->OnEnd(piece->item, true, 0);
+    for (COL_PIECE* piece : pieces)
+        if (!piece->found)
+            PlayEndAnimation(piece->item);
     HOMMinigameBase::OnRoundSolved(isLastRound, playSound);
 }
 

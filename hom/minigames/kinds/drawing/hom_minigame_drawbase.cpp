@@ -395,12 +395,9 @@ bool HOMMinigameDrawBase::IsRoundComplete()
     if (!IsBusy() && !endEffectStarted_) {
         endEffectStarted_ = true;
         StartEndEffect(false);
-        if (itemAnim)
-            for (DrawTrackedItem* tracked : trackedItems)
-                if (tracked->item && tracked->item->IsVisible())
-                    itemAnim->OnEnd(tracked->item, true, 0);
-        if (data && data->ClickContinue && room)
-            room->ShowMessageKey(room->GetClickToContinueKey(), 4.0f, 0, 0);
+        for (DrawTrackedItem* tracked : trackedItems)
+            PlayEndAnimation(tracked->item);
+        ShowClickToContinue();
     }
     return false;
 }

@@ -20,7 +20,6 @@ namespace hom {
 
 namespace {
 
-constexpr float kClickContinueSeconds = 4.0f;
 
 template <typename T> T* Pick(const std::vector<T*>& list)
 {
@@ -237,12 +236,9 @@ bool HOMMinigameDropBase::IsRoundComplete()
     if (IsBusy())
         return false;
     StartEndEffect(false);
-    if (itemAnim)
-        for (const DROP_ITEMSET* record : records)
-            if (record->item && record->item->IsVisible())
-                itemAnim->OnEnd(record->item, true, 0);
-    if (data->ClickContinue && room)
-        room->ShowMessageKey(room->GetClickToContinueKey(), kClickContinueSeconds, 0, 0);
+    for (const DROP_ITEMSET* record : records)
+        PlayEndAnimation(record->item);
+    ShowClickToContinue();
     // Without an end effect the round is over now; with one, once it ends.
     return !IsEndEffectActive(false);
 }

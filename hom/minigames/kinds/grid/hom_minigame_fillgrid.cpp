@@ -478,10 +478,9 @@ bool HOMMinigameFillGrid::IsRoundComplete()
         Solve();
     if (!done || IsBusy())
         return false;
-    if (itemAnim && !(IsLastRound() && noLastRoundAnim))
+    if (!(IsLastRound() && noLastRoundAnim))
         for (const auto& kept : cells)
-            if (kept->item && kept->item->IsVisible())
-                itemAnim->OnEnd(kept->item, true, 0);
+            PlayEndAnimation(kept->item);
     StartEndEffect(false);
     return false;
 }

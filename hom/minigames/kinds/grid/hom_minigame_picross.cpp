@@ -302,10 +302,8 @@ bool HOMMinigamePicross::IsRoundComplete()
     if (IsBusy())
         return false;
     StartEndEffect(false);
-    if (itemAnim)
-        for (const auto& kept : cells)
-            if (kept->item && kept->item->IsVisible())
-                itemAnim->OnEnd(kept->item, true, 0);
+    for (const auto& kept : cells)
+        PlayEndAnimation(kept->item);
     return false;
 }
 

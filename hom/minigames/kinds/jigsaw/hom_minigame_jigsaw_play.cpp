@@ -28,7 +28,6 @@ namespace hom {
 
 namespace {
 
-constexpr float kClickContinueSeconds = 4.0f;
 constexpr float kFullTurn = 6.28318f;
 
 bool TouchInput()
@@ -454,12 +453,9 @@ bool HOMMinigameJigsaw::IsRoundComplete()
     }
     if (!IsBusy() && EndsWithEffect()) {
         StartEndEffect(false);
-        if (itemAnim)
-            for (const JigsawPiece* piece : pieces)
-                if (piece->item && piece->item->IsVisible())
-                    itemAnim->OnEnd(piece->item, piece->correct, 0);
-        if (data && data->ClickContinue && room)
-            room->ShowMessageKey(room->GetClickToContinueKey(), kClickContinueSeconds, 0, 0);
+        for (const JigsawPiece* piece : pieces)
+            PlayEndAnimation(piece->item, piece->correct);
+        ShowClickToContinue();
         // Without an end effect the round is over now; with one, once it ends.
         return !IsEndEffectActive(false);
     }

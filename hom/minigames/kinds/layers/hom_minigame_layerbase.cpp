@@ -22,7 +22,6 @@ namespace hom {
 namespace {
 
 constexpr const char* kLog = "hom_minigame_layerbase";
-constexpr float kClickContinueSeconds = 4.0f;
 
 } // namespace
 
@@ -234,12 +233,9 @@ bool HOMMinigameLayerBase::IsRoundComplete()
     if (IsBusy())
         return false;
     StartEndEffect(false);
-    if (itemAnim)
-        for (const LayerRecord* record : records)
-            if (record->item && record->item->IsVisible())
-                itemAnim->OnEnd(record->item, true, 0);
-    if (data->ClickContinue && room)
-        room->ShowMessageKey(room->GetClickToContinueKey(), kClickContinueSeconds, 0, 0);
+    for (const LayerRecord* record : records)
+        PlayEndAnimation(record->item);
+    ShowClickToContinue();
     // Without an end effect the round is over now; with one, once it ends.
     return !IsEndEffectActive(false);
 }

@@ -92,10 +92,9 @@ void HOMMinigameLinksMultiRound::AdvanceRound()
 {
     ++round;
     nextRoundPending = round < roundCount;
-    if (nextRoundPending && itemAnim && !fadeNodes)
+    if (nextRoundPending && !fadeNodes)
         for (LINK_NODE* node : nodes)
-            if (node->item && node->item->IsVisible())
-                itemAnim->OnEnd(node->item, true, 0);
+            PlayEndAnimation(node->item);
     fade.Restart();
     fadingOut = true;
     if (!nextRoundPending)

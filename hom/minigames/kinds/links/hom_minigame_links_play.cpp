@@ -17,7 +17,6 @@ namespace hom {
 
 namespace {
 
-constexpr float kClickContinueSeconds = 4.0f;
 
 } // namespace
 
@@ -238,12 +237,9 @@ bool HOMMinigameLinksBase::IsRoundComplete()
     if (IsBusy())
         return false;
     StartEndEffect(false);
-    if (itemAnim)
-        for (LINK_NODE* node : nodes)
-            if (node->item && node->item->IsVisible())
-                itemAnim->OnEnd(node->item, true, 0);
-    if (data->ClickContinue && room)
-        room->ShowMessageKey(room->GetClickToContinueKey(), kClickContinueSeconds, 0, 0);
+    for (LINK_NODE* node : nodes)
+        PlayEndAnimation(node->item);
+    ShowClickToContinue();
     // Without an end effect the round is over now; with one, once it ends.
     return !IsEndEffectActive(false);
 }

@@ -22,7 +22,6 @@ namespace hom {
 
 namespace {
 
-constexpr float kClickContinueSeconds = 4.0f;
 
 } // namespace
 
@@ -148,12 +147,9 @@ bool HOMMinigameCombi::IsRoundComplete()
     if (IsBusy())
         return false;
     StartEndEffect(false);
-    if (itemAnim)
-        for (const auto& info : switches)
-            if (info->item && info->item->IsVisible())
-                itemAnim->OnEnd(info->item, true, 0);
-    if (data && data->ClickContinue && room)
-        room->ShowMessageKey(room->GetClickToContinueKey(), kClickContinueSeconds, 0, 0);
+    for (const auto& info : switches)
+        PlayEndAnimation(info->item);
+    ShowClickToContinue();
     // Without an end effect the round is over now; with one, once it ends.
     return !IsEndEffectActive(false);
 }

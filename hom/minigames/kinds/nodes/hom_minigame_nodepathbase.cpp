@@ -24,7 +24,6 @@ namespace hom {
 namespace {
 
 constexpr const char* kLog = "hom_minigame_nodepathbase";
-constexpr float kClickContinueSeconds = 4.0f;
 
 // A "type" or "uid" value: a range text, or else an integer taken when it
 // is at least `minimum`. Every value passes through `shift`. Ranges wider
@@ -624,12 +623,9 @@ bool HOMMinigameNodepathBase::IsRoundComplete()
     if (IsBusy())
         return false;
     StartEndEffect(false);
-    if (itemAnim)
-        for (Node* node : nodes)
-            if (node->item && node->item->IsVisible())
-                itemAnim->OnEnd(node->item, true, 0);
-    if (data && data->ClickContinue && room)
-        room->ShowMessageKey(room->GetClickToContinueKey(), kClickContinueSeconds, 0, 0);
+    for (Node* node : nodes)
+        PlayEndAnimation(node->item);
+    ShowClickToContinue();
     // Without an end effect the round is over now; with one, once it ends.
     return !IsEndEffectActive(false);
 }

@@ -311,11 +311,8 @@ void HOMMinigameSelectionBase::ResetItemAnims()
 
 void HOMMinigameSelectionBase::ShowEntryResults()
 {
-    if (!itemAnim)
-        return;
     for (const auto& entry : entries)
-        if (entry->item && entry->item->IsVisible())
-            itemAnim->OnEnd(entry->item, InCorrectSet(entry.get()), 0);
+        PlayEndAnimation(entry->item, InCorrectSet(entry.get()));
 }
 
 int32_t HOMMinigameSelectionBase::CountCorrectSelected()

@@ -192,11 +192,8 @@ void HOMMinigameTimer::ResetItemAnims()
 void HOMMinigameTimer::ShowEntryResults()
 {
     HOMMinigameSelectionBase::ShowEntryResults();
-    if (!itemAnim)
-        return;
     for (const auto& timer : timers)
-        if (timer->item && timer->item->IsVisible())
-            itemAnim->OnEnd(timer->item, true, 0);
+        PlayEndAnimation(timer->item);
 }
 
 void HOMMinigameTimer::OnSkip(bool isLastRound, bool won)

@@ -19,7 +19,6 @@ namespace hom {
 namespace {
 
 constexpr const char* kLog = "hom_minigame_sequencer";
-constexpr float kClickContinueSeconds = 4.0f;
 
 } // namespace
 
@@ -293,12 +292,10 @@ bool HOMMinigameSequencerBase::IsRoundComplete()
     if (IsBusy())
         return false;
     StartEndEffect(false);
-    if (itemAnim)
-        for (Node* node : nodes)
-            if (node->item && node->active && node->type == kNode && node->item->IsVisible())
-                itemAnim->OnEnd(node->item, true, 0);
-    if (data && data->ClickContinue && room)
-        room->ShowMessageKey(room->GetClickToContinueKey(), kClickContinueSeconds, 0, 0);
+    for (Node* node : nodes)
+        if (node->active && node->type == kNode)
+            PlayEndAnimation(node->item);
+    ShowClickToContinue();
     // Without an end effect the round is over now; with one, once it ends.
     return !IsEndEffectActive(false);
 }

@@ -21,7 +21,6 @@ namespace hom {
 
 namespace {
 
-constexpr float kClickContinueSeconds = 4.0f;
 constexpr uint32_t kPieceColour = 0x80FFFF00u;
 constexpr uint32_t kCellColour = 0xC8FF00FFu;
 constexpr uint32_t kGridColour = 0xC80000FFu;
@@ -186,12 +185,11 @@ bool HOMMinigameSliderBase::IsRoundComplete()
         return false;
     DropSelection();
     StartEndEffect(false);
-    if (itemAnim && (!IsLastRound() || !noLastRoundAnim))
+    if (!IsLastRound() || !noLastRoundAnim)
         for (SliderPiece* piece : pieces)
             if (HasVisibleItem(piece))
-                itemAnim->OnEnd(piece->item, true, 0);
-    if (data && data->ClickContinue && room)
-        room->ShowMessageKey(room->GetClickToContinueKey(), kClickContinueSeconds, 0, 0);
+                PlayEndAnimation(piece->item);
+    ShowClickToContinue();
     // Without an end effect the round is over now; with one, once it ends.
     return !IsEndEffectActive(false);
 }

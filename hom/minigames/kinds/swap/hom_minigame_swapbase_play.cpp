@@ -29,7 +29,6 @@ namespace hom {
 
 namespace {
 
-constexpr float kClickContinueSeconds = 4.0f;
 constexpr float kHintClickInterval = 0.001f;
 
 bool MultiPointer()
@@ -603,17 +602,14 @@ bool HOMMinigameSwapBase::IsRoundComplete()
     if (!done && AllPiecesCorrect()) {
         Solve();
         DropSelection();
-        if (itemAnim)
-            for (SWAPPIECE_INFO* piece : pieces)
-                if (piece->item && piece->item->IsVisible())
-                    itemAnim->OnEnd(piece->item, true, 0);
+        for (SWAPPIECE_INFO* piece : pieces)
+            PlayEndAnimation(piece->item);
     }
     if (!done || IsBusy())
         return false;
     StartEndEffect(false);
     OnCompleteDisplay();
-    if (data->ClickContinue && room)
-        room->ShowMessageKey(room->GetClickToContinueKey(), kClickContinueSeconds, 0, 0);
+    ShowClickToContinue();
     // Without an end effect the round is over now; with one, once it ends.
     return !IsEndEffectActive(false);
 }

@@ -15,7 +15,6 @@ namespace hom {
 
 namespace {
 
-constexpr float kClickContinueSeconds = 4.0f;
 
 } // namespace
 
@@ -74,8 +73,7 @@ bool HOMMinigameTabletop::IsRoundComplete()
         return false;
     Solve();
     StartEndEffect(false);
-    if (data && data->ClickContinue && room)
-        room->ShowMessageKey(room->GetClickToContinueKey(), kClickContinueSeconds, 0, 0);
+    ShowClickToContinue();
     return false;
 }
 

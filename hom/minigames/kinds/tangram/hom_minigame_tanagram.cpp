@@ -35,7 +35,6 @@ namespace hom {
 namespace {
 
 constexpr const char* kLog = "hom_minigame_tanagram";
-constexpr float kClickContinueSeconds = 4.0f;
 // OnItemClick's answer for a click the minigame swallows.
 constexpr int32_t kClickSwallowed = 3;
 
@@ -572,8 +571,7 @@ bool HOMMinigameTangram::IsRoundComplete()
     if (!IsBusy() && !endEffectStarted_) {
         endEffectStarted_ = true;
         StartEndEffect(false);
-        if (data && data->ClickContinue && room)
-            room->ShowMessageKey(room->GetClickToContinueKey(), kClickContinueSeconds, 0, 0);
+        ShowClickToContinue();
     }
     return false;
 }
