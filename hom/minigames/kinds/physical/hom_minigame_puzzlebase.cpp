@@ -15,7 +15,6 @@ namespace {
 
 constexpr const char* kLog = "hom_minigame_puzzlebase";
 constexpr const char* kPuzzleKind = "puzzle";
-constexpr float kClickContinueSeconds = 4.0f;
 
 HOMMinigameBase* Create(HOMRoom* room) { return new HOMMinigamePuzzleBase(room); }
 
@@ -132,12 +131,9 @@ bool HOMMinigamePuzzleBase::IsRoundComplete()
     if (IsBusy() || !MayStartEndEffect())
         return false;
     StartEndEffect(false);
-    if (itemAnim)
-        for (const PUZZLE_ENTRY* entry : entries)
-            if (entry->item && entry->item->IsVisible())
-                itemAnim->OnEnd(entry->item, true, 0);
-    if (data && data->ClickContinue && room)
-        room->ShowMessageKey(room->GetClickToContinueKey(), kClickContinueSeconds, 0, 0);
+    for (const PUZZLE_ENTRY* entry : entries)
+        PlayEndAnimation(entry->item);
+    ShowClickToContinue();
     // Without an end effect the round is over now.
     return !IsEndEffectActive(false);
 }
