@@ -57,7 +57,8 @@ void CheckPhysicalTexts(const std::string& text)
     hom::MinigameInfo row;
     row.Name = "fuzzed";
     row.Type = "puzzle";
-    std::unique_ptr<hom::HOMMinigameBase> made(hom::HOMMinigameFactory::Instance().Create("puzzle", &row, &room, nullptr));
+    std::unique_ptr<hom::HOMMinigameBase> made(
+        hom::HOMMinigameFactory::Instance().Create("puzzle", &row, &room, nullptr));
     auto* game = dynamic_cast<hom::HOMMinigamePuzzleBase*>(made.get());
     if (!game || game->entries.size() != 2 || game->entries[0]->item != first || game->entries[1]->item != second)
         std::abort();

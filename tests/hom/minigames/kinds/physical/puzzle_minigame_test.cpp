@@ -130,7 +130,8 @@ TEST_F(PuzzleMinigame, ItCollectsTheItemsOfTheKindPuzzleOnlyAndShowsThem)
     EXPECT_EQ(game->entries[0]->pointer, nullptr);
     EXPECT_TRUE(one->Active) << "a collected puzzle is made active";
     ASSERT_NE(minikit::RecordingItemAnim::Last(), nullptr);
-    EXPECT_EQ(minikit::RecordingItemAnim::Last()->Heard("show"), (minikit::Journal{"show board_one", "show board_two"}));
+    EXPECT_EQ(minikit::RecordingItemAnim::Last()->Heard("show"),
+              (minikit::Journal{"show board_one", "show board_two"}));
 
     // A listed item takes the pointer only.
     int marker = 0;
@@ -155,7 +156,8 @@ TEST_F(PuzzleMinigame, TwoPuzzlesAreSolvedOnlyTogether)
     ASSERT_TRUE(two->puzzle->SolveAll());
     EXPECT_FALSE(game->IsRoundComplete()) << "the end effect plays first";
     EXPECT_TRUE(game->solved);
-    EXPECT_EQ(minikit::RecordingItemAnim::Last()->Heard("hide"), (minikit::Journal{"hide board_one +", "hide board_two +"}));
+    EXPECT_EQ(minikit::RecordingItemAnim::Last()->Heard("hide"),
+              (minikit::Journal{"hide board_one +", "hide board_two +"}));
     EXPECT_TRUE(Completes(*game));
 }
 
