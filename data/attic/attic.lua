@@ -66,4 +66,9 @@ Layers =
    -- A beam balance; a click opens it close up (swap puzzles).
    { Name = "attic_beam", Image = "beam.png", X = 790, Y = 420, Width = 150, Height = 110,
      ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
+
+   -- A box of two puzzles; a click opens it close up ("attic_puzzles"), where
+   -- a lever is turned up and two tiles put in their slots.
+   { Name = "attic_puzzles", Image = "puzzle_box.png", X = 205, Y = 195, Width = 110, Height = 95,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
 }

@@ -162,4 +162,6 @@ Actions = {
   { Name = "open_attic_beam", Action = "START_MINIGAME", Var1 = "attic_beam" },
   { Name = "open_gallery_rails", Action = "START_MINIGAME", Var1 = "gallery_rails" },
   { Name = "open_garden_dials", Action = "START_MINIGAME", Var1 = "garden_dials" },
+  -- The attic's puzzle close-up opens over the attic.
+  { Name = "open_attic_puzzles", Action = "START_MINIGAME", Var1 = "attic_puzzles" },
 }

@@ -556,4 +556,16 @@ Items =
    { Name = "garden_dials_leaf", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "garden_dials_lever_left", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "garden_dials_lever_right", IsVisible = true, IsActive = true, Cursor = "hand" },
+   -- The attic's box of puzzles and its close-up, where only the two puzzles
+   -- take the pointer.
+   { Name = "attic_puzzles", Description = "ITEM_ATTIC_PUZZLES", Tooltip = "ITEM_ATTIC_PUZZLES",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_attic_puzzles" },
+   { Name = "attic_puzzles_bg", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_puzzles_board_left", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_puzzles_board_right", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_puzzles_lever_mark", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_puzzles_slot_sun", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_puzzles_slot_moon", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_puzzles_lever", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_puzzles_tiles", IsVisible = true, IsActive = true, Cursor = "hand" },
 }

@@ -175,4 +175,9 @@ Minigames = {
     CompletedKeyword = "gallery_rails_done" },
   { Name = "garden_dials", Type = "wy_triggerswap", Room = "garden_dials", ItemList = "garden_dials",
     UIType = "ui_generic", UIPanel = "garden_dials", CompletedKeyword = "garden_dials_done" },
+  -- The attic's puzzle close-up (attic_puzzles): the lever and the two tiles of
+  -- its boards are physical puzzles (puzzle/attic_lever.lua, attic_tiles.lua);
+  -- the close-up ends once both are solved.
+  { Name = "attic_puzzles", Type = "puzzle", Room = "attic_puzzles", UIType = "ui_generic",
+    UIPanel = "attic_puzzles", CompletedKeyword = "attic_puzzles_done" },
 }

@@ -74,4 +74,6 @@ Room =
    { Name = "attic_beam", File = "attic_beam/attic_beam.lua", RoomTags = "indoor" },
    { Name = "gallery_rails", File = "gallery_rails/gallery_rails.lua", RoomTags = "indoor" },
    { Name = "garden_dials", File = "garden_dials/garden_dials.lua", RoomTags = "outdoor" },
+   -- The attic's puzzle close-up, opened over the attic.
+   { Name = "attic_puzzles", File = "attic_puzzles/attic_puzzles.lua", RoomTags = "indoor" },
 }

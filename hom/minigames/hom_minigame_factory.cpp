@@ -15,6 +15,7 @@
 #include "hom/minigames/kinds/links/hom_minigame_links.h"
 #include "hom/minigames/kinds/locks/hom_minigame_combi.h"
 #include "hom/minigames/kinds/nodes/hom_minigame_nodepathbase.h"
+#include "hom/minigames/kinds/physical/hom_minigame_puzzlebase.h"
 #include "hom/minigames/kinds/slide/hom_minigame_sliderbase.h"
 #include "hom/minigames/kinds/sequencer/hom_minigame_sequencer.h"
 #include "hom/minigames/kinds/swap/grids/grid_swap_kinds.h"
@@ -95,6 +96,8 @@ HOMMinigameFactory::HOMMinigameFactory()
     RegisterTangramKinds(*this);
     // The grid puzzles: fill grid and the nonogram.
     RegisterGridKinds(*this);
+    // The room's physical puzzles as one minigame (the attic's puzzle close-up).
+    RegisterPhysicalKinds(*this);
 }
 
 HOMMinigameFactory::MINIGAME_FUNC* HOMMinigameFactory::Register(const std::string& key, const std::string& extra,

@@ -13,6 +13,7 @@
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/minigames/hom_minigame_rules.h"
+#include "hom/minigames/kinds/swap/grids/hom_minigame_swaplinks_editor.h"
 #include "hom/rooms/hom_room.h"
 
 namespace hom {
@@ -129,11 +130,19 @@ void HOMMinigameSwapLinks::Close()
     Subscribe(false);
 }
 
+// The designer edits the round's layout as its file has it, solved.
 void HOMMinigameSwapLinks::OpenEditor(bool open)
 {
-    if (open)
-        LOG_MSG(util::MSG_WARNING, kLog) << "Minigame " << GetName()
-                                         << ": the swap-links editor is not part of this build, nothing opens";
+    if (!open) {
+        if (editor)
+            editor->finished = true;
+        return;
+    }
+    if (IsEditing())
+        return;
+    Clear();
+    Load(LayoutPath());
+    editor = new HOMMinigameSwaplinksEditor(this);
 }
 
 void HOMMinigameSwapLinks::OnEditorClosed()
@@ -345,7 +354,13 @@ void HOMMinigameSwapLinks::RenderMain(const math::Vec2& offset, float scale)
 {
     HOMMinigamePictureSwap::RenderMain(offset, scale);
     const HOMGameState* state = HOMGameState::GetActive();
-    if (!gridset || !state || !state->debugDraw)
+    if (state && state->debugDraw)
+        RenderDebugPass(offset, scale);
+}
+
+void HOMMinigameSwapLinks::RenderDebugPass(const math::Vec2& offset, float scale)
+{
+    if (!gridset)
         return;
     dd::DdMan& dd = dd::DdMan::Instance();
     for (const SWAPPIECE_INFO* piece : pieces) {

@@ -95,6 +95,9 @@ public:
     // "layouts/<Name>_<round, three digits>.lua"; empty without a row or holder.
     virtual std::string LayoutPath();
     bool SetNodeSprite(int32_t type, const std::string& spriteName);
+    // The lock crosses and the grid set's connection markers; RenderMain
+    // draws them in the debug view, the editor always.
+    void RenderDebugPass(const math::Vec2& offset, float scale);
     void SetPieceImage(HOMItem* item, int32_t type, bool locked);
     bool ToggleLockAt(const math::Vec2& point);
 

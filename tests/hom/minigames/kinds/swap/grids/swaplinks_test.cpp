@@ -332,14 +332,6 @@ TEST_F(SwapLinks, TheEditorsOperationsChangeTheTileUnderAPoint)
     EXPECT_EQ(game->pieces.size(), 6u);
     EXPECT_FALSE(game->RemoveNodeAt(at(0, 2)));
     EXPECT_FALSE(game->CycleNodeTypeAt(at(0, 2)));
-
-    log.Clear();
-    EXPECT_TRUE(game->HasEditor());
-    game->OpenEditor(true);
-    EXPECT_TRUE(log.Contains("the swap-links editor is not part of this build, nothing opens", util::MSG_WARNING))
-        << log.All();
-    EXPECT_EQ(game->editor, nullptr);
-    EXPECT_EQ(game->pieces.size(), 6u) << "the round goes on as it was";
 }
 
 } // namespace

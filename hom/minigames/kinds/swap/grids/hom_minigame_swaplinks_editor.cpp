@@ -1,0 +1,246 @@
+#include "hom/minigames/kinds/swap/grids/hom_minigame_swaplinks_editor.h"
+
+#include <array>
+
+#include "engine/console/console.h"
+#include "engine/input/keyboard.h"
+#include "engine/input/keyboard_listener.h"
+#include "engine/input/modifier_keys.h"
+#include "engine/input/mouse.h"
+#include "engine/input/mouse_listener.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/items/hom_item.h"
+#include "hom/minigames/grids/hom_item_swap_gridset.h"
+#include "hom/minigames/kinds/swap/grids/hom_minigame_swaplinks.h"
+#include "hom/minigames/kinds/swap/grids/swap_links_sprite_brush.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/sys_opt/hom_sys_opt.h"
+#include "platform/win32/virtual_keys.h"
+
+namespace hom {
+
+namespace {
+
+struct SpriteBrushKey {
+    const char* name;
+    int32_t key;
+    int32_t type;
+};
+constexpr std::array<SpriteBrushKey, 9> kSpriteBrushes{{
+    {"SetSpriteLine", 'I', HOMMinigameSwapLinks::kLine},
+    {"SetSpriteTurn", 'L', HOMMinigameSwapLinks::kTurn},
+    {"SetSpriteTCross", 'T', HOMMinigameSwapLinks::kTCross},
+    {"SetSpriteCross", 'X', HOMMinigameSwapLinks::kCross},
+    {"SetSpriteBlock", 'B', HOMMinigameSwapLinks::kBlock},
+    {"SetSpriteStart", 'S', HOMMinigameSwapLinks::kStart},
+    {"SetSpriteStop", 'O', HOMMinigameSwapLinks::kStop},
+    {"SetSpriteCustom1", '1', HOMMinigameSwapLinks::kCustom1},
+    {"SetSpriteCustom2", '2', HOMMinigameSwapLinks::kCustom2},
+}};
+
+constexpr const char* kHelpLines[] = {
+    "Editor Help [H]:",
+    "(ARROWS): move grid",
+    "(LMB): add item or change item type",
+    "(CTRL+LMB): rotate items",
+    "(ALT+LMB): lock/unlock items",
+    "(RMB): delete item",
+    "(I): set sprite for line items(up+down)",
+    "(L): set sprite for turn items (up+right)",
+    "(T): set sprite for T-cross items (left+down+right)",
+    "(X): set sprite for cross items (left+up+right+down)",
+    "(B): set sprite for block items",
+    "(S): set sprite for start item (up)",
+    "(O): set sprite for stop item (up)",
+    "(1): set sprite for custom item 1",
+    "(2): set sprite for custom item 2",
+    "(F9): Save",
+    "(F10): Load",
+    "Do set block sprite (B) before adding items!",
+};
+
+constexpr size_t kTabWidth = 8;
+
+// One line each, padded with tabs to the tab stop past the longest line.
+std::string HelpText()
+{
+    size_t longest = 0;
+    for (const char* line : kHelpLines)
+        longest = std::max(longest, std::char_traits<char>::length(line));
+    std::string text;
+    for (const char* line : kHelpLines) {
+        const size_t length = std::char_traits<char>::length(line);
+        text += line;
+        text.append(longest / kTabWidth + 1 - length / kTabWidth, '\t');
+        text += '\n';
+    }
+    return text;
+}
+
+bool ConsoleOpen() { return console::Console::Instance().open; }
+
+} // namespace
+
+// The keyboard and the mouse while the editor is open; the holder hands the
+// minigame no input meanwhile.
+class HOMMinigameSwaplinksEditor::Listener : public input::KeyboardListener, public input::MouseListener {
+public:
+    explicit Listener(HOMMinigameSwaplinksEditor& editor) : owner_(editor)
+    {
+        // The press that opened the editor reaches this listener too.
+        HOMSysOpt* policy = HOMSysOpt::Get();
+        const int32_t key = policy ? policy->GetMinigameEditorKey() : 0;
+        if (key > 0 && input::Keyboard::Instance().IsKeyDown(key))
+            openingKey_ = key;
+    }
+
+    void OnKeyDown(const input::KeyState& key) override
+    {
+        if (key.code == openingKey_) {
+            openingKey_ = 0;
+            return;
+        }
+        if (!ConsoleOpen())
+            owner_.OnKeyDown(key.code);
+    }
+    void OnKeyUp(const input::KeyState& key) override
+    {
+        if (key.code == openingKey_)
+            openingKey_ = 0;
+    }
+    void OnKeyHeld(const input::KeyState& key) override
+    {
+        if (!ConsoleOpen())
+            owner_.OnKeyHeld(key.code);
+    }
+    void OnPress(Button button, Pointer pointer) override
+    {
+        owner_.OnPress(button.button, HOMGameState::ScreenToView(pointer.position));
+    }
+    void OnRelease(Button button, Pointer pointer) override
+    {
+        if (button.button == 0)
+            owner_.OnLeftUp(HOMGameState::ScreenToView(pointer.position));
+    }
+    void OnMove(Pos /*from*/, Pos to) override { owner_.OnMouseMove(HOMGameState::ScreenToView(to)); }
+    void OnWheel(int32_t step, Pointer pointer) override
+    {
+        owner_.OnWheel(step, HOMGameState::ScreenToView(pointer.position));
+    }
+
+private:
+    HOMMinigameSwaplinksEditor& owner_;
+    int32_t openingKey_ = 0;
+};
+
+HOMMinigameSwaplinksEditor::HOMMinigameSwaplinksEditor(HOMMinigameSwapLinks* minigame)
+    : HOMMinigameEditorBase(minigame), EditorMain(minigame), game(*minigame)
+{
+    editorName = "swap_autosave";
+    dialogFolder = "layouts";
+    helpText = HelpText();
+    spriteSets = {"swap/sprites.lua"};
+    for (const SpriteBrushKey& brush : kSpriteBrushes) {
+        const std::string name = brush.name;
+        const int32_t type = brush.type;
+        RegisterBrush(name, brush.key, [name, type](editor::EditorMain& owner) -> std::unique_ptr<editor::EditorBrush> {
+            return std::make_unique<SwapLinksSpriteBrush>(static_cast<HOMMinigameSwaplinksEditor&>(owner), name, type);
+        });
+    }
+    listener_ = std::make_unique<Listener>(*this);
+}
+
+HOMMinigameSwaplinksEditor::~HOMMinigameSwaplinksEditor()
+{
+    // The brush may still point into the editor.
+    SetBrush(nullptr);
+}
+
+void HOMMinigameSwaplinksEditor::Deactivate()
+{
+    HOMMinigameEditorBase::Deactivate();
+    listener_.reset();
+}
+
+void HOMMinigameSwaplinksEditor::Tick(float dt) { EditorMain::Tick(dt); }
+
+void HOMMinigameSwaplinksEditor::Render(const math::Vec2& offset, float scale)
+{
+    EditorMain::Render(offset, scale);
+    game.RenderDebugPass(offset, scale);
+}
+
+bool HOMMinigameSwaplinksEditor::OnKeyDown(int32_t key)
+{
+    if (!active)
+        return false;
+    if (HOMItemSwapGridset* grid = game.gridset.get()) {
+        math::Vec2 offset = grid->Offset;
+        switch (key) {
+        case platform::VK_LEFT: offset.x -= kGridStep; break;
+        case platform::VK_UP: offset.y -= kGridStep; break;
+        case platform::VK_RIGHT: offset.x += kGridStep; break;
+        case platform::VK_DOWN: offset.y += kGridStep; break;
+        default: break;
+        }
+        if (offset.x != grid->Offset.x || offset.y != grid->Offset.y)
+            grid->SetOffset(offset);
+    }
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    if (policy && key == policy->GetMinigameEditorKey()) {
+        finished = true;
+        return true;
+    }
+    return EditorMain::OnKeyDown(key);
+}
+
+void HOMMinigameSwaplinksEditor::OnPress(int32_t button, const math::Vec2& point)
+{
+    if (!active)
+        return;
+    if (button == 1) {
+        OnRightClick(point);
+        return;
+    }
+    if (button != 0)
+        return;
+    OnLeftDown(point);
+    if (GetBrush())
+        OnLeftClick(point);
+    else
+        OnClickNoBrush(point);
+}
+
+bool HOMMinigameSwaplinksEditor::OnClickNoBrush(const math::Vec2& point)
+{
+    if (input::IsCtrlDown()) {
+        auto* piece = game.gridset ? static_cast<SWAPPIECE_INFO*>(game.gridset->GetItemAt(point)) : nullptr;
+        if (!piece)
+            return false;
+        game.RotatePiece(piece);
+        return true;
+    }
+    if (input::IsAltDown())
+        return game.ToggleLockAt(point);
+    return game.CycleNodeTypeAt(point) || game.AddNodeAt(point);
+}
+
+bool HOMMinigameSwaplinksEditor::OnRightClick(const math::Vec2& point)
+{
+    // A brush hears the click as well; the tile under the point goes.
+    EditorMain::OnRightClick(point);
+    return game.RemoveNodeAt(point);
+}
+
+void HOMMinigameSwaplinksEditor::OnWheel(int32_t delta, const math::Vec2& point)
+{
+    EditorMain::OnWheel(delta);
+    const auto* piece = game.gridset ? static_cast<const SWAPPIECE_INFO*>(game.gridset->GetItemAt(point)) : nullptr;
+    if (!piece || !piece->item)
+        return;
+    piece->item->SetLayer(piece->item->layer + (delta > 0 ? 1 : -1), true);
+    if (game.room)
+        game.room->SortItems(true);
+}
+
+} // namespace hom
