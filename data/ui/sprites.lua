@@ -184,4 +184,12 @@ Sprites = {
     { Name = "cabinet_potions_level3_2", ImageFile = "cabinet_potions/layer_2.png", SpriteC = 1 },
     { Name = "cabinet_potions_level3_3", ImageFile = "cabinet_potions/layer_3.png", SpriteC = 1 },
     { Name = "cabinet_potions_level3_5", ImageFile = "cabinet_potions/layer_5.png", SpriteC = 1 },
+    -- The gallery pipes' tile pictures, named by their files, for the
+    -- swap-links editor's sprite brushes (swap/sprites.lua).
+    { Name = "gallery_pipes/line.png", ImageFile = "gallery_pipes/line.png", SpriteC = 1 },
+    { Name = "gallery_pipes/turn.png", ImageFile = "gallery_pipes/turn.png", SpriteC = 1 },
+    { Name = "gallery_pipes/cross.png", ImageFile = "gallery_pipes/cross.png", SpriteC = 1 },
+    { Name = "gallery_pipes/block.png", ImageFile = "gallery_pipes/block.png", SpriteC = 1 },
+    { Name = "gallery_pipes/start.png", ImageFile = "gallery_pipes/start.png", SpriteC = 1 },
+    { Name = "gallery_pipes/stop.png", ImageFile = "gallery_pipes/stop.png", SpriteC = 1 },
 }

@@ -1,5 +1,6 @@
 #include "hom/minigames/kinds/swap/grids/swap_links_sprite_brush.h"
 
+#include "editor/editor_spriteset.h"
 #include "hom/minigames/kinds/swap/grids/hom_minigame_swaplinks.h"
 #include "hom/minigames/kinds/swap/grids/hom_minigame_swaplinks_editor.h"
 
@@ -9,8 +10,11 @@ SwapLinksSpriteBrush::SwapLinksSpriteBrush(HOMMinigameSwaplinksEditor& editor, c
                                            int32_t type)
     : EditorBrush(&editor, brushName, std::string()), owner(editor), nodeType(type)
 {
-    for (const std::string& entries : owner.spriteSets)
-        owner.OpenSpriteSetPanel(this, entries);
+    // The panel offers the sprites the editor's sprite scripts list; the
+    // name picked is the picture the tile type takes.
+    editor::UISpriteSet* panel = owner.OpenSpriteSetPanel(this, "Sprites");
+    for (const std::string& script : owner.spriteSets)
+        panel->LoadSpriteScript(script, false);
 }
 
 void SwapLinksSpriteBrush::OnSpriteChosen(const std::string& sprite)

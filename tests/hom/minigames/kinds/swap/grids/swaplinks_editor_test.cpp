@@ -50,6 +50,7 @@ protected:
     SwapLinksEditor()
     {
         folder.WriteFile("layouts/pipes_001.lua", kBlocks);
+        folder.WriteFile("swap/sprites.lua", "Sprites = { { Name = 'pipe_block' }, { Name = 'pipe_big' } }");
         // Twice the kit's side, and one too thin to size a cell.
         sprites.FindInstance("pipe_big")->uvMax = math::Vec2(2.0f, 2.0f);
         sprites.FindInstance("pipe_sliver")->uvMax = math::Vec2(0.000001f, 1.0f);
@@ -124,7 +125,9 @@ TEST_F(SwapLinksEditor, NineSpriteBrushesOnTheirKeysAndTheHelpInOrder)
         EXPECT_EQ(brush->name, b.name);
         EXPECT_EQ(brush->nodeType, b.type);
     }
-    EXPECT_TRUE(log.Contains("sprite-set panel")) << "the panel the framework lacks is noted: " << log.All();
+    ASSERT_NE(editor->GetPanel(), nullptr) << "each brush opens the sprite panel";
+    EXPECT_EQ(editor->GetPanel()->GetTitle(), "Sprites");
+    EXPECT_FALSE(log.Contains("Unable to load Script")) << "the editor's sprite script is read: " << log.All();
 
     std::vector<std::string> lines;
     size_t start = 0;
