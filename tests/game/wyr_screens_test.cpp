@@ -30,7 +30,7 @@ protected:
     {
         flow.SetBackends(&audio, nullptr);
         gameflow::GameFlowManager::Connect();
-        WyrApp::AddScreens(nullptr);
+        WyrApp::AddScreens(nullptr, false);
     }
     ~WyrScreensTest() override
     {
