@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/app/achievements.h"
 #include "engine/app/cursor_link.h"
 #include "engine/app/game_settings.h"
 #include "engine/app/language_functions.h"
@@ -116,6 +117,14 @@ bool WyrApp::MountArchives()
     return true;
 }
 
+std::unique_ptr<Achievements> WyrApp::CreateAchievements() { return GameApp::CreateAchievements(); }
+
+std::unique_ptr<GameSettings> WyrApp::CreateSettings() { return GameApp::CreateSettings(); }
+
+// The walk through every room is a developer tool the game does not have
+// yet: a start of the test does nothing.
+std::unique_ptr<app::AutomatedTest> WyrApp::CreateTest(const std::string& /*argument*/) { return nullptr; }
+
 void WyrApp::LoadConfig(const std::string& path)
 {
     GameApp::LoadConfig(path);
@@ -183,7 +192,7 @@ void WyrApp::OnLoaded()
     gameflow::UIGameLink& links = gameflow::UIGameLink::Get();
     links.SetClosable(true);
     links.SetListening(true);
-    AddScreens(camera.get());
+    AddScreens(camera.get(), IsCollectorsEdition());
     // The guide's tables are read by now; its screens are made once.
     WyrGuide::Get().Open();
     // Dialog scenes are read now, so that the first dialog finds them; its
@@ -240,11 +249,13 @@ void WireWidgets(gameflow::GameState* state)
 }
 
 // The game's named states, in the order they join the flow manager; a name
-// registered already keeps its state, and the new one is not wired.
+// registered already keeps its state, and the new one is not wired. A
+// collector's-edition row joins only in that edition.
 struct StateRow {
     const char* name;
     gameflow::GameState* (*make)(camera::FbCamera* frameCamera);
     void (*wire)(gameflow::GameState* state);
+    bool collectorsOnly = false;
 };
 
 const StateRow kStateRows[] = {
@@ -259,12 +270,15 @@ const StateRow kStateRows[] = {
 
 } // namespace
 
-void WyrApp::AddScreens(camera::FbCamera* frameCamera)
+void WyrApp::AddScreens(camera::FbCamera* frameCamera, bool collectorsEdition)
 {
     gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
-    for (const StateRow& row : kStateRows)
+    for (const StateRow& row : kStateRows) {
+        if (row.collectorsOnly && !collectorsEdition)
+            continue;
         if (gameflow::GameState* state = flow.AddState(row.name, row.make(frameCamera)); state && row.wire)
             row.wire(state);
+    }
 }
 
 void WyrApp::SetupMainMenu()

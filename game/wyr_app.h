@@ -67,8 +67,9 @@ public:
     // there is no player) and whose demo button tells the story behind a
     // screen transition, the story, which fades back to the menu, the
     // credits, the hidden-object play state with the travel map that its
-    // map button opens, and the widgets demo, whose back button returns to it.
-    static void AddScreens(camera::FbCamera* frameCamera);
+    // map button opens, and the widgets demo, whose back button returns to
+    // it; the collector's edition's own states only in that edition.
+    static void AddScreens(camera::FbCamera* frameCamera, bool collectorsEdition);
     std::string GetSaveFileName() const override;
     // The game's own save store, with the hidden-object data.
     std::unique_ptr<GameRMS> CreateRMS() override;
@@ -76,6 +77,12 @@ public:
     // file "localization/<Name>.bin" the archive "<name>.arc", tagged with
     // its language. All of them come off again at Shutdown.
     bool MountArchives() override;
+    // The game's achievements, settings screens and automated room walk
+    // are made here; until the game has its own kinds, the engine's
+    // achievements and settings serve and there is no walk.
+    std::unique_ptr<Achievements> CreateAchievements() override;
+    std::unique_ptr<GameSettings> CreateSettings() override;
+    std::unique_ptr<app::AutomatedTest> CreateTest(const std::string& argument) override;
     // The engine's configuration, then the run's counts cleared in every
     // profile.
     void LoadConfig(const std::string& path) override;

@@ -49,6 +49,9 @@ public:
     // The hidden-object lists colour what cannot be reached now.
     bool ColorUnavailableEntries() override { return true; }
     bool HintSlaveHODefault() override { return true; }
+    // A room or a chapter whose row names a subgame takes the player's
+    // profile into that subgame's progress.
+    bool SwitchesSubgames() override { return true; }
     // A picture or part swap left half done comes back as it was left.
     bool SavesSwapMinigames() override { return true; }
     hom::HOMActiveHint* CreateActiveHint(hom::HOMGameState* state) override;

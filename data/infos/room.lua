@@ -18,7 +18,9 @@ Room =
      OnFirstEnter = "garden_first_visit" },
    -- The inside of the study's old chest, where its hidden-object scene is played.
    { Name = "chest_inside", File = "chest_inside/chest_inside.lua", RoomTags = "indoor" },
-   { Name = "attic", File = "attic/attic.lua", Subgame = "bonus", RoomTags = "indoor", OnEnter = "darken_attic" },
+   -- Up through the garden's hatch: it names no subgame, as the player
+   -- carries the main game's items and progress into it.
+   { Name = "attic", File = "attic/attic.lua", RoomTags = "indoor", OnEnter = "darken_attic" },
    -- The gallery, through the archway at the study's bottom left: one
    -- exhibit of each kind of room item.
    { Name = "gallery", File = "gallery/gallery.lua", Layout = "gallery", EnterKeyword = "visited_gallery",

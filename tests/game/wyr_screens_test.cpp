@@ -30,7 +30,7 @@ protected:
     {
         flow.SetBackends(&audio, nullptr);
         gameflow::GameFlowManager::Connect();
-        WyrApp::AddScreens(nullptr);
+        WyrApp::AddScreens(nullptr, false);
     }
     ~WyrScreensTest() override
     {
@@ -39,6 +39,8 @@ protected:
         flow.SetBackends(nullptr, nullptr);
         ui::UIManager::Get().ClearAll();
         ui::UIManager::Get().SetEnabled(true);
+        if (archive_)
+            vfs::VFS::Instance().Unmount(archive_);
     }
 
     void Frame()
@@ -58,7 +60,10 @@ protected:
     }
 
     testkit::WorkingFolder cwd_{QUILLFEN_BIN_DIR};
-    bool mounted_ = vfs::VFS::Instance().Mount(WyrApp::kMainArchive, 1) != nullptr;
+    // Taken off again at the end, so that a later suite in this process
+    // mounts the archive of its own program folder.
+    const vfs::Archive* archive_ = vfs::VFS::Instance().Mount(WyrApp::kMainArchive, 1);
+    bool mounted_ = archive_ != nullptr;
     testkit::RecordingGraphics gfx;
     testkit::RecordingAudio audio;
     gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();

@@ -8,6 +8,7 @@
 #include "engine/cutscene/effects/ui_cutscene_holder.h"
 #include "engine/dd/dd_man.h"
 #include "engine/math/colour.h"
+#include "engine/math/convex_hit_polygon.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_cache.h"
@@ -121,7 +122,7 @@ bool UICutsceneElement::HitTest(const math::Vec2& point) const
         twiceArea += corners[i].x * corners[(i + 1) % 4].y - corners[(i + 1) % 4].x * corners[i].y;
     if (std::fabs(twiceArea) < 1e-12f)
         return false;
-    HitPolygon polygon;
+    math::ConvexHitPolygon polygon;
     for (const math::Vec2& corner : corners)
         polygon.AddCorner(corner);
     return math::PointInConvexHitPolygon(point, polygon);

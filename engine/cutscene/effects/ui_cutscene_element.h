@@ -17,7 +17,6 @@
 #include <string>
 
 #include "engine/cutscene/cutscene_timeline.h"
-#include "engine/math/convex_hit_polygon.h"
 #include "engine/math/vector.h"
 #include "engine/render/atlas_cache.h"
 #include "platform/luaplus/lua_value.h"
@@ -32,10 +31,6 @@ class UIWidget;
 namespace cutscene {
 
 class UICutscene;
-
-// The hit shape of an element: its four corners as its last debug drawing
-// placed them.
-using HitPolygon = math::ConvexHitPolygon;
 
 class UICutsceneElement {
 public:

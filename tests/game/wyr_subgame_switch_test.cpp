@@ -1,0 +1,81 @@
+// A room whose row names a subgame takes the player's profile into that
+// subgame's progress as the player walks in: the real program, in a
+// program folder of its own whose study is given the subgame "ce".
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "hom/save/profile_data.h"
+#include "tests/game/game_run.h"
+#include "tests/game/program_folder.h"
+
+namespace {
+
+using namespace gametest;
+namespace fs = std::filesystem;
+
+class WyrSubgameSwitchTest : public GameRunTest {};
+
+TEST_F(WyrSubgameSwitchTest, WalkingIntoARoomOfAnotherSubgameSwitchesTheProfile)
+{
+    const fs::path bin = QUILLFEN_BIN_DIR;
+    const fs::path stage = bin.parent_path() / "demo-stage";
+    std::ifstream shipped(stage / "infos/room.lua");
+    const std::string rooms(std::istreambuf_iterator<char>(shipped), {});
+    const std::regex study("\\{ Name = \"study\",");
+    ASSERT_TRUE(std::regex_search(rooms, study)) << "the demo's study row";
+
+    // The game's archive packed by our archive tool from the demo content
+    // with that row changed, as a release is made.
+    testkit::TempDir folder;
+    const fs::path content = folder.Join("content");
+    const fs::path program = folder.Join("program");
+    fs::create_directories(content);
+    fs::create_directories(program);
+    LinkTree(stage, content, {"infos/room.lua"});
+    ASSERT_TRUE((std::ofstream(content / "infos/room.lua")
+                 << std::regex_replace(rooms, study, "{ Name = \"study\", Subgame = \"ce\","))
+                    .good());
+    ASSERT_TRUE(PackWithArcTool(content.string(), (program / "wy.arc").string()));
+    LinkTree(bin, program, {"wy.arc"});
+
+    std::string before;
+    std::string after;
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    player.Add("the subgame before play", [&before] {
+        const hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent();
+        before = profile && profile->currentSubgame ? profile->currentSubgame->name : "";
+        return true;
+    });
+    IntoTheStudy(player);
+    player.Add("standing in the study", [&after] {
+        if (RoomName() != "study")
+            return false;
+        const hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent();
+        after = profile && profile->currentSubgame ? profile->currentSubgame->name : "";
+        return true;
+    });
+    player.AddQuit();
+    std::vector<testkit::LogCapture::Line> lines;
+    {
+        testkit::WorkingFolder inProgram(program.string());
+        lines = PlayLogged(player);
+    }
+    EXPECT_EQ(before, "main");
+    EXPECT_EQ(after, "ce");
+    int switched = 0;
+    for (const testkit::LogCapture::Line& line : lines) {
+        EXPECT_GT(line.level, util::MSG_ERROR) << line.text;
+        if (line.text.find("Changing profile mode from 'main' to 'ce' when entering room 'study'") != std::string::npos)
+            ++switched;
+    }
+    EXPECT_EQ(switched, 1);
+}
+
+} // namespace
