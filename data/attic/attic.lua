@@ -63,4 +63,9 @@ Layers =
    -- they are polished along in runs.
    { Name = "attic_floor", Image = "floorboards.png", X = 240, Y = 600, Width = 150, Height = 110,
      ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
+
+   -- A board of pegs under two dark lamps; a click opens it close up
+   -- ("attic_lamps"), where pegs on the right places light the lamps.
+   { Name = "attic_lamps", Image = "lamp_board.png", X = 790, Y = 300, Width = 150, Height = 110,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
 }

@@ -26,4 +26,8 @@ Layers =
      ImageWidth = 128, ImageHeight = 128, LayerID = 40 },
    { Name = "cabinet_puzzle[puzzle:cabinet]", X = 333, Y = 60, Width = 700, Height = 380,
      ImageWidth = 1024, ImageHeight = 512, LayerID = 10 },
+   -- A timing dial on the cabinet's side; a click opens it close up
+   -- ("cabinet_timer"), where a clip answers every click on the dial.
+   { Name = "cabinet_timer", Image = "timer_plate.png", X = 60, Y = 240, Width = 150, Height = 110,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
 }

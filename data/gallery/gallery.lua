@@ -176,4 +176,8 @@ Layers =
    -- ("gallery_mosaic"), where the tiles are laid by the numbers.
    { Name = "gallery_mosaic", Image = "mosaic.png", X = 1020, Y = 190, Width = 110, Height = 100,
      ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
+   -- An album on a lectern; a click opens it close up ("gallery_album"),
+   -- three pages turned by arrows, two pictures to lay on each.
+   { Name = "gallery_album", Image = "album.png", X = 1005, Y = 440, Width = 110, Height = 90,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
 }

@@ -57,4 +57,10 @@ Layers =
    -- Between the gate and the signpost, a scarecrow who talks.
    { Name = "garden_scarecrow", Image = "scarecrow.png", X = 320, Y = 300, Width = 128, Height = 256,
      ImageWidth = 128, ImageHeight = 256, LayerID = 55 },
+   -- The hedge maze and the sliding stones: a click opens each in its
+   -- close-up ("garden_maze", "garden_slide"), played by arrow buttons.
+   { Name = "garden_maze", Image = "maze_board.png", X = 240, Y = 200, Width = 150, Height = 110,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 57 },
+   { Name = "garden_slide", Image = "slide_board.png", X = 240, Y = 340, Width = 150, Height = 110,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 57 },
 }
