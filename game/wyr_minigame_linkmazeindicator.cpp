@@ -1,6 +1,7 @@
 #include "game/wyr_minigame_linkmazeindicator.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"

@@ -9,6 +9,7 @@
 #include "engine/ui/widget_event.h"
 #include "engine/util/log.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/minigames/kinds/links/hom_item_links.h"
@@ -115,7 +116,10 @@ void WyrMinigamePathMaze::OnNodeCreated(LINK_NODE* node)
     HOMMinigameLinkMaze::OnNodeCreated(node);
     if (!TracksPath() || !node->item || !node->entry || node->entry->params.empty())
         return;
-    const std::string effect = num::ParamSet(node->entry->params).GetString(kLineFxKey, "");
+    // The effect's name, quoted or not.
+    num::ParamSet params;
+    params.ParseStrings(node->entry->params, true);
+    const std::string effect = params.GetString(kLineFxKey, "");
     if (effect.empty())
         return;
     if (linksItem && !linksItem->GetLine(effect)) {
@@ -320,6 +324,8 @@ void WyrMinigamePathMaze::UpdateLineEffects()
 
 void WyrMinigamePathMaze::OnNavButton(int32_t /*event*/, ui::UIWidget* widget)
 {
+    if (!CanNavigate())
+        return;
     for (int32_t d = 0; d < kDirections; ++d) {
         const NAV_SLOT& slot = slots[static_cast<size_t>(d)];
         if (slot.button == widget && slot.node) {
@@ -331,7 +337,7 @@ void WyrMinigamePathMaze::OnNavButton(int32_t /*event*/, ui::UIWidget* widget)
 
 int32_t WyrMinigamePathMaze::OnItemClick(hom::HOMGameItem* clicked)
 {
-    hom::HOMItem* item = GetGameItem(clicked);
+    hom::HOMItem* item = hom::GetGameItem(clicked);
     const int32_t early = ClickPrelude(item);
     if (early >= 0)
         return early;
@@ -354,6 +360,10 @@ int32_t WyrMinigamePathMaze::OnItemClick(hom::HOMGameItem* clicked)
 void WyrMinigamePathMaze::Tick(float dt)
 {
     HOMMinigameLinkMaze::Tick(dt);
+    // Won, skipped or closing since the panel was last brought up to date:
+    // its buttons lead nowhere any more.
+    if (navPanel && navPanel->IsVisible() && !CanNavigate())
+        refresh = true;
     if (!refresh || TokenMoving())
         return;
     refresh = false;

@@ -52,7 +52,7 @@ WyrMinigameTabbedJigsaw::JIGSAW_TABSET* WyrMinigameTabbedJigsaw::ShownTab() cons
 void WyrMinigameTabbedJigsaw::UpdateTabs()
 {
     for (JIGSAW_TABSET* tab : carousel) {
-        tab->transition.Start(kTabSeconds);
+        tab->transition.Start(kPageSeconds);
         tab->transition.remaining = -1.0f;
         StartTabTransition(tab, true);
     }

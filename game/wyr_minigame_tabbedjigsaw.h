@@ -14,7 +14,7 @@ class WyrMinigameTabbedJigsaw : public hom::HOMMinigameTabbedJigsaw {
 public:
     static constexpr const char* kKey = "wy_tabbed_jigsaw";
     // The tabs do not slide: their counters run this long and stand still.
-    static constexpr float kTabSeconds = 0.01f;
+    static constexpr float kPageSeconds = 0.01f;
 
     static void Register();
 

@@ -15,6 +15,8 @@
 #include "game/wyr_minigame_linkmazeindicator.h"
 #include "game/wyr_minigame_maze_kinds.h"
 #include "game/wyr_minigame_pathmaze.h"
+#include "hom/minigames/hom_minigame_factory.h"
+#include "hom/actions/kinds/item_fade_actions.h"
 #include "hom/items/hom_item.h"
 #include "tests/hom/minigames/kinds/links/links_kit.h"
 
@@ -38,6 +40,8 @@ protected:
     PathMazes()
     {
         RegisterWyrMazeAndTimerKinds();
+        // The lamps show and hide by the program's item actions.
+        hom::RegisterItemFadeActions();
         files.Put("ui/pathmaze_nav.ui", PanelText("pathmaze_nav"));
         files.Put("ui/pathpuzzle_nav.ui", PanelText("pathpuzzle_nav"));
         // A square of four round a ring: 1 top left, 2 top right, 3 bottom
@@ -185,7 +189,7 @@ TEST_F(PathMazes, ThePathIsWalkedBackLinkByLinkAndNeverTouchesANodeTwice)
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->visible, game->FindWalkedEdge(link, nullptr) >= 0);
     }
-    ASSERT_NE(game->lineEffects.Find(Token(*game, 2)->name), nullptr);
+    ASSERT_NE(game->lineEffects.Find(Token(*game, 2)->name), nullptr) << log.All();
     EXPECT_EQ(game->lineEffects.Find(Token(*game, 2)->name)->effect, "trail");
     game->Close();
 }
@@ -198,20 +202,30 @@ TEST_F(PathMazes, TheMazeIsWonWithTheTokenOnItsGoalAndThePanelGoes)
     Frame(*game, {0.0f, 0.0f});
     Press(*game, "right");
     Press(*game, "down");
-    EXPECT_TRUE(game->IsSolved());
-    EXPECT_TRUE(FramesUntil(*game, [&] { return game->done; }));
+    EXPECT_TRUE(game->IsSolved()) << WhereIs(*game, "walker") << log.All();
+    // The holder asks the round's end every frame.
+    EXPECT_TRUE(FramesUntil(*game, [&] { return game->IsRoundComplete() || game->done; }));
     FramesUntil(*game, [&] { return Ways("pathmaze_nav").empty(); }, 10);
     EXPECT_EQ(Ways("pathmaze_nav"), "");
     EXPECT_FALSE(game->CanNavigate());
     game->Close();
 }
 
+// A maze whose panel file is not there (the UI manager remembers a file
+// that failed for the rest of the run: the real panels must not be it).
+class LostPanelMaze : public Maze {
+public:
+    using Maze::Maze;
+    std::string GetNavPanelName() override { return "lost_nav"; }
+};
+
 TEST_F(PathMazes, AMissingPanelIsLoggedAndNoWayOpens)
 {
-    files.Put("ui/pathmaze_nav.ui", "");
-    auto game = OpenKind<Maze>("wy_pathmaze", "walker", "ring", "2+3+4");
+    hom::HOMMinigameFactory::Instance().Register(
+        "test_lost_nav", [](hom::HOMRoom* room) -> hom::HOMMinigameBase* { return new LostPanelMaze(room); }, true);
+    auto game = OpenKind<Maze>("test_lost_nav", "walker", "ring", "2+3+4");
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(log.Count("Could not load pathmaze_nav.ui for pathmaze minigame!!"), 1);
+    EXPECT_EQ(log.Count("Could not load lost_nav.ui for pathmaze minigame!!"), 1);
     EXPECT_EQ(Click(*game, Token(*game, 1)), 1);
     Frame(*game, {0.0f, 0.0f});
     EXPECT_EQ(WhereIs(*game, "walker"), 1);
@@ -273,8 +287,8 @@ TEST_F(PathMazes, IndicatorsLightWithATokenNearTheirWaypointsAndWinTheMaze)
     walker->SetPos(onTwo, true);
     game->UpdateIndicators();
     EXPECT_FALSE(game->IsSolved());
-    const math::Vec2 onThree = hom::HOMMinigameLinksBase::AlignedPos(NodeOnSlot(*game, 3)->slot, walker->size);
     hom::HOMItem* other = AddPiece("other", 0, 0, 32);
+    const math::Vec2 onThree = hom::HOMMinigameLinksBase::AlignedPos(NodeOnSlot(*game, 3)->slot, other->size);
     NodeOnSlot(*game, 3)->item = other;
     other->SetPos(onThree, true);
     game->UpdateIndicators();
