@@ -1,0 +1,143 @@
+// Two of the game's own minigames in the real program, opened by clicks
+// through the window: the gallery's album shows its first page of three,
+// its right arrow turns to the second and its left arrow back round the end
+// to the third; the attic's lamp maze opens with its two pegs, both lamps
+// dark, and the BACK button leaves it for the attic. Nothing on the way
+// logs an error or a warning.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui_manager.h"
+#include "engine/util/log.h"
+#include "game/wyr_minigame_linkmazeindicator.h"
+#include "game/wyr_minigame_tabbedjigsaw.h"
+#include "hom/items/hom_item.h"
+#include "hom/minigames/holder/hom_minigame_holder.h"
+#include "hom/minigames/hom_minigame_event_hub.h"
+#include "tests/game/steps/attic_steps.h"
+#include "tests/game/steps/gallery_steps.h"
+
+namespace {
+
+using namespace gametest;
+
+// The album's middle in the gallery (data/gallery/gallery.lua).
+constexpr float kAlbumX = 1060.0f / kWidth;
+constexpr float kAlbumY = 485.0f / kHeight;
+// The lamp maze's middle in the attic (data/attic/attic.lua).
+constexpr float kLampsX = 865.0f / kWidth;
+constexpr float kLampsY = 355.0f / kHeight;
+
+template <typename Kind> Kind* Running(const char* name)
+{
+    auto* game = dynamic_cast<Kind*>(hom::HOMMinigameEventHub::Get().FindByName(name));
+    return game && game->holder && game->holder->started && Settled() && !game->IsBusy() ? game : nullptr;
+}
+
+// The shown page's name; "?" unless exactly one shows.
+std::string ShownPage()
+{
+    auto* album = Running<WyrMinigameTabbedJigsaw>("gallery_album");
+    if (!album)
+        return std::string();
+    std::string shown;
+    for (const auto* tab : album->carousel)
+        if (tab->item && tab->item->IsVisible())
+            shown = shown.empty() ? tab->name : "?";
+    return shown;
+}
+
+class WyrAlbumTest : public GalleryRun {};
+class WyrLampMazeTest : public AtticRun {};
+
+TEST_F(WyrAlbumTest, TheArrowsTurnThePagesRoundTheEnds)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    AddPlay(player);
+    AddIntoGallery(player);
+    AddGalleryClick(player, "the album clicked", kAlbumX, kAlbumY);
+    auto pages = std::make_shared<std::string>();
+    const auto note = [pages](const char* what) {
+        return [pages, what] {
+            const std::string shown = ShownPage();
+            if (shown.empty())
+                return false;
+            *pages += std::string(what) + ":" + shown + " ";
+            return true;
+        };
+    };
+    const auto press = [&player](const char* arrow) {
+        return [&player, arrow] {
+            auto* album = Running<WyrMinigameTabbedJigsaw>("gallery_album");
+            hom::HOMItem* item = album && album->room ? album->room->FindItem(arrow, false, nullptr) : nullptr;
+            if (!item)
+                return false;
+            player.Click(item->pos.x + item->size.x * 0.5f, item->pos.y + item->size.y * 0.5f);
+            return true;
+        };
+    };
+    player.Add("the album open", note("open"));
+    player.Add("the right arrow clicked", press("gallery_album_right"));
+    player.Add("the second page", [pages] {
+        if (ShownPage() != "page_2")
+            return false;
+        *pages += "right:page_2 ";
+        return true;
+    });
+    player.Add("the left arrow clicked", press("gallery_album_left"));
+    player.Add("the first page again", [] { return ShownPage() == "page_1"; });
+    player.Add("the left arrow clicked again", press("gallery_album_left"));
+    player.Add("round to the third page", [pages] {
+        if (ShownPage() != "page_3")
+            return false;
+        *pages += "left:page_3";
+        return true;
+    });
+    player.AddQuit();
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
+    EXPECT_EQ(*pages, "open:page_1 right:page_2 left:page_3");
+}
+
+TEST_F(WyrLampMazeTest, TheMazeOpensWithTwoDarkLampsAndBackLeavesIt)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddIntoStudy(player);
+    AddUpToTheAttic(player);
+    AddClick(player, "the lamp maze clicked", kLampsX, kLampsY);
+    auto shape = std::make_shared<std::string>();
+    player.Add("the lamp maze open", [shape] {
+        auto* maze = Running<WyrMinigameLinkMazeIndicator>("attic_lamps");
+        if (!maze)
+            return false;
+        int pegs = 0;
+        for (const auto* node : maze->nodes)
+            pegs += node->item ? 1 : 0;
+        int lit = 0;
+        for (const auto& lamp : maze->indicators)
+            lit += lamp.lit || lamp.item->IsVisible() ? 1 : 0;
+        *shape = std::to_string(pegs) + " pegs, " + std::to_string(maze->indicators.size()) + " lamps, " +
+                 std::to_string(lit) + " lit";
+        return true;
+    });
+    player.Add("BACK clicked", [&player] {
+        ui::UIWidget* panel = ui::UIManager::Get().FindPanel("attic_lamps");
+        ui::UIWidget* back = panel ? panel->FindChild("minigame_close") : nullptr;
+        if (!back || !back->IsVisibleInTree() || !Running<WyrMinigameLinkMazeIndicator>("attic_lamps"))
+            return false;
+        player.Click(back);
+        return true;
+    });
+    player.Add("back in the attic", [] {
+        return !hom::HOMMinigameEventHub::Get().FindByName("attic_lamps") && RoomName() == "attic" && Settled();
+    });
+    player.AddQuit();
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
+    EXPECT_EQ(*shape, "2 pegs, 2 lamps, 0 lit");
+}
+
+} // namespace
