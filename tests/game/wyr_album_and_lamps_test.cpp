@@ -2,8 +2,9 @@
 // through the window: the gallery's album shows its first page of three,
 // its right arrow turns to the second and its left arrow back round the end
 // to the third; the attic's lamp maze opens with its two pegs, both lamps
-// dark, and the BACK button leaves it for the attic. Nothing on the way
-// logs an error or a warning.
+// dark, and the BACK button leaves it for the attic; the cabinet's timing
+// dial opens with its two answering clips found and hidden. Nothing on the
+// way logs an error or a warning.
 #include <memory>
 #include <string>
 
@@ -13,6 +14,8 @@
 #include "engine/util/log.h"
 #include "game/wyr_minigame_linkmazeindicator.h"
 #include "game/wyr_minigame_tabbedjigsaw.h"
+#include "game/wyr_minigame_timer.h"
+#include "hom/items/video/hom_item_video.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
@@ -29,6 +32,12 @@ constexpr float kAlbumY = 485.0f / kHeight;
 // The lamp maze's middle in the attic (data/attic/attic.lua).
 constexpr float kLampsX = 865.0f / kWidth;
 constexpr float kLampsY = 355.0f / kHeight;
+// The cabinet in the study, and the timing dial in the cabinet's close-up
+// (data/study/study.lua, data/cabinet/cabinet.lua).
+constexpr float kCabinetX = 1045.0f / kWidth;
+constexpr float kCabinetY = 115.0f / kHeight;
+constexpr float kDialX = 135.0f / kWidth;
+constexpr float kDialY = 295.0f / kHeight;
 
 template <typename Kind> Kind* Running(const char* name)
 {
@@ -51,6 +60,7 @@ std::string ShownPage()
 
 class WyrAlbumTest : public GalleryRun {};
 class WyrLampMazeTest : public AtticRun {};
+class WyrTimingDialTest : public GameRunTest {};
 
 TEST_F(WyrAlbumTest, TheArrowsTurnThePagesRoundTheEnds)
 {
@@ -138,6 +148,30 @@ TEST_F(WyrLampMazeTest, TheMazeOpensWithTwoDarkLampsAndBackLeavesIt)
     player.AddQuit();
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
     EXPECT_EQ(*shape, "2 pegs, 2 lamps, 0 lit");
+}
+
+TEST_F(WyrTimingDialTest, TheDialOpensWithItsTwoClipsFoundAndHidden)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    IntoTheStudy(player);
+    player.Add("standing in the study", [] { return RoomName() == "study"; });
+    AddClick(player, "the cabinet clicked", kCabinetX, kCabinetY);
+    player.Add("in the cabinet's close-up", [] { return RoomName() == "cabinet" && Settled(); });
+    AddClick(player, "the timing dial clicked", kDialX, kDialY);
+    auto clips = std::make_shared<std::string>();
+    player.Add("the dial open", [clips] {
+        auto* dial = Running<WyrMinigameTimer>("cabinet_timer");
+        if (!dial)
+            return false;
+        for (const hom::HOMItemVideo* clip : {dial->correctVideo, dial->wrongVideo})
+            *clips += clip ? clip->name + (clip->IsVisible() ? " shown " : " hidden ") : std::string("none ");
+        return true;
+    });
+    player.AddQuit();
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
+    EXPECT_EQ(*clips, "cabinet_timer_correct hidden cabinet_timer_wrong hidden ");
 }
 
 } // namespace
