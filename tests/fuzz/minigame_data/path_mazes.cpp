@@ -126,7 +126,7 @@ void CheckPath(WyrMinigamePathMaze& game)
     if (game.linksItem && game.TracksPath())
         for (const auto* link : game.links) {
             const auto* line = game.linksItem->FindLinkData(link->lineId);
-            if (line && line->visible != walked.count(link) > 0)
+            if (line && line->visible != (walked.count(link) > 0))
                 std::abort();
         }
     for (const Node* node : game.nodes)
