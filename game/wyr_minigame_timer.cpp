@@ -16,10 +16,10 @@ constexpr const char* kLog = "wyr_minigame_timer";
 
 hom::HOMMinigameBase* Create(hom::HOMRoom* room) { return new WyrMinigameTimer(room); }
 
-// Missing, hidden, without a video or at its last frame.
+// Missing, hidden, without a video (the item's effect entry) or past its last frame.
 bool ClipDone(hom::HOMItemVideo* video)
 {
-    return !video || !video->IsVisible() || !video->GetVideo() || video->IsAtEnd();
+    return !video || !video->IsVisible() || !video->entry || video->IsAtEnd();
 }
 
 } // namespace
@@ -91,7 +91,7 @@ void WyrMinigameTimer::Tick(float dt)
             allDone = false;
             continue;
         }
-        if (video && video->IsVisible() && video->GetVideo()) {
+        if (video && video->IsVisible()) {
             // At its end: hidden until it plays again.
             video->TempInvisible = true;
             video->RefreshVisibility(true);

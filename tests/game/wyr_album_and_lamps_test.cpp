@@ -3,8 +3,10 @@
 // its right arrow turns to the second and its left arrow back round the end
 // to the third; the attic's lamp maze opens with its two pegs, both lamps
 // dark, and the BACK button leaves it for the attic; the cabinet's timing
-// dial opens with its two answering clips found and hidden. Nothing on the
-// way logs an error or a warning.
+// dial opens with its two answering clips found and hidden, and a click
+// while the hand points down plays the wrong stop's clip, the dial busy
+// until the clip has ended and hidden again. Nothing on the way logs an
+// error or a warning.
 #include <memory>
 #include <string>
 
@@ -38,6 +40,9 @@ constexpr float kCabinetX = 1045.0f / kWidth;
 constexpr float kCabinetY = 115.0f / kHeight;
 constexpr float kDialX = 135.0f / kWidth;
 constexpr float kDialY = 295.0f / kHeight;
+// The dial in its close-up (data/cabinet_timer/cabinet_timer.lua).
+constexpr float kFaceX = 683.0f / kWidth;
+constexpr float kFaceY = 300.0f / kHeight;
 
 template <typename Kind> Kind* Running(const char* name)
 {
@@ -150,7 +155,7 @@ TEST_F(WyrLampMazeTest, TheMazeOpensWithTwoDarkLampsAndBackLeavesIt)
     EXPECT_EQ(*shape, "2 pegs, 2 lamps, 0 lit");
 }
 
-TEST_F(WyrTimingDialTest, TheDialOpensWithItsTwoClipsFoundAndHidden)
+TEST_F(WyrTimingDialTest, TheDialOpensWithItsClipsHiddenAndAWrongStopPlaysItsClipToTheEnd)
 {
     Player player;
     ThroughBootToMenu(player);
@@ -169,9 +174,30 @@ TEST_F(WyrTimingDialTest, TheDialOpensWithItsTwoClipsFoundAndHidden)
             *clips += clip ? clip->name + (clip->IsVisible() ? " shown " : " hidden ") : std::string("none ");
         return true;
     });
+    // Far from its window (315 to 45 degrees): the click is a wrong stop
+    // however many frames pass before it lands.
+    player.Add("the dial clicked while the hand points down", [&player] {
+        auto* dial = Running<WyrMinigameTimer>("cabinet_timer");
+        hom::HOMItem* hand = dial ? dial->room->FindItem("cabinet_timer_hand", false, nullptr) : nullptr;
+        if (!hand || hand->rotation < 150.0f || hand->rotation > 210.0f)
+            return false;
+        player.Click(kFaceX, kFaceY);
+        return true;
+    });
+    auto played = std::make_shared<bool>(false);
+    player.Add("the wrong stop's clip plays, the dial busy", [played] {
+        auto* dial = dynamic_cast<WyrMinigameTimer*>(hom::HOMMinigameEventHub::Get().FindByName("cabinet_timer"));
+        *played = dial && dial->wrongVideo && dial->wrongVideo->IsVisible() && dial->playing && dial->IsBusy();
+        return *played;
+    });
+    player.Add("the clip over and hidden", [] {
+        auto* dial = dynamic_cast<WyrMinigameTimer*>(hom::HOMMinigameEventHub::Get().FindByName("cabinet_timer"));
+        return dial && !dial->playing && !dial->wrongVideo->IsVisible();
+    });
     player.AddQuit();
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
     EXPECT_EQ(*clips, "cabinet_timer_correct hidden cabinet_timer_wrong hidden ");
+    EXPECT_TRUE(*played);
 }
 
 } // namespace
