@@ -5,6 +5,7 @@
 // of the program yet registers nothing and the framework's kinds serve.
 #include "game/wyr_flex_skip_module.h"
 #include "game/wyr_flex_ui.h"
+#include "game/wyr_minigame_maze_kinds.h"
 #include "game/wyr_minigame_swaps.h"
 #include "game/wyr_sys_opt.h"
 
@@ -15,7 +16,11 @@ void WyrSysOpt::RegisterActionKinds() {}
 // collector's edition.
 void WyrSysOpt::CreatePopups() {}
 
-void WyrSysOpt::RegisterMinigameKinds() { RegisterWyrSwapMinigames(); }
+void WyrSysOpt::RegisterMinigameKinds()
+{
+    RegisterWyrSwapMinigames();
+    RegisterWyrMazeAndTimerKinds();
+}
 
 void WyrSysOpt::RegisterFlexModules() { WyrFlexUISkipModule::Register(); }
 

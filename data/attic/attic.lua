@@ -71,4 +71,9 @@ Layers =
    -- a lever is turned up and two tiles put in their slots.
    { Name = "attic_puzzles", Image = "puzzle_box.png", X = 205, Y = 195, Width = 110, Height = 95,
      ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
+
+   -- A board of pegs under two dark lamps; a click opens it close up
+   -- ("attic_lamps"), where pegs on the right places light the lamps.
+   { Name = "attic_lamps", Image = "lamp_board.png", X = 790, Y = 300, Width = 150, Height = 110,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
 }

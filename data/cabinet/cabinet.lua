@@ -29,4 +29,8 @@ Layers =
    -- A shelf of potions; a click opens it close up (swap puzzles).
    { Name = "cabinet_potions", Image = "potions.png", X = 60, Y = 80, Width = 150, Height = 110,
      ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
+   -- A timing dial on the cabinet's side; a click opens it close up
+   -- ("cabinet_timer"), where a clip answers every click on the dial.
+   { Name = "cabinet_timer", Image = "timer_plate.png", X = 60, Y = 240, Width = 150, Height = 110,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
 }

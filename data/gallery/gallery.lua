@@ -179,4 +179,8 @@ Layers =
    -- A model railway; a click opens it close up (swap puzzles).
    { Name = "gallery_rails", Image = "rails.png", X = 1250, Y = 430, Width = 110, Height = 90,
      ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
+   -- An album on a lectern; a click opens it close up ("gallery_album"),
+   -- three pages turned by arrows, two pictures to lay on each.
+   { Name = "gallery_album", Image = "album.png", X = 1005, Y = 440, Width = 110, Height = 90,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
 }

@@ -60,4 +60,10 @@ Layers =
    -- Stone dials; a click opens them close up (swap puzzles).
    { Name = "garden_dials", Image = "dials.png", X = 60, Y = 200, Width = 150, Height = 110,
      ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
+   -- The hedge maze and the sliding stones: a click opens each in its
+   -- close-up ("garden_maze", "garden_slide"), played by arrow buttons.
+   { Name = "garden_maze", Image = "maze_board.png", X = 240, Y = 200, Width = 150, Height = 110,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 57 },
+   { Name = "garden_slide", Image = "slide_board.png", X = 240, Y = 340, Width = 150, Height = 110,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 57 },
 }

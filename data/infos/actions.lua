@@ -164,4 +164,13 @@ Actions = {
   { Name = "open_garden_dials", Action = "START_MINIGAME", Var1 = "garden_dials" },
   -- The attic's puzzle close-up opens over the attic.
   { Name = "open_attic_puzzles", Action = "START_MINIGAME", Var1 = "attic_puzzles" },
+  -- The garden's hedge maze and sliding stones open close up.
+  { Name = "open_garden_maze", Action = "START_MINIGAME", Var1 = "garden_maze" },
+  { Name = "open_garden_slide", Action = "START_MINIGAME", Var1 = "garden_slide" },
+  -- The attic's lamp maze opens close up.
+  { Name = "open_attic_lamps", Action = "START_MINIGAME", Var1 = "attic_lamps" },
+  -- The gallery's album opens close up.
+  { Name = "open_gallery_album", Action = "START_MINIGAME", Var1 = "gallery_album" },
+  -- The cabinet's timing dial opens close up.
+  { Name = "open_cabinet_timer", Action = "START_MINIGAME", Var1 = "cabinet_timer" },
 }

@@ -196,4 +196,30 @@ ItemList =
    { Name = "garden_dials", Item = "garden_dials_leaf", Params = "group[leaf],id[e]" },
    { Name = "garden_dials", Item = "garden_dials_lever_left", Params = "trigger[a,b,c]" },
    { Name = "garden_dials", Item = "garden_dials_lever_right", Params = "trigger[c,d,e]" },
+   -- The garden's hedge maze and sliding stone: each token's start, goal
+   -- (layouts/garden_maze.lua, garden_slide.lua) and the maze's trail.
+   { Name = "garden_maze", Item = "garden_maze/token.png", CustomData = "1", Params = "wp[9],linefx[garden_maze/trail.png]" },
+   { Name = "garden_slide", Item = "garden_slide/stone.png", CustomData = "1", Params = "wp[9]" },
+   -- The attic's lamp maze: two pegs and the places that light each lamp
+   -- (layouts/attic_lamps.lua).
+   { Name = "attic_lamps", Item = "attic_lamps/peg_1.png", CustomData = "1", Params = "wp[3]" },
+   { Name = "attic_lamps", Item = "attic_lamps/peg_2.png", CustomData = "2", Params = "wp[5]" },
+   { Name = "attic_lamps", Item = "attic_lamps_lamp_a", CustomData = "indicator[3]" },
+   { Name = "attic_lamps", Item = "attic_lamps_lamp_b", CustomData = "indicator[5]" },
+   -- The gallery's album: its pages, the arrows that turn them and the
+   -- pictures of each page.
+   { Name = "gallery_album", Item = "gallery_album_page_1", CustomData = "tab:page_1" },
+   { Name = "gallery_album", Item = "gallery_album_page_2", CustomData = "tab:page_2" },
+   { Name = "gallery_album", Item = "gallery_album_page_3", CustomData = "tab:page_3" },
+   { Name = "gallery_album", Item = "gallery_album_left", CustomData = "trig:left" },
+   { Name = "gallery_album", Item = "gallery_album_right", CustomData = "trig:right" },
+   { Name = "gallery_album", Item = "gallery_album_1", CustomData = "picture:page_1" },
+   { Name = "gallery_album", Item = "gallery_album_2", CustomData = "picture:page_1" },
+   { Name = "gallery_album", Item = "gallery_album_3", CustomData = "picture:page_2" },
+   { Name = "gallery_album", Item = "gallery_album_4", CustomData = "picture:page_2" },
+   { Name = "gallery_album", Item = "gallery_album_5", CustomData = "picture:page_3" },
+   { Name = "gallery_album", Item = "gallery_album_6", CustomData = "picture:page_3" },
+   -- The cabinet's timing dial: the dial, clicked by its hand's timer.
+   { Name = "cabinet_timer", Item = "cabinet_timer_dial", IsStatic = 1, Params = "UseTimer['cabinet_timer_hand']" },
+   { Name = "cabinet_timer", Item = "cabinet_timer_hand", Params = "Timer['rotate'],Angle1[315],Angle2[45],Time[4.0]" },
 }

@@ -180,4 +180,28 @@ Minigames = {
   -- the close-up ends once both are solved.
   { Name = "attic_puzzles", Type = "puzzle", Room = "attic_puzzles", UIType = "ui_generic",
     UIPanel = "attic_puzzles", CompletedKeyword = "attic_puzzles_done" },
+  -- The garden's hedge maze, walked path by path by the arrow buttons at
+  -- the token without crossing its own trail, and its sliding stone, which
+  -- slides as far as its groove goes (layouts/garden_maze.lua, garden_slide.lua).
+  { Name = "garden_maze", Type = "wy_pathmaze", Room = "garden_maze", ItemList = "garden_maze",
+    Layout = "garden_maze", CustomData = "garden_maze/path.png", UIType = "ui_generic", UIPanel = "garden_maze",
+    Parameters = "EmptySlots['2+3+4+5+6+7+8+9']", CompletedKeyword = "garden_maze_done" },
+  { Name = "garden_slide", Type = "wy_pathpuzzle", Room = "garden_slide", ItemList = "garden_slide",
+    Layout = "garden_slide", CustomData = "garden_slide/groove.png", UIType = "ui_generic", UIPanel = "garden_slide",
+    Parameters = "EmptySlots['2+3+4+5+6+7+8+9']", CompletedKeyword = "garden_slide_done" },
+  -- The attic's lamp maze: pegs slid along the strings light a lamp each on
+  -- its place; both lamps lit solve it (layouts/attic_lamps.lua).
+  { Name = "attic_lamps", Type = "wy_linkmaze", Room = "attic_lamps", ItemList = "attic_lamps",
+    Layout = "attic_lamps", CustomData = "attic_lamps/string.png", UIType = "ui_generic", UIPanel = "attic_lamps",
+    Parameters = "EmptySlots['3+4+5']", CompletedKeyword = "attic_lamps_done" },
+  -- The gallery's album: a carousel of three pages turned by the arrows,
+  -- two pictures to lay on each; a picture dropped off its place goes back.
+  { Name = "gallery_album", Type = "wy_tabbed_jigsaw", Room = "gallery_album", ItemList = "gallery_album",
+    Layout = "gallery_album", UIType = "ui_generic", UIPanel = "gallery_album", Parameters = "EnableDragReturn",
+    CompletedKeyword = "gallery_album_done" },
+  -- The cabinet's timing dial: the dial clicked while its hand points up;
+  -- a clip answers each click, good or bad (its room's video items
+  -- cabinet_timer_correct and cabinet_timer_wrong).
+  { Name = "cabinet_timer", Type = "wytiming", Room = "cabinet_timer", ItemList = "cabinet_timer", ItemC = 1,
+    UIType = "ui_generic", UIPanel = "cabinet_timer", CompletedKeyword = "cabinet_timer_done" },
 }

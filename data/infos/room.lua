@@ -78,4 +78,13 @@ Room =
    { Name = "garden_dials", File = "garden_dials/garden_dials.lua", RoomTags = "outdoor" },
    -- The attic's puzzle close-up, opened over the attic.
    { Name = "attic_puzzles", File = "attic_puzzles/attic_puzzles.lua", RoomTags = "indoor" },
+   -- The garden's hedge maze and sliding stones, opened over the garden.
+   { Name = "garden_maze", File = "garden_maze/garden_maze.lua", RoomTags = "outdoor" },
+   { Name = "garden_slide", File = "garden_slide/garden_slide.lua", RoomTags = "outdoor" },
+   -- The attic's lamp maze, opened over the attic.
+   { Name = "attic_lamps", File = "attic_lamps/attic_lamps.lua", RoomTags = "indoor" },
+   -- The gallery's album, opened over the gallery.
+   { Name = "gallery_album", File = "gallery_album/gallery_album.lua", RoomTags = "indoor" },
+   -- The cabinet's timing dial, opened over the cabinet.
+   { Name = "cabinet_timer", File = "cabinet_timer/cabinet_timer.lua", RoomTags = "indoor" },
 }

@@ -96,7 +96,8 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
           "study_note_paper", "study_cipher_box", "study_keeper_lantern"}},
         {"cabinet/cabinet.lua",
          {"cabinet_bg", "cabinet_board", "cabinet_lever_mark", "cabinet_slot_sun", "cabinet_slot_moon", "cabinet_groove",
-          "cabinet_knob_goal", "cabinet_drawer", "cabinet_back", "cabinet_puzzle[puzzle:cabinet]", "cabinet_potions"}},
+          "cabinet_knob_goal", "cabinet_drawer", "cabinet_back", "cabinet_puzzle[puzzle:cabinet]", "cabinet_potions",
+          "cabinet_timer"}},
         {"desk_cards/desk_cards.lua", {"desk_cards_cloth"}},
         {"study_note/study_note.lua", {"study_note_sheet", "study_note_line_a[text:smallfont]",
                                        "study_note_line_b[text:smallfont]"}},
@@ -223,10 +224,10 @@ TEST(HallScene, TheRoomReaderTakesTheScenesWithoutComplaint)
     EXPECT_EQ(study.layers.size(), 47u);
     hom::RoomScene cabinet;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("cabinet")->file, cabinet, true)) << log.All();
-    EXPECT_EQ(cabinet.layers.size(), 11u);
+    EXPECT_EQ(cabinet.layers.size(), 12u);
     hom::RoomScene gallery;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("gallery")->file, gallery, true)) << log.All();
-    EXPECT_EQ(gallery.layers.size(), 59u);
+    EXPECT_EQ(gallery.layers.size(), 60u);
     EXPECT_EQ(log.Count("", util::MSG_BADDATA), 0) << log.All();
 
     std::string image;

@@ -1,0 +1,34 @@
+-- The gallery's album of three pages, seen close up (infos/minigames.lua,
+-- "gallery_album"): one page shows at a time, the arrows at its sides turn
+-- to the next or the previous page, round the ends; each page takes two
+-- pictures, laid out here where they belong. The minigame scatters the six
+-- pictures over the table's places (layouts/gallery_album.lua).
+Info = { Width = 1366, Height = 768 }
+
+Layers =
+{
+   { Name = "gallery_album_table", Image = "table.png", X = 0, Y = 0, Width = 1366, Height = 768,
+     ImageWidth = 2048, ImageHeight = 1024, LayerID = 100 },
+   { Name = "gallery_album_page_1", Image = "page_1.png", X = 483, Y = 134, Width = 400, Height = 300,
+     ImageWidth = 512, ImageHeight = 512, LayerID = 90 },
+   { Name = "gallery_album_page_2", Image = "page_2.png", X = 483, Y = 134, Width = 400, Height = 300,
+     ImageWidth = 512, ImageHeight = 512, LayerID = 90 },
+   { Name = "gallery_album_page_3", Image = "page_3.png", X = 483, Y = 134, Width = 400, Height = 300,
+     ImageWidth = 512, ImageHeight = 512, LayerID = 90 },
+   { Name = "gallery_album_left", Image = "arrow_left.png", X = 403, Y = 252, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 70 },
+   { Name = "gallery_album_right", Image = "arrow_right.png", X = 899, Y = 252, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 70 },
+   { Name = "gallery_album_1", Image = "picture_1.png", X = 513, Y = 204, Width = 160, Height = 160,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
+   { Name = "gallery_album_2", Image = "picture_2.png", X = 693, Y = 204, Width = 160, Height = 160,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
+   { Name = "gallery_album_3", Image = "picture_3.png", X = 513, Y = 204, Width = 160, Height = 160,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
+   { Name = "gallery_album_4", Image = "picture_4.png", X = 693, Y = 204, Width = 160, Height = 160,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
+   { Name = "gallery_album_5", Image = "picture_5.png", X = 513, Y = 204, Width = 160, Height = 160,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
+   { Name = "gallery_album_6", Image = "picture_6.png", X = 693, Y = 204, Width = 160, Height = 160,
+     ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
+}

@@ -1,0 +1,17 @@
+#include "game/wyr_minigame_maze_kinds.h"
+
+#include "game/wyr_minigame_linkmazeindicator.h"
+#include "game/wyr_minigame_nodeinfect.h"
+#include "game/wyr_minigame_pathmaze.h"
+#include "game/wyr_minigame_tabbedjigsaw.h"
+#include "game/wyr_minigame_timer.h"
+
+void RegisterWyrMazeAndTimerKinds()
+{
+    WyrMinigameTimer::Register();
+    WyrMinigameTabbedJigsaw::Register();
+    WyrMinigameLinkMazeIndicator::Register();
+    WyrMinigamePathMaze::Register();
+    WyrMinigamePathPuzzle::Register();
+    WyrMinigameNodeInfect::Register();
+}

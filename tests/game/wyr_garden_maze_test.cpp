@@ -1,0 +1,135 @@
+// The garden's hedge maze in the real program, played by clicks through the
+// window: a click on the maze in the garden opens its close-up; a click on
+// the token shows its arrow buttons, and the buttons walk it path by path
+// along the one way that never crosses its trail to the fountain; there
+// the maze is won, closes, leaves its keyword and the garden goes on
+// without it. Nothing on the way logs an error or a warning.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui_manager.h"
+#include "engine/util/log.h"
+#include "game/wyr_minigame_pathmaze.h"
+#include "hom/items/hom_item.h"
+#include "hom/minigames/holder/hom_minigame_holder.h"
+#include "hom/minigames/hom_minigame_event_hub.h"
+#include "hom/rooms/hom_layout.h"
+#include "hom/save/hom_game_rms.h"
+#include "tests/game/steps/garden_steps.h"
+
+namespace {
+
+using namespace gametest;
+
+// The walk from the start (1) to the fountain (9), place by place
+// (layouts/garden_maze.lua).
+struct Step {
+    const char* button;
+    int32_t place;
+};
+constexpr Step kWalk[] = {{"right", 2}, {"right", 3}, {"down", 6}, {"left", 5}, {"down", 8}, {"right", 9}};
+
+class WyrGardenMazeTest : public GardenPuzzleRun {
+protected:
+    // The maze once it runs and is still; null before and after.
+    static WyrMinigamePathMaze* Maze()
+    {
+        auto* maze = dynamic_cast<WyrMinigamePathMaze*>(hom::HOMMinigameEventHub::Get().FindByName("garden_maze"));
+        return maze && maze->holder && maze->holder->started && Settled() && !maze->IsBusy() ? maze : nullptr;
+    }
+    static int32_t TokenPlace(const WyrMinigamePathMaze& maze)
+    {
+        for (const auto* node : maze.nodes)
+            if (node->item && node->slot)
+                return node->slot->UID;
+        return 0;
+    }
+    static ui::UIWidget* ShownButton(const char* direction)
+    {
+        ui::UIWidget* panel = ui::UIManager::Get().FindPanel("pathmaze_nav");
+        ui::UIWidget* button = panel ? panel->FindChild(std::string("button_") + direction) : nullptr;
+        return panel && panel->IsVisible() && button && button->IsVisible() ? button : nullptr;
+    }
+};
+
+TEST_F(WyrGardenMazeTest, TheArrowButtonsWalkTheTokenToTheFountainAndTheMazeCloses)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddIntoStudy(player);
+    player.Add("standing in the study", [] { return RoomName() == "study"; });
+    AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
+    player.Add("in the garden", [] { return RoomName() == "garden"; });
+    AddChapterCardAway(player);
+    player.Add("the maze clicked", [&player] {
+        const hom::HOMItem* board = GardenItem("garden_maze");
+        if (!board || !board->IsVisible() || !Settled())
+            return false;
+        ClickItem(player, *board);
+        return true;
+    });
+    auto start = std::make_shared<int32_t>(0);
+    player.Add("the maze's close-up open", [start] {
+        WyrMinigamePathMaze* maze = Maze();
+        if (!maze)
+            return false;
+        *start = TokenPlace(*maze);
+        return true;
+    });
+    player.Add("the token clicked", [&player] {
+        WyrMinigamePathMaze* maze = Maze();
+        hom::HOMItem* token = nullptr;
+        for (const auto* node : maze ? maze->nodes : std::vector<hom::HOMMinigameLinksBase::LINK_NODE*>())
+            if (node->item)
+                token = node->item;
+        if (!token)
+            return false;
+        ClickItem(player, *token);
+        return true;
+    });
+    auto walked = std::make_shared<std::vector<int32_t>>();
+    for (const Step& step : kWalk) {
+        player.Add(std::string("the ") + step.button + " button pressed", [&player, step] {
+            ui::UIWidget* button = Maze() ? ShownButton(step.button) : nullptr;
+            if (!button)
+                return false;
+            player.Click(button);
+            return true;
+        });
+        player.Add("the token at place " + std::to_string(step.place), [step, walked] {
+            WyrMinigamePathMaze* maze = dynamic_cast<WyrMinigamePathMaze*>(
+                hom::HOMMinigameEventHub::Get().FindByName("garden_maze"));
+            if (!maze || TokenPlace(*maze) != step.place)
+                return false;
+            walked->push_back(step.place);
+            return true;
+        });
+    }
+    int32_t done = 0;
+    player.Add("the maze closed, the garden goes on", [&done] {
+        if (hom::HOMMinigameEventHub::Get().FindByName("garden_maze") || RoomName() != "garden" || !Settled())
+            return false;
+        HOMGameRMS* store = HOMGameRMS::Get();
+        done = store ? store->GetKeywordLevel("garden_maze_done") : 0;
+        return true;
+    });
+    auto boardGone = std::make_shared<bool>(false);
+    player.Add("the maze gone from the garden", [boardGone] {
+        const hom::HOMItem* board = GardenItem("garden_maze");
+        *boardGone = board && !board->IsVisible();
+        return *boardGone;
+    });
+    player.AddQuit();
+
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "")
+        << "no error or warning in the garden or its maze";
+    EXPECT_EQ(*start, 1) << "the token starts top left";
+    EXPECT_EQ(*walked, (std::vector<int32_t>{2, 3, 6, 5, 8, 9}));
+    EXPECT_GE(done, 1);
+    EXPECT_TRUE(*boardGone);
+}
+
+} // namespace
