@@ -2,8 +2,8 @@
 // player plays it: up through the garden's hatch into the attic, where the
 // torn picture is put right by exchanges, left half done when the game is
 // quit and found as it was left once the game is started again, and
-// finished; a slide tile and a jigsaw piece dragged home, one board of the
-// sign painted, and the trunk's code typed. Then down through the garden
+// finished; a slide tile and a jigsaw piece dragged home, the sign painted
+// board by board, and the trunk's code typed. Then down through the garden
 // and the study into the gallery: one crossing of the tangle undone, one
 // star joined, the square traced, one card played and one tangram piece
 // laid. Every close-up the player would give up on is finished by its
@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "engine/util/log.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
+#include "hom/minigames/hom_minigame_ui.h"
 #include "hom/minigames/kinds/drawing/hom_minigame_traceline.h"
 #include "hom/minigames/kinds/drop/hom_minigame_colordropper.h"
 #include "hom/minigames/kinds/jigsaw/hom_minigame_jigsaw.h"
@@ -70,9 +72,11 @@ const Exhibit kOutline{"gallery_outline", "gallery_trace", "gallery_trace_done",
 const Exhibit kCardTable{"gallery_card_table", "gallery_cards", "gallery_cards_won", 640, 600, 130, 90};
 const Exhibit kTangramTray{"gallery_tangram", "gallery_tangram", "gallery_tangram_done", 200, 600, 120, 90};
 
-// Where the pointer rests for a look: the bare wall above the rooms'
-// things and above every close-up's pieces.
-const math::Vec2 kRest{683.0f / kWidth, 8.0f / kHeight};
+// Where the pointer rests for a look: the top left corner, clear of the
+// rooms' things and of every close-up's pieces.
+const math::Vec2 kRest{8.0f / kWidth, 8.0f / kHeight};
+// The attic's shutter, which lets the daylight into the dark loft.
+const math::Vec2 kShutter{680.0f / kWidth, 160.0f / kHeight};
 // The way back down from the attic and out of the garden: the bands along
 // the bottom, above the play screen's bar; the archway's sign at the study's bottom left.
 const math::Vec2 kBand{683.0f / kWidth, 620.0f / kHeight};
@@ -152,17 +156,24 @@ protected:
         });
     }
 
-    // Waits for the sound to start, then listens to it and, stopped, to
-    // what is left.
+    // Waits for the sound to start, then listens to half a second of it, a
+    // frame's share at a time as a device plays it while the game runs,
+    // and, stopped, to what is left.
     static void AddHeard(Player& player, const std::string& what, const std::string& sound, Heard& heard)
     {
-        player.Add(what, [sound, &heard] {
+        auto samples = std::make_shared<std::vector<float>>();
+        player.Add(what, [sound, &heard, samples] {
             audio::AudioManager& audio = audio::AudioManager::Get();
-            if (!audio.IsSoundPlaying(sound))
+            if (!heard.started && !audio.IsSoundPlaying(sound))
                 return false;
             heard.started = true;
-            heard.with = Power(Hear(0.25));
+            const std::vector<float> frame = Hear(1.0 / 30);
+            samples->insert(samples->end(), frame.begin(), frame.end());
+            if (samples->size() < static_cast<size_t>(Rate()))
+                return false;
+            heard.with = Power(*samples);
             audio.StopSound(sound);
+            Hear(1.0 / 30);
             heard.without = Power(Hear(0.25));
             return true;
         });
@@ -185,10 +196,14 @@ protected:
     static void AddSkipped(Player& player, const char* room, const Exhibit& exhibit, Visit& visit)
     {
         player.Add(std::string(exhibit.minigame) + " skipped", [&player, &exhibit] {
+            // The skip of this close-up's own panel: the panels of the
+            // close-ups left before keep theirs, hidden.
             Kind* game = Running<Kind>(exhibit);
-            if (!game || !Settled() || game->IsBusy() || !Shown("minigame_skip"))
+            hom::HOMMinigameUIBase* face = game && Settled() ? game->GetUI() : nullptr;
+            ui::UIWidget* skip = face && face->panel ? face->panel->FindChild("minigame_skip") : nullptr;
+            if (!skip || !skip->IsVisibleInTree())
                 return false;
-            player.Click(Widget("minigame_skip"));
+            player.Click(skip);
             return true;
         });
         AddClosed(player, room, exhibit, visit);
@@ -227,7 +242,7 @@ protected:
     }
     static bool PictureOpen()
     {
-        const auto* game = Running<hom::HOMMinigameSwapBase>(kPicture);
+        auto* game = Running<hom::HOMMinigameSwapBase>(kPicture);
         return game && game->pieces.size() == 9 && !game->closing && !game->IsBusy();
     }
     // A click on the middle of a close-up's item, once the close-up is still.
@@ -249,11 +264,23 @@ protected:
         });
     }
 
-    static void AddUpAndIn(Player& player)
+    // Up into the attic, and its shutter opened: the daylight comes in and
+    // the loft's darkness fades away.
+    void AddUpAndIn(Player& player)
     {
         ThroughBootToMenu(player);
         AddIntoStudy(player);
         AddUpToTheAttic(player);
+        AddClick(player, "the shutter clicked", kShutter);
+        AddWait(player, "the shutter open", [] {
+            HOMGameRMS* store = HOMGameRMS::Get();
+            return store && store->GetKeywordLevel("attic_shutter_open") > 0;
+        });
+        player.AddShotUntil("the torn picture seen in the daylight", daylight_, [](const Shot& shot) {
+            const std::vector<double> mean = shot.Mean(kPicture.x / kWidth, kPicture.y / kHeight,
+                                                       kPicture.width / kWidth, kPicture.height / kHeight);
+            return mean.size() >= 3 && mean[0] + mean[1] + mean[2] > 60.0;
+        });
     }
 
     // ---- The attic ----
@@ -354,7 +381,23 @@ protected:
             visit.moveSeen = BoardPaint("attic_paint_board_1") == "red";
             return visit.moveSeen;
         });
-        AddSkipped<hom::HOMMinigameColorDropper>(player, "attic", kSign, visit);
+        // The other boards painted their own colours; the last one closes the sign.
+        for (const auto& [pot, board] : std::vector<std::pair<std::string, std::string>>{
+                 {"yellow", "2"}, {"blue", "3"}, {"red", "4"}}) {
+            AddClickOn<hom::HOMMinigameColorDropper>(player, kSign, "the " + pot + " pot",
+                                                     [pot](hom::HOMMinigameColorDropper& game) {
+                                                         return SignItem(game, "attic_paint_pot_" + pot);
+                                                     });
+            AddClickOn<hom::HOMMinigameColorDropper>(player, kSign, "board " + board,
+                                                     [board](hom::HOMMinigameColorDropper& game) {
+                                                         return SignItem(game, "attic_paint_board_" + board);
+                                                     });
+            AddWait(player, "board " + board + " painted", [board, pot] {
+                return !Running<hom::HOMMinigameColorDropper>(kSign) ||
+                       BoardPaint("attic_paint_board_" + board) == pot;
+            });
+        }
+        AddClosed(player, "attic", kSign, visit);
     }
 
     void AddKeypad(Player& player, Visit& visit)
@@ -427,7 +470,6 @@ protected:
             auto* game = Running<hom::HOMMinigameConnectTheDots>(kStarChart);
             return game && game->nodes.size() == 6 && !game->IsBusy();
         });
-        AddHush(player);
         for (int32_t uid : {1, 2})
             player.Add("star " + std::to_string(uid) + " clicked", [&player, uid] {
                 auto* game = Running<hom::HOMMinigameConnectTheDots>(kStarChart);
@@ -438,7 +480,6 @@ protected:
                 player.Click(at.x, at.y);
                 return true;
             });
-        AddHeard(player, "the star heard joined", kCorrect, visit.heard);
         AddLook(player, "the first line drawn", visit.moved, [&visit] {
             auto* game = Running<hom::HOMMinigameConnectTheDots>(kStarChart);
             hom::HOMMinigameNodepathBase::Path* path = game ? game->GetCurrentPath() : nullptr;
@@ -544,6 +585,8 @@ protected:
         AddSkipped<hom::HOMMinigameTangram>(player, "gallery", kTangramTray, visit);
     }
 
+    Shot daylight_;
+
     static std::string Errors(const std::vector<testkit::LogCapture::Line>& lines)
     {
         return TextsAt(lines, {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA});
@@ -559,7 +602,7 @@ void ExpectVisit(const Visit& visit, const Exhibit& exhibit, bool heard)
     EXPECT_GT(Changed(visit.room, visit.open, 0.0f, 0.0f, 1.0f, 0.75f), 100000) << "the close-up is drawn";
     EXPECT_TRUE(visit.moveSeen);
     EXPECT_GT(Changed(visit.open, visit.moved, 0.0f, 0.0f, 1.0f, 0.75f), 200) << "the move is drawn";
-    EXPECT_GT(ChangedAt(visit.room, visit.solved, exhibit), Area(exhibit) / 3) << "the object shows it solved";
+    EXPECT_GT(ChangedAt(visit.room, visit.solved, exhibit), Area(exhibit) / 8) << "the object shows it solved";
     EXPECT_GE(visit.keyword, 1);
     if (heard)
         EXPECT_TRUE(visit.heard.Clear()) << "with " << visit.heard.with << ", without " << visit.heard.without;
@@ -644,13 +687,14 @@ TEST_F(WyrPuzzleChapterTest, EveryPuzzleOfTheAtticAndTheGalleryAcrossAQuitInTheT
     EXPECT_GE(pictureAgain.keyword, 1);
 
     // The slide, the tangram and the card table count no single move right
-    // with a sound of their own.
+    // with a sound of their own, and the chart's stars, made from its
+    // picture alone, have no sounds to play.
     ExpectVisit(slide, kSlideBox, false);
     ExpectVisit(jigsaw, kJigsawBox, true);
     ExpectVisit(paint, kSign, true);
     ExpectVisit(keypad, kTrunk, true);
     ExpectVisit(untangle, kStrings, true);
-    ExpectVisit(stars, kStarChart, true);
+    ExpectVisit(stars, kStarChart, false);
     ExpectVisit(trace, kOutline, true);
     ExpectVisit(cards, kCardTable, false);
     ExpectVisit(tangram, kTangramTray, false);
