@@ -198,6 +198,8 @@ protected:
         player.Add(std::string(exhibit.minigame) + " skipped", [&player, &exhibit] {
             // The skip of this close-up's own panel: the panels of the
             // close-ups left before keep theirs, hidden.
+            if (!hom::HOMMinigameEventHub::Get().FindByName(exhibit.minigame))
+                return true; // solved by the last move
             Kind* game = Running<Kind>(exhibit);
             hom::HOMMinigameUIBase* face = game && Settled() ? game->GetUI() : nullptr;
             ui::UIWidget* skip = face && face->panel ? face->panel->FindChild("minigame_skip") : nullptr;
@@ -303,10 +305,11 @@ protected:
                 auto* game = Running<hom::HOMMinigamePictureSlide>(kSlideBox);
                 return game && game->dragged && game->dragStarted;
             });
+        // A deal one slide from whole is finished by this one, and closes.
         AddLook(player, "the tile on the empty cell", visit.moved, [move, &visit] {
             auto* game = Running<hom::HOMMinigamePictureSlide>(kSlideBox);
-            visit.moveSeen = game && !game->dragged && move->tile->column == move->column &&
-                             move->tile->row == move->row;
+            visit.moveSeen = !game || (!game->dragged && move->tile->column == move->column &&
+                                       move->tile->row == move->row);
             return visit.moveSeen;
         });
         AddSkipped<hom::HOMMinigamePictureSlide>(player, "attic", kSlideBox, visit);
