@@ -202,7 +202,7 @@ Items =
    -- The attic's box of jigsaw pieces opens its close-up; there the pieces
    -- are dragged onto the board, and the table and board only look on.
    { Name = "attic_jigsaw_box", Description = "ITEM_ATTIC_JIGSAW_BOX", Tooltip = "ITEM_ATTIC_JIGSAW_BOX", IsVisible = true,
-     IsActive = true, Cursor = "hand", OnUse = "open_attic_jigsaw" },
+     IsActive = true, Cursor = "hand", State = "attic_jigsaw_box_unsolved" },
    { Name = "attic_jigsaw_table", IsVisible = true, DisableInteraction = true },
    { Name = "attic_jigsaw_board", IsVisible = true, DisableInteraction = true },
    { Name = "attic_jigsaw_1", IsVisible = true, IsActive = true, Cursor = "hand" },
@@ -217,7 +217,7 @@ Items =
    -- The attic's sliding box opens its close-up; there the tiles slide
    -- about the lid, and the table and frame only look on.
    { Name = "attic_slide_box", Description = "ITEM_ATTIC_SLIDE_BOX", Tooltip = "ITEM_ATTIC_SLIDE_BOX", IsVisible = true,
-     IsActive = true, Cursor = "hand", OnUse = "open_attic_slide" },
+     IsActive = true, Cursor = "hand", State = "attic_slide_box_unsolved" },
    { Name = "attic_slide_table", IsVisible = true, DisableInteraction = true },
    { Name = "attic_slide_frame", IsVisible = true, DisableInteraction = true },
    { Name = "attic_slide_1", IsVisible = true, IsActive = true, Cursor = "hand" },
@@ -296,7 +296,7 @@ Items =
    -- felt, the board and the holes only look on, and the pegs the puzzle
    -- places are its own.
    { Name = "gallery_link_board", Description = "ITEM_GALLERY_LINK_BOARD", Tooltip = "ITEM_GALLERY_LINK_BOARD",
-     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_links" },
+     IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_link_board_unsolved" },
    { Name = "gallery_links_felt", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_links_board", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_links_hole_1", IsVisible = true, DisableInteraction = true },
@@ -305,7 +305,7 @@ Items =
    { Name = "gallery_links_hole_4", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_links_hole_5", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_outline", Description = "ITEM_GALLERY_OUTLINE", Tooltip = "ITEM_GALLERY_OUTLINE",
-     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_trace" },
+     IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_outline_unsolved" },
    { Name = "gallery_trace_paper", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_trace_square", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_trace_box", IsVisible = true, DisableInteraction = true },
@@ -355,7 +355,7 @@ Items =
    -- The attic's unpainted sign opens its close-up; there the pots give
    -- their colours to the sign's boards, and the wall and frame only look on.
    { Name = "attic_sign", Description = "ITEM_ATTIC_SIGN", Tooltip = "ITEM_ATTIC_SIGN", IsVisible = true,
-     IsActive = true, Cursor = "hand", OnUse = "open_attic_paint" },
+     IsActive = true, Cursor = "hand", State = "attic_sign_unsolved" },
    { Name = "attic_paint_wall", IsVisible = true, DisableInteraction = true },
    { Name = "attic_paint_frame", IsVisible = true, DisableInteraction = true },
    { Name = "attic_paint_pot_red", IsVisible = true, IsActive = true, Cursor = "hand" },
@@ -369,7 +369,7 @@ Items =
    -- tray are laid end to matching end beside the two start tiles, which
    -- never move, and the table only looks on.
    { Name = "attic_dominoes", Description = "ITEM_ATTIC_DOMINOES", Tooltip = "ITEM_ATTIC_DOMINOES", IsVisible = true,
-     IsActive = true, Cursor = "hand", OnUse = "open_attic_dominoes" },
+     IsActive = true, Cursor = "hand", State = "attic_dominoes_unsolved" },
    { Name = "attic_dominoes_table", IsVisible = true, DisableInteraction = true },
    { Name = "attic_dominoes_start_1", IsVisible = true },
    { Name = "attic_dominoes_start_2", IsVisible = true },
@@ -381,7 +381,7 @@ Items =
    -- oily rag, and the oily rag frees the rusted hinge. The wall and the
    -- bench's top only look on; the made things start hidden.
    { Name = "attic_workbench", Description = "ITEM_ATTIC_WORKBENCH", Tooltip = "ITEM_ATTIC_WORKBENCH",
-     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_attic_bench" },
+     IsVisible = true, IsActive = true, Cursor = "hand", State = "attic_workbench_unsolved" },
    { Name = "attic_bench_wall", IsVisible = true, DisableInteraction = true },
    { Name = "attic_bench_top", IsVisible = true, DisableInteraction = true },
    { Name = "attic_bench_oil", IsVisible = true, IsActive = true, Cursor = "hand" },
@@ -392,7 +392,7 @@ Items =
    -- The attic's pile of old books opens its close-up, where a click lays
    -- a book on top until each colour lies together.
    { Name = "attic_books", Description = "ITEM_ATTIC_BOOKS", Tooltip = "ITEM_ATTIC_BOOKS",
-     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_attic_books" },
+     IsVisible = true, IsActive = true, Cursor = "hand", State = "attic_books_unsolved" },
    { Name = "attic_books_floor", IsVisible = true, DisableInteraction = true },
    { Name = "attic_books_red_1", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "attic_books_red_2", IsVisible = true, IsActive = true, Cursor = "hand" },
@@ -402,13 +402,13 @@ Items =
    { Name = "attic_books_green_3", IsVisible = true, IsActive = true, Cursor = "hand" },
    -- The gallery's star chart: a click opens its close-up ("gallery_stars").
    { Name = "gallery_star_chart", Description = "ITEM_GALLERY_STAR_CHART", Tooltip = "ITEM_GALLERY_STAR_CHART",
-     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_stars" },
+     IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_star_chart_unsolved" },
    { Name = "gallery_stars_sky", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_stars_chart", IsVisible = true, DisableInteraction = true },
    -- The attic's travelling trunk opens the keypad of its lock; there six
    -- coloured keys enter a four-colour code into the windows above them.
    { Name = "attic_trunk", Description = "ITEM_ATTIC_TRUNK", Tooltip = "ITEM_ATTIC_TRUNK", IsVisible = true,
-     IsActive = true, Cursor = "hand", OnUse = "open_attic_keypad" },
+     IsActive = true, Cursor = "hand", State = "attic_trunk_unsolved" },
    { Name = "attic_keypad_plate", IsVisible = true, DisableInteraction = true },
    { Name = "attic_keypad_disp_1", IsVisible = true, DisableInteraction = true },
    { Name = "attic_keypad_disp_2", IsVisible = true, DisableInteraction = true },
@@ -425,7 +425,7 @@ Items =
    -- The gallery's music stand opens its sheet: two notes slide between three
    -- columns, and the bell plays them back.
    { Name = "gallery_music_stand", Description = "ITEM_GALLERY_MUSIC_STAND", Tooltip = "ITEM_GALLERY_MUSIC_STAND",
-     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_notes" },
+     IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_music_stand_unsolved" },
    { Name = "gallery_notes_sheet", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_notes_low", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_notes_mid", IsVisible = true, DisableInteraction = true },
@@ -436,23 +436,23 @@ Items =
    -- The gallery's tangle of strings opens its close-up; there the cloth
    -- and the board only look on, and the knots the puzzle places are its own.
    { Name = "gallery_strings", Description = "ITEM_GALLERY_STRINGS", Tooltip = "ITEM_GALLERY_STRINGS",
-     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_untangle" },
+     IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_strings_unsolved" },
    { Name = "gallery_untangle_cloth", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_untangle_board", IsVisible = true, DisableInteraction = true },
    -- The attic's ink-covered pane and its close-up (ink blot demo).
    { Name = "attic_pane", Description = "ITEM_ATTIC_PANE", Tooltip = "ITEM_ATTIC_PANE",
-     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_attic_pane" },
+     IsVisible = true, IsActive = true, Cursor = "hand", State = "attic_pane_unsolved" },
    { Name = "attic_pane_view", IsVisible = true, DisableInteraction = true },
    { Name = "attic_pane_ink", IsVisible = true, DisableInteraction = true },
    { Name = "attic_pane_frame", IsVisible = true, DisableInteraction = true },
    -- The gallery's card table opens its three peaks of cards; the table
    -- shows the cards itself.
    { Name = "gallery_card_table", Description = "ITEM_GALLERY_CARD_TABLE", Tooltip = "ITEM_GALLERY_CARD_TABLE",
-     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_cards" },
+     IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_card_table_unsolved" },
    { Name = "gallery_cards_felt", IsVisible = true, DisableInteraction = true },
    -- The attic's old balance and its close-up (attic scales).
    { Name = "attic_scales", Description = "ITEM_ATTIC_SCALES", Tooltip = "ITEM_ATTIC_SCALES", IsVisible = true,
-     IsActive = true, Cursor = "hand", OnUse = "open_attic_scales" },
+     IsActive = true, Cursor = "hand", State = "attic_scales_unsolved" },
    { Name = "attic_scales_table", IsVisible = true, DisableInteraction = true },
    { Name = "attic_scales_post", IsVisible = true, DisableInteraction = true },
    { Name = "attic_scales_beam", IsVisible = true, DisableInteraction = true },
@@ -464,11 +464,11 @@ Items =
    { Name = "attic_scales_w6", IsVisible = true, IsActive = true, Cursor = "hand" },
    -- The gallery's tiled floor panel (gallery_pipes): a click opens its pipes close up; the floor beneath them.
    { Name = "gallery_pipes", Description = "ITEM_GALLERY_PIPES", Tooltip = "ITEM_GALLERY_PIPES",
-     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_pipes" },
+     IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_pipes_unsolved" },
    { Name = "gallery_pipes_floor", IsVisible = true, DisableInteraction = true },
    -- The attic's clockmaker's board and its close-up (attic_clocks).
    { Name = "attic_clock_board", Description = "ITEM_ATTIC_CLOCK_BOARD", Tooltip = "ITEM_ATTIC_CLOCK_BOARD",
-     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_attic_clocks" },
+     IsVisible = true, IsActive = true, Cursor = "hand", State = "attic_clock_board_unsolved" },
    { Name = "attic_clocks_board", IsVisible = true, DisableInteraction = true },
    { Name = "attic_clocks_dial_1", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "attic_clocks_dial_2", IsVisible = true, IsActive = true, Cursor = "hand" },
@@ -482,18 +482,18 @@ Items =
    { Name = "attic_clocks_hand_3", IsVisible = true, DisableInteraction = true },
    -- The gallery's tangram tray opens its close-up; the table under the pieces.
    { Name = "gallery_tangram", Description = "ITEM_GALLERY_TANGRAM", Tooltip = "ITEM_GALLERY_TANGRAM",
-     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_tangram" },
+     IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_tangram_unsolved" },
    { Name = "gallery_tangram_table", IsVisible = true, DisableInteraction = true },
    -- The gallery's mosaic and the attic's floorboards, each opening its
    -- close-up; the tiles and boards the puzzles lay out ("<minigame>_item")
    -- and the floor's arrows, which the puzzle makes from their picture.
    { Name = "gallery_mosaic", Description = "ITEM_GALLERY_MOSAIC", Tooltip = "ITEM_GALLERY_MOSAIC",
-     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_mosaic" },
+     IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_mosaic_unsolved" },
    { Name = "gallery_mosaic_wall", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_mosaic_board", IsVisible = true, DisableInteraction = true },
    { Name = "gallery_mosaic_item", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "attic_floor", Description = "ITEM_ATTIC_FLOOR", Tooltip = "ITEM_ATTIC_FLOOR",
-     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_attic_floor" },
+     IsVisible = true, IsActive = true, Cursor = "hand", State = "attic_floor_unsolved" },
    { Name = "attic_floor_joists", IsVisible = true, DisableInteraction = true },
    { Name = "attic_floor_item", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "attic_floor/arrow.png", IsVisible = true, IsActive = true, Cursor = "hand" },

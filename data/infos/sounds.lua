@@ -12,4 +12,8 @@ Sounds = {
   { Name = "GENERIC_ITEM_PICKUP", Type = "event", OnActivate = "GENERIC_ITEM_PICKUP" },
   { Name = "GENERIC_ITEM_CORRECT", Type = "event", OnActivate = "GENERIC_ITEM_CORRECT" },
   { Name = "GENERIC_ITEM_WRONG", Type = "event", OnActivate = "GENERIC_ITEM_WRONG" },
+  -- The puzzle chapter: the tangle of strings and the frame of a figure
+  -- ring out each round the player wins.
+  { Name = "gallery_untangle", Type = "minigame", OnEndRound = "success" },
+  { Name = "gallery_trace", Type = "minigame", OnEndRound = "success" },
 }

@@ -20,6 +20,7 @@
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/swap/hom_minigame_swapbase.h"
 #include "tests/game/steps/attic_steps.h"
+#include "tests/game/steps/puzzle_moves.h"
 
 namespace {
 
@@ -28,52 +29,12 @@ using namespace gametest;
 // The attic's picture, in screen pixels at the design size.
 constexpr float kPictureX = 980.0f / kWidth, kPictureY = 180.0f / kHeight;
 
-// Which piece stands on each place, and each piece's turn.
-struct Arrangement {
-    std::vector<std::string> places;
-    std::vector<int32_t> turns;
-    bool operator==(const Arrangement&) const = default;
-};
-
 class WyrAtticPictureTest : public AtticRun {
 protected:
     static hom::HOMMinigameSwapBase* Picture()
     {
         return dynamic_cast<hom::HOMMinigameSwapBase*>(hom::HOMMinigameEventHub::Get().FindByName("attic_picture"));
     }
-    static Arrangement Look(const hom::HOMMinigameSwapBase& game)
-    {
-        Arrangement out{std::vector<std::string>(game.pieces.size()), {}};
-        for (const hom::SWAPPIECE_INFO* piece : game.pieces) {
-            if (piece->place >= 0 && static_cast<size_t>(piece->place) < out.places.size())
-                out.places[static_cast<size_t>(piece->place)] = piece->item->name;
-            out.turns.push_back(piece->rotation);
-        }
-        return out;
-    }
-    // The press that brings the picture closer to whole: a misplaced piece
-    // picked and then the piece standing on its home, else a turned piece
-    // picked and turned; none once every piece is right.
-    static hom::HOMItem* NextPress(const hom::HOMMinigameSwapBase& game)
-    {
-        const auto& pieces = game.pieces;
-        if (const hom::SWAPPIECE_INFO* held = game.held) {
-            const int32_t home = game.IndexOfPiece(held);
-            if (held->place == home)
-                return held->item;
-            for (const hom::SWAPPIECE_INFO* piece : pieces)
-                if (piece->place == home)
-                    return piece->item;
-        }
-        for (size_t i = 0; i < pieces.size(); ++i)
-            if (pieces[i]->place != static_cast<int32_t>(i))
-                return pieces[i]->item;
-        for (const hom::SWAPPIECE_INFO* piece : pieces)
-            if (piece->rotation != 0)
-                return piece->item;
-        return nullptr;
-    }
-
     // The attic's dust: its particle cutscene drawn, its timeline running
     // and its motes flying where the file keys the emitter.
     static void AddDustDrifting(Player& player)
@@ -110,11 +71,8 @@ protected:
             hom::HOMMinigameSwapBase* game = Picture();
             if (!game)
                 return false;
-            if (++*frames < 8 || !Settled() || game->IsBusy())
+            if (++*frames < 8 || !Settled() || !PicturePiecesStill(*game))
                 return false;
-            for (const hom::SWAPPIECE_INFO* piece : game->pieces)
-                if (piece->pendingCorrect || piece->pendingWrong)
-                    return false;
             hom::HOMItem* item = NextPress(*game);
             if (!item || (limit > 0 && *presses >= limit))
                 return true;

@@ -19,6 +19,7 @@
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/slide/hom_minigame_pictureslide.h"
 #include "tests/game/steps/attic_steps.h"
+#include "tests/game/steps/puzzle_moves.h"
 
 namespace {
 
@@ -47,36 +48,6 @@ protected:
         }
         return true;
     }
-
-    // The empty cell and the tile beside it that slides in, found once the
-    // close-up stands still.
-    struct Move {
-        hom::SliderPiece* tile = nullptr;
-        int32_t column = 0;
-        int32_t row = 0;
-        math::Vec2 from;
-        math::Vec2 to;
-    };
-    static bool FindMove(Move& move)
-    {
-        hom::HOMMinigamePictureSlide* game = Slide();
-        if (!game || game->pieces.size() != 8 || game->columns != 3 || game->rows != 3)
-            return false;
-        std::vector<bool> taken(9, false);
-        for (const hom::SliderPiece* piece : game->pieces)
-            taken[static_cast<size_t>(piece->row * 3 + piece->column)] = true;
-        const int32_t hole = static_cast<int32_t>(std::find(taken.begin(), taken.end(), false) - taken.begin());
-        move.column = hole % 3;
-        move.row = hole / 3;
-        for (hom::SliderPiece* piece : game->pieces)
-            if (std::abs(piece->column - move.column) + std::abs(piece->row - move.row) == 1) {
-                move.tile = piece;
-                move.from = piece->item->GetCenter(true);
-                move.to = game->CellPosition(move.column, move.row) + piece->item->size * 0.5f;
-                return true;
-            }
-        return false;
-    }
 };
 
 TEST_F(WyrAtticSlideTest, ATileDraggedIntoTheEmptyCellSnapsThereAndTheSkipFinishesTheBox)
@@ -86,10 +57,10 @@ TEST_F(WyrAtticSlideTest, ATileDraggedIntoTheEmptyCellSnapsThereAndTheSkipFinish
     AddIntoStudy(player);
     AddUpToTheAttic(player);
     AddClick(player, "the sliding box clicked", kBoxX, kBoxY);
-    auto move = std::make_shared<Move>();
+    auto move = std::make_shared<SlideMove>();
     AddWait(player, "its close-up open, the tiles slid about", [move] {
         hom::HOMMinigamePictureSlide* game = Slide();
-        return game && Settled() && !game->closing && FindMove(*move);
+        return game && Settled() && !game->closing && FindSlideMove(game, *move);
     });
     AddWait(player, "no tile glowing", [] { return NoneGlowing(); });
     Shot before;

@@ -15,35 +15,22 @@
 #include "hom/minigames/kinds/links/hom_minigame_untangle.h"
 #include "hom/rooms/hom_layout.h"
 #include "tests/game/steps/gallery_steps.h"
+#include "tests/game/steps/puzzle_moves.h"
 
 namespace {
 
 using namespace gametest;
 
-// The strings' middle in the gallery (data/gallery/gallery.lua), and where
-// the third knot of the first round (layouts/gallery_untangle.lua) is
-// dragged to: out below and right of the bow, where its strings cross
-// none of the others.
+// The strings' middle in the gallery (data/gallery/gallery.lua).
 constexpr float kStringsX = 760.0f / kWidth;
 constexpr float kStringsY = 240.0f / kHeight;
-const math::Vec2 kThirdKnotTo{0.66f, 0.78f};
-constexpr int kCarrySteps = 12;
 
 class WyrGalleryStringsTest : public GalleryRun {
 protected:
-    using Node = hom::HOMMinigameLinksBase::LINK_NODE;
-
     static hom::HOMMinigameUntangle* Tangle()
     {
         return dynamic_cast<hom::HOMMinigameUntangle*>(
             hom::HOMMinigameEventHub::Get().FindByName("gallery_untangle"));
-    }
-    static Node* OnPlace(hom::HOMMinigameUntangle& game, int32_t uid)
-    {
-        for (Node* node : game.nodes)
-            if (node->slot && node->slot->UID == uid)
-                return node;
-        return nullptr;
     }
     static void AddOpened(Player& player, int32_t round, size_t knots)
     {
@@ -53,57 +40,6 @@ protected:
             return game && Settled() && !game->closing && !game->IsBusy() && game->round == round &&
                    game->nodes.size() == knots;
         });
-    }
-
-    // A knot hovered, pressed, carried to the point in steps and let go, a
-    // few frames at a time.
-    struct Carry {
-        int phase = 0;
-        int frames = 0;
-        int step = 0;
-        math::Vec2 from;
-    };
-    static bool CarryKnot(Carry& c, int32_t uid, const math::Vec2& to)
-    {
-        hom::HOMMinigameUntangle* game = Tangle();
-        if (!game)
-            return false;
-        switch (c.phase) {
-        case 0: {
-            Node* knot = OnPlace(*game, uid);
-            if (!knot || !knot->item || !Settled() || game->IsBusy())
-                return false;
-            c.from = knot->item->GetCenter(true);
-            MoveTo(c.from.x, c.from.y);
-            c.phase = 1;
-            return false;
-        }
-        case 1:
-            if (++c.frames < 3)
-                return false;
-            Button(c.from.x, c.from.y, true);
-            c.phase = 2;
-            return false;
-        case 2: {
-            ++c.step;
-            const math::Vec2 at = c.from + (to - c.from) * (static_cast<float>(c.step) / kCarrySteps);
-            MoveTo(at.x, at.y);
-            if (c.step == kCarrySteps) {
-                c.phase = 3;
-                c.frames = 0;
-            }
-            return false;
-        }
-        case 3:
-            if (++c.frames < 3)
-                return false;
-            Button(to.x, to.y, false);
-            c.phase = 4;
-            c.frames = 0;
-            return false;
-        default:
-            return ++c.frames >= 3;
-        }
     }
 };
 
@@ -125,8 +61,8 @@ TEST_F(WyrGalleryStringsTest, QuitInTheSecondRoundTheGameComesBackThere)
             crossedAtFirst = !game->IsRoundSolved();
             return true;
         });
-        auto carry = std::make_shared<Carry>();
-        player.Add("the third knot dragged out of the bow", [carry] { return CarryKnot(*carry, 3, kThirdKnotTo); });
+        auto carry = std::make_shared<KnotCarry>();
+        player.Add("the third knot dragged out of the bow", [carry] { return carry->Step(Tangle(), kTangleKnot, kTangleKnotTo); });
         player.Add("the first round won", [&roundWon] {
             hom::HOMMinigameUntangle* game = Tangle();
             roundWon = game && game->round == 1;

@@ -14,18 +14,15 @@
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/drawing/hom_minigame_traceline.h"
 #include "tests/game/steps/gallery_steps.h"
+#include "tests/game/steps/puzzle_moves.h"
 
 namespace {
 
 using namespace gametest;
 
-// The frame's middle in the gallery (data/gallery/gallery.lua) and the
-// square's corners in its close-up (layouts/gallery_trace_1.lua), pixels.
+// The frame's middle in the gallery (data/gallery/gallery.lua), pixels.
 constexpr float kFrameX = 1205.0f / kWidth;
 constexpr float kFrameY = 245.0f / kHeight;
-const std::vector<math::Vec2> kSquare{{536, 187}, {830, 187}, {830, 481}, {536, 481}, {536, 187}};
-// Pixels per frame along the outline: close enough for every target.
-constexpr float kStep = 6.0f;
 
 class WyrGalleryTraceTest : public GalleryRun {
 protected:
@@ -42,32 +39,6 @@ protected:
             return game && Settled() && !game->closing && game->segment == segment && !game->targets.empty();
         });
     }
-
-    // The pointer pressed at the first corner, moved along the outline a
-    // few pixels a frame and released at the last corner.
-    static void AddTraced(Player& player, const std::vector<math::Vec2>& corners)
-    {
-        std::vector<math::Vec2> path{corners.front()};
-        for (size_t i = 1; i < corners.size(); ++i) {
-            const math::Vec2 from = corners[i - 1];
-            const math::Vec2 to = corners[i];
-            const float length = std::hypot(to.x - from.x, to.y - from.y);
-            const int steps = static_cast<int>(std::ceil(length / kStep));
-            for (int s = 1; s <= steps; ++s)
-                path.push_back(from + (to - from) * (static_cast<float>(s) / static_cast<float>(steps)));
-        }
-        auto at = std::make_shared<size_t>(0);
-        player.Add("the outline traced", [path, at] {
-            const math::Vec2 p{path[*at].x / kWidth, path[*at].y / kHeight};
-            MoveTo(p.x, p.y);
-            if (*at == 0)
-                Button(p.x, p.y, true);
-            if (++*at < path.size())
-                return false;
-            Button(p.x, p.y, false);
-            return true;
-        });
-    }
 };
 
 TEST_F(WyrGalleryTraceTest, QuitAtTheSecondFigureTheGameComesBackThere)
@@ -80,7 +51,7 @@ TEST_F(WyrGalleryTraceTest, QuitAtTheSecondFigureTheGameComesBackThere)
         AddPlay(player);
         AddIntoGallery(player);
         AddOpened(player, 0);
-        AddTraced(player, kSquare);
+        AddTraced(player, kTraceSquare);
         player.Add("the square traced", [&drawnWhileTracing] {
             hom::HOMMinigameTraceLine* game = Trace();
             if (!game || game->IsDrawing())

@@ -113,8 +113,8 @@ TEST_F(WyrLoadingTest, TheDemosDesignTablesAreReadWhenLoadingIsDone)
     EXPECT_FALSE(capture.Contains("Room enter keyword")) << capture.All();
     // The tables built at start-up hold the demo's records.
     EXPECT_EQ(hom::ChapterData::Get().Chapters().size(), 3u);
-    EXPECT_EQ(hom::ItemSoundData::Get().Records().Count(), 12u)
-        << "six records, a run of three and three generic sounds";
+    EXPECT_EQ(hom::ItemSoundData::Get().Records().Count(), 14u)
+        << "eight records, a run of three and three generic sounds";
     EXPECT_NE(hom::LayoutItemLinkData::Get().Find("shelf", "study"), nullptr);
     EXPECT_NE(hom::MinigameTransitionData::Get().Find("chest_search", "chest_lock"), nullptr);
     const hom::EffectInfo* sparkle = hom::EffectData::Get().Find("found_sparkle");
