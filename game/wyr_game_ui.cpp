@@ -17,27 +17,22 @@ void WyrGameUI::Load()
 {
     hom::HOMGameState* state = hom::HOMGameState::GetActive();
     screen_ = state && !state->panels.empty() ? state->panels.front() : nullptr;
-    shownFor_ = -1;
 }
 
 void WyrGameUI::OnEnter()
 {
     Load();
-    ShowProgressButtons();
+    HideProgressButtons();
 }
 
-void WyrGameUI::Update(float /*dt*/)
-{
-    if (shownFor_ != replay)
-        ShowProgressButtons();
-}
+// Whatever shows them meanwhile, they stay hidden through the replay.
+void WyrGameUI::Update(float /*dt*/) { HideProgressButtons(); }
 
-void WyrGameUI::ShowProgressButtons()
+void WyrGameUI::HideProgressButtons()
 {
-    if (!screen_)
+    if (!screen_ || replay == 0)
         return;
-    shownFor_ = replay;
     for (const char* name : kProgressButtons)
-        if (ui::UIWidget* button = screen_->FindChild(name))
-            button->SetVisible(replay == 0);
+        if (ui::UIWidget* button = screen_->FindChild(name); button && button->IsVisible())
+            button->SetVisible(false);
 }

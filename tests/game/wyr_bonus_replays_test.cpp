@@ -4,10 +4,10 @@
 // chapter's story replayed from the cutscene list and the desk's memory
 // game bought and replayed from the minigame list, each replay coming back
 // to the bonus menu and the list it started from. While the memory game
-// is replayed the player's progress is guarded; afterwards every guard is
-// as before and a keyword set meanwhile is gone. Started again, the game
-// keeps the purchases and the balances, and nothing the replays did.
-// Nothing of it logs an error.
+// is replayed the player's progress is guarded and its screen shows no way
+// to the map; afterwards every guard is as before and a keyword set
+// meanwhile is gone. Started again, the game keeps the purchases and the
+// balances, and nothing the replays did. Nothing of it logs an error.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,6 +21,7 @@
 #include "engine/audio/audio_data.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/ui/lists/ui_scroll_list.h"
+#include "game/wyr_game_ui.h"
 #include "hom/bonus/hom_ce_concept_art_ui.h"
 #include "hom/bonus/hom_ce_cutscene_list_ui.h"
 #include "hom/bonus/hom_ce_cutscene_state.h"
@@ -162,11 +163,12 @@ TEST_F(WyrBonusReplaysTest, PurchasesViewsAndReplaysLeaveThePlayersProgressAsItW
     bool heard = false;
     std::string sketchShown, storyPlayed, gamePlayed;
     int32_t markerDuring = -1, markerAfter = -1, displayReplay = -1;
+    bool mapButtonDuring = true;
     {
         Player player;
         ThroughBootToMenu(player);
         AddProfileSteps(player, "Ann");
-        player.Add("the log is watched from here; the player has gems, coins and has seen the first story", [this] {
+        player.Add("the log watched; the player has gems and coins and has seen the story", [this, &guardsBefore] {
             MarkLog();
             HOMGameRMS::Get()->SetKeywords("ceval_gems[5],ceval_coins[2],chapter1_unlocked", false, nullptr, true);
             guardsBefore = Guards();
@@ -187,7 +189,7 @@ TEST_F(WyrBonusReplaysTest, PurchasesViewsAndReplaysLeaveThePlayersProgressAsItW
             if (inView.empty())
                 return false;
             sketchShown = static_cast<const hom::ConceptArtInfo*>(sketchViewer()->list->GetItemData(inView[0]))->name;
-            return true;
+            return sketchShown == "garden_sketch";
         });
         AddPress(player, "the viewer closed", "concept_art_popup_ce", "exit_btn");
         AddShown(player, "the viewer is gone", "concept_art_popup_ce", false);
@@ -251,6 +253,10 @@ TEST_F(WyrBonusReplaysTest, PurchasesViewsAndReplaysLeaveThePlayersProgressAsItW
             gamePlayed = Memory()->data->Name;
             guardsDuring = Guards();
             displayReplay = hom::HOMGameUI::Get() ? hom::HOMGameUI::Get()->replay : -1;
+            const auto* display = dynamic_cast<WyrGameUI*>(hom::HOMGameUI::Get());
+            ui::UIWidget* screen = display ? display->GetScreen() : nullptr;
+            if (const ui::UIWidget* map = screen ? screen->FindChild("map_btn") : nullptr)
+                mapButtonDuring = map->IsVisibleInTree();
             HOMGameRMS::Get()->SetKeywords("replay_marker", false, nullptr, true);
             markerDuring = Level("replay_marker");
             return true;
@@ -281,6 +287,7 @@ TEST_F(WyrBonusReplaysTest, PurchasesViewsAndReplaysLeaveThePlayersProgressAsItW
                                             1, 1};
     EXPECT_EQ(guardsDuring, replaying);
     EXPECT_EQ(displayReplay, 1);
+    EXPECT_FALSE(mapButtonDuring) << "the replay's screen has no way to the map";
     EXPECT_EQ(guardsAfter, guardsBefore);
     EXPECT_EQ(markerDuring, 1) << "the replay sees its own keyword";
     EXPECT_EQ(markerAfter, 0) << "and it is gone with the replay";
