@@ -19,6 +19,8 @@ void WyrCEBonusUI::Install(gameflow::UIState& mainMenu, bool collectorsEdition)
     mainMenu.SetWidgetCallback(kMenuButton, nullptr, &OnMenuButton, ui::kEventLmbRelease);
 }
 
+void WyrCEBonusUI::CreateCutsceneList() { hom::HOMPopupContainer::Get().Register(new WyrCECutsceneListUI); }
+
 void WyrCEBonusUI::OnMenuButton(void*, int32_t, ui::UIWidget*) { hom::HOMPopupContainer::Get().Show(kName, "", nullptr); }
 
 // Coming back from a replay the menu is there at once, under the list.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "hom/bonus/hom_ce_bonus_ui.h"
+#include "hom/bonus/hom_ce_cutscene_list_ui.h"
 
 namespace gameflow {
 class UIState;
@@ -25,7 +26,12 @@ public:
     bool ShowInstantly() override;
     bool HideInstantly() override;
     bool ReopensListAfterReplay() override { return true; }
+    // The game's cutscene list, registered with the popup container.
+    void CreateCutsceneList() override;
 
 private:
     static void OnMenuButton(void* object, int32_t event, ui::UIWidget* widget);
 };
+
+// The game's cutscene list "cutscene_list", as the bonus area's.
+class WyrCECutsceneListUI : public hom::HOMCECutsceneListUI {};

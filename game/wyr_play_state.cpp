@@ -43,6 +43,7 @@ void OpenWidgetsDemo(uintptr_t, uintptr_t)
 
 WyrPlayState::WyrPlayState(camera::FbCamera* camera) : HOMGameState(kName, camera, kScreenFile)
 {
+    hud_ = std::make_unique<WyrGameUI>();
     hom::HOMSysOpt* policy = hom::HOMSysOpt::Get();
     if (ui::UIWidget* button = policy ? FindWidget(policy->GetHintButtonName()) : nullptr)
         button->SetEventCallback<&WyrPlayState::OnHintButton>(ui::kEventLmbRelease, this);

@@ -4,8 +4,10 @@
 // profile's current room, the hall for a new profile. Its screen holds the
 // inventory bar and the hint button.
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "game/wyr_game_ui.h"
 #include "hom/game_state/hom_game_state.h"
 
 class WyrPlayState : public hom::HOMGameState {
@@ -43,6 +45,9 @@ public:
     void AddDebugMenu() override;
 
 private:
+    // The game's heads-up display, made with the state.
+    std::unique_ptr<WyrGameUI> hud_;
+
     // The hint button asks the game state's chain of hint sources.
     void OnHintButton(int32_t event, ui::UIWidget* widget);
 };

@@ -7,6 +7,7 @@
 #include "hom/bonus/bonus_content_enumerator.h"
 #include "hom/bonus/hom_ce_concept_art_ui.h"
 #include "hom/bonus/hom_ce_currency.h"
+#include "hom/bonus/hom_ce_minigame_list_ui.h"
 #include "hom/bonus/hom_ce_purchase_ui.h"
 #include "hom/bonus/hom_ce_soundtrack_ui.h"
 #include "hom/bonus/hom_ce_wallpapers_ui.h"
@@ -71,6 +72,7 @@ HOMUIPopup* HOMCEBonusUI::CreateWallpaperViewer() { return new HOMCEWallpaperPop
 HOMUIPopup* HOMCEBonusUI::CreateConceptArtList() { return new HOMCEConceptArtUI; }
 HOMUIPopup* HOMCEBonusUI::CreateConceptArtViewer() { return new HOMCEConceptArtPopupUI; }
 HOMUIPopup* HOMCEBonusUI::CreateSoundtrackPlayer() { return new HOMCESoundtrackUI; }
+HOMUIPopup* HOMCEBonusUI::CreateMinigameList() { return new HOMCEMinigameListUI; }
 HOMUIPopup* HOMCEBonusUI::CreatePurchasePopup() { return new HOMCEPurchaseUI; }
 
 bool HOMCEBonusUI::OnShow(const std::string& /*text*/, void* /*object*/)

@@ -38,7 +38,7 @@ public:
     virtual HOMUIPopup* CreateConceptArtList();
     virtual HOMUIPopup* CreateConceptArtViewer();
     virtual HOMUIPopup* CreateSoundtrackPlayer();
-    virtual HOMUIPopup* CreateMinigameList() { return nullptr; }
+    virtual HOMUIPopup* CreateMinigameList();
     virtual HOMUIPopup* CreatePurchasePopup();
     // The game registers its cutscene list here.
     virtual void CreateCutsceneList() {}

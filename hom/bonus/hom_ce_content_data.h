@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/num/notify_event.h"
 #include "engine/num/param_set.h"
 #include "engine/script/state_data_abstract.h"
 
@@ -164,11 +165,19 @@ public:
     ~CutsceneData() override;
 
     int32_t Count() const { return static_cast<int32_t>(Records().Count()); }
-    // "Reload scripts": reads the file again in place of the records.
-    void Reload() { Build(); }
+    // "Reload scripts": reads the file again in place of the records;
+    // reloading fires first, while the old records still live, so that
+    // whoever points at them lets go.
+    void Reload()
+    {
+        reloading.Notify(this);
+        Build();
+    }
     // Unlock when set, else the keyword <name before "[">_unlocked; false
     // without an entry or a save store.
     static bool IsUnlocked(const CutsceneInfo* info);
+
+    num::NotifyEvent<CutsceneData> reloading;
 
 protected:
     void LoadData() override;

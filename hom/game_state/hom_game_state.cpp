@@ -9,6 +9,7 @@
 #include "engine/res/res_man.h"
 #include "engine/util/log.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
+#include "hom/game_state/hom_game_ui.h"
 #include "hom/game_state/hom_touch_scroll.h"
 #include "hom/save/save_pace.h"
 #include "hom/sys_opt/hom_sys_opt.h"
@@ -155,6 +156,8 @@ void HOMGameState::OnEnter()
     }
     if (ResumesTutorialOnEnter())
         ResumeTutorial();
+    if (HOMGameUI* hud = IsPlayState() ? HOMGameUI::Get() : nullptr)
+        hud->OnEnter();
     enteredEvent.Notify(this);
     UIState::OnEnter();
     if (ReleasesResources() && !ReleasesOnExit())
@@ -201,6 +204,8 @@ void HOMGameState::OnExit()
     scale = 1.0f;
     scene.CommitTemporaryKeywords();
     overlays.ResetBars();
+    if (HOMGameUI* hud = IsPlayState() ? HOMGameUI::Get() : nullptr)
+        hud->OnExit();
     exitingEvent.Notify(this);
     if (ReleasesResources() && ReleasesOnExit())
         ReleaseUnusedResources();
@@ -236,6 +241,8 @@ void HOMGameState::Tick(float dt)
         position = touch->position;
     }
 
+    if (HOMGameUI* hud = IsPlayState() ? HOMGameUI::Get() : nullptr)
+        hud->Update(dt);
     const ModeResult result = TickMode(dt);
     if (result == ModeResult::EndTick)
         return;

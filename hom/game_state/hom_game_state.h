@@ -120,6 +120,8 @@ public:
     virtual bool TicksAchievements() { return true; }
     virtual bool CanSave();
     virtual bool UsesCutsceneBars() { return true; }
+    // A play state: the heads-up display (HOMGameUI) follows its enter,
+    // frames and exit.
     virtual bool IsPlayState() { return false; }
     virtual bool TicksWhenInactive() { return true; }
     virtual bool ReleasesResources() { return false; }

@@ -19,6 +19,7 @@ namespace hom {
 
 bool HOMInventory::s_locked = false;
 bool HOMInventory::s_barShown = true;
+bool HOMInventory::s_countShown = true;
 
 // --- Entries ---------------------------------------------------------------------------
 

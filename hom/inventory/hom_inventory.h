@@ -72,6 +72,9 @@ class HOMInventory : public SubgameBlock {
 public:
     static bool s_locked;
     static bool s_barShown;
+    // Whether the slots show their items' counts (off while a bonus
+    // minigame is replayed).
+    static bool s_countShown;
     static constexpr uint32_t kRecordTag = 0x494E5601u;
     static constexpr uint32_t kTextTag = 0x49564C00u;
     static constexpr const char* kUnknownItem = "_UNKNOWN_ITEM";
@@ -158,6 +161,8 @@ public:
     bool ShowsItem(const std::string& name);
     const InteractiveItemVariant* GetInteractionAt(const InventoryEntry* entry, const math::Vec2& point);
     void SetBarShown(bool shown);
+    // The slots are filled again at the next tick.
+    void SetCountShown(bool shown);
     void AddChild(HOMInventory* child);
     void RemoveChild(HOMInventory* child);
     void SetActiveChild(HOMInventory* child);

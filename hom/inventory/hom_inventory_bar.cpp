@@ -239,6 +239,14 @@ void HOMInventory::SetBarShown(bool shownNow)
     GetRoot()->dirty_ = true;
 }
 
+void HOMInventory::SetCountShown(bool shownNow)
+{
+    if (shownNow == s_countShown)
+        return;
+    s_countShown = shownNow;
+    GetRoot()->dirty_ = true;
+}
+
 // --- Scrolling ---------------------------------------------------------------------------------
 
 bool HOMInventory::CanScroll(int32_t direction)

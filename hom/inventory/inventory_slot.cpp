@@ -148,7 +148,7 @@ void InventorySlot::ShowItem(const InventoryEntry& shown, int32_t count)
         }
         quantityWidget->SetText(text);
         quantityWidget->SetTextColorARGB(colour);
-        quantityWidget->SetVisible(visible);
+        quantityWidget->SetVisible(visible && HOMInventory::s_countShown);
     }
     if (iconWidget) {
         std::string icon;

@@ -1,5 +1,7 @@
 #include "hom/overlays/hom_popup_container.h"
 
+#include <algorithm>
+
 #include "engine/app/game_application.h"
 #include "engine/gameflow/popups/ui_popup.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
@@ -132,13 +134,15 @@ void HOMUIPopup::OnPanelSettled(void* self, int32_t, ui::UIWidget* widget)
 
 HOMPopupContainer& HOMPopupContainer::Get()
 {
-    static HOMPopupContainer* container = [] {
-        if (GameApp* app = GameApp::Get())
-            app->AddShutdownCallback(&ClearAtShutdown, true);
-        static HOMPopupContainer made;
-        return &made;
-    }();
-    return *container;
+    static HOMPopupContainer made;
+    // Every application empties it as it shuts down, not only the first
+    // one: a process may run the game more than once, and the next run must
+    // not meet the popups of a run that is gone.
+    GameApp* app = GameApp::Get();
+    if (app && std::none_of(app->shutdownCallbacks.begin(), app->shutdownCallbacks.end(),
+                            [](const GameApp::ShutdownEntry& entry) { return entry.function == &ClearAtShutdown; }))
+        app->AddShutdownCallback(&ClearAtShutdown, true);
+    return made;
 }
 
 void HOMPopupContainer::ClearAtShutdown() { Get().Clear(); }

@@ -1,0 +1,38 @@
+#pragma once
+// The game state that replays a bonus cutscene: entered with the story's
+// name as its pending room, it plays that story, then goes back to the
+// state it came from (through a fade) and shows the bonus menu, which
+// reopens the cutscene list. The first one constructed is the replay state
+// the cutscene list uses. Main thread only.
+#include <string>
+
+#include "hom/game_state/hom_cutscene_state.h"
+
+namespace hom {
+
+class HOMCECutsceneState : public HOMCutsceneState {
+public:
+    static constexpr const char* kStateName = "ce_cutscene";
+    static constexpr const char* kLayout = "ui/ce_cutscene.ui";
+    static constexpr const char* kTransition = "fade";
+
+    // The replay state the cutscene list uses; null before one is made.
+    static HOMCECutsceneState* Registered();
+
+    HOMCECutsceneState(const std::string& stateName, camera::FbCamera* camera, const std::string& file);
+    ~HOMCECutsceneState() override;
+
+    std::string GetName() const override { return stateName; }
+    void OnEnter() override;
+    void OnExit() override;
+    std::string GetStateTransitionName() override { return kTransition; }
+    void OnCutsceneFinished() override { ReturnToPrevious(); }
+
+    // Asks for the state the replay came from; nothing when none is known.
+    virtual void ReturnToPrevious();
+    virtual bool ReturnsToBonusMenu() { return true; }
+
+    std::string returnState;
+};
+
+} // namespace hom

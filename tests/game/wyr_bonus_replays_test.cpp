@@ -1,0 +1,312 @@
+// The collector's edition's extras as a player uses them, by clicks from
+// the main menu: the garden's sketch bought with the gems the player has
+// and viewed, the waltz played (the capture device hears it), the first
+// chapter's story replayed from the cutscene list and the desk's memory
+// game bought and replayed from the minigame list, each replay coming back
+// to the bonus menu and the list it started from. While the memory game
+// is replayed the player's progress is guarded and its screen shows no way
+// to the map; afterwards every guard is as before and a keyword set
+// meanwhile is gone. Started again, the game keeps the purchases and the
+// balances, and nothing the replays did. Nothing of it logs an error.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/achievements.h"
+#include "engine/app/game_application.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_data.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/ui/lists/ui_scroll_list.h"
+#include "game/wyr_game_ui.h"
+#include "hom/bonus/hom_ce_concept_art_ui.h"
+#include "hom/bonus/hom_ce_cutscene_list_ui.h"
+#include "hom/bonus/hom_ce_cutscene_state.h"
+#include "hom/bonus/hom_ce_minigame_list_ui.h"
+#include "hom/bonus/hom_ce_minigame_state.h"
+#include "hom/bonus/hom_ce_soundtrack_ui.h"
+#include "hom/game_state/hom_game_ui.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/items/item_save_data.h"
+#include "hom/minigames/save/hom_minigame_save_data.h"
+#include "hom/overlays/hom_popup_container.h"
+#include "hom/stories/hom_story.h"
+#include "hom/stories/hom_story_summary.h"
+#include "platform/bass/bass.h"
+#include "tests/game/game_run.h"
+#include "tests/game/program_folder.h"
+#include "tests/game/steps/capture_hearing.h"
+#include "tests/game/steps/desk_memory_steps.h"
+
+namespace {
+
+using namespace gametest;
+namespace fs = std::filesystem;
+
+template <typename Popup> Popup* Viewer(const char* name)
+{
+    return dynamic_cast<Popup*>(hom::HOMPopupContainer::Get().Find(name));
+}
+
+std::string CurrentTrack()
+{
+    const audio::AudioManager& layer = audio::AudioManager::Get();
+    return layer.GetDatabase() && layer.IsMusicPlaying() ? layer.GetDatabase()->GetMusicName(layer.GetCurrentMusic())
+                                                         : std::string();
+}
+
+int32_t Level(const char* keyword) { return HOMGameRMS::Get()->GetKeywordLevel(keyword); }
+
+// The progress guards as they read now.
+std::vector<int32_t> Guards()
+{
+    const Achievements* achievements = GameApp::Get() ? GameApp::Get()->achievements.get() : nullptr;
+    return {HOMGameRMS::Get()->GetKeywordMode(),
+            hom::HOMItemSaveData::Current().GetMode(),
+            hom::HOMInventory::s_locked,
+            hom::HOMInventory::s_countShown,
+            achievements ? achievements->suspended : -1,
+            hom::HOMMinigameSaveData::Instance().disabled};
+}
+
+class WyrBonusReplaysTest : public GameRunTest {
+protected:
+    WyrBonusReplaysTest() { bass::SetCaptureDefault(true); }
+    ~WyrBonusReplaysTest() override { bass::SetCaptureDefault(false); }
+
+    static ui::UIWidget* ChildOf(const char* popup, const char* child)
+    {
+        ui::UIWidget* panel = Widget(popup);
+        return panel ? panel->FindChild(child) : nullptr;
+    }
+    // A button of a shown popup clicked once the screen is at rest.
+    static void AddPress(Player& player, const std::string& what, const char* popup, const char* button)
+    {
+        player.Add(what, [&player, popup, button] {
+            ui::UIWidget* widget = ChildOf(popup, button);
+            if (!Shown(popup) || !Settled() || !widget || !widget->IsVisibleInTree())
+                return false;
+            player.Click(widget);
+            return true;
+        });
+    }
+    static void AddShown(Player& player, const std::string& what, const char* popup, bool shown)
+    {
+        player.Add(what, [popup, shown] { return Shown(popup) == shown && Settled(); });
+    }
+    // The part of the row of a list clicked.
+    static void AddRowPress(Player& player, const std::string& what, std::function<ui::UIScrollList*()> list,
+                            int32_t row, const char* part)
+    {
+        player.Add(what, [&player, list, row, part] {
+            ui::UIScrollList* shown = list();
+            ui::UIWidget* slot = shown ? shown->GetItemWidget(row) : nullptr;
+            ui::UIWidget* target = slot && part ? slot->FindChild(part) : slot;
+            if (!target || !target->IsVisibleInTree() || !Settled())
+                return false;
+            player.Click(target);
+            return true;
+        });
+    }
+    static void AddOpenMenu(Player& player)
+    {
+        player.Add("the main menu's extras button pressed", [&player] {
+            if (!OnMenu() || !Shown("BONUS"))
+                return false;
+            player.Click(Widget("BONUS"));
+            return true;
+        });
+        AddShown(player, "the bonus menu shows", "bonus_ce", true);
+    }
+    static void AddBuy(Player& player, const std::string& what)
+    {
+        AddShown(player, what + ": the offer shows", "purchase_ce_popup", true);
+        AddPress(player, what + ": bought", "purchase_ce_popup", "purchase_button");
+        AddShown(player, what + ": the offer is gone", "purchase_ce_popup", false);
+    }
+    // Back from a replay: the menu's state, the bonus menu and the list.
+    static void AddBackOn(Player& player, const std::string& what, const char* list)
+    {
+        player.Add(what, [list] {
+            return OnMenu() && Shown("bonus_ce") && Shown(list) && !Flow().IsChanging();
+        });
+    }
+
+    void MakeCollectorsFolder(testkit::TempDir& made, testkit::TempDir& folder)
+    {
+        ASSERT_TRUE(made.WriteFile("ce/ce/readme.txt", "the collector's edition"));
+        ASSERT_TRUE(PackWithArcTool(made.Join("ce"), made.Join("ce_wy.arc")));
+        const fs::path program = folder.Join("program");
+        fs::create_directories(program);
+        LinkTree(QUILLFEN_BIN_DIR, program, {"ce_wy.arc"});
+        fs::copy_file(made.Join("ce_wy.arc"), program / "ce_wy.arc");
+    }
+};
+
+TEST_F(WyrBonusReplaysTest, PurchasesViewsAndReplaysLeaveThePlayersProgressAsItWas)
+{
+    testkit::TempDir made;
+    testkit::TempDir folder;
+    MakeCollectorsFolder(made, folder);
+    testkit::WorkingFolder inProgram(folder.Join("program"));
+
+    auto sketches = [] { return Viewer<hom::HOMCEConceptArtUI>(hom::HOMCEConceptArtUI::kName); };
+    auto sketchViewer = [] { return Viewer<hom::HOMCEConceptArtPopupUI>(hom::HOMCEConceptArtUI::kViewerName); };
+    auto music = [] { return Viewer<hom::HOMCESoundtrackUI>(hom::HOMCESoundtrackUI::kName); };
+    auto scenes = [] { return Viewer<hom::HOMCECutsceneListUI>(hom::HOMCECutsceneListUI::kName); };
+    auto games = [] { return Viewer<hom::HOMCEMinigameListUI>(hom::HOMCEMinigameListUI::kName); };
+
+    std::vector<int32_t> guardsBefore, guardsDuring, guardsAfter;
+    bool heard = false;
+    std::string sketchShown, storyPlayed, gamePlayed;
+    int32_t markerDuring = -1, markerAfter = -1, displayReplay = -1;
+    bool mapButtonDuring = true;
+    {
+        Player player;
+        ThroughBootToMenu(player);
+        AddProfileSteps(player, "Ann");
+        player.Add("the log watched; the player has gems and coins and has seen the story", [this, &guardsBefore] {
+            MarkLog();
+            HOMGameRMS::Get()->SetKeywords("ceval_gems[5],ceval_coins[2],chapter1_unlocked", false, nullptr, true);
+            guardsBefore = Guards();
+            return true;
+        });
+        AddOpenMenu(player);
+
+        // The garden's sketch, for five gems.
+        AddPress(player, "the concept art button", "bonus_ce", "conceptart_btn");
+        AddShown(player, "the sketches show", "concept_art_ce", true);
+        AddRowPress(player, "the garden's sketch picked", [&] { return sketches()->list; }, 1, nullptr);
+        AddBuy(player, "the sketch");
+        AddRowPress(player, "the garden's sketch picked again", [&] { return sketches()->list; }, 1, nullptr);
+        player.Add("the viewer shows it", [&] {
+            std::vector<int32_t> inView;
+            if (Shown("concept_art_popup_ce") && Settled())
+                sketchViewer()->list->GetVisibleIndices(inView, true);
+            if (inView.empty())
+                return false;
+            sketchShown = static_cast<const hom::ConceptArtInfo*>(sketchViewer()->list->GetItemData(inView[0]))->name;
+            return sketchShown == "garden_sketch";
+        });
+        AddPress(player, "the viewer closed", "concept_art_popup_ce", "exit_btn");
+        AddShown(player, "the viewer is gone", "concept_art_popup_ce", false);
+        AddPress(player, "the sketches closed", "concept_art_ce", "exit_btn");
+        AddShown(player, "the sketches are gone", "concept_art_ce", false);
+
+        // A piece of the soundtrack.
+        AddPress(player, "the soundtrack button", "bonus_ce", "soundtrack_btn");
+        AddShown(player, "the soundtrack shows", "soundtrack_ce", true);
+        AddRowPress(player, "the waltz's play button", [&] { return music()->list; }, 3, "soundtrack_play");
+        player.Add("the waltz plays and is heard", [&] {
+            if (CurrentTrack() != "lamplighter_waltz")
+                return false;
+            Hear(1.0 / 30);
+            heard = audio::AudioManager::Get().GetAudio().GetMusicPosition() > 0.0f;
+            return heard;
+        });
+        AddPress(player, "the soundtrack closed", "soundtrack_ce", "exit_btn");
+        AddShown(player, "the soundtrack is gone", "soundtrack_ce", false);
+
+        // The first chapter's story replayed.
+        AddPress(player, "the cutscene button", "bonus_ce", "cutscene_btn");
+        AddShown(player, "the cutscenes show", "cutscene_list", true);
+        AddRowPress(player, "the story picked", [&] { return scenes()->list; }, 0, nullptr);
+        player.Add("the story plays in the replay state", [&] {
+            const hom::HOMStory* story = hom::HOMStory::Find();
+            if (Flow().GetCurrentStateName() != hom::HOMCECutsceneState::kStateName || !story || !story->IsActive() ||
+                !story->skipButton || !story->skipButton->IsVisibleInTree() || !Settled())
+                return false;
+            storyPlayed = story->storyName;
+            player.Click(story->skipButton);
+            return true;
+        });
+        player.Add("the skipped story's summary closed, if it shows", [&player] {
+            auto* summary = dynamic_cast<hom::HOMStorySummary*>(hom::HOMPopupContainer::Get().Find("story_summary"));
+            if (summary && summary->open && summary->closeButton && summary->closeButton->IsVisibleInTree() &&
+                Settled()) {
+                player.Click(summary->closeButton);
+                return true;
+            }
+            return Flow().GetCurrentStateName() != hom::HOMCECutsceneState::kStateName;
+        });
+        AddBackOn(player, "back on the bonus menu and the cutscene list", "cutscene_list");
+        AddPress(player, "the cutscenes closed", "cutscene_list", "cancel_btn");
+        AddShown(player, "the cutscenes are gone", "cutscene_list", false);
+
+        // The desk's memory game, bought with coins and replayed.
+        AddPress(player, "the minigame button", "bonus_ce", "minigame_btn");
+        AddShown(player, "the minigames show", "minigame_list", true);
+        player.Add("the memory game's row", [&] {
+            return games()->list && games()->list->ItemCount() == 2 && games()->list->GetItemWidget(1);
+        });
+        AddRowPress(player, "the memory game picked", [&] { return games()->list; }, 1, nullptr);
+        AddBuy(player, "the memory game");
+        AddRowPress(player, "the memory game picked again", [&] { return games()->list; }, 1, nullptr);
+        player.Add("the memory game replays; a keyword is set meanwhile", [&] {
+            const ui::UIWidget* back = DeskPanelChild("minigame_close");
+            if (Flow().GetCurrentStateName() != hom::HOMCEMinigameState::kStateName || !Memory() || !back ||
+                !back->IsVisibleInTree() || !Settled())
+                return false;
+            gamePlayed = Memory()->data->Name;
+            guardsDuring = Guards();
+            displayReplay = hom::HOMGameUI::Get() ? hom::HOMGameUI::Get()->replay : -1;
+            const auto* display = dynamic_cast<WyrGameUI*>(hom::HOMGameUI::Get());
+            ui::UIWidget* screen = display ? display->GetScreen() : nullptr;
+            if (const ui::UIWidget* map = screen ? screen->FindChild("map_btn") : nullptr)
+                mapButtonDuring = map->IsVisibleInTree();
+            HOMGameRMS::Get()->SetKeywords("replay_marker", false, nullptr, true);
+            markerDuring = Level("replay_marker");
+            return true;
+        });
+        player.Add("the game's back button clicked", [&player] {
+            const ui::UIWidget* back = DeskPanelChild("minigame_close");
+            if (!back || !back->IsVisibleInTree())
+                return false;
+            player.Click(CentreX(back), CentreY(back));
+            return true;
+        });
+        AddBackOn(player, "back on the bonus menu and the minigame list", "minigame_list");
+        player.Add("the guards read as before", [&] {
+            guardsAfter = Guards();
+            markerAfter = Level("replay_marker");
+            return true;
+        });
+        player.AddQuit();
+        const std::vector<testkit::LogCapture::Line> lines = PlayLogged(player);
+        EXPECT_EQ(TextsAt(lines, {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
+    }
+
+    EXPECT_EQ(sketchShown, "garden_sketch");
+    EXPECT_TRUE(heard) << "the capture device played the waltz";
+    EXPECT_EQ(storyPlayed, "chapter1");
+    EXPECT_EQ(gamePlayed, "desk_memory");
+    const std::vector<int32_t> replaying = {HOMGameRMS::kReplayKeywordMode, hom::HOMItemSaveData::kSuspended, 1, 0,
+                                            1, 1};
+    EXPECT_EQ(guardsDuring, replaying);
+    EXPECT_EQ(displayReplay, 1);
+    EXPECT_FALSE(mapButtonDuring) << "the replay's screen has no way to the map";
+    EXPECT_EQ(guardsAfter, guardsBefore);
+    EXPECT_EQ(markerDuring, 1) << "the replay sees its own keyword";
+    EXPECT_EQ(markerAfter, 0) << "and it is gone with the replay";
+
+    // Started again: the purchases and the balances are kept, and nothing
+    // the replays did.
+    std::vector<int32_t> kept;
+    {
+        Player player;
+        ThroughBootToMenu(player);
+        player.Add("the keywords read", [&] {
+            kept = {Level("bought_garden_sketch"), Level("bought_desk_memory"), Level("ceval_gems"),
+                    Level("ceval_coins"), Level("chapter1_unlocked"), Level("replay_marker")};
+            return true;
+        });
+        player.AddQuit();
+        EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
+    }
+    EXPECT_EQ(kept, (std::vector<int32_t>{1, 1, 0, 0, 1, 0}));
+}
+
+} // namespace
