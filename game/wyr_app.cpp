@@ -41,7 +41,10 @@
 #include "game/wyr_loading_state.h"
 #include "game/wyr_map_state.h"
 #include "game/wyr_play_state.h"
+#include "game/wyr_replay_states.h"
 #include "game/wyr_story_state.h"
+#include "hom/bonus/hom_ce_cutscene_state.h"
+#include "hom/bonus/hom_ce_minigame_state.h"
 #include "hom/guide/hom_help_ui.h"
 #include "hom/journal/hom_journal_ui.h"
 #include "hom/overlays/hom_popup_manager.h"
@@ -266,6 +269,9 @@ const StateRow kStateRows[] = {
     {WyrApp::kCreditsState, &MakeCredits, nullptr},
     {WyrApp::kStoryState, &MakeStory, nullptr},
     {WyrApp::kWidgetsState, &MakeWidgets, &WireWidgets},
+    // The bonus area's replays of a cutscene and of a minigame.
+    {hom::HOMCECutsceneState::kStateName, &MakeCECutsceneState, nullptr},
+    {hom::HOMCEMinigameState::kStateName, &MakeCEMinigameState, nullptr},
 };
 
 } // namespace
