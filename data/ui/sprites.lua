@@ -174,4 +174,8 @@ Sprites = {
     { Name = "gallery_cards/c004_013", ImageFile = "gallery_cards/c004_013.png", SpriteC = 1 },
     -- The first chapter's summary picture: the study.
     { Name = "summary_study", ImageFile = "ui/summary_study.png", SpriteC = 1 },
+    -- The achievements screen's icons of achievements not yet earned (the
+    -- profile variables' piece).
+    { Name = "ui/icon_star.png_locked", ImageFile = "ui/icon_star_locked.png", SpriteC = 1 },
+    { Name = "ui/icon_ok.png_locked", ImageFile = "ui/icon_ok_locked.png", SpriteC = 1 },
 }
