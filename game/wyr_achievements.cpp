@@ -84,10 +84,11 @@ void WyrAchievements::ShowEntry(const AchievementInfo* achievement)
     }
 }
 
-const AchievementInfo* WyrAchievements::EntryUnderPointer()
+// The rows show the achievements that may be shown, from the scroll offset on.
+AchievementInfo* WyrAchievements::EntryUnderPointer()
 {
     const math::Vec2 pointer = ui::UIManager::Get().mousePos;
-    std::vector<const AchievementInfo*> visible;
+    std::vector<AchievementInfo*> visible;
     const AchievementData& table = Table();
     for (int32_t id = 0; id < table.Count(); ++id)
         if (AchievementInfo* achievement = table.GetAt(id); IsVisible(achievement))
@@ -110,11 +111,11 @@ void WyrAchievements::UpdateHover()
         BindPanel();
     if (!panel->IsVisibleInTree() || panel->HasMoversInTree())
         return;
-    const AchievementInfo* entry = EntryUnderPointer();
+    AchievementInfo* entry = EntryUnderPointer();
     if (entry == hovered)
         return;
     hovered = entry;
-    ShowEntry(entry && IsVisible(const_cast<AchievementInfo*>(entry)) ? entry : nullptr);
+    ShowEntry(entry);
 }
 
 void WyrAchievements::ShowPopup()

@@ -47,7 +47,7 @@ public:
     ui::UIWidget* descText = nullptr;
     ui::UIWidget* progressText = nullptr;
     ui::UIProgress* progressBar = nullptr;
-    const AchievementInfo* hovered = nullptr;
+    AchievementInfo* hovered = nullptr;
     int32_t tutorialCountdown = 0;
 
 private:
@@ -57,6 +57,6 @@ private:
     void ShowEntry(const AchievementInfo* achievement);
     void UpdateTutorial();
     // The achievement shown in the fixed row under the pointer, or null.
-    const AchievementInfo* EntryUnderPointer();
+    AchievementInfo* EntryUnderPointer();
     static hom::HOMGameState* ActiveGameState();
 };

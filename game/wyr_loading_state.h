@@ -1,10 +1,11 @@
 #pragma once
 // The game's loading screen: the engine's loading state, with the bar
 // measured against the units the last start counted (53 on the first
-// start) and the preload counter ticking each second. Its text panel
-// ("panel_loadingtext") slides up and its bar panel ("panel_loadingbar")
-// down once loading is complete; when both are out of sight the main menu
-// follows directly. Either panel may be missing from the layout.
+// start) and the screen fading in over a second as preloading begins. Its
+// text panel ("panel_loadingtext") slides up and its bar panel
+// ("panel_loadingbar") down once loading is complete; when both are out of
+// sight the main menu follows directly. Either panel may be missing from
+// the layout.
 #include <memory>
 
 #include "engine/gameflow/loading/loading_state.h"
