@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/app/achievements.h"
+#include "engine/app/achievements.h"
 #include "engine/app/cursor_link.h"
 #include "engine/app/game_settings.h"
 #include "engine/app/language_functions.h"
@@ -33,9 +34,11 @@
 #include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
+#include "game/wyr_achievements.h"
 #include "game/wyr_credit_state.h"
 #include "game/wyr_entry.h"
 #include "game/wyr_game_rms.h"
+#include "game/wyr_game_settings.h"
 #include "game/wyr_guide.h"
 #include "game/wyr_journal_ui.h"
 #include "game/wyr_loading_state.h"
@@ -56,10 +59,6 @@ namespace {
 
 constexpr uint16_t kArchivePriority = 1;
 constexpr const char* kLanguageArchiveExtension = ".arc";
-// The save store's variables that hold one run's counts: cleared at every
-// start in every profile.
-constexpr int32_t kFirstRunVariable = 25;
-constexpr int32_t kLastRunVariable = 28;
 constexpr uint32_t kDefaultFontSize = 12;
 constexpr int32_t kDeveloperFontWeight = 500;
 // The main menu's buttons the game cannot do without.
@@ -120,9 +119,12 @@ bool WyrApp::MountArchives()
     return true;
 }
 
-std::unique_ptr<Achievements> WyrApp::CreateAchievements() { return GameApp::CreateAchievements(); }
+std::unique_ptr<Achievements> WyrApp::CreateAchievements()
+{
+    return rms ? std::make_unique<WyrAchievements>(*rms) : nullptr;
+}
 
-std::unique_ptr<GameSettings> WyrApp::CreateSettings() { return GameApp::CreateSettings(); }
+std::unique_ptr<GameSettings> WyrApp::CreateSettings() { return std::make_unique<WyrGameSettings>(); }
 
 // The walk through every room is a developer tool the game does not have
 // yet: a start of the test does nothing.
@@ -131,12 +133,8 @@ std::unique_ptr<app::AutomatedTest> WyrApp::CreateTest(const std::string& /*argu
 void WyrApp::LoadConfig(const std::string& path)
 {
     GameApp::LoadConfig(path);
-    if (!rms)
-        return;
-    for (int32_t slot = 0; slot < rms->GetProfileCount(); ++slot)
-        if (GameRMSProfile* profile = rms->GetProfile(slot))
-            for (int32_t variable = kFirstRunVariable; variable <= kLastRunVariable; ++variable)
-                profile->SetIntVar(variable, 0);
+    if (rms)
+        WyrGameRMS::ClearRunVariables(*rms);
 }
 
 void WyrApp::ReportDamagedFile(const std::string& file)
@@ -337,8 +335,13 @@ bool WyrApp::Tick()
             linksOpen_ = gameflow::UIGameLink::Get().Update(util::FrameTimer::Instance().SmoothedDelta());
         // The hidden-object layer's popups tick with its game states; the
         // bonus area's, opened from the main menu, tick here there.
-        if (gameflow::GameFlowManager::Get().GetCurrentStateName() == kMainMenuState)
+        if (gameflow::GameFlowManager::Get().GetCurrentStateName() == kMainMenuState) {
             HOMPopupManager::Get().TickUIPopups(util::FrameTimer::Instance().SmoothedDelta());
+            // The hidden-object states tick the achievements; the menu's
+            // achievements screen needs them ticked here.
+            if (achievements)
+                achievements->Tick(util::FrameTimer::Instance().SmoothedDelta());
+        }
     }
     const bool running = GameApp::Tick();
     // The audio manager's frame: queued sounds start, loops that ended start

@@ -10,8 +10,6 @@
 class WyrFlexUISkipModule : public hom::HOMFlexUISkipModule {
 public:
     static constexpr const char* kKey = "skip";
-    // The charge time when the constants name none.
-    static constexpr float kDefaultChargeTime = 15.0f;
 
     // Puts the key in the flex module factory, over any earlier entry.
     static void Register();
@@ -23,7 +21,4 @@ public:
     // "SKIP_TIMER" with the difficulty's suffix; a second in developer mode.
     float GetChargeTime() override;
     bool CanSkip() override;
-
-    // "_EASY", "_MEDIUM" or "_HARD", by the save store's difficulty.
-    static std::string DifficultySuffix();
 };

@@ -1,9 +1,28 @@
 #include "game/wyr_game_rms.h"
 
+#include "game/wyr_map_areas.h"
+#include "hom/map/hom_map_data.h"
+
+int32_t WyrGameRMS::CurrentDifficulty()
+{
+    const HOMGameRMS* store = HOMGameRMS::Get();
+    return store ? store->GetIntVar(kDifficultyVariable) : kEasyDifficulty;
+}
+
+void WyrGameRMS::ClearRunVariables(GameRMS& store)
+{
+    for (int32_t slot = 0; slot < kMaxProfiles; ++slot)
+        if (GameRMSProfile* profile = store.GetProfile(slot))
+            for (int32_t variable = kFirstRunVariable; variable <= kLastRunVariable; ++variable)
+                profile->SetIntVar(variable, 0);
+}
+
 bool WyrGameRMS::OnProfileAdded(int32_t index)
 {
     if (!HOMGameRMS::OnProfileAdded(index))
         return false;
+    if (const hom::MapAreaInfo* first = hom::HOMMapAreaData::Get().FirstArea())
+        WyrMapAreas::SetAreaState(first->Name, true, true);
     Save();
     return true;
 }

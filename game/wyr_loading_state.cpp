@@ -1,13 +1,74 @@
 #include "game/wyr_loading_state.h"
 
 #include "engine/gameflow/game_flow_manager.h"
+#include "engine/ui/movers/ui_sliding_panel.h"
+#include "engine/ui/ui_widget.h"
 #include "game/wyr_app.h"
+
+namespace {
+
+constexpr int32_t kSlideUp = 0;
+constexpr int32_t kSlideDown = 1;
+
+bool Moving(const ui::UIStdSlidingPanel* panel)
+{
+    return panel && (panel->GetState() == ui::UIGenSlidingPanel::kSlidingIn ||
+                     panel->GetState() == ui::UIGenSlidingPanel::kSlidingOut);
+}
+
+} // namespace
+
+WyrLoadingState::WyrLoadingState(camera::FbCamera* camera) : LoadingState(camera) {}
+
+WyrLoadingState::~WyrLoadingState() = default;
+
+std::unique_ptr<ui::UIStdSlidingPanel> WyrLoadingState::AttachPanel(const char* name, int32_t side)
+{
+    ui::UIWidget* widget = loadingPanel->FindChild(name);
+    if (!widget)
+        return nullptr;
+    auto panel = std::make_unique<ui::UIStdSlidingPanel>();
+    if (!panel->Setup(widget, side, 0.0f, kSlideTime))
+        return nullptr;
+    panel->Finish(true);
+    return panel;
+}
+
+void WyrLoadingState::SetupUI()
+{
+    LoadingState::SetupUI();
+    textPanel_.reset();
+    barPanel_.reset();
+    if (!loadingPanel)
+        return;
+    textPanel_ = AttachPanel(kTextPanel, kSlideUp);
+    barPanel_ = AttachPanel(kBarPanel, kSlideDown);
+}
+
+void WyrLoadingState::OnLoadingComplete()
+{
+    LoadingState::OnLoadingComplete();
+    if (textPanel_)
+        textPanel_->SlideOut();
+    if (barPanel_)
+        barPanel_->SlideOut();
+}
 
 void WyrLoadingState::Tick(float dt)
 {
-    gameflow::LoadingState::Tick(dt);
+    LoadingState::Tick(dt);
     if (phase < 6 || handedOver_)
         return;
+    if (textPanel_)
+        textPanel_->Tick(dt);
+    const bool textMoving = Moving(textPanel_.get());
+    if (barPanel_)
+        barPanel_->Tick(dt);
+    if (Moving(barPanel_.get()) || textMoving)
+        return;
+    textPanel_.reset();
+    barPanel_.reset();
     handedOver_ = true;
-    gameflow::GameFlowManager::Get().ChangeState("fade", WyrApp::kMainMenuState, "", {});
+    // No screen transition: the menu's own intro takes the screen over.
+    gameflow::GameFlowManager::Get().ChangeState("", WyrApp::kMainMenuState, "", {});
 }

@@ -1,16 +1,51 @@
 #pragma once
 // The game's loading screen: the engine's loading state, with the bar
-// measured against the units the last start counted. Once loading is
-// complete it fades over to the main menu.
+// measured against the units the last start counted (53 on the first
+// start) and the screen fading in over a second as preloading begins. Its
+// text panel ("panel_loadingtext") slides up and its bar panel
+// ("panel_loadingbar") down once loading is complete; when both are out of
+// sight the main menu follows directly. Either panel may be missing from
+// the layout.
+#include <memory>
+
 #include "engine/gameflow/loading/loading_state.h"
+
+namespace ui {
+class UIStdSlidingPanel;
+class UIWidget;
+} // namespace ui
 
 class WyrLoadingState : public gameflow::LoadingState {
 public:
-    using gameflow::LoadingState::LoadingState;
+    static constexpr const char* kTextPanel = "panel_loadingtext";
+    static constexpr const char* kBarPanel = "panel_loadingbar";
+    static constexpr float kSlideTime = 0.33f;
+    static constexpr int32_t kDefaultUnits = 53;
 
+    explicit WyrLoadingState(camera::FbCamera* camera);
+    ~WyrLoadingState() override;
+
+    // Once loading is complete: the panels' slide, then the main menu.
     void Tick(float dt) override;
+    int32_t DefaultUnitTotal() const override { return kDefaultUnits; }
+    float PreloadFadeTime() const override { return 1.0f; }
     bool UsesUnitFile() const override { return true; }
+    // The engine's screen, with both panels put in their shown place.
+    void SetupUI() override;
+    // Both panels start sliding out.
+    void OnLoadingComplete() override;
+
+    // Null when the layout has no such panel, and after the hand-over.
+    ui::UIStdSlidingPanel* TextPanel() const { return textPanel_.get(); }
+    ui::UIStdSlidingPanel* BarPanel() const { return barPanel_.get(); }
+    bool HandedOver() const { return handedOver_; }
 
 private:
+    // A panel on the root's child of that name, shown, sliding towards the
+    // side when it goes; null without the child.
+    std::unique_ptr<ui::UIStdSlidingPanel> AttachPanel(const char* name, int32_t side);
+
+    std::unique_ptr<ui::UIStdSlidingPanel> textPanel_;
+    std::unique_ptr<ui::UIStdSlidingPanel> barPanel_;
     bool handedOver_ = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "game/wyr_active_hint.h"
+#include "game/wyr_data.h"
 #include "game/wyr_subset_save_data.h"
 #include "game/wyr_tutorial.h"
 #include "hom/minigames/hom_minigame_base.h"
@@ -138,7 +139,16 @@ void WyrSysOpt::OnDataLoaded()
     hom::VideoSyncData::Get();
     hom::HOMDifficultySet::Get();
     tutorial::TutorialData::Get();
+    WyrCollectiblesData::Get();
+    WyrInkblotTransitionData::Get();
+    JournalCharactersData::Get();
     LOG_MSG(util::MSG_INIT, "wyr_sysopt") << "Design tables read: " << items << " items, " << rooms << " rooms";
+}
+
+void WyrSysOpt::ReloadScripts()
+{
+    HOMSysOpt::ReloadScripts();
+    WyrCollectiblesData::Get().Reload();
 }
 
 bool WyrSysOpt::UsesDebugMenu()

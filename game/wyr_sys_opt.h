@@ -42,6 +42,8 @@ public:
     // In a development run (the configuration's DevMenu) Ctrl+D opens the
     // developer menu in a room.
     bool UsesDebugMenu() override;
+    // The framework's scripts and tables, then the game's collectibles.
+    void ReloadScripts() override;
     bool LogsDeveloperMessages() override { return false; }
     // With nothing left to hint in the room, the hint button leads the
     // player towards the room the due checkpoint points at.

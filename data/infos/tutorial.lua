@@ -24,4 +24,7 @@ Tutorial = {
     ActionData = "tutorial_point", ActionTarget = "oil_can", Next = "hall_tour_door" },
   { Name = "hall_tour_door", Type = "message", ConditionSet = "room[hall]", MessagePos = "item[hall_door]",
     MessageX = 16, MessageY = 8, Message = "TUTORIAL_HALL_DOOR" },
+  -- The achievements: after the first achievement popup of a player with
+  -- tutorials on, once nothing else is running (the profile variables' piece).
+  { Name = "tutorial_achievement", Type = "message", Message = "TUTORIAL_ACHIEVEMENT" },
 }

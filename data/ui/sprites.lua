@@ -192,4 +192,8 @@ Sprites = {
     { Name = "gallery_pipes/block.png", ImageFile = "gallery_pipes/block.png", SpriteC = 1 },
     { Name = "gallery_pipes/start.png", ImageFile = "gallery_pipes/start.png", SpriteC = 1 },
     { Name = "gallery_pipes/stop.png", ImageFile = "gallery_pipes/stop.png", SpriteC = 1 },
+    -- The achievements screen's icons of achievements not yet earned (the
+    -- profile variables' piece).
+    { Name = "ui/icon_star.png_locked", ImageFile = "ui/icon_star_locked.png", SpriteC = 1 },
+    { Name = "ui/icon_ok.png_locked", ImageFile = "ui/icon_ok_locked.png", SpriteC = 1 },
 }

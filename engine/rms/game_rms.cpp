@@ -268,6 +268,13 @@ void GameRMS::SetIntVar(int32_t index, int32_t value)
         profile->SetIntVar(index, value);
 }
 
+// A counter at its limit stays there rather than wrapping to the other end.
+void GameRMS::AddIntVar(int32_t index, int32_t delta)
+{
+    const int64_t sum = static_cast<int64_t>(GetIntVar(index)) + delta;
+    SetIntVar(index, static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
+}
+
 void GameRMS::SetOption(uint32_t bit, bool on)
 {
     const uint32_t flags = header_.GetOptionFlags();

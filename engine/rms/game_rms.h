@@ -163,6 +163,8 @@ public:
     // changes nothing.
     int32_t GetIntVar(int32_t index) const;
     void SetIntVar(int32_t index, int32_t value);
+    // Reads, adds the delta and writes back, under the same rule.
+    void AddIntVar(int32_t index, int32_t delta);
     bool GetCheatModeFlag() const;
 
     bool GetFullscreenFlag() const;

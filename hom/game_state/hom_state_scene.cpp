@@ -1,5 +1,7 @@
 #include "hom/game_state/hom_state_scene.h"
 
+#include "engine/app/achievements.h"
+#include "engine/app/game_application.h"
 #include "engine/tutorial/tutorial_data.h"
 #include "engine/vfx/env/unified_environment.h"
 #include "hom/actions/hom_action_trigger_manager.h"
@@ -175,6 +177,13 @@ void HOMStateScene::ClearStory()
 void HOMStateScene::ClearEnvironments() { vfx::VFXUnifiedEnvironment::Get().ClearAll(); }
 void HOMStateScene::TickEnvironments(float dt) { vfx::VFXUnifiedEnvironment::Get().Update(dt); }
 void HOMStateScene::TickAudio(float dt) { HOMAudioManager::Get().Tick(dt); }
+
+bool HOMStateScene::TickAchievements(float dt, bool /*canShow*/)
+{
+    if (GameApp* app = GameApp::Get(); app && app->achievements)
+        app->achievements->Tick(dt);
+    return false;
+}
 
 StateTransition* HOMStateScene::CreateRoomTransition(const RoomTransitionInfo& record, const std::string& from,
                                                      const std::string& to, HOMGameState* state,

@@ -83,6 +83,9 @@ public:
     void ClearEnvironments() override;
     void TickEnvironments(float dt) override;
     void TickAudio(float dt) override;
+    // The application's achievements tick with the state: its popups show
+    // from here. The state is never held for them.
+    bool TickAchievements(float dt, bool canShow) override;
 };
 
 } // namespace hom

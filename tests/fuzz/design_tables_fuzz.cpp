@@ -9,7 +9,8 @@
 // the five bonus tables, whose cost texts are also read straight, and '~'
 // the subtitles and the two storyboard page tables, with every subtitle
 // played through a subtitle player. A first byte '%' reads the two tripeaks
-// tables, '#' the tangram table.
+// tables, '#' the tangram table. The game's own tables: '(' the
+// collectibles, ')' the inkblot transitions, '*' the journal's characters.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -28,6 +29,7 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/vfx/env/unified_environment.h"
+#include "game/wyr_data.h"
 #include "hom/bonus/hom_ce_content_data.h"
 #include "hom/bonus/hom_ce_currency.h"
 #include "hom/map/hom_map_data.h"
@@ -445,6 +447,52 @@ void CheckBonus(const std::string& text)
     CheckCost(text);
 }
 
+// The game's own tables: every row kept has its name and what its table
+// demands of it; a journal's characters are numbered once each, their
+// pages too.
+void CheckGameTable(uint8_t which, const std::string& text)
+{
+    if (which == '(') {
+        g_files->Put(WyrCollectiblesData::kFile, text);
+        WyrCollectiblesData collectibles;
+        Check(collectibles);
+        collectibles.Reload();
+        Check(collectibles);
+        for (const auto& row : collectibles.Records())
+            if (row.value->Name.empty() || (row.value->Achievement.empty() && row.value->AchievementCounter.empty()))
+                __builtin_trap();
+    } else if (which == ')') {
+        g_files->Put(WyrInkblotTransitionData::kFile, text);
+        const WyrInkblotTransitionData inkblots;
+        Check(inkblots);
+        for (const auto& row : inkblots.Records())
+            if (row.value->Name.empty() || row.value->Inkblots.empty())
+                __builtin_trap();
+    } else {
+        g_files->Put(JournalCharactersData::kFile, text);
+        const JournalCharactersData characters;
+        Check(characters);
+        std::vector<bool> numbers;
+        std::vector<bool> indexes(characters.Records().Count(), false);
+        for (const auto& row : characters.Records()) {
+            const JournalCharactersInfo& character = *row.value;
+            if (character.Name.empty() || character.pages.empty() || character.index < 0 ||
+                character.index >= static_cast<int32_t>(indexes.size()) || indexes[character.index])
+                __builtin_trap();
+            indexes[character.index] = true;
+            for (const JournalCharacterPage& page : character.pages) {
+                if (page.number < 0)
+                    __builtin_trap();
+                if (numbers.size() <= static_cast<size_t>(page.number))
+                    numbers.resize(page.number + 1, false);
+                if (numbers[page.number])
+                    __builtin_trap();
+                numbers[page.number] = true;
+            }
+        }
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
@@ -506,6 +554,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (data[0] == '#') {
         CheckTangram(text);
+        return 0;
+    }
+    if (data[0] == '(' || data[0] == ')' || data[0] == '*') {
+        CheckGameTable(data[0], text);
         return 0;
     }
     switch ((data[0] - '0') % 59) {

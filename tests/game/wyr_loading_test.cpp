@@ -1,7 +1,9 @@
 // The game's start on the demo content, in the program folder with the
 // window offscreen: the boot pages, then the loading screen that preloads
 // the sprite list and counts its units into the save folder, whose count
-// the next start reads back.
+// the next start reads back (the first start assumes 53); once loading is
+// complete its title slides up and its bar down, out of sight, before the
+// main menu is entered.
 #include <SDL2/SDL.h>
 #include <sys/stat.h>
 
@@ -11,8 +13,11 @@
 
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/loading/loading_state.h"
+#include "engine/ui/ui_manager.h"
+#include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "game/wyr_entry.h"
+#include "game/wyr_loading_state.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/items/combination_data.h"
@@ -35,12 +40,29 @@
 
 namespace {
 
+// Where the loading screen's panels were as the main menu was entered: the
+// text panel's bottom and the bar panel's top, in screen fractions.
+struct Handover {
+    bool seen = false;
+    bool handedOver = false;
+    float textBottom = 0.0f;
+    float barTop = 0.0f;
+};
+Handover g_handover;
+
 // Quits the game once its loading has handed over to the main menu, as a player
 // closing the window would.
 void QuitWhenLoaded(int32_t /*level*/, const char* text, void* /*user*/)
 {
     if (std::string(text).find("Entering game state mainmenu") == std::string::npos)
         return;
+    auto* loading = dynamic_cast<WyrLoadingState*>(gameflow::GameFlowManager::Get().Find("loading"));
+    ui::UIWidget* textPanel = ui::UIManager::Get().FindWidget(WyrLoadingState::kTextPanel);
+    ui::UIWidget* barPanel = ui::UIManager::Get().FindWidget(WyrLoadingState::kBarPanel);
+    g_handover.seen = true;
+    g_handover.handedOver = loading && loading->HandedOver();
+    g_handover.textBottom = textPanel ? textPanel->GetPos().y + textPanel->GetSize().y : 1.0f;
+    g_handover.barTop = barPanel ? barPanel->GetPos().y : 0.0f;
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
@@ -74,7 +96,11 @@ TEST_F(WyrLoadingTest, BootPagesThenTheLoadingScreenAndItsUnitsForTheNextStart)
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         testkit::LogCapture capture;
+        g_handover = {};
         EXPECT_EQ(WyrMain({}), 0);
+        EXPECT_TRUE(g_handover.seen && g_handover.handedOver);
+        EXPECT_LE(g_handover.textBottom, 0.001f) << "the title slid up out of sight before the menu came";
+        EXPECT_GE(g_handover.barTop, 0.999f) << "the bar slid down out of sight before the menu came";
         EXPECT_TRUE(capture.Contains("Entering game state loading", util::MSG_COMMENT));
         EXPECT_TRUE(capture.Contains("distro/intro.ogv")) << "the clip page played";
         EXPECT_TRUE(capture.Contains("done thread for ui/sprites.lua", util::MSG_COMMENT));
@@ -89,12 +115,26 @@ TEST_F(WyrLoadingTest, BootPagesThenTheLoadingScreenAndItsUnitsForTheNextStart)
         const std::string file = dir_.ReadFile(SaveFolder() + gameflow::LoadingState::kUnitFile);
         ASSERT_NE(file.find("Units = "), std::string::npos) << file;
         const std::string counted = file.substr(file.find("Units = ") + 8);
-        if (run == 0)
+        if (run == 0) {
             units = counted.substr(0, counted.find(','));
-        else
+            EXPECT_TRUE(capture.Contains(" / 53  [MSG_COMMENT]")) << "the first start assumes 53 units\n"
+                                                                  << capture.All();
+        } else
             EXPECT_TRUE(capture.Contains("loading units: ") && capture.Contains(" / " + units + "  [MSG_COMMENT]"))
                 << "the second start measures against the first one's count, " << units << "\n" << capture.All();
     }
+}
+
+// A damaged count from the last start is no count: the bar assumes 53
+// units, the log says why, and the start writes a sound one.
+TEST_F(WyrLoadingTest, ADamagedUnitFileGivesTheDefaultCount)
+{
+    ASSERT_TRUE(dir_.WriteFile(SaveFolder() + gameflow::LoadingState::kUnitFile, "Loading = { Units = "));
+    testkit::LogCapture capture;
+    EXPECT_EQ(WyrMain({}), 0);
+    EXPECT_TRUE(capture.Contains(" / 53  [MSG_COMMENT]")) << capture.All();
+    EXPECT_GE(capture.Count("", util::MSG_SCRIPT), 1) << "the damaged file is logged\n" << capture.All();
+    EXPECT_NE(dir_.ReadFile(SaveFolder() + gameflow::LoadingState::kUnitFile).find("Units = "), std::string::npos);
 }
 
 // The game's policy object runs its data stages at start-up and when the

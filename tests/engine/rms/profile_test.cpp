@@ -180,8 +180,17 @@ TEST_F(ProfileTest, IntegerVariablesBelongToTheCurrentProfile)
     EXPECT_EQ(store_.GetIntVar(2999), 12);
     EXPECT_EQ(store_.GetIntVar(3000), 0);
     EXPECT_EQ(store_.GetIntVar(-1), 0);
+    store_.AddIntVar(0, -4);
+    store_.AddIntVar(3000, 5);
+    EXPECT_EQ(store_.GetIntVar(0), 7);
+    EXPECT_EQ(store_.GetIntVar(3000), 0);
+    store_.SetIntVar(1, INT32_MAX - 1);
+    store_.AddIntVar(1, 5);
+    EXPECT_EQ(store_.GetIntVar(1), INT32_MAX) << "a counter at its limit does not wrap";
     Add({"Bob"});
     EXPECT_EQ(store_.GetIntVar(0), 0);
+    store_.AddIntVar(0, 3);
+    EXPECT_EQ(store_.GetIntVar(0), 3);
 }
 
 TEST_F(ProfileTest, TheCheatCodeFlagsNamesThatBeginWithIt)

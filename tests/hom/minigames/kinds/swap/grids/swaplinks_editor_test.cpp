@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/ui_selection.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/grids/hom_item_swap_gridset.h"
 #include "hom/minigames/kinds/swap/grids/hom_minigame_swaplinks.h"

@@ -1,0 +1,13 @@
+-- The collectibles hidden through the manor: the hint shown while each is
+-- missing and once it is found, and the achievement keyword that marks it
+-- found, or the achievement counter that counts it with the value at which
+-- it counts as found.
+Collectibles =
+{
+   { Name = "hall_feather", Hint = "COLLECT_HALL_FEATHER", HintFound = "COLLECT_HALL_FEATHER_FOUND",
+     Achievement = "collect_hall_feather" },
+   { Name = "study_coin", Hint = "COLLECT_STUDY_COIN", HintFound = "COLLECT_STUDY_COIN_FOUND",
+     AchievementCounter = "collectibles_found", CounterValue = 1 },
+   { Name = "garden_shell", Hint = "COLLECT_GARDEN_SHELL", HintFound = "COLLECT_GARDEN_SHELL_FOUND",
+     AchievementCounter = "collectibles_found", CounterValue = 2 },
+}

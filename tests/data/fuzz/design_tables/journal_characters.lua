@@ -1,0 +1,14 @@
+*-- The people of the journal: each row is one page of the character it
+-- names, unlocked by its keyword; a character's portrait comes from its
+-- first row.
+JournalCharacters =
+{
+   { CharName = "keeper", Image = "character/keeper.png", Description = "JOURNAL_KEEPER_HALL",
+     Keyword = "hall_chest_open" },
+   { CharName = "wren", Image = "character/wren.png", Description = "JOURNAL_WREN_GARDEN",
+     Keyword = "visited_garden" },
+   { CharName = "keeper", Description = "JOURNAL_KEEPER_STUDY", Keyword = "visited_study" },
+}
+
+JournalCharacters[#JournalCharacters + 1] = { CharName = "Keeper", Image = 5 }
+JournalCharacters[#JournalCharacters + 1] = { Description = "nobody" }
