@@ -78,9 +78,17 @@ std::vector<uint32_t> ArgbFromBgra(const std::vector<uint8_t>& bgra)
 
 std::vector<uint8_t> BgraFromPicture(const Picture& picture)
 {
-    std::vector<uint8_t> out;
-    for (uint32_t c : picture.argb)
-        out.insert(out.end(), {B(c), G(c), R(c), A(c)});
+    // Sized once: sprites ask for their masks often, and large pictures
+    // made this the slowest step of the slower fuzz targets.
+    std::vector<uint8_t> out(picture.argb.size() * 4);
+    uint8_t* byte = out.data();
+    for (uint32_t c : picture.argb) {
+        byte[0] = B(c);
+        byte[1] = G(c);
+        byte[2] = R(c);
+        byte[3] = A(c);
+        byte += 4;
+    }
     return out;
 }
 
