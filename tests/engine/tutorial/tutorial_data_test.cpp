@@ -227,15 +227,15 @@ TEST_F(TutorialDataTest, AReloadWaitsUntilNoStepOrTriggerHoldsTheRecords)
 }
 
 // The demo's tutorial: a chain of three steps in the hall, a step that
-// starts on its own in the play state once the study was visited, and the
-// hall tour's offer and two messages.
+// starts on its own in the play state once the study was visited, the
+// hall tour's offer and two messages, and the achievements screen's message.
 TEST_F(TutorialDataTest, TheDemosTutorialReadsWhole)
 {
     testkit::LogCapture capture;
     files.Put(TutorialData::kFile, testkit::ReadDemoFile(TutorialData::kFile));
     const TutorialData data;
     EXPECT_EQ(capture.Count("", util::MSG_BADDATA) + capture.Count("", util::MSG_ERROR), 0) << capture.All();
-    ASSERT_EQ(data.GetInfos().size(), 7u);
+    ASSERT_EQ(data.GetInfos().size(), 8u);
     const TutorialInfo* welcome = data.GetFirstInfo(false);
     ASSERT_NE(welcome, nullptr);
     EXPECT_EQ(Joined(welcome->conditions), "gamestate=play room=hall");
