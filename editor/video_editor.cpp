@@ -1,0 +1,154 @@
+#include "editor/video_editor.h"
+
+#include "editor/video_editor_brushes.h"
+#include "editor/video_timeline.h"
+#include "engine/cutscene/video/video.h"
+#include "engine/cutscene/video/vidobj_base.h"
+#include "engine/input/mouse.h"
+
+namespace cutscene {
+
+namespace {
+
+constexpr int32_t kKeyX = 'X';
+
+// A brush about to go while its objects may be gone already forgets them.
+void ForgetObject(editor::EditorBrush* brush)
+{
+    if (auto* object = dynamic_cast<VidObjectBrush*>(brush))
+        object->object = nullptr;
+    else if (auto* colour = dynamic_cast<VidSetColorBrush*>(brush))
+        colour->object = nullptr;
+}
+
+} // namespace
+
+VideoEditor::VideoEditor(Video* video) : EditorPlugin(nullptr, video, kAutosavePrefix), video_(video)
+{
+    editorName = "video";
+    dialogFolder = "cutscenes";
+    undoSnapshots = true;
+    helpText.clear();
+    RegisterBrush("VidCreateObjectBrush", kCreateKey, [](editor::EditorMain& editor) -> std::unique_ptr<editor::EditorBrush> {
+        return std::make_unique<VidCreateObjectBrush>(static_cast<VideoEditor&>(editor));
+    });
+    timeline_ = std::make_unique<VideoTimeline>(video, this);
+    timeline_->RefreshFrame();
+}
+
+VideoEditor::~VideoEditor()
+{
+    // The keyframe brush may still record a keyframe: it goes while the
+    // video and the panels are there.
+    SetBrush(nullptr);
+    timeline_.reset();
+}
+
+void VideoEditor::Tick(float dt)
+{
+    timeline_->Tick();
+    EditorMain::Tick(dt);
+}
+
+void VideoEditor::Render(const math::Vec2& position, float scale)
+{
+    timeline_->Render();
+    EditorMain::Render(position, scale);
+}
+
+bool VideoEditor::OnKeyDown(int32_t key)
+{
+    if (key == kKeyX) {
+        timeline_->ToggleRowAtPoint(input::Mouse::Instance().GetCursorPos(0));
+        return true;
+    }
+    const bool timelineTook = timeline_->OnKeyDown(key);
+    const bool editorTook = EditorMain::OnKeyDown(key);
+    return timelineTook || editorTook;
+}
+
+void VideoEditor::OnMouseMove(const math::Vec2& position, const math::Vec2& /*delta*/)
+{
+    EditorMain::OnMouseMove(position);
+}
+
+void VideoEditor::OnMouseDown(int32_t button, const math::Vec2& position)
+{
+    if (button == 0)
+        EditorMain::OnLeftDown(position);
+}
+
+void VideoEditor::OnMouseUp(int32_t button, const math::Vec2& position)
+{
+    if (button == 0)
+        EditorMain::OnLeftUp(position);
+    if (GetBrush() || button != 0)
+        return;
+    if (VidObjBase* object = FindObjectAt(position))
+        EditObject(object);
+}
+
+void VideoEditor::OnClick(int32_t button, const math::Vec2& position)
+{
+    if (button == 0)
+        EditorMain::OnLeftClick(position);
+    else if (button == 1)
+        EditorMain::OnRightClick(position);
+}
+
+void VideoEditor::OnEntryCleared()
+{
+    ForgetObject(GetBrush());
+    SetBrush(nullptr);
+    followUp = kNoFollowUp;
+    followUpObject = nullptr;
+    timeline_->shownObject = nullptr;
+    timeline_->RefreshList();
+}
+
+void VideoEditor::OnBrushFinished()
+{
+    VidObjBase* object = followUpObject;
+    if (followUp == kKeyframeFollowUp)
+        SetBrush(std::make_unique<VidSetKeyframeBrush>(*this, object));
+    else if (followUp == kColourFollowUp)
+        SetBrush(std::make_unique<VidSetColorBrush>(*this, object));
+    followUp = kNoFollowUp;
+    followUpObject = nullptr;
+}
+
+void VideoEditor::AfterSave() { timeline_->RefreshList(); }
+
+void VideoEditor::AfterLoad() { timeline_->RefreshList(); }
+
+void VideoEditor::EditObject(VidObjBase* object) { SetBrush(std::make_unique<VidSetKeyframeBrush>(*this, object)); }
+
+bool VideoEditor::OnRightClick(const math::Vec2& position)
+{
+    VidObjBase* object = FindObjectAt(position);
+    if (!object)
+        return false;
+    SetBrush(nullptr);
+    object->dead = 1;
+    video_->selectedObject = nullptr;
+    return true;
+}
+
+math::Vec2 VideoEditor::ToScenePoint(const math::Vec2& screen) const
+{
+    const float zoom = video_->renderScale != 0.0f ? video_->renderScale : 1.0f;
+    return screen / zoom + video_->renderPosition;
+}
+
+VidObjBase* VideoEditor::FindObjectAt(const math::Vec2& screen) const
+{
+    if (!objectPicking)
+        return nullptr;
+    const math::Vec2 point = ToScenePoint(screen);
+    for (const auto& object : video_->Objects())
+        if (object->enabled && !object->dead && object->HitTest(point))
+            return object.get();
+    return nullptr;
+}
+
+} // namespace cutscene
