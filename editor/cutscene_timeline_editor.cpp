@@ -194,9 +194,8 @@ void CutsceneTimelineEditor::JumpToKey(int32_t direction)
         if (found >= 0)
             break;
     }
+    // The key handler's SetFrame tells the owner and moves the slider.
     currentFrame = std::clamp(found, firstFrame, firstFrame + std::max(windowLength, 0));
-    NotifyFrame(currentFrame);
-    UpdateSlider();
 }
 
 // --- Frame and drawing -------------------------------------------------------------------------
