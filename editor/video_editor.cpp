@@ -1,8 +1,11 @@
 #include "editor/video_editor.h"
 
+#include <algorithm>
+
 #include "editor/video_editor_brushes.h"
 #include "editor/video_timeline.h"
 #include "engine/cutscene/video/video.h"
+#include "engine/cutscene/video/video_vis.h"
 #include "engine/cutscene/video/vidobj_base.h"
 #include "engine/input/mouse.h"
 
@@ -47,7 +50,47 @@ VideoEditor::~VideoEditor()
 void VideoEditor::Tick(float dt)
 {
     timeline_->Tick();
+    KeepLiveState();
     EditorMain::Tick(dt);
+    RestoreLiveState();
+}
+
+void VideoEditor::KeepLiveState()
+{
+    live_.clear();
+    for (const auto& object : video_->Objects())
+        live_.push_back({object.get(), object->position, object->rotation, object->scale, object->colour,
+                         object->visible, object->flipped, object->additive,
+                         object->visual ? object->visual->name : std::string()});
+    liveUndoIndex_ = UndoIndex();
+    liveSaved_ = false;
+    objectsReplaced_ = false;
+}
+
+void VideoEditor::RestoreLiveState()
+{
+    const bool written = liveSaved_ || UndoIndex() > liveUndoIndex_;
+    if (written && !objectsReplaced_)
+        for (const LiveState& state : live_) {
+            const auto& objects = video_->Objects();
+            const bool present = std::any_of(objects.begin(), objects.end(),
+                                             [&state](const auto& object) { return object.get() == state.object; });
+            if (!present)
+                continue;
+            VidObjBase& object = *state.object;
+            object.position = state.position;
+            object.rotation = state.rotation;
+            object.scale = state.scale;
+            object.colour = state.colour;
+            object.visible = state.visible;
+            object.flipped = state.flipped;
+            object.additive = state.additive;
+            if (object.visual)
+                object.SetImage(state.image);
+        }
+    // Restored once: later edits of this frame stand.
+    liveUndoIndex_ = UndoIndex();
+    liveSaved_ = false;
 }
 
 void VideoEditor::Render(const math::Vec2& position, float scale)
@@ -63,7 +106,9 @@ bool VideoEditor::OnKeyDown(int32_t key)
         return true;
     }
     const bool timelineTook = timeline_->OnKeyDown(key);
+    KeepLiveState();
     const bool editorTook = EditorMain::OnKeyDown(key);
+    RestoreLiveState();
     return timelineTook || editorTook;
 }
 
@@ -98,6 +143,7 @@ void VideoEditor::OnClick(int32_t button, const math::Vec2& position)
 
 void VideoEditor::OnEntryCleared()
 {
+    objectsReplaced_ = true;
     ForgetObject(GetBrush());
     SetBrush(nullptr);
     followUp = kNoFollowUp;
@@ -108,6 +154,9 @@ void VideoEditor::OnEntryCleared()
 
 void VideoEditor::OnBrushFinished()
 {
+    // The undo step was just written: the next brush starts from what the
+    // developer saw.
+    RestoreLiveState();
     VidObjBase* object = followUpObject;
     if (followUp == kKeyframeFollowUp)
         SetBrush(std::make_unique<VidSetKeyframeBrush>(*this, object));
@@ -117,7 +166,18 @@ void VideoEditor::OnBrushFinished()
     followUpObject = nullptr;
 }
 
-void VideoEditor::AfterSave() { timeline_->RefreshList(); }
+bool VideoEditor::ConfirmSave(const std::string& /*path*/)
+{
+    KeepLiveState();
+    return true;
+}
+
+void VideoEditor::AfterSave()
+{
+    liveSaved_ = true;
+    RestoreLiveState();
+    timeline_->RefreshList();
+}
 
 void VideoEditor::AfterLoad() { timeline_->RefreshList(); }
 

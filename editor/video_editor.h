@@ -11,9 +11,12 @@
 // F10 save and load the video in the folder "cutscenes". Main thread only.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "editor/editor_plugin.h"
 #include "engine/cutscene/entry_editor.h"
+#include "engine/math/vector.h"
 
 namespace cutscene {
 
@@ -49,6 +52,7 @@ public:
     void Deactivate() override {}
     void OnBrushFinished() override;
     bool OnEditorRightClick(const math::Vec2& position) override { return OnRightClick(position); }
+    bool ConfirmSave(const std::string& path) override;
     void AfterSave() override;
     void AfterLoad() override;
 
@@ -75,8 +79,31 @@ public:
     bool objectPicking = true;
 
 private:
+    // What the objects show now, keyed or not. Writing the video steps it
+    // through every frame and leaves each object at its keyed values: an
+    // undo step or a save would otherwise throw away the edits not yet
+    // keyed (a colour just picked, a position just dragged).
+    struct LiveState {
+        VidObjBase* object;
+        math::Vec2 position;
+        float rotation;
+        math::Vec2 scale;
+        uint32_t colour;
+        uint8_t visible;
+        uint8_t flipped;
+        uint8_t additive;
+        std::string image;
+    };
+    void KeepLiveState();
+    // Only when the objects were written meanwhile and not replaced.
+    void RestoreLiveState();
+
     Video* video_; // not owned: the video owns the editor
     std::unique_ptr<VideoTimeline> timeline_;
+    std::vector<LiveState> live_;
+    int32_t liveUndoIndex_ = -1;
+    bool liveSaved_ = false;
+    bool objectsReplaced_ = false;
 };
 
 } // namespace cutscene

@@ -26,6 +26,7 @@
 #include "engine/cutscene/video/video_vis.h"
 #include "engine/cutscene/video/vidobj_base.h"
 #include "engine/input/keyboard.h"
+#include "engine/input/mouse.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/ui/widget_event.h"
 #include "platform/win32/file_dialog.h"
@@ -391,6 +392,63 @@ TEST_F(VideoEditorTest, RightClicksRemoveTheObjectUnderThePointerAndPassOnEmptyS
     auto* brush = dynamic_cast<cutscene::VidSetKeyframeBrush*>(editor->GetBrush());
     ASSERT_NE(brush, nullptr);
     EXPECT_EQ(brush->object, door);
+}
+
+TEST_F(VideoEditorTest, CHandsTheObjectToTheColourBrushWhichHandsItBackToTheKeyframeBrush)
+{
+    ASSERT_NE(editor, nullptr);
+    VidObjBase* lamp = Object(1);
+    lamp->colour = 0x80FF0000u;
+    editor->EditObject(lamp);
+    video->OnKeyDown('C');
+    Frame();
+    auto* colour = dynamic_cast<cutscene::VidSetColorBrush*>(editor->GetBrush());
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(colour->object, lamp);
+    float r = 0, g = 0, b = 0, a = 0;
+    colour->GetColor(r, g, b, a);
+    EXPECT_FLOAT_EQ(r, 1.0f);
+    EXPECT_FLOAT_EQ(g, 0.0f);
+    EXPECT_NEAR(a, 128.0f / 255.0f, 1e-6f);
+    colour->OnColorChanged(0.0f, 1.0f, 0.0f, 1.0f);
+    EXPECT_EQ(lamp->colour, 0xFF00FF00u);
+    video->OnKeyDown(platform::VK_RIGHT);
+    video->OnKeyDown('F');
+    EXPECT_NE(lamp->GetKeyAtCurrentFrame(), nullptr) << "F keys the object from the colour brush";
+    colour->OnColorPicked(0.0f, 0.0f, 1.0f, 1.0f);
+    const int32_t steps = VideoEditor::UndoIndex();
+    Frame();
+    EXPECT_EQ(VideoEditor::UndoIndex(), steps + 1);
+    auto* keyframes = dynamic_cast<cutscene::VidSetKeyframeBrush*>(editor->GetBrush());
+    ASSERT_NE(keyframes, nullptr);
+    EXPECT_EQ(keyframes->object, lamp);
+    EXPECT_EQ(lamp->colour, 0xFF0000FFu) << "the undo step written as the brush ended keeps the picked colour";
+}
+
+TEST_F(VideoEditorTest, ReleasesOnARowsNamePickOrRemoveItsObjectAndXLocksTheRow)
+{
+    ASSERT_NE(timeline, nullptr);
+    TimelineObjectWidget& row = *timeline->GetRow(1);
+    VidObjBase* lamp = Object(1);
+    const Vec2 onName(0.05f, row.GetPos().y + row.GetSize().y / 2.0f);
+    row.OnRelease(onName, 0);
+    auto* brush = dynamic_cast<cutscene::VidSetKeyframeBrush*>(editor->GetBrush());
+    ASSERT_NE(brush, nullptr);
+    EXPECT_EQ(brush->object, lamp);
+    row.OnRelease(onName, 1);
+    EXPECT_EQ(lamp->dead, 0) << "not while a brush is current";
+
+    editor->SetBrush(nullptr);
+    video->selectedObject = lamp;
+    input::Mouse::Instance().pointers[0].position = OnFrame(row, 3);
+    video->OnKeyDown('X');
+    EXPECT_EQ(lamp->enabled, 0);
+    EXPECT_EQ(video->selectedObject, nullptr);
+    EXPECT_EQ(row.RowColour(), TimelineObjectWidget::kLocked);
+    EXPECT_EQ(editor->FindObjectAt(lamp->position), nullptr) << "a locked object is not picked";
+    row.OnRelease(OnFrame(row, 0), 1);
+    EXPECT_EQ(lamp->sequence.Keys().size(), 1u) << "a locked row keeps its keys";
+    input::Mouse::Instance().pointers[0].position = Vec2(0.0f, 0.0f);
 }
 
 TEST_F(VideoEditorTest, ASavedAndReloadedCutsceneSavesAgainToTheSameText)
