@@ -8,6 +8,7 @@
 #include "engine/cutscene/video/video_vis.h"
 #include "engine/cutscene/video/vidobj_base.h"
 #include "engine/input/mouse.h"
+#include "engine/ui/ui_manager.h"
 
 namespace cutscene {
 
@@ -102,6 +103,9 @@ void VideoEditor::Render(const math::Vec2& position, float scale)
 bool VideoEditor::OnKeyDown(int32_t key)
 {
     if (key == kKeyX) {
+        // No editor key acts while an entry is typed in.
+        if (ui::UIManager::Get().IsTextInputActive())
+            return false;
         timeline_->ToggleRowAtPoint(input::Mouse::Instance().GetCursorPos(0));
         return true;
     }

@@ -441,6 +441,13 @@ TEST_F(VideoEditorTest, ReleasesOnARowsNamePickOrRemoveItsObjectAndXLocksTheRow)
     editor->SetBrush(nullptr);
     video->selectedObject = lamp;
     input::Mouse::Instance().pointers[0].position = OnFrame(row, 3);
+    ui::UIWidget* name = Entry("NameEntry");
+    name->SetTextEditable(true);
+    manager.SetTextFocus(name);
+    ASSERT_TRUE(manager.IsTextInputActive());
+    video->OnKeyDown('X');
+    EXPECT_EQ(lamp->enabled, 1) << "typed into an entry, X is a letter";
+    manager.SetTextFocus(nullptr);
     video->OnKeyDown('X');
     EXPECT_EQ(lamp->enabled, 0);
     EXPECT_EQ(video->selectedObject, nullptr);
