@@ -19,11 +19,11 @@ constexpr float kNameX = 0.001f;
 constexpr int32_t kLeft = 0;
 constexpr int32_t kRight = 1;
 
+VideoEditor* EditorOf(const TimelineObjectWidget& row) { return row.timeline ? row.timeline->GetEditor() : nullptr; }
+
 } // namespace
 
 TimelineObjectWidget::TimelineObjectWidget(ui::UIWidget* parent, const std::string& name) : UIWidget(parent, name) {}
-
-VideoEditor* EditorOf(const TimelineObjectWidget& row) { return row.timeline ? row.timeline->GetEditor() : nullptr; }
 
 uint32_t TimelineObjectWidget::RowColour() const
 {

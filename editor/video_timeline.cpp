@@ -119,8 +119,8 @@ VideoTimeline::~VideoTimeline()
             widget->SetEventCallback(ui::kEventLmbRelease, nullptr, nullptr);
     if (scrub_)
         scrub_->SetEventCallback(ui::kEventSliderChange, nullptr, nullptr);
-    for (TimelineObjectWidget* row : rows_)
-        if (row) {
+    for (int32_t i = 0; i < kRows; ++i)
+        if (TimelineObjectWidget* row = GetRow(i)) {
             row->timeline = nullptr;
             row->object = nullptr;
             row->draggedKey = nullptr;
@@ -204,7 +204,7 @@ void VideoTimeline::FindTimelinePanel()
             row->SetLocalPos(math::Vec2(scrub_->GetLocalPos().x, kRowStep * static_cast<float>(i + 1)));
             row->SetSize(math::Vec2(scrub_->GetSize().x, kRowHeight));
             rows_[i] = row;
-            refs_.Watch(reinterpret_cast<ui::UIWidget**>(&rows_[i]));
+            refs_.Watch(&rows_[i]);
         }
     }
     arrowUp_ = timelinePanel_->FindChild("ArrowUp");
@@ -216,6 +216,11 @@ void VideoTimeline::FindTimelinePanel()
         arrowUp_->SetEventCallback<&VideoTimeline::OnArrowUp>(ui::kEventLmbRelease, this);
     if (arrowDown_)
         arrowDown_->SetEventCallback<&VideoTimeline::OnArrowDown>(ui::kEventLmbRelease, this);
+}
+
+TimelineObjectWidget* VideoTimeline::GetRow(int32_t i) const
+{
+    return i >= 0 && i < kRows ? static_cast<TimelineObjectWidget*>(rows_[i]) : nullptr;
 }
 
 VidObjBase* VideoTimeline::Selected() const { return video_->selectedObject; }
@@ -257,10 +262,11 @@ void VideoTimeline::RefreshList()
         firstRow = 0;
     firstRow = std::min(firstRow, count < kRows ? 0 : count - kRows);
     for (int32_t k = 0; k < kRows; ++k) {
-        if (!rows_[k])
+        TimelineObjectWidget* row = GetRow(k);
+        if (!row)
             continue;
         const int32_t index = firstRow + k;
-        rows_[k]->object = index < count ? video_->Objects()[static_cast<size_t>(index)].get() : nullptr;
+        row->object = index < count ? video_->Objects()[static_cast<size_t>(index)].get() : nullptr;
     }
 }
 
@@ -336,7 +342,8 @@ void VideoTimeline::RefreshEntries()
 
 void VideoTimeline::ToggleRowAtPoint(const math::Vec2& point)
 {
-    for (TimelineObjectWidget* row : rows_) {
+    for (int32_t i = 0; i < kRows; ++i) {
+        TimelineObjectWidget* row = GetRow(i);
         if (!row || !row->object || !row->ContainsPoint(point))
             continue;
         row->object->enabled = row->object->enabled ? 0 : 1;

@@ -63,7 +63,7 @@ public:
 
     Video* GetVideo() const { return video_; }
     VideoEditor* GetEditor() const { return editor_; }
-    TimelineObjectWidget* GetRow(int32_t i) const { return rows_[i]; }
+    TimelineObjectWidget* GetRow(int32_t i) const;
     ui::UIWidget* GetObjectPanel() const { return objectPanel_; }
     ui::UIWidget* GetTimelinePanel() const { return timelinePanel_; }
     const std::string& GetHelp() const { return help_; }
@@ -106,7 +106,7 @@ private:
     ui::UIWidget* scrub_ = nullptr;
     ui::UIWidget* arrowUp_ = nullptr;
     ui::UIWidget* arrowDown_ = nullptr;
-    TimelineObjectWidget* rows_[kRows] = {};
+    ui::UIWidget* rows_[kRows] = {}; // TimelineObjectWidget rows
     ui::UIWidget* objectPanel_ = nullptr;
     ui::UIWidget* nameEntry_ = nullptr;
     ui::UIWidget* xEntry_ = nullptr;
