@@ -29,6 +29,7 @@
 #include "engine/input/mouse.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/ui/widget_event.h"
+#include "engine/ui/widgets/ui_check_box.h"
 #include "platform/win32/file_dialog.h"
 #include "platform/win32/virtual_keys.h"
 #include "tests/engine/ui/ui_manager_kit.h"
@@ -168,6 +169,15 @@ TEST_F(VideoEditorTest, EntriesShowAndEditTheSelectedObject)
     EXPECT_EQ(Entry("NameEntry")->GetText(), "door");
     EXPECT_EQ(Entry("ScaleXEntry")->GetText(), "100");
     EXPECT_TRUE(Entry("EasingEntry")->IsVisible()) << "a keyframe lies on frame 0";
+    auto* canMask = dynamic_cast<ui::UICheckBox*>(Entry("CanMaskEntry"));
+    ASSERT_NE(canMask, nullptr) << "the layout's check boxes are check boxes";
+    EXPECT_TRUE(canMask->IsChecked());
+    canMask->SetChecked(false);
+    canMask->FireEvent(ui::kEventLmbRelease);
+    EXPECT_EQ(door->canMask, 0);
+    EXPECT_EQ(timeline->shownObject, nullptr) << "the next tick shows the entries again";
+    Frame();
+    EXPECT_EQ(timeline->shownObject, door);
 
     Enter("ScaleXEntry", "1");
     EXPECT_FLOAT_EQ(door->scale.x, 1.0f) << "below 2 is ignored";
