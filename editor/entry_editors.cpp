@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "editor/video_editor.h"
 #include "editor/vfx_snow_editor.h"
 #include "engine/cutscene/entry_editor.h"
 #include "engine/cutscene/effects/vfx_snow_layer.h"
+#include "engine/cutscene/video/video.h"
 
 namespace editor {
 
@@ -16,6 +18,8 @@ public:
     {
         if (auto* snow = dynamic_cast<cutscene::VFXSnowLayer*>(&entry))
             return std::make_unique<cutscene::VFXSnowEditor>(nullptr, snow);
+        if (auto* video = dynamic_cast<cutscene::Video*>(&entry))
+            return std::make_unique<cutscene::VideoEditor>(video);
         return EntryEditorMaker::Create(entry);
     }
 };
