@@ -360,6 +360,7 @@ editor::EditorPlugin* MakeKeyPlugin(editor::EditorMain* host, editor::GameBase* 
 
 TEST_F(EditorMainTest, APluginStartsByNameTakesTheKeysAndEndsWhenAsked)
 {
+    KeyPlugin::made = KeyPlugin::started = KeyPlugin::ended = 0;
     editor::EditorPluginFactory::Get().Register("EditorMainTestKeys", &MakeKeyPlugin);
     NoteEditor editor(&note);
     auto* plugin = dynamic_cast<KeyPlugin*>(editor.StartPlugin("EditorMainTestKeys"));
@@ -381,6 +382,8 @@ TEST_F(EditorMainTest, APluginStartsByNameTakesTheKeysAndEndsWhenAsked)
     EXPECT_EQ(editor.GetPlugin(), nullptr) << "an unknown name still ends the previous plugin";
     EXPECT_EQ(KeyPlugin::made, 2);
     EXPECT_EQ(KeyPlugin::ended, 2);
+    // The process's factory forgets the test's kind.
+    editor::EditorPluginFactory::Get().Register("EditorMainTestKeys", nullptr, true);
 }
 
 TEST_F(EditorMainTest, TheFirstRegistrationOfABrushNameWins)
