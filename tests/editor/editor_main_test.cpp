@@ -361,7 +361,7 @@ editor::EditorPlugin* MakeKeyPlugin(editor::EditorMain* host, editor::GameBase* 
 TEST_F(EditorMainTest, APluginStartsByNameTakesTheKeysAndEndsWhenAsked)
 {
     KeyPlugin::made = KeyPlugin::started = KeyPlugin::ended = 0;
-    editor::EditorPluginFactory::Get().Register("EditorMainTestKeys", &MakeKeyPlugin);
+    editor::EditorPluginFactory::Get().Register("EditorMainTestKeys", &MakeKeyPlugin, true);
     NoteEditor editor(&note);
     auto* plugin = dynamic_cast<KeyPlugin*>(editor.StartPlugin("EditorMainTestKeys"));
     ASSERT_NE(plugin, nullptr);
