@@ -54,6 +54,7 @@ void WyrSysOpt::Init()
 void WyrSysOpt::Shutdown()
 {
     HOMSysOpt::Shutdown();
+    DetachFromConsole();
     hom::SetSaveLevel(hom::kDefaultSaveLevel);
 }
 
@@ -77,6 +78,7 @@ void WyrSysOpt::OnDataLoaded()
     RegisterMinigameRules();
     RegisterItemAnimations();
     RegisterRoomTransitions();
+    AttachToConsole();
     // The game's scenes play without bands or interface, the pointer hidden.
     hom::HOMCutsceneBars& bars = hom::HOMCutsceneBars::Get();
     bars.hideCursor = true;
