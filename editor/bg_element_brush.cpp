@@ -7,8 +7,12 @@
 #include "editor/editor_main.h"
 #include "editor/editor_spriteset.h"
 #include "editor/text_select.h"
+#include "engine/background/bg_animated.h"
 #include "engine/background/bg_decal.h"
 #include "engine/background/bg_element.h"
+#include "engine/background/bg_partsys.h"
+#include "engine/background/bg_softbody.h"
+#include "engine/bones/biped.h"
 #include "engine/background/bg_scene.h"
 #include "engine/bones/vanim_set.h"
 #include "engine/dd/dd_man.h"
@@ -193,6 +197,40 @@ void ElementBrush::ChangeLayer(int32_t delta)
     if (held) {
         held->Sort = layer;
         ReinsertElement();
+    }
+}
+
+void ElementBrush::RefreshHelp()
+{
+    if (auto* particles = dynamic_cast<background::BGPartSys*>(held)) {
+        char line[96];
+        std::snprintf(line, sizeof line, "[insert & delete] Adjust start particle generation: %.3f",
+                      particles->GetStartTime());
+        helpText = line;
+    } else if (auto* body = dynamic_cast<background::BGSoftbody*>(held)) {
+        helpText = AdditiveLine(body->Additive);
+    } else if (dynamic_cast<background::BGBiped*>(held)) {
+        helpText = "[CTRL]: toggle Biped flipping";
+    } else if (dynamic_cast<background::BGVAnim*>(held)) {
+        helpText = "[CTRL]: toggle VAnim flipping";
+    }
+}
+
+void ElementBrush::OnCtrl()
+{
+    if (auto* biped = dynamic_cast<background::BGBiped*>(held)) {
+        if (biped->biped)
+            biped->biped->SetFlipped(!biped->biped->IsFlipped());
+    } else if (auto* animation = dynamic_cast<background::BGVAnim*>(held)) {
+        animation->player.facing = !animation->player.facing;
+    }
+}
+
+void ElementBrush::OnShift()
+{
+    if (auto* body = dynamic_cast<background::BGSoftbody*>(held)) {
+        body->Additive = !body->Additive;
+        RefreshHelp();
     }
 }
 

@@ -31,6 +31,10 @@ public:
     void OnMouseMove() override;
     void OnLeftClick() override;
     void OnEnter() override { OnLeftClick(); }
+    // Bipeds and vertex animations: mirrored.
+    void OnCtrl() override;
+    // Soft bodies: additive drawing on or off.
+    void OnShift() override;
     bool OnRightClick(const math::Vec2& point) override;
     // Wheel notches (five units each) turn one degree; a quarter turn of
     // 90 units snaps; the held arrow keys' single units do nothing.
@@ -58,7 +62,9 @@ public:
 protected:
     // The element kind to make; the decal brush's depends on its kind.
     virtual std::string KindName() const { return kind; }
-    virtual void RefreshHelp() {}
+    // The kind's line: the start of particle generation, the additive
+    // switch of soft bodies, the mirroring of bipeds and vertex animations.
+    virtual void RefreshHelp();
     void ApplyLook();
 
     background::BGScene* scene; // not owned

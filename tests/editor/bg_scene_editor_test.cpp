@@ -229,6 +229,39 @@ TEST_F(BGSceneEditorTest, PlainAndGlowDecalsTakeOneClickAndTheMovingKindsASecond
     EXPECT_EQ(brush->decalKind, 0) << "Ctrl wraps to Plain";
 }
 
+TEST_F(BGSceneEditorTest, EachElementKeyHoldsAnElementOfItsKindWithItsHelp)
+{
+    editor::BGSceneEditor* opened = Open();
+    ASSERT_NE(opened, nullptr);
+    const struct {
+        int32_t key;
+        int32_t kind;
+        const char* help;
+    } cases[] = {
+        {'3', background::kPartSys, "[insert & delete] Adjust start particle generation: -1.000"},
+        {'4', background::kBiped, "[CTRL]: toggle Biped flipping"},
+        {'6', background::kSoftbody, "[SHIFT] Toggle Additive"},
+        {'8', background::kVAnim, "[CTRL]: toggle VAnim flipping"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.help);
+        scene->OnKeyDown(c.key);
+        auto* brush = dynamic_cast<editor::ElementBrush*>(opened->GetBrush());
+        ASSERT_NE(brush, nullptr);
+        ASSERT_NE(brush->Held(), nullptr);
+        EXPECT_EQ(brush->Held()->kind, c.kind);
+        EXPECT_EQ(brush->helpText, c.help);
+    }
+    scene->OnKeyDown(platform::VK_SHIFT);
+    EXPECT_EQ(opened->GetBrush()->helpText, "[CTRL]: toggle VAnim flipping") << "Shift means nothing to it";
+    scene->OnKeyDown('6');
+    scene->OnKeyDown(platform::VK_SHIFT);
+    EXPECT_EQ(opened->GetBrush()->helpText, "[SHIFT] Toggle Non-Additive");
+    const size_t held = ElementCount();
+    scene->OnKeyDown(platform::VK_SPACE);
+    EXPECT_EQ(ElementCount(), held - 1) << "the element held by a dropped brush leaves the scene";
+}
+
 TEST_F(BGSceneEditorTest, TheTileBrushSetsAWholeRowAndTheLayoutNeverShrinksBelowOneColumn)
 {
     editor::BGSceneEditor* opened = Open();
