@@ -20,7 +20,16 @@
 #include "hom/overlays/hom_popup_container.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/transitions/hom_item_transition_manager.h"
+#include "hom/minigames/hom_minigame_base.h"
+#include "hom/minigames/hom_minigame_factory.h"
+#include "hom/minigames/holder/hom_minigame_holder.h"
+#include "hom/minigames/holder/hom_minigame_holder_links.h"
+#include "hom/minigames/holder/hom_minigame_overlay.h"
+#include "hom/overlays/hom_popup_manager.h"
+#include "hom/tables/minigames/minigame_data.h"
+#include "tests/hom/overlays/overlay_kit.h"
 #include "tests/hom/startup/wiring_kit.h"
+#include "tests/hom/support/design_rows.h"
 #include "tests/support/demo_files.h"
 
 namespace {
@@ -42,6 +51,23 @@ template <const char* Name> void Record(const std::string& argument, void*) { Ca
 constexpr char kRoom[] = "room";
 constexpr char kItem[] = "item";
 constexpr char kMusic[] = "music";
+
+// A minigame that plays in the middle of the room and is never solved.
+class StillKind : public hom::HOMMinigameBase {
+public:
+    explicit StillKind(hom::HOMRoom* playRoom) : HOMMinigameBase(playRoom) {}
+    void ReadSettings() override
+    {
+        fullscreen = false;
+        boundsMin = {0.1f, 0.2f};
+        boundsMax = {0.9f, 0.8f};
+    }
+    bool IsRoundComplete() override { return false; }
+    void UpdateProgress() override {}
+    void OnComplete() override {}
+};
+
+hom::HOMMinigameBase* MakeStill(hom::HOMRoom* room) { return new StillKind(room); }
 
 class ConsoleTest : public wirekit::WiredTest {
 protected:
@@ -196,6 +222,26 @@ TEST_F(ConsoleTest, InTheGameStateTheItemFliesAndTheRoomChanges)
     EXPECT_FALSE(play.IsRoomChangePending()) << "a room that is not in the table";
     EXPECT_TRUE(console.Execute(":room Bare"));
     EXPECT_TRUE(play.IsRoomChangePending());
+}
+
+TEST_F(ConsoleTest, GameOpensTheMinigameOverTheRoom)
+{
+    homkit::ReadRows<hom::MinigameData>(R"(Minigames = {
+      { Name = "still", Type = "console_still" }, { Name = "broken", Type = "no_such_kind" } })");
+    hom::HOMMinigameFactory::Instance().Register("console_still", &MakeStill, true);
+    EXPECT_TRUE(console.Execute(":game still"));
+    HOMPopupManager::Get().Tick(0.1f);
+    EXPECT_EQ(hom::FindMinigameOverlay(static_cast<hom::HOMRoom*>(nullptr)), nullptr) << "no game state: nothing";
+
+    Play();
+    EXPECT_TRUE(console.Execute(":game broken"));
+    EXPECT_TRUE(console.Execute(":game still"));
+    EXPECT_TRUE(overlaykit::TickStackUntil([] { return hom::FindMinigameOverlay(static_cast<hom::HOMRoom*>(nullptr)); }));
+    hom::HOMMinigameOverlay* open = hom::FindMinigameOverlay(static_cast<hom::HOMRoom*>(nullptr));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->holder->data->Name, "still");
+    overlaykit::DrainStack();
+    hom::HOMMinigameFactory::Instance().Register("console_still", nullptr, true);
 }
 
 TEST_F(ConsoleTest, LogicShowsTheAnswerAndBadCommandWithoutAnExpression)
