@@ -118,7 +118,9 @@ void ElementBrush::OnMouseMove()
             held->Dir = motion;
         return;
     }
-    SetElementPosition(pointer);
+    // Shift held resizes what stays where it is.
+    if (!IsShiftHeld())
+        SetElementPosition(pointer);
 }
 
 void ElementBrush::Render(const math::Vec2& view, float zoom)
@@ -198,6 +200,31 @@ void ElementBrush::ChangeLayer(int32_t delta)
         held->Sort = layer;
         ReinsertElement();
     }
+}
+
+void ElementBrush::Tick(float /*dt*/)
+{
+    if (auto* decal = dynamic_cast<background::BGDecal*>(held))
+        decal->Alpha = Alpha;
+    else if (auto* body = dynamic_cast<background::BGSoftbody*>(held))
+        body->Alpha = Alpha;
+    else if (auto* animation = dynamic_cast<background::BGVAnim*>(held))
+        animation->alpha = Alpha;
+}
+
+void ElementBrush::OnShiftDrag(const math::Vec2& delta)
+{
+    if (!held)
+        return;
+    if (dynamic_cast<background::BGDecal*>(held)) {
+        held->Size = held->Size + delta * 2.0f;
+        held->Pos = held->Pos - delta;
+    } else if (auto* animation = dynamic_cast<background::BGVAnim*>(held)) {
+        animation->scale = animation->scale + delta;
+    } else {
+        held->Size = held->Size + delta;
+    }
+    held->UpdateRadius();
 }
 
 void ElementBrush::RefreshHelp()

@@ -28,7 +28,13 @@ public:
     ~ElementBrush() override;
 
     void Render(const math::Vec2& view, float zoom) override;
+    // The brush's alpha goes to the held element.
+    void Tick(float dt) override;
     void OnMouseMove() override;
+    // Shift held: decals grow by twice the movement about their centre,
+    // soft bodies and particle areas by the movement, vertex animations
+    // scale by it.
+    void OnShiftDrag(const math::Vec2& delta) override;
     void OnLeftClick() override;
     void OnEnter() override { OnLeftClick(); }
     // Bipeds and vertex animations: mirrored.

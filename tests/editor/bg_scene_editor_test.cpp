@@ -15,6 +15,7 @@
 #include "editor/bg_element_brush.h"
 #include "editor/bg_scene_brushes.h"
 #include "editor/bg_scene_editor.h"
+#include "engine/background/bg_decal.h"
 #include "engine/background/bg_element.h"
 #include "engine/background/bg_scene.h"
 #include "engine/math/screen_metrics.h"
@@ -193,6 +194,31 @@ TEST_F(BGSceneEditorTest, TheWheelTurnsTheElementByDegreesAndLeftOrRightSnapToQu
     // A held arrow key's single step turns nothing.
     scene->OnKeyHeld(platform::VK_LEFT);
     EXPECT_FLOAT_EQ(brush->rotation, 90.0f);
+}
+
+TEST_F(BGSceneEditorTest, ShiftDraggingGrowsTheDecalAboutItsCentreAndItTakesTheBrushsAlpha)
+{
+    editor::BGSceneEditor* opened = Open();
+    ASSERT_NE(opened, nullptr);
+    scene->OnKeyDown('1');
+    auto* brush = dynamic_cast<editor::DecalBrush*>(opened->GetBrush());
+    ASSERT_NE(brush, nullptr);
+    scene->OnMouseMove({0.4f, 0.4f}, {0.0f, 0.0f});
+    background::BGElement* decal = brush->Held();
+    ASSERT_NE(decal, nullptr);
+    const math::Vec2 size = decal->Size;
+    const math::Vec2 centre = decal->Pos + size * 0.5f;
+    {
+        Held shift(KMOD_LSHIFT);
+        scene->OnMouseMove({0.45f, 0.42f}, {0.05f, 0.02f});
+    }
+    EXPECT_NEAR(decal->Size.x, size.x + 0.1f, 1e-5f);
+    EXPECT_NEAR(decal->Size.y, size.y + 0.04f, 1e-5f);
+    EXPECT_NEAR(decal->Pos.x + decal->Size.x * 0.5f, centre.x, 1e-5f);
+    EXPECT_NEAR(decal->Pos.y + decal->Size.y * 0.5f, centre.y, 1e-5f);
+    brush->AdjustAlpha(-0.25f);
+    scene->Tick(0.01f);
+    EXPECT_FLOAT_EQ(dynamic_cast<background::BGDecal*>(decal)->Alpha, 0.75f);
 }
 
 TEST_F(BGSceneEditorTest, PlainAndGlowDecalsTakeOneClickAndTheMovingKindsASecond)
