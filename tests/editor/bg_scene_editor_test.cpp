@@ -19,6 +19,8 @@
 #include "engine/background/bg_element.h"
 #include "engine/background/bg_scene.h"
 #include "engine/math/screen_metrics.h"
+#include "engine/ui/ui_manager.h"
+#include "engine/ui/ui_widget.h"
 #include "platform/win32/file_dialog.h"
 #include "platform/win32/virtual_keys.h"
 #include "tests/support/bare_app.h"
@@ -193,6 +195,30 @@ TEST_F(BGSceneEditorTest, TheWheelTurnsTheElementByDegreesAndLeftOrRightSnapToQu
     }
     // A held arrow key's single step turns nothing.
     scene->OnKeyHeld(platform::VK_LEFT);
+    EXPECT_FLOAT_EQ(brush->rotation, 90.0f);
+}
+
+TEST_F(BGSceneEditorTest, NoTurnOrLayerKeyActsWhileATextEntryHasTheFocus)
+{
+    editor::BGSceneEditor* opened = Open();
+    ASSERT_NE(opened, nullptr);
+    scene->OnKeyDown('1');
+    auto* brush = dynamic_cast<editor::DecalBrush*>(opened->GetBrush());
+    ASSERT_NE(brush, nullptr);
+    ui::UIManager& manager = ui::UIManager::Get();
+    auto* entry = new ui::UIWidget();
+    entry->Init("Entry", math::Vec2(0.1f, 0.1f), math::Vec2(0.3f, 0.05f));
+    manager.AddPanel(entry);
+    entry->SetTextEditable(true);
+    manager.SetTextFocus(entry);
+    ASSERT_TRUE(manager.IsTextInputActive());
+    for (int32_t key : {platform::VK_LEFT, platform::VK_RIGHT, platform::VK_PRIOR, platform::VK_UP})
+        EXPECT_FALSE(scene->OnKeyDown(key));
+    EXPECT_FLOAT_EQ(brush->rotation, 0.0f);
+    EXPECT_FLOAT_EQ(brush->layer, 1.0f);
+    manager.SetTextFocus(nullptr);
+    manager.RemovePanel(entry, true);
+    EXPECT_TRUE(scene->OnKeyDown(platform::VK_RIGHT));
     EXPECT_FLOAT_EQ(brush->rotation, 90.0f);
 }
 
