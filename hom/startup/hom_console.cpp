@@ -236,7 +236,11 @@ HOMConsole::HOMConsole()
     RegisterCommand("sound", &PlaySound, this, true);
 }
 
-HOMConsole::~HOMConsole() = default;
+HOMConsole::~HOMConsole()
+{
+    if (attached_)
+        DetachFromConsole();
+}
 
 void HOMConsole::RegisterCommand(const std::string& name, Command function, void* user, bool needsDeveloperMode)
 {
@@ -275,8 +279,16 @@ bool HOMConsole::Execute(const std::string& line)
     return true;
 }
 
-void HOMConsole::AttachToConsole() { console::Console::Instance().AddHandler(this, &ConsoleHandler, this); }
+void HOMConsole::AttachToConsole()
+{
+    console::Console::Instance().AddHandler(this, &ConsoleHandler, this);
+    attached_ = true;
+}
 
-void HOMConsole::DetachFromConsole() { console::Console::Instance().RemoveHandler(this); }
+void HOMConsole::DetachFromConsole()
+{
+    console::Console::Instance().RemoveHandler(this);
+    attached_ = false;
+}
 
 } // namespace hom

@@ -29,6 +29,8 @@ public:
 
     // The fifteen commands.
     HOMConsole();
+    // Still attached (its owner never reached its exit stage): detached, so
+    // that the engine console keeps no handler of a deleted object.
     virtual ~HOMConsole();
     HOMConsole(const HOMConsole&) = delete;
     HOMConsole& operator=(const HOMConsole&) = delete;
@@ -48,6 +50,7 @@ public:
 
 private:
     num::NamedSet<ConsoleCmdInfo*> commands_{true, true, false};
+    bool attached_ = false;
 };
 
 } // namespace hom

@@ -159,6 +159,16 @@ TEST_F(ConsoleTest, TheEngineConsoleOffersItsLinesWhileAttached)
     console.DetachFromConsole();
     console::Console::Instance().Execute(":room loft");
     EXPECT_EQ(Calls(), (std::vector<Call>{{"room", "hall"}}));
+
+    // A table deleted while attached leaves no handler behind.
+    {
+        hom::HOMConsole shortLived;
+        shortLived.RegisterCommand("room", &Record<kRoom>, nullptr, true);
+        shortLived.AttachToConsole();
+    }
+    Calls().clear();
+    console::Console::Instance().Execute(":room attic");
+    EXPECT_TRUE(Calls().empty());
 }
 
 TEST_F(ConsoleTest, DebugAndNotifyReadTheirArgumentWithoutRegardToCase)
