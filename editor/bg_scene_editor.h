@@ -1,9 +1,18 @@
 #pragma once
 // The background scene's editor: the editor framework over a scene, with
-// the brushes of the extra element kinds under their keys. Up and Down
-// move the brush's layer by 1, Page Up and Page Down by 10. InstallEditors
+// brushes for decals (1), tiles (2), particle systems (3), bipeds (4), the
+// spline (5), soft bodies (6), drops (7), vertex animations (8), waypoints
+// (W) and the prefab rectangle (F7), and the brushes of the extra element
+// kinds under their keys. Up and Down move the brush's layer by 1, Page Up
+// and Page Down by 10; Left and Right turn the brush by a quarter turn. A
+// right click without a brush deletes the topmost element under the
+// pointer, else the waypoint, else the spline there. The grid is the
+// scene's: 32 pixels each way from the origin. InstallEditors
 // makes it the scenes' editor and gives the engine's element kinds their
 // brushes; the program calls it at start-up and RemoveEditors at shut-down.
+#include <cstdint>
+#include <vector>
+
 #include "editor/editor_main.h"
 #include "engine/background/bg_editor.h"
 
@@ -12,6 +21,10 @@ namespace editor {
 class BGSceneEditor : public EditorMain, public background::BGEditor {
 public:
     explicit BGSceneEditor(background::BGScene& scene);
+    // Switches the interface's drawing back on.
+    ~BGSceneEditor() override;
+    // The open background editor; null while none is.
+    static BGSceneEditor* Open();
 
     void RegisterBrush(const std::string& name, int32_t key, background::BrushMaker maker) override;
     void DropBrush() override { SetBrush(nullptr); }
@@ -29,10 +42,15 @@ public:
     bool OnClick(int32_t button, const math::Vec2& point) override;
     void OnWheel(int32_t step, int32_t second) override;
 
+    void AddSpline(const math::Spline2D& spline) override;
+    bool OnEditorRightClick(const math::Vec2& position) override;
+    void Activate() override {}
+
 private:
     void FollowScene();
 
     background::BGScene& scene_;
+    std::vector<int32_t> builtInKeys_;
 };
 
 // The scenes' editor and the brushes of the engine's element kinds; the

@@ -398,7 +398,13 @@ void EditorMain::OnMouseMove(const math::Vec2& oldPosition, const math::Vec2& ne
         brush_->OnShiftDrag(newPosition - oldPosition);
 }
 
-void EditorMain::OnMouseMove(const math::Vec2& screen) { OnMouseMove(lastMouse, screen); }
+void EditorMain::OnMouseMove(const math::Vec2& screen)
+{
+    // A copy: storing the new pointer overwrites lastMouse before the drag's
+    // movement is taken.
+    const math::Vec2 from = lastMouse;
+    OnMouseMove(from, screen);
+}
 
 void EditorMain::OnMouseDown(int32_t button, const math::Vec2& position)
 {

@@ -55,6 +55,7 @@ void WyrSysOpt::Init()
 void WyrSysOpt::Shutdown()
 {
     HOMSysOpt::Shutdown();
+    DetachFromConsole();
     hom::SetSaveLevel(hom::kDefaultSaveLevel);
 }
 
@@ -78,6 +79,7 @@ void WyrSysOpt::OnDataLoaded()
     RegisterMinigameRules();
     RegisterItemAnimations();
     RegisterRoomTransitions();
+    AttachToConsole();
     // The game's scenes play without bands or interface, the pointer hidden.
     hom::HOMCutsceneBars& bars = hom::HOMCutsceneBars::Get();
     bars.hideCursor = true;

@@ -1,12 +1,15 @@
 #pragma once
 // The game's policy object. Besides the layer's stages it reads the design
 // tables as soon as loading is done, so that the first room does not wait
-// on them and a broken table shows in the log at start-up.
+// on them and a broken table shows in the log at start-up. It is also the
+// engine console's command table from its registration stage to its last
+// stage; as developer mode stays off, only "debug" and "notify" act.
 #include <optional>
 
+#include "hom/startup/hom_console.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
-class WyrSysOpt : public hom::HOMSysOpt {
+class WyrSysOpt : public hom::HOMSysOpt, public hom::HOMConsole {
 public:
     static constexpr const char* kCursorScript = "scripts/cursors.lua";
     static constexpr const char* kDebugMenuKey = "DevMenu";

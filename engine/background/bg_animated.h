@@ -14,6 +14,9 @@ class Biped;
 
 namespace background {
 
+// Program-wide: every biped element draws its bounds over itself.
+inline bool DrawBipedBounds = false;
+
 class BGBiped : public BGElement {
 public:
     explicit BGBiped(BGScene* owner);

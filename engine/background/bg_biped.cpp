@@ -29,6 +29,8 @@ void BGBiped::Render(const math::Vec2& view, float zoom)
     biped->scale = zoom;
     biped->position = ScreenCenter(view, zoom);
     biped->Render({0.0f, 0.0f});
+    if (DrawBipedBounds)
+        RenderBounds(view, zoom);
 }
 
 void BGBiped::Tick(float dt)
