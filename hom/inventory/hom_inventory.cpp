@@ -1,6 +1,7 @@
 #include "hom/inventory/hom_inventory.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/app/game_application.h"
 #include "engine/num/hash_string.h"
@@ -325,7 +326,8 @@ bool HOMInventory::AddItem(const std::string& name, bool immediate, int32_t coun
             LOG_MSG(util::MSG_ERROR, "hom_inventory") << "Unable to add new Item " << name << ". Already full!";
             return false;
         }
-        entry->count += count;
+        // One add may pass the maximum, but never past what a count holds.
+        entry->count = static_cast<int32_t>(std::clamp<int64_t>(int64_t(entry->count) + count, INT32_MIN, INT32_MAX));
     } else {
         const ItemInfo* item = ItemData::Get().Find(name);
         if (!item) {

@@ -1,5 +1,6 @@
 // What the inventory's operations do to its entries: adds past the
 // maximum, multi-use items, temporary uses, reservations and containers.
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,13 @@ TEST_F(Operations, AnAddMayPassTheMaximumButAFullEntryRefusesTheNext)
     EXPECT_FALSE(inventory.AddItem("Nothing", true, 1));
     EXPECT_EQ(log.Count("Unable to add new Item Nothing. Does not exist in data!", util::MSG_ERROR), 1);
     EXPECT_EQ(inventory.GetEntryCount(), 1);
+}
+
+TEST_F(Operations, AHugeAddToAStackStopsAtTheLargestCount)
+{
+    ASSERT_TRUE(inventory.AddItem("Coin", true, 3));
+    ASSERT_TRUE(inventory.AddItem("Coin", true, INT32_MAX));
+    EXPECT_EQ(inventory.GetCount("Coin", false), INT32_MAX) << "no wrap to a negative count";
 }
 
 TEST_F(Operations, AnItemOfThreeUsesIsKeptTwiceAndGoesOnTheThird)
