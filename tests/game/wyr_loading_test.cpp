@@ -114,7 +114,7 @@ TEST_F(WyrLoadingTest, TheDemosDesignTablesAreReadWhenLoadingIsDone)
     testkit::LogCapture capture;
     EXPECT_EQ(WyrMain({}), 0);
     EXPECT_TRUE(capture.Contains("Loaded 1/1 scripts with 0 errors", util::MSG_COMMENT)) << capture.All();
-    EXPECT_TRUE(capture.Contains("Design tables read: 550 items, 64 rooms", util::MSG_INIT)) << capture.All();
+    EXPECT_TRUE(capture.Contains("Design tables read: 578 items, 69 rooms", util::MSG_INIT)) << capture.All();
     EXPECT_TRUE(capture.Contains("Action macros read: 2", util::MSG_INIT)) << capture.All();
     EXPECT_FALSE(capture.Contains("Failed to parse macro string")) << capture.All();
     EXPECT_FALSE(capture.Contains("Unable to load Script from infos/")) << capture.All();
@@ -202,7 +202,8 @@ const std::vector<std::string> kExamples = {
     "example_multiround_jigsaw", "example_jigsaw_sort", "example_tabbed_jigsaw", "example_scroll_jigsaw",
     "example_cube_jigsaw", "example_inkblot_h", "example_inkblot_v", "example_colorblot", "example_colordropgroup",
     "example_vertmatchslide", "example_unblock", "example_nodepath", "example_node_infect", "example_linkmatch",
-    "example_linktrace", "example_itemstates"
+    "example_linktrace", "example_itemstates", "example_autopicswap", "example_multipicswap",
+    "example_multipicgroupswap", "example_multiscaleswap", "example_movescaleswap"
 };
 
 // Each example opened through the holder over the hall, as its action would
