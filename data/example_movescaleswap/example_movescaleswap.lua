@@ -26,5 +26,5 @@ Layers =
      ImageWidth = 128, ImageHeight = 128, LayerID = 50 },
    -- The gauges of the two pans' shares (ui/example_movescaleswap_gauges.ui).
    { Name = "example_movescaleswap_gauges[widget:example_movescaleswap_gauges]", X = 600, Y = 560, Width = 166, Height = 120,
-     ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
+     ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
 }

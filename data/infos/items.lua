@@ -804,6 +804,8 @@ Items =
    { Name = "example_nodepath_chart", IsVisible = true, DisableInteraction = true },
    { Name = "example_node_infect_sky", IsVisible = true, DisableInteraction = true },
    { Name = "example_node_infect_chart", IsVisible = true, DisableInteraction = true },
+   { Name = "example_node_infect_gold", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "example_node_infect_blue", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "example_linkmatch_felt", IsVisible = true, DisableInteraction = true },
    { Name = "example_linkmatch_board", IsVisible = true, DisableInteraction = true },
    { Name = "example_linkmatch_hole_1", IsVisible = true, DisableInteraction = true },

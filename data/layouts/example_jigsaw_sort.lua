@@ -6,6 +6,11 @@ Settings =
    OrigWidth = 1366,
    OrigHeight = 768,
 }
+Volumes =
+{
+   { From = { 0.3000, 0.1000 }, To = { 0.5000, 0.6500 }, Type = 0 },
+   { From = { 0.5000, 0.1000 }, To = { 0.7000, 0.6500 }, Type = 1 },
+}
 Waypoints =
 {
    { UID = 1, Pos = { 0.1000, 0.2000 }, Type = 0 },

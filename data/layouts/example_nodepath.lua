@@ -17,6 +17,14 @@ Waypoints =
 }
 Links =
 {
+   { LinkFrom = 1, LinkTo = 2 },
+   { LinkFrom = 2, LinkTo = 3 },
+   { LinkFrom = 3, LinkTo = 4 },
+   { LinkFrom = 4, LinkTo = 5 },
+   { LinkFrom = 5, LinkTo = 6 },
+   { LinkFrom = 6, LinkTo = 1 },
+   { LinkFrom = 1, LinkTo = 3 },
+   { LinkFrom = 6, LinkTo = 4 },
 }
 Paths =
 {

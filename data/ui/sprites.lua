@@ -192,4 +192,11 @@ Sprites = {
     { Name = "gallery_pipes/block.png", ImageFile = "gallery_pipes/block.png", SpriteC = 1 },
     { Name = "gallery_pipes/start.png", ImageFile = "gallery_pipes/start.png", SpriteC = 1 },
     { Name = "gallery_pipes/stop.png", ImageFile = "gallery_pipes/stop.png", SpriteC = 1 },
+    -- The string of the designers' example trace ("example_linktrace"), plain
+    -- and, once traced, in its "_alt" colour.
+    { Name = "example_linktrace_string", ImageFile = "example_linktrace/string.png", SpriteC = 1 },
+    { Name = "example_linktrace_string_alt", ImageFile = "example_linktrace/string_alt.png", SpriteC = 1 },
+    -- The stars of the designers' example infection ("example_node_infect"), by colour.
+    { Name = "example_node_infect_star_1", ImageFile = "example_node_infect/star_1.png", SpriteC = 1 },
+    { Name = "example_node_infect_star_2", ImageFile = "example_node_infect/star_2.png", SpriteC = 1 },
 }

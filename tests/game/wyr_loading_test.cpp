@@ -15,6 +15,12 @@
 #include "engine/gameflow/loading/loading_state.h"
 #include "engine/util/log.h"
 #include "game/wyr_entry.h"
+#include "hom/minigames/holder/hom_minigame_holder.h"
+#include "hom/minigames/holder/hom_minigame_holder_links.h"
+#include "hom/minigames/holder/hom_minigame_overlay.h"
+#include "hom/minigames/hom_minigame_base.h"
+#include "hom/minigames/hom_minigame_event_hub.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/items/combination_data.h"
@@ -24,6 +30,7 @@
 #include "hom/tables/story/hint_data.h"
 #include "hom/tables/items/interactive_data.h"
 #include "hom/tables/items/item_data.h"
+#include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
 #include "hom/tables/presentation/noninteractive_scenes_data.h"
 #include "hom/tables/items/prerequisite_data.h"
@@ -31,12 +38,6 @@
 #include "hom/tables/room_data.h"
 #include "hom/tables/presentation/sound_data.h"
 #include "hom/tables/story/story_data.h"
-#include "hom/minigames/holder/hom_minigame_holder.h"
-#include "hom/minigames/holder/hom_minigame_holder_links.h"
-#include "hom/minigames/holder/hom_minigame_overlay.h"
-#include "hom/minigames/hom_minigame_event_hub.h"
-#include "hom/rooms/hom_room.h"
-#include "hom/tables/items/item_list_data.h"
 #include "tests/game/game_run.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/scoped_env.h"
@@ -114,7 +115,7 @@ TEST_F(WyrLoadingTest, TheDemosDesignTablesAreReadWhenLoadingIsDone)
     testkit::LogCapture capture;
     EXPECT_EQ(WyrMain({}), 0);
     EXPECT_TRUE(capture.Contains("Loaded 1/1 scripts with 0 errors", util::MSG_COMMENT)) << capture.All();
-    EXPECT_TRUE(capture.Contains("Design tables read: 578 items, 69 rooms", util::MSG_INIT)) << capture.All();
+    EXPECT_TRUE(capture.Contains("Design tables read: 642 items, 74 rooms", util::MSG_INIT)) << capture.All();
     EXPECT_TRUE(capture.Contains("Action macros read: 2", util::MSG_INIT)) << capture.All();
     EXPECT_FALSE(capture.Contains("Failed to parse macro string")) << capture.All();
     EXPECT_FALSE(capture.Contains("Unable to load Script from infos/")) << capture.All();
