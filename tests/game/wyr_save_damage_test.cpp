@@ -424,7 +424,8 @@ TEST_F(WyrSaveDamageTest, AStartFromADamagedSceneRecordOpensTheScene)
     const auto [blockBegin, blockEnd] = MinigameBlock(good);
     ASSERT_LT(blockBegin, blockEnd);
 
-    // Copies whose damage changes the record the store reads.
+    // Copies whose damage changes the records the store reads, every record
+    // still read.
     std::mt19937 random(20261217);
     std::vector<std::vector<uint8_t>> copies;
     {
@@ -438,7 +439,7 @@ TEST_F(WyrSaveDamageTest, AStartFromADamagedSceneRecordOpensTheScene)
             Restamp(damaged);
             std::filesystem::remove_all(folder.Join(name));
             Write(folder.Join(name), damaged);
-            if (Load(folder.Path(), name).empty() && ChestRecord())
+            if (Load(folder.Path(), name).empty() && ChestRecord() && HoldsEveryPuzzleRecord())
                 copies.push_back(std::move(damaged));
         }
     }
