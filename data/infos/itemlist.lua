@@ -420,4 +420,7 @@ ItemList =
    { Name = "example_movescaleswap", Item = "example_movescaleswap_gauges" },
    { Name = "example_movescaleswap", Item = "example_movescaleswap_pan_left", CustomData = "platform[left]" },
    { Name = "example_movescaleswap", Item = "example_movescaleswap_pan_right", CustomData = "platform[right]" },
+   { Name = "example_spriteswap", Item = "example_spriteswap_ring", CustomData = "_red" },
+   { Name = "example_spriteswap", Item = "example_spriteswap_star", CustomData = "_green" },
+   { Name = "example_spriteswap", Item = "example_spriteswap_box", CustomData = "_blue" },
 }

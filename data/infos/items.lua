@@ -861,4 +861,8 @@ Items =
    { Name = "example_movescaleswap_w5", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "example_multiscaleswap_gauges", IsVisible = true, DisableInteraction = true },
    { Name = "example_movescaleswap_gauges", IsVisible = true, DisableInteraction = true },
+   { Name = "example_spriteswap_cloth", IsVisible = true, DisableInteraction = true },
+   { Name = "example_spriteswap_ring_red", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "example_spriteswap_star_green", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "example_spriteswap_box_blue", IsVisible = true, IsActive = true, Cursor = "hand" },
 }

@@ -278,4 +278,6 @@ Minigames = {
     ItemList = "example_multiscaleswap", UIType = "ui_generic", UIPanel = "example_closeup" },
   { Name = "example_movescaleswap", Type = "movescaleswap", Room = "example_movescaleswap",
     ItemList = "example_movescaleswap", UIType = "ui_generic", UIPanel = "example_closeup" },
+  { Name = "example_spriteswap", Type = "spriteswap", Room = "example_spriteswap", ItemList = "example_spriteswap", UIType = "ui_generic",
+    UIPanel = "example_closeup" },
 }

@@ -120,4 +120,5 @@ Room =
      RoomTags = "indoor" },
    { Name = "example_multiscaleswap", File = "example_multiscaleswap/example_multiscaleswap.lua", RoomTags = "indoor" },
    { Name = "example_movescaleswap", File = "example_movescaleswap/example_movescaleswap.lua", RoomTags = "indoor" },
+   { Name = "example_spriteswap", File = "example_spriteswap/example_spriteswap.lua", RoomTags = "indoor" },
 }

@@ -199,4 +199,14 @@ Sprites = {
     -- The stars of the designers' example infection ("example_node_infect"), by colour.
     { Name = "example_node_infect_star_1", ImageFile = "example_node_infect/star_1.png", SpriteC = 1 },
     { Name = "example_node_infect_star_2", ImageFile = "example_node_infect/star_2.png", SpriteC = 1 },
+    -- The colours of the designers' example sprite swap ("example_spriteswap").
+    { Name = "example_spriteswap_ring_red", ImageFile = "example_spriteswap/ring_red.png", SpriteC = 1 },
+    { Name = "example_spriteswap_ring_green", ImageFile = "example_spriteswap/ring_green.png", SpriteC = 1 },
+    { Name = "example_spriteswap_ring_blue", ImageFile = "example_spriteswap/ring_blue.png", SpriteC = 1 },
+    { Name = "example_spriteswap_star_red", ImageFile = "example_spriteswap/star_red.png", SpriteC = 1 },
+    { Name = "example_spriteswap_star_green", ImageFile = "example_spriteswap/star_green.png", SpriteC = 1 },
+    { Name = "example_spriteswap_star_blue", ImageFile = "example_spriteswap/star_blue.png", SpriteC = 1 },
+    { Name = "example_spriteswap_box_red", ImageFile = "example_spriteswap/box_red.png", SpriteC = 1 },
+    { Name = "example_spriteswap_box_green", ImageFile = "example_spriteswap/box_green.png", SpriteC = 1 },
+    { Name = "example_spriteswap_box_blue", ImageFile = "example_spriteswap/box_blue.png", SpriteC = 1 },
 }

@@ -115,7 +115,7 @@ TEST_F(WyrLoadingTest, TheDemosDesignTablesAreReadWhenLoadingIsDone)
     testkit::LogCapture capture;
     EXPECT_EQ(WyrMain({}), 0);
     EXPECT_TRUE(capture.Contains("Loaded 1/1 scripts with 0 errors", util::MSG_COMMENT)) << capture.All();
-    EXPECT_TRUE(capture.Contains("Design tables read: 642 items, 74 rooms", util::MSG_INIT)) << capture.All();
+    EXPECT_TRUE(capture.Contains("Design tables read: 646 items, 75 rooms", util::MSG_INIT)) << capture.All();
     EXPECT_TRUE(capture.Contains("Action macros read: 2", util::MSG_INIT)) << capture.All();
     EXPECT_FALSE(capture.Contains("Failed to parse macro string")) << capture.All();
     EXPECT_FALSE(capture.Contains("Unable to load Script from infos/")) << capture.All();
@@ -204,7 +204,8 @@ const std::vector<std::string> kExamples = {
     "example_cube_jigsaw", "example_inkblot_h", "example_inkblot_v", "example_colorblot", "example_colordropgroup",
     "example_vertmatchslide", "example_unblock", "example_nodepath", "example_node_infect", "example_linkmatch",
     "example_linktrace", "example_itemstates", "example_autopicswap", "example_multipicswap",
-    "example_multipicgroupswap", "example_multiscaleswap", "example_movescaleswap"
+    "example_multipicgroupswap", "example_multiscaleswap", "example_movescaleswap",
+    "example_spriteswap"
 };
 
 // Each example opened through the holder over the hall, as its action would
