@@ -3,11 +3,12 @@
 // scene, finds an item in it, opens and leaves one puzzle of each kind that
 // keeps a record (an exchange, a colour drop, and the one number of a timer,
 // an untangle, a sequencer and a trace line) and quits, damaged at random
-// places a thousand times, half of the places in the minigame block. Each damaged copy is read
-// by the game's own store as a start reads it: the store either restores
-// the backup or begins fresh with the reset message, and never crashes. A
-// few copies whose damaged record the readers take as data are started for
-// real, and the chest's scene opens from them.
+// places a thousand times, half of the places in the minigame block. Each
+// damaged copy is read by the game's own store as a start reads it: the
+// store either restores the backup or begins fresh with the reset message,
+// and never crashes. A few copies whose damaged records the readers take as
+// data are started for real, and the chest's scene and each puzzle open
+// from them.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
