@@ -196,4 +196,21 @@ Sprites = {
     -- profile variables' piece).
     { Name = "ui/icon_star.png_locked", ImageFile = "ui/icon_star_locked.png", SpriteC = 1 },
     { Name = "ui/icon_ok.png_locked", ImageFile = "ui/icon_ok_locked.png", SpriteC = 1 },
+    -- The string of the designers' example trace ("example_linktrace"), plain
+    -- and, once traced, in its "_alt" colour.
+    { Name = "example_linktrace_string", ImageFile = "example_linktrace/string.png", SpriteC = 1 },
+    { Name = "example_linktrace_string_alt", ImageFile = "example_linktrace/string_alt.png", SpriteC = 1 },
+    -- The stars of the designers' example infection ("example_node_infect"), by colour.
+    { Name = "example_node_infect_star_1", ImageFile = "example_node_infect/star_1.png", SpriteC = 1 },
+    { Name = "example_node_infect_star_2", ImageFile = "example_node_infect/star_2.png", SpriteC = 1 },
+    -- The colours of the designers' example sprite swap ("example_spriteswap").
+    { Name = "example_spriteswap_ring_red", ImageFile = "example_spriteswap/ring_red.png", SpriteC = 1 },
+    { Name = "example_spriteswap_ring_green", ImageFile = "example_spriteswap/ring_green.png", SpriteC = 1 },
+    { Name = "example_spriteswap_ring_blue", ImageFile = "example_spriteswap/ring_blue.png", SpriteC = 1 },
+    { Name = "example_spriteswap_star_red", ImageFile = "example_spriteswap/star_red.png", SpriteC = 1 },
+    { Name = "example_spriteswap_star_green", ImageFile = "example_spriteswap/star_green.png", SpriteC = 1 },
+    { Name = "example_spriteswap_star_blue", ImageFile = "example_spriteswap/star_blue.png", SpriteC = 1 },
+    { Name = "example_spriteswap_box_red", ImageFile = "example_spriteswap/box_red.png", SpriteC = 1 },
+    { Name = "example_spriteswap_box_green", ImageFile = "example_spriteswap/box_green.png", SpriteC = 1 },
+    { Name = "example_spriteswap_box_blue", ImageFile = "example_spriteswap/box_blue.png", SpriteC = 1 },
 }

@@ -7,7 +7,9 @@
 #include <SDL2/SDL.h>
 #include <sys/stat.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,12 @@
 #include "engine/util/log.h"
 #include "game/wyr_entry.h"
 #include "game/wyr_loading_state.h"
+#include "hom/minigames/holder/hom_minigame_holder.h"
+#include "hom/minigames/holder/hom_minigame_holder_links.h"
+#include "hom/minigames/holder/hom_minigame_overlay.h"
+#include "hom/minigames/hom_minigame_base.h"
+#include "hom/minigames/hom_minigame_event_hub.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/items/combination_data.h"
@@ -27,6 +35,7 @@
 #include "hom/tables/story/hint_data.h"
 #include "hom/tables/items/interactive_data.h"
 #include "hom/tables/items/item_data.h"
+#include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
 #include "hom/tables/presentation/noninteractive_scenes_data.h"
 #include "hom/tables/items/prerequisite_data.h"
@@ -34,6 +43,7 @@
 #include "hom/tables/room_data.h"
 #include "hom/tables/presentation/sound_data.h"
 #include "hom/tables/story/story_data.h"
+#include "tests/game/game_run.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
@@ -145,7 +155,13 @@ TEST_F(WyrLoadingTest, TheDemosDesignTablesAreReadWhenLoadingIsDone)
     testkit::LogCapture capture;
     EXPECT_EQ(WyrMain({}), 0);
     EXPECT_TRUE(capture.Contains("Loaded 1/1 scripts with 0 errors", util::MSG_COMMENT)) << capture.All();
+<<<<<<< ours
     EXPECT_TRUE(capture.Contains("Design tables read: 390 items, 44 rooms", util::MSG_INIT)) << capture.All();
+||||||| base
+    EXPECT_TRUE(capture.Contains("Design tables read: 328 items, 39 rooms", util::MSG_INIT)) << capture.All();
+=======
+    EXPECT_TRUE(capture.Contains("Design tables read: 646 items, 75 rooms", util::MSG_INIT)) << capture.All();
+>>>>>>> i163b
     EXPECT_TRUE(capture.Contains("Action macros read: 2", util::MSG_INIT)) << capture.All();
     EXPECT_FALSE(capture.Contains("Failed to parse macro string")) << capture.All();
     EXPECT_FALSE(capture.Contains("Unable to load Script from infos/")) << capture.All();
@@ -223,6 +239,65 @@ TEST_F(WyrLoadingTest, TheHallsRecordsAreAmongTheTablesReadAtStart)
     EXPECT_EQ(go->rows[0]->Action, "GO_ROOM");
     EXPECT_NE(hom::RoomData::Get().Find(go->rows[0]->Var1), nullptr);
     EXPECT_NE(hom::PrerequisiteData::Get().Find("hall_door"), nullptr);
+}
+
+// The designers' examples: one row of infos/minigames.lua for each kind the
+// demo's story plays nowhere, each with its item list and close-up room.
+const std::vector<std::string> kExamples = {
+    "example_partswap", "example_initswap", "example_groupswap", "example_uniqueswap", "example_scaleswap",
+    "example_pathswap", "example_triggerswap", "example_linkmaze", "example_ordered_jigsaw",
+    "example_multiround_jigsaw", "example_jigsaw_sort", "example_tabbed_jigsaw", "example_scroll_jigsaw",
+    "example_cube_jigsaw", "example_inkblot_h", "example_inkblot_v", "example_colorblot", "example_colordropgroup",
+    "example_vertmatchslide", "example_unblock", "example_nodepath", "example_node_infect", "example_linkmatch",
+    "example_linktrace", "example_itemstates", "example_autopicswap", "example_multipicswap",
+    "example_multipicgroupswap", "example_multiscaleswap", "example_movescaleswap",
+    "example_spriteswap"
+};
+
+// Each example opened through the holder over the hall, as its action would
+// open it, left to start, and closed; none logs bad data on the way.
+class WyrDesignerExamplesTest : public gametest::GameRunTest {};
+
+TEST_F(WyrDesignerExamplesTest, EveryExampleRowOpensInItsRoomThroughTheHolderAndCloses)
+{
+    using namespace gametest;
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    AddPlay(player);
+    auto opened = std::make_shared<std::vector<std::string>>();
+    player.Add("standing in the hall", [] { return RoomName() == "hall"; });
+    for (const std::string& name : kExamples) {
+        player.Add(name + " opened over the hall", [name] {
+            hom::HOMRoom* hall = RoomInPlay();
+            return hall && hom::OpenMinigameOverlay(hall, name, std::string());
+        });
+        player.Add(name + " started in its room", [name, opened] {
+            hom::HOMMinigameBase* game = hom::HOMMinigameEventHub::Get().FindByName(name);
+            if (!game || !game->holder || !game->holder->started || !Settled())
+                return false;
+            if (game->room && game->room->GetName() == name)
+                opened->push_back(name);
+            return true;
+        });
+        player.Add(name + " closed", [name] {
+            hom::HOMMinigameOverlay* overlay = hom::FindMinigameOverlay(name);
+            if (overlay)
+                hom::CloseMinigameOverlay(overlay, true);
+            return !hom::FindMinigameOverlay(name) && RoomName() == "hall";
+        });
+    }
+    player.AddQuit();
+    const auto lines = PlayLogged(player);
+    EXPECT_EQ(*opened, kExamples);
+    for (const std::string& name : kExamples) {
+        const hom::MinigameInfo* row = hom::MinigameData::Get().Find(name);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_EQ(row->Room, name);
+        EXPECT_NE(hom::RoomData::Get().Find(row->Room), nullptr) << name;
+        EXPECT_NE(hom::ItemListData::Get().Find(row->ItemList), nullptr) << name;
+    }
+    EXPECT_EQ(TextsAt(lines, {util::MSG_BADDATA, util::MSG_ERROR, util::MSG_FATAL}), "");
 }
 
 } // namespace

@@ -1,11 +1,14 @@
-// A save file with the hidden-object blocks and a minigame record, made by
-// a real start that walks into the study, opens the chest's hidden-object
-// scene, finds an item in it and quits, damaged at random places a thousand
-// times, half of the places in the minigame block. Each damaged copy is read
-// by the game's own store as a start reads it: the store either restores
-// the backup or begins fresh with the reset message, and never crashes. A
-// few copies whose damaged record the readers take as data are started for
-// real, and the chest's scene opens from them.
+// A save file with the hidden-object blocks and the minigame records, made
+// by a real start that walks into the study, opens the chest's hidden-object
+// scene, finds an item in it, opens and leaves one puzzle of each kind that
+// keeps a record (an exchange, a colour drop, and the one number of a timer,
+// an untangle, a sequencer and a trace line) and quits, damaged at random
+// places a thousand times, half of the places in the minigame block. Each
+// damaged copy is read by the game's own store as a start reads it: the
+// store either restores the backup or begins fresh with the reset message,
+// and never crashes. A few copies whose damaged records the readers take as
+// data are started for real, and the chest's scene and each puzzle open
+// from them.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +30,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
+#include "hom/minigames/holder/hom_minigame_holder_links.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho.h"
 #include "hom/minigames/save/hom_minigame_save_data.h"
@@ -51,6 +55,13 @@ constexpr float kChestFrontY = 635.0f / kHeight;
 constexpr size_t kChecksumOffset = 20;
 const std::string kRestored = "Your profile has been corrupted and successfully restored from backup.";
 const std::string kReset = "Your profile has been corrupted, and is being reset.";
+
+// The demo's puzzles whose kinds keep a record, and what the record holds.
+enum class Held { kPieces, kDrops, kNumber };
+const std::vector<std::pair<std::string, Held>> kPuzzleRecords = {
+    {"attic_picture", Held::kPieces},  {"attic_paint", Held::kDrops},     {"attic_clocks", Held::kNumber},
+    {"gallery_untangle", Held::kNumber}, {"attic_keypad", Held::kNumber}, {"gallery_trace", Held::kNumber},
+};
 
 class WyrSaveDamageTest : public GameRunTest {
 protected:
@@ -91,8 +102,56 @@ protected:
         });
     }
 
+    // The record of that row that the store holds, null when none.
+    static const hom::AbstractMinigameSave* RecordOf(const std::string& row)
+    {
+        for (const auto& record : hom::HOMMinigameSaveData::Instance().Records())
+            if (record->name == row && !record->empty)
+                return record.get();
+        return nullptr;
+    }
+
+    // Every puzzle's record is held, of its kind: the exchanges' pieces,
+    // the colour drops, the one number.
+    static bool HoldsEveryPuzzleRecord()
+    {
+        for (const auto& [row, held] : kPuzzleRecords) {
+            const hom::AbstractMinigameSave* record = RecordOf(row);
+            const auto* swap = dynamic_cast<const hom::HOMSwapSaveData*>(record);
+            const bool kind = held == Held::kPieces  ? swap && !swap->pieces.empty()
+                              : held == Held::kDrops ? dynamic_cast<const hom::DropSaveData*>(record) != nullptr
+                                                     : dynamic_cast<const hom::ValueSaveData*>(record) != nullptr;
+            if (!kind)
+                return false;
+        }
+        return true;
+    }
+
+    // Each puzzle opened over the room in play through the holder, as its
+    // object's action opens it, and left again: leaving keeps its record.
+    static void AddEveryPuzzleLeft(Player& player)
+    {
+        for (const auto& entry : kPuzzleRecords) {
+            const std::string row = entry.first;
+            player.Add(row + " opened", [row] {
+                hom::HOMRoom* room = RoomInPlay();
+                return room && hom::OpenMinigameOverlay(room, row, std::string());
+            });
+            player.Add(row + " started", [row] {
+                hom::HOMMinigameBase* game = hom::HOMMinigameEventHub::Get().FindByName(row);
+                return game && game->holder && game->holder->started && Settled();
+            });
+            player.Add(row + " left", [row] {
+                if (hom::HOMMinigameOverlay* overlay = hom::FindMinigameOverlay(row))
+                    hom::CloseMinigameOverlay(overlay, true);
+                return !hom::FindMinigameOverlay(row) && RoomName() == "study";
+            });
+        }
+    }
+
     // Plays into the study with a new profile, finds the brass key in the
-    // chest's scene, leaves it and quits; the save file's name.
+    // chest's scene, leaves it, leaves each puzzle that keeps a record and
+    // quits; the save file's name.
     std::string MakeSave()
     {
         Player player;
@@ -119,6 +178,8 @@ protected:
             return false;
         });
         AddLeaveTheScene(player);
+        AddEveryPuzzleLeft(player);
+        player.Add("every puzzle's record kept", [] { return HoldsEveryPuzzleRecord(); });
         player.AddQuit();
         EXPECT_EQ(Play(player), 0);
         return SaveFileName();
@@ -271,11 +332,13 @@ TEST_F(WyrSaveDamageTest, ADamagedSaveRestoresItsBackupOrBeginsFresh)
         std::ifstream in(path, std::ios::binary);
         return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     };
-    // The profile stands in the study with the chest's scene half done.
+    // The profile stands in the study with the chest's scene half done and
+    // every puzzle's record.
     auto inTheStudyWithTheKeyFound = [] {
         const hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent();
         const hom::HOSaveData* record = ChestRecord();
-        if (!profile || !profile->currentSubgame || profile->currentSubgame->currentRoom != "study" || !record)
+        if (!profile || !profile->currentSubgame || profile->currentSubgame->currentRoom != "study" || !record ||
+            !HoldsEveryPuzzleRecord())
             return false;
         for (const hom::HOSaveData::Item& item : record->items)
             if (item.name == "brass_key")
@@ -350,9 +413,9 @@ TEST_F(WyrSaveDamageTest, ADamagedSaveRestoresItsBackupOrBeginsFresh)
     EXPECT_GT(readAnyway, 0);
 }
 
-// Copies damaged in the chest scene's record that the readers still take
-// as data start the game for real: the study comes back, the chest's scene
-// opens from its damaged record and is left again.
+// Copies damaged in the minigame records that the readers still take as
+// data start the game for real: the study comes back, the chest's scene
+// and each puzzle open from their damaged records and are left again.
 TEST_F(WyrSaveDamageTest, AStartFromADamagedSceneRecordOpensTheScene)
 {
     const std::string name = MakeSave();
@@ -362,7 +425,8 @@ TEST_F(WyrSaveDamageTest, AStartFromADamagedSceneRecordOpensTheScene)
     const auto [blockBegin, blockEnd] = MinigameBlock(good);
     ASSERT_LT(blockBegin, blockEnd);
 
-    // Copies whose damage changes the record the store reads.
+    // Copies whose damage changes the records the store reads, every record
+    // still read.
     std::mt19937 random(20261217);
     std::vector<std::vector<uint8_t>> copies;
     {
@@ -376,7 +440,7 @@ TEST_F(WyrSaveDamageTest, AStartFromADamagedSceneRecordOpensTheScene)
             Restamp(damaged);
             std::filesystem::remove_all(folder.Join(name));
             Write(folder.Join(name), damaged);
-            if (Load(folder.Path(), name).empty() && ChestRecord())
+            if (Load(folder.Path(), name).empty() && ChestRecord() && HoldsEveryPuzzleRecord())
                 copies.push_back(std::move(damaged));
         }
     }
@@ -392,6 +456,7 @@ TEST_F(WyrSaveDamageTest, AStartFromADamagedSceneRecordOpensTheScene)
         AddPlay(player);
         AddOpenTheScene(player);
         AddLeaveTheScene(player);
+        AddEveryPuzzleLeft(player);
         player.AddQuit();
         const auto lines = PlayLogged(player);
         EXPECT_FALSE(player.failed) << TextsAt(lines, {util::MSG_ERROR, util::MSG_WARNING});
