@@ -131,7 +131,8 @@ PartEditor::~PartEditor()
     SetBrush(nullptr);
     ClosePanel();
     emitter_.reset();
-    ui::UIManager::Get().enabled = true;
+    if (!ui::UIManager::Destroyed())
+        ui::UIManager::Get().enabled = true;
     if (current == this)
         current = nullptr;
 }
