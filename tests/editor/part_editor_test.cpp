@@ -152,6 +152,30 @@ TEST_F(PartEditorTest, HoldingUpForTwoSecondsAddsTwoHundredParticlesWithinOneAnd
     EXPECT_EQ(group->Capacity(), 1) << "never below 1";
 }
 
+TEST_F(PartEditorTest, TheSixthGroupWarnsAndARightClickDeletesTheGroupUnderTheMouse)
+{
+    PartEditor editor(nullptr);
+    testkit::LogCapture log;
+    for (int i = 0; i < 5; ++i)
+        ASSERT_NE(NewGroup(editor, {0.1f + 0.15f * static_cast<float>(i), 0.5f}), nullptr);
+    EXPECT_FALSE(log.Contains("VERY VERY big particle system"));
+    ASSERT_NE(NewGroup(editor, {0.5f, 0.8f}), nullptr);
+    EXPECT_TRUE(log.Contains("You're creating a VERY VERY big particle system. Are you sure you know what you're doing?",
+                             util::MSG_ERROR))
+        << log.All();
+    part2d::Part2DSystem& system = *editor.GetSystem();
+    ASSERT_EQ(system.GroupCount(), 6u);
+    part2d::Part2DGroup* third = system.GetGroup(2);
+    ClickAt(editor, 0, {0.4f, 0.5f});
+    EXPECT_EQ(editor.currentGroup, third) << "a click selects the group whose box holds it";
+    ClickAt(editor, 1, {0.4f, 0.5f});
+    EXPECT_EQ(editor.currentGroup, nullptr);
+    ASSERT_EQ(system.GroupCount(), 5u);
+    EXPECT_NEAR(system.GetGroup(2)->Offset.x, 0.05f, 1e-6f) << "the others keep their order";
+    ClickAt(editor, 1, {0.95f, 0.1f});
+    EXPECT_EQ(system.GroupCount(), 5u) << "nothing under the mouse";
+}
+
 TEST_F(PartEditorTest, AGroupMovedWithShiftKeepsItsOffsetUntilForceCentringSnapsItBack)
 {
     PartEditor editor(nullptr);
