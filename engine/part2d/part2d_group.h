@@ -57,6 +57,11 @@ public:
     // blockers or live particles.
     void Clone(Part2DGroup& target) const;
 
+    // The defaults of a group table without keys, with n slots.
+    void InitDefault(int32_t n);
+    // A new force of the kind (the force factory's key) at the end of the
+    // list; null for a kind the factory does not know.
+    P2DForce* AddForce(const std::string& type);
     // Frees the slots and allocates n empty ones (none for n <= 0).
     void SetCapacity(int32_t n);
     // The picture: a sprite-set instance of the name, else an image file.

@@ -98,6 +98,43 @@ bool Part2DGroup::Read(const luaplus::Value& table, const Part2DRescale* rescale
     return true;
 }
 
+void Part2DGroup::InitDefault(int32_t n)
+{
+    Additive = false;
+    LockRect = false;
+    LockSize = false;
+    RenderDebugOn = false;
+    FuzzyBirth = math::Vec2();
+    SizeFromMin = math::Vec2();
+    SizeFromMax = math::Vec2();
+    SizeToMin = math::Vec2(0.1f, 0.01f);
+    SizeToMax = math::Vec2(0.1f, 0.01f);
+    Lifespan = kDefaultLifespan;
+    MinSpeed = math::Vec2();
+    MaxSpeed = math::Vec2(0.1f, 0.01f);
+    Offset = math::Vec2();
+    MinSpeedMag = -1.0f;
+    StretchSpeed = 0.0f;
+    GenRate = kDefaultGenRate;
+    IsSecondary = false;
+    FuzzyLife = false;
+    TriggerIndex = -1;
+    forces.clear();
+    colourKeys.clear();
+    death.reset();
+    BuildColourRamp();
+    SetCapacity(n);
+}
+
+P2DForce* Part2DGroup::AddForce(const std::string& type)
+{
+    std::unique_ptr<P2DForce> force = P2DForce::Create(type);
+    if (!force)
+        return nullptr;
+    forces.push_back(std::move(force));
+    return forces.back().get();
+}
+
 void Part2DGroup::ReadForces(const luaplus::Value& list, const Part2DRescale* rescale)
 {
     forces.clear();

@@ -4,12 +4,16 @@
 
 #include "engine/math/random.h"
 #include "engine/math/screen_metrics.h"
+#include "engine/util/log.h"
 
 namespace part2d {
 
 namespace {
 
 constexpr float kFullTurn = 6.2831855f;
+constexpr int32_t kNewGroupCapacity = 100;
+// More groups than this are rarely what the designer meant.
+constexpr uint32_t kBigSystemGroups = 6;
 
 } // namespace
 
@@ -129,6 +133,31 @@ int32_t Part2DSystem::GetMaxParticles(bool largest) const
 Part2DGroup* Part2DSystem::GetGroup(uint32_t index) const
 {
     return index < groups.size() ? groups[index].get() : nullptr;
+}
+
+Part2DGroup* Part2DSystem::AddGroup()
+{
+    if (groups.size() >= kMaxGroups) {
+        LOG_MSG(util::MSG_ERROR, "part2d") << "A particle system holds " << kMaxGroups << " groups at most";
+        return nullptr;
+    }
+    auto group = std::make_unique<Part2DGroup>(this);
+    group->InitDefault(kNewGroupCapacity);
+    groups.push_back(std::move(group));
+    if (groups.size() >= kBigSystemGroups)
+        LOG_MSG(util::MSG_ERROR, "part2d")
+            << "You're creating a VERY VERY big particle system. Are you sure you know what you're doing?";
+    return groups.back().get();
+}
+
+bool Part2DSystem::RemoveGroup(const Part2DGroup* group)
+{
+    for (auto it = groups.begin(); it != groups.end(); ++it)
+        if (it->get() == group) {
+            groups.erase(it);
+            return true;
+        }
+    return false;
 }
 
 void Part2DSystem::SetColour(const math::Vec4& tint)

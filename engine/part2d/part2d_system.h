@@ -79,6 +79,12 @@ public:
     // one; 0 without groups.
     int32_t GetMaxParticles(bool largest) const;
     Part2DGroup* GetGroup(uint32_t index) const;
+    // Editing: a new group (100 slots, the file defaults) at the end; from
+    // the sixth group on the log warns. Null once kMaxGroups are held.
+    Part2DGroup* AddGroup();
+    // Destroys the group, keeping the order of the rest; false when the
+    // system does not hold it.
+    bool RemoveGroup(const Part2DGroup* group);
     uint32_t GroupCount() const { return static_cast<uint32_t>(groups.size()); }
     // The tint, multiplied into every group's colour ramp.
     void SetColour(const math::Vec4& tint);

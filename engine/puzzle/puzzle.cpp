@@ -63,7 +63,11 @@ template <typename T> T* FindById(const num::ObjectList<T>& list, int32_t id)
 
 Puzzle::Puzzle() = default;
 
-Puzzle::~Puzzle() { Clear(); }
+Puzzle::~Puzzle()
+{
+    EditorClosed();
+    Clear();
+}
 
 // --- The file ------------------------------------------------------------------------
 
@@ -150,6 +154,10 @@ void Puzzle::Update(float dt)
     DeleteDead(volumes, [this](PuzzleVolume* volume) { ForgetVolume(volume); });
     DeleteDead(paths, [this](PuzzlePath* path) { ForgetPath(path); });
     RaiseHeld();
+    // The editor asked to close during the last frame: it goes before it
+    // would tick again.
+    if (editor && editor->WantsClose())
+        EditorClosed();
     if (editor)
         editor->Update(dt);
 }
@@ -194,22 +202,46 @@ void Puzzle::RenderOverlay(const math::Vec2& drawView, float drawZoom)
             paths[i]->RenderDebug(drawView, drawZoom);
 }
 
-void Puzzle::OnMouseDown(int32_t, const math::Vec2& point)
+void Puzzle::OnMouseDown(int32_t button, const math::Vec2& point)
 {
-    if (!editor)
+    if (editor)
+        editor->OnEditorButton(button, true, point);
+    else
         held = ObjectAt(ToPuzzle(point), -1);
 }
 
-void Puzzle::OnMouseUp(int32_t, const math::Vec2&)
+void Puzzle::OnMouseUp(int32_t button, const math::Vec2& point)
 {
-    if (!editor)
+    if (editor)
+        editor->OnEditorButton(button, false, point);
+    else
         held = nullptr;
+}
+
+void Puzzle::OnMouseMove(const math::Vec2&, const math::Vec2& to)
+{
+    if (editor)
+        editor->OnEditorMove(to);
 }
 
 void Puzzle::OnKeyDown(int32_t key)
 {
-    if (!editor && key == kEditorKey && IsDeveloperMode())
+    if (editor)
+        editor->OnEditorKey(key);
+    else if (key == kEditorKey && IsDeveloperMode())
         OpenEditor();
+}
+
+void Puzzle::OnKeyHeld(int32_t key)
+{
+    if (editor)
+        editor->OnEditorKeyHeld(key);
+}
+
+void Puzzle::OnWheel(int32_t steps)
+{
+    if (editor)
+        editor->OnEditorWheel(steps);
 }
 
 // --- Solving ----------------------------------------------------------------------------
@@ -260,8 +292,15 @@ PuzzlePath* Puzzle::FindPath(int32_t id) const { return FindById(paths, id); }
 
 void Puzzle::OpenEditor()
 {
-    editor = PuzzleEditorMaker::Current().Create(*this);
+    EditorClosed();
+    editor = PuzzleEditorMaker::Current().Create(*this).release();
     held = nullptr;
+}
+
+void Puzzle::EditorClosed()
+{
+    delete editor;
+    editor = nullptr;
 }
 
 void Puzzle::ForgetVolume(PuzzleVolume* volume)

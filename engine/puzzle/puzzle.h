@@ -28,7 +28,7 @@ class WriteLua;
 namespace puzzle {
 
 class PuzObjBase;
-class PuzzleEditor;
+class PuzzleEditorLink;
 class PuzzlePath;
 class PuzzleVolume;
 
@@ -61,7 +61,10 @@ public:
     virtual void OnMouseDown(int32_t button, const math::Vec2& point);
     virtual void OnMouseUp(int32_t button, const math::Vec2& point);
     // The pieces read the pointer themselves.
-    virtual void OnMouseMove(const math::Vec2&, const math::Vec2&) {}
+    // (An open editor hears them.)
+    virtual void OnMouseMove(const math::Vec2& from, const math::Vec2& to);
+    virtual void OnKeyHeld(int32_t key);
+    virtual void OnWheel(int32_t steps);
     virtual void OnKeyDown(int32_t key);
 
     // The three lists as the file's globals.
@@ -84,8 +87,10 @@ public:
     PuzzleVolume* FindVolume(int32_t id) const;
     PuzzlePath* FindPath(int32_t id) const;
 
+    // The maker's host-less editor becomes the puzzle's own.
     void OpenEditor();
-    void EditorClosed() { editor = nullptr; }
+    // Deletes the puzzle's own editor.
+    void EditorClosed();
     // Every piece drops its links to the volume, or to the path.
     void ForgetVolume(PuzzleVolume* volume);
     void ForgetPath(PuzzlePath* path);
@@ -103,8 +108,8 @@ public:
     math::Vec2 view{0.0f, 0.0f};
     // 1 until the first Render, so that a press before it maps the pointer.
     float zoom = 1.0f;
-    // Not owned.
-    PuzzleEditor* editor = nullptr;
+    // The puzzle's own editor (owned); null while none is open.
+    PuzzleEditorLink* editor = nullptr;
 
 private:
     void RaiseHeld();

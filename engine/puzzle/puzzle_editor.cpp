@@ -4,7 +4,7 @@
 
 namespace puzzle {
 
-PuzzleEditor* PuzzleEditorMaker::Create(Puzzle&)
+std::unique_ptr<PuzzleEditorLink> PuzzleEditorMaker::Create(Puzzle&)
 {
     app::NoteServiceAbsent("puzzle editor");
     return nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/part_editor.h"
 #include "engine/app/game_application.h"
 #include "engine/app/window_handler.h"
 #include "engine/math/screen_metrics.h"
@@ -61,6 +62,7 @@ HOMRoom::~HOMRoom()
     if (HOMGameRMS* store = HOMGameRMS::Get())
         store->RemoveKeywordListener(this);
     HOMRoom::Clear();
+    delete partEditor;
     HOMRoomFXList::Get().Clear(this);
     HOMAnimSyncRooms::Get().Clear(this);
 }

@@ -22,6 +22,9 @@ class BGScene;
 namespace luaplus {
 class State;
 }
+namespace part2d {
+class PartEditor;
+}
 
 namespace hom {
 
@@ -249,9 +252,20 @@ public:
     // The room's own answer whether an item may be hinted and used.
     virtual bool IsItemInteractive(HOMItem*) { return true; }
 
-    // True while the selected background scene's editor is open (the part
-    // editor is not in this program).
+    // True while the particle editor or the selected background scene's
+    // editor is open.
     virtual bool IsEditing();
+
+    // --- The particle editor (hom_room_part_editor.cpp) ---------------------------------
+    // F3 while the policy allows editors: a particle editor on a new empty
+    // system opens, or the open one goes.
+    void TogglePartEditor();
+    // The developer keys that reach the room's editors: F3, the open
+    // particle editor, and the puzzles of the room's puzzle items (whose F4
+    // opens their own editor).
+    void ForwardEditorKey(int32_t key);
+    // Owned; null while closed.
+    part2d::PartEditor* partEditor = nullptr;
 
     std::string GetName() const { return name; }
     bool IsLoading() const { return loading; }

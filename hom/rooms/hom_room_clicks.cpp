@@ -4,6 +4,7 @@
 // inventory items lying in the room, and a moved item dropped on another.
 #include <algorithm>
 
+#include "editor/part_editor.h"
 #include "engine/background/bg_scene.h"
 #include "engine/input/mouse.h"
 #include "engine/math/screen_metrics.h"
@@ -64,7 +65,7 @@ background::BGScene* HOMRoom::GetCurrentBackground() const
 bool HOMRoom::IsEditing()
 {
     const background::BGScene* scene = GetCurrentBackground();
-    return scene && scene->IsEditorOpen();
+    return partEditor || (scene && scene->IsEditorOpen());
 }
 
 background::BGScene* HOMRoom::EditableBackground() const
@@ -74,6 +75,7 @@ background::BGScene* HOMRoom::EditableBackground() const
 
 void HOMRoom::OnKeyDown(int32_t key)
 {
+    ForwardEditorKey(key);
     background::BGScene* scene = EditableBackground();
     if (!scene)
         return;
@@ -91,6 +93,8 @@ void HOMRoom::OnKeyDown(int32_t key)
 
 void HOMRoom::OnKeyHeld(int32_t key)
 {
+    if (partEditor)
+        partEditor->OnKeyHeld(key);
     if (background::BGScene* scene = EditableBackground())
         scene->OnKeyHeld(key);
 }
@@ -100,8 +104,11 @@ void HOMRoom::OnPointerMove(int32_t /*pointer*/, const math::Vec2& position)
     if (PolicySays(&HOMSysOpt::UsesTouchInput, false))
         ClearHovered();
     idleTimer.Restart();
+    const math::Vec2 moved = position - input::Mouse::Instance().pointers[0].previous;
+    if (partEditor)
+        partEditor->OnMouseMove(position, moved);
     if (background::BGScene* scene = EditableBackground())
-        scene->OnMouseMove(position, position - input::Mouse::Instance().pointers[0].previous);
+        scene->OnMouseMove(position, moved);
 }
 
 void HOMRoom::OnPointerButton(int32_t down, const math::Vec2& position)
@@ -112,6 +119,14 @@ void HOMRoom::OnPointerButton(int32_t down, const math::Vec2& position)
 void HOMRoom::OnPointerButtonAt(int32_t pointer, int32_t down, const math::Vec2& position)
 {
     idleTimer.Restart();
+    if (partEditor && pointer == 0) {
+        if (down) {
+            partEditor->OnMouseDown(0, position);
+        } else {
+            partEditor->OnMouseUp(0, position);
+            partEditor->OnClick(0, position);
+        }
+    }
     if (background::BGScene* scene = EditableBackground()) {
         if (down) {
             scene->OnMouseDown(0, position);
@@ -133,12 +148,16 @@ void HOMRoom::OnUIPointerButton(int32_t down, const math::Vec2& position)
 
 void HOMRoom::OnPointerDrag(const math::Vec2& from, const math::Vec2& to)
 {
+    if (partEditor)
+        partEditor->OnMouseMove(to, to - from);
     if (background::BGScene* scene = EditableBackground())
         scene->OnMouseMove(to, to - from);
 }
 
 void HOMRoom::OnWheel(int32_t delta, const math::Vec2& /*position*/)
 {
+    if (partEditor)
+        partEditor->OnWheel(delta);
     if (background::BGScene* scene = EditableBackground())
         scene->OnWheel(delta, 0);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/part_editor.h"
 #include "engine/gameflow/flow_callback.h"
 #include "engine/gameflow/popups/ui_popup.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
@@ -40,6 +41,8 @@ void HOMRoom::Tick(float dt)
         pointerDragging[pointer] = StateDragsPointer(pointer);
     tickedOnce = true;
     changedThisFrame = false;
+    if (partEditor)
+        partEditor->Tick(dt);
     RoomServices& services = RoomServices::Current();
     // An effect such as a blur or a story fade holds the room still.
     if (services.TickRoomEffects(this, dt))
@@ -143,6 +146,8 @@ void HOMRoom::Render(const math::Vec2& offset, float viewScale)
         lastDrawPos = p;
         lastDrawScale = s;
     }
+    if (partEditor)
+        partEditor->Render(math::Vec2(0.0f, 0.0f), 1.0f);
 }
 
 void HOMRoom::RenderOverlay(const math::Vec2& offset, float viewScale)

@@ -2,6 +2,7 @@
 
 #include "editor/bg_scene_editor.h"
 #include "editor/entry_editors.h"
+#include "editor/puzzle_editor.h"
 #include "hom/services/hom_effect_services.h"
 
 #include <algorithm>
@@ -253,6 +254,8 @@ void HOMSysOpt::LoadData()
     SetSceneKindMaker(&EngineKindMaker::Get());
     // The background scenes' editor and the brushes of their element kinds.
     editor::InstallEditors();
+    // The puzzles' own editors (F4) and the puzzle minigame's editor.
+    puzzle::InstallPuzzleEditors();
     RoomResourceCaches::Install(&HOMResourceCaches::Get());
     // Background scenes built from now on leave the clamping of their view
     // to the touch scroller while it is on.
@@ -384,6 +387,7 @@ void HOMSysOpt::Shutdown()
     RemoveCutsceneEntries();
     SetSceneKindMaker(nullptr);
     editor::RemoveEditors();
+    puzzle::RemovePuzzleEditors();
     RoomResourceCaches::Install(nullptr);
     background::BGSceneCache::Get().Clear();
     gameflow::PreloadServices::Install(nullptr);

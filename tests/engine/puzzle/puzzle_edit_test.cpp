@@ -98,7 +98,7 @@ TEST_F(PuzzleEditTest, PathsAreHitNearTheirSegmentsAndDeadOnesAreLetGo)
 }
 
 // An editor that counts what the puzzle hands it.
-class CountingEditor : public puzzle::PuzzleEditor {
+class CountingEditor : public puzzle::PuzzleEditorLink {
 public:
     void Update(float) override { ++updates; }
     void Render(const math::Vec2&, float) override { ++renders; }
@@ -110,8 +110,14 @@ class EditorMaker : public puzzle::PuzzleEditorMaker {
 public:
     EditorMaker() { Install(this); }
     ~EditorMaker() override { Install(nullptr); }
-    puzzle::PuzzleEditor* Create(puzzle::Puzzle&) override { return &editor; }
-    CountingEditor editor;
+    std::unique_ptr<puzzle::PuzzleEditorLink> Create(puzzle::Puzzle&) override
+    {
+        auto made = std::make_unique<CountingEditor>();
+        editor = made.get();
+        return made;
+    }
+    CountingEditor* editor = nullptr; // the puzzle's
+
 };
 
 TEST_F(PuzzleEditTest, F4OpensTheEditorWhichHoldsThePiecesStill)
@@ -130,7 +136,7 @@ TEST_F(PuzzleEditTest, F4OpensTheEditorWhichHoldsThePiecesStill)
     puzzle.OnKeyDown('S');
     EXPECT_EQ(puzzle.editor, nullptr) << "only F4";
     puzzle.OnKeyDown(puzzle::Puzzle::kEditorKey);
-    ASSERT_EQ(puzzle.editor, &maker.editor);
+    ASSERT_EQ(puzzle.editor, maker.editor);
     EXPECT_EQ(puzzle.held, nullptr) << "the piece is let go";
 
     // The pointer goes to the editor: no piece is taken or moved.
@@ -141,8 +147,8 @@ TEST_F(PuzzleEditTest, F4OpensTheEditorWhichHoldsThePiecesStill)
     Release(puzzle);
     EXPECT_FLOAT_EQ(puzzle.objects[0]->pos.x, 0.5f);
     puzzle.Render({0.0f, 0.0f}, 1.0f);
-    EXPECT_EQ(maker.editor.updates, 4);
-    EXPECT_EQ(maker.editor.renders, 1);
+    EXPECT_EQ(maker.editor->updates, 4);
+    EXPECT_EQ(maker.editor->renders, 1);
 
     puzzle.EditorClosed();
     Press(puzzle, {0.5f, 0.5f});

@@ -160,7 +160,7 @@ int32_t HOMMinigamePuzzleBase::ShowHint(int32_t /*value*/)
 
 // --- The editor ----------------------------------------------------------------------------------------
 
-puzzle::PuzzleEditor* HOMMinigamePuzzleBase::FindEditablePuzzle()
+puzzle::PuzzleEditorLink* HOMMinigamePuzzleBase::FindEditablePuzzle()
 {
     puzzle::Puzzle* first = nullptr;
     for (const PUZZLE_ENTRY* entry : entries) {

@@ -13,7 +13,7 @@
 
 namespace puzzle {
 class Puzzle;
-class PuzzleEditor;
+class PuzzleEditorLink;
 }
 
 namespace hom {
@@ -60,7 +60,7 @@ public:
     static puzzle::Puzzle* PuzzleOf(HOMItem* item);
     // The first active puzzle gets an editor of its own; none when a later
     // puzzle has one open already.
-    puzzle::PuzzleEditor* FindEditablePuzzle();
+    puzzle::PuzzleEditorLink* FindEditablePuzzle();
 
     std::vector<PUZZLE_ENTRY*> entries; // owned
 

@@ -5,7 +5,7 @@
 #include "hom/minigames/hom_minigame_editor_base.h"
 
 namespace puzzle {
-class PuzzleEditor;
+class PuzzleEditorLink;
 }
 
 namespace hom {
@@ -15,7 +15,7 @@ class HOMMinigamePuzzleBase;
 struct PuzzleMinigameEditorMaker {
     // The editor of the minigame, handed the puzzle editor it hosts (null
     // when no puzzle can be edited); owned by the minigame once made.
-    HOMMinigameEditorBase* (*create)(HOMMinigamePuzzleBase& minigame, puzzle::PuzzleEditor* puzzleEditor) = nullptr;
+    HOMMinigameEditorBase* (*create)(HOMMinigamePuzzleBase& minigame, puzzle::PuzzleEditorLink* puzzleEditor) = nullptr;
 };
 
 void SetPuzzleMinigameEditorMaker(const PuzzleMinigameEditorMaker& maker);

@@ -228,11 +228,11 @@ TEST_F(PuzzleMinigame, ARoomWithoutPuzzlesIsLoggedAndCompletesAtOnce)
 class HostEditor : public hom::HOMMinigameEditorBase {
 public:
     using HOMMinigameEditorBase::HOMMinigameEditorBase;
-    static inline puzzle::PuzzleEditor* hosted = nullptr;
+    static inline puzzle::PuzzleEditorLink* hosted = nullptr;
     static inline int made = 0;
 };
 
-hom::HOMMinigameEditorBase* MakeHost(HOMMinigamePuzzleBase& minigame, puzzle::PuzzleEditor* puzzleEditor)
+hom::HOMMinigameEditorBase* MakeHost(HOMMinigamePuzzleBase& minigame, puzzle::PuzzleEditorLink* puzzleEditor)
 {
     ++HostEditor::made;
     HostEditor::hosted = puzzleEditor;
@@ -240,7 +240,7 @@ hom::HOMMinigameEditorBase* MakeHost(HOMMinigamePuzzleBase& minigame, puzzle::Pu
 }
 
 // A puzzle editor of the tools that draws and ticks nothing.
-class StillEditor : public puzzle::PuzzleEditor {
+class StillEditor : public puzzle::PuzzleEditorLink {
 public:
     void Update(float) override {}
     void Render(const math::Vec2&, float) override {}
@@ -257,21 +257,21 @@ TEST_F(PuzzleMinigame, TheEditorHostsThePuzzleEditorOfTheFirstPuzzle)
     EXPECT_EQ(game->editor, nullptr);
     EXPECT_TRUE(log.Contains("Minigame puzzles: no puzzle editor in this program", util::MSG_WARNING)) << log.All();
 
-    StillEditor puzzleEditor;
-    one->puzzle->editor = &puzzleEditor;
+    auto* puzzleEditor = new StillEditor; // the puzzle's own from now on
+    one->puzzle->editor = puzzleEditor;
     HostEditor::made = 0;
     hom::SetPuzzleMinigameEditorMaker({&MakeHost});
     game->OpenEditor(true);
     ASSERT_NE(game->editor, nullptr);
     EXPECT_EQ(HostEditor::made, 1);
-    EXPECT_EQ(HostEditor::hosted, &puzzleEditor);
+    EXPECT_EQ(HostEditor::hosted, puzzleEditor);
     game->OpenEditor(true);
     EXPECT_EQ(HostEditor::made, 1) << "one editor at a time";
 
     game->OpenEditor(false);
     game->Tick(kFrame);
     EXPECT_EQ(game->editor, nullptr);
-    EXPECT_EQ(one->puzzle->editor, nullptr) << "the puzzle forgot its editor";
+    EXPECT_EQ(one->puzzle->editor, nullptr) << "the puzzle deleted its editor";
 }
 
 } // namespace
