@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "editor/part_editor.h"
 #include "editor/video_editor.h"
 #include "editor/vfx_snow_editor.h"
 #include "engine/cutscene/entry_editor.h"
+#include "engine/cutscene/effects/vfx_p2d.h"
 #include "engine/cutscene/effects/vfx_snow_layer.h"
 #include "engine/cutscene/video/video.h"
 
@@ -20,6 +22,8 @@ public:
             return std::make_unique<cutscene::VFXSnowEditor>(nullptr, snow);
         if (auto* video = dynamic_cast<cutscene::Video*>(&entry))
             return std::make_unique<cutscene::VideoEditor>(video);
+        if (auto* p2d = dynamic_cast<cutscene::VFXP2D*>(&entry))
+            return std::make_unique<part2d::PartEditor>(p2d->GetSystem());
         return EntryEditorMaker::Create(entry);
     }
 };
