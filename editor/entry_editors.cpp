@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "editor/part_editor.h"
-#include "editor/video_editor.h"
-#include "editor/vfx_snow_editor.h"
+#include "editor/cutscene/part_editor.h"
+#include "editor/cutscene/video_editor.h"
+#include "editor/cutscene/vfx_snow_editor.h"
 #include "engine/cutscene/entry_editor.h"
 #include "engine/cutscene/effects/vfx_p2d.h"
 #include "engine/cutscene/effects/vfx_snow_layer.h"

@@ -3,7 +3,7 @@
 #include "engine/ui/ui_widget.h"
 #include "game/wyr_guide.h"
 #include "game/wyr_journal_ui.h"
-#include "game/wyr_map_state.h"
+#include "game/states/wyr_map_state.h"
 #include "hom/game_state/hom_game_state.h"
 
 namespace {

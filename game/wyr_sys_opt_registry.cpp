@@ -5,8 +5,8 @@
 // of the program yet registers nothing and the framework's kinds serve.
 #include "game/wyr_flex_skip_module.h"
 #include "game/wyr_flex_ui.h"
-#include "game/wyr_minigame_maze_kinds.h"
-#include "game/wyr_minigame_swaps.h"
+#include "game/minigames/wyr_minigame_maze_kinds.h"
+#include "game/minigames/wyr_minigame_swaps.h"
 #include "game/wyr_sys_opt.h"
 
 // Actions, item transitions and the following-eyes effect.

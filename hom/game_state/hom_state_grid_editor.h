@@ -2,7 +2,7 @@
 // The particle grid editor open over the hidden-object game state, on the
 // state's own grid set: it takes every input event, ticks the set with
 // itself, and draws itself under the interface and the set over it.
-#include "editor/vfx_part_grid_editor.h"
+#include "editor/cutscene/vfx_part_grid_editor.h"
 #include "hom/sys_opt/game_state_services.h"
 
 namespace vfx {

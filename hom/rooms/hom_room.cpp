@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/part_editor.h"
+#include "editor/cutscene/part_editor.h"
 #include "engine/app/game_application.h"
 #include "engine/app/window_handler.h"
 #include "engine/math/screen_metrics.h"

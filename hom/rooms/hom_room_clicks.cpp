@@ -4,7 +4,7 @@
 // inventory items lying in the room, and a moved item dropped on another.
 #include <algorithm>
 
-#include "editor/part_editor.h"
+#include "editor/cutscene/part_editor.h"
 #include "engine/background/bg_scene.h"
 #include "engine/input/mouse.h"
 #include "engine/math/screen_metrics.h"

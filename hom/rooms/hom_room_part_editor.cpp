@@ -1,6 +1,6 @@
 // The developer keys of a room: the particle editor it opens with F3, and
 // the keys its puzzle items' puzzles hear (their F4 opens their editor).
-#include "editor/part_editor.h"
+#include "editor/cutscene/part_editor.h"
 #include "engine/puzzle/puzzle.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"

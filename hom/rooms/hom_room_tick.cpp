@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/part_editor.h"
+#include "editor/cutscene/part_editor.h"
 #include "engine/gameflow/flow_callback.h"
 #include "engine/gameflow/popups/ui_popup.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"

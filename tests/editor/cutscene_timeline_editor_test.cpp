@@ -2,7 +2,7 @@
 // keys and their clamps, the owner's frame callback, picking, deleting,
 // dragging and shifting keys with the mouse on the rows it drew, and which
 // rows it draws for the selection.
-#include "editor/cutscene_timeline_editor.h"
+#include "editor/cutscene/cutscene_timeline_editor.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 #include "editor/game_base.h"
 #include "editor/spline_brush.h"
 #include "editor/text_select.h"
-#include "editor/vfx_part_grid_editor.h"
+#include "editor/cutscene/vfx_part_grid_editor.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/util/log.h"
 #include "engine/math/spline.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/vfx_part_grid_editor.h"
+#include "editor/cutscene/vfx_part_grid_editor.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/util/frame_timer.h"
 #include "engine/vfx/particles/vfx_grid_set.h"

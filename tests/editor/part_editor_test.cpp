@@ -11,8 +11,8 @@
 #include <string>
 
 #include "editor/editor_main.h"
-#include "editor/part_brushes.h"
-#include "editor/part_editor.h"
+#include "editor/cutscene/part_brushes.h"
+#include "editor/cutscene/part_editor.h"
 #include "engine/cutscene/effects/vfx_p2d.h"
 #include "engine/input/keyboard.h"
 #include "engine/math/screen_metrics.h"

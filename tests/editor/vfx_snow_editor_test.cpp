@@ -3,7 +3,7 @@
 // hands it its frame and input, a reload of the entry under the open editor
 // (as the editor's own load key does) leaves the editor open, and the
 // toggle closes it. Without installed editors the toggle opens nothing.
-#include "editor/vfx_snow_editor.h"
+#include "editor/cutscene/vfx_snow_editor.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // and drags, the entries, the timeline keys, the brush chain of creation,
 // keyframe and colour brushes, removal, and saving and loading through the
 // dialogs.
-#include "editor/video_editor.h"
+#include "editor/cutscene/video_editor.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -17,10 +17,10 @@
 
 #include "editor/editor_brush.h"
 #include "editor/entry_editors.h"
-#include "editor/timeline_object_widget.h"
+#include "editor/cutscene/timeline_object_widget.h"
 #include "editor/ui_selection.h"
-#include "editor/video_editor_brushes.h"
-#include "editor/video_timeline.h"
+#include "editor/cutscene/video_editor_brushes.h"
+#include "editor/cutscene/video_timeline.h"
 #include "engine/cutscene/vfx_entry_cache.h"
 #include "engine/cutscene/video/video.h"
 #include "engine/cutscene/video/video_vis.h"

@@ -36,7 +36,7 @@
 #include "engine/util/log.h"
 #include "game/wyr_app.h"
 #include "game/wyr_entry.h"
-#include "game/wyr_play_state.h"
+#include "game/states/wyr_play_state.h"
 #include "hom/actions/sequences/hom_action_sequence_manager.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/game_state/hom_game_state.h"

@@ -14,9 +14,9 @@
 
 #include "engine/ui/ui_manager.h"
 #include "engine/util/log.h"
-#include "game/wyr_minigame_linkmazeindicator.h"
-#include "game/wyr_minigame_tabbedjigsaw.h"
-#include "game/wyr_minigame_timer.h"
+#include "game/minigames/wyr_minigame_linkmazeindicator.h"
+#include "game/minigames/wyr_minigame_tabbedjigsaw.h"
+#include "game/minigames/wyr_minigame_timer.h"
 #include "hom/items/video/hom_item_video.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"

@@ -12,7 +12,7 @@
 
 #include "engine/ui/ui_manager.h"
 #include "engine/util/log.h"
-#include "game/wyr_minigame_pathmaze.h"
+#include "game/minigames/wyr_minigame_pathmaze.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/hom_minigame_event_hub.h"

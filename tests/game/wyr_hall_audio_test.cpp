@@ -13,7 +13,7 @@
 
 #include "engine/audio/audio_data.h"
 #include "engine/audio/audio_manager.h"
-#include "game/wyr_play_state.h"
+#include "game/states/wyr_play_state.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "platform/bass/bass.h"
 #include "tests/game/game_run.h"

@@ -14,7 +14,7 @@
 
 #include "engine/app/window_cursor.h"
 #include "engine/util/log.h"
-#include "game/wyr_play_state.h"
+#include "game/states/wyr_play_state.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/inventory/hom_inventory.h"

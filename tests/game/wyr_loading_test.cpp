@@ -19,7 +19,7 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "game/wyr_entry.h"
-#include "game/wyr_loading_state.h"
+#include "game/states/wyr_loading_state.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/holder/hom_minigame_holder_links.h"
 #include "hom/minigames/holder/hom_minigame_overlay.h"

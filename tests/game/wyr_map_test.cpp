@@ -13,7 +13,7 @@
 
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
-#include "game/wyr_map_state.h"
+#include "game/states/wyr_map_state.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "game/wyr_minigame_pathswap.h"
-#include "game/wyr_minigame_swaps.h"
+#include "game/minigames/wyr_minigame_pathswap.h"
+#include "game/minigames/wyr_minigame_swaps.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_layout.h"
 #include "tests/hom/minigames/kinds/drawing/drawing_kit.h"

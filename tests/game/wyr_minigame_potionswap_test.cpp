@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "game/wyr_minigame_potionswap.h"
-#include "game/wyr_minigame_swaps.h"
+#include "game/minigames/wyr_minigame_potionswap.h"
+#include "game/minigames/wyr_minigame_swaps.h"
 #include "hom/items/hom_item.h"
 #include "tests/hom/minigames/kinds/swap/swap_kit.h"
 

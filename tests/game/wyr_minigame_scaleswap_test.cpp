@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "game/wyr_minigame_scaleswap.h"
-#include "game/wyr_minigame_swaps.h"
+#include "game/minigames/wyr_minigame_scaleswap.h"
+#include "game/minigames/wyr_minigame_swaps.h"
 #include "hom/items/hom_item.h"
 #include "tests/hom/minigames/kinds/swap/swap_kit.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/wyr_minigame_swaps.h"
-#include "game/wyr_minigame_triggerswap.h"
+#include "game/minigames/wyr_minigame_swaps.h"
+#include "game/minigames/wyr_minigame_triggerswap.h"
 #include "hom/items/hom_item.h"
 #include "tests/hom/minigames/kinds/swap/swap_kit.h"
 

@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
-#include "game/wyr_minigame_potionswap.h"
-#include "game/wyr_minigame_scaleswap.h"
+#include "game/minigames/wyr_minigame_potionswap.h"
+#include "game/minigames/wyr_minigame_scaleswap.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "tests/game/steps/attic_steps.h"

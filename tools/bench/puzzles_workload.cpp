@@ -20,7 +20,7 @@
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
 #include "game/wyr_app.h"
-#include "game/wyr_play_state.h"
+#include "game/states/wyr_play_state.h"
 #include "hom/actions/kinds/overlay_action_links.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/hom_minigame_event_hub.h"

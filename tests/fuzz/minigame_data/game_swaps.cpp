@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "engine/util/tokenizer.h"
-#include "game/wyr_minigame_pathswap.h"
-#include "game/wyr_minigame_potionswap.h"
-#include "game/wyr_minigame_scaleswap.h"
-#include "game/wyr_minigame_swaps.h"
-#include "game/wyr_minigame_triggerswap.h"
+#include "game/minigames/wyr_minigame_pathswap.h"
+#include "game/minigames/wyr_minigame_potionswap.h"
+#include "game/minigames/wyr_minigame_scaleswap.h"
+#include "game/minigames/wyr_minigame_swaps.h"
+#include "game/minigames/wyr_minigame_triggerswap.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_factory.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/util/log.h"
-#include "game/wyr_minigame_maze_kinds.h"
-#include "game/wyr_minigame_nodeinfect.h"
-#include "game/wyr_minigame_tabbedjigsaw.h"
-#include "game/wyr_minigame_timer.h"
+#include "game/minigames/wyr_minigame_maze_kinds.h"
+#include "game/minigames/wyr_minigame_nodeinfect.h"
+#include "game/minigames/wyr_minigame_tabbedjigsaw.h"
+#include "game/minigames/wyr_minigame_timer.h"
 #include "hom/items/video/hom_item_video.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/rooms/hom_room.h"

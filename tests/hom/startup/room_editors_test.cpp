@@ -4,7 +4,7 @@
 // item's puzzle hears F4 and opens its own editor through the installed maker.
 #include <gtest/gtest.h>
 
-#include "editor/part_editor.h"
+#include "editor/cutscene/part_editor.h"
 #include "editor/puzzle_editor.h"
 #include "engine/part2d/part2d_system.h"
 #include "engine/puzzle/puzzle.h"

@@ -1,11 +1,11 @@
-#include "game/wyr_map_state.h"
+#include "game/states/wyr_map_state.h"
 
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/ui_state.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
 #include "engine/util/log.h"
-#include "game/wyr_play_state.h"
+#include "game/states/wyr_play_state.h"
 #include "hom/items/kinds/hom_map_preview.h"
 #include "hom/map/hom_map_data.h"
 #include "hom/save/hom_game_rms.h"

@@ -1,4 +1,4 @@
-#include "game/wyr_minigame_pathmaze.h"
+#include "game/minigames/wyr_minigame_pathmaze.h"
 
 #include <cmath>
 

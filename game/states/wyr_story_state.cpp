@@ -1,4 +1,4 @@
-#include "game/wyr_story_state.h"
+#include "game/states/wyr_story_state.h"
 
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/ui/ui_widget.h"

@@ -1,4 +1,4 @@
-#include "game/wyr_minigame_triggerswap.h"
+#include "game/minigames/wyr_minigame_triggerswap.h"
 
 #include <algorithm>
 

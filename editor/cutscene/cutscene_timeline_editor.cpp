@@ -1,4 +1,4 @@
-#include "editor/cutscene_timeline_editor.h"
+#include "editor/cutscene/cutscene_timeline_editor.h"
 
 #include <algorithm>
 #include <cmath>

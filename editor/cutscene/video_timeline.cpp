@@ -1,12 +1,12 @@
-#include "editor/video_timeline.h"
+#include "editor/cutscene/video_timeline.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "editor/timeline_object_widget.h"
-#include "editor/video_editor.h"
+#include "editor/cutscene/timeline_object_widget.h"
+#include "editor/cutscene/video_editor.h"
 #include "engine/cutscene/video/video.h"
 #include "engine/cutscene/video/video_vis.h"
 #include "engine/cutscene/video/vidobj_base.h"

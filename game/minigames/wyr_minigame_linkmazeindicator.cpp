@@ -1,4 +1,4 @@
-#include "game/wyr_minigame_linkmazeindicator.h"
+#include "game/minigames/wyr_minigame_linkmazeindicator.h"
 
 #include <cstdlib>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "game/wyr_minigame_nodeinfect.h"
+#include "game/minigames/wyr_minigame_nodeinfect.h"
 
 #include "hom/minigames/hom_minigame_factory.h"
 

@@ -1,7 +1,7 @@
-#include "editor/timeline_object_widget.h"
+#include "editor/cutscene/timeline_object_widget.h"
 
-#include "editor/video_editor.h"
-#include "editor/video_timeline.h"
+#include "editor/cutscene/video_editor.h"
+#include "editor/cutscene/video_timeline.h"
 #include "engine/cutscene/video/video.h"
 #include "engine/cutscene/video/vidobj_base.h"
 #include "engine/dd/dd_man.h"

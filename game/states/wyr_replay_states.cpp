@@ -1,4 +1,4 @@
-#include "game/wyr_replay_states.h"
+#include "game/states/wyr_replay_states.h"
 
 #include "hom/bonus/hom_ce_cutscene_state.h"
 #include "hom/bonus/hom_ce_minigame_state.h"

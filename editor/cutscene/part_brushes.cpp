@@ -1,11 +1,11 @@
-#include "editor/part_brushes.h"
+#include "editor/cutscene/part_brushes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "editor/editor_main.h"
-#include "editor/part_editor.h"
+#include "editor/cutscene/part_editor.h"
 #include "engine/dd/dd_man.h"
 #include "engine/input/keyboard.h"
 #include "engine/math/colour.h"

@@ -1,4 +1,4 @@
-#include "editor/vfx_part_grid_editor.h"
+#include "editor/cutscene/vfx_part_grid_editor.h"
 
 #include <algorithm>
 

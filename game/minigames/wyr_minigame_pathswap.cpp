@@ -1,4 +1,4 @@
-#include "game/wyr_minigame_pathswap.h"
+#include "game/minigames/wyr_minigame_pathswap.h"
 
 #include <algorithm>
 #include <cstdint>

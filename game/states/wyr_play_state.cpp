@@ -1,4 +1,4 @@
-#include "game/wyr_play_state.h"
+#include "game/states/wyr_play_state.h"
 
 #include "engine/app/game_application.h"
 #include "engine/dd/debug_menu.h"

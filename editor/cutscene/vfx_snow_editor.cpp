@@ -1,4 +1,4 @@
-#include "editor/vfx_snow_editor.h"
+#include "editor/cutscene/vfx_snow_editor.h"
 
 #include "engine/cutscene/effects/vfx_snow_layer.h"
 

@@ -1,12 +1,12 @@
-#include "editor/video_editor_brushes.h"
+#include "editor/cutscene/video_editor_brushes.h"
 
 #include <cstdio>
 #include <map>
 
 #include "editor/editor_spriteset.h"
 #include "editor/text_select.h"
-#include "editor/video_editor.h"
-#include "editor/video_timeline.h"
+#include "editor/cutscene/video_editor.h"
+#include "editor/cutscene/video_timeline.h"
 #include "engine/app/level_dialogs.h"
 #include "engine/bones/biped_animation.h"
 #include "engine/bones/biped_animation_set.h"

@@ -1,4 +1,4 @@
-#include "game/wyr_minigame_potionswap.h"
+#include "game/minigames/wyr_minigame_potionswap.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/wyr_loading_state.h"
+#include "game/states/wyr_loading_state.h"
 
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/ui/movers/ui_sliding_panel.h"

@@ -1,4 +1,4 @@
-#include "game/wyr_credit_state.h"
+#include "game/states/wyr_credit_state.h"
 
 #include "engine/gameflow/game_flow_manager.h"
 #include "game/wyr_app.h"

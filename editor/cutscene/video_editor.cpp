@@ -1,9 +1,9 @@
-#include "editor/video_editor.h"
+#include "editor/cutscene/video_editor.h"
 
 #include <algorithm>
 
-#include "editor/video_editor_brushes.h"
-#include "editor/video_timeline.h"
+#include "editor/cutscene/video_editor_brushes.h"
+#include "editor/cutscene/video_timeline.h"
 #include "engine/cutscene/video/video.h"
 #include "engine/cutscene/video/video_vis.h"
 #include "engine/cutscene/video/vidobj_base.h"

@@ -1,4 +1,4 @@
-#include "game/wyr_minigame_scaleswap.h"
+#include "game/minigames/wyr_minigame_scaleswap.h"
 
 #include "engine/util/log.h"
 #include "hom/items/hom_item.h"

@@ -1,4 +1,4 @@
-#include "game/wyr_minigame_timer.h"
+#include "game/minigames/wyr_minigame_timer.h"
 
 #include <string>
 

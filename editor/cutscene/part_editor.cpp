@@ -1,10 +1,10 @@
-#include "editor/part_editor.h"
+#include "editor/cutscene/part_editor.h"
 
 #include <cmath>
 #include <limits>
 
 #include "editor/editor_spriteset.h"
-#include "editor/part_brushes.h"
+#include "editor/cutscene/part_brushes.h"
 #include "engine/dd/dd_man.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/part2d/part2d_emitter.h"
