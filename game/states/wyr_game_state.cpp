@@ -86,10 +86,8 @@ int64_t WyrGameState::Now() { return g_clock(); }
 
 WyrGameState::WyrGameState(camera::FbCamera* camera) : HOMGameState(kName, camera, kScreenFile)
 {
+    // The display binds the screen's buttons, the hint button among them.
     hud_ = std::make_unique<WyrGameUI>();
-    hom::HOMSysOpt* policy = hom::HOMSysOpt::Get();
-    if (ui::UIWidget* button = policy ? FindWidget(policy->GetHintButtonName()) : nullptr)
-        button->SetEventCallback<&WyrGameState::OnHintButton>(ui::kEventLmbRelease, this);
 }
 
 std::string WyrGameState::ProfileRoom()
@@ -256,7 +254,6 @@ void WyrGameState::AddDebugMenu()
                                       &OpenWidgetsDemo);
 }
 
-void WyrGameState::OnHintButton(int32_t /*event*/, ui::UIWidget* /*widget*/) { Hint(0); }
 
 void EnterPlay(const std::string& room, bool tutorial, hom::HOMGameState* asking)
 {

@@ -21,6 +21,7 @@
 #include "engine/audio/audio_data.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/ui/lists/ui_scroll_list.h"
+#include "game/states/wyr_map_state.h"
 #include "game/wyr_game_ui.h"
 #include "hom/bonus/hom_ce_concept_art_ui.h"
 #include "hom/bonus/hom_ce_cutscene_list_ui.h"
@@ -255,7 +256,7 @@ TEST_F(WyrBonusReplaysTest, PurchasesViewsAndReplaysLeaveThePlayersProgressAsItW
             displayReplay = hom::HOMGameUI::Get() ? hom::HOMGameUI::Get()->replay : -1;
             const auto* display = dynamic_cast<WyrGameUI*>(hom::HOMGameUI::Get());
             ui::UIWidget* screen = display ? display->GetScreen() : nullptr;
-            if (const ui::UIWidget* map = screen ? screen->FindChild("map_btn") : nullptr)
+            if (const ui::UIWidget* map = screen ? screen->FindChild(WyrMapState::kOpenButton) : nullptr)
                 mapButtonDuring = map->IsVisibleInTree();
             HOMGameRMS::Get()->SetKeywords("replay_marker", false, nullptr, true);
             markerDuring = Level("replay_marker");
