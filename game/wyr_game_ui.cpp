@@ -200,13 +200,20 @@ WyrGameUI::~WyrGameUI()
 void WyrGameUI::Load()
 {
     hom::HOMGameState* state = hom::HOMGameState::GetActive();
-    ui::UIWidget* screen = state && !state->panels.empty() ? state->panels.front() : nullptr;
+    if (!state)
+        return;
+    ui::UIWidget* screen = state->panels.empty() ? nullptr : state->panels.front();
     if (screen && !util::EqualsNoCase(screen->GetName(), kScreenPanel))
         screen = screen->FindChild(kScreenPanel);
-    if (screen != screen_) {
-        screen_ = screen;
-        BindWidgets();
-    }
+    BindScreen(screen);
+}
+
+void WyrGameUI::BindScreen(ui::UIWidget* screen)
+{
+    if (screen == screen_)
+        return;
+    screen_ = screen;
+    BindWidgets();
 }
 
 void WyrGameUI::BindWidgets()

@@ -119,8 +119,11 @@ public:
     void OnEnter() override;
     void Update(float dt) override;
     void OnExit() override;
-    // Binds the widgets of the active hidden-object state's screen.
+    // Binds the widgets of the active hidden-object state's screen; with
+    // no active state the screen bound stays.
     void Load() override;
+    // Binds the widgets of the screen (null for none), once per screen.
+    void BindScreen(ui::UIWidget* screen);
 
     // --- The display link --------------------------------------------------------
     void EnsureDisplay() override {}
