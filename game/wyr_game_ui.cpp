@@ -29,6 +29,7 @@
 #include "hom/minigames/holder/hom_minigame_holder_links.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
+#include "hom/minigames/hom_minigame_ui.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/game_state_services.h"
 #include "hom/sys_opt/hom_sys_opt.h"
@@ -788,7 +789,12 @@ void WyrGameUI::OnLocketButton()
     locketTutorialPending = false;
     SetVar(kLocketTutorialVar, 2);
     if (hom::HOMMinigameBase* open = hom::HOMMinigameEventHub::Get().FindByName(kLocketGame)) {
-        open->RequestClose(true);
+        // Closed as its own close button would: only when it may close.
+        if (!open->closing && open->RequestClose(true)) {
+            if (hom::HOMMinigameUIBase* face = open->GetUI())
+                face->OnClose();
+            open->closing = true;
+        }
         return;
     }
     if (!state->currentRoom || !hom::OpenMinigameOverlay(state->currentRoom, kLocketGame, ""))

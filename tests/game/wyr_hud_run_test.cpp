@@ -2,7 +2,10 @@
 // hint button gives a hint, counts it in the hint variables and drains the
 // orbs, which refill and light up again; on the study's desk the inventory
 // bar slides down as the memory game opens and comes back once the game's
-// back button has closed it. Nothing on the way logs an error or a warning.
+// back button has closed it. On hard the orbs stay dark and the hint button
+// gives nothing. With the locket given, its button opens the locket's
+// minigame and a second press closes it. Nothing on the way logs an error
+// or a warning.
 #include <algorithm>
 #include <memory>
 
@@ -12,7 +15,9 @@
 #include "engine/rms/game_rms.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
+#include "game/wyr_game_rms.h"
 #include "game/wyr_game_ui.h"
+#include "hom/minigames/hom_minigame_event_hub.h"
 #include "tests/game/steps/desk_memory_steps.h"
 
 namespace {
@@ -26,6 +31,18 @@ protected:
     {
         GameRMS* store = GameApp::GetRMS();
         return store && store->GetCurrentProfile() ? store->GetIntVar(index) : -1;
+    }
+    static void SetVar(int32_t index, int32_t value) { GameApp::GetRMS()->SetIntVar(index, value); }
+    static bool LocketOpen() { return hom::HOMMinigameEventHub::Get().FindByName(WyrGameUI::kLocketGame) != nullptr; }
+    static void AddButtonClick(Player& player, const std::string& what, const char* name)
+    {
+        player.Add(what, [&player, name] {
+            ui::UIWidget* button = Widget(name);
+            if (!button || !button->IsVisibleInTree() || !Settled() || !Hud() || Hud()->IsPanelSliding())
+                return false;
+            player.Click(button);
+            return true;
+        });
     }
     static int32_t InventoryState()
     {
@@ -91,6 +108,63 @@ TEST_F(WyrHudRunTest, TheInventoryBarSlidesDownForTheDesksMemoryGameAndBack)
     player.AddQuit();
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
     EXPECT_GT(*lowest, 0.1f) << "the bar went down by its height";
+}
+
+TEST_F(WyrHudRunTest, OnHardTheOrbsStayDarkAndTheHintButtonGivesNothing)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    player.Add("hard chosen", [] {
+        SetVar(WyrGameRMS::kDifficultyVariable, WyrGameRMS::kHardDifficulty);
+        return true;
+    });
+    AddPlay(player);
+    player.Add("standing in the hall", [] { return RoomName() == "hall" && Settled() && Hud(); });
+    AddButtonClick(player, "the hint button clicked", WyrGameUI::kHintButton);
+    auto frames = std::make_shared<int>(0);
+    bool dark = true;
+    player.Add("a while later", [frames, &dark] {
+        for (int32_t orb = 0; orb < 3; ++orb)
+            dark = dark && Hud()->Orbs().GetOrbAlpha(orb) == 0.0f;
+        return ++*frames > 60;
+    });
+    int32_t hints = -1;
+    player.Add("the hints counted", [&hints] {
+        hints = Var(WyrGameUI::kTotalHintsVar);
+        return true;
+    });
+    player.AddQuit();
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
+    EXPECT_TRUE(dark) << "no orb lights on hard";
+    EXPECT_EQ(hints, 0) << "the button gave no hint";
+}
+
+TEST_F(WyrHudRunTest, TheLocketButtonOpensTheLocketsGameAndASecondPressClosesIt)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    player.Add("the locket given", [] {
+        SetVar(WyrGameUI::kLocketVar, 1);
+        return true;
+    });
+    AddPlay(player);
+    player.Add("standing in the hall, the locket's button shown", [] {
+        return RoomName() == "hall" && Settled() && Shown(WyrGameUI::kLocketButton);
+    });
+    AddButtonClick(player, "the locket's button clicked", WyrGameUI::kLocketButton);
+    player.Add("the locket's game open", [] { return LocketOpen(); });
+    int32_t tutorial = -1;
+    player.Add("its tutorial marked done", [&tutorial] {
+        tutorial = Var(WyrGameUI::kLocketTutorialVar);
+        return true;
+    });
+    AddButtonClick(player, "the locket's button clicked again", WyrGameUI::kLocketButton);
+    player.Add("the locket's game closed", [] { return !LocketOpen() && Settled(); });
+    player.AddQuit();
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
+    EXPECT_EQ(tutorial, 2);
 }
 
 } // namespace
