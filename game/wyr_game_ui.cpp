@@ -163,7 +163,7 @@ void OnStarted(hom::HOMMinigameBase* minigame, hom::HOMMinigameBase*, void* self
 {
     static_cast<WyrGameUI*>(self)->OnMinigameStarted(minigame);
 }
-void OnCompleted(hom::HOMMinigameBase* minigame, hom::HOMMinigameBase*, void* self, void*)
+void OnFinished(hom::HOMMinigameBase* minigame, hom::HOMMinigameBase*, void* self, void*)
 {
     static_cast<WyrGameUI*>(self)->OnMinigameCompleted(minigame);
 }
@@ -283,7 +283,7 @@ void WyrGameUI::Subscribe()
     hom::HOMMinigameEventHub& hub = hom::HOMMinigameEventHub::Get();
     hub.Opened.SubscribeEx(this, &OnOpened, nullptr);
     hub.Started.SubscribeEx(this, &OnStarted, nullptr);
-    hub.Completed.SubscribeEx(this, &OnCompleted, nullptr);
+    hub.Finished.SubscribeEx(this, &OnFinished, nullptr);
     hub.Removed.SubscribeEx(this, &OnRemoved, nullptr);
     subscribed_ = true;
 }
@@ -293,7 +293,7 @@ void WyrGameUI::Unsubscribe()
     if (!subscribed_)
         return;
     hom::HOMMinigameEventHub& hub = hom::HOMMinigameEventHub::Get();
-    for (auto* event : {&hub.Opened, &hub.Started, &hub.Completed, &hub.Removed})
+    for (auto* event : {&hub.Opened, &hub.Started, &hub.Finished, &hub.Removed})
         event->Unsubscribe(this);
     subscribed_ = false;
 }
@@ -568,8 +568,11 @@ void WyrGameUI::UpdateTooltip(float dt)
         }
     }
     tooltip_.Fade(dt);
-    if (tooltipPanel_)
+    // Faded out, the tooltip's panel leaves the room its clicks.
+    if (tooltipPanel_) {
         tooltipPanel_->SetColorRGBA(1.0f, 1.0f, 1.0f, tooltip_.alpha);
+        tooltipPanel_->SetVisible(tooltip_.alpha > 0.0f);
+    }
 }
 
 void WyrGameUI::ClearWidgetTip()
@@ -630,8 +633,11 @@ void WyrGameUI::UpdateHoverTips(float dt)
             ClearWidgetTip();
     }
     widgetTip_.Fade(dt);
-    if (tipPanel_)
+    // Faded out, a tip's panel leaves the room its clicks.
+    if (tipPanel_) {
         tipPanel_->SetColorRGBA(1.0f, 1.0f, 1.0f, widgetTip_.alpha);
+        tipPanel_->SetVisible(widgetTip_.alpha > 0.0f);
+    }
 }
 
 // --- Instructions and NPC hint ----------------------------------------------------------
@@ -969,7 +975,8 @@ void WyrGameUI::OnMinigameStarted(hom::HOMMinigameBase* minigame)
 
 void WyrGameUI::OnMinigameCompleted(hom::HOMMinigameBase* minigame)
 {
-    if (!minigame || !minigame->solved || !minigame->data || IsCloseUp(minigame) || UnderHidObj(minigame))
+    if (!minigame || !minigame->solved || !minigame->done || !minigame->data || IsCloseUp(minigame) ||
+        UnderHidObj(minigame))
         return;
     const std::string name = minigame->GetName();
     if (NameHash(name) != Var(kTrackedMinigameVar))

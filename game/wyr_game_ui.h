@@ -180,6 +180,7 @@ public:
     void OnInstructionsClick(ui::UIWidget* widget);
     void OnNpcHintClick();
     void OnMinigameStarted(hom::HOMMinigameBase* minigame);
+    // A minigame's holder finished it: won (solved and done) it counts.
     void OnMinigameCompleted(hom::HOMMinigameBase* minigame);
     void OnMinigameOpened(hom::HOMMinigameBase* minigame);
     void OnMinigameRemoved(hom::HOMMinigameBase* minigame);

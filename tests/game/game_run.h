@@ -184,6 +184,14 @@ inline bool Shown(const char* name)
     return widget && widget->IsVisibleInTree();
 }
 
+// The hint button shown and its orbs charged: a click on it asks for a
+// hint (after a hint the orbs take their recharge time first).
+inline bool HintButtonReady()
+{
+    const WyrGameUI* hud = WyrGameUI::Get();
+    return Shown(WyrGameUI::kHintButton) && hud && hud->IsHintReady() && !hud->IsPanelSliding();
+}
+
 // No screen is changing, no popup is on its way in or out, and no dimmer is
 // fading away.
 inline bool Settled()

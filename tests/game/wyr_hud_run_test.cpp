@@ -5,12 +5,14 @@
 // back button has closed it. On hard the orbs stay dark and the hint button
 // gives nothing. With the locket given, its button opens the locket's
 // minigame and a second press closes it. Nothing on the way logs an error
-// or a warning.
+// or a warning. The memory game won without a hint counts for the no-hint
+// achievements.
 #include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "engine/app/achievements.h"
 #include "engine/app/game_application.h"
 #include "engine/rms/game_rms.h"
 #include "engine/ui/ui_widget.h"
@@ -165,6 +167,35 @@ TEST_F(WyrHudRunTest, TheLocketButtonOpensTheLocketsGameAndASecondPressClosesIt)
     player.AddQuit();
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
     EXPECT_EQ(tutorial, 2);
+}
+
+TEST_F(WyrHudRunTest, TheMemoryGameWonWithoutAHintCountsForTheNoHintAchievements)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    IntoTheStudy(player);
+    player.Add("standing in the study", [] { return RoomName() == "study" && Settled(); });
+    AddClick(player, "the box of cards clicked", kBoxX, kBoxY);
+    int32_t tracked = 0;
+    player.Add("the game started and tracked", [&tracked] {
+        tracked = Var(WyrGameUI::kTrackedMinigameVar);
+        return Memory() && tracked != 0 && Memory()->pieces.size() == 6;
+    });
+    AddMatchEveryPair(player);
+    int32_t counted = -1, trackedAfter = -1;
+    player.Add("back in the study, the win counted", [&] {
+        if (Memory() || RoomName() != "study" || !Settled())
+            return false;
+        Achievements* achievements = GameApp::Get()->achievements.get();
+        counted = achievements ? achievements->GetCounter("complete_without_hint") : -1;
+        trackedAfter = Var(WyrGameUI::kTrackedMinigameVar);
+        return true;
+    });
+    player.AddQuit();
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
+    EXPECT_EQ(counted, 1);
+    EXPECT_EQ(trackedAfter, 0) << "the tracked game let go";
 }
 
 } // namespace
