@@ -72,13 +72,13 @@ protected:
     }
 
 
-    // The hint button, once the glow of the hint before has faded and
-    // nothing is carried; the name of the item hinted then, once it glows.
+    // The hint button, once the glow of the hint before has faded, the
+    // orbs are charged again and nothing is carried; the name of the item hinted then, once it glows.
     static void AddHint(Player& player, const std::string& stage, std::string& glowing)
     {
         player.Add("the hint button " + stage, [&player] {
             hom::HOMRoom* room = RoomInPlay();
-            if (!room || !Carried().empty())
+            if (!room || !Carried().empty() || !HintButtonReady())
                 return false;
             for (const hom::HOMItem* item : room->items)
                 if (item->glowForced)
@@ -201,6 +201,8 @@ TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndEveryHintAnswerThePlayer)
     AddUse(player, "oil_can", [&player] { player.Click(kLampX, kLampY); });
     player.Add("the lamp lit", [] { return !SlotOf("oil_can") && Carried().empty() && Settled(); });
     player.Add("the hint button with nothing left in the hall", [&player] {
+        if (!HintButtonReady())
+            return false;
         player.Click(Widget("hintbtn"));
         return true;
     });
