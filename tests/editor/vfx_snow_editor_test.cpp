@@ -26,6 +26,7 @@
 #include "platform/win32/file_dialog.h"
 #include "platform/win32/virtual_keys.h"
 #include "tests/engine/ui/ui_manager_kit.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/picture_images.h"
 #include "tests/support/recording_graphics.h"
@@ -311,6 +312,13 @@ TEST_F(SnowBrushTest, TheSpeedOnTheSliderIsSavedAndBackAfterLoading)
     auto* speed = dynamic_cast<ui::UISliderBase*>(Widget("m_pSpeedSlider"));
     ASSERT_NE(speed, nullptr);
     EXPECT_FLOAT_EQ(speed->GetValue(), 0.25f);
+
+    testkit::LogCapture log;
+    dialog.answer = dir.Path() + "/missing/folder/snow.lua";
+    entry->OnKeyDown(platform::VK_F1 + 8);
+    EXPECT_TRUE(log.Contains("Unable to open WriteLua file")) << "a file that cannot be saved is logged";
+    EXPECT_EQ(Snow().layers.size(), 2u) << "and the edit stays";
+    EXPECT_FLOAT_EQ(Snow().intensity, 0.25f);
 }
 
 } // namespace
