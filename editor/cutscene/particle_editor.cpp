@@ -63,7 +63,6 @@ ParticleEditor::ParticleEditor(ParticleSystem* system) : EditorPlugin(nullptr, s
     dialogFolder = "cutscenes";
     repeatHeldPress = false;
     helpText = kHelp;
-    helpCopy_ = kHelp;
     RegisterBrush("SourceEmitter", '1', Make<ParticleSourceBrush>());
     RegisterBrush("VelocityLife", '2', Make<ParticleVelocityLife>());
     RegisterBrush("ParticleGravityBrush", '3', Make<ParticleGravityBrush>());

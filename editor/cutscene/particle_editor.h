@@ -78,7 +78,6 @@ private:
 
     ParticleSystem* system_; // not owned: the entry owns the editor
     CutsceneTimelineEditor timeline_;
-    std::string helpCopy_;
     EditorQuestion question_;
     bool leftHeld_ = false;
 };
