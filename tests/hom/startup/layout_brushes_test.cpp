@@ -1,0 +1,176 @@
+// The layout editor's brushes driven as a designer drives them: rotation by
+// the wheel, alignment by Ctrl, chained links, paths and their right
+// clicks, tiny volumes, and what happens to a picked-up waypoint when its
+// brush ends by Space or by saving.
+#include <gtest/gtest.h>
+
+#include "hom/rooms/layout_editor/hom_layout_brushes.h"
+#include "platform/win32/virtual_keys.h"
+#include "tests/hom/startup/layout_editor_kit.h"
+
+namespace layoutkit {
+namespace {
+
+constexpr int32_t kF9 = 120;
+
+hom::HOMLayoutBrushWP* WaypointBrush(hom::HOMLayoutEditor& editor)
+{
+    return dynamic_cast<hom::HOMLayoutBrushWP*>(editor.GetBrush());
+}
+
+TEST_F(LayoutEditorTest, TheWheelRotatesShiftSnapsToFortyFiveAndThreeSixtyStays)
+{
+    ASSERT_NE(Open(), nullptr);
+    Move(300.0f, 600.0f);
+    const struct {
+        int32_t from;
+        int32_t step; // wheel steps, up positive
+        bool shift;
+        int32_t expected;
+    } cases[] = {{50, 1, true, 90}, {50, -1, true, 0}, {2, -1, false, 357}, {355, 1, false, 360},
+                 {360, 0, false, 360}, {359, 1, false, 4}};
+    for (const auto& c : cases) {
+        hom::WaypointInfo* picked = Layout().FindWaypoint("card_4", false);
+        ASSERT_NE(picked, nullptr);
+        picked->Rot = float(c.from);
+        Click(409.8f, 522.24f);
+        ASSERT_NE(WaypointBrush(*editor), nullptr);
+        ASSERT_EQ(WaypointBrush(*editor)->GetHeld(), picked);
+        {
+            Held shift(c.shift ? KMOD_LSHIFT : KMOD_NONE);
+            Wheel(c.step);
+        }
+        EXPECT_EQ(WaypointBrush(*editor)->GetRotation(), c.expected) << c.from << " by " << c.step;
+        EXPECT_EQ(picked->Rot, float(c.expected));
+        Click(409.8f, 522.24f);
+        EXPECT_EQ(editor->GetBrush(), nullptr);
+    }
+}
+
+TEST_F(LayoutEditorTest, CtrlSwitchesTheAlignmentAndTheHoverTextNamesIt)
+{
+    ASSERT_NE(Open(), nullptr);
+    Click(683.0f, 245.76f);
+    hom::HOMLayoutBrushWP* brush = WaypointBrush(*editor);
+    ASSERT_NE(brush, nullptr);
+    hom::WaypointInfo* held = brush->GetHeld();
+    for (int32_t expected : {1, 0, 1}) {
+        Key(platform::VK_CONTROL);
+        EXPECT_EQ(held->Alignment, expected);
+    }
+    EXPECT_NE(hom::HOMLayoutEditor::HoverText(*held).find("Align bottomcenter"), std::string::npos);
+    Key(platform::VK_CONTROL);
+    EXPECT_NE(hom::HOMLayoutEditor::HoverText(*held).find("Align middle"), std::string::npos);
+}
+
+TEST_F(LayoutEditorTest, LinkClicksChainAndNeverRepeatAPair)
+{
+    ASSERT_NE(Open(), nullptr);
+    Key('L');
+    ASSERT_NE(dynamic_cast<hom::HOMLayoutBrushLink*>(editor->GetBrush()), nullptr);
+    hom::WaypointInfo* a = Layout().FindWaypoint("card_1", false);
+    hom::WaypointInfo* b = Layout().FindWaypoint("card_2", false);
+    hom::WaypointInfo* c = Layout().FindWaypoint("card_3", false);
+    Click(409.8f, 245.76f);
+    Click(409.8f, 245.76f);
+    EXPECT_TRUE(Layout().links.empty()) << "A then A adds nothing";
+    Click(683.0f, 245.76f);
+    Click(956.2f, 245.76f);
+    ASSERT_EQ(Layout().links.size(), 2u);
+    EXPECT_EQ(Layout().links[0]->from, a);
+    EXPECT_EQ(Layout().links[0]->to, b);
+    EXPECT_EQ(Layout().links[1]->from, b);
+    EXPECT_EQ(Layout().links[1]->to, c);
+    Key(platform::VK_CONTROL);
+    Click(683.0f, 245.76f);
+    Click(409.8f, 245.76f);
+    EXPECT_EQ(Layout().links.size(), 2u) << "B to A repeats the pair A, B";
+    Click(300.0f, 700.0f);
+    EXPECT_EQ(Layout().links.size(), 2u) << "a click on no waypoint adds nothing";
+    // A right click on a link deletes it.
+    Click(546.0f, 245.76f, 1);
+    ASSERT_EQ(Layout().links.size(), 1u);
+    EXPECT_EQ(Layout().links[0]->from, b);
+}
+
+TEST_F(LayoutEditorTest, APathLosesARightClickedWaypointAndAOnePointPathGoesWithTheBrush)
+{
+    ASSERT_NE(Open(), nullptr);
+    Key('S');
+    ASSERT_NE(dynamic_cast<hom::HOMLayoutBrushPath*>(editor->GetBrush()), nullptr);
+    Click(409.8f, 522.24f);
+    Click(683.0f, 522.24f);
+    Click(956.2f, 522.24f);
+    ASSERT_EQ(Layout().paths.size(), 1u);
+    hom::PathInfo* path = Layout().paths[0].get();
+    EXPECT_EQ(path->points.size(), 3u);
+    Click(683.0f, 522.24f, 1);
+    EXPECT_EQ(path->points.size(), 2u) << "out of the path";
+    EXPECT_EQ(Layout().FindWaypoint("card_5", false), nullptr) << "and out of the layout";
+    Key(platform::VK_SPACE);
+    EXPECT_EQ(Layout().paths.size(), 1u) << "a path of two waypoints stays";
+
+    Key('S');
+    Click(200.0f, 650.0f);
+    EXPECT_EQ(Layout().paths.size(), 2u);
+    const uint32_t waypoints = Layout().waypoints.Count();
+    Key('L'); // another brush ends this one
+    EXPECT_EQ(Layout().paths.size(), 1u) << "a path of one waypoint goes with its brush";
+    EXPECT_EQ(Layout().waypoints.Count(), waypoints) << "its waypoint stays";
+}
+
+TEST_F(LayoutEditorTest, AVolumeSmallerThanAPixelIsStillAddedOnTheSecondClick)
+{
+    ASSERT_NE(Open(), nullptr);
+    Key('V');
+    auto* brush = dynamic_cast<hom::HOMLayoutBrushVolume*>(editor->GetBrush());
+    ASSERT_NE(brush, nullptr);
+    Key(platform::VK_RIGHT);
+    EXPECT_EQ(brush->GetType(), 1);
+    Click(1200.0f, 100.0f);
+    EXPECT_TRUE(brush->IsCreating());
+    Click(1200.4f, 100.3f);
+    ASSERT_EQ(Layout().volumes.size(), 1u);
+    EXPECT_EQ(Layout().volumes[0]->Type, 1);
+    EXPECT_FALSE(brush->IsCreating());
+    Click(1100.0f, 50.0f);
+    Click(1300.0f, 150.0f);
+    ASSERT_EQ(Layout().volumes.size(), 2u);
+    Click(1200.0f, 100.0f, 1);
+    EXPECT_EQ(Layout().volumes.size(), 1u) << "a right click deletes the last volume under it";
+}
+
+TEST_F(LayoutEditorTest, SpaceDeletesAPickedUpWaypointF9SavesItWhereItWasPickedUp)
+{
+    ASSERT_NE(Open(), nullptr);
+    const math::Vec2 card6 = Layout().FindWaypoint("card_6", false)->Pos;
+    Click(956.2f, 522.24f);
+    ASSERT_NE(WaypointBrush(*editor), nullptr);
+    Move(1000.0f, 700.0f);
+    dialog.answer = folder.Path() + "/picked.lua";
+    Key(kF9);
+    EXPECT_EQ(editor->GetBrush(), nullptr) << "F9 ends the brush";
+    const hom::WaypointInfo* kept = Layout().FindWaypoint("card_6", false);
+    ASSERT_NE(kept, nullptr) << "saving right after a pick-up keeps the waypoint";
+    EXPECT_EQ(kept->Pos.x, card6.x);
+    EXPECT_EQ(kept->Pos.y, card6.y);
+    const std::string saved = ReadFile(dialog.answer);
+    EXPECT_NE(saved.find("card_6"), std::string::npos) << saved;
+
+    Click(956.2f, 522.24f);
+    ASSERT_NE(WaypointBrush(*editor), nullptr);
+    Key(platform::VK_SPACE);
+    EXPECT_EQ(Layout().FindWaypoint("card_6", false), nullptr) << "Space deletes it";
+}
+
+TEST_F(LayoutEditorTest, AnUnwritableLayoutFileIsLoggedAndTheLayoutStays)
+{
+    ASSERT_NE(Open(), nullptr);
+    dialog.answer = folder.Path() + "/no_such_folder/out.lua";
+    Key(kF9);
+    EXPECT_TRUE(log.Contains("Unable to save layout file")) << log.All();
+    EXPECT_EQ(Layout().waypoints.Count(), 9u);
+}
+
+} // namespace
+} // namespace layoutkit
