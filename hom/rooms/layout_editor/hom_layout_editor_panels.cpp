@@ -127,9 +127,11 @@ void HOMLayoutEditor::FillLevelList()
         return;
     levelList_->Clear();
     const std::string filter = filterField_ ? filterField_->GetText() : "";
-    for (const auto entry : RoomData::Get().Records())
-        if (const RoomInfo* room = entry.value; room && (filter.empty() || room->name.find(filter) != std::string::npos))
-            levelList_->AddItem(room->name, -1);
+    // The subgames list their rooms in the table's order.
+    for (const RoomSubgameInfo* subgame : RoomData::Get().Subgames())
+        for (const RoomInfo* room : subgame->rooms)
+            if (room && (filter.empty() || room->name.find(filter) != std::string::npos))
+                levelList_->AddItem(room->name, levelList_->GetDataRowCount());
     levelList_->boundClick = {this, &OnRowClicked};
 }
 

@@ -114,7 +114,7 @@ TEST_F(LayoutEditorTest, APathLosesARightClickedWaypointAndAOnePointPathGoesWith
     Click(200.0f, 650.0f);
     EXPECT_EQ(Layout().paths.size(), 2u);
     const uint32_t waypoints = Layout().waypoints.Count();
-    Key('L'); // another brush ends this one
+    Key('V'); // another brush ends this one (L is the path's linear switch)
     EXPECT_EQ(Layout().paths.size(), 1u) << "a path of one waypoint goes with its brush";
     EXPECT_EQ(Layout().waypoints.Count(), waypoints) << "its waypoint stays";
 }

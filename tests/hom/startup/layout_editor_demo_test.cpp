@@ -54,8 +54,9 @@ TEST_F(LayoutEditorTest, TheDeskCardsLayoutEditedAndSavedWithF9IsTheGoldenText)
     const std::string golden = ReadFile(std::string(QUILLFEN_TEST_DATA) + "/layout_editor/desk_cards_edited.lua");
     EXPECT_EQ(saved, golden);
 
+    files.Put("layouts/desk_cards_saved.lua", saved);
     hom::HOMLayout back(nullptr, false);
-    ASSERT_TRUE(back.Load(dialog.answer)) << log.All();
+    ASSERT_TRUE(back.Load("layouts/desk_cards_saved.lua")) << log.All();
     EXPECT_EQ(back.waypoints.Count(), 10u);
     EXPECT_EQ(back.links.size(), 2u);
     ASSERT_EQ(back.paths.size(), 1u);
