@@ -79,8 +79,8 @@ HOMLayoutEditor::~HOMLayoutEditor()
     // Brushes and the plugin point into the layout and at this editor.
     SetPlugin(nullptr);
     SetBrush(nullptr);
-    ui::UIManager& manager = ui::UIManager::Get();
     if (!ui::UIManager::Destroyed()) {
+        ui::UIManager& manager = ui::UIManager::Get();
         if (filterField_)
             filterField_->SetEventCallback(ui::kEventTextEnter, nullptr, nullptr);
         if (levelList_)

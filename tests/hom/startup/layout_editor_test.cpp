@@ -10,6 +10,7 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
 #include "hom/rooms/hom_puzzle_editor.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/rooms/layout_editor/hom_layout_brushes.h"
 #include "platform/win32/virtual_keys.h"
 #include "tests/hom/startup/layout_editor_kit.h"
@@ -147,6 +148,17 @@ TEST_F(LayoutEditorTest, TheLevelListFiltersTheRoomTableAndEscClosesIt)
     EXPECT_FALSE(ui::UIManager::Get().enabled) << "interface drawing goes off with the list";
     Key(platform::VK_ESCAPE);
     EXPECT_FALSE(panel->IsVisible()) << "a hidden list leaves Esc to the framework";
+
+    // A row clicked: the list goes and the edited room becomes that room.
+    Key('R');
+    ASSERT_TRUE(panel->IsVisible());
+    ui::UIListWidget* list = editor->GetLevelList();
+    ASSERT_EQ(list->GetDataRowCount(), 2) << "the filter is kept";
+    ASSERT_NE(list->boundClick.call, nullptr);
+    list->boundClick.call(list->boundClick.object, list->GetItem(1, 0), true, list);
+    EXPECT_FALSE(panel->IsVisible());
+    ASSERT_NE(Layout().room, nullptr);
+    EXPECT_EQ(Layout().room->name, "desk_study");
 }
 
 TEST_F(LayoutEditorTest, ARestoredSnapshotSkipsDeletedWaypointsAndIRenumbers)
@@ -215,6 +227,23 @@ TEST_F(LayoutEditorTest, CtrlOneOpensThePuzzleEditorOnANewPuzzleItemOfTheRoom)
     ASSERT_NE(plugin, nullptr) << log.All();
     EXPECT_EQ(plugin->GetItemName(), "__editor_puzzle_item");
     EXPECT_EQ(editor->GetBrush(), nullptr) << "Ctrl+1 starts no waypoint";
+}
+
+TEST_F(LayoutEditorTest, PWithoutAPreviewImageAsksForOneAndACancelPlacesNothing)
+{
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(hom::HOMLayoutEditor::PreviewImage().empty());
+    Key('1');
+    dialog.answer = "";
+    Key('P');
+    EXPECT_EQ(editor->GetBrush(), nullptr) << "P ends the brush";
+    ASSERT_EQ(dialog.asked.size(), 1u);
+    EXPECT_FALSE(dialog.asked[0].save);
+    EXPECT_EQ(dialog.asked[0].title, "Load image");
+    EXPECT_EQ(dialog.asked[0].extension, "png");
+    EXPECT_EQ(dialog.asked[0].folder, "img");
+    EXPECT_TRUE(hom::HOMLayoutEditor::PreviewImage().empty());
+    EXPECT_TRUE(Layout().waypointItems.empty());
 }
 
 } // namespace
