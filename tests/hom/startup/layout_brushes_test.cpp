@@ -137,7 +137,37 @@ TEST_F(LayoutEditorTest, AVolumeSmallerThanAPixelIsStillAddedOnTheSecondClick)
     Click(1300.0f, 150.0f);
     ASSERT_EQ(Layout().volumes.size(), 2u);
     Click(1200.0f, 100.0f, 1);
-    EXPECT_EQ(Layout().volumes.size(), 1u) << "a right click deletes the last volume under it";
+    ASSERT_EQ(Layout().volumes.size(), 1u) << "a right click deletes the last volume under it";
+
+    // Ctrl+click selects it; held arrows move it by half a pixel, Ctrl lets it go.
+    hom::VolumeInfo* tiny = Layout().volumes[0].get();
+    const float left = tiny->lower.x;
+    {
+        Held ctrl(KMOD_LCTRL);
+        Click(1200.2f, 100.1f);
+    }
+    EXPECT_EQ(brush->GetSelected(), tiny);
+    HoldKey(platform::VK_RIGHT);
+    EXPECT_FLOAT_EQ(tiny->lower.x, left + 0.5f / kWidth);
+    Key(platform::VK_CONTROL);
+    EXPECT_EQ(brush->GetSelected(), nullptr);
+}
+
+TEST_F(LayoutEditorTest, HeldKeysActTenTimesASecond)
+{
+    ASSERT_NE(Open(), nullptr);
+    hom::WaypointInfo* card1 = Layout().FindWaypoint("card_1", false);
+    Click(409.8f, 245.76f);
+    ASSERT_NE(WaypointBrush(*editor), nullptr);
+    ASSERT_EQ(card1->Layer, -1);
+    HoldKey(platform::VK_DOWN);
+    EXPECT_EQ(card1->Layer, 0) << "the first held frame acts at once";
+    HoldKey(platform::VK_DOWN);
+    EXPECT_EQ(card1->Layer, 0) << "not again within a tenth of a second";
+    for (int32_t frame = 0; frame < 6; ++frame)
+        Tick();
+    HoldKey(platform::VK_DOWN);
+    EXPECT_EQ(card1->Layer, 1);
 }
 
 TEST_F(LayoutEditorTest, SpaceDeletesAPickedUpWaypointF9SavesItWhereItWasPickedUp)

@@ -73,6 +73,13 @@ void LayoutEditorTest::Key(int32_t code)
     state->OnKeyDown(key);
 }
 
+void LayoutEditorTest::HoldKey(int32_t code)
+{
+    input::KeyState key;
+    key.code = code;
+    state->OnKeyHeld(key);
+}
+
 void LayoutEditorTest::Move(float x, float y)
 {
     const math::Vec2 to = Px(x, y);

@@ -59,6 +59,8 @@ protected:
     hom::HOMLayout& Layout() { return *editor->GetLayout(); }
 
     void Key(int32_t code);
+    // One frame's report of a key held down.
+    void HoldKey(int32_t code);
     // The pointer moves there and the state ticks, so a brush follows it.
     void Move(float x, float y);
     // A press and a release of the button there.
