@@ -6,6 +6,7 @@
 #include "engine/input/keyboard.h"
 #include "engine/input/mouse.h"
 #include "engine/math/screen_metrics.h"
+#include "engine/render/fonts/font_manager.h"
 #include "hom/game_state/hom_state_layout_editor.h"
 #include "hom/tables/room_data.h"
 #include "tests/hom/support/design_rows.h"
@@ -51,6 +52,8 @@ LayoutEditorTest::~LayoutEditorTest()
         state->OnExit();
     platform::SetFileDialog(nullptr);
     SDL_SetModState(KMOD_NONE);
+    // The texts the editor queued while drawing.
+    FontManager::Get().FlushText();
 }
 
 hom::HOMLayoutEditor* LayoutEditorTest::Open(const std::string& room)
@@ -107,6 +110,10 @@ void LayoutEditorTest::Wheel(int32_t step)
     state->OnWheel(step, at);
 }
 
-void LayoutEditorTest::Tick() { state->Tick(0.02f); }
+void LayoutEditorTest::Tick()
+{
+    state->Tick(0.02f);
+    state->RenderBehindUI();
+}
 
 } // namespace layoutkit

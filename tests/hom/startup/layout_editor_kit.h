@@ -66,6 +66,7 @@ protected:
     // A press and a release of the button there.
     void Click(float x, float y, int32_t button = 0);
     void Wheel(int32_t step);
+    // The state ticks and draws the room's layout with the editor over it.
     void Tick();
 
     AnsweringDialog dialog;
