@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_plugin.h"
+#include "engine/util/log.h"
 #include "engine/ui/lists/ui_list.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
@@ -227,6 +228,10 @@ TEST_F(LayoutEditorTest, CtrlOneOpensThePuzzleEditorOnANewPuzzleItemOfTheRoom)
     ASSERT_NE(plugin, nullptr) << log.All();
     EXPECT_EQ(plugin->GetItemName(), "__editor_puzzle_item");
     EXPECT_EQ(editor->GetBrush(), nullptr) << "Ctrl+1 starts no waypoint";
+
+    hom::HOMLayout roomless(nullptr, false);
+    EXPECT_EQ(hom::CreatePuzzlePlugin(editor, &roomless), nullptr);
+    EXPECT_TRUE(log.Contains("Can't start puzzle editor without valid room!!!", util::MSG_WARNING)) << log.All();
 }
 
 TEST_F(LayoutEditorTest, PWithoutAPreviewImageAsksForOneAndACancelPlacesNothing)
