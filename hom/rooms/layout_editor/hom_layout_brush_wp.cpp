@@ -50,7 +50,6 @@ HOMLayoutBrushWP::HOMLayoutBrushWP(HOMLayoutEditor* owner, WaypointInfo* existin
     layer_ = existing->Layer;
     alignment_ = existing->Alignment;
     customType_ = existing->CustomType;
-    lastPlaced_ = existing->Pos;
     pickedUpAt_ = existing->Pos;
     editingExisting_ = true;
     held_ = existing;
@@ -165,8 +164,6 @@ void HOMLayoutBrushWP::Render(const math::Vec2& view, float scale)
 
 void HOMLayoutBrushWP::OnLeftClick()
 {
-    if (held_)
-        lastPlaced_ = held_->Pos;
     LetGo();
     if (editingExisting_)
         done = true;

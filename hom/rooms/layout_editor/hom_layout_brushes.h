@@ -54,7 +54,6 @@ private:
 
     HOMLayoutEditor* owner_;
     WaypointInfo* held_ = nullptr;
-    math::Vec2 lastPlaced_{0.0f, 0.0f};
     // Where an existing waypoint was picked up.
     math::Vec2 pickedUpAt_{0.0f, 0.0f};
     float guideX_ = -1.0f;
