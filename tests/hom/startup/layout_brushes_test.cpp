@@ -2,6 +2,8 @@
 // the wheel, alignment by Ctrl, chained links, paths and their right
 // clicks, tiny volumes, and what happens to a picked-up waypoint when its
 // brush ends by Space or by saving.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "hom/rooms/layout_editor/hom_layout_brushes.h"
@@ -45,6 +47,43 @@ TEST_F(LayoutEditorTest, TheWheelRotatesShiftSnapsToFortyFiveAndThreeSixtyStays)
         Click(409.8f, 522.24f);
         EXPECT_EQ(editor->GetBrush(), nullptr);
     }
+}
+
+TEST_F(LayoutEditorTest, ShiftLocksOneAxisREditsTheRadiusAndARightClickDeletesOnlyTheBrushsType)
+{
+    ASSERT_NE(Open(), nullptr);
+    hom::WaypointInfo* card1 = Layout().FindWaypoint("card_1", false);
+    const math::Vec2 start = card1->Pos;
+    Click(409.8f, 245.76f);
+    ASSERT_EQ(WaypointBrush(*editor)->GetHeld(), card1);
+    {
+        Held shift(KMOD_LSHIFT);
+        Move(459.8f, 255.76f);
+    }
+    EXPECT_FLOAT_EQ(card1->Pos.x, 459.8f / kWidth) << "the wider move wins";
+    EXPECT_EQ(card1->Pos.y, start.y) << "y is locked";
+
+    Key('R');
+    ASSERT_TRUE(WaypointBrush(*editor)->IsRadiusEditing());
+    const math::Vec2 before = card1->Pos;
+    Move(489.8f, 255.76f);
+    EXPECT_EQ(card1->Pos.x, before.x) << "radius editing leaves the waypoint in place";
+    // 30 pixels right and 10 down of the waypoint, in screen widths.
+    const float radius = std::sqrt(30.0f * 30.0f + 10.0f * 10.0f) / kWidth;
+    EXPECT_NEAR(card1->Radius, radius, 1e-5f);
+    Key('R');
+    Click(489.8f, 255.76f);
+    EXPECT_NEAR(card1->Radius, radius, 1e-5f) << "the waypoint keeps its radius";
+    EXPECT_EQ(editor->GetBrush(), nullptr);
+
+    Key('1');
+    Click(136.6f, 184.32f, 1);
+    EXPECT_NE(Layout().FindWaypoint("found_1", false), nullptr) << "found_1 is of type 1";
+    Click(683.0f, 245.76f, 1);
+    EXPECT_EQ(Layout().FindWaypoint("card_2", false), nullptr) << "card_2 is of the brush's type 0";
+    ASSERT_NE(WaypointBrush(*editor), nullptr);
+    EXPECT_EQ(Layout().waypoints[Layout().waypoints.Count() - 1], WaypointBrush(*editor)->GetHeld())
+        << "the carried waypoint is back at the end of the list";
 }
 
 TEST_F(LayoutEditorTest, CtrlSwitchesTheAlignmentAndTheHoverTextNamesIt)
