@@ -114,16 +114,21 @@ math::Vec2 HOMLayoutEditor::ToScene(const math::Vec2& screen) const { return vie
 
 // --- Keys -------------------------------------------------------------------------------------
 
+// Esc closes a visible level list even while its filter holds the text
+// focus, which keeps every other key from the editor.
+bool HOMLayoutEditor::OnKeyDown(int32_t key)
+{
+    if (key == platform::VK_ESCAPE && levelPanel_ && levelPanel_->IsVisible()) {
+        HideLevelList();
+        return true;
+    }
+    return EditorMain::OnKeyDown(key);
+}
+
 bool HOMLayoutEditor::OnKey(int32_t key)
 {
     const bool ctrl = editor::IsCtrlHeld();
     switch (key) {
-    case platform::VK_ESCAPE:
-        if (levelPanel_ && levelPanel_->IsVisible()) {
-            HideLevelList();
-            return true;
-        }
-        return false;
     case 'D': linkArrows_ = !linkArrows_; return true;
     case 'G':
         snapToWaypoints_ = false;

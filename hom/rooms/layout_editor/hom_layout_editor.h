@@ -60,6 +60,7 @@ public:
     void AfterLoad() override;
     bool OnEditorRightClick(const math::Vec2& position) override;
     bool OnLeftClickNoBrush(const math::Vec2& position) override;
+    bool OnKeyDown(int32_t key) override;
     bool OnKey(int32_t key) override;
     void RenderScene(const math::Vec2& view, float zoom) override;
     // Held arrows act ten times a second.

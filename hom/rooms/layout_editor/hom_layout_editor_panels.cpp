@@ -147,9 +147,14 @@ void HOMLayoutEditor::ShowLevelList()
 
 void HOMLayoutEditor::HideLevelList()
 {
+    ui::UIManager& manager = ui::UIManager::Get();
+    // The filter keeps the text focus it took when the list opened; a hidden
+    // filter holding it would keep every key from the editor.
+    if (filterField_ && manager.HasTextFocus(filterField_->text))
+        manager.SetTextFocus(nullptr);
     if (levelPanel_)
         levelPanel_->SetVisible(false);
-    ui::UIManager::Get().enabled = false;
+    manager.enabled = false;
 }
 
 void HOMLayoutEditor::OnFilterChanged(void* object, int32_t, ui::UIWidget*)

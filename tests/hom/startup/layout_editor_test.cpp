@@ -141,11 +141,12 @@ TEST_F(LayoutEditorTest, TheLevelListFiltersTheRoomTableAndEscClosesIt)
     editor->GetFilterField()->FireEvent(ui::kEventTextEnter);
     ASSERT_EQ(editor->GetLevelList()->GetDataRowCount(), 2);
     EXPECT_EQ(editor->GetLevelList()->GetItem(1, 0)->text, u"desk_study") << "in the table's order";
-    // The filter keeps the keys while it has the text focus; a click
-    // elsewhere lets them go to the editor again.
-    ui::UIManager::Get().SetTextFocus(nullptr);
+    // Esc closes the list while its filter still holds the text focus, and
+    // the focus goes with it so the editor's keys work again.
+    ASSERT_TRUE(ui::UIManager::Get().IsTextInputActive()) << "the filter has the focus";
     Key(platform::VK_ESCAPE);
     EXPECT_FALSE(panel->IsVisible());
+    EXPECT_FALSE(ui::UIManager::Get().IsTextInputActive());
     EXPECT_FALSE(ui::UIManager::Get().enabled) << "interface drawing goes off with the list";
     Key(platform::VK_ESCAPE);
     EXPECT_FALSE(panel->IsVisible()) << "a hidden list leaves Esc to the framework";
