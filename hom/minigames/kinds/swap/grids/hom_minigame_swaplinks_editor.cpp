@@ -2,19 +2,12 @@
 
 #include <array>
 
-#include "engine/console/console.h"
-#include "engine/input/keyboard.h"
-#include "engine/input/keyboard_listener.h"
 #include "engine/input/modifier_keys.h"
-#include "engine/input/mouse.h"
-#include "engine/input/mouse_listener.h"
-#include "hom/game_state/hom_game_state.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/grids/hom_item_swap_gridset.h"
 #include "hom/minigames/kinds/swap/grids/hom_minigame_swaplinks.h"
 #include "hom/minigames/kinds/swap/grids/swap_links_sprite_brush.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
 #include "platform/win32/virtual_keys.h"
 
 namespace hom {
@@ -77,64 +70,10 @@ std::string HelpText()
     return text;
 }
 
-bool ConsoleOpen() { return console::Console::Instance().open; }
-
 } // namespace
 
-// The keyboard and the mouse while the editor is open; the holder hands the
-// minigame no input meanwhile.
-class HOMMinigameSwaplinksEditor::Listener : public input::KeyboardListener, public input::MouseListener {
-public:
-    explicit Listener(HOMMinigameSwaplinksEditor& editor) : owner_(editor)
-    {
-        // The press that opened the editor reaches this listener too.
-        HOMSysOpt* policy = HOMSysOpt::Get();
-        const int32_t key = policy ? policy->GetMinigameEditorKey() : 0;
-        if (key > 0 && input::Keyboard::Instance().IsKeyDown(key))
-            openingKey_ = key;
-    }
-
-    void OnKeyDown(const input::KeyState& key) override
-    {
-        if (key.code == openingKey_) {
-            openingKey_ = 0;
-            return;
-        }
-        if (!ConsoleOpen())
-            owner_.OnKeyDown(key.code);
-    }
-    void OnKeyUp(const input::KeyState& key) override
-    {
-        if (key.code == openingKey_)
-            openingKey_ = 0;
-    }
-    void OnKeyHeld(const input::KeyState& key) override
-    {
-        if (!ConsoleOpen())
-            owner_.OnKeyHeld(key.code);
-    }
-    void OnPress(Button button, Pointer pointer) override
-    {
-        owner_.OnPress(button.button, HOMGameState::ScreenToView(pointer.position));
-    }
-    void OnRelease(Button button, Pointer pointer) override
-    {
-        if (button.button == 0)
-            owner_.OnLeftUp(HOMGameState::ScreenToView(pointer.position));
-    }
-    void OnMove(Pos /*from*/, Pos to) override { owner_.OnMouseMove(HOMGameState::ScreenToView(to)); }
-    void OnWheel(int32_t step, Pointer pointer) override
-    {
-        owner_.OnWheel(step, HOMGameState::ScreenToView(pointer.position));
-    }
-
-private:
-    HOMMinigameSwaplinksEditor& owner_;
-    int32_t openingKey_ = 0;
-};
-
 HOMMinigameSwaplinksEditor::HOMMinigameSwaplinksEditor(HOMMinigameSwapLinks* minigame)
-    : HOMMinigameEditorBase(minigame), EditorMain(minigame), game(*minigame)
+    : HOMMinigameEditorBase(minigame), game(*minigame)
 {
     editorName = "swap_autosave";
     dialogFolder = "layouts";
@@ -147,7 +86,6 @@ HOMMinigameSwaplinksEditor::HOMMinigameSwaplinksEditor(HOMMinigameSwapLinks* min
             return std::make_unique<SwapLinksSpriteBrush>(static_cast<HOMMinigameSwaplinksEditor&>(owner), name, type);
         });
     }
-    listener_ = std::make_unique<Listener>(*this);
 }
 
 HOMMinigameSwaplinksEditor::~HOMMinigameSwaplinksEditor()
@@ -156,24 +94,15 @@ HOMMinigameSwaplinksEditor::~HOMMinigameSwaplinksEditor()
     SetBrush(nullptr);
 }
 
-void HOMMinigameSwaplinksEditor::Deactivate()
-{
-    HOMMinigameEditorBase::Deactivate();
-    listener_.reset();
-}
-
-void HOMMinigameSwaplinksEditor::Tick(float dt) { EditorMain::Tick(dt); }
-
 void HOMMinigameSwaplinksEditor::Render(const math::Vec2& offset, float scale)
 {
     EditorMain::Render(offset, scale);
     game.RenderDebugPass(offset, scale);
 }
 
+// The arrows act before the base's checks, as in the grid editors.
 bool HOMMinigameSwaplinksEditor::OnKeyDown(int32_t key)
 {
-    if (!active)
-        return false;
     if (HOMItemSwapGridset* grid = game.gridset.get()) {
         math::Vec2 offset = grid->Offset;
         switch (key) {
@@ -186,18 +115,23 @@ bool HOMMinigameSwaplinksEditor::OnKeyDown(int32_t key)
         if (offset.x != grid->Offset.x || offset.y != grid->Offset.y)
             grid->SetOffset(offset);
     }
-    HOMSysOpt* policy = HOMSysOpt::Get();
-    if (policy && key == policy->GetMinigameEditorKey()) {
-        finished = true;
-        return true;
-    }
-    return EditorMain::OnKeyDown(key);
+    return HOMMinigameEditorBase::OnKeyDown(key);
+}
+
+void HOMMinigameSwaplinksEditor::OnMouseDown(int32_t button, const math::Vec2& position)
+{
+    if (!finished)
+        OnPress(button, position);
+}
+
+void HOMMinigameSwaplinksEditor::OnMouseUp(int32_t button, const math::Vec2& position)
+{
+    if (!finished && button == 0)
+        OnLeftUp(position);
 }
 
 void HOMMinigameSwaplinksEditor::OnPress(int32_t button, const math::Vec2& point)
 {
-    if (!active)
-        return;
     if (button == 1) {
         OnRightClick(point);
         return;
@@ -234,6 +168,8 @@ bool HOMMinigameSwaplinksEditor::OnRightClick(const math::Vec2& point)
 
 void HOMMinigameSwaplinksEditor::OnWheel(int32_t delta, const math::Vec2& point)
 {
+    if (finished)
+        return;
     EditorMain::OnWheel(delta);
     const auto* piece = game.gridset ? static_cast<const SWAPPIECE_INFO*>(game.gridset->GetItemAt(point)) : nullptr;
     if (!piece || !piece->item)
