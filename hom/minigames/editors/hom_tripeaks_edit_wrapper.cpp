@@ -35,7 +35,9 @@ void HOMTripeaksEditWrapper::Activate()
 void HOMTripeaksEditWrapper::Deactivate()
 {
     HOMMinigameEditorBase::Deactivate();
-    if (HOMTripeaksTable* table = Table(); table && table->editor && table->IsIdle())
+    // Even while the cards of a loaded board still fly in: an editor left
+    // with the table would outlive the editing.
+    if (HOMTripeaksTable* table = Table(); table && table->editor)
         table->EndEditor();
     tableEditor = nullptr;
 }

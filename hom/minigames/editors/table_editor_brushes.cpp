@@ -104,10 +104,20 @@ void TileBrush::OnWheel(int32_t amount)
         ChangeLayer(amount > 0 ? 1 : -1);
 }
 
+// The next new layer is the one above the highest layer holding a tile:
+// layers that only the preview made do not count.
+int32_t TileBrush::NextNewLayer() const
+{
+    int32_t top = Table().LayerCount();
+    while (top > 0 && Table().GetLayer(top - 1)->CountTiles() == 0)
+        --top;
+    return top;
+}
+
 void TileBrush::ChangeLayer(int32_t delta)
 {
     TakePreviewOut();
-    layer = std::clamp(layer + delta, 0, Table().LayerCount());
+    layer = std::clamp(layer + delta, 0, NextNewLayer());
     PutPreviewIn();
     RefreshHelp();
 }

@@ -55,6 +55,7 @@ public:
     void Place() override;
     // Within 0 and the table's number of layers (the next new layer).
     void ChangeLayer(int32_t delta) override;
+    int32_t NextNewLayer() const;
     void TakePreviewOut() override;
     void PutPreviewIn() override;
 
