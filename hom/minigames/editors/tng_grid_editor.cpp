@@ -81,7 +81,6 @@ void TngGridEditorPlugin::AddViews(TngGridElement* element)
     own->element = element;
     if (element->base)
         own->sprite.Load(element->base->MainImage().name);
-    own->sprite.CreateMask();
     own->sprite.pos = element->position;
     own->sprite.rotation = Degrees(*element);
     View* anchor = own.get();
@@ -90,7 +89,6 @@ void TngGridEditorPlugin::AddViews(TngGridElement* element)
         auto copy = std::make_unique<View>();
         copy->element = element;
         copy->sprite.Load(anchor->sprite.name);
-        copy->sprite.CreateMask();
         copy->sprite.pos = element->position + element->displacements[j];
         copy->sprite.rotation = anchor->sprite.rotation;
         copy->anchor = anchor;
@@ -142,11 +140,14 @@ void TngGridEditorPlugin::Tick(float dt)
         return;
     }
     hovered = nullptr;
-    for (const auto& view : views)
-        if (view->sprite.HitTest(mouse, true, 0.0f)) {
+    // The element base's own pixel test, turned as the view is drawn.
+    for (const auto& view : views) {
+        TngElementBase* base = view->element ? view->element->base : nullptr;
+        if (base && base->HitTest(mouse - view->sprite.pos, view->element->rotation, 0.0f)) {
             hovered = view.get();
             break;
         }
+    }
     if (!hovered)
         return;
     const input::Keyboard& keys = input::Keyboard::Instance();
@@ -288,7 +289,6 @@ bool TngGridEditorPlugin::OnKeyDown(int32_t key)
             auto copy = std::make_unique<View>();
             copy->element = element;
             copy->sprite.Load(anchor->sprite.name);
-            copy->sprite.CreateMask();
             copy->sprite.pos = element->position + kCloneOffset;
             copy->sprite.rotation = anchor->sprite.rotation;
             copy->anchor = anchor;
