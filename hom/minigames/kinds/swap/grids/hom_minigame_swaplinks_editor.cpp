@@ -1,9 +1,12 @@
 #include "hom/minigames/kinds/swap/grids/hom_minigame_swaplinks_editor.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/input/modifier_keys.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/editors/editor_help_text.h"
 #include "hom/minigames/grids/hom_item_swap_gridset.h"
 #include "hom/minigames/kinds/swap/grids/hom_minigame_swaplinks.h"
 #include "hom/minigames/kinds/swap/grids/swap_links_sprite_brush.h"
@@ -31,7 +34,7 @@ constexpr std::array<SpriteBrushKey, 9> kSpriteBrushes{{
     {"SetSpriteCustom2", '2', HOMMinigameSwapLinks::kCustom2},
 }};
 
-constexpr const char* kHelpLines[] = {
+const std::vector<std::string> kHelpLines{
     "Editor Help [H]:",
     "(ARROWS): move grid",
     "(LMB): add item or change item type",
@@ -52,24 +55,6 @@ constexpr const char* kHelpLines[] = {
     "Do set block sprite (B) before adding items!",
 };
 
-constexpr size_t kTabWidth = 8;
-
-// One line each, padded with tabs to the tab stop past the longest line.
-std::string HelpText()
-{
-    size_t longest = 0;
-    for (const char* line : kHelpLines)
-        longest = std::max(longest, std::char_traits<char>::length(line));
-    std::string text;
-    for (const char* line : kHelpLines) {
-        const size_t length = std::char_traits<char>::length(line);
-        text += line;
-        text.append(longest / kTabWidth + 1 - length / kTabWidth, '\t');
-        text += '\n';
-    }
-    return text;
-}
-
 } // namespace
 
 HOMMinigameSwaplinksEditor::HOMMinigameSwaplinksEditor(HOMMinigameSwapLinks* minigame)
@@ -77,7 +62,7 @@ HOMMinigameSwaplinksEditor::HOMMinigameSwaplinksEditor(HOMMinigameSwapLinks* min
 {
     editorName = "swap_autosave";
     dialogFolder = "layouts";
-    helpText = HelpText();
+    helpText = PadHelpLines(kHelpLines);
     spriteSets = {"swap/sprites.lua"};
     for (const SpriteBrushKey& brush : kSpriteBrushes) {
         const std::string name = brush.name;
