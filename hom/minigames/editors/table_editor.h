@@ -30,8 +30,6 @@ public:
     void OnMouseHeld(int32_t button, const math::Vec2& position);
     void OnMouseDown(int32_t button, const math::Vec2& position);
 
-    virtual void OnTableHookA() {}
-    virtual void OnTableHookB() {}
     void StartDecoBrush(const std::string& image);
     void StartTransientBrush(const std::string& image);
     void StartTileBrush(const std::string& tileName, int32_t value);

@@ -36,7 +36,12 @@ protected:
         files.Put("puzzle/board.lua", kBoard);
         puzzle::InstallPuzzleEditors();
     }
-    ~PuzzleEditorTest() override { puzzle::RemovePuzzleEditors(); }
+    ~PuzzleEditorTest() override
+    {
+        // The puzzle's sprites go while the kit's sprite registry still stands.
+        room.Clear();
+        puzzle::RemovePuzzleEditors();
+    }
 
     editorkit::EditorScope scope;
     hom::HOMSysOpt policy;
