@@ -52,15 +52,22 @@ void HOMMinigameEditorBase::Deactivate()
     MouseListener::enabled = false;
 }
 
-bool HOMMinigameEditorBase::OnKeyDown(int32_t key)
+bool HOMMinigameEditorBase::AcceptsKey(int32_t key)
 {
     if (IsConsoleOpen() || finished || justActivated)
         return false;
     HOMSysOpt* policy = HOMSysOpt::Get();
     if (policy && key == policy->GetMinigameEditorKey()) {
         Close();
-        return true;
+        return false;
     }
+    return true;
+}
+
+bool HOMMinigameEditorBase::OnKeyDown(int32_t key)
+{
+    if (!AcceptsKey(key))
+        return finished;
     return EditorMain::OnKeyDown(key);
 }
 

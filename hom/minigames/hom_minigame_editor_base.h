@@ -55,6 +55,10 @@ public:
 
     // Closing starts: the minigame deletes the editor on its next tick.
     void Close();
+    // False for a key the editor ignores (the console is open, the editor
+    // is closing or was just opened) and for the editor key, which closes
+    // it; true for a key its bindings may take.
+    bool AcceptsKey(int32_t key);
 
     HOMMinigameBase* minigame; // not owned; also the edited object
     // Presses are ignored until the next tick or key release.

@@ -29,15 +29,17 @@ void HOMMinigamePuzzleEditor::Tick(float dt)
         PuzzleEditor();
 }
 
+// The puzzle's editor takes the keys first, F9 and F10 among them: it
+// saves and loads the puzzle. F4 asks it to close; its puzzle deletes it
+// and the next frame opens a new one.
 bool HOMMinigamePuzzleEditor::OnKeyDown(int32_t key)
 {
-    const bool justOpened = justActivated;
-    if (HOMMinigameEditorBase::OnKeyDown(key) || finished || justOpened || IsConsoleOpen())
-        return true;
-    // F4 asks the puzzle object editor to close; its puzzle deletes it and
-    // the next frame opens a new one.
-    if (puzzle::PuzzleEditorLink* link = PuzzleEditor())
-        link->OnEditorKey(key);
+    if (!AcceptsKey(key))
+        return finished;
+    puzzle::PuzzleEditorLink* link = PuzzleEditor();
+    if (!link)
+        return EditorMain::OnKeyDown(key);
+    link->OnEditorKey(key);
     return true;
 }
 

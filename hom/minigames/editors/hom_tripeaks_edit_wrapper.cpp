@@ -3,7 +3,6 @@
 #include "hom/minigames/editors/hom_tripeaks_editor.h"
 #include "hom/minigames/kinds/tabletop/hom_minigame_tripeaks.h"
 #include "hom/minigames/kinds/tabletop/hom_tripeaks_table.h"
-#include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {
 
@@ -44,15 +43,8 @@ void HOMTripeaksEditWrapper::Deactivate()
 
 bool HOMTripeaksEditWrapper::OnKeyDown(int32_t key)
 {
-    if (IsConsoleOpen() || justActivated)
-        return false;
-    HOMSysOpt* policy = HOMSysOpt::Get();
-    if (policy && key == policy->GetMinigameEditorKey()) {
-        Close();
-        return true;
-    }
-    if (finished || !tableEditor)
-        return false;
+    if (!AcceptsKey(key) || !tableEditor)
+        return finished;
     const bool handled = tableEditor->OnKeyDown(key);
     // A board load (F10, or an undo step read back) replaced the table's
     // editor while the key ran: the table deletes the old one now that it

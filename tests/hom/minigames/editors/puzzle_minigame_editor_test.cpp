@@ -11,6 +11,7 @@
 #include "hom/minigames/editors/hom_minigame_puzzle_editor.h"
 #include "hom/minigames/kinds/physical/hom_minigame_puzzlebase.h"
 #include "hom/sys_opt/hom_sys_opt.h"
+#include "platform/win32/virtual_keys.h"
 #include "tests/hom/minigames/editors/editors_kit.h"
 #include "tests/hom/minigames/minigame_kit.h"
 #include "tests/support/log_capture.h"
@@ -73,6 +74,12 @@ TEST_F(PuzzleEditorTest, KeysReachThePuzzlesEditorAndF4RestartsIt)
 
     Key('1');
     EXPECT_NE(first->GetBrush(), nullptr) << "the key reached the puzzle's editor";
+    // F9 is the puzzle's editor's too: the puzzle is saved.
+    editorkit::AnsweringDialog dialog;
+    dialog.answer = "board_saved.lua";
+    Key(platform::VK_F1 + 8);
+    EXPECT_EQ(dialog.asked.size(), 1u);
+    EXPECT_NE(scope.folder.ReadFile("board_saved.lua").find("Objects"), std::string::npos);
     Key(hom::HOMMinigamePuzzleEditor::kRestartKey);
     EXPECT_TRUE(first->closeRequested);
     item->Tick(kFrame);
