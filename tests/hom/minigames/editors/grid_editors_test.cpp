@@ -107,7 +107,7 @@ TEST_F(GridEditorTest, ArrowsMoveTheGridAndWithCtrlTheSpacingWhichNeverGoesBelow
     EXPECT_NEAR(game->grid->Offset.x, offset.x - 0.001f, 1e-6f) << "Ctrl moved the spacing only";
 }
 
-TEST_F(GridEditorTest, ClicksCycleAnItemThroughItsThreeKindsAddItemsAndRightClicksDelete)
+TEST_F(GridEditorTest, ClicksCycleAnItemThroughItsThreeKindsAddItemsRightClicksDeleteAndTheWheelMovesLayers)
 {
     auto game = OpenFill({". "});
     ASSERT_TRUE(game);
@@ -126,6 +126,14 @@ TEST_F(GridEditorTest, ClicksCycleAnItemThroughItsThreeKindsAddItemsAndRightClic
     EXPECT_EQ(Fill(*game, 1, 0), nullptr);
     ClickAt(second, 1);
     EXPECT_NE(Fill(*game, 0, 0), nullptr) << "a right click on an empty cell deletes nothing";
+    // The wheel moves the item under the pointer a layer.
+    const int32_t layer = Fill(*game, 0, 0)->item->layer;
+    input::Mouse::Instance().Move(first);
+    input::Mouse::Instance().Wheel(1);
+    EXPECT_EQ(Fill(*game, 0, 0)->item->layer, layer + 1);
+    input::Mouse::Instance().Wheel(-1);
+    input::Mouse::Instance().Wheel(-1);
+    EXPECT_EQ(Fill(*game, 0, 0)->item->layer, layer - 1);
     ClickAt(game->grid->Offset - math::Vec2(0.01f, 0.01f));
     EXPECT_EQ(game->cells.size(), 1u) << "a click before the grid's corner adds nothing";
 }

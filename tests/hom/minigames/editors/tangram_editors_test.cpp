@@ -11,6 +11,7 @@
 #include "hom/minigames/editors/tng_editor.h"
 #include "hom/minigames/editors/tng_grid_editor.h"
 #include "hom/sys_opt/hom_sys_opt.h"
+#include "platform/win32/virtual_keys.h"
 #include "tests/hom/minigames/editors/editors_kit.h"
 #include "tests/hom/minigames/kinds/tangram/tangram_kit.h"
 
@@ -149,6 +150,37 @@ TEST_F(TangramEditorTest, ACopyDraggedWithCtrlSnapsToItsElementsRowDiagonalOrCol
     ASSERT_EQ(seed->displacements.size(), 1u);
     EXPECT_NEAR(seed->displacements[0].x, target.x - element.x, 1e-5f);
     EXPECT_NEAR(seed->displacements[0].y, 0.0f, 1e-5f);
+}
+
+TEST_F(TangramEditorTest, APieceMadeFromASelectionIsSavedWithF9AndReadBackByTheTangram)
+{
+    ASSERT_TRUE(game);
+    hom::TngEditor* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(game->pieces.size(), 2u);
+    // The lattice point one step beyond the second square becomes a piece.
+    editorkit::ClickAt(Px(680, 300));
+    std::vector<hom::TngElement*> chosen;
+    game->GetSelectedInstances(chosen);
+    ASSERT_EQ(chosen.size(), 1u) << "the click selected the lattice point";
+    Key('1');
+    ASSERT_EQ(game->pieces.size(), 3u);
+    EXPECT_EQ(game->editTarget, game->pieces[2]);
+
+    editorkit::AnsweringDialog dialog;
+    ASSERT_TRUE(scope.folder.WriteFile("tangram/.keep", ""));
+    dialog.answer = "tangram/edited.lua";
+    Key(platform::VK_F1 + 8);
+    ASSERT_EQ(dialog.asked.size(), 1u);
+    EXPECT_EQ(dialog.asked[0].folder, "tangram");
+    const std::string saved = scope.folder.ReadFile("tangram/edited.lua");
+    ASSERT_FALSE(saved.empty());
+
+    files.Put("tangram/edited.lua", saved);
+    ASSERT_TRUE(game->Load("tangram/edited.lua"));
+    EXPECT_EQ(game->pieces.size(), 3u);
+    ASSERT_NE(game->figure, nullptr);
+    EXPECT_EQ(game->figure->GetElementCount(), 3);
 }
 
 } // namespace
