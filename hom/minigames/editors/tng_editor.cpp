@@ -105,14 +105,14 @@ void TngEditor::Render(const math::Vec2& view, float scale)
 
 bool TngEditor::OnKeyDown(int32_t key)
 {
-    const bool opening = justActivated;
-    const bool handled = HOMMinigameEditorBase::OnKeyDown(key);
-    if (finished || opening || IsConsoleOpen())
-        return handled;
+    if (!AcceptsKey(key))
+        return finished;
+    // The grid's editor takes the keys first, F9 and F10 among them.
     if (TngGridEditorPlugin* gridEditor = GridEditor()) {
         gridEditor->OnKeyDown(key);
         return true;
     }
+    const bool handled = EditorMain::OnKeyDown(key);
     switch (key) {
     case platform::VK_DELETE: {
         std::vector<TngElement*> list;
