@@ -11,6 +11,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -184,9 +185,9 @@ protected:
         widget->FireEvent(ui::kEventLmbRelease);
     }
     // The developer picks the list's row holding the text.
-    void PickFromList(const std::string& text)
+    void PickFromList(const std::string& text, UICutsceneEditor* in = nullptr)
     {
-        const editor::UISelection* list = editor->GetPanel();
+        const editor::UISelection* list = (in ? in : editor)->GetPanel();
         ASSERT_NE(list, nullptr);
         const std::vector<std::string>& entries = list->GetEntries();
         for (size_t i = 0; i < entries.size(); ++i)
@@ -426,6 +427,69 @@ TEST_F(UICutsceneEditorTest, WithoutAPanelTDoesNothingAndWithOneElementNoSourceL
     EXPECT_EQ(editor->GetPanel()->GetEntries(), (std::vector<std::string>{"right", "wide"}));
     PickFromList("wide");
     EXPECT_EQ(PanelEntry(UICutsceneCloneAnim::kPanelName, "FromElement")->GetText(), "wide");
+}
+
+TEST_F(UICutsceneEditorTest, LPicksALoadedPanelAndTheElementsTakeItsWidgets)
+{
+    ASSERT_NE(manager.LoadPanel("ui/three.ui"), nullptr);
+    files.Put("cutscenes/bound.lua", "UICutscene = { Elements = { { Name = \"w\", Widget = \"Wide\" } } }");
+    UICutscene* bound = Open("bound");
+    UICutsceneEditor* e = EditorOf(bound);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(bound->GetHolder(), nullptr) << "no panel yet";
+    bound->OnKeyDown('L');
+    ASSERT_NE(e->GetPanel(), nullptr);
+    EXPECT_EQ(e->GetPanel()->GetTitle(), "UIs");
+    const std::vector<std::string> panels = e->GetPanel()->GetEntries();
+    EXPECT_NE(std::find(panels.begin(), panels.end(), "Three"), panels.end());
+    PickFromList("Three", e);
+    bound->Tick(0.02f, false);
+    EXPECT_EQ(e->GetBrush(), nullptr) << "the pick ends the brush";
+    ASSERT_NE(bound->GetHolder(), nullptr);
+    ASSERT_NE(bound->Elements()[0]->widget, nullptr) << "bound to the panel's widget";
+    EXPECT_EQ(bound->Elements()[0]->widget->GetName(), "Wide");
+
+    const std::string path = dir.Path() + "/bound.lua";
+    dialog.answer = path;
+    bound->OnKeyDown(kF9);
+    EXPECT_NE(ReadFile(path).find("ui/three.ui"), std::string::npos) << "the panel's file is saved";
+    bound->ToggleEditor();
+}
+
+TEST_F(UICutsceneEditorTest, CtrlMovesAndShiftSizesTheElementAndAFrameStepRefreshesTheSound)
+{
+    ASSERT_NE(editor, nullptr);
+    UICutsceneElement& left = *Element("left");
+    for (int i = 0; i < 3; ++i)
+        entry->OnKeyDown(platform::VK_RIGHT);
+    entry->OnKeyDown('1');
+    const char* panel = UIEditWidgetBrush::kPanelName;
+    Enter(panel, "SoundInput", "bell");
+    entry->OnKeyDown('4');
+    {
+        SDL_SetModState(KMOD_LCTRL);
+        Pointer(Vec2(0.6f, 0.3f));
+        Frame();
+        SDL_SetModState(KMOD_NONE);
+    }
+    EXPECT_FLOAT_EQ(left.position.x, 0.6f);
+    EXPECT_FLOAT_EQ(left.position.y, 0.3f);
+    const Vec2 size = left.size;
+    {
+        SDL_SetModState(KMOD_LSHIFT);
+        Pointer(Vec2(0.65f, 0.32f));
+        Frame();
+        SDL_SetModState(KMOD_NONE);
+    }
+    EXPECT_NEAR(left.size.x, size.x + 0.05f, 1e-5f) << "grown by the pointer's move";
+    EXPECT_NEAR(left.size.y, size.y + 0.02f, 1e-5f);
+
+    entry->OnKeyDown(platform::VK_RIGHT);
+    Frame();
+    EXPECT_EQ(PanelEntry(panel, "SoundInput")->GetText(), "") << "no Sound key on frame 4";
+    entry->OnKeyDown(platform::VK_LEFT);
+    Frame();
+    EXPECT_EQ(PanelEntry(panel, "SoundInput")->GetText(), "bell");
 }
 
 TEST_F(UICutsceneEditorTest, TheColourBrushTintsOnThePickAndKeysColourOnOne)
