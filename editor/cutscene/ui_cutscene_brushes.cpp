@@ -1,7 +1,6 @@
 #include "editor/cutscene/ui_cutscene_brushes.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <vector>
@@ -47,7 +46,6 @@ bool TextHasFocus() { return ui::UIManager::Get().IsTextInputActive(); }
 // The leading decimal integer of a text; 0 when it has none.
 int32_t ReadInt(const std::string& text)
 {
-    errno = 0;
     const long value = std::strtol(text.c_str(), nullptr, 10);
     return static_cast<int32_t>(std::clamp<long>(value, INT32_MIN, INT32_MAX));
 }

@@ -207,7 +207,8 @@ protected:
     template <typename T> static std::vector<typename cutscene::TimelineKeyAbstract<T>::Key> Keys(
         const UICutsceneElement& element, const char* track)
     {
-        auto* found = dynamic_cast<cutscene::TimelineKeyAbstract<T>*>(element.timeline.FindTimeline(std::string(track)));
+        auto* found =
+            dynamic_cast<cutscene::TimelineKeyAbstract<T>*>(element.timeline.FindTimeline(std::string(track)));
         if (!found)
             return {};
         found->Rebuild();
