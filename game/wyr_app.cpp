@@ -43,7 +43,8 @@
 #include "game/wyr_journal_ui.h"
 #include "game/states/wyr_loading_state.h"
 #include "game/states/wyr_map_state.h"
-#include "game/states/wyr_play_state.h"
+#include "game/states/wyr_game_state.h"
+#include "game/states/wyr_main_menu_state.h"
 #include "game/states/wyr_replay_states.h"
 #include "game/states/wyr_story_state.h"
 #include "hom/bonus/hom_ce_cutscene_state.h"
@@ -62,7 +63,7 @@ constexpr const char* kLanguageArchiveExtension = ".arc";
 constexpr uint32_t kDefaultFontSize = 12;
 constexpr int32_t kDeveloperFontWeight = 500;
 // The main menu's buttons the game cannot do without.
-constexpr const char* kMenuButtons[] = {"PLAY", "QUIT_GAME"};
+constexpr const char* kMenuButtons[] = {WyrMainMenuState::kPlayButton, "QUIT_GAME"};
 
 } // namespace
 
@@ -220,8 +221,8 @@ void WyrApp::OnLoaded()
 
 namespace {
 
-gameflow::GameState* MakeMenu(camera::FbCamera* c) { return new gameflow::UIState(c, WyrApp::kMainMenuFile, "", ""); }
-gameflow::GameState* MakePlay(camera::FbCamera* c) { return new WyrPlayState(c); }
+gameflow::GameState* MakeMenu(camera::FbCamera* c) { return new WyrMainMenuState(c); }
+gameflow::GameState* MakeGame(camera::FbCamera* c) { return new WyrGameState(c); }
 gameflow::GameState* MakeMap(camera::FbCamera* c) { return new WyrMapState(c); }
 gameflow::GameState* MakeVideo(camera::FbCamera* c)
 {
@@ -238,7 +239,7 @@ void WireMenu(gameflow::GameState* state)
 {
     static_cast<gameflow::UIState*>(state)->AddWidgetStateChange("StoryButton", WyrApp::kStoryState, "", {}, {});
 }
-void WirePlay(gameflow::GameState* state)
+void WireGame(gameflow::GameState* state)
 {
     WyrMapState::BindOpenButton(state);
     WyrJournalUI::BindOpenButton(state);
@@ -246,7 +247,7 @@ void WirePlay(gameflow::GameState* state)
 }
 void WireWidgets(gameflow::GameState* state)
 {
-    static_cast<gameflow::UIState*>(state)->AddWidgetStateChange("BackButton", WyrPlayState::kName, "", {}, {});
+    static_cast<gameflow::UIState*>(state)->AddWidgetStateChange("BackButton", WyrGameState::kName, "", {}, {});
 }
 
 // The game's named states, in the order they join the flow manager; a name
@@ -261,7 +262,7 @@ struct StateRow {
 
 const StateRow kStateRows[] = {
     {WyrApp::kMainMenuState, &MakeMenu, &WireMenu},
-    {WyrPlayState::kName, &MakePlay, &WirePlay},
+    {WyrGameState::kName, &MakeGame, &WireGame},
     {WyrMapState::kName, &MakeMap, nullptr},
     {HOMVideoState::kStateName, &MakeVideo, nullptr},
     {WyrApp::kCreditsState, &MakeCredits, nullptr},
@@ -295,7 +296,6 @@ void WyrApp::SetupMainMenu()
         return;
     }
     BindMainMenuButtons(*menu, {"SETTINGS", "CHANGE_USER", "QUIT_GAME", "ACHIEVEMENTS", "credits"});
-    menu->SetWidgetCallback("PLAY", this, &WyrApp::OnPlay, ui::kEventLmbRelease);
     if (ui::UIWidget* button = menu->FindWidget("MORE_GAMES")) {
         button->SetEventCallback(ui::kEventLmbRelease, this, &WyrApp::OnMoreGames);
         button->SetVisible(gameflow::GameLinkData::Get().Count() >= 1);
@@ -310,39 +310,10 @@ void WyrApp::OnMoreGames(void* app, int32_t /*event*/, ui::UIWidget* /*widget*/)
     static_cast<WyrApp*>(app)->linksOpen_ = true;
 }
 
-void WyrApp::OnPlay(void* object, int32_t /*event*/, ui::UIWidget* /*widget*/)
-{
-    auto* app = static_cast<WyrApp*>(object);
-    // Finds made without a player would have nowhere to go: the player is
-    // made first, as the change-user button makes the first one.
-    if (app->rms && !app->rms->GetCurrentProfile() && app->settings) {
-        app->playAfterProfile_ = true;
-        app->settings->ShowProfileScreen();
-        return;
-    }
-    gameflow::GameFlowManager::Get().ChangeState("", WyrPlayState::kName, "", {});
-}
-
 bool WyrApp::Tick()
 {
-    if (!IsStartingUp()) {
-        // The create-profile screen cannot be left without a player.
-        if (playAfterProfile_ && rms && rms->GetCurrentProfile()) {
-            playAfterProfile_ = false;
-            gameflow::GameFlowManager::Get().ChangeState("", WyrPlayState::kName, "", {});
-        }
-        if (linksOpen_)
-            linksOpen_ = gameflow::UIGameLink::Get().Update(util::FrameTimer::Instance().SmoothedDelta());
-        // The hidden-object layer's popups tick with its game states; the
-        // bonus area's, opened from the main menu, tick here there.
-        if (gameflow::GameFlowManager::Get().GetCurrentStateName() == kMainMenuState) {
-            HOMPopupManager::Get().TickUIPopups(util::FrameTimer::Instance().SmoothedDelta());
-            // The hidden-object states tick the achievements; the menu's
-            // achievements screen needs them ticked here.
-            if (achievements)
-                achievements->Tick(util::FrameTimer::Instance().SmoothedDelta());
-        }
-    }
+    if (!IsStartingUp() && linksOpen_)
+        linksOpen_ = gameflow::UIGameLink::Get().Update(util::FrameTimer::Instance().SmoothedDelta());
     const bool running = GameApp::Tick();
     // The audio manager's frame: queued sounds start, loops that ended start
     // again, the music moves on to its next track and fades.

@@ -62,13 +62,12 @@ public:
     // The frame, and the links panel while one of its panels is open.
     bool Tick() override;
 
-    // The game's screens: the main menu, whose play button enters the
-    // hidden-object play state (through the create-profile screen while
-    // there is no player) and whose demo button tells the story behind a
-    // screen transition, the story, which fades back to the menu, the
-    // credits, the hidden-object play state with the travel map that its
-    // map button opens, and the widgets demo, whose back button returns to
-    // it; the collector's edition's own states only in that edition.
+    // The game's screens: the main menu, which starts and continues the
+    // game and the bonus chapter and whose demo button tells the story
+    // behind a screen transition, the story, which fades back to the menu,
+    // the credits, the game state with the travel map that its map button
+    // opens, and the widgets demo, whose back button returns to it; the
+    // collector's edition's own states only in that edition.
     static void AddScreens(camera::FbCamera* frameCamera, bool collectorsEdition);
     std::string GetSaveFileName() const override;
     // The game's own save store, with the hidden-object data.
@@ -101,15 +100,10 @@ private:
     // The menu's more-games button: the links panel's panel opens and is
     // watched until it closes.
     static void OnMoreGames(void* app, int32_t event, ui::UIWidget* widget);
-    // The menu's play button: the play state, or first the create-profile
-    // screen, whose new player then enters it.
-    static void OnPlay(void* app, int32_t event, ui::UIWidget* widget);
 
     // The UI manager attaches the links panel's entries to the panels it loads.
     std::unique_ptr<app::LinksShell> linksShell_;
     bool linksOpen_ = false;
-    // Play was pressed without a player: the play state follows the new one.
-    bool playAfterProfile_ = false;
     // The archives MountArchives mounted; Shutdown takes them off again.
     std::vector<const vfs::Archive*> mountedArchives_;
     bool collectorsEdition_ = false;

@@ -9,4 +9,6 @@ SoundMap = {
     { Name = "study_theme", Type = "music" },
     { Name = "garden_theme", Type = "music" },
     { Name = "study_air", Type = "loop" },
+    -- The main menu's music (the main menu and the game state).
+    { Name = "theme_main", Type = "music" },
 }

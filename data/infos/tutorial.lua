@@ -5,7 +5,7 @@
 -- TriggerState once its keywords hold, once per profile. A step's action
 -- "action" runs the named action list on its ActionTarget item.
 Tutorial = {
-  { Name = "hall_welcome", Type = "message", ConditionSet = "gamestate[play]+room[hall]",
+  { Name = "hall_welcome", Type = "message", ConditionSet = "gamestate[game]+room[hall]",
     Message = "Things glint now and then: click one to take it.", Next = "hall_first_find", PauseGame = true },
   { Name = "hall_first_find", Type = "wait", EndConditionSet = "inventory[key_bow],inventory[key_blade]",
     WhiteList = "key_bow;key_blade", ActionType = "action", ActionData = "tutorial_point", ActionTarget = "key_bow",
@@ -13,7 +13,7 @@ Tutorial = {
   { Name = "hall_inventory", Type = "message", ConditionSet = "panel_visible[game_screen[inv_slot1]]",
     MessagePos = "ui[game_screen|inv_slot1]", MessageX = 0.02, MessageY = 0.02,
     Message = "What you find waits here. Drag two parts together to make one thing of them." },
-  { Name = "study_arrival", Type = "message", TriggerData = "visited_study", TriggerState = "play",
+  { Name = "study_arrival", Type = "message", TriggerData = "visited_study", TriggerState = "game",
     Prerequisites = "room[study]", Message = "A new room: every room hides something of use elsewhere." },
   -- The hall tour (the tutorial messages): offered first; yes turns tutorials
   -- on, then a bubble beside the oil can, which alone may be clicked while

@@ -5,7 +5,7 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
 #include "engine/util/log.h"
-#include "game/states/wyr_play_state.h"
+#include "game/states/wyr_game_state.h"
 #include "hom/items/kinds/hom_map_preview.h"
 #include "hom/map/hom_map_data.h"
 #include "hom/save/hom_game_rms.h"
@@ -79,7 +79,7 @@ bool WyrMapState::GoToRoom(const std::string& room)
     }
     if (hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent())
         profile->SetCurrentRoom(room, false);
-    SetNextState(WyrPlayState::kName, -1.0f, false);
+    SetNextState(WyrGameState::kName, -1.0f, false);
     return true;
 }
 

@@ -36,7 +36,9 @@
 #include "engine/util/log.h"
 #include "game/wyr_app.h"
 #include "game/wyr_entry.h"
-#include "game/states/wyr_play_state.h"
+#include "game/states/wyr_game_state.h"
+#include "game/states/wyr_main_menu_state.h"
+#include "game/wyr_tutorial.h"
 #include "hom/actions/sequences/hom_action_sequence_manager.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/game_state/hom_game_state.h"
@@ -196,7 +198,12 @@ inline bool Settled()
     return !popups.dimmer || !popups.dimmer->IsVisibleInTree();
 }
 
-inline bool OnMenu() { return Flow().GetCurrentStateName() == WyrApp::kMainMenuState && Settled(); }
+// The menu is up and takes clicks: its intro over and both its halves in.
+inline bool OnMenu()
+{
+    const auto* menu = dynamic_cast<const WyrMainMenuState*>(Flow().GetCurrentState());
+    return menu && !menu->HasIntro() && menu->PanelsShown() && Settled();
+}
 
 // The inventory bar's slot that shows the item, null when none does (an
 // item still flying into the bar is not shown yet).
@@ -370,8 +377,9 @@ protected:
     }
 
     // Waits for the boot pages, skipping each one the loader accepts a skip
-    // for with a click, then for the interactive main menu.
-    void ThroughBootToMenu(Player& player)
+    // for with a click, then for the interactive main menu; `beforeMenu`,
+    // when given, is a step once the boot pages are over.
+    void ThroughBootToMenu(Player& player, std::function<bool()> beforeMenu = {})
     {
         player.Add("the boot pages show", [this, &player] {
             auto* loading = dynamic_cast<gameflow::LoadingState*>(Flow().GetCurrentState());
@@ -389,17 +397,29 @@ protected:
             }
             return false;
         });
+        if (beforeMenu)
+            player.Add("before the menu", std::move(beforeMenu));
         player.Add("the loading screen hands over to the main menu", [&] { return OnMenu(); });
     }
 
-    // The change-user button opens the new-profile box while there is no
+    // The menu opens the new-profile box by itself while there is no
     // profile; the name typed and OK make the profile, back on the menu.
+    // The test's player has been offered the first tutorial already, so
+    // that a new game goes straight into play.
     static void AddProfileSteps(Player& player, const std::string& name)
     {
-        player.Add("the new-profile box opens", [&player] {
-            player.Click(Widget("CHANGE_USER"));
+        AddNewProfile(player, name);
+        player.Add("the first tutorial counted as offered", [] {
+            GameApp::GetRMS()->SetIntVar(WyrTutorial::kTutorialStageVar, 1);
             return true;
         });
+    }
+
+    // The new-profile box the menu opens, the name typed and OK pressed:
+    // the profile made, back on the menu.
+    static void AddNewProfile(Player& player, const std::string& name)
+    {
+        player.Add("the new-profile box opens", [] { return Shown("NAME") && Settled(); });
         AddNameSteps(player, name);
         player.Add("the profile exists", [name] {
             const GameRMS* store = GameApp::GetRMS();
@@ -433,9 +453,9 @@ protected:
     // The play state, entered, settled and standing in a room.
     static hom::HOMRoom* RoomInPlay()
     {
-        if (Flow().GetCurrentStateName() != WyrPlayState::kName || !Settled())
+        if (Flow().GetCurrentStateName() != WyrGameState::kName || !Settled())
             return nullptr;
-        auto* play = dynamic_cast<WyrPlayState*>(Flow().GetCurrentState());
+        auto* play = dynamic_cast<WyrGameState*>(Flow().GetCurrentState());
         return play ? play->currentRoom : nullptr;
     }
 
@@ -460,7 +480,7 @@ protected:
     static std::string RoomName()
     {
         const hom::HOMRoom* room = RoomInPlay();
-        auto* play = dynamic_cast<WyrPlayState*>(Flow().GetCurrentState());
+        auto* play = dynamic_cast<WyrGameState*>(Flow().GetCurrentState());
         return room && !play->IsRoomChangePending() ? room->GetName() : std::string();
     }
 
@@ -617,7 +637,7 @@ protected:
     {
         player.Add("the play button", [this, &player] {
             MarkLog();
-            player.Click(Widget("PLAY"));
+            player.Click(Widget("PLAY_GAME"));
             return true;
         });
     }

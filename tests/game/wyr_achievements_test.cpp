@@ -92,7 +92,7 @@ TEST_F(WyrAchievementsTest, TheAchievementTutorialFollowsTheFirstPopupOncePerPla
         if (RoomInPlay())
             return true;
         if (OnMenu())
-            player.Click(Widget("PLAY"));
+            player.Click(Widget("PLAY_GAME"));
         return false;
     });
     player.Add("with tutorials on, an achievement is earned", [] {

@@ -82,7 +82,7 @@ protected:
     // The play state's room, also while the change into it is being shown.
     static hom::HOMRoom* LoadedRoom()
     {
-        auto* play = dynamic_cast<WyrPlayState*>(Flow().GetCurrentState());
+        auto* play = dynamic_cast<WyrGameState*>(Flow().GetCurrentState());
         return play ? play->currentRoom : nullptr;
     }
     static hom::HOMItem* StudyItem(const char* name)
@@ -274,7 +274,7 @@ TEST_F(WyrComeAliveTest, ThreeRoomsPlayedAcrossAQuitInTheStudysIntro)
     });
     std::vector<std::string> way;
     second.Add("the way shown", [&way] {
-        auto* play = dynamic_cast<WyrPlayState*>(Flow().GetCurrentState());
+        auto* play = dynamic_cast<WyrGameState*>(Flow().GetCurrentState());
         const auto* hint = play ? dynamic_cast<const hom::HOMActiveHint*>(play->activeHint.get()) : nullptr;
         way = hint ? hint->DebugLines() : std::vector<std::string>();
         return !way.empty() && Glows("study_exit");

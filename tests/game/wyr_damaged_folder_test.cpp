@@ -57,7 +57,7 @@ TEST_F(WyrDamagedFolderChild, Run)
     std::string reached = "none";
     Player player;
     player.Add("the menu", [&] {
-        if (!OnMenu() || !Widget("PLAY"))
+        if (!OnMenu() || !Widget("PLAY_GAME"))
             return false;
         reached = "menu";
         return true;

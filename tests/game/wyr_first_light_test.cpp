@@ -46,7 +46,7 @@ struct MenuButton {
     const char* name;
     float top;
 };
-constexpr MenuButton kMenuButtons[] = {{"PLAY", 0.17f}, {"StoryButton", 0.26f}, {"SETTINGS", 0.35f},    {"CHANGE_USER", 0.44f},
+constexpr MenuButton kMenuButtons[] = {{"PLAY_GAME", 0.17f}, {"StoryButton", 0.26f}, {"SETTINGS", 0.35f},    {"CHANGE_USER", 0.44f},
                                        {"ACHIEVEMENTS", 0.53f}, {"credits", 0.62f},   {"MORE_GAMES", 0.71f},
                                        {"QUIT_GAME", 0.80f}};
 
@@ -54,6 +54,9 @@ TEST_F(WyrFirstLightTest, FromTheBootPagesThroughTheMenuAndOutAndBackAgain)
 {
     Player player;
     ThroughBootToMenu(player);
+    // A profile: the menu opens the new-profile box while there is none; a
+    // name typed and OK makes it.
+    AddProfileSteps(player, "Ada");
 
     // The menu as drawn: every button where the layout puts it, standing
     // out from the background beside it.
@@ -102,16 +105,12 @@ TEST_F(WyrFirstLightTest, FromTheBootPagesThroughTheMenuAndOutAndBackAgain)
     });
     player.Add("a shot of the play button under the pointer", [&] {
         if (++frames == 10) {
-            const auto* play = dynamic_cast<const ui::UIVideoWidget*>(Widget("PLAY"));
+            const auto* play = dynamic_cast<const ui::UIVideoWidget*>(Widget("PLAY_GAME"));
             playClipOver = play && play->video && play->video->Name().find("menu_play_over") != std::string::npos;
             player.RequestShot(&playHover);
         }
         return !playHover.pixels.empty();
     });
-
-    // A profile: the change-user button opens the new-profile box while
-    // there is none; a name typed and OK makes it.
-    AddProfileSteps(player, "Ada");
 
     // The music volume: a click on the slider's track at a third of it.
     float musicBefore = -1.0f;

@@ -13,7 +13,7 @@
 
 #include "engine/audio/audio_data.h"
 #include "engine/audio/audio_manager.h"
-#include "game/states/wyr_play_state.h"
+#include "game/states/wyr_game_state.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "platform/bass/bass.h"
 #include "tests/game/game_run.h"
@@ -41,7 +41,7 @@ protected:
 
     static bool InRoom()
     {
-        auto* play = dynamic_cast<WyrPlayState*>(Flow().GetCurrentState());
+        auto* play = dynamic_cast<WyrGameState*>(Flow().GetCurrentState());
         return play && play->currentRoom && Settled();
     }
 
@@ -87,7 +87,7 @@ TEST_F(WyrHallAudioTest, TheHallsMusicAndTheSoundsOfFindingCombiningAndFailing)
     std::string menuTrack;
     player.Add("the play button", [&player, &menuTrack] {
         menuTrack = CurrentTrack();
-        player.Click(Widget("PLAY"));
+        player.Click(Widget("PLAY_GAME"));
         return true;
     });
     std::string hallTrack;
@@ -144,7 +144,7 @@ TEST_F(WyrHallAudioTest, TheHallsMusicAndTheSoundsOfFindingCombiningAndFailing)
     // The demo's sound data is whole: every row names what the bank holds.
     EXPECT_FALSE(log.Contains("hom_audio", util::MSG_ERROR)) << log.All();
     EXPECT_FALSE(log.Contains("hom_audio", util::MSG_WARNING)) << log.All();
-    EXPECT_EQ(menuTrack, "theme");
+    EXPECT_EQ(menuTrack, "theme_main");
     EXPECT_EQ(hallTrack, "hall_theme") << "the hall's row names its music";
     EXPECT_TRUE(ambient) << "and its ambient sound, whose loop fades in";
     EXPECT_TRUE(quietBefore) << "no item sound before a click";

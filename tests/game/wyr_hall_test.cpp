@@ -14,7 +14,7 @@
 
 #include "engine/app/window_cursor.h"
 #include "engine/util/log.h"
-#include "game/states/wyr_play_state.h"
+#include "game/states/wyr_game_state.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/inventory/hom_inventory.h"
@@ -224,8 +224,8 @@ TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
 
     EXPECT_EQ(PlayForErrors(player), "") << "no error in the hall";
     ASSERT_FALSE(player.failed);
-    EXPECT_EQ(room, WyrPlayState::kFirstRoom) << "a new profile begins in the hall";
-    EXPECT_EQ(recorded, WyrPlayState::kFirstRoom);
+    EXPECT_EQ(room, WyrGameState::kFirstRoom) << "a new profile begins in the hall";
+    EXPECT_EQ(recorded, WyrGameState::kFirstRoom);
 
     ASSERT_EQ(hall.width, static_cast<uint32_t>(kWidth));
     ASSERT_EQ(hall.height, static_cast<uint32_t>(kHeight));
@@ -276,8 +276,8 @@ TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
     second.AddQuit();
     EXPECT_EQ(PlayForErrors(second), "") << "no error in the hall after the restart";
     ASSERT_FALSE(second.failed);
-    EXPECT_EQ(saved, WyrPlayState::kFirstRoom);
-    EXPECT_EQ(again, WyrPlayState::kFirstRoom);
+    EXPECT_EQ(saved, WyrGameState::kFirstRoom);
+    EXPECT_EQ(again, WyrGameState::kFirstRoom);
     EXPECT_EQ(kept, std::vector<std::string>{"oil_can"}) << "the oil can kept; the key halves and the key used up";
     EXPECT_EQ(chestState, "hall_chest_open");
     EXPECT_TRUE(keyMadeDone) << "the checkpoint make_chest_key stays completed";

@@ -31,11 +31,11 @@ std::vector<double> Around(const Shot& shot, float x, float y) { return shot.Mea
 
 class WyrHintWayTest : public GameRunTest {
 protected:
-    static WyrPlayState* Play() { return dynamic_cast<WyrPlayState*>(Flow().GetCurrentState()); }
+    static WyrGameState* Play() { return dynamic_cast<WyrGameState*>(Flow().GetCurrentState()); }
 
     static const hom::HOMActiveHint* ActiveHint()
     {
-        const WyrPlayState* play = Play();
+        const WyrGameState* play = Play();
         return play ? dynamic_cast<const hom::HOMActiveHint*>(play->activeHint.get()) : nullptr;
     }
 

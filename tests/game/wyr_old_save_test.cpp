@@ -107,7 +107,7 @@ TEST_F(WyrOldSaveTest, AProfileThatPlayedTheHallComesBackInTheStudy)
         return true;
     });
     player.Add("the play button", [&player] {
-        player.Click(Widget("PLAY"));
+        player.Click(Widget("PLAY_GAME"));
         return true;
     });
     player.Add("standing in the study", [] { return RoomName() == "study"; });

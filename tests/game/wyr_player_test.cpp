@@ -1,6 +1,6 @@
 // The player's profile as a first start meets it, by clicks and keys
-// through the window: the play button of a game without a player makes one
-// first, whose finds reach the inventory bar; a new player is on the disk at
+// through the window: a game without a player asks for one on its menu,
+// whose finds then reach the inventory bar; a new player is on the disk at
 // once; a name the store refuses is explained in the prompt, and the
 // create-profile box stays open for another.
 #include <string>
@@ -18,12 +18,12 @@ using namespace gametest;
 
 class WyrPlayerTest : public GameRunTest {};
 
-TEST_F(WyrPlayerTest, PlayWithoutAPlayerMakesOneFirstWhoseFindsReachTheBar)
+TEST_F(WyrPlayerTest, TheMenuAsksForAFirstPlayerWhoseFindsReachTheBar)
 {
     Player player;
     ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
     AddPlay(player);
-    AddNameSteps(player, "Ada");
     std::string savedAtEntry;
     player.Add("in the hall as the new player", [this, &savedAtEntry] {
         const GameRMS* store = GameApp::GetRMS();

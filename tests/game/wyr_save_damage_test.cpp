@@ -26,7 +26,7 @@
 #include "engine/num/hash_string.h"
 #include "engine/rms/game_rms.h"
 #include "game/wyr_game_rms.h"
-#include "game/states/wyr_play_state.h"
+#include "game/states/wyr_game_state.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"

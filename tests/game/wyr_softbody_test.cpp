@@ -41,7 +41,7 @@ protected:
     // No room or state transition is drawn over the room any more.
     static bool ShownWhole()
     {
-        auto* play = dynamic_cast<WyrPlayState*>(Flow().GetCurrentState());
+        auto* play = dynamic_cast<WyrGameState*>(Flow().GetCurrentState());
         return play && !play->roomTransition && !play->IsTransitioning() && Settled();
     }
     static hom::HOMItemSoftbody* Pennant() { return ItemInPlay<hom::HOMItemSoftbody>("study", "study_pennant"); }

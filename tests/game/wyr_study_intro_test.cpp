@@ -53,7 +53,7 @@ protected:
     // The play state's room, also while the change into it is being shown.
     static hom::HOMRoom* LoadedRoom()
     {
-        auto* play = dynamic_cast<WyrPlayState*>(Flow().GetCurrentState());
+        auto* play = dynamic_cast<WyrGameState*>(Flow().GetCurrentState());
         return play ? play->currentRoom : nullptr;
     }
     static std::string LampState()

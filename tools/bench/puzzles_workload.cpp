@@ -20,7 +20,7 @@
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
 #include "game/wyr_app.h"
-#include "game/states/wyr_play_state.h"
+#include "game/states/wyr_game_state.h"
 #include "hom/actions/kinds/overlay_action_links.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
@@ -34,7 +34,7 @@
 namespace {
 
 gameflow::GameFlowManager& Flow() { return gameflow::GameFlowManager::Get(); }
-WyrPlayState* Play() { return dynamic_cast<WyrPlayState*>(Flow().GetCurrentState()); }
+WyrGameState* Play() { return dynamic_cast<WyrGameState*>(Flow().GetCurrentState()); }
 
 constexpr uint32_t kMostStrokeFrames = 600;
 // Frames a stage may wait for its puzzle to come up before it gives up.
@@ -55,7 +55,7 @@ public:
             if (Flow().GetCurrentStateName() != WyrApp::kMainMenuState || Flow().IsChanging() ||
                 gameflow::UIPopupManager::Get().GetTopPopup())
                 break;
-            Flow().JumpToState(WyrPlayState::kName);
+            Flow().JumpToState(WyrGameState::kName);
             if (!Play() || !Play()->currentRoom) {
                 Fail("the play state has no room");
                 break;
@@ -73,7 +73,7 @@ public:
             phase_ = kChanging;
             break;
         case kChanging: { // as a door's GO_ROOM changes the room
-            WyrPlayState* play = Play();
+            WyrGameState* play = Play();
             if (!play || !play->currentRoom || play->currentRoom->GetName() != room_ || play->IsRoomChangePending() ||
                 Flow().IsTransitionRunning())
                 break;

@@ -26,7 +26,7 @@
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
 #include "game/wyr_app.h"
-#include "game/states/wyr_play_state.h"
+#include "game/states/wyr_game_state.h"
 #include "hom/actions/kinds/overlay_action_links.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
@@ -113,25 +113,25 @@ public:
 private:
     enum Phase { kMenu, kIdle, kWaitingForPlay, kChanging, kSceneOpening, kSceneIdle, kFlight, kDone, kFailed };
 
-    static WyrPlayState* Play() { return dynamic_cast<WyrPlayState*>(Flow().GetCurrentState()); }
+    static WyrGameState* Play() { return dynamic_cast<WyrGameState*>(Flow().GetCurrentState()); }
     static void DrawEveryFrame(bool on)
     {
-        if (WyrPlayState* play = Play())
+        if (WyrGameState* play = Play())
             play->skipStillFrames = !on;
     }
 
     void EnterFirstRoom()
     {
         const double start = bench::Seconds(CLOCK_MONOTONIC);
-        Flow().JumpToState(WyrPlayState::kName);
+        Flow().JumpToState(WyrGameState::kName);
         const double seconds = bench::Seconds(CLOCK_MONOTONIC) - start;
-        WyrPlayState* play = Play();
+        WyrGameState* play = Play();
         if (!play || !play->currentRoom) {
             Fail("the play state has no room");
             return;
         }
-        std::printf("room %s load: %.3f s\n", WyrPlayState::kFirstRoom, seconds);
-        target_ = WyrPlayState::kFirstRoom;
+        std::printf("room %s load: %.3f s\n", WyrGameState::kFirstRoom, seconds);
+        target_ = WyrGameState::kFirstRoom;
         StartIdle();
     }
 
@@ -157,7 +157,7 @@ private:
     // room is left out of the transition's frames.
     void TickChange()
     {
-        WyrPlayState* play = Play();
+        WyrGameState* play = Play();
         // A state of its own (a clip) may play on a room's first entry.
         if (!play)
             return;
@@ -205,7 +205,7 @@ private:
     // The scene started as the chest's front starts it.
     void OpenScene()
     {
-        WyrPlayState* play = Play();
+        WyrGameState* play = Play();
         if (!play || !hom::MinigameActionLinks::Current().StartMinigame(play->currentRoom, kScene, "", "")) {
             Fail("the chest's scene did not open");
             return;

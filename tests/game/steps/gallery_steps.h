@@ -15,7 +15,7 @@ protected:
         player.Add("into the gallery from the " + from, [from] {
             if (RoomName() != from)
                 return false;
-            dynamic_cast<WyrPlayState*>(Flow().GetCurrentState())->SetNextRoom("gallery", 0.0f, true);
+            dynamic_cast<WyrGameState*>(Flow().GetCurrentState())->SetNextRoom("gallery", 0.0f, true);
             return true;
         });
     }

@@ -1,0 +1,287 @@
+#include "game/states/wyr_game_state.h"
+
+#include <algorithm>
+#include <climits>
+#include <ctime>
+
+#include "engine/app/game_application.h"
+#include "engine/dd/debug_menu.h"
+#include "engine/gameflow/game_flow_manager.h"
+#include "engine/gameflow/popups/popup_link.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
+#include "engine/input/keyboard.h"
+#include "engine/input/modifier_keys.h"
+#include "engine/rms/game_rms.h"
+#include "engine/tutorial/tutorial_data.h"
+#include "engine/ui/ui_widget.h"
+#include "engine/util/log.h"
+#include "engine/util/string_utils.h"
+#include "game/states/wyr_hud_link.h"
+#include "game/wyr_app.h"
+#include "game/wyr_entry.h"
+#include "game/wyr_game_rms.h"
+#include "game/wyr_tutorial.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/minigames/holder/hom_minigame_holder_links.h"
+#include "hom/overlays/hom_popup_container.h"
+#include "hom/save/profile_data.h"
+#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/tables/room_data.h"
+#include "platform/win32/message_box.h"
+#include "platform/win32/virtual_keys.h"
+
+namespace {
+
+constexpr const char* kLogTag = "wyr_game_state";
+constexpr const char* kWidgetsDemoItem = "Widgets demo";
+constexpr const char* kWidgetsDemoCategory = "Render Debug";
+constexpr int32_t kWidgetsDemoOrder = 9100;
+constexpr const char* kLoseFocusPopup = "losefocus";
+
+int64_t SystemClock() { return static_cast<int64_t>(std::time(nullptr)); }
+
+WyrGameState::Clock g_clock = &SystemClock;
+
+void Save()
+{
+    if (GameRMS* store = GameApp::GetRMS())
+        store->Save();
+}
+
+void OpenWidgetsDemo(uintptr_t, uintptr_t)
+{
+    gameflow::GameFlowManager::Get().ChangeState("", WyrApp::kWidgetsState, "", {});
+}
+
+bool DeveloperMode()
+{
+    hom::HOMSysOpt* policy = hom::HOMSysOpt::Get();
+    return policy && policy->IsDeveloperMode();
+}
+
+bool OverlayOrPopupOpen()
+{
+    return hom::GameStateOverlays::Current().HasOpen() || gameflow::UIPopupManager::Get().CountOpen() > 0;
+}
+
+WyrGameState* FindGameState()
+{
+    return dynamic_cast<WyrGameState*>(gameflow::GameFlowManager::Get().Find(WyrGameState::kName));
+}
+
+// The asking state switches itself; without one the flow fades to play.
+void SwitchToPlay(hom::HOMGameState* asking)
+{
+    if (asking)
+        asking->SetNextState(WyrGameState::kName, -1.0f, false);
+    else
+        gameflow::GameFlowManager::Get().ChangeState(WyrGameState::kTransition, WyrGameState::kName, "", {});
+}
+
+} // namespace
+
+void WyrGameState::SetClock(Clock clock) { g_clock = clock ? clock : &SystemClock; }
+
+int64_t WyrGameState::Now() { return g_clock(); }
+
+WyrGameState::WyrGameState(camera::FbCamera* camera) : HOMGameState(kName, camera, kScreenFile)
+{
+    hud_ = std::make_unique<WyrGameUI>();
+    hom::HOMSysOpt* policy = hom::HOMSysOpt::Get();
+    if (ui::UIWidget* button = policy ? FindWidget(policy->GetHintButtonName()) : nullptr)
+        button->SetEventCallback<&WyrGameState::OnHintButton>(ui::kEventLmbRelease, this);
+}
+
+std::string WyrGameState::ProfileRoom()
+{
+    const hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent();
+    if (profile && profile->currentSubgame && !profile->currentSubgame->currentRoom.empty())
+        return profile->currentSubgame->currentRoom;
+    return kFirstRoom;
+}
+
+void WyrGameState::OnEnter()
+{
+    enterTime = Now();
+    // A room or a chapter asked for by the start of play goes first.
+    if (nextRoomName.empty() && nextChapterName.empty()) {
+        const std::string room = ProfileRoom();
+        if (!currentRoom || !util::EqualsNoCase(hom::GameStateRooms::Current().Name(currentRoom), room))
+            SetNextRoom(room, 0.0f, false);
+    }
+    HOMGameState::OnEnter();
+    if (!panels.empty())
+        hom::HOMInventory::Current().CreateSlots(panels.front(), 0);
+}
+
+void WyrGameState::OnExit()
+{
+    AddPlayTimeSinceEnter();
+    HOMGameState::OnExit();
+}
+
+void WyrGameState::AddPlayTimeSinceEnter()
+{
+    const int64_t now = Now();
+    const int64_t elapsed = now - enterTime;
+    // A clock put back adds nothing; the time counted is not counted again.
+    if (elapsed <= 0)
+        return;
+    enterTime = now;
+    GameRMS* store = GameApp::GetRMS();
+    if (!store || !store->GetCurrentProfile())
+        return;
+    const int32_t seconds = static_cast<int32_t>(std::min<int64_t>(elapsed, INT32_MAX));
+    store->AddIntVar(kPlayTimeVariable, seconds);
+    store->AddIntVar(kRunPlayTimeVariable, seconds);
+}
+
+bool WyrGameState::GoToRoom(const std::string& name)
+{
+    if (!SwapRoom(name)) {
+        // With no room to stand in, the player is told which file failed and
+        // goes back to the menu instead of facing an empty screen.
+        if (!currentRoom) {
+            const hom::RoomInfo* record = hom::RoomData::Get().Find(name);
+            const std::string text = "The room '" + name + "' could not be loaded from " +
+                                     (record ? record->file : std::string("its files")) + ".";
+            LOG_MSG(util::MSG_ERROR, kLogTag) << text;
+            platform::ShowMessageBox(kWyrTitle, text, platform::MessageBoxKind::Error);
+            gameflow::GameFlowManager::Get().ChangeState(kLeaveTransition, WyrApp::kMainMenuState, "", {});
+        }
+        return false;
+    }
+    if (hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent())
+        profile->SetCurrentRoom(name, false);
+    // The inventory takes in the room it now stands in.
+    if (hom::HOMInventory::HasCurrent())
+        hom::HOMInventory::Current().Tick(0.0f);
+    if (hom::GetSaveLevel() >= kRoomSaveLevel)
+        Save();
+    return true;
+}
+
+bool WyrGameState::TutorialMayCancelState(const std::string& name)
+{
+    return !util::EqualsNoCase(name, WyrApp::kMainMenuState);
+}
+
+bool WyrGameState::ResumesTutorialOnEnter() { return !pendingTutorial && WyrTutorial::ResumesOnEnter(); }
+
+bool WyrGameState::IsPaused() { return WyrHudLink::Current().IsPanelSliding(); }
+
+void WyrGameState::OnTick(float /*dt*/, bool /*flag*/)
+{
+    if (!pendingTutorial)
+        return;
+    if (WyrGameRMS::CurrentDifficulty() <= WyrGameRMS::kMediumDifficulty) {
+        if (OverlayOrPopupOpen())
+            return;
+        const tutorial::TutorialInfo* first = tutorial::TutorialData::Get().GetFirstInfo(false);
+        if (!first) {
+            pendingTutorial = false;
+            return;
+        }
+        StartTutorial(first->Name);
+    }
+    // Offered, or on hard skipped but counted as offered.
+    if (GameRMS* store = GameApp::GetRMS())
+        store->SetIntVar(WyrTutorial::kTutorialStageVar, 1);
+    pendingTutorial = false;
+}
+
+bool WyrGameState::RunHintAction(const hom::GlobalHintView* record, int32_t /*mode*/, hom::HOMRoom* /*room*/)
+{
+    // Hard shows no global hint; elsewhere the display shows it, or the
+    // room does when the display does not.
+    if (WyrGameRMS::CurrentDifficulty() > WyrGameRMS::kMediumDifficulty)
+        return true;
+    return record && WyrHudLink::Current().ShowGlobalHint(record->activeHint);
+}
+
+bool WyrGameState::DeveloperKey(const input::KeyState& key)
+{
+    if (!DeveloperMode())
+        return false;
+    const bool ctrl = input::IsCtrlDown();
+    hom::GameStateRooms& rooms = hom::GameStateRooms::Current();
+    switch (key.code) {
+    case kCheatKey:
+        if (!currentRoom)
+            return true;
+        if (ctrl)
+            rooms.RunActions(currentRoom, kCheatAction);
+        else
+            hom::OpenMinigameOverlay(currentRoom, kTestMinigame, "");
+        return true;
+    case kDumpKey:
+        if (ctrl)
+            DumpState();
+        return ctrl;
+    case kMapKey:
+        if (ctrl && currentRoom)
+            rooms.RunActions(currentRoom, kMapAction);
+        return ctrl;
+    case kLoseFocusKey:
+        if (ctrl && !OverlayOrPopupOpen())
+            hom::HOMPopupContainer::Get().Show(kLoseFocusPopup, "", nullptr);
+        return ctrl;
+    case kRoomCheatKey:
+        if (ctrl && currentRoom && !hom::GameStateOverlays::Current().HasOpen())
+            hom::HOMPopupContainer::Get().Show(kRoomCheatPopup, "", nullptr);
+        return ctrl;
+    default: return false;
+    }
+}
+
+void WyrGameState::OnKeyDown(const input::KeyState& key)
+{
+    if (key.code != platform::VK_ESCAPE) {
+        if (!DeveloperKey(key))
+            HOMGameState::OnKeyDown(key);
+        return;
+    }
+    gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
+    if (gameflow::PopupLink::Current().CloseTopPopup() || IsBusy() || IsRoomChangePending() || flow.IsChanging())
+        return;
+    Save();
+    flow.ChangeState(kLeaveTransition, WyrApp::kMainMenuState, "", {});
+}
+
+void WyrGameState::AddDebugMenu()
+{
+    HOMGameState::AddDebugMenu();
+    // Its category goes with the state's own entries when the state exits.
+    dd::DebugMenu::Instance().AddItem(kWidgetsDemoItem, kWidgetsDemoCategory, kWidgetsDemoOrder, true,
+                                      &OpenWidgetsDemo);
+}
+
+void WyrGameState::OnHintButton(int32_t /*event*/, ui::UIWidget* /*widget*/) { Hint(0); }
+
+void EnterPlay(const std::string& room, bool tutorial, hom::HOMGameState* asking)
+{
+    WyrGameState* game = FindGameState();
+    if (!game)
+        return;
+    game->StopTutorial();
+    game->SetNextRoom(room, -1.0f, false);
+    game->pendingTutorial = tutorial;
+    SwitchToPlay(asking);
+}
+
+void EnterPlayAtChapter(const std::string& chapter, hom::HOMGameState* asking)
+{
+    WyrGameState* game = FindGameState();
+    if (!game)
+        return;
+    game->StopTutorial();
+    game->SetNextChapter(chapter, -1.0f, false, true);
+    game->pendingTutorial = false;
+    SwitchToPlay(asking);
+}
+
+void AddPlayTimeSinceEnter()
+{
+    if (WyrGameState* game = FindGameState())
+        game->AddPlayTimeSinceEnter();
+}

@@ -1,0 +1,294 @@
+// The main menu: the rules by which its buttons start, continue or refuse
+// the main game and the bonus chapter, and the real menu as a player meets
+// it: the profile box that opens once its halves are in, a new game into
+// the hall, a restart that continues there through the start clip, and the
+// clip skipped by a click only once the halves are out.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_data.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/rms/game_rms.h"
+#include "engine/ui/widgets/ui_videowidget.h"
+#include "game/states/wyr_main_menu_state.h"
+#include "game/states/wyr_start_rules.h"
+#include "game/wyr_game_rms.h"
+#include "tests/game/game_run.h"
+
+namespace {
+
+using namespace gametest;
+using wyr_start::Change;
+using wyr_start::Facts;
+using wyr_start::Outcome;
+using wyr_start::Plan;
+
+enum class StartButton { Play, Epilogue, Main, Bonus };
+
+struct StartCase {
+    const char* what;
+    StartButton button;
+    Facts facts;
+    Outcome outcome;
+    const char* message;
+    bool tutorial;
+    std::vector<Change> changes;
+};
+
+Facts With(int32_t mainFinished, int32_t bonusFinished, int32_t run, int32_t bonusRun, int32_t timers,
+           int32_t tutorialStage, bool started, bool confirmed, bool video = true)
+{
+    Facts facts;
+    facts.mainFinished = mainFinished;
+    facts.bonusFinished = bonusFinished;
+    facts.runCounted = run;
+    facts.bonusRunCounted = bonusRun;
+    facts.timersStarted = timers;
+    facts.tutorialStage = tutorialStage;
+    facts.started = started;
+    facts.confirmed = confirmed;
+    facts.videoStarts = video;
+    return facts;
+}
+
+const Change kCountGame{wyr_start::kGamesStarted, true, 1};
+const Change kRunCounted{wyr_start::kRunCounted, false, 1};
+const Change kTimers{wyr_start::kTimersStarted, false, 1};
+const Change kCountBonus{wyr_start::kBonusGamesStarted, true, 1};
+const Change kBonusCounted{wyr_start::kBonusRunCounted, false, 1};
+
+Plan Decide(const StartCase& c)
+{
+    switch (c.button) {
+    case StartButton::Play: return wyr_start::PlayButton(c.facts);
+    case StartButton::Epilogue: return wyr_start::EpilogueButton(c.facts);
+    case StartButton::Main: return wyr_start::MainStart(c.facts);
+    case StartButton::Bonus: return wyr_start::BonusStart(c.facts);
+    }
+    return {};
+}
+
+TEST(WyrStartRulesTest, TheMenusStartsOverTheProfilesVariables)
+{
+    const StartCase cases[] = {
+        {"play after the main game is finished", StartButton::Play, With(1, 0, 0, 0, 0, 0, true, false),
+         Outcome::Message, "GAME_OVER_TXT", false, {}},
+        {"play on a started game waits for the start clip", StartButton::Play, With(0, 0, 0, 0, 0, 0, true, false),
+         Outcome::PlayVideo, "", false, {}},
+        {"play on a started game without a clip continues at once", StartButton::Play,
+         With(0, 0, 0, 0, 0, 0, true, false, false), Outcome::EnterSavedRoom, "", false,
+         {kTimers, kCountGame, kRunCounted}},
+        {"a continuation counts the game once a run", StartButton::Main, With(0, 0, 0, 0, 0, 0, true, true),
+         Outcome::EnterSavedRoom, "", false, {kTimers, kCountGame, kRunCounted}},
+        {"a second continuation in the run counts nothing", StartButton::Main, With(0, 0, 1, 0, 1, 0, true, true),
+         Outcome::EnterSavedRoom, "", false, {kTimers}},
+        {"a new game with the tutorial not offered yet", StartButton::Play, With(0, 0, 0, 0, 0, 0, false, false),
+         Outcome::EnterFirstRoom, "", true, {kCountGame, kRunCounted, kTimers}},
+        {"a new game after the tutorial was offered", StartButton::Main, With(0, 0, 1, 0, 1, 1, false, true),
+         Outcome::EnterFirstRoom, "", false, {kCountGame, kRunCounted, kTimers}},
+        {"epilogue before the main game is finished", StartButton::Epilogue, With(0, 0, 0, 0, 0, 0, false, false),
+         Outcome::Message, "FINISH_MAIN_GAME_FIRST", false, {}},
+        {"epilogue after the bonus chapter is finished", StartButton::Epilogue, With(1, 1, 0, 0, 0, 0, true, false),
+         Outcome::Message, "GAME_OVER_TXT", false, {}},
+        {"epilogue after the main game waits for the start clip", StartButton::Epilogue,
+         With(1, 0, 0, 0, 0, 0, false, false), Outcome::PlayVideo, "", false, {}},
+        {"an unstarted bonus chapter starts the last chapter", StartButton::Bonus, With(1, 0, 0, 0, 0, 0, false, true),
+         Outcome::EnterChapter, "", false, {kCountBonus, kBonusCounted}},
+        {"an unstarted bonus chapter without a clip starts at once", StartButton::Epilogue,
+         With(1, 0, 0, 0, 0, 0, false, false, false), Outcome::EnterChapter, "", false, {kCountBonus, kBonusCounted}},
+        {"a started bonus chapter continues, counted once a run", StartButton::Bonus, With(1, 0, 0, 0, 0, 0, true, true),
+         Outcome::EnterSavedRoom, "", false, {kCountBonus, kBonusCounted}},
+        {"a started bonus chapter continued again in the run", StartButton::Bonus, With(1, 0, 0, 1, 0, 0, true, true),
+         Outcome::EnterSavedRoom, "", false, {}},
+    };
+    for (const StartCase& c : cases) {
+        const Plan plan = Decide(c);
+        EXPECT_EQ(plan.outcome, c.outcome) << c.what;
+        EXPECT_EQ(plan.message, c.message) << c.what;
+        EXPECT_EQ(plan.tutorial, c.tutorial) << c.what;
+        EXPECT_EQ(plan.changes, c.changes) << c.what;
+    }
+}
+
+TEST(WyrStartRulesTest, WhatIsMissingStartsNothing)
+{
+    Facts noMenu = With(0, 0, 0, 0, 0, 0, true, false);
+    noMenu.hasMenu = false;
+    EXPECT_EQ(wyr_start::MainStart(noMenu).outcome, Outcome::Nothing) << "an unconfirmed continuation needs the menu";
+    EXPECT_EQ(wyr_start::BonusStart(noMenu).outcome, Outcome::Nothing);
+    Facts noRoom = With(0, 0, 0, 0, 0, 0, false, true);
+    noRoom.hasFirstRoom = false;
+    EXPECT_EQ(wyr_start::MainStart(noRoom).outcome, Outcome::Nothing) << "a new game needs a first room";
+    Facts noChapter = With(1, 0, 0, 0, 0, 0, false, true);
+    noChapter.hasChapter = false;
+    EXPECT_EQ(wyr_start::BonusStart(noChapter).outcome, Outcome::Nothing);
+    // The straight timer restarts only at the run's first start.
+    EXPECT_TRUE(wyr_start::MainStart(With(0, 0, 0, 0, 0, 0, true, true)).restartStraight);
+    EXPECT_FALSE(wyr_start::MainStart(With(0, 0, 1, 0, 1, 0, true, true)).restartStraight);
+}
+
+// A place on the menu where no button lies, in either half.
+constexpr float kEmptyX = 0.15f, kEmptyY = 0.75f;
+
+class WyrMainMenuTest : public GameRunTest {
+protected:
+    static WyrMainMenuState* Menu() { return dynamic_cast<WyrMainMenuState*>(Flow().GetCurrentState()); }
+    static int32_t Var(int32_t index) { return GameApp::GetRMS()->GetIntVar(index); }
+};
+
+TEST_F(WyrMainMenuTest, ANewGameOnMediumReachesTheHallAndARestartContinuesThereThroughTheStartClip)
+{
+    bool boxOnceIn = false;
+    int32_t started = -1;
+    bool tutorialStaged = false;
+    {
+        Player player;
+        ThroughBootToMenu(player);
+        player.Add("the new-profile box opens once both halves are in", [&boxOnceIn] {
+            const WyrMainMenuState* menu = Menu();
+            if (!menu)
+                return false;
+            if (Shown("NAME")) {
+                boxOnceIn = menu->PanelsShown();
+                return true;
+            }
+            return false;
+        });
+        AddProfileSteps(player, "Ada");
+        player.Add("medium chosen", [] {
+            GameApp::GetRMS()->SetIntVar(WyrGameRMS::kDifficultyVariable, WyrGameRMS::kMediumDifficulty);
+            return true;
+        });
+        AddPlay(player);
+        player.Add("a new game starts at once in the hall", [&] {
+            if (RoomName() != "hall")
+                return false;
+            started = Var(wyr_start::kGamesStarted);
+            tutorialStaged = Var(wyr_start::kRunCounted) == 1 && Var(wyr_start::kTimersStarted) == 1;
+            return true;
+        });
+        player.AddQuit();
+        EXPECT_EQ(Play(player), 0);
+    }
+    EXPECT_TRUE(boxOnceIn) << "the box waits for the menu's halves";
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(tutorialStaged);
+
+    // Again: the profile continues in the hall through the start clip; a
+    // click while the halves slide does nothing, one once they are out
+    // starts the game at once.
+    bool ignoredWhileSliding = false;
+    bool skipped = false;
+    int32_t startedAgain = -1;
+    Player again;
+    ThroughBootToMenu(again);
+    again.Add("the play button", [&again] {
+        again.Click(Widget("PLAY_GAME"));
+        return true;
+    });
+    again.Add("the start clip plays while the halves slide out", [&again] {
+        const WyrMainMenuState* menu = Menu();
+        if (!menu || !menu->startVideoPlaying || menu->topPanel.GetState() != ui::UIGenSlidingPanel::kSlidingOut)
+            return false;
+        again.Click(kEmptyX, kEmptyY);
+        return true;
+    });
+    again.Add("the click while sliding did nothing", [&ignoredWhileSliding] {
+        const WyrMainMenuState* menu = Menu();
+        ignoredWhileSliding = menu && menu->startVideoPlaying && !Flow().IsChanging();
+        return true;
+    });
+    again.Add("a click once the halves are out", [&again] {
+        const WyrMainMenuState* menu = Menu();
+        if (!menu || menu->topPanel.GetState() != ui::UIGenSlidingPanel::kHidden ||
+            menu->bottomPanel.GetState() != ui::UIGenSlidingPanel::kHidden)
+            return false;
+        again.Click(kEmptyX, kEmptyY);
+        return true;
+    });
+    again.Add("the game starts before the clip's end", [&skipped] {
+        const WyrMainMenuState* menu = Menu();
+        if (!menu)
+            return true;
+        if (menu->startVideoPlaying)
+            return false;
+        skipped = menu->startVideo && !menu->startVideo->IsFinished() && Flow().IsChanging();
+        return true;
+    });
+    again.Add("standing in the hall again", [&startedAgain] {
+        if (RoomName() != "hall")
+            return false;
+        startedAgain = Var(wyr_start::kGamesStarted);
+        return true;
+    });
+    again.AddQuit();
+    EXPECT_EQ(Play(again), 0);
+    EXPECT_TRUE(ignoredWhileSliding);
+    EXPECT_TRUE(skipped) << "the click skips the rest of the clip";
+    EXPECT_EQ(startedAgain, 2) << "the continuation counts the game once";
+}
+
+// An intro as the loading state hands one over: done after its frames.
+class FramesIntro : public WyrMenuIntro {
+public:
+    explicit FramesIntro(int frames) : frames_(frames) {}
+    void Tick(float /*dt*/) override { --frames_; }
+    void Render() override {}
+    bool IsDone() const override { return frames_ <= 0; }
+    void SpeedUp() override {}
+
+private:
+    int frames_;
+};
+
+std::string PlayingTrack()
+{
+    const audio::AudioManager& layer = audio::AudioManager::Get();
+    return layer.GetDatabase() && layer.IsMusicPlaying() ? layer.GetDatabase()->GetMusicName(layer.GetCurrentMusic())
+                                                         : std::string();
+}
+
+TEST_F(WyrMainMenuTest, TheIntroPlaysInSilenceAndTheMenusThemeFollowsIt)
+{
+    bool handed = false;
+    bool silent = true;
+    bool halvesHidden = true;
+    int introFrames = 0;
+    std::string after;
+    Player player;
+    ThroughBootToMenu(player, [&] {
+        auto* menu = dynamic_cast<WyrMainMenuState*>(Flow().Find(WyrMainMenuState::kName));
+        if (!menu)
+            return false;
+        if (!handed) {
+            // Handed over before the menu is entered, as loading hands it.
+            handed = Flow().GetCurrentState() != menu;
+            menu->SetIntro(std::make_unique<FramesIntro>(30));
+            return !handed;
+        }
+        if (Flow().GetCurrentState() != menu)
+            return false;
+        if (!menu->HasIntro())
+            return true;
+        ++introFrames;
+        silent = silent && !audio::AudioManager::Get().IsMusicPlaying();
+        halvesHidden = halvesHidden && menu->topPanel.GetState() == ui::UIGenSlidingPanel::kHidden;
+        return false;
+    });
+    player.Add("the menu's theme after the intro", [&after] {
+        after = PlayingTrack();
+        return after == WyrMainMenuState::kMusic;
+    });
+    player.AddQuit();
+    EXPECT_EQ(Play(player), 0);
+    EXPECT_TRUE(handed);
+    EXPECT_GT(introFrames, 10) << "the intro was watched as it played";
+    EXPECT_TRUE(silent) << "no music while the intro plays";
+    EXPECT_TRUE(halvesHidden) << "the halves wait for the intro";
+    EXPECT_EQ(after, WyrMainMenuState::kMusic);
+}
+
+} // namespace
