@@ -368,7 +368,7 @@ TEST_F(WyrBonusReplaysTest, AReplayFromTheScrolledCutsceneListComesBackToTheList
         return title ? title->GetText() : std::string("(not in view)");
     };
 
-    bool cheatProfile = false, cheatFromButton = true, switchedAtOnce = false, overlaysClosing = false;
+    bool cheatProfile = false, cheatFromButton = true, switchedToReplay = false, overlaysClosing = false;
     bool sameList = false, cheatAfter = false;
     const hom::HOMCECutsceneListUI* listBefore = nullptr;
     int32_t rows = 0, rowsAfter = 0;
@@ -438,15 +438,19 @@ TEST_F(WyrBonusReplaysTest, AReplayFromTheScrolledCutsceneListComesBackToTheList
             return true;
         });
         AddRowPress(player, "the row shown by the scroll picked", [&] { return scenes()->list; }, kPicked, nullptr);
-        // No hidden-object state is in play: the list's pick closes the
-        // overlays and the fade to the replay starts in the same frame.
+        // The menu is a hidden-object state without a room: the list's pick
+        // closes the overlays and asks the menu for the switch, which it
+        // makes on its next frame.
         player.Add("the fade to the replay runs, the overlays on their way out", [&] {
             if (!hom::g_bonusCutsceneReplayStarted)
                 return false;
             const gameflow::TransitionManager& transitions = Flow().GetTransitionManager();
             const gameflow::GameTransition* outgoing = transitions.GetOutgoing();
-            switchedAtOnce = outgoing && outgoing->name == hom::HOMCECutsceneState::kTransition &&
-                             transitions.GetTargetState() == hom::HOMCECutsceneState::kStateName;
+            if (!outgoing)
+                return false;
+            // Through the menu's own transition, not the replay's.
+            switchedToReplay = transitions.GetTargetState() == hom::HOMCECutsceneState::kStateName &&
+                               Flow().GetCurrentStateName() == WyrApp::kMainMenuState;
             overlaysClosing = true;
             gameflow::UIPopupManager& popups = gameflow::UIPopupManager::Get();
             for (const char* name : {hom::HOMCEBonusUI::kName, hom::HOMCECutsceneListUI::kName}) {
@@ -503,7 +507,7 @@ TEST_F(WyrBonusReplaysTest, AReplayFromTheScrolledCutsceneListComesBackToTheList
     EXPECT_NEAR(scrolledTo, 0.5f, 1e-3f) << "a row on of the two the list has no room for";
     EXPECT_EQ(pickedBefore, "gallery_moonlit_story[video]");
     EXPECT_EQ(pickedCaption, "BONUS_CUTSCENE_MOONLIT") << "open in cheat mode, though never told";
-    EXPECT_TRUE(switchedAtOnce);
+    EXPECT_TRUE(switchedToReplay);
     EXPECT_TRUE(overlaysClosing);
     EXPECT_EQ(storyPlayed, "gallery_moonlit_story");
     EXPECT_EQ(returnState, WyrApp::kMainMenuState) << "the replay goes back to the state it came from";

@@ -168,6 +168,7 @@ TEST_F(MinigameReplayStateTest, AReplayWithoutARoomSaysSoAndGoesBackAtItsFirstFr
         flow.JumpToState("menu");
         log_.Clear();
         hom::StartReplay(*replay, c.name);
+        EXPECT_TRUE(flow.IsChanging()) << "no hidden-object state is active: the switch starts at once";
         for (int i = 0; i < 10 && flow.GetCurrentState() != replay; ++i)
             frame();
         ASSERT_EQ(flow.GetCurrentState(), replay);
