@@ -73,12 +73,15 @@ void HOMRoomTest::Run()
     util::Log& log = util::Log::Instance();
     const std::string remembered = log.FileName();
     const std::string report = ReportPath();
+    const bool tags = log.tags;
     log.Close();
     log.Open(report, false);
     log.tags = false;
     verifier.WriteReport();
     OnReportWritten();
     log.Close();
+    // The game's own log goes on as it was, tags and all.
+    log.tags = tags;
     if (!remembered.empty())
         log.Open(remembered, true);
 

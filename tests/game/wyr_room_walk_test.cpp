@@ -83,15 +83,24 @@ TEST_F(WyrRoomWalkTest, WalksEveryMinigameByTurnsAndEndsWithDone)
         walk->AdjustStep(scaled);
         return true;
     });
-    // The last minigame is closed by the test before the walk looks at it,
-    // as a minigame that closes itself would be.
-    player.Add("the walk has finished", [&] {
-        hom::HOMRunAllRoomsTest* walk = Walk();
-        if (walk && walk->minigames.size() == 1 && walk->currentMinigame == 0 && !closedLastItself)
-            if (hom::HOMMinigameOverlay* overlay = hom::FindMinigameOverlay(static_cast<hom::HOMRoom*>(nullptr)))
-                closedLastItself = hom::CloseMinigameOverlay(overlay, true);
-        return walk == nullptr;
-    });
+    // A step for each minigame dealt with, each with its own deadline. The
+    // last one is closed by the test before the walk looks at it, as a
+    // minigame that closes itself would be.
+    size_t left = 0;
+    for (int i = 0; i < 200; ++i)
+        player.Add("the walk deals with one more minigame", [&] {
+            hom::HOMRunAllRoomsTest* walk = Walk();
+            if (!walk)
+                return true;
+            if (walk->minigames.size() == 1 && walk->currentMinigame == 0 && !closedLastItself)
+                if (hom::HOMMinigameOverlay* overlay = hom::FindMinigameOverlay(static_cast<hom::HOMRoom*>(nullptr)))
+                    closedLastItself = hom::CloseMinigameOverlay(overlay, true);
+            if (left != 0 && walk->minigames.size() >= left)
+                return false;
+            left = walk->minigames.size();
+            return true;
+        });
+    player.Add("the walk has finished", [] { return Walk() == nullptr; });
     std::string prompt;
     player.Add("the Done prompt shows", [&] {
         if (!Shown("PromptText") || !Settled())
