@@ -19,21 +19,22 @@ namespace hom {
 
 namespace {
 
-// Opens the row on the scratch room; when it opens, the items of its room
-// count as placed and the minigame checks its own data.
+// Opens the row on the scratch room; when it opens, the minigame checks its
+// own data and, once started, the items of its room count as placed.
 void TestMinigame(HOMRoom* scratch, const MinigameInfo& row)
 {
     auto overlay = std::make_unique<HOMMinigameOverlay>(scratch, true);
     if (!overlay->OpenMinigame(row.Name, false))
         return;
     HOMMinigameHolder* holder = overlay->holder;
+    if (holder->minigame)
+        holder->minigame->CheckData();
+    holder->Start();
+    // Started, the minigame has made the items of its rounds too.
     if (holder->room)
         for (const HOMItem* item : holder->room->items)
             if (item)
                 AddItemDataEntry(item->name);
-    if (holder->minigame)
-        holder->minigame->CheckData();
-    holder->Start();
     holder->Stop();
 }
 

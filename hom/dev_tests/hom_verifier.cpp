@@ -100,7 +100,8 @@ bool HOMRoomLoader::CheckRoomItems(const RoomInfo* room, const std::vector<HOMIt
         const std::string kind = item->GetKindName();
         const std::string key = item->param.empty() ? item->name : item->param;
         if (kind == "sprite") {
-            std::string image = item->image;
+            // A file name is the room folder's unless it names a folder.
+            std::string image = item->ResolveImagePath(item->image);
             if (std::filesystem::path(image).extension().empty()) {
                 if (const ui::SpriteInstance* sprite = ui::SpriteSet::Get().FindInstance(key))
                     image = sprite->file;
