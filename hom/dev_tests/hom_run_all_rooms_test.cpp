@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/gameflow/game_flow_manager.h"
-#include "engine/gameflow/popups/popup_link.h"
 #include "engine/gameflow/popups/ui_popup.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/math/random.h"
@@ -105,7 +104,7 @@ void HOMRunAllRoomsTest::Step()
         finished = true;
         enabled = false;
         LOG_MSG(util::MSG_COMMENT, kLogTag) << "Room walk done";
-        gameflow::PopupLink::Current().ShowPrompt("", "Done!!", "OK_TXT");
+        ShowPrompt("", "Done!!", "OK_TXT", {}, false, true);
         return;
     }
     if (minigameTurn && HOMRoomCache::Get().GetActiveRoom(gameState))
