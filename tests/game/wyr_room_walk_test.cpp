@@ -4,12 +4,15 @@
 // gone before the walk looks at it not waited for, the "Done!!" prompt at
 // the end, Escape ending it at once, the game at four times its speed
 // meanwhile and the profile's progress reset.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/gameflow/popups/ui_popup.h"
 #include "hom/dev_tests/hom_run_all_rooms_test.h"
+#include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/holder/hom_minigame_holder_links.h"
 #include "hom/minigames/holder/hom_minigame_overlay.h"
 #include "hom/tables/minigames/minigame_data.h"
@@ -23,14 +26,25 @@ constexpr const char* kMarker = "room_walk_marker";
 
 class WyrRoomWalkTest : public GameRunTest {
 protected:
+    // The engine's prompt box's message while it is the top popup, else empty.
+    static std::string PromptMessage()
+    {
+        const gameflow::UIPopup* top = gameflow::UIPopupManager::Get().GetTopPopup();
+        const ui::UIWidget* message = top && top->GetName() == gameflow::UIPopupManager::kPromptName && top->IsVisible()
+                                          ? top->FindChild("messagebox")
+                                          : nullptr;
+        return message ? message->GetDisplayText() : std::string();
+    }
+
     static hom::HOMRunAllRoomsTest* Walk()
     {
         GameApp* app = GameApp::Get();
         return app ? dynamic_cast<hom::HOMRunAllRoomsTest*>(app->test.get()) : nullptr;
     }
 
-    // A new game in the hall, a keyword of progress set, then the test start.
-    void AddWalkStarted(Player& player)
+    // A new game in the hall, a keyword of progress set, then the test start;
+    // `then` changes the walk before its first step.
+    void AddWalkStarted(Player& player, std::function<void(hom::HOMRunAllRoomsTest&)> then = {})
     {
         ThroughBootToMenu(player);
         AddProfileSteps(player, "Walker");
@@ -41,9 +55,11 @@ protected:
             HOMGameRMS::Get()->SetKeywords(kMarker, false, nullptr, true);
             return HOMGameRMS::Get()->TestKeyword(kMarker);
         });
-        player.Add("the walk started through the test start", [this] {
+        player.Add("the walk started through the test start", [this, then] {
             MarkLog();
             GameApp::Get()->StartTest("anything");
+            if (Walk() && then)
+                then(*Walk());
             return Walk() != nullptr;
         });
     }
@@ -103,10 +119,8 @@ TEST_F(WyrRoomWalkTest, WalksEveryMinigameByTurnsAndEndsWithDone)
     player.Add("the walk has finished", [] { return Walk() == nullptr; });
     std::string prompt;
     player.Add("the Done prompt shows", [&] {
-        if (!Shown("PromptText") || !Settled())
-            return false;
-        prompt = Widget("PromptText")->GetDisplayText();
-        return true;
+        prompt = PromptMessage();
+        return !prompt.empty();
     });
     player.AddQuit();
     const auto lines = PlayLogged(player);
@@ -149,13 +163,45 @@ TEST_F(WyrRoomWalkTest, EscapeEndsTheWalkOnTheNextFrameWithoutThePrompt)
     });
     bool promptShown = false;
     player.Add("no Done prompt", [&] {
-        promptShown = Shown("PromptText") && Widget("PromptText")->GetDisplayText() == "Done!!";
+        promptShown = PromptMessage() == "Done!!";
         return true;
     });
     player.AddQuit();
     PlayLogged(player);
     EXPECT_LE(frames, 2);
     EXPECT_FALSE(promptShown);
+}
+
+// As with a room table of minigame rows only: no room to visit, so the
+// room turn changes nothing and the next turn opens a minigame over the
+// room the player stands in.
+TEST_F(WyrRoomWalkTest, WithoutRoomsToVisitTheMinigamesOpenOverTheCurrentRoom)
+{
+    Player player;
+    AddWalkStarted(player, [](hom::HOMRunAllRoomsTest& walk) { walk.rooms.clear(); });
+    std::string parent;
+    int opened = 0;
+    player.Add("two minigames opened one after the other", [&] {
+        hom::HOMMinigameOverlay* overlay = hom::FindMinigameOverlay(static_cast<hom::HOMRoom*>(nullptr));
+        if (!overlay || !overlay->holder->parentRoom)
+            return false;
+        if (parent.empty() || parent != "seen " + overlay->holder->data->Name) {
+            ++opened;
+            parent = "seen " + overlay->holder->data->Name;
+        }
+        return opened >= 2 && overlay->holder->parentRoom->GetName() == "hall";
+    });
+    bool stillInHall = false;
+    player.Add("the walk ended", [&] {
+        stillInHall = RoomName() == "hall" || (RoomInPlay() && RoomInPlay()->GetName() == "hall");
+        GameApp::Get()->StopTest();
+        return Walk() == nullptr;
+    });
+    player.AddQuit();
+    const auto lines = PlayLogged(player);
+    EXPECT_TRUE(stillInHall);
+    for (const std::string& turn : Turns(lines))
+        EXPECT_NE(turn, "R") << "no room changed";
 }
 
 } // namespace
