@@ -3,7 +3,7 @@
 // rooms and minigames by turns, no minigame drawn twice running, a minigame
 // gone before the walk looks at it not waited for, the "Done!!" prompt at
 // the end, Escape ending it at once, the game at four times its speed
-// meanwhile and the profile's progress reset.
+// meanwhile and the profile's progress reset, in memory and in its save.
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,10 +49,12 @@ protected:
         ThroughBootToMenu(player);
         AddProfileSteps(player, "Walker");
         AddPlay(player);
-        player.Add("standing in the hall with some progress", [] {
+        player.Add("standing in the hall with some progress, saved", [this] {
             if (RoomName() != "hall")
                 return false;
             HOMGameRMS::Get()->SetKeywords(kMarker, false, nullptr, true);
+            GameApp::GetRMS()->Save();
+            savedBeforeWalk_ = SaveFileBytes();
             return HOMGameRMS::Get()->TestKeyword(kMarker);
         });
         player.Add("the walk started through the test start", [this, then] {
@@ -63,6 +65,8 @@ protected:
             return Walk() != nullptr;
         });
     }
+
+    std::string savedBeforeWalk_;
 
     // The walk's own lines: "R" for a room change, "M name" for a minigame opened.
     std::vector<std::string> Turns(const std::vector<testkit::LogCapture::Line>& lines)
@@ -148,6 +152,8 @@ TEST_F(WyrRoomWalkTest, EscapeEndsTheWalkOnTheNextFrameWithoutThePrompt)
 {
     Player player;
     AddWalkStarted(player);
+    // The save written after the walk: the profile read back.
+    std::string savedAfter;
     player.Add("a minigame opened by the walk", [] {
         return Walk() && hom::FindMinigameOverlay(static_cast<hom::HOMRoom*>(nullptr)) != nullptr;
     });
@@ -164,12 +170,17 @@ TEST_F(WyrRoomWalkTest, EscapeEndsTheWalkOnTheNextFrameWithoutThePrompt)
     bool promptShown = false;
     player.Add("no Done prompt", [&] {
         promptShown = PromptMessage() == "Done!!";
+        GameApp::GetRMS()->Save();
+        savedAfter = SaveFileBytes();
         return true;
     });
     player.AddQuit();
     PlayLogged(player);
     EXPECT_LE(frames, 2);
     EXPECT_FALSE(promptShown);
+    EXPECT_NE(savedBeforeWalk_.find(kMarker), std::string::npos) << "the progress saved before the walk";
+    ASSERT_FALSE(savedAfter.empty());
+    EXPECT_EQ(savedAfter.find(kMarker), std::string::npos) << "the walk reset the profile's progress";
 }
 
 // As with a room table of minigame rows only: no room to visit, so the
