@@ -16,6 +16,7 @@
 #include "engine/background/bg_scene.h"
 #include "engine/bones/vanim_set.h"
 #include "engine/dd/dd_man.h"
+#include "engine/math/colour.h"
 #include "engine/render/fonts/font_manager.h"
 
 namespace editor {
@@ -144,8 +145,23 @@ void ElementBrush::Render(const math::Vec2& view, float zoom)
         if (help)
             fonts.Printf(math::Vec2(0.04f, 0.75f), "[Enter] to turn off motion");
     }
+    if (dynamic_cast<background::BGPartSys*>(held)) {
+        static const uint32_t kAreaColour = math::MakeARGB(1.0f, 0.0f, 1.0f, 1.0f);
+        dd::DdMan::Instance().AddBox2D((held->Pos - view) * zoom, (held->Pos + held->Size - view) * zoom,
+                                       kAreaColour);
+    }
     if (held && editor && editor->IsDebugDrawOn())
         held->RenderBounds(view, zoom);
+}
+
+bool ElementBrush::MoveParticleStart(float seconds)
+{
+    auto* particles = dynamic_cast<background::BGPartSys*>(held);
+    if (!particles)
+        return false;
+    particles->SetStartTime(particles->GetStartTime() + seconds);
+    RefreshHelp();
+    return true;
 }
 
 void ElementBrush::OnLeftClick()

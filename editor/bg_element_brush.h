@@ -6,7 +6,9 @@
 // click. The wheel turns the element one degree per notch; Left and Right
 // snap it to the next multiple of 90 degrees; Ctrl cycles the decal kind,
 // Shift toggles additive drawing. A right click deletes the topmost other
-// element under the pointer.
+// element under the pointer. A held particle system shows its emitter area
+// as a magenta box, and held Insert and Delete move the start of its
+// particle generation instead of the brush's alpha.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,6 +57,10 @@ public:
     void SetElement(std::unique_ptr<background::BGElement> element);
     virtual bool HasLiveMotion() const { return false; }
     virtual bool TakesMotion() const { return false; }
+    // A held particle system's start of particle generation moves by
+    // `seconds` and the help text shows the new value; false, and nothing
+    // changes, when the held element is no particle system.
+    bool MoveParticleStart(float seconds);
 
     background::BGElement* Held() const { return held; }
     bool InMotionMode() const { return motionMode; }

@@ -11,6 +11,7 @@
 #include "engine/background/bg_drop_fx.h"
 #include "engine/background/bg_scene.h"
 #include "engine/background/custom_component_factory.h"
+#include "engine/util/frame_timer.h"
 #include "platform/win32/virtual_keys.h"
 
 namespace editor {
@@ -22,6 +23,8 @@ constexpr int32_t kLayerPage = 10;
 constexpr int32_t kQuarterTurn = 90;
 constexpr float kGridPixels = 32.0f;
 constexpr int32_t kPrefabKey = platform::VK_F1 + 6; // F7
+// A hundred times the pace at which the same keys move a brush's alpha.
+constexpr float kParticleStartPerSecond = 20.0f;
 
 // Each line padded with tabs to the help column.
 constexpr const char* kHelp =
@@ -149,6 +152,21 @@ bool BGSceneEditor::OnKeyDown(int32_t key)
         }
     }
     return EditorMain::OnKeyDown(key);
+}
+
+void BGSceneEditor::OnKeyHeld(int32_t key)
+{
+    const bool startKey = key == platform::VK_INSERT || key == platform::VK_DELETE;
+    // While a plugin runs or a text entry has the focus, the framework
+    // decides who hears the keys.
+    if (startKey && !GetPlugin() && !ui::UIManager::Get().IsTextInputActive()) {
+        if (auto* brush = dynamic_cast<ElementBrush*>(GetBrush())) {
+            const float step = kParticleStartPerSecond * util::FrameTimer::Instance().SmoothedDelta();
+            if (brush->MoveParticleStart(key == platform::VK_INSERT ? step : -step))
+                return;
+        }
+    }
+    EditorMain::OnKeyHeld(key);
 }
 
 void BGSceneEditor::OnMouseMove(const math::Vec2& point, const math::Vec2& /*delta*/)

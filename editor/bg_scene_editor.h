@@ -6,7 +6,9 @@
 // kinds under their keys. Up and Down move the brush's layer by 1, Page Up
 // and Page Down by 10; Left and Right turn the brush by a quarter turn. A
 // right click without a brush deletes the topmost element under the
-// pointer, else the waypoint, else the spline there. The grid is the
+// pointer, else the waypoint, else the spline there. While the brush holds
+// a particle system, held Insert and Delete move the start of its particle
+// generation, twenty seconds per second held, rather than the alpha. The grid is the
 // scene's: 32 pixels each way from the origin. InstallEditors
 // makes it the scenes' editor and gives the engine's element kinds their
 // brushes; the program calls it at start-up and RemoveEditors at shut-down.
@@ -35,7 +37,7 @@ public:
     bool ShowsOverlay() const override { return IsDebugDrawOn(); }
 
     bool OnKeyDown(int32_t key) override;
-    void OnKeyHeld(int32_t key) override { EditorMain::OnKeyHeld(key); }
+    void OnKeyHeld(int32_t key) override;
     void OnMouseMove(const math::Vec2& point, const math::Vec2& delta) override;
     bool OnMouseDown(int32_t button, const math::Vec2& point) override;
     bool OnMouseUp(int32_t button, const math::Vec2& point) override;

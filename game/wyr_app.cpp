@@ -50,6 +50,7 @@
 #include "hom/bonus/hom_ce_cutscene_state.h"
 #include "hom/bonus/hom_ce_minigame_state.h"
 #include "hom/guide/hom_help_ui.h"
+#include "hom/dev_tests/hom_run_all_rooms_test.h"
 #include "hom/journal/hom_journal_ui.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/overlays/story/hom_story_anim.h"
@@ -127,9 +128,12 @@ std::unique_ptr<Achievements> WyrApp::CreateAchievements()
 
 std::unique_ptr<GameSettings> WyrApp::CreateSettings() { return std::make_unique<WyrGameSettings>(); }
 
-// The walk through every room is a developer tool the game does not have
-// yet: a start of the test does nothing.
-std::unique_ptr<app::AutomatedTest> WyrApp::CreateTest(const std::string& /*argument*/) { return nullptr; }
+// Whatever test is asked for, the game's one test is the walk through every
+// room and minigame.
+std::unique_ptr<app::AutomatedTest> WyrApp::CreateTest(const std::string& /*argument*/)
+{
+    return std::make_unique<hom::HOMRunAllRoomsTest>();
+}
 
 void WyrApp::LoadConfig(const std::string& path)
 {

@@ -4,4 +4,18 @@
 CutsceneList = {
   { Name = "chapter1[video]", Title = "BONUS_CUTSCENE_INTRO", Image = "bonus/scene_icon.png",
     ImageOn = "bonus/scene_icon_on.png", ImageLocked = "bonus/locked.png", ce = false },
+  -- The other stories of the demo, each open once it has been told: more
+  -- rows than the list shows at once, so the list scrolls.
+  { Name = "garden_tale_story[stream]", Title = "BONUS_CUTSCENE_SIGNPOST", Image = "bonus/scene_icon.png",
+    ImageOn = "bonus/scene_icon_on.png", ImageLocked = "bonus/locked.png", ce = false },
+  { Name = "garden_opening_story[stream]", Title = "BONUS_CUTSCENE_GARDEN", Image = "bonus/scene_icon.png",
+    ImageOn = "bonus/scene_icon_on.png", ImageLocked = "bonus/locked.png", ce = false },
+  { Name = "gallery_film_story[video]", Title = "BONUS_CUTSCENE_GALLERY", Image = "bonus/scene_icon.png",
+    ImageOn = "bonus/scene_icon_on.png", ImageLocked = "bonus/locked.png", ce = false },
+  { Name = "gallery_film_after[video]", Title = "BONUS_CUTSCENE_GALLERY_AFTER", Image = "bonus/scene_icon.png",
+    ImageOn = "bonus/scene_icon_on.png", ImageLocked = "bonus/locked.png", ce = false },
+  { Name = "gallery_moonlit_story[video]", Title = "BONUS_CUTSCENE_MOONLIT", Image = "bonus/scene_icon.png",
+    ImageOn = "bonus/scene_icon_on.png", ImageLocked = "bonus/locked.png", ce = false },
+  { Name = "gallery_moonset_story[video]", Title = "BONUS_CUTSCENE_MOONSET", Image = "bonus/scene_icon.png",
+    ImageOn = "bonus/scene_icon_on.png", ImageLocked = "bonus/locked.png", ce = false },
 }

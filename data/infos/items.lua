@@ -865,4 +865,13 @@ Items =
    { Name = "example_spriteswap_ring_red", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "example_spriteswap_star_green", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "example_spriteswap_box_blue", IsVisible = true, IsActive = true, Cursor = "hand" },
+   -- The gallery's star chart: the stars its close-up sets on its places
+   -- (a star's name is the picture's and its place's number), so that a
+   -- star joined is heard right.
+   { Name = "gallery_stars/star.png_1", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "gallery_stars/star.png_2", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "gallery_stars/star.png_3", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "gallery_stars/star.png_4", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "gallery_stars/star.png_5", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "gallery_stars/star.png_6", IsVisible = true, IsActive = true, Cursor = "hand" },
 }

@@ -11,4 +11,11 @@ VideoStoryboard = {
   { Name = "chapter1", Video = "gallery_film", Title = "Chapter One", Music = "theme",
     Text = "The lamps of Quillfen have gone out, and the house stands empty.",
     UIPanel = "story_pages", FadeIn = 0.5, FadeOut = 0.5 },
+  -- The bonus area's two extra gallery stories, over the gallery's films.
+  { Name = "gallery_moonlit_story", Video = "gallery_film_lit", Title = "The Gallery by Night",
+    Text = "Under the pointer the moon burns brighter, and says nothing.",
+    UIPanel = "story_pages", FadeIn = 0.5, FadeOut = 0.5 },
+  { Name = "gallery_moonset_story", Video = "gallery_film", Title = "Moonset",
+    Text = "Round and round the moon goes, lower every time.",
+    UIPanel = "story_pages", FadeIn = 0.5, FadeOut = 0.5 },
 }

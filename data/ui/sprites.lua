@@ -213,4 +213,7 @@ Sprites = {
     { Name = "example_spriteswap_box_red", ImageFile = "example_spriteswap/box_red.png", SpriteC = 1 },
     { Name = "example_spriteswap_box_green", ImageFile = "example_spriteswap/box_green.png", SpriteC = 1 },
     { Name = "example_spriteswap_box_blue", ImageFile = "example_spriteswap/box_blue.png", SpriteC = 1 },
+    -- The oil lamp's inventory icons, which the data test asks for (room walk and data test).
+    { Name = "icon_oil_lamp_sm", ImageFile = "icons/oil_lamp_sm.png", SpriteC = 1 },
+    { Name = "icon_oil_lamp_lg", ImageFile = "icons/oil_lamp_lg.png", SpriteC = 1 },
 }

@@ -1,21 +1,26 @@
 #pragma once
-// The editor that the snow entry opens: the editor framework over the
-// entry, which saves and loads it through the file dialogs (F9, F10) in the
-// folder "cutscenes" and hands it the framework's keys and pointer input.
-// Main thread only.
+// The editor that the snow entry opens: a plugin of the editor framework
+// without a host, over the entry. Key 1 edits the layers
+// (SnowEditLayerBrush), key 2 the wind (SnowEditWindBrush). F9 and F10
+// save and load the entry in the folder "cutscenes"; the entry hands it its
+// frame and input. Main thread only.
 #include <cstdint>
 
-#include "editor/editor_main.h"
+#include "editor/editor_plugin.h"
 #include "engine/cutscene/entry_editor.h"
 
 namespace cutscene {
 
 class VFXSnowLayer;
 
-class VFXSnowEditor : public editor::EditorMain, public EntryEditor {
+class VFXSnowEditor : public editor::EditorPlugin, public EntryEditor {
 public:
+    static constexpr int32_t kLayerKey = '1';
+    static constexpr int32_t kWindKey = '2';
+
     // host: the editor that opened it, null when the entry did.
     VFXSnowEditor(editor::EditorMain* host, VFXSnowLayer* entry);
+    ~VFXSnowEditor() override;
 
     void Tick(float dt) override { EditorMain::Tick(dt); }
     void Render(const math::Vec2& position, float scale) override { EditorMain::Render(position, scale); }
@@ -27,14 +32,19 @@ public:
     void OnClick(int32_t button, const math::Vec2& position) override;
     void OnWheel(int32_t delta) override { EditorMain::OnWheel(delta); }
     bool TakesScreen() const override { return HasOpenPanel(); }
+    // The brushes hold the old effect's layers: they go.
     void OnEntryCleared() override { SetBrush(nullptr); }
 
+    // Empty: the framework's held-key counter is not restarted.
+    void Activate() override {}
+
     VFXSnowLayer* GetEntry() const { return entry_; }
-    editor::EditorMain* GetHost() const { return host_; }
+    // The left button went down over the scene and is not up again.
+    bool IsLeftHeld() const { return leftHeld_; }
 
 private:
-    editor::EditorMain* host_; // not owned
-    VFXSnowLayer* entry_;      // not owned
+    VFXSnowLayer* entry_; // not owned
+    bool leftHeld_ = false;
 };
 
 } // namespace cutscene

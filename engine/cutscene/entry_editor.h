@@ -33,6 +33,9 @@ public:
     virtual bool TakesScreen() const = 0;
     // The entry dropped its content: selections and brushes go.
     virtual void OnEntryCleared() {}
+    // The entry read its file (a load, an undo or a redo): what the editor
+    // lists follows what the entry holds now.
+    virtual void OnEntryLoaded() {}
 };
 
 class EntryEditorMaker : public ui::ServiceSlot<EntryEditorMaker> {

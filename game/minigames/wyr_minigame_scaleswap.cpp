@@ -1,5 +1,7 @@
 #include "game/minigames/wyr_minigame_scaleswap.h"
 
+#include <optional>
+
 #include "engine/util/log.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
@@ -52,16 +54,11 @@ void WyrMinigameScaleSwap::RecomputeGroups()
         LOG_MSG(util::MSG_WARNING, kLog) << "There should be exactly two groups for wy_scaleswap.";
         return;
     }
-    auto it = groups.begin();
-    const int32_t w1 = (*it).value->currentWeight;
-    ++it;
-    const int32_t w2 = (*it).value->currentWeight;
     // An empty pan leaves the beam where it is.
-    if (w1 <= 0 || w2 <= 0)
+    const std::optional<float> turn = TwoGroupTilt(kFullTilt);
+    if (!turn)
         return;
-    const float a = static_cast<float>(w1);
-    const float b = static_cast<float>(w2);
-    const float angle = w1 < w2 ? (1.0f - a / b) * kFullTilt : (b / a - 1.0f) * kFullTilt;
+    const float angle = *turn;
     tilt.SetTarget(angle);
     if (arranging) {
         tilt.Snap(angle);

@@ -1,6 +1,7 @@
 // The hidden-object game state's save-level keys, developer menu, state dump
 // and screenshots.
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "engine/ui/ui_version_replacer.h"
 #include "engine/util/log.h"
 #include "hom/actions/action_debug.h"
+#include "hom/dev_tests/hom_room_test.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/sys_opt/save_level.h"
 #include "hom/sys_opt/hom_sys_opt.h"
@@ -114,6 +116,18 @@ void RunDataCheck(uintptr_t kind, uintptr_t)
     else if (check == GameStateScene::DataCheck::SoundMap)
         LOG_MSG(util::MSG_ERROR, kLogTag) << "Failed to write CSV file!!";
 }
+// The data test, made once by the policy object and kept until the program exits.
+void RunRoomTest(uintptr_t, uintptr_t)
+{
+    static std::unique_ptr<HOMRoomTest> test;
+    HOMSysOpt* policy = HOMSysOpt::Get();
+    if (!test && policy)
+        test.reset(policy->CreateRoomTest());
+    if (test)
+        test->Run();
+    else
+        LOG_MSG(util::MSG_ERROR, kLogTag) << "No data test in this build";
+}
 void RefitUI(uintptr_t, uintptr_t) { ui::UIManager::Get().FitPanelsToScreen(false, nullptr); }
 void ReloadActions(uintptr_t, uintptr_t)
 {
@@ -181,7 +195,7 @@ const MenuEntry kMenuEntries[] = {
     {"Goals and hints", "Force update global hint", &ForceGlobalHint, 0, nullptr, false, false, false},
     {"Goals and hints", "Toggle global/teleport hint debug", &ToggleHintDebug, 0, &HintDebugLabel, true, false,
      false},
-    {"Data Tests", "Test data", &RunDataCheck, uintptr_t(Check::Rooms), nullptr, true, false, true},
+    {"Data Tests", "Test data", &RunRoomTest, 0, nullptr, true, false, false},
     {"Data Tests", "Test assets", &RunDataCheck, uintptr_t(Check::Assets), nullptr, true, false, true},
     {"Data Tests", "Test keywords", &RunDataCheck, uintptr_t(Check::Keywords), nullptr, true, false, true},
     {"Data Tests", "Rebuild sound map", &RunDataCheck, uintptr_t(Check::SoundMap), nullptr, true, false, true},

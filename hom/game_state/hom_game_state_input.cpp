@@ -12,6 +12,7 @@
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/game_state/hom_touch_scroll.h"
 #include "hom/sys_opt/hom_sys_opt.h"
+#include "platform/win32/virtual_keys.h"
 
 namespace hom {
 
@@ -242,7 +243,11 @@ void HOMGameState::WheelRoute(const StateInput& event)
 
 void HOMGameState::KeyRoute(const StateInput& event)
 {
-    if (KeysIgnored() || HandleSaveLevelKey(event.key))
+    // Esc reaches the layout editor even while its level list's filter holds
+    // the text focus: it is how that list closes.
+    const bool editorEscape =
+        layoutEditor && event.key == platform::VK_ESCAPE && !console::Console::Instance().open;
+    if ((KeysIgnored() && !editorEscape) || HandleSaveLevelKey(event.key))
         return;
     GameStateRooms& rooms = GameStateRooms::Current();
     HOMSysOpt* policy = HOMSysOpt::Get();

@@ -24,8 +24,19 @@ math::Vec2 HOMStateLayoutEditor::View() const { return layout_.room ? layout_.ro
 
 void HOMStateLayoutEditor::Input(const StateInput& event)
 {
-    if (layout_.editor)
-        ForwardToEditor(*layout_.editor, event);
+    if (!layout_.editor)
+        return;
+    editor::EditorMain& editor = *layout_.editor;
+    // The state reports a press and a release (a quick second press comes as
+    // a double click): the editor's release of either button is its click.
+    // A wheel step turns brushes by the editor's wheel scale.
+    switch (event.kind) {
+    case StateInput::Kind::Press:
+    case StateInput::Kind::Click: editor.OnMouseDown(event.button, event.position); break;
+    case StateInput::Kind::Release: editor.OnMouseUp(event.button, event.position); break;
+    case StateInput::Kind::Wheel: editor.OnWheel(event.step, event.position); break;
+    default: ForwardToEditor(editor, event); break;
+    }
 }
 
 void HOMStateLayoutEditor::Tick(float dt)

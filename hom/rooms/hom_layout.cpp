@@ -14,6 +14,7 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
+#include "hom/rooms/layout_editor/hom_layout_editor.h"
 
 namespace hom {
 
@@ -272,13 +273,17 @@ void HOMLayout::OpenEditor()
 {
     if (editor)
         return;
-    editor = std::make_unique<editor::EditorMain>(this);
-    editor->editorName = "layoutedit";
-    editor->dialogFolder = "layouts";
+    editor = std::make_unique<HOMLayoutEditor>(this);
+    editor->Activate();
     HOMInteractionManager::Get().SetDefaultCursor(true, true);
 }
 
-void HOMLayout::CloseEditor() { editor.reset(); }
+void HOMLayout::CloseEditor()
+{
+    if (editor)
+        editor->Deactivate();
+    editor.reset();
+}
 
 void HOMLayout::OnItemGone(const HOMItem* item)
 {

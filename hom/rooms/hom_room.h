@@ -22,6 +22,9 @@ class BGScene;
 namespace luaplus {
 class State;
 }
+namespace cutscene {
+class VFXEntry;
+}
 namespace part2d {
 class PartEditor;
 }
@@ -266,6 +269,18 @@ public:
     void ForwardEditorKey(int32_t key);
     // Owned; null while closed.
     part2d::PartEditor* partEditor = nullptr;
+
+    // --- The editors of the cutscene entries (hom_room_entry_editor.cpp) -----------------
+    // F6 while the policy allows editors: the open entry editor closes and
+    // the next cutscene entry item of the room, in item order, that has an
+    // editor opens it; after the last one none is open.
+    static constexpr int32_t kEntryEditorKey = 117;
+    void ToggleEntryEditor();
+    void CloseEntryEditor();
+    // The entry whose editor the room opened, while it is open; it hears
+    // the room's keys and pointer.
+    cutscene::VFXEntry* GetEditedEntry() const;
+    HOMItem* editedEntryItem = nullptr; // of items; the item whose entry is edited
 
     std::string GetName() const { return name; }
     bool IsLoading() const { return loading; }

@@ -6,6 +6,7 @@
 
 #include "editor/cutscene/part_editor.h"
 #include "engine/background/bg_scene.h"
+#include "engine/cutscene/vfx_entry.h"
 #include "engine/input/mouse.h"
 #include "engine/math/screen_metrics.h"
 #include "hom/drag/hom_drag_item.h"
@@ -65,7 +66,7 @@ background::BGScene* HOMRoom::GetCurrentBackground() const
 bool HOMRoom::IsEditing()
 {
     const background::BGScene* scene = GetCurrentBackground();
-    return partEditor || (scene && scene->IsEditorOpen());
+    return partEditor || GetEditedEntry() || (scene && scene->IsEditorOpen());
 }
 
 background::BGScene* HOMRoom::EditableBackground() const
@@ -95,6 +96,8 @@ void HOMRoom::OnKeyHeld(int32_t key)
 {
     if (partEditor)
         partEditor->OnKeyHeld(key);
+    if (cutscene::VFXEntry* entry = GetEditedEntry())
+        entry->OnKeyHeld(key);
     if (background::BGScene* scene = EditableBackground())
         scene->OnKeyHeld(key);
 }
@@ -107,6 +110,8 @@ void HOMRoom::OnPointerMove(int32_t /*pointer*/, const math::Vec2& position)
     const math::Vec2 moved = position - input::Mouse::Instance().pointers[0].previous;
     if (partEditor)
         partEditor->OnMouseMove(position, moved);
+    if (cutscene::VFXEntry* entry = GetEditedEntry())
+        entry->OnMouseMove(position, moved);
     if (background::BGScene* scene = EditableBackground())
         scene->OnMouseMove(position, moved);
 }
@@ -125,6 +130,14 @@ void HOMRoom::OnPointerButtonAt(int32_t pointer, int32_t down, const math::Vec2&
         } else {
             partEditor->OnMouseUp(0, position);
             partEditor->OnClick(0, position);
+        }
+    }
+    if (cutscene::VFXEntry* entry = GetEditedEntry(); entry && pointer == 0) {
+        if (down) {
+            entry->OnMouseDown(0, position);
+        } else {
+            entry->OnMouseUp(0, position);
+            entry->OnClick(0, position);
         }
     }
     if (background::BGScene* scene = EditableBackground()) {
@@ -150,6 +163,8 @@ void HOMRoom::OnPointerDrag(const math::Vec2& from, const math::Vec2& to)
 {
     if (partEditor)
         partEditor->OnMouseMove(to, to - from);
+    if (cutscene::VFXEntry* entry = GetEditedEntry())
+        entry->OnMouseMove(to, to - from);
     if (background::BGScene* scene = EditableBackground())
         scene->OnMouseMove(to, to - from);
 }
@@ -158,6 +173,8 @@ void HOMRoom::OnWheel(int32_t delta, const math::Vec2& /*position*/)
 {
     if (partEditor)
         partEditor->OnWheel(delta);
+    if (cutscene::VFXEntry* entry = GetEditedEntry())
+        entry->OnWheel(delta);
     if (background::BGScene* scene = EditableBackground())
         scene->OnWheel(delta, 0);
 }

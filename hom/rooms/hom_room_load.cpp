@@ -416,6 +416,7 @@ void HOMRoom::Clear()
     if (hasFrame)
         RoomServices::Current().DeleteFrame(this);
     hasFrame = false;
+    CloseEntryEditor();
     std::vector<HOMItem*> owned;
     owned.swap(items);
     owned.insert(owned.end(), killedItems.begin(), killedItems.end());

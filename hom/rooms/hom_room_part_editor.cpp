@@ -1,6 +1,7 @@
 // The developer keys of a room: the particle editor it opens with F3, and
 // the keys its puzzle items' puzzles hear (their F4 opens their editor).
 #include "editor/cutscene/part_editor.h"
+#include "engine/cutscene/vfx_entry.h"
 #include "engine/puzzle/puzzle.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"
@@ -38,6 +39,11 @@ void HOMRoom::ForwardEditorKey(int32_t key)
         TogglePartEditor();
     else if (partEditor)
         partEditor->OnKeyDown(key);
+    // The cutscene entry editors' key (hom_room_entry_editor.cpp).
+    if (key == kEntryEditorKey)
+        ToggleEntryEditor();
+    else if (cutscene::VFXEntry* entry = GetEditedEntry())
+        entry->OnKeyDown(key);
     // A puzzle may delete its pieces while it hears a key; the list is copied.
     for (HOMItem* item : std::vector<HOMItem*>(items))
         if (item->GetKindName() == kPuzzleKind)

@@ -65,6 +65,7 @@
 #include "hom/services/hom_room_story_links.h"
 #include "hom/services/hom_story_action_links.h"
 #include "hom/stories/hom_story.h"
+#include "hom/dev_tests/hom_room_test.h"
 #include "hom/dialogs/dialog_runtime.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/services/hom_drag_item_overlays.h"
@@ -417,6 +418,7 @@ HOMRoomFrame* HOMSysOpt::CreateRoomFrame(HOMRoom* room) { return room ? new HOMR
 HOMGoalManager* HOMSysOpt::CreateGoalManager() { return new HOMGoalManager; }
 
 HOMTouchScroll* HOMSysOpt::CreateTouchScroll() { return new HOMTouchScroll; }
+HOMRoomTest* HOMSysOpt::CreateRoomTest() { return new HOMRoomTest; }
 
 HOMCursorFXManager* HOMSysOpt::CreateCursorFXManager() { return new HOMCursorFXManager; }
 

@@ -108,7 +108,8 @@ public:
     // The text a tutorial message shows for its record: its Message here.
     virtual std::string GetTutorialMessage(const tutorial::TutorialInfo& record);
     virtual HOMTouchScroll* CreateTouchScroll();
-    virtual HOMRoomTest* CreateRoomTest() { return nullptr; }
+    // The data test's object; its caller keeps it until the program exits.
+    virtual HOMRoomTest* CreateRoomTest();
     virtual HOMCursorFXManager* CreateCursorFXManager();
     virtual HOMAmbientSFX* CreateAmbientSFX();
     // The hint that leads the game state's player from room to room.

@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -17,7 +18,9 @@
 #include "editor/bg_scene_editor.h"
 #include "engine/background/bg_decal.h"
 #include "engine/background/bg_element.h"
+#include "engine/background/bg_partsys.h"
 #include "engine/background/bg_scene.h"
+#include "engine/dd/dd_man.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
@@ -29,6 +32,7 @@
 #include "tests/support/picture_images.h"
 #include "tests/support/recording_graphics.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_clock.h"
 
 namespace {
 
@@ -312,6 +316,97 @@ TEST_F(BGSceneEditorTest, EachElementKeyHoldsAnElementOfItsKindWithItsHelp)
     const size_t held = ElementCount();
     scene->OnKeyDown(platform::VK_SPACE);
     EXPECT_EQ(ElementCount(), held - 1) << "the element held by a dropped brush leaves the scene";
+}
+
+TEST_F(BGSceneEditorTest, HeldInsertAndDeleteMoveTheParticleStartAndTheDecalsAlpha)
+{
+    testkit::TestClock clock;
+    testkit::ScopedProcessClock timers(clock);
+    testkit::SettleFrameTimer(clock, 0.05f); // a second held is twenty frames
+    editor::BGSceneEditor* opened = Open();
+    ASSERT_NE(opened, nullptr);
+    scene->OnKeyDown('3');
+    auto* brush = dynamic_cast<editor::ElementBrush*>(opened->GetBrush());
+    ASSERT_NE(brush, nullptr);
+    auto* particles = dynamic_cast<background::BGPartSys*>(brush->Held());
+    ASSERT_NE(particles, nullptr);
+    ASSERT_FLOAT_EQ(particles->GetStartTime(), -1.0f);
+    brush->Alpha = 0.5f;
+    const struct {
+        int32_t key;
+        int frames;
+        float start;
+        const char* help;
+    } steps[] = {
+        {platform::VK_INSERT, 3, 2.0f, "[insert & delete] Adjust start particle generation: 2.000"},
+        {platform::VK_DELETE, 1, 1.0f, "[insert & delete] Adjust start particle generation: 1.000"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.help);
+        for (int frame = 0; frame < step.frames; ++frame)
+            scene->OnKeyHeld(step.key);
+        EXPECT_NEAR(particles->GetStartTime(), step.start, 1e-4f);
+        EXPECT_EQ(brush->helpText, step.help);
+        EXPECT_FLOAT_EQ(brush->Alpha, 0.5f) << "the particle brush's keys are not the alpha's";
+    }
+
+    scene->OnKeyDown('1');
+    auto* decals = dynamic_cast<editor::DecalBrush*>(opened->GetBrush());
+    ASSERT_NE(decals, nullptr);
+    scene->OnKeyHeld(platform::VK_DELETE);
+    EXPECT_NEAR(decals->Alpha, 0.99f, 1e-5f) << "over a decal the keys move the alpha";
+}
+
+TEST_F(BGSceneEditorTest, AMagentaBoxShowsTheHeldParticleSystemsAreaAsShiftGrowsIt)
+{
+    editor::BGSceneEditor* opened = Open();
+    ASSERT_NE(opened, nullptr);
+    scene->OnKeyDown('3');
+    auto* brush = dynamic_cast<editor::ElementBrush*>(opened->GetBrush());
+    ASSERT_NE(brush, nullptr);
+    scene->OnKeyDown('V'); // the picker out of the way
+    ASSERT_FALSE(opened->IsPanelShowing());
+    scene->OnMouseMove({0.4f, 0.3f}, {0.0f, 0.0f});
+    {
+        Held shift(KMOD_LSHIFT);
+        scene->OnMouseMove({0.45f, 0.32f}, {0.05f, 0.02f});
+    }
+    background::BGElement* particles = brush->Held();
+    ASSERT_NE(particles, nullptr);
+    ASSERT_NEAR(particles->Size.x, 0.15f, 1e-5f) << "the area grew by the movement";
+
+    // The magenta outline's corners, in screen fractions, of one frame.
+    const auto magentaBox = [this](float& left, float& top, float& right, float& bottom) {
+        dd::DdMan& dd = dd::DdMan::Instance();
+        dd.Render2D();
+        graphics.ClearRecords();
+        scene->Render(1.0f);
+        scene->RenderFront(1.0f);
+        dd.Render2D();
+        left = top = 1e9f;
+        right = bottom = -1e9f;
+        int points = 0;
+        for (const auto& draw : graphics.draws)
+            for (const ScreenVertex& v : draw.vertices)
+                if (v.colour == 0xFFFF00FFu) {
+                    ++points;
+                    left = std::min(left, v.x / 800.0f);
+                    right = std::max(right, v.x / 800.0f);
+                    top = std::min(top, v.y / 600.0f);
+                    bottom = std::max(bottom, v.y / 600.0f);
+                }
+        return points;
+    };
+    float left, top, right, bottom;
+    ASSERT_GT(magentaBox(left, top, right, bottom), 0);
+    EXPECT_NEAR(left, particles->Pos.x, 0.003f);
+    EXPECT_NEAR(top, particles->Pos.y, 0.003f);
+    EXPECT_NEAR(right, particles->Pos.x + 0.15f, 0.003f);
+    EXPECT_NEAR(bottom, particles->Pos.y + particles->Size.y, 0.003f);
+
+    scene->OnKeyDown('1');
+    scene->OnKeyDown('V');
+    EXPECT_EQ(magentaBox(left, top, right, bottom), 0) << "a decal brush draws no area";
 }
 
 TEST_F(BGSceneEditorTest, TheTileBrushSetsAWholeRowAndTheLayoutNeverShrinksBelowOneColumn)

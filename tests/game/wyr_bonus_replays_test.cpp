@@ -8,6 +8,9 @@
 // to the map; afterwards every guard is as before and a keyword set
 // meanwhile is gone. Started again, the game keeps the purchases and the
 // balances, and nothing the replays did. Nothing of it logs an error.
+// From a developer's save, a replay picked in the scrolled cutscene list
+// switches to its state at once and comes back to the same list, in the
+// setting and at the place it was left.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -20,9 +23,13 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_data.h"
 #include "engine/audio/audio_manager.h"
+#include "engine/gameflow/transitions/game_transition.h"
+#include "engine/rms/game_rms_blocks.h"
 #include "engine/ui/lists/ui_scroll_list.h"
 #include "game/states/wyr_map_state.h"
 #include "game/wyr_game_ui.h"
+#include "hom/bonus/bonus_content_enumerator.h"
+#include "hom/bonus/hom_ce_bonus_ui.h"
 #include "hom/bonus/hom_ce_concept_art_ui.h"
 #include "hom/bonus/hom_ce_cutscene_list_ui.h"
 #include "hom/bonus/hom_ce_cutscene_state.h"
@@ -60,6 +67,28 @@ std::string CurrentTrack()
 }
 
 int32_t Level(const char* keyword) { return HOMGameRMS::Get()->GetKeywordLevel(keyword); }
+
+// A notch of the mouse wheel towards the player, over a point in screen
+// fractions.
+void WheelDown(float x, float y)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = -1;
+    e.wheel.preciseY = -1.0f;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.mouseX = static_cast<int32_t>(x * kWidth);
+    e.wheel.mouseY = static_cast<int32_t>(y * kHeight);
+    Push(e);
+}
+
+// The store of an earlier run, in the game's file layout; it reads no
+// table of the game, whose archives are not mounted yet.
+class EarlierRun : public HOMGameRMS {
+public:
+    using HOMGameRMS::HOMGameRMS;
+    bool UsesChunkedLayout() const override { return true; }
+};
 
 // The progress guards as they read now.
 std::vector<int32_t> Guards()
@@ -134,6 +163,19 @@ protected:
         player.Add(what, [list] {
             return OnMenu() && Shown("bonus_ce") && Shown(list) && !Flow().IsChanging();
         });
+    }
+
+    // A developer's save: one player whose profile has the cheat flag set.
+    void WriteDevelopersSave()
+    {
+        std::filesystem::create_directories(dir_.Join(kSaveFolder));
+        EarlierRun store(dir_.Join(kSaveFolder), "emberlorn3_profiles.sav.rms");
+        store.Load();
+        ASSERT_TRUE(store.AddProfile("Dev", "english", ""));
+        GameRMSProfile* profile = store.GetProfile(0);
+        ASSERT_NE(profile, nullptr);
+        profile->SetFlags(profile->GetFlags() | GameRMSProfile::kCheatModeFlag);
+        ASSERT_TRUE(store.Save());
     }
 
     void MakeCollectorsFolder(testkit::TempDir& made, testkit::TempDir& folder)
@@ -308,6 +350,173 @@ TEST_F(WyrBonusReplaysTest, PurchasesViewsAndReplaysLeaveThePlayersProgressAsItW
         EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
     }
     EXPECT_EQ(kept, (std::vector<int32_t>{1, 1, 0, 0, 1, 0}));
+}
+
+TEST_F(WyrBonusReplaysTest, AReplayFromTheScrolledCutsceneListComesBackToTheListAsItWasLeft)
+{
+    testkit::TempDir made;
+    testkit::TempDir folder;
+    MakeCollectorsFolder(made, folder);
+    WriteDevelopersSave();
+    testkit::WorkingFolder inProgram(folder.Join("program"));
+
+    auto scenes = [] { return Viewer<hom::HOMCECutsceneListUI>(hom::HOMCECutsceneListUI::kName); };
+    // The row picked: the list shows it only once scrolled a row on.
+    constexpr int32_t kPicked = 5;
+    auto caption = [&](int32_t row) {
+        ui::UIWidget* slot = scenes()->list->GetItemWidget(row);
+        ui::UIWidget* title = slot ? slot->FindChild(hom::HOMCECutsceneListUI::kTitleName) : nullptr;
+        return title ? title->GetText() : std::string("(not in view)");
+    };
+
+    bool cheatProfile = false, cheatFromButton = true, switchedToReplay = false, overlaysClosing = false;
+    bool sameList = false, cheatAfter = false;
+    const hom::HOMCECutsceneListUI* listBefore = nullptr;
+    int32_t rows = 0, rowsAfter = 0;
+    float scrolledTo = -1.0f, scrollAfter = -1.0f;
+    std::string pickedBefore, pickedAfter, storyPlayed, returnState, pickedCaption;
+    {
+        Player player;
+        ThroughBootToMenu(player);
+        player.Add("the developer's profile is current, in cheat mode", [&] {
+            const GameRMS* store = GameApp::GetRMS();
+            cheatProfile = store && store->GetCheatModeFlag() && GameApp::Get()->IsCheatModeOn();
+            MarkLog();
+            return true;
+        });
+        AddOpenMenu(player);
+
+        // The game's own button, Ctrl held: the game's policy keeps
+        // developer mode off whatever the profile's cheat flag says.
+        player.Add("the cutscene button pressed with Ctrl held", [&player] {
+            ui::UIWidget* button = ChildOf("bonus_ce", "cutscene_btn");
+            if (!Shown("bonus_ce") || !Settled() || !button || !button->IsVisibleInTree())
+                return false;
+            SDL_SetModState(KMOD_LCTRL);
+            Key(SDLK_LCTRL, true);
+            player.Click(button);
+            return true;
+        });
+        player.Add("the cutscenes show; Ctrl let go", [&] {
+            if (!Shown("cutscene_list") || !Settled())
+                return false;
+            SDL_SetModState(KMOD_NONE);
+            Key(SDLK_LCTRL, false);
+            cheatFromButton = scenes()->cheat;
+            return true;
+        });
+        AddPress(player, "the cutscenes closed", "cutscene_list", "cancel_btn");
+        AddShown(player, "the cutscenes are gone", "cutscene_list", false);
+
+        // The list as the bonus menu opens it in developer mode.
+        player.Add("the cutscenes opened in cheat mode", [] {
+            if (!Shown("bonus_ce") || !Settled())
+                return false;
+            hom::HOMPopupContainer::Get().Show(hom::HOMCECutsceneListUI::kName, hom::HOMCEBonusUI::kCheatText,
+                                               nullptr);
+            return true;
+        });
+        player.Add("every row listed", [&] {
+            if (!Shown("cutscene_list") || !Settled() || !scenes()->list)
+                return false;
+            listBefore = scenes();
+            rows = scenes()->list->ItemCount();
+            return true;
+        });
+        player.Add("the wheel turned a notch over the list", [&] {
+            const ui::UIScrollList* list = scenes()->list;
+            MoveTo(CentreX(list), CentreY(list));
+            WheelDown(CentreX(list), CentreY(list));
+            return true;
+        });
+        player.Add("the list scrolled a row on", [&] {
+            ui::UIScrollList* list = scenes()->list;
+            if (list->QueuedMoves() != 0 || list->ScrollPosition().y <= 0.0f || !list->GetItemWidget(kPicked))
+                return false;
+            scrolledTo = list->ScrollPosition().y;
+            pickedBefore = static_cast<const hom::CutsceneInfo*>(list->GetItemData(kPicked))->name;
+            pickedCaption = caption(kPicked);
+            return true;
+        });
+        AddRowPress(player, "the row shown by the scroll picked", [&] { return scenes()->list; }, kPicked, nullptr);
+        // The menu is a hidden-object state without a room: the list's pick
+        // closes the overlays and asks the menu for the switch, which it
+        // makes on its next frame.
+        player.Add("the fade to the replay runs, the overlays on their way out", [&] {
+            if (!hom::g_bonusCutsceneReplayStarted)
+                return false;
+            const gameflow::TransitionManager& transitions = Flow().GetTransitionManager();
+            const gameflow::GameTransition* outgoing = transitions.GetOutgoing();
+            if (!outgoing)
+                return false;
+            // Through the menu's own transition, not the replay's.
+            switchedToReplay = transitions.GetTargetState() == hom::HOMCECutsceneState::kStateName &&
+                               Flow().GetCurrentStateName() == WyrApp::kMainMenuState;
+            overlaysClosing = true;
+            gameflow::UIPopupManager& popups = gameflow::UIPopupManager::Get();
+            for (const char* name : {hom::HOMCEBonusUI::kName, hom::HOMCECutsceneListUI::kName}) {
+                const gameflow::UIPopup* popup = popups.FindPopup(name, false, false);
+                overlaysClosing = overlaysClosing && popup && popup->root &&
+                                  (!popup->root->IsVisible() || popup->root->HasMovers());
+            }
+            return true;
+        });
+        player.Add("the story plays in the replay state", [&] {
+            const hom::HOMStory* story = hom::HOMStory::Find();
+            if (Flow().GetCurrentStateName() != hom::HOMCECutsceneState::kStateName || !story || !story->IsActive() ||
+                !story->skipButton || !story->skipButton->IsVisibleInTree() || !Settled())
+                return false;
+            storyPlayed = story->storyName;
+            if (const hom::HOMCECutsceneState* replay = hom::HOMCECutsceneState::Registered())
+                returnState = replay->returnState;
+            player.Click(story->skipButton);
+            return true;
+        });
+        player.Add("the skipped story's summary closed, if it shows", [&player] {
+            auto* summary = dynamic_cast<hom::HOMStorySummary*>(hom::HOMPopupContainer::Get().Find("story_summary"));
+            if (summary && summary->open && summary->closeButton && summary->closeButton->IsVisibleInTree() &&
+                Settled()) {
+                player.Click(summary->closeButton);
+                return true;
+            }
+            return Flow().GetCurrentStateName() != hom::HOMCECutsceneState::kStateName;
+        });
+        AddBackOn(player, "back on the bonus menu and the cutscene list", "cutscene_list");
+        player.Add("the list as it was left", [&] {
+            const ui::UIScrollList* list = scenes()->list;
+            if (!list || list->QueuedMoves() != 0 || !Settled())
+                return false;
+            sameList = scenes() == listBefore;
+            cheatAfter = scenes()->cheat;
+            rowsAfter = list->ItemCount();
+            scrollAfter = list->ScrollPosition().y;
+            pickedAfter = kPicked < rowsAfter
+                              ? static_cast<const hom::CutsceneInfo*>(list->GetItemData(kPicked))->name
+                              : std::string();
+            return true;
+        });
+        AddPress(player, "the cutscenes closed again", "cutscene_list", "cancel_btn");
+        AddShown(player, "the cutscenes are gone again", "cutscene_list", false);
+        player.AddQuit();
+        const std::vector<testkit::LogCapture::Line> lines = PlayLogged(player);
+        EXPECT_EQ(TextsAt(lines, {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
+    }
+
+    EXPECT_TRUE(cheatProfile) << "the save's cheat flag is the profile's";
+    EXPECT_FALSE(cheatFromButton) << "the game's button never opens the list in cheat mode";
+    EXPECT_EQ(rows, 7) << "every cutscene of the table, open in cheat mode";
+    EXPECT_NEAR(scrolledTo, 0.5f, 1e-3f) << "a row on of the two the list has no room for";
+    EXPECT_EQ(pickedBefore, "gallery_moonlit_story[video]");
+    EXPECT_EQ(pickedCaption, "BONUS_CUTSCENE_MOONLIT") << "open in cheat mode, though never told";
+    EXPECT_TRUE(switchedToReplay);
+    EXPECT_TRUE(overlaysClosing);
+    EXPECT_EQ(storyPlayed, "gallery_moonlit_story");
+    EXPECT_EQ(returnState, WyrApp::kMainMenuState) << "the replay goes back to the state it came from";
+    EXPECT_TRUE(sameList);
+    EXPECT_TRUE(cheatAfter) << "the list comes back in cheat mode";
+    EXPECT_EQ(rowsAfter, rows);
+    EXPECT_NEAR(scrollAfter, scrolledTo, 1e-3f) << "and where it was left";
+    EXPECT_EQ(pickedAfter, pickedBefore);
 }
 
 } // namespace

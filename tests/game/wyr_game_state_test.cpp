@@ -158,8 +158,13 @@ TEST_F(WyrGameStateTest, WithAPopupOpenAtTheStartTheTutorialWaitsForItToClose)
         WyrGameState* game = Game();
         EXPECT_TRUE(game->TutorialMayCancelState("map"));
         EXPECT_FALSE(game->TutorialMayCancelState("MainMenu"));
+        // The tutorial and its message end here, so that nothing of them
+        // waits for the next run in this process.
+        game->StopTutorial();
+        hom::GameStateOverlays::Current().CloseAll(false);
         return true;
     });
+    AddWait(player, "the tutorial gone", [] { return hom::HOMTutorial::Current() == nullptr && Settled(); });
     player.AddQuit();
     EXPECT_EQ(Play(player), 0);
     EXPECT_TRUE(waited) << "no tutorial while the popup is open";

@@ -101,7 +101,8 @@ TEST_F(WyrGardenPuzzlesTest, TheLeversLightTheLampsAndTheGateOpens)
     player.Add("the glimpse plays over the garden with its caption", [&player, &glimpse, caption] {
         const auto* overlay = static_cast<hom::HOMVideoOverlay*>(
             HOMPopupManager::Get().FindOverlay("", hom::HOMOverlay::kVideo, nullptr));
-        const ui::UIWidget* strip = Widget("panel_bottom");
+        ui::UIWidget* screen = Widget("garden_glimpse");
+        const ui::UIWidget* strip = screen ? screen->FindChild("panel_bottom") : nullptr;
         if (glimpse.pixels.empty() && overlay && overlay->videoName == "garden_glimpse" && overlay->stream &&
             strip && strip->IsVisibleInTree() && RoomInPlay()) {
             *caption = Widget("glimpse_caption")->GetDisplayText();

@@ -473,16 +473,28 @@ protected:
             auto* game = Running<hom::HOMMinigameConnectTheDots>(kStarChart);
             return game && game->nodes.size() == 6 && !game->IsBusy();
         });
-        for (int32_t uid : {1, 2})
-            player.Add("star " + std::to_string(uid) + " clicked", [&player, uid] {
+        // The first star picked is a move the chart counts right as well:
+        // its sound is stopped before the join, so that the sound heard is
+        // the join's.
+        const auto clickStar = [&player](int32_t uid) {
+            return [&player, uid] {
                 auto* game = Running<hom::HOMMinigameConnectTheDots>(kStarChart);
                 hom::WaypointInfo* place = game && Settled() && !game->IsBusy() ? Star(*game, uid) : nullptr;
-                if (!place || (uid == 2 && !game->startNode))
+                if (!place)
                     return false;
                 const math::Vec2 at = place->GetPos();
                 player.Click(at.x, at.y);
                 return true;
-            });
+            };
+        };
+        player.Add("star 1 clicked", clickStar(1));
+        AddWait(player, "star 1 picked", [] {
+            auto* game = Running<hom::HOMMinigameConnectTheDots>(kStarChart);
+            return game && game->startNode;
+        });
+        AddHush(player);
+        player.Add("star 2 clicked", clickStar(2));
+        AddHeard(player, "the star heard joined", kCorrect, visit.heard);
         AddLook(player, "the first line drawn", visit.moved, [&visit] {
             auto* game = Running<hom::HOMMinigameConnectTheDots>(kStarChart);
             hom::HOMMinigameNodepathBase::Path* path = game ? game->GetCurrentPath() : nullptr;
@@ -689,15 +701,15 @@ TEST_F(WyrPuzzleChapterTest, EveryPuzzleOfTheAtticAndTheGalleryAcrossAQuitInTheT
         << "the picture hangs whole";
     EXPECT_GE(pictureAgain.keyword, 1);
 
-    // The slide, the tangram and the card table count no single move right
-    // with a sound of their own, and the chart's stars, made from its
-    // picture alone, have no sounds to play.
+    // The slide, the tangram and the card table play no sound for a move
+    // they count right: a slide tile let go is only marked home, a tangram
+    // piece laid is only placed, and a card played only flies to the pile.
     ExpectVisit(slide, kSlideBox, false);
     ExpectVisit(jigsaw, kJigsawBox, true);
     ExpectVisit(paint, kSign, true);
     ExpectVisit(keypad, kTrunk, true);
     ExpectVisit(untangle, kStrings, true);
-    ExpectVisit(stars, kStarChart, false);
+    ExpectVisit(stars, kStarChart, true);
     ExpectVisit(trace, kOutline, true);
     ExpectVisit(cards, kCardTable, false);
     ExpectVisit(tangram, kTangramTray, false);

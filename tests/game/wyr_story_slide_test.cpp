@@ -17,6 +17,14 @@ using namespace gametest;
 
 class WyrStorySlideTest : public GameRunTest {};
 
+// The story panel's half of that name (the menu's halves have the same
+// names).
+const ui::UIWidget* Half(const char* name)
+{
+    ui::UIWidget* story = Widget("story");
+    return story ? story->FindChild(name) : nullptr;
+}
+
 bool AtRest(const ui::UIWidget* half)
 {
     const math::Vec2 at = half->GetLocalPos();
@@ -28,6 +36,7 @@ TEST_F(WyrStorySlideTest, TheStoryPanelsHalvesSlideInAndOut)
 {
     Player player;
     ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
     player.Add("the menu's story button", [this, &player] {
         MarkLog();
         player.Click(Widget("StoryButton"));
@@ -35,13 +44,14 @@ TEST_F(WyrStorySlideTest, TheStoryPanelsHalvesSlideInAndOut)
     });
     auto cameIn = std::make_shared<bool>(false);
     player.Add("the story screen, its top half on its way in", [cameIn] {
-        if (Flow().GetCurrentStateName() != WyrApp::kStoryState || !Shown("panel_top"))
+        const ui::UIWidget* top = Half("panel_top");
+        if (Flow().GetCurrentStateName() != WyrApp::kStoryState || !top || !top->IsVisibleInTree())
             return false;
-        *cameIn = Widget("panel_top")->GetLocalPos().y < Widget("panel_top")->GetOffsetPos(false, false).y;
+        *cameIn = top->GetLocalPos().y < top->GetOffsetPos(false, false).y;
         return true;
     });
     player.Add("both halves in their places", [&player] {
-        if (!AtRest(Widget("panel_top")) || !AtRest(Widget("panel_bottom")) || !Settled())
+        if (!AtRest(Half("panel_top")) || !AtRest(Half("panel_bottom")) || !Settled())
             return false;
         player.Click(Widget("btn_skip"));
         return true;
@@ -52,7 +62,7 @@ TEST_F(WyrStorySlideTest, TheStoryPanelsHalvesSlideInAndOut)
     });
     auto leftAbove = std::make_shared<bool>(false);
     player.Add("the top half left upwards", [leftAbove] {
-        const ui::UIWidget* top = Widget("panel_top");
+        const ui::UIWidget* top = Half("panel_top");
         *leftAbove = top->GetLocalPos().y <= top->GetOffsetPos(false, false).y - 1.0f + 1e-4f;
         return true;
     });

@@ -124,6 +124,8 @@ bool ParticleSystem::Read(luaplus::State& state)
     // The first frame's keys stand before the first tick emits anything.
     for (const auto& group : groups_)
         group->Restart(0);
+    if (editor_)
+        editor_->OnEntryLoaded();
     return true;
 }
 
@@ -223,6 +225,12 @@ ParticleCutsceneGroup* ParticleSystem::FindGroupAt(const math::Vec2& point) cons
         if (group->GetSource() && group->GetSource()->Contains(point))
             return group.get();
     return nullptr;
+}
+
+ParticleCutsceneGroup* ParticleSystem::AddGroup(std::unique_ptr<ParticleCutsceneGroup> group)
+{
+    groups_.push_back(std::move(group));
+    return groups_.back().get();
 }
 
 void ParticleSystem::RemoveGroup(ParticleCutsceneGroup* group)

@@ -76,6 +76,8 @@ public:
     ParticleCutsceneGroup* FindGroupAt(const math::Vec2& point) const;
     // Deletes the group.
     void RemoveGroup(ParticleCutsceneGroup* group);
+    // Appends the group; the answer is the group.
+    ParticleCutsceneGroup* AddGroup(std::unique_ptr<ParticleCutsceneGroup> group);
     const std::vector<std::unique_ptr<ParticleCutsceneGroup>>& Groups() const { return groups_; }
     EntryEditor* GetEditor() const { return editor_.get(); }
 

@@ -213,14 +213,7 @@ void ParticleCutsceneGroup::ApplyFrame(int32_t frame)
     timeline_.GetVec2(n.gravity, frame, gravity);
     if (timeline_.GetString(n.texture, frame, textureName))
         LoadTexture(textureName);
-    // Particles are born in the start colour, are in the middle one at half
-    // their life and die in the end one.
-    const math::Vec4 white(1.0f, 1.0f, 1.0f, 1.0f);
-    math::Vec4 start = white, middle = white, end = white;
-    timeline_.GetVec4(n.colorStart, frame, start);
-    timeline_.GetVec4(n.colorMid, frame, middle);
-    timeline_.GetVec4(n.colorEnd, frame, end);
-    SetColourRamp(start, middle, end);
+    RebuildColorRamp();
 }
 
 void ParticleCutsceneGroup::SetColourRamp(const math::Vec4& start, const math::Vec4& middle, const math::Vec4& end)
@@ -266,6 +259,19 @@ void ParticleCutsceneGroup::SetTexture(const std::string& name)
 {
     textureName = name;
     LoadTexture(name);
+}
+
+void ParticleCutsceneGroup::RebuildColorRamp()
+{
+    // Particles are born in the start colour, are in the middle one at half
+    // their life and die in the end one.
+    const TrackNames& n = Names();
+    const math::Vec4 white(1.0f, 1.0f, 1.0f, 1.0f);
+    math::Vec4 start = white, middle = white, end = white;
+    timeline_.GetVec4(n.colorStart, currentFrame_, start);
+    timeline_.GetVec4(n.colorMid, currentFrame_, middle);
+    timeline_.GetVec4(n.colorEnd, currentFrame_, end);
+    SetColourRamp(start, middle, end);
 }
 
 void ParticleCutsceneGroup::SetSource(const std::string& kind) { source_.reset(CreateParticleSource(kind, this)); }

@@ -86,6 +86,8 @@ public:
     void SetUniformSize(bool on) { uniformSize = on; }
     void SetSquareSize(bool on) { squareSize = on; }
     void SetTexture(const std::string& name);
+    // The colour ramp again from the colour keys at the current frame.
+    void RebuildColorRamp();
     // A new source of the kind; none for an unknown kind (logged).
     void SetSource(const std::string& kind);
     ParticleSource* GetSource() const { return source_.get(); }

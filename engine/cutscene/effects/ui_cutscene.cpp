@@ -139,6 +139,8 @@ bool UICutscene::Read(luaplus::State& state)
             elements_.push_back(std::move(element));
     }
     UpdateFrameCount();
+    if (editor_)
+        editor_->OnEntryLoaded();
     return true;
 }
 
@@ -337,6 +339,14 @@ void UICutscene::RemoveElement(UICutsceneElement* element)
 {
     const auto same = [element](const std::unique_ptr<UICutsceneElement>& e) { return e.get() == element; };
     elements_.erase(std::remove_if(elements_.begin(), elements_.end(), same), elements_.end());
+}
+
+UICutsceneElement* UICutscene::AddElement(std::unique_ptr<UICutsceneElement> element)
+{
+    if (!element)
+        return nullptr;
+    elements_.push_back(std::move(element));
+    return elements_.back().get();
 }
 
 void UICutscene::OrderElements(const std::vector<std::string>& names)

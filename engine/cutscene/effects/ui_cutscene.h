@@ -101,6 +101,8 @@ public:
     UICutsceneElement* FindElementByName(const std::string& name) const;
     UICutsceneElement* FindElementByTimeline(const CutsceneTimeline* timeline) const;
     void RemoveElement(UICutsceneElement* element);
+    // Appended to the list; answers the element.
+    UICutsceneElement* AddElement(std::unique_ptr<UICutsceneElement> element);
     // The list in the order of the names, each name keeping the first
     // element that bears it; the others are deleted.
     void OrderElements(const std::vector<std::string>& names);

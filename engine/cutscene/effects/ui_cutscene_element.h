@@ -103,6 +103,7 @@ public:
     ui::UIWidget* widget = nullptr;              // pictured, not owned
     AtlasCache::AtlasEntry* atlasEntry = nullptr; // one reference held
     bool withChildren = false;
+    bool locked = false; // the editor's: a locked element cannot stay current
 
 private:
     // The file the timeline is read from and written to, with its native size.

@@ -238,7 +238,7 @@ TEST_F(TutorialDataTest, TheDemosTutorialReadsWhole)
     ASSERT_EQ(data.GetInfos().size(), 8u);
     const TutorialInfo* welcome = data.GetFirstInfo(false);
     ASSERT_NE(welcome, nullptr);
-    EXPECT_EQ(Joined(welcome->conditions), "gamestate=play room=hall");
+    EXPECT_EQ(Joined(welcome->conditions), "gamestate=game room=hall");
     std::vector<std::string> chain;
     for (const TutorialInfo* step = welcome; step; step = data.Find(step->Next))
         chain.push_back(step->Name);
@@ -246,7 +246,7 @@ TEST_F(TutorialDataTest, TheDemosTutorialReadsWhole)
     EXPECT_EQ(Joined(data.Find("hall_first_find")->endConditions), "inventory=key_bow inventory=key_blade");
     const TutorialInfo* study = data.Find("study_arrival");
     ASSERT_NE(study, nullptr);
-    EXPECT_EQ(study->TriggerState, "play");
+    EXPECT_EQ(study->TriggerState, "game");
     EXPECT_TRUE(data.HasTriggers());
     EXPECT_FALSE(data.HasUILevels());
     chain.clear();

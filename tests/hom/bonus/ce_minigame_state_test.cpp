@@ -2,14 +2,20 @@
 // guards the player's progress (temporary keywords, no item records, a
 // locked inventory without counts, minigame saves off) and leaving gives
 // every guard its old value back and drops what the replay set; the entry's
-// room beats its minigame's; a replay without a room says so and asks for
-// the way back at its first frame.
+// room beats its minigame's; a replay without a room says so and, switched
+// to through the game flow, goes back to the state it came from at its
+// first frame.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/gameflow/game_flow_manager.h"
+#include "engine/gameflow/ui_state.h"
+#include "engine/util/frame_timer.h"
+#include "hom/bonus/bonus_content_enumerator.h"
+#include "hom/bonus/bonus_replay.h"
 #include "hom/bonus/hom_ce_content_data.h"
 #include "hom/bonus/hom_ce_minigame_state.h"
 #include "hom/game_state/hom_game_ui.h"
@@ -20,9 +26,11 @@
 #include "tests/hom/bonus/bonus_kit.h"
 #include "tests/hom/game_state/game_state_kit.h"
 #include "tests/hom/support/design_rows.h"
+#include "tests/support/test_clock.h"
 
 namespace {
 
+constexpr float kFrame = 1.0f / 30.0f;
 constexpr const char* kGames = R"(Minigames = {
   { Name = "cards", Type = "pair", Room = "cards_room" },
   { Name = "roomless", Type = "pair" },
@@ -79,6 +87,13 @@ protected:
         homkit::ReadRows<hom::MinigameReplayData>(kReplays);
         hom::GameStateRooms::Install(&noRooms_);
     }
+    ~MinigameReplayStateTest() override
+    {
+        // The states a test gave the game flow go with it; leaving a replay
+        // tells the bonus menu it comes back from one.
+        gameflow::GameFlowManager::Get().Shutdown();
+        hom::g_bonusReturningFromReplay = false;
+    }
 
     testkit::TempDir dir_;
     std::unique_ptr<bonustest::Store> store_;
@@ -122,8 +137,24 @@ TEST_F(MinigameReplayStateTest, TheEntrysRoomBeatsTheMinigamesOwn)
     replay_.OnExit();
 }
 
-TEST_F(MinigameReplayStateTest, AReplayWithoutARoomSaysSoAndEndsAtItsFirstFrame)
+TEST_F(MinigameReplayStateTest, AReplayWithoutARoomSaysSoAndGoesBackAtItsFirstFrame)
 {
+    // The game flow the program runs: a state the list was shown in, and
+    // the replay state the list switches to.
+    gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
+    testkit::TestClock clock;
+    testkit::ScopedProcessClock processClock{clock};
+    testkit::SettleFrameTimer(clock, kFrame);
+    auto frame = [&] {
+        clock.Advance(kFrame);
+        util::FrameTimer::Instance().Update();
+        flow.Tick();
+    };
+    flow.AddState("menu", new gameflow::UIState(nullptr, "", "", ""));
+    auto* replay = static_cast<hom::HOMCEMinigameState*>(flow.AddState(
+        "flow_replay", new hom::HOMCEMinigameState("flow_replay", nullptr, "")));
+    ASSERT_NE(replay, nullptr);
+
     struct Case {
         const char* name;
         const char* line;
@@ -134,15 +165,24 @@ TEST_F(MinigameReplayStateTest, AReplayWithoutARoomSaysSoAndEndsAtItsFirstFrame)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        flow.JumpToState("menu");
         log_.Clear();
-        replay_.SetNextRoom(c.name, -1.0f, false);
-        replay_.OnEnter();
+        hom::StartReplay(*replay, c.name);
+        EXPECT_TRUE(flow.IsChanging()) << "no hidden-object state is active: the switch starts at once";
+        for (int i = 0; i < 10 && flow.GetCurrentState() != replay; ++i)
+            frame();
+        ASSERT_EQ(flow.GetCurrentState(), replay);
+        EXPECT_EQ(replay->returnState, "menu");
         EXPECT_TRUE(noRooms_.asked.empty());
-        EXPECT_FALSE(replay_.done);
-        replay_.Tick(1.0f / 30.0f);
-        EXPECT_TRUE(replay_.done) << "nothing is open: the replay asks for the way back";
         EXPECT_EQ(log_.Count(c.line, util::MSG_BADDATA), 1);
-        replay_.OnExit();
+        EXPECT_FALSE(replay->done);
+
+        frame();
+        EXPECT_TRUE(replay->done) << "nothing is open: the replay asks for the way back";
+        EXPECT_EQ(replay->nextStateName, "menu");
+        frame();
+        EXPECT_EQ(flow.GetCurrentStateName(), "menu") << "the next frame is back where the replay was started";
+        EXPECT_EQ(Guards::Read(), (Guards{0, hom::HOMItemSaveData::kRecord, false, true, false}));
     }
 }
 

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_data.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/audio/bass_audio.h"
 #include "engine/console/console.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
@@ -16,9 +19,12 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "hom/actions/action_debug.h"
+#include "hom/audio/hom_audio.h"
+#include "hom/audio/hom_audio_manager.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/overlays/hom_popup_container.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/rooms/hom_room_cache.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_factory.h"
@@ -30,7 +36,10 @@
 #include "tests/hom/overlays/overlay_kit.h"
 #include "tests/hom/startup/wiring_kit.h"
 #include "tests/hom/support/design_rows.h"
+#include "platform/bass/bass.h"
 #include "tests/support/demo_files.h"
+#include "tests/support/sound_fixtures.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -232,6 +241,12 @@ TEST_F(ConsoleTest, InTheGameStateTheItemFliesAndTheRoomChanges)
     EXPECT_FALSE(play.IsRoomChangePending()) << "a room that is not in the table";
     EXPECT_TRUE(console.Execute(":room Bare"));
     EXPECT_TRUE(play.IsRoomChangePending());
+    for (int frame = 0; frame < 600 && play.IsRoomChangePending(); ++frame)
+        play.Tick(0.05f);
+    EXPECT_FALSE(play.IsRoomChangePending());
+    ASSERT_NE(play.currentRoom, nullptr);
+    EXPECT_EQ(play.currentRoom->GetName(), "Bare");
+    EXPECT_EQ(hom::HOMRoomCache::Get().GetActiveRoom(&play), play.currentRoom) << "the room the game plays";
 }
 
 TEST_F(ConsoleTest, GameOpensTheMinigameOverTheRoom)
@@ -265,6 +280,97 @@ TEST_F(ConsoleTest, LogicShowsTheAnswerAndBadCommandWithoutAnExpression)
     EXPECT_EQ(PromptText(), "FALSE");
     EXPECT_TRUE(console.Execute(":logic !keyword[never_set]"));
     EXPECT_EQ(PromptText(), "TRUE");
+}
+
+// The music command on the program's own audio: the sound map's track
+// "theme" and sting "stab" in a program folder of its own, heard on the
+// sound library's capture device.
+class ConsoleMusicTest : public ConsoleTest {
+protected:
+    void SetUp() override
+    {
+        testkit::Tone tone;
+        tone.seconds = 4.0;
+        for (const char* file : {"music/theme.ogg", "music/stab.ogg"})
+            ASSERT_TRUE(soundDir.WriteFile(file, testkit::SineOgg(tone)));
+        files.Put("sounds/soundbank.lua", "SoundBank = {}");
+        files.Put(hom::HOMAudio::kSoundMapFile,
+                  R"(SoundMap = { { Name = "theme", Type = "music" }, { Name = "stab", Type = "sting" } })");
+        // The program's start-up opened the default device: the capture
+        // device stands in for it from here on.
+        hom::HOMAudioManager::Get().Shutdown();
+        audio::BassAudio::Get().Shutdown();
+        bass::SetCaptureDefault(true);
+        ASSERT_TRUE(hom::HOMAudioManager::Get().Init(hom::HOMAudio::kSoundMapFile, false, false)) << log.All();
+    }
+    void TearDown() override
+    {
+        hom::HOMAudioManager::Get().Shutdown();
+        audio::BassAudio::Get().Shutdown();
+        bass::SetCaptureDefault(false);
+    }
+
+    // The track the audio layer holds as its music; "" for none.
+    static std::string Track()
+    {
+        const audio::AudioManager& layer = audio::AudioManager::Get();
+        const int32_t index = layer.GetCurrentMusic();
+        return layer.GetDatabase() && index >= 0 ? layer.GetDatabase()->GetMusicName(index) : std::string();
+    }
+    // The loudest sample of the next tenth of a second of the program's
+    // sound, mixed on the capture device; the audio ticks as a frame of the
+    // flow ticks it.
+    static float Frame()
+    {
+        audio::AudioManager::Get().Tick(0.1f);
+        gameflow::GameFlowManager::Get().GetAudio().Tick(0.1f);
+        EXPECT_TRUE(bass::CaptureRender(4410));
+        return testkit::Peak(bass::CaptureTake(), 0);
+    }
+    // Something loud within three seconds: a track fades in over two.
+    static bool Heard()
+    {
+        for (int frame = 0; frame < 30; ++frame)
+            if (Frame() > 0.1f)
+                return true;
+        return false;
+    }
+    // Until a whole frame is silent: a stopped track fades out over two seconds.
+    static bool Silenced()
+    {
+        for (int frame = 0; frame < 100; ++frame)
+            if (Frame() == 0.0f)
+                return true;
+        return false;
+    }
+
+    testkit::TempDir soundDir;
+    testkit::WorkingFolder here{soundDir.Path()};
+};
+
+TEST_F(ConsoleMusicTest, MusicPlaysTheTrackAfterTheStingNamedAfterTheComma)
+{
+    const audio::AudioManager& layer = audio::AudioManager::Get();
+    const struct {
+        const char* line;
+        const char* track;
+        bool sting;
+        bool heard;
+    } cases[] = {
+        {":music theme,stab", "theme", true, true},
+        {":music theme", "theme", false, true},
+        {":music stab,theme", "", false, false}, // no track "stab", no sting "theme"
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_TRUE(console.Execute(":music _stop"));
+        ASSERT_EQ(Track(), "");
+        ASSERT_TRUE(Silenced());
+        EXPECT_TRUE(console.Execute(c.line));
+        EXPECT_EQ(Track(), c.track);
+        EXPECT_EQ(layer.IsStingPlaying(), c.sting);
+        EXPECT_EQ(Heard(), c.heard);
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/hom_item_links.h"
+#include "hom/minigames/editors/hom_minigame_grid_editor.h"
 #include "hom/minigames/grids/hom_minigame_item_gridset.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
@@ -140,11 +141,20 @@ bool HOMMinigameFillGrid::Clear()
 
 void HOMMinigameFillGrid::LoadGridFile() { Load(GetGridFilePath()); }
 
+// The designer edits the round's layout as its file has it.
 void HOMMinigameFillGrid::OpenEditor(bool open)
 {
-    if (open)
-        LOG_MSG(util::MSG_WARNING, kLog) << "The fill grid editor is a developer tool this program does not carry; "
-                                         << GetName() << " stays in play";
+    if (!open) {
+        if (editor)
+            editor->finished = true;
+        return;
+    }
+    if (IsEditing())
+        return;
+    Clear();
+    Load(GetGridFilePath());
+    editor = new HOMMinigameFillGridEditor(this);
+    editor->Activate();
 }
 
 void HOMMinigameFillGrid::OnEditorClosed()

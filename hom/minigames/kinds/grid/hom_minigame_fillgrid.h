@@ -74,8 +74,7 @@ public:
     int32_t ShowHint(int32_t value) override;
     bool IsIdle() override;
     bool IsBusy() override;
-    // The fill grid editor is a developer tool this program does not carry:
-    // opening it is logged and changes nothing.
+    // The editor over the round's layout as its file has it.
     void OpenEditor(bool open) override;
     bool HasEditor() override { return true; }
     void OnEditorClosed() override;

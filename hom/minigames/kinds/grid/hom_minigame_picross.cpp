@@ -10,6 +10,7 @@
 #include "engine/util/string_utils.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/editors/hom_minigame_grid_editor.h"
 #include "hom/minigames/grids/hom_item_picross_gridset.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
@@ -122,11 +123,20 @@ bool HOMMinigamePicross::Load(const std::string& path)
 
 void HOMMinigamePicross::LoadGridFile() { Load(GetGridFilePath()); }
 
+// The designer edits the round's layout as its file has it.
 void HOMMinigamePicross::OpenEditor(bool open)
 {
-    if (open)
-        LOG_MSG(util::MSG_WARNING, kLog) << "The picture grid editor is a developer tool this program does not "
-                                         << "carry; " << GetName() << " stays in play";
+    if (!open) {
+        if (editor)
+            editor->finished = true;
+        return;
+    }
+    if (IsEditing())
+        return;
+    Clear();
+    Load(GetGridFilePath());
+    editor = new HOMMinigamePicrossEditor(this);
+    editor->Activate();
 }
 
 void HOMMinigamePicross::OnEditorClosed()

@@ -51,8 +51,7 @@ public:
     // A click that hits no item toggles the cell under the pointer.
     void OnMisclick() override;
     int32_t ShowHint(int32_t value) override;
-    // The picture grid editor is a developer tool this program does not
-    // carry: opening it is logged and changes nothing.
+    // The editor over the round's layout as its file has it.
     void OpenEditor(bool open) override;
     bool HasEditor() override { return true; }
     void OnEditorClosed() override;

@@ -1,12 +1,15 @@
 #include "hom/minigames/kinds/physical/puzzle_minigame_editor.h"
 
+#include "hom/minigames/editors/hom_minigame_puzzle_editor.h"
+
 namespace hom {
 
 namespace {
 
 PuzzleMinigameEditorMaker& Maker()
 {
-    static PuzzleMinigameEditorMaker maker;
+    // The developer tools' editor, installed here where the minigame asks.
+    static PuzzleMinigameEditorMaker maker{&MakePuzzleMinigameEditor};
     return maker;
 }
 

@@ -1,6 +1,7 @@
 #include "hom/minigames/kinds/swap/hom_minigame_scaleindicatorswap.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
@@ -89,16 +90,11 @@ void HOMMinigameScaleIndicatorSwap::RecomputeGroups()
         LOG_MSG(util::MSG_BADDATA, kLog) << "There should be exactly two groups for scaleswap.";
         return;
     }
-    auto it = groups.begin();
-    const int32_t w1 = (*it).value->currentWeight;
-    ++it;
-    const int32_t w2 = (*it).value->currentWeight;
     // An empty pan leaves the beam where it is.
-    if (w1 <= 0 || w2 <= 0)
+    const std::optional<float> turn = TwoGroupTilt(scaleAngle);
+    if (!turn)
         return;
-    const float a = static_cast<float>(w1);
-    const float b = static_cast<float>(w2);
-    const float angle = w1 < w2 ? scaleAngle * (1.0f - a / b) : scaleAngle * (b / a - 1.0f);
+    const float angle = *turn;
     // The rotator keeps its angles within 0 .. 360.
     tilt.SetTarget(Wrapped(angle));
     if (arranging) {

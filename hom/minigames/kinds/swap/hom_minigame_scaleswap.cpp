@@ -133,6 +133,21 @@ void HOMMinigameScaleSwap::RecomputeGroups()
     CheckBalance();
 }
 
+std::optional<float> HOMMinigameScaleSwap::TwoGroupTilt(float fullTilt) const
+{
+    if (groups.Count() != 2)
+        return std::nullopt;
+    auto it = groups.begin();
+    const int32_t w1 = (*it).value->currentWeight;
+    ++it;
+    const int32_t w2 = (*it).value->currentWeight;
+    if (w1 <= 0 || w2 <= 0)
+        return std::nullopt;
+    const float a = static_cast<float>(w1);
+    const float b = static_cast<float>(w2);
+    return w1 < w2 ? fullTilt * (1.0f - a / b) : fullTilt * (b / a - 1.0f);
+}
+
 void HOMMinigameScaleSwap::CheckBalance()
 {
     balanced = false;

@@ -10,6 +10,7 @@
 // The indicator, multi-scale and move-scale kinds and the game's own kinds
 // derive from it.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,11 @@ public:
 
     // The group holding the piece by index; none for a piece of no group.
     SCALEGROUPSWAP_INFO* GroupOf(int32_t index) const;
+    // The tilt of a beam between the two groups' pans, in degrees: 0 when
+    // both weigh the same, toward fullTilt as the first grows lighter than
+    // the second, toward -fullTilt as it grows heavier. None while there
+    // are not exactly two groups or a pan is empty.
+    std::optional<float> TwoGroupTilt(float fullTilt) const;
 
     num::NamedSet<SCALEGROUPSWAP_INFO*> groups{true, true, false};
     std::vector<int32_t> weights;

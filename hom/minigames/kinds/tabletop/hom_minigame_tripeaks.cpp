@@ -2,6 +2,7 @@
 
 #include "engine/ui/sprites/ui_sprite.h"
 #include "engine/util/log.h"
+#include "hom/minigames/editors/hom_tripeaks_edit_wrapper.h"
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/minigames/kinds/tabletop/hom_item_tabletop.h"
 #include "hom/minigames/kinds/tabletop/hom_tripeaks_table.h"
@@ -88,6 +89,21 @@ void HOMMinigameTripeaks::CheckData()
     if (!record)
         LOG_MSG(util::MSG_BADDATA, "hom_minigame_tripeaks") << GetName()
                                                              << " has no valid tripeaks layout in custom data";
+}
+
+// --- The editor -----------------------------------------------------------------------------------
+
+void HOMMinigameTripeaks::OpenEditor(bool open)
+{
+    if (!open) {
+        if (editor)
+            editor->finished = true;
+        return;
+    }
+    if (IsEditing())
+        return;
+    editor = new HOMTripeaksEditWrapper(this);
+    editor->Activate();
 }
 
 } // namespace hom

@@ -24,8 +24,8 @@ public:
     int32_t ShowHint(int32_t value) override;
     // Names a game without a tripeaks record.
     void CheckData() override;
-    // The table editor is a developer tool this program does not carry.
-    bool HasEditor() override { return false; }
+    // The table's editor through its wrapper; closing deals a new game.
+    void OpenEditor(bool open) override;
 
     // --- The family's operations ------------------------------------------------------------
     tabletop::TableBase* CreateTable() override;

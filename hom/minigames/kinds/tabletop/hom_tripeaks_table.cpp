@@ -4,6 +4,7 @@
 
 #include "engine/math/crt_rand.h"
 #include "engine/util/log.h"
+#include "hom/minigames/editors/hom_tripeaks_editor.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/tabletop/hom_tripeaks_tile.h"
 #include "hom/minigames/kinds/tabletop/tripeaks_data.h"
@@ -29,7 +30,13 @@ const HOMTripeaksTile* AsCard(const tabletop::TableTile* tile) { return dynamic_
 
 HOMTripeaksTable::HOMTripeaksTable(HOMMinigameBase* tableOwner) : owner(tableOwner) {}
 
-HOMTripeaksTable::~HOMTripeaksTable() { Clear(tabletop::kBoardAll); }
+HOMTripeaksTable::~HOMTripeaksTable()
+{
+    // The editors' brushes take their previews out of the table first.
+    retiredEditor.reset();
+    editor.reset();
+    Clear(tabletop::kBoardAll);
+}
 
 // --- Tiles -----------------------------------------------------------------------------------
 
@@ -92,6 +99,7 @@ void HOMTripeaksTable::ClearPile()
 
 bool HOMTripeaksTable::LoadBoard(const std::string& path, int32_t flags)
 {
+    RetireEditor();
     const int32_t oldWidth = width;
     const int32_t oldHeight = height;
     const bool read = TableBase::LoadBoard(path, flags);
@@ -397,6 +405,7 @@ void HOMTripeaksTable::Recount()
 
 void HOMTripeaksTable::Tick(float dt)
 {
+    retiredEditor.reset();
     wasBusy = busy;
     busy = false;
     TableBase::Tick(dt);
@@ -442,6 +451,7 @@ void HOMTripeaksTable::Render(bool flag)
         card->Render();
         card->Refresh();
     }
+    RenderCardCount();
 }
 
 } // namespace hom

@@ -22,6 +22,7 @@
 namespace hom {
 
 class HOMMinigameBase;
+class HOMTripeaksEditor;
 class HOMTripeaksTile;
 struct TripeaksInfo;
 
@@ -95,8 +96,25 @@ public:
     std::vector<SavedTile> savedLayout;
     bool reloadPending = false;
 
+    // --- The table's editor ------------------------------------------------------------------
+    // Made when there is none and the request is forced or no deal runs;
+    // making it ends the running game. The table's editor, or null.
+    HOMTripeaksEditor* StartEditor(bool forced);
+    // The editor goes and a new game is dealt on the board as it stands.
+    void EndEditor();
+    std::unique_ptr<HOMTripeaksEditor> editor;
+    // The editor a board load replaced while its own key handler ran: it
+    // goes once that handler has returned (the next StartEditor or Tick).
+    std::unique_ptr<HOMTripeaksEditor> retiredEditor;
+
 private:
     void NewGame();
+    // The deck, the pile and the game's counts go; the layout stays.
+    void EndGameForEditor();
+    // A load while the editor exists and no deal runs retires the editor.
+    void RetireEditor();
+    // "Cards: <tiles of every layer>" while the editor exists.
+    void RenderCardCount();
     void Deal(bool undeal, bool animate);
     void DealPile(bool animate, int32_t firstIndex);
     void ClearPile();

@@ -1,12 +1,16 @@
 #include "hom/minigames/kinds/tangram/tangram_editors.h"
 
+#include "hom/minigames/editors/tng_editor.h"
+#include "hom/minigames/editors/tng_grid_editor.h"
+
 namespace hom {
 
 namespace {
 
 TngEditorMakers& Makers()
 {
-    static TngEditorMakers makers;
+    // The developer tools' editors, installed here where the tangram asks.
+    static TngEditorMakers makers{&MakeTngEditor, &MakeTngGridEditor};
     return makers;
 }
 

@@ -143,6 +143,7 @@ void HOMMinigameSwapLinks::OpenEditor(bool open)
     Clear();
     Load(LayoutPath());
     editor = new HOMMinigameSwaplinksEditor(this);
+    editor->Activate();
 }
 
 void HOMMinigameSwapLinks::OnEditorClosed()

@@ -1,20 +1,16 @@
 #include "hom/minigames/kinds/swap/grids/hom_minigame_swaplinks_editor.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
-#include "engine/console/console.h"
-#include "engine/input/keyboard.h"
-#include "engine/input/keyboard_listener.h"
 #include "engine/input/modifier_keys.h"
-#include "engine/input/mouse.h"
-#include "engine/input/mouse_listener.h"
-#include "hom/game_state/hom_game_state.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/editors/editor_help_text.h"
 #include "hom/minigames/grids/hom_item_swap_gridset.h"
 #include "hom/minigames/kinds/swap/grids/hom_minigame_swaplinks.h"
 #include "hom/minigames/kinds/swap/grids/swap_links_sprite_brush.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/sys_opt/hom_sys_opt.h"
 #include "platform/win32/virtual_keys.h"
 
 namespace hom {
@@ -38,7 +34,7 @@ constexpr std::array<SpriteBrushKey, 9> kSpriteBrushes{{
     {"SetSpriteCustom2", '2', HOMMinigameSwapLinks::kCustom2},
 }};
 
-constexpr const char* kHelpLines[] = {
+const std::vector<std::string> kHelpLines{
     "Editor Help [H]:",
     "(ARROWS): move grid",
     "(LMB): add item or change item type",
@@ -59,86 +55,14 @@ constexpr const char* kHelpLines[] = {
     "Do set block sprite (B) before adding items!",
 };
 
-constexpr size_t kTabWidth = 8;
-
-// One line each, padded with tabs to the tab stop past the longest line.
-std::string HelpText()
-{
-    size_t longest = 0;
-    for (const char* line : kHelpLines)
-        longest = std::max(longest, std::char_traits<char>::length(line));
-    std::string text;
-    for (const char* line : kHelpLines) {
-        const size_t length = std::char_traits<char>::length(line);
-        text += line;
-        text.append(longest / kTabWidth + 1 - length / kTabWidth, '\t');
-        text += '\n';
-    }
-    return text;
-}
-
-bool ConsoleOpen() { return console::Console::Instance().open; }
-
 } // namespace
 
-// The keyboard and the mouse while the editor is open; the holder hands the
-// minigame no input meanwhile.
-class HOMMinigameSwaplinksEditor::Listener : public input::KeyboardListener, public input::MouseListener {
-public:
-    explicit Listener(HOMMinigameSwaplinksEditor& editor) : owner_(editor)
-    {
-        // The press that opened the editor reaches this listener too.
-        HOMSysOpt* policy = HOMSysOpt::Get();
-        const int32_t key = policy ? policy->GetMinigameEditorKey() : 0;
-        if (key > 0 && input::Keyboard::Instance().IsKeyDown(key))
-            openingKey_ = key;
-    }
-
-    void OnKeyDown(const input::KeyState& key) override
-    {
-        if (key.code == openingKey_) {
-            openingKey_ = 0;
-            return;
-        }
-        if (!ConsoleOpen())
-            owner_.OnKeyDown(key.code);
-    }
-    void OnKeyUp(const input::KeyState& key) override
-    {
-        if (key.code == openingKey_)
-            openingKey_ = 0;
-    }
-    void OnKeyHeld(const input::KeyState& key) override
-    {
-        if (!ConsoleOpen())
-            owner_.OnKeyHeld(key.code);
-    }
-    void OnPress(Button button, Pointer pointer) override
-    {
-        owner_.OnPress(button.button, HOMGameState::ScreenToView(pointer.position));
-    }
-    void OnRelease(Button button, Pointer pointer) override
-    {
-        if (button.button == 0)
-            owner_.OnLeftUp(HOMGameState::ScreenToView(pointer.position));
-    }
-    void OnMove(Pos /*from*/, Pos to) override { owner_.OnMouseMove(HOMGameState::ScreenToView(to)); }
-    void OnWheel(int32_t step, Pointer pointer) override
-    {
-        owner_.OnWheel(step, HOMGameState::ScreenToView(pointer.position));
-    }
-
-private:
-    HOMMinigameSwaplinksEditor& owner_;
-    int32_t openingKey_ = 0;
-};
-
 HOMMinigameSwaplinksEditor::HOMMinigameSwaplinksEditor(HOMMinigameSwapLinks* minigame)
-    : HOMMinigameEditorBase(minigame), EditorMain(minigame), game(*minigame)
+    : HOMMinigameEditorBase(minigame), game(*minigame)
 {
     editorName = "swap_autosave";
     dialogFolder = "layouts";
-    helpText = HelpText();
+    helpText = PadHelpLines(kHelpLines);
     spriteSets = {"swap/sprites.lua"};
     for (const SpriteBrushKey& brush : kSpriteBrushes) {
         const std::string name = brush.name;
@@ -147,7 +71,6 @@ HOMMinigameSwaplinksEditor::HOMMinigameSwaplinksEditor(HOMMinigameSwapLinks* min
             return std::make_unique<SwapLinksSpriteBrush>(static_cast<HOMMinigameSwaplinksEditor&>(owner), name, type);
         });
     }
-    listener_ = std::make_unique<Listener>(*this);
 }
 
 HOMMinigameSwaplinksEditor::~HOMMinigameSwaplinksEditor()
@@ -156,24 +79,15 @@ HOMMinigameSwaplinksEditor::~HOMMinigameSwaplinksEditor()
     SetBrush(nullptr);
 }
 
-void HOMMinigameSwaplinksEditor::Deactivate()
-{
-    HOMMinigameEditorBase::Deactivate();
-    listener_.reset();
-}
-
-void HOMMinigameSwaplinksEditor::Tick(float dt) { EditorMain::Tick(dt); }
-
 void HOMMinigameSwaplinksEditor::Render(const math::Vec2& offset, float scale)
 {
     EditorMain::Render(offset, scale);
     game.RenderDebugPass(offset, scale);
 }
 
+// The arrows act before the base's checks, as in the grid editors.
 bool HOMMinigameSwaplinksEditor::OnKeyDown(int32_t key)
 {
-    if (!active)
-        return false;
     if (HOMItemSwapGridset* grid = game.gridset.get()) {
         math::Vec2 offset = grid->Offset;
         switch (key) {
@@ -186,18 +100,23 @@ bool HOMMinigameSwaplinksEditor::OnKeyDown(int32_t key)
         if (offset.x != grid->Offset.x || offset.y != grid->Offset.y)
             grid->SetOffset(offset);
     }
-    HOMSysOpt* policy = HOMSysOpt::Get();
-    if (policy && key == policy->GetMinigameEditorKey()) {
-        finished = true;
-        return true;
-    }
-    return EditorMain::OnKeyDown(key);
+    return HOMMinigameEditorBase::OnKeyDown(key);
+}
+
+void HOMMinigameSwaplinksEditor::OnMouseDown(int32_t button, const math::Vec2& position)
+{
+    if (!finished)
+        OnPress(button, position);
+}
+
+void HOMMinigameSwaplinksEditor::OnMouseUp(int32_t button, const math::Vec2& position)
+{
+    if (!finished && button == 0)
+        OnLeftUp(position);
 }
 
 void HOMMinigameSwaplinksEditor::OnPress(int32_t button, const math::Vec2& point)
 {
-    if (!active)
-        return;
     if (button == 1) {
         OnRightClick(point);
         return;
@@ -234,6 +153,8 @@ bool HOMMinigameSwaplinksEditor::OnRightClick(const math::Vec2& point)
 
 void HOMMinigameSwaplinksEditor::OnWheel(int32_t delta, const math::Vec2& point)
 {
+    if (finished)
+        return;
     EditorMain::OnWheel(delta);
     const auto* piece = game.gridset ? static_cast<const SWAPPIECE_INFO*>(game.gridset->GetItemAt(point)) : nullptr;
     if (!piece || !piece->item)

@@ -229,11 +229,7 @@ TEST_F(FillGridTest, EditingCyclesStatesAndChangesImages)
     EXPECT_EQ(HOMMinigameFillGrid::StateFromName("BLOCK"), 2);
     EXPECT_EQ(HOMMinigameFillGrid::StateFromName("wall"), 4);
     EXPECT_EQ(HOMMinigameFillGrid::StateName(7), "invalid");
-
-    game->OpenEditor(true);
-    EXPECT_TRUE(log.Contains("editor is a developer tool", util::MSG_WARNING)) << log.All();
-    EXPECT_EQ(game->cells.size(), 2u) << "nothing opened, nothing changed";
-    EXPECT_EQ(game->editor, nullptr);
+    EXPECT_TRUE(game->HasEditor());
 }
 
 } // namespace

@@ -157,9 +157,7 @@ TEST_F(PicrossTest, EditingCyclesStateAndSolution)
     EXPECT_EQ(game->GetSpriteListFile(), "picross/sprites.lua");
     EXPECT_EQ(HOMMinigamePicross::StateFromName("Fill"), 0);
     EXPECT_EQ(HOMMinigamePicross::StateName(-1), "invalid");
-    game->OpenEditor(true);
-    EXPECT_TRUE(log.Contains("editor is a developer tool", util::MSG_WARNING)) << log.All();
-    EXPECT_EQ(game->editor, nullptr);
+    EXPECT_TRUE(game->HasEditor());
 }
 
 } // namespace

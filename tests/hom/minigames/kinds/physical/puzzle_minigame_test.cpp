@@ -65,8 +65,12 @@ protected:
     {
         files.Put("puzzle/one.lua", kOne);
         files.Put("puzzle/two.lua", kTwo);
+        // The hooks alone: the program's editor stands aside until the end.
+        hom::SetPuzzleMinigameEditorMaker({});
     }
-    ~PuzzleMinigame() override { hom::SetPuzzleMinigameEditorMaker({}); }
+    ~PuzzleMinigame() override { hom::SetPuzzleMinigameEditorMaker(installed); }
+
+    const hom::PuzzleMinigameEditorMaker installed = hom::GetPuzzleMinigameEditorMaker();
 
     hom::HOMItemPuzzle* AddPuzzle(const std::string& name, const std::string& file)
     {

@@ -3,6 +3,7 @@
 // end when nothing may be exchanged), the tilt an indicator shows, the
 // shares a widget or an indicator set shows, and the pans that sink.
 #include <algorithm>
+#include <string>
 
 #include "engine/ui/widgets/ui_progress.h"
 #include "engine/ui/widgets/ui_slider.h"
@@ -297,6 +298,35 @@ TEST_F(ScaleSwaps, HintsAndTheSkipBringWeightsToTheirPlacesByTheData)
     EXPECT_TRUE(scale->balanced);
     EXPECT_FALSE(game->IsRoundComplete());
     EXPECT_TRUE(game->solved);
+}
+
+// The tilt the beam kinds (the needle here, the game's own scale) share:
+// toward the heavier pan, level at equal pans, none for an empty pan or a
+// scale of other than two pans.
+TEST_F(ScaleSwaps, TwoPansTiltTowardTheHeavierAndNoOtherScaleTilts)
+{
+    {
+        auto game = Open("scaleswap", "weights", "");
+        auto* scale = As<hom::HOMMinigameScaleSwap>(game);
+        ASSERT_NE(scale, nullptr);
+        PutOn(*game, PieceNamed(*game, "tile_4"), 3);
+        ASSERT_EQ(Weight(*scale, "left"), 9);
+        ASSERT_TRUE(scale->TwoGroupTilt(90.0f));
+        EXPECT_FLOAT_EQ(*scale->TwoGroupTilt(90.0f), -60.0f) << "9 against 3: two thirds of the full tilt";
+        EXPECT_FLOAT_EQ(*scale->TwoGroupTilt(30.0f), -20.0f);
+        PutOn(*game, PieceNamed(*game, "tile_3"), 3);
+        ASSERT_EQ(Weight(*scale, "left"), 6);
+        EXPECT_FLOAT_EQ(scale->TwoGroupTilt(90.0f).value_or(-1.0f), 0.0f) << "level";
+        game->Close();
+    }
+    for (const char* list : {"onepan", "empty_pan", "pans"}) {
+        SCOPED_TRACE(list);
+        auto game = Open("scaleindswap", list, "");
+        auto* scale = As<hom::HOMMinigameScaleSwap>(game);
+        ASSERT_NE(scale, nullptr);
+        EXPECT_EQ(scale->TwoGroupTilt(90.0f).has_value(), std::string(list) == "pans");
+        game->Close();
+    }
 }
 
 TEST_F(ScaleSwaps, TheIndicatorShowsTheTiltAsATurnOrAValue)

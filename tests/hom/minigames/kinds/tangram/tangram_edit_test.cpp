@@ -52,9 +52,12 @@ protected:
         PutWaypoints("tng_lay", {});
         game = OpenTangram();
         game->OnComplete();
+        // The hooks alone: the program's editors stand aside until the end.
+        hom::SetTngEditorMakers({});
     }
-    ~TangramEditTest() override { hom::SetTngEditorMakers({}); }
+    ~TangramEditTest() override { hom::SetTngEditorMakers(installed); }
 
+    const hom::TngEditorMakers installed = hom::GetTngEditorMakers();
     std::unique_ptr<hom::HOMMinigameTangram> game;
 };
 

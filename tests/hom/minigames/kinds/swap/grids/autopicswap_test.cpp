@@ -196,6 +196,8 @@ TEST_F(AutoPicSwap, TwoCompletePicturesInEachOthersSlotWin)
     game->IsRoundComplete();
     EXPECT_TRUE(game->solved);
     game->Close();
+    // The next open writes the minigame table again, which frees this game's row.
+    game.reset();
 
     // The plain multi-picture swap keeps each picture's tiles to its own slot.
     auto plain = OpenKind<hom::HOMMinigameMultiPicSwap>("multipicswap", "pair", "");

@@ -68,7 +68,11 @@ protected:
         game->holder = reinterpret_cast<hom::HOMMinigameHolder*>(&holderStandIn);
         game->Open();
         game->OpenEditor(true);
-        return dynamic_cast<HOMMinigameSwaplinksEditor*>(game->editor);
+        auto* editor = dynamic_cast<HOMMinigameSwaplinksEditor*>(game->editor);
+        // A frame passes: the press that opened the editor no longer holds its keys.
+        if (editor)
+            editor->Tick(kFrame);
+        return editor;
     }
     // The middle of the cell.
     math::Vec2 At(int32_t column, int32_t row) const
