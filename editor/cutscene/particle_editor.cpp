@@ -57,7 +57,7 @@ const ParticleCutsceneGroup* BrushGroup(const editor::EditorBrush* brush)
 
 } // namespace
 
-ParticleEditor::ParticleEditor(ParticleSystem* system) : EditorPlugin(nullptr, system), system_(system)
+ParticleEditor::ParticleEditor(ParticleSystem* system) : TimelineEntryEditor(system), system_(system)
 {
     editorName = "particle cutscene";
     dialogFolder = "cutscenes";
@@ -171,13 +171,7 @@ math::Vec2 ParticleEditor::ToScenePoint(const math::Vec2& screen) const
 
 void ParticleEditor::Tick(float dt)
 {
-    EditorMain::Tick(dt);
-    if (leftHeld_) {
-        EditorMain::OnMouseHeld(0, lastMouse);
-        if (!GetBrush())
-            timeline_.OnMouseHeld(0, lastMouse);
-    }
-    timeline_.Tick();
+    TickFrameworkAndTimeline(dt);
     if (currentGroup)
         timeline_.SelectRowByName(currentGroup->Name);
     else
@@ -190,21 +184,6 @@ void ParticleEditor::Render(const math::Vec2& view, float zoom)
     timeline_.Render();
     if (currentGroup)
         currentGroup->RenderDebug(view, zoom, 1);
-}
-
-void ParticleEditor::Activate()
-{
-    EditorMain::Activate();
-    if (ui::UIWidget* panel = timeline_.GetPanel())
-        panel->SetVisible(true);
-}
-
-void ParticleEditor::Deactivate()
-{
-    if (ui::UIManager::Destroyed())
-        return;
-    if (ui::UIWidget* panel = timeline_.GetPanel())
-        panel->SetVisible(false);
 }
 
 // --- Keys ----------------------------------------------------------------------------------
@@ -229,38 +208,15 @@ bool ParticleEditor::OnKeyDown(int32_t key)
     return handled;
 }
 
-void ParticleEditor::OnKeyHeld(int32_t key)
-{
-    EditorMain::OnKeyHeld(key);
-    if (!GetBrush())
-        timeline_.OnKeyHeld(key);
-}
-
 // --- Pointer -------------------------------------------------------------------------------
-
-void ParticleEditor::OnMouseMove(const math::Vec2& position, const math::Vec2& delta)
-{
-    EditorMain::OnMouseMove(position);
-    if (!GetBrush())
-        timeline_.OnMouseMove(position - delta, position);
-}
 
 void ParticleEditor::OnMouseDown(int32_t button, const math::Vec2& position)
 {
-    if (button == 0) {
-        leftHeld_ = true;
-        EditorMain::OnLeftDown(position);
-    }
-    if (GetBrush())
+    if (PressTakenByBrush(button, position))
         return;
-    const ui::UIWidget* panel = timeline_.GetPanel();
-    if (panel && panel->IsVisible()) {
-        const math::Vec2 min = panel->GetPos();
-        const math::Vec2 max = min + panel->GetSize();
-        if (position.x >= min.x && position.x <= max.x && position.y >= min.y && position.y <= max.y) {
-            timeline_.OnMouseDown(button, position);
-            return;
-        }
+    if (InTimelinePanel(position)) {
+        timeline_.OnMouseDown(button, position);
+        return;
     }
     ParticleCutsceneGroup* group = system_->FindGroupAt(ToScenePoint(position));
     if (!group)
@@ -268,31 +224,6 @@ void ParticleEditor::OnMouseDown(int32_t button, const math::Vec2& position)
     currentGroup = group;
     if (button == 1)
         question_.Ask(kDeleteQuestion, [this, group] { DeleteGroup(group); });
-}
-
-void ParticleEditor::OnMouseUp(int32_t button, const math::Vec2& position)
-{
-    if (button == 0) {
-        leftHeld_ = false;
-        EditorMain::OnLeftUp(position);
-    }
-    if (!GetBrush())
-        timeline_.OnMouseUp(button, position);
-}
-
-void ParticleEditor::OnClick(int32_t button, const math::Vec2& position)
-{
-    if (button == 0)
-        EditorMain::OnLeftClick(position);
-    else if (button == 1)
-        EditorMain::OnRightClick(position);
-}
-
-void ParticleEditor::OnWheel(int32_t delta)
-{
-    EditorMain::OnWheel(delta);
-    if (!GetBrush())
-        timeline_.OnWheel(delta, lastMouse);
 }
 
 } // namespace cutscene

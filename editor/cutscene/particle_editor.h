@@ -14,10 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/cutscene/cutscene_timeline_editor.h"
-#include "editor/cutscene/editor_question.h"
-#include "editor/editor_plugin.h"
-#include "engine/cutscene/entry_editor.h"
+#include "editor/cutscene/timeline_entry_editor.h"
 #include "engine/math/vector.h"
 
 namespace cutscene {
@@ -25,7 +22,7 @@ namespace cutscene {
 class ParticleCutsceneGroup;
 class ParticleSystem;
 
-class ParticleEditor : public editor::EditorPlugin, public EntryEditor {
+class ParticleEditor : public TimelineEntryEditor {
 public:
     static constexpr const char* kDeleteQuestion = "Delete Particle Group?";
     static constexpr int32_t kNewGroupKey = 'N';
@@ -38,19 +35,9 @@ public:
     void Tick(float dt) override;
     void Render(const math::Vec2& view, float zoom) override;
     bool OnKeyDown(int32_t key) override;
-    void OnKeyHeld(int32_t key) override;
-    void OnMouseMove(const math::Vec2& position, const math::Vec2& delta) override;
     void OnMouseDown(int32_t button, const math::Vec2& position) override;
-    void OnMouseUp(int32_t button, const math::Vec2& position) override;
-    void OnClick(int32_t button, const math::Vec2& position) override;
-    void OnWheel(int32_t delta) override;
-    bool TakesScreen() const override { return HasOpenPanel(); }
     void OnEntryCleared() override { OnSystemCleared(); }
     void OnEntryLoaded() override { AttachSystem(); }
-
-    // --- The framework's hooks -----------------------------------------------
-    void Activate() override;
-    void Deactivate() override;
 
     // Rows for the system's groups, the first group current.
     void AttachSystem();
@@ -63,10 +50,6 @@ public:
     math::Vec2 ToScenePoint(const math::Vec2& screen) const;
 
     ParticleSystem* GetSystem() const { return system_; }
-    CutsceneTimelineEditor& GetTimeline() { return timeline_; }
-    EditorQuestion& GetQuestion() { return question_; }
-    // The timeline's current frame, where the brushes write keys.
-    int32_t CurrentFrame() const { return timeline_.GetCurrentFrame(); }
 
     ParticleCutsceneGroup* currentGroup = nullptr; // of the system; null for none
 
@@ -77,9 +60,6 @@ private:
     bool HasGroup(const ParticleCutsceneGroup* group) const;
 
     ParticleSystem* system_; // not owned: the entry owns the editor
-    CutsceneTimelineEditor timeline_;
-    EditorQuestion question_;
-    bool leftHeld_ = false;
 };
 
 } // namespace cutscene

@@ -46,7 +46,7 @@ const UICutsceneElement* BrushElement(const editor::EditorBrush* brush)
 
 } // namespace
 
-UICutsceneEditor::UICutsceneEditor(UICutscene* entry) : EditorPlugin(nullptr, entry), entry_(entry)
+UICutsceneEditor::UICutsceneEditor(UICutscene* entry) : TimelineEntryEditor(entry), entry_(entry)
 {
     editorName = "ui cutscene";
     dialogFolder = "cutscenes";
@@ -186,13 +186,7 @@ void UICutsceneEditor::Tick(float dt)
 {
     if (currentElement && currentElement->locked)
         currentElement = nullptr;
-    EditorMain::Tick(dt);
-    if (leftHeld_) {
-        EditorMain::OnMouseHeld(0, lastMouse);
-        if (!GetBrush())
-            timeline_.OnMouseHeld(0, lastMouse);
-    }
-    timeline_.Tick();
+    TickFrameworkAndTimeline(dt);
     if (timeline_.rowsReordered) {
         std::vector<std::string> names;
         for (const auto& row : timeline_.Rows())
@@ -218,21 +212,6 @@ void UICutsceneEditor::Render(const math::Vec2& view, float zoom)
     // pointer's hit test uses.
     for (const auto& element : entry_->Elements())
         element->RenderDebug(view, zoom);
-}
-
-void UICutsceneEditor::Activate()
-{
-    EditorMain::Activate();
-    if (ui::UIWidget* panel = timeline_.GetPanel())
-        panel->SetVisible(true);
-}
-
-void UICutsceneEditor::Deactivate()
-{
-    if (ui::UIManager::Destroyed())
-        return;
-    if (ui::UIWidget* panel = timeline_.GetPanel())
-        panel->SetVisible(false);
 }
 
 // --- Keys ----------------------------------------------------------------------------------
@@ -267,39 +246,11 @@ bool UICutsceneEditor::OnKeyDown(int32_t key)
     return handled;
 }
 
-void UICutsceneEditor::OnKeyHeld(int32_t key)
-{
-    EditorMain::OnKeyHeld(key);
-    if (!GetBrush())
-        timeline_.OnKeyHeld(key);
-}
-
 // --- Pointer -------------------------------------------------------------------------------
-
-bool UICutsceneEditor::InTimelinePanel(const math::Vec2& position) const
-{
-    const ui::UIWidget* panel = timeline_.GetPanel();
-    if (!panel || !panel->IsVisible())
-        return false;
-    const math::Vec2 min = panel->GetPos();
-    const math::Vec2 max = min + panel->GetSize();
-    return position.x >= min.x && position.x <= max.x && position.y >= min.y && position.y <= max.y;
-}
-
-void UICutsceneEditor::OnMouseMove(const math::Vec2& position, const math::Vec2& delta)
-{
-    EditorMain::OnMouseMove(position);
-    if (!GetBrush())
-        timeline_.OnMouseMove(position - delta, position);
-}
 
 void UICutsceneEditor::OnMouseDown(int32_t button, const math::Vec2& position)
 {
-    if (button == 0) {
-        leftHeld_ = true;
-        EditorMain::OnLeftDown(position);
-    }
-    if (GetBrush())
+    if (PressTakenByBrush(button, position))
         return;
     if (InTimelinePanel(position)) {
         if (button == 1) {
@@ -321,31 +272,6 @@ void UICutsceneEditor::OnMouseDown(int32_t button, const math::Vec2& position)
     }
     currentElement = element;
     timeline_.SelectRowByName(element->name);
-}
-
-void UICutsceneEditor::OnMouseUp(int32_t button, const math::Vec2& position)
-{
-    if (button == 0) {
-        leftHeld_ = false;
-        EditorMain::OnLeftUp(position);
-    }
-    if (!GetBrush())
-        timeline_.OnMouseUp(button, position);
-}
-
-void UICutsceneEditor::OnClick(int32_t button, const math::Vec2& position)
-{
-    if (button == 0)
-        EditorMain::OnLeftClick(position);
-    else if (button == 1)
-        EditorMain::OnRightClick(position);
-}
-
-void UICutsceneEditor::OnWheel(int32_t delta)
-{
-    EditorMain::OnWheel(delta);
-    if (!GetBrush())
-        timeline_.OnWheel(delta, lastMouse);
 }
 
 } // namespace cutscene

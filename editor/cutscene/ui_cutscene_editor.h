@@ -16,10 +16,7 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/cutscene/cutscene_timeline_editor.h"
-#include "editor/cutscene/editor_question.h"
-#include "editor/editor_plugin.h"
-#include "engine/cutscene/entry_editor.h"
+#include "editor/cutscene/timeline_entry_editor.h"
 #include "engine/math/vector.h"
 
 namespace cutscene {
@@ -27,7 +24,7 @@ namespace cutscene {
 class UICutscene;
 class UICutsceneElement;
 
-class UICutsceneEditor : public editor::EditorPlugin, public EntryEditor {
+class UICutsceneEditor : public TimelineEntryEditor {
 public:
     static constexpr const char* kDeleteQuestion = "Delete UI Group?";
     static constexpr int32_t kNewElementKey = 'N';
@@ -42,21 +39,11 @@ public:
     void Tick(float dt) override;
     void Render(const math::Vec2& view, float zoom) override;
     bool OnKeyDown(int32_t key) override;
-    void OnKeyHeld(int32_t key) override;
-    void OnMouseMove(const math::Vec2& position, const math::Vec2& delta) override;
     void OnMouseDown(int32_t button, const math::Vec2& position) override;
-    void OnMouseUp(int32_t button, const math::Vec2& position) override;
-    void OnClick(int32_t button, const math::Vec2& position) override;
-    void OnWheel(int32_t delta) override;
-    bool TakesScreen() const override { return HasOpenPanel(); }
     // The entry dropped its elements: rows, current element, brush and an
     // open question go.
     void OnEntryCleared() override;
     void OnEntryLoaded() override { AttachEntry(entry_); }
-
-    // --- The framework's hooks -----------------------------------------------
-    void Activate() override;
-    void Deactivate() override;
 
     // The entry becomes the edited one: a row per element, the first
     // element current.
@@ -67,10 +54,6 @@ public:
     void RenameCurrentRow();
 
     UICutscene* GetEntry() const { return entry_; }
-    CutsceneTimelineEditor& GetTimeline() { return timeline_; }
-    EditorQuestion& GetQuestion() { return question_; }
-    // The timeline's current frame, where the brushes write keys.
-    int32_t CurrentFrame() const { return timeline_.GetCurrentFrame(); }
 
     UICutsceneElement* currentElement = nullptr; // of the entry; null for none
 
@@ -84,13 +67,9 @@ private:
     void AskDelete(UICutsceneElement* element);
     // The element named like the selected row, when the selection moved.
     void FollowSelectedRow(int32_t rowBefore);
-    bool InTimelinePanel(const math::Vec2& position) const;
     UICutsceneElement* ElementOfRow(const CutsceneTimelineEditor::Row* row) const;
 
     UICutscene* entry_; // not owned: the entry owns the editor
-    CutsceneTimelineEditor timeline_;
-    EditorQuestion question_;
-    bool leftHeld_ = false;
 };
 
 } // namespace cutscene

@@ -141,21 +141,7 @@ bool HOMMinigameFillGrid::Clear()
 
 void HOMMinigameFillGrid::LoadGridFile() { Load(GetGridFilePath()); }
 
-// The designer edits the round's layout as its file has it.
-void HOMMinigameFillGrid::OpenEditor(bool open)
-{
-    if (!open) {
-        if (editor)
-            editor->finished = true;
-        return;
-    }
-    if (IsEditing())
-        return;
-    Clear();
-    Load(GetGridFilePath());
-    editor = new HOMMinigameFillGridEditor(this);
-    editor->Activate();
-}
+HOMMinigameEditorBase* HOMMinigameFillGrid::MakeEditor() { return new HOMMinigameFillGridEditor(this); }
 
 void HOMMinigameFillGrid::OnEditorClosed()
 {

@@ -75,7 +75,7 @@ public:
     bool IsIdle() override;
     bool IsBusy() override;
     // The editor over the round's layout as its file has it.
-    void OpenEditor(bool open) override;
+    HOMMinigameEditorBase* MakeEditor() override;
     bool HasEditor() override { return true; }
     void OnEditorClosed() override;
 

@@ -13,6 +13,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/minigames/grids/hom_minigame_item_gridset.h"
+#include "hom/minigames/hom_minigame_editor_base.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/minigames/minigame_links.h"
 #include "hom/rooms/hom_room.h"
@@ -291,4 +292,20 @@ void HOMMinigameGrid::ShiftCellLayer(const math::Vec2& point, int32_t delta)
     CellRecord* record = RecordAtPoint(point);
     if (record && record->item)
         record->item->SetLayer(record->item->layer + delta, true);
+}
+
+void HOMMinigameGrid::OpenEditor(bool open)
+{
+    if (!open) {
+        if (editor)
+            editor->finished = true;
+        return;
+    }
+    if (IsEditing())
+        return;
+    Clear();
+    Load(GetGridFilePath());
+    editor = MakeEditor();
+    if (editor)
+        editor->Activate();
 }

@@ -64,6 +64,11 @@ public:
     // the round counted from 1; empty without a data row.
     virtual std::string GetGridFilePath();
     virtual void LoadGridFile() {}
+    // Opening clears the board and loads the round's layout as its file has
+    // it, under the kind's editor; closing asks the open editor to finish.
+    void OpenEditor(bool open) override;
+    // The kind's editor over this grid; none by default.
+    virtual hom::HOMMinigameEditorBase* MakeEditor() { return nullptr; }
     // The grid file's text: the kind's global table.
     virtual void WriteGrid(script::WriteLua& /*writer*/) const {}
     // A new cell item in the room and its record, or null.

@@ -123,21 +123,7 @@ bool HOMMinigamePicross::Load(const std::string& path)
 
 void HOMMinigamePicross::LoadGridFile() { Load(GetGridFilePath()); }
 
-// The designer edits the round's layout as its file has it.
-void HOMMinigamePicross::OpenEditor(bool open)
-{
-    if (!open) {
-        if (editor)
-            editor->finished = true;
-        return;
-    }
-    if (IsEditing())
-        return;
-    Clear();
-    Load(GetGridFilePath());
-    editor = new HOMMinigamePicrossEditor(this);
-    editor->Activate();
-}
+HOMMinigameEditorBase* HOMMinigamePicross::MakeEditor() { return new HOMMinigamePicrossEditor(this); }
 
 void HOMMinigamePicross::OnEditorClosed()
 {

@@ -52,7 +52,7 @@ public:
     void OnMisclick() override;
     int32_t ShowHint(int32_t value) override;
     // The editor over the round's layout as its file has it.
-    void OpenEditor(bool open) override;
+    HOMMinigameEditorBase* MakeEditor() override;
     bool HasEditor() override { return true; }
     void OnEditorClosed() override;
 
