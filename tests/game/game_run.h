@@ -37,6 +37,7 @@
 #include "game/wyr_app.h"
 #include "game/wyr_entry.h"
 #include "game/states/wyr_game_state.h"
+#include "game/states/wyr_hud_link.h"
 #include "game/states/wyr_main_menu_state.h"
 #include "game/wyr_tutorial.h"
 #include "hom/actions/sequences/hom_action_sequence_manager.h"
@@ -196,7 +197,8 @@ inline bool HintButtonReady()
 // fading away.
 inline bool Settled()
 {
-    if (Flow().IsTransitionRunning())
+    // The room holds its clicks while a HUD panel slides.
+    if (Flow().IsTransitionRunning() || WyrHudLink::Current().IsPanelSliding())
         return false;
     gameflow::UIPopupManager& popups = gameflow::UIPopupManager::Get();
     const gameflow::UIPopup* top = popups.GetTopPopup();

@@ -15,6 +15,7 @@
 #include "engine/util/log.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
+#include "game/wyr_game_ui.h"
 #include "tests/game/game_run.h"
 
 namespace {
@@ -207,8 +208,10 @@ TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndEveryHintAnswerThePlayer)
         return true;
     });
     std::string lastHint;
+    // The way on is a global hint: the display's tooltip shows it.
     player.Add("the hint's text shown", [&lastHint] {
-        lastHint = TextShown();
+        const ui::UIWidget* tooltip = Widget(WyrGameUI::kTooltipText);
+        lastHint = tooltip && tooltip->IsVisibleInTree() ? tooltip->GetDisplayText() : std::string();
         return lastHint == kWayOpen;
     });
     player.AddQuit();
