@@ -14,6 +14,8 @@ public:
     static constexpr int32_t kEasyDifficulty = 0;
     static constexpr int32_t kMediumDifficulty = 1;
     static constexpr int32_t kHardDifficulty = 2;
+    // Above 0: the main game's map is open to the player.
+    static constexpr int32_t kMapVariable = 7;
     // The run's counts: cleared at every start in every profile slot.
     static constexpr int32_t kFirstRunVariable = 25;
     static constexpr int32_t kLastRunVariable = 28;

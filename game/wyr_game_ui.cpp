@@ -1,33 +1,429 @@
 #include "game/wyr_game_ui.h"
 
+#include <cmath>
+
+#include "engine/app/achievements.h"
+#include "engine/app/game_application.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/audio/audio_vohelper.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
+#include "engine/lang/str_man.h"
+#include "engine/num/hash_string.h"
+#include "engine/rms/game_rms.h"
 #include "engine/ui/ui_widget.h"
+#include "engine/ui/widget_event.h"
+#include "engine/ui/widgets/ui_progress.h"
+#include "engine/ui/widgets/ui_videowidget.h"
+#include "engine/util/log.h"
+#include "engine/util/string_utils.h"
+#include "game/states/wyr_main_menu_state.h"
+#include "game/states/wyr_map_state.h"
 #include "game/wyr_guide.h"
 #include "game/wyr_journal_ui.h"
-#include "game/states/wyr_map_state.h"
+#include "game/wyr_map_areas.h"
+#include "game/wyr_tunables.h"
 #include "hom/game_state/hom_game_state.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/journal/hom_journal_ui.h"
+#include "hom/map/hom_map_data.h"
+#include "hom/minigames/holder/hom_minigame_holder_links.h"
+#include "hom/minigames/hom_minigame_base.h"
+#include "hom/minigames/hom_minigame_event_hub.h"
+#include "hom/minigames/hom_minigame_ui.h"
+#include "hom/rooms/hom_room.h"
+#include "hom/sys_opt/game_state_services.h"
+#include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/tables/minigames/minigame_data.h"
+#include "hom/presentation/hom_cutscene_bars.h"
+#include "hom/journal/hom_journal.h"
+#include "engine/util/utf.h"
+#include "engine/util/string_format.h"
+#include "engine/ui/ui_manager.h"
+#include "hom/transitions/hom_item_transition_manager.h"
 
 namespace {
 
+constexpr const char* kLogTag = "wyr_game_ui";
+
+struct PanelSpec {
+    const char* name;
+    HudPanel::Edge edge;
+};
+
+const PanelSpec kPanels[WyrGameUI::kPanelCount] = {
+    {"panel_topcenter", HudPanel::kAbove},      {"panel_bottomcenter", HudPanel::kBelow},
+    {"panel_guide", HudPanel::kBelow},          {"panel_inventory", HudPanel::kBelow},
+    {"panel_minigame_flex1", HudPanel::kBelow}, {"panel_minigame_flex2", HudPanel::kBelow},
+    {"panel_minigame_flex3", HudPanel::kBelow}, {"panel_goals", HudPanel::kLeft},
+    {"panel_globalhint", HudPanel::kLeft},      {"panel_instructions", HudPanel::kRight},
+    {"panel_npchint", HudPanel::kRight},
+};
+
+const char* const kHintFx[3] = {"HintBtn_fx", "HintBtn_fx2", "HintCat_fx"};
+
+// The buttons that lead to the player's progress, hidden while a minigame
+// is replayed.
 const char* const kProgressButtons[] = {WyrMapState::kOpenButton, WyrJournalUI::kOpenButton, WyrGuide::kGuideButton,
-                                        WyrGuide::kHelpButton};
+                                        WyrGuide::kHelpButton, WyrGameUI::kLocketButton};
+
+GameRMS* Store() { return GameApp::GetRMS(); }
+
+int32_t Var(int32_t index)
+{
+    GameRMS* store = Store();
+    return store && store->GetCurrentProfile() ? store->GetIntVar(index) : 0;
+}
+
+void SetVar(int32_t index, int32_t value)
+{
+    if (GameRMS* store = Store(); store && store->GetCurrentProfile())
+        store->SetIntVar(index, value);
+}
+
+void AddVar(int32_t index, int32_t delta)
+{
+    if (GameRMS* store = Store(); store && store->GetCurrentProfile())
+        store->AddIntVar(index, delta);
+}
+
+Achievements* GetAchievements()
+{
+    GameApp* app = GameApp::Get();
+    return app ? app->achievements.get() : nullptr;
+}
+
+bool TutorialsOn() { return Var(WyrGameUI::kTutorialsOnVar) > 0; }
+
+int32_t MapVar() { return Var(IsInBonusGame() ? WyrGameUI::kBonusMapVar : WyrGameUI::kMapVar); }
+
+bool IsCollectorsEdition()
+{
+    hom::HOMSysOpt* policy = hom::HOMSysOpt::Get();
+    return policy && policy->IsCollectorsEdition();
+}
+
+bool PopupOpen() { return gameflow::UIPopupManager::Get().CountOpen() >= 1; }
+
+ui::UIVideoWidget* AsVideo(ui::UIWidget* widget)
+{
+    return widget && widget->GetKind() == ui::UIVideoWidget::kKind ? static_cast<ui::UIVideoWidget*>(widget) : nullptr;
+}
+
+void SetVideoShown(ui::UIWidget* widget, bool shown)
+{
+    if (!widget)
+        return;
+    widget->SetVisible(shown);
+    if (ui::UIVideoWidget* video = AsVideo(widget))
+        video->Rewind();
+}
+
+void SetThreeImages(ui::UIWidget* widget, const std::string& image)
+{
+    if (!widget)
+        return;
+    for (int32_t state = 0; state < 3; ++state)
+        widget->SetImage(state, image);
+}
+
+bool IsCloseUp(const hom::HOMMinigameBase* minigame)
+{
+    return minigame->familyCode == WyrGameUI::kCloseUpFamily;
+}
+
+bool IsHidObjFamily(int32_t family) { return family == WyrGameUI::kHidObjFamily || family == WyrGameUI::kHidObjFamily2; }
+
+// A minigame of a hidden-object family stands below it on the stack.
+bool UnderHidObj(const hom::HOMMinigameBase* minigame)
+{
+    const hom::HOMMinigameEventHub& hub = hom::HOMMinigameEventHub::Get();
+    for (const hom::HOMMinigameBase* below = hub.Below(minigame); below; below = hub.Below(below))
+        if (IsHidObjFamily(below->familyCode))
+            return true;
+    return false;
+}
+
+int32_t NameHash(const std::string& name)
+{
+    return static_cast<int32_t>(num::HashString(name, true));
+}
+
+template <void (WyrGameUI::*Handler)()> void Bind(ui::UIWidget* widget, WyrGameUI* self)
+{
+    if (widget)
+        widget->SetEventCallback(ui::kEventLmbRelease, self,
+                                 [](void* me, int32_t, ui::UIWidget*) { (static_cast<WyrGameUI*>(me)->*Handler)(); });
+}
+
+void OnOpened(hom::HOMMinigameBase* minigame, hom::HOMMinigameBase*, void* self, void*)
+{
+    static_cast<WyrGameUI*>(self)->OnMinigameOpened(minigame);
+}
+void OnStarted(hom::HOMMinigameBase* minigame, hom::HOMMinigameBase*, void* self, void*)
+{
+    static_cast<WyrGameUI*>(self)->OnMinigameStarted(minigame);
+}
+void OnFinished(hom::HOMMinigameBase* minigame, hom::HOMMinigameBase*, void* self, void*)
+{
+    static_cast<WyrGameUI*>(self)->OnMinigameCompleted(minigame);
+}
+void OnRemoved(hom::HOMMinigameBase* minigame, hom::HOMMinigameBase*, void* self, void*)
+{
+    static_cast<WyrGameUI*>(self)->OnMinigameRemoved(minigame);
+}
 
 } // namespace
+
+WyrGameUI* WyrGameUI::Get() { return dynamic_cast<WyrGameUI*>(hom::HOMGameUI::Get()); }
+
+const char* WyrGameUI::GetPanelName(int32_t index)
+{
+    return index >= 0 && index < kPanelCount ? kPanels[index].name : "";
+}
+
+WyrGameUI::WyrGameUI()
+{
+    retry_.Start(1.0f);
+    helpCounter_.Start(4.0f);
+    npcCounter_.Start(0.0f);
+    WyrHudLink::Install(this);
+}
+
+WyrGameUI::~WyrGameUI()
+{
+    Unsubscribe();
+    if (WyrHudLink::Installed() == this)
+        WyrHudLink::Install(nullptr);
+}
+
+// --- Setting up -------------------------------------------------------------------
 
 void WyrGameUI::Load()
 {
     hom::HOMGameState* state = hom::HOMGameState::GetActive();
-    screen_ = state && !state->panels.empty() ? state->panels.front() : nullptr;
+    if (!state)
+        return;
+    ui::UIWidget* screen = state->panels.empty() ? nullptr : state->panels.front();
+    if (screen && !util::EqualsNoCase(screen->GetName(), kScreenPanel))
+        screen = screen->FindChild(kScreenPanel);
+    BindScreen(screen);
 }
 
+void WyrGameUI::BindScreen(ui::UIWidget* screen)
+{
+    if (screen == screen_)
+        return;
+    screen_ = screen;
+    BindWidgets();
+}
+
+void WyrGameUI::BindWidgets()
+{
+    auto find = [this](const char* name) { return screen_ ? screen_->FindChild(name) : nullptr; };
+    for (int32_t i = 0; i < kPanelCount; ++i)
+        panels_[i].Bind(find(kPanels[i].name), kPanels[i].edge);
+    tooltipPanel_ = find(kTooltipPanel);
+    tooltipText_ = find(kTooltipText);
+    tipPanel_ = find(kTipPanel);
+    tipText_ = find(kTipText);
+    journalBtn_ = find(kJournalButton);
+    journalImage_ = find("JournalBtn_image");
+    journalFx_ = find("JournalBtn_fx");
+    journalOpen_ = find("JournalBtn_open");
+    mapBtn_ = find(kMapButton);
+    mapFx_ = find("MapBtn_fx");
+    locketBtn_ = find(kLocketButton);
+    locketFx_ = find("LocketBtn_fx");
+    toggleInv_ = find(kInventoryToggle);
+    hintBtn_ = find(kHintButton);
+    hintProgress_ = find(kHintProgress);
+    hintBg_ = find(kHintBackground);
+    for (int32_t i = 0; i < 3; ++i)
+        hintFx_[i] = find(kHintFx[i]);
+    instructionsBtn_ = find(kInstructionsButton);
+    instructionsText_ = find(kInstructionsText);
+    npcText_ = find(kNpcHintText);
+    npcPortrait_ = find(kNpcPortrait);
+    globalHintText_ = find(kGlobalHintText);
+    orbs_.Bind(screen_);
+    for (ui::UIWidget* text : {globalHintText_, instructionsText_, npcText_})
+        if (text)
+            text->SetText("");
+    if (instructionsBtn_)
+        instructionsBtn_->SetVisible(false);
+
+    Bind<&WyrGameUI::OnHintButton>(hintBtn_, this);
+    Bind<&WyrGameUI::OnMapButton>(mapBtn_, this);
+    Bind<&WyrGameUI::OnLocketButton>(locketBtn_, this);
+    Bind<&WyrGameUI::OnJournalButton>(journalBtn_, this);
+    Bind<&WyrGameUI::OnNpcHintClick>(npcText_, this);
+    Bind<&WyrGameUI::OnNpcHintClick>(npcPortrait_, this);
+    for (ui::UIWidget* widget : {instructionsBtn_, instructionsText_})
+        if (widget)
+            widget->SetEventCallback(ui::kEventLmbRelease, this, [](void* me, int32_t, ui::UIWidget* clicked) {
+                static_cast<WyrGameUI*>(me)->OnInstructionsClick(clicked);
+            });
+    for (ui::UIWidget* button : {journalBtn_, mapBtn_})
+        if (button)
+            button->SetActive(false);
+    for (ui::UIWidget* fx : hintFx_)
+        if (ui::UIVideoWidget* video = AsVideo(fx)) {
+            video->SetPinned(true);
+            video->SetVisible(false);
+        }
+    for (ui::UIWidget* fx : {journalFx_, mapFx_, locketFx_, journalOpen_})
+        if (ui::UIVideoWidget* video = AsVideo(fx))
+            video->SetPinned(true);
+}
+
+void WyrGameUI::Subscribe()
+{
+    if (subscribed_)
+        return;
+    hom::HOMMinigameEventHub& hub = hom::HOMMinigameEventHub::Get();
+    hub.Opened.SubscribeEx(this, &OnOpened, nullptr);
+    hub.Started.SubscribeEx(this, &OnStarted, nullptr);
+    hub.Finished.SubscribeEx(this, &OnFinished, nullptr);
+    hub.Removed.SubscribeEx(this, &OnRemoved, nullptr);
+    subscribed_ = true;
+}
+
+void WyrGameUI::Unsubscribe()
+{
+    if (!subscribed_)
+        return;
+    hom::HOMMinigameEventHub& hub = hom::HOMMinigameEventHub::Get();
+    for (auto* event : {&hub.Opened, &hub.Started, &hub.Finished, &hub.Removed})
+        event->Unsubscribe(this);
+    subscribed_ = false;
+}
+
+// Every entry of play sets the display up afresh; what lasts lives in the
+// save variables.
 void WyrGameUI::OnEnter()
 {
     Load();
+    hintsEnabled_ = Var(1) < 2;
+    for (int32_t i = 0; i < kPanelCount; ++i)
+        panels_[i].Place(i == kInventoryPanel);
+    ShowPanel(kTopPanel);
+    ShowPanel(kBottomPanel);
+    if (IsCollectorsEdition())
+        ShowPanel(kGuidePanel);
+    else
+        HidePanel(kGuidePanel);
+    for (const char* name : {"panel_goals", "panel_globalhint"})
+        if (ui::UIWidget* panel = screen_ ? screen_->FindChild(name) : nullptr)
+            panel->SetVisible(false);
+    journalRefresh_ = journalOpening_ = false;
+    UpdateJournalButton(true);
+    orbs_.enabled = hintsEnabled_;
+    orbs_.Reset(WyrTunables::GetHOTimer());
+    if (hintProgress_)
+        hintProgress_->SetVisible(false);
+    for (ui::UIWidget* fx : hintFx_)
+        SetVideoShown(fx, false);
+    ShowTooltip(u"", -1.0f, -1);
+    ClearWidgetTip();
+    if (mapBtn_) {
+        mapBtn_->SetVisible(MapVar() > 0);
+        mapBtn_->SetActive(MapVar() > 0);
+    }
+    UpdateLocketButton(true);
+    UpdateMapButtonGlow();
+    SetVideoShown(locketFx_, Var(kLocketGlowVar) >= 1);
+    locketTutorialPending = Var(kLocketTutorialVar) == 1;
+    mapTutorialPending = Var(kMapTutorialVar) == 1;
+    helpTutorialPending = false;
+    retry_.Restart();
+    if (instructionsBtn_)
+        instructionsBtn_->SetVisible(false);
+    if (instructionsText_)
+        instructionsText_->SetText("");
+    helpCounter_.Start(WyrTunables::GetShowHelpTime());
+    helpTutorialActive = false;
+    npcCounter_.Start(WyrTunables::GetNpcHintTime());
+    DropVoiceLine();
+    UpdateHintButtonLook();
+    Subscribe();
     HideProgressButtons();
 }
 
-// Whatever shows them meanwhile, they stay hidden through the replay.
-void WyrGameUI::Update(float /*dt*/) { HideProgressButtons(); }
+void WyrGameUI::OnExit() { DropVoiceLine(); }
 
+// --- Every frame --------------------------------------------------------------------
+
+void WyrGameUI::Update(float dt)
+{
+    const bool cinematic = hom::HOMCutsceneBars::Get().IsShown();
+    const float hudDt = PopupOpen() ? 0.0f : dt;
+
+    TickPanels(dt);
+    if (voice_) {
+        voice_->SetPaused(hudDt <= 0.0f);
+        voice_->Update();
+    }
+    UpdateTooltip(hudDt);
+    UpdateHoverTips(hudDt);
+
+    const bool bottomSliding = panels_[kBottomPanel].IsSliding();
+    if (journalOpening_) {
+        ui::UIVideoWidget* open = AsVideo(journalOpen_);
+        if (!open || open->IsFinished()) {
+            SetVideoShown(journalOpen_, false);
+            SetVideoShown(journalFx_, true);
+            if (journalImage_)
+                journalImage_->SetVisible(true);
+            journalOpening_ = false;
+        }
+    } else if (journalRefresh_ && !cinematic && !bottomSliding) {
+        UpdateJournalButton(false);
+        journalRefresh_ = false;
+    }
+
+    if (panels_[kInstructionsPanel].state != HudPanel::kHidden) {
+        helpCounter_.Tick(hudDt);
+        if (cinematic || helpCounter_.IsExpired())
+            HidePanel(kInstructionsPanel);
+    }
+    if (panels_[kNpcHintPanel].state != HudPanel::kHidden) {
+        npcCounter_.Tick(hudDt);
+        if (cinematic || (npcCounter_.IsExpired() && !(voice_ && voice_->IsPlaying())))
+            HidePanel(kNpcHintPanel);
+    }
+    TickHintMeter(hudDt);
+    TickTutorials(dt);
+    HideProgressButtons();
+}
+
+void WyrGameUI::TickPanels(float dt)
+{
+    for (int32_t i = 0; i < kPanelCount; ++i) {
+        const bool slidIn = panels_[i].state == HudPanel::kSlidingIn;
+        if (panels_[i].Tick(dt) && slidIn && i == kNpcHintPanel)
+            PlayVoiceLine();
+    }
+}
+
+void WyrGameUI::TickHintMeter(float hudDt)
+{
+    const bool wasReady = orbs_.IsReady();
+    orbs_.Tick(hudDt);
+    if (!hintProgress_)
+        return;
+    if (orbs_.IsReady()) {
+        hintProgress_->SetVisible(false);
+        if (!wasReady)
+            if (ui::UIVideoWidget* fx = AsVideo(hintFx_[0]))
+                fx->PlayOnce(true);
+    } else {
+        hintProgress_->SetVisible(true);
+        if (hintProgress_->GetKind() == ui::UIProgress::kKind)
+            static_cast<ui::UIProgress*>(hintProgress_)->SetValue(orbs_.GetProgress(), true);
+    }
+}
+
+// Hidden while a minigame is replayed, whatever shows them meanwhile.
 void WyrGameUI::HideProgressButtons()
 {
     if (!screen_ || replay == 0)
@@ -35,4 +431,569 @@ void WyrGameUI::HideProgressButtons()
     for (const char* name : kProgressButtons)
         if (ui::UIWidget* button = screen_->FindChild(name); button && button->IsVisible())
             button->SetVisible(false);
+}
+
+// --- Panels ---------------------------------------------------------------------------
+
+void WyrGameUI::ShowPanel(int32_t index)
+{
+    if (index >= 0 && index < kPanelCount)
+        panels_[index].Show();
+}
+
+void WyrGameUI::HidePanel(int32_t index)
+{
+    if (index < 0 || index >= kPanelCount)
+        return;
+    panels_[index].Hide();
+    if (index == kNpcHintPanel)
+        DropVoiceLine();
+}
+
+void WyrGameUI::ShowOnlyPanel(int32_t index)
+{
+    for (int32_t i = kInventoryPanel; i <= kNpcHintPanel; ++i) {
+        if (i == index)
+            ShowPanel(i);
+        else
+            HidePanel(i);
+    }
+    if (index != kInventoryPanel)
+        ClearWidgetTip();
+}
+
+int32_t WyrGameUI::FindPanelIndex(const ui::UIWidget* widget) const
+{
+    if (!widget)
+        return kNoPanel;
+    for (int32_t i = 0; i < kPanelCount; ++i)
+        if (panels_[i].widget == widget)
+            return i;
+    return kNoPanel;
+}
+
+ui::UIWidget* WyrGameUI::TakeFlexPanel()
+{
+    for (int32_t i = kFirstFlexPanel; i <= kLastFlexPanel; ++i) {
+        HudPanel& panel = panels_[i];
+        if (panel.widget && panel.state == HudPanel::kHidden && !panel.taken) {
+            panel.taken = true;
+            return panel.widget;
+        }
+    }
+    return nullptr;
+}
+
+void WyrGameUI::ReleaseFlexPanel(const ui::UIWidget* widget)
+{
+    const int32_t index = FindPanelIndex(widget);
+    if (index >= kFirstFlexPanel && index <= kLastFlexPanel)
+        panels_[index].taken = false;
+}
+
+math::Vec2 WyrGameUI::GetPanelOffset(int32_t index) const
+{
+    return index >= 0 && index < kPanelCount ? panels_[index].GetOffset() : math::Vec2{0.0f, 0.0f};
+}
+
+int32_t WyrGameUI::GetPanelState(int32_t index) const
+{
+    return index >= 0 && index < kPanelCount ? panels_[index].state : HudPanel::kHidden;
+}
+
+bool WyrGameUI::IsPanelSliding() const
+{
+    for (const HudPanel& panel : panels_)
+        if (panel.IsSliding())
+            return true;
+    return false;
+}
+
+// The inventory bar leaves the room to a minigame and comes back when the
+// last one has gone; close-ups keep it.
+void WyrGameUI::OnMinigameOpened(hom::HOMMinigameBase* minigame)
+{
+    if (minigame && minigame->data && !IsCloseUp(minigame))
+        HidePanel(kInventoryPanel);
+}
+
+void WyrGameUI::OnMinigameRemoved(hom::HOMMinigameBase* minigame)
+{
+    for (const hom::HOMMinigameBase* open : hom::HOMMinigameEventHub::Get().Stack())
+        if (open != minigame && open->data && !IsCloseUp(open))
+            return;
+    ShowPanel(kInventoryPanel);
+}
+
+// --- Tips ------------------------------------------------------------------------------
+
+void WyrGameUI::ShowTooltipKey(const std::string& textKey, float duration, int32_t priority)
+{
+    ShowTooltip(textKey.empty() ? std::u16string() : lang::StrMan::Instance().GetString(textKey, util::Utf8ToWide(textKey)),
+                duration, priority);
+}
+
+void WyrGameUI::ShowTooltip(const std::u16string& text, float duration, int32_t priority)
+{
+    if (tooltip_.Refuses(priority))
+        return;
+    tooltip_.text = text;
+    tooltip_.priority = priority;
+    tooltip_.duration = tooltip_.elapsed = -1.0f;
+    if (!text.empty()) {
+        tooltip_.duration = duration;
+        tooltip_.elapsed = 0.0f;
+        if (tooltipText_)
+            tooltipText_->SetTextW(text);
+    } else if (tooltipText_) {
+        tooltipText_->SetText("");
+    }
+}
+
+bool WyrGameUI::ShowGlobalHint(const std::string& textKey)
+{
+    if (!tooltipText_)
+        return false;
+    ShowTooltipKey(textKey, WyrTunables::GetGlobalHintTime(), 1);
+    return true;
+}
+
+void WyrGameUI::UpdateTooltip(float dt)
+{
+    if (!tooltip_.text.empty()) {
+        if (tooltip_.duration > 0.0f) {
+            tooltip_.elapsed += dt;
+            if (tooltip_.IsOver())
+                ShowTooltip(u"", -1.0f, -1);
+        }
+    }
+    tooltip_.Fade(dt);
+    // Faded out, the tooltip's panel leaves the room its clicks.
+    if (tooltipPanel_) {
+        tooltipPanel_->SetColorRGBA(1.0f, 1.0f, 1.0f, tooltip_.alpha);
+        tooltipPanel_->SetVisible(tooltip_.alpha > 0.0f);
+    }
+}
+
+void WyrGameUI::ClearWidgetTip()
+{
+    widgetTip_.text.clear();
+    widgetTip_.priority = -1;
+    widgetTip_.duration = widgetTip_.elapsed = -1.0f;
+    tipWidget_ = nullptr;
+    tipKey_.clear();
+    if (tipText_)
+        tipText_->SetText("");
+}
+
+void WyrGameUI::ShowWidgetTip(ui::UIWidget* widget, const std::string& textKey)
+{
+    if (!widget || textKey.empty()) {
+        ClearWidgetTip();
+        return;
+    }
+    if (widget == tipWidget_ && util::EqualsNoCase(textKey, tipKey_)) {
+        widgetTip_.elapsed = 0.0f;
+        return;
+    }
+    tipWidget_ = widget;
+    tipKey_ = textKey;
+    ShowTipText(lang::StrMan::Instance().GetString(textKey, util::Utf8ToWide(textKey)), widget);
+}
+
+void WyrGameUI::ShowTipText(const std::u16string& text, const ui::UIWidget* anchor)
+{
+    widgetTip_.text = text;
+    widgetTip_.elapsed = 0.0f;
+    widgetTip_.duration = 1.0f;
+    if (!tipText_ || !tipPanel_)
+        return;
+    tipText_->SetTextW(text);
+    tipPanel_->SetSize(tipText_->GetSize());
+    tipText_->SetLocalPos({0.0f, 0.0f});
+    const float centre = anchor->GetPos().x + anchor->GetSize().x * 0.5f;
+    tipPanel_->SetScreenPos({centre - tipPanel_->GetSize().x * 0.5f, tipPanel_->GetPos().y});
+}
+
+void WyrGameUI::UpdateHoverTips(float dt)
+{
+    const math::Vec2 mouse = ui::UIManager::Get().mousePos;
+    auto over = [&mouse](ui::UIWidget* widget) {
+        return widget && widget->IsVisibleInTree() && widget->ContainsPoint(mouse);
+    };
+    if (over(mapBtn_))
+        ShowWidgetTip(mapBtn_, kMapTip);
+    else if (over(locketBtn_))
+        ShowWidgetTip(locketBtn_, kLocketTip);
+    else if (over(toggleInv_) && hom::HOMInventory::HasCurrent())
+        ShowWidgetTip(toggleInv_, kInventoryTip);
+    if (!widgetTip_.text.empty() && widgetTip_.duration > 0.0f) {
+        widgetTip_.elapsed += dt;
+        if (widgetTip_.IsOver())
+            ClearWidgetTip();
+    }
+    widgetTip_.Fade(dt);
+    // Faded out, a tip's panel leaves the room its clicks.
+    if (tipPanel_) {
+        tipPanel_->SetColorRGBA(1.0f, 1.0f, 1.0f, widgetTip_.alpha);
+        tipPanel_->SetVisible(widgetTip_.alpha > 0.0f);
+    }
+}
+
+// --- Instructions and NPC hint ----------------------------------------------------------
+
+void WyrGameUI::ShowInstructionsButton(bool show)
+{
+    if (!instructionsBtn_)
+        return;
+    instructionsBtn_->SetVisible(show);
+    if (show) {
+        if (Var(kHelpTutorialVar) == 0 && TutorialsOn()) {
+            helpTutorialPending = true;
+            retry_.Restart();
+        }
+    } else {
+        HidePanel(kInstructionsPanel);
+    }
+}
+
+void WyrGameUI::ShowInstructions(const std::u16string& text)
+{
+    if (instructionsText_)
+        instructionsText_->SetTextW(text);
+    ShowPanel(kInstructionsPanel);
+    helpCounter_.Restart();
+}
+
+void WyrGameUI::ShowInstructionsKey(const std::string& key)
+{
+    ShowInstructions(lang::StrMan::Instance().GetString(key, util::Utf8ToWide(key)));
+}
+
+void WyrGameUI::OnInstructionsClick(ui::UIWidget* widget)
+{
+    if (helpTutorialActive) {
+        if (hom::HOMGameState* state = hom::HOMGameState::GetActive(); state && state->currentRoom)
+            state->currentRoom->StopActionsNamed("hint_widget");
+        helpTutorialActive = false;
+    }
+    if (widget && widget == instructionsText_) {
+        HidePanel(kInstructionsPanel);
+        return;
+    }
+    if (!widget || widget != instructionsBtn_)
+        return;
+    if (panels_[kInstructionsPanel].state != HudPanel::kHidden) {
+        HidePanel(kInstructionsPanel);
+        return;
+    }
+    const hom::HOMMinigameEventHub& hub = hom::HOMMinigameEventHub::Get();
+    hom::HOMMinigameBase* minigame = hub.Top();
+    if (minigame && IsCloseUp(minigame))
+        minigame = hub.Below(minigame);
+    if (!minigame || !minigame->data || !minigame->IsIdle() || !instructionsText_)
+        return;
+    const std::string key = minigame->GetName() + "_help";
+    const std::u16string text = lang::StrMan::Instance().GetString(key, u"");
+    if (!text.empty())
+        ShowInstructions(text);
+    else
+        ShowInstructionsKey(kNoHelpText);
+}
+
+void WyrGameUI::ShowNpcHint(const std::string& text, const std::string& portraitImage)
+{
+    if (npcText_)
+        npcText_->SetText(text);
+    if (npcPortrait_ && !portraitImage.empty())
+        npcPortrait_->SetImage(0, portraitImage);
+    ShowPanel(kNpcHintPanel);
+    npcCounter_.Restart();
+}
+
+void WyrGameUI::OnNpcHintClick() { HidePanel(kNpcHintPanel); }
+
+void WyrGameUI::PlayVoiceLine()
+{
+    if (!npcText_ || !audio::AudioManager::Exists())
+        return;
+    const std::string line = "vo_" + npcText_->GetText();
+    if (!audio::AudioManager::Get().HasSound(line))
+        return;
+    if (!voice_)
+        voice_ = std::make_unique<audio::VOHelper>();
+    voice_->Stop();
+    if (!voice_->Play(line))
+        voice_.reset();
+}
+
+void WyrGameUI::DropVoiceLine() { voice_.reset(); }
+
+// --- Buttons ------------------------------------------------------------------------------
+
+bool WyrGameUI::ButtonPos(const ui::UIWidget* button, bool centre, math::Vec2& pos)
+{
+    if (!button)
+        return false;
+    pos = button->GetPos();
+    if (centre) {
+        pos.x += button->GetSize().x * 0.5f;
+        pos.y += button->GetSize().y * 0.5f;
+    }
+    return true;
+}
+
+void WyrGameUI::OnHintButton()
+{
+    hom::HOMGameState* state = hom::HOMGameState::GetActive();
+    if (!hintsEnabled_ || panels_[kBottomPanel].IsSliding() || !orbs_.IsReady() || !state)
+        return;
+    ShowTooltip(u"", 0.0f, 9999);
+    if (state->Hint(0) != kHintGiven) {
+        ShowTooltipKey(kNoHintsText, WyrTunables::GetGlobalHintTime(), 0);
+        return;
+    }
+    AddVar(kChapterHintsVar, 1);
+    AddVar(kTotalHintsVar, 1);
+    AddVar(kTrackedHintsVar, 1);
+    if (Achievements* achievements = GetAchievements()) {
+        const std::vector<hom::HOMMinigameBase*>& stack = hom::HOMMinigameEventHub::Get().Stack();
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+            if (!IsCloseUp(*it))
+                achievements->SetKeyword("hint_" + (*it)->GetName());
+    }
+    orbs_.Use();
+    if (ui::UIVideoWidget* fx = AsVideo(hintFx_[1]))
+        fx->PlayOnce(true);
+}
+
+void WyrGameUI::OnMapButton()
+{
+    if (panels_[kBottomPanel].IsSliding() || panels_[kInventoryPanel].IsSliding() || MapVar() <= 0)
+        return;
+    mapTutorialPending = false;
+    SetVar(kMapTutorialVar, 2);
+    if (!IsInBonusGame() && TutorialsOn() && Var(kFirstMapPressVar) < 1)
+        SetVar(kFirstMapPressVar, 1);
+    WyrMapState::Open();
+}
+
+void WyrGameUI::OnJournalButton()
+{
+    if (panels_[kBottomPanel].IsSliding())
+        return;
+    if (hom::HOMJournalUI* journal = hom::HOMJournalUI::Get())
+        journal->Open("", -1);
+}
+
+void WyrGameUI::OnLocketButton()
+{
+    hom::HOMGameState* state = hom::HOMGameState::GetActive();
+    if (Var(kLocketVar) <= 0 || IsInBonusGame() || panels_[kBottomPanel].IsSliding() ||
+        panels_[kInventoryPanel].IsSliding() || !state)
+        return;
+    locketTutorialPending = false;
+    SetVar(kLocketTutorialVar, 2);
+    if (hom::HOMMinigameBase* open = hom::HOMMinigameEventHub::Get().FindByName(kLocketGame)) {
+        // Closed as its own close button would: only when it may close.
+        if (!open->closing && open->RequestClose(true)) {
+            if (hom::HOMMinigameUIBase* face = open->GetUI())
+                face->OnClose();
+            open->closing = true;
+        }
+        return;
+    }
+    if (!state->currentRoom || !hom::OpenMinigameOverlay(state->currentRoom, kLocketGame, ""))
+        LOG_MSG(util::MSG_WARNING, kLogTag) << "The locket's minigame '" << kLocketGame << "' did not open";
+}
+
+void WyrGameUI::UpdateMapButton(bool silent)
+{
+    if (!mapBtn_)
+        return;
+    const bool shown = MapVar() > 0;
+    mapBtn_->SetVisible(shown);
+    mapBtn_->SetActive(shown);
+    if (silent)
+        return;
+    ui::UIWidget::StartPartZoom(mapBtn_, 0.0f, 0.5f, shown, "");
+    if (shown && TutorialsOn() && Var(kTutorialStageVar) == 2) {
+        mapTutorialPending = true;
+        retry_.Restart();
+        SetVar(kMapTutorialVar, 1);
+    }
+}
+
+void WyrGameUI::UpdateLocketButton(bool silent)
+{
+    if (!locketBtn_)
+        return;
+    const bool wasShown = locketBtn_->IsVisible();
+    const bool shown = Var(kLocketVar) > 0 && !IsInBonusGame();
+    locketBtn_->SetVisible(shown);
+    const int32_t look = Var(kLocketLookVar);
+    SetThreeImages(locketBtn_, look > 0 ? util::Format("ui/ui_locket%d_btn.png", look) : std::string("ui/ui_locket_btn.png"));
+    if (silent)
+        return;
+    if (shown != wasShown)
+        ui::UIWidget::StartPartZoom(locketBtn_, 0.0f, 0.5f, shown, "");
+    if (shown && TutorialsOn() && Var(kTutorialStageVar) == 1) {
+        locketTutorialPending = true;
+        retry_.Restart();
+        SetVar(kLocketTutorialVar, 1);
+        hom::HOMGameState* state = hom::HOMGameState::GetActive();
+        locketRoom_ = state ? state->currentRoom : nullptr;
+    }
+}
+
+void WyrGameUI::UpdateJournalButton(bool quiet)
+{
+    hom::HOMJournal* journal = hom::HOMJournal::GetCurrent();
+    if (!journalBtn_ || !journal)
+        return;
+    journalBtn_->SetActive(true);
+    if (!journalImage_)
+        return;
+    if (journal->HasNewEntries(false)) {
+        SetThreeImages(journalImage_, "ui/ui_journal_on.png");
+        if (quiet || !journalOpen_) {
+            SetVideoShown(journalFx_, !quiet);
+        } else {
+            SetVideoShown(journalOpen_, true);
+            journalOpening_ = true;
+        }
+        return;
+    }
+    SetThreeImages(journalImage_, "ui/ui_journal_off.png");
+    SetVideoShown(journalFx_, false);
+    SetVideoShown(journalOpen_, false);
+}
+
+void WyrGameUI::UpdateMapButtonGlow()
+{
+    if (!mapBtn_)
+        return;
+    bool glows = false;
+    for (const hom::MapAreaInfo* area : hom::HOMMapAreaData::Get().Areas())
+        glows = glows || WyrMapAreas::IsAreaNew(area->Name);
+    SetThreeImages(mapBtn_, glows ? "ui/ui_map_on.png" : "ui/ui_map_off.png");
+    SetVideoShown(mapFx_, glows);
+}
+
+void WyrGameUI::UpdateHintButtonLook()
+{
+    const int32_t look = Var(kHintLookVar) + 1;
+    if (hintBg_) {
+        hintBg_->SetVisible(true);
+        hintBg_->SetImage(0, util::Format("ui/hint_btn_off_%i.png", look));
+        hintBg_->SetImage(1, util::Format("ui/hint_btn_on_%i.png", look));
+        hintBg_->SetImage(2, util::Format("ui/hint_btn_on_%i.png", look));
+    }
+    if (hintProgress_ && hintProgress_->GetKind() == ui::UIProgress::kKind) {
+        hintProgress_->SetStateImageAt(ui::UIProgress::kEmptySprite, util::Format("ui/hint_progress_empty_%i.png", look));
+        hintProgress_->SetStateImageAt(ui::UIProgress::kFullSprite, util::Format("ui/hint_progress_full_%i.png", look));
+    }
+}
+
+// --- Tutorials --------------------------------------------------------------------------
+
+void WyrGameUI::TickTutorials(float dt)
+{
+    void (WyrGameUI::*attempt)() = nullptr;
+    if (locketTutorialPending)
+        attempt = &WyrGameUI::TryStartLocketTutorial;
+    else if (mapTutorialPending)
+        attempt = &WyrGameUI::TryStartMapTutorial;
+    else if (helpTutorialPending)
+        attempt = &WyrGameUI::TryStartHelpTutorial;
+    if (!attempt)
+        return;
+    retry_.Advance(dt);
+    if (!retry_.IsExpired())
+        return;
+    retry_.Restart();
+    (this->*attempt)();
+}
+
+bool WyrGameUI::SceneIsQuiet(const ui::UIWidget* button, bool wantsMinigame) const
+{
+    if (!button || !button->IsVisibleInTree() || button->HasActiveMover())
+        return false;
+    if (hom::HOMItemTransitionManager::Get().IsBusy() || PopupOpen())
+        return false;
+    hom::GameStateOverlays& overlays = hom::GameStateOverlays::Current();
+    if (wantsMinigame ? !overlays.HasOpenOfKind(1) : overlays.HasOpen())
+        return false;
+    hom::HOMGameState* state = hom::HOMGameState::GetActive();
+    return state && state->currentRoom && !state->tutorial && !state->IsBusy() && !state->IsRoomChangePending() &&
+           !state->currentRoom->ActionsBusy();
+}
+
+void WyrGameUI::TryStartLocketTutorial()
+{
+    hom::HOMGameState* state = hom::HOMGameState::GetActive();
+    if (!SceneIsQuiet(locketBtn_, false) || state->currentRoom == locketRoom_)
+        return;
+    locketTutorialPending = false;
+    SetVar(kLocketTutorialVar, 2);
+    SetVar(kTutorialStageVar, 2);
+    state->StartTutorial("tutorial_locket");
+}
+
+void WyrGameUI::TryStartMapTutorial()
+{
+    if (!SceneIsQuiet(mapBtn_, false))
+        return;
+    mapTutorialPending = false;
+    SetVar(kMapTutorialVar, 2);
+    SetVar(kTutorialStageVar, 3);
+    hom::HOMGameState::GetActive()->StartTutorial("tutorial_map");
+}
+
+void WyrGameUI::TryStartHelpTutorial()
+{
+    if (!SceneIsQuiet(instructionsBtn_, true))
+        return;
+    helpTutorialPending = false;
+    helpTutorialActive = true;
+    SetVar(kHelpTutorialVar, 1);
+    hom::HOMGameState::GetActive()->StartTutorial("tutorial_help");
+}
+
+// --- Minigame events ----------------------------------------------------------------------
+
+void WyrGameUI::OnMinigameStarted(hom::HOMMinigameBase* minigame)
+{
+    if (!minigame || !minigame->data || IsCloseUp(minigame) || UnderHidObj(minigame))
+        return;
+    const int32_t hash = NameHash(minigame->GetName());
+    if (hash != Var(kTrackedMinigameVar)) {
+        SetVar(kTrackedMinigameVar, hash);
+        SetVar(kTrackedHintsVar, 0);
+    }
+}
+
+void WyrGameUI::OnMinigameCompleted(hom::HOMMinigameBase* minigame)
+{
+    if (!minigame || !minigame->solved || !minigame->done || !minigame->data || IsCloseUp(minigame) ||
+        UnderHidObj(minigame))
+        return;
+    const std::string name = minigame->GetName();
+    if (NameHash(name) != Var(kTrackedMinigameVar))
+        return;
+    SetVar(kTrackedMinigameVar, 0);
+    if (Var(kTrackedHintsVar) != 0)
+        return;
+    Achievements* achievements = GetAchievements();
+    if (!achievements) {
+        LOG_MSG(util::MSG_ERROR, kLogTag) << "No achievements class to set minigame completion triggers!!";
+        return;
+    }
+    if (achievements->TestKeyword("hint_" + name))
+        return;
+    achievements->IncCounter("complete_without_hint");
+    if (IsHidObjFamily(minigame->familyCode)) {
+        achievements->SetKeyword("ho_without_hint_" + name);
+        achievements->IncCounter("ho_without_hint");
+    }
 }

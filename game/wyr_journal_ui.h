@@ -11,7 +11,7 @@ class GameState;
 
 class WyrJournalUI : public hom::HOMJournalUI {
 public:
-    static constexpr const char* kOpenButton = "journal_btn";
+    static constexpr const char* kOpenButton = "JournalBtn";
 
     // The play state's journal button opens the screen where the journal
     // stands.

@@ -280,4 +280,8 @@ Minigames = {
     ItemList = "example_movescaleswap", UIType = "ui_generic", UIPanel = "example_closeup" },
   { Name = "example_spriteswap", Type = "spriteswap", Room = "example_spriteswap", ItemList = "example_spriteswap", UIType = "ui_generic",
     UIPanel = "example_closeup" },
+  -- The play screen's HUD: the locket's button opens the keepsake the
+  -- study's chest gave up, shown in the study note's close-up; a second
+  -- press closes it.
+  { Name = "locket_game", Type = "note", Room = "study_note", UIType = "ui_generic", UIPanel = "study_note" },
 }

@@ -24,9 +24,11 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/minigames/holder/hom_minigame_holder_links.h"
 #include "hom/overlays/hom_popup_container.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/save/profile_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/room_data.h"
+#include "hom/tables/story/hint_data.h"
 #include "platform/win32/message_box.h"
 #include "platform/win32/virtual_keys.h"
 
@@ -86,10 +88,8 @@ int64_t WyrGameState::Now() { return g_clock(); }
 
 WyrGameState::WyrGameState(camera::FbCamera* camera) : HOMGameState(kName, camera, kScreenFile)
 {
+    // The display binds the screen's buttons, the hint button among them.
     hud_ = std::make_unique<WyrGameUI>();
-    hom::HOMSysOpt* policy = hom::HOMSysOpt::Get();
-    if (ui::UIWidget* button = policy ? FindWidget(policy->GetHintButtonName()) : nullptr)
-        button->SetEventCallback<&WyrGameState::OnHintButton>(ui::kEventLmbRelease, this);
 }
 
 std::string WyrGameState::ProfileRoom()
@@ -190,13 +190,18 @@ void WyrGameState::OnTick(float /*dt*/, bool /*flag*/)
     pendingTutorial = false;
 }
 
-bool WyrGameState::RunHintAction(const hom::GlobalHintView* record, int32_t /*mode*/, hom::HOMRoom* /*room*/)
+bool WyrGameState::RunHintAction(const hom::GlobalHintView* record, int32_t mode, hom::HOMRoom* room)
 {
     // Hard shows no global hint; elsewhere the display shows it, or the
     // room does when the display does not.
     if (WyrGameRMS::CurrentDifficulty() > WyrGameRMS::kMediumDifficulty)
         return true;
-    return record && WyrHudLink::Current().ShowGlobalHint(record->activeHint);
+    if (!record)
+        return false;
+    // The same text the room would show: the hint's wording for this room.
+    const std::string key = mode == 1 ? record->activeHint + "_explicit" : record->activeHint;
+    const std::string roomName = room ? room->GetName() : std::string();
+    return WyrHudLink::Current().ShowGlobalHint(hom::HintData::Get().GetHintText(key, roomName, hom::IsHintInProgress()));
 }
 
 bool WyrGameState::DeveloperKey(const input::KeyState& key)
@@ -256,7 +261,6 @@ void WyrGameState::AddDebugMenu()
                                       &OpenWidgetsDemo);
 }
 
-void WyrGameState::OnHintButton(int32_t /*event*/, ui::UIWidget* /*widget*/) { Hint(0); }
 
 void EnterPlay(const std::string& room, bool tutorial, hom::HOMGameState* asking)
 {

@@ -103,8 +103,6 @@ private:
     // The game's heads-up display, made with the state.
     std::unique_ptr<WyrGameUI> hud_;
 
-    // The hint button asks the game state's chain of hint sources.
-    void OnHintButton(int32_t event, ui::UIWidget* widget);
     // True when the key was a developer key and taken.
     bool DeveloperKey(const input::KeyState& key);
 };

@@ -37,6 +37,7 @@
 #include "game/wyr_app.h"
 #include "game/wyr_entry.h"
 #include "game/states/wyr_game_state.h"
+#include "game/states/wyr_hud_link.h"
 #include "game/states/wyr_main_menu_state.h"
 #include "game/wyr_tutorial.h"
 #include "hom/actions/sequences/hom_action_sequence_manager.h"
@@ -184,11 +185,20 @@ inline bool Shown(const char* name)
     return widget && widget->IsVisibleInTree();
 }
 
+// The hint button shown and its orbs charged: a click on it asks for a
+// hint (after a hint the orbs take their recharge time first).
+inline bool HintButtonReady()
+{
+    const WyrGameUI* hud = WyrGameUI::Get();
+    return Shown(WyrGameUI::kHintButton) && hud && hud->IsHintReady() && !hud->IsPanelSliding();
+}
+
 // No screen is changing, no popup is on its way in or out, and no dimmer is
 // fading away.
 inline bool Settled()
 {
-    if (Flow().IsTransitionRunning())
+    // The room holds its clicks while a HUD panel slides.
+    if (Flow().IsTransitionRunning() || WyrHudLink::Current().IsPanelSliding())
         return false;
     gameflow::UIPopupManager& popups = gameflow::UIPopupManager::Get();
     const gameflow::UIPopup* top = popups.GetTopPopup();

@@ -26,6 +26,7 @@
 #include "engine/gameflow/transitions/game_transition.h"
 #include "engine/rms/game_rms_blocks.h"
 #include "engine/ui/lists/ui_scroll_list.h"
+#include "game/states/wyr_map_state.h"
 #include "game/wyr_game_ui.h"
 #include "hom/bonus/bonus_content_enumerator.h"
 #include "hom/bonus/hom_ce_bonus_ui.h"
@@ -297,7 +298,7 @@ TEST_F(WyrBonusReplaysTest, PurchasesViewsAndReplaysLeaveThePlayersProgressAsItW
             displayReplay = hom::HOMGameUI::Get() ? hom::HOMGameUI::Get()->replay : -1;
             const auto* display = dynamic_cast<WyrGameUI*>(hom::HOMGameUI::Get());
             ui::UIWidget* screen = display ? display->GetScreen() : nullptr;
-            if (const ui::UIWidget* map = screen ? screen->FindChild("map_btn") : nullptr)
+            if (const ui::UIWidget* map = screen ? screen->FindChild(WyrMapState::kOpenButton) : nullptr)
                 mapButtonDuring = map->IsVisibleInTree();
             HOMGameRMS::Get()->SetKeywords("replay_marker", false, nullptr, true);
             markerDuring = Level("replay_marker");

@@ -109,7 +109,7 @@ TEST_F(WyrGardenLampHelpTest, HintsFromTheStartEachPullALeverTowardsAllLit)
     for (int hint = 1; hint <= 2; ++hint) {
         const std::string n = std::to_string(hint);
         player.Add("hint " + n + " asked", [&player, before] {
-            if (!Lock() || !Shown("hintbtn"))
+            if (!Lock() || !HintButtonReady())
                 return false;
             *before = LitLamps();
             player.Click(Widget("hintbtn"));

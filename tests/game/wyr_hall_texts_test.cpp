@@ -15,6 +15,7 @@
 #include "engine/util/log.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
+#include "game/wyr_game_ui.h"
 #include "tests/game/game_run.h"
 
 namespace {
@@ -72,13 +73,13 @@ protected:
     }
 
 
-    // The hint button, once the glow of the hint before has faded and
-    // nothing is carried; the name of the item hinted then, once it glows.
+    // The hint button, once the glow of the hint before has faded, the
+    // orbs are charged again and nothing is carried; the name of the item hinted then, once it glows.
     static void AddHint(Player& player, const std::string& stage, std::string& glowing)
     {
         player.Add("the hint button " + stage, [&player] {
             hom::HOMRoom* room = RoomInPlay();
-            if (!room || !Carried().empty())
+            if (!room || !Carried().empty() || !HintButtonReady())
                 return false;
             for (const hom::HOMItem* item : room->items)
                 if (item->glowForced)
@@ -201,12 +202,16 @@ TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndEveryHintAnswerThePlayer)
     AddUse(player, "oil_can", [&player] { player.Click(kLampX, kLampY); });
     player.Add("the lamp lit", [] { return !SlotOf("oil_can") && Carried().empty() && Settled(); });
     player.Add("the hint button with nothing left in the hall", [&player] {
+        if (!HintButtonReady())
+            return false;
         player.Click(Widget("hintbtn"));
         return true;
     });
     std::string lastHint;
+    // The way on is a global hint: the display's tooltip shows it.
     player.Add("the hint's text shown", [&lastHint] {
-        lastHint = TextShown();
+        const ui::UIWidget* tooltip = Widget(WyrGameUI::kTooltipText);
+        lastHint = tooltip && tooltip->IsVisibleInTree() ? tooltip->GetDisplayText() : std::string();
         return lastHint == kWayOpen;
     });
     player.AddQuit();

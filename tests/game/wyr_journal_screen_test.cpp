@@ -18,6 +18,7 @@
 #include "hom/journal/hom_journal.h"
 #include "hom/journal/hom_journal_flip_tab.h"
 #include "hom/journal/hom_journal_ui.h"
+#include "game/wyr_journal_ui.h"
 #include "tests/game/game_run.h"
 
 namespace {
@@ -65,9 +66,9 @@ TEST_F(WyrJournalScreenTest, ThePlayerOpensTheJournalTurnsItsPagesAndClosesIt)
         return links.AddJournalEntry("diary", "1-2");
     });
     player.Add("the journal button clicked", [&player] {
-        if (!Shown("journal_btn"))
+        if (!Shown(WyrJournalUI::kOpenButton))
             return false;
-        player.Click(Widget("journal_btn"));
+        player.Click(Widget(WyrJournalUI::kOpenButton));
         return true;
     });
     player.Add("the book open at the first page", [] { return AtPage("1"); });
@@ -126,7 +127,7 @@ TEST_F(WyrJournalScreenTest, ThePlayerOpensTheJournalTurnsItsPagesAndClosesIt)
     });
     player.Add("the book closed again", [] { return !hom::HOMJournalUI::Existing()->IsPanelVisible() && Settled(); });
     player.Add("the journal button clicked again", [&player] {
-        player.Click(Widget("journal_btn"));
+        player.Click(Widget(WyrJournalUI::kOpenButton));
         return true;
     });
     player.Add("the book opens at its story tab", [] { return AtPage("1"); });

@@ -36,16 +36,6 @@ constexpr float kFoundRowLeft = 0.03f, kFoundRowTop = 0.1f, kFoundRowWidth = 0.1
 
 class WyrMemoryGameTest : public GameRunTest {
 protected:
-    // The cards of the pair with the key, in the order they were dealt.
-    static std::vector<Piece*> Cards(int32_t key)
-    {
-        std::vector<Piece*> cards;
-        if (hom::HOMMinigameColMemory* memory = Memory())
-            for (Piece* piece : memory->pieces)
-                if (piece->key == key)
-                    cards.push_back(piece);
-        return cards;
-    }
     static float ProgressShown()
     {
         auto* bar = static_cast<ui::UIProgress*>(DeskPanelChild("minigame_progress"));
@@ -55,17 +45,6 @@ protected:
     {
         auto* dial = static_cast<ui::UIDialWidget*>(DeskPanelChild("minigame_counter"));
         return dial ? dial->GetValue(true) : -1.0f;
-    }
-    static bool Animating()
-    {
-        hom::HOMMinigameColMemory* memory = Memory();
-        return memory && memory->itemAnim && memory->itemAnim->IsBusy();
-    }
-    static bool FaceDown(const Piece* card) { return card->item && card->item->image.ends_with("_back"); }
-    static void ClickCard(Player& player, const Piece* card)
-    {
-        const math::Vec2 centre = card->item->GetCenter(true);
-        player.Click(centre.x, centre.y);
     }
 
     // From the menu to the desk's cards dealt and lying still; a shot of
@@ -239,24 +218,7 @@ TEST_F(WyrMemoryGameTest, MatchingEveryPairWinsTheGameWhichClosesByItself)
 {
     Player player;
     AddOpenTheGame(player, nullptr, nullptr);
-    // Each pair in turn: its first card once the board is quiet, its twin
-    // once the first lies face up, then the pair counted.
-    for (int32_t key = 1; key <= 3; ++key) {
-        player.Add("the first card of pair " + std::to_string(key) + " turned", [&player, key] {
-            hom::HOMMinigameColMemory* memory = Memory();
-            if (!memory || memory->IsBusy() || Animating() || !memory->swapAnims.empty())
-                return false;
-            ClickCard(player, Cards(key).at(0));
-            return true;
-        });
-        player.Add("its twin turned", [&player, key] {
-            if (FaceDown(Cards(key).at(0)) || Animating())
-                return false;
-            ClickCard(player, Cards(key).at(1));
-            return true;
-        });
-        player.Add("pair " + std::to_string(key) + " found", [key] { return Memory()->foundCount == key; });
-    }
+    AddMatchEveryPair(player);
     bool won = false, skipped = true;
     float progress = -1.0f;
     player.Add("the game won", [&] {
