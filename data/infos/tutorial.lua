@@ -27,4 +27,9 @@ Tutorial = {
   -- The achievements: after the first achievement popup of a player with
   -- tutorials on, once nothing else is running (the profile variables' piece).
   { Name = "tutorial_achievement", Type = "message", Message = "TUTORIAL_ACHIEVEMENT" },
+  -- The hall keeps the player until both key halves are found: while the
+  -- step waits, a room change or a switch to another screen on its way is
+  -- dropped; only a return to the main menu goes on (the play state's rule).
+  { Name = "hall_stay", Type = "wait", ConditionSet = "room[hall]",
+    EndConditionSet = "inventory[key_bow],inventory[key_blade]", BlockNavigation = true },
 }

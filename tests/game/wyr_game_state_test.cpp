@@ -9,7 +9,10 @@
 
 #include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/rms/game_rms.h"
+#include "engine/tutorial/tutorial_event.h"
 #include "game/states/wyr_game_state.h"
+#include "game/states/wyr_map_state.h"
+#include "game/wyr_app.h"
 #include "game/wyr_game_rms.h"
 #include "game/wyr_tutorial.h"
 #include "hom/overlays/hom_popup_manager.h"
@@ -22,6 +25,14 @@ using namespace gametest;
 
 int64_t g_now = 1'000'000;
 int64_t FakeNow() { return g_now; }
+
+// The hall's stay step runs, and with it the tutorial blocks navigation.
+bool Staying()
+{
+    hom::HOMTutorial* running = hom::HOMTutorial::Current();
+    const tutorial::TutorialEvent* step = running ? running->GetCurrentEvent() : nullptr;
+    return step && step->GetInfo()->Name == "hall_stay" && running->BlocksNavigation();
+}
 
 class WyrGameStateTest : public GameRunTest {
 protected:
@@ -154,10 +165,8 @@ TEST_F(WyrGameStateTest, WithAPopupOpenAtTheStartTheTutorialWaitsForItToClose)
         stage = Var(WyrTutorial::kTutorialStageVar);
         return started;
     });
-    player.Add("the state keeps only a return to the menu pending", [] {
+    player.Add("the tutorial stopped", [] {
         WyrGameState* game = Game();
-        EXPECT_TRUE(game->TutorialMayCancelState("map"));
-        EXPECT_FALSE(game->TutorialMayCancelState("MainMenu"));
         // The tutorial and its message end here, so that nothing of them
         // waits for the next run in this process.
         game->StopTutorial();
@@ -171,6 +180,56 @@ TEST_F(WyrGameStateTest, WithAPopupOpenAtTheStartTheTutorialWaitsForItToClose)
     EXPECT_EQ(stageWhileOpen, 0);
     EXPECT_TRUE(started);
     EXPECT_EQ(stage, 1);
+}
+
+// The hall's stay step blocks navigation while it waits for the key halves:
+// a switch to the map asked for meanwhile is dropped and the hall plays on;
+// a return to the main menu asked for under the same step goes through.
+TEST_F(WyrGameStateTest, UnderAStepThatKeepsThePlayerInTheRoomOnlyAReturnToTheMenuGoesOn)
+{
+    std::string mapAskedIn, afterMap = "-";
+    bool stayingAfterMap = false, stillPlaying = false;
+    auto frames = std::make_shared<int>(0);
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    AddPlay(player);
+    player.Add("in the hall, settled", [] { return Playing("hall") && Settled(); });
+    player.Add("the stay step started", [] {
+        Game()->StartTutorial("hall_stay");
+        return Staying();
+    });
+    player.Add("a switch to the map asked for", [&] {
+        mapAskedIn = Flow().GetCurrentStateName();
+        Game()->SetNextState(WyrMapState::kName, -1.0f, false);
+        return true;
+    });
+    player.Add("the switch gone", [&] {
+        WyrGameState* game = Game();
+        if (!game || !game->nextStateName.empty())
+            return false;
+        afterMap = Flow().IsChanging() ? "changing" : Flow().GetCurrentStateName();
+        stayingAfterMap = Staying();
+        return true;
+    });
+    // Nothing asks for the map again: a few frames on the hall still plays.
+    player.Add("the hall plays on", [&] {
+        stillPlaying = Playing("hall") && !Flow().IsChanging() && Staying();
+        return !stillPlaying || ++*frames > 10;
+    });
+    player.Add("a return to the menu asked for under the same step", [] {
+        if (!Staying())
+            return false;
+        Game()->SetNextState(WyrApp::kMainMenuState, -1.0f, false);
+        return true;
+    });
+    player.Add("back on the menu", [] { return OnMenu(); });
+    player.AddQuit();
+    EXPECT_EQ(Play(player), 0);
+    EXPECT_EQ(mapAskedIn, WyrGameState::kName);
+    EXPECT_EQ(afterMap, WyrGameState::kName) << "the switch to the map was made, not dropped";
+    EXPECT_TRUE(stayingAfterMap);
+    EXPECT_TRUE(stillPlaying);
 }
 
 TEST_F(WyrGameStateTest, ARoomChangeWritesTheSaveAtOnce)

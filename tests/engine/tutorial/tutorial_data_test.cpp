@@ -228,14 +228,15 @@ TEST_F(TutorialDataTest, AReloadWaitsUntilNoStepOrTriggerHoldsTheRecords)
 
 // The demo's tutorial: a chain of three steps in the hall, a step that
 // starts on its own in the play state once the study was visited, the
-// hall tour's offer and two messages, and the achievements screen's message.
+// hall tour's offer and two messages, the achievements screen's message and
+// the hall's step that keeps the player in the room.
 TEST_F(TutorialDataTest, TheDemosTutorialReadsWhole)
 {
     testkit::LogCapture capture;
     files.Put(TutorialData::kFile, testkit::ReadDemoFile(TutorialData::kFile));
     const TutorialData data;
     EXPECT_EQ(capture.Count("", util::MSG_BADDATA) + capture.Count("", util::MSG_ERROR), 0) << capture.All();
-    ASSERT_EQ(data.GetInfos().size(), 8u);
+    ASSERT_EQ(data.GetInfos().size(), 9u);
     const TutorialInfo* welcome = data.GetFirstInfo(false);
     ASSERT_NE(welcome, nullptr);
     EXPECT_EQ(Joined(welcome->conditions), "gamestate=game room=hall");
@@ -256,6 +257,10 @@ TEST_F(TutorialDataTest, TheDemosTutorialReadsWhole)
     EXPECT_EQ(data.Find("hall_tour_can")->MessagePos, "item[oil_can]");
     EXPECT_TRUE(data.Find("hall_tour_can")->IsWhiteListed("oil_can"));
     EXPECT_FALSE(data.Find("hall_tour_can")->IsWhiteListed("key_bow"));
+    const TutorialInfo* stay = data.Find("hall_stay");
+    ASSERT_NE(stay, nullptr);
+    EXPECT_TRUE(stay->BlockNavigation);
+    EXPECT_FALSE(stay->PauseGame);
 }
 
 } // namespace
