@@ -17,6 +17,7 @@
 #include "game/states/wyr_start_rules.h"
 #include "game/wyr_game_rms.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/capture_hearing.h"
 
 namespace {
 
@@ -251,7 +252,24 @@ std::string PlayingTrack()
                                                          : std::string();
 }
 
-TEST_F(WyrMainMenuTest, TheIntroPlaysInSilenceAndTheMenusThemeFollowsIt)
+// The sound card is the capture device, which mixes only when asked.
+class WyrMainMenuHearingTest : public WyrMainMenuTest {
+protected:
+    WyrMainMenuHearingTest() { bass::SetCaptureDefault(true); }
+    ~WyrMainMenuHearingTest() override { bass::SetCaptureDefault(false); }
+
+    // The capture device mixes a frame's share of sound; true once the music
+    // channel has been played into that mix (the menu's clips have sound of
+    // their own, so the mix alone does not tell music from them).
+    static bool MusicHeard()
+    {
+        Hear(1.0 / 30);
+        const audio::AudioManager& audio = audio::AudioManager::Get();
+        return audio.IsMusicPlaying() && audio.GetAudio().GetChannelPosition(audio.GetMusicChannel()) > 0.0f;
+    }
+};
+
+TEST_F(WyrMainMenuHearingTest, TheIntroPlaysInSilenceAndTheMenusThemeFollowsIt)
 {
     bool handed = false;
     bool silent = true;
@@ -274,13 +292,13 @@ TEST_F(WyrMainMenuTest, TheIntroPlaysInSilenceAndTheMenusThemeFollowsIt)
         if (!menu->HasIntro())
             return true;
         ++introFrames;
-        silent = silent && !audio::AudioManager::Get().IsMusicPlaying();
+        silent = silent && !MusicHeard();
         halvesHidden = halvesHidden && menu->topPanel.GetState() == ui::UIGenSlidingPanel::kHidden;
         return false;
     });
-    player.Add("the menu's theme after the intro", [&after] {
+    player.Add("the menu's theme heard after the intro", [&after] {
         after = PlayingTrack();
-        return after == WyrMainMenuState::kMusic;
+        return after == WyrMainMenuState::kMusic && MusicHeard();
     });
     player.AddQuit();
     EXPECT_EQ(Play(player), 0);
