@@ -6,6 +6,7 @@
 #include "engine/util/log.h"
 #include "engine/util/string_format.h"
 #include "engine/util/tokenizer.h"
+#include "hom/checkpoint/checkpoint_data.h"
 #include "hom/dev_tests/keyword_check_action_parser.h"
 #include "hom/save/keyword_data.h"
 #include "hom/tables/action_data.h"
@@ -73,6 +74,7 @@ HOMKeywordsCheck::HOMKeywordsCheck()
     GatherRecipes();
     GatherActionTriggers();
     GatherActionSequences();
+    GatherCheckpoints();
     Analyse();
 }
 
@@ -227,6 +229,14 @@ void HOMKeywordsCheck::GatherActionSequences()
     for (const auto row : ActionSequenceData::Get().Records())
         for (const ActionSequenceInfo& step : row.value->steps)
             ParseActions(step.Action);
+}
+
+// Checkpoints set keywords too (a milestone's progress keyword): without
+// them such a keyword would be reported as never set.
+void HOMKeywordsCheck::GatherCheckpoints()
+{
+    for (const checkpoint::CheckpointInfo* point : checkpoint::CheckpointData::Get().Checkpoints())
+        ParseActions(point->Actions);
 }
 
 void HOMKeywordsCheck::Analyse()

@@ -1,12 +1,13 @@
 #pragma once
 // The keyword check: every keyword the design data sets and every keyword
 // it tests, gathered from the rooms, minigames, chapters, items, item
-// states, combinations, recipes, action triggers and action sequences and
-// from the action lists they run (through macros and nested actions).
-// Keywords tested but never set, tested for a higher level than any setter
-// gives, or defined but never mentioned become findings. The constructor
-// runs the whole check; ReportErrors writes the findings into the log.
-// Nothing but log entries is written, no data changed. Main thread only.
+// states, combinations, recipes, action triggers, action sequences and
+// checkpoints and from the action lists they run (through macros and
+// nested actions). Keywords tested but never set, tested for a higher
+// level than any setter gives, or defined but never mentioned become
+// findings. The constructor runs the whole check; ReportErrors writes the
+// findings into the log. Nothing but log entries is written, no data
+// changed. Main thread only.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -59,6 +60,7 @@ private:
     void GatherRecipes();
     void GatherActionTriggers();
     void GatherActionSequences();
+    void GatherCheckpoints();
     void Analyse();
 
     std::vector<Error> errors_;

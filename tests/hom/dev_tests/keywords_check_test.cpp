@@ -9,6 +9,7 @@
 
 #include "engine/util/log.h"
 #include "hom/actions/hom_action_factory.h"
+#include "hom/checkpoint/checkpoint_data.h"
 #include "hom/dev_tests/hom_keywords_check.h"
 #include "hom/dev_tests/keyword_check_action_parser.h"
 #include "hom/save/keyword_data.h"
@@ -40,6 +41,7 @@ protected:
         homkit::ReadRows<hom::RecipeData>("Recipe = {}");
         homkit::ReadRows<hom::ActionTriggerData>("ActionTriggers = {}");
         homkit::ReadRows<hom::ActionSequenceData>("ActionSequence = {}");
+        homkit::ReadRows<checkpoint::CheckpointData>("Checkpoints = {}");
     }
     ~KeywordsCheckTest() override { hom::HOMActionFactory::Get().SetRowSource(nullptr); }
 
@@ -149,11 +151,14 @@ TEST_F(KeywordsCheckTest, DefinedKeywordsAreReportedOnlyWhenNeverMentioned)
 
 TEST_F(KeywordsCheckTest, TheTablesKeywordFieldsSetAndTest)
 {
-    // The room's enter keyword and the item's keywords set; the minigame's
-    // completed keyword sets and its completion keyword tests.
+    // The room's enter keyword, the item's keywords and a checkpoint's
+    // actions set; the minigame's completed keyword sets and its completion
+    // keyword tests.
     homkit::ReadRows<hom::RoomData>(R"(Room = { { Name = "hall", File = "hall.lua", EnterKeyword = "in_hall" } })");
     homkit::ReadRows<hom::ActionData>(R"(Actions = {
-        { Name = "check", Action = "TEST_KEYWORD", Var1 = "in_hall&lamp_on&puzzle_won&box_open" } })");
+        { Name = "check", Action = "TEST_KEYWORD", Var1 = "in_hall&lamp_on&puzzle_won&box_open&milestone" } })");
+    homkit::ReadRows<checkpoint::CheckpointData>(R"(Checkpoints = {
+        { Name = "c_box", Group = "chapter", Events = "keyword[in_hall]", Actions = "SET_KEYWORD[milestone]" } })");
     homkit::ReadRows<hom::ItemData>(R"(Items = { { Name = "lamp", Keyword_Visible = "lamp_on", OnPickup = "check" } })");
     homkit::ReadRows<hom::MinigameData>(R"(Minigames = {
         { Name = "box", Type = "hog", CompletedKeyword = "puzzle_won", CompletionKeyword = "box_open" } })");
