@@ -8,7 +8,6 @@
 // into the log. Nothing but log entries is written, no data changed.
 // Main thread only.
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 

@@ -6,7 +6,6 @@
 // WriteCSV writes the file beside its final name and renames it into
 // place, so a failed write leaves the previous file. Main thread only.
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
