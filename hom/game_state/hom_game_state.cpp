@@ -149,6 +149,8 @@ void HOMGameState::OnEnter()
     HOMSysOpt* policy = HOMSysOpt::Get();
     if (policy && policy->UsesDebugMenu())
         AddDebugMenu();
+    if (policy && policy->UsesDebugHooks())
+        AddCheatHotkeys();
     if (HOMTouchScroll* touch = HOMTouchScroll::Active()) {
         // A lock left by the screen the game comes from does not hold the view.
         touch->Reset();
@@ -177,6 +179,8 @@ void HOMGameState::OnExit()
     HOMSysOpt* policy = HOMSysOpt::Get();
     if (policy && policy->UsesDebugMenu())
         RemoveDebugMenu();
+    if (policy && policy->UsesDebugHooks())
+        RemoveCheatHotkeys();
     if (HOMTouchScroll* touch = HOMTouchScroll::Active())
         touch->Reset();
 

@@ -158,6 +158,11 @@ public:
     virtual void AddDebugMenu();
     virtual void RemoveDebugMenu();
     bool IsNotInEditor() { return !IsInEditor(); }
+    // The developer hotkeys of this state: registered on entering and
+    // removed on leaving while developer hooks are on, when this answers true.
+    virtual bool UsesCheatHotkeys() { return false; }
+    virtual void AddCheatHotkeys();
+    virtual void RemoveCheatHotkeys();
 
     // --- Screenshots and developer switches ---------------------------------------
     void RequestScreenshot(bool hideUI);

@@ -18,7 +18,12 @@
 #include "engine/ui/ui_version_replacer.h"
 #include "engine/util/log.h"
 #include "hom/actions/action_debug.h"
+#include "hom/dev_tests/hom_asset_check.h"
+#include "hom/dev_tests/hom_cheat_hotkey.h"
+#include "hom/dev_tests/hom_keywords_check.h"
 #include "hom/dev_tests/hom_room_test.h"
+#include "hom/dev_tests/hom_soundmap_crawler.h"
+#include "hom/dev_tests/screen_emulation_data.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/sys_opt/save_level.h"
 #include "hom/sys_opt/hom_sys_opt.h"
@@ -104,17 +109,25 @@ void ToggleHintDebug(uintptr_t state, uintptr_t)
     StateOf(state)->globalHintDebug = !StateOf(state)->globalHintDebug;
 }
 std::string HintDebugLabel(const dd::DebugMenuItem&, uintptr_t state) { return OnOff(StateOf(state)->globalHintDebug); }
-void RunDataCheck(uintptr_t kind, uintptr_t)
+// The data checks run whole in their constructors; each object lives for
+// one menu command.
+void TestAssets(uintptr_t, uintptr_t)
 {
-    const auto check = static_cast<GameStateScene::DataCheck>(kind);
-    if (GameStateScene::Current().RunDataCheck(check))
-        return;
-    if (check == GameStateScene::DataCheck::Assets)
+    HOMAssetCheck check;
+    if (check.ReportErrors(false) > 0)
         LOG_MSG(util::MSG_BADDATA, kLogTag) << "Asset check found errors; check log";
-    else if (check == GameStateScene::DataCheck::Keywords)
+}
+void TestKeywords(uintptr_t, uintptr_t)
+{
+    HOMKeywordsCheck check;
+    if (check.ReportErrors(false) > 0)
         LOG_MSG(util::MSG_BADDATA, kLogTag) << "Keywords check found errors; check log";
-    else if (check == GameStateScene::DataCheck::SoundMap)
-        LOG_MSG(util::MSG_ERROR, kLogTag) << "Failed to write CSV file!!";
+}
+void RebuildSoundMap(uintptr_t, uintptr_t)
+{
+    HOMSoundMapCrawler crawler;
+    if (!crawler.WriteCSV(HOMSoundMapCrawler::kFileName, -1))
+        LOG_MSG(util::MSG_BADDATA, kLogTag) << "Failed to write CSV file!!";
 }
 // The data test, made once by the policy object and kept until the program exits.
 void RunRoomTest(uintptr_t, uintptr_t)
@@ -174,39 +187,61 @@ struct MenuEntry {
     dd::MenuValueCallback label;
     bool developerOnly;
     bool needsAchievements;
-    bool passesKind; // the first argument is argument2's check kind, not the state
 };
 
-using Check = GameStateScene::DataCheck;
 const MenuEntry kMenuEntries[] = {
-    {"System", "Save Game", &SaveGame, 0, nullptr, false, false, false},
-    {"System", "Save Snapshot", &SaveSnapshot, 0, nullptr, false, false, false},
-    {"System", "Take Screenshot", &TakeScreenshot, 0, nullptr, false, false, false},
-    {"System", "Take Screenshot (No UI)", &TakeScreenshot, 1, nullptr, false, false, false},
-    {"System", "Toggle Profiler", &ToggleProfiler, 0, nullptr, false, false, false},
-    {"System", "Toggle Action Debugging", &ToggleActions, 0, &ActionsLabel, false, false, false},
-    {"System", "Output Log", &OutputLog, 0, nullptr, false, false, false},
-    {"System", "Output MemLog", &OutputMemLog, 0, nullptr, false, false, false},
-    {"System", "Console", &ToggleConsole, 0, nullptr, false, false, false},
-    {"Render Debug", "Toggle FPS", &ToggleFrameRate, 0, nullptr, false, false, false},
-    {"Render Debug", "Toggle Memory Profile", &ToggleMemoryProfile, 0, nullptr, false, false, false},
-    {"Render Debug", "Toggle Debug Rendering", &ToggleDebugDraw, 0, nullptr, false, false, false},
-    {"Render Debug", "Render Guide Lines", &ToggleGuideLines, 0, &GuideLinesLabel, false, false, false},
-    {"Goals and hints", "Force update global hint", &ForceGlobalHint, 0, nullptr, false, false, false},
-    {"Goals and hints", "Toggle global/teleport hint debug", &ToggleHintDebug, 0, &HintDebugLabel, true, false,
-     false},
-    {"Data Tests", "Test data", &RunRoomTest, 0, nullptr, true, false, false},
-    {"Data Tests", "Test assets", &RunDataCheck, uintptr_t(Check::Assets), nullptr, true, false, true},
-    {"Data Tests", "Test keywords", &RunDataCheck, uintptr_t(Check::Keywords), nullptr, true, false, true},
-    {"Data Tests", "Rebuild sound map", &RunDataCheck, uintptr_t(Check::SoundMap), nullptr, true, false, true},
-    {"Data Tests", "Refresh UI alignment", &RefitUI, 0, nullptr, true, false, false},
-    {"Data Tests", "Reload action scripts", &ReloadActions, 0, nullptr, true, false, false},
-    {"Achievements", "Add all achievements", &GrantAchievements, 0, nullptr, true, true, false},
-    {"Achievements", "Clear all achievements", &ClearAchievements, 0, nullptr, true, true, false},
-    {"SysInfo", "Registered versions", nullptr, 0, &VersionsLabel, false, false, false},
-    {"Room Debugging", "Current Room", nullptr, 0, &RoomLabel, true, false, false},
-    {"Room Debugging", "Reset Room", &ResetRoom, 0, nullptr, true, false, false},
-    {"Room Debugging", "Reset Positions", &ResetPositions, 0, nullptr, true, false, false},
+    {"System", "Save Game", &SaveGame, 0, nullptr, false, false},
+    {"System", "Save Snapshot", &SaveSnapshot, 0, nullptr, false, false},
+    {"System", "Take Screenshot", &TakeScreenshot, 0, nullptr, false, false},
+    {"System", "Take Screenshot (No UI)", &TakeScreenshot, 1, nullptr, false, false},
+    {"System", "Toggle Profiler", &ToggleProfiler, 0, nullptr, false, false},
+    {"System", "Toggle Action Debugging", &ToggleActions, 0, &ActionsLabel, false, false},
+    {"System", "Output Log", &OutputLog, 0, nullptr, false, false},
+    {"System", "Output MemLog", &OutputMemLog, 0, nullptr, false, false},
+    {"System", "Console", &ToggleConsole, 0, nullptr, false, false},
+    {"Render Debug", "Toggle FPS", &ToggleFrameRate, 0, nullptr, false, false},
+    {"Render Debug", "Toggle Memory Profile", &ToggleMemoryProfile, 0, nullptr, false, false},
+    {"Render Debug", "Toggle Debug Rendering", &ToggleDebugDraw, 0, nullptr, false, false},
+    {"Render Debug", "Render Guide Lines", &ToggleGuideLines, 0, &GuideLinesLabel, false, false},
+    {"Goals and hints", "Force update global hint", &ForceGlobalHint, 0, nullptr, false, false},
+    {"Goals and hints", "Toggle global/teleport hint debug", &ToggleHintDebug, 0, &HintDebugLabel, true, false},
+    {"Data Tests", "Test data", &RunRoomTest, 0, nullptr, true, false},
+    {"Data Tests", "Test assets", &TestAssets, 0, nullptr, true, false},
+    {"Data Tests", "Test keywords", &TestKeywords, 0, nullptr, true, false},
+    {"Data Tests", "Rebuild sound map", &RebuildSoundMap, 0, nullptr, true, false},
+    {"Data Tests", "Refresh UI alignment", &RefitUI, 0, nullptr, true, false},
+    {"Data Tests", "Reload action scripts", &ReloadActions, 0, nullptr, true, false},
+    {"Achievements", "Add all achievements", &GrantAchievements, 0, nullptr, true, true},
+    {"Achievements", "Clear all achievements", &ClearAchievements, 0, nullptr, true, true},
+    {"SysInfo", "Registered versions", nullptr, 0, &VersionsLabel, false, false},
+    {"Room Debugging", "Current Room", nullptr, 0, &RoomLabel, true, false},
+    {"Room Debugging", "Reset Room", &ResetRoom, 0, nullptr, true, false},
+    {"Room Debugging", "Reset Positions", &ResetPositions, 0, nullptr, true, false},
+};
+
+// --- Developer hotkeys -----------------------------------------------------------
+
+HOMGameState* OwnerState(void* owner) { return static_cast<HOMGameState*>(owner); }
+void CheatDumpState(int32_t, void* owner) { OwnerState(owner)->DumpState(); }
+void CheatRestartTutorial(int32_t, void* owner) { OwnerState(owner)->StartTutorial(""); }
+// The digit keys run the current room's lists "test_cheat0" to "test_cheat9".
+void CheatRoomList(int32_t digit, void* owner)
+{
+    if (HOMRoom* room = OwnerState(owner)->currentRoom)
+        GameStateRooms::Current().RunActions(room, "test_cheat" + std::to_string(digit));
+}
+
+struct CheatKey {
+    int32_t key;
+    HOMCheatHotkey::Callback callback;
+    int32_t argument;
+};
+
+const CheatKey kCheatKeys[] = {
+    {'K', &CheatDumpState, 0},     {'T', &CheatRestartTutorial, 0}, {'0', &CheatRoomList, 0},
+    {'1', &CheatRoomList, 1},      {'2', &CheatRoomList, 2},        {'3', &CheatRoomList, 3},
+    {'4', &CheatRoomList, 4},      {'5', &CheatRoomList, 5},        {'6', &CheatRoomList, 6},
+    {'7', &CheatRoomList, 7},      {'8', &CheatRoomList, 8},        {'9', &CheatRoomList, 9},
 };
 
 void LogLine(const std::string& text) { LOG_MSG(util::MSG_COMMENT, kLogTag) << text; }
@@ -252,10 +287,10 @@ void HOMGameState::AddDebugMenu()
         const int32_t order = id++;
         if ((entry.developerOnly && !developer) || (entry.needsAchievements && !achievements))
             continue;
-        const uintptr_t first = entry.passesKind ? entry.argument2 : self;
-        menu.AddItem(entry.name, entry.category, order, true, entry.callback, first, entry.argument2, entry.label,
+        menu.AddItem(entry.name, entry.category, order, true, entry.callback, self, entry.argument2, entry.label,
                      self);
     }
+    ScreenEmulationData::Get().AddDebugMenuEntries(id);
 }
 
 void HOMGameState::RemoveDebugMenu()
@@ -263,6 +298,25 @@ void HOMGameState::RemoveDebugMenu()
     dd::DebugMenu& menu = dd::DebugMenu::Instance();
     for (const char* category : kMenuCategories)
         menu.RemoveCategory(category);
+    ScreenEmulationData::Get().RemoveDebugMenuEntries();
+}
+
+void HOMGameState::AddCheatHotkeys()
+{
+    if (!UsesCheatHotkeys())
+        return;
+    HOMCheatHotkey& hotkeys = HOMCheatHotkey::Get();
+    for (const CheatKey& cheat : kCheatKeys)
+        hotkeys.Register(cheat.key, cheat.callback, false, false, false, stateName, cheat.argument, this);
+}
+
+void HOMGameState::RemoveCheatHotkeys()
+{
+    if (!UsesCheatHotkeys())
+        return;
+    HOMCheatHotkey& hotkeys = HOMCheatHotkey::Get();
+    for (const CheatKey& cheat : kCheatKeys)
+        hotkeys.Remove(cheat.key, false, false, false, stateName);
 }
 
 void HOMGameState::SetDebugDraw(bool on)

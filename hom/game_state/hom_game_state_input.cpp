@@ -8,6 +8,7 @@
 #include "engine/input/mouse.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/util/string_utils.h"
+#include "hom/dev_tests/hom_cheat_hotkey.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/game_state/hom_touch_scroll.h"
@@ -281,6 +282,8 @@ void HOMGameState::KeyRoute(const StateInput& event)
             return;
         }
     }
+    if (policy && IsNotInEditor() && policy->UsesDebugHooks())
+        HOMCheatHotkey::Get().Dispatch(event.key);
     if (policy && policy->IsDeveloperMode() && event.key == policy->GetWidgetInspectorKey()) {
         SetDebugDraw(!debugDraw);
         return;

@@ -4,7 +4,6 @@
 
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/transitions/game_transition.h"
-#include "engine/util/log.h"
 
 namespace hom {
 
@@ -54,12 +53,6 @@ StateTransition* GameStateScene::CreateScreenTransition(const std::string& name,
     if (!outgoing && !incoming)
         return nullptr;
     return new ScreenTransition(outgoing, incoming);
-}
-
-bool GameStateScene::RunDataCheck(DataCheck /*check*/)
-{
-    LOG_MSG(util::MSG_ERROR, "hom_game_state") << "No data checks in this build";
-    return false;
 }
 
 

@@ -260,9 +260,6 @@ public:
     // True when a notice wants to be shown now.
     virtual bool TickAchievements(float /*dt*/, bool /*canShow*/) { return false; }
     virtual void ReleaseResources() {}
-    // The developer checks; false when one found errors or could not run.
-    enum class DataCheck { Rooms, Assets, Keywords, SoundMap };
-    virtual bool RunDataCheck(DataCheck check);
     virtual void TellTestOfRoom(HOMRoom* /*room*/) {}
 
     virtual bool StartStory(const std::string& /*name*/, bool /*flag*/) { return false; }

@@ -11,6 +11,7 @@
 // played through a subtitle player. A first byte '%' reads the two tripeaks
 // tables, '#' the tangram table. The game's own tables: '(' the
 // collectibles, ')' the inkblot transitions, '*' the journal's characters.
+// A first byte '|' reads the developer menu's screen emulation sizes.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include "engine/cutscene/stories/storyboard_data.h"
 #include "engine/cutscene/stories/subtitle_data.h"
 #include "engine/guide/guide_data.h"
+#include "engine/math/screen_metrics.h"
 #include "engine/render/fonts/font_manager.h"
 #include "engine/tutorial/tutorial_data.h"
 #include "engine/util/log.h"
@@ -31,6 +33,7 @@
 #include "engine/vfx/env/unified_environment.h"
 #include "game/wyr_data.h"
 #include "hom/bonus/hom_ce_content_data.h"
+#include "hom/dev_tests/screen_emulation_data.h"
 #include "hom/bonus/hom_ce_currency.h"
 #include "hom/map/hom_map_data.h"
 #include "hom/minigames/flexui/flexui_module_factory.h"
@@ -493,6 +496,20 @@ void CheckGameTable(uint8_t which, const std::string& text)
     }
 }
 
+// The screen emulation sizes: each above 0, its width neither the screen's
+// width nor its height.
+void CheckScreenEmulation(const std::string& text)
+{
+    g_files->Put(hom::ScreenEmulationData::kFile, text);
+    hom::ScreenEmulationData sizes;
+    sizes.Load();
+    const math::ScreenMetrics& screen = math::GetScreenMetrics();
+    for (const hom::ScreenEmulationData::Size& size : sizes.Sizes())
+        if (size.width <= 0 || size.height <= 0 || size.width == static_cast<int32_t>(screen.width) ||
+            size.width == static_cast<int32_t>(screen.height))
+            __builtin_trap();
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
@@ -558,6 +575,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (data[0] == '(' || data[0] == ')' || data[0] == '*') {
         CheckGameTable(data[0], text);
+        return 0;
+    }
+    if (data[0] == '|') {
+        CheckScreenEmulation(text);
         return 0;
     }
     switch ((data[0] - '0') % 59) {
