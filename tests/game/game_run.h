@@ -197,8 +197,10 @@ inline bool HintButtonReady()
 // fading away.
 inline bool Settled()
 {
-    // The room holds its clicks while a HUD panel slides.
-    if (Flow().IsTransitionRunning() || WyrHudLink::Current().IsPanelSliding())
+    // In play the room holds its clicks while a HUD panel slides (the
+    // display stands still, mid-slide, in the other states).
+    const bool inPlay = dynamic_cast<const WyrGameState*>(Flow().GetCurrentState()) != nullptr;
+    if (Flow().IsTransitionRunning() || (inPlay && WyrHudLink::Current().IsPanelSliding()))
         return false;
     gameflow::UIPopupManager& popups = gameflow::UIPopupManager::Get();
     const gameflow::UIPopup* top = popups.GetTopPopup();
