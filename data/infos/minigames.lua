@@ -280,4 +280,8 @@ Minigames = {
     ItemList = "example_movescaleswap", UIType = "ui_generic", UIPanel = "example_closeup" },
   { Name = "example_spriteswap", Type = "spriteswap", Room = "example_spriteswap", ItemList = "example_spriteswap", UIType = "ui_generic",
     UIPanel = "example_closeup" },
+  -- A glance at the study's note (room walk): its start closes the close-up again at once,
+  -- as a close-up does that only runs its start; nothing in the story opens it.
+  { Name = "study_note_glance", Type = "closeup", Room = "study_note_glance", UIType = "ui_generic",
+    UIPanel = "study_note", OnStart = "CLOSE_MINIGAME" },
 }
