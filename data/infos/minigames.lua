@@ -38,7 +38,7 @@ Minigames = {
   -- face and back, and shows in the next window; a wrong code stays in the
   -- windows until the clear button blanks them.
   { Name = "study_cipher", Type = "codesequence", Room = "study_cipher", ItemList = "study_cipher", ItemC = 3,
-    UIType = "ui_generic", UIPanel = "study_cipher", ItemAnim = "flipimage_v", ResetItem = "cipher_clear",
+    UIType = "ui_generic", UIPanel = "study_cipher", ItemAnim = "flipimage_v", ResetItem = "study_cipher_clear",
     Parameters = "CustomSprite,DisableDemo,DisableMessage", CompletedKeyword = "study_cipher_open" },
   -- The lock of the gate in the garden's wall: three lamps, two levers, each
   -- lever flips two lamps; lighting all three opens the gate in the garden.
