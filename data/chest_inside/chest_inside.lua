@@ -6,8 +6,8 @@ Layers =
 {
    { Name = "chest_inside_bg", Image = "chest_inside_bg.png", X = 0, Y = 0, Width = 1366, Height = 768,
      ImageWidth = 2048, ImageHeight = 1024, LayerID = 100 },
-   { Name = "brass_key", Image = "brass_key.png", X = 300, Y = 300, Width = 128, Height = 128,
+   { Name = "chest_inside_brass_key", Image = "brass_key.png", X = 300, Y = 300, Width = 128, Height = 128,
      ImageWidth = 128, ImageHeight = 128, LayerID = 50 },
-   { Name = "ink_pot", Image = "ink_pot.png", X = 900, Y = 420, Width = 96, Height = 96,
+   { Name = "chest_inside_ink_pot", Image = "ink_pot.png", X = 900, Y = 420, Width = 96, Height = 96,
      ImageWidth = 128, ImageHeight = 128, LayerID = 50 },
 }

@@ -16,10 +16,10 @@ Layers =
      ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
    { Name = "hall_lamp", Image = "lamp.png", X = 880, Y = 390, Width = 96, Height = 192,
      ImageWidth = 128, ImageHeight = 256, LayerID = 50 },
-   { Name = "oil_can", Image = "oil_can.png", X = 760, Y = 520, Width = 96, Height = 96,
+   { Name = "hall_oil_can", Image = "oil_can.png", X = 760, Y = 520, Width = 96, Height = 96,
      ImageWidth = 128, ImageHeight = 128, LayerID = 10 },
-   { Name = "key_bow", Image = "key_bow.png", X = 640, Y = 560, Width = 80, Height = 80,
+   { Name = "hall_key_bow", Image = "key_bow.png", X = 640, Y = 560, Width = 80, Height = 80,
      ImageWidth = 128, ImageHeight = 128, LayerID = 10 },
-   { Name = "key_blade", Image = "key_blade.png", X = 1000, Y = 570, Width = 80, Height = 80,
+   { Name = "hall_key_blade", Image = "key_blade.png", X = 1000, Y = 570, Width = 80, Height = 80,
      ImageWidth = 128, ImageHeight = 128, LayerID = 10 },
 }

@@ -3,7 +3,7 @@
 -- old chest. The player may go on clicking meanwhile.
 ActionSequence = {
   { Name = "study_intro", Action = "light_study_lamp", Delay = 0.5, IsPassive = true },
-  { Name = "study_intro", Action = "show_lamp_light", Delay = 1.5, IsPassive = true, WaitForItem = "old_chest" },
+  { Name = "study_intro", Action = "show_lamp_light", Delay = 1.5, IsPassive = true, WaitForItem = "study_old_chest" },
   -- The cabinet's puzzle is tested a second and a half after a release:
   -- by then a lever has snapped, tiles have glided home and a knob has
   -- run to where it was let go.

@@ -1,5 +1,5 @@
 ActionTriggers = {
-  { Name = "chest_opened", Action = "open_chest", Room = "study", Item = "old_chest", KeywordsActive = "chest_unlocked",
+  { Name = "chest_opened", Action = "open_chest", Room = "study", Item = "study_old_chest", KeywordsActive = "chest_unlocked",
     KeywordsRemove = "chest_empty" },
   { Name = "cabinet_drawer", Action = "open_cabinet_drawer", Room = "cabinet", Item = "cabinet_drawer",
     KeywordsActive = "cabinet_solved" },

@@ -30,16 +30,16 @@ Actions = {
   { Name = "rock_study_lamp", Action = "GEN_FX", Var2 = "jiggle", Var3 = "lamp_rock" },
   -- The clouds over the garden drift from the moment it is loaded.
   { Name = "start_garden_clouds", Action = "START_SCROLL", ItemID = "garden_clouds" },
-  { Name = "open_chest", Action = "SHOW_ITEM", ItemID = "coin", Var1 = "0.5" },
+  { Name = "open_chest", Action = "SHOW_ITEM", ItemID = "study_chest_coin", Var1 = "0.5" },
   { Name = "open_chest", Action = "TRIGGER_SOUND", Var1 = "chest_open", Delay = 0.25 },
   { Name = "light_lamp", Action = "keyword", Var1 = "lamp_lit", Var2 = "1" },
   -- The study's first visit: the sequence that lights its lamp, and the
   -- script that watches its chest (actions/study.txt).
   { Name = "study_first_visit", Action = "ADD_SEQUENCE", Var1 = "study_intro" },
-  { Name = "study_first_visit", Action = "START_FUNCTION", Var1 = "study_watch", Var2 = "old_chest" },
+  { Name = "study_first_visit", Action = "START_FUNCTION", Var1 = "study_watch", Var2 = "study_old_chest" },
   { Name = "light_study_lamp", Action = "SET_KEYWORD", Var1 = "study_lamp_lit" },
   { Name = "light_study_lamp", Action = "TRIGGER_SOUND", Var1 = "whoosh" },
-  { Name = "show_lamp_light", Action = "SHOW_ITEM", ItemID = "lamp_light", Var1 = "1" },
+  { Name = "show_lamp_light", Action = "SHOW_ITEM", ItemID = "study_lamp_light", Var1 = "1" },
   -- The study's diary: its third page stays sealed until the flower is
   -- taken out of the second (infos/book.lua).
   { Name = "study_first_visit", Action = "SET_KEYWORD", Var1 = "diary_sealed_3" },

@@ -7,14 +7,14 @@ Checkpoints =
 {
    -- The hall: the key made from its halves, then the chest it opens.
    { Name = "enter_hall", Group = "chapter1", Events = "room[hall]", Description = "Step into the hall" },
-   { Name = "make_chest_key", Group = "chapter1", Events = "invitem[chest_key]", HintData = "hall[key_bow]" },
+   { Name = "make_chest_key", Group = "chapter1", Events = "invitem[chest_key]", HintData = "hall[hall_key_bow]" },
    { Name = "open_hall_chest", Group = "chapter1", Events = "keyword[hall_chest_open]", HintData = "hall[hall_chest]" },
    { Name = "enter_study", Group = "chapter1", Events = "room[study]",
      Description = "Step into the study" },
    -- Searching the study: any order; opening the chest is the milestone
    -- that counts the whole search as done.
-   { Name = "find_key", Group = "chapter1", SubGroup = "study_search", Events = "invitem[brass_key]",
-     HintData = "study[brass_key]" },
+   { Name = "find_key", Group = "chapter1", SubGroup = "study_search", Events = "invitem[chest_inside_brass_key]",
+     HintData = "study[chest_inside_brass_key]" },
    { Name = "read_note", Group = "chapter1", SubGroup = "study_search", Events = "keyword[note_read]",
      IsOptional = true },
    { Name = "solve_lock", Group = "chapter1", SubGroup = "study_search",

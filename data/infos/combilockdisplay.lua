@@ -1,3 +1,3 @@
 CombiLockDisplay = {
-  { Name = "chest_dial", BaseItem = "dial", BaseImage = "dial_base", EmptyImage = "dial_empty", ShowCurrent = true },
+  { Name = "chest_lock_dial", BaseItem = "dial", BaseImage = "dial_base", EmptyImage = "dial_empty", ShowCurrent = true },
 }

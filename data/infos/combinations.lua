@@ -1,16 +1,14 @@
--- What the demo's items do together: the key opens the study door, a coin
--- goes into the old chest, and the ink pot is only ever a wrong guess. In
+-- What the demo's items do together: a coin goes into the old chest, and
+-- the ink pot is only ever a wrong guess. In
 -- the hall, the two halves of a key make the chest's key, which opens the
 -- chest; the oil can lights the lamp and is no use on the chest.
 Combinations = {
-  { ItemA = "key_bow", ItemB = "key_blade", Result = "chest_key", DeleteA = true, DeleteB = true,
+  { ItemA = "hall_key_bow", ItemB = "hall_key_blade", Result = "chest_key", DeleteA = true, DeleteB = true,
     Action = "make_chest_key" },
   { ItemA = "chest_key", ItemB = "hall_chest", Action = "open_hall_chest", DeleteA = true, OneWay = true },
-  { ItemA = "oil_can", ItemB = "hall_lamp", Action = "light_hall_lamp", DeleteA = true, OneWay = true },
-  { ItemA = "oil_can", ItemB = "hall_chest", IsWrong = true, OneWay = true },
-  { ItemA = "brass_key", ItemB = "study_door", Action = "open_chest",
-    Journal = "door_opened", DeleteA = true },
-  { ItemA = "coin", ItemB = "old_chest", Prerequisite = "chest_found", RequisiteString = "TIP_CHEST_HIDDEN",
+  { ItemA = "hall_oil_can", ItemB = "hall_lamp", Action = "light_hall_lamp", DeleteA = true, OneWay = true },
+  { ItemA = "hall_oil_can", ItemB = "hall_chest", IsWrong = true, OneWay = true },
+  { ItemA = "study_chest_coin", ItemB = "study_old_chest", Prerequisite = "chest_found", RequisiteString = "TIP_CHEST_HIDDEN",
     KeepResultOnCursor = true, OneWay = true },
-  { ItemA = "oil_lamp", ItemB = "ink_pot", IsWrong = true, DisableFailMsg = true },
+  { ItemA = "oil_lamp", ItemB = "study_ink_pot", IsWrong = true, DisableFailMsg = true },
 }

@@ -1,4 +1,4 @@
 -- Room items whose hint points at an entry of the hidden-object list.
 HintPrerequisites = {
-  { RoomItem = "ink_pot", HOUIItem = "ho_ink_pot" },
+  { RoomItem = "chest_inside_ink_pot", HOUIItem = "ho_chest_inside_ink_pot" },
 }

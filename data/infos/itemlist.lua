@@ -1,17 +1,17 @@
 -- What the demo's hidden-object scene asks the player to find.
 ItemList =
 {
-   { Name = "study_search", Item = "brass_key" },
-   { Name = "study_search", Item = "coin", FromIdx = 1, ToIdx = 3, CustomData = "count" },
-   { Name = "study_search", Item = "ink_pot", IsStatic = true },
+   { Name = "study_search", Item = "chest_inside_brass_key" },
+   { Name = "study_search", Item = "study_chest_coin", FromIdx = 1, ToIdx = 3, CustomData = "count" },
+   { Name = "study_search", Item = "chest_inside_ink_pot", IsStatic = true },
    { Name = "garden_search", Item = "tools", IsGroup = true },
    -- The old chest's dial: the room shows its number 0, the list the numbers
    -- 1 to 9 (ui/sprites.lua).
-   { Name = "chest_lock", Item = "chest_dial",
+   { Name = "chest_lock", Item = "chest_lock_dial",
      CustomData = "dial_base1|dial_base2|dial_base3|dial_base4|dial_base5|dial_base6|dial_base7|dial_base8|dial_base9" },
    -- The arrows left and right of the dial turn it back and on by a click.
-   { Name = "chest_lock", Item = "chest_dial_back", CustomData = "turn[chest_dial:-1]" },
-   { Name = "chest_lock", Item = "chest_dial_on", CustomData = "turn[chest_dial:1]" },
+   { Name = "chest_lock", Item = "chest_lock_dial_back", CustomData = "turn[chest_lock_dial:-1]" },
+   { Name = "chest_lock", Item = "chest_lock_dial_on", CustomData = "turn[chest_lock_dial:1]" },
    -- The faces of the cards of the desk's memory game (ui/sprites.lua).
    { Name = "desk_cards", Item = "card_moon" },
    { Name = "desk_cards", Item = "card_sun" },
@@ -26,17 +26,17 @@ ItemList =
    { Name = "study_cipher", Item = "cipher_window1", Params = "Display['cipher_blank']" },
    { Name = "study_cipher", Item = "cipher_window2", Params = "Display['cipher_blank']" },
    { Name = "study_cipher", Item = "cipher_window3", Params = "Display['cipher_blank']" },
-   { Name = "study_cipher", Item = "cipher_moon", IsStatic = true, CustomData = "_lit[1]", Params = "Key['cipher_moon']" },
-   { Name = "study_cipher", Item = "cipher_star", IsStatic = true, CustomData = "_lit[2]", Params = "Key['cipher_star']" },
-   { Name = "study_cipher", Item = "cipher_sun", IsStatic = true, CustomData = "_lit[3]", Params = "Key['cipher_sun']" },
+   { Name = "study_cipher", Item = "study_cipher_moon", IsStatic = true, CustomData = "_lit[1]", Params = "Key['study_cipher_moon']" },
+   { Name = "study_cipher", Item = "study_cipher_star", IsStatic = true, CustomData = "_lit[2]", Params = "Key['study_cipher_star']" },
+   { Name = "study_cipher", Item = "study_cipher_sun", IsStatic = true, CustomData = "_lit[3]", Params = "Key['study_cipher_sun']" },
    -- The garden gate's lamps (lit is right; the middle one starts lit) and
    -- the two levers that flip them: the left one the first two lamps, the
    -- right one the last two.
-   { Name = "garden_lamps", Item = "gate_lamp_a", VariationC = 2, CustomData = "lamp_a", Params = "init[2]" },
-   { Name = "garden_lamps", Item = "gate_lamp_b", VariationC = 2, CustomData = "lamp_b", Params = "init[1]" },
-   { Name = "garden_lamps", Item = "gate_lamp_c", VariationC = 2, CustomData = "lamp_c", Params = "init[2]" },
-   { Name = "garden_lamps", Item = "gate_lever_left", VariationC = 2, CustomData = "lever_left[lamp_a,lamp_b]" },
-   { Name = "garden_lamps", Item = "gate_lever_right", VariationC = 2, CustomData = "lever_right[lamp_b,lamp_c]" },
+   { Name = "garden_lamps", Item = "gate_lock_lamp_a", VariationC = 2, CustomData = "lamp_a", Params = "init[2]" },
+   { Name = "garden_lamps", Item = "gate_lock_lamp_b", VariationC = 2, CustomData = "lamp_b", Params = "init[1]" },
+   { Name = "garden_lamps", Item = "gate_lock_lamp_c", VariationC = 2, CustomData = "lamp_c", Params = "init[2]" },
+   { Name = "garden_lamps", Item = "gate_lock_lever_left", VariationC = 2, CustomData = "lever_left[lamp_a,lamp_b]" },
+   { Name = "garden_lamps", Item = "gate_lock_lever_right", VariationC = 2, CustomData = "lever_right[lamp_b,lamp_c]" },
    -- The attic's torn picture: its nine pieces in the picture's order, row by row.
    { Name = "attic_picture", Item = "attic_picture_1" },
    { Name = "attic_picture", Item = "attic_picture_2" },

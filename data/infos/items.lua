@@ -1,21 +1,21 @@
 -- The demo's items: what each one is, where it goes and what it does.
 Items =
 {
-   { Name = "brass_key", Description = "ITEM_BRASS_KEY", IsInventory = true, IsVisible = true, IsActive = true,
+   { Name = "chest_inside_brass_key", Description = "ITEM_BRASS_KEY", IsInventory = true, IsVisible = true, IsActive = true,
      Group = "tools", MetaData = "metal", Tooltip = "TIP_BRASS_KEY", HintID = "key", Priority = 3,
      Cursor = "hand", OnPickup = "SET_KEYWORD[has_key]" },
    { Name = "oil_lamp", Description = "ITEM_OIL_LAMP", IsInventory = true, IsVisible = true, IsActive = true,
      Group = "light", ShowFindMessage = true, IconOffsetX = 0.01, IconOffsetY = -0.02 },
-   { Name = "study_door", Description = "ITEM_STUDY_DOOR", IsVisible = true, IsActive = true,
-     State = "door_closed", Keyword_Done = "door_open", ConstrainTolerance = 0.5,
-     Connections = "brass_key", RoomTags = "exit" },
    -- The coin lies hidden in the study's old chest until the chest opens.
-   { Name = "coin", Description = "ITEM_COIN", IsInventory = true, IsVisible = false, IsActive = true,
+   { Name = "study_chest_coin", Description = "ITEM_COIN", IsInventory = true, IsVisible = false, IsActive = true,
      IsMultiItem = true, UseIndexedIcon = true, MaxQuantity = 3, Group = "coins", SparkleFX = "sparkle_small" },
    -- The study's chest: its states say what a click does.
-   { Name = "old_chest", Description = "ITEM_OLD_CHEST", Tooltip = "ITEM_OLD_CHEST", IsVisible = true,
+   { Name = "study_old_chest", Description = "ITEM_OLD_CHEST", Tooltip = "ITEM_OLD_CHEST", IsVisible = true,
      IsActive = true, Cursor = "hand", Group = "storage", State = "old_chest_shut" },
-   { Name = "ink_pot", Description = "ITEM_INK_POT", IsVisible = true, IsActive = true, Group = "study",
+   { Name = "study_ink_pot", Description = "ITEM_INK_POT", IsVisible = true, IsActive = true, Group = "study",
+     Properties = "sync[on]" },
+   -- The ink pot among the finds in the old chest's inside.
+   { Name = "chest_inside_ink_pot", Description = "ITEM_INK_POT", IsVisible = true, IsActive = true, Group = "study",
      Properties = "sync[on]" },
 
    -- The hall: two halves of a key that make the chest's key, an oil can
@@ -27,11 +27,11 @@ Items =
    -- the lamp.
    { Name = "hall_bg", IsVisible = true, DisableInteraction = true },
    { Name = "hall_painting", IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "tell_painting_story" },
-   { Name = "key_bow", Description = "ITEM_KEY_BOW", Tooltip = "ITEM_KEY_BOW", IsInventory = true, IsVisible = true,
+   { Name = "hall_key_bow", Description = "ITEM_KEY_BOW", Tooltip = "ITEM_KEY_BOW", IsInventory = true, IsVisible = true,
      IsActive = true, Cursor = "hand", ShowHint = true, Group = "hall_finds" },
-   { Name = "key_blade", Description = "ITEM_KEY_BLADE", Tooltip = "ITEM_KEY_BLADE", IsInventory = true,
+   { Name = "hall_key_blade", Description = "ITEM_KEY_BLADE", Tooltip = "ITEM_KEY_BLADE", IsInventory = true,
      IsVisible = true, IsActive = true, Cursor = "hand", ShowHint = true, Group = "hall_finds" },
-   { Name = "oil_can", Description = "ITEM_OIL_CAN", Tooltip = "ITEM_OIL_CAN", IsInventory = true, IsVisible = true,
+   { Name = "hall_oil_can", Description = "ITEM_OIL_CAN", Tooltip = "ITEM_OIL_CAN", IsInventory = true, IsVisible = true,
      IsActive = true, Cursor = "hand", ShowHint = true, Group = "hall_finds" },
    { Name = "chest_key", Description = "ITEM_CHEST_KEY", Tooltip = "ITEM_CHEST_KEY", IsInventory = true,
      IsVisible = true, IsActive = true, Group = "hall_finds" },
@@ -61,7 +61,7 @@ Items =
    { Name = "study_hand", IsVisible = true, DisableInteraction = true },
    { Name = "study_lamp", Description = "ITEM_STUDY_LAMP", Tooltip = "ITEM_STUDY_LAMP", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "rock_study_lamp", State = "study_lamp_dark" },
-   { Name = "lamp_light", IsVisible = false, DisableInteraction = true },
+   { Name = "study_lamp_light", IsVisible = false, DisableInteraction = true },
    { Name = "study_exit", Description = "ITEM_STUDY_EXIT", Tooltip = "ITEM_STUDY_EXIT", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "go_hall", RoomTags = "exit" },
    { Name = "study_garden_door", Description = "ITEM_GARDEN_DOOR", Tooltip = "ITEM_GARDEN_DOOR", IsVisible = true,
@@ -131,13 +131,13 @@ Items =
    -- garden's birds.
    { Name = "study_desk", IsVisible = true, DisableInteraction = true },
    { Name = "desk_lens", IsVisible = true, DisableInteraction = true },
-   { Name = "desk_cards_box", IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "play_desk_cards" },
+   { Name = "study_desk_cards_box", IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "play_desk_cards" },
    { Name = "desk_cards_cloth", IsVisible = true, DisableInteraction = true },
    -- The old chest's lock: its dial turns, and so do the two arrows beside
    -- it; its plate and number windows only look on.
-   { Name = "chest_dial", IsVisible = true, IsActive = true, Cursor = "hand" },
-   { Name = "chest_dial_back", IsVisible = true, IsActive = true, Cursor = "hand" },
-   { Name = "chest_dial_on", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "chest_lock_dial", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "chest_lock_dial_back", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "chest_lock_dial_on", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "chest_lock_plate", IsVisible = true, DisableInteraction = true },
    { Name = "garden_birds", IsVisible = true, DisableInteraction = true },
    -- The exit of the close-ups' wooden frame (infos/room_frame.lua).
@@ -316,10 +316,10 @@ Items =
      IsActive = true, Cursor = "hand", OnUse = "read_study_note" },
    { Name = "study_cipher_box", Description = "ITEM_CIPHER_BOX", Tooltip = "ITEM_CIPHER_BOX", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "open_study_cipher" },
-   { Name = "cipher_moon", IsVisible = true, IsActive = true, Cursor = "hand" },
-   { Name = "cipher_star", IsVisible = true, IsActive = true, Cursor = "hand" },
-   { Name = "cipher_sun", IsVisible = true, IsActive = true, Cursor = "hand" },
-   { Name = "cipher_clear", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "study_cipher_moon", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "study_cipher_star", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "study_cipher_sun", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "study_cipher_clear", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "old_locket", Description = "ITEM_OLD_LOCKET", IsInventory = true, IsVisible = true, IsActive = true },
    -- The gate in the garden's wall: shut, it opens its lamps' lock; the lock
    -- solved, it stands open, and a look through it plays a glimpse of what
@@ -330,11 +330,11 @@ Items =
    { Name = "garden_gate_open", IsVisible = false, Keyword_Visible = "garden_gate_open", IsActive = true, Cursor = "hand",
      OnUse = "glimpse_through_garden_gate" },
    { Name = "gate_lock_plate", IsVisible = true, DisableInteraction = true },
-   { Name = "gate_lamp_a_001", IsVisible = true, DisableInteraction = true },
-   { Name = "gate_lamp_b_001", IsVisible = true, DisableInteraction = true },
-   { Name = "gate_lamp_c_001", IsVisible = true, DisableInteraction = true },
-   { Name = "gate_lever_left_001", IsVisible = true, IsActive = true, Cursor = "hand" },
-   { Name = "gate_lever_right_001", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "gate_lock_lamp_a_001", IsVisible = true, DisableInteraction = true },
+   { Name = "gate_lock_lamp_b_001", IsVisible = true, DisableInteraction = true },
+   { Name = "gate_lock_lamp_c_001", IsVisible = true, DisableInteraction = true },
+   { Name = "gate_lock_lever_left_001", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "gate_lock_lever_right_001", IsVisible = true, IsActive = true, Cursor = "hand" },
    -- The garden's scarecrow, who talks when clicked.
    { Name = "garden_scarecrow", IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "talk_to_garden_scarecrow" },
    -- The travel map's areas (data/map/map.lua): each picture takes the

@@ -38,7 +38,7 @@ Minigames = {
   -- face and back, and shows in the next window; a wrong code stays in the
   -- windows until the clear button blanks them.
   { Name = "study_cipher", Type = "codesequence", Room = "study_cipher", ItemList = "study_cipher", ItemC = 3,
-    UIType = "ui_generic", UIPanel = "study_cipher", ItemAnim = "flipimage_v", ResetItem = "cipher_clear",
+    UIType = "ui_generic", UIPanel = "study_cipher", ItemAnim = "flipimage_v", ResetItem = "study_cipher_clear",
     Parameters = "CustomSprite,DisableDemo,DisableMessage", CompletedKeyword = "study_cipher_open" },
   -- The lock of the gate in the garden's wall: three lamps, two levers, each
   -- lever flips two lamps; lighting all three opens the gate in the garden.
@@ -284,4 +284,8 @@ Minigames = {
   -- study's chest gave up, shown in the study note's close-up; a second
   -- press closes it.
   { Name = "locket_game", Type = "note", Room = "study_note", UIType = "ui_generic", UIPanel = "study_note" },
+  -- A glance at the study's note (room walk): its start closes the close-up again at once,
+  -- as a close-up does that only runs its start; nothing in the story opens it.
+  { Name = "study_note_glance", Type = "closeup", Room = "study_note_glance", UIType = "ui_generic",
+    UIPanel = "study_note", OnStart = "CLOSE_MINIGAME" },
 }

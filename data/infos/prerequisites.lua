@@ -1,5 +1,4 @@
 -- What must hold before the demo's items may be touched.
 Prerequisites = {
   { Item = "hall_door", Keyword = "hall_chest_open", FailTooltip = "TIP_HALL_DOOR_STUCK" },
-  { Item = "study_door", Inventory = "brass_key", FailTooltip = "TIP_DOOR_LOCKED", ReturnFail = true },
 }

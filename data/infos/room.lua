@@ -121,4 +121,6 @@ Room =
    { Name = "example_multiscaleswap", File = "example_multiscaleswap/example_multiscaleswap.lua", RoomTags = "indoor" },
    { Name = "example_movescaleswap", File = "example_movescaleswap/example_movescaleswap.lua", RoomTags = "indoor" },
    { Name = "example_spriteswap", File = "example_spriteswap/example_spriteswap.lua", RoomTags = "indoor" },
+   -- A glance at the study's note (room walk): a close-up that closes itself as it starts.
+   { Name = "study_note_glance", File = "study_note/study_note.lua", RoomTags = "indoor" },
 }

@@ -1,7 +1,6 @@
 Sounds = {
   { Name = "hall_finds", Type = "group", OnPickup = "pickup", OnCorrect = "combine", OnWrong = "fail" },
-  { Name = "study_door", OnUse = "door_creak", OnHover = "door_hover" },
-  { Name = "coin", OnPickup = "coin_drop, coin_found:coin_chime[sting]" },
+  { Name = "study_chest_coin", OnPickup = "coin_drop, coin_found:coin_chime[sting]" },
   { Name = "tools", Type = "group", OnPickup = "tool_pickup" },
   -- The cabinet's puzzle clicks on each release until it is solved.
   { Name = "cabinet_puzzle", OnWrong = "click", OnCorrect = "success" },

@@ -7,8 +7,8 @@
 Tutorial = {
   { Name = "hall_welcome", Type = "message", ConditionSet = "gamestate[game]+room[hall]",
     Message = "Things glint now and then: click one to take it.", Next = "hall_first_find", PauseGame = true },
-  { Name = "hall_first_find", Type = "wait", EndConditionSet = "inventory[key_bow],inventory[key_blade]",
-    WhiteList = "key_bow;key_blade", ActionType = "action", ActionData = "tutorial_point", ActionTarget = "key_bow",
+  { Name = "hall_first_find", Type = "wait", EndConditionSet = "inventory[hall_key_bow],inventory[hall_key_blade]",
+    WhiteList = "hall_key_bow;hall_key_blade", ActionType = "action", ActionData = "tutorial_point", ActionTarget = "hall_key_bow",
     Next = "hall_inventory" },
   { Name = "hall_inventory", Type = "message", ConditionSet = "panel_visible[game_screen[inv_slot1]]",
     MessagePos = "ui[game_screen|inv_slot1]", MessageX = 0.02, MessageY = 0.02,
@@ -19,9 +19,9 @@ Tutorial = {
   -- on, then a bubble beside the oil can, which alone may be clicked while
   -- it shows, and one beside the study door. MessageX: the gap in pixels.
   { Name = "hall_tour", Type = "starter", Message = "TUTORIAL_HALL_OFFER", Next = "hall_tour_can" },
-  { Name = "hall_tour_can", Type = "message", ConditionSet = "room[hall]", MessagePos = "item[oil_can]",
-    MessageX = 16, MessageY = 8, Message = "TUTORIAL_HALL_CAN", WhiteList = "oil_can", ActionType = "action",
-    ActionData = "tutorial_point", ActionTarget = "oil_can", Next = "hall_tour_door" },
+  { Name = "hall_tour_can", Type = "message", ConditionSet = "room[hall]", MessagePos = "item[hall_oil_can]",
+    MessageX = 16, MessageY = 8, Message = "TUTORIAL_HALL_CAN", WhiteList = "hall_oil_can", ActionType = "action",
+    ActionData = "tutorial_point", ActionTarget = "hall_oil_can", Next = "hall_tour_door" },
   { Name = "hall_tour_door", Type = "message", ConditionSet = "room[hall]", MessagePos = "item[hall_door]",
     MessageX = 16, MessageY = 8, Message = "TUTORIAL_HALL_DOOR" },
   -- The achievements: after the first achievement popup of a player with
@@ -31,5 +31,5 @@ Tutorial = {
   -- step waits, a room change or a switch to another screen on its way is
   -- dropped; only a return to the main menu goes on (the play state's rule).
   { Name = "hall_stay", Type = "wait", ConditionSet = "room[hall]",
-    EndConditionSet = "inventory[key_bow],inventory[key_blade]", BlockNavigation = true },
+    EndConditionSet = "inventory[hall_key_bow],inventory[hall_key_blade]", BlockNavigation = true },
 }

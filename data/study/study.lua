@@ -9,9 +9,9 @@ Layers =
      ImageWidth = 2048, ImageHeight = 1024, LayerID = 100 },
    { Name = "study_exit", Image = "door.png", X = 100, Y = 176, Width = 200, Height = 400,
      ImageWidth = 256, ImageHeight = 512, LayerID = 90 },
-   { Name = "old_chest", Image = "old_chest.png", X = 860, Y = 420, Width = 256, Height = 256,
+   { Name = "study_old_chest", Image = "old_chest.png", X = 860, Y = 420, Width = 256, Height = 256,
      ImageWidth = 256, ImageHeight = 256, LayerID = 50 },
-   { Name = "coin", Image = "coin.png", X = 956, Y = 492, Width = 64, Height = 64,
+   { Name = "study_chest_coin", Image = "coin.png", X = 956, Y = 492, Width = 64, Height = 64,
      ImageWidth = 64, ImageHeight = 64, LayerID = 40 },
    -- The front of the chest's body, below its lock: a click searches the
    -- chest (the hidden-object scene chest_search).
@@ -33,7 +33,7 @@ Layers =
      ImageWidth = 256, ImageHeight = 256, LayerID = 70 },
    { Name = "study_lamp", Image = "lamp.png", X = 350, Y = 450, Width = 64, Height = 128,
      ImageWidth = 128, ImageHeight = 256, LayerID = 60 },
-   { Name = "lamp_light", Image = "lamp_light.png", X = 286, Y = 354, Width = 192, Height = 192,
+   { Name = "study_lamp_light", Image = "lamp_light.png", X = 286, Y = 354, Width = 192, Height = 192,
      ImageWidth = 256, ImageHeight = 256, LayerID = 70 },
    { Name = "study_garden_door", Image = "garden_door.png", X = 1150, Y = 176, Width = 200, Height = 400,
      ImageWidth = 256, ImageHeight = 512, LayerID = 90 },
@@ -48,13 +48,13 @@ Layers =
      ImageWidth = 256, ImageHeight = 256, LayerID = 80 },
    { Name = "study_desk", Image = "desk.png", X = 645, Y = 540, Width = 210, Height = 128,
      ImageWidth = 256, ImageHeight = 128, LayerID = 55 },
-   { Name = "ink_pot", Image = "ink_pot.png", X = 730, Y = 580, Width = 40, Height = 40,
+   { Name = "study_ink_pot", Image = "ink_pot.png", X = 730, Y = 580, Width = 40, Height = 40,
      ImageWidth = 64, ImageHeight = 64, LayerID = 46 },
    { Name = "desk_lens[zoom:desk_zoom]", Image = "desk_lens.png", X = 686, Y = 540, Width = 128, Height = 128,
      ImageWidth = 128, ImageHeight = 128, LayerID = 20 },
    -- A box of cards on the desk's right end, clear of the lens, deals the
    -- memory game (infos/minigames.lua, "desk_memory").
-   { Name = "desk_cards_box", Image = "card_box.png", X = 818, Y = 596, Width = 34, Height = 34,
+   { Name = "study_desk_cards_box", Image = "card_box.png", X = 818, Y = 596, Width = 34, Height = 34,
      ImageWidth = 64, ImageHeight = 64, LayerID = 45 },
    -- The diary on the floor below the garden door (infos/book.lua): its page picture, turned by
    -- the click area in front of it; and beside it a gauge that the lever

@@ -12,12 +12,12 @@ Sprites = {
     { Name = "diary_sketch", ImageFile = "ui/diary_sketch.png", SpriteC = 1 },
     -- The inventory's icons of the hall's finds: small in the bar, large
     -- when one is looked at.
-    { Name = "icon_key_bow_sm", ImageFile = "icons/key_bow_sm.png", SpriteC = 1 },
-    { Name = "icon_key_bow_lg", ImageFile = "icons/key_bow_lg.png", SpriteC = 1 },
-    { Name = "icon_key_blade_sm", ImageFile = "icons/key_blade_sm.png", SpriteC = 1 },
-    { Name = "icon_key_blade_lg", ImageFile = "icons/key_blade_lg.png", SpriteC = 1 },
-    { Name = "icon_oil_can_sm", ImageFile = "icons/oil_can_sm.png", SpriteC = 1 },
-    { Name = "icon_oil_can_lg", ImageFile = "icons/oil_can_lg.png", SpriteC = 1 },
+    { Name = "icon_hall_key_bow_sm", ImageFile = "icons/key_bow_sm.png", SpriteC = 1 },
+    { Name = "icon_hall_key_bow_lg", ImageFile = "icons/key_bow_lg.png", SpriteC = 1 },
+    { Name = "icon_hall_key_blade_sm", ImageFile = "icons/key_blade_sm.png", SpriteC = 1 },
+    { Name = "icon_hall_key_blade_lg", ImageFile = "icons/key_blade_lg.png", SpriteC = 1 },
+    { Name = "icon_hall_oil_can_sm", ImageFile = "icons/oil_can_sm.png", SpriteC = 1 },
+    { Name = "icon_hall_oil_can_lg", ImageFile = "icons/oil_can_lg.png", SpriteC = 1 },
     { Name = "icon_chest_key_sm", ImageFile = "icons/chest_key_sm.png", SpriteC = 1 },
     { Name = "icon_chest_key_lg", ImageFile = "icons/chest_key_lg.png", SpriteC = 1 },
     -- The attic's pots of paint: the colour held follows the pointer.
@@ -25,12 +25,12 @@ Sprites = {
     { Name = "icon_attic_paint_pot_blue_sm", ImageFile = "icons/attic_paint_pot_blue_sm.png", SpriteC = 1 },
     { Name = "icon_attic_paint_pot_yellow_sm", ImageFile = "icons/attic_paint_pot_yellow_sm.png", SpriteC = 1 },
     -- The study's coin: a stack, its icons named by the count held.
-    { Name = "icon_coin_sm_1", ImageFile = "icons/coin_sm.png", SpriteC = 1 },
-    { Name = "icon_coin_sm_2", ImageFile = "icons/coin_sm.png", SpriteC = 1 },
-    { Name = "icon_coin_sm_3", ImageFile = "icons/coin_sm.png", SpriteC = 1 },
-    { Name = "icon_coin_lg_1", ImageFile = "icons/coin_lg.png", SpriteC = 1 },
-    { Name = "icon_coin_lg_2", ImageFile = "icons/coin_lg.png", SpriteC = 1 },
-    { Name = "icon_coin_lg_3", ImageFile = "icons/coin_lg.png", SpriteC = 1 },
+    { Name = "icon_study_chest_coin_sm_1", ImageFile = "icons/coin_sm.png", SpriteC = 1 },
+    { Name = "icon_study_chest_coin_sm_2", ImageFile = "icons/coin_sm.png", SpriteC = 1 },
+    { Name = "icon_study_chest_coin_sm_3", ImageFile = "icons/coin_sm.png", SpriteC = 1 },
+    { Name = "icon_study_chest_coin_lg_1", ImageFile = "icons/coin_lg.png", SpriteC = 1 },
+    { Name = "icon_study_chest_coin_lg_2", ImageFile = "icons/coin_lg.png", SpriteC = 1 },
+    { Name = "icon_study_chest_coin_lg_3", ImageFile = "icons/coin_lg.png", SpriteC = 1 },
     -- The garden's birds: sitting, and flapping their wings in flight.
     { Name = "garden_bird_sit", ImageFile = "garden/bird_sit.png", SpriteC = 1 },
     { Name = "garden_bird_fly", ImageFile = "garden/bird_fly.png", SpriteC = 2, FrameTime = 8 },
@@ -77,28 +77,28 @@ Sprites = {
     -- The study's cipher box: each key, lit while pressed, and the blank
     -- window (study_cipher/study_cipher.lua); the windows show a key's
     -- unlit picture for it.
-    { Name = "cipher_moon", ImageFile = "study_cipher/moon.png", SpriteC = 1 },
-    { Name = "cipher_moon_lit", ImageFile = "study_cipher/moon_lit.png", SpriteC = 1 },
-    { Name = "cipher_star", ImageFile = "study_cipher/star.png", SpriteC = 1 },
-    { Name = "cipher_star_lit", ImageFile = "study_cipher/star_lit.png", SpriteC = 1 },
-    { Name = "cipher_sun", ImageFile = "study_cipher/sun.png", SpriteC = 1 },
-    { Name = "cipher_sun_lit", ImageFile = "study_cipher/sun_lit.png", SpriteC = 1 },
+    { Name = "study_cipher_moon", ImageFile = "study_cipher/moon.png", SpriteC = 1 },
+    { Name = "study_cipher_moon_lit", ImageFile = "study_cipher/moon_lit.png", SpriteC = 1 },
+    { Name = "study_cipher_star", ImageFile = "study_cipher/star.png", SpriteC = 1 },
+    { Name = "study_cipher_star_lit", ImageFile = "study_cipher/star_lit.png", SpriteC = 1 },
+    { Name = "study_cipher_sun", ImageFile = "study_cipher/sun.png", SpriteC = 1 },
+    { Name = "study_cipher_sun_lit", ImageFile = "study_cipher/sun_lit.png", SpriteC = 1 },
     { Name = "cipher_blank", ImageFile = "study_cipher/blank.png", SpriteC = 1 },
     -- The locket the old chest gives up, in the inventory.
     { Name = "icon_old_locket_sm", ImageFile = "icons/old_locket_sm.png", SpriteC = 1 },
     { Name = "icon_old_locket_lg", ImageFile = "icons/old_locket_lg.png", SpriteC = 1 },
     -- The garden gate's lamps, lit and dark, and its levers, up and down
     -- (garden/gate_lock.lua, infos/itemlist.lua "garden_lamps").
-    { Name = "gate_lamp_a_001", ImageFile = "garden/lamp_lit.png", SpriteC = 1 },
-    { Name = "gate_lamp_a_002", ImageFile = "garden/lamp_dark.png", SpriteC = 1 },
-    { Name = "gate_lamp_b_001", ImageFile = "garden/lamp_lit.png", SpriteC = 1 },
-    { Name = "gate_lamp_b_002", ImageFile = "garden/lamp_dark.png", SpriteC = 1 },
-    { Name = "gate_lamp_c_001", ImageFile = "garden/lamp_lit.png", SpriteC = 1 },
-    { Name = "gate_lamp_c_002", ImageFile = "garden/lamp_dark.png", SpriteC = 1 },
-    { Name = "gate_lever_left_001", ImageFile = "garden/lever_up.png", SpriteC = 1 },
-    { Name = "gate_lever_left_002", ImageFile = "garden/lever_down.png", SpriteC = 1 },
-    { Name = "gate_lever_right_001", ImageFile = "garden/lever_up.png", SpriteC = 1 },
-    { Name = "gate_lever_right_002", ImageFile = "garden/lever_down.png", SpriteC = 1 },
+    { Name = "gate_lock_lamp_a_001", ImageFile = "garden/lamp_lit.png", SpriteC = 1 },
+    { Name = "gate_lock_lamp_a_002", ImageFile = "garden/lamp_dark.png", SpriteC = 1 },
+    { Name = "gate_lock_lamp_b_001", ImageFile = "garden/lamp_lit.png", SpriteC = 1 },
+    { Name = "gate_lock_lamp_b_002", ImageFile = "garden/lamp_dark.png", SpriteC = 1 },
+    { Name = "gate_lock_lamp_c_001", ImageFile = "garden/lamp_lit.png", SpriteC = 1 },
+    { Name = "gate_lock_lamp_c_002", ImageFile = "garden/lamp_dark.png", SpriteC = 1 },
+    { Name = "gate_lock_lever_left_001", ImageFile = "garden/lever_up.png", SpriteC = 1 },
+    { Name = "gate_lock_lever_left_002", ImageFile = "garden/lever_down.png", SpriteC = 1 },
+    { Name = "gate_lock_lever_right_001", ImageFile = "garden/lever_up.png", SpriteC = 1 },
+    { Name = "gate_lock_lever_right_002", ImageFile = "garden/lever_down.png", SpriteC = 1 },
     -- The attic's dominoes (infos/itemlist.lua "attic_dominoes"): the six
     -- tiles of the tray, and the glow over an end where a carried tile fits.
     { Name = "domino_5_2", ImageFile = "attic_dominoes/tile_5_2.png", SpriteC = 1 },

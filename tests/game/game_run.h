@@ -754,7 +754,7 @@ protected:
             const hom::HOMGameState* state = hom::HOMGameState::GetActive();
             if (RoomName() != "study" || !state || state->roomTransition)
                 return false;
-            const hom::HOMItem* light = room->FindItem("lamp_light", false, nullptr);
+            const hom::HOMItem* light = room->FindItem("study_lamp_light", false, nullptr);
             return light && light->IsVisible() && light->actions.Empty() &&
                    hom::HOMActionSequenceManager::Get().RoomRuns(room).empty();
         });

@@ -80,13 +80,13 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
     };
     const std::vector<Scene> scenes = {
         {"hall/hall.lua",
-         {"hall_bg", "hall_painting", "hall_door", "hall_chest", "hall_lamp", "oil_can", "key_bow", "key_blade"}},
+         {"hall_bg", "hall_painting", "hall_door", "hall_chest", "hall_lamp", "hall_oil_can", "hall_key_bow", "hall_key_blade"}},
         {"study/study.lua",
-         {"study_bg", "study_exit", "old_chest", "coin", "old_chest_search[clickzone:none]",
+         {"study_bg", "study_exit", "study_old_chest", "study_chest_coin", "old_chest_search[clickzone:none]",
           "study_banner[vanim:banner]", "scholar[biped:scholar_idle]",
           "study_clock", "study_gear_big", "study_gear_small", "study_escapement", "study_hand", "study_lamp",
-          "lamp_light", "study_garden_door", "study_lever", "study_dial", "study_bell_pull", "study_cabinet",
-          "study_desk", "ink_pot", "desk_lens[zoom:desk_zoom]", "desk_cards_box", "study_diary_pages",
+          "study_lamp_light", "study_garden_door", "study_lever", "study_dial", "study_bell_pull", "study_cabinet",
+          "study_desk", "study_ink_pot", "desk_lens[zoom:desk_zoom]", "study_desk_cards_box", "study_diary_pages",
           "study_diary[book:study_diary]", "study_gauge[indicator:study_gauge]",
           "study_pennant[softbody:study_pennant]", "study_portrait", "portrait_eyes[eyes:portrait_eyes]", "study_bottle", "study_floor_key",
           "study_reel[stream:study_reel]", "study_reel_button[clickzone:none]",
@@ -102,8 +102,8 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
         {"study_note/study_note.lua", {"study_note_sheet", "study_note_line_a[text:smallfont]",
                                        "study_note_line_b[text:smallfont]"}},
         {"study_cipher/study_cipher.lua",
-         {"study_cipher_plate", "cipher_window1", "cipher_window2", "cipher_window3", "cipher_moon", "cipher_star",
-          "cipher_sun", "cipher_clear"}},
+         {"study_cipher_plate", "cipher_window1", "cipher_window2", "cipher_window3", "study_cipher_moon", "study_cipher_star",
+          "study_cipher_sun", "study_cipher_clear"}},
         // The close-ups of the swap puzzles.
         {"cabinet_potions/cabinet_potions.lua",
          {"cabinet_potions_shelf", "cabinet_potions_label_red", "cabinet_potions_label_blue",
@@ -187,7 +187,7 @@ TEST_F(HallContentTest, EveryFindHasItsInventoryIcons)
     const std::unique_ptr<luaplus::State> state = Run("ui/sprites.lua");
     ASSERT_TRUE(state);
     const luaplus::Value sprites = script::GetGlobal(state.get(), "Sprites");
-    for (const char* item : {"key_bow", "key_blade", "oil_can", "chest_key", "old_locket"}) {
+    for (const char* item : {"hall_key_bow", "hall_key_blade", "hall_oil_can", "chest_key", "old_locket"}) {
         for (const char* size : {"_sm", "_lg"}) {
             const std::string name = std::string("icon_") + item + size;
             std::string file;

@@ -79,13 +79,13 @@ TEST_F(WyrChestSearchTest, AFoundItemFliesToItsEntryAndTheHalfDoneSceneComesBack
     bool listsBoth = false;
     std::string overRoom;
     player.Add("the list of what is to find", [&] {
-        listsBoth = EntryOf("brass_key") && EntryOf("ink_pot") && !EntryOf("brass_key")->found &&
-                    !EntryOf("ink_pot")->found;
+        listsBoth = EntryOf("chest_inside_brass_key") && EntryOf("chest_inside_ink_pot") && !EntryOf("chest_inside_brass_key")->found &&
+                    !EntryOf("chest_inside_ink_pot")->found;
         overRoom = Scene()->room->GetName();
         return true;
     });
     player.Add("the brass key clicked", [&player] {
-        const hom::HOMItem* key = SceneItem("brass_key");
+        const hom::HOMItem* key = SceneItem("chest_inside_brass_key");
         if (!key)
             return false;
         player.Click(key->pos.x + key->size.x / 2, key->pos.y + key->size.y / 2);
@@ -94,7 +94,7 @@ TEST_F(WyrChestSearchTest, AFoundItemFliesToItsEntryAndTheHalfDoneSceneComesBack
     math::Vec2 flightTarget{-1.0f, -1.0f};
     player.Add("the key's found transition on its way", [&] {
         std::vector<hom::HOMItemTransition*> flights;
-        hom::HOMItemTransitionManager::Get().FindTransitions(SceneItem("brass_key"), nullptr, nullptr, &flights);
+        hom::HOMItemTransitionManager::Get().FindTransitions(SceneItem("chest_inside_brass_key"), nullptr, nullptr, &flights);
         if (flights.empty())
             return false;
         flightTarget = flights.front()->target;
@@ -103,8 +103,8 @@ TEST_F(WyrChestSearchTest, AFoundItemFliesToItsEntryAndTheHalfDoneSceneComesBack
     math::Vec2 entryAt{-2.0f, -2.0f};
     bool keyGone = false;
     player.Add("the key crossed off once it has landed", [&] {
-        const hom::HOItemEntry* entry = EntryOf("brass_key");
-        const hom::HOMItem* key = SceneItem("brass_key");
+        const hom::HOItemEntry* entry = EntryOf("chest_inside_brass_key");
+        const hom::HOMItem* key = SceneItem("chest_inside_brass_key");
         if (!entry || !entry->found || !key || hom::HOMItemTransitionManager::Get().IsBusy())
             return false;
         keyGone = !key->IsVisible();
@@ -137,25 +137,25 @@ TEST_F(WyrChestSearchTest, AFoundItemFliesToItsEntryAndTheHalfDoneSceneComesBack
     AddOpenTheScene(second);
     bool keyFound = false, potToFind = false, keyHidden = false, potShown = false;
     second.Add("the scene as it was", [&] {
-        const hom::HOItemEntry* key = EntryOf("brass_key");
-        const hom::HOItemEntry* pot = EntryOf("ink_pot");
+        const hom::HOItemEntry* key = EntryOf("chest_inside_brass_key");
+        const hom::HOItemEntry* pot = EntryOf("chest_inside_ink_pot");
         if (!key || !pot)
             return false;
         keyFound = key->found;
         potToFind = !pot->found;
-        keyHidden = !SceneItem("brass_key")->IsVisible();
-        potShown = SceneItem("ink_pot")->IsVisible();
+        keyHidden = !SceneItem("chest_inside_brass_key")->IsVisible();
+        potShown = SceneItem("chest_inside_ink_pot")->IsVisible();
         return true;
     });
     second.Add("the ink pot clicked", [&second] {
-        const hom::HOMItem* pot = SceneItem("ink_pot");
+        const hom::HOMItem* pot = SceneItem("chest_inside_ink_pot");
         second.Click(pot->pos.x + pot->size.x / 2, pot->pos.y + pot->size.y / 2);
         return true;
     });
     // The last find of the first round: the round ends, and the second
     // one may have begun and listed both again.
     second.Add("the ink pot found, the first round over", [] {
-        const hom::HOItemEntry* pot = EntryOf("ink_pot");
+        const hom::HOItemEntry* pot = EntryOf("chest_inside_ink_pot");
         const auto* scene = hom::HOMMinigameEventHub::Get().FindByName("chest_search");
         return (pot && pot->found) || (scene && scene->holder && scene->holder->round > 0);
     });

@@ -210,7 +210,7 @@ TEST_F(WyrComeAliveTest, ThreeRoomsPlayedAcrossAQuitInTheStudysIntro)
         return true;
     });
     second.Add("the lamp burns and its light shows, the intro over", [] {
-        const hom::HOMItem* light = StudyItem("lamp_light");
+        const hom::HOMItem* light = StudyItem("study_lamp_light");
         return light && light->IsVisible() && light->actions.Empty() && !Intro();
     });
     Shot lit, later;
@@ -284,7 +284,7 @@ TEST_F(WyrComeAliveTest, ThreeRoomsPlayedAcrossAQuitInTheStudysIntro)
         return Distance(Around(shot, kStudyExitX, kStudyExitY), Around(lit, kStudyExitX, kStudyExitY)) > 10.0;
     });
     AddClick(second, "the study's door clicked", kStudyExitX, kStudyExitY);
-    second.Add("in the hall, the hint ends on the key's bow", [] { return RoomName() == "hall" && Glows("key_bow"); });
+    second.Add("in the hall, the hint ends on the key's bow", [] { return RoomName() == "hall" && Glows("hall_key_bow"); });
     Shot bowHinted;
     second.AddShotUntil("a shot of the glowing bow", bowHinted, [&hall](const Shot& shot) {
         return Distance(Around(shot, kBowX, kBowY), Around(hall, kBowX, kBowY)) > 10.0;
@@ -307,8 +307,8 @@ TEST_F(WyrComeAliveTest, ThreeRoomsPlayedAcrossAQuitInTheStudysIntro)
     AddWorkTheChestLock(second);
     AddLeaveTheChestSearch(second);
     second.Add("the chest open on its coin, the script at its end", [] {
-        const hom::HOMItem* chest = StudyItem("old_chest");
-        const hom::HOMItem* coin = StudyItem("coin");
+        const hom::HOMItem* chest = StudyItem("study_old_chest");
+        const hom::HOMItem* coin = StudyItem("study_chest_coin");
         return chest && chest->state && chest->state->GetStateName() == "old_chest_open" && coin &&
                coin->IsVisible() && coin->actions.Empty() && Keyword("study_chest_late") > 0 && StudyScripts() == 0;
     });

@@ -61,7 +61,7 @@ constexpr float kGateWidth = 108.0f / kWidth, kGateHeight = 216.0f / kHeight;
 // Where the pointer rests while a picture is taken: over the study's wall.
 constexpr float kRestX = 820.0f / kWidth, kRestY = 40.0f / kHeight;
 // The finds and keywords the steps make.
-const char* const kFinds[] = {"key_blade", "key_bow", "chest_key"};
+const char* const kFinds[] = {"hall_key_blade", "hall_key_bow", "chest_key"};
 const char* const kKeywords[] = {"hall_chest_open", "study_fire_stoked", "study_dial_set", "garden_gate_open"};
 
 using Report = std::map<std::string, std::string>;
@@ -209,13 +209,13 @@ protected:
     {
         switch (step) {
         case kBlade:
-            AddPickUp(player, "key_blade", kBladeX, kBladeY);
+            AddPickUp(player, "hall_key_blade", kBladeX, kBladeY);
             break;
         case kChest:
-            AddPickUp(player, "key_bow", kBowX, kBowY);
-            AddTakeFromSlot(player, "key_bow");
+            AddPickUp(player, "hall_key_bow", kBowX, kBowY);
+            AddTakeFromSlot(player, "hall_key_bow");
             player.Add("the bow dropped on the blade's slot", [&player] {
-                player.Click(SlotOf("key_blade")->mainWidget);
+                player.Click(SlotOf("hall_key_blade")->mainWidget);
                 return true;
             });
             player.Add("the chest's key made",
@@ -401,7 +401,7 @@ TEST_F(WyrCrashResumeTest, EveryStepOutlivesAKill)
         const auto found = reports[step + 1].find(std::string("back.") + what);
         return found == reports[step + 1].end() ? std::string() : found->second;
     };
-    EXPECT_EQ(back(kBlade, "finds"), "key_blade ");
+    EXPECT_EQ(back(kBlade, "finds"), "hall_key_blade ");
     EXPECT_EQ(back(kChest, "chest"), "hall_chest_open");
     EXPECT_EQ(back(kStudy, "room"), "study");
     EXPECT_EQ(back(kFire, "smoke"), "thick");

@@ -80,7 +80,7 @@ protected:
             player.Click(kOilCanX, kOilCanY);
             return true;
         });
-        player.Add("the oil can in the bar", [] { return HasFind("oil_can") && SlotOf("oil_can") && Settled(); });
+        player.Add("the oil can in the bar", [] { return HasFind("hall_oil_can") && SlotOf("hall_oil_can") && Settled(); });
     }
 
     // The process killed from one of its frames, at once.
@@ -104,7 +104,7 @@ protected:
         AddPlay(player);
         player.Add("back in the room", [&room, &oilCan] {
             room = RoomName();
-            oilCan = HasFind("oil_can");
+            oilCan = HasFind("hall_oil_can");
             return !room.empty();
         });
         player.AddQuit();

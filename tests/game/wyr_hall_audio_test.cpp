@@ -29,9 +29,9 @@ struct Find {
     float x, y; // the centre, in the scene's pixels (data/hall/hall.lua)
 };
 
-constexpr Find kKeyBow{"key_bow", 672.0f, 598.0f};
-constexpr Find kKeyBlade{"key_blade", 1040.0f, 610.0f};
-constexpr Find kOilCan{"oil_can", 808.0f, 568.0f};
+constexpr Find kKeyBow{"hall_key_bow", 672.0f, 598.0f};
+constexpr Find kKeyBlade{"hall_key_blade", 1040.0f, 610.0f};
+constexpr Find kOilCan{"hall_oil_can", 808.0f, 568.0f};
 constexpr Find kLamp{"hall_lamp", 928.0f, 486.0f};
 
 class WyrHallAudioTest : public GameRunTest {

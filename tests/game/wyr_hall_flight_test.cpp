@@ -56,15 +56,15 @@ TEST_F(WyrHallFlightTest, AnItemThatAUseConsumesDoesNotFlyBack)
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
     AddIntoTheHall(player);
-    AddPickUp(player, "key_bow", kBowX, kBowY);
-    AddPickUp(player, "key_blade", kBladeX, kBladeY);
-    AddPickUp(player, "oil_can", kOilCanX, kOilCanY);
+    AddPickUp(player, "hall_key_bow", kBowX, kBowY);
+    AddPickUp(player, "hall_key_blade", kBladeX, kBladeY);
+    AddPickUp(player, "hall_oil_can", kOilCanX, kOilCanY);
 
     bool bowFlies = true, keyFlies = true, canFlies = true;
-    AddUseUp(player, "key_bow", [&player] { player.Click(SlotOf("key_blade")->mainWidget); }, bowFlies);
+    AddUseUp(player, "hall_key_bow", [&player] { player.Click(SlotOf("hall_key_blade")->mainWidget); }, bowFlies);
     player.Add("the chest's key in the bar", [] { return SlotOf("chest_key") && Settled(); });
     AddUseUp(player, "chest_key", [&player] { player.Click(kChestX, kChestY); }, keyFlies);
-    AddUseUp(player, "oil_can", [&player] { player.Click(kLampX, kLampY); }, canFlies);
+    AddUseUp(player, "hall_oil_can", [&player] { player.Click(kLampX, kLampY); }, canFlies);
     player.AddQuit();
 
     EXPECT_EQ(Play(player), 0);
@@ -81,7 +81,7 @@ public:
     {
         Player::Shutdown();
         flyingAtStatesEnd = Flying();
-        landedAtStatesEnd = SlotOf("oil_can") != nullptr;
+        landedAtStatesEnd = SlotOf("hall_oil_can") != nullptr;
     }
 
     bool flyingAtStatesEnd = true;
@@ -94,8 +94,8 @@ TEST_F(WyrHallFlightTest, ClosingTheWindowWhileAnItemFliesBackLandsItFirst)
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
     AddIntoTheHall(player);
-    AddPickUp(player, "oil_can", kOilCanX, kOilCanY);
-    AddTakeFromSlot(player, "oil_can");
+    AddPickUp(player, "hall_oil_can", kOilCanX, kOilCanY);
+    AddTakeFromSlot(player, "hall_oil_can");
     // The oil can is no use on the chest: it goes back to the bar.
     player.Add("the oil can tried on the chest", [&player] {
         player.Click(kChestX, kChestY);

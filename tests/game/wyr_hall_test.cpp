@@ -43,9 +43,9 @@ struct Place {
 };
 
 // The bow is a ring: a click goes on its metal, beside the hole.
-constexpr Place kKeyBow{"key_bow", 672.0f, 598.0f};
-constexpr Place kKeyBlade{"key_blade", 1040.0f, 610.0f};
-constexpr Place kOilCan{"oil_can", 808.0f, 568.0f};
+constexpr Place kKeyBow{"hall_key_bow", 672.0f, 598.0f};
+constexpr Place kKeyBlade{"hall_key_blade", 1040.0f, 610.0f};
+constexpr Place kOilCan{"hall_oil_can", 808.0f, 568.0f};
 constexpr Place kChest{"hall_chest", 278.0f, 558.0f};
 constexpr Place kLamp{"hall_lamp", 928.0f, 486.0f};
 constexpr Place kWall{"", 27.0f, 15.0f};
@@ -265,7 +265,7 @@ TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
     std::string chestState;
     bool keyMadeDone = false, chestOpenDone = false;
     second.Add("the state from the save", [&] {
-        for (const char* name : {"oil_can", "key_bow", "key_blade", "chest_key"})
+        for (const char* name : {"hall_oil_can", "hall_key_bow", "hall_key_blade", "chest_key"})
             if (HasFind(name))
                 kept.push_back(name);
         chestState = StateOf(kChest.item);
@@ -278,7 +278,7 @@ TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
     ASSERT_FALSE(second.failed);
     EXPECT_EQ(saved, WyrGameState::kFirstRoom);
     EXPECT_EQ(again, WyrGameState::kFirstRoom);
-    EXPECT_EQ(kept, std::vector<std::string>{"oil_can"}) << "the oil can kept; the key halves and the key used up";
+    EXPECT_EQ(kept, std::vector<std::string>{"hall_oil_can"}) << "the oil can kept; the key halves and the key used up";
     EXPECT_EQ(chestState, "hall_chest_open");
     EXPECT_TRUE(keyMadeDone) << "the checkpoint make_chest_key stays completed";
     EXPECT_TRUE(chestOpenDone) << "the checkpoint open_hall_chest stays completed";

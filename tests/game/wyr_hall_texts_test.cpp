@@ -168,8 +168,8 @@ TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndEveryHintAnswerThePlayer)
 
     // The oil can used on the chest, which it does not open.
     AddClick(player, "the oil can clicked", kOilCanX, kOilCanY);
-    player.Add("the oil can in its slot", [] { return SlotOf("oil_can") && Settled(); });
-    AddUse(player, "oil_can", [&player] { player.Click(kChestX, kChestY); });
+    player.Add("the oil can in its slot", [] { return SlotOf("hall_oil_can") && Settled(); });
+    AddUse(player, "hall_oil_can", [&player] { player.Click(kChestX, kChestY); });
     std::string wrongText;
     player.Add("the failure's text shown", [&wrongText] {
         wrongText = TextShown();
@@ -189,18 +189,18 @@ TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndEveryHintAnswerThePlayer)
     std::vector<std::string> hinted(4);
     AddHint(player, "with the key's halves on the floor", hinted[0]);
     AddClick(player, "the bow clicked", kBowX, kBowY);
-    player.Add("the bow in its slot", [] { return SlotOf("key_bow") && Settled(); });
+    player.Add("the bow in its slot", [] { return SlotOf("hall_key_bow") && Settled(); });
     AddClick(player, "the blade clicked", kBladeX, kBladeY);
-    player.Add("the blade in its slot", [] { return SlotOf("key_blade") && Settled(); });
+    player.Add("the blade in its slot", [] { return SlotOf("hall_key_blade") && Settled(); });
     AddHint(player, "with every find in the bar", hinted[1]);
-    AddUse(player, "key_bow", [&player] { player.Click(SlotOf("key_blade")->mainWidget); });
+    AddUse(player, "hall_key_bow", [&player] { player.Click(SlotOf("hall_key_blade")->mainWidget); });
     player.Add("the chest's key made", [] { return SlotOf("chest_key") && Carried().empty() && Settled(); });
     AddHint(player, "with the chest's key made", hinted[2]);
     AddUse(player, "chest_key", [&player] { player.Click(kChestX, kChestY); });
     player.Add("the chest open", [] { return !SlotOf("chest_key") && Carried().empty() && Settled(); });
     AddHint(player, "with the chest open", hinted[3]);
-    AddUse(player, "oil_can", [&player] { player.Click(kLampX, kLampY); });
-    player.Add("the lamp lit", [] { return !SlotOf("oil_can") && Carried().empty() && Settled(); });
+    AddUse(player, "hall_oil_can", [&player] { player.Click(kLampX, kLampY); });
+    player.Add("the lamp lit", [] { return !SlotOf("hall_oil_can") && Carried().empty() && Settled(); });
     player.Add("the hint button with nothing left in the hall", [&player] {
         if (!HintButtonReady())
             return false;
@@ -223,7 +223,7 @@ TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndEveryHintAnswerThePlayer)
     EXPECT_EQ(doorText, kDoorStuck);
     EXPECT_EQ(whileResting, kDoorStuck) << "a hover text waits for the message";
     EXPECT_EQ(wrongText, kCombineFailed);
-    EXPECT_EQ(hinted, (std::vector<std::string>{"key_bow", "hall_lamp", "hall_chest", "hall_lamp"}))
+    EXPECT_EQ(hinted, (std::vector<std::string>{"hall_key_bow", "hall_lamp", "hall_chest", "hall_lamp"}))
         << "the checkpoint's find, the lamp the oil can lights, the chest the key opens, the lamp again";
     EXPECT_EQ(lastHint, kWayOpen);
     // On screen the line stands out from the hall behind it (the shot

@@ -106,7 +106,7 @@ TEST_F(WyrHintWayTest, InTheStudyTheHintLeadsThroughItsDoorToTheHall)
         return true;
     });
     player.Add("back in the hall, the hint ends on the key's bow", [] {
-        return RoomName() == "hall" && Glows("key_bow") && !ActiveHint();
+        return RoomName() == "hall" && Glows("hall_key_bow") && !ActiveHint();
     });
     Shot bowHinted;
     player.AddShotUntil("a shot of the glowing bow", bowHinted, [&hall](const Shot& shot) {

@@ -65,7 +65,7 @@ TEST_F(WyrLensAndBirdsTest, TheLensShowsTheInkPotAndTheBirdsFlyAndFlee)
         if (*frames == 0)
             MoveTo(kInkX / kWidth, kInkY / kHeight);
         if (++*frames == 10) {
-            const hom::HOMItem* inkPot = Item("study", "ink_pot");
+            const hom::HOMItem* inkPot = Item("study", "study_ink_pot");
             inkLeftOut = inkPot && inkPot->TempInvisible;
             player.RequestShot(&lens);
         }

@@ -155,7 +155,7 @@ TEST_F(WyrLoadingTest, TheDemosDesignTablesAreReadWhenLoadingIsDone)
     testkit::LogCapture capture;
     EXPECT_EQ(WyrMain({}), 0);
     EXPECT_TRUE(capture.Contains("Loaded 1/1 scripts with 0 errors", util::MSG_COMMENT)) << capture.All();
-    EXPECT_TRUE(capture.Contains("Design tables read: 652 items, 75 rooms", util::MSG_INIT)) << capture.All();
+    EXPECT_TRUE(capture.Contains("Design tables read: 652 items, 76 rooms", util::MSG_INIT)) << capture.All();
     EXPECT_TRUE(capture.Contains("Action macros read: 2", util::MSG_INIT)) << capture.All();
     EXPECT_FALSE(capture.Contains("Failed to parse macro string")) << capture.All();
     EXPECT_FALSE(capture.Contains("Unable to load Script from infos/")) << capture.All();
@@ -163,8 +163,8 @@ TEST_F(WyrLoadingTest, TheDemosDesignTablesAreReadWhenLoadingIsDone)
     EXPECT_FALSE(capture.Contains("Room enter keyword")) << capture.All();
     // The tables built at start-up hold the demo's records.
     EXPECT_EQ(hom::ChapterData::Get().Chapters().size(), 3u);
-    EXPECT_EQ(hom::ItemSoundData::Get().Records().Count(), 14u)
-        << "eight records, a run of three and three generic sounds";
+    EXPECT_EQ(hom::ItemSoundData::Get().Records().Count(), 13u)
+        << "seven records, a run of three and three generic sounds";
     EXPECT_NE(hom::LayoutItemLinkData::Get().Find("shelf", "study"), nullptr);
     EXPECT_NE(hom::MinigameTransitionData::Get().Find("chest_search", "chest_lock"), nullptr);
     const hom::EffectInfo* sparkle = hom::EffectData::Get().Find("found_sparkle");
@@ -173,8 +173,8 @@ TEST_F(WyrLoadingTest, TheDemosDesignTablesAreReadWhenLoadingIsDone)
     EXPECT_EQ(sparkle->variants.size(), 2u);
     EXPECT_EQ(openChest->rows.size(), 2u);
     EXPECT_FLOAT_EQ(hom::HOMDifficultySet::Get().Weight(3, 2), 0.6f);
-    EXPECT_NE(hom::CombinationData::Get().Find("brass_key", "study_door"), nullptr);
-    EXPECT_EQ(hom::GlobalHintData::Get().Count(), 5);
+    EXPECT_NE(hom::CombinationData::Get().Find("study_chest_coin", "study_old_chest"), nullptr);
+    EXPECT_EQ(hom::GlobalHintData::Get().Count(), 4);
     const hom::GearTrainInfo* seconds = hom::ComplexGearsData::Get().Find("study_seconds");
     ASSERT_NE(seconds, nullptr);
     EXPECT_EQ(seconds->Gears.size(), 2u);
@@ -197,7 +197,7 @@ TEST_F(WyrLoadingTest, TheHallsRecordsAreAmongTheTablesReadAtStart)
     const hom::RoomInfo* hall = hom::RoomData::Get().Find("hall");
     ASSERT_NE(hall, nullptr);
     EXPECT_EQ(hall->file, "hall/hall.lua");
-    for (const char* name : {"key_bow", "key_blade", "oil_can", "chest_key"}) {
+    for (const char* name : {"hall_key_bow", "hall_key_blade", "hall_oil_can", "chest_key"}) {
         const hom::ItemInfo* item = hom::ItemData::Get().Find(name);
         ASSERT_NE(item, nullptr) << name;
         EXPECT_TRUE(item->isInventory) << name;
@@ -209,7 +209,7 @@ TEST_F(WyrLoadingTest, TheHallsRecordsAreAmongTheTablesReadAtStart)
     ASSERT_TRUE(open && hom::ItemStateData::Get().Find(chest->state));
     EXPECT_EQ(open->image, "chest_open.png");
 
-    const hom::CombinationInfo* made = hom::CombinationData::Get().FindEitherWay("key_blade", "key_bow");
+    const hom::CombinationInfo* made = hom::CombinationData::Get().FindEitherWay("hall_key_blade", "hall_key_bow");
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->Result, "chest_key");
     const hom::CombinationInfo* used = hom::CombinationData::Get().Find("chest_key", "hall_chest");
@@ -223,7 +223,7 @@ TEST_F(WyrLoadingTest, TheHallsRecordsAreAmongTheTablesReadAtStart)
 
     const hom::GlobalHintInfo* first = hom::GlobalHintData::Get().At(0);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->Item, "key_bow");
+    EXPECT_EQ(first->Item, "hall_key_bow");
     EXPECT_NE(hom::HintData::Get().Find(chest->hintID), nullptr);
 
     const hom::ItemInfo* door = hom::ItemData::Get().Find("hall_door");

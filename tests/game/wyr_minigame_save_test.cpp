@@ -63,7 +63,7 @@ TEST_F(WyrMinigameSaveTest, SavesFromBeforeMinigameStateLoadWholeWithNoRecords)
         player.Add("standing in the study", [] { return RoomName() == "study"; });
         bool oilCan = false;
         player.Add("the bar", [&] {
-            oilCan = HasFind("oil_can") && SlotOf("oil_can");
+            oilCan = HasFind("hall_oil_can") && SlotOf("hall_oil_can");
             return true;
         });
         player.AddQuit();

@@ -114,8 +114,8 @@ TEST_F(WyrOldSaveTest, AProfileThatPlayedTheHallComesBackInTheStudy)
     bool oilCan = false, keyHalves = true, keywords = false, checkpoints = false, triggers = false;
     bool sequences = false, scripts = false;
     player.Add("what the profile kept", [&] {
-        oilCan = HasFind("oil_can") && SlotOf("oil_can");
-        keyHalves = HasFind("key_bow") || HasFind("key_blade") || HasFind("chest_key");
+        oilCan = HasFind("hall_oil_can") && SlotOf("hall_oil_can");
+        keyHalves = HasFind("hall_key_bow") || HasFind("hall_key_blade") || HasFind("chest_key");
         HOMGameRMS* store = HOMGameRMS::Get();
         keywords = store->GetKeywordLevel("hall_chest_open") > 0 && store->GetKeywordLevel("chest_key_made") > 0;
         const hom::HOMCheckpointManager& tracker = hom::HOMCheckpointManager::Get();

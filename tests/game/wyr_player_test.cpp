@@ -36,7 +36,7 @@ TEST_F(WyrPlayerTest, TheMenuAsksForAFirstPlayerWhoseFindsReachTheBar)
         player.Click(kOilCanX, kOilCanY);
         return true;
     });
-    player.Add("the oil can in the bar", [] { return HasFind("oil_can") && SlotOf("oil_can") && Settled(); });
+    player.Add("the oil can in the bar", [] { return HasFind("hall_oil_can") && SlotOf("hall_oil_can") && Settled(); });
     player.AddQuit();
 
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR}), "");

@@ -1,6 +1,6 @@
 // The data test in the real program over the demo data: every room loaded
 // and every minigame opened once, the report written to "test_room.log"
-// beside the game's log, with no finding but the two left in the data.
+// beside the game's log, with no finding at all.
 #include <map>
 #include <memory>
 #include <sstream>
@@ -18,7 +18,7 @@ using namespace gametest;
 
 class WyrRoomTestReportTest : public GameRunTest {};
 
-TEST_F(WyrRoomTestReportTest, TheDemoDataGivesNoFindingButTheKnownOnes)
+TEST_F(WyrRoomTestReportTest, TheDemoDataGivesNoFinding)
 {
     Player player;
     ThroughBootToMenu(player);
@@ -47,14 +47,6 @@ TEST_F(WyrRoomTestReportTest, TheDemoDataGivesNoFindingButTheKnownOnes)
         else if (line.rfind(" * ", 0) == 0)
             heading = line.substr(3, line.size() - 4);
     }
-    // Left in the data: the study door's row, which only the combination,
-    // hint and prerequisite tables name, and the items named after what
-    // they are rather than after their room (warnings of naming only).
-    findings.erase("WARNING: ITEM NAME DOESN'T CORRESPOND TO ROOM NAME:");
-    const auto unplaced = findings.find("ERROR: NO ROOM CONTAINS THESE ITEMS (UNUSED OR NOT MARKED AS INVENTORY?):");
-    ASSERT_NE(unplaced, findings.end());
-    EXPECT_EQ(unplaced->second, std::vector<std::string>{"study_door"});
-    findings.erase(unplaced);
     for (const auto& [kind, texts] : findings)
         for (const std::string& text : texts)
             ADD_FAILURE() << kind << " " << text;

@@ -4,6 +4,7 @@
 // gone before the walk looks at it not waited for, the "Done!!" prompt at
 // the end, Escape ending it at once, the game at four times its speed
 // meanwhile and the profile's progress reset, in memory and in its save.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ namespace {
 using namespace gametest;
 
 constexpr const char* kMarker = "room_walk_marker";
+// The demo's close-up whose start closes it again.
+constexpr const char* kSelfClosing = "study_note_glance";
 
 class WyrRoomWalkTest : public GameRunTest {
 protected:
@@ -76,9 +79,10 @@ protected:
             const std::string& text = line.text;
             const std::string opens = "Room walk opens the minigame ";
             const size_t at = text.find(opens);
-            if (at != std::string::npos)
-                turns.push_back("M " + text.substr(at + opens.size()));
-            else if (text.find("Room walk goes to the room ") != std::string::npos)
+            if (at != std::string::npos) {
+                const std::string name = text.substr(at + opens.size());
+                turns.push_back("M " + name.substr(0, name.find(' ')));
+            } else if (text.find("Room walk goes to the room ") != std::string::npos)
                 turns.push_back("R");
         }
         return turns;
@@ -92,29 +96,28 @@ TEST_F(WyrRoomWalkTest, WalksEveryMinigameByTurnsAndEndsWithDone)
     bool progressReset = false;
     float scaled = 0.0f;
     size_t toPlay = 0;
-    bool closedLastItself = false;
+    bool glanceListed = false;
     player.Add("the walk runs at four times the speed, the progress reset", [&] {
         hom::HOMRunAllRoomsTest* walk = Walk();
         if (!walk)
             return false;
         toPlay = walk->minigames.size();
+        for (const hom::MinigameInfo* row : walk->minigames)
+            glanceListed = glanceListed || row->Name == kSelfClosing;
         progressReset = !HOMGameRMS::Get()->TestKeyword(kMarker);
         scaled = 0.25f;
         walk->AdjustStep(scaled);
         return true;
     });
     // A step for each minigame dealt with, each with its own deadline. The
-    // last one is closed by the test before the walk looks at it, as a
-    // minigame that closes itself would be.
+    // demo's glance at the study's note closes itself as it starts, before
+    // any step of the walk sees it: the walk must not wait for it.
     size_t left = 0;
     for (int i = 0; i < 200; ++i)
         player.Add("the walk deals with one more minigame", [&] {
             hom::HOMRunAllRoomsTest* walk = Walk();
             if (!walk)
                 return true;
-            if (walk->minigames.size() == 1 && walk->currentMinigame == 0 && !closedLastItself)
-                if (hom::HOMMinigameOverlay* overlay = hom::FindMinigameOverlay(static_cast<hom::HOMRoom*>(nullptr)))
-                    closedLastItself = hom::CloseMinigameOverlay(overlay, true);
             if (left != 0 && walk->minigames.size() >= left)
                 return false;
             left = walk->minigames.size();
@@ -146,6 +149,9 @@ TEST_F(WyrRoomWalkTest, WalksEveryMinigameByTurnsAndEndsWithDone)
             ADD_FAILURE() << "two minigames without a room turn between them at turn " << i;
     }
     EXPECT_GE(opened, toPlay - 1) << "every minigame opened (a few demo rows may not open)";
+    EXPECT_TRUE(glanceListed);
+    EXPECT_NE(std::find(turns.begin(), turns.end(), std::string("M ") + kSelfClosing), turns.end())
+        << "the self-closing glance opened by the walk";
 }
 
 TEST_F(WyrRoomWalkTest, EscapeEndsTheWalkOnTheNextFrameWithoutThePrompt)

@@ -161,7 +161,7 @@ protected:
         AddOpenTheScene(player);
         player.Add("the brass key clicked", [&player] {
             hom::HOMMinigameHO* scene = Scene();
-            const hom::HOMItem* key = scene ? hom::FindItemByName(scene->room->items, "brass_key") : nullptr;
+            const hom::HOMItem* key = scene ? hom::FindItemByName(scene->room->items, "chest_inside_brass_key") : nullptr;
             if (!key)
                 return false;
             player.Click(key->pos.x + key->size.x / 2, key->pos.y + key->size.y / 2);
@@ -173,7 +173,7 @@ protected:
             if (!scene || hom::HOMItemTransitionManager::Get().IsBusy())
                 return false;
             for (const hom::HOItemEntry& entry : scene->items)
-                if (entry.info && entry.info->name == "brass_key")
+                if (entry.info && entry.info->name == "chest_inside_brass_key")
                     return entry.found;
             return false;
         });
@@ -341,7 +341,7 @@ TEST_F(WyrSaveDamageTest, ADamagedSaveRestoresItsBackupOrBeginsFresh)
             !HoldsEveryPuzzleRecord())
             return false;
         for (const hom::HOSaveData::Item& item : record->items)
-            if (item.name == "brass_key")
+            if (item.name == "chest_inside_brass_key")
                 return item.found;
         return false;
     };

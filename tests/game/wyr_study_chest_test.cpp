@@ -67,7 +67,7 @@ TEST_F(WyrStudyChestTest, TheChestsLockSolvedOpensTheChestAndThenItsSearch)
         if (*frames == 0)
             MoveTo(0.6f, 0.05f);
         if (++*frames == 10) {
-            const hom::HOMItem* coin = StudyItem("coin");
+            const hom::HOMItem* coin = StudyItem("study_chest_coin");
             coinHidden = coin && !coin->IsVisible();
             player.RequestShot(&shut);
         }
@@ -110,7 +110,7 @@ TEST_F(WyrStudyChestTest, TheChestsLockSolvedOpensTheChestAndThenItsSearch)
     Shot open;
     auto settled = std::make_shared<int>(0);
     player.Add("the coin shows and the study is done", [&, settled] {
-        const hom::HOMItem* coin = StudyItem("coin");
+        const hom::HOMItem* coin = StudyItem("study_chest_coin");
         // Once its fade in is over.
         if (!coin || !coin->IsVisible() || !coin->actions.Empty() || Keyword("study_done") < 1)
             return false;
@@ -122,7 +122,7 @@ TEST_F(WyrStudyChestTest, TheChestsLockSolvedOpensTheChestAndThenItsSearch)
     bool checkpointDone = false;
     bool triggerGone = false;
     player.Add("what the study keeps", [&] {
-        const hom::HOMItem* chest = StudyItem("old_chest");
+        const hom::HOMItem* chest = StudyItem("study_old_chest");
         chestState = chest && chest->state ? chest->state->GetStateName() : "";
         checkpointDone = hom::HOMCheckpointManager::Get().IsDone("open_chest", false, false);
         triggerGone =

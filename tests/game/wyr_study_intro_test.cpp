@@ -82,7 +82,7 @@ protected:
     static void AddLampLit(Player& player)
     {
         player.Add("the lamp lit and its light on the wall", [] {
-            const hom::HOMItem* light = StudyItem("lamp_light");
+            const hom::HOMItem* light = StudyItem("study_lamp_light");
             return LampState() == "study_lamp_lit" && light && light->IsVisible() && light->actions.Empty() &&
                    StudyRuns() == 0;
         });

@@ -56,10 +56,10 @@ struct Key {
     const char* name;
     float x, y;
 };
-constexpr Key kMoon{"cipher_moon", 507.0f / kWidth, 484.0f / kHeight};
-constexpr Key kStar{"cipher_star", 683.0f / kWidth, 484.0f / kHeight};
-constexpr Key kSun{"cipher_sun", 859.0f / kWidth, 484.0f / kHeight};
-constexpr Key kClear{"cipher_clear", 1032.0f / kWidth, 484.0f / kHeight};
+constexpr Key kMoon{"study_cipher_moon", 507.0f / kWidth, 484.0f / kHeight};
+constexpr Key kStar{"study_cipher_star", 683.0f / kWidth, 484.0f / kHeight};
+constexpr Key kSun{"study_cipher_sun", 859.0f / kWidth, 484.0f / kHeight};
+constexpr Key kClear{"study_cipher_clear", 1032.0f / kWidth, 484.0f / kHeight};
 
 class WyrStudyPuzzlesTest : public GameRunTest {
 protected:
@@ -154,7 +154,7 @@ TEST_F(WyrStudyPuzzlesTest, TheNoteTellsTheCipherBoxsOrderAndTheBoxOpensToIt)
     });
     player.Add("the star flips to its lit face", [&] {
         hom::HOMMinigameBase* box = Running("study_cipher");
-        hom::HOMItem* star = ItemOf(box, "cipher_star");
+        hom::HOMItem* star = ItemOf(box, "study_cipher_star");
         if (!box || !star || ImageOf("study_cipher", "cipher_window1").empty() ||
             ImageOf("study_cipher", "cipher_window1") == "cipher_blank")
             return false;
@@ -210,8 +210,8 @@ TEST_F(WyrStudyPuzzlesTest, TheNoteTellsTheCipherBoxsOrderAndTheBoxOpensToIt)
 
     EXPECT_EQ(blankAtOpen, (std::vector<std::string>{"cipher_blank", "cipher_blank", "cipher_blank"}));
     EXPECT_TRUE(flips) << "a pressed key flips to its lit face";
-    EXPECT_EQ(litFace, "cipher_star_lit");
-    EXPECT_EQ(wrongCode, (std::vector<std::string>{"cipher_star", "cipher_moon", "cipher_sun"}));
+    EXPECT_EQ(litFace, "study_cipher_star_lit");
+    EXPECT_EQ(wrongCode, (std::vector<std::string>{"study_cipher_star", "study_cipher_moon", "study_cipher_sun"}));
     EXPECT_EQ(afterFourth, wrongCode) << "the windows are full";
     EXPECT_TRUE(openAfterWrong) << "a wrong code does not open the box";
 }

@@ -114,7 +114,7 @@ TEST_F(WyrTutorialMessagesTest, TheHallTourPointsAtTheCanLetsOnlyItBeTakenAndRes
         player.Add("the bubble beside the oil can, the highlight on it", [] {
             const hom::HOMTutorial* running = hom::HOMTutorial::Current();
             const auto* fx = running ? dynamic_cast<const hom::HOMTutorialFX*>(running->GetFX()) : nullptr;
-            return Step() == "hall_tour_can" && BesideItem("hall_tour_can", "oil_can") && fx &&
+            return Step() == "hall_tour_can" && BesideItem("hall_tour_can", "hall_oil_can") && fx &&
                    fx->GetAlpha() >= 0.8f - 1e-4f && fx->GetZoom() >= 1.1f - 1e-4f && Settled();
         });
         player.AddShotUntil("the bubble shown", shown, [](const Shot&) { return true; });
@@ -122,12 +122,12 @@ TEST_F(WyrTutorialMessagesTest, TheHallTourPointsAtTheCanLetsOnlyItBeTakenAndRes
         player.Add("its release delivered", [] { return true; });
         player.Add("the click blocked: the key half stays, the bubble too", [] {
             hom::HOMRoom* room = RoomInPlay();
-            const hom::HOMItem* bow = room ? hom::FindItemByName(room->items, "key_bow") : nullptr;
-            return bow && bow->IsVisible() && !HasFind("key_bow") && !hom::HOMItemTransitionManager::Get().IsBusy() &&
+            const hom::HOMItem* bow = room ? hom::FindItemByName(room->items, "hall_key_bow") : nullptr;
+            return bow && bow->IsVisible() && !HasFind("hall_key_bow") && !hom::HOMItemTransitionManager::Get().IsBusy() &&
                    Message("hall_tour_can") && Step() == "hall_tour_can";
         });
         AddZoomedClick(player, "the oil can clicked", kOilCanX, kOilCanY);
-        player.Add("the oil can in its slot", [] { return SlotOf("oil_can") && Settled(); });
+        player.Add("the oil can in its slot", [] { return SlotOf("hall_oil_can") && Settled(); });
         player.Add("the bubble beside the study door", [] {
             return Step() == "hall_tour_door" && BesideItem("hall_tour_door", "hall_door") && !Message("hall_tour_can");
         });

@@ -73,8 +73,8 @@ TEST_F(WyrTutorialTest, TheFirstFindStepDimsTheHallAroundTheBowAndEndsWithTheKey
         return fx && fx->GetAlpha() >= 0.8f - 1e-4f && fx->GetZoom() >= 1.1f - 1e-4f;
     });
     player.AddShotUntil("the hall dimmed", dimmed, [](const Shot&) { return true; });
-    AddZoomedPickUp(player, "key_bow", kBowX, kBowY);
-    AddZoomedPickUp(player, "key_blade", kBladeX, kBladeY);
+    AddZoomedPickUp(player, "hall_key_bow", kBowX, kBowY);
+    AddZoomedPickUp(player, "hall_key_blade", kBladeX, kBladeY);
     player.Add("the step done and the tutorial moved on", [] { return Step() != "hall_first_find"; });
     player.AddQuit();
 

@@ -244,7 +244,7 @@ TEST_F(TutorialDataTest, TheDemosTutorialReadsWhole)
     for (const TutorialInfo* step = welcome; step; step = data.Find(step->Next))
         chain.push_back(step->Name);
     EXPECT_EQ(chain, (std::vector<std::string>{"hall_welcome", "hall_first_find", "hall_inventory"}));
-    EXPECT_EQ(Joined(data.Find("hall_first_find")->endConditions), "inventory=key_bow inventory=key_blade");
+    EXPECT_EQ(Joined(data.Find("hall_first_find")->endConditions), "inventory=hall_key_bow inventory=hall_key_blade");
     const TutorialInfo* study = data.Find("study_arrival");
     ASSERT_NE(study, nullptr);
     EXPECT_EQ(study->TriggerState, "game");
@@ -254,9 +254,9 @@ TEST_F(TutorialDataTest, TheDemosTutorialReadsWhole)
     for (const TutorialInfo* step = data.Find("hall_tour"); step; step = data.Find(step->Next))
         chain.push_back(step->Name);
     EXPECT_EQ(chain, (std::vector<std::string>{"hall_tour", "hall_tour_can", "hall_tour_door"}));
-    EXPECT_EQ(data.Find("hall_tour_can")->MessagePos, "item[oil_can]");
-    EXPECT_TRUE(data.Find("hall_tour_can")->IsWhiteListed("oil_can"));
-    EXPECT_FALSE(data.Find("hall_tour_can")->IsWhiteListed("key_bow"));
+    EXPECT_EQ(data.Find("hall_tour_can")->MessagePos, "item[hall_oil_can]");
+    EXPECT_TRUE(data.Find("hall_tour_can")->IsWhiteListed("hall_oil_can"));
+    EXPECT_FALSE(data.Find("hall_tour_can")->IsWhiteListed("hall_key_bow"));
     const TutorialInfo* stay = data.Find("hall_stay");
     ASSERT_NE(stay, nullptr);
     EXPECT_TRUE(stay->BlockNavigation);

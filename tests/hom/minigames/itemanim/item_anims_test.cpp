@@ -744,7 +744,7 @@ TEST_F(ItemAnimTest, TheShippedComboSetBuildsItsWanderers)
         EXPECT_EQ(move->comboIndex, static_cast<int32_t>(i));
     }
     // Coins reach the floating child only: the drifting one refuses them.
-    auto* coin = Piece("coin", 0.2f, 0.2f);
+    auto* coin = Piece("study_chest_coin", 0.2f, 0.2f);
     EXPECT_TRUE(anim->OnStart(coin, false, 0));
     EXPECT_EQ(static_cast<hom::HOMMinigameItemAnimMove*>(combo.children[0].first)->tracks.size(), 1u);
     EXPECT_TRUE(static_cast<hom::HOMMinigameItemAnimMove*>(combo.children[2].first)->tracks.empty());
