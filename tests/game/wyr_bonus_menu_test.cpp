@@ -10,8 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/guide/guide_data.h"
-#include "engine/guide/guide_ui_page.h"
+#include "engine/guide/guide_ui.h"
 #include "engine/util/log.h"
 #include "game/wyr_guide.h"
 #include "hom/bonus/bonus_content_enumerator.h"
@@ -162,8 +161,9 @@ TEST_F(WyrBonusMenuTest, LockedContentIsOfferedForSaleAndBoughtContentIsNot)
     EXPECT_EQ(notes, 1);
 }
 
-// The menu's guide button opens the strategy guide at the page the
-// framework picks for the player's progress, over the menu.
+// The menu's guide button opens the strategy guide where the framework's
+// guide opens it for the player's progress: outside a room, at its table of
+// contents.
 TEST_F(WyrBonusMenuTest, TheMenusGuideButtonOpensTheStrategyGuide)
 {
     const fs::path bin = QUILLFEN_BIN_DIR;
@@ -180,29 +180,28 @@ TEST_F(WyrBonusMenuTest, TheMenusGuideButtonOpensTheStrategyGuide)
     Player player;
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ann");
+    player.Add("the log is watched from here", [this] {
+        MarkLog();
+        return true;
+    });
     AddOpenMenu(player, "the extras");
     player.Add("the guide's button pressed", [&player] {
         player.Click(Widget("bonus_ce")->FindChild("guide_btn"));
         return true;
     });
-    std::string page;
-    player.Add("a page of the guide shows", [&page] {
+    // Outside a room the player's progress has no page: the guide opens at
+    // its table of contents.
+    player.Add("the guide's contents show", [] {
         WyrGuide& guide = WyrGuide::Get();
-        if (guide.GetActive().empty() || !Settled())
-            return false;
-        guide::GuideUI* top = guide.GetActive().back();
-        auto* shown = dynamic_cast<guide::GuideUIPage*>(top);
-        if (!shown || !shown->GetEntry() || !shown->GetPanel() || !shown->GetPanel()->IsVisible())
-            return false;
-        page = shown->GetEntry()->name;
-        return true;
+        guide::GuideUI* contents = guide.FindUI("guide_toc");
+        return !guide.GetActive().empty() && guide.GetActive().back() == contents && contents->GetPanel() &&
+               contents->GetPanel()->IsVisible() && Settled();
     });
     player.AddQuit();
     const std::vector<testkit::LogCapture::Line> lines = PlayLogged(player);
     ASSERT_FALSE(player.failed) << player.failedStep;
     for (const testkit::LogCapture::Line& line : lines)
         EXPECT_GT(line.level, util::MSG_ERROR) << line.text;
-    EXPECT_FALSE(page.empty());
 }
 
 } // namespace

@@ -147,7 +147,7 @@ TEST_F(WyrJournalCharactersTest, AfterTheScarecrowsTalkTheCharactersTabListsItAn
         return true;
     });
     std::string name, image, description;
-    float itemBottom = 0.0f, textBottom = -1.0f;
+    float itemBottom = 0.0f, textBottom = -1.0f, textHeight = 0.0f, itemHeight = 0.0f;
     math::Vec2 portraitPos, portraitSize;
     player.Add("the scarecrow picked", [&] {
         WyrJournalCharacterTabUI* tab = CharacterTab();
@@ -166,6 +166,8 @@ TEST_F(WyrJournalCharactersTest, AfterTheScarecrowsTalkTheCharactersTabListsItAn
         description = text->GetText();
         itemBottom = item->GetPos().y + item->GetSize().y;
         textBottom = text->GetPos().y + text->GetSize().y;
+        textHeight = text->GetSize().y;
+        itemHeight = item->GetSize().y;
         return true;
     });
     Shot picked;
@@ -196,6 +198,10 @@ TEST_F(WyrJournalCharactersTest, AfterTheScarecrowsTalkTheCharactersTabListsItAn
     EXPECT_EQ(name, "scarecrow");
     EXPECT_EQ(description, "JOURNAL_SCARECROW_GARDEN") << "the key's page waits for the key";
     EXPECT_NEAR(itemBottom, textBottom, 1e-4f) << "the description's item ends where its text ends";
+    // The text's lines (more than one line's height of 20 pixels), in an
+    // item shorter than the layout's sample of 0.1.
+    EXPECT_GT(textHeight, 20.0f / kHeight);
+    EXPECT_LT(itemHeight, 0.1f - 1e-3f);
 
     // The picked portrait's ground (gold, #f0c860) inside its frame, left of
     // the figure's head; the pictures' bytes are blue, green, red, alpha.

@@ -197,7 +197,10 @@ TEST_F(WyrTutorialMessagesTest, DecliningTheOfferLeavesTutorialsOffAndTheLocketA
         WyrGameUI* hud = WyrGameUI::Get();
         if (!hud)
             return false;
+        // Shown quietly first, then refreshed as the action that gives the
+        // locket refreshes it.
         GameApp::GetRMS()->SetIntVar(WyrGameUI::kLocketVar, 1);
+        hud->UpdateLocketButton(true);
         hud->UpdateLocketButton(false);
         armed = hud->locketTutorialPending;
         locketTutorial = GameApp::GetRMS()->GetIntVar(WyrGameUI::kLocketTutorialVar);
