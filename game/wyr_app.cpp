@@ -40,7 +40,6 @@
 #include "game/wyr_game_rms.h"
 #include "game/wyr_game_settings.h"
 #include "game/wyr_guide.h"
-#include "game/wyr_journal_ui.h"
 #include "game/states/wyr_loading_state.h"
 #include "game/states/wyr_map_state.h"
 #include "game/states/wyr_game_state.h"
@@ -237,8 +236,9 @@ gameflow::GameState* MakeStory(camera::FbCamera* c) { return new WyrStoryState(c
 gameflow::GameState* MakeWidgets(camera::FbCamera* c) { return new gameflow::UIState(c, WyrApp::kWidgetsFile, "", ""); }
 
 // The menu's story button tells the story; the widget demo's back button
-// returns to play. The play screen's map, journal, guide and help buttons
-// open the map, the journal, the strategy guide and the help screen.
+// returns to play. The play screen's map, guide and help buttons open the
+// map, the strategy guide and the help screen (the display binds the
+// journal's).
 void WireMenu(gameflow::GameState* state)
 {
     static_cast<gameflow::UIState*>(state)->AddWidgetStateChange("StoryButton", WyrApp::kStoryState, "", {}, {});
@@ -246,7 +246,6 @@ void WireMenu(gameflow::GameState* state)
 void WireGame(gameflow::GameState* state)
 {
     WyrMapState::BindOpenButton(state);
-    WyrJournalUI::BindOpenButton(state);
     WyrGuide::BindOpenButtons(state);
 }
 void WireWidgets(gameflow::GameState* state)

@@ -3,6 +3,7 @@
 #include "engine/gameflow/ui_state.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
+#include "game/wyr_guide.h"
 #include "hom/bonus/bonus_content_enumerator.h"
 #include "hom/overlays/hom_popup_container.h"
 
@@ -18,6 +19,8 @@ void WyrCEBonusUI::Install(gameflow::UIState& mainMenu, bool collectorsEdition)
         container.Register(new WyrCEBonusUI);
     mainMenu.SetWidgetCallback(kMenuButton, nullptr, &OnMenuButton, ui::kEventLmbRelease);
 }
+
+void WyrCEBonusUI::OpenGuide() { WyrGuide::OpenAtProgress(); }
 
 void WyrCEBonusUI::CreateCutsceneList() { hom::HOMPopupContainer::Get().Register(new WyrCECutsceneListUI); }
 

@@ -26,6 +26,10 @@ public:
     bool ShowInstantly() override;
     bool HideInstantly() override;
     bool ReopensListAfterReplay() override { return true; }
+    // The menu's guide button opens the strategy guide at the player's
+    // progress.
+    bool IsGuideEnabled() override { return true; }
+    void OpenGuide() override;
     // The game's cutscene list, registered with the popup container.
     void CreateCutsceneList() override;
 

@@ -22,17 +22,21 @@ void WyrGuide::BindOpenButtons(gameflow::GameState* play)
     if (!screen)
         return;
     if (ui::UIWidget* button = screen->FindWidget(kGuideButton))
-        button->SetEventCallback(ui::kEventLmbRelease, nullptr, [](void*, int32_t, ui::UIWidget*) {
-            WyrGuide& guide = Get();
-            if (!guide.IsOpen())
-                guide.Open();
-            guide.Notify("", "");
-        });
+        button->SetEventCallback(ui::kEventLmbRelease, nullptr,
+                                 [](void*, int32_t, ui::UIWidget*) { OpenAtProgress(); });
     if (ui::UIWidget* button = screen->FindWidget(kHelpButton))
         button->SetEventCallback(ui::kEventLmbRelease, nullptr, [](void*, int32_t, ui::UIWidget*) {
             if (hom::HOMHelpUI* help = hom::HOMHelpUI::Get())
                 help->OpenFirst();
         });
+}
+
+void WyrGuide::OpenAtProgress()
+{
+    WyrGuide& guide = Get();
+    if (!guide.IsOpen())
+        guide.Open();
+    guide.Notify("", "");
 }
 
 guide::GuideUI* WyrGuide::CreateUI(const std::string& layoutName, const std::string& kind)

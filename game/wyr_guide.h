@@ -22,6 +22,9 @@ public:
 
     // The play state's guide and help buttons.
     static void BindOpenButtons(gameflow::GameState* play);
+    // The guide at the page that fits the player's progress, as the play
+    // screen's button and the bonus menu open it.
+    static void OpenAtProgress();
 
     // Each screen's popup ticks the guide.
     guide::GuideUI* CreateUI(const std::string& layoutName, const std::string& kind) override;

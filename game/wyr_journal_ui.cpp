@@ -1,24 +1,36 @@
 #include "game/wyr_journal_ui.h"
 
-#include "engine/gameflow/ui_state.h"
-#include "hom/journal/hom_journal_flip_tab.h"
-#include "hom/sys_opt/hom_sys_opt.h"
+#include "game/journal/wyr_journal_button_refresh.h"
+#include "game/journal/wyr_journal_character_tab.h"
+#include "game/journal/wyr_journal_goals_tab.h"
+#include "game/journal/wyr_journal_story_tab.h"
+#include "hom/audio/hom_audio_manager.h"
+#include "hom/journal/hom_journal_notify.h"
 
-void WyrJournalUI::BindOpenButton(gameflow::GameState* play)
+void WyrJournalUI::Open(const std::string&, int32_t)
 {
-    auto* screen = dynamic_cast<gameflow::UIState*>(play);
-    ui::UIWidget* button = screen ? screen->FindWidget(kOpenButton) : nullptr;
-    if (button)
-        button->SetEventCallback(ui::kEventLmbRelease, nullptr, [](void*, int32_t, ui::UIWidget*) {
-            if (hom::HOMJournalUI* journal = hom::HOMJournalUI::Get())
-                journal->Open("", -1);
-        });
+    hom::HOMAudioManager::Get().PlaySoundAtVolume(kOpenSound, 1.0f);
+    HOMJournalUI::Open("", -1);
 }
+
+void WyrJournalUI::Close()
+{
+    WyrJournalButtonRefresh::Request();
+    hom::HOMAudioManager::Get().PlaySoundAtVolume(kCloseSound, 1.0f);
+    HOMJournalUI::Close();
+}
+
+void WyrJournalUI::Load()
+{
+    HOMJournalUI::Load();
+    hom::HOMJournalNotify::Register(kNotification, &OnJournalUpdated, nullptr, true);
+}
+
+void WyrJournalUI::OnJournalUpdated(hom::JournalInfo*, void*) { WyrJournalButtonRefresh::Request(); }
 
 void WyrJournalUI::CreateTabs()
 {
-    tabs.push_back(new hom::HOMJournalStoryTabFlipUI(panel));
-    hom::HOMSysOpt* policy = hom::HOMSysOpt::Get();
-    if (policy && policy->HasJournalGoalsTab())
-        tabs.push_back(new WyrJournalGoalsTabUI(panel));
+    tabs.push_back(new WyrJournalStoryTabUI(panel));
+    tabs.push_back(new WyrJournalGoalsTabUI(panel));
+    tabs.push_back(new WyrJournalCharacterTabUI(panel));
 }

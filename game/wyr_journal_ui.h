@@ -1,33 +1,32 @@
 #pragma once
 // The game's journal screen: the story tab turns its pages as a book does,
-// beside the goals tab, whose steps are written in ink on the paper; the
-// play screen's journal button opens it.
-#include "hom/journal/hom_journal_goals_tab.h"
+// beside the goals tab and the characters tab. Opening and closing it is
+// heard; whatever it was asked, it opens at its first tab. Closing it, and
+// every entry the story writes in it, has the play screen's journal button
+// look again at what is new. The play screen's journal button opens it.
+#include <string>
+
 #include "hom/journal/hom_journal_ui.h"
 
-namespace gameflow {
-class GameState;
+namespace hom {
+struct JournalInfo;
 }
 
 class WyrJournalUI : public hom::HOMJournalUI {
 public:
     static constexpr const char* kOpenButton = "JournalBtn";
+    static constexpr const char* kOpenSound = "journal_open";
+    static constexpr const char* kCloseSound = "journal_close";
+    static constexpr const char* kNotification = "NotifyUpdateJournal";
 
-    // The play state's journal button opens the screen where the journal
-    // stands.
-    static void BindOpenButton(gameflow::GameState* play);
-
+    void Open(const std::string& tabName, int32_t index) override;
+    void Close() override;
+    std::string GetLayoutName() override { return "journal"; }
+    // The framework's loading, then the journal's notification.
+    void Load() override;
+    // Story, goals and characters, in this order.
     void CreateTabs() override;
-};
 
-class WyrJournalGoalsTabUI : public hom::HOMJournalGoalsTabUI {
-public:
-    static constexpr uint32_t kInk = 0xFF3A2810u;
-    static constexpr uint32_t kFadedInk = 0xFF8A7A60u;
-
-    using HOMJournalGoalsTabUI::HOMJournalGoalsTabUI;
-
-    // A step done in faded ink, one to do in ink.
-    uint32_t GetCompleteColour() override { return kFadedInk; }
-    uint32_t GetIncompleteColour() override { return kInk; }
+private:
+    static void OnJournalUpdated(hom::JournalInfo* record, void* user);
 };

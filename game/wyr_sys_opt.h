@@ -64,7 +64,7 @@ public:
     // own arm the tutorial trigger of the state that starts a tutorial.
     hom::HOMTutorial* CreateTutorial(hom::HOMGameState* state) override;
     bool UsesTutorialTrigger() override { return true; }
-    // The journal screen turns its pages as a book does and has a goals tab.
+    // The journal screen with its story, goals and characters tabs.
     hom::HOMJournalUI* CreateJournalUI() override;
     bool HasJournalGoalsTab() override { return true; }
 

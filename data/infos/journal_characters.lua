@@ -8,4 +8,9 @@ JournalCharacters =
    { CharName = "wren", Image = "character/wren.png", Description = "JOURNAL_WREN_GARDEN",
      Keyword = "visited_garden" },
    { CharName = "keeper", Description = "JOURNAL_KEEPER_STUDY", Keyword = "visited_study" },
+   -- The garden's scarecrow: met once asked about the gate, more once the
+   -- gate's key is found.
+   { CharName = "scarecrow", Image = "character/scarecrow.png", Description = "JOURNAL_SCARECROW_GARDEN",
+     Keyword = "garden_scarecrow_asked" },
+   { CharName = "scarecrow", Description = "JOURNAL_SCARECROW_KEY", Keyword = "garden_key_found" },
 }

@@ -42,4 +42,7 @@ SoundBank = {
     { Name = "chest_treasure", Filename = "sounds/sfx/chest_treasure.ogg" },
     -- The gallery's film, as its moon reaches the far side.
     { Name = "film_chime", Filename = "sounds/sfx/film_chime.ogg" },
+    -- The journal's book opening and closing.
+    { Name = "journal_open", Filename = "sounds/sfx/journal_open.ogg" },
+    { Name = "journal_close", Filename = "sounds/sfx/journal_close.ogg" },
 }

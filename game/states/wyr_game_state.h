@@ -76,9 +76,9 @@ public:
     bool IsPaused() override;
     std::string GetStateTransitionName() override { return kTransition; }
     bool IsPlayState() override { return true; }
-    // The pending tutorial: waits while an overlay or a popup is open,
-    // then starts the first tutorial (easy and medium only) and marks it
-    // offered.
+    // A waiting refresh of the journal button; the pending tutorial: waits
+    // while an overlay or a popup is open, then starts the first tutorial
+    // (easy and medium only) and marks it offered.
     void OnTick(float dt, bool flag) override;
     // A global hint shows on the display on easy and medium.
     bool RunHintAction(const hom::GlobalHintView* record, int32_t mode, hom::HOMRoom* room) override;

@@ -2,7 +2,7 @@
 // in a program folder that holds the edition's archive: a wallpaper for
 // sale is offered with the player's gems, refused while they fall short,
 // bought once they suffice, and never offered again once bought; nothing
-// of it logs an error.
+// of it logs an error. Its guide button opens the strategy guide.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/guide/guide_ui.h"
+#include "engine/util/log.h"
+#include "game/wyr_guide.h"
 #include "hom/bonus/bonus_content_enumerator.h"
 #include "hom/bonus/hom_ce_bonus_ui.h"
 #include "hom/bonus/hom_ce_content_data.h"
@@ -156,6 +159,49 @@ TEST_F(WyrBonusMenuTest, LockedContentIsOfferedForSaleAndBoughtContentIsNot)
         notes += line.text.find("w01: already purchased, we don't need the purchase UI") != std::string::npos;
     }
     EXPECT_EQ(notes, 1);
+}
+
+// The menu's guide button opens the strategy guide where the framework's
+// guide opens it for the player's progress: outside a room, at its table of
+// contents.
+TEST_F(WyrBonusMenuTest, TheMenusGuideButtonOpensTheStrategyGuide)
+{
+    const fs::path bin = QUILLFEN_BIN_DIR;
+    testkit::TempDir made;
+    ASSERT_TRUE(made.WriteFile("ce/ce/readme.txt", "the collector's edition"));
+    ASSERT_TRUE(PackWithArcTool(made.Join("ce"), made.Join("ce_wy.arc")));
+    testkit::TempDir folder;
+    const fs::path program = folder.Join("program");
+    fs::create_directories(program);
+    LinkTree(bin, program, {"ce_wy.arc"});
+    fs::copy_file(made.Join("ce_wy.arc"), program / "ce_wy.arc");
+    testkit::WorkingFolder inProgram(program.string());
+
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ann");
+    player.Add("the log is watched from here", [this] {
+        MarkLog();
+        return true;
+    });
+    AddOpenMenu(player, "the extras");
+    player.Add("the guide's button pressed", [&player] {
+        player.Click(Widget("bonus_ce")->FindChild("guide_btn"));
+        return true;
+    });
+    // Outside a room the player's progress has no page: the guide opens at
+    // its table of contents.
+    player.Add("the guide's contents show", [] {
+        WyrGuide& guide = WyrGuide::Get();
+        guide::GuideUI* contents = guide.FindUI("guide_toc");
+        return !guide.GetActive().empty() && guide.GetActive().back() == contents && contents->GetPanel() &&
+               contents->GetPanel()->IsVisible() && Settled();
+    });
+    player.AddQuit();
+    const std::vector<testkit::LogCapture::Line> lines = PlayLogged(player);
+    ASSERT_FALSE(player.failed) << player.failedStep;
+    for (const testkit::LogCapture::Line& line : lines)
+        EXPECT_GT(line.level, util::MSG_ERROR) << line.text;
 }
 
 } // namespace

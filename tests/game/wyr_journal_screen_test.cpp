@@ -2,11 +2,14 @@
 // pages of the diary written, the player opens the journal with the play
 // screen's button, sees the first page on the book's paper, turns to the
 // second with the right arrow (the page turns over a few frames, and the
-// arrow is then off: there is no third page), turns back with the left
-// arrow, looks at the newest goal on the goals tab and closes the book with
-// that tab's cross; opened again, the book is back at its story tab and
-// closes with its own cross. Nothing on the way logs an
-// error or a warning.
+// arrow is then off and hidden: there is no third page; the left arrow,
+// hidden on the first page, shows), turns back with the left arrow, there
+// and back again with the second pair of arrows on the pages' edges, looks
+// at the newest goal on the goals tab and closes the book with that tab's
+// cross; opened again, the book is back at its story tab and closes with
+// its own cross. The entries written and each close have the journal
+// button look again once the bottom bar is still. Nothing on the way logs
+// an error or a warning.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -18,6 +21,7 @@
 #include "hom/journal/hom_journal.h"
 #include "hom/journal/hom_journal_flip_tab.h"
 #include "hom/journal/hom_journal_ui.h"
+#include "game/journal/wyr_journal_button_refresh.h"
 #include "game/wyr_journal_ui.h"
 #include "tests/game/game_run.h"
 
@@ -59,12 +63,17 @@ TEST_F(WyrJournalScreenTest, ThePlayerOpensTheJournalTurnsItsPagesAndClosesIt)
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
     AddPlay(player);
-    player.Add("standing in the hall, two pages of the diary written", [] {
+    bool refreshAsked = false;
+    player.Add("standing in the hall, two pages of the diary written", [&refreshAsked] {
         if (RoomName() != "hall" || !Settled())
             return false;
         hom::StoryActionLinks& links = hom::StoryActionLinks::Current();
-        return links.AddJournalEntry("diary", "1-2");
+        const bool written = links.AddJournalEntry("diary", "1-2");
+        refreshAsked = WyrJournalButtonRefresh::IsPending();
+        return written;
     });
+    player.Add("the journal button refreshed once the bottom bar is still",
+               [] { return !WyrJournalButtonRefresh::IsPending(); });
     player.Add("the journal button clicked", [&player] {
         if (!Shown(WyrJournalUI::kOpenButton))
             return false;
@@ -74,10 +83,12 @@ TEST_F(WyrJournalScreenTest, ThePlayerOpensTheJournalTurnsItsPagesAndClosesIt)
     player.Add("the book open at the first page", [] { return AtPage("1"); });
     Shot first;
     std::string firstTitle;
-    bool leftOff = false;
+    bool leftOff = false, leftHidden = false, rightShownFirst = false;
     player.AddShotUntil("a picture of the first page", first, [&](const Shot&) {
         firstTitle = Book("text_title")->GetText();
         leftOff = !Book("left_arrow")->IsActive();
+        leftHidden = !Book("left_arrow")->IsVisible();
+        rightShownFirst = Book("right_arrow")->IsVisible();
         return true;
     });
     player.Add("the right arrow clicked", [&player] {
@@ -93,10 +104,12 @@ TEST_F(WyrJournalScreenTest, ThePlayerOpensTheJournalTurnsItsPagesAndClosesIt)
     });
     Shot second;
     std::string secondBody;
-    bool rightOff = false;
+    bool rightOff = false, rightHidden = false, leftShownLast = false;
     player.AddShotUntil("a picture of the second page", second, [&](const Shot&) {
         secondBody = Book("sketch_body")->GetText();
         rightOff = !Book("right_arrow")->IsActive();
+        rightHidden = !Book("right_arrow")->IsVisible();
+        leftShownLast = Book("left_arrow")->IsVisible();
         return true;
     });
     player.Add("the left arrow clicked", [&player] {
@@ -104,6 +117,17 @@ TEST_F(WyrJournalScreenTest, ThePlayerOpensTheJournalTurnsItsPagesAndClosesIt)
         return true;
     });
     player.Add("back at the first page", [] { return AtPage("1"); });
+    // The second pair of arrows, on the pages' edges, turns the pages too.
+    player.Add("the edge's right arrow clicked", [&player] {
+        player.Click(Book("right_arrow1"));
+        return true;
+    });
+    player.Add("on the second page again", [] { return AtPage("2"); });
+    player.Add("the edge's left arrow clicked", [&player] {
+        player.Click(Book("left_arrow1"));
+        return true;
+    });
+    player.Add("on the first page again", [] { return AtPage("1"); });
     player.Add("the goals tab's button clicked", [&player] {
         player.Click(Book("show_goals"));
         return true;
@@ -139,14 +163,35 @@ TEST_F(WyrJournalScreenTest, ThePlayerOpensTheJournalTurnsItsPagesAndClosesIt)
         hom::HOMJournalUI* screen = hom::HOMJournalUI::Existing();
         return screen && !screen->IsPanelVisible() && Settled() && RoomName() == "hall";
     });
+    player.Add("the journal button clicked a third time", [&player] {
+        player.Click(Widget(WyrJournalUI::kOpenButton));
+        return true;
+    });
+    player.Add("the book open", [] { return AtPage("1"); });
+    bool closeAsked = false;
+    player.Add("the book closed as its cross closes it", [&closeAsked] {
+        hom::HOMJournalUI::Existing()->Close();
+        closeAsked = WyrJournalButtonRefresh::IsPending();
+        return true;
+    });
+    player.Add("the journal button refreshed after the close", [] {
+        hom::HOMJournalUI* screen = hom::HOMJournalUI::Existing();
+        return !WyrJournalButtonRefresh::IsPending() && !screen->IsPanelVisible() && Settled();
+    });
     player.AddQuit();
     const std::string problems =
         TextsAt(PlayLogged(player), {util::MSG_BADDATA, util::MSG_FATAL, util::MSG_ERROR, util::MSG_WARNING});
     ASSERT_FALSE(player.failed);
     EXPECT_EQ(problems, "");
     EXPECT_EQ(hom::HOMJournalUI::Existing(), nullptr) << "the screen goes with this start's panels";
+    EXPECT_TRUE(refreshAsked) << "each entry written asks for a refresh";
+    EXPECT_TRUE(closeAsked) << "the close asks for a refresh";
     EXPECT_EQ(firstTitle, "DIARY_TITLE");
     EXPECT_TRUE(leftOff) << "no page before the first";
+    EXPECT_TRUE(leftHidden) << "the left arrow hides on the first page";
+    EXPECT_TRUE(rightShownFirst);
+    EXPECT_TRUE(rightHidden) << "the right arrow hides on the last page";
+    EXPECT_TRUE(leftShownLast);
     EXPECT_GT(turnFrames, 3) << "the turn plays over frames";
     EXPECT_EQ(secondBody, "DIARY_PAGE2");
     EXPECT_TRUE(rightOff) << "no third page";

@@ -1,16 +1,21 @@
 // The hall tour in the game: offered by its question, accepted, then a
 // bubble beside the oil can while the highlight points at it; only the can
 // may be taken, and taking it brings the bubble beside the study door.
-// Quit and played again, the tour resumes at the door's step.
+// Quit and played again, the tour resumes at the door's step. Declined,
+// the offer leaves the tutorials off, and the locket arms no tutorial.
 #include <cmath>
 #include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/app/game_application.h"
+#include "engine/rms/game_rms.h"
 #include "engine/tutorial/tutorial_data.h"
 #include "engine/tutorial/tutorial_event.h"
 #include "engine/ui/ui_widget.h"
+#include "game/wyr_game_ui.h"
+#include "game/wyr_tutorial.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/items/hom_item.h"
 #include "hom/overlays/hom_popup_manager.h"
@@ -92,6 +97,7 @@ protected:
 TEST_F(WyrTutorialMessagesTest, TheHallTourPointsAtTheCanLetsOnlyItBeTakenAndResumesAtTheDoor)
 {
     Shot shown;
+    int32_t tutorialsOn = 0;
     {
         Player player;
         ThroughBootToMenu(player);
@@ -111,7 +117,8 @@ TEST_F(WyrTutorialMessagesTest, TheHallTourPointsAtTheCanLetsOnlyItBeTakenAndRes
             player.Click(Widget("YesWidget"));
             return true;
         });
-        player.Add("the bubble beside the oil can, the highlight on it", [] {
+        player.Add("the bubble beside the oil can, the highlight on it", [&tutorialsOn] {
+            tutorialsOn = GameApp::GetRMS()->GetIntVar(WyrTutorial::kTutorialsOnVar);
             const hom::HOMTutorial* running = hom::HOMTutorial::Current();
             const auto* fx = running ? dynamic_cast<const hom::HOMTutorialFX*>(running->GetFX()) : nullptr;
             return Step() == "hall_tour_can" && BesideItem("hall_tour_can", "hall_oil_can") && fx &&
@@ -136,6 +143,7 @@ TEST_F(WyrTutorialMessagesTest, TheHallTourPointsAtTheCanLetsOnlyItBeTakenAndRes
         ASSERT_FALSE(player.failed);
         EXPECT_EQ(TextsAt(lines, {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
     }
+    EXPECT_EQ(tutorialsOn, 1) << "accepting turns the tutorials on";
     // Left of and above the can, far from the highlight's hole, the dimmed
     // hall has nothing bright: the bubble's text has.
     const float left = 760.0f / kWidth - 16.0f / kWidth - 0.3f, top = 520.0f / kHeight - 8.0f / kHeight - 0.15f;
@@ -152,6 +160,59 @@ TEST_F(WyrTutorialMessagesTest, TheHallTourPointsAtTheCanLetsOnlyItBeTakenAndRes
     const auto lines = PlayLogged(player);
     ASSERT_FALSE(player.failed);
     EXPECT_EQ(TextsAt(lines, {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
+}
+
+// Declined, the offer leaves the tutorials off: the locket that appears
+// afterwards arms no tutorial.
+TEST_F(WyrTutorialMessagesTest, DecliningTheOfferLeavesTutorialsOffAndTheLocketArmsNoTutorial)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    AddPlay(player);
+    player.Add("in the hall, settled", [] { return RoomName() == "hall" && Settled(); });
+    player.Add("the tour offered", [] {
+        hom::HOMGameState* state = hom::HOMGameState::GetActive();
+        if (!state)
+            return false;
+        state->StartTutorial("hall_tour");
+        return Step() == "hall_tour";
+    });
+    player.Add("no to the offer", [&player] {
+        if (!Shown("NoWidget") || !Settled())
+            return false;
+        player.Click(Widget("NoWidget"));
+        return true;
+    });
+    int32_t tutorialsOn = -1;
+    player.Add("the offer gone", [&tutorialsOn] {
+        if (Shown("NoWidget") || !Settled() || Step() == "hall_tour")
+            return false;
+        tutorialsOn = GameApp::GetRMS()->GetIntVar(WyrTutorial::kTutorialsOnVar);
+        return true;
+    });
+    bool armed = true;
+    int32_t locketTutorial = -1;
+    player.Add("the locket appears", [&] {
+        WyrGameUI* hud = WyrGameUI::Get();
+        if (!hud)
+            return false;
+        // Shown quietly first, then refreshed as the action that gives the
+        // locket refreshes it.
+        GameApp::GetRMS()->SetIntVar(WyrGameUI::kLocketVar, 1);
+        hud->UpdateLocketButton(true);
+        hud->UpdateLocketButton(false);
+        armed = hud->locketTutorialPending;
+        locketTutorial = GameApp::GetRMS()->GetIntVar(WyrGameUI::kLocketTutorialVar);
+        return true;
+    });
+    player.AddQuit();
+    const auto lines = PlayLogged(player);
+    ASSERT_FALSE(player.failed);
+    EXPECT_EQ(TextsAt(lines, {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
+    EXPECT_EQ(tutorialsOn, 0);
+    EXPECT_FALSE(armed);
+    EXPECT_EQ(locketTutorial, 0);
 }
 
 } // namespace
