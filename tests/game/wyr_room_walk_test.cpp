@@ -210,7 +210,9 @@ TEST_F(WyrRoomWalkTest, WithoutRoomsToVisitTheMinigamesOpenOverTheCurrentRoom)
     });
     bool stillInHall = false;
     player.Add("the walk ended", [&] {
-        stillInHall = RoomName() == "hall" || (RoomInPlay() && RoomInPlay()->GetName() == "hall");
+        // The room itself, whether or not a panel of the display slides.
+        const auto* play = dynamic_cast<const WyrGameState*>(Flow().GetCurrentState());
+        stillInHall = play && play->currentRoom && play->currentRoom->GetName() == "hall";
         GameApp::Get()->StopTest();
         return Walk() == nullptr;
     });
