@@ -25,6 +25,7 @@ TEST_F(WyrInkblotTest, FromTheHallIntoTheStudyTheInkSpreads)
 {
     std::string record;
     size_t splashes = 0;
+    size_t pending = 99;
     bool video = false;
     float lowestAlpha = 1.0f;
     float length = 0.0f;
@@ -49,6 +50,7 @@ TEST_F(WyrInkblotTest, FromTheHallIntoTheStudyTheInkSpreads)
         splashes = std::max(splashes, inkblot->splash ? inkblot->splash->Primitives().size() : size_t{0});
         video = video || inkblot->FrontVideo() != nullptr;
         lowestAlpha = std::min(lowestAlpha, inkblot->Alpha());
+        pending = inkblot->Pending().size();
         if (!askedHalfway && inkblot->phaseOne.GetProgress() >= 0.5f) {
             player.RequestShot(&halfway);
             askedHalfway = true;
@@ -61,7 +63,8 @@ TEST_F(WyrInkblotTest, FromTheHallIntoTheStudyTheInkSpreads)
     const auto lines = PlayLogged(player);
     EXPECT_EQ(record, "hall_to_study");
     EXPECT_FLOAT_EQ(length, 1.4f) << "the desk's inkblot runs on past the row's 1.2 s";
-    EXPECT_EQ(splashes, 2u) << "one on the door, one on the desk";
+    EXPECT_EQ(pending, 0u) << "both inkblots placed";
+    EXPECT_GE(splashes, 2u) << "one on the door, one on the desk (the blots throw droplets of their own)";
     EXPECT_TRUE(video) << "the drops of ink played over the change";
     EXPECT_LT(lowestAlpha, 0.5f) << "the hall faded out";
     EXPECT_EQ(TextsAt(lines, {util::MSG_BADDATA}).find("inkblot"), std::string::npos) << TextsAt(lines, {util::MSG_BADDATA});
