@@ -1,14 +1,25 @@
 // The travel map's preview picture: a change of area cross-fades in a
-// quarter of a second with a picture on screen throughout, leaving every
-// area clears the picture only after a second (and coming back within it
-// keeps it), the same picture asked for again changes nothing, and the
-// picture follows the map's view.
+// quarter of a second with a picture on screen throughout (read back
+// half-way on an offscreen device), leaving every area clears the picture
+// only after a second (and coming back within it keeps it), the same
+// picture asked for again changes nothing, and the picture follows the
+// map's view.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/dx9/dx9_graphics.h"
+#include "engine/res/res_man.h"
 
 #include "game/states/wyr_map_preview.h"
 #include "game/states/wyr_map_state.h"
+#include "tests/support/device_graphics.h"
+#include "tests/support/image_fixtures.h"
+#include "tests/support/offscreen_device.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -100,6 +111,71 @@ TEST(WyrMapPreviewTest, ThePictureFollowsTheMapsView)
     helper.ApplyMapView();
     EXPECT_FLOAT_EQ(helper.renderOffset.x, 0.5f);
     EXPECT_FLOAT_EQ(helper.renderScale, 1.5f) << "a zoom of 0 is not taken";
+}
+
+} // namespace
+
+namespace {
+
+constexpr uint32_t kWidth = 1366;
+constexpr uint32_t kHeight = 768;
+
+testkit::Picture Plain(uint32_t argb)
+{
+    testkit::Picture picture;
+    picture.width = picture.height = 64;
+    picture.argb.assign(64 * 64, argb);
+    return picture;
+}
+
+bool Near(uint32_t a, uint32_t b, int tolerance)
+{
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+        if (std::abs(d) > tolerance)
+            return false;
+    }
+    return true;
+}
+
+// The cross-fade drawn for real and read back half-way: each picture at
+// half strength over the screen, nothing outside the widget.
+TEST(WyrMapPreviewPixelsTest, HalfWayThroughTheCrossFadeBothPicturesShowAtHalfStrength)
+{
+    testkit::OffscreenDevice device{testkit::OffscreenDevice::Options{kWidth, kHeight, false}};
+    ASSERT_TRUE(device.Ok()) << device.Error();
+    Dx9Graphics* graphics = testkit::AttachGraphics(device, kWidth, kHeight);
+    ASSERT_NE(graphics, nullptr);
+    testkit::TempDir dir;
+    testkit::WorkingFolder cwd(dir.Path());
+    for (const auto& [name, colour] : {std::pair{"map/red.png", 0xFFFF0000u}, std::pair{"map/blue.png", 0xFF0000FFu}}) {
+        const std::vector<uint8_t> png = testkit::MakePng(Plain(colour), testkit::PngOptions());
+        ASSERT_TRUE(dir.WriteFile(name, std::string(png.begin(), png.end())));
+    }
+    {
+        WyrMapPreviewHelper helper;
+        helper.Init(WyrMapPreviewHelper::kName, math::Vec2(0.25f, 0.25f), math::Vec2(0.5f, 0.5f));
+        constexpr float kEighth = 0.0625f;
+        helper.SetPreviewImage("map/red.png");
+        Advance(helper, 0.5f);
+        helper.SetPreviewImage("map/blue.png");
+        helper.Tick(kEighth); // the fade begins
+        helper.Tick(kEighth);
+        helper.Tick(kEighth);
+        ASSERT_TRUE(helper.IsFading());
+        EXPECT_NEAR(helper.FadeProgress(), 0.5f, 1e-4f);
+        ASSERT_TRUE(graphics->BeginScene());
+        graphics->SetDefaultStates();
+        graphics->Clear(0xFF00FF00u, 1.0f, 0, true, false, false);
+        helper.Render(true);
+        graphics->EndScene();
+        const testkit::Picture frame = device.Read();
+        // Red at half over green, then blue at half over that.
+        EXPECT_TRUE(Near(frame.At(kWidth / 2, kHeight / 2), 0xFF404080u, 14)) << std::hex << frame.At(kWidth / 2, kHeight / 2);
+        EXPECT_TRUE(Near(frame.At(kWidth / 8, kHeight / 8), 0xFF00FF00u, 4)) << std::hex << frame.At(kWidth / 8, kHeight / 8);
+    }
+    res::ResMan::Get().ReleaseAll();
+    Dx9Graphics::DestroyInstance();
 }
 
 } // namespace
