@@ -65,7 +65,15 @@ void WyrRoomTransitionInkblot::AddBlots()
         pending_.push_back(splash);
         length = std::max(length, inkblot.Time + inkblot.Delay);
     }
-    phaseOne.Start(std::max(record_->Duration, length));
+    length = std::max(record_->Duration, length);
+    // A change of room holds the game; a row cannot make it last for ever.
+    if (!(length <= kMaxLength)) {
+        LOG_MSG(util::MSG_BADDATA, kSource) << WyrInkblotTransitionData::kFile << " row '" << name
+                                            << "': the change of room would last " << length << " s; it lasts "
+                                            << kMaxLength << " s";
+        length = kMaxLength;
+    }
+    phaseOne.Start(length);
 }
 
 void WyrRoomTransitionInkblot::Tick(float dt)

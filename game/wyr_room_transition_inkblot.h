@@ -5,7 +5,8 @@
 // on items of the room being entered, plays a video over the change and one
 // behind it, each after its delay, and fades the room left out from its
 // fade delay to the end. The change lasts the row's Duration, or longer
-// when an inkblot or a delay runs on past it. Without a row the framework's
+// when an inkblot or a delay runs on past it (10 s at most, with a line at
+// the bad-data level beyond that). Without a row the framework's
 // blots play, with a line at the bad-data level. Main thread only.
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ class WyrRoomTransitionInkblot : public hom::HOMRoomTransitionInkblot {
 public:
     static constexpr const char* kKey = "inkblot";
     static constexpr const char* kSource = "wyr_room_transitions";
+    // The longest a change of room may last, whatever its row says.
+    static constexpr float kMaxLength = 10.0f;
 
     // The factory's creation function, registered over the framework's.
     static void Register();

@@ -89,6 +89,9 @@ TEST_F(WyrInkblotProcessTest, TheChangeLastsItsDurationOrItsLongestInkblotOrDela
         {"Duration = 3, Inkblots = { { Item = 'study_exit', Time = 1 } }", 3.0f},
         {"FadeDelay = 4, Inkblots = { { Item = 'study_exit' } }", 4.0f},
         {"VideoBgDelay = 1.5, Inkblots = { { Item = 'study_exit', Time = 0.2 } }", 1.5f},
+        // No row holds the game longer than ten seconds.
+        {"FadeDelay = 1e30, Inkblots = { { Item = 'study_exit' } }", 10.0f},
+        {"Inkblots = { { Item = 'study_exit', Delay = 250, Time = 3 } }", 10.0f},
     };
     std::vector<std::string> rows;
     for (const Case& c : cases)
@@ -96,10 +99,14 @@ TEST_F(WyrInkblotProcessTest, TheChangeLastsItsDurationOrItsLongestInkblotOrDela
     Table(rows);
     for (size_t i = 0; i < rows.size(); ++i) {
         const Case& c = cases[i];
+        testkit::LogCapture log;
         WyrRoomTransitionInkblot* inkblot = Start(i);
         ASSERT_NE(inkblot, nullptr);
         ASSERT_NE(inkblot->Record(), nullptr) << c.row;
         EXPECT_FLOAT_EQ(inkblot->phaseOne.duration, c.length) << c.row;
+        const std::string line = std::string(WyrInkblotTransitionData::kFile) + " row 'from_" + std::to_string(i) +
+                                 "_to_to_" + std::to_string(i) + "': the change of room would last";
+        EXPECT_EQ(log.Count(line, util::MSG_BADDATA), c.length == 10.0f ? 1 : 0) << c.row << "\n" << log.All();
     }
 }
 
