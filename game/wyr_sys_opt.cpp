@@ -8,6 +8,7 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
+#include "engine/vfx/splash/splash_primitive_factory.h"
 #include "game/wyr_active_hint.h"
 #include "game/wyr_data.h"
 #include "game/wyr_subset_save_data.h"
@@ -87,6 +88,9 @@ void WyrSysOpt::OnDataLoaded()
     bars.hideInterface = false;
     bars.fadeRate = 10.0f;
     bars.holdTime = 0.1f;
+    // The ink splashes of the room changes draw the pictures their rows
+    // name; the engine's default circle is not part of the game.
+    vfx::SplashCircleImage.clear();
     const uint32_t items = hom::ItemData::Get().Records().Count();
     const uint32_t rooms = hom::RoomData::Get().Records().Count();
     hom::ItemStateData::Get();

@@ -5,6 +5,7 @@
 // of the program yet registers nothing and the framework's kinds serve.
 #include "game/wyr_flex_skip_module.h"
 #include "game/wyr_flex_ui.h"
+#include "game/wyr_room_transition_inkblot.h"
 #include "game/minigames/wyr_minigame_maze_kinds.h"
 #include "game/minigames/wyr_minigame_swaps.h"
 #include "game/wyr_sys_opt.h"
@@ -31,4 +32,4 @@ void WyrSysOpt::RegisterMinigameRules() {}
 
 void WyrSysOpt::RegisterItemAnimations() {}
 
-void WyrSysOpt::RegisterRoomTransitions() {}
+void WyrSysOpt::RegisterRoomTransitions() { WyrRoomTransitionInkblot::Register(); }

@@ -19,7 +19,7 @@ MapArea =
      StartRoom = "gallery", Rooms = "gallery", ActiveText = "MAP_GALLERY" },
    { Name = "Garden", Map = "manor", Unlock = "visited_study", Item = "map_garden", ItemCurrent = "map_garden_here",
      ItemTasks = "map_garden_tasks", ItemText = "map_garden_name", Preview = "map/garden.png",
-     StartRoom = "garden", Rooms = "garden, garden_gate_lock", ActiveText = "MAP_GARDEN" },
+     PreviewLocked = "map/garden_locked.png", StartRoom = "garden", Rooms = "garden, garden_gate_lock", ActiveText = "MAP_GARDEN" },
    { Name = "Attic", Map = "manor", Unlock = "garden_done", Item = "map_attic", ItemCurrent = "map_attic_here",
      ItemLocked = "map_attic_locked", ItemText = "map_attic_name", Preview = "map/attic.png",
      PreviewLocked = "map/locked.png", StartRoom = "attic", Rooms = "attic, attic_picture",

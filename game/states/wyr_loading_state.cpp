@@ -3,6 +3,8 @@
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/ui/movers/ui_sliding_panel.h"
 #include "engine/ui/ui_widget.h"
+#include "game/states/wyr_load_transition.h"
+#include "game/states/wyr_main_menu_state.h"
 #include "game/wyr_app.h"
 
 namespace {
@@ -52,6 +54,17 @@ void WyrLoadingState::OnLoadingComplete()
         textPanel_->SlideOut();
     if (barPanel_)
         barPanel_->SlideOut();
+}
+
+void WyrLoadingState::OnLoaded()
+{
+    LoadingState::OnLoaded();
+    auto intro = std::make_unique<WyrLoadTransition>();
+    const bool started = intro->Setup(*this);
+    auto* menu = dynamic_cast<WyrMainMenuState*>(gameflow::GameFlowManager::Get().Find(WyrApp::kMainMenuState));
+    // An intro done at once leaves the menu to slide in by itself.
+    if (started && !intro->IsDone() && menu)
+        menu->SetIntro(std::move(intro));
 }
 
 void WyrLoadingState::Tick(float dt)

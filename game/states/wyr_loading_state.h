@@ -5,7 +5,8 @@
 // text panel ("panel_loadingtext") slides up and its bar panel
 // ("panel_loadingbar") down once loading is complete; when both are out of
 // sight the main menu follows directly. Either panel may be missing from
-// the layout.
+// the layout. Once the game's states exist it prepares the intro from its
+// screen as last drawn and hands it to the menu, which plays it.
 #include <memory>
 
 #include "engine/gameflow/loading/loading_state.h"
@@ -34,6 +35,8 @@ public:
     void SetupUI() override;
     // Both panels start sliding out.
     void OnLoadingComplete() override;
+    // The application's states, then the intro handed to the menu.
+    void OnLoaded() override;
 
     // Null when the layout has no such panel, and after the hand-over.
     ui::UIStdSlidingPanel* TextPanel() const { return textPanel_.get(); }

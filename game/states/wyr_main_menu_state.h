@@ -46,6 +46,7 @@ public:
     // The intro the menu plays when it is next entered; null for none.
     void SetIntro(std::unique_ptr<WyrMenuIntro> intro);
     bool HasIntro() const { return intro_ != nullptr; }
+    const WyrMenuIntro* Intro() const { return intro_.get(); }
 
     void OnEnter() override;
     void OnExit() override;

@@ -6,47 +6,11 @@
 #include "engine/ui/widget_event.h"
 #include "engine/util/log.h"
 #include "game/states/wyr_game_state.h"
-#include "hom/items/kinds/hom_map_preview.h"
+#include "game/states/wyr_map_preview.h"
 #include "hom/map/hom_map_data.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/profile_data.h"
 #include "hom/tables/room_data.h"
-
-namespace {
-
-// The picture of the area under the pointer in the screen's preview
-// widget: its locked picture while it is locked (its own when it has none),
-// nothing for no area.
-class WyrMapPreview : public hom::HOMMapPreview {
-public:
-    using HOMMapPreview::HOMMapPreview;
-
-    void BindWidget(ui::UIWidget* panel) override
-    {
-        widget_ = panel ? panel->FindChild(WyrMapState::kPreviewWidget) : nullptr;
-        Refresh();
-    }
-    void UnbindWidget() override { widget_ = nullptr; }
-    void Refresh() override
-    {
-        if (!widget_)
-            return;
-        const hom::MapAreaInfo* area = Current();
-        std::string picture;
-        if (area && Owner()->IsAreaLocked(area))
-            picture = area->PreviewLocked.Select();
-        if (area && picture.empty())
-            picture = area->Preview.Select();
-        if (!picture.empty())
-            widget_->SetImage(0, picture);
-        widget_->SetVisible(!picture.empty());
-    }
-
-private:
-    ui::UIWidget* widget_ = nullptr; // the UI manager's
-};
-
-} // namespace
 
 WyrMapState::WyrMapState(camera::FbCamera* camera) : HOMMapState(kName, camera, kScreenFile) {}
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "tools/imagegen/object_kinds.h"
+#include "tools/imagegen/ink_kinds.h"
 #include "tools/imagegen/picker_kinds.h"
 #include "tools/imagegen/shapes.h"
 
@@ -276,6 +277,8 @@ const std::map<std::string, Painter>& Painters()
         {"pipe", PaintPipe},
         // The editors' colour picker.
         {"picker", PaintPicker},
+        // The ink splashes of the room changes.
+        {"inkblot", PaintInkblot},
     };
     return painters;
 }

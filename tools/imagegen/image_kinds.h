@@ -20,7 +20,7 @@
 // with an optional outline: [outline] [outline_width=2].
 // Colours are #rrggbb or #rrggbbaa; sizes are in pixels.
 // The things of the demo rooms are in object_kinds.h, the colour picker's
-// pictures in picker_kinds.h.
+// pictures in picker_kinds.h, the ink splashes in ink_kinds.h.
 #include <string>
 
 #include "tools/common/recipe_params.h"

@@ -15,3 +15,7 @@ InkblotTransition =
 
 InkblotTransition[#InkblotTransition + 1] = { Name = "empty", Inkblots = {} }
 InkblotTransition[#InkblotTransition + 1] = { Name = "odd", Inkblots = { { Scale = { 0/0, 1 } }, 7 } }
+InkblotTransition[#InkblotTransition + 1] = { Name = "with_videos", Video = "study_ink_drops", VideoBg = "x",
+   VideoDelay = 0.2, VideoBgDelay = -3, FadeDelay = 1e30, Duration = -1,
+   Inkblots = { { Item = "study_exit", Type = "circle", Inkblot = "study/inkblot_wide.png", Effect = "ink",
+                  Scale = { 0.2, 4.0 }, Time = 0, Delay = 0.4 } } }
