@@ -40,6 +40,13 @@
 #include "engine/util/string_format.h"
 #include "engine/ui/ui_manager.h"
 #include "hom/transitions/hom_item_transition_manager.h"
+#include "engine/input/keyboard.h"
+#include "hom/checkpoint/hom_chapter_manager.h"
+#include "hom/checkpoint/hom_teleport_hint.h"
+#include "hom/checkpoint/hom_goal_manager.h"
+#include "hom/overlays/hom_popup_container.h"
+#include "hom/tables/room_data.h"
+#include "platform/win32/virtual_keys.h"
 
 namespace {
 
@@ -171,6 +178,16 @@ void OnRemoved(hom::HOMMinigameBase* minigame, hom::HOMMinigameBase*, void* self
 {
     static_cast<WyrGameUI*>(self)->OnMinigameRemoved(minigame);
 }
+void OnChapter(hom::ChapterInfo* chapter, void* self, void*)
+{
+    if (chapter)
+        static_cast<WyrGameUI*>(self)->OnChapterStarting(*chapter);
+}
+void OnTeleport(hom::TeleportHintInfo* hint, void* self, void*)
+{
+    if (hint)
+        static_cast<WyrGameUI*>(self)->OnTeleportHint(*hint);
+}
 
 } // namespace
 
@@ -245,6 +262,8 @@ void WyrGameUI::BindWidgets()
     npcText_ = find(kNpcHintText);
     npcPortrait_ = find(kNpcPortrait);
     globalHintText_ = find(kGlobalHintText);
+    menuBtn_ = find(kMenuButton);
+    goalsBtn_ = find(kGoalsButton);
     orbs_.Bind(screen_);
     for (ui::UIWidget* text : {globalHintText_, instructionsText_, npcText_})
         if (text)
@@ -256,6 +275,8 @@ void WyrGameUI::BindWidgets()
     Bind<&WyrGameUI::OnMapButton>(mapBtn_, this);
     Bind<&WyrGameUI::OnLocketButton>(locketBtn_, this);
     Bind<&WyrGameUI::OnJournalButton>(journalBtn_, this);
+    Bind<&WyrGameUI::OnMenuButton>(menuBtn_, this);
+    Bind<&WyrGameUI::OnGoalsButton>(goalsBtn_, this);
     Bind<&WyrGameUI::OnNpcHintClick>(npcText_, this);
     Bind<&WyrGameUI::OnNpcHintClick>(npcPortrait_, this);
     for (ui::UIWidget* widget : {instructionsBtn_, instructionsText_})
@@ -285,6 +306,8 @@ void WyrGameUI::Subscribe()
     hub.Started.SubscribeEx(this, &OnStarted, nullptr);
     hub.Finished.SubscribeEx(this, &OnFinished, nullptr);
     hub.Removed.SubscribeEx(this, &OnRemoved, nullptr);
+    hom::HOMChapterManager::Get().starting.Subscribe(this, &OnChapter, nullptr);
+    hom::TeleportHintNotifier::Get().accepted.Subscribe(this, &OnTeleport, nullptr);
     subscribed_ = true;
 }
 
@@ -295,6 +318,8 @@ void WyrGameUI::Unsubscribe()
     hom::HOMMinigameEventHub& hub = hom::HOMMinigameEventHub::Get();
     for (auto* event : {&hub.Opened, &hub.Started, &hub.Finished, &hub.Removed})
         event->Unsubscribe(this);
+    hom::HOMChapterManager::Get().starting.Unsubscribe(this);
+    hom::TeleportHintNotifier::Get().accepted.Unsubscribe(this);
     subscribed_ = false;
 }
 
@@ -342,6 +367,7 @@ void WyrGameUI::OnEnter()
         instructionsText_->SetText("");
     helpCounter_.Start(WyrTunables::GetShowHelpTime());
     helpTutorialActive = false;
+    goalsCounter_.Start(WyrTunables::GetShowGoalsTime());
     npcCounter_.Start(WyrTunables::GetNpcHintTime());
     DropVoiceLine();
     UpdateHintButtonLook();
@@ -391,6 +417,7 @@ void WyrGameUI::Update(float dt)
         if (cinematic || (npcCounter_.IsExpired() && !(voice_ && voice_->IsPlaying())))
             HidePanel(kNpcHintPanel);
     }
+    TickGoals(hudDt);
     TickHintMeter(hudDt);
     TickTutorials(dt);
     HideProgressButtons();
@@ -421,6 +448,17 @@ void WyrGameUI::TickHintMeter(float hudDt)
         if (hintProgress_->GetKind() == ui::UIProgress::kKind)
             static_cast<ui::UIProgress*>(hintProgress_)->SetValue(orbs_.GetProgress(), true);
     }
+}
+
+// The goals panel stays its while and leaves; with a popup open its time
+// stands still.
+void WyrGameUI::TickGoals(float hudDt)
+{
+    if (panels_[kGoalsPanel].state == HudPanel::kHidden)
+        return;
+    goalsCounter_.Tick(hudDt);
+    if (goalsCounter_.IsExpired())
+        HidePanel(kGoalsPanel);
 }
 
 // Hidden while a minigame is replayed, whatever shows them meanwhile.
@@ -767,6 +805,38 @@ void WyrGameUI::OnHintButton()
         fx->PlayOnce(true);
 }
 
+void WyrGameUI::OnMenuButton()
+{
+    hom::HOMGameState* state = hom::HOMGameState::GetActive();
+    if (panels_[kBottomPanel].IsSliding() || !state)
+        return;
+    hom::HOMPopupContainer& popups = hom::HOMPopupContainer::Get();
+    if (popups.Find(kPausePopup)) {
+        popups.Show(kPausePopup, "", nullptr);
+        return;
+    }
+    input::KeyState escape;
+    escape.code = platform::VK_ESCAPE;
+    escape.changed = escape.down = true;
+    state->OnKeyDown(escape);
+}
+
+void WyrGameUI::OnGoalsButton()
+{
+    if (panels_[kBottomPanel].IsSliding())
+        return;
+    if (panels_[kGoalsPanel].state != HudPanel::kHidden) {
+        HidePanel(kGoalsPanel);
+        return;
+    }
+    if (hom::HOMGoalManager* goals = hom::HOMGoalManager::Get())
+        goals->Update();
+    if (panels_[kGoalsPanel].widget)
+        panels_[kGoalsPanel].widget->SetVisible(true);
+    goalsCounter_.Restart();
+    ShowPanel(kGoalsPanel);
+}
+
 void WyrGameUI::OnMapButton()
 {
     if (panels_[kBottomPanel].IsSliding() || panels_[kInventoryPanel].IsSliding() || MapVar() <= 0)
@@ -996,4 +1066,26 @@ void WyrGameUI::OnMinigameCompleted(hom::HOMMinigameBase* minigame)
         achievements->SetKeyword("ho_without_hint_" + name);
         achievements->IncCounter("ho_without_hint");
     }
+}
+
+// --- Chapters and the teleport hint ---------------------------------------------------------
+
+void WyrGameUI::OnChapterStarting(const hom::ChapterInfo& chapter)
+{
+    const std::vector<hom::ChapterInfo*>& chapters = hom::ChapterData::Get().Chapters();
+    if (chapters.empty() || chapters.front() == &chapter || IsInBonusGame())
+        return;
+    const int32_t hints = Var(kChapterHintsVar);
+    SetVar(kChapterHintsVar, 0);
+    if (hints < 1)
+        if (Achievements* achievements = GetAchievements())
+            achievements->SetKeyword(kNoHintChapter);
+}
+
+void WyrGameUI::OnTeleportHint(const hom::TeleportHintInfo& hint)
+{
+    if (!hint.room)
+        return;
+    if (const hom::MapAreaInfo* area = hom::HOMMapAreaData::Get().FindAreaByRoom(hint.room->name))
+        WyrMapAreas::MarkAreaVisited(area->Name, true);
 }
