@@ -912,7 +912,7 @@ void WyrGameUI::UpdateLocketButton(bool silent)
         retry_.Restart();
         SetVar(kLocketTutorialVar, 1);
         hom::HOMGameState* state = hom::HOMGameState::GetActive();
-        locketRoom_ = state ? state->currentRoom : nullptr;
+        locketRoom_ = state && state->currentRoom ? state->currentRoom->GetName() : std::string();
     }
 }
 
@@ -995,14 +995,18 @@ bool WyrGameUI::SceneIsQuiet(const ui::UIWidget* button, bool wantsMinigame) con
     if (wantsMinigame ? !overlays.HasOpenOfKind(1) : overlays.HasOpen())
         return false;
     hom::HOMGameState* state = hom::HOMGameState::GetActive();
-    return state && state->currentRoom && !state->tutorial && !state->IsBusy() && !state->IsRoomChangePending() &&
+    // An open minigame holds the game, which the play state counts as busy:
+    // the help's tutorial, which waits for one, asks only that no change of
+    // room, chapter or screen is on its way.
+    const bool busy = wantsMinigame ? state && state->IsBusyChanging(true) : state && state->IsBusy();
+    return state && state->currentRoom && !state->tutorial && !busy && !state->IsRoomChangePending() &&
            !state->currentRoom->ActionsBusy();
 }
 
 void WyrGameUI::TryStartLocketTutorial()
 {
     hom::HOMGameState* state = hom::HOMGameState::GetActive();
-    if (!SceneIsQuiet(locketBtn_, false) || state->currentRoom == locketRoom_)
+    if (!SceneIsQuiet(locketBtn_, false) || util::EqualsNoCase(state->currentRoom->GetName(), locketRoom_))
         return;
     locketTutorialPending = false;
     SetVar(kLocketTutorialVar, 2);

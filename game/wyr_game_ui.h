@@ -276,7 +276,8 @@ private:
     math::Counter retry_;
     math::Counter helpCounter_;
     math::Counter npcCounter_;
-    const hom::HOMRoom* locketRoom_ = nullptr;
+    // By name: the room object may be gone, and another take its place.
+    std::string locketRoom_;
     std::unique_ptr<audio::VOHelper> voice_;
     bool subscribed_ = false;
 };

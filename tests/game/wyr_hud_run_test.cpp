@@ -280,53 +280,54 @@ TEST_F(WyrHudRunTest, TheChestsSearchWonWithoutAHintCountsAsAHiddenObjectSceneWi
     EXPECT_GE(games, 1) << "the lock before it may count as well";
 }
 
-// The locket's game, a note, has nothing to hint: the button says so and
-// keeps its orbs; while the play state's global hint still shows, the hint's
-// text stays in its place.
+// A hint asked for while the player is on the way to another room finds
+// nothing to hint: the button says so and keeps its orbs; while the play
+// state's global hint still shows, the hint's text stays in its place.
 TEST_F(WyrHudRunTest, AHintWithNothingToHintUsesNoOrbAndGivesWayToAGlobalHint)
 {
     Player player;
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
-    player.Add("the locket given", [] {
-        SetVar(WyrGameUI::kLocketVar, 1);
+    AddPlay(player);
+    player.Add("standing in the hall, the orbs charged", [] {
+        return RoomName() == "hall" && Settled() && HintButtonReady();
+    });
+    player.Add("the hall's chest open, as its key would open it", [] {
+        return HOMGameRMS::Get()->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
+    });
+    AddClick(player, "the door to the study clicked", kHallDoorX, kHallDoorY);
+    // The button's click, while the way to the study is taken.
+    auto HintOnTheWay = [] {
+        hom::HOMGameState* state = hom::HOMGameState::GetActive();
+        if (!state || !state->IsRoomChangePending())
+            return false;
+        Hud()->OnHintButton();
+        return true;
+    };
+    player.Add("the hint button on the way", HintOnTheWay);
+    std::string said;
+    player.Add("nothing to hint said", [&said] {
+        said = TooltipText();
         return true;
     });
-    AddPlay(player);
-    player.Add("standing in the hall, the locket's button shown", [] {
-        return RoomName() == "hall" && Settled() && Shown(WyrGameUI::kLocketButton) && HintButtonReady();
-    });
-    AddButtonClick(player, "the locket's button clicked", WyrGameUI::kLocketButton);
-    player.Add("the locket's game open and still", [] {
-        hom::HOMMinigameBase* locket = Running(WyrGameUI::kLocketGame);
-        return locket && !Hud()->IsPanelSliding();
-    });
-    AddButtonClick(player, "the hint button clicked", WyrGameUI::kHintButton);
-    std::string said;
-    bool ready = false;
-    player.Add("nothing to hint said", [&] {
-        said = TooltipText();
-        ready = Hud()->IsHintReady() && !Hud()->Orbs().used;
-        return !said.empty();
-    });
+    player.Add("standing in the study", [] { return RoomName() == "study" && Settled() && HintButtonReady(); });
     std::string globalHint;
     player.Add("a global hint shown, as the play state shows one", [&globalHint] {
         Hud()->ShowGlobalHint("MAP_TXT");
         globalHint = TooltipText();
         return true;
     });
-    AddButtonClick(player, "the hint button clicked again", WyrGameUI::kHintButton);
+    AddClick(player, "the way back to the hall clicked", kStudyExitX, kStudyExitY);
+    player.Add("the hint button on the way back", HintOnTheWay);
     std::string after;
     int32_t hints = -1;
-    auto frames = std::make_shared<int>(0);
-    player.Add("a few frames later", [&, frames] {
+    bool ready = false;
+    player.Add("the hint's answer", [&] {
         after = TooltipText();
         hints = Var(WyrGameUI::kTotalHintsVar);
-        ready = ready && Hud()->IsHintReady();
-        return ++*frames > 5;
+        ready = Hud()->IsHintReady() && !Hud()->Orbs().used;
+        return true;
     });
-    AddButtonClick(player, "the locket's button clicked again", WyrGameUI::kLocketButton);
-    player.Add("the locket's game closed", [] { return !LocketOpen() && Settled(); });
     player.AddQuit();
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
     EXPECT_EQ(said, Text(WyrGameUI::kNoHintsText));
@@ -557,22 +558,22 @@ protected:
     {
         Player player;
         ThroughBootToMenu(player);
-        AddIntoStudy(player);
+        AddProfileSteps(player, "Ada");
+        AddPlay(player);
         bool earlyKeyword = true;
-        AddInTheStudy(player);
-        player.Add("the first chapter begun", [&earlyKeyword] {
+        player.Add("the first chapter begun in the hall", [&earlyKeyword] {
             earlyKeyword = Keyword(WyrGameUI::kNoHintChapter);
-            return true;
+            return RoomName() == "hall" && Settled() && HintButtonReady();
         });
         if (hinted) {
-            player.Add("the hint button clicked", [&player] {
-                if (!HintButtonReady() || !Settled())
-                    return false;
-                player.Click(Widget(WyrGameUI::kHintButton));
-                return true;
-            });
+            AddButtonClick(player, "the hint button clicked", WyrGameUI::kHintButton);
             player.Add("the hint counted", [] { return Var(WyrGameUI::kChapterHintsVar) == 1; });
         }
+        player.Add("the hall's chest open, as its key would open it", [] {
+            return HOMGameRMS::Get()->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
+        });
+        AddClick(player, "the door to the study clicked", kHallDoorX, kHallDoorY);
+        AddInTheStudy(player);
         AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
         AddChapterCardAway(player);
         bool keyword = false;
