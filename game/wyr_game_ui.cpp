@@ -66,6 +66,9 @@ const PanelSpec kPanels[WyrGameUI::kPanelCount] = {
     {"panel_npchint", HudPanel::kRight},
 };
 
+// The sparks about the map's and the locket's buttons as they come and go.
+constexpr const char* kButtonZoomSparks = "effects/glow_sparks.p2d";
+
 const char* const kHintFx[3] = {"HintBtn_fx", "HintBtn_fx2", "HintCat_fx"};
 
 // The buttons that lead to the player's progress, hidden while a minigame
@@ -592,7 +595,7 @@ bool WyrGameUI::ShowGlobalHint(const std::string& textKey)
 {
     if (!tooltipText_)
         return false;
-    ShowTooltipKey(textKey, WyrTunables::GetGlobalHintTime(), 1);
+    ShowTooltipKey(textKey, WyrTunables::GetGlobalHintTime(), kGlobalHintPriority);
     return true;
 }
 
@@ -786,7 +789,11 @@ void WyrGameUI::OnHintButton()
     hom::HOMGameState* state = hom::HOMGameState::GetActive();
     if (!hintsEnabled_ || panels_[kBottomPanel].IsSliding() || !orbs_.IsReady() || !state)
         return;
-    ShowTooltip(u"", 0.0f, 9999);
+    // The button clears the line for its answer, but a global hint still
+    // within its time keeps its place against the answer that there is
+    // nothing to hint.
+    if (!(tooltip_.priority == kGlobalHintPriority && tooltip_.Refuses(0)))
+        ShowTooltip(u"", 0.0f, 9999);
     if (state->Hint(0) != kHintGiven) {
         ShowTooltipKey(kNoHintsText, WyrTunables::GetGlobalHintTime(), 0);
         return;
@@ -886,7 +893,7 @@ void WyrGameUI::UpdateMapButton(bool silent)
     mapBtn_->SetActive(shown);
     if (silent)
         return;
-    ui::UIWidget::StartPartZoom(mapBtn_, 0.0f, 0.5f, shown, "");
+    ui::UIWidget::StartPartZoom(mapBtn_, 0.0f, 0.5f, shown, kButtonZoomSparks);
     if (shown && TutorialsOn() && Var(kTutorialStageVar) == 2) {
         mapTutorialPending = true;
         retry_.Restart();
@@ -906,7 +913,7 @@ void WyrGameUI::UpdateLocketButton(bool silent)
     if (silent)
         return;
     if (shown != wasShown)
-        ui::UIWidget::StartPartZoom(locketBtn_, 0.0f, 0.5f, shown, "");
+        ui::UIWidget::StartPartZoom(locketBtn_, 0.0f, 0.5f, shown, kButtonZoomSparks);
     if (shown && TutorialsOn() && Var(kTutorialStageVar) == 1) {
         locketTutorialPending = true;
         retry_.Restart();

@@ -108,6 +108,8 @@ public:
     static constexpr int32_t kTrackedHintsVar = 22;
     static constexpr int32_t kHintLookVar = 30;
     static constexpr int32_t kLocketLookVar = 32;
+    // The tooltip priority of a global hint.
+    static constexpr int32_t kGlobalHintPriority = 1;
     // The hint button's result for a hint given.
     static constexpr int32_t kHintGiven = 1;
     // The minigame family of close-ups, and the hidden-object families.
