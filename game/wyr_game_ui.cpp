@@ -40,6 +40,13 @@
 #include "engine/util/string_format.h"
 #include "engine/ui/ui_manager.h"
 #include "hom/transitions/hom_item_transition_manager.h"
+#include "engine/input/keyboard.h"
+#include "hom/checkpoint/hom_chapter_manager.h"
+#include "hom/checkpoint/hom_teleport_hint.h"
+#include "hom/checkpoint/hom_goal_manager.h"
+#include "hom/overlays/hom_popup_container.h"
+#include "hom/tables/room_data.h"
+#include "platform/win32/virtual_keys.h"
 
 namespace {
 
@@ -58,6 +65,9 @@ const PanelSpec kPanels[WyrGameUI::kPanelCount] = {
     {"panel_globalhint", HudPanel::kLeft},      {"panel_instructions", HudPanel::kRight},
     {"panel_npchint", HudPanel::kRight},
 };
+
+// The sparks about the map's and the locket's buttons as they come and go.
+constexpr const char* kButtonZoomSparks = "effects/glow_sparks.p2d";
 
 const char* const kHintFx[3] = {"HintBtn_fx", "HintBtn_fx2", "HintCat_fx"};
 
@@ -171,6 +181,16 @@ void OnRemoved(hom::HOMMinigameBase* minigame, hom::HOMMinigameBase*, void* self
 {
     static_cast<WyrGameUI*>(self)->OnMinigameRemoved(minigame);
 }
+void OnChapter(hom::ChapterInfo* chapter, void* self, void*)
+{
+    if (chapter)
+        static_cast<WyrGameUI*>(self)->OnChapterStarting(*chapter);
+}
+void OnTeleport(hom::TeleportHintInfo* hint, void* self, void*)
+{
+    if (hint)
+        static_cast<WyrGameUI*>(self)->OnTeleportHint(*hint);
+}
 
 } // namespace
 
@@ -245,6 +265,8 @@ void WyrGameUI::BindWidgets()
     npcText_ = find(kNpcHintText);
     npcPortrait_ = find(kNpcPortrait);
     globalHintText_ = find(kGlobalHintText);
+    menuBtn_ = find(kMenuButton);
+    goalsBtn_ = find(kGoalsButton);
     orbs_.Bind(screen_);
     for (ui::UIWidget* text : {globalHintText_, instructionsText_, npcText_})
         if (text)
@@ -256,6 +278,8 @@ void WyrGameUI::BindWidgets()
     Bind<&WyrGameUI::OnMapButton>(mapBtn_, this);
     Bind<&WyrGameUI::OnLocketButton>(locketBtn_, this);
     Bind<&WyrGameUI::OnJournalButton>(journalBtn_, this);
+    Bind<&WyrGameUI::OnMenuButton>(menuBtn_, this);
+    Bind<&WyrGameUI::OnGoalsButton>(goalsBtn_, this);
     Bind<&WyrGameUI::OnNpcHintClick>(npcText_, this);
     Bind<&WyrGameUI::OnNpcHintClick>(npcPortrait_, this);
     for (ui::UIWidget* widget : {instructionsBtn_, instructionsText_})
@@ -285,6 +309,8 @@ void WyrGameUI::Subscribe()
     hub.Started.SubscribeEx(this, &OnStarted, nullptr);
     hub.Finished.SubscribeEx(this, &OnFinished, nullptr);
     hub.Removed.SubscribeEx(this, &OnRemoved, nullptr);
+    hom::HOMChapterManager::Get().starting.Subscribe(this, &OnChapter, nullptr);
+    hom::TeleportHintNotifier::Get().accepted.Subscribe(this, &OnTeleport, nullptr);
     subscribed_ = true;
 }
 
@@ -295,6 +321,8 @@ void WyrGameUI::Unsubscribe()
     hom::HOMMinigameEventHub& hub = hom::HOMMinigameEventHub::Get();
     for (auto* event : {&hub.Opened, &hub.Started, &hub.Finished, &hub.Removed})
         event->Unsubscribe(this);
+    hom::HOMChapterManager::Get().starting.Unsubscribe(this);
+    hom::TeleportHintNotifier::Get().accepted.Unsubscribe(this);
     subscribed_ = false;
 }
 
@@ -342,6 +370,7 @@ void WyrGameUI::OnEnter()
         instructionsText_->SetText("");
     helpCounter_.Start(WyrTunables::GetShowHelpTime());
     helpTutorialActive = false;
+    goalsCounter_.Start(WyrTunables::GetShowGoalsTime());
     npcCounter_.Start(WyrTunables::GetNpcHintTime());
     DropVoiceLine();
     UpdateHintButtonLook();
@@ -391,6 +420,7 @@ void WyrGameUI::Update(float dt)
         if (cinematic || (npcCounter_.IsExpired() && !(voice_ && voice_->IsPlaying())))
             HidePanel(kNpcHintPanel);
     }
+    TickGoals(hudDt);
     TickHintMeter(hudDt);
     TickTutorials(dt);
     HideProgressButtons();
@@ -421,6 +451,17 @@ void WyrGameUI::TickHintMeter(float hudDt)
         if (hintProgress_->GetKind() == ui::UIProgress::kKind)
             static_cast<ui::UIProgress*>(hintProgress_)->SetValue(orbs_.GetProgress(), true);
     }
+}
+
+// The goals panel stays its while and leaves; with a popup open its time
+// stands still.
+void WyrGameUI::TickGoals(float hudDt)
+{
+    if (panels_[kGoalsPanel].state == HudPanel::kHidden)
+        return;
+    goalsCounter_.Tick(hudDt);
+    if (goalsCounter_.IsExpired())
+        HidePanel(kGoalsPanel);
 }
 
 // Hidden while a minigame is replayed, whatever shows them meanwhile.
@@ -554,7 +595,7 @@ bool WyrGameUI::ShowGlobalHint(const std::string& textKey)
 {
     if (!tooltipText_)
         return false;
-    ShowTooltipKey(textKey, WyrTunables::GetGlobalHintTime(), 1);
+    ShowTooltipKey(textKey, WyrTunables::GetGlobalHintTime(), kGlobalHintPriority);
     return true;
 }
 
@@ -748,7 +789,11 @@ void WyrGameUI::OnHintButton()
     hom::HOMGameState* state = hom::HOMGameState::GetActive();
     if (!hintsEnabled_ || panels_[kBottomPanel].IsSliding() || !orbs_.IsReady() || !state)
         return;
-    ShowTooltip(u"", 0.0f, 9999);
+    // The button clears the line for its answer, but a global hint still
+    // within its time keeps its place against the answer that there is
+    // nothing to hint.
+    if (!(tooltip_.priority == kGlobalHintPriority && tooltip_.Refuses(0)))
+        ShowTooltip(u"", 0.0f, 9999);
     if (state->Hint(0) != kHintGiven) {
         ShowTooltipKey(kNoHintsText, WyrTunables::GetGlobalHintTime(), 0);
         return;
@@ -765,6 +810,38 @@ void WyrGameUI::OnHintButton()
     orbs_.Use();
     if (ui::UIVideoWidget* fx = AsVideo(hintFx_[1]))
         fx->PlayOnce(true);
+}
+
+void WyrGameUI::OnMenuButton()
+{
+    hom::HOMGameState* state = hom::HOMGameState::GetActive();
+    if (panels_[kBottomPanel].IsSliding() || !state)
+        return;
+    hom::HOMPopupContainer& popups = hom::HOMPopupContainer::Get();
+    if (popups.Find(kPausePopup)) {
+        popups.Show(kPausePopup, "", nullptr);
+        return;
+    }
+    input::KeyState escape;
+    escape.code = platform::VK_ESCAPE;
+    escape.changed = escape.down = true;
+    state->OnKeyDown(escape);
+}
+
+void WyrGameUI::OnGoalsButton()
+{
+    if (panels_[kBottomPanel].IsSliding())
+        return;
+    if (panels_[kGoalsPanel].state != HudPanel::kHidden) {
+        HidePanel(kGoalsPanel);
+        return;
+    }
+    if (hom::HOMGoalManager* goals = hom::HOMGoalManager::Get())
+        goals->Update();
+    if (panels_[kGoalsPanel].widget)
+        panels_[kGoalsPanel].widget->SetVisible(true);
+    goalsCounter_.Restart();
+    ShowPanel(kGoalsPanel);
 }
 
 void WyrGameUI::OnMapButton()
@@ -816,7 +893,7 @@ void WyrGameUI::UpdateMapButton(bool silent)
     mapBtn_->SetActive(shown);
     if (silent)
         return;
-    ui::UIWidget::StartPartZoom(mapBtn_, 0.0f, 0.5f, shown, "");
+    ui::UIWidget::StartPartZoom(mapBtn_, 0.0f, 0.5f, shown, kButtonZoomSparks);
     if (shown && TutorialsOn() && Var(kTutorialStageVar) == 2) {
         mapTutorialPending = true;
         retry_.Restart();
@@ -836,13 +913,13 @@ void WyrGameUI::UpdateLocketButton(bool silent)
     if (silent)
         return;
     if (shown != wasShown)
-        ui::UIWidget::StartPartZoom(locketBtn_, 0.0f, 0.5f, shown, "");
+        ui::UIWidget::StartPartZoom(locketBtn_, 0.0f, 0.5f, shown, kButtonZoomSparks);
     if (shown && TutorialsOn() && Var(kTutorialStageVar) == 1) {
         locketTutorialPending = true;
         retry_.Restart();
         SetVar(kLocketTutorialVar, 1);
         hom::HOMGameState* state = hom::HOMGameState::GetActive();
-        locketRoom_ = state ? state->currentRoom : nullptr;
+        locketRoom_ = state && state->currentRoom ? state->currentRoom->GetName() : std::string();
     }
 }
 
@@ -925,14 +1002,18 @@ bool WyrGameUI::SceneIsQuiet(const ui::UIWidget* button, bool wantsMinigame) con
     if (wantsMinigame ? !overlays.HasOpenOfKind(1) : overlays.HasOpen())
         return false;
     hom::HOMGameState* state = hom::HOMGameState::GetActive();
-    return state && state->currentRoom && !state->tutorial && !state->IsBusy() && !state->IsRoomChangePending() &&
+    // An open minigame holds the game, which the play state counts as busy:
+    // the help's tutorial, which waits for one, asks only that no change of
+    // room, chapter or screen is on its way.
+    const bool busy = wantsMinigame ? state && state->IsBusyChanging(true) : state && state->IsBusy();
+    return state && state->currentRoom && !state->tutorial && !busy && !state->IsRoomChangePending() &&
            !state->currentRoom->ActionsBusy();
 }
 
 void WyrGameUI::TryStartLocketTutorial()
 {
     hom::HOMGameState* state = hom::HOMGameState::GetActive();
-    if (!SceneIsQuiet(locketBtn_, false) || state->currentRoom == locketRoom_)
+    if (!SceneIsQuiet(locketBtn_, false) || util::EqualsNoCase(state->currentRoom->GetName(), locketRoom_))
         return;
     locketTutorialPending = false;
     SetVar(kLocketTutorialVar, 2);
@@ -996,4 +1077,26 @@ void WyrGameUI::OnMinigameCompleted(hom::HOMMinigameBase* minigame)
         achievements->SetKeyword("ho_without_hint_" + name);
         achievements->IncCounter("ho_without_hint");
     }
+}
+
+// --- Chapters and the teleport hint ---------------------------------------------------------
+
+void WyrGameUI::OnChapterStarting(const hom::ChapterInfo& chapter)
+{
+    const std::vector<hom::ChapterInfo*>& chapters = hom::ChapterData::Get().Chapters();
+    if (chapters.empty() || chapters.front() == &chapter || IsInBonusGame())
+        return;
+    const int32_t hints = Var(kChapterHintsVar);
+    SetVar(kChapterHintsVar, 0);
+    if (hints < 1)
+        if (Achievements* achievements = GetAchievements())
+            achievements->SetKeyword(kNoHintChapter);
+}
+
+void WyrGameUI::OnTeleportHint(const hom::TeleportHintInfo& hint)
+{
+    if (!hint.room)
+        return;
+    if (const hom::MapAreaInfo* area = hom::HOMMapAreaData::Get().FindAreaByRoom(hint.room->name))
+        WyrMapAreas::MarkAreaVisited(area->Name, true);
 }

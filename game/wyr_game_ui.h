@@ -13,7 +13,8 @@
 // state's questions through WyrHudLink. Main thread only.
 //
 // The companion by the hint button and the goal notice of the goals panel
-// are not part of this display yet: both are absent and skipped.
+// are not part of this display yet: both are absent and skipped; the goals
+// button slides the goals panel in for a while and out again.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -31,6 +32,8 @@ namespace audio {
 class VOHelper;
 }
 namespace hom {
+struct ChapterInfo;
+struct TeleportHintInfo;
 class HOMMinigameBase;
 class HOMRoom;
 }
@@ -63,6 +66,7 @@ public:
     static constexpr const char* kLocketButton = "LocketBtn";
     static constexpr const char* kHintButton = "HintBtn";
     static constexpr const char* kInstructionsButton = "InstructionsBtn";
+    static constexpr const char* kGoalsButton = "GoalsBtn";
     static constexpr const char* kInventoryToggle = "btn_toggle_inv";
     static constexpr const char* kTooltipPanel = "panel_tooltip";
     static constexpr const char* kTooltipText = "tooltip_text";
@@ -80,6 +84,10 @@ public:
     static constexpr const char* kLocketTip = "LOCKET_TXT";
     static constexpr const char* kInventoryTip = "inventory_txt";
     static constexpr const char* kNoHelpText = "no_specific_help_txt";
+    // The popup the menu button opens.
+    static constexpr const char* kPausePopup = "pause";
+    // The achievement keyword of a chapter played through without a hint.
+    static constexpr const char* kNoHintChapter = "achiev_nohint_chapter";
     // The minigame the locket button opens and closes.
     static constexpr const char* kLocketGame = "locket_game";
     // Save variables.
@@ -100,6 +108,8 @@ public:
     static constexpr int32_t kTrackedHintsVar = 22;
     static constexpr int32_t kHintLookVar = 30;
     static constexpr int32_t kLocketLookVar = 32;
+    // The tooltip priority of a global hint.
+    static constexpr int32_t kGlobalHintPriority = 1;
     // The hint button's result for a hint given.
     static constexpr int32_t kHintGiven = 1;
     // The minigame family of close-ups, and the hidden-object families.
@@ -179,11 +189,26 @@ public:
     void OnJournalButton();
     void OnInstructionsClick(ui::UIWidget* widget);
     void OnNpcHintClick();
+    // The pause popup when the game has one; else back to the menu, as the
+    // Escape key leads.
+    void OnMenuButton();
+    void OnGoalsButton();
+    // A chapter starting completes the one before it (none before the
+    // first chapter of the table).
+    void OnChapterStarting(const hom::ChapterInfo& chapter);
+    // The player took the teleport hint: the area of its room counts as
+    // visited.
+    void OnTeleportHint(const hom::TeleportHintInfo& hint);
     void OnMinigameStarted(hom::HOMMinigameBase* minigame);
     // A minigame's holder finished it: won (solved and done) it counts.
     void OnMinigameCompleted(hom::HOMMinigameBase* minigame);
     void OnMinigameOpened(hom::HOMMinigameBase* minigame);
     void OnMinigameRemoved(hom::HOMMinigameBase* minigame);
+
+    // The timers of the goals panel, the instructions and the NPC hint.
+    const math::Counter& GoalsCounter() const { return goalsCounter_; }
+    const math::Counter& HelpCounter() const { return helpCounter_; }
+    const math::Counter& NpcCounter() const { return npcCounter_; }
 
     // The screen taken at the last entering.
     ui::UIWidget* GetScreen() const { return screen_; }
@@ -204,6 +229,7 @@ private:
     void ShowTipText(const std::u16string& text, const ui::UIWidget* anchor);
     void TickPanels(float dt);
     void TickHintMeter(float hudDt);
+    void TickGoals(float hudDt);
     void TickTutorials(float dt);
     bool SceneIsQuiet(const ui::UIWidget* button, bool wantsMinigame) const;
     void TryStartLocketTutorial();
@@ -246,10 +272,14 @@ private:
     ui::UIWidget* npcText_ = nullptr;
     ui::UIWidget* npcPortrait_ = nullptr;
     ui::UIWidget* globalHintText_ = nullptr;
+    ui::UIWidget* menuBtn_ = nullptr;
+    ui::UIWidget* goalsBtn_ = nullptr;
+    math::Counter goalsCounter_;
     math::Counter retry_;
     math::Counter helpCounter_;
     math::Counter npcCounter_;
-    const hom::HOMRoom* locketRoom_ = nullptr;
+    // By name: the room object may be gone, and another take its place.
+    std::string locketRoom_;
     std::unique_ptr<audio::VOHelper> voice_;
     bool subscribed_ = false;
 };

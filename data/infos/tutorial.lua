@@ -32,4 +32,13 @@ Tutorial = {
   -- dropped; only a return to the main menu goes on (the play state's rule).
   { Name = "hall_stay", Type = "wait", ConditionSet = "room[hall]",
     EndConditionSet = "inventory[hall_key_bow],inventory[hall_key_blade]", BlockNavigation = true },
+  -- The play screen's buttons (the HUD's piece): once the locket's button
+  -- has come and the player has changed rooms, once the map's button has
+  -- come after that, and once a minigame's help button first shows.
+  { Name = "tutorial_locket", Type = "message", MessagePos = "ui[game_screen|LocketBtn]", MessageX = -0.3,
+    MessageY = -0.1, Message = "TUTORIAL_LOCKET" },
+  { Name = "tutorial_map", Type = "message", MessagePos = "ui[game_screen|MapBtn]", MessageX = -0.3,
+    MessageY = -0.1, Message = "TUTORIAL_MAP" },
+  { Name = "tutorial_help", Type = "message", MessagePos = "ui[game_screen|InstructionsBtn]", MessageX = -0.3,
+    MessageY = 0, Message = "TUTORIAL_HELP" },
 }
