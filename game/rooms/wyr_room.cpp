@@ -3,9 +3,7 @@
 #include <array>
 
 #include "engine/math/crt_rand.h"
-#include "engine/util/utf.h"
 #include "game/wyr_game_rms.h"
-#include "game/wyr_game_ui.h"
 #include "game/wyr_tunables.h"
 #include "hom/effects/hom_effect_manager.h"
 #include "hom/effects/hom_effect_particles.h"
@@ -44,22 +42,6 @@ void WyrRoom::OnEntered()
     const float interval = WyrTunables::GetGlintTimer();
     idleTimer.Start(interval);
     idleTimerOn = WyrGameRMS::CurrentDifficulty() < kNoGlintDifficulty;
-}
-
-void WyrRoom::ShowText(const std::string& text, float seconds, int32_t mode)
-{
-    WyrGameUI* hud = WyrGameUI::Get();
-    if (!hud) {
-        HOMRoom::ShowText(text, seconds, mode);
-        return;
-    }
-    hud->ShowTooltipKey(text, seconds, mode);
-}
-
-bool WyrRoom::IsShowingText()
-{
-    const WyrGameUI* hud = WyrGameUI::Get();
-    return hud ? hud->IsTooltipShown() : HOMRoom::IsShowingText();
 }
 
 bool WyrRoom::RunsLightScene() const

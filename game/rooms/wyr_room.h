@@ -1,9 +1,10 @@
 #pragma once
 // The game's room: hints glow their items and send a spark trail from the
 // second item of a pair to the first; a periodic glint shows on a random
-// item except on the hardest difficulty; messages and hover texts go to the
-// play-screen HUD's message line; refused combinations and incomplete sets
-// answer with one of five texts drawn at random. Main thread only.
+// item except on the hardest difficulty; refused combinations and
+// incomplete sets answer with one of five texts drawn at random. Its
+// messages and hover texts stay on the game screen's room line, which
+// goes with the room when a close-up opens over it. Main thread only.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,11 +28,6 @@ public:
     void Leave() override;
     // The base, then the glint timer armed from the tunable GLINT_TIMER.
     void OnEntered() override;
-
-    // With the HUD there, its message line shows the text (a text key is
-    // looked up); else the base.
-    void ShowText(const std::string& text, float seconds, int32_t mode) override;
-    bool IsShowingText() override;
 
     // One item: "GLOW_ITEM" and, when its record has no HintFX of its own,
     // "vfx_hint" over it (in a lit scene an effect at its place), then the base.
