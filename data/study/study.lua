@@ -127,6 +127,6 @@ Layers =
      ImageWidth = 64, ImageHeight = 128, LayerID = 45 },
    -- A torn letter on the floor in the bottom right corner, a story item
    -- that a click takes into the inventory.
-   { Name = "study_letter", Image = "letter.png", X = 1280, Y = 700, Width = 64, Height = 48,
-     ImageWidth = 64, ImageHeight = 48, LayerID = 40 },
+   { Name = "study_letter", Image = "letter.png", X = 1280, Y = 700, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 40 },
 }

@@ -117,10 +117,12 @@ public:
 
 // "found_edgefx": the framework's edge sparkle flying to the list, turning
 // twice; the sparks trace the outline once, in order, where the item was.
+// A find in a room without a hidden-object list stays where it was.
 class WyrItemTransitionFoundEdgeFX : public hom::HOMItemTransitionFoundEdgeFXUI {
 public:
     using HOMItemTransitionFoundEdgeFXUI::HOMItemTransitionFoundEdgeFXUI;
     void OnStart() override;
+    bool GetUITarget(math::Vec2& target, float& flight) override;
     void EmitEdgeParticles(float dt) override;
     int32_t GetSpinCount() override { return 2; }
     float GetFlightTime() override { return 0.25f; }

@@ -4,12 +4,23 @@
 #include "engine/part2d/part2d_system.h"
 #include "game/transitions/wyr_item_transitions.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/hom_minigame_base.h"
+#include "hom/minigames/hom_minigame_ui.h"
 #include "hom/transitions/item_transition_links.h"
 
 namespace {
 
 // Sparks for every outline point twice over the hold.
 constexpr float kTraceSeconds = 0.9f;
+
+// Whether an interface of the room's minigames shows a list of finds.
+bool ShowsList(const hom::HOMRoom* room)
+{
+    for (hom::HOMMinigameUIBase* ui : hom::HOMMinigameUIStack::Get().All())
+        if (ui && ui->HasItemList() && (!room || ui->room == room || (ui->minigame && ui->minigame->room == room)))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -34,6 +45,11 @@ void WyrItemTransitionFoundEdgeFX::OnStart()
     rate = 2.0f * static_cast<float>(edgePoints.size()) / kTraceSeconds;
     accumulator = 0.0f;
     nextPoint = 0;
+}
+
+bool WyrItemTransitionFoundEdgeFX::GetUITarget(math::Vec2& target, float& flight)
+{
+    return ShowsList(room) && HOMItemTransitionFoundEdgeFXUI::GetUITarget(target, flight);
 }
 
 void WyrItemTransitionFoundEdgeFX::EmitEdgeParticles(float dt)

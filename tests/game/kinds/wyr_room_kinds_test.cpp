@@ -22,6 +22,8 @@
 #include "hom/effects/hom_effect_particles.h"
 #include "hom/room_fx/hom_room_fx.h"
 #include "hom/rooms/hom_room_hints_services.h"
+#include "hom/services/hom_room_services_impl.h"
+#include "hom/tables/room_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/items/item_list_data.h"
@@ -223,13 +225,45 @@ TEST_F(WyrRoomKindsTest, TheFirstGlintComesAfterTheTunableExceptOnHard)
     for (const int32_t difficulty : {WyrGameRMS::kEasyDifficulty, WyrGameRMS::kMediumDifficulty,
                                      WyrGameRMS::kHardDifficulty}) {
         store.SetIntVar(WyrGameRMS::kDifficultyVariable, difficulty);
-        room.idleTimerOn = difficulty != WyrGameRMS::kHardDifficulty ? false : true;
+        room.idleTimerOn = difficulty == WyrGameRMS::kHardDifficulty;
         room.OnEntered();
         EXPECT_FLOAT_EQ(room.idleTimer.duration, WyrTunables::GetGlintTimer());
         EXPECT_FLOAT_EQ(room.idleTimer.remaining, WyrTunables::GetGlintTimer());
         EXPECT_EQ(room.idleTimerOn, difficulty != WyrGameRMS::kHardDifficulty) << difficulty;
     }
     EXPECT_FLOAT_EQ(WyrTunables::GetGlintTimer(), 15.0f) << "the default without the constants table";
+}
+
+TEST_F(WyrRoomKindsTest, TheActiveRoomGlintsOnceItsTimerHasRunOut)
+{
+    homkit::ReadRows<hom::RoomData>(R"(
+Room = {
+  { Name = "Hall", File = "hall.lua" },
+}
+)");
+    room.info = hom::RoomData::Get().Find("Hall");
+    testkit::TempDir folder;
+    savedkit::PlayerStore store(folder.Path());
+    savedkit::PlayState state;
+    state.OnEnter();
+    state.currentRoom = &room;
+    state.phase = hom::HOMGameState::kPhasePlaying;
+    hom::RoomServices::Install(&hom::HOMRoomServices::Get());
+    Add("candle", 100);
+    room.OnEntered();
+    const float interval = WyrTunables::GetGlintTimer();
+    for (float t = 0.0f; t < interval - 0.5f; t += 0.25f)
+        room.Tick(0.25f);
+    EXPECT_TRUE(hints.spawned.empty()) << "not before the timer has run out";
+    for (int i = 0; i < 4; ++i)
+        room.Tick(0.25f);
+    EXPECT_EQ(hints.spawned, std::vector<std::string>{"vfx_glint@candle+1"});
+    state.phase = hom::HOMGameState::kPhasePlaying + 1;
+    for (int i = 0; i < 64; ++i)
+        room.Tick(0.25f);
+    EXPECT_EQ(hints.spawned.size(), 1u) << "a busy game state lets the glint pass";
+    hom::RoomServices::Install(nullptr);
+    room.info = nullptr;
 }
 
 TEST_F(WyrRoomKindsTest, TheCombinationTextsAreIndependentDrawsOfTheSharedGenerator)
