@@ -1,7 +1,5 @@
 #include "game/rooms/wyr_room.h"
 
-#include <array>
-
 #include "engine/math/crt_rand.h"
 #include "game/wyr_game_rms.h"
 #include "game/wyr_tunables.h"

@@ -223,7 +223,7 @@ TEST(HallScene, TheRoomReaderTakesTheScenesWithoutComplaint)
     EXPECT_EQ(hall.layers[0].layer, 100) << "the walls lie furthest back";
     hom::RoomScene study;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("study")->file, study, true)) << log.All();
-    EXPECT_EQ(study.layers.size(), 47u);
+    EXPECT_EQ(study.layers.size(), 48u) << "with the torn letter";
     hom::RoomScene cabinet;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("cabinet")->file, cabinet, true)) << log.All();
     EXPECT_EQ(cabinet.layers.size(), 12u);
