@@ -88,6 +88,10 @@ public:
     bool HidesSingleCount() override { return true; }
     bool GuideUsesCheckpoints() override { return false; }
     std::string GetFoundTransition() override { return "found_edgefx"; }
+    // The game's room, inventory and carried item (game/rooms).
+    hom::HOMRoom* CreateRoom() override;
+    hom::HOMInventory* CreateInventory() override;
+    hom::HOMDragItem* CreateDragItem() override;
 
 private:
     // The game's registrations of stage 3, family by family; a family whose

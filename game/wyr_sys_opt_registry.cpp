@@ -9,9 +9,13 @@
 #include "game/minigames/wyr_minigame_maze_kinds.h"
 #include "game/minigames/wyr_minigame_swaps.h"
 #include "game/wyr_sys_opt.h"
+#include "game/rooms/wyr_drag_item.h"
+#include "game/rooms/wyr_inventory.h"
+#include "game/rooms/wyr_room.h"
+#include "game/transitions/wyr_item_transitions.h"
 
 // Actions, item transitions and the following-eyes effect.
-void WyrSysOpt::RegisterActionKinds() {}
+void WyrSysOpt::RegisterActionKinds() { RegisterGameItemTransitions(); }
 
 // The pause, difficulty and collectibles popups, and the bonus popup of the
 // collector's edition.
@@ -33,3 +37,10 @@ void WyrSysOpt::RegisterMinigameRules() {}
 void WyrSysOpt::RegisterItemAnimations() {}
 
 void WyrSysOpt::RegisterRoomTransitions() { WyrRoomTransitionInkblot::Register(); }
+
+// The game's room, inventory and carried item.
+hom::HOMRoom* WyrSysOpt::CreateRoom() { return new WyrRoom; }
+
+hom::HOMInventory* WyrSysOpt::CreateInventory() { return new WyrInventory(UsesInventoryTextForm(), nullptr); }
+
+hom::HOMDragItem* WyrSysOpt::CreateDragItem() { return new WyrDragItem; }

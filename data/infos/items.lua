@@ -874,4 +874,8 @@ Items =
    { Name = "gallery_stars/star.png_4", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "gallery_stars/star.png_5", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "gallery_stars/star.png_6", IsVisible = true, IsActive = true, Cursor = "hand" },
+   -- The study's torn letter, a story item: it goes to the inventory's second
+   -- group, which the bar's toggle shows.
+   { Name = "study_letter", Description = "STUDY_LETTER", Tooltip = "STUDY_LETTER", IsInventory = true,
+     IsVisible = true, IsActive = true, Group = "storybits", Cursor = "hand" },
 }

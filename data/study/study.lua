@@ -125,4 +125,8 @@ Layers =
    -- lamp: a click calls him in for a talk.
    { Name = "study_keeper_lantern", Image = "keeper_lantern.png", X = 424, Y = 220, Width = 48, Height = 96,
      ImageWidth = 64, ImageHeight = 128, LayerID = 45 },
+   -- A torn letter on the floor in the bottom right corner, a story item
+   -- that a click takes into the inventory.
+   { Name = "study_letter", Image = "letter.png", X = 1280, Y = 700, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 40 },
 }

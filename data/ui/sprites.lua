@@ -216,4 +216,16 @@ Sprites = {
     -- The oil lamp's inventory icons, which the data test asks for (room walk and data test).
     { Name = "icon_oil_lamp_sm", ImageFile = "icons/oil_lamp_sm.png", SpriteC = 1 },
     { Name = "icon_oil_lamp_lg", ImageFile = "icons/oil_lamp_lg.png", SpriteC = 1 },
+    -- The game's item transitions and inventory: the collectible's icon, the
+    -- inventory toggle for each group on show, the brass key's and the study
+    -- letter's inventory icons.
+    { Name = "collectible_icon", ImageFile = "effects/collectible_icon.png", SpriteC = 1 },
+    { Name = "ui_invgroup_default_off", ImageFile = "ui/ui_invgroup_default_off.png", SpriteC = 1 },
+    { Name = "ui_invgroup_default_on", ImageFile = "ui/ui_invgroup_default_on.png", SpriteC = 1 },
+    { Name = "ui_invgroup_storybits_off", ImageFile = "ui/ui_invgroup_storybits_off.png", SpriteC = 1 },
+    { Name = "ui_invgroup_storybits_on", ImageFile = "ui/ui_invgroup_storybits_on.png", SpriteC = 1 },
+    { Name = "icon_brass_key_sm", ImageFile = "icons/brass_key_sm.png", SpriteC = 1 },
+    { Name = "icon_brass_key_lg", ImageFile = "icons/brass_key_lg.png", SpriteC = 1 },
+    { Name = "icon_study_letter_sm", ImageFile = "icons/study_letter_sm.png", SpriteC = 1 },
+    { Name = "icon_study_letter_lg", ImageFile = "icons/study_letter_lg.png", SpriteC = 1 },
 }

@@ -78,6 +78,13 @@ void HOMRoomServices::TickInventory(float dt) { HOMInventory::Current().Tick(dt)
 
 void HOMRoomServices::RestoreInventoryUses() { HOMInventory::Current().RestoreTemporaryUses(); }
 
+void HOMRoomServices::RunIdleEvent(HOMRoom* room)
+{
+    const HOMGameState* state = HOMGameState::GetActive();
+    if (room && state && state->currentRoom == room && !state->IsBusy())
+        room->GlintRandomItem();
+}
+
 HOMAmbientSFX* HOMRoomServices::FindAmbient(const HOMRoom* room) const
 {
     return room ? ambients_.Find(room->name) : nullptr;

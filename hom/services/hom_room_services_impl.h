@@ -5,12 +5,12 @@
 // event; the active room's tick tests its triggers, and the room's tick
 // drives the inventory and undoes its temporary use when the room is left;
 // the room's music, sound events and ambient sound go to the audio manager
-// and the room's ambient object. A room entered runs what the action buffer
+// and the room's ambient object; the idle event of the active game state's
+// room glints one of its items. A room entered runs what the action buffer
 // kept for it and resumes its remembered sequences and scripts; its tick
 // ticks them; a room left remembers and stops them. A room's frame is made
 // by the policy object, wrapped in a frame item of the room and kept here
-// until the room drops it. Environments (a warning when a room names one)
-// and the idle event keep the base answers until their subsystems exist.
+// until the room drops it.
 // The policy object installs one when its data is loaded.
 #include <map>
 #include <memory>
@@ -41,6 +41,9 @@ public:
     void RenderRoomEffects(HOMRoom* room, const math::Vec2& position, float scale) override;
     void TickInventory(float dt) override;
     void RestoreInventoryUses() override;
+    // The active game state's room, while the state is not busy, glints a
+    // random item.
+    void RunIdleEvent(HOMRoom* room) override;
 
     // An empty name is the room's own.
     void StartAmbient(HOMRoom* room, const std::string& name, bool replay) override;

@@ -93,7 +93,9 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
           "study_window", "study_window_flash", "study_storm[lightning:study_storm]", "study_fireplace",
           "study_fireplace_glow[graphfx:effects/study_fireplace_glow.lua]", "study_smoke[smoke:study_smoke]",
           "study_charm", "study_knob", "study_orb", "study_cat[critter:study/cat.png]", "study_gallery_door",
-          "study_note_paper", "study_cipher_box", "study_keeper_lantern"}},
+          "study_note_paper", "study_cipher_box", "study_keeper_lantern",
+          // The study's torn letter, a story item.
+          "study_letter"}},
         {"cabinet/cabinet.lua",
          {"cabinet_bg", "cabinet_board", "cabinet_lever_mark", "cabinet_slot_sun", "cabinet_slot_moon", "cabinet_groove",
           "cabinet_knob_goal", "cabinet_drawer", "cabinet_back", "cabinet_puzzle[puzzle:cabinet]", "cabinet_potions",
@@ -221,7 +223,7 @@ TEST(HallScene, TheRoomReaderTakesTheScenesWithoutComplaint)
     EXPECT_EQ(hall.layers[0].layer, 100) << "the walls lie furthest back";
     hom::RoomScene study;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("study")->file, study, true)) << log.All();
-    EXPECT_EQ(study.layers.size(), 47u);
+    EXPECT_EQ(study.layers.size(), 48u) << "with the torn letter";
     hom::RoomScene cabinet;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("cabinet")->file, cabinet, true)) << log.All();
     EXPECT_EQ(cabinet.layers.size(), 12u);

@@ -7,6 +7,7 @@
 // it points at glows, and once the hall has nothing left it says that the
 // way on is open. The texts are checked in the widget and on screenshots.
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,9 @@ using namespace gametest;
 
 constexpr const char* kTextWidget = "room_text";
 constexpr const char* kDoorStuck = "The door is stuck. Perhaps the chest holds what frees it.";
-constexpr const char* kCombineFailed = "That does not work.";
+// The room answers a refused use with one of five texts, drawn at random.
+const std::set<std::string> kCombineFailed = {"That does not work.", "These two do not go together.",
+                                              "Nothing happens.", "That will not help here.", "No, not like that."};
 constexpr const char* kBladeName = "Blade of a key";
 constexpr const char* kWayOpen = "The chest is open: nothing holds the door to the study any more.";
 
@@ -173,7 +176,7 @@ TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndEveryHintAnswerThePlayer)
     std::string wrongText;
     player.Add("the failure's text shown", [&wrongText] {
         wrongText = TextShown();
-        return wrongText == kCombineFailed;
+        return kCombineFailed.count(wrongText) > 0;
     });
     Shot wrong;
     double wrongLetters = 0.0;
@@ -222,7 +225,7 @@ TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndEveryHintAnswerThePlayer)
     EXPECT_TRUE(quietAtFirst);
     EXPECT_EQ(doorText, kDoorStuck);
     EXPECT_EQ(whileResting, kDoorStuck) << "a hover text waits for the message";
-    EXPECT_EQ(wrongText, kCombineFailed);
+    EXPECT_EQ(kCombineFailed.count(wrongText), 1u) << wrongText;
     EXPECT_EQ(hinted, (std::vector<std::string>{"hall_key_bow", "hall_lamp", "hall_chest", "hall_lamp"}))
         << "the checkpoint's find, the lamp the oil can lights, the chest the key opens, the lamp again";
     EXPECT_EQ(lastHint, kWayOpen);

@@ -1,0 +1,56 @@
+#pragma once
+// The game's room: hints glow their items and send a spark trail from the
+// second item of a pair to the first; a periodic glint shows on a random
+// item except on the hardest difficulty; refused combinations and
+// incomplete sets answer with one of five texts drawn at random. Its
+// messages and hover texts stay on the game screen's room line, which
+// goes with the room when a close-up opens over it. Main thread only.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "hom/rooms/hom_room.h"
+
+class WyrRoom : public hom::HOMRoom {
+public:
+    static constexpr const char* kGlowAction = "GLOW_ITEM";
+    static constexpr const char* kHintEffect = "vfx_hint";
+    static constexpr const char* kIndirectHintEffect = "vfx_hint_indirect";
+    static constexpr const char* kGlintEffect = "vfx_glint";
+    static constexpr const char* kLightScene = "lightscene";
+    // Screen fractions per second of the spark trail between two items.
+    static constexpr float kHintTrailSpeed = 0.5f;
+    // The difficulty from which the room never glints.
+    static constexpr int32_t kNoGlintDifficulty = 2;
+    static constexpr int32_t kTextVariants = 5;
+
+    // Every hint effect of the effect manager stops, then the base.
+    void Leave() override;
+    // The base, then the glint timer armed from the tunable GLINT_TIMER.
+    void OnEntered() override;
+
+    // One item: "GLOW_ITEM" and, when its record has no HintFX of its own,
+    // "vfx_hint" over it (in a lit scene an effect at its place), then the base.
+    void HintItem(hom::HOMItem* item, int32_t mode) override;
+    // Several items: each glows and, without a HintFX, gets "vfx_hint_indirect".
+    void HintItems(const std::vector<hom::HOMItem*>& list) override;
+    // A pair: the first as one item, the second as several, then the spark
+    // trail from the second to the first.
+    void HintPair(hom::HOMItem* first, hom::HOMItem* second) override;
+    // An item and the area it belongs in: only the trail from the area to
+    // the item; the item does not glow.
+    void HintItemAndArea(hom::HOMItem* item, const math::Vec2& position, const math::Vec2& size) override;
+    // "vfx_glint" over an item without its own SparkleFX; else the base.
+    void GlintItem(hom::HOMItem* item) override;
+
+    // "DEFAULT_COMBINE_FAILED_1" to "_5" and "NEED_COMPLETE_SET_1" to
+    // "_5", each call an independent draw of the shared generator.
+    std::string GetCombineFailedKey() override;
+    std::string GetNeedCompleteSetKey() override;
+
+private:
+    // The moving "vfx_hint" from one point to the other, started in the
+    // effect manager; nothing when the effect table lacks it.
+    static void StartHintTrail(const math::Vec2& from, const math::Vec2& to);
+    bool RunsLightScene() const;
+};
