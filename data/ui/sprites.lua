@@ -224,8 +224,8 @@ Sprites = {
     { Name = "ui_invgroup_default_on", ImageFile = "ui/ui_invgroup_default_on.png", SpriteC = 1 },
     { Name = "ui_invgroup_storybits_off", ImageFile = "ui/ui_invgroup_storybits_off.png", SpriteC = 1 },
     { Name = "ui_invgroup_storybits_on", ImageFile = "ui/ui_invgroup_storybits_on.png", SpriteC = 1 },
-    { Name = "icon_brass_key_sm", ImageFile = "icons/brass_key_sm.png", SpriteC = 1 },
-    { Name = "icon_brass_key_lg", ImageFile = "icons/brass_key_lg.png", SpriteC = 1 },
+    { Name = "icon_chest_inside_brass_key_sm", ImageFile = "icons/brass_key_sm.png", SpriteC = 1 },
+    { Name = "icon_chest_inside_brass_key_lg", ImageFile = "icons/brass_key_lg.png", SpriteC = 1 },
     { Name = "icon_study_letter_sm", ImageFile = "icons/study_letter_sm.png", SpriteC = 1 },
     { Name = "icon_study_letter_lg", ImageFile = "icons/study_letter_lg.png", SpriteC = 1 },
 }

@@ -64,7 +64,7 @@ class WyrItemFlightsTest : public GameRunTest {
 protected:
     static WyrItemTransitionGoInv* CanFlight()
     {
-        return dynamic_cast<WyrItemTransitionGoInv*>(FlightOf(ItemInPlay("oil_can")));
+        return dynamic_cast<WyrItemTransitionGoInv*>(FlightOf(ItemInPlay("hall_oil_can")));
     }
     // Changed pixels of the box around the pose, as a share of the box.
     static double ChangedShare(const Shot& a, const Shot& b, const Pose& pose)
@@ -132,7 +132,7 @@ TEST_F(WyrItemFlightsTest, TheOilCanFadesIntoItsIconAndFliesToItsSlot)
         return true;
     });
     player.Add("the flight's frame read back", [&flying] { return !flying.pixels.empty(); });
-    player.Add("the oil can in its slot", [] { return SlotOf("oil_can") && Settled() && !CanFlight(); });
+    player.Add("the oil can in its slot", [] { return SlotOf("hall_oil_can") && Settled() && !CanFlight(); });
     auto rest = std::make_shared<int>(0);
     player.Add("the sparks gone, the hall read back", [&player, &landed, rest] {
         if (++*rest == 45)
@@ -163,9 +163,9 @@ TEST_F(WyrItemFlightsTest, ARefusedCombinationOfTwoCarriedItemsAnswersWithOneOfF
     AddProfileSteps(player, "Ada");
     AddPlay(player);
     player.Add("in the hall", [] { return RoomInPlay() != nullptr; });
-    AddPickUp(player, "oil_can", kOilCanX, kOilCanY);
-    AddPickUp(player, "key_bow", kBowX, kBowY);
-    AddUse(player, "oil_can", [&player] { player.Click(SlotOf("key_bow")->mainWidget); });
+    AddPickUp(player, "hall_oil_can", kOilCanX, kOilCanY);
+    AddPickUp(player, "hall_key_bow", kBowX, kBowY);
+    AddUse(player, "hall_oil_can", [&player] { player.Click(SlotOf("hall_key_bow")->mainWidget); });
     std::string shown;
     player.Add("the refusal's text on the room's line", [&shown] {
         if (!Shown("room_text"))
