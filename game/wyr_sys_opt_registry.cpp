@@ -7,9 +7,11 @@
 #include "game/animations/wyr_multi_swap_anim.h"
 #include "game/animations/wyr_orbit3d_anim.h"
 #include "game/flex/wyr_flex_hint_msg_module.h"
+#include "game/flex/wyr_flex_ho_modules.h"
 #include "game/flex/wyr_flex_instruction_module.h"
 #include "game/flex/wyr_flex_skip_time_module.h"
 #include "game/rules/wyr_rule_click_penalty.h"
+#include "game/wyr_close_up_zoom_ui.h"
 #include "game/wyr_flex_skip_module.h"
 #include "game/wyr_flex_ui.h"
 #include "game/minigames/wyr_minigame_maze_kinds.h"
@@ -35,9 +37,14 @@ void WyrSysOpt::RegisterFlexModules()
     WyrFlexUISkipTimeModule::Register();
     WyrFlexUIHintMsgModule::Register();
     WyrFlexUIInstructionModule::Register();
+    RegisterWyrFlexHOModules();
 }
 
-void WyrSysOpt::RegisterMinigameScreens() { WyrFlexUI::Register(); }
+void WyrSysOpt::RegisterMinigameScreens()
+{
+    WyrFlexUI::Register();
+    WyrCloseUpZoomUI::Register();
+}
 
 // The click penalty of the hidden-object scenes.
 void WyrSysOpt::RegisterMinigameRules() { WyrRuleClickPenalty::Register(); }
