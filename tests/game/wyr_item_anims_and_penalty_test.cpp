@@ -20,6 +20,7 @@
 #include "hom/minigames/itemanim/hom_minigame_itemanim_factory.h"
 #include "hom/rooms/hom_room.h"
 #include "tests/hom/items/item_kit.h"
+#include "tests/hom/minigames/minigame_kit.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -127,9 +128,8 @@ TEST_F(WyrItemAnimTest, ASwapArcsAsideAndTellsEachArrival)
     anim.enabled = true;
     anim.Start();
     int arrivals = 0;
-    anim.GetArrivalEvent(WyrMultiSwapAnim::kArrivalKey)->Subscribe(&arrivals, [](hom::HOMItem*, void* self, void*) {
-        ++*static_cast<int*>(self);
-    });
+    anim.GetArrivalEvent(WyrMultiSwapAnim::kArrivalKey)
+        ->Subscribe(&arrivals, [](hom::HOMItem*, void* self, void*) { ++*static_cast<int*>(self); }, nullptr);
     EXPECT_EQ(anim.GetArrivalEvent("1"), nullptr);
     a->SetPos({0.1f, 0.5f}, false);
     b->SetPos({0.5f, 0.5f}, false);
@@ -216,7 +216,7 @@ TEST_F(WyrItemAnimTest, TheCarouselClampsItsSettings)
         EXPECT_FLOAT_EQ(anim.settings.startTime, c.want.startTime);
         EXPECT_FLOAT_EQ(anim.settings.hoverRate, c.want.hoverRate);
         EXPECT_EQ(anim.settings.dir, c.want.dir);
-        EXPECT_EQ(log.Count(util::MSG_BADDATA), c.logged) << log.All();
+        EXPECT_EQ(log.Count("orbit setting", util::MSG_BADDATA), c.logged) << log.All();
     }
 }
 
@@ -226,7 +226,8 @@ TEST_F(WyrItemAnimTest, TheCarouselTurnsItsItemsBothWaysAndSlowsTheHoveredOne)
     for (int i = 0; i < 8; ++i)
         items.push_back(itemkit::AddTestItem(room, "orbit" + std::to_string(i), 100 + 120 * i, 300, 60, 60, i));
     math::Random::Instance().Seed(7);
-    WyrOrbit3DAnim anim(nullptr);
+    minikit::TestMinigame minigame(&room);
+    WyrOrbit3DAnim anim(&minigame);
     anim.params = "Dir[0],MinSpeed[1],MaxSpeed[1]";
     anim.Start();
     std::vector<hom::HOMItem*> given = items;
