@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/game_application.h"
+#include "engine/rms/game_rms.h"
 #include "game/rules/wyr_rule_click_penalty.h"
+#include "game/wyr_game_rms.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
@@ -57,6 +60,11 @@ TEST_F(WyrClickPenaltyRunTest, TenWildClicksShadeTheSceneAtHalfOverItsBounds)
     Player player;
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
+    // The limit is the difficulty's: ten on medium.
+    player.Add("the medium difficulty chosen", [] {
+        GameApp::GetRMS()->SetIntVar(WyrGameRMS::kDifficultyVariable, WyrGameRMS::kMediumDifficulty);
+        return true;
+    });
     IntoTheStudy(player);
     auto frames = std::make_shared<int>(0);
     player.Add("standing in the study a while", [frames] { return RoomName() == "study" && ++*frames > 10; });
@@ -100,7 +108,7 @@ TEST_F(WyrClickPenaltyRunTest, TenWildClicksShadeTheSceneAtHalfOverItsBounds)
     player.AddQuit();
     PlayLogged(player);
     ASSERT_FALSE(player.failed) << player.failedStep;
-    EXPECT_EQ(limit, 10) << "HO_MAX_MISCLICK_COUNT on the default difficulty";
+    EXPECT_EQ(limit, 10) << "HO_MAX_MISCLICK_COUNT on the medium difficulty";
     EXPECT_TRUE(running) << "the tenth wild click starts the penalty";
     EXPECT_EQ(given, 1);
     EXPECT_GT(Brightness(before), 30.0) << "the wood is bright enough to tell";
