@@ -4,12 +4,12 @@
 
 #include "engine/app/achievements.h"
 #include "engine/app/game_application.h"
-#include "engine/rms/game_rms.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
 #include "game/wyr_game_rms.h"
 #include "game/wyr_tunables.h"
 #include "hom/minigames/flexui/flexui_module_factory.h"
+#include "hom/save/hom_game_rms.h"
 
 void WyrFlexUISkipModule::Register()
 {
@@ -20,7 +20,7 @@ bool WyrFlexUISkipModule::IsSkipAllowed() { return WyrGameRMS::CurrentDifficulty
 
 float WyrFlexUISkipModule::GetChargeTime()
 {
-    GameRMS* store = GameApp::GetRMS();
+    const HOMGameRMS* store = HOMGameRMS::Get();
     const int32_t extra = store && store->GetCurrentProfile() ? store->GetIntVar(kExtraTimeVariable) : 0;
     return WyrTunables::GetSkipTimer() + static_cast<float>(std::max(extra, 0));
 }

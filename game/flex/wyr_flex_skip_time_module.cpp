@@ -4,17 +4,16 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/app/game_application.h"
-#include "engine/rms/game_rms.h"
 #include "game/wyr_flex_skip_module.h"
 #include "game/wyr_tunables.h"
 #include "hom/minigames/flexui/flexui_module_factory.h"
+#include "hom/save/hom_game_rms.h"
 
 namespace {
 
-GameRMS* Store()
+HOMGameRMS* Store()
 {
-    GameRMS* store = GameApp::GetRMS();
+    HOMGameRMS* store = HOMGameRMS::Get();
     return store && store->GetCurrentProfile() ? store : nullptr;
 }
 
@@ -35,13 +34,13 @@ void WyrFlexUISkipTimeModule::Register()
 
 void WyrFlexUISkipTimeModule::OnSolved()
 {
-    if (GameRMS* store = Store())
+    if (HOMGameRMS* store = Store())
         store->SetIntVar(WyrFlexUISkipModule::kExtraTimeVariable, 0);
 }
 
 void WyrFlexUISkipTimeModule::OnSkip()
 {
-    GameRMS* store = Store();
+    HOMGameRMS* store = Store();
     if (!store)
         return;
     // Held within the 32-bit range however often the player skips.

@@ -6,10 +6,10 @@
 #include "engine/app/game_application.h"
 #include "engine/gameflow/cutscene_videos.h"
 #include "engine/gameflow/transitions/screen_quads.h"
-#include "engine/rms/game_rms.h"
 #include "engine/util/log.h"
 #include "game/wyr_tunables.h"
 #include "hom/minigames/hom_minigame_base.h"
+#include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 
 namespace {
@@ -30,7 +30,7 @@ hom::HOMMinigameRule* MakeRule(const std::string& name, const std::string& args,
 
 void AddToVariable(int32_t index, int32_t delta)
 {
-    if (GameRMS* store = GameApp::GetRMS(); store && store->GetCurrentProfile())
+    if (HOMGameRMS* store = HOMGameRMS::Get(); store && store->GetCurrentProfile())
         store->AddIntVar(index, delta);
 }
 
