@@ -92,6 +92,7 @@ protected:
         files.Put("infos/constants.lua", "Constants = { { Name = 'SKIP_TIMER_EASY', Data = 15 },"
                                          " { Name = 'SKIP_TIMER_HARD', Data = 30 } }");
         script::ScriptConstants::Instance().LoadData();
+        WyrFlexUI::Register();
         store.Load();
         EXPECT_TRUE(store.AddProfile("Ann", "english", ""));
     }
