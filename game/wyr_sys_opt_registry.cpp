@@ -3,6 +3,15 @@
 // expect them. Every key is registered with replacement, so a game kind of
 // a framework key takes its place. A family whose game kinds are not part
 // of the program yet registers nothing and the framework's kinds serve.
+#include "game/animations/wyr_monkey_timer_anim.h"
+#include "game/animations/wyr_multi_swap_anim.h"
+#include "game/animations/wyr_orbit3d_anim.h"
+#include "game/flex/wyr_flex_hint_msg_module.h"
+#include "game/flex/wyr_flex_ho_modules.h"
+#include "game/flex/wyr_flex_instruction_module.h"
+#include "game/flex/wyr_flex_skip_time_module.h"
+#include "game/rules/wyr_rule_click_penalty.h"
+#include "game/wyr_close_up_zoom_ui.h"
 #include "game/wyr_flex_skip_module.h"
 #include "game/wyr_flex_ui.h"
 #include "game/wyr_room_transition_inkblot.h"
@@ -27,14 +36,30 @@ void WyrSysOpt::RegisterMinigameKinds()
     RegisterWyrMazeAndTimerKinds();
 }
 
-void WyrSysOpt::RegisterFlexModules() { WyrFlexUISkipModule::Register(); }
+void WyrSysOpt::RegisterFlexModules()
+{
+    WyrFlexUISkipModule::Register();
+    WyrFlexUISkipTimeModule::Register();
+    WyrFlexUIHintMsgModule::Register();
+    WyrFlexUIInstructionModule::Register();
+    RegisterWyrFlexHOModules();
+}
 
-void WyrSysOpt::RegisterMinigameScreens() { WyrFlexUI::Register(); }
+void WyrSysOpt::RegisterMinigameScreens()
+{
+    WyrFlexUI::Register();
+    WyrCloseUpZoomUI::Register();
+}
 
 // The click penalty of the hidden-object scenes.
-void WyrSysOpt::RegisterMinigameRules() {}
+void WyrSysOpt::RegisterMinigameRules() { WyrRuleClickPenalty::Register(); }
 
-void WyrSysOpt::RegisterItemAnimations() {}
+void WyrSysOpt::RegisterItemAnimations()
+{
+    WyrMonkeyTimerAnim::Register();
+    WyrMultiSwapAnim::Register();
+    WyrOrbit3DAnim::Register();
+}
 
 void WyrSysOpt::RegisterRoomTransitions() { WyrRoomTransitionInkblot::Register(); }
 

@@ -7,4 +7,7 @@ Layers =
 {
    { Name = "desk_cards_cloth", Image = "cloth.png", X = 0, Y = 0, Width = 1366, Height = 768,
      ImageWidth = 2048, ImageHeight = 1024, LayerID = 100 },
+   -- The line under the cards where the game's hints show.
+   { Name = "desk_cards_hint[text:smallfont]", X = 383, Y = 700, Width = 600, Height = 48,
+     ImageWidth = 600, ImageHeight = 48, LayerID = 10 },
 }

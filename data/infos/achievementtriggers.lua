@@ -7,4 +7,6 @@ AchievementTriggers = {
     { Name = "finish_all[3]", Achievement = "finish_all[2]", CounterAbove = "chapters_done[3]",
       KeywordsEx = "used_skip" },
     { Name = "night_ferry", KeywordsInc = "ferry_seen|lamp_lit", TimerBelow = "night_walk[120]" },
+    -- The refused skip of the hard difficulty, clicked ten times.
+    { Name = "stubborn", CounterAbove = "no_skip_clicks[10]" },
 }

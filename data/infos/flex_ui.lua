@@ -3,6 +3,7 @@
 -- modules find their widgets in.
 FlexUI = {
   -- The desk's memory game: the way back to the study, the skip, the share
-  -- of pairs found and their counter.
-  { Name = "desk_cards", Modules = "close,skip,progress,counter" },
+  -- of pairs found and their counter; each skip makes the next one wait
+  -- longer, and hints show in the desk's hint line.
+  { Name = "desk_cards", Modules = "close,skip,progress,counter,skiptime,hintmsg" },
 }

@@ -22,7 +22,7 @@ Minigames = {
   -- and flip over (infos/combo_itemanims.lua); a matched pair flies to the
   -- found row on the left.
   { Name = "desk_memory", Type = "col_memory", Room = "desk_cards", Layout = "desk_cards", ItemList = "desk_cards",
-    ItemC = 3, UIType = "flexui[desk_cards]", UIPanel = "desk_cards", ItemAnim = "combo",
+    ItemC = 3, UIType = "flexui[desk_cards]", UIPanel = "desk_cards", ItemAnim = "combo", CustomData = "desk_cards_hint",
     Parameters = "CloseTime[0.8],EnableAnimation" },
   -- The gallery's window: its three charms ring a tune of two notes, then
   -- of three; the player clicks them back in the same order.

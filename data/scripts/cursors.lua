@@ -5,4 +5,6 @@ Cursors =
    { Name = "arrow", Cursor = "arrow", System = "normal" },
    { Name = "busy", Cursor = "busy" },
    { Name = "wand", Cursor = "wand", System = "hand" },
+   -- The hidden-object scenes while their click penalty refuses clicks.
+   { Name = "noclick", Cursor = "noclick", System = "normal" },
 }

@@ -100,7 +100,7 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
          {"cabinet_bg", "cabinet_board", "cabinet_lever_mark", "cabinet_slot_sun", "cabinet_slot_moon", "cabinet_groove",
           "cabinet_knob_goal", "cabinet_drawer", "cabinet_back", "cabinet_puzzle[puzzle:cabinet]", "cabinet_potions",
           "cabinet_timer"}},
-        {"desk_cards/desk_cards.lua", {"desk_cards_cloth"}},
+        {"desk_cards/desk_cards.lua", {"desk_cards_cloth", "desk_cards_hint[text:smallfont]"}},
         {"study_note/study_note.lua", {"study_note_sheet", "study_note_line_a[text:smallfont]",
                                        "study_note_line_b[text:smallfont]"}},
         {"study_cipher/study_cipher.lua",
