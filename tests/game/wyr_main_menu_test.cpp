@@ -232,19 +232,6 @@ TEST_F(WyrMainMenuTest, ANewGameOnMediumReachesTheHallAndARestartContinuesThereT
     EXPECT_EQ(startedAgain, 2) << "the continuation counts the game once";
 }
 
-// An intro as the loading state hands one over: done after its frames.
-class FramesIntro : public WyrMenuIntro {
-public:
-    explicit FramesIntro(int frames) : frames_(frames) {}
-    void Tick(float /*dt*/) override { --frames_; }
-    void Render() override {}
-    bool IsDone() const override { return frames_ <= 0; }
-    void SpeedUp() override {}
-
-private:
-    int frames_;
-};
-
 std::string PlayingTrack()
 {
     const audio::AudioManager& layer = audio::AudioManager::Get();
@@ -278,17 +265,11 @@ TEST_F(WyrMainMenuHearingTest, TheIntroPlaysInSilenceAndTheMenusThemeFollowsIt)
     std::string after;
     Player player;
     ThroughBootToMenu(player, [&] {
-        auto* menu = dynamic_cast<WyrMainMenuState*>(Flow().Find(WyrMainMenuState::kName));
+        auto* menu = dynamic_cast<WyrMainMenuState*>(Flow().GetCurrentState());
         if (!menu)
             return false;
-        if (!handed) {
-            // Handed over before the menu is entered, as loading hands it.
-            handed = Flow().GetCurrentState() != menu;
-            menu->SetIntro(std::make_unique<FramesIntro>(30));
-            return !handed;
-        }
-        if (Flow().GetCurrentState() != menu)
-            return false;
+        // The loading screen's break-up, handed over by the loading state.
+        handed = handed || menu->HasIntro();
         if (!menu->HasIntro())
             return true;
         ++introFrames;

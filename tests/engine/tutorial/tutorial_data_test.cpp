@@ -236,7 +236,7 @@ TEST_F(TutorialDataTest, TheDemosTutorialReadsWhole)
     files.Put(TutorialData::kFile, testkit::ReadDemoFile(TutorialData::kFile));
     const TutorialData data;
     EXPECT_EQ(capture.Count("", util::MSG_BADDATA) + capture.Count("", util::MSG_ERROR), 0) << capture.All();
-    ASSERT_EQ(data.GetInfos().size(), 9u);
+    ASSERT_EQ(data.GetInfos().size(), 12u);
     const TutorialInfo* welcome = data.GetFirstInfo(false);
     ASSERT_NE(welcome, nullptr);
     EXPECT_EQ(Joined(welcome->conditions), "gamestate=game room=hall");
