@@ -118,7 +118,8 @@ TEST_F(WyrHudRunTest, TheHallsHintButtonDrainsTheOrbsWhichRefill)
         return true;
     });
     player.Add("the hint counted and the orbs draining", [] {
-        return Var(WyrGameUI::kTotalHintsVar) == 1 && Var(WyrGameUI::kChapterHintsVar) == 1 && Hud()->Orbs().used;
+        return Var(WyrGameUI::kTotalHintsVar) == 1 && Var(WyrGameUI::kChapterHintsVar) == 1 &&
+               Var(WyrGameUI::kTrackedHintsVar) == 1 && Hud()->Orbs().used;
     });
     player.Add("the orbs empty, refilling", [] {
         return !Hud()->Orbs().used && !Hud()->IsHintReady() && Hud()->Orbs().GetOrbAlpha(2) == 0.0f;
