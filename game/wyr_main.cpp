@@ -1,4 +1,4 @@
-#include "game/wyr_entry.h"
+#include "game/app/wyr_entry.h"
 
 int main(int argc, char** argv)
 {

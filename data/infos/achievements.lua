@@ -7,7 +7,7 @@ Achievements = {
       Icon = "ui/icon_ok.png", Priority = 1 },
     { Name = "night_ferry", Header = "ACH_NIGHT_FERRY", Body = "ACH_NIGHT_FERRY_TXT", Icon = "ui/icon_star.png",
       Priority = 2, Hidden = true },
-    -- The minigames' skip on hard (game/wyr_flex_skip_module.h): clicking
+    -- The minigames' skip on hard (game/flex/wyr_flex_skip_module.h): clicking
     -- the refused skip ten times.
     { Name = "stubborn", Header = "ACH_STUBBORN", Body = "ACH_STUBBORN_TXT", Icon = "ui/icon_star.png",
       Priority = 3, Hidden = true },

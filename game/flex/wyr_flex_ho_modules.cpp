@@ -3,7 +3,7 @@
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
-#include "game/wyr_game_ui.h"
+#include "game/hud/wyr_game_ui.h"
 #include "hom/minigames/flexui/flexui_module_factory.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/tables/minigames/minigame_data.h"

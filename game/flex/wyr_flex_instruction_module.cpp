@@ -2,7 +2,7 @@
 
 #include "engine/lang/str_man.h"
 #include "engine/util/utf.h"
-#include "game/wyr_game_ui.h"
+#include "game/hud/wyr_game_ui.h"
 #include "hom/minigames/flexui/flexui_module_factory.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/tables/minigames/minigame_data.h"

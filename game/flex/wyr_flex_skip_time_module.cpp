@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "game/wyr_flex_skip_module.h"
-#include "game/wyr_tunables.h"
+#include "game/flex/wyr_flex_skip_module.h"
+#include "game/data/wyr_tunables.h"
 #include "hom/minigames/flexui/flexui_module_factory.h"
 #include "hom/save/hom_game_rms.h"
 

@@ -1,7 +1,7 @@
 #include "game/journal/wyr_journal_button_refresh.h"
 
 #include "game/hud/hud_panel.h"
-#include "game/wyr_game_ui.h"
+#include "game/hud/wyr_game_ui.h"
 #include "hom/presentation/hom_cutscene_bars.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/journal/wyr_journal_character_tab.h"
 
 #include "engine/ui/lists/ui_scroll_list.h"
-#include "game/wyr_data.h"
+#include "game/data/wyr_data.h"
 #include "hom/save/hom_game_rms.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "game/rooms/wyr_room.h"
 
 #include "engine/math/crt_rand.h"
-#include "game/wyr_game_rms.h"
-#include "game/wyr_tunables.h"
+#include "game/data/wyr_game_rms.h"
+#include "game/data/wyr_tunables.h"
 #include "hom/effects/hom_effect_manager.h"
 #include "hom/effects/hom_effect_particles.h"
 #include "hom/items/hom_item.h"

@@ -7,7 +7,7 @@
 #include "engine/gameflow/cutscene_videos.h"
 #include "engine/gameflow/transitions/screen_quads.h"
 #include "engine/util/log.h"
-#include "game/wyr_tunables.h"
+#include "game/data/wyr_tunables.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_interaction_manager.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "game/wyr_game_ui.h"
+#include "game/hud/wyr_game_ui.h"
 #include "hom/game_state/hom_game_state.h"
 
 class WyrGameState : public hom::HOMGameState {

@@ -5,7 +5,7 @@
 #include "engine/ui/ui_widget.h"
 #include "game/states/wyr_load_transition.h"
 #include "game/states/wyr_main_menu_state.h"
-#include "game/wyr_app.h"
+#include "game/app/wyr_app.h"
 
 namespace {
 

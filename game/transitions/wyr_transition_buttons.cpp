@@ -2,7 +2,7 @@
 // journal.
 #include "engine/input/mouse.h"
 #include "game/transitions/wyr_item_transitions.h"
-#include "game/wyr_game_ui.h"
+#include "game/hud/wyr_game_ui.h"
 #include "hom/effects/hom_effect_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/sys_opt/hom_sys_opt.h"

@@ -31,7 +31,7 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/vfx/env/unified_environment.h"
-#include "game/wyr_data.h"
+#include "game/data/wyr_data.h"
 #include "hom/bonus/hom_ce_content_data.h"
 #include "hom/dev_tests/screen_emulation_data.h"
 #include "hom/bonus/hom_ce_currency.h"

@@ -8,7 +8,7 @@
 
 #include "engine/app/achievements.h"
 #include "engine/tutorial/tutorial_event.h"
-#include "game/wyr_achievements.h"
+#include "game/data/wyr_achievements.h"
 #include "hom/tutorial/hom_tutorial.h"
 
 namespace gametest {

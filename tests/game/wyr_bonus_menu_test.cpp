@@ -12,7 +12,7 @@
 
 #include "engine/guide/guide_ui.h"
 #include "engine/util/log.h"
-#include "game/wyr_guide.h"
+#include "game/journal/wyr_guide.h"
 #include "hom/bonus/bonus_content_enumerator.h"
 #include "hom/bonus/hom_ce_bonus_ui.h"
 #include "hom/bonus/hom_ce_content_data.h"

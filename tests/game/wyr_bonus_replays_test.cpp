@@ -27,7 +27,7 @@
 #include "engine/rms/game_rms_blocks.h"
 #include "engine/ui/lists/ui_scroll_list.h"
 #include "game/states/wyr_map_state.h"
-#include "game/wyr_game_ui.h"
+#include "game/hud/wyr_game_ui.h"
 #include "hom/bonus/bonus_content_enumerator.h"
 #include "hom/bonus/hom_ce_bonus_ui.h"
 #include "hom/bonus/hom_ce_concept_art_ui.h"

@@ -10,7 +10,7 @@
 #include "engine/app/game_application.h"
 #include "engine/rms/game_rms.h"
 #include "game/rules/wyr_rule_click_penalty.h"
-#include "game/wyr_game_rms.h"
+#include "game/data/wyr_game_rms.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_event_hub.h"

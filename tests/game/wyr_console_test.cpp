@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/wyr_sys_opt.h"
+#include "game/app/wyr_sys_opt.h"
 #include "hom/actions/action_debug.h"
 #include "tests/support/log_capture.h"
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/wyr_data.h"
+#include "game/data/wyr_data.h"
 #include "hom/tables/items/item_data.h"
 #include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"

@@ -15,7 +15,7 @@
 #include "engine/camera/fb_camera.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/util/log.h"
-#include "game/wyr_entry.h"
+#include "game/app/wyr_entry.h"
 #include "platform/win32/single_instance.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/scoped_env.h"

@@ -25,7 +25,7 @@
 #include "engine/ui/effect_entries.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/widgets/ui_videowidget.h"
-#include "game/wyr_app.h"
+#include "game/app/wyr_app.h"
 #include "tests/game/game_run.h"
 #include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"

@@ -13,7 +13,7 @@
 #include "engine/guide/guide_data.h"
 #include "engine/guide/guide_ui_page.h"
 #include "engine/util/log.h"
-#include "game/wyr_guide.h"
+#include "game/journal/wyr_guide.h"
 #include "hom/guide/hom_help_ui.h"
 #include "hom/save/hom_game_rms.h"
 #include "tests/game/game_run.h"

@@ -16,7 +16,7 @@
 #include "engine/util/log.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
-#include "game/wyr_game_ui.h"
+#include "game/hud/wyr_game_ui.h"
 #include "tests/game/game_run.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/ui/ui_widget.h"
 #include "game/hud/hint_orbs.h"
 #include "game/hud/hud_panel.h"
-#include "game/wyr_game_ui.h"
+#include "game/hud/wyr_game_ui.h"
 
 namespace {
 

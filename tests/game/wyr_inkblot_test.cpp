@@ -2,8 +2,8 @@
 // inkblot change of room with the demo's row for it ("hall_to_study"): its
 // inkblots spread on the study's door and desk, its drops of ink play over
 // it, the hall fades out, and the player stands in the study at its end.
-#include "game/wyr_data.h"
-#include "game/wyr_room_transition_inkblot.h"
+#include "game/data/wyr_data.h"
+#include "game/transitions/wyr_room_transition_inkblot.h"
 #include "hom/room_transitions/hom_room_transition_pair.h"
 #include "tests/game/game_run.h"
 

@@ -22,7 +22,7 @@
 #include "hom/journal/hom_journal_flip_tab.h"
 #include "hom/journal/hom_journal_ui.h"
 #include "game/journal/wyr_journal_button_refresh.h"
-#include "game/wyr_journal_ui.h"
+#include "game/journal/wyr_journal_ui.h"
 #include "tests/game/game_run.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/ui/ui_widget.h"
 #include "game/journal/wyr_journal_character_tab.h"
 #include "game/journal/wyr_journal_goals_tab.h"
-#include "game/wyr_data.h"
+#include "game/data/wyr_data.h"
 #include "hom/save/hom_game_rms.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"

@@ -18,7 +18,7 @@
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
-#include "game/wyr_entry.h"
+#include "game/app/wyr_entry.h"
 #include "game/states/wyr_loading_state.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/holder/hom_minigame_holder_links.h"

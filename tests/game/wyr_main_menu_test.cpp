@@ -15,7 +15,7 @@
 #include "engine/ui/widgets/ui_videowidget.h"
 #include "game/states/wyr_main_menu_state.h"
 #include "game/states/wyr_start_rules.h"
-#include "game/wyr_game_rms.h"
+#include "game/data/wyr_game_rms.h"
 #include "tests/game/game_run.h"
 #include "tests/game/steps/capture_hearing.h"
 

@@ -17,7 +17,7 @@
 #include "engine/ui/widgets/ui_dial.h"
 #include "engine/ui/widgets/ui_progress.h"
 #include "engine/util/log.h"
-#include "game/wyr_flex_ui.h"
+#include "game/flex/wyr_flex_ui.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/hom_minigame_itemanim.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
-#include "game/wyr_subset_save_data.h"
+#include "game/data/wyr_subset_save_data.h"
 #include "hom/minigames/save/hom_minigame_save_data.h"
 #include "hom/minigames/save/minigame_save_records.h"
 #include "hom/tables/minigames/minigame_data.h"

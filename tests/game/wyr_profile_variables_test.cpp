@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/script/script_constants.h"
-#include "game/wyr_game_rms.h"
-#include "game/wyr_map_areas.h"
-#include "game/wyr_sys_opt.h"
-#include "game/wyr_tunables.h"
+#include "game/data/wyr_game_rms.h"
+#include "game/data/wyr_map_areas.h"
+#include "game/app/wyr_sys_opt.h"
+#include "game/data/wyr_tunables.h"
 #include "hom/map/hom_map_data.h"
 #include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"

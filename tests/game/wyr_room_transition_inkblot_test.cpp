@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/vfx/splash/splash_primitive.h"
-#include "game/wyr_data.h"
-#include "game/wyr_room_transition_inkblot.h"
+#include "game/data/wyr_data.h"
+#include "game/transitions/wyr_room_transition_inkblot.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/room_transitions/hom_room_transition_factory.h"
 #include "hom/rooms/hom_room.h"

@@ -4,7 +4,7 @@
 // open and visited, the others closed.
 #include "tests/game/game_run.h"
 
-#include "game/wyr_map_areas.h"
+#include "game/data/wyr_map_areas.h"
 #include "hom/map/hom_map_data.h"
 
 namespace gametest {

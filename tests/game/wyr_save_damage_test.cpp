@@ -25,7 +25,7 @@
 
 #include "engine/num/hash_string.h"
 #include "engine/rms/game_rms.h"
-#include "game/wyr_game_rms.h"
+#include "game/data/wyr_game_rms.h"
 #include "game/states/wyr_game_state.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"

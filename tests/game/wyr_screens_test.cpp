@@ -15,7 +15,7 @@
 #include "engine/ui/widget_event.h"
 #include "engine/ui/widgets/ui_movie.h"
 #include "engine/vfs/vfs.h"
-#include "game/wyr_app.h"
+#include "game/app/wyr_app.h"
 #include "game/states/wyr_story_state.h"
 #include "tests/support/input_fixture.h"
 #include "tests/support/recording_audio.h"

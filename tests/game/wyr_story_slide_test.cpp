@@ -8,7 +8,7 @@
 
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
-#include "game/wyr_app.h"
+#include "game/app/wyr_app.h"
 #include "tests/game/game_run.h"
 
 namespace {

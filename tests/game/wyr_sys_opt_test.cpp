@@ -10,7 +10,7 @@
 
 #include "engine/script/script_constants.h"
 #include "engine/ui/ui_widget.h"
-#include "game/wyr_sys_opt.h"
+#include "game/app/wyr_sys_opt.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_rules.h"
 #include "hom/minigames/itemanim/hom_minigame_itemanim_factory.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/wyr_tutorial.h"
+#include "game/journal/wyr_tutorial.h"
 #include "hom/tutorial/hom_tutorial_fx.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/dd/debug_menu.h"
 #include "engine/util/log.h"
-#include "game/wyr_app.h"
+#include "game/app/wyr_app.h"
 #include "tests/game/game_run.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/dx9/dx9_graphics.h"
 #include "engine/gameflow/flow_relay.h"
-#include "game/wyr_entry.h"
+#include "game/app/wyr_entry.h"
 #include "platform/d3d9/device.h"
 
 namespace bench {

@@ -17,7 +17,7 @@
 #include "engine/gameflow/flow_relay.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
-#include "game/wyr_app.h"
+#include "game/app/wyr_app.h"
 #include "tools/bench/bench.h"
 #include "tools/bench/game_meter.h"
 #include "tools/bench/screen_floors.h"

@@ -19,7 +19,7 @@
 #include "engine/gameflow/flow_relay.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
-#include "game/wyr_app.h"
+#include "game/app/wyr_app.h"
 #include "game/states/wyr_game_state.h"
 #include "hom/actions/kinds/overlay_action_links.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"

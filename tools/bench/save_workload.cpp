@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "game/wyr_game_rms.h"
+#include "game/data/wyr_game_rms.h"
 #include "tools/bench/bench.h"
 #include "tools/bench/game_meter.h"
 #include "tools/bench/peer_compare.h"

@@ -1,4 +1,4 @@
-#include "game/wyr_guide.h"
+#include "game/journal/wyr_guide.h"
 
 #include "engine/gameflow/game_state.h"
 #include "engine/gameflow/popups/ui_popup.h"

@@ -1,5 +1,5 @@
-#include "game/wyr_app.h"
-#include "game/wyr_ce_bonus_ui.h"
+#include "game/app/wyr_app.h"
+#include "game/journal/wyr_ce_bonus_ui.h"
 
 #include <algorithm>
 #include <iterator>
@@ -34,12 +34,12 @@
 #include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
-#include "game/wyr_achievements.h"
+#include "game/data/wyr_achievements.h"
 #include "game/states/wyr_credit_state.h"
-#include "game/wyr_entry.h"
-#include "game/wyr_game_rms.h"
-#include "game/wyr_game_settings.h"
-#include "game/wyr_guide.h"
+#include "game/app/wyr_entry.h"
+#include "game/data/wyr_game_rms.h"
+#include "game/data/wyr_game_settings.h"
+#include "game/journal/wyr_guide.h"
 #include "game/states/wyr_loading_state.h"
 #include "game/states/wyr_map_state.h"
 #include "game/states/wyr_game_state.h"

@@ -1,4 +1,4 @@
-#include "game/wyr_subset_save_data.h"
+#include "game/data/wyr_subset_save_data.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "game/wyr_game_settings.h"
+#include "game/data/wyr_game_settings.h"
 
 #include "engine/gameflow/game_flow_manager.h"
-#include "game/wyr_app.h"
+#include "game/app/wyr_app.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/save/hom_game_rms.h"

@@ -1,4 +1,4 @@
-#include "game/wyr_tutorial.h"
+#include "game/journal/wyr_tutorial.h"
 
 #include "engine/app/game_application.h"
 #include "engine/rms/game_rms.h"

@@ -1,7 +1,7 @@
-#include "game/wyr_close_up_zoom_ui.h"
+#include "game/flex/wyr_close_up_zoom_ui.h"
 
 #include "engine/ui/ui_widget.h"
-#include "game/wyr_game_ui.h"
+#include "game/hud/wyr_game_ui.h"
 #include "hom/minigames/hom_minigame_ui_factory.h"
 
 namespace {

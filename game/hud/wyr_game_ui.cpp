@@ -1,4 +1,4 @@
-#include "game/wyr_game_ui.h"
+#include "game/hud/wyr_game_ui.h"
 
 #include <cmath>
 
@@ -18,10 +18,10 @@
 #include "engine/util/string_utils.h"
 #include "game/states/wyr_main_menu_state.h"
 #include "game/states/wyr_map_state.h"
-#include "game/wyr_guide.h"
-#include "game/wyr_journal_ui.h"
-#include "game/wyr_map_areas.h"
-#include "game/wyr_tunables.h"
+#include "game/journal/wyr_guide.h"
+#include "game/journal/wyr_journal_ui.h"
+#include "game/data/wyr_map_areas.h"
+#include "game/data/wyr_tunables.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/journal/hom_journal_ui.h"

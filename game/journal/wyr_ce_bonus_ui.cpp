@@ -1,9 +1,9 @@
-#include "game/wyr_ce_bonus_ui.h"
+#include "game/journal/wyr_ce_bonus_ui.h"
 
 #include "engine/gameflow/ui_state.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
-#include "game/wyr_guide.h"
+#include "game/journal/wyr_guide.h"
 #include "hom/bonus/bonus_content_enumerator.h"
 #include "hom/overlays/hom_popup_container.h"
 

@@ -1,4 +1,4 @@
-#include "game/wyr_room_transition_inkblot.h"
+#include "game/transitions/wyr_room_transition_inkblot.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "engine/cutscene/vfx_entry_cache.h"
 #include "engine/util/log.h"
 #include "engine/vfx/splash/splash_primitive.h"
-#include "game/wyr_data.h"
+#include "game/data/wyr_data.h"
 #include "hom/items/hom_item.h"
 #include "hom/room_transitions/hom_room_transition_factory.h"
 #include "hom/rooms/hom_room.h"

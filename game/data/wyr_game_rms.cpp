@@ -1,6 +1,6 @@
-#include "game/wyr_game_rms.h"
+#include "game/data/wyr_game_rms.h"
 
-#include "game/wyr_map_areas.h"
+#include "game/data/wyr_map_areas.h"
 #include "hom/map/hom_map_data.h"
 
 int32_t WyrGameRMS::CurrentDifficulty()

@@ -1,4 +1,4 @@
-#include "game/wyr_map_areas.h"
+#include "game/data/wyr_map_areas.h"
 
 #include "hom/map/hom_map_data.h"
 #include "hom/save/hom_game_rms.h"

@@ -1,4 +1,4 @@
-#include "game/wyr_entry.h"
+#include "game/app/wyr_entry.h"
 
 #include "engine/background/bg_scene.h"
 #include "engine/math/screen_metrics.h"
@@ -6,9 +6,9 @@
 #include "engine/ui/sprites/sprite_set.h"
 #include "engine/util/cmd_line_parser.h"
 #include "engine/util/log.h"
-#include "game/wyr_app.h"
-#include "game/wyr_sys_opt.h"
-#include "game/wyr_window_handler.h"
+#include "game/app/wyr_app.h"
+#include "game/app/wyr_sys_opt.h"
+#include "game/app/wyr_window_handler.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/wyr_flex_skip_module.h"
+#include "game/flex/wyr_flex_skip_module.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include "engine/app/game_application.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
-#include "game/wyr_game_rms.h"
-#include "game/wyr_tunables.h"
+#include "game/data/wyr_game_rms.h"
+#include "game/data/wyr_tunables.h"
 #include "hom/minigames/flexui/flexui_module_factory.h"
 #include "hom/save/hom_game_rms.h"
 

@@ -1,4 +1,4 @@
-#include "game/wyr_data.h"
+#include "game/data/wyr_data.h"
 
 #include <cmath>
 

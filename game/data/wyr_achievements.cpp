@@ -1,4 +1,4 @@
-#include "game/wyr_achievements.h"
+#include "game/data/wyr_achievements.h"
 
 #include <algorithm>
 #include <vector>

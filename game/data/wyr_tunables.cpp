@@ -1,10 +1,10 @@
-#include "game/wyr_tunables.h"
+#include "game/data/wyr_tunables.h"
 
 #include <cmath>
 
 #include "engine/script/script_constants.h"
 #include "engine/util/log.h"
-#include "game/wyr_game_rms.h"
+#include "game/data/wyr_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
 namespace {

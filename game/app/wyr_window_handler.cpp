@@ -1,4 +1,4 @@
-#include "game/wyr_window_handler.h"
+#include "game/app/wyr_window_handler.h"
 
 #include "engine/app/game_application.h"
 #include "engine/util/log.h"

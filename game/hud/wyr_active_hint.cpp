@@ -1,4 +1,4 @@
-#include "game/wyr_active_hint.h"
+#include "game/hud/wyr_active_hint.h"
 
 #include <vector>
 

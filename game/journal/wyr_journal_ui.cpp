@@ -1,4 +1,4 @@
-#include "game/wyr_journal_ui.h"
+#include "game/journal/wyr_journal_ui.h"
 
 #include "game/journal/wyr_journal_button_refresh.h"
 #include "game/journal/wyr_journal_character_tab.h"
