@@ -247,32 +247,20 @@ void ParticleSourceBrush::ApplyRateAndLife()
     RefreshCapacity();
 }
 
-void ParticleSourceBrush::OnRate(int32_t, ui::UIWidget* widget)
+// The rate and the two life times: each a non-negative number, applied
+// together since the group's emission is set from all three.
+void ParticleSourceBrush::SetRateOrLife(ui::UIWidget* widget, float& field)
 {
     float value = 0.0f;
     if (!ReadNumber(widget, value) || value < 0.0f)
         return;
-    rate_ = value;
+    field = value;
     ApplyRateAndLife();
 }
 
-void ParticleSourceBrush::OnLifeMin(int32_t, ui::UIWidget* widget)
-{
-    float value = 0.0f;
-    if (!ReadNumber(widget, value) || value < 0.0f)
-        return;
-    life_.x = value;
-    ApplyRateAndLife();
-}
-
-void ParticleSourceBrush::OnLifeMax(int32_t, ui::UIWidget* widget)
-{
-    float value = 0.0f;
-    if (!ReadNumber(widget, value) || value < 0.0f)
-        return;
-    life_.y = value;
-    ApplyRateAndLife();
-}
+void ParticleSourceBrush::OnRate(int32_t, ui::UIWidget* widget) { SetRateOrLife(widget, rate_); }
+void ParticleSourceBrush::OnLifeMin(int32_t, ui::UIWidget* widget) { SetRateOrLife(widget, life_.x); }
+void ParticleSourceBrush::OnLifeMax(int32_t, ui::UIWidget* widget) { SetRateOrLife(widget, life_.y); }
 
 void ParticleSourceBrush::OnTexture(int32_t, ui::UIWidget* widget)
 {

@@ -87,6 +87,7 @@ private:
     ui::UIWidget* Find(const char* name) const;
     void SetText(const char* name, const std::string& text) const;
     void ApplyRateAndLife();
+    void SetRateOrLife(ui::UIWidget* widget, float& field);
     void OnRate(int32_t event, ui::UIWidget* widget);
     void OnLifeMin(int32_t event, ui::UIWidget* widget);
     void OnLifeMax(int32_t event, ui::UIWidget* widget);
