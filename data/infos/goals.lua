@@ -6,4 +6,9 @@ Goals = {
     CheckpointStart = "find_key", CheckpointDone = "open_chest" },
   { GroupName = "garden", Name = "light_lamp", Chapter = "chapter2", IncludeKeywords = "lamp_found",
     ExcludeKeywords = "oil_lamp_lit" },
+  -- The goals the play screen's banner announces after the first ones.
+  { GroupName = "study", Name = "solve_lock", Chapter = "chapter1", CheckpointStart = "find_key",
+    CheckpointDone = "solve_lock" },
+  { GroupName = "garden", Name = "search_garden_chest", Chapter = "chapter2", CheckpointStart = "light_lamp",
+    CheckpointDone = "search_chest" },
 }

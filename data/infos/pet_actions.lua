@@ -12,4 +12,9 @@ pet_actions = {
    { Name = "wear_wizard_hat", Type = "wear", CustomInfo = "pet_hat_wizard", PlayAnimation = "happy",
      Menu = "wardrobe", HasKeyword = "found_wizard_hat" },
    { Name = "wear_scarf", Type = "wear", CustomInfo = "pet_scarf", PlayAnimation = "happy", Menu = "wardrobe" },
+   -- The companion by the hint button, as the play screen drives it.
+   { Name = "idle", PlayAnimation = "elsin_idle" },
+   { Name = "inactive", PlayAnimation = "elsin_inactive" },
+   { Name = "casting", PlayAnimation = "elsin_casting" },
+   { Name = "nohint", PlayAnimation = "elsin_nohint" },
 }

@@ -9,4 +9,9 @@ pet_animation = {
    { Name = "happy", PetName = "elsin", Anim = "pet_wag", NextAnim = "default" },
    { Name = "eat", PetName = "elsin", Anim = "pet_eat" },
    { Name = "after_eat", PetName = "elsin", Anim = "pet_wag", PrevAnim = "eat" },
+   -- The companion by the hint button.
+   { Name = "elsin_idle", PetName = "elsin", Anim = "elsin_idle" },
+   { Name = "elsin_inactive", PetName = "elsin", Anim = "elsin_inactive" },
+   { Name = "elsin_casting", PetName = "elsin", Anim = "elsin_casting" },
+   { Name = "elsin_nohint", PetName = "elsin", Anim = "elsin_nohint" },
 }

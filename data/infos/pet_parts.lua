@@ -5,4 +5,7 @@ pet_parts = {
    { Name = "Head", PostCat = "Fur" },
    { Name = "Tail", PostCat = "Fur" },
    { Name = "Eyes", PostCat = "Eyes" },
+   -- The companion by the hint button: its head and the eyes on it.
+   { Name = "Bip01 head1", PostCat = "Fur" },
+   { Name = "Bip01 head02", PostCat = "Eyes" },
 }

@@ -47,6 +47,10 @@
 #include "hom/overlays/hom_popup_container.h"
 #include "hom/tables/room_data.h"
 #include "platform/win32/virtual_keys.h"
+#include "game/hud/goal_notice.h"
+#include "game/hud/wyr_elsin.h"
+#include "game/hud/wyr_elsin_widget.h"
+#include "hom/overlays/hom_popup_manager.h"
 
 namespace {
 
@@ -206,12 +210,14 @@ WyrGameUI::WyrGameUI()
     retry_.Start(1.0f);
     helpCounter_.Start(4.0f);
     npcCounter_.Start(0.0f);
+    WyrElsin::Register();
     WyrHudLink::Install(this);
 }
 
 WyrGameUI::~WyrGameUI()
 {
     Unsubscribe();
+    ReleaseGoalCallbacks();
     if (WyrHudLink::Installed() == this)
         WyrHudLink::Install(nullptr);
 }
@@ -298,6 +304,7 @@ void WyrGameUI::BindWidgets()
     for (ui::UIWidget* fx : {journalFx_, mapFx_, locketFx_, journalOpen_})
         if (ui::UIVideoWidget* video = AsVideo(fx))
             video->SetPinned(true);
+    BindCompanionAndGoals();
 }
 
 void WyrGameUI::Subscribe()
@@ -347,6 +354,7 @@ void WyrGameUI::OnEnter()
     UpdateJournalButton(true);
     orbs_.enabled = hintsEnabled_;
     orbs_.Reset(WyrTunables::GetHOTimer());
+    EnterCompanionAndGoals();
     if (hintProgress_)
         hintProgress_->SetVisible(false);
     for (ui::UIWidget* fx : hintFx_)
@@ -422,6 +430,7 @@ void WyrGameUI::Update(float dt)
     }
     TickGoals(hudDt);
     TickHintMeter(hudDt);
+    TickCompanionAndGoals(hudDt, cinematic);
     TickTutorials(dt);
     HideProgressButtons();
 }
@@ -796,6 +805,8 @@ void WyrGameUI::OnHintButton()
         ShowTooltip(u"", 0.0f, 9999);
     if (state->Hint(0) != kHintGiven) {
         ShowTooltipKey(kNoHintsText, WyrTunables::GetGlobalHintTime(), 0);
+        if (WyrElsinWidget* elsin = GetElsinWidget())
+            elsin->PlayAction(kNoHintAction, false);
         return;
     }
     AddVar(kChapterHintsVar, 1);
@@ -808,6 +819,8 @@ void WyrGameUI::OnHintButton()
                 achievements->SetKeyword("hint_" + (*it)->GetName());
     }
     orbs_.Use();
+    if (WyrElsinWidget* elsin = GetElsinWidget())
+        elsin->SetMood(WyrElsinWidget::kCasting);
     if (ui::UIVideoWidget* fx = AsVideo(hintFx_[1]))
         fx->PlayOnce(true);
 }
@@ -1099,4 +1112,83 @@ void WyrGameUI::OnTeleportHint(const hom::TeleportHintInfo& hint)
         return;
     if (const hom::MapAreaInfo* area = hom::HOMMapAreaData::Get().FindAreaByRoom(hint.room->name))
         WyrMapAreas::MarkAreaVisited(area->Name, true);
+}
+
+// --- The companion and the goal notice ---------------------------------------------------
+
+WyrElsinWidget* WyrGameUI::GetElsinWidget() { return WyrElsinWidget::Get(); }
+
+void WyrGameUI::ClearGoalNotice()
+{
+    if (goalNotice_)
+        goalNotice_->Reset();
+}
+
+void WyrGameUI::OnGoalChanged(void* self) { static_cast<WyrGameUI*>(self)->goalsRefresh_ = true; }
+
+// The companion widget once per screen, standing on the whole of its
+// holder; the goal notice with the goals button.
+void WyrGameUI::BindCompanionAndGoals()
+{
+    goalNotice_.reset();
+    goalsRefresh_ = false;
+    if (!screen_)
+        return;
+    ui::UIWidget* holder = screen_->FindChild(kElsinHolder);
+    if (!holder)
+        holder = hintBtn_;
+    if (holder && !holder->FindChild(WyrElsinWidget::kWidgetName) &&
+        !(hintBtn_ && hintBtn_->FindChild(WyrElsinWidget::kWidgetName))) {
+        auto* widget = new WyrElsinWidget();
+        widget->Init(WyrElsinWidget::kWidgetName, math::Vec2(0.0f, 0.0f), holder->GetSize());
+        holder->AddChild(widget);
+        Bind<&WyrGameUI::OnHintButton>(widget, this);
+    }
+    if (goalsBtn_)
+        goalNotice_ = std::make_unique<GoalNotice>(screen_);
+    if (hom::HOMGoalManager* goals = hom::HOMGoalManager::Get()) {
+        auto changed = [](hom::GoalInfo*, void* self) { OnGoalChanged(self); };
+        goals->goalStarted = {changed, this};
+        goals->goalDone = {changed, this};
+    }
+}
+
+void WyrGameUI::ReleaseGoalCallbacks()
+{
+    hom::HOMGoalManager* goals = hom::HOMGoalManager::Get();
+    if (!goals)
+        return;
+    for (auto* callback : {&goals->goalStarted, &goals->goalDone})
+        if (callback->user == this)
+            *callback = {};
+}
+
+// The profile's companion, and its goals read afresh: the active goal is
+// new to this entry.
+void WyrGameUI::EnterCompanionAndGoals()
+{
+    if (WyrElsinWidget* elsin = GetElsinWidget())
+        elsin->LoadFromSave(hintsEnabled_);
+    goalsRefresh_ = false;
+    if (goalNotice_) {
+        goalNotice_->ForgetCurrentGoal();
+        goalNotice_->Refresh();
+    }
+}
+
+// On hard the notice is never ticked, so no banner shows.
+void WyrGameUI::TickCompanionAndGoals(float hudDt, bool cinematic)
+{
+    if (WyrElsinWidget* elsin = GetElsinWidget())
+        elsin->frozen = hudDt <= 0.0f;
+    if (!goalNotice_)
+        return;
+    if (goalsRefresh_ && !panels_[kBottomPanel].IsSliding()) {
+        goalNotice_->Refresh();
+        goalsRefresh_ = false;
+    }
+    if (!hintsEnabled_)
+        return;
+    const bool blocked = cinematic || !HOMPopupManager::Get().AllShowHUD();
+    goalNotice_->Tick(hudDt, !blocked && !PopupOpen(), blocked);
 }

@@ -12,9 +12,10 @@
 // are hidden. The play state makes it with itself; it answers the play
 // state's questions through WyrHudLink. Main thread only.
 //
-// The companion by the hint button and the goal notice of the goals panel
-// are not part of this display yet: both are absent and skipped; the goals
-// button slides the goals panel in for a while and out again.
+// The companion stands by the hint button (under "HintElsin", else under
+// the hint button), and the goal notice fills the goals panel and shows the
+// new-goal banner; the goals button slides the goals panel in for a while
+// and out again.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,8 @@ class HOMRoom;
 namespace ui {
 class UIWidget;
 }
+class GoalNotice;
+class WyrElsinWidget;
 
 class WyrGameUI : public hom::HOMGameUI, public WyrHudLink {
 public:
@@ -139,7 +142,7 @@ public:
     void EnsureDisplay() override {}
     bool IsPanelSliding() const override;
     bool ShowGlobalHint(const std::string& textKey) override;
-    void ClearGoalNotice() override {}
+    void ClearGoalNotice() override;
 
     // --- Panels --------------------------------------------------------------------
     void ShowPanel(int32_t index);
@@ -282,4 +285,22 @@ private:
     std::string locketRoom_;
     std::unique_ptr<audio::VOHelper> voice_;
     bool subscribed_ = false;
+
+    // --- The companion and the goal notice ----------------------------------------------
+public:
+    static constexpr const char* kElsinHolder = "HintElsin";
+    static constexpr const char* kNoHintAction = "nohint";
+    // The screen's companion widget (null before a screen is bound).
+    static WyrElsinWidget* GetElsinWidget();
+    GoalNotice* GetGoalNotice() const { return goalNotice_.get(); }
+
+private:
+    static void OnGoalChanged(void* self);
+    void BindCompanionAndGoals();
+    void EnterCompanionAndGoals();
+    void TickCompanionAndGoals(float hudDt, bool cinematic);
+    void ReleaseGoalCallbacks();
+
+    std::unique_ptr<GoalNotice> goalNotice_;
+    bool goalsRefresh_ = false;
 };
