@@ -6,7 +6,8 @@
 Checkpoints =
 {
    -- The hall: the key made from its halves, then the chest it opens.
-   { Name = "enter_hall", Group = "chapter1", Events = "room[hall]", Description = "Step into the hall" },
+   { Name = "enter_hall", Group = "chapter1", Events = "room[hall]", Description = "Step into the hall",
+     Actions = "SET_ELSIN[elsin]" },
    { Name = "make_chest_key", Group = "chapter1", Events = "invitem[chest_key]", HintData = "hall[hall_key_bow]" },
    { Name = "open_hall_chest", Group = "chapter1", Events = "keyword[hall_chest_open]", HintData = "hall[hall_chest]" },
    { Name = "enter_study", Group = "chapter1", Events = "room[study]",

@@ -49,6 +49,7 @@
 #include "platform/win32/virtual_keys.h"
 #include "game/hud/goal_notice.h"
 #include "game/hud/wyr_elsin.h"
+#include "game/hud/wyr_elsin_actions.h"
 #include "game/hud/wyr_elsin_widget.h"
 #include "hom/overlays/hom_popup_manager.h"
 
@@ -211,6 +212,7 @@ WyrGameUI::WyrGameUI()
     helpCounter_.Start(4.0f);
     npcCounter_.Start(0.0f);
     WyrElsin::Register();
+    RegisterElsinActions();
     WyrHudLink::Install(this);
 }
 

@@ -17,6 +17,8 @@
 #include "game/hud/wyr_elsin.h"
 #include "game/hud/wyr_elsin_widget.h"
 #include "game/hud/wyr_game_ui.h"
+#include "hom/actions/hom_action.h"
+#include "hom/actions/hom_action_factory.h"
 #include "hom/save/hom_game_rms.h"
 #include "tests/engine/pet/pet_kit.h"
 #include "tests/support/log_capture.h"
@@ -265,6 +267,29 @@ TEST_F(WyrCompanionTest, MoodsFollowTheHintAndTheEndOfEachActionAndStandWhileThe
     ASSERT_TRUE(pettest::PlayToTheEnd(*widget->GetPet()));
     EXPECT_EQ(widget->GetMood(), WyrElsinWidget::kInactive) << "disabled: back to inactive";
     EXPECT_EQ(Playing(*widget), "et_inactive");
+
+    // The story's actions, as an action text runs them.
+    auto run = [](const std::string& text) {
+        for (hom::HOMAction* action : hom::HOMActionFactory::Get().CreateActionSet(text, nullptr, nullptr)) {
+            action->Start();
+            EXPECT_TRUE(action->IsFinished()) << text;
+            delete action;
+        }
+    };
+    run("SET_ELSIN[none]");
+    EXPECT_EQ(widget->GetPet(), nullptr);
+    run("SET_ELSIN[et]");
+    ASSERT_NE(widget->GetPet(), nullptr);
+    EXPECT_EQ(Saved(), "et");
+    EXPECT_EQ(widget->GetMood(), WyrElsinWidget::kInactive) << "still disabled";
+    widget->SetMood(WyrElsinWidget::kIdle);
+    run("ELSIN_ACTION[nohint]");
+    EXPECT_EQ(Playing(*widget), "et_nohint");
+    EXPECT_FALSE(Elsin(*widget)->IsHeadTracking()) << "the story's actions play with the head straight";
+    run("SET_ELSIN");
+    run("ELSIN_ACTION");
+    EXPECT_EQ(log_.Count("requires Var1 to be set!!", util::MSG_BADDATA), 2) << log_.All();
+    EXPECT_NE(widget->GetPet(), nullptr) << "a row without Var1 changes nothing";
 
     hud->Update(0.0f);
     EXPECT_TRUE(widget->frozen) << "the display's time stands";
