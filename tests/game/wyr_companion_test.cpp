@@ -133,6 +133,11 @@ protected:
         store_.reset();
     }
 
+    static void TickFrames(WyrElsinWidget& widget, int frames)
+    {
+        for (int frame = 0; frame < frames; ++frame)
+            widget.Tick(kFrame);
+    }
     static void PointAt(const math::Vec2& point) { input::Mouse::Instance().pointers[0].position = point; }
     static std::string Playing(const WyrElsinWidget& widget)
     {
@@ -186,8 +191,7 @@ TEST_F(WyrCompanionTest, TheHeadTurnsTheShorterWayAndStraightensForMoodsAndUntra
         {"far away: back toward 0, not round by 180", {0.95f, 0.1f}, 351.0f},
         {"straight", {0.95f, 0.1f}, 0.0f},
         {"on the head stays straight", {0.505f, 0.6f}, 0.0f},
-        {"up and right", {0.6f, 0.5f}, 6.0f},
-        {"there", {0.6f, 0.5f}, 10.0f},
+        {"up and right: 10, within two steps at once", {0.6f, 0.5f}, 10.0f},
     };
     for (const Step& step : steps) {
         PointAt(step.pointer);
@@ -209,8 +213,7 @@ TEST_F(WyrCompanionTest, TheHeadTurnsTheShorterWayAndStraightensForMoodsAndUntra
     for (const Straightener& s : straighteners) {
         widget->SetMood(WyrElsinWidget::kIdle);
         PointAt({0.4f, 0.6f});
-        widget->Tick(kFrame);
-        widget->Tick(kFrame);
+        TickFrames(*widget, 6);
         ASSERT_NEAR(HeadRotation(*widget), 345.0f, 0.01f) << s.what;
         s.apply(*widget);
         EXPECT_EQ(Playing(*widget), s.playing) << s.what;
@@ -257,14 +260,14 @@ TEST_F(WyrCompanionTest, MoodsFollowTheHintAndTheEndOfEachActionAndStandWhileThe
     EXPECT_EQ(Playing(*widget), "et_idle");
     widget->SetMood(WyrElsinWidget::kCasting);
     EXPECT_EQ(Playing(*widget), "et_casting");
-    ASSERT_TRUE(pettest::PlayToTheEnd(*widget->GetPet()));
+    TickFrames(*widget, 12); // the action is ten frames long
     EXPECT_EQ(widget->GetMood(), WyrElsinWidget::kIdle) << "the hint is ready and the companion enabled";
     EXPECT_EQ(Playing(*widget), "et_idle");
 
     widget->LoadFromSave(false);
     EXPECT_EQ(widget->GetMood(), WyrElsinWidget::kInactive) << "disabled, it starts inactive";
     widget->SetMood(WyrElsinWidget::kCasting);
-    ASSERT_TRUE(pettest::PlayToTheEnd(*widget->GetPet()));
+    TickFrames(*widget, 12); // the action is ten frames long
     EXPECT_EQ(widget->GetMood(), WyrElsinWidget::kInactive) << "disabled: back to inactive";
     EXPECT_EQ(Playing(*widget), "et_inactive");
 
@@ -329,14 +332,16 @@ TEST_F(WyrCompanionTest, TheProfileKeepsItsCompanionNoneAndAnUnknownRecordGiveNo
         ASSERT_TRUE(store_->Save()) << log_.All();
         widget.reset();
         EXPECT_EQ(WyrElsinWidget::Get(), nullptr) << "the widget going clears the global one";
+        store_.reset();
         store_ = std::make_unique<Store>(dir_.Path());
         store_->SelectProfile(0);
         EXPECT_EQ(Saved(), kind);
         widget = std::make_unique<WyrElsinWidget>();
         widget->LoadFromSave(true);
         EXPECT_EQ(widget->GetPet() != nullptr, std::string(kind) == "et") << kind;
-        if (widget->GetPet())
+        if (widget->GetPet()) {
             EXPECT_EQ(widget->GetMood(), WyrElsinWidget::kIdle);
+        }
     }
 }
 
