@@ -13,9 +13,13 @@ void WyrActionSetElsin::Execute()
         hom::ReportRow(*row, " Set Elsin action requires Var1 to be set!!");
         return;
     }
+    // Run before the play screen is bound (on the first step into a room),
+    // the choice is kept for the widget to load.
     WyrElsinWidget* widget = WyrElsinWidget::Get();
-    if (!widget)
+    if (!widget) {
+        WyrElsinWidget::StoreKind(row->Var1);
         return;
+    }
     widget->SetKind(row->Var1);
     if (WyrGameUI* hud = WyrGameUI::Get())
         hud->UpdateHintButtonLook();

@@ -2,7 +2,8 @@
 // The story's companion actions: "SET_ELSIN" chooses the companion by its
 // record name (Var1; "none" takes it away), "ELSIN_ACTION" plays one of
 // its actions (Var1) with the head straight. Both need Var1 and finish at
-// once; without a companion widget they change nothing.
+// once. Without a companion widget "SET_ELSIN" keeps its choice in the
+// profile for the widget to come, and "ELSIN_ACTION" does nothing.
 #include "hom/actions/hom_action.h"
 
 class WyrActionSetElsin : public hom::HOMAction {

@@ -77,6 +77,11 @@ void WyrElsinWidget::SetKind(const std::string& recordName)
             SetMood(enabled_ ? kIdle : kInactive);
         }
     }
+    StoreKind(recordName);
+}
+
+void WyrElsinWidget::StoreKind(const std::string& recordName)
+{
     if (HOMGameRMS* store = HOMGameRMS::Get(); HasProfile(store))
         store->GetStringData().Set(kSaveSet, kSaveKey, recordName, {});
 }

@@ -37,6 +37,9 @@ public:
     // Replaces the companion with one of the record name ("none": none)
     // and stores the name in the profile, also when no record has it.
     void SetKind(const std::string& recordName);
+    // Keeps the record name in the current profile without a widget; the
+    // next LoadFromSave shows it.
+    static void StoreKind(const std::string& recordName);
     // The profile's stored companion, with the display's enabled flag.
     void LoadFromSave(bool enabled);
     void SetMood(int32_t mood);

@@ -15,6 +15,7 @@
 #include "engine/pet/pet.h"
 #include "engine/util/log.h"
 #include "game/hud/wyr_elsin.h"
+#include "game/hud/wyr_elsin_actions.h"
 #include "game/hud/wyr_elsin_widget.h"
 #include "game/hud/wyr_game_ui.h"
 #include "hom/actions/hom_action.h"
@@ -325,6 +326,19 @@ TEST_F(WyrCompanionTest, TheProfileKeepsItsCompanionNoneAndAnUnknownRecordGiveNo
     EXPECT_EQ(widget->GetPet(), nullptr);
     EXPECT_EQ(Saved(), "ghost") << "the name is kept although nothing has it";
     EXPECT_EQ(log_.Count("\"ghost\"", util::MSG_BADDATA), 1) << log_.All();
+
+    // The story choosing the companion before the play screen has bound
+    // its widget: the choice waits in the profile.
+    widget.reset();
+    RegisterElsinActions();
+    for (hom::HOMAction* action : hom::HOMActionFactory::Get().CreateActionSet("SET_ELSIN[et]", nullptr, nullptr)) {
+        action->Start();
+        delete action;
+    }
+    EXPECT_EQ(Saved(), "et");
+    widget = std::make_unique<WyrElsinWidget>();
+    widget->LoadFromSave(true);
+    EXPECT_NE(widget->GetPet(), nullptr);
 
     // Saved and read back by the next run.
     for (const char* kind : {"et", "none"}) {
