@@ -7,7 +7,8 @@
 // on the way logs an error, a warning or bad data. A frame read back while
 // the banner fades in matches the room behind it (read back once the banner
 // has gone) blended with the banner as it shows fully in (read back while it
-// is held) at the banner's alpha of that frame.
+// is held) at the banner's alpha of that frame. On hard the companion rests
+// and no banner shows.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -17,10 +18,13 @@
 #include "engine/pet/pet.h"
 #include "engine/render/graphics.h"
 #include "engine/util/log.h"
+#include "game/data/wyr_game_rms.h"
 #include "game/hud/goal_notice.h"
 #include "game/hud/wyr_elsin_widget.h"
 #include "game/hud/wyr_game_ui.h"
+#include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/tables/story/story_data.h"
 #include "tests/game/game_run.h"
 
 namespace {
@@ -193,6 +197,35 @@ TEST_F(WyrCompanionRunTest, ANewGameJoinsTheCompanionAnnouncesTheFirstGoalAndARe
     second.AddQuit();
     EXPECT_EQ(TextsAt(PlayLogged(second), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
     EXPECT_FALSE(bannerShown) << "the goal was announced in the first run";
+}
+
+TEST_F(WyrCompanionRunTest, OnHardTheCompanionRestsAndNoGoalIsAnnounced)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    player.Add("hard chosen", [] {
+        GameApp::GetRMS()->SetIntVar(WyrGameRMS::kDifficultyVariable, WyrGameRMS::kHardDifficulty);
+        return true;
+    });
+    AddPlay(player);
+    player.Add("in the hall the companion by the hint button, resting", [] {
+        return RoomName() == "hall" && Settled() && CompanionByTheHintButton() &&
+               Elsin()->GetMood() == WyrElsinWidget::kInactive;
+    });
+    player.Add("the hall's first goal active", [] {
+        const hom::HOMGoalManager* goals = hom::HOMGoalManager::Get();
+        return goals && goals->GetState(hom::GoalData::Get().FindGoal("open_hall_chest")) == hom::HOMGoalManager::kActive;
+    });
+    auto frames = std::make_shared<int>(0);
+    bool bannerShown = false;
+    player.Add("a while in the hall", [frames, &bannerShown] {
+        bannerShown = bannerShown || (Notice() && (Notice()->IsBannerLive() || Notice()->Banner()->IsVisibleInTree()));
+        return ++*frames > 180;
+    });
+    player.AddQuit();
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
+    EXPECT_FALSE(bannerShown);
 }
 
 } // namespace
