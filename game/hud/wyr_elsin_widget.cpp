@@ -111,8 +111,9 @@ void WyrElsinWidget::SetMood(int32_t mood)
         return;
     auto* elsin = dynamic_cast<WyrElsin*>(companion_.get());
     if (mood == kIdle) {
-        // Directly: an idle head keeps the turn it has.
-        if (elsin && !elsin->IsHeadTracking())
+        // Turned on, tracking keeps the head's turn: an idle companion
+        // looking at the pointer goes on looking.
+        if (elsin)
             elsin->SetHeadTracking(true);
         StartAction(kIdleAction);
         return;
