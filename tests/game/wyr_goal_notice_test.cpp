@@ -2,7 +2,8 @@
 // test's own that start and end by keywords: the banner's life with a
 // 10 s display and a hold of 5 s (alphas sampled), a second goal cutting
 // the first short, which goals are announced, the delay standing while
-// the display is hidden, and the panel's title and list.
+// the display is hidden, and the panel's title and list. The goal table is
+// read once a process, so the suite reads it first, from the text here.
 #include <memory>
 #include <string>
 #include <vector>
