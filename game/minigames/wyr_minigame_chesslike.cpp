@@ -110,11 +110,10 @@ void WyrMinigameChesslike::ReadSettings()
     initialPlacement = false;
 
     const auto cells = [this](const char* key) {
-        const float value = GetCustomValue(key, 8.0f);
-        int32_t count = Truncated(value, 8);
+        int32_t count = Truncated(GetCustomValue(key, 8.0f), 8);
         if (count > kMaxCells) {
             LOG_MSG(util::MSG_BADDATA, kLog) << "infos/minigames.lua, minigame " << GetName() << ": " << key << " "
-                                             << value << " kept to " << kMaxCells;
+                                             << count << " kept to " << kMaxCells;
             count = kMaxCells;
         }
         return count;

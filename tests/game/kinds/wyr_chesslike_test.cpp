@@ -89,11 +89,12 @@ protected:
         const math::ScreenMetrics& screen = math::GetScreenMetrics();
         return {x * screen.invWidth, y * screen.invHeight};
     }
+    // The parameters (each followed by a comma) before the board's own: the first of a name counts.
     std::unique_ptr<WyrMinigameChesslike> Open(const std::string& list, const std::string& parameters = "")
     {
         auto game = MakeKind<WyrMinigameChesslike>(
-            "Minigames = { { Name = 'chess', Type = 'wy_chesslike', ItemList = '" + list +
-                "', Parameters = 'Width[4],Height[4],GridImage[\"grid\"]" + parameters + "' } }",
+            "Minigames = { { Name = 'chess', Type = 'wy_chesslike', ItemList = '" + list + "', Parameters = '" +
+                parameters + "Width[4],Height[4],GridImage[\"grid\"]' } }",
             "chess");
         if (game)
             game->Open();
@@ -144,7 +145,7 @@ TEST_F(Chesslike, AJumpReachesItsMirrorImagesAndTheSwappedOnesUnlessTheyCoincide
         homkit::ReadRows<hom::ItemListData>(rows);
         hom::HOMItem* mover = AddPiece("mover", 0, 0, 10);
         mover->SetPos(math::Vec2(c.c * 0.0625f + 0.01f, c.r * 0.0625f + 0.01f), false);
-        auto game = Open("reach", ",Width[8],Height[8]");
+        auto game = Open("reach", "Width[8],Height[8],");
         ASSERT_NE(game, nullptr);
         ChesslikePiece* piece = Record(*game, "mover");
         ASSERT_NE(piece, nullptr);
@@ -241,7 +242,7 @@ TEST_F(Chesslike, TheHintShowsARouteOfJumpsOneCellPerStep)
     AddAt("knight", 0, 0);
     AddAt("rook", 0, 2);
     AddAt("wall", 2, 1);
-    auto game = Open("duel", ",HintTime[2]");
+    auto game = Open("duel", "HintTime[2],");
     ASSERT_NE(game, nullptr);
     ChesslikePiece* knight = Record(*game, "knight");
     ChesslikePiece* rook = Record(*game, "rook");
@@ -270,7 +271,7 @@ TEST_F(Chesslike, AStepOfNoneOrNegativeHintTimeKeepsOneSecond)
 {
     AddAt("knight", 0, 0);
     AddAt("wall", 3, 0);
-    for (const char* time : {"", ",HintTime[0]", ",HintTime[-3]"}) {
+    for (const char* time : {"", "HintTime[0],", "HintTime[-3],"}) {
         auto game = Open("stuck", time);
         ASSERT_NE(game, nullptr);
         EXPECT_FLOAT_EQ(game->hintStep.duration, 1.0f) << time;
@@ -340,7 +341,7 @@ TEST_F(Chesslike, TheGridIsBoundedAndAGridOfOneCellHasNoCells)
 {
     AddAt("knight", 0, 0);
     AddAt("wall", 3, 0);
-    auto tiny = Open("stuck", ",Width[1]");
+    auto tiny = Open("stuck", "Width[1],");
     ASSERT_NE(tiny, nullptr);
     EXPECT_TRUE(log.Contains("Unable to initialize game board, invalid grid size!!", util::MSG_BADDATA));
     ChesslikePiece* knight = Record(*tiny, "knight");
@@ -351,7 +352,7 @@ TEST_F(Chesslike, TheGridIsBoundedAndAGridOfOneCellHasNoCells)
     tiny->Close();
 
     log.Clear();
-    auto huge = Open("stuck", ",Width[100000]");
+    auto huge = Open("stuck", "Width[100000],");
     ASSERT_NE(huge, nullptr);
     EXPECT_EQ(huge->width, WyrMinigameChesslike::kMaxCells);
     EXPECT_EQ(log.Count("minigame chess: Width 100000 kept to 64", util::MSG_BADDATA), 1) << log.All();
@@ -402,7 +403,9 @@ TEST_F(Chesslike, TheSkipPutsEveryPieceOnItsFirstFreeCellEvenWithoutARoute)
     ASSERT_NE(rook, nullptr);
     EXPECT_EQ(Cell(knight->column, knight->row), Cell(0, 1));
     EXPECT_EQ(Cell(rook->column, rook->row), Cell(3, 3));
-    EXPECT_TRUE(Near(rook->item->pos, CellCorner(3, 3)));
+    math::Vec2 origin;
+    ASSERT_TRUE(game->GetCellOrigin(3, 3, origin));
+    EXPECT_TRUE(Near(rook->item->pos, origin + rook->cellOffset)) << "on its cell with its inset";
     EXPECT_TRUE(Near(Item("wall")->pos, CellCorner(2, 0))) << "the blocker stays";
     EXPECT_TRUE(knight->correct && rook->correct);
     EXPECT_EQ(knight->reachable, (Cells{{1, 2}, {1, 0}})) << "its jumps from its new cell";
