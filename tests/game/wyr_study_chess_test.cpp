@@ -68,14 +68,25 @@ bool On(const std::string& name, int c, int r)
 
 class WyrStudyChessTest : public GameRunTest {
 protected:
+    // The pointer rests on the piece a few frames, so that it glows under
+    // the pointer as a piece does before it is taken up.
+    static void AddHover(Player& player, const std::string& what, const std::string& name, int c, int r)
+    {
+        auto frames = std::make_shared<int>(0);
+        player.Add(what, [name, c, r, frames] {
+            WyrMinigameChesslike* game = Board();
+            if (!game || !On(name, c, r) || !game->IsIdle() || !Settled())
+                return false;
+            const math::Vec2 at = SquareCentre(c, r);
+            MoveTo(at.x, at.y);
+            return ++*frames > 5 && game->slots[0].hover == Piece(name);
+        });
+    }
     // The piece dragged from its square to another, then the drop taken.
     static void AddJump(Player& player, const std::string& name, int fromC, int fromR, int toC, int toR)
     {
         const std::string what = name + " to " + std::to_string(toC) + "," + std::to_string(toR);
-        AddWait(player, what + ": the board at rest", [name, fromC, fromR] {
-            WyrMinigameChesslike* game = Board();
-            return game && On(name, fromC, fromR) && game->IsIdle() && Settled();
-        });
+        AddHover(player, what + ": the board at rest, the pointer over the piece", name, fromC, fromR);
         AddGesture(player, what, DragPath(SquareCentre(fromC, fromR), SquareCentre(toC, toR), 10));
         AddWait(player, what + ": landed", [name, toC, toR] { return On(name, toC, toR); });
     }
@@ -101,8 +112,8 @@ TEST_F(WyrStudyChessTest, TheHeldPieceMarksItsFreeJumpsAndTheBoardSolvedByDragsC
     Shot resting;
     AddShot(player, "the board with nothing held", {kRestX, kRestY}, resting);
     const math::Vec2 knight = SquareCentre(0, 0);
+    AddHover(player, "the pointer over the white knight", "study_chess_knight_white", 0, 0);
     player.Add("the white knight pressed", [knight] {
-        MoveTo(knight.x, knight.y);
         Button(knight.x, knight.y, true);
         return true;
     });
