@@ -423,4 +423,10 @@ ItemList =
    { Name = "example_spriteswap", Item = "example_spriteswap_ring", CustomData = "_red" },
    { Name = "example_spriteswap", Item = "example_spriteswap_star", CustomData = "_green" },
    { Name = "example_spriteswap", Item = "example_spriteswap_box", CustomData = "_blue" },
+   -- The study's chess board: the board, and each piece's jumps and square.
+   { Name = "study_chess", Item = "study_chess_grid_board", AppData = "board" },
+   { Name = "study_chess", Item = "study_chess_knight_white", AppData = "move[1,2]|dest[4,2]" },
+   { Name = "study_chess", Item = "study_chess_knight_black", AppData = "move[1,2]|dest[1,5]" },
+   { Name = "study_chess", Item = "study_chess_rook", AppData = "move[0,1]|dest[3,0]" },
+   { Name = "study_chess", Item = "study_chess_stone", AppData = "blocker" },
 }

@@ -878,4 +878,14 @@ Items =
    -- group, which the bar's toggle shows.
    { Name = "study_letter", Description = "STUDY_LETTER", Tooltip = "STUDY_LETTER", IsInventory = true,
      IsVisible = true, IsActive = true, Group = "storybits", Cursor = "hand" },
+   -- The study's chess board on the desk, opening its close-up, and the
+   -- close-up's table, board and pieces.
+   { Name = "study_chess_board", Description = "ITEM_STUDY_CHESS_BOARD", Tooltip = "ITEM_STUDY_CHESS_BOARD",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_study_chess" },
+   { Name = "study_chess_table", IsVisible = true, DisableInteraction = true },
+   { Name = "study_chess_grid_board", IsVisible = true, DisableInteraction = true },
+   { Name = "study_chess_knight_white", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "study_chess_knight_black", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "study_chess_rook", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "study_chess_stone", IsVisible = true, DisableInteraction = true },
 }

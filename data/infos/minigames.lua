@@ -288,4 +288,12 @@ Minigames = {
   -- as a close-up does that only runs its start; nothing in the story opens it.
   { Name = "study_note_glance", Type = "closeup", Room = "study_note_glance", UIType = "ui_generic",
     UIPanel = "study_note", OnStart = "CLOSE_MINIGAME" },
+  -- The chess board on the study's desk (study_chess/study_chess.lua): two
+  -- knights and a rook jump to their squares round a stone; the squares the
+  -- held piece may jump to are marked, the hint marks a route one square a
+  -- second, and the skip sets every piece on its square.
+  { Name = "study_chess", Type = "wy_chesslike", Room = "study_chess", ItemList = "study_chess",
+    UIType = "ui_generic", UIPanel = "study_chess",
+    Parameters = "Width[6],Height[6],GridImage['study_chess/grid.png'],HintTime[1]",
+    CompletedKeyword = "study_chess_done" },
 }

@@ -129,4 +129,7 @@ Layers =
    -- that a click takes into the inventory.
    { Name = "study_letter", Image = "letter.png", X = 1280, Y = 700, Width = 64, Height = 64,
      ImageWidth = 64, ImageHeight = 64, LayerID = 40 },
+   -- A chess board on the desk, opened close up (infos/minigames.lua, "study_chess").
+   { Name = "study_chess_board", Image = "chess_board.png", X = 648, Y = 626, Width = 36, Height = 36,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 40 },
 }

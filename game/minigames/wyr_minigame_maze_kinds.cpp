@@ -1,5 +1,6 @@
 #include "game/minigames/wyr_minigame_maze_kinds.h"
 
+#include "game/minigames/wyr_minigame_chesslike.h"
 #include "game/minigames/wyr_minigame_linkmazeindicator.h"
 #include "game/minigames/wyr_minigame_nodeinfect.h"
 #include "game/minigames/wyr_minigame_pathmaze.h"
@@ -11,6 +12,7 @@ void RegisterWyrMazeAndTimerKinds()
     WyrMinigameTimer::Register();
     WyrMinigameTabbedJigsaw::Register();
     WyrMinigameLinkMazeIndicator::Register();
+    WyrMinigameChesslike::Register();
     WyrMinigamePathMaze::Register();
     WyrMinigamePathPuzzle::Register();
     WyrMinigameNodeInfect::Register();
