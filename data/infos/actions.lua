@@ -173,4 +173,6 @@ Actions = {
   { Name = "open_gallery_album", Action = "START_MINIGAME", Var1 = "gallery_album" },
   -- The cabinet's timing dial opens close up.
   { Name = "open_cabinet_timer", Action = "START_MINIGAME", Var1 = "cabinet_timer" },
+  -- The gallery's carousel opens close up.
+  { Name = "open_gallery_carousel", Action = "START_MINIGAME", Var1 = "gallery_carousel" },
 }

@@ -423,4 +423,10 @@ ItemList =
    { Name = "example_spriteswap", Item = "example_spriteswap_ring", CustomData = "_red" },
    { Name = "example_spriteswap", Item = "example_spriteswap_star", CustomData = "_green" },
    { Name = "example_spriteswap", Item = "example_spriteswap_box", CustomData = "_blue" },
+   -- The gallery's carousel: its five figures.
+   { Name = "gallery_carousel", Item = "gallery_carousel_bird" },
+   { Name = "gallery_carousel", Item = "gallery_carousel_cat" },
+   { Name = "gallery_carousel", Item = "gallery_carousel_star" },
+   { Name = "gallery_carousel", Item = "gallery_carousel_gear" },
+   { Name = "gallery_carousel", Item = "gallery_carousel_leaf" },
 }

@@ -878,4 +878,14 @@ Items =
    -- group, which the bar's toggle shows.
    { Name = "study_letter", Description = "STUDY_LETTER", Tooltip = "STUDY_LETTER", IsInventory = true,
      IsVisible = true, IsActive = true, Group = "storybits", Cursor = "hand" },
+   -- The gallery's carousel and the five figures that turn on it.
+   { Name = "gallery_carousel", Description = "ITEM_GALLERY_CAROUSEL", Tooltip = "ITEM_GALLERY_CAROUSEL",
+     IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_carousel_unsolved" },
+   { Name = "gallery_carousel_wall", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_carousel_stand", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_carousel_bird", Description = "ITEM_CAROUSEL_BIRD", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "gallery_carousel_cat", Description = "ITEM_CAROUSEL_CAT", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "gallery_carousel_star", Description = "ITEM_CAROUSEL_STAR", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "gallery_carousel_gear", Description = "ITEM_CAROUSEL_GEAR", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "gallery_carousel_leaf", Description = "ITEM_CAROUSEL_LEAF", IsVisible = true, IsActive = true, Cursor = "hand" },
 }

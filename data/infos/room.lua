@@ -123,4 +123,6 @@ Room =
    { Name = "example_spriteswap", File = "example_spriteswap/example_spriteswap.lua", RoomTags = "indoor" },
    -- A glance at the study's note (room walk): a close-up that closes itself as it starts.
    { Name = "study_note_glance", File = "study_note/study_note.lua", RoomTags = "indoor" },
+   -- The gallery's carousel (item animations).
+   { Name = "gallery_carousel", File = "gallery_carousel/gallery_carousel.lua", RoomTags = "indoor" },
 }
