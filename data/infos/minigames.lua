@@ -290,9 +290,10 @@ Minigames = {
     UIPanel = "study_note", OnStart = "CLOSE_MINIGAME" },
   -- The gallery's carousel (item animations): five figures turning round
   -- its stand, each at a speed of its own and either way round; the one
-  -- under the pointer slows down. The line below names the figures to find.
+  -- under the pointer slows down. Its flex interface takes one of the HUD's
+  -- minigame panels, whose line names the figures to find.
   { Name = "gallery_carousel", Type = "ho_normal", Room = "gallery_carousel", ItemList = "gallery_carousel",
-    ItemC = 5, UIType = "ui_ho", UIPanel = "gallery_carousel", Parameters = "UseText",
+    ItemC = 5, UIType = "flexui[gallery_carousel]", Parameters = "UseText",
     ItemAnim = "orbit3d[Dir[0],MinSpeed[0.06],MaxSpeed[0.1],MinScale[0.7],MaxScale[1.2]]",
     CompletedKeyword = "gallery_carousel_done" },
 }

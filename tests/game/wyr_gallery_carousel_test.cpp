@@ -1,9 +1,12 @@
 // The gallery's carousel in the real program: a click on it opens its
-// close-up, where the five figures fly out of the stand's middle and then
-// turn round it, each moving along the stand, near ones drawn larger and in
-// front of far ones, the picture changing as they go; each figure clicked
-// as it passes is found, and the last one found closes the close-up with
-// the carousel counted as done. Nothing on the way logs an error.
+// close-up, whose flex interface takes one of the HUD's minigame panels and
+// shows it alone, with the instructions button; the five figures fly out of
+// the stand's middle and then turn round it, each moving along the stand,
+// near ones drawn larger and in front of far ones, the picture changing as
+// they go; each figure clicked as it passes is found, and the last one
+// found closes the close-up with the carousel counted as done, the HUD's
+// panel given back and the inventory bar in its place. Nothing on the way
+// logs an error.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -13,6 +16,9 @@
 
 #include "engine/util/log.h"
 #include "game/animations/wyr_orbit3d_anim.h"
+#include "game/flex/wyr_flex_ui.h"
+#include "game/hud/hud_panel.h"
+#include "game/hud/wyr_game_ui.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho.h"
@@ -55,6 +61,14 @@ TEST_F(WyrGalleryCarouselTest, TheFiguresTurnRoundTheStandAndAreFoundAsTheyPass)
         bool scalesDiffer = false;
         int changed = 0;
         bool done = false;
+        int32_t hostPanel = WyrGameUI::kNoPanel;
+        bool taken = false;
+        bool shownAlone = false;
+        bool instructionsShown = false;
+        std::string listed;
+        bool released = false;
+        bool inventoryBack = false;
+        bool instructionsHidden = false;
     } seen;
     Shot before, after;
     Player player;
@@ -68,6 +82,20 @@ TEST_F(WyrGalleryCarouselTest, TheFiguresTurnRoundTheStandAndAreFoundAsTheyPass)
         WyrOrbit3DAnim* orbit = Orbit();
         return game && !game->closing && Settled() && orbit && !orbit->layoutPending && !orbit->IsBusy() &&
                orbit->orbits.size() == kFigures;
+    });
+    player.Add("the HUD's panels looked at", [&] {
+        const auto* flex = dynamic_cast<const WyrFlexUI*>(Carousel()->ui);
+        const WyrGameUI* hud = WyrGameUI::Get();
+        if (!flex || !hud)
+            return true;
+        seen.hostPanel = hud->FindPanelIndex(flex->panel);
+        seen.taken = flex->taken;
+        seen.shownAlone = hud->GetPanelState(seen.hostPanel) == HudPanel::kShown &&
+                          hud->GetPanelState(WyrGameUI::kInventoryPanel) == HudPanel::kHidden;
+        seen.instructionsShown = Shown(WyrGameUI::kInstructionsButton);
+        if (const ui::UIWidget* line = flex->panel ? flex->panel->FindChild("ho_text") : nullptr)
+            seen.listed = line->GetDisplayText();
+        return true;
     });
     player.Add("where the figures stand", [&] {
         WyrOrbit3DAnim* orbit = Orbit();
@@ -125,14 +153,29 @@ TEST_F(WyrGalleryCarouselTest, TheFiguresTurnRoundTheStandAndAreFoundAsTheyPass)
         return false;
     });
     player.Add("the close-up gone", [] { return !Carousel() && RoomName() == "gallery" && Settled(); });
-    player.Add("the carousel counted as done", [&seen] {
+    player.Add("the carousel counted as done, its panel given back", [&seen] {
         HOMGameRMS* store = HOMGameRMS::Get();
         seen.done = store && store->GetKeywordLevel("gallery_carousel_done") > 0;
+        WyrGameUI* hud = WyrGameUI::Get();
+        if (!hud || hud->IsPanelSliding())
+            return false;
+        seen.inventoryBack = hud->GetPanelState(WyrGameUI::kInventoryPanel) == HudPanel::kShown;
+        seen.instructionsHidden = !Shown(WyrGameUI::kInstructionsButton);
+        // The first free flex panel is the one the carousel had.
+        ui::UIWidget* free = hud->TakeFlexPanel();
+        seen.released = free && hud->FindPanelIndex(free) == seen.hostPanel;
+        hud->ReleaseFlexPanel(free);
         return true;
     });
     player.AddQuit();
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
     ASSERT_FALSE(player.failed) << player.failedStep;
+    EXPECT_EQ(seen.hostPanel, WyrGameUI::kFirstFlexPanel) << "the first of the HUD's minigame panels";
+    EXPECT_TRUE(seen.taken);
+    EXPECT_TRUE(seen.shownAlone);
+    EXPECT_TRUE(seen.instructionsShown);
+    for (const char* figure : {"Bird", "Cat", "Star", "Gear", "Leaf"})
+        EXPECT_NE(seen.listed.find(figure), std::string::npos) << "the bar's line names " << figure << ": " << seen.listed;
     EXPECT_EQ(seen.orbits, kFigures) << "every figure on the carousel";
     EXPECT_EQ(seen.dir, 0) << "the row's settings read";
     EXPECT_TRUE(seen.allMoved);
@@ -140,6 +183,9 @@ TEST_F(WyrGalleryCarouselTest, TheFiguresTurnRoundTheStandAndAreFoundAsTheyPass)
     EXPECT_TRUE(seen.scalesDiffer) << "near ones larger";
     EXPECT_GT(seen.changed, 500) << "the picture changes as they turn";
     EXPECT_TRUE(seen.done);
+    EXPECT_TRUE(seen.released) << "closing the close-up gives its panel back";
+    EXPECT_TRUE(seen.inventoryBack);
+    EXPECT_TRUE(seen.instructionsHidden);
 }
 
 } // namespace
