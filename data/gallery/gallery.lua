@@ -183,4 +183,8 @@ Layers =
    -- three pages turned by arrows, two pictures to lay on each.
    { Name = "gallery_album", Image = "album.png", X = 1005, Y = 440, Width = 110, Height = 90,
      ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
+   -- A carousel on a stand; a click opens it close up ("gallery_carousel"),
+   -- where its figures turn round the stand and are found as they pass.
+   { Name = "gallery_carousel", Image = "carousel.png", X = 360, Y = 600, Width = 120, Height = 90,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
 }

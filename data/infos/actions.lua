@@ -175,4 +175,6 @@ Actions = {
   { Name = "open_cabinet_timer", Action = "START_MINIGAME", Var1 = "cabinet_timer" },
   -- The study's chess board opens close up.
   { Name = "open_study_chess", Action = "START_MINIGAME", Var1 = "study_chess" },
+  -- The gallery's carousel opens close up.
+  { Name = "open_gallery_carousel", Action = "START_MINIGAME", Var1 = "gallery_carousel" },
 }

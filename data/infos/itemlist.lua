@@ -429,4 +429,10 @@ ItemList =
    { Name = "study_chess", Item = "study_chess_knight_black", AppData = "move[1,2]|dest[1,5]" },
    { Name = "study_chess", Item = "study_chess_rook", AppData = "move[0,1]|dest[3,0]" },
    { Name = "study_chess", Item = "study_chess_stone", AppData = "blocker" },
+   -- The gallery's carousel: its five figures.
+   { Name = "gallery_carousel", Item = "gallery_carousel_bird" },
+   { Name = "gallery_carousel", Item = "gallery_carousel_cat" },
+   { Name = "gallery_carousel", Item = "gallery_carousel_star" },
+   { Name = "gallery_carousel", Item = "gallery_carousel_gear" },
+   { Name = "gallery_carousel", Item = "gallery_carousel_leaf" },
 }

@@ -888,4 +888,14 @@ Items =
    { Name = "study_chess_knight_black", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "study_chess_rook", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "study_chess_stone", IsVisible = true, DisableInteraction = true },
+   -- The gallery's carousel and the five figures that turn on it.
+   { Name = "gallery_carousel", Description = "ITEM_GALLERY_CAROUSEL", Tooltip = "ITEM_GALLERY_CAROUSEL",
+     IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_carousel_unsolved" },
+   { Name = "gallery_carousel_wall", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_carousel_stand", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_carousel_bird", Description = "gallery_carousel_bird", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "gallery_carousel_cat", Description = "gallery_carousel_cat", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "gallery_carousel_star", Description = "gallery_carousel_star", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "gallery_carousel_gear", Description = "gallery_carousel_gear", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "gallery_carousel_leaf", Description = "gallery_carousel_leaf", IsVisible = true, IsActive = true, Cursor = "hand" },
 }

@@ -79,4 +79,7 @@ ItemStates =
    { Name = "gallery_mosaic_solved", Image = "mosaic_done.png", IsCorrect = true, Duration = 0 },
    { Name = "attic_floor_unsolved", OnLeftClick = "open_attic_floor", Keywords = "attic_floor_done:attic_floor_solved" },
    { Name = "attic_floor_solved", Image = "floorboards_done.png", IsCorrect = true, Duration = 0 },
+   -- The gallery's carousel (item animations).
+   { Name = "gallery_carousel_unsolved", OnLeftClick = "open_gallery_carousel", Keywords = "gallery_carousel_done:gallery_carousel_solved" },
+   { Name = "gallery_carousel_solved", Image = "carousel_done.png", IsCorrect = true, Duration = 0 },
 }

@@ -296,4 +296,12 @@ Minigames = {
     UIType = "ui_generic", UIPanel = "study_chess",
     Parameters = "Width[6],Height[6],GridImage['study_chess/grid.png'],HintTime[1]",
     CompletedKeyword = "study_chess_done" },
+  -- The gallery's carousel (item animations): five figures turning round
+  -- its stand, each at a speed of its own and either way round; the one
+  -- under the pointer slows down. Its flex interface takes one of the HUD's
+  -- minigame panels, whose line names the figures to find.
+  { Name = "gallery_carousel", Type = "ho_normal", Room = "gallery_carousel", ItemList = "gallery_carousel",
+    ItemC = 5, UIType = "flexui[gallery_carousel]", Parameters = "UseText",
+    ItemAnim = "orbit3d[Dir[0],MinSpeed[0.06],MaxSpeed[0.1],MinScale[0.7],MaxScale[1.2]]",
+    CompletedKeyword = "gallery_carousel_done" },
 }

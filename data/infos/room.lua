@@ -125,4 +125,6 @@ Room =
    { Name = "study_note_glance", File = "study_note/study_note.lua", RoomTags = "indoor" },
    -- The chess board on the study's desk, close up.
    { Name = "study_chess", File = "study_chess/study_chess.lua", RoomTags = "indoor" },
+   -- The gallery's carousel (item animations).
+   { Name = "gallery_carousel", File = "gallery_carousel/gallery_carousel.lua", RoomTags = "indoor" },
 }

@@ -157,7 +157,14 @@ void WyrRuleClickPenalty::Render(const math::Vec2& origin, float scale)
         video->Render(origin * -scale);
 }
 
-void WyrRuleClickPenalty::OnComplete()
+// The framework tells the rules of a win by play through OnSolved and of a
+// completion that ends the scene at once through OnComplete; a scene gets
+// one or the other.
+void WyrRuleClickPenalty::OnSolved() { CountIfWithoutPenalty(); }
+
+void WyrRuleClickPenalty::OnComplete() { CountIfWithoutPenalty(); }
+
+void WyrRuleClickPenalty::CountIfWithoutPenalty()
 {
     if (penaltiesGiven != 0)
         return;

@@ -40,6 +40,9 @@ public:
     void OnCorrect(hom::HOMItem* item) override;
     void OnWrongItem(hom::HOMItem* item) override;
     void OnMisclick() override;
+    // A scene won by play (its last round solved) or completed at once
+    // without a penalty counts towards "ho_without_penalty".
+    void OnSolved() override;
     void OnComplete() override;
 
     bool IsPenaltyRunning() const { return !penalty.IsExpired(); }
@@ -58,6 +61,7 @@ public:
 
 private:
     void CountMisclick();
+    void CountIfWithoutPenalty();
     void EndPenalty();
 
     bool videoFetched_ = false;

@@ -1,12 +1,14 @@
 // The click penalty in the running game: ten clicks on nothing in the
 // study's chest scene shade it and turn clicks away; a picture read back
 // while the shade holds shows the scene at half its brightness over the
-// scene's bounds.
+// scene's bounds. The scene searched through both its rounds without a
+// penalty counts once towards the achievement counter of such scenes.
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/app/achievements.h"
 #include "engine/app/game_application.h"
 #include "engine/rms/game_rms.h"
 #include "game/rules/wyr_rule_click_penalty.h"
@@ -16,6 +18,7 @@
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/hom_minigame_rules.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/chest_search_steps.h"
 
 namespace {
 
@@ -117,6 +120,44 @@ TEST_F(WyrClickPenaltyRunTest, TenWildClicksShadeTheSceneAtHalfOverItsBounds)
     EXPECT_LE(boundsMin.y, kPatchY);
     EXPECT_GE(boundsMax.x, kPatchX + kPatchW) << "the patch lies in the scene's bounds";
     EXPECT_GE(boundsMax.y, kPatchY + kPatchH);
+}
+
+TEST_F(WyrClickPenaltyRunTest, TheSearchFinishedWithoutAPenaltyCountsOnce)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    IntoTheStudy(player);
+    auto frames = std::make_shared<int>(0);
+    player.Add("standing in the study a while", [frames] { return RoomName() == "study" && ++*frames > 10; });
+    AddChestUnlocked(player);
+    AddClick(player, "the chest's front clicked", kChestFrontX, kChestFrontY);
+    player.Add("the chest's scene runs with its penalty rule", [] { return Penalty() != nullptr; });
+    auto rounds = std::make_shared<int>(0);
+    auto found = std::make_shared<int>(0);
+    int given = -1;
+    AddFindListed(player, "every listed item found", [&given](const hom::HOMMinigameHO& scene) {
+        if (const WyrRuleClickPenalty* rule = Penalty())
+            given = rule->penaltiesGiven;
+        return LastRoundOver(scene);
+    }, rounds, found);
+    ChestSearchEnd end;
+    AddChestSearchEffect(player, end);
+    AddChestSearchReward(player, end);
+    int32_t counted = -1;
+    player.Add("back in the study, the search counted", [&counted] {
+        if (!Gone("chest_search") || RoomName() != "study" || !Settled())
+            return false;
+        Achievements* achievements = GameApp::Get()->achievements.get();
+        counted = achievements ? achievements->GetCounter(WyrRuleClickPenalty::kWithoutPenaltyCounter) : -1;
+        return true;
+    });
+    player.AddQuit();
+    PlayLogged(player);
+    ASSERT_FALSE(player.failed) << player.failedStep;
+    EXPECT_EQ(*rounds, 2);
+    EXPECT_EQ(given, 0) << "no penalty on the way";
+    EXPECT_EQ(counted, 1) << "one scene, counted once over its two rounds";
 }
 
 } // namespace
