@@ -314,10 +314,14 @@ void WyrGameUI::Subscribe()
 {
     // The story manager may have been made anew since the last entry: its
     // subscriptions are renewed at every entry (the same owner's replaces).
-    hom::HOMStory& story = hom::HOMStory::Get();
-    story.channels[hom::HOMStory::kStarted].Subscribe(this, &OnStoryStart, nullptr);
-    story.channels[hom::HOMStory::kStopped].Subscribe(this, &OnStoryStop, nullptr);
-    story.channels[hom::HOMStory::kSkipped].Subscribe(this, &OnStorySkip, nullptr);
+    // It is made here for the play state's first story to be heard; without
+    // a play state there is none to tell.
+    if (hom::HOMGameState::GetActive()) {
+        hom::HOMStory& story = hom::HOMStory::Get();
+        story.channels[hom::HOMStory::kStarted].Subscribe(this, &OnStoryStart, nullptr);
+        story.channels[hom::HOMStory::kStopped].Subscribe(this, &OnStoryStop, nullptr);
+        story.channels[hom::HOMStory::kSkipped].Subscribe(this, &OnStorySkip, nullptr);
+    }
     if (subscribed_)
         return;
     hom::HOMMinigameEventHub& hub = hom::HOMMinigameEventHub::Get();

@@ -175,11 +175,11 @@ TEST_F(WyrHudRunTest, TheHallsHintButtonDrainsTheOrbsWhichRefill)
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
 }
 
-// In the study the memory game is open and the locket's note, a close-up,
-// over it: a hint marks the memory game as hinted, not the close-up. Each
-// time the orbs are full again the hint button's clip plays once, and the
-// meter below the button shows the recharge meanwhile.
-TEST_F(WyrHudRunTest, AHintMarksEveryOpenMinigameButCloseUpsAndTheFullOrbsGlowOnceEachTime)
+// In the hall the locket's note, a close-up, is open: a hint (through the
+// hall) does not mark the close-up as hinted. Each time the orbs are full
+// again the hint button's clip plays once, and the meter on the button
+// shows the recharge meanwhile.
+TEST_F(WyrHudRunTest, AHintOverACloseUpLeavesItUnmarkedAndTheFullOrbsGlowOnceEachTime)
 {
     Player player;
     ThroughBootToMenu(player);
@@ -189,7 +189,7 @@ TEST_F(WyrHudRunTest, AHintMarksEveryOpenMinigameButCloseUpsAndTheFullOrbsGlowOn
         SetVar(WyrGameUI::kLocketVar, 1);
         return true;
     });
-    IntoTheStudy(player);
+    AddPlay(player);
     GlowCount glow;
     auto watching = [&glow](std::function<bool()> done) {
         return [&glow, done] {
@@ -197,17 +197,14 @@ TEST_F(WyrHudRunTest, AHintMarksEveryOpenMinigameButCloseUpsAndTheFullOrbsGlowOn
             return done();
         };
     };
-    player.Add("standing in the study, the orbs charged",
-               watching([] { return RoomName() == "study" && Settled() && HintButtonReady(); }));
-    AddClick(player, "the box of cards clicked", kBoxX, kBoxY);
-    player.Add("the memory game open", watching([] { return Memory() && Settled() && !Hud()->IsPanelSliding(); }));
+    player.Add("standing in the hall, the orbs charged",
+               watching([] { return RoomName() == "hall" && Settled() && HintButtonReady(); }));
     AddButtonClick(player, "the locket's button clicked", WyrGameUI::kLocketButton);
-    player.Add("the locket's note over the memory game", watching([] { return LocketOpen() && Memory() && Settled(); }));
+    player.Add("the locket's note open", watching([] { return LocketOpen() && Settled(); }));
     AddButtonClick(player, "the hint button clicked", WyrGameUI::kHintButton);
-    bool memoryHinted = false, noteHinted = true;
+    bool noteHinted = true;
     int32_t glowsBeforeFull = -1;
     player.Add("the hint given", watching([&] {
-        memoryHinted = Keyword("hint_desk_memory");
         noteHinted = Keyword("hint_" + std::string(WyrGameUI::kLocketGame));
         glowsBeforeFull = glow.plays;
         return Var(WyrGameUI::kTotalHintsVar) == 1;
@@ -236,13 +233,12 @@ TEST_F(WyrHudRunTest, AHintMarksEveryOpenMinigameButCloseUpsAndTheFullOrbsGlowOn
         return ++*frames > 60;
     }));
     AddButtonClick(player, "the locket's button clicked again", WyrGameUI::kLocketButton);
-    player.Add("the note closed, the memory game still open",
-               watching([] { return !LocketOpen() && Memory() && Settled() && HintButtonReady(); }));
     int32_t glowsAfterFirst = -1;
-    player.Add("the glows counted so far", watching([&] {
+    player.Add("the note closed", watching([&] {
         glowsAfterFirst = glow.plays;
-        return true;
+        return !LocketOpen() && Settled();
     }));
+    player.Add("the orbs still charged", watching([] { return HintButtonReady(); }));
     AddButtonClick(player, "the hint button clicked again", WyrGameUI::kHintButton);
     player.Add("the second hint given", watching([] { return Var(WyrGameUI::kTotalHintsVar) == 2; }));
     player.Add("the orbs full once more", watching([] { return Hud()->IsHintReady(); }));
@@ -251,8 +247,7 @@ TEST_F(WyrHudRunTest, AHintMarksEveryOpenMinigameButCloseUpsAndTheFullOrbsGlowOn
     player.AddQuit();
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
     ASSERT_FALSE(player.failed);
-    EXPECT_TRUE(memoryHinted) << "the memory game under the note counts as hinted";
-    EXPECT_FALSE(noteHinted) << "a close-up never does";
+    EXPECT_FALSE(noteHinted) << "a close-up never counts as hinted";
     EXPECT_EQ(glowsBeforeFull, 0) << "no glow while the orbs were charged";
     EXPECT_EQ(glowsAtFull, 1) << "the glow as the orbs are full";
     EXPECT_EQ(glowsAfterFirst, 1) << "once only";

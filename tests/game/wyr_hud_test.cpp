@@ -16,7 +16,6 @@
 #include "game/hud/hint_orbs.h"
 #include "game/hud/hud_panel.h"
 #include "game/hud/wyr_game_ui.h"
-#include "hom/stories/hom_story.h"
 
 namespace {
 
@@ -130,19 +129,11 @@ protected:
         tipPanel = AddWidget(root, WyrGameUI::kTipPanel, {0.0f, 0.7f}, {0.2f, 0.04f});
         AddWidget(*tipPanel, WyrGameUI::kTipText, {0.0f, 0.7f}, {0.1f, 0.04f});
         AddWidget(root, WyrGameUI::kTooltipText, {0.3f, 0.7f}, {0.4f, 0.04f});
-        storyBefore = hom::HOMStory::Find() != nullptr;
         hud = std::make_unique<WyrGameUI>();
         hud->BindScreen(&root);
         hud->OnEnter();
     }
-    ~WyrHudTest() override
-    {
-        ui::UIManager::Get().mousePos = savedMouse;
-        hud.reset();
-        // The display follows the story manager, made on its first entry.
-        if (!storyBefore)
-            hom::HOMStory::Destroy();
-    }
+    ~WyrHudTest() override { ui::UIManager::Get().mousePos = savedMouse; }
 
     ui::UIWidget root;
     std::vector<ui::UIWidget*> panels;
@@ -150,7 +141,6 @@ protected:
     ui::UIWidget* tipPanel = nullptr;
     std::unique_ptr<WyrGameUI> hud;
     math::Vec2 savedMouse = ui::UIManager::Get().mousePos;
-    bool storyBefore = false;
 };
 
 TEST_F(WyrHudTest, ElevenPanelsByIndexAndTheFlexPanelsLentOnce)
