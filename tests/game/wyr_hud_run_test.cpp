@@ -176,10 +176,11 @@ TEST_F(WyrHudRunTest, TheHallsHintButtonDrainsTheOrbsWhichRefill)
 }
 
 // In the hall the locket's note, a close-up, is open: a hint (through the
-// hall) does not mark the close-up as hinted. Each time the orbs are full
-// again the hint button's clip plays once, and the meter on the button
-// shows the recharge meanwhile.
-TEST_F(WyrHudRunTest, AHintOverACloseUpLeavesItUnmarkedAndTheFullOrbsGlowOnceEachTime)
+// hall) does not mark the close-up as hinted. In the study a hint in the
+// memory game marks the memory game. Each time the orbs are full again the
+// hint button's clip plays once, and the meter on the button shows the
+// recharge meanwhile.
+TEST_F(WyrHudRunTest, AHintMarksEveryOpenMinigameButCloseUpsAndTheFullOrbsGlowOnceEachTime)
 {
     Player player;
     ThroughBootToMenu(player);
@@ -238,9 +239,25 @@ TEST_F(WyrHudRunTest, AHintOverACloseUpLeavesItUnmarkedAndTheFullOrbsGlowOnceEac
         glowsAfterFirst = glow.plays;
         return !LocketOpen() && Settled();
     }));
-    player.Add("the orbs still charged", watching([] { return HintButtonReady(); }));
+    player.Add("the hall's chest open, as its key would open it", watching([] {
+        return HOMGameRMS::Get()->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
+    }));
+    AddClick(player, "the door to the study clicked", kHallDoorX, kHallDoorY);
+    player.Add("standing in the study, the orbs charged",
+               watching([] { return RoomName() == "study" && Settled() && HintButtonReady(); }));
+    AddClick(player, "the box of cards clicked", kBoxX, kBoxY);
+    // Dealt and quiet: a hint asked for while the cards are dealt finds none.
+    player.Add("the memory game open, its cards dealt", watching([] {
+        hom::HOMMinigameColMemory* memory = Memory();
+        return memory && !memory->IsBusy() && !Animating() && memory->swapAnims.empty() && Settled() &&
+               HintButtonReady();
+    }));
     AddButtonClick(player, "the hint button clicked again", WyrGameUI::kHintButton);
-    player.Add("the second hint given", watching([] { return Var(WyrGameUI::kTotalHintsVar) == 2; }));
+    bool memoryHinted = false;
+    player.Add("the second hint given", watching([&memoryHinted] {
+        memoryHinted = Keyword("hint_desk_memory");
+        return Var(WyrGameUI::kTotalHintsVar) == 2;
+    }));
     player.Add("the orbs full once more", watching([] { return Hud()->IsHintReady(); }));
     auto more = std::make_shared<int>(0);
     player.Add("another second on", watching([more] { return ++*more > 60; }));
@@ -248,6 +265,7 @@ TEST_F(WyrHudRunTest, AHintOverACloseUpLeavesItUnmarkedAndTheFullOrbsGlowOnceEac
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
     ASSERT_FALSE(player.failed);
     EXPECT_FALSE(noteHinted) << "a close-up never counts as hinted";
+    EXPECT_TRUE(memoryHinted) << "the memory game does";
     EXPECT_EQ(glowsBeforeFull, 0) << "no glow while the orbs were charged";
     EXPECT_EQ(glowsAtFull, 1) << "the glow as the orbs are full";
     EXPECT_EQ(glowsAfterFirst, 1) << "once only";
