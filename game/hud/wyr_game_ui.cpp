@@ -336,7 +336,7 @@ void WyrGameUI::Subscribe()
 
 void WyrGameUI::Unsubscribe()
 {
-    // Not made again only to be left.
+    // Find, not Get: a story manager already gone is not made again to be left.
     if (hom::HOMStory* story = hom::HOMStory::Find())
         for (int32_t channel : {hom::HOMStory::kStarted, hom::HOMStory::kStopped, hom::HOMStory::kSkipped})
             story->channels[channel].Unsubscribe(this);
