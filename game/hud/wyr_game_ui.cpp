@@ -45,6 +45,8 @@
 #include "hom/checkpoint/hom_teleport_hint.h"
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/overlays/hom_popup_container.h"
+#include "hom/overlays/hom_popup_manager.h"
+#include "hom/stories/hom_story.h"
 #include "hom/tables/room_data.h"
 #include "platform/win32/virtual_keys.h"
 #include "game/hud/goal_notice.h"
@@ -196,6 +198,14 @@ void OnTeleport(hom::TeleportHintInfo* hint, void* self, void*)
     if (hint)
         static_cast<WyrGameUI*>(self)->OnTeleportHint(*hint);
 }
+void OnStoryStart(hom::HOMStoryObj*, void* self, void*) { static_cast<WyrGameUI*>(self)->OnStoryStarted(); }
+void OnStoryStop(hom::HOMStoryObj*, void* self, void*) { static_cast<WyrGameUI*>(self)->OnStoryClosed(); }
+void OnStorySkip(hom::HOMStoryObj*, void* self, void*) { static_cast<WyrGameUI*>(self)->OnStorySkipped(); }
+
+bool ShownOrComing(const HudPanel& panel)
+{
+    return panel.state == HudPanel::kShown || panel.state == HudPanel::kSlidingIn;
+}
 
 } // namespace
 
@@ -311,6 +321,16 @@ void WyrGameUI::BindWidgets()
 
 void WyrGameUI::Subscribe()
 {
+    // The story manager may have been made anew since the last entry: its
+    // subscriptions are renewed at every entry (the same owner's replaces).
+    // It is made here for the play state's first story to be heard; without
+    // a play state there is none to tell.
+    if (hom::HOMGameState::GetActive()) {
+        hom::HOMStory& story = hom::HOMStory::Get();
+        story.channels[hom::HOMStory::kStarted].Subscribe(this, &OnStoryStart, nullptr);
+        story.channels[hom::HOMStory::kStopped].Subscribe(this, &OnStoryStop, nullptr);
+        story.channels[hom::HOMStory::kSkipped].Subscribe(this, &OnStorySkip, nullptr);
+    }
     if (subscribed_)
         return;
     hom::HOMMinigameEventHub& hub = hom::HOMMinigameEventHub::Get();
@@ -325,6 +345,10 @@ void WyrGameUI::Subscribe()
 
 void WyrGameUI::Unsubscribe()
 {
+    // Find, not Get: a story manager already gone is not made again to be left.
+    if (hom::HOMStory* story = hom::HOMStory::Find())
+        for (int32_t channel : {hom::HOMStory::kStarted, hom::HOMStory::kStopped, hom::HOMStory::kSkipped})
+            story->channels[channel].Unsubscribe(this);
     if (!subscribed_)
         return;
     hom::HOMMinigameEventHub& hub = hom::HOMMinigameEventHub::Get();
@@ -395,8 +419,10 @@ void WyrGameUI::OnExit() { DropVoiceLine(); }
 void WyrGameUI::Update(float dt)
 {
     const bool cinematic = hom::HOMCutsceneBars::Get().IsShown();
+    const bool hidden = !HOMPopupManager::Get().AllShowHUD();
     const float hudDt = PopupOpen() ? 0.0f : dt;
 
+    FollowOverlays(hidden);
     TickPanels(dt);
     if (voice_) {
         voice_->SetPaused(hudDt <= 0.0f);
@@ -422,12 +448,12 @@ void WyrGameUI::Update(float dt)
 
     if (panels_[kInstructionsPanel].state != HudPanel::kHidden) {
         helpCounter_.Tick(hudDt);
-        if (cinematic || helpCounter_.IsExpired())
+        if (cinematic || hidden || helpCounter_.IsExpired())
             HidePanel(kInstructionsPanel);
     }
     if (panels_[kNpcHintPanel].state != HudPanel::kHidden) {
         npcCounter_.Tick(hudDt);
-        if (cinematic || (npcCounter_.IsExpired() && !(voice_ && voice_->IsPlaying())))
+        if (cinematic || hidden || (npcCounter_.IsExpired() && !(voice_ && voice_->IsPlaying())))
             HidePanel(kNpcHintPanel);
     }
     TickGoals(hudDt);
@@ -435,6 +461,21 @@ void WyrGameUI::Update(float dt)
     TickCompanionAndGoals(hudDt, cinematic);
     TickTutorials(dt);
     HideProgressButtons();
+}
+
+void WyrGameUI::FollowOverlays(bool hidden)
+{
+    if (hidden) {
+        for (int32_t index : {kTopPanel, kBottomPanel, kGuidePanel, kInstructionsPanel, kNpcHintPanel})
+            if (ShownOrComing(panels_[index]))
+                HidePanel(index);
+        return;
+    }
+    for (int32_t index : {kTopPanel, kBottomPanel})
+        if (!ShownOrComing(panels_[index]))
+            ShowPanel(index);
+    if (IsCollectorsEdition() && !ShownOrComing(panels_[kGuidePanel]))
+        ShowPanel(kGuidePanel);
 }
 
 void WyrGameUI::TickPanels(float dt)
@@ -769,8 +810,11 @@ void WyrGameUI::PlayVoiceLine()
 {
     if (!npcText_ || !audio::AudioManager::Exists())
         return;
+    // A voice file of the line streams, and so pauses with the display; a
+    // sound event of that name plays as it is.
     const std::string line = "vo_" + npcText_->GetText();
-    if (!audio::AudioManager::Get().HasSound(line))
+    const audio::AudioManager& layer = audio::AudioManager::Get();
+    if (!layer.HasVoice(line) && !layer.HasSound(line))
         return;
     if (!voice_)
         voice_ = std::make_unique<audio::VOHelper>();
@@ -1093,6 +1137,22 @@ void WyrGameUI::OnMinigameCompleted(hom::HOMMinigameBase* minigame)
         achievements->IncCounter("ho_without_hint");
     }
 }
+
+// --- Stories ------------------------------------------------------------------------------
+
+void WyrGameUI::OnStoryStarted()
+{
+    HidePanel(kTopPanel);
+    HidePanel(kBottomPanel);
+}
+
+void WyrGameUI::OnStoryClosed()
+{
+    ShowPanel(kTopPanel);
+    ShowPanel(kBottomPanel);
+}
+
+void WyrGameUI::OnStorySkipped() { AddVar(kSkippedStoriesVar, 1); }
 
 // --- Chapters and the teleport hint ---------------------------------------------------------
 

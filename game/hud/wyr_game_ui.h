@@ -6,7 +6,9 @@
 // locket and journal buttons, the tips shown while the pointer rests on a
 // button, the minigame instructions and the NPC hint with its voice line,
 // starts the locket, map and help tutorials once the scene is quiet and
-// keeps the hint statistics and keywords of the achievements. Every part
+// keeps the hint statistics and keywords of the achievements. While a story
+// is told, or an open overlay hides the display, its bars go out of the
+// way and come back after. Every part
 // works with whatever subset of the named widgets the layout holds. While
 // a minigame is replayed the buttons that lead to the player's progress
 // are hidden. The play state makes it with itself; it answers the play
@@ -169,6 +171,8 @@ public:
     void ShowInstructions(const std::u16string& text);
     void ShowInstructionsKey(const std::string& key);
     void ShowNpcHint(const std::string& text, const std::string& portraitImage);
+    // The NPC hint's voice-line player; null while none plays.
+    const audio::VOHelper* VoiceLine() const { return voice_.get(); }
 
     // --- Button refreshes -------------------------------------------------------------
     void UpdateMapButton(bool silent);
@@ -207,6 +211,16 @@ public:
     void OnMinigameCompleted(hom::HOMMinigameBase* minigame);
     void OnMinigameOpened(hom::HOMMinigameBase* minigame);
     void OnMinigameRemoved(hom::HOMMinigameBase* minigame);
+    // A story told: the top and bottom bars leave while it plays and come
+    // back after; a story the player skipped is counted.
+    void OnStoryStarted();
+    void OnStoryClosed();
+    void OnStorySkipped();
+
+    // The journal closed or was written in: its button looks again at what
+    // is new once the bottom bar is still and no cinematic bars show.
+    void RequestJournalRefresh() { journalRefresh_ = true; }
+    bool IsJournalRefreshPending() const { return journalRefresh_; }
 
     // The timers of the goals panel, the instructions and the NPC hint.
     const math::Counter& GoalsCounter() const { return goalsCounter_; }
@@ -230,6 +244,9 @@ private:
     void UpdateHoverTips(float dt);
     void ClearWidgetTip();
     void ShowTipText(const std::u16string& text, const ui::UIWidget* anchor);
+    // While an open overlay hides the display its bars and the help and
+    // NPC panels leave; afterwards the bars come back.
+    void FollowOverlays(bool hidden);
     void TickPanels(float dt);
     void TickHintMeter(float hudDt);
     void TickGoals(float hudDt);

@@ -1,11 +1,22 @@
 #include "game/journal/wyr_journal_ui.h"
 
-#include "game/journal/wyr_journal_button_refresh.h"
+#include "game/hud/wyr_game_ui.h"
 #include "game/journal/wyr_journal_character_tab.h"
 #include "game/journal/wyr_journal_goals_tab.h"
 #include "game/journal/wyr_journal_story_tab.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/journal/hom_journal_notify.h"
+
+namespace {
+
+// Without the play screen there is no button to refresh.
+void RefreshJournalButton()
+{
+    if (WyrGameUI* hud = WyrGameUI::Get())
+        hud->RequestJournalRefresh();
+}
+
+} // namespace
 
 void WyrJournalUI::Open(const std::string&, int32_t)
 {
@@ -15,7 +26,7 @@ void WyrJournalUI::Open(const std::string&, int32_t)
 
 void WyrJournalUI::Close()
 {
-    WyrJournalButtonRefresh::Request();
+    RefreshJournalButton();
     hom::HOMAudioManager::Get().PlaySoundAtVolume(kCloseSound, 1.0f);
     HOMJournalUI::Close();
 }
@@ -26,7 +37,7 @@ void WyrJournalUI::Load()
     hom::HOMJournalNotify::Register(kNotification, &OnJournalUpdated, nullptr, true);
 }
 
-void WyrJournalUI::OnJournalUpdated(hom::JournalInfo*, void*) { WyrJournalButtonRefresh::Request(); }
+void WyrJournalUI::OnJournalUpdated(hom::JournalInfo*, void*) { RefreshJournalButton(); }
 
 void WyrJournalUI::CreateTabs()
 {

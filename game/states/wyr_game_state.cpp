@@ -16,7 +16,6 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "game/journal/wyr_journal_button_refresh.h"
 #include "game/states/wyr_hud_link.h"
 #include "game/app/wyr_app.h"
 #include "game/app/wyr_entry.h"
@@ -173,7 +172,6 @@ bool WyrGameState::IsPaused() { return WyrHudLink::Current().IsPanelSliding(); }
 
 void WyrGameState::OnTick(float /*dt*/, bool /*flag*/)
 {
-    WyrJournalButtonRefresh::Tick();
     if (!pendingTutorial)
         return;
     if (WyrGameRMS::CurrentDifficulty() <= WyrGameRMS::kMediumDifficulty) {

@@ -10,23 +10,30 @@
 // its own name. A hint with nothing to hint uses no orb and says so, unless
 // a global hint still shows. The locket's, the map's and the help's
 // tutorials wait their turn, a quiet scene and, for the locket's, another
-// room. A popup holds the HUD's timers and orbs while the panels slide on. A
-// chapter played through without a hint earns its keyword (not the first
-// chapter), and a teleport hint taken marks its area visited. A frame read
-// back with the orbs partly refilled and the bottom bar halfway out matches
-// the picture made from two frames of the bar at rest, in and out.
+// room. A popup holds the HUD's timers, orbs and the NPC hint's voice line
+// while the panels slide on. A hint marks every open minigame but a
+// close-up as hinted, and the hint button's clip plays once each time the
+// orbs are full again. While a story is told the bars stay away, and its
+// skip is counted. A chapter played through without a hint earns its
+// keyword (not the first chapter), and a teleport hint taken marks its area
+// visited. A frame read back with the orbs partly refilled and the bottom
+// bar halfway out matches the picture made from two frames of the bar at
+// rest, in and out.
 #include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "engine/app/achievements.h"
+#include "engine/audio/audio_vohelper.h"
 #include "engine/app/game_application.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/lang/str_man.h"
 #include "engine/rms/game_rms.h"
 #include "engine/tutorial/tutorial_event.h"
 #include "engine/ui/ui_widget.h"
+#include "engine/ui/widgets/ui_progress.h"
+#include "engine/ui/widgets/ui_videowidget.h"
 #include "engine/util/log.h"
 #include "engine/util/utf.h"
 #include "game/states/wyr_game_state.h"
@@ -36,17 +43,56 @@
 #include "hom/checkpoint/hom_teleport_hint.h"
 #include "hom/map/hom_map_data.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
+#include "hom/overlays/hom_overlay.h"
 #include "hom/overlays/hom_popup_manager.h"
+#include "hom/overlays/hom_popup_container.h"
+#include "hom/stories/hom_story.h"
+#include "hom/stories/hom_story_summary.h"
 #include "hom/sys_opt/game_state_services.h"
 #include "hom/tables/room_data.h"
 #include "hom/tutorial/hom_tutorial.h"
+#include "platform/bass/bass.h"
 #include "tests/game/steps/chest_lock_steps.h"
 #include "tests/game/steps/chest_search_steps.h"
+#include "tests/game/steps/capture_hearing.h"
 #include "tests/game/steps/desk_memory_steps.h"
 
 namespace {
 
 using namespace gametest;
+
+// The keeper's hint, which has a voice line of its own ("vo_" + the text).
+constexpr const char* kKeeperHint = "keeper_hint_txt";
+
+// The hall's painting, which tells the first chapter's story (data/hall/hall.lua).
+constexpr float kPaintingX = 680.0f / kWidth;
+constexpr float kPaintingY = 190.0f / kHeight;
+
+// Counts, frame by frame, the one-shot plays of the hint button's clip
+// that greets the orbs full again.
+struct GlowCount {
+    int plays = 0;
+    bool playing = false;
+    void Watch()
+    {
+        const auto* fx = dynamic_cast<const ui::UIVideoWidget*>(Widget("HintBtn_fx"));
+        const bool now = fx && fx->playingOnce;
+        if (now && !playing)
+            ++plays;
+        playing = now;
+    }
+};
+
+// An overlay that hides the display and draws nothing: it stands in for the
+// story and the chapter card, which hide the display under a screen of
+// their own, so that the room stays in the picture.
+class HudHidingOverlay : public hom::HOMOverlay {
+public:
+    static constexpr const char* kName = "hud_hiding";
+    HudHidingOverlay() : hom::HOMOverlay(kName, nullptr) {}
+    bool ShowsHUD() override { return false; }
+    bool BlocksBelow() override { return false; }
+};
 
 class WyrHudRunTest : public GameRunTest {
 protected:
@@ -127,6 +173,172 @@ TEST_F(WyrHudRunTest, TheHallsHintButtonDrainsTheOrbsWhichRefill)
     player.Add("the orbs full again", [] { return Hud()->IsHintReady() && Hud()->Orbs().GetOrbAlpha(2) == 1.0f; });
     player.AddQuit();
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
+}
+
+// In the hall the locket's note, a close-up, is open: a hint (through the
+// hall) does not mark the close-up as hinted. In the study a hint in the
+// memory game marks the memory game. Each time the orbs are full again the
+// hint button's clip plays once, and the meter on the button shows the
+// recharge meanwhile.
+TEST_F(WyrHudRunTest, AHintMarksEveryOpenMinigameButCloseUpsAndTheFullOrbsGlowOnceEachTime)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    player.Add("easy chosen, the locket given", [] {
+        SetVar(WyrGameRMS::kDifficultyVariable, WyrGameRMS::kEasyDifficulty);
+        SetVar(WyrGameUI::kLocketVar, 1);
+        return true;
+    });
+    AddPlay(player);
+    GlowCount glow;
+    auto watching = [&glow](std::function<bool()> done) {
+        return [&glow, done] {
+            glow.Watch();
+            return done();
+        };
+    };
+    player.Add("standing in the hall, the orbs charged",
+               watching([] { return RoomName() == "hall" && Settled() && HintButtonReady(); }));
+    AddButtonClick(player, "the locket's button clicked", WyrGameUI::kLocketButton);
+    player.Add("the locket's note open", watching([] { return LocketOpen() && Settled(); }));
+    AddButtonClick(player, "the hint button clicked", WyrGameUI::kHintButton);
+    bool noteHinted = true;
+    int32_t glowsBeforeFull = -1;
+    player.Add("the hint given", watching([&] {
+        noteHinted = Keyword("hint_" + std::string(WyrGameUI::kLocketGame));
+        glowsBeforeFull = glow.plays;
+        return Var(WyrGameUI::kTotalHintsVar) == 1;
+    }));
+    float lowest = 2.0f, highest = -1.0f;
+    bool meterShown = true;
+    player.Add("the orbs full again", watching([&] {
+        const auto* meter = dynamic_cast<const ui::UIProgress*>(Widget(WyrGameUI::kHintProgress));
+        if (!meter)
+            return false;
+        if (!Hud()->IsHintReady() && !Hud()->Orbs().used) {
+            meterShown = meterShown && meter->IsVisible();
+            lowest = std::min(lowest, meter->GetValue(true));
+            highest = std::max(highest, meter->GetValue(true));
+        }
+        return Hud()->IsHintReady();
+    }));
+    int32_t glowsAtFull = -1;
+    bool meterHiddenAtFull = false;
+    auto frames = std::make_shared<int>(0);
+    player.Add("a second on", watching([&, frames] {
+        if (glowsAtFull < 0) {
+            glowsAtFull = glow.plays;
+            meterHiddenAtFull = !Widget(WyrGameUI::kHintProgress)->IsVisible();
+        }
+        return ++*frames > 60;
+    }));
+    AddButtonClick(player, "the locket's button clicked again", WyrGameUI::kLocketButton);
+    int32_t glowsAfterFirst = -1;
+    player.Add("the note closed", watching([&] {
+        glowsAfterFirst = glow.plays;
+        return !LocketOpen() && Settled();
+    }));
+    player.Add("the hall's chest open, as its key would open it", watching([] {
+        return HOMGameRMS::Get()->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
+    }));
+    AddClick(player, "the door to the study clicked", kHallDoorX, kHallDoorY);
+    player.Add("standing in the study, the orbs charged",
+               watching([] { return RoomName() == "study" && Settled() && HintButtonReady(); }));
+    AddClick(player, "the box of cards clicked", kBoxX, kBoxY);
+    // Dealt and quiet: a hint asked for while the cards are dealt finds none.
+    player.Add("the memory game open, its cards dealt", watching([] {
+        hom::HOMMinigameColMemory* memory = Memory();
+        return memory && !memory->IsBusy() && !Animating() && memory->swapAnims.empty() && Settled() &&
+               HintButtonReady();
+    }));
+    AddButtonClick(player, "the hint button clicked again", WyrGameUI::kHintButton);
+    bool memoryHinted = false;
+    player.Add("the second hint given", watching([&memoryHinted] {
+        memoryHinted = Keyword("hint_desk_memory");
+        return Var(WyrGameUI::kTotalHintsVar) == 2;
+    }));
+    player.Add("the orbs full once more", watching([] { return Hud()->IsHintReady(); }));
+    auto more = std::make_shared<int>(0);
+    player.Add("another second on", watching([more] { return ++*more > 60; }));
+    player.AddQuit();
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
+    ASSERT_FALSE(player.failed);
+    EXPECT_FALSE(noteHinted) << "a close-up never counts as hinted";
+    EXPECT_TRUE(memoryHinted) << "the memory game does";
+    EXPECT_EQ(glowsBeforeFull, 0) << "no glow while the orbs were charged";
+    EXPECT_EQ(glowsAtFull, 1) << "the glow as the orbs are full";
+    EXPECT_EQ(glowsAfterFirst, 1) << "once only";
+    EXPECT_EQ(glow.plays, 2) << "and once again after the second hint";
+    EXPECT_TRUE(meterShown) << "the meter shows while the orbs refill";
+    EXPECT_LT(lowest, 0.2f);
+    EXPECT_GT(highest, 0.8f);
+    EXPECT_TRUE(meterHiddenAtFull);
+}
+
+// The hall's painting tells its story: the top and bottom bars and the help
+// and NPC panels leave while it plays, the skip is counted, and the bars
+// come back once it has closed.
+TEST_F(WyrHudRunTest, WhileAStoryIsToldTheBarsStayAwayAndASkipIsCounted)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    AddPlay(player);
+    player.Add("standing in the hall", [] { return RoomName() == "hall" && Settled() && !Hud()->IsPanelSliding(); });
+    player.Add("the help and an NPC's word shown", [] {
+        Hud()->ShowInstructionsKey(WyrGameUI::kNoHelpText);
+        Hud()->ShowNpcHint("NO_HINTS_HERE", "");
+        return true;
+    });
+    player.Add("both in", [] {
+        return Hud()->GetPanelState(WyrGameUI::kInstructionsPanel) == HudPanel::kShown &&
+               Hud()->GetPanelState(WyrGameUI::kNpcHintPanel) == HudPanel::kShown;
+    });
+    AddClick(player, "the painting clicked", kPaintingX, kPaintingY);
+    int32_t skippedBefore = -1;
+    player.Add("the story plays, the HUD's panels gone", [&skippedBefore] {
+        const hom::HOMStory* story = hom::HOMStory::Find();
+        skippedBefore = Var(WyrGameUI::kSkippedStoriesVar);
+        for (int32_t panel : {WyrGameUI::kTopPanel, WyrGameUI::kBottomPanel, WyrGameUI::kInstructionsPanel,
+                              WyrGameUI::kNpcHintPanel})
+            if (Hud()->GetPanelState(panel) != HudPanel::kHidden)
+                return false;
+        return story && story->IsActive() && story->skipButton && story->skipButton->IsVisibleInTree() &&
+               !story->skipButton->HasMoversInTree() && Settled();
+    });
+    player.Add("the story's skip button clicked", [&player] {
+        player.Click(hom::HOMStory::Find()->skipButton);
+        return true;
+    });
+    int32_t skippedAfter = -1;
+    bool awayDuringSummary = false;
+    auto Summary = [] {
+        return dynamic_cast<hom::HOMStorySummary*>(hom::HOMPopupContainer::Get().Find(hom::HOMStorySummary::kName));
+    };
+    player.Add("the summary up", [&] {
+        const hom::HOMStorySummary* summary = Summary();
+        const ui::UIWidget* close = summary && summary->open ? summary->closeButton : nullptr;
+        skippedAfter = Var(WyrGameUI::kSkippedStoriesVar);
+        awayDuringSummary = Hud()->GetPanelState(WyrGameUI::kBottomPanel) == HudPanel::kHidden;
+        return close && close->IsVisibleInTree() && !close->HasMoversInTree() && Settled();
+    });
+    player.Add("the summary closed", [&player, Summary] {
+        player.Click(Summary()->closeButton);
+        return true;
+    });
+    player.Add("the story gone, the bars back", [] {
+        const hom::HOMStory* story = hom::HOMStory::Find();
+        return (!story || !story->IsActive()) && RoomName() == "hall" &&
+               Hud()->GetPanelState(WyrGameUI::kTopPanel) == HudPanel::kShown &&
+               Hud()->GetPanelState(WyrGameUI::kBottomPanel) == HudPanel::kShown;
+    });
+    player.AddQuit();
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
+    ASSERT_FALSE(player.failed);
+    EXPECT_EQ(skippedBefore, 0);
+    EXPECT_EQ(skippedAfter, 1) << "the skipped story counted";
+    EXPECT_TRUE(awayDuringSummary);
 }
 
 TEST_F(WyrHudRunTest, TheInventoryBarSlidesDownForTheDesksMemoryGameAndBack)
@@ -485,9 +697,21 @@ TEST_F(WyrHudRunTest, TheHelpsTutorialShowsOverAMinigameWhenItsButtonFirstShows)
     EXPECT_FALSE(help.empty());
 }
 
+// The sound device is the capture device, which mixes only when asked: a
+// voice line moves on only as far as the test mixes it.
+class WyrHudVoiceTest : public WyrHudRunTest {
+protected:
+    WyrHudVoiceTest() { bass::SetCaptureDefault(true); }
+    ~WyrHudVoiceTest() override { bass::SetCaptureDefault(false); }
+    static const audio::VOHelper* Voice() { return Hud() ? Hud()->VoiceLine() : nullptr; }
+    static bool VoicePlays() { return Voice() && Voice()->IsPlaying() && !Voice()->IsPaused(); }
+};
+
 // With a popup open the orbs, the tooltip and the instructions', NPC's and
-// goals' timers stand still, while a panel asked to slide slides on.
-TEST_F(WyrHudRunTest, APopupHoldsTheHudsTimersAndOrbsWhileItsPanelsSlide)
+// goals' timers stand still and the keeper's voice line beside his hint
+// pauses, while a panel asked to slide slides on; once the popup has closed
+// the line goes on from where it paused.
+TEST_F(WyrHudVoiceTest, APopupHoldsTheHudsTimersOrbsAndVoiceLineWhileItsPanelsSlide)
 {
     Player player;
     ThroughBootToMenu(player);
@@ -506,48 +730,76 @@ TEST_F(WyrHudRunTest, APopupHoldsTheHudsTimersAndOrbsWhileItsPanelsSlide)
         return Times{Hud()->Orbs().counter.remaining, Hud()->HelpCounter().remaining, Hud()->NpcCounter().remaining,
                      Hud()->GoalsCounter().remaining};
     };
-    Times before{};
-    player.Add("the help and an NPC's word shown, then a popup opened", [&] {
+    player.Add("the help and the keeper's word shown", [&] {
         Hud()->ShowInstructionsKey(WyrGameUI::kNoHelpText);
-        Hud()->ShowNpcHint("NO_HINTS_HERE", "");
+        Hud()->ShowNpcHint(kKeeperHint, "");
+        return true;
+    });
+    // The line starts once the hint's panel is in.
+    float heard = 0.0f;
+    player.Add("the keeper's line heard a while", [&heard] {
+        Hear(1.0 / 30);
+        heard = Voice() ? Voice()->GetPosition() : 0.0f;
+        return VoicePlays() && heard > 0.3f;
+    });
+    player.Add("a popup opened", [] {
         hom::ShowPrompt("", "OK_TXT", "OK_TXT", {}, true, true);
         return true;
     });
-    player.Add("the popup open", [&] {
+    Times before{};
+    float pausedAt = -1.0f;
+    player.Add("the popup open, the line paused", [&] {
         before = Now();
-        return gameflow::UIPopupManager::Get().CountOpen() >= 1;
+        pausedAt = Voice() ? Voice()->GetPosition() : -1.0f;
+        return gameflow::UIPopupManager::Get().CountOpen() >= 1 && Voice() && Voice()->IsPaused();
     });
     bool slidUnderPopup = false;
-    player.Add("the top bar asked out, as a story asks it", [] {
-        Hud()->HidePanel(WyrGameUI::kTopPanel);
+    player.Add("the inventory bar asked out", [] {
+        Hud()->HidePanel(WyrGameUI::kInventoryPanel);
         return true;
     });
     Times during{};
-    player.Add("the top bar gone under the popup", [&] {
+    bool silent = true;
+    float positionDuring = -1.0f;
+    player.Add("the inventory bar gone under the popup", [&] {
+        Hear(1.0 / 30);
         during = Now();
         slidUnderPopup = gameflow::UIPopupManager::Get().CountOpen() >= 1;
-        return Hud()->GetPanelState(WyrGameUI::kTopPanel) == HudPanel::kHidden &&
+        silent = silent && Voice() && Voice()->IsPaused() && !audio::VOHelper::Current();
+        positionDuring = Voice() ? Voice()->GetPosition() : -1.0f;
+        return Hud()->GetPanelState(WyrGameUI::kInventoryPanel) == HudPanel::kHidden &&
                Hud()->GetPanelState(WyrGameUI::kInstructionsPanel) == HudPanel::kShown &&
                Hud()->GetPanelState(WyrGameUI::kNpcHintPanel) == HudPanel::kShown;
     });
     player.Add("the popup closed", [] {
         gameflow::UIPopupManager::Get().HideAll(false, {});
-        Hud()->ShowPanel(WyrGameUI::kTopPanel);
+        Hud()->ShowPanel(WyrGameUI::kInventoryPanel);
         return true;
     });
     Times after{};
-    player.Add("the timers running again", [&] {
+    float resumedAt = -1.0f, laterAt = -1.0f;
+    player.Add("the timers and the line running again", [&] {
+        if (resumedAt < 0.0f && VoicePlays())
+            resumedAt = Voice()->GetPosition();
+        Hear(1.0 / 30);
         after = Now();
+        laterAt = Voice() ? Voice()->GetPosition() : -1.0f;
         return gameflow::UIPopupManager::Get().CountOpen() == 0 && after.orbs < during.orbs &&
-               after.help < during.help && after.npc < during.npc && after.goals < during.goals;
+               after.help < during.help && after.npc < during.npc && after.goals < during.goals &&
+               resumedAt >= 0.0f && laterAt > pausedAt + 0.1f;
     });
     player.AddQuit();
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
-    EXPECT_TRUE(slidUnderPopup) << "the top bar slid out while the popup was open";
+    EXPECT_TRUE(slidUnderPopup) << "the inventory bar slid out while the popup was open";
     EXPECT_EQ(during.orbs, before.orbs);
     EXPECT_EQ(during.help, before.help);
     EXPECT_EQ(during.npc, before.npc);
     EXPECT_EQ(during.goals, before.goals);
+    EXPECT_GT(heard, 0.3f) << "the keeper's line played beside his hint";
+    EXPECT_TRUE(silent) << "no line sounds while the popup is open";
+    EXPECT_NEAR(positionDuring, pausedAt, 1e-4f) << "the paused line stands still however long the device plays";
+    EXPECT_GE(resumedAt, pausedAt - 0.05f) << "resumed where it paused, not from its start";
+    EXPECT_GT(laterAt, pausedAt);
 }
 
 // Chapter two starts with the first step into the garden: without a hint
@@ -632,7 +884,8 @@ std::vector<double> Around(const Shot& shot, math::Vec2 at)
 
 math::Vec2 Centre(const ui::UIWidget* widget) { return widget->GetPos() + widget->GetSize() * 0.5f; }
 
-// The frame read back while the orbs refill and the bottom bar slides out:
+// The frame read back while the orbs refill and the bottom bar slides out
+// under an overlay that hides the display:
 // each orb is its lit colour (from a frame with the bar in and the orbs
 // charged) laid over the room (from a frame with the bar out) at the orb's
 // alpha, and the hint button shows where the bar has taken it. The picture
@@ -659,16 +912,17 @@ TEST_F(WyrHudRunTest, AFrameWithTheOrbsPartlyFilledAndTheBarHalfwayOutMatchesIts
         shownAt.push_back(Centre(Widget(WyrGameUI::kHintButton)));
         return Hud()->GetPanelState(WyrGameUI::kBottomPanel) == HudPanel::kShown && Hud()->IsHintReady();
     });
-    player.Add("the bar sent out", [] {
-        Hud()->HidePanel(WyrGameUI::kBottomPanel);
+    player.Add("an overlay hiding the display opened", [] {
+        HOMPopupManager::Get().PushOverlay(new HudHidingOverlay, false, "", "", "");
         return true;
     });
     Shot out;
     player.AddShotUntil("a frame with the bar out", out, [](const Shot&) {
         return Hud()->GetPanelState(WyrGameUI::kBottomPanel) == HudPanel::kHidden;
     });
-    player.Add("the bar back", [] {
-        Hud()->ShowPanel(WyrGameUI::kBottomPanel);
+    player.Add("the overlay closed, the bar back", [] {
+        if (hom::HOMOverlay* overlay = HOMPopupManager::Get().FindOverlay(HudHidingOverlay::kName, -1, nullptr))
+            overlay->Close("");
         return true;
     });
     AddButtonClick(player, "the hint button clicked", WyrGameUI::kHintButton);
@@ -677,8 +931,8 @@ TEST_F(WyrHudRunTest, AFrameWithTheOrbsPartlyFilledAndTheBarHalfwayOutMatchesIts
         const HintOrbs& orbs = Hud()->Orbs();
         return !orbs.used && orbs.GetOrbAlpha(0) == 1.0f && orbs.GetOrbAlpha(1) > 0.2f && orbs.GetOrbAlpha(1) < 0.7f;
     });
-    player.Add("the bar sent out again", [] {
-        Hud()->HidePanel(WyrGameUI::kBottomPanel);
+    player.Add("an overlay hiding the display opened again", [] {
+        HOMPopupManager::Get().PushOverlay(new HudHidingOverlay, false, "", "", "");
         return true;
     });
     struct Sample {

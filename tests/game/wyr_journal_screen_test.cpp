@@ -8,8 +8,9 @@
 // at the newest goal on the goals tab and closes the book with that tab's
 // cross; opened again, the book is back at its story tab and closes with
 // its own cross. The entries written and each close have the journal
-// button look again once the bottom bar is still. Nothing on the way logs
-// an error or a warning.
+// button look again once the bottom bar is still: its badge lights up for
+// the new pages and goes dark once the book has shown them. Nothing on the
+// way logs an error or a warning.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@
 #include "hom/journal/hom_journal.h"
 #include "hom/journal/hom_journal_flip_tab.h"
 #include "hom/journal/hom_journal_ui.h"
-#include "game/journal/wyr_journal_button_refresh.h"
+#include "game/hud/wyr_game_ui.h"
 #include "game/journal/wyr_journal_ui.h"
 #include "tests/game/game_run.h"
 
@@ -30,6 +31,20 @@ namespace {
 using namespace gametest;
 
 class WyrJournalScreenTest : public GameRunTest {};
+
+// The play screen holds a request to look at the journal button again.
+bool RefreshPending()
+{
+    const WyrGameUI* hud = WyrGameUI::Get();
+    return hud && hud->IsJournalRefreshPending();
+}
+
+// The picture the journal button's badge shows.
+std::string Badge()
+{
+    const ui::UIWidget* image = Widget("JournalBtn_image");
+    return image ? image->stateSprites[ui::UIWidget::kSpriteOff].name : std::string();
+}
 
 // The story tab, the screen's first.
 hom::HOMJournalStoryTabFlipUI* StoryTab()
@@ -69,11 +84,14 @@ TEST_F(WyrJournalScreenTest, ThePlayerOpensTheJournalTurnsItsPagesAndClosesIt)
             return false;
         hom::StoryActionLinks& links = hom::StoryActionLinks::Current();
         const bool written = links.AddJournalEntry("diary", "1-2");
-        refreshAsked = WyrJournalButtonRefresh::IsPending();
+        refreshAsked = RefreshPending();
         return written;
     });
-    player.Add("the journal button refreshed once the bottom bar is still",
-               [] { return !WyrJournalButtonRefresh::IsPending(); });
+    std::string badgeWithNews;
+    player.Add("the journal button refreshed once the bottom bar is still", [&badgeWithNews] {
+        badgeWithNews = Badge();
+        return !RefreshPending();
+    });
     player.Add("the journal button clicked", [&player] {
         if (!Shown(WyrJournalUI::kOpenButton))
             return false;
@@ -171,12 +189,14 @@ TEST_F(WyrJournalScreenTest, ThePlayerOpensTheJournalTurnsItsPagesAndClosesIt)
     bool closeAsked = false;
     player.Add("the book closed as its cross closes it", [&closeAsked] {
         hom::HOMJournalUI::Existing()->Close();
-        closeAsked = WyrJournalButtonRefresh::IsPending();
+        closeAsked = RefreshPending();
         return true;
     });
-    player.Add("the journal button refreshed after the close", [] {
+    std::string badgeAfterReading;
+    player.Add("the journal button refreshed after the close", [&badgeAfterReading] {
         hom::HOMJournalUI* screen = hom::HOMJournalUI::Existing();
-        return !WyrJournalButtonRefresh::IsPending() && !screen->IsPanelVisible() && Settled();
+        badgeAfterReading = Badge();
+        return !RefreshPending() && !screen->IsPanelVisible() && Settled();
     });
     player.AddQuit();
     const std::string problems =
@@ -186,6 +206,8 @@ TEST_F(WyrJournalScreenTest, ThePlayerOpensTheJournalTurnsItsPagesAndClosesIt)
     EXPECT_EQ(hom::HOMJournalUI::Existing(), nullptr) << "the screen goes with this start's panels";
     EXPECT_TRUE(refreshAsked) << "each entry written asks for a refresh";
     EXPECT_TRUE(closeAsked) << "the close asks for a refresh";
+    EXPECT_EQ(badgeWithNews, "ui/ui_journal_on.png") << "new pages light the badge";
+    EXPECT_EQ(badgeAfterReading, "ui/ui_journal_off.png") << "read, they no longer do";
     EXPECT_EQ(firstTitle, "DIARY_TITLE");
     EXPECT_TRUE(leftOff) << "no page before the first";
     EXPECT_TRUE(leftHidden) << "the left arrow hides on the first page";
