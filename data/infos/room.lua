@@ -123,4 +123,6 @@ Room =
    { Name = "example_spriteswap", File = "example_spriteswap/example_spriteswap.lua", RoomTags = "indoor" },
    -- A glance at the study's note (room walk): a close-up that closes itself as it starts.
    { Name = "study_note_glance", File = "study_note/study_note.lua", RoomTags = "indoor" },
+   -- The collectibles room, shown by the collectibles state (data/achievements_scene).
+   { Name = "achievements_scene", File = "achievements_scene/achievements_scene.lua", RoomTags = "indoor" },
 }

@@ -1,7 +1,7 @@
-// The menu's story in the real program, through the story panel animation
-// the game installs at start-up: the panel's halves come in from off
-// screen and settle in their places, and once the story is skipped and the
-// menu is back they have left and the panel is hidden.
+// The menu's story in the real program, told by the end scene through the
+// story panel animation the game installs at start-up: the panel's halves
+// come in from off screen and settle in their places, and once the story is
+// skipped and the credits roll they have left and the panel is hidden.
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "game/app/wyr_app.h"
+#include "game/states/wyr_end_scene_state.h"
 #include "tests/game/game_run.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST_F(WyrStorySlideTest, TheStoryPanelsHalvesSlideInAndOut)
     auto cameIn = std::make_shared<bool>(false);
     player.Add("the story screen, its top half on its way in", [cameIn] {
         const ui::UIWidget* top = Half("panel_top");
-        if (Flow().GetCurrentStateName() != WyrApp::kStoryState || !top || !top->IsVisibleInTree())
+        if (Flow().GetCurrentStateName() != WyrEndSceneState::kName || !top || !top->IsVisibleInTree())
             return false;
         *cameIn = top->GetLocalPos().y < top->GetOffsetPos(false, false).y;
         return true;
@@ -56,9 +57,9 @@ TEST_F(WyrStorySlideTest, TheStoryPanelsHalvesSlideInAndOut)
         player.Click(Widget("btn_skip"));
         return true;
     });
-    player.Add("back on the menu, the story panel gone", [] {
+    player.Add("the credits, the story panel gone", [] {
         const ui::UIWidget* panel = Widget("story");
-        return OnMenu() && panel && !panel->IsVisible();
+        return Flow().GetCurrentStateName() == WyrApp::kCreditsState && Settled() && panel && !panel->IsVisible();
     });
     auto leftAbove = std::make_shared<bool>(false);
     player.Add("the top half left upwards", [leftAbove] {
