@@ -37,7 +37,6 @@ public:
     bool GoToRoom(const std::string& name) override;
     void OnTick(float dt, bool flag) override;
     std::string GetStateTransitionName() override { return kTransition; }
-    bool CanSave() override { return false; }
 
     // Each collectible's item shown or hidden by whether it was found.
     void RefreshCollectibles();

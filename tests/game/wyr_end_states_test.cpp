@@ -218,6 +218,7 @@ TEST_F(WyrEndStatesTest, TheEndSceneTellsItsStoryIntoTheCreditsWhichShowThePlayT
         StartEndScene("dawn");
         return true;
     });
+    player.Add("the end scene entered", [] { return Flow().GetCurrentStateName() == WyrEndSceneState::kName; });
     // Told to its end this time: its pages go on by themselves.
     std::vector<std::string> pages;
     player.Add("the end story told page by page into the credits", [&pages] {
@@ -239,11 +240,13 @@ TEST_F(WyrEndStatesTest, TheEndSceneTellsItsStoryIntoTheCreditsWhichShowThePlayT
     player.Add("back on the menu", [] { return OnMenu(); });
     player.AddQuit();
 
-    const std::string warnings = TextsAt(PlayLogged(player), {util::MSG_WARNING, util::MSG_ERROR});
+    const std::string warnings = TextsAt(PlayLogged(player), {util::MSG_WARNING, util::MSG_ERROR, util::MSG_BADDATA});
     EXPECT_EQ(firstPage, "dawn");
     EXPECT_EQ(playTime, "1:02:05");
     EXPECT_EQ(pages, (std::vector<std::string>{"dawn", "noon", "dusk"}));
-    EXPECT_EQ(warnings, "Starting endscene from non-HOM-based state!!\n") << "the one warning, and no error";
+    EXPECT_NE(warnings.find("wyr_endscene_state"), std::string::npos) << warnings;
+    EXPECT_NE(warnings.find("Starting endscene from non-HOM-based state!!"), std::string::npos) << warnings;
+    EXPECT_EQ(warnings.find("[MSG_"), warnings.rfind("[MSG_")) << "the one warning, and no error: " << warnings;
 }
 
 // Each edition's program folder: the build's, and for the collector's
