@@ -4,6 +4,7 @@
 #include "engine/util/log.h"
 #include "hom/overlays/hom_popup_container.h"
 #include "hom/overlays/hom_popup_manager.h"
+#include "hom/stories/hom_story.h"
 
 WyrEndSceneState::WyrEndSceneState(camera::FbCamera* camera) : HOMCutsceneState(kName, camera, kScreenFile) {}
 
@@ -15,7 +16,15 @@ void WyrEndSceneState::Resume()
         popups.Show(kLoseFocusPopup, "", nullptr);
 }
 
-void WyrEndSceneState::OnCutsceneFinished() { SetNextState(kNextState, -1.0f, false); }
+void WyrEndSceneState::OnCutsceneFinished()
+{
+    // The story closes now, so that its panel's closing plays while the
+    // screen fades to the credits rather than being cut off when the state
+    // is left.
+    if (hom::HOMStory* story = hom::HOMStory::Find())
+        story->Stop();
+    SetNextState(kNextState, -1.0f, false);
+}
 
 void StartEndScene(const std::string& story)
 {
