@@ -10,4 +10,13 @@ Collectibles =
      AchievementCounter = "collectibles_found", CounterValue = 1 },
    { Name = "garden_shell", Hint = "COLLECT_GARDEN_SHELL", HintFound = "COLLECT_GARDEN_SHELL_FOUND",
      AchievementCounter = "collectibles_found", CounterValue = 2 },
+   -- The collectibles room's own shelves (data/achievements_scene): the first
+   -- steps' star, the lamp lit once four rooms are explored, and the tally
+   -- of the rooms explored out of twelve.
+   { Name = "achievements_scene_star", Hint = "COLLECT_SCENE_STAR", HintFound = "COLLECT_SCENE_STAR_FOUND",
+     Achievement = "first_steps" },
+   { Name = "achievements_scene_lamp", Hint = "COLLECT_SCENE_LAMP", HintFound = "COLLECT_SCENE_LAMP_FOUND",
+     AchievementCounter = "rooms_visited", CounterValue = 4 },
+   { Name = "achievements_scene_tally", Hint = "COLLECT_SCENE_TALLY", HintFound = "COLLECT_SCENE_TALLY_FOUND",
+     AchievementCounter = "rooms_visited", CounterValue = 12 },
 }

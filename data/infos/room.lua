@@ -127,4 +127,6 @@ Room =
    { Name = "study_chess", File = "study_chess/study_chess.lua", RoomTags = "indoor" },
    -- The gallery's carousel (item animations).
    { Name = "gallery_carousel", File = "gallery_carousel/gallery_carousel.lua", RoomTags = "indoor" },
+   -- The collectibles room, shown by the collectibles state (data/achievements_scene).
+   { Name = "achievements_scene", File = "achievements_scene/achievements_scene.lua", RoomTags = "indoor" },
 }

@@ -35,7 +35,10 @@
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
 #include "game/data/wyr_achievements.h"
+#include "game/states/wyr_collectibles_state.h"
 #include "game/states/wyr_credit_state.h"
+#include "game/states/wyr_end_scene_state.h"
+#include "game/states/wyr_video_state.h"
 #include "game/app/wyr_entry.h"
 #include "game/data/wyr_game_rms.h"
 #include "game/data/wyr_game_settings.h"
@@ -45,7 +48,6 @@
 #include "game/states/wyr_game_state.h"
 #include "game/states/wyr_main_menu_state.h"
 #include "game/states/wyr_replay_states.h"
-#include "game/states/wyr_story_state.h"
 #include "hom/bonus/hom_ce_cutscene_state.h"
 #include "hom/bonus/hom_ce_minigame_state.h"
 #include "hom/guide/hom_help_ui.h"
@@ -54,7 +56,6 @@
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/overlays/story/hom_story_anim.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "hom/video/hom_video_state.h"
 
 namespace {
 
@@ -227,21 +228,28 @@ namespace {
 gameflow::GameState* MakeMenu(camera::FbCamera* c) { return new WyrMainMenuState(c); }
 gameflow::GameState* MakeGame(camera::FbCamera* c) { return new WyrGameState(c); }
 gameflow::GameState* MakeMap(camera::FbCamera* c) { return new WyrMapState(c); }
-gameflow::GameState* MakeVideo(camera::FbCamera* c)
-{
-    return new HOMVideoState(HOMVideoState::kStateName, c, WyrApp::kVideoFile);
-}
+gameflow::GameState* MakeVideo(camera::FbCamera* c) { return new WyrVideoState(c); }
 gameflow::GameState* MakeCredits(camera::FbCamera* c) { return new WyrCreditState(c); }
-gameflow::GameState* MakeStory(camera::FbCamera* c) { return new WyrStoryState(c); }
+gameflow::GameState* MakeEndScene(camera::FbCamera* c) { return new WyrEndSceneState(c); }
+gameflow::GameState* MakeCollectibles(camera::FbCamera* c)
+{
+    return new WyrCollectiblesState(c, WyrCollectiblesState::kScreenFile);
+}
 gameflow::GameState* MakeWidgets(camera::FbCamera* c) { return new gameflow::UIState(c, WyrApp::kWidgetsFile, "", ""); }
 
-// The menu's story button tells the story; the widget demo's back button
+// The story the menu's story button tells: the game's ending, which rolls
+// on into the credits.
+constexpr const char* kMenuStory = "dawn";
+
+// The menu's story button tells the end story; the widget demo's back button
 // returns to play. The play screen's map, guide and help buttons open the
 // map, the strategy guide and the help screen (the display binds the
 // journal's).
 void WireMenu(gameflow::GameState* state)
 {
-    static_cast<gameflow::UIState*>(state)->AddWidgetStateChange("StoryButton", WyrApp::kStoryState, "", {}, {});
+    if (ui::UIWidget* button = static_cast<gameflow::UIState*>(state)->FindWidget("StoryButton"))
+        button->SetEventCallback(ui::kEventLmbRelease, nullptr,
+                                 [](void*, int32_t, ui::UIWidget*) { StartEndScene(kMenuStory); });
 }
 void WireGame(gameflow::GameState* state)
 {
@@ -267,9 +275,10 @@ const StateRow kStateRows[] = {
     {WyrApp::kMainMenuState, &MakeMenu, &WireMenu},
     {WyrGameState::kName, &MakeGame, &WireGame},
     {WyrMapState::kName, &MakeMap, nullptr},
-    {HOMVideoState::kStateName, &MakeVideo, nullptr},
+    {WyrVideoState::kStateName, &MakeVideo, nullptr},
     {WyrApp::kCreditsState, &MakeCredits, nullptr},
-    {WyrApp::kStoryState, &MakeStory, nullptr},
+    {WyrEndSceneState::kName, &MakeEndScene, nullptr},
+    {WyrCollectiblesState::kName, &MakeCollectibles, nullptr},
     {WyrApp::kWidgetsState, &MakeWidgets, &WireWidgets},
     // The bonus area's replays of a cutscene and of a minigame.
     {hom::HOMCECutsceneState::kStateName, &MakeCECutsceneState, nullptr},

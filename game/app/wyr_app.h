@@ -24,7 +24,6 @@ public:
     // The main menu, the game's hub once loading is done.
     static constexpr const char* kMainMenuState = "mainmenu";
     static constexpr const char* kMainMenuFile = "ui/main_menu.ui";
-    static constexpr const char* kStoryState = "story";
     static constexpr const char* kCreditsState = "credits";
     // The links panel's entry that the menu's more-games button opens.
     static constexpr const char* kMoreGamesKey = "more_games";
@@ -33,8 +32,6 @@ public:
     // The demo screen of the widget kinds, which the developer menu opens.
     static constexpr const char* kWidgetsState = "widgets";
     static constexpr const char* kWidgetsFile = "ui/widgets.ui";
-    // The full-screen video state's skip button, subtitles and video area.
-    static constexpr const char* kVideoFile = "ui/video.ui";
 
     // Installs the window cursor as the application's cursor.
     WyrApp(WindowHandler* handler, const std::string& scriptPath, const std::string& logPath);
@@ -63,11 +60,11 @@ public:
     bool Tick() override;
 
     // The game's screens: the main menu, which starts and continues the
-    // game and the bonus chapter and whose demo button tells the story
-    // behind a screen transition, the story, which fades back to the menu,
-    // the credits, the game state with the travel map that its map button
-    // opens, and the widgets demo, whose back button returns to it; the
-    // collector's edition's own states only in that edition.
+    // game and the bonus chapter and whose story button tells the end
+    // story, the game state with the travel map that its map button opens,
+    // the video, the credits, the end scene, which leads into the credits,
+    // the collectibles room, and the widgets demo, whose back button returns
+    // to play; the collector's edition's own states only in that edition.
     static void AddScreens(camera::FbCamera* frameCamera, bool collectorsEdition);
     std::string GetSaveFileName() const override;
     // The game's own save store, with the hidden-object data.

@@ -1,14 +1,9 @@
-// The demo's screens on the demo content of the program folder: the main
-// menu's story button tells the story behind a screen transition, the
-// story's pages fade in and out and go on by themselves, and the story
-// fades back to the main menu.
+// The demo's screens on the demo content of the program folder: the
+// credits scroll and return to the menu, and the links panel's entries.
 #include <gtest/gtest.h>
-
-#include <vector>
 
 #include "engine/gameflow/credit_state.h"
 #include "engine/gameflow/game_flow_manager.h"
-#include "engine/gameflow/transitions/game_transition.h"
 #include "engine/gameflow/ui_game_links.h"
 #include "engine/render/theora_stream.h"
 #include "engine/ui/ui_manager.h"
@@ -16,7 +11,6 @@
 #include "engine/ui/widgets/ui_movie.h"
 #include "engine/vfs/vfs.h"
 #include "game/app/wyr_app.h"
-#include "game/states/wyr_story_state.h"
 #include "tests/support/input_fixture.h"
 #include "tests/support/recording_audio.h"
 #include "tests/support/recording_graphics.h"
@@ -68,43 +62,6 @@ protected:
     testkit::RecordingAudio audio;
     gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
 };
-
-TEST_F(WyrScreensTest, TheMenuTellsTheStoryWhichFadesBackToTheMenu)
-{
-    ASSERT_TRUE(mounted_);
-    flow.JumpToState(WyrApp::kMainMenuState);
-    ui::UIWidget* button = ui::UIManager::Get().FindWidget("StoryButton");
-    ASSERT_NE(button, nullptr);
-    button->FireEvent(ui::kEventLmbRelease);
-    ASSERT_TRUE(flow.IsTransitionRunning()) << "one of the random kinds";
-
-    ASSERT_TRUE(FramesUntil(3.0f, [&] { return flow.GetCurrentStateName() == WyrApp::kStoryState; }));
-    auto* story = static_cast<WyrStoryState*>(flow.GetCurrentState())->GetStoryboard();
-    ASSERT_NE(story, nullptr);
-
-    std::vector<std::string> pages;
-    int fadedIn = 0;
-    const bool finished = FramesUntil(30.0f, [&] {
-        if (const gameflow::StoryboardPage* page = story->GetCurrentPage())
-            if (pages.empty() || pages.back() != page->name) {
-                pages.push_back(page->name);
-                fadedIn += story->enterTransition != nullptr;
-            }
-        return story->IsFinished();
-    });
-    ASSERT_TRUE(finished);
-    EXPECT_EQ(pages, (std::vector<std::string>{"dawn", "noon", "dusk"}));
-    EXPECT_EQ(fadedIn, 3) << "each page rises out of black";
-    EXPECT_TRUE(audio.Has("PlaySound(whoosh, 1)"));
-
-    Frame();
-    ASSERT_NE(flow.GetTransitionManager().GetOutgoing(), nullptr);
-    EXPECT_EQ(flow.GetTransitionManager().GetOutgoing()->name, "fade");
-    EXPECT_FLOAT_EQ(flow.GetTransitionManager().GetOutgoing()->phaseOne.duration,
-                    0.8f * gameflow::GameTransition::GetTimeFactor());
-    ASSERT_TRUE(FramesUntil(3.0f, [&] { return flow.GetCurrentStateName() == WyrApp::kMainMenuState; }));
-    EXPECT_TRUE(FramesUntil(3.0f, [&] { return !flow.IsTransitionRunning(); }));
-}
 
 TEST_F(WyrScreensTest, TheCreditsScrollTheDemoLinesAndTheirReturnButtonGoesToTheMenu)
 {

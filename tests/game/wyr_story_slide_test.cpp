@@ -1,7 +1,8 @@
-// The menu's story in the real program, through the story panel animation
-// the game installs at start-up: the panel's halves come in from off
-// screen and settle in their places, and once the story is skipped and the
-// menu is back they have left and the panel is hidden.
+// The menu's story in the real program, told by the end scene through the
+// story panel animation the game installs at start-up: the panel's halves
+// come in from off screen and settle in their places; once the story is
+// skipped the top half leaves upwards, and when the credits roll the panel
+// is hidden.
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "game/app/wyr_app.h"
+#include "game/states/wyr_end_scene_state.h"
 #include "tests/game/game_run.h"
 
 namespace {
@@ -45,7 +47,7 @@ TEST_F(WyrStorySlideTest, TheStoryPanelsHalvesSlideInAndOut)
     auto cameIn = std::make_shared<bool>(false);
     player.Add("the story screen, its top half on its way in", [cameIn] {
         const ui::UIWidget* top = Half("panel_top");
-        if (Flow().GetCurrentStateName() != WyrApp::kStoryState || !top || !top->IsVisibleInTree())
+        if (Flow().GetCurrentStateName() != WyrEndSceneState::kName || !top || !top->IsVisibleInTree())
             return false;
         *cameIn = top->GetLocalPos().y < top->GetOffsetPos(false, false).y;
         return true;
@@ -56,15 +58,15 @@ TEST_F(WyrStorySlideTest, TheStoryPanelsHalvesSlideInAndOut)
         player.Click(Widget("btn_skip"));
         return true;
     });
-    player.Add("back on the menu, the story panel gone", [] {
-        const ui::UIWidget* panel = Widget("story");
-        return OnMenu() && panel && !panel->IsVisible();
-    });
+    // The panel closes while the fade to the credits runs: its top half is
+    // on its way up when the end scene gives way.
     auto leftAbove = std::make_shared<bool>(false);
-    player.Add("the top half left upwards", [leftAbove] {
+    player.Add("the credits, the story panel gone", [leftAbove] {
         const ui::UIWidget* top = Half("panel_top");
-        *leftAbove = top->GetLocalPos().y <= top->GetOffsetPos(false, false).y - 1.0f + 1e-4f;
-        return true;
+        if (top->GetLocalPos().y < top->GetOffsetPos(false, false).y - 0.01f)
+            *leftAbove = true;
+        const ui::UIWidget* panel = Widget("story");
+        return Flow().GetCurrentStateName() == WyrApp::kCreditsState && Settled() && panel && !panel->IsVisible();
     });
     player.AddQuit();
 

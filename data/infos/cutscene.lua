@@ -1,6 +1,7 @@
--- The demo's story: three pages that fade in from black and out to black,
--- each going on by itself after a few seconds; the buttons turn them
--- sooner.
+-- The pages the story manager's storyboard stories play. The game's end
+-- story, told by the end scene before the credits: three pages that fade in
+-- from black and out to black, each going on by itself after a few seconds;
+-- the buttons turn them sooner.
 Storyboard = {
     { Name = "dawn", BGScene = "storyboard/dawn.png", Title = "STORY_DAWN_TITLE", Text = "STORY_DAWN",
       EnterEffect = "fadein", ExitEffect = "fadeout", Next = "noon", AutoAdvance = 2,
