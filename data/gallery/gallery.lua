@@ -183,4 +183,8 @@ Layers =
    -- three pages turned by arrows, two pictures to lay on each.
    { Name = "gallery_album", Image = "album.png", X = 1005, Y = 440, Width = 110, Height = 90,
      ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
+   -- The picky customer; a click opens the shop counter close up
+   -- ("gallery_customer"), where one thing at a time is asked for.
+   { Name = "gallery_customer", Image = "customer.png", X = 500, Y = 600, Width = 120, Height = 90,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
 }

@@ -173,4 +173,7 @@ Actions = {
   { Name = "open_gallery_album", Action = "START_MINIGAME", Var1 = "gallery_album" },
   -- The cabinet's timing dial opens close up.
   { Name = "open_cabinet_timer", Action = "START_MINIGAME", Var1 = "cabinet_timer" },
+  -- Hidden-object variants: the gallery's customer and the attic's gem chest open close up.
+  { Name = "open_gallery_customer", Action = "START_MINIGAME", Var1 = "gallery_customer" },
+  { Name = "open_attic_gems", Action = "START_MINIGAME", Var1 = "attic_gems" },
 }

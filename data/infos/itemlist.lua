@@ -423,4 +423,13 @@ ItemList =
    { Name = "example_spriteswap", Item = "example_spriteswap_ring", CustomData = "_red" },
    { Name = "example_spriteswap", Item = "example_spriteswap_star", CustomData = "_green" },
    { Name = "example_spriteswap", Item = "example_spriteswap_box", CustomData = "_blue" },
+   -- Hidden-object variants: what the gallery's customer asks for, in this
+   -- order; the attic's gems; the old chest's decoy leaf.
+   { Name = "gallery_customer", Item = "gallery_customer_key" },
+   { Name = "gallery_customer", Item = "gallery_customer_star" },
+   { Name = "gallery_customer", Item = "gallery_customer_gear" },
+   { Name = "attic_gems", Item = "attic_gems_ruby" },
+   { Name = "attic_gems", Item = "attic_gems_emerald" },
+   { Name = "attic_gems", Item = "attic_gems_sapphire" },
+   { Name = "study_search", Item = "chest_inside_dry_leaf", AppData = "decoy" },
 }

@@ -878,4 +878,19 @@ Items =
    -- group, which the bar's toggle shows.
    { Name = "study_letter", Description = "STUDY_LETTER", Tooltip = "STUDY_LETTER", IsInventory = true,
      IsVisible = true, IsActive = true, Group = "storybits", Cursor = "hand" },
+   -- Hidden-object variants: the gallery's picky customer and what it asks
+   -- for, the attic's gem chest and its gems, and the old chest's decoy.
+   { Name = "gallery_customer", Description = "ITEM_GALLERY_CUSTOMER", Tooltip = "ITEM_GALLERY_CUSTOMER",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_customer" },
+   { Name = "gallery_customer_counter", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_customer_key", Description = "ITEM_GALLERY_CUSTOMER_KEY", IsVisible = true, IsActive = true },
+   { Name = "gallery_customer_star", Description = "ITEM_GALLERY_CUSTOMER_STAR", IsVisible = true, IsActive = true },
+   { Name = "gallery_customer_gear", Description = "ITEM_GALLERY_CUSTOMER_GEAR", IsVisible = true, IsActive = true },
+   { Name = "attic_gem_chest", Description = "ITEM_ATTIC_GEM_CHEST", Tooltip = "ITEM_ATTIC_GEM_CHEST",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_attic_gems" },
+   { Name = "attic_gems_velvet", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_gems_ruby", Description = "ITEM_ATTIC_GEMS_RUBY", IsVisible = true, IsActive = true },
+   { Name = "attic_gems_emerald", Description = "ITEM_ATTIC_GEMS_EMERALD", IsVisible = true, IsActive = true },
+   { Name = "attic_gems_sapphire", Description = "ITEM_ATTIC_GEMS_SAPPHIRE", IsVisible = true, IsActive = true },
+   { Name = "chest_inside_dry_leaf", Description = "ITEM_CHEST_INSIDE_DRY_LEAF", IsVisible = true, IsActive = true },
 }

@@ -123,4 +123,7 @@ Room =
    { Name = "example_spriteswap", File = "example_spriteswap/example_spriteswap.lua", RoomTags = "indoor" },
    -- A glance at the study's note (room walk): a close-up that closes itself as it starts.
    { Name = "study_note_glance", File = "study_note/study_note.lua", RoomTags = "indoor" },
+   -- The gallery's picky customer and the attic's gem chest, close up (hidden-object variants).
+   { Name = "gallery_customer", File = "gallery_customer/gallery_customer.lua", RoomTags = "indoor" },
+   { Name = "attic_gems", File = "attic_gems/attic_gems.lua", RoomTags = "indoor" },
 }
