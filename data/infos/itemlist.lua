@@ -432,4 +432,8 @@ ItemList =
    { Name = "attic_gems", Item = "attic_gems_emerald" },
    { Name = "attic_gems", Item = "attic_gems_sapphire" },
    { Name = "study_search", Item = "chest_inside_dry_leaf", AppData = "decoy" },
+   -- What is put back on the attic's shelf (the reverse scene).
+   { Name = "attic_reverse", Item = "attic_reverse_cup" },
+   { Name = "attic_reverse", Item = "attic_reverse_candle" },
+   { Name = "attic_reverse", Item = "attic_reverse_book" },
 }

@@ -893,4 +893,12 @@ Items =
    { Name = "attic_gems_emerald", Description = "ITEM_ATTIC_GEMS_EMERALD", IsVisible = true, IsActive = true },
    { Name = "attic_gems_sapphire", Description = "ITEM_ATTIC_GEMS_SAPPHIRE", IsVisible = true, IsActive = true },
    { Name = "chest_inside_dry_leaf", Description = "ITEM_CHEST_INSIDE_DRY_LEAF", IsVisible = true, IsActive = true },
+   -- The attic's shelf and what is put back on it (the reverse scene).
+   { Name = "attic_reverse_shelf", Description = "ITEM_ATTIC_REVERSE_SHELF", Tooltip = "ITEM_ATTIC_REVERSE_SHELF",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_attic_reverse" },
+   { Name = "attic_reverse_wall", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_reverse_board", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_reverse_cup", Description = "ITEM_ATTIC_REVERSE_CUP", IsVisible = true, IsActive = true },
+   { Name = "attic_reverse_candle", Description = "ITEM_ATTIC_REVERSE_CANDLE", IsVisible = true, IsActive = true },
+   { Name = "attic_reverse_book", Description = "ITEM_ATTIC_REVERSE_BOOK", IsVisible = true, IsActive = true },
 }

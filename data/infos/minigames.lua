@@ -299,4 +299,9 @@ Minigames = {
   -- where it lands (the item transition "found_gem").
   { Name = "attic_gems", Type = "wy_hogems", Room = "attic_gems", ItemList = "attic_gems", ItemC = 3,
     UIType = "ui_ho", UIPanel = "chest_search", Parameters = "UseText" },
+  -- The attic's shelf: its three things are chosen in the row of icons and
+  -- clicked where they belong; a hint also flies from the icon to the
+  -- place and marks the icon.
+  { Name = "attic_reverse", Type = "ho_reverse_uiset", Room = "attic_reverse", ItemList = "attic_reverse", ItemC = 3,
+    UIType = "ui_horeverse", UIPanel = "attic_reverse", Parameters = "UseIcons" },
 }

@@ -126,4 +126,6 @@ Room =
    -- The gallery's picky customer and the attic's gem chest, close up (hidden-object variants).
    { Name = "gallery_customer", File = "gallery_customer/gallery_customer.lua", RoomTags = "indoor" },
    { Name = "attic_gems", File = "attic_gems/attic_gems.lua", RoomTags = "indoor" },
+   -- The attic's shelf, close up (the reverse hidden-object scene).
+   { Name = "attic_reverse", File = "attic_reverse/attic_reverse.lua", RoomTags = "indoor" },
 }
