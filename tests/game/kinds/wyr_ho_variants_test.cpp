@@ -7,6 +7,7 @@
 // the reverse scene whose hint flies from a known list icon and marks it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -127,6 +128,19 @@ protected:
                 return true;
         return false;
     }
+    static bool FoundOf(const hom::HOMMinigameHO& scene, const std::string& name)
+    {
+        for (const auto& entry : scene.items)
+            if (entry.info && entry.info->name == name)
+                return entry.found;
+        return false;
+    }
+    // The entries' names in name order (the draw may order them either way).
+    static std::vector<std::string> Sorted(std::vector<std::string> names)
+    {
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     std::vector<std::string> Listed() const
     {
         std::vector<std::string> names;
@@ -166,7 +180,7 @@ TEST_F(WyrHOVariantsTest, DecoyEntriesStayOffTheListAndTheAnimationHearsOfTheirI
     scene->itemAnim = new minikit::RecordingItemAnim(scene.get());
     auto* anim = minikit::RecordingItemAnim::Of(*scene);
     scene = hokit::OpenWithList(std::move(scene), ui);
-    EXPECT_EQ(Entries(*scene), (std::vector<std::string>{"plate", "bowl"}))
+    EXPECT_EQ(Sorted(Entries(*scene)), (std::vector<std::string>{"bowl", "plate"}))
         << "the group, the mark in any case and the knife are decoys; a longer AppData is not";
     std::vector<std::string> decoys;
     for (const hom::HOMItem* item : scene->decoys)
@@ -204,7 +218,7 @@ TEST_F(WyrHOVariantsTest, ADecoyClickIsAMissUnlessTheItemHasClickActionsOfItsOwn
         ASSERT_NE(rule, nullptr);
         EXPECT_EQ(Click(*scene, Item(c.item)), c.result);
         EXPECT_EQ(rule->misses, c.misses);
-        EXPECT_EQ(Entries(*scene), (std::vector<std::string>{"plate", "bowl"})) << "the list stays as it was";
+        EXPECT_EQ(Sorted(Entries(*scene)), (std::vector<std::string>{"bowl", "plate"})) << "the list stays";
     }
 }
 
@@ -216,7 +230,7 @@ TEST_F(WyrHOVariantsTest, TheCustomerAsksForOneItemAtATimeAndTheNextAfterEachFin
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"spoon"}));
     EXPECT_EQ(Click(*scene, Item("plate")), hom::HOMMinigameBase::kClickSwallowed) << "not asked for yet";
-    EXPECT_FALSE(scene->items[1].found);
+    EXPECT_FALSE(FoundOf(*scene, "plate"));
     ASSERT_EQ(Click(*scene, Item("spoon")), 1);
     Transitions().CompleteAll(nullptr, nullptr);
     scene->Tick(0.0f);
@@ -238,7 +252,7 @@ TEST_F(WyrHOVariantsTest, AClickWhileAFindIsFlyingDoesNothingAndIsNoWrongClick)
     ui.heard.clear();
     for (const char* name : {"spoon", "cup_1"})
         EXPECT_EQ(Click(*scene, Item(name)), hom::HOMMinigameBase::kClickSwallowed) << name;
-    EXPECT_FALSE(scene->items[0].found) << "the spoon is not found while the vase flies";
+    EXPECT_FALSE(FoundOf(*scene, "spoon")) << "the spoon is not found while the vase flies";
     EXPECT_TRUE(ui.heard.empty()) << ui.heard.front();
     Transitions().CompleteAll(nullptr, nullptr);
     EXPECT_EQ(Click(*scene, Item("spoon")), 1);
