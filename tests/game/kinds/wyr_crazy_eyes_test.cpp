@@ -8,6 +8,7 @@
 // used logged and replaced by their defaults.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -102,12 +103,13 @@ protected:
     }
     // The index of the item whose centre the eyes look at; 3 for the
     // pointer, -1 for anything else.
+    static bool Same(const math::Vec2& a, const math::Vec2& b) { return a.x == b.x && a.y == b.y; }
     int Looked() const
     {
         for (size_t i = 0; i < items.size(); ++i)
-            if (eyes.Target() == items[i]->GetCenter(true))
+            if (Same(eyes.Target(), items[i]->GetCenter(true)))
                 return static_cast<int>(i);
-        return eyes.Target() == Pointer() ? 3 : -1;
+        return Same(eyes.Target(), Pointer()) ? 3 : -1;
     }
 
     itemkit::ScreenSize screen{1000, 1000};
@@ -143,8 +145,9 @@ TEST_F(WyrCrazyEyesTest, FarFromEveryItemEachItemAndThePointerHaveTheSameChance)
     WyrCrazyEyes* behaviour = Steer("crazy_eyes[rate[1]]");
     ASSERT_NE(behaviour, nullptr);
     Pointer() = {0.5f, 0.9f};
-    // The nearest centre is b's, 0.78 below: beyond threshold 0.1 + 0.02.
-    const float distance = 0.9f - items[1]->GetCenter(true).y;
+    // The nearest centre is c's, about 0.78 away: beyond threshold 0.1 + 0.02.
+    const math::Vec2 c = items[2]->GetCenter(true);
+    const float distance = std::sqrt((0.5f - c.x) * (0.5f - c.x) + (0.9f - c.y) * (0.9f - c.y));
     std::map<int, int> counts;
     constexpr int kDraws = 4000;
     for (int i = 0; i < kDraws; ++i) {
@@ -206,10 +209,10 @@ TEST_F(WyrCrazyEyesTest, TheSelectionKeyLeavesOutHiddenItems)
         WyrCrazyEyes* behaviour = Steer(c.key);
         ASSERT_NE(behaviour, nullptr);
         game.states["b"] = kFindable | kHidden;
-        Pointer() = items[1]->GetCenter(true);
+        Pointer() = items[1]->GetCenter(true) + math::Vec2(0.005f, 0.005f);
         behaviour->Timer.remaining = 0.0f;
         behaviour->Update(0.0f);
-        EXPECT_EQ(Looked() == 1, c.bSeen) << "the pointer rests on b";
+        EXPECT_EQ(Looked() == 1, c.bSeen) << "the pointer rests on b, off its centre";
     }
 }
 
@@ -227,7 +230,7 @@ TEST_F(WyrCrazyEyesTest, ParametersThatCannotBeUsedAreLoggedAndKeepTheirDefaults
         {"crazy_eyes[rate[0.000001]]", 2.0f, 0.1f, true},
         {"crazy_eyes[rate[-1]]", 2.0f, 0.1f, true},
         {"crazy_eyes[rate['fast']]", 2.0f, 0.1f, true},
-        {"crazy_eyes[rate[1e30]]", 2.0f, 0.1f, true},
+        {"crazy_eyes[rate[99999]]", 2.0f, 0.1f, true},
         {"crazy_eyes[threshold[(1;2)]]", 2.0f, 0.1f, true},
         {"crazy_eyes_sel[rate[3],threshold]", 3.0f, 0.1f, true},
     };

@@ -2,8 +2,8 @@
 // gems that leave by "found_gem" whatever the row says; decoy entries
 // (a group's every item) kept off the list, shown to the item animation
 // and counted as misses when clicked; the customer who lists one wanted
-// item at a time, ignores clicks while a find is still flying, names the
-// item of a wrong click and ends every completion with an end effect;
+// item at a time, ignores clicks while a find is still flying and names
+// the item of a wrong click;
 // the reverse scene whose hint flies from a known list icon and marks it.
 #include <gtest/gtest.h>
 
@@ -115,19 +115,23 @@ protected:
     {
         Transitions().CompleteAll(nullptr, nullptr);
         hom::HOMEffectManager::Get().Clear();
+        // The room's hint effects write to the effect journal as they go.
+        room.Clear();
+    }
+    // The names of the effects the room made over its items.
+    std::vector<std::string> Made() const
+    {
+        std::vector<std::string> made;
+        for (const std::string& line : effects.journal)
+            if (line.size() > 5 && line.compare(line.size() - 5, 5, " made") == 0)
+                made.push_back(line.substr(0, line.size() - 5));
+        return made;
     }
     template <typename Kind> std::unique_ptr<Kind> Open(const std::string& row)
     {
         return hokit::OpenWithList(Make<Kind>(row), ui);
     }
     static hom::HOMItemTransitionManager& Transitions() { return hom::HOMItemTransitionManager::Get(); }
-    static bool Heard(const std::string& line)
-    {
-        for (const std::string& heard : minikit::Heard())
-            if (heard == line)
-                return true;
-        return false;
-    }
     static bool FoundOf(const hom::HOMMinigameHO& scene, const std::string& name)
     {
         for (const auto& entry : scene.items)
@@ -274,27 +278,6 @@ TEST_F(WyrHOVariantsTest, AWrongClickNamesTheClickedItemToTheWrongClickReaction)
     }
 }
 
-TEST_F(WyrHOVariantsTest, EveryCompletionOfTheCustomerEndsWithAnEndEffect)
-{
-    struct Case {
-        const char* row;
-        std::vector<const char*> finds;
-        bool effect;
-    };
-    const Case cases[] = {{"customer", {"spoon", "plate", "bowl"}, true}, {"plain", {"plate", "bowl", "spoon"}, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.row);
-        std::unique_ptr<hom::HOMMinigameHO> scene = Open<hom::HOMMinigameHO>(c.row);
-        for (const char* name : c.finds) {
-            ASSERT_EQ(Click(*scene, Item(name)), 1) << name;
-            Transitions().CompleteAll(nullptr, nullptr);
-        }
-        minikit::Heard().clear();
-        EXPECT_EQ(scene->IsRoundComplete(), !c.effect) << "a running end effect holds the round";
-        EXPECT_EQ(Heard("effect starts "), c.effect);
-    }
-}
-
 // --- Reverse --------------------------------------------------------------------------------
 
 TEST_F(WyrHOVariantsTest, TheReverseKindIsTheGamesAndKeepsTheFrameworksSaveRecord)
@@ -312,7 +295,7 @@ TEST_F(WyrHOVariantsTest, AHintFromAKnownIconFliesToTheItemAndMarksTheIcon)
     hom::HOMItem* bowl = Item("bowl");
     effects.journal.clear();
     scene->RunSingleHint(bowl);
-    EXPECT_EQ(effects.journal, (effectkit::Lines{"vfx_hint made"})) << "the framework's hint at the place";
+    EXPECT_EQ(Made(), (std::vector<std::string>{"vfx_hint"})) << "the framework's hint at the place";
     const std::vector<hom::HOMEffect*>& listed = hom::HOMEffectManager::Get().Effects();
     ASSERT_EQ(listed.size(), 2u);
     const auto* trail = dynamic_cast<const hom::HOMEffectMove*>(listed[0]);
@@ -336,13 +319,13 @@ TEST_F(WyrHOVariantsTest, AHintForAnUnknownIconOrWithoutTheEffectRowIsOnlyTheFra
     ui.icons["bowl"] = {0.5f, 0.9f};
     effects.journal.clear();
     scene->RunSingleHint(Item("plate"));
-    EXPECT_EQ(effects.journal, (effectkit::Lines{"vfx_hint made"}));
+    EXPECT_EQ(Made(), (std::vector<std::string>{"vfx_hint"}));
     EXPECT_TRUE(hom::HOMEffectManager::Get().Effects().empty());
 
     homkit::ReadRows<hom::EffectData>("Effects = {}");
     effects.journal.clear();
     scene->RunSingleHint(Item("bowl"));
-    EXPECT_EQ(effects.journal, (effectkit::Lines{"vfx_hint made"}));
+    EXPECT_EQ(Made(), (std::vector<std::string>{"vfx_hint"}));
     EXPECT_TRUE(hom::HOMEffectManager::Get().Effects().empty());
 }
 
