@@ -76,4 +76,11 @@ Layers =
    -- ("attic_lamps"), where pegs on the right places light the lamps.
    { Name = "attic_lamps", Image = "lamp_board.png", X = 790, Y = 300, Width = 150, Height = 110,
      ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
+   -- A chest of gems; a click opens it close up ("attic_gems").
+   { Name = "attic_gem_chest", Image = "gem_chest.png", X = 430, Y = 600, Width = 150, Height = 100,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
+   -- An empty shelf; a click opens it close up ("attic_reverse"), where its
+   -- things are put back.
+   { Name = "attic_reverse_shelf", Image = "reverse_shelf.png", X = 595, Y = 600, Width = 150, Height = 100,
+     ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
 }

@@ -10,4 +10,7 @@ Layers =
      ImageWidth = 128, ImageHeight = 128, LayerID = 50 },
    { Name = "chest_inside_ink_pot", Image = "ink_pot.png", X = 900, Y = 420, Width = 96, Height = 96,
      ImageWidth = 128, ImageHeight = 128, LayerID = 50 },
+   -- A dry leaf among the chest's things: a decoy of its scene, never asked for.
+   { Name = "chest_inside_dry_leaf", Image = "dry_leaf.png", X = 620, Y = 520, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 50 },
 }

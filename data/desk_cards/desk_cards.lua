@@ -10,4 +10,8 @@ Layers =
    -- The line under the cards where the game's hints show.
    { Name = "desk_cards_hint[text:smallfont]", X = 383, Y = 700, Width = 600, Height = 48,
      ImageWidth = 600, ImageHeight = 48, LayerID = 10 },
+   -- A pair of eyes above the cards that glance between them and the pointer
+   -- (infos/eyes.lua, "desk_cards_eyes").
+   { Name = "desk_cards_eyes[eyes:desk_cards_eyes]", X = 643, Y = 20, Width = 80, Height = 40,
+     ImageWidth = 80, ImageHeight = 40, LayerID = 5 },
 }

@@ -187,4 +187,8 @@ Layers =
    -- where its figures turn round the stand and are found as they pass.
    { Name = "gallery_carousel", Image = "carousel.png", X = 360, Y = 600, Width = 120, Height = 90,
      ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
+   -- The picky customer; a click opens the shop counter close up
+   -- ("gallery_customer"), where one thing at a time is asked for.
+   { Name = "gallery_customer", Image = "customer.png", X = 500, Y = 600, Width = 120, Height = 90,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
 }

@@ -177,4 +177,9 @@ Actions = {
   { Name = "open_study_chess", Action = "START_MINIGAME", Var1 = "study_chess" },
   -- The gallery's carousel opens close up.
   { Name = "open_gallery_carousel", Action = "START_MINIGAME", Var1 = "gallery_carousel" },
+  -- Hidden-object variants: the gallery's customer and the attic's gem chest open close up.
+  { Name = "open_gallery_customer", Action = "START_MINIGAME", Var1 = "gallery_customer" },
+  { Name = "open_attic_gems", Action = "START_MINIGAME", Var1 = "attic_gems" },
+  -- The attic's shelf opens close up (the reverse scene).
+  { Name = "open_attic_reverse", Action = "START_MINIGAME", Var1 = "attic_reverse" },
 }

@@ -435,4 +435,17 @@ ItemList =
    { Name = "gallery_carousel", Item = "gallery_carousel_star" },
    { Name = "gallery_carousel", Item = "gallery_carousel_gear" },
    { Name = "gallery_carousel", Item = "gallery_carousel_leaf" },
+   -- Hidden-object variants: what the gallery's customer asks for, in this
+   -- order; the attic's gems; the old chest's decoy leaf.
+   { Name = "gallery_customer", Item = "gallery_customer_key" },
+   { Name = "gallery_customer", Item = "gallery_customer_star" },
+   { Name = "gallery_customer", Item = "gallery_customer_gear" },
+   { Name = "attic_gems", Item = "attic_gems_ruby" },
+   { Name = "attic_gems", Item = "attic_gems_emerald" },
+   { Name = "attic_gems", Item = "attic_gems_sapphire" },
+   { Name = "study_search", Item = "chest_inside_dry_leaf", AppData = "decoy" },
+   -- What is put back on the attic's shelf (the reverse scene).
+   { Name = "attic_reverse", Item = "attic_reverse_cup" },
+   { Name = "attic_reverse", Item = "attic_reverse_candle" },
+   { Name = "attic_reverse", Item = "attic_reverse_book" },
 }

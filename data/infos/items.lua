@@ -898,4 +898,27 @@ Items =
    { Name = "gallery_carousel_star", Description = "gallery_carousel_star", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "gallery_carousel_gear", Description = "gallery_carousel_gear", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "gallery_carousel_leaf", Description = "gallery_carousel_leaf", IsVisible = true, IsActive = true, Cursor = "hand" },
+   -- Hidden-object variants: the gallery's picky customer and what it asks
+   -- for, the attic's gem chest and its gems, and the old chest's decoy.
+   { Name = "gallery_customer", Description = "ITEM_GALLERY_CUSTOMER", Tooltip = "ITEM_GALLERY_CUSTOMER",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_gallery_customer" },
+   { Name = "gallery_customer_counter", IsVisible = true, DisableInteraction = true },
+   { Name = "gallery_customer_key", Description = "ITEM_GALLERY_CUSTOMER_KEY", IsVisible = true, IsActive = true },
+   { Name = "gallery_customer_star", Description = "ITEM_GALLERY_CUSTOMER_STAR", IsVisible = true, IsActive = true },
+   { Name = "gallery_customer_gear", Description = "ITEM_GALLERY_CUSTOMER_GEAR", IsVisible = true, IsActive = true },
+   { Name = "attic_gem_chest", Description = "ITEM_ATTIC_GEM_CHEST", Tooltip = "ITEM_ATTIC_GEM_CHEST",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_attic_gems" },
+   { Name = "attic_gems_velvet", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_gems_ruby", Description = "ITEM_ATTIC_GEMS_RUBY", IsVisible = true, IsActive = true },
+   { Name = "attic_gems_emerald", Description = "ITEM_ATTIC_GEMS_EMERALD", IsVisible = true, IsActive = true },
+   { Name = "attic_gems_sapphire", Description = "ITEM_ATTIC_GEMS_SAPPHIRE", IsVisible = true, IsActive = true },
+   { Name = "chest_inside_dry_leaf", Description = "ITEM_CHEST_INSIDE_DRY_LEAF", IsVisible = true, IsActive = true },
+   -- The attic's shelf and what is put back on it (the reverse scene).
+   { Name = "attic_reverse_shelf", Description = "ITEM_ATTIC_REVERSE_SHELF", Tooltip = "ITEM_ATTIC_REVERSE_SHELF",
+     IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "open_attic_reverse" },
+   { Name = "attic_reverse_wall", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_reverse_board", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_reverse_cup", Description = "ITEM_ATTIC_REVERSE_CUP", IsVisible = true, IsActive = true },
+   { Name = "attic_reverse_candle", Description = "ITEM_ATTIC_REVERSE_CANDLE", IsVisible = true, IsActive = true },
+   { Name = "attic_reverse_book", Description = "ITEM_ATTIC_REVERSE_BOOK", IsVisible = true, IsActive = true },
 }

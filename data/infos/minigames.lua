@@ -9,7 +9,8 @@ Minigames = {
     CompletedKeyword = "chest_unlocked", NextGame = "chest_search" },
   -- What lies in the old chest, found in a close-up of its inside: two
   -- rounds, listed as a line of text under the scene, where each find flies.
-  { Name = "chest_search", Type = "ho_normal", Room = "chest_inside", ItemList = "study_search", ItemC = 3,
+  -- A click on its decoy (the dry leaf, infos/itemlist.lua) counts as a miss.
+  { Name = "chest_search", Type = "wy_ho_decoy", Room = "chest_inside", ItemList = "study_search", ItemC = 3,
     Rounds = 2, UIType = "ui_ho", UIPanel = "chest_search", Parameters = "UseText,FoundTransition['found_item_ui']",
     -- Done, sparks run round the chest's hold to a rising run of notes
     -- (effects/chest_search_glow.lua), and the locket found at its bottom
@@ -304,4 +305,19 @@ Minigames = {
     ItemC = 5, UIType = "flexui[gallery_carousel]", Parameters = "UseText",
     ItemAnim = "orbit3d[Dir[0],MinSpeed[0.06],MaxSpeed[0.1],MinScale[0.7],MaxScale[1.2]]",
     CompletedKeyword = "gallery_carousel_done" },
+  -- Hidden-object variants. The gallery's picky customer asks for one of
+  -- the three things on its counter at a time, in the list's order, and
+  -- the next once it has been found; a click while a find is still flying
+  -- does nothing.
+  { Name = "gallery_customer", Type = "wy_pickycustomer", Room = "gallery_customer", ItemList = "gallery_customer",
+    ItemC = 3, UIType = "ui_ho", UIPanel = "chest_search", Parameters = "UseText,OrderedSet" },
+  -- The attic's gem chest: three gems, each of which shatters on the list
+  -- where it lands (the item transition "found_gem").
+  { Name = "attic_gems", Type = "wy_hogems", Room = "attic_gems", ItemList = "attic_gems", ItemC = 3,
+    UIType = "ui_ho", UIPanel = "chest_search", Parameters = "UseText" },
+  -- The attic's shelf: its three things are chosen in the row of icons and
+  -- clicked where they belong; a hint also flies from the icon to the
+  -- place and marks the icon.
+  { Name = "attic_reverse", Type = "ho_reverse_uiset", Room = "attic_reverse", ItemList = "attic_reverse", ItemC = 3,
+    UIType = "ui_horeverse", UIPanel = "attic_reverse", Parameters = "UseIcons" },
 }

@@ -129,4 +129,9 @@ Room =
    { Name = "gallery_carousel", File = "gallery_carousel/gallery_carousel.lua", RoomTags = "indoor" },
    -- The collectibles room, shown by the collectibles state (data/achievements_scene).
    { Name = "achievements_scene", File = "achievements_scene/achievements_scene.lua", RoomTags = "indoor" },
+   -- The gallery's picky customer and the attic's gem chest, close up (hidden-object variants).
+   { Name = "gallery_customer", File = "gallery_customer/gallery_customer.lua", RoomTags = "indoor" },
+   { Name = "attic_gems", File = "attic_gems/attic_gems.lua", RoomTags = "indoor" },
+   -- The attic's shelf, close up (the reverse hidden-object scene).
+   { Name = "attic_reverse", File = "attic_reverse/attic_reverse.lua", RoomTags = "indoor" },
 }

@@ -228,4 +228,8 @@ Sprites = {
     { Name = "icon_chest_inside_brass_key_lg", ImageFile = "icons/brass_key_lg.png", SpriteC = 1 },
     { Name = "icon_study_letter_sm", ImageFile = "icons/study_letter_sm.png", SpriteC = 1 },
     { Name = "icon_study_letter_lg", ImageFile = "icons/study_letter_lg.png", SpriteC = 1 },
+    -- The icons of the attic shelf's things (the reverse scene's list).
+    { Name = "icon_attic_reverse_cup_sm", ImageFile = "icons/attic_reverse_cup_sm.png", SpriteC = 1 },
+    { Name = "icon_attic_reverse_candle_sm", ImageFile = "icons/attic_reverse_candle_sm.png", SpriteC = 1 },
+    { Name = "icon_attic_reverse_book_sm", ImageFile = "icons/attic_reverse_book_sm.png", SpriteC = 1 },
 }

@@ -17,6 +17,8 @@
 #include "game/transitions/wyr_room_transition_inkblot.h"
 #include "game/minigames/wyr_minigame_maze_kinds.h"
 #include "game/minigames/wyr_minigame_swaps.h"
+#include "game/minigames/wyr_crazy_eyes.h"
+#include "game/minigames/wyr_minigame_ho_variants.h"
 #include "game/app/wyr_sys_opt.h"
 #include "game/rooms/wyr_drag_item.h"
 #include "game/rooms/wyr_inventory.h"
@@ -24,7 +26,11 @@
 #include "game/transitions/wyr_item_transitions.h"
 
 // Actions, item transitions and the following-eyes effect.
-void WyrSysOpt::RegisterActionKinds() { RegisterGameItemTransitions(); }
+void WyrSysOpt::RegisterActionKinds()
+{
+    RegisterGameItemTransitions();
+    RegisterCrazyEyes();
+}
 
 // The pause, difficulty and collectibles popups, and the bonus popup of the
 // collector's edition.
@@ -34,6 +40,7 @@ void WyrSysOpt::RegisterMinigameKinds()
 {
     RegisterWyrSwapMinigames();
     RegisterWyrMazeAndTimerKinds();
+    RegisterWyrHOVariants();
 }
 
 void WyrSysOpt::RegisterFlexModules()

@@ -100,7 +100,8 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
          {"cabinet_bg", "cabinet_board", "cabinet_lever_mark", "cabinet_slot_sun", "cabinet_slot_moon", "cabinet_groove",
           "cabinet_knob_goal", "cabinet_drawer", "cabinet_back", "cabinet_puzzle[puzzle:cabinet]", "cabinet_potions",
           "cabinet_timer"}},
-        {"desk_cards/desk_cards.lua", {"desk_cards_cloth", "desk_cards_hint[text:smallfont]"}},
+        {"desk_cards/desk_cards.lua",
+         {"desk_cards_cloth", "desk_cards_hint[text:smallfont]", "desk_cards_eyes[eyes:desk_cards_eyes]"}},
         {"study_note/study_note.lua", {"study_note_sheet", "study_note_line_a[text:smallfont]",
                                        "study_note_line_b[text:smallfont]"}},
         {"study_cipher/study_cipher.lua",
@@ -229,7 +230,7 @@ TEST(HallScene, TheRoomReaderTakesTheScenesWithoutComplaint)
     EXPECT_EQ(cabinet.layers.size(), 12u);
     hom::RoomScene gallery;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("gallery")->file, gallery, true)) << log.All();
-    EXPECT_EQ(gallery.layers.size(), 60u);
+    EXPECT_EQ(gallery.layers.size(), 61u);
     EXPECT_EQ(log.Count("", util::MSG_BADDATA), 0) << log.All();
 
     std::string image;

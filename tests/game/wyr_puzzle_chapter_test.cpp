@@ -80,6 +80,8 @@ const math::Vec2 kShutter{680.0f / kWidth, 160.0f / kHeight};
 // The way back down from the attic and out of the garden: the bands along
 // the bottom, above the play screen's bar; the archway's sign at the study's bottom left.
 const math::Vec2 kBand{683.0f / kWidth, 620.0f / kHeight};
+// The attic's band where no thing of the attic stands over it.
+const math::Vec2 kAtticBand{1300.0f / kWidth, 650.0f / kHeight};
 const math::Vec2 kGalleryDoor{210.0f / kWidth, 629.0f / kHeight};
 // The sound of an item the puzzle counts right, and of a round won.
 const std::string kCorrect = "GENERIC_ITEM_CORRECT";
@@ -432,7 +434,7 @@ protected:
 
     static void AddDownToTheGallery(Player& player)
     {
-        AddClick(player, "the attic's band down clicked", kBand);
+        AddClick(player, "the attic's band down clicked", kAtticBand);
         AddWait(player, "back in the garden", [] { return InRoomAtRest("garden"); });
         AddClick(player, "the garden's band back clicked", kBand);
         AddWait(player, "back in the study", [] { return InRoomAtRest("study"); });
