@@ -36,6 +36,7 @@
 #include "engine/util/log.h"
 #include "game/app/wyr_app.h"
 #include "game/app/wyr_entry.h"
+#include "game/hud/goal_notice.h"
 #include "game/states/wyr_game_state.h"
 #include "game/states/wyr_hud_link.h"
 #include "game/states/wyr_main_menu_state.h"
@@ -613,12 +614,22 @@ protected:
         player.Add(what, [frames, done] { return ++*frames > 3 && done(); });
     }
 
+    // No goal banner fading across the play screen.
+    static bool NoGoalBanner()
+    {
+        const GoalNotice* notice = WyrGameUI::Get() ? WyrGameUI::Get()->GetGoalNotice() : nullptr;
+        return !notice || !notice->IsBannerLive();
+    }
+
     // A picture once the pointer has rested there (screen fractions) a few
-    // frames.
+    // frames, with no goal banner on its way across (the pictures these
+    // shots are compared with would hold it at another alpha).
     static void AddShot(Player& player, const std::string& what, const math::Vec2& rest, Shot& shot)
     {
         auto frames = std::make_shared<int>(0);
         player.Add(what, [&player, &shot, rest, frames] {
+            if (*frames == 0 && !NoGoalBanner())
+                return false;
             if (*frames == 0)
                 MoveTo(rest.x, rest.y);
             if (++*frames == 5)

@@ -15,8 +15,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
-#include "game/hud/goal_notice.h"
-#include "game/hud/wyr_game_ui.h"
 #include "game/minigames/wyr_minigame_chesslike.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
@@ -110,12 +108,7 @@ TEST_F(WyrStudyChessTest, TheHeldPieceMarksItsFreeJumpsAndTheBoardSolvedByDragsC
         return opened;
     });
 
-    // ---- The marks of the held knight, against the same board with nothing held,
-    // once the first goal's banner has left the screen.
-    AddWait(player, "no goal banner on the screen", [] {
-        const GoalNotice* notice = WyrGameUI::Get() ? WyrGameUI::Get()->GetGoalNotice() : nullptr;
-        return !notice || !notice->IsBannerLive();
-    });
+    // ---- The marks of the held knight, against the same board with nothing held.
     Shot resting;
     AddShot(player, "the board with nothing held", {kRestX, kRestY}, resting);
     const math::Vec2 knight = SquareCentre(0, 0);
