@@ -1,7 +1,7 @@
 // The hall's words as a player meets them, by clicks through the window
 // only: an item under the pointer says what it is, the stuck door says why
-// it does not open and an item used where it does not fit says so, each in
-// the text line along the top of the room until its time has passed; a
+// it does not open and an item used where it does not fit says so, each on
+// the play screen's message line until its time has passed; a
 // message is not pushed aside by the pointer resting on an item. The hint
 // button answers at every step of the hall: the find, the chest or the lamp
 // it points at glows, and once the hall has nothing left it says that the
@@ -23,7 +23,8 @@ namespace {
 
 using namespace gametest;
 
-constexpr const char* kTextWidget = "room_text";
+// The play screen's message line (data/ui/game_screen.ui).
+constexpr const char* kTextWidget = WyrGameUI::kTooltipText;
 constexpr const char* kDoorStuck = "The door is stuck. Perhaps the chest holds what frees it.";
 // The room answers a refused use with one of five texts, drawn at random.
 const std::set<std::string> kCombineFailed = {"That does not work.", "These two do not go together.",
