@@ -45,11 +45,13 @@ constexpr double kFrameSeconds = WyrItemTransitionGoInv::kFlightSeconds / 10.0;
 constexpr const char* kKey = "chest_inside_brass_key";
 // The key's inventory icon (data/ui/sprites.lua, data/images.txt).
 constexpr const char* kIconFile = "icons/brass_key_lg.png";
-// A channel this far from the expected colour is a different pixel; a
-// frame matches when nearly all the icon's opaque pixels are its own (the
-// sparks of the outline cover a few).
+// A channel this far from the expected colour is a different pixel. In the
+// flight nearly every opaque pixel of the icon is as expected; in the hold
+// the sparks running along the outline, thrown at random, cover up to a
+// third of them. A wrong pose or alpha leaves a tenth or less.
 constexpr int kTolerance = 12;
-constexpr double kMatching = 0.9;
+constexpr double kFlightMatching = 0.95;
+constexpr double kHoldMatching = 0.6;
 
 // A picture as its file holds it: B G R A, rows packed.
 struct Picture {
@@ -98,10 +100,11 @@ double MatchingShare(const Shot& frame, const Shot& background, const Picture& i
     for (int y = std::max(0, static_cast<int>(top)); y < std::min<int>(frame.height, static_cast<int>(top + h)); ++y)
         for (int x = std::max(0, static_cast<int>(left)); x < std::min<int>(frame.width, static_cast<int>(left + w));
              ++x) {
-            // The texel the pixel's centre falls on, and its neighbours of
-            // the bilinear filter.
-            const double u = (x + 0.5 - left) / w * icon.width - 0.5;
-            const double v = (y + 0.5 - top) / h * icon.height - 0.5;
+            // The picture is sampled where the pixel's whole coordinates
+            // fall (the renderer's rule for pixel centres), between the
+            // four texels of the bilinear filter.
+            const double u = (x - left) / w * icon.width - 0.5;
+            const double v = (y - top) / h * icon.height - 0.5;
             const int u0 = static_cast<int>(std::floor(u)), v0 = static_cast<int>(std::floor(v));
             if (u0 < 0 || v0 < 0 || u0 + 1 >= static_cast<int>(icon.width) || v0 + 1 >= static_cast<int>(icon.height))
                 continue;
@@ -247,16 +250,24 @@ TEST_F(WyrItemFlightsTest, TheBrassKeyFoundInTheChestFadesIntoItsIconAndFliesToT
         const char* what;
         const Shot& shot;
         const Pose& pose;
+        double matching;
     };
-    for (const Frame& f : {Frame{"the hold", holding, holdPose}, Frame{"the flight", flying, flightPose}}) {
+    for (const Frame& f : {Frame{"the hold", holding, holdPose, kHoldMatching},
+                           Frame{"the flight", flying, flightPose, kFlightMatching}}) {
         SCOPED_TRACE(f.what);
         int considered = 0;
-        EXPECT_GE(MatchingShare(f.shot, landed, icon, f.pose, &considered), kMatching)
+        EXPECT_GE(MatchingShare(f.shot, landed, icon, f.pose, &considered), f.matching)
             << "alpha " << f.pose.alpha << " at (" << f.pose.centre.x << ", " << f.pose.centre.y << ")";
         EXPECT_GT(considered, 2000) << "the icon's opaque pixels, shown at least at its own size";
-        EXPECT_LT(MatchingShare(landed, landed, icon, f.pose, nullptr), 0.5)
+        EXPECT_LT(MatchingShare(landed, landed, icon, f.pose, nullptr), 0.3)
             << "the scene without the icon does not pass for the frame";
+        Pose aside = f.pose;
+        aside.centre.x += f.pose.size.x * 0.25f;
+        EXPECT_LT(MatchingShare(f.shot, landed, icon, aside, nullptr), 0.5) << "nor the icon a quarter of it aside";
     }
+    Pose full = holdPose;
+    full.alpha = 1.0f;
+    EXPECT_LT(MatchingShare(holding, landed, icon, full, nullptr), 0.3) << "in the hold the icon is still fading in";
 }
 
 TEST_F(WyrItemFlightsTest, ARefusedCombinationOfTwoCarriedItemsAnswersWithOneOfFiveTexts)
