@@ -24,7 +24,8 @@ bool MessageShown()
     return hud && hud->IsTooltipShown();
 }
 
-// A close-up of the study (data/study/study.lua) and the text that names it.
+// A close-up of the study (data/study/study.lua) and the text that names it
+// (its item's description in the string table).
 struct CloseUp {
     const char* minigame;
     const char* name;
@@ -84,8 +85,8 @@ protected:
 TEST_F(WyrStudyCloseUpTextTest, TheStudysItemNameGoesWhenACloseUpOpens)
 {
     const std::vector<CloseUp> closeUps = {
-        {"study_note", "ITEM_STUDY_NOTE", 692.0f / kWidth, 488.0f / kHeight},
-        {"study_cipher", "ITEM_CIPHER_BOX", 1062.0f / kWidth, 378.0f / kHeight},
+        {"study_note", "A pinned note", 692.0f / kWidth, 488.0f / kHeight},
+        {"study_cipher", "Cipher box", 1062.0f / kWidth, 378.0f / kHeight},
     };
     std::vector<Seen> seen(closeUps.size());
     Player player;
