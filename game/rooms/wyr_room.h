@@ -3,8 +3,8 @@
 // second item of a pair to the first; a periodic glint shows on a random
 // item except on the hardest difficulty; refused combinations and
 // incomplete sets answer with one of five texts drawn at random. Its
-// messages and hover texts stay on the game screen's room line, which
-// goes with the room when a close-up opens over it. Main thread only.
+// messages and hover texts show on the play screen's message line; a found
+// journal page flies to the journal button. Main thread only.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,6 +47,20 @@ public:
     // "_5", each call an independent draw of the shared generator.
     std::string GetCombineFailedKey() override;
     std::string GetNeedCompleteSetKey() override;
+
+    // A text or a text key on the HUD's message line for that many seconds,
+    // the mode being its priority (a hover text's -1 never replaces a
+    // message within its time). Without a play screen, the base's display.
+    void ShowText(const std::string& text, float seconds, int32_t mode) override;
+    bool IsShowingText() override;
+
+    static constexpr const char* kJournalTransition = "go_to_journal";
+    // The page flies from the item of this room of that name, else from the
+    // item table's row of that name, by the named transition, else the
+    // row's FlyInFX, else "go_to_journal"; once it lands the journal button
+    // looks again. Without an item, or when nothing can fly, the button
+    // looks again at once when the journal holds news.
+    void StartJournalTransition(const std::string& itemName, const std::string& transitionName) override;
 
 private:
     // The moving "vfx_hint" from one point to the other, started in the

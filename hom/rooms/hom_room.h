@@ -233,6 +233,10 @@ public:
     virtual void ShowHoverInfo(const ItemInfo* record, HOMItem* item);
     virtual void ShowCombineFailed(const ItemInfo* carried, const ItemInfo* target);
     virtual void OnInventoryItemFound(const std::string& itemName);
+    // A journal entry came with an item (its name, may be empty) and the
+    // transition that carries the page (empty: the room's choice). The
+    // framework's room shows nothing; a game's room flies the page.
+    virtual void StartJournalTransition(const std::string& /*itemName*/, const std::string& /*transitionName*/) {}
     // Items that give the inventory item (its AddInventory, else an
     // inventory record of that name; an empty name matches any), killed ones
     // skipped, and with liveOnly hidden, inactive and busy ones too.

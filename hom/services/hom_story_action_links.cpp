@@ -4,6 +4,7 @@
 #include "hom/journal/hom_journal_page.h"
 #include "hom/journal/hom_journal_screen_links.h"
 #include "hom/overlays/hom_popup_manager.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/stories/hom_story_overlay.h"
 #include "hom/tutorial/hom_tutorial.h"
 #include "hom/tutorial/hom_tutorial_fx.h"
@@ -46,6 +47,13 @@ bool HOMStoryActionLinks::PageHasNewEntry(const std::string& page)
 }
 
 void HOMStoryActionLinks::OpenJournal() { JournalScreenLinks::Current().Open("", -1); }
+
+void HOMStoryActionLinks::PlayJournalEffect(HOMRoom* room, const std::string& itemName, const std::string& text,
+                                            HOMItem* /*item*/)
+{
+    if (room)
+        room->StartJournalTransition(itemName, text);
+}
 
 namespace {
 

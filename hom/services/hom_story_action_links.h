@@ -3,9 +3,9 @@
 // the stories': START_STORY pushes a story overlay for the room; and the
 // journal's: ADD_JOURNAL and SHOW_JOURNAL add entries to the current
 // journal and open its screen; the tutorial hint actions point the current
-// tutorial's highlight at the item or widget hinted. The room's journal
-// effect and cutscenes keep the base answers until their subsystems add
-// theirs here.
+// tutorial's highlight at the item or widget hinted; a new entry's page
+// flies as its room says. Cutscenes keep the base answer until their
+// subsystem adds its own here.
 #include "hom/dialogs/hom_dialog_links.h"
 
 namespace hom {
@@ -27,6 +27,9 @@ public:
     bool PageHasNewEntry(const std::string& page) override;
     // The journal screen opens where the journal stands.
     void OpenJournal() override;
+    // The room flies the entry's page from the item.
+    void PlayJournalEffect(HOMRoom* room, const std::string& itemName, const std::string& text,
+                           HOMItem* item) override;
     void TellTutorialItem(HOMItem* item) override;
     void TellTutorialWidget(ui::UIWidget* widget) override;
 };

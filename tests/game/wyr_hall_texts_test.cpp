@@ -1,7 +1,7 @@
 // The hall's words as a player meets them, by clicks through the window
 // only: an item under the pointer says what it is, the stuck door says why
-// it does not open and an item used where it does not fit says so, each in
-// the text line along the top of the room until its time has passed; a
+// it does not open and an item used where it does not fit says so, each on
+// the play screen's message line until its time has passed; a
 // message is not pushed aside by the pointer resting on an item. The hint
 // button answers at every step of the hall: the find, the chest or the lamp
 // it points at glows, and once the hall has nothing left it says that the
@@ -23,7 +23,8 @@ namespace {
 
 using namespace gametest;
 
-constexpr const char* kTextWidget = "room_text";
+// The play screen's message line (data/ui/game_screen.ui).
+constexpr const char* kTextWidget = WyrGameUI::kTooltipText;
 constexpr const char* kDoorStuck = "The door is stuck. Perhaps the chest holds what frees it.";
 // The room answers a refused use with one of five texts, drawn at random.
 const std::set<std::string> kCombineFailed = {"That does not work.", "These two do not go together.",
@@ -40,8 +41,8 @@ constexpr float kBowX = 672.0f / kWidth, kBowY = 598.0f / kHeight;
 constexpr float kLampX = 928.0f / kWidth, kLampY = 486.0f / kHeight;
 constexpr float kWallX = 27.0f / kWidth, kWallY = 15.0f / kHeight;
 
-// Colours this far apart (summed over the channels) are different pictures.
-constexpr double kChanged = 10.0;
+// More pixels than this changed in the message line: a text is drawn.
+constexpr int kLetterPixels = 200;
 
 class WyrHallTextsTest : public GameRunTest {
 protected:
@@ -52,12 +53,12 @@ protected:
         return widget && widget->IsVisibleInTree() ? widget->GetDisplayText() : std::string();
     }
 
-    // The line's rectangle on a shot: its colours, and the share of its
-    // pixels that are bright (the letters over the dark backdrop).
-    static std::vector<double> LineIn(const Shot& shot, const ui::UIWidget& line)
+    // The line's letters drawn: a few hundred of its pixels changed.
+    static bool LineChanged(const Shot& shot, const Shot& quiet, const ui::UIWidget& line)
     {
-        return shot.Mean(line.GetPos().x, line.GetPos().y, line.GetSize().x, line.GetSize().y);
+        return Changed(shot, quiet, line.GetPos().x, line.GetPos().y, line.GetSize().x, line.GetSize().y) > kLetterPixels;
     }
+    // The share of the line's pixels on a shot that are bright (its letters).
     static double BrightShare(const Shot& shot, const ui::UIWidget& line)
     {
         const uint32_t x0 = static_cast<uint32_t>(line.GetPos().x * shot.width);
@@ -151,7 +152,7 @@ TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndEveryHintAnswerThePlayer)
     double doorLetters = 0.0;
     player.AddShotUntil("a shot of the door's text", door, [&quiet, &doorLetters](const Shot& shot) {
         const ui::UIWidget* line = Widget(kTextWidget);
-        if (!line || Distance(LineIn(shot, *line), LineIn(quiet, *line)) <= kChanged)
+        if (!line || !LineChanged(shot, quiet, *line))
             return false;
         doorLetters = BrightShare(shot, *line);
         return true;
@@ -182,7 +183,7 @@ TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndEveryHintAnswerThePlayer)
     double wrongLetters = 0.0;
     player.AddShotUntil("a shot of the failure's text", wrong, [&quiet, &wrongLetters](const Shot& shot) {
         const ui::UIWidget* line = Widget(kTextWidget);
-        if (!line || Distance(LineIn(shot, *line), LineIn(quiet, *line)) <= kChanged)
+        if (!line || !LineChanged(shot, quiet, *line))
             return false;
         wrongLetters = BrightShare(shot, *line);
         return true;
@@ -230,10 +231,10 @@ TEST_F(WyrHallTextsTest, TheStuckDoorAWrongPairingAndEveryHintAnswerThePlayer)
         << "the checkpoint's find, the lamp the oil can lights, the chest the key opens, the lamp again";
     EXPECT_EQ(lastHint, kWayOpen);
     // On screen the line stands out from the hall behind it (the shot
-    // steps wait for that), its letters bright over a darker backdrop.
+    // steps wait for that), its letters bright over darker ground.
     for (double letters : {doorLetters, wrongLetters}) {
-        EXPECT_GT(letters, 0.01) << "letters are drawn";
-        EXPECT_LT(letters, 0.5) << "over a backdrop that sets them off";
+        EXPECT_GT(letters, 0.003) << "letters are drawn";
+        EXPECT_LT(letters, 0.5) << "over darker ground that sets them off";
     }
 }
 

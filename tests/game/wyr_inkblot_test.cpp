@@ -2,14 +2,30 @@
 // inkblot change of room with the demo's row for it ("hall_to_study"): its
 // inkblots spread on the study's door and desk, its drops of ink play over
 // it, the hall fades out, and the player stands in the study at its end.
+// On a clock that steps every frame by the same time, the frame read back
+// half-way through is checked pixel by pixel against what the change must
+// draw: where an inkblot has spread, the study at rest; elsewhere the hall
+// at rest, faded to the change's alpha at that time over the black below.
+// The play screen's panels, which the change draws without, are left out.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "game/data/wyr_data.h"
+#include "game/hud/wyr_game_ui.h"
 #include "game/transitions/wyr_room_transition_inkblot.h"
 #include "hom/room_transitions/hom_room_transition_pair.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/stepped_clock.h"
 
 namespace {
 
 using namespace gametest;
+
+// A fortieth of the change's length: one frame falls exactly half-way.
+constexpr double kFrameSeconds = 0.035;
+// A channel this far from the expected colour is a different pixel.
+constexpr int kTolerance = 12;
 
 // The incoming half of the game's inkblot change, while it runs.
 const WyrRoomTransitionInkblot* RunningInkblot()
@@ -17,6 +33,60 @@ const WyrRoomTransitionInkblot* RunningInkblot()
     const auto* play = dynamic_cast<const WyrGameState*>(Flow().GetCurrentState());
     const auto* pair = play ? dynamic_cast<const hom::RoomTransitionPair*>(play->roomTransition.get()) : nullptr;
     return pair ? dynamic_cast<const WyrRoomTransitionInkblot*>(pair->Running()) : nullptr;
+}
+
+// A rectangle of the screen, in screen fractions.
+struct Box {
+    math::Vec2 pos, size;
+    bool Holds(float x, float y) const
+    {
+        return x >= pos.x && y >= pos.y && x < pos.x + size.x && y < pos.y + size.y;
+    }
+};
+
+// The play screen's panels and message line as they show now.
+std::vector<Box> HudBoxes()
+{
+    std::vector<Box> boxes;
+    std::vector<const char*> names;
+    for (int32_t i = 0; i < WyrGameUI::kPanelCount; ++i)
+        names.push_back(WyrGameUI::GetPanelName(i));
+    names.push_back(WyrGameUI::kTooltipPanel);
+    for (const char* name : names)
+        if (const ui::UIWidget* widget = Widget(name); widget && widget->IsVisibleInTree())
+            boxes.push_back({widget->GetPos(), widget->GetSize()});
+    return boxes;
+}
+
+// How the pixels of a frame of the change outside the boxes are explained
+// by the two rooms at rest: as the study (an inkblot has spread there), as
+// the hall faded to `alpha`, or not at all.
+struct Explained {
+    double study = 0.0;
+    double hall = 0.0;
+};
+
+Explained Explain(const Shot& frame, const Shot& hall, const Shot& study, float alpha, const std::vector<Box>& left)
+{
+    const uint32_t pitch = static_cast<uint32_t>(frame.pixels.size() / frame.height);
+    size_t asStudy = 0, asHall = 0, all = 0;
+    for (uint32_t y = 0; y < frame.height; ++y)
+        for (uint32_t x = 0; x < frame.width; ++x) {
+            const float fx = (x + 0.5f) / frame.width, fy = (y + 0.5f) / frame.height;
+            if (std::any_of(left.begin(), left.end(), [fx, fy](const Box& box) { return box.Holds(fx, fy); }))
+                continue;
+            ++all;
+            const size_t at = size_t(y) * pitch + size_t(x) * frame.bytesPerPixel;
+            bool isStudy = true, isHall = true;
+            for (int c = 0; c < 3; ++c) {
+                const int shown = frame.pixels[at + c];
+                isStudy = isStudy && std::abs(shown - study.pixels[at + c]) <= kTolerance;
+                isHall = isHall && std::abs(shown - hall.pixels[at + c] * alpha) <= kTolerance;
+            }
+            asStudy += isStudy ? 1 : 0;
+            asHall += isHall && !isStudy ? 1 : 0;
+        }
+    return {static_cast<double>(asStudy) / all, static_cast<double>(asHall) / all};
 }
 
 class WyrInkblotTest : public GameRunTest {};
@@ -29,12 +99,33 @@ TEST_F(WyrInkblotTest, FromTheHallIntoTheStudyTheInkSpreads)
     bool video = false;
     float lowestAlpha = 1.0f;
     float length = 0.0f;
-    Shot before, halfway;
+    Shot hall, study, halfway;
     bool askedHalfway = false;
-    Player player;
+    float halfwayAlpha = -1.0f, halfwayProgress = -1.0f;
+    SteppedPlayer player(kFrameSeconds);
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
-    IntoTheStudy(player);
+    AddPlay(player);
+    auto frames = std::make_shared<int>(0);
+    player.Add("standing in the hall on our clock", [&player, frames] {
+        if (RoomName() != "hall" || !Settled())
+            return false;
+        player.TakeClock();
+        return ++*frames > 10;
+    });
+    std::vector<Box> hud;
+    player.AddShotUntil("the hall at rest", hall, [&hud](const Shot&) {
+        hud = HudBoxes();
+        return true;
+    });
+    player.Add("the hall's chest is open, as its key would open it", [] {
+        HOMGameRMS* store = HOMGameRMS::Get();
+        return store && store->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
+    });
+    player.Add("the door to the study clicked", [&player] {
+        player.Click(kHallDoorX, kHallDoorY);
+        return true;
+    });
     player.Add("the inkblot change runs", [&] {
         const WyrRoomTransitionInkblot* inkblot = RunningInkblot();
         if (!inkblot || !inkblot->incoming || !inkblot->splash)
@@ -43,6 +134,8 @@ TEST_F(WyrInkblotTest, FromTheHallIntoTheStudyTheInkSpreads)
         length = inkblot->phaseOne.duration;
         return true;
     });
+    // The frame read back is drawn after one more frame's tick: the change's
+    // state is the one in the step after the one that asks for the frame.
     player.Add("half-way through it", [&] {
         const WyrRoomTransitionInkblot* inkblot = RunningInkblot();
         if (!inkblot)
@@ -51,14 +144,23 @@ TEST_F(WyrInkblotTest, FromTheHallIntoTheStudyTheInkSpreads)
         video = video || inkblot->FrontVideo() != nullptr;
         lowestAlpha = std::min(lowestAlpha, inkblot->Alpha());
         pending = inkblot->Pending().size();
-        if (!askedHalfway && inkblot->phaseOne.GetProgress() >= 0.5f) {
+        if (askedHalfway && halfwayAlpha < 0.0f) {
+            halfwayAlpha = inkblot->Alpha();
+            halfwayProgress = inkblot->phaseOne.GetProgress();
+        }
+        const float next = inkblot->phaseOne.GetProgress() + static_cast<float>(kFrameSeconds) / length;
+        if (!askedHalfway && std::abs(next - 0.5f) < 0.01f) {
             player.RequestShot(&halfway);
             askedHalfway = true;
         }
         return false;
     });
     AddInTheStudy(player);
-    player.AddShotUntil("the study at rest", before, [](const Shot&) { return true; });
+    player.AddShotUntil("the study at rest", study, [&hud](const Shot&) {
+        for (const Box& box : HudBoxes())
+            hud.push_back(box);
+        return true;
+    });
     player.AddQuit();
     const auto lines = PlayLogged(player);
     EXPECT_EQ(record, "hall_to_study");
@@ -69,8 +171,20 @@ TEST_F(WyrInkblotTest, FromTheHallIntoTheStudyTheInkSpreads)
     EXPECT_LT(lowestAlpha, 0.5f) << "the hall faded out";
     EXPECT_EQ(TextsAt(lines, {util::MSG_BADDATA}).find("inkblot"), std::string::npos) << TextsAt(lines, {util::MSG_BADDATA});
     ASSERT_FALSE(halfway.pixels.empty()) << "a frame half-way through";
-    ASSERT_FALSE(before.pixels.empty());
-    EXPECT_GT(Changed(halfway, before, 0.0f, 0.0f, 1.0f, 1.0f), 1000) << "half-way the hall still shows";
+    ASSERT_FALSE(hall.pixels.empty());
+    ASSERT_FALSE(study.pixels.empty());
+    ASSERT_EQ(halfway.width, hall.width);
+    ASSERT_EQ(study.width, hall.width);
+
+    EXPECT_NEAR(halfwayProgress, 0.5f, 1e-3f);
+    // Half-way the hall has faded an eighth: (0.7 - FadeDelay 0.6) / (1.4 - 0.6).
+    EXPECT_NEAR(halfwayAlpha, 0.875f, 1e-3f);
+    // Left unexplained: the drops of ink, and the study's own moving parts
+    // (its clock, gears, pennant and window) at another moment of their play.
+    const Explained seen = Explain(halfway, hall, study, halfwayAlpha, hud);
+    EXPECT_GT(seen.study + seen.hall, 0.85) << "study " << seen.study << ", hall " << seen.hall;
+    EXPECT_GT(seen.study, 0.8) << "half-way the inkblots have spread over nearly all the screen";
+    EXPECT_LT(Explain(hall, hall, study, halfwayAlpha, hud).study, 0.5) << "the hall at rest does not pass for the study";
 }
 
 } // namespace

@@ -1,10 +1,16 @@
 // Items taken into the inventory in the real program, on a clock that
 // steps every frame by the same time: the hall's oil can, clicked, fades
-// into its icon where it lay and then flies, turning, to its slot, seen in
-// a read-back frame of its hold and one of its flight; dropped on another
-// carried item that it does not combine with, the room's line answers with
-// one of its five texts for a refused combination.
+// into its icon where it lay and then flies, turning, to its slot in the
+// bar. A read-back frame of its hold and one half-way through its flight
+// are checked pixel by pixel against the frame the transition must draw:
+// the icon's picture from the program's archive laid, at the pose and alpha
+// the transition has at that time of the clock, over the hall read back
+// once the can has gone. Dropped on another carried
+// item that it does not combine with, the hall's oil can makes the play
+// screen's message line answer with one of the five texts for a refused
+// combination.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,67 +18,128 @@
 #include <gtest/gtest.h>
 
 #include "engine/lang/str_man.h"
+#include "engine/num/hash_string.h"
 #include "engine/util/log.h"
 #include "engine/util/utf.h"
+#include "engine/vfs/archive.h"
+#include "engine/vfs/file_data.h"
+#include "game/hud/wyr_game_ui.h"
 #include "game/rooms/wyr_room.h"
 #include "game/transitions/wyr_item_transitions.h"
 #include "hom/items/hom_item.h"
+#include "platform/d3dx9/image_decode.h"
 #include "tests/game/game_run.h"
-#include "tests/support/test_clock.h"
+#include "tests/game/steps/stepped_clock.h"
 
 namespace {
 
 using namespace gametest;
 
 constexpr float kBowX = 672.0f / kWidth, kBowY = 598.0f / kHeight;
-// Every frame is this long once the clock is ours.
-constexpr double kFrameSeconds = 1.0 / 30.0;
+// Every frame is this long once the clock is ours: a tenth of the flight,
+// so that one frame shows the icon exactly half-way, upright after its
+// first whole turn.
+constexpr double kFrameSeconds = WyrItemTransitionGoInv::kFlightSeconds / 10.0;
+constexpr const char* kCan = "hall_oil_can";
+// The can's inventory icon (data/ui/sprites.lua, data/images.txt).
+constexpr const char* kIconFile = "icons/oil_can_lg.png";
+// A channel this far from the expected colour is a different pixel. In the
+// flight nearly every opaque pixel of the icon is as expected; in the hold
+// the sparks running along the outline, thrown at random, cover up to a
+// third of them. A wrong pose or alpha leaves a tenth or less.
+constexpr int kTolerance = 12;
+constexpr double kFlightMatching = 0.95;
+constexpr double kHoldMatching = 0.6;
 
-// A player whose frames each move the process clock on by one frame time,
-// from the step that takes the clock over.
-class SteppedPlayer : public Player {
-public:
-    void Tick() override
-    {
-        if (clock)
-            clock->Advance(kFrameSeconds);
-        Player::Tick();
-    }
-    void Shutdown() override
-    {
-        scoped.reset();
-        Player::Shutdown();
-    }
-    void TakeClock()
-    {
-        clock = std::make_unique<testkit::TestClock>();
-        scoped = std::make_unique<testkit::ScopedProcessClock>(*clock);
-    }
-
-    std::unique_ptr<testkit::TestClock> clock;
-    std::unique_ptr<testkit::ScopedProcessClock> scoped;
+// A picture as its file holds it: B G R A, rows packed.
+struct Picture {
+    uint32_t width = 0, height = 0;
+    std::vector<uint8_t> bgra;
 };
 
-// Where the flight drew its icon, as the transition itself says.
+Picture ArchivePicture(const std::string& path)
+{
+    Picture picture;
+    vfs::Archive archive;
+    vfs::FileData data;
+    d3dx9::DecodedImage image;
+    if (!archive.Load(std::string(QUILLFEN_BIN_DIR) + "/wy.arc") ||
+        !archive.ReadEntry(num::HashString(path, true), data) ||
+        d3dx9::Failed(d3dx9::DecodeImage(data.Data(), data.Size(), &image)) || image.surfaces.empty())
+        return picture;
+    const d3dx9::PixelLevel& level = image.At(0, 0);
+    picture.width = level.width;
+    picture.height = level.height;
+    picture.bgra = level.bgra;
+    return picture;
+}
+
+// Where and how the transition draws its icon in a frame: centred on
+// `centre` (screen fractions), `size` across, upright, white with `alpha`,
+// and, in the hold, drawn a second time adding its light.
 struct Pose {
     math::Vec2 centre{0.0f, 0.0f};
     math::Vec2 size{0.0f, 0.0f};
-    float progress = -1.0f;
+    float alpha = 1.0f;
+    bool added = false;
 };
+
+// The share of the icon's opaque pixels at the pose whose colour in `frame`
+// is the icon's laid over `background` as the pose says; `considered`
+// counts those pixels.
+double MatchingShare(const Shot& frame, const Shot& background, const Picture& icon, const Pose& pose,
+                     int* considered)
+{
+    const double left = (pose.centre.x - pose.size.x * 0.5) * frame.width;
+    const double top = (pose.centre.y - pose.size.y * 0.5) * frame.height;
+    const double w = pose.size.x * frame.width, h = pose.size.y * frame.height;
+    const uint32_t pitch = static_cast<uint32_t>(frame.pixels.size() / frame.height);
+    int inside = 0, matching = 0;
+    for (int y = std::max(0, static_cast<int>(top)); y < std::min<int>(frame.height, static_cast<int>(top + h)); ++y)
+        for (int x = std::max(0, static_cast<int>(left)); x < std::min<int>(frame.width, static_cast<int>(left + w));
+             ++x) {
+            // The picture is sampled where the pixel's whole coordinates
+            // fall (the renderer's rule for pixel centres), between the
+            // four texels of the bilinear filter.
+            const double u = (x - left) / w * icon.width - 0.5;
+            const double v = (y - top) / h * icon.height - 0.5;
+            const int u0 = static_cast<int>(std::floor(u)), v0 = static_cast<int>(std::floor(v));
+            if (u0 < 0 || v0 < 0 || u0 + 1 >= static_cast<int>(icon.width) || v0 + 1 >= static_cast<int>(icon.height))
+                continue;
+            const auto texel = [&icon](int tx, int ty, int c) {
+                return static_cast<double>(icon.bgra[(size_t(ty) * icon.width + tx) * 4 + c]);
+            };
+            bool opaque = true;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    opaque = opaque && texel(u0 + dx, v0 + dy, 3) >= 250.0;
+            if (!opaque)
+                continue;
+            ++inside;
+            const double fu = u - u0, fv = v - v0;
+            const size_t at = size_t(y) * pitch + size_t(x) * frame.bytesPerPixel;
+            bool same = true;
+            for (int c = 0; c < 3; ++c) {
+                const double colour = (texel(u0, v0, c) * (1 - fu) + texel(u0 + 1, v0, c) * fu) * (1 - fv) +
+                                      (texel(u0, v0 + 1, c) * (1 - fu) + texel(u0 + 1, v0 + 1, c) * fu) * fv;
+                double expected = background.pixels[at + c] * (1.0 - pose.alpha) + colour * pose.alpha;
+                if (pose.added)
+                    expected += colour * pose.alpha;
+                expected = std::min(expected, 255.0);
+                same = same && std::abs(frame.pixels[at + c] - expected) <= kTolerance;
+            }
+            matching += same ? 1 : 0;
+        }
+    if (considered)
+        *considered = inside;
+    return inside > 0 ? static_cast<double>(matching) / inside : 0.0;
+}
 
 class WyrItemFlightsTest : public GameRunTest {
 protected:
     static WyrItemTransitionGoInv* CanFlight()
     {
-        return dynamic_cast<WyrItemTransitionGoInv*>(FlightOf(ItemInPlay("hall_oil_can")));
-    }
-    // Changed pixels of the box around the pose, as a share of the box.
-    static double ChangedShare(const Shot& a, const Shot& b, const Pose& pose)
-    {
-        const math::Vec2 half = pose.size * 0.4f;
-        const float w = half.x * 2.0f, h = half.y * 2.0f;
-        const int pixels = std::max(1, static_cast<int>(w * kWidth) * static_cast<int>(h * kHeight));
-        return static_cast<double>(Changed(a, b, pose.centre.x - half.x, pose.centre.y - half.y, w, h)) / pixels;
+        return dynamic_cast<WyrItemTransitionGoInv*>(FlightOf(ItemInPlay(kCan)));
     }
     // The five texts of the string table, read in a step while the game runs.
     static std::set<std::string> CombineFailedTexts()
@@ -87,15 +154,15 @@ protected:
 
 TEST_F(WyrItemFlightsTest, TheOilCanFadesIntoItsIconAndFliesToItsSlot)
 {
-    SteppedPlayer player;
+    SteppedPlayer player(kFrameSeconds);
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
     AddPlay(player);
-    player.Add("in the hall", [] { return RoomInPlay() != nullptr && Settled(); });
     auto frames = std::make_shared<int>(0);
-    player.Add("the clock stepped, the frame time settled", [&player, frames] {
-        if (!player.clock)
-            player.TakeClock();
+    player.Add("in the hall on our clock", [&player, frames] {
+        if (RoomInPlay() == nullptr || !Settled())
+            return false;
+        player.TakeClock();
         return ++*frames > 40;
     });
     player.Add("the oil can clicked", [&player] {
@@ -109,30 +176,47 @@ TEST_F(WyrItemFlightsTest, TheOilCanFadesIntoItsIconAndFliesToItsSlot)
     });
     Shot holding, flying, landed;
     Pose holdPose, flightPose;
-    float iconScale = 0.0f;
-    // The frame read back is drawn after one more frame's tick.
-    player.Add("a frame of the hold", [&player, &holding, &holdPose, &iconScale] {
+    // The frame read back is drawn after one more frame's tick: the pose is
+    // the transition's in the step after the one that asks for the frame.
+    player.Add("a frame of the hold", [&player, &holding] {
         WyrItemTransitionGoInv* flight = CanFlight();
-        if (!flight || flight->hold.GetProgress() < 0.7f)
+        if (!flight)
             return false;
-        holdPose = {flight->start, flight->icon.size * flight->iconScale, flight->hold.GetProgress()};
-        iconScale = flight->iconScale;
+        const float h = flight->hold.GetProgress() + static_cast<float>(kFrameSeconds) / flight->hold.duration;
+        if (h < 0.7f || h >= 0.95f)
+            return false;
         player.RequestShot(&holding);
         return true;
     });
-    player.Add("the hold's frame read back", [&holding] { return !holding.pixels.empty(); });
-    player.Add("a frame of the flight", [&player, &flying, &flightPose] {
+    player.Add("the hold's frame read back", [&holding, &holdPose] {
+        if (holdPose.size.x == 0.0f) {
+            const WyrItemTransitionGoInv* flight = CanFlight();
+            holdPose = {flight->start, flight->icon.size * flight->iconScale, flight->hold.GetProgress(), true};
+        }
+        return !holding.pixels.empty();
+    });
+    player.Add("a frame half-way through the flight", [&player, &flying] {
         WyrItemTransitionGoInv* flight = CanFlight();
-        if (!flight || !flight->hold.IsExpired() || flight->flight.GetProgress() < 0.35f)
+        if (!flight || !flight->hold.IsExpired())
             return false;
-        const float f = std::min(flight->flight.GetProgress() + static_cast<float>(kFrameSeconds) / 0.33f, 1.0f);
-        const float scale = flight->iconScale + (flight->endScale - flight->iconScale) * f;
-        flightPose = {flight->start + (flight->target - flight->start) * f, flight->icon.size * scale, f};
+        const float f = flight->flight.GetProgress() + static_cast<float>(kFrameSeconds) / flight->flight.duration;
+        if (std::abs(f - 0.5f) > 0.01f)
+            return false;
         player.RequestShot(&flying);
         return true;
     });
-    player.Add("the flight's frame read back", [&flying] { return !flying.pixels.empty(); });
-    player.Add("the oil can in its slot", [] { return SlotOf("hall_oil_can") && Settled() && !CanFlight(); });
+    float halfway = -1.0f;
+    player.Add("the flight's frame read back", [&flying, &flightPose, &halfway] {
+        if (halfway < 0.0f) {
+            const WyrItemTransitionGoInv* flight = CanFlight();
+            halfway = flight->flight.GetProgress();
+            const float scale = flight->iconScale + (flight->endScale - flight->iconScale) * halfway;
+            flightPose = {flight->start + (flight->target - flight->start) * halfway, flight->icon.size * scale, 1.0f,
+                          false};
+        }
+        return !flying.pixels.empty();
+    });
+    player.Add("the can in its slot", [] { return SlotOf(kCan) && Settled() && !CanFlight(); });
     auto rest = std::make_shared<int>(0);
     player.Add("the sparks gone, the hall read back", [&player, &landed, rest] {
         if (++*rest == 45)
@@ -144,16 +228,35 @@ TEST_F(WyrItemFlightsTest, TheOilCanFadesIntoItsIconAndFliesToItsSlot)
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
     ASSERT_FALSE(player.failed) << player.failedStep;
     EXPECT_TRUE(flies) << "the hall's pick-up is the game's flight into the inventory";
+    EXPECT_NEAR(halfway, 0.5f, 1e-3f) << "half-way, the icon upright after one whole turn of two";
     ASSERT_EQ(landed.width, static_cast<uint32_t>(kWidth));
     ASSERT_EQ(holding.width, landed.width);
     ASSERT_EQ(flying.width, landed.width);
-    EXPECT_GE(iconScale, 1.0f);
-    // In the hold the icon stands where the can was, nearly opaque; in the
-    // flight it is half way to the slot, and has left the can's place.
-    EXPECT_GT(ChangedShare(holding, landed, holdPose), 0.3) << "the icon where the can lay";
-    EXPECT_GT(ChangedShare(flying, landed, flightPose), 0.3) << "the icon on its way, at " << flightPose.progress;
-    EXPECT_LT(ChangedShare(flying, landed, holdPose), ChangedShare(holding, landed, holdPose))
-        << "the icon has left the can's place";
+    const Picture icon = ArchivePicture(kIconFile);
+    ASSERT_GT(icon.width, 0u) << kIconFile << " in the archive";
+
+    struct Frame {
+        const char* what;
+        const Shot& shot;
+        const Pose& pose;
+        double matching;
+    };
+    for (const Frame& f : {Frame{"the hold", holding, holdPose, kHoldMatching},
+                           Frame{"the flight", flying, flightPose, kFlightMatching}}) {
+        SCOPED_TRACE(f.what);
+        int considered = 0;
+        EXPECT_GE(MatchingShare(f.shot, landed, icon, f.pose, &considered), f.matching)
+            << "alpha " << f.pose.alpha << " at (" << f.pose.centre.x << ", " << f.pose.centre.y << ")";
+        EXPECT_GT(considered, 2000) << "the icon's opaque pixels, shown at least at its own size";
+        EXPECT_LT(MatchingShare(landed, landed, icon, f.pose, nullptr), 0.3)
+            << "the hall without the icon does not pass for the frame";
+        Pose aside = f.pose;
+        aside.centre.x += f.pose.size.x * 0.25f;
+        EXPECT_LT(MatchingShare(f.shot, landed, icon, aside, nullptr), 0.5) << "nor the icon a quarter of it aside";
+    }
+    Pose full = holdPose;
+    full.alpha = 1.0f;
+    EXPECT_LT(MatchingShare(holding, landed, icon, full, nullptr), 0.3) << "in the hold the icon is still fading in";
 }
 
 TEST_F(WyrItemFlightsTest, ARefusedCombinationOfTwoCarriedItemsAnswersWithOneOfFiveTexts)
@@ -167,10 +270,11 @@ TEST_F(WyrItemFlightsTest, ARefusedCombinationOfTwoCarriedItemsAnswersWithOneOfF
     AddPickUp(player, "hall_key_bow", kBowX, kBowY);
     AddUse(player, "hall_oil_can", [&player] { player.Click(SlotOf("hall_key_bow")->mainWidget); });
     std::string shown;
-    player.Add("the refusal's text on the room's line", [&shown] {
-        if (!Shown("room_text"))
+    player.Add("the refusal's text on the message line", [&shown] {
+        const WyrGameUI* hud = WyrGameUI::Get();
+        if (!hud || !hud->IsTooltipShown())
             return false;
-        shown = Widget("room_text")->GetDisplayText();
+        shown = util::WideToUtf8(hud->Tooltip().text);
         return true;
     });
     std::set<std::string> texts;

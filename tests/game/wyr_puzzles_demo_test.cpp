@@ -363,7 +363,8 @@ TEST_F(WyrPuzzlesDemoTest, TheStudysAndTheGardensPuzzlesAcrossAQuitInTheChestsSe
     ASSERT_EQ(between.width, study.width);
     ASSERT_EQ(garden.width, study.width);
     ASSERT_EQ(studyAgain.width, study.width);
-    EXPECT_GT(Changed(studyAgain, between, 0.0f, 0.0f, 1.0f, kViewHeight), 20000) << "the study is fading";
+    // The pointer's text is on the play screen's line below the view.
+    EXPECT_GT(Changed(studyAgain, between, 0.0f, 0.0f, 1.0f, kViewHeight), 10000) << "the study is fading";
     EXPECT_GT(Changed(garden, between, 0.0f, 0.0f, 1.0f, kViewHeight), 20000) << "the garden is not there yet";
     EXPECT_GT(Changed(studyAgain, garden, 0.0f, 0.0f, 1.0f, kViewHeight), 20000);
 

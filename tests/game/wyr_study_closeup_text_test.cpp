@@ -1,7 +1,7 @@
 // The study's close-ups open clear of the study's texts: with the pointer
 // resting on the note below the fireplace, and then on the cipher box above
-// the old chest, the line of the room's texts names the thing under it; a
-// click opens its close-up, and that line goes with the study rather than
+// the old chest, the play screen's message line names the thing under it;
+// a click opens its close-up, and that line goes with the study rather than
 // staying over the close-up until its time runs out.
 #include <memory>
 #include <string>
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/hud/wyr_game_ui.h"
 #include "tests/game/game_run.h"
 #include "tests/game/steps/chest_search_steps.h"
 
@@ -16,11 +17,15 @@ namespace {
 
 using namespace gametest;
 
-// The line of the room's texts along the top of the screen
-// (data/ui/game_screen.ui, "room_text"), in screen fractions.
-constexpr float kTextLeft = 0.15f, kTextTop = 0.015f, kTextWidth = 0.7f, kTextHeight = 0.07f;
+// The play screen's message line holds a text.
+bool MessageShown()
+{
+    const WyrGameUI* hud = WyrGameUI::Get();
+    return hud && hud->IsTooltipShown();
+}
 
-// A close-up of the study (data/study/study.lua) and the text that names it.
+// A close-up of the study (data/study/study.lua) and the text that names it
+// (its item's description in the string table).
 struct CloseUp {
     const char* minigame;
     const char* name;
@@ -33,6 +38,7 @@ struct Seen {
     bool textOnOpening = true; // the room's text shown as the close-up opened
     Shot opening;             // the close-up's first still frame
     Shot later;               // the close-up once no room text is left
+    math::Vec2 line{0.0f, 0.0f}, lineSize{0.0f, 0.0f}; // the message line's place
 };
 
 class WyrStudyCloseUpTextTest : public GameRunTest {
@@ -43,9 +49,12 @@ protected:
         player.Add(std::string("the pointer rests on the ") + closeUp.minigame, [closeUp, &seen, frames] {
             if (*frames == 0)
                 MoveTo(closeUp.x, closeUp.y);
-            if (++*frames < 10 || !Shown("room_text"))
+            if (++*frames < 10 || !MessageShown())
                 return false;
-            seen.named = Widget("room_text")->GetText();
+            const ui::UIWidget* line = Widget(WyrGameUI::kTooltipPanel);
+            seen.named = Widget(WyrGameUI::kTooltipText)->GetText();
+            seen.line = line->GetPos();
+            seen.lineSize = line->GetSize();
             return true;
         });
         AddClick(player, std::string("the ") + closeUp.minigame + " clicked", closeUp.x, closeUp.y);
@@ -54,7 +63,7 @@ protected:
             if (!*asked) {
                 if (!Running(closeUp.minigame))
                     return false;
-                seen.textOnOpening = Shown("room_text");
+                seen.textOnOpening = MessageShown();
                 player.RequestShot(&seen.opening);
                 *asked = true;
             }
@@ -63,7 +72,7 @@ protected:
         auto later = std::make_shared<bool>(false);
         player.Add(std::string("the ") + closeUp.minigame + " without a room text", [&player, closeUp, &seen, later] {
             if (!*later) {
-                if (!Running(closeUp.minigame) || Shown("room_text"))
+                if (!Running(closeUp.minigame) || MessageShown())
                     return false;
                 player.RequestShot(&seen.later);
                 *later = true;
@@ -76,8 +85,8 @@ protected:
 TEST_F(WyrStudyCloseUpTextTest, TheStudysItemNameGoesWhenACloseUpOpens)
 {
     const std::vector<CloseUp> closeUps = {
-        {"study_note", "ITEM_STUDY_NOTE", 692.0f / kWidth, 488.0f / kHeight},
-        {"study_cipher", "ITEM_CIPHER_BOX", 1062.0f / kWidth, 378.0f / kHeight},
+        {"study_note", "A pinned note", 692.0f / kWidth, 488.0f / kHeight},
+        {"study_cipher", "Cipher box", 1062.0f / kWidth, 378.0f / kHeight},
     };
     std::vector<Seen> seen(closeUps.size());
     Player player;
@@ -99,7 +108,9 @@ TEST_F(WyrStudyCloseUpTextTest, TheStudysItemNameGoesWhenACloseUpOpens)
         EXPECT_FALSE(seen[i].textOnOpening) << "the study's text is gone as the close-up opens";
         ASSERT_EQ(seen[i].opening.width, static_cast<uint32_t>(kWidth));
         ASSERT_EQ(seen[i].later.width, seen[i].opening.width);
-        EXPECT_EQ(Changed(seen[i].opening, seen[i].later, kTextLeft, kTextTop, kTextWidth, kTextHeight), 0)
+        EXPECT_EQ(Changed(seen[i].opening, seen[i].later, seen[i].line.x, seen[i].line.y, seen[i].lineSize.x,
+                          seen[i].lineSize.y),
+                  0)
             << "nothing of the study's text line drawn over the opening close-up";
     }
 }

@@ -11,12 +11,17 @@
 
 #include "engine/input/mouse.h"
 #include "engine/part2d/part2d_system.h"
+#include "game/hud/wyr_game_ui.h"
+#include "game/journal/wyr_journal_button_refresh.h"
+#include "game/rooms/wyr_room.h"
 #include "game/transitions/wyr_item_transitions.h"
 #include "hom/effects/hom_effect_manager.h"
 #include "hom/items/hom_item.h"
+#include "hom/services/hom_story_action_links.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "hom/transitions/hom_transition_factory.h"
 #include "tests/engine/ui/ui_test_kit.h"
+#include "tests/hom/items/item_kit.h"
 #include "tests/hom/support/clicks_kit.h"
 #include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"
@@ -96,6 +101,12 @@ protected:
         hom::HOMItem* item = Add(name, x, y);
         item->image = kPicture;
         return item;
+    }
+    // A play screen takes the journal button's request to look again.
+    static void ClearRefresh()
+    {
+        WyrGameUI hud;
+        WyrJournalButtonRefresh::Tick();
     }
     template <typename Kind> Kind* Start(const std::string& key, hom::HOMItem* item)
     {
@@ -311,6 +322,55 @@ TEST_F(WyrItemTransitionsTest, TheEdgeSparksTraceTheOutlineOnceInOrder)
         edge->Tick(0.005f);
     EXPECT_EQ(edge->nextPoint, points);
     EXPECT_EQ(births, static_cast<int>(points)) << "one spark per outline point, and no more";
+}
+
+// A journal page handed over by an action flies from the room's item of
+// that name, else from the item table's row, by the transition named, else
+// the row's own, else "go_to_journal"; the journal button looks again only
+// once the page has landed.
+TEST_F(WyrItemTransitionsTest, AJournalPageFliesFromTheRoomsItemOrItsRowAndTheButtonLooksAgainOnLanding)
+{
+    WyrRoom study;
+    hom::HOMItem* rock = itemkit::AddTestItem(study, "rock", 100, 100, 100, 100, 0);
+    rock->image = kPicture;
+    hom::HOMItem* gem = itemkit::AddTestItem(study, "gem", 500, 100, 100, 100, 0);
+    struct Case {
+        const char* item;
+        const char* transition;
+        hom::HOMItem* flies;  // the room's item that flies; null: the row
+        bool toJournal;       // the game's journal flight, else the inventory's
+    };
+    const Case cases[] = {
+        {"rock", "", rock, true},
+        {"rock", "add_to_journal", rock, true},
+        {"gem", "", gem, false},  // its row's FlyInFX, unknown: the default flight
+        {"key", "", nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " by '" + c.transition + "'");
+        // As an ADD_JOURNAL row of that item and transition asks for it.
+        hom::HOMStoryActionLinks::Get().PlayJournalEffect(&study, c.item, c.transition, nullptr);
+        std::vector<hom::HOMItemTransition*> flights;
+        Manager().FindTransitions(c.flies, c.flies ? nullptr : Record(c.item), nullptr, &flights);
+        ASSERT_EQ(flights.size(), 1u);
+        hom::HOMItemTransition* flight = flights.front();
+        EXPECT_EQ(flight->item, c.flies);
+        EXPECT_EQ(dynamic_cast<WyrItemTransitionGoToJournal*>(flight) != nullptr, c.toJournal);
+        EXPECT_FALSE(WyrJournalButtonRefresh::IsPending()) << "not before the page has landed";
+        flight->Skip();
+        EXPECT_TRUE(WyrJournalButtonRefresh::IsPending());
+        ClearRefresh();
+        Manager().CompleteAll(nullptr, nullptr);
+    }
+
+    testkit::LogCapture log;
+    study.StartJournalTransition("nowhere", "");
+    study.StartJournalTransition("", "go_to_journal");
+    EXPECT_FALSE(Manager().IsBusy());
+    EXPECT_EQ(log.Count("Could not find item 'nowhere' in room for journal page transition!!", util::MSG_BADDATA), 1)
+        << log.All();
+    EXPECT_FALSE(WyrJournalButtonRefresh::IsPending()) << "without a journal nothing to look at";
+    study.Clear();
 }
 
 } // namespace

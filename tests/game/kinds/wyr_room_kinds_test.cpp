@@ -1,8 +1,8 @@
 // The game's room, inventory and carried item: how a hint shows on its
 // items (their glow, the hint effect or their own, the trail between two
 // items), the glint timer by difficulty, the combination texts drawn from
-// five, the inventory toggle between its two groups, and the sway of an
-// item flying back to its slot.
+// five, its messages on the play screen's line, the inventory toggle
+// between its two groups, and the sway of an item flying back to its slot.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +11,7 @@
 
 #include "engine/math/crt_rand.h"
 #include "engine/ui/ui_widget.h"
+#include "game/hud/wyr_game_ui.h"
 #include "game/rooms/wyr_drag_item.h"
 #include "game/rooms/wyr_inventory.h"
 #include "game/rooms/wyr_room.h"
@@ -22,6 +23,7 @@
 #include "hom/effects/hom_effect_particles.h"
 #include "hom/room_fx/hom_room_fx.h"
 #include "hom/rooms/hom_room_hints_services.h"
+#include "hom/rooms/room_text_display.h"
 #include "hom/services/hom_room_services_impl.h"
 #include "hom/tables/room_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
@@ -277,6 +279,56 @@ TEST_F(WyrRoomKindsTest, TheCombinationTextsAreIndependentDrawsOfTheSharedGenera
         EXPECT_EQ(room.GetCombineFailedKey(), "DEFAULT_COMBINE_FAILED_" + std::to_string(draws[i] % 5 + 1));
         EXPECT_EQ(room.GetNeedCompleteSetKey(), "NEED_COMPLETE_SET_" + std::to_string(draws[i + 1] % 5 + 1));
     }
+}
+
+// --- The room's texts on the play screen ------------------------------------------------------
+
+// The framework's display of the rooms' texts, noting what it is asked.
+class NotedTexts : public hom::RoomTextDisplay {
+public:
+    NotedTexts() { Install(this); }
+    ~NotedTexts() override { Install(nullptr); }
+    NotedTexts(const NotedTexts&) = delete;
+    NotedTexts& operator=(const NotedTexts&) = delete;
+    void ShowText(hom::HOMRoom*, const std::string& text, float, int32_t) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
+TEST(WyrRoomTextsTest, MessagesGoToTheHudsLineWhereAHoverTextWaitsForTheirTime)
+{
+    NotedTexts framework;
+    WyrRoom room;
+    room.ShowText("before the play screen", 4.0f, 0);
+    EXPECT_EQ(framework.shown, std::vector<std::string>{"before the play screen"});
+
+    ui::UIWidget root;
+    root.Init("game_screen", math::Vec2(), math::Vec2(1.0f, 1.0f));
+    auto* panel = new ui::UIWidget();
+    panel->Init(WyrGameUI::kTooltipPanel, {0.25f, 0.9f}, {0.5f, 0.05f});
+    root.AddChild(panel);
+    auto* line = new ui::UIWidget();
+    line->Init(WyrGameUI::kTooltipText, {0.25f, 0.9f}, {0.5f, 0.05f});
+    panel->AddChild(line);
+    WyrGameUI hud;
+    hud.BindScreen(&root);
+    hud.OnEnter();
+    EXPECT_FALSE(room.IsShowingText());
+
+    room.ShowText("The door is stuck.", 4.0f, 0);
+    EXPECT_EQ(hud.Tooltip().text, u"The door is stuck.");
+    EXPECT_EQ(hud.Tooltip().priority, 0);
+    EXPECT_TRUE(room.IsShowingText());
+    room.ShowText("A door", 4.0f, -1);
+    EXPECT_EQ(hud.Tooltip().text, u"The door is stuck.") << "a hover text waits while the message has its time";
+    hud.Update(4.0f);
+    EXPECT_FALSE(room.IsShowingText()) << "the message gone after its time";
+    room.ShowText("A door", 4.0f, -1);
+    EXPECT_EQ(hud.Tooltip().text, u"A door");
+    room.ShowTextWide(u"The door opens.", 4.0f, 0);
+    EXPECT_EQ(hud.Tooltip().text, u"The door opens.") << "a message replaces a hover text";
+    room.ShowText("", 0.0f, 9999);
+    EXPECT_FALSE(room.IsShowingText()) << "an empty text of the highest priority clears the line";
+    EXPECT_EQ(framework.shown.size(), 1u) << "nothing through the framework's display while the play screen is up";
 }
 
 // --- The inventory's toggle ------------------------------------------------------------------
