@@ -2,7 +2,6 @@
 // texts on the HUD's message line, and the flight of a found journal page.
 #include "engine/util/log.h"
 #include "game/hud/wyr_game_ui.h"
-#include "game/journal/wyr_journal_button_refresh.h"
 #include "game/rooms/wyr_room.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
@@ -13,7 +12,14 @@
 
 namespace {
 
-void RefreshJournalButton(hom::HOMItemTransition* /*transition*/, void* /*user*/) { WyrJournalButtonRefresh::Request(); }
+// The play screen looks at its journal button again once its bar is still.
+void RequestJournalRefresh()
+{
+    if (WyrGameUI* hud = WyrGameUI::Get())
+        hud->RequestJournalRefresh();
+}
+
+void RefreshJournalButton(hom::HOMItemTransition* /*transition*/, void* /*user*/) { RequestJournalRefresh(); }
 
 } // namespace
 
@@ -59,5 +65,5 @@ void WyrRoom::StartJournalTransition(const std::string& itemName, const std::str
         }
     }
     if (journal && journal->HasNewEntries(false))
-        WyrJournalButtonRefresh::Request();
+        RequestJournalRefresh();
 }

@@ -108,7 +108,7 @@ protected:
     static void AddShot(Player& player, const std::string& what, Shot& shot, std::function<bool()> ready)
     {
         player.Add(what, [&player, &shot, ready] {
-            if (shot.pixels.empty() && ready())
+            if (shot.pixels.empty() && NoGoalBanner() && ready())
                 player.RequestShot(&shot);
             return !shot.pixels.empty();
         });

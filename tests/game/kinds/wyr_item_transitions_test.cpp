@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/input/mouse.h"
 #include "engine/part2d/part2d_system.h"
 #include "game/hud/wyr_game_ui.h"
-#include "game/journal/wyr_journal_button_refresh.h"
 #include "game/rooms/wyr_room.h"
 #include "game/transitions/wyr_item_transitions.h"
 #include "hom/effects/hom_effect_manager.h"
@@ -101,12 +101,6 @@ protected:
         hom::HOMItem* item = Add(name, x, y);
         item->image = kPicture;
         return item;
-    }
-    // A play screen takes the journal button's request to look again.
-    static void ClearRefresh()
-    {
-        WyrGameUI hud;
-        WyrJournalButtonRefresh::Tick();
     }
     template <typename Kind> Kind* Start(const std::string& key, hom::HOMItem* item)
     {
@@ -348,6 +342,8 @@ TEST_F(WyrItemTransitionsTest, AJournalPageFliesFromTheRoomsItemOrItsRowAndTheBu
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " by '" + c.transition + "'");
+        // A play screen of its own, whose journal button nothing has asked to refresh yet.
+        auto hud = std::make_unique<WyrGameUI>();
         // As an ADD_JOURNAL row of that item and transition asks for it.
         hom::HOMStoryActionLinks::Get().PlayJournalEffect(&study, c.item, c.transition, nullptr);
         std::vector<hom::HOMItemTransition*> flights;
@@ -356,20 +352,20 @@ TEST_F(WyrItemTransitionsTest, AJournalPageFliesFromTheRoomsItemOrItsRowAndTheBu
         hom::HOMItemTransition* flight = flights.front();
         EXPECT_EQ(flight->item, c.flies);
         EXPECT_EQ(dynamic_cast<WyrItemTransitionGoToJournal*>(flight) != nullptr, c.toJournal);
-        EXPECT_FALSE(WyrJournalButtonRefresh::IsPending()) << "not before the page has landed";
+        EXPECT_FALSE(hud->IsJournalRefreshPending()) << "not before the page has landed";
         flight->Skip();
-        EXPECT_TRUE(WyrJournalButtonRefresh::IsPending());
-        ClearRefresh();
+        EXPECT_TRUE(hud->IsJournalRefreshPending());
         Manager().CompleteAll(nullptr, nullptr);
     }
 
+    auto hud = std::make_unique<WyrGameUI>();
     testkit::LogCapture log;
     study.StartJournalTransition("nowhere", "");
     study.StartJournalTransition("", "go_to_journal");
     EXPECT_FALSE(Manager().IsBusy());
     EXPECT_EQ(log.Count("Could not find item 'nowhere' in room for journal page transition!!", util::MSG_BADDATA), 1)
         << log.All();
-    EXPECT_FALSE(WyrJournalButtonRefresh::IsPending()) << "without a journal nothing to look at";
+    EXPECT_FALSE(hud->IsJournalRefreshPending()) << "without a journal nothing to look at";
     study.Clear();
 }
 
