@@ -654,15 +654,15 @@ protected:
     }
 
     // The menu's play button; the log is looked at from here on. A new
-    // game is played on easy.
-    void AddPlay(Player& player)
+    // game is played on the difficulty of that button, easy unless told.
+    void AddPlay(Player& player, const char* difficulty = "DIFF_EASY")
     {
         player.Add("the play button", [this, &player] {
             MarkLog();
             player.Click(Widget("PLAY_GAME"));
             return true;
         });
-        AddDifficultyChosen(player, "DIFF_EASY");
+        AddDifficultyChosen(player, difficulty);
     }
 
     // Escape in play opens the pause menu, whose "Main menu" button leads
@@ -675,9 +675,11 @@ protected:
             return true;
         });
         player.Add("the pause menu's main-menu button", [&player] {
-            if (!Shown("button4") || !Settled())
+            const hom::HOMUIPopup* pause = hom::HOMPopupContainer::Get().Find("pause");
+            ui::UIWidget* button = pause && pause->panel ? pause->panel->FindChild("button4") : nullptr;
+            if (!button || !button->IsVisibleInTree() || !Settled())
                 return false;
-            player.Click(Widget("button4"));
+            player.Click(button);
             return true;
         });
         player.Add("back on the menu", [] { return OnMenu(); });
@@ -689,9 +691,11 @@ protected:
     {
         player.Add(std::string("the difficulty ") + button + " chosen, or a saved game going on", [&player, button] {
             if (DifficultyAsked()) {
-                if (!Shown(button) || !Settled())
+                const hom::HOMUIPopup* popup = hom::HOMPopupContainer::Get().Find(WyrDifficultyUI::kName);
+                ui::UIWidget* choice = popup->panel ? popup->panel->FindChild(button) : nullptr;
+                if (!choice || !choice->IsVisibleInTree() || !Settled())
                     return false;
-                player.Click(Widget(button));
+                player.Click(choice);
                 return true;
             }
             const auto* menu = dynamic_cast<const WyrMainMenuState*>(Flow().GetCurrentState());

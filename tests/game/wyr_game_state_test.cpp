@@ -107,11 +107,7 @@ TEST_F(WyrGameStateTest, ANewGameOnHardCountsTheTutorialOfferedWithoutShowingIt)
     Player player;
     ThroughBootToMenu(player);
     AddNewProfile(player, "Ada");
-    player.Add("hard chosen", [] {
-        GameApp::GetRMS()->SetIntVar(WyrGameRMS::kDifficultyVariable, WyrGameRMS::kHardDifficulty);
-        return true;
-    });
-    AddPlay(player);
+    AddPlay(player, "DIFF_HARD");
     AddWait(player, "playing in the hall", [&] {
         if (!Playing("hall") || Game()->pendingTutorial)
             return false;

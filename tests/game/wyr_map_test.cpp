@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gameflow/popups/ui_popup.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "game/data/wyr_map_areas.h"
@@ -199,7 +200,9 @@ TEST_F(WyrMapTravelTest, TravelMarksTheAreasTheMapsSecondsCountAndTheGameReturns
     int32_t totalBefore = -1, runBefore = -1;
     player.Add("in the hall: the garden and the study open and new, the study entered another way", [&] {
         HOMGameRMS* store = HOMGameRMS::Get();
-        if (RoomName() != "hall" || !store || store->SetKeywords("visited_study", false, nullptr, true) < 0)
+        // The study's plate opens with the hall's chest, the garden's with the study.
+        if (RoomName() != "hall" || !store || store->SetKeywords("visited_study", false, nullptr, true) < 0 ||
+            store->SetKeywords("hall_chest_open", false, nullptr, true) < 0)
             return false;
         WyrMapAreas::SetAreaState("Garden", true, false);
         WyrMapAreas::SetAreaState("Study", true, false);
@@ -221,7 +224,7 @@ TEST_F(WyrMapTravelTest, TravelMarksTheAreasTheMapsSecondsCountAndTheGameReturns
         return true;
     });
     player.Add("a notice over the map; Escape", [] {
-        if (!Shown("map_unlock") || !Settled())
+        if (!MapUnlockPopup::Get()->IsVisible() || !Settled())
             return false;
         PressEscape();
         return true;
@@ -231,12 +234,13 @@ TEST_F(WyrMapTravelTest, TravelMarksTheAreasTheMapsSecondsCountAndTheGameReturns
         pauseOverNotice = pauseOverNotice && !PauseOpen();
         if (!Settled())
             return false;
-        if (Shown("cancel_btn"))
-            player.Click(Widget("cancel_btn"));
+        gameflow::UIPopup* notice = MapUnlockPopup::Get();
+        if (notice && notice->IsVisible())
+            player.Click(notice->FindChild("cancel_btn"));
         return true;
     });
     player.Add("Escape on the bare map", [] {
-        if (Shown("map_unlock") || !Settled())
+        if (MapUnlockPopup::Get()->IsVisible() || !Settled())
             return false;
         PressEscape();
         return true;

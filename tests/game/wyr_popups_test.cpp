@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/achievements.h"
+#include "engine/gameflow/popups/ui_popup.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widgets/ui_progress.h"
 #include "engine/util/log.h"
@@ -36,25 +37,48 @@ protected:
         const hom::HOMUIPopup* popup = hom::HOMPopupContainer::Get().Find(name);
         return popup && popup->open;
     }
-    static std::string TextOf(const char* name)
+    // The widget of that name in the popup's own layout (other screens
+    // use some of the same names).
+    static ui::UIWidget* In(const gameflow::UIPopup* popup, const char* name)
     {
-        const ui::UIWidget* widget = Widget(name);
+        return popup && popup->root ? popup->root->FindChild(name) : nullptr;
+    }
+    static gameflow::UIPopup* EnginePopup(const char* name)
+    {
+        const hom::HOMUIPopup* popup = hom::HOMPopupContainer::Get().Find(name);
+        return popup ? popup->popup : nullptr;
+    }
+    static bool ShownIn(const gameflow::UIPopup* popup, const char* name)
+    {
+        const ui::UIWidget* widget = In(popup, name);
+        return widget && widget->IsVisibleInTree();
+    }
+    static std::string TextIn(const gameflow::UIPopup* popup, const char* name)
+    {
+        const ui::UIWidget* widget = In(popup, name);
         return widget ? widget->GetText() : std::string("(none)");
     }
     // The popup's widget shown and settled, then clicked.
-    static void AddClickWhenShown(Player& player, const std::string& what, const char* widget)
+    static void AddClickWhenShown(Player& player, const std::string& what, gameflow::UIPopup* (*popup)(),
+                                  const char* widget)
     {
-        player.Add(what, [&player, widget] {
-            if (!Shown(widget) || !Settled())
+        player.Add(what, [&player, popup, widget] {
+            if (!ShownIn(popup(), widget) || !Settled())
                 return false;
-            player.Click(Widget(widget));
+            player.Click(In(popup(), widget));
             return true;
         });
     }
-    static void AddGone(Player& player, const std::string& what, const char* widget)
+    static void AddGone(Player& player, const std::string& what, gameflow::UIPopup* (*popup)(), const char* widget)
     {
-        player.Add(what, [widget] { return !Shown(widget) && Settled(); });
+        player.Add(what, [popup, widget] { return !ShownIn(popup(), widget) && Settled(); });
     }
+    static gameflow::UIPopup* Collectibles() { return EnginePopup(WyrCollectiblesUI::kName); }
+    static gameflow::UIPopup* Pause() { return EnginePopup("pause"); }
+    static gameflow::UIPopup* Difficulty() { return EnginePopup(WyrDifficultyUI::kName); }
+    static gameflow::UIPopup* MapUnlock() { return MapUnlockPopup::Get(); }
+    static gameflow::UIPopup* LoseFocus() { return LoseFocusPopup::Get(); }
+    static bool LoseFocusShown() { return LoseFocus() && LoseFocus()->IsVisible(); }
 };
 
 TEST_F(WyrPopupsTest, CollectiblesLoseFocusAndMapUnlockInPlay)
@@ -73,15 +97,15 @@ TEST_F(WyrPopupsTest, CollectiblesLoseFocusAndMapUnlockInPlay)
     std::string count;
     float bar = -1.0f;
     player.Add("the progress shown", [&] {
-        if (!Shown("progress_txt") || !Settled())
+        if (!ShownIn(Collectibles(), "progress_txt") || !Settled())
             return false;
-        count = TextOf("progress_txt");
-        const auto* progress = dynamic_cast<const ui::UIProgress*>(Widget("progress"));
+        count = TextIn(Collectibles(), "progress_txt");
+        const auto* progress = dynamic_cast<const ui::UIProgress*>(In(Collectibles(), "progress"));
         bar = progress ? progress->GetValue(false) : -1.0f;
         return true;
     });
-    AddClickWhenShown(player, "the collectibles closed", "close_btn");
-    AddGone(player, "the collectibles gone", "progress_txt");
+    AddClickWhenShown(player, "the collectibles closed", &Collectibles, "close_btn");
+    AddGone(player, "the collectibles gone", &Collectibles, "progress_txt");
     bool refusedWithout = false;
     player.Add("without achievements the popup refuses", [this, &refusedWithout] {
         MarkLog();
@@ -97,33 +121,33 @@ TEST_F(WyrPopupsTest, CollectiblesLoseFocusAndMapUnlockInPlay)
         hom::HOMPopupContainer::Get().Show("pause", "", nullptr);
         return true;
     });
-    bool noticeOverPause = true;
-    player.Add("the notice asked for over the pause menu", [&noticeOverPause] {
-        if (!Shown("button1") || !Settled())
+    bool noticeOverPause = false;
+    player.Add("the notice asked for over the pause menu", [] {
+        if (!ShownIn(Pause(), "button1") || !Settled())
             return false;
         LoseFocusPopup::Show();
         return true;
     });
     auto frames = std::make_shared<int>(10);
     player.Add("some frames with the pause menu", [&noticeOverPause, frames] {
-        noticeOverPause = noticeOverPause && Shown("losefocus");
+        noticeOverPause = noticeOverPause || LoseFocusShown();
         return --*frames <= 0;
     });
-    AddClickWhenShown(player, "the pause menu's Resume", "button1");
-    AddGone(player, "the pause menu gone", "button1");
+    AddClickWhenShown(player, "the pause menu's Resume", &Pause, "button1");
+    AddGone(player, "the pause menu gone", &Pause, "button1");
     player.Add("the notice asked for again", [] {
         LoseFocusPopup::Show();
         return true;
     });
     bool noticeShown = false;
     player.Add("the notice shown; a click beside its box", [&player, &noticeShown] {
-        if (!Shown("losefocus") || !Settled())
+        if (!LoseFocusShown() || !Settled())
             return false;
         noticeShown = true;
         player.Click(0.1f, 0.9f);
         return true;
     });
-    AddGone(player, "the notice gone", "losefocus");
+    player.Add("the notice gone", [] { return !LoseFocusShown() && Settled(); });
 
     // The map-unlock notice: an unknown area gives no icon, a known one its own.
     std::string unknownText = "-", unknownIcon = "-", gardenIcon = "-";
@@ -132,33 +156,35 @@ TEST_F(WyrPopupsTest, CollectiblesLoseFocusAndMapUnlockInPlay)
         return true;
     });
     player.Add("its text and icon", [&] {
-        if (!Shown("message_txt") || !Settled())
+        if (!ShownIn(MapUnlock(), "message_txt") || !Settled())
             return false;
-        unknownText = TextOf("message_txt");
-        unknownIcon = Widget("map_icon")->stateSprites[0].name;
+        unknownText = TextIn(MapUnlock(), "message_txt");
+        unknownIcon = In(MapUnlock(), "map_icon")->stateSprites[0].name;
         return true;
     });
-    AddClickWhenShown(player, "its cancel button", "cancel_btn");
-    AddGone(player, "the notice gone", "message_txt");
+    AddClickWhenShown(player, "its cancel button", &MapUnlock, "cancel_btn");
+    AddGone(player, "the notice gone", &MapUnlock, "message_txt");
     player.Add("a notice for the garden", [] {
         MapUnlockPopup::Show("Garden", "MAP_GARDEN");
         return true;
     });
     player.Add("the garden's icon", [&] {
-        if (!Shown("map_icon") || !Settled())
+        if (!ShownIn(MapUnlock(), "map_icon") || !Settled())
             return false;
-        gardenIcon = Widget("map_icon")->stateSprites[0].name;
+        gardenIcon = In(MapUnlock(), "map_icon")->stateSprites[0].name;
         return true;
     });
-    AddClickWhenShown(player, "its cancel button", "cancel_btn");
-    AddGone(player, "the notice gone", "message_txt");
+    AddClickWhenShown(player, "its cancel button", &MapUnlock, "cancel_btn");
+    AddGone(player, "the notice gone", &MapUnlock, "message_txt");
     player.AddQuit();
 
     const std::string errors = TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING});
     EXPECT_EQ(count, "25/50");
     EXPECT_FLOAT_EQ(bar, 0.5f) << "25 of 50 fill half the bar";
     EXPECT_TRUE(refusedWithout);
-    EXPECT_EQ(errors, "No achievements system!! Can't open collectibles popup!!\n");
+    EXPECT_NE(errors.find("wyr_collectibles_ui"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("No achievements system!! Can't open collectibles popup!!"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("[MSG_"), errors.rfind("[MSG_")) << "that error alone: " << errors;
     EXPECT_FALSE(noticeOverPause) << "the notice never covers a popup";
     EXPECT_TRUE(noticeShown);
     EXPECT_EQ(unknownText, "MAP_GARDEN");
@@ -197,9 +223,9 @@ TEST_F(WyrPopupsTest, TheDifficultyChangedFromTheSettings)
             hom::HOMPopupContainer::Get().Show(WyrDifficultyUI::kName, "Change", nullptr);
             return true;
         });
-        AddClickWhenShown(player, std::string(choice.button) + " clicked", choice.button);
+        AddClickWhenShown(player, std::string(choice.button) + " clicked", &Difficulty, choice.button);
         player.Add("the popup gone", [&seen, choice] {
-            if (Open(WyrDifficultyUI::kName) || Shown("DIFF_EASY") || !Settled())
+            if (Open(WyrDifficultyUI::kName) || ShownIn(Difficulty(), "DIFF_EASY") || !Settled())
                 return false;
             seen.push_back(std::string(choice.button) + " " + std::to_string(Var(WyrDifficultyUI::kDifficultyVar)) +
                            " " + std::to_string(Var(WyrDifficultyUI::kChangeCountVar)) + " " +
@@ -235,9 +261,9 @@ TEST_F(WyrPopupsTest, ANewGameInTheStandardEditionKeepsTheAchievementsOn)
     });
     bool boxShown = true;
     player.Add("the difficulty asked", [&boxShown] {
-        if (!DifficultyAsked() || !Shown("DIFF_HARD") || !Settled())
+        if (!DifficultyAsked() || !ShownIn(Difficulty(), "DIFF_HARD") || !Settled())
             return false;
-        boxShown = Shown("enable_achievements");
+        boxShown = ShownIn(Difficulty(), "enable_achievements");
         return true;
     });
     AddDifficultyChosen(player, "DIFF_HARD");
@@ -281,7 +307,7 @@ TEST_F(WyrPopupsTest, ANewGameInTheCollectorsEditionWithTheBoxUncheckedSwitchesT
         player.Click(Widget("PLAY_GAME"));
         return true;
     });
-    AddClickWhenShown(player, "the achievements box unchecked", "enable_achievements");
+    AddClickWhenShown(player, "the achievements box unchecked", &Difficulty, "enable_achievements");
     AddDifficultyChosen(player, "DIFF_NORMAL");
     int32_t off = -1;
     bool disabled = false;
