@@ -704,9 +704,9 @@ protected:
     }
 
     // From the menu into the study, through the hall's door.
-    void IntoTheStudy(Player& player)
+    void IntoTheStudy(Player& player, const char* difficulty = "DIFF_EASY")
     {
-        AddPlay(player);
+        AddPlay(player, difficulty);
         player.Add("standing in the hall", [] { return RoomName() == "hall"; });
         player.Add("the hall's chest is open, as its key would open it", [] {
             HOMGameRMS* store = HOMGameRMS::Get();

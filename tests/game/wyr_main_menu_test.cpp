@@ -161,11 +161,7 @@ TEST_F(WyrMainMenuTest, ANewGameOnMediumReachesTheHallAndARestartContinuesThereT
             return false;
         });
         AddProfileSteps(player, "Ada");
-        player.Add("medium chosen", [] {
-            GameApp::GetRMS()->SetIntVar(WyrGameRMS::kDifficultyVariable, WyrGameRMS::kMediumDifficulty);
-            return true;
-        });
-        AddPlay(player);
+        AddPlay(player, "DIFF_NORMAL");
         player.Add("a new game starts at once in the hall", [&] {
             if (RoomName() != "hall")
                 return false;
