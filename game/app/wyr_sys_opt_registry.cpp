@@ -20,6 +20,11 @@
 #include "game/minigames/wyr_crazy_eyes.h"
 #include "game/minigames/wyr_minigame_ho_variants.h"
 #include "game/app/wyr_sys_opt.h"
+#include "game/popups/lose_focus_popup.h"
+#include "game/popups/wyr_collectibles_ui.h"
+#include "game/popups/wyr_difficulty_ui.h"
+#include "game/popups/wyr_pause_ui.h"
+#include "hom/overlays/hom_popup_container.h"
 #include "game/rooms/wyr_drag_item.h"
 #include "game/rooms/wyr_inventory.h"
 #include "game/rooms/wyr_room.h"
@@ -32,9 +37,17 @@ void WyrSysOpt::RegisterActionKinds()
     RegisterCrazyEyes();
 }
 
-// The pause, difficulty and collectibles popups, and the bonus popup of the
-// collector's edition.
-void WyrSysOpt::CreatePopups() {}
+// The pause, difficulty and collectibles popups, held by the popup
+// container, and the engine's lose-focus notice; the bonus popup of the
+// collector's edition is the application's.
+void WyrSysOpt::CreatePopups()
+{
+    hom::HOMPopupContainer& popups = hom::HOMPopupContainer::Get();
+    popups.Register(new WyrPauseUI);
+    popups.Register(new WyrDifficultyUI);
+    popups.Register(new WyrCollectiblesUI);
+    LoseFocusPopup::Get();
+}
 
 void WyrSysOpt::RegisterMinigameKinds()
 {

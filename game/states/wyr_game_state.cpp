@@ -21,6 +21,7 @@
 #include "game/app/wyr_entry.h"
 #include "game/data/wyr_game_rms.h"
 #include "game/journal/wyr_tutorial.h"
+#include "game/popups/lose_focus_popup.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/minigames/holder/hom_minigame_holder_links.h"
 #include "hom/overlays/hom_popup_container.h"
@@ -38,7 +39,6 @@ constexpr const char* kLogTag = "wyr_game_state";
 constexpr const char* kWidgetsDemoItem = "Widgets demo";
 constexpr const char* kWidgetsDemoCategory = "Render Debug";
 constexpr int32_t kWidgetsDemoOrder = 9100;
-constexpr const char* kLoseFocusPopup = "losefocus";
 
 int64_t SystemClock() { return static_cast<int64_t>(std::time(nullptr)); }
 
@@ -229,7 +229,7 @@ bool WyrGameState::DeveloperKey(const input::KeyState& key)
         return ctrl;
     case kLoseFocusKey:
         if (ctrl && !OverlayOrPopupOpen())
-            hom::HOMPopupContainer::Get().Show(kLoseFocusPopup, "", nullptr);
+            LoseFocusPopup::Show();
         return ctrl;
     case kRoomCheatKey:
         if (ctrl && currentRoom && !hom::GameStateOverlays::Current().HasOpen())
@@ -246,11 +246,16 @@ void WyrGameState::OnKeyDown(const input::KeyState& key)
             HOMGameState::OnKeyDown(key);
         return;
     }
-    gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
-    if (gameflow::PopupLink::Current().CloseTopPopup() || IsBusy() || IsRoomChangePending() || flow.IsChanging())
+    // Escape closes the top popup; with none open it pauses the game.
+    if (gameflow::PopupLink::Current().CloseTopPopup() || gameflow::UIPopupManager::Get().CountOpen() > 0)
         return;
-    Save();
-    flow.ChangeState(kLeaveTransition, WyrApp::kMainMenuState, "", {});
+    hom::HOMPopupContainer::Get().Show(kPausePopup, "", nullptr);
+}
+
+void WyrGameState::Resume()
+{
+    HOMGameState::Resume();
+    LoseFocusPopup::Show();
 }
 
 void WyrGameState::AddDebugMenu()

@@ -21,8 +21,10 @@ public:
     static constexpr const char* kScreenFile = "ui/game_screen.ui";
     // Where a profile without a current room begins.
     static constexpr const char* kFirstRoom = "hall";
-    // The screen transition of Escape back to the menu.
+    // The screen transition back to the menu when the room fails to load.
     static constexpr const char* kLeaveTransition = "swirl";
+    // The pause menu that Escape opens.
+    static constexpr const char* kPausePopup = "pause";
     // The screen transition into and out of play.
     static constexpr const char* kTransition = "fade";
     // The profile's integer variables of play time: the whole game's and
@@ -82,11 +84,11 @@ public:
     void OnTick(float dt, bool flag) override;
     // A global hint shows on the display on easy and medium.
     bool RunHintAction(const hom::GlobalHintView* record, int32_t mode, hom::HOMRoom* room) override;
-    // Escape, while the room is playing, no change of room is on its way
-    // and no popup takes the key, saves and returns to the main menu, the
-    // room twisting away as it goes. The developer keys work only in
-    // developer mode.
+    // Escape closes the top popup, and with none open shows the pause
+    // menu. The developer keys work only in developer mode.
     void OnKeyDown(const input::KeyState& key) override;
+    // The lose-focus notice, unless a popup is open.
+    void Resume() override;
     // The game's own entries: the widgets demo screen.
     void AddDebugMenu() override;
 

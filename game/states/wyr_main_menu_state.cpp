@@ -9,9 +9,11 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widgets/ui_videowidget.h"
 #include "engine/util/string_utils.h"
+#include "game/popups/wyr_difficulty_ui.h"
 #include "game/states/wyr_game_state.h"
 #include "game/states/wyr_hud_link.h"
 #include "hom/audio/hom_audio_manager.h"
+#include "hom/overlays/hom_popup_container.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/save/profile_data.h"
 #include "hom/tables/room_data.h"
@@ -93,6 +95,7 @@ void Carry(const wyr_start::Plan& plan, bool bonus)
         EnterPlay(first->name, plan.tutorial);
         return;
     }
+    case wyr_start::Outcome::AskDifficulty: hom::HOMPopupContainer::Get().Show(WyrDifficultyUI::kName, "", nullptr); return;
     case wyr_start::Outcome::EnterChapter: {
         const auto& chapters = hom::ChapterData::Get().Chapters();
         if (chapters.empty())

@@ -1,16 +1,42 @@
 #include "game/states/wyr_map_state.h"
 
+#include <algorithm>
+#include <climits>
+
+#include "engine/app/game_application.h"
+#include "engine/console/console.h"
 #include "engine/gameflow/game_flow_manager.h"
+#include "engine/gameflow/popups/popup_link.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/gameflow/ui_state.h"
+#include "engine/input/keyboard.h"
+#include "engine/rms/game_rms.h"
+#include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
 #include "engine/util/log.h"
+#include "engine/util/string_utils.h"
+#include "game/data/wyr_map_areas.h"
+#include "game/popups/lose_focus_popup.h"
 #include "game/states/wyr_game_state.h"
 #include "game/states/wyr_map_preview.h"
 #include "hom/map/hom_map_data.h"
-#include "hom/save/hom_game_rms.h"
-#include "hom/save/profile_data.h"
+#include "hom/overlays/hom_popup_container.h"
+#include "hom/save/room_save_data.h"
 #include "hom/tables/room_data.h"
+#include "platform/win32/virtual_keys.h"
+
+namespace {
+
+// The area named so, else the first whose rooms hold that room.
+const hom::MapAreaInfo* AreaOfTravel(const std::string& room)
+{
+    hom::HOMMapAreaData& areas = hom::HOMMapAreaData::Get();
+    const hom::MapAreaInfo* area = areas.Find(room);
+    return area ? area : areas.FindAreaByRoom(room);
+}
+
+} // namespace
 
 WyrMapState::WyrMapState(camera::FbCamera* camera) : HOMMapState(kName, camera, kScreenFile) {}
 
@@ -19,10 +45,10 @@ void WyrMapState::BindOpenButton(gameflow::GameState* play)
     auto* screen = dynamic_cast<gameflow::UIState*>(play);
     ui::UIWidget* button = screen ? screen->FindWidget(kOpenButton) : nullptr;
     if (button)
-        button->SetEventCallback(ui::kEventLmbRelease, nullptr, [](void*, int32_t, ui::UIWidget*) { Open(); });
+        button->SetEventCallback(ui::kEventLmbRelease, nullptr, [](void*, int32_t, ui::UIWidget*) { OpenMap(true); });
 }
 
-void WyrMapState::Open()
+void WyrMapState::OpenMap(bool zoomOut)
 {
     gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
     auto* map = dynamic_cast<WyrMapState*>(flow.Find(kName));
@@ -30,8 +56,53 @@ void WyrMapState::Open()
     auto* from = dynamic_cast<hom::HOMGameState*>(flow.GetCurrentState());
     if (!map || flow.IsChanging() || (from && (from->IsBusy() || from->IsRoomChangePending())))
         return;
-    map->zoomOut = true;
-    flow.ChangeState(kTransition, kName, "", {});
+    map->zoomOut = zoomOut;
+    if (from && util::EqualsNoCase(flow.GetCurrentStateName(), WyrGameState::kName))
+        from->SetNextState(kName, -1.0f, false);
+    else
+        flow.ChangeState(kTransition, kName, "", {});
+}
+
+void WyrMapState::OnEnter()
+{
+    enterTime = WyrGameState::Now();
+    const GameRMS* store = GameApp::GetRMS();
+    mapSeenBefore = store && store->GetCurrentProfile() && store->GetIntVar(kMapSeenVariable) == 1;
+    HOMMapState::OnEnter();
+}
+
+void WyrMapState::OnExit()
+{
+    const int64_t elapsed = WyrGameState::Now() - enterTime;
+    GameRMS* store = GameApp::GetRMS();
+    // A clock put back adds nothing.
+    if (elapsed > 0 && store && store->GetCurrentProfile()) {
+        const int32_t seconds = static_cast<int32_t>(std::min<int64_t>(elapsed, INT32_MAX));
+        store->AddIntVar(WyrGameState::kPlayTimeVariable, seconds);
+        store->AddIntVar(WyrGameState::kRunPlayTimeVariable, seconds);
+    }
+    enterTime = WyrGameState::Now();
+    HOMMapState::OnExit();
+}
+
+void WyrMapState::Resume()
+{
+    HOMMapState::Resume();
+    LoseFocusPopup::Show();
+}
+
+void WyrMapState::OnKeyDown(const input::KeyState& key)
+{
+    if (console::Console::Instance().open || ui::UIManager::Get().IsTextInputActive())
+        return;
+    if (key.code != platform::VK_ESCAPE) {
+        HOMMapState::OnKeyDown(key);
+        return;
+    }
+    // As in play: Escape closes the top popup; with none open it pauses.
+    if (gameflow::PopupLink::Current().CloseTopPopup() || gameflow::UIPopupManager::Get().CountOpen() > 0)
+        return;
+    hom::HOMPopupContainer::Get().Show(kPausePopup, "", nullptr);
 }
 
 bool WyrMapState::GoToRoom(const std::string& room)
@@ -41,22 +112,24 @@ bool WyrMapState::GoToRoom(const std::string& room)
                                                     << "': " << hom::RoomData::kFile << " has no row of that name";
         return false;
     }
-    if (hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent())
-        profile->SetCurrentRoom(room, false);
-    SetNextState(WyrGameState::kName, -1.0f, false);
+    if (const hom::MapAreaInfo* area = AreaOfTravel(room))
+        WyrMapAreas::MarkAreaVisited(area->Name, false);
+    EnterPlay(room, false, this);
     return true;
 }
 
-bool WyrMapState::IsAreaUnlocked(const hom::MapAreaInfo* area)
-{
-    return area && hom::RoomData::Get().Find(area->StartRoom.Select()) != nullptr;
-}
+bool WyrMapState::IsAreaUnlocked(const hom::MapAreaInfo* area) { return area && WyrMapAreas::IsAreaOpen(area->Name); }
 
-bool WyrMapState::IsAreaNew(const hom::MapAreaInfo* area)
+bool WyrMapState::IsAreaNew(const hom::MapAreaInfo* area) { return area && WyrMapAreas::IsAreaNew(area->Name); }
+
+bool WyrMapState::OverrideEntry(MapEntry& entry)
 {
-    const hom::RoomInfo* room = area ? hom::RoomData::Get().Find(area->StartRoom.Select()) : nullptr;
-    HOMGameRMS* store = HOMGameRMS::Get();
-    return room && store && !room->enterKeyword.empty() && !store->TestKeywords(room->enterKeyword, false, nullptr);
+    if (!entry.area || entry.state == kLocked || entry.state == kHidden)
+        return false;
+    const hom::RoomInfo* room = hom::RoomData::Get().Find(entry.area->StartRoom.Select());
+    if (room && !hom::HOMRoomSaveData::Get().IsRoomNew(room))
+        WyrMapAreas::MarkAreaVisited(entry.area->Name, false);
+    return false;
 }
 
 void WyrMapState::OnAreaClicked(const MapEntry& entry)

@@ -1,11 +1,15 @@
 #pragma once
 // The game's travel map, the named state "map": the play screen's map
-// button opens it, zoomed out from the area the player stands in. An open
-// area's click zooms into it and the play state enters the area's start
-// room; the back button returns to the room the player came from. An area
-// is open only where the game has a room to start it in, and new while its
-// start room has never been entered (its EnterKeyword does not hold). The
-// screen's "map_preview" shows the picture of the area under the pointer.
+// button opens it, zoomed out from the area the player stands in. Which
+// areas are open and which are new is the profile's own record of each
+// area (WyrMapAreas): a closed area stays closed. An open area's click
+// zooms into it, marks it visited and the play state enters the area's
+// start room; the back button returns to the room the player came from. An
+// open area whose rooms the player has entered another way shows visited
+// as the map shows it. The seconds on the map count as play time, Escape
+// opens the pause menu, and the screen's "map_preview" shows the picture of
+// the area under the pointer.
+#include <cstdint>
 #include <string>
 
 #include "hom/map/hom_map_state.h"
@@ -23,22 +27,46 @@ public:
     static constexpr const char* kPreviewWidget = "map_preview";
     // The screen transition between the map and the rooms.
     static constexpr const char* kTransition = "fade";
+    static constexpr const char* kPausePopup = "pause";
+    // The profile's integer variable that is 1 once the map has been seen.
+    static constexpr int32_t kMapSeenVariable = 12;
 
     explicit WyrMapState(camera::FbCamera* camera);
 
-    // Binds the play screen's map button to Open.
+    // Binds the play screen's map button to OpenMap.
     static void BindOpenButton(gameflow::GameState* play);
-    // The map zooms out from the player's area as it opens; nothing while
-    // the state left is busy or changing its room.
-    static void Open();
+    // The map opens, zoomed out from the player's area when `zoomOut` is
+    // set: from play through the play state's own change, else behind the
+    // map's transition. Nothing while the state left is busy or changing
+    // its room.
+    static void OpenMap(bool zoomOut);
+    // The play screen's map button: the map zoomed out from the player's area.
+    static void Open() { OpenMap(true); }
 
-    // The room becomes the profile's current room and the play state,
-    // entered next, stands in it.
+    // The calendar second of the entry and whether the map was seen before.
+    void OnEnter() override;
+    // The seconds since the entry go to the play-time variables.
+    void OnExit() override;
+    // The lose-focus notice, unless a popup is open.
+    void Resume() override;
+    // Escape closes the top popup, and with none open shows the pause
+    // menu; every other key goes to the framework. Nothing while the
+    // console or a text field has the keyboard.
+    void OnKeyDown(const input::KeyState& key) override;
+
+    // Travel: the area named so or holding the room is marked visited and
+    // play enters the room.
     bool GoToRoom(const std::string& room) override;
     bool IsAreaUnlocked(const hom::MapAreaInfo* area) override;
     bool IsAreaNew(const hom::MapAreaInfo* area) override;
+    // An open area whose start room has been entered is marked visited
+    // before its items are shown; the entry is laid out as usual.
+    bool OverrideEntry(MapEntry& entry) override;
     // An open or the current area is visited, zoomed into from its item.
     void OnAreaClicked(const MapEntry& entry) override;
     hom::HOMMapPreview* CreatePreview() override;
     std::string GetStateTransitionName() override { return kTransition; }
+
+    int64_t enterTime = 0;
+    bool mapSeenBefore = false;
 };

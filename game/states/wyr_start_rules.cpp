@@ -57,8 +57,9 @@ Plan MainStart(const Facts& facts)
         }
         return plan;
     }
-    // A new game starts at once: the difficulty is the profile's until the
-    // game has its difficulty question.
+    // A new game asks the difficulty first; the choice confirms the start.
+    if (!facts.confirmed)
+        return Of(Outcome::AskDifficulty);
     if (!facts.hasFirstRoom)
         return Of(Outcome::Nothing);
     Plan plan = Of(Outcome::EnterFirstRoom);

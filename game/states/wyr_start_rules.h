@@ -49,6 +49,7 @@ enum class Outcome {
     EnterSavedRoom, // play at the subgame's saved room
     EnterFirstRoom, // play at the room table's first room
     EnterChapter,   // play at the start of the chapter table's last chapter
+    AskDifficulty,  // the difficulty popup; the player's choice starts the new game
 };
 
 struct Change {

@@ -41,6 +41,7 @@
 #include "game/states/wyr_hud_link.h"
 #include "game/states/wyr_main_menu_state.h"
 #include "game/journal/wyr_tutorial.h"
+#include "game/popups/wyr_difficulty_ui.h"
 #include "hom/actions/sequences/hom_action_sequence_manager.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/game_state/hom_game_state.h"
@@ -48,6 +49,7 @@
 #include "hom/inventory/inventory_slot.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
+#include "hom/overlays/hom_popup_container.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/overlays/story/hom_chapter_overlay.h"
 #include "hom/rooms/hom_room.h"
@@ -209,6 +211,13 @@ inline bool Settled()
         return !popups.IsRootMoving(top);
     // The dimmer fading out after the last popup still takes the clicks.
     return !popups.dimmer || !popups.dimmer->IsVisibleInTree();
+}
+
+// A new game is asking for its difficulty.
+inline bool DifficultyAsked()
+{
+    const hom::HOMUIPopup* popup = hom::HOMPopupContainer::Get().Find(WyrDifficultyUI::kName);
+    return popup && popup->open;
 }
 
 // The menu is up and takes clicks: its intro over and both its halves in.
@@ -655,20 +664,60 @@ protected:
         IntoTheStudy(player);
     }
 
-    // The menu's play button; the log is looked at from here on.
-    void AddPlay(Player& player)
+    // The menu's play button; the log is looked at from here on. A new
+    // game is played on the difficulty of that button, easy unless told.
+    void AddPlay(Player& player, const char* difficulty = "DIFF_EASY")
     {
         player.Add("the play button", [this, &player] {
             MarkLog();
             player.Click(Widget("PLAY_GAME"));
             return true;
         });
+        AddDifficultyChosen(player, difficulty);
+    }
+
+    // Escape in play opens the pause menu, whose "Main menu" button leads
+    // back to the main menu.
+    static void AddPauseToMenu(Player& player)
+    {
+        player.Add("Escape pressed", [] {
+            Key(SDLK_ESCAPE, true);
+            Key(SDLK_ESCAPE, false);
+            return true;
+        });
+        player.Add("the pause menu's main-menu button", [&player] {
+            const hom::HOMUIPopup* pause = hom::HOMPopupContainer::Get().Find("pause");
+            ui::UIWidget* button = pause && pause->panel ? pause->panel->FindChild("button4") : nullptr;
+            if (!button || !button->IsVisibleInTree() || !Settled())
+                return false;
+            player.Click(button);
+            return true;
+        });
+        player.Add("back on the menu", [] { return OnMenu(); });
+    }
+
+    // After the play button: a new game's difficulty popup answered by the
+    // button of that name, or the saved game on its way.
+    static void AddDifficultyChosen(Player& player, const char* button)
+    {
+        player.Add(std::string("the difficulty ") + button + " chosen, or a saved game going on", [&player, button] {
+            if (DifficultyAsked()) {
+                const hom::HOMUIPopup* popup = hom::HOMPopupContainer::Get().Find(WyrDifficultyUI::kName);
+                ui::UIWidget* choice = popup->panel ? popup->panel->FindChild(button) : nullptr;
+                if (!choice || !choice->IsVisibleInTree() || !Settled())
+                    return false;
+                player.Click(choice);
+                return true;
+            }
+            const auto* menu = dynamic_cast<const WyrMainMenuState*>(Flow().GetCurrentState());
+            return !menu || menu->startVideoPlaying || Flow().IsChanging();
+        });
     }
 
     // From the menu into the study, through the hall's door.
-    void IntoTheStudy(Player& player)
+    void IntoTheStudy(Player& player, const char* difficulty = "DIFF_EASY")
     {
-        AddPlay(player);
+        AddPlay(player, difficulty);
         player.Add("standing in the hall", [] { return RoomName() == "hall"; });
         player.Add("the hall's chest is open, as its key would open it", [] {
             HOMGameRMS* store = HOMGameRMS::Get();

@@ -91,7 +91,10 @@ TEST_F(WyrAchievementsTest, TheAchievementTutorialFollowsTheFirstPopupOncePerPla
     player.Add("play begins in the hall", [&player] {
         if (RoomInPlay())
             return true;
-        if (OnMenu())
+        if (DifficultyAsked()) {
+            if (Shown("DIFF_EASY") && Settled())
+                player.Click(Widget("DIFF_EASY"));
+        } else if (OnMenu())
             player.Click(Widget("PLAY_GAME"));
         return false;
     });

@@ -64,11 +64,7 @@ TEST_F(WyrClickPenaltyRunTest, TenWildClicksShadeTheSceneAtHalfOverItsBounds)
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
     // The limit is the difficulty's: ten on medium.
-    player.Add("the medium difficulty chosen", [] {
-        GameApp::GetRMS()->SetIntVar(WyrGameRMS::kDifficultyVariable, WyrGameRMS::kMediumDifficulty);
-        return true;
-    });
-    IntoTheStudy(player);
+    IntoTheStudy(player, "DIFF_NORMAL");
     auto frames = std::make_shared<int>(0);
     player.Add("standing in the study a while", [frames] { return RoomName() == "study" && ++*frames > 10; });
     AddChestUnlocked(player);

@@ -1,9 +1,9 @@
 // Progress that outlives a killed game: the game runs in a process of its
 // own, played by clicks and keys as a player plays it, and is killed
 // (SIGKILL, as `kill -9` does) once the player has found the oil can and
-// either walked into the study or pressed Escape, which leads back to the
-// main menu. Started again in the same user folder, the game brings the
-// player back with the find and the room.
+// either walked into the study or gone back to the main menu by Escape and
+// the pause menu's "Main menu". Started again in the same user folder, the
+// game brings the player back with the find and the room.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -137,11 +137,7 @@ TEST_F(WyrCrashTest, DISABLED_KilledOnTheMenuAfterAFindAndEscape)
         GTEST_SKIP() << "run by AFindAndEscapeToTheMenuOutliveAKill";
     Player player;
     AddFindSteps(player);
-    player.Add("Escape pressed", [] {
-        Key(SDLK_ESCAPE, true);
-        Key(SDLK_ESCAPE, false);
-        return true;
-    });
+    AddPauseToMenu(player);
     AddKill(player, "killed on the menu", [] { return OnMenu(); });
     Play(player);
 }

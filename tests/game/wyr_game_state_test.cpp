@@ -49,17 +49,11 @@ protected:
         return RoomName() == room && game && game->phase == hom::HOMGameState::kPhasePlaying;
     }
 
-    // Escape pressed in the hall; back on the menu.
+    // Escape and the pause menu's "Main menu" in the hall; back on the menu.
     static void AddEscapeToMenu(Player& player)
     {
-        player.Add("escape pressed in the hall", [] {
-            if (!Playing("hall"))
-                return false;
-            Key(SDLK_ESCAPE, true);
-            Key(SDLK_ESCAPE, false);
-            return true;
-        });
-        player.Add("back on the menu", [] { return OnMenu(); });
+        player.Add("playing in the hall", [] { return Playing("hall"); });
+        AddPauseToMenu(player);
     }
 };
 
@@ -113,11 +107,7 @@ TEST_F(WyrGameStateTest, ANewGameOnHardCountsTheTutorialOfferedWithoutShowingIt)
     Player player;
     ThroughBootToMenu(player);
     AddNewProfile(player, "Ada");
-    player.Add("hard chosen", [] {
-        GameApp::GetRMS()->SetIntVar(WyrGameRMS::kDifficultyVariable, WyrGameRMS::kHardDifficulty);
-        return true;
-    });
-    AddPlay(player);
+    AddPlay(player, "DIFF_HARD");
     AddWait(player, "playing in the hall", [&] {
         if (!Playing("hall") || Game()->pendingTutorial)
             return false;

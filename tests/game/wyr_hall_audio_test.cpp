@@ -90,6 +90,7 @@ TEST_F(WyrHallAudioTest, TheHallsMusicAndTheSoundsOfFindingCombiningAndFailing)
         player.Click(Widget("PLAY_GAME"));
         return true;
     });
+    AddDifficultyChosen(player, "DIFF_EASY");
     std::string hallTrack;
     bool quietBefore = false;
     bool ambient = false;

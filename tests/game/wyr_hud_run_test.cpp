@@ -378,11 +378,7 @@ TEST_F(WyrHudRunTest, OnHardTheOrbsStayDarkAndTheHintButtonGivesNothing)
     Player player;
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
-    player.Add("hard chosen", [] {
-        SetVar(WyrGameRMS::kDifficultyVariable, WyrGameRMS::kHardDifficulty);
-        return true;
-    });
-    AddPlay(player);
+    AddPlay(player, "DIFF_HARD");
     player.Add("standing in the hall", [] { return RoomName() == "hall" && Settled() && Hud(); });
     AddButtonClick(player, "the hint button clicked", WyrGameUI::kHintButton);
     auto frames = std::make_shared<int>(0);

@@ -86,7 +86,9 @@ TEST(WyrStartRulesTest, TheMenusStartsOverTheProfilesVariables)
          Outcome::EnterSavedRoom, "", false, {kTimers, kCountGame, kRunCounted}},
         {"a second continuation in the run counts nothing", StartButton::Main, With(0, 0, 1, 0, 1, 0, true, true),
          Outcome::EnterSavedRoom, "", false, {kTimers}},
-        {"a new game with the tutorial not offered yet", StartButton::Play, With(0, 0, 0, 0, 0, 0, false, false),
+        {"a new game asks the difficulty first and changes nothing", StartButton::Play,
+         With(0, 0, 0, 0, 0, 0, false, false), Outcome::AskDifficulty, "", false, {}},
+        {"a new game with the tutorial not offered yet", StartButton::Main, With(0, 0, 0, 0, 0, 0, false, true),
          Outcome::EnterFirstRoom, "", true, {kCountGame, kRunCounted, kTimers}},
         {"a new game after the tutorial was offered", StartButton::Main, With(0, 0, 1, 0, 1, 1, false, true),
          Outcome::EnterFirstRoom, "", false, {kCountGame, kRunCounted, kTimers}},
@@ -159,11 +161,7 @@ TEST_F(WyrMainMenuTest, ANewGameOnMediumReachesTheHallAndARestartContinuesThereT
             return false;
         });
         AddProfileSteps(player, "Ada");
-        player.Add("medium chosen", [] {
-            GameApp::GetRMS()->SetIntVar(WyrGameRMS::kDifficultyVariable, WyrGameRMS::kMediumDifficulty);
-            return true;
-        });
-        AddPlay(player);
+        AddPlay(player, "DIFF_NORMAL");
         player.Add("a new game starts at once in the hall", [&] {
             if (RoomName() != "hall")
                 return false;

@@ -1,8 +1,7 @@
 // The travel map in the real program, opened by the play screen's map
 // button in the hall: the map zooms out from the hall, the hall shows as
-// the place the player stands, the attic (the bonus chapter, locked until
-// the garden is done) and the study (whose Unlock does not hold) show
-// their locked plates, and the pointer over a locked area names it. The
+// the place the player stands, the attic and the study (closed areas of
+// the profile) show their locked plates, and the pointer over a locked area names it. The
 // back button returns to the hall; opened again, a click on the garden
 // zooms into it and the garden is entered. The map locks its interaction
 // channel once while it is shown. Nothing on the way logs an error or a
@@ -11,13 +10,20 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gameflow/popups/ui_popup.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
+#include "game/data/wyr_map_areas.h"
+#include "game/popups/map_unlock_popup.h"
 #include "game/states/wyr_map_state.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/items/hom_item.h"
+#include "hom/map/hom_map_data.h"
+#include "hom/overlays/hom_popup_container.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/save/room_save_data.h"
+#include "hom/tables/room_data.h"
 #include "tests/game/game_run.h"
 
 namespace {
@@ -77,9 +83,12 @@ TEST_F(WyrMapTest, TheHallsMapButtonOpensTheMapAndTheGardenIsVisitedThroughIt)
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
     AddPlay(player);
-    player.Add("standing in the hall, the study once visited", [] {
+    player.Add("standing in the hall, the study once visited and the garden open", [] {
         HOMGameRMS* store = HOMGameRMS::Get();
-        return RoomName() == "hall" && store && store->SetKeywords("visited_study", false, nullptr, true) >= 0;
+        if (RoomName() != "hall" || !store || store->SetKeywords("visited_study", false, nullptr, true) < 0)
+            return false;
+        WyrMapAreas::SetAreaState("Garden", true, false);
+        return true;
     });
     int32_t locksInPlay = -1;
     player.Add("no map lock in the hall", [&locksInPlay] {
@@ -148,6 +157,153 @@ TEST_F(WyrMapTest, TheHallsMapButtonOpensTheMapAndTheGardenIsVisitedThroughIt)
     EXPECT_TRUE(studyLocked);
     EXPECT_TRUE(gardenOpen);
     EXPECT_EQ(saved, "garden") << "the profile stands there";
+}
+
+int64_t g_now = 5'000'000;
+int64_t FakeNow() { return g_now; }
+
+class WyrMapTravelTest : public WyrMapTest {
+protected:
+    WyrMapTravelTest() { WyrGameState::SetClock(&FakeNow); }
+    ~WyrMapTravelTest() override { WyrGameState::SetClock(nullptr); }
+
+    static int32_t Var(int32_t index) { return GameApp::GetRMS()->GetIntVar(index); }
+    static int32_t AreaVar(const char* name)
+    {
+        return Var(WyrMapAreas::kFirstAreaVariable + hom::HOMMapAreaData::Get().Find(name)->index);
+    }
+    static bool PauseOpen()
+    {
+        const hom::HOMUIPopup* pause = hom::HOMPopupContainer::Get().Find("pause");
+        return pause && pause->open;
+    }
+    static void PressEscape()
+    {
+        Key(SDLK_ESCAPE, true);
+        Key(SDLK_ESCAPE, false);
+    }
+    static bool Playing(const char* room) { return RoomName() == room && Settled() && !Flow().IsChanging(); }
+};
+
+// Travel and the area records: the study, open and new, whose start room
+// the player entered another way, shows visited once the map shows it; the
+// closed attic stays closed; the garden, travelled to, is visited. Twenty
+// seconds on the map count as play. Escape on the map opens the pause menu
+// only while no popup is open. Then from the garden to the map and back,
+// Escape and "Main menu", and the game continued returns to the garden.
+TEST_F(WyrMapTravelTest, TravelMarksTheAreasTheMapsSecondsCountAndTheGameReturnsToTheGarden)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    AddPlay(player);
+    int32_t totalBefore = -1, runBefore = -1;
+    player.Add("in the hall: the garden and the study open and new, the study entered another way", [&] {
+        HOMGameRMS* store = HOMGameRMS::Get();
+        // The study's plate opens with the hall's chest, the garden's with the study.
+        if (RoomName() != "hall" || !store || store->SetKeywords("visited_study", false, nullptr, true) < 0 ||
+            store->SetKeywords("hall_chest_open", false, nullptr, true) < 0)
+            return false;
+        WyrMapAreas::SetAreaState("Garden", true, false);
+        WyrMapAreas::SetAreaState("Study", true, false);
+        hom::HOMRoomSaveData::Get().OnRoomEntered(hom::RoomData::Get().Find("study"));
+        totalBefore = Var(WyrGameState::kPlayTimeVariable);
+        runBefore = Var(WyrGameState::kRunPlayTimeVariable);
+        return true;
+    });
+    AddMapOpened(player);
+    int32_t study = -1, garden = -1, attic = -1;
+    bool atticLocked = false;
+    player.Add("the map shown; twenty seconds pass on it", [&] {
+        study = AreaVar("Study");
+        garden = AreaVar("Garden");
+        attic = AreaVar("Attic");
+        atticLocked = ItemShown("map_attic_locked");
+        g_now += 20;
+        MapUnlockPopup::Show("Garden", "MAP_GARDEN");
+        return true;
+    });
+    player.Add("a notice over the map; Escape", [] {
+        if (!MapUnlockPopup::Get()->IsVisible() || !Settled())
+            return false;
+        PressEscape();
+        return true;
+    });
+    bool pauseOverNotice = true;
+    player.Add("the notice closed", [&player, &pauseOverNotice] {
+        pauseOverNotice = pauseOverNotice && !PauseOpen();
+        if (!Settled())
+            return false;
+        gameflow::UIPopup* notice = MapUnlockPopup::Get();
+        if (notice && notice->IsVisible())
+            player.Click(notice->FindChild("cancel_btn"));
+        return true;
+    });
+    player.Add("Escape on the bare map", [] {
+        if (MapUnlockPopup::Get()->IsVisible() || !Settled())
+            return false;
+        PressEscape();
+        return true;
+    });
+    player.Add("the pause menu opens; its Resume", [&player] {
+        if (!PauseOpen() || !Shown("button1") || !Settled())
+            return false;
+        player.Click(Widget("button1"));
+        return true;
+    });
+    player.Add("the pause menu gone", [] { return !PauseOpen() && !Shown("button1") && MapShown(); });
+    AddClick(player, "the garden clicked", kGardenX, kGardenY);
+    AddChapterCardAway(player);
+    int32_t gardenAfter = -1, total = -1, run = -1;
+    player.Add("standing in the garden", [&] {
+        if (!Playing("garden"))
+            return false;
+        gardenAfter = AreaVar("Garden");
+        total = Var(WyrGameState::kPlayTimeVariable) - totalBefore;
+        run = Var(WyrGameState::kRunPlayTimeVariable) - runBefore;
+        return true;
+    });
+    player.Add("the garden's map button clicked", [&player] {
+        ui::UIWidget* button = Widget(WyrMapState::kOpenButton);
+        if (!Playing("garden") || !button || !button->IsVisibleInTree())
+            return false;
+        player.Click(button);
+        return true;
+    });
+    player.Add("the map, and its back button", [&player] {
+        if (!MapShown())
+            return false;
+        player.Click(Widget("back_btn"));
+        return true;
+    });
+    player.Add("back in the garden", [] { return Playing("garden"); });
+    AddPauseToMenu(player);
+    bool overlaysClosed = false;
+    player.Add("every overlay closed", [&overlaysClosed] {
+        overlaysClosed = !HOMPopupManager::Get().HasEntries() && !PauseOpen();
+        return true;
+    });
+    AddPlay(player);
+    std::string continuedIn;
+    player.Add("the game continued", [&continuedIn] {
+        if (!RoomInPlay() || !Settled())
+            return false;
+        continuedIn = RoomName();
+        return true;
+    });
+    player.AddQuit();
+
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
+    EXPECT_EQ(study, WyrMapAreas::kVisited) << "the study's room was entered: the map shows it visited";
+    EXPECT_EQ(garden, WyrMapAreas::kOpenNew);
+    EXPECT_EQ(attic, WyrMapAreas::kClosed) << "a closed area stays closed";
+    EXPECT_TRUE(atticLocked);
+    EXPECT_TRUE(pauseOverNotice) << "Escape opens no pause menu over another popup";
+    EXPECT_EQ(gardenAfter, WyrMapAreas::kVisited) << "travel marks the target area visited";
+    EXPECT_EQ(total, 20) << "the seconds on the map are play time";
+    EXPECT_EQ(run, 20);
+    EXPECT_TRUE(overlaysClosed);
+    EXPECT_EQ(continuedIn, "garden");
 }
 
 } // namespace

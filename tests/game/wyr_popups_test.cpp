@@ -1,0 +1,327 @@
+// The game's popups in the real program: the collectibles' progress (and
+// its error without achievements), the lose-focus notice that never covers
+// another popup and goes at a click, the map-unlock notice with and without
+// an area's icon, the difficulty changed from the settings, and a new game
+// in the collector's edition with the achievements box unchecked.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/achievements.h"
+#include "engine/gameflow/popups/ui_popup.h"
+#include "engine/ui/ui_widget.h"
+#include "engine/ui/widgets/ui_progress.h"
+#include "engine/util/log.h"
+#include "game/popups/lose_focus_popup.h"
+#include "game/popups/map_unlock_popup.h"
+#include "game/popups/wyr_collectibles_ui.h"
+#include "game/popups/wyr_difficulty_ui.h"
+#include "hom/overlays/hom_popup_container.h"
+#include "tests/game/game_run.h"
+#include "tests/game/program_folder.h"
+
+namespace {
+
+using namespace gametest;
+namespace fs = std::filesystem;
+
+class WyrPopupsTest : public GameRunTest {
+protected:
+    static int32_t Var(int32_t index) { return GameApp::GetRMS()->GetIntVar(index); }
+    static void SetVar(int32_t index, int32_t value) { GameApp::GetRMS()->SetIntVar(index, value); }
+    static bool Open(const char* name)
+    {
+        const hom::HOMUIPopup* popup = hom::HOMPopupContainer::Get().Find(name);
+        return popup && popup->open;
+    }
+    // The widget of that name in the popup's own layout (other screens
+    // use some of the same names).
+    static ui::UIWidget* In(const gameflow::UIPopup* popup, const char* name)
+    {
+        return popup && popup->root ? popup->root->FindChild(name) : nullptr;
+    }
+    static gameflow::UIPopup* EnginePopup(const char* name)
+    {
+        const hom::HOMUIPopup* popup = hom::HOMPopupContainer::Get().Find(name);
+        return popup ? popup->popup : nullptr;
+    }
+    static bool ShownIn(const gameflow::UIPopup* popup, const char* name)
+    {
+        const ui::UIWidget* widget = In(popup, name);
+        return widget && widget->IsVisibleInTree();
+    }
+    static std::string TextIn(const gameflow::UIPopup* popup, const char* name)
+    {
+        const ui::UIWidget* widget = In(popup, name);
+        return widget ? widget->GetText() : std::string("(none)");
+    }
+    // The popup's widget shown and settled, then clicked.
+    static void AddClickWhenShown(Player& player, const std::string& what, gameflow::UIPopup* (*popup)(),
+                                  const char* widget)
+    {
+        player.Add(what, [&player, popup, widget] {
+            if (!ShownIn(popup(), widget) || !Settled())
+                return false;
+            player.Click(In(popup(), widget));
+            return true;
+        });
+    }
+    static void AddGone(Player& player, const std::string& what, gameflow::UIPopup* (*popup)(), const char* widget)
+    {
+        player.Add(what, [popup, widget] { return !ShownIn(popup(), widget) && Settled(); });
+    }
+    static gameflow::UIPopup* Collectibles() { return EnginePopup(WyrCollectiblesUI::kName); }
+    static gameflow::UIPopup* Pause() { return EnginePopup("pause"); }
+    static gameflow::UIPopup* Difficulty() { return EnginePopup(WyrDifficultyUI::kName); }
+    static gameflow::UIPopup* MapUnlock() { return MapUnlockPopup::Get(); }
+    static gameflow::UIPopup* LoseFocus() { return LoseFocusPopup::Get(); }
+    static bool LoseFocusShown() { return LoseFocus() && LoseFocus()->IsVisible(); }
+};
+
+TEST_F(WyrPopupsTest, CollectiblesLoseFocusAndMapUnlockInPlay)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    AddPlay(player);
+    player.Add("in the hall, 25 collectibles found; the popup asked for", [] {
+        if (RoomName() != "hall" || !Settled())
+            return false;
+        GameApp::Get()->achievements->SetCounter(WyrCollectiblesUI::kCounter, 25);
+        hom::HOMPopupContainer::Get().Show(WyrCollectiblesUI::kName, "", nullptr);
+        return true;
+    });
+    std::string count;
+    float bar = -1.0f;
+    player.Add("the progress shown", [&] {
+        if (!ShownIn(Collectibles(), "progress_txt") || !Settled())
+            return false;
+        count = TextIn(Collectibles(), "progress_txt");
+        const auto* progress = dynamic_cast<const ui::UIProgress*>(In(Collectibles(), "progress"));
+        bar = progress ? progress->GetValue(false) : -1.0f;
+        return true;
+    });
+    AddClickWhenShown(player, "the collectibles closed", &Collectibles, "close_btn");
+    AddGone(player, "the collectibles gone", &Collectibles, "progress_txt");
+    bool refusedWithout = false;
+    player.Add("without achievements the popup refuses", [this, &refusedWithout] {
+        MarkLog();
+        std::unique_ptr<Achievements> kept = std::move(GameApp::Get()->achievements);
+        hom::HOMPopupContainer::Get().Show(WyrCollectiblesUI::kName, "", nullptr);
+        refusedWithout = !Open(WyrCollectiblesUI::kName);
+        GameApp::Get()->achievements = std::move(kept);
+        return true;
+    });
+
+    // The lose-focus notice: not over the pause menu, shown once it is gone.
+    player.Add("the pause menu asked for", [] {
+        hom::HOMPopupContainer::Get().Show("pause", "", nullptr);
+        return true;
+    });
+    bool noticeOverPause = false;
+    player.Add("the notice asked for over the pause menu", [] {
+        if (!ShownIn(Pause(), "button1") || !Settled())
+            return false;
+        LoseFocusPopup::Show();
+        return true;
+    });
+    auto frames = std::make_shared<int>(10);
+    player.Add("some frames with the pause menu", [&noticeOverPause, frames] {
+        noticeOverPause = noticeOverPause || LoseFocusShown();
+        return --*frames <= 0;
+    });
+    AddClickWhenShown(player, "the pause menu's Resume", &Pause, "button1");
+    AddGone(player, "the pause menu gone", &Pause, "button1");
+    player.Add("the notice asked for again", [] {
+        LoseFocusPopup::Show();
+        return true;
+    });
+    bool noticeShown = false;
+    player.Add("the notice shown; a click beside its box", [&player, &noticeShown] {
+        if (!LoseFocusShown() || !Settled())
+            return false;
+        noticeShown = true;
+        player.Click(0.1f, 0.9f);
+        return true;
+    });
+    player.Add("the notice gone", [] { return !LoseFocusShown() && Settled(); });
+
+    // The map-unlock notice: an unknown area gives no icon, a known one its own.
+    std::string unknownText = "-", unknownIcon = "-", gardenIcon = "-";
+    player.Add("a notice for an area no map has", [] {
+        MapUnlockPopup::Show("Cellar", "MAP_GARDEN");
+        return true;
+    });
+    player.Add("its text and icon", [&] {
+        if (!ShownIn(MapUnlock(), "message_txt") || !Settled())
+            return false;
+        unknownText = TextIn(MapUnlock(), "message_txt");
+        unknownIcon = In(MapUnlock(), "map_icon")->stateSprites[0].name;
+        return true;
+    });
+    AddClickWhenShown(player, "its cancel button", &MapUnlock, "cancel_btn");
+    AddGone(player, "the notice gone", &MapUnlock, "message_txt");
+    player.Add("a notice for the garden", [] {
+        MapUnlockPopup::Show("Garden", "MAP_GARDEN");
+        return true;
+    });
+    player.Add("the garden's icon", [&] {
+        if (!ShownIn(MapUnlock(), "map_icon") || !Settled())
+            return false;
+        gardenIcon = In(MapUnlock(), "map_icon")->stateSprites[0].name;
+        return true;
+    });
+    AddClickWhenShown(player, "its cancel button", &MapUnlock, "cancel_btn");
+    AddGone(player, "the notice gone", &MapUnlock, "message_txt");
+    player.AddQuit();
+
+    const std::string errors = TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING});
+    EXPECT_EQ(count, "25/50");
+    EXPECT_FLOAT_EQ(bar, 0.5f) << "25 of 50 fill half the bar";
+    EXPECT_TRUE(refusedWithout);
+    EXPECT_NE(errors.find("wyr_collectibles_ui"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("No achievements system!! Can't open collectibles popup!!"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("[MSG_"), errors.rfind("[MSG_")) << "that error alone: " << errors;
+    EXPECT_FALSE(noticeOverPause) << "the notice never covers a popup";
+    EXPECT_TRUE(noticeShown);
+    EXPECT_EQ(unknownText, "MAP_GARDEN");
+    EXPECT_EQ(unknownIcon, "") << "no area of that name: no icon";
+    EXPECT_NE(gardenIcon.find("icon_garden"), std::string::npos) << gardenIcon;
+}
+
+// From the settings the difficulty only changes: the same level again
+// changes nothing, not even the count; the first change keeps the level
+// the game began on, later ones do not.
+TEST_F(WyrPopupsTest, TheDifficultyChangedFromTheSettings)
+{
+    struct Choice {
+        const char* button;
+        int32_t difficulty, changes, first;
+    };
+    const Choice choices[] = {
+        {"DIFF_EASY", 0, 0, -1}, // the profile's level already
+        {"DIFF_HARD", 2, 1, 0},
+        {"DIFF_NORMAL", 1, 2, 0},
+        {"DIFF_NORMAL", 1, 2, 0},
+    };
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    player.Add("on easy, never changed", [] {
+        SetVar(WyrDifficultyUI::kDifficultyVar, 0);
+        SetVar(WyrDifficultyUI::kFirstDifficultyVar, -1);
+        return OnMenu();
+    });
+    std::vector<std::string> seen;
+    for (const Choice& choice : choices) {
+        player.Add(std::string("the popup in change mode, ") + choice.button, [] {
+            if (!OnMenu())
+                return false;
+            hom::HOMPopupContainer::Get().Show(WyrDifficultyUI::kName, "Change", nullptr);
+            return true;
+        });
+        AddClickWhenShown(player, std::string(choice.button) + " clicked", &Difficulty, choice.button);
+        player.Add("the popup gone", [&seen, choice] {
+            if (Open(WyrDifficultyUI::kName) || ShownIn(Difficulty(), "DIFF_EASY") || !Settled())
+                return false;
+            seen.push_back(std::string(choice.button) + " " + std::to_string(Var(WyrDifficultyUI::kDifficultyVar)) +
+                           " " + std::to_string(Var(WyrDifficultyUI::kChangeCountVar)) + " " +
+                           std::to_string(Var(WyrDifficultyUI::kFirstDifficultyVar)));
+            return true;
+        });
+    }
+    bool stillOnMenu = false;
+    player.Add("no game started", [&stillOnMenu] {
+        stillOnMenu = OnMenu();
+        return true;
+    });
+    player.AddQuit();
+    EXPECT_EQ(Play(player), 0);
+    std::vector<std::string> expected;
+    for (const Choice& choice : choices)
+        expected.push_back(std::string(choice.button) + " " + std::to_string(choice.difficulty) + " " +
+                           std::to_string(choice.changes) + " " + std::to_string(choice.first));
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(stillOnMenu) << "a change starts no game";
+}
+
+// A new game asks the difficulty; in the standard edition the choice sets
+// the achievements-off variable without switching the achievements off.
+TEST_F(WyrPopupsTest, ANewGameInTheStandardEditionKeepsTheAchievementsOn)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    player.Add("play on a new game", [&player] {
+        player.Click(Widget("PLAY_GAME"));
+        return true;
+    });
+    bool boxShown = true;
+    player.Add("the difficulty asked", [&boxShown] {
+        if (!DifficultyAsked() || !ShownIn(Difficulty(), "DIFF_HARD") || !Settled())
+            return false;
+        boxShown = ShownIn(Difficulty(), "enable_achievements");
+        return true;
+    });
+    AddDifficultyChosen(player, "DIFF_HARD");
+    int32_t difficulty = -1, off = -1;
+    bool disabled = true;
+    player.Add("play begins", [&] {
+        if (!RoomInPlay())
+            return false;
+        difficulty = Var(WyrDifficultyUI::kDifficultyVar);
+        off = Var(WyrDifficultyUI::kAchievementsOffVar);
+        disabled = GameApp::Get()->achievements->disabled;
+        return true;
+    });
+    player.AddQuit();
+    EXPECT_EQ(Play(player), 0);
+    EXPECT_FALSE(boxShown) << "the achievements box belongs to the collector's edition";
+    EXPECT_EQ(difficulty, 2);
+    EXPECT_EQ(off, 1);
+    EXPECT_FALSE(disabled);
+}
+
+// In the collector's edition the box shows; unchecked, the new game plays
+// with the achievements off.
+TEST_F(WyrPopupsTest, ANewGameInTheCollectorsEditionWithTheBoxUncheckedSwitchesTheAchievementsOff)
+{
+    const fs::path bin = QUILLFEN_BIN_DIR;
+    testkit::TempDir made;
+    ASSERT_TRUE(made.WriteFile("ce/ce/readme.txt", "the collector's edition"));
+    ASSERT_TRUE(PackWithArcTool(made.Join("ce"), made.Join("ce_wy.arc")));
+    testkit::TempDir folder;
+    const fs::path program = folder.Join("program");
+    fs::create_directories(program);
+    LinkTree(bin, program, {"ce_wy.arc"});
+    fs::copy_file(made.Join("ce_wy.arc"), program / "ce_wy.arc");
+    testkit::WorkingFolder inProgram(program.string());
+
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ann");
+    player.Add("play on a new game", [&player] {
+        player.Click(Widget("PLAY_GAME"));
+        return true;
+    });
+    AddClickWhenShown(player, "the achievements box unchecked", &Difficulty, "enable_achievements");
+    AddDifficultyChosen(player, "DIFF_NORMAL");
+    int32_t off = -1;
+    bool disabled = false;
+    player.Add("play begins", [&] {
+        if (!RoomInPlay())
+            return false;
+        off = Var(WyrDifficultyUI::kAchievementsOffVar);
+        disabled = GameApp::Get()->achievements->disabled;
+        return true;
+    });
+    player.AddQuit();
+    EXPECT_EQ(Play(player), 0);
+    EXPECT_EQ(off, 1);
+    EXPECT_TRUE(disabled) << "the keyword operations do nothing";
+}
+
+} // namespace
