@@ -409,6 +409,10 @@ void WyrGameUI::Update(float dt)
         UpdateJournalButton(false);
         journalRefresh_ = false;
     }
+    if (locketGlowRefresh_ && !cinematic && !bottomSliding) {
+        SetVideoShown(locketFx_, Var(kLocketGlowVar) >= 1);
+        locketGlowRefresh_ = false;
+    }
 
     if (panels_[kInstructionsPanel].state != HudPanel::kHidden) {
         helpCounter_.Tick(hudDt);
