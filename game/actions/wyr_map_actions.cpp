@@ -9,6 +9,7 @@
 #include "game/data/wyr_map_areas.h"
 #include "game/hud/wyr_game_ui.h"
 #include "game/states/wyr_map_state.h"
+#include "hom/game_state/hom_game_state.h"
 #include "hom/items/hom_item.h"
 #include "hom/map/hom_map.h"
 #include "hom/map/hom_map_data.h"
@@ -41,6 +42,21 @@ const hom::MapAreaInfo* AreaDrawnBy(const std::string& itemName)
     return nullptr;
 }
 
+// From play through the play state's own change, so that the answer of a
+// question the room still waits on cannot be refused as a busy room.
+void GoToMap()
+{
+    gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
+    auto* map = dynamic_cast<WyrMapState*>(flow.Find(WyrMapState::kName));
+    if (!map)
+        return;
+    map->zoomOut = true;
+    if (auto* play = dynamic_cast<hom::HOMGameState*>(flow.GetCurrentState()))
+        play->SetNextState(WyrMapState::kName, 0.0f, false);
+    else
+        flow.ChangeState(WyrMapState::kTransition, WyrMapState::kName, "", {});
+}
+
 void RefreshMapButton()
 {
     if (WyrGameUI* hud = WyrGameUI::Get())
@@ -63,7 +79,7 @@ void WyrActionGoMap::Execute()
         return;
     }
     if (row->Var1.empty()) {
-        WyrMapState::Open();
+        GoToMap();
         done = true;
         return;
     }
@@ -81,7 +97,7 @@ void WyrActionGoMap::OnYes(void* self, int32_t, ui::UIWidget*)
     auto* action = static_cast<WyrActionGoMap*>(self);
     action->promptOpen = false;
     action->done = true;
-    WyrMapState::Open();
+    GoToMap();
 }
 
 void WyrActionGoMap::OnNo(void* self, int32_t, ui::UIWidget*)

@@ -20,6 +20,9 @@
 #include "game/data/wyr_map_areas.h"
 #include "game/hud/wyr_game_ui.h"
 #include "game/states/wyr_game_state.h"
+#include "engine/gameflow/popups/ui_popup.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/transitions/hom_item_transition.h"
 #include "tests/game/game_run.h"
@@ -155,6 +158,97 @@ TEST_F(WyrGameActionsTest, EachKindDoesItsWorkAgainstThePlayScreenAndTheStore)
         {"going to an area away from the map", nullptr, "GO_AREA[" + can + "|Garden]", [] { return true; },
          "Cannot go area because we are not in map!!"},
     });
+    player.AddQuit();
+    PlayLogged(player);
+}
+
+// The room the current state stands in: the hall in play, the map room on
+// the map.
+hom::HOMRoom* StateRoom()
+{
+    auto* state = dynamic_cast<hom::HOMGameState*>(Flow().GetCurrentState());
+    return state && !Flow().IsChanging() && Settled() ? state->currentRoom : nullptr;
+}
+
+bool QuestionShown()
+{
+    gameflow::UIPopup* popup = gameflow::UIPopupManager::Get().FindPopup("yesno", false, false);
+    return popup && popup->IsVisible();
+}
+
+TEST_F(WyrGameActionsTest, GoingToTheMapAsksFirstWhenTheRowHasAQuestion)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    AddPlay(player);
+    auto inHall = [] { return RoomName() == "hall" && Hud() && !Hud()->IsPanelSliding(); };
+    auto onMap = [] { return Flow().GetCurrentStateName() == "map" && StateRoom(); };
+    auto run = [](const std::string& text) {
+        return [text] {
+            hom::HOMRoom* room = StateRoom();
+            if (!room)
+                return false;
+            room->RunNamedActions(text, nullptr);
+            return true;
+        };
+    };
+    auto clickBack = [&player] {
+        ui::UIWidget* back = Widget("back_btn");
+        if (!back || !back->IsVisibleInTree() || !Settled())
+            return false;
+        player.Click(back);
+        return true;
+    };
+    player.Add("standing in the hall", inHall);
+    player.Add("to the map without a question", run("GO_MAP[]"));
+    player.Add("on the map", onMap);
+    player.Add("to the map from the map", [this, run] {
+        MarkLog();
+        return run("GO_MAP[]")();
+    });
+    player.Add("only a warning", [this] { return Logged("Cannot go map because we are already in map!!"); });
+    player.Add("back clicked", clickBack);
+    player.Add("back in the hall", inHall);
+    player.Add("to the map, asking first", run("GO_MAP[MAP_TXT]"));
+    player.Add("the question shown", [] { return QuestionShown() && Settled(); });
+    player.Add("no answered", [&player] {
+        ui::UIWidget* no = gameflow::UIPopupManager::Get().noButton;
+        if (!no || !no->IsVisibleInTree())
+            return false;
+        player.Click(no);
+        return true;
+    });
+    auto frames = std::make_shared<int>(0);
+    player.Add("still in the hall, the question gone", [inHall, frames] {
+        return !QuestionShown() && Flow().GetCurrentStateName() == WyrGameState::kName && inHall() && ++*frames > 10;
+    });
+    player.Add("asking again", run("GO_MAP[MAP_TXT]"));
+    player.Add("the question shown again", [] { return QuestionShown() && Settled(); });
+    player.Add("yes answered", [&player] {
+        ui::UIWidget* yes = gameflow::UIPopupManager::Get().yesButton;
+        if (!yes || !yes->IsVisibleInTree())
+            return false;
+        player.Click(yes);
+        return true;
+    });
+    player.Add("on the map after yes", onMap);
+    player.Add("back clicked again", clickBack);
+    player.Add("in the hall once more", inHall);
+    player.Add("the can asks", [] {
+        hom::HOMRoom* room = StateRoom();
+        hom::HOMItem* can = ItemInPlay(kCan);
+        if (!room || !can)
+            return false;
+        room->RunNamedActions("GO_MAP[MAP_TXT]", can);
+        return true;
+    });
+    player.Add("its question shown", [] { return QuestionShown() && Settled(); });
+    player.Add("the can's actions finished at once", [] {
+        ItemInPlay(kCan)->FinishAllActions();
+        return true;
+    });
+    player.Add("the question closed", [] { return !QuestionShown() && Settled(); });
     player.AddQuit();
     PlayLogged(player);
 }
