@@ -173,4 +173,13 @@ Actions = {
   { Name = "open_gallery_album", Action = "START_MINIGAME", Var1 = "gallery_album" },
   -- The cabinet's timing dial opens close up.
   { Name = "open_cabinet_timer", Action = "START_MINIGAME", Var1 = "cabinet_timer" },
+  -- The study's map enables the travel map and opens the study and the
+  -- garden on it; its locket enables the locket's button, which glows until
+  -- the locket is first opened.
+  { Name = "take_study_map", Action = "ENABLE_GAMEMAP", ItemID = "study_map" },
+  { Name = "take_study_map", Action = "OPEN_AREA", Var1 = "Study" },
+  { Name = "take_study_map", Action = "OPEN_AREA", Var1 = "Garden" },
+  { Name = "take_study_locket", Action = "ENABLE_LOCKET", ItemID = "study_locket" },
+  { Name = "take_study_locket", Action = "START_LOCKET_FX" },
+  { Name = "locket_opened", Action = "STOP_LOCKET_FX" },
 }

@@ -878,4 +878,10 @@ Items =
    -- group, which the bar's toggle shows.
    { Name = "study_letter", Description = "STUDY_LETTER", Tooltip = "STUDY_LETTER", IsInventory = true,
      IsVisible = true, IsActive = true, Group = "storybits", Cursor = "hand" },
+   -- The study's map and locket: each flies to its button on the play screen
+   -- (infos/actions.lua, "take_study_map" and "take_study_locket").
+   { Name = "study_map", Description = "ITEM_STUDY_MAP", Tooltip = "ITEM_STUDY_MAP", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "take_study_map" },
+   { Name = "study_locket", Description = "ITEM_STUDY_LOCKET", Tooltip = "ITEM_STUDY_LOCKET", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "take_study_locket" },
 }

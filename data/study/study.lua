@@ -129,4 +129,10 @@ Layers =
    -- that a click takes into the inventory.
    { Name = "study_letter", Image = "letter.png", X = 1280, Y = 700, Width = 64, Height = 64,
      ImageWidth = 64, ImageHeight = 64, LayerID = 40 },
+   -- A folded map by the bookcase and a locket on the mantel: a click on
+   -- either sends it to its button on the play screen.
+   { Name = "study_map", Image = "map.png", X = 24, Y = 590, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 40 },
+   { Name = "study_locket", Image = "locket.png", X = 566, Y = 246, Width = 32, Height = 32,
+     ImageWidth = 32, ImageHeight = 32, LayerID = 40 },
 }

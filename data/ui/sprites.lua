@@ -228,4 +228,8 @@ Sprites = {
     { Name = "icon_chest_inside_brass_key_lg", ImageFile = "icons/brass_key_lg.png", SpriteC = 1 },
     { Name = "icon_study_letter_sm", ImageFile = "icons/study_letter_sm.png", SpriteC = 1 },
     { Name = "icon_study_letter_lg", ImageFile = "icons/study_letter_lg.png", SpriteC = 1 },
+    { Name = "icon_study_map_sm", ImageFile = "icons/study_map_sm.png", SpriteC = 1 },
+    { Name = "icon_study_map_lg", ImageFile = "icons/study_map_lg.png", SpriteC = 1 },
+    { Name = "icon_study_locket_sm", ImageFile = "icons/study_locket_sm.png", SpriteC = 1 },
+    { Name = "icon_study_locket_lg", ImageFile = "icons/study_locket_lg.png", SpriteC = 1 },
 }

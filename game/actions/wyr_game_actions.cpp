@@ -1,9 +1,5 @@
 #include "game/actions/wyr_game_actions.h"
 
-#include <cctype>
-#include <climits>
-#include <cstdlib>
-
 #include "engine/app/game_application.h"
 #include "engine/rms/game_rms.h"
 #include "engine/util/log.h"
@@ -31,20 +27,6 @@ void SetVar(int32_t index, int32_t value)
 }
 
 bool InBonusChapter() { return IsInBonusGame(); }
-
-int32_t LeadingInt(const std::string& text)
-{
-    const char* start = text.c_str();
-    char* end = nullptr;
-    const long value = std::strtol(start, &end, 10);
-    if (end == start)
-        return 0;
-    if (value > INT32_MAX)
-        return INT32_MAX;
-    if (value < INT32_MIN)
-        return INT32_MIN;
-    return static_cast<int32_t>(value);
-}
 
 void Report(int32_t level, const hom::ActionInfo& row, const char* message)
 {

@@ -22,9 +22,6 @@ int32_t Var(int32_t index);
 void SetVar(int32_t index, int32_t value);
 // The subgame "ce" (the bonus chapter) keeps its map and end flags apart.
 bool InBonusChapter();
-// The whole number a text starts with: an optional sign, then digits; 0
-// when it starts with neither.
-int32_t LeadingInt(const std::string& text);
 // A missing column or object, logged at `level` with the row's name.
 void Report(int32_t level, const hom::ActionInfo& row, const char* message);
 

@@ -4,6 +4,7 @@
 #include "game/actions/wyr_game_actions.h"
 #include "game/hud/wyr_game_ui.h"
 #include "hom/tables/action_info.h"
+#include "hom/tables/table_enums.h"
 
 using wyr_actions::Report;
 
@@ -25,7 +26,7 @@ void WyrActionHintState::Execute()
         Report(util::MSG_WARNING, *row, "Hint State action requires Var1 to be set!!");
         return;
     }
-    wyr_actions::SetVar(WyrGameUI::kHintLookVar, wyr_actions::LeadingInt(row->Var1));
+    wyr_actions::SetVar(WyrGameUI::kHintLookVar, hom::ToIntOrDefault(row->Var1, 0));
     if (WyrGameUI* hud = WyrGameUI::Get())
         hud->UpdateHintButtonLook();
 }

@@ -4,6 +4,7 @@
 #include "game/actions/wyr_game_actions.h"
 #include "game/hud/wyr_game_ui.h"
 #include "hom/tables/action_info.h"
+#include "hom/tables/table_enums.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 
 using wyr_actions::Report;
@@ -63,7 +64,7 @@ void WyrActionLocketFX::Execute()
 void WyrActionLocketState::Execute()
 {
     done = true;
-    const int32_t stage = wyr_actions::LeadingInt(row->Var1);
+    const int32_t stage = hom::ToIntOrDefault(row->Var1, 0);
     if (stage == Var(WyrGameUI::kLocketLookVar))
         return;
     SetVar(WyrGameUI::kLocketLookVar, stage);

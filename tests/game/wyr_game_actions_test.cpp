@@ -5,6 +5,7 @@
 // the game and the trip to the map with and without a question. Each row
 // finishes in the frame it starts; a row missing a column says so in the
 // log and changes nothing.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@
 #include "game/data/wyr_map_areas.h"
 #include "game/hud/wyr_game_ui.h"
 #include "game/states/wyr_game_state.h"
+#include "game/states/wyr_map_state.h"
+#include "hom/map/hom_map_data.h"
 #include "engine/gameflow/popups/ui_popup.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/items/hom_item.h"
@@ -251,6 +254,72 @@ TEST_F(WyrGameActionsTest, GoingToTheMapAsksFirstWhenTheRowHasAQuestion)
     player.Add("the question closed", [] { return !QuestionShown() && Settled(); });
     player.AddQuit();
     PlayLogged(player);
+}
+
+// The study's folded map and its locket, each clicked: the map's button
+// comes with the map, which opens on the hall, the study and the garden;
+// the locket's button comes glowing, and its first opening ends the glow.
+TEST_F(WyrGameActionsTest, TheStudysMapAndLocketFlyToTheirButtons)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    IntoTheStudy(player);
+    player.Add("in the study, no map or locket yet", [] {
+        return RoomName() == "study" && Settled() && Hud() && !Hud()->IsPanelSliding() &&
+               Var(WyrGameUI::kMapVar) == 0 && !Shown(WyrGameUI::kMapButton) && Var(WyrGameUI::kLocketVar) == 0;
+    });
+    AddClick(player, "the map clicked", (24 + 32) / 1366.0f, (590 + 32) / 768.0f);
+    player.Add("the map's button shown, the map gone from the floor", [] {
+        const hom::HOMItem* map = ItemInPlay("study_map");
+        return Var(WyrGameUI::kMapVar) == 1 && Shown(WyrGameUI::kMapButton) && map && !map->IsVisible() &&
+               !FlightOf(ItemInPlay("study_map")) && Settled() && !Hud()->IsPanelSliding();
+    });
+    player.Add("the map's button clicked", [&player] {
+        ui::UIWidget* button = Widget(WyrGameUI::kMapButton);
+        if (!button || !button->IsVisibleInTree() || button->HasMoversInTree() || !Settled())
+            return false;
+        player.Click(button);
+        return true;
+    });
+    auto open = std::make_shared<std::vector<std::string>>();
+    player.Add("the map open on the hall, the study and the garden", [open] {
+        auto* map = dynamic_cast<WyrMapState*>(Flow().GetCurrentState());
+        if (!map || !StateRoom())
+            return false;
+        open->clear();
+        for (const hom::MapAreaInfo* area : hom::HOMMapAreaData::Get().Areas())
+            if (map->IsAreaUnlocked(area))
+                open->push_back(area->Name);
+        return true;
+    });
+    player.Add("back clicked", [&player] {
+        ui::UIWidget* back = Widget("back_btn");
+        if (!back || !back->IsVisibleInTree() || !Settled())
+            return false;
+        player.Click(back);
+        return true;
+    });
+    player.Add("in the study again", [] { return RoomName() == "study" && Settled() && !Hud()->IsPanelSliding(); });
+    AddClick(player, "the locket clicked", (566 + 16) / 1366.0f, (246 + 16) / 768.0f);
+    player.Add("the locket's button shown and glowing", [] {
+        return Var(WyrGameUI::kLocketVar) == 1 && Var(WyrGameUI::kLocketGlowVar) == 1 &&
+               !FlightOf(ItemInPlay("study_locket")) &&
+               Shown(WyrGameUI::kLocketButton) && Settled() && !Hud()->IsPanelSliding();
+    });
+    player.Add("the locket's button clicked", [&player] {
+        ui::UIWidget* button = Widget(WyrGameUI::kLocketButton);
+        if (!button || !button->IsVisibleInTree() || button->HasMoversInTree() || !Settled())
+            return false;
+        player.Click(button);
+        return true;
+    });
+    player.Add("the glow ended with the locket open", [] { return Var(WyrGameUI::kLocketGlowVar) == 0; });
+    player.AddQuit();
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
+    EXPECT_TRUE(std::find(open->begin(), open->end(), "Hall") != open->end());
+    EXPECT_TRUE(std::find(open->begin(), open->end(), "Study") != open->end());
+    EXPECT_TRUE(std::find(open->begin(), open->end(), "Garden") != open->end());
 }
 
 } // namespace
