@@ -182,4 +182,7 @@ Actions = {
   { Name = "take_study_locket", Action = "ENABLE_LOCKET", ItemID = "study_locket" },
   { Name = "take_study_locket", Action = "START_LOCKET_FX" },
   { Name = "locket_opened", Action = "STOP_LOCKET_FX" },
+  -- Asked, the garden's scarecrow also leaves its hint on the play screen,
+  -- with its face.
+  { Name = "ask_garden_scarecrow", Action = "NPC_HINT", Var1 = "NPC_SCARECROW_HINT", Var2 = "garden/scarecrow_face.png" },
 }
