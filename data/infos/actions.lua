@@ -182,4 +182,16 @@ Actions = {
   { Name = "open_attic_gems", Action = "START_MINIGAME", Var1 = "attic_gems" },
   -- The attic's shelf opens close up (the reverse scene).
   { Name = "open_attic_reverse", Action = "START_MINIGAME", Var1 = "attic_reverse" },
+  -- The study's map enables the travel map and opens the study and the
+  -- garden on it; its locket enables the locket's button, which glows until
+  -- the locket is first opened.
+  { Name = "take_study_map", Action = "ENABLE_GAMEMAP", ItemID = "study_map" },
+  { Name = "take_study_map", Action = "OPEN_AREA", Var1 = "Study" },
+  { Name = "take_study_map", Action = "OPEN_AREA", Var1 = "Garden" },
+  { Name = "take_study_locket", Action = "ENABLE_LOCKET", ItemID = "study_locket" },
+  { Name = "take_study_locket", Action = "START_LOCKET_FX" },
+  { Name = "locket_opened", Action = "STOP_LOCKET_FX" },
+  -- Asked, the garden's scarecrow also leaves its hint on the play screen,
+  -- with its face.
+  { Name = "ask_garden_scarecrow", Action = "NPC_HINT", Var1 = "NPC_SCARECROW_HINT", Var2 = "garden/scarecrow_face.png" },
 }

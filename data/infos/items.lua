@@ -921,4 +921,10 @@ Items =
    { Name = "attic_reverse_cup", Description = "ITEM_ATTIC_REVERSE_CUP", IsVisible = true, IsActive = true },
    { Name = "attic_reverse_candle", Description = "ITEM_ATTIC_REVERSE_CANDLE", IsVisible = true, IsActive = true },
    { Name = "attic_reverse_book", Description = "ITEM_ATTIC_REVERSE_BOOK", IsVisible = true, IsActive = true },
+   -- The study's map and locket: each flies to its button on the play screen
+   -- (infos/actions.lua, "take_study_map" and "take_study_locket").
+   { Name = "study_map", Description = "ITEM_STUDY_MAP", Tooltip = "ITEM_STUDY_MAP", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "take_study_map" },
+   { Name = "study_locket", Description = "ITEM_STUDY_LOCKET", Tooltip = "ITEM_STUDY_LOCKET", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "take_study_locket" },
 }

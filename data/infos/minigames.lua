@@ -284,7 +284,8 @@ Minigames = {
   -- The play screen's HUD: the locket's button opens the keepsake the
   -- study's chest gave up, shown in the study note's close-up; a second
   -- press closes it.
-  { Name = "locket_game", Type = "note", Room = "study_note", UIType = "ui_generic", UIPanel = "study_note" },
+  { Name = "locket_game", Type = "note", Room = "study_note", UIType = "ui_generic", UIPanel = "study_note",
+    OnStart = "locket_opened" },
   -- A glance at the study's note (room walk): its start closes the close-up again at once,
   -- as a close-up does that only runs its start; nothing in the story opens it.
   { Name = "study_note_glance", Type = "closeup", Room = "study_note_glance", UIType = "ui_generic",

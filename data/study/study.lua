@@ -132,4 +132,10 @@ Layers =
    -- A chess board on the desk, opened close up (infos/minigames.lua, "study_chess").
    { Name = "study_chess_board", Image = "chess_board.png", X = 648, Y = 626, Width = 36, Height = 36,
      ImageWidth = 64, ImageHeight = 64, LayerID = 40 },
+   -- A folded map by the bookcase and a locket on the mantel: a click on
+   -- either sends it to its button on the play screen.
+   { Name = "study_map", Image = "map.png", X = 24, Y = 590, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 40 },
+   { Name = "study_locket", Image = "locket.png", X = 566, Y = 246, Width = 32, Height = 32,
+     ImageWidth = 32, ImageHeight = 32, LayerID = 40 },
 }

@@ -232,4 +232,8 @@ Sprites = {
     { Name = "icon_attic_reverse_cup_sm", ImageFile = "icons/attic_reverse_cup_sm.png", SpriteC = 1 },
     { Name = "icon_attic_reverse_candle_sm", ImageFile = "icons/attic_reverse_candle_sm.png", SpriteC = 1 },
     { Name = "icon_attic_reverse_book_sm", ImageFile = "icons/attic_reverse_book_sm.png", SpriteC = 1 },
+    { Name = "icon_study_map_sm", ImageFile = "icons/study_map_sm.png", SpriteC = 1 },
+    { Name = "icon_study_map_lg", ImageFile = "icons/study_map_lg.png", SpriteC = 1 },
+    { Name = "icon_study_locket_sm", ImageFile = "icons/study_locket_sm.png", SpriteC = 1 },
+    { Name = "icon_study_locket_lg", ImageFile = "icons/study_locket_lg.png", SpriteC = 1 },
 }

@@ -3,6 +3,7 @@
 // expect them. Every key is registered with replacement, so a game kind of
 // a framework key takes its place. A family whose game kinds are not part
 // of the program yet registers nothing and the framework's kinds serve.
+#include "game/actions/wyr_game_actions.h"
 #include "game/animations/wyr_monkey_timer_anim.h"
 #include "game/animations/wyr_multi_swap_anim.h"
 #include "game/animations/wyr_orbit3d_anim.h"
@@ -34,6 +35,7 @@
 void WyrSysOpt::RegisterActionKinds()
 {
     RegisterGameItemTransitions();
+    RegisterGameActions();
     RegisterCrazyEyes();
 }
 

@@ -49,6 +49,8 @@ public:
     ui::UIProgress* progressBar = nullptr;
     AchievementInfo* hovered = nullptr;
     int32_t tutorialCountdown = 0;
+    // Set when the player first finishes the game in this run.
+    bool gameFinished = false;
 
 private:
     // The hover panel's widgets, bound once the screen exists.

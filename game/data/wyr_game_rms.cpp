@@ -23,8 +23,6 @@ bool WyrGameRMS::OnProfileAdded(int32_t index)
         return false;
     if (const hom::MapAreaInfo* first = hom::HOMMapAreaData::Get().FirstArea())
         WyrMapAreas::SetAreaState(first->Name, true, true);
-    // The map's button shows from the start: the first area is there to travel from.
-    SetIntVar(kMapVariable, 1);
     Save();
     return true;
 }

@@ -51,7 +51,6 @@
 #include "platform/win32/virtual_keys.h"
 #include "game/hud/goal_notice.h"
 #include "game/hud/wyr_elsin.h"
-#include "game/hud/wyr_elsin_actions.h"
 #include "game/hud/wyr_elsin_widget.h"
 #include "hom/overlays/hom_popup_manager.h"
 
@@ -222,7 +221,6 @@ WyrGameUI::WyrGameUI()
     helpCounter_.Start(4.0f);
     npcCounter_.Start(0.0f);
     WyrElsin::Register();
-    RegisterElsinActions();
     WyrHudLink::Install(this);
 }
 
@@ -444,6 +442,10 @@ void WyrGameUI::Update(float dt)
     } else if (journalRefresh_ && !cinematic && !bottomSliding) {
         UpdateJournalButton(false);
         journalRefresh_ = false;
+    }
+    if (locketGlowRefresh_ && !cinematic && !bottomSliding) {
+        SetVideoShown(locketFx_, Var(kLocketGlowVar) >= 1);
+        locketGlowRefresh_ = false;
     }
 
     if (panels_[kInstructionsPanel].state != HudPanel::kHidden) {
@@ -911,7 +913,7 @@ void WyrGameUI::OnMapButton()
     SetVar(kMapTutorialVar, 2);
     if (!IsInBonusGame() && TutorialsOn() && Var(kFirstMapPressVar) < 1)
         SetVar(kFirstMapPressVar, 1);
-    WyrMapState::Open();
+    WyrMapState::OpenMap(true);
 }
 
 void WyrGameUI::OnJournalButton()

@@ -179,6 +179,9 @@ public:
     void UpdateLocketButton(bool silent);
     void UpdateJournalButton(bool quiet);
     void UpdateMapButtonGlow();
+    // The locket's glow follows its request count once the bottom bar is
+    // still.
+    void RequestLocketGlowRefresh() { locketGlowRefresh_ = true; }
     void UpdateHintButtonLook();
     bool GetMapButtonPos(bool centre, math::Vec2& pos) const { return ButtonPos(mapBtn_, centre, pos); }
     bool GetLocketButtonPos(bool centre, math::Vec2& pos) const { return ButtonPos(locketBtn_, centre, pos); }
@@ -275,6 +278,7 @@ private:
     ui::UIWidget* journalFx_ = nullptr;
     ui::UIWidget* journalOpen_ = nullptr;
     bool journalRefresh_ = false;
+    bool locketGlowRefresh_ = false;
     bool journalOpening_ = false;
     ui::UIWidget* mapBtn_ = nullptr;
     ui::UIWidget* mapFx_ = nullptr;

@@ -16,6 +16,7 @@
 #include "engine/util/string_utils.h"
 #include "game/app/wyr_app.h"
 #include "game/hud/wyr_game_ui.h"
+#include "game/states/wyr_collectibles_state.h"
 #include "game/states/wyr_game_state.h"
 #include "hom/guide/hom_help_ui.h"
 #include "hom/overlays/hom_popup_manager.h"
@@ -109,10 +110,6 @@ void WyrPauseUI::OnCollectibles()
 {
     if (WyrGameUI* hud = WyrGameUI::Get())
         hud->HidePanel(WyrGameUI::kInventoryPanel);
-    gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
-    if (flow.Find(kCollectiblesState))
-        flow.ChangeState(kTransition, kCollectiblesState, "", {});
-    else
-        LOG_MSG(util::MSG_ERROR, kLogTag) << "The game has no state \"" << kCollectiblesState << "\" to open";
+    OpenCollectibles();
     Hide();
 }

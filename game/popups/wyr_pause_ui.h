@@ -12,7 +12,6 @@
 class WyrPauseUI : public hom::HOMUIPopup {
 public:
     static constexpr const char* kName = "pause";
-    static constexpr const char* kCollectiblesState = "collectibles";
 
     WyrPauseUI();
 

@@ -2,8 +2,7 @@
 
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/util/log.h"
-#include "hom/overlays/hom_popup_container.h"
-#include "hom/overlays/hom_popup_manager.h"
+#include "game/popups/lose_focus_popup.h"
 #include "hom/stories/hom_story.h"
 
 WyrEndSceneState::WyrEndSceneState(camera::FbCamera* camera) : HOMCutsceneState(kName, camera, kScreenFile) {}
@@ -11,9 +10,7 @@ WyrEndSceneState::WyrEndSceneState(camera::FbCamera* camera) : HOMCutsceneState(
 void WyrEndSceneState::Resume()
 {
     HOMCutsceneState::Resume();
-    hom::HOMPopupContainer& popups = hom::HOMPopupContainer::Get();
-    if (popups.Find(kLoseFocusPopup) && !HOMPopupManager::Get().IsModalPopupVisible())
-        popups.Show(kLoseFocusPopup, "", nullptr);
+    LoseFocusPopup::Show();
 }
 
 void WyrEndSceneState::OnCutsceneFinished()

@@ -14,7 +14,6 @@ public:
     static constexpr const char* kNextState = "credits";
     static constexpr const char* kTransition = "fade";
     // Shown as the game comes back to the screen while no popup is open.
-    static constexpr const char* kLoseFocusPopup = "losefocus";
     // The wait before a hidden-object state switches to the end scene.
     static constexpr float kSwitchDelay = 0.25f;
 

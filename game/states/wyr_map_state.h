@@ -40,8 +40,6 @@ public:
     // map's transition. Nothing while the state left is busy or changing
     // its room.
     static void OpenMap(bool zoomOut);
-    // The play screen's map button: the map zoomed out from the player's area.
-    static void Open() { OpenMap(true); }
 
     // The calendar second of the entry and whether the map was seen before.
     void OnEnter() override;

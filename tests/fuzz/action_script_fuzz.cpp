@@ -3,13 +3,16 @@
 // in a small room (a save store with a player, items to target) with a
 // value for each parameter, saved, and resumed from its record: reading
 // and running must end whatever the file holds, and an instance that
-// resumes from its own record saves the same record again.
+// resumes from its own record saves the same record again. The game's own
+// action kinds are registered too, and run as they do without a play
+// screen.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/util/log.h"
+#include "game/actions/wyr_game_actions.h"
 #include "hom/actions/hom_action_complexlogic.h"
 #include "hom/actions/scripts/hom_action_script_manager.h"
 #include "hom/actions/scripts/hom_action_script_obj.h"
@@ -93,6 +96,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // Bad data is logged on almost every input; nothing reads the log.
     util::Log::Instance().queueWhileClosed = false;
     scene = new Scene;
+    RegisterGameActions();
     return 0;
 }
 

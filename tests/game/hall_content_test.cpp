@@ -95,7 +95,7 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
           "study_charm", "study_knob", "study_orb", "study_cat[critter:study/cat.png]", "study_gallery_door",
           "study_note_paper", "study_cipher_box", "study_keeper_lantern",
           // The study's torn letter, a story item.
-          "study_letter", "study_chess_board"}},
+          "study_letter", "study_chess_board", "study_map", "study_locket"}},
         {"cabinet/cabinet.lua",
          {"cabinet_bg", "cabinet_board", "cabinet_lever_mark", "cabinet_slot_sun", "cabinet_slot_moon", "cabinet_groove",
           "cabinet_knob_goal", "cabinet_drawer", "cabinet_back", "cabinet_puzzle[puzzle:cabinet]", "cabinet_potions",

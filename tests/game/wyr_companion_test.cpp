@@ -15,7 +15,7 @@
 #include "engine/pet/pet.h"
 #include "engine/util/log.h"
 #include "game/hud/wyr_elsin.h"
-#include "game/hud/wyr_elsin_actions.h"
+#include "game/actions/wyr_game_actions.h"
 #include "game/hud/wyr_elsin_widget.h"
 #include "game/hud/wyr_game_ui.h"
 #include "hom/actions/hom_action.h"
@@ -330,7 +330,7 @@ TEST_F(WyrCompanionTest, TheProfileKeepsItsCompanionNoneAndAnUnknownRecordGiveNo
     // The story choosing the companion before the play screen has bound
     // its widget: the choice waits in the profile.
     widget.reset();
-    RegisterElsinActions();
+    RegisterGameActions();
     for (hom::HOMAction* action : hom::HOMActionFactory::Get().CreateActionSet("SET_ELSIN[et]", nullptr, nullptr)) {
         action->Start();
         delete action;

@@ -103,6 +103,11 @@ TEST_F(WyrJournalCharactersTest, AfterTheScarecrowsTalkTheCharactersTabListsItAn
         const hom::HOMInteractionUI* talk = Talk();
         return talk && talk->scene->name == "garden_scarecrow_hint";
     });
+    player.Add("its hint left on the play screen, with its face", [] {
+        const ui::UIWidget* portrait = Widget(WyrGameUI::kNpcPortrait);
+        return WyrGameUI::Get()->GetPanelState(WyrGameUI::kNpcHintPanel) != HudPanel::kHidden && portrait &&
+               portrait->stateSprites[0].GetImageName().find("scarecrow_face") != std::string::npos;
+    });
     AddOptionClicked(player, 0);
     player.Add("thanked: the talk over, the scarecrow asked", [] { return TalkGone() && Asked(); });
     // This program folder holds no collector's edition: no bonus menu, and
