@@ -82,7 +82,7 @@ void WyrActionGoMap::OnYes(void* self, int32_t, ui::UIWidget*)
     auto* action = static_cast<WyrActionGoMap*>(self);
     action->promptOpen = false;
     action->done = true;
-    WyrMapState::OpenMap(true);
+    WyrMapState::RequestMap(true);
 }
 
 void WyrActionGoMap::OnNo(void* self, int32_t, ui::UIWidget*)

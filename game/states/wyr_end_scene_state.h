@@ -13,7 +13,6 @@ public:
     static constexpr const char* kScreenFile = "ui/story.ui";
     static constexpr const char* kNextState = "credits";
     static constexpr const char* kTransition = "fade";
-    // Shown as the game comes back to the screen while no popup is open.
     // The wait before a hidden-object state switches to the end scene.
     static constexpr float kSwitchDelay = 0.25f;
 

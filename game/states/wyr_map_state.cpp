@@ -56,7 +56,17 @@ void WyrMapState::OpenMap(bool zoomOut)
     auto* from = dynamic_cast<hom::HOMGameState*>(flow.GetCurrentState());
     if (!map || flow.IsChanging() || (from && (from->IsBusy() || from->IsRoomChangePending())))
         return;
+    RequestMap(zoomOut);
+}
+
+void WyrMapState::RequestMap(bool zoomOut)
+{
+    gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
+    auto* map = dynamic_cast<WyrMapState*>(flow.Find(kName));
+    if (!map)
+        return;
     map->zoomOut = zoomOut;
+    auto* from = dynamic_cast<hom::HOMGameState*>(flow.GetCurrentState());
     if (from && util::EqualsNoCase(flow.GetCurrentStateName(), WyrGameState::kName))
         from->SetNextState(kName, -1.0f, false);
     else

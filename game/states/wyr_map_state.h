@@ -40,6 +40,10 @@ public:
     // map's transition. Nothing while the state left is busy or changing
     // its room.
     static void OpenMap(bool zoomOut);
+    // The same change without asking whether the state left is free: the
+    // play state makes it once it can (a question answered in play leaves
+    // its room busy for the frame of the answer).
+    static void RequestMap(bool zoomOut);
 
     // The calendar second of the entry and whether the map was seen before.
     void OnEnter() override;

@@ -196,6 +196,15 @@ inline bool HintButtonReady()
     return Shown(WyrGameUI::kHintButton) && hud && hud->IsHintReady() && !hud->IsPanelSliding();
 }
 
+// No goal banner fading across the play screen and the goals' panel away:
+// pictures compared with one another would hold them at other places.
+inline bool NoGoalBanner()
+{
+    WyrGameUI* hud = WyrGameUI::Get();
+    const GoalNotice* notice = hud ? hud->GetGoalNotice() : nullptr;
+    return !hud || ((!notice || !notice->IsBannerLive()) && hud->GetPanelState(WyrGameUI::kGoalsPanel) == HudPanel::kHidden);
+}
+
 // No screen is changing, no popup is on its way in or out, and no dimmer is
 // fading away.
 inline bool Settled()
@@ -340,6 +349,8 @@ public:
     {
         auto asked = std::make_shared<bool>(false);
         Add(std::move(what), [this, &shot, check, asked] {
+            if (!*asked && !NoGoalBanner())
+                return false;
             if (*asked && shot.pixels.empty())
                 return false;
             if (*asked && check(shot))
@@ -623,12 +634,6 @@ protected:
         player.Add(what, [frames, done] { return ++*frames > 3 && done(); });
     }
 
-    // No goal banner fading across the play screen.
-    static bool NoGoalBanner()
-    {
-        const GoalNotice* notice = WyrGameUI::Get() ? WyrGameUI::Get()->GetGoalNotice() : nullptr;
-        return !notice || !notice->IsBannerLive();
-    }
 
     // A picture once the pointer has rested there (screen fractions) a few
     // frames, with no goal banner on its way across (the pictures these

@@ -204,11 +204,7 @@ TEST_F(WyrCompanionRunTest, OnHardTheCompanionRestsAndNoGoalIsAnnounced)
     Player player;
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
-    player.Add("hard chosen", [] {
-        GameApp::GetRMS()->SetIntVar(WyrGameRMS::kDifficultyVariable, WyrGameRMS::kHardDifficulty);
-        return true;
-    });
-    AddPlay(player);
+    AddPlay(player, "DIFF_HARD");
     player.Add("in the hall the companion by the hint button, resting", [] {
         return RoomName() == "hall" && Settled() && CompanionByTheHintButton() &&
                Elsin()->GetMood() == WyrElsinWidget::kInactive;

@@ -273,6 +273,7 @@ TEST_F(WyrCompanionTest, MoodsFollowTheHintAndTheEndOfEachActionAndStandWhileThe
     EXPECT_EQ(Playing(*widget), "et_inactive");
 
     // The story's actions, as an action text runs them.
+    RegisterGameActions();
     auto run = [](const std::string& text) {
         for (hom::HOMAction* action : hom::HOMActionFactory::Get().CreateActionSet(text, nullptr, nullptr)) {
             action->Start();
@@ -330,7 +331,6 @@ TEST_F(WyrCompanionTest, TheProfileKeepsItsCompanionNoneAndAnUnknownRecordGiveNo
     // The story choosing the companion before the play screen has bound
     // its widget: the choice waits in the profile.
     widget.reset();
-    RegisterGameActions();
     for (hom::HOMAction* action : hom::HOMActionFactory::Get().CreateActionSet("SET_ELSIN[et]", nullptr, nullptr)) {
         action->Start();
         delete action;

@@ -83,10 +83,10 @@ TEST_F(WyrCursorFXTest, TheStudysWandTrailsSparksAndTheHallsPointerNone)
     std::string hallEffect;
     player.Add("resting on the hall's wall", [&, frames] {
         const hom::HOMGameState* state = hom::HOMGameState::GetActive();
-        if (RoomName() != "hall" || !state || state->roomTransition)
+        if (RoomName() != "hall" || !state || state->roomTransition || !NoGoalBanner())
             return false;
         if (++*frames == 1)
-            MoveTo(0.05f, 0.12f);
+            MoveTo(0.05f, 0.40f);
         if (*frames == 10)
             player.RequestShot(&hallBefore);
         return !hallBefore.pixels.empty();
@@ -95,11 +95,11 @@ TEST_F(WyrCursorFXTest, TheStudysWandTrailsSparksAndTheHallsPointerNone)
     player.Add("sweeping and clicking over the hall's wall", [&, sweep] {
         const int i = ++*sweep;
         if (i <= 12)
-            MoveTo(0.04f + 0.006f * static_cast<float>(i), 0.12f);
+            MoveTo(0.04f + 0.006f * static_cast<float>(i), 0.40f);
         if (i == 6)
-            Button(0.076f, 0.12f, true);
+            Button(0.076f, 0.40f, true);
         if (i == 7)
-            Button(0.082f, 0.12f, false);
+            Button(0.082f, 0.40f, false);
         hallSparks = hallSparks || AnySpark();
         if (i == 12) {
             installed = Sparks() != nullptr;
@@ -172,7 +172,7 @@ TEST_F(WyrCursorFXTest, TheStudysWandTrailsSparksAndTheHallsPointerNone)
     EXPECT_EQ(hallEffect, "arrow");
     EXPECT_FALSE(hallSparks) << "the hall's pointer leaves no spark";
     ASSERT_EQ(hallAfter.width, static_cast<uint32_t>(kWidth));
-    EXPECT_EQ(Changed(hallBefore, hallAfter, 0.02f, 0.08f, 0.1f, 0.08f), 0) << "nothing drawn over the hall's wall";
+    EXPECT_EQ(Changed(hallBefore, hallAfter, 0.02f, 0.36f, 0.1f, 0.08f), 0) << "nothing drawn over the hall's wall";
 
     EXPECT_EQ(studyEffect, "wand");
     EXPECT_TRUE(studySparks);

@@ -43,15 +43,12 @@ protected:
         return achievements ? achievements->GetCounter(WyrFlexUISkipModule::kNoSkipCounter) : -1;
     }
     // Into the study on the difficulty, and the desk's game open and quiet.
-    void AddOpenTheGame(Player& player, int32_t difficulty)
+    // The new game's difficulty popup answered with that button.
+    void AddOpenTheGame(Player& player, const char* difficulty)
     {
         ThroughBootToMenu(player);
         AddProfileSteps(player, "Ada");
-        player.Add("the difficulty chosen", [difficulty] {
-            GameApp::GetRMS()->SetIntVar(WyrGameRMS::kDifficultyVariable, difficulty);
-            return true;
-        });
-        IntoTheStudy(player);
+        IntoTheStudy(player, difficulty);
         auto frames = std::make_shared<int>(0);
         player.Add("standing in the study", [frames] { return RoomName() == "study" && Settled() && ++*frames > 10; });
         AddClick(player, "the box of cards clicked", kBoxX, kBoxY);
@@ -67,7 +64,7 @@ protected:
 TEST_F(WyrFlexModulesRunTest, OnHardNoSkipShowsAndEachClickOnItCountsOne)
 {
     Player player;
-    AddOpenTheGame(player, WyrGameRMS::kHardDifficulty);
+    AddOpenTheGame(player, "DIFF_HARD");
     bool noSkipShown = false, skipShown = true;
     int32_t before = -1;
     player.Add("the game's skip looked at", [&] {
@@ -102,7 +99,7 @@ TEST_F(WyrFlexModulesRunTest, OnHardNoSkipShowsAndEachClickOnItCountsOne)
 TEST_F(WyrFlexModulesRunTest, TheHintLineFadesANewTextInOnlyOnceTheOldOneHasFadedOut)
 {
     Player player;
-    AddOpenTheGame(player, WyrGameRMS::kMediumDifficulty);
+    AddOpenTheGame(player, "DIFF_NORMAL");
     struct Seen {
         bool lineFound = false;
         std::u16string first;

@@ -7,12 +7,14 @@
 // log and changes nothing.
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/app/achievements.h"
 #include "engine/app/game_application.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/rms/game_rms.h"
@@ -27,6 +29,7 @@
 #include "hom/game_state/hom_game_state.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/save/hom_game_rms.h"
 #include "hom/transitions/hom_item_transition.h"
 #include "tests/game/game_run.h"
 
@@ -321,5 +324,60 @@ TEST_F(WyrGameActionsTest, TheStudysMapAndLocketFlyToTheirButtons)
     EXPECT_TRUE(std::find(open->begin(), open->end(), "Study") != open->end());
     EXPECT_TRUE(std::find(open->begin(), open->end(), "Garden") != open->end());
 }
+
+bool Keyword(const std::string& name)
+{
+    Achievements* achievements = GameApp::Get()->achievements.get();
+    return achievements && achievements->TestKeyword(name);
+}
+
+const char* const kFinishKeywords[] = {"achiev_endgame",    "achiev_finish_hardcore", "achiev_nohint_chapter",
+                                       "achiev_nohint_all", "achiev_all_straight",    "achiev_finish_6hours"};
+
+// The end of the game run in the hall of a new game on hard, straight
+// through, without a hint and quickly: when it has ended before, only the
+// end scene starts; the first time every finishing keyword is set and the
+// row's closing list runs too.
+class WyrEndGameActionTest : public WyrGameActionsTest {
+protected:
+    void PlayTheEnd(int32_t endedBefore, bool firstTime)
+    {
+        Player player;
+        ThroughBootToMenu(player);
+        AddProfileSteps(player, "Ada");
+        AddPlay(player);
+        player.Add("standing in the hall", [] { return RoomName() == "hall" && Settled() && Hud(); });
+        player.Add("the ending row run", [endedBefore] {
+            SetVar(14, endedBefore);
+            SetVar(1, 2);
+            SetVar(0, 1);
+            SetVar(3, 60);
+            SetVar(WyrGameUI::kChapterHintsVar, 0);
+            SetVar(WyrGameUI::kTotalHintsVar, 0);
+            RoomInPlay()->RunNamedActions("END_GAME[hall|make_chest_key]", nullptr);
+            return true;
+        });
+        std::vector<std::string> set;
+        bool listRan = true;
+        player.Add("the end scene", [&] {
+            if (Flow().GetCurrentStateName() != "endscene")
+                return false;
+            set.clear();
+            for (const char* name : kFinishKeywords)
+                if (Keyword(name))
+                    set.push_back(name);
+            listRan = HOMGameRMS::Get()->TestKeywords("chest_key_made", false, nullptr);
+            return Var(14) == 1;
+        });
+        player.AddQuit();
+        PlayLogged(player);
+        EXPECT_EQ(set.size(), firstTime ? std::size(kFinishKeywords) : 0u);
+        EXPECT_EQ(listRan, firstTime);
+    }
+};
+
+TEST_F(WyrEndGameActionTest, AGameEndedBeforeOnlyStartsTheEndSceneAgain) { PlayTheEnd(1, false); }
+
+TEST_F(WyrEndGameActionTest, TheFirstEndSetsTheFinishingKeywordsAndRunsTheClosingList) { PlayTheEnd(0, true); }
 
 } // namespace

@@ -66,6 +66,18 @@ protected:
 
     static void AddMapOpened(Player& player)
     {
+        // The map's button shows once the map is found (the study's map
+        // gives it); these walks start from the hall.
+        player.Add("the map found", [] {
+            GameRMS* store = GameApp::GetRMS();
+            if (!store || !store->GetCurrentProfile() || !WyrGameUI::Get())
+                return false;
+            if (store->GetIntVar(WyrGameUI::kMapVar) < 1) {
+                store->SetIntVar(WyrGameUI::kMapVar, 1);
+                WyrGameUI::Get()->UpdateMapButton(true);
+            }
+            return true;
+        });
         player.Add("the map button clicked", [&player] {
             ui::UIWidget* button = Widget(WyrMapState::kOpenButton);
             if (RoomName() != "hall" || !button || !button->IsVisibleInTree())

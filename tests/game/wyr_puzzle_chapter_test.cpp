@@ -135,7 +135,7 @@ protected:
     {
         auto frames = std::make_shared<int>(0);
         player.Add(what, [&player, &shot, frames, ready] {
-            if (*frames == 0 && !ready())
+            if (*frames == 0 && (!NoGoalBanner() || !ready()))
                 return false;
             if (*frames == 0)
                 MoveTo(kRest.x, kRest.y);

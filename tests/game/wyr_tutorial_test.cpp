@@ -80,9 +80,10 @@ TEST_F(WyrTutorialTest, TheFirstFindStepDimsTheHallAroundTheBowAndEndsWithTheKey
 
     const auto lines = PlayLogged(player);
     ASSERT_FALSE(player.failed);
-    // Far from the bow the hall is under black at 0.8.
-    const double corner = Brightness(before.Mean(0.02f, 0.02f, 0.1f, 0.1f));
-    const double cornerDimmed = Brightness(dimmed.Mean(0.02f, 0.02f, 0.1f, 0.1f));
+    // Far from the bow (on the left wall, clear of the play screen's bars) the
+    // hall is under black at 0.8.
+    const double corner = Brightness(before.Mean(0.02f, 0.35f, 0.1f, 0.1f));
+    const double cornerDimmed = Brightness(dimmed.Mean(0.02f, 0.35f, 0.1f, 0.1f));
     EXPECT_GT(corner, 30.0);
     EXPECT_LT(cornerDimmed, corner * 0.3) << "the corner darkened";
     EXPECT_EQ(TextsAt(lines, {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");

@@ -59,7 +59,7 @@ const math::Vec2 kReel = At(48.0f, 280.0f);
 const math::Vec2 kGardenDoor = At(1250.0f, 376.0f);
 const math::Vec2 kBand = At(683.0f, 620.0f);
 // The gallery's band, left of the card table that stands in its middle.
-const math::Vec2 kGalleryBand = At(400.0f, 620.0f);
+const math::Vec2 kGalleryBand = At(1320.0f, 620.0f);
 const math::Vec2 kGalleryDoor = At(210.0f, 629.0f);
 // Over the study's wall and the close-up's board, clear of every item.
 const math::Vec2 kRest = At(820.0f, 40.0f);
