@@ -349,8 +349,6 @@ public:
     {
         auto asked = std::make_shared<bool>(false);
         Add(std::move(what), [this, &shot, check, asked] {
-            if (!*asked && !NoGoalBanner())
-                return false;
             if (*asked && shot.pixels.empty())
                 return false;
             if (*asked && check(shot))
