@@ -4,7 +4,10 @@
 #include "engine/util/log.h"
 #include "game/actions/wyr_game_actions.h"
 #include "game/data/wyr_achievements.h"
+#include "game/data/wyr_game_rms.h"
+#include "game/hud/wyr_game_ui.h"
 #include "game/states/wyr_end_scene_state.h"
+#include "game/states/wyr_main_menu_state.h"
 #include "game/states/wyr_game_state.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/rooms/hom_room.h"
@@ -17,13 +20,9 @@ using wyr_actions::Var;
 namespace {
 
 constexpr int32_t kStraightVar = 0;
-constexpr int32_t kDifficultyVar = 1;
-constexpr int32_t kHardest = 2;
 constexpr int32_t kPlayTimeVar = 3;
 constexpr int32_t kEndedVar = 14;
 constexpr int32_t kBonusEndedVar = 24;
-constexpr int32_t kChapterHintsVar = 17;
-constexpr int32_t kTotalHintsVar = 18;
 constexpr int32_t kSixHours = 6 * 60 * 60;
 
 // The keywords of a first finish outside the bonus chapter, as the
@@ -31,11 +30,11 @@ constexpr int32_t kSixHours = 6 * 60 * 60;
 void SetFinishKeywords(Achievements& achievements)
 {
     achievements.SetKeyword("achiev_endgame");
-    if (Var(kDifficultyVar) == kHardest)
+    if (Var(WyrGameRMS::kDifficultyVariable) == WyrGameRMS::kHardDifficulty)
         achievements.SetKeyword("achiev_finish_hardcore");
-    if (Var(kChapterHintsVar) == 0)
+    if (Var(WyrGameUI::kChapterHintsVar) == 0)
         achievements.SetKeyword("achiev_nohint_chapter");
-    if (Var(kTotalHintsVar) == 0)
+    if (Var(WyrGameUI::kTotalHintsVar) == 0)
         achievements.SetKeyword("achiev_nohint_all");
     if (Var(kStraightVar) == 1)
         achievements.SetKeyword("achiev_all_straight");
@@ -69,7 +68,7 @@ void WyrActionEndGame::Execute()
         Report(util::MSG_WARNING, *row, "End game action requires Var1 to be set!!");
         return;
     }
-    const bool bonus = wyr_actions::InBonusChapter();
+    const bool bonus = IsInBonusGame();
     const int32_t endedVar = bonus ? kBonusEndedVar : kEndedVar;
     const bool firstEnd = Var(endedVar) < 1;
     AddPlayTimeSinceEnter();

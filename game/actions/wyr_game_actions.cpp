@@ -7,7 +7,6 @@
 #include "game/actions/wyr_hud_actions.h"
 #include "game/actions/wyr_locket_actions.h"
 #include "game/actions/wyr_map_actions.h"
-#include "game/states/wyr_main_menu_state.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/tables/action_info.h"
@@ -25,8 +24,6 @@ void SetVar(int32_t index, int32_t value)
     if (GameRMS* store = GameApp::GetRMS(); store && store->GetCurrentProfile())
         store->SetIntVar(index, value);
 }
-
-bool InBonusChapter() { return IsInBonusGame(); }
 
 void Report(int32_t level, const hom::ActionInfo& row, const char* message)
 {

@@ -20,8 +20,6 @@ constexpr const char* kLog = "wyr_actions";
 // The current profile's integer variable; 0 without a profile.
 int32_t Var(int32_t index);
 void SetVar(int32_t index, int32_t value);
-// The subgame "ce" (the bonus chapter) keeps its map and end flags apart.
-bool InBonusChapter();
 // A missing column or object, logged at `level` with the row's name.
 void Report(int32_t level, const hom::ActionInfo& row, const char* message);
 

@@ -9,6 +9,7 @@
 #include "game/data/wyr_map_areas.h"
 #include "game/hud/wyr_game_ui.h"
 #include "game/popups/map_unlock_popup.h"
+#include "game/states/wyr_main_menu_state.h"
 #include "game/states/wyr_map_state.h"
 #include "hom/items/hom_item.h"
 #include "hom/map/hom_map.h"
@@ -20,8 +21,6 @@ using wyr_actions::Report;
 
 namespace {
 
-constexpr int32_t kMapVar = 7;
-constexpr int32_t kBonusMapVar = 31;
 constexpr const char* kYesNoPopup = "yesno";
 
 bool OnMap() { return util::EqualsNoCase(gameflow::GameFlowManager::Get().GetCurrentStateName(), WyrMapState::kName); }
@@ -42,6 +41,9 @@ const hom::MapAreaInfo* AreaDrawnBy(const std::string& itemName)
     return nullptr;
 }
 
+// The variable that says whether the map is enabled in the current subgame.
+int32_t MapEnabledVar() { return IsInBonusGame() ? WyrGameUI::kBonusMapVar : WyrGameUI::kMapVar; }
+
 void RefreshMapButton()
 {
     if (WyrGameUI* hud = WyrGameUI::Get())
@@ -50,7 +52,6 @@ void RefreshMapButton()
 
 } // namespace
 
-int32_t MapEnabledVar() { return wyr_actions::InBonusChapter() ? kBonusMapVar : kMapVar; }
 
 // --- GO_MAP ---------------------------------------------------------------------------------------
 

@@ -60,7 +60,3 @@ public:
     using HOMAction::HOMAction;
     void Execute() override;
 };
-
-// The variable that says whether the map is enabled in the current
-// subgame.
-int32_t MapEnabledVar();
