@@ -21,6 +21,8 @@ int32_t WyrMinigameHOGuess::OnItemClick(hom::HOMGameItem* clicked)
     return HOMMinigameHOSubset::OnItemClick(clicked);
 }
 
+void WyrMinigameHOGuess::StartEndEffect(bool) { StartRoundEndEffect(); }
+
 bool WyrMinigameHOGuess::FindEntryForInfo(const hom::ItemInfo* info, bool openOnly, bool searchGroups,
                                           const hom::ItemGroupInfo** outGroup)
 {

@@ -2,8 +2,9 @@
 // gems that leave by "found_gem" whatever the row says; decoy entries
 // (a group's every item) kept off the list, shown to the item animation
 // and counted as misses when clicked; the customer who lists one wanted
-// item at a time, ignores clicks while a find is still flying and names
-// the item of a wrong click;
+// item at a time, ignores clicks while a find is still flying, names
+// the item of a wrong click and ends each completion with the round's
+// effect;
 // the reverse scene whose hint flies from a known list icon and marks it.
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "game/transitions/wyr_item_transitions.h"
 #include "hom/effects/hom_effect_manager.h"
 #include "hom/effects/hom_effect_particles.h"
+#include "hom/minigames/hom_minigame_enddelay.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_rules.h"
 #include "hom/minigames/save/minigame_save_records.h"
@@ -54,6 +56,12 @@ Minigames = {
   { Name = "gems_plain", Type = "wy_hogems", ItemList = "basic", ItemC = 3 },
   { Name = "decoys", Type = "wy_ho_decoy", ItemList = "decoys", ItemC = 6 },
   { Name = "customer", Type = "wy_pickycustomer", ItemList = "wanted", ItemC = 3, Parameters = "OrderedSet" },
+  { Name = "customer_fx", Type = "wy_pickycustomer", ItemList = "wanted", ItemC = 3, Parameters = "OrderedSet",
+    EndDelayFX = "win_glow", WinRoundFX = "round_glow" },
+  { Name = "customer_still", Type = "wy_pickycustomer", ItemList = "wanted", ItemC = 3, Parameters = "OrderedSet",
+    EndDelayFX = "", WinRoundFX = "round_glow" },
+  { Name = "sequence_fx", Type = "ho_sequence", ItemList = "wanted", ItemC = 3, Parameters = "OrderedSet",
+    EndDelayFX = "win_glow", WinRoundFX = "round_glow" },
   { Name = "plain", Type = "ho_normal", ItemList = "basic", ItemC = 3 },
   { Name = "rev_set", Type = "ho_reverse_uiset", ItemList = "basic", ItemC = 3 },
 }
@@ -246,6 +254,43 @@ TEST_F(WyrHOVariantsTest, TheCustomerAsksForOneItemAtATimeAndTheNextAfterEachFin
     EXPECT_TRUE(scene->FindEntryForInfo(Item("spoon")->info, false, true, nullptr))
         << "a found item is still on the scene's list";
     EXPECT_TRUE(scene->FindEntryForInfo(Item("bowl")->info, true, true, nullptr));
+}
+
+TEST_F(WyrHOVariantsTest, TheCustomerServedPlaysTheRoundEffectWhereTheSequencePlaysTheWinEffect)
+{
+    struct Case {
+        const char* row;
+        minikit::Journal started; // the end effects started by the completion
+        bool roundEffect;         // the round's effect, not the win effect, runs
+    };
+    const Case cases[] = {
+        {"customer_fx", {"effect starts round_glow"}, true},
+        {"customer", {"effect starts default"}, true}, // no WinRoundFX: the default wait
+        {"customer_still", {}, false},                 // no EndDelayFX: no effect at all
+        {"sequence_fx", {"effect starts win_glow"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        std::unique_ptr<hom::HOMMinigameHOSubset> scene = Open<hom::HOMMinigameHOSubset>(c.row);
+        ASSERT_NE(scene, nullptr);
+        for (const char* name : {"spoon", "plate", "bowl"}) {
+            ASSERT_EQ(Listed(), (std::vector<std::string>{name}));
+            ASSERT_EQ(Click(*scene, Item(name)), 1);
+            Transitions().CompleteAll(nullptr, nullptr);
+            scene->Tick(0.0f);
+        }
+        minikit::Heard().clear();
+        const bool effect = !c.started.empty();
+        EXPECT_EQ(scene->IsRoundComplete(), !effect) << "the completion waits for its effect";
+        EXPECT_EQ(minikit::Heard(), c.started);
+        EXPECT_EQ(scene->roundEndEffect && scene->roundEndEffect->active, c.roundEffect);
+        EXPECT_EQ(scene->IsEndEffectActive(true), effect && !c.roundEffect);
+        if (!effect)
+            continue;
+        EXPECT_FALSE(scene->IsRoundComplete());
+        scene->FinishEndEffect(true);
+        EXPECT_TRUE(scene->IsRoundComplete()) << "over once its effect is";
+    }
 }
 
 TEST_F(WyrHOVariantsTest, AClickWhileAFindIsFlyingDoesNothingAndIsNoWrongClick)
