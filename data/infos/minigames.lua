@@ -309,9 +309,11 @@ Minigames = {
   -- Hidden-object variants. The gallery's picky customer asks for one of
   -- the three things on its counter at a time, in the list's order, and
   -- the next once it has been found; a click while a find is still flying
-  -- does nothing.
+  -- does nothing. Served, the customer's round ends with sparks running
+  -- round the counter.
   { Name = "gallery_customer", Type = "wy_pickycustomer", Room = "gallery_customer", ItemList = "gallery_customer",
-    ItemC = 3, UIType = "ui_ho", UIPanel = "chest_search", Parameters = "UseText,OrderedSet" },
+    ItemC = 3, UIType = "ui_ho", UIPanel = "chest_search", Parameters = "UseText,OrderedSet",
+    WinRoundFX = "graphfx[chest_search_glow:chest_treasure]" },
   -- The attic's gem chest: three gems, each of which shatters on the list
   -- where it lands (the item transition "found_gem").
   { Name = "attic_gems", Type = "wy_hogems", Room = "attic_gems", ItemList = "attic_gems", ItemC = 3,

@@ -3,7 +3,9 @@
 // (the key first, as the list has it); the key found, the star is asked
 // for next. Left half done and the game quit, the next run opens the
 // counter again as it was: the star still asked for, the key found and
-// gone from the counter. Nothing on the way logs an error or a warning.
+// gone from the counter; the star and the gear found, the customer's
+// round end effect plays once (never the win effect) and the counter
+// closes. Nothing on the way logs an error or a warning.
 #include <memory>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
+#include "hom/minigames/hom_minigame_enddelay.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "tests/game/steps/gallery_steps.h"
@@ -73,6 +76,22 @@ protected:
         AddGalleryClick(player, "the customer clicked", kCustomerX, kCustomerY);
         player.Add("the counter's scene runs", [] { return !Asked().empty(); });
     }
+    // Once no find is flying, the thing asked for clicked (its name kept),
+    // then found.
+    static void AddServe(Player& player, std::string& asked)
+    {
+        player.Add("the thing asked for clicked", [&player, &asked] {
+            if (hom::HOMItemTransitionManager::Get().IsBusy())
+                return false;
+            asked = Asked();
+            const hom::HOMItem* item = SceneItem(asked);
+            if (!item)
+                return false;
+            player.Click(item->pos.x + item->size.x / 2, item->pos.y + item->size.y / 2);
+            return true;
+        });
+        player.Add("the thing asked for found", [&asked] { return Found(asked); });
+    }
     static std::string Problems(const std::vector<testkit::LogCapture::Line>& lines)
     {
         return TextsAt(lines, {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA, util::MSG_FATAL});
@@ -88,14 +107,7 @@ TEST_F(WyrGalleryCustomerTest, TheHalfServedCustomerAsksForTheSameThingAfterARes
         AddProfileSteps(player, "Ada");
         AddPlay(player);
         AddOpenTheCounter(player);
-        player.Add("the first thing asked for clicked", [&player, &firstAsked] {
-            firstAsked = Asked();
-            const hom::HOMItem* item = SceneItem(firstAsked);
-            if (!item)
-                return false;
-            player.Click(item->pos.x + item->size.x / 2, item->pos.y + item->size.y / 2);
-            return true;
-        });
+        AddServe(player, firstAsked);
         player.Add("found, and the next asked for", [&firstAsked, &nextAsked] {
             if (!Found(firstAsked) || hom::HOMItemTransitionManager::Get().IsBusy() || Asked().empty())
                 return false;
@@ -119,8 +131,9 @@ TEST_F(WyrGalleryCustomerTest, TheHalfServedCustomerAsksForTheSameThingAfterARes
     EXPECT_EQ(nextAsked, "gallery_customer_star");
 
     // ---- Second run: the counter opens as it was left.
-    std::string askedAgain;
-    bool keyFound = false, keyGone = false, starShown = false;
+    std::string askedAgain, starAsked, lastAsked;
+    bool keyFound = false, keyGone = false, starShown = false, roundRunning = false, winRan = false;
+    int roundStarts = 0;
     {
         Player second;
         ThroughBootToMenu(second);
@@ -135,6 +148,20 @@ TEST_F(WyrGalleryCustomerTest, TheHalfServedCustomerAsksForTheSameThingAfterARes
             starShown = star && star->IsVisible();
             return true;
         });
+        AddServe(second, starAsked);
+        AddServe(second, lastAsked);
+        // Sampled every frame until the counter has closed: each time the
+        // round's effect begins to run, and whether the win effect ever ran.
+        second.Add("the round's effect played and the counter closed", [&] {
+            const hom::HOMMinigameBase* scene = hom::HOMMinigameEventHub::Get().FindByName("gallery_customer");
+            const bool running =
+                scene && scene->roundEndEffect && scene->roundEndEffect->active && !scene->roundEndEffect->finished;
+            if (running && !roundRunning)
+                ++roundStarts;
+            roundRunning = running;
+            winRan = winRan || (scene && scene->IsEndEffectActive(true));
+            return !scene && RoomName() == "gallery";
+        });
         second.AddQuit();
         EXPECT_EQ(Problems(PlayLogged(second)), "") << "no error or warning after the restart";
         ASSERT_FALSE(second.failed);
@@ -143,6 +170,10 @@ TEST_F(WyrGalleryCustomerTest, TheHalfServedCustomerAsksForTheSameThingAfterARes
     EXPECT_TRUE(keyFound) << "the key stays found";
     EXPECT_TRUE(keyGone);
     EXPECT_TRUE(starShown);
+    EXPECT_EQ(starAsked, "gallery_customer_star");
+    EXPECT_EQ(lastAsked, "gallery_customer_gear");
+    EXPECT_EQ(roundStarts, 1) << "served, the customer's round effect plays once";
+    EXPECT_FALSE(winRan) << "in place of the win effect";
 }
 
 } // namespace
