@@ -2,10 +2,10 @@
 // The picky customer ("wy_pickycustomer"): a subset scene that lists one
 // wanted item at a time and the next after each find. Each completion
 // ends with the round's end effect (the row's WinRoundFX, "default" when
-// it has none; none when its EndDelayFX is empty); a click while an item transition runs
-// is swallowed and is no wrong click; a wrong click hands the clicked item
-// to the wrong-click reaction. Its state is kept in the game's subset save
-// record. Main thread only.
+// it has none; none when its EndDelayFX is empty); a click while an item
+// transition runs is swallowed and is no wrong click; a wrong click hands
+// the clicked item to the wrong-click reaction. Its state is kept in the
+// game's subset save record. Main thread only.
 #include <cstdint>
 
 #include "hom/minigames/kinds/ho/hom_minigame_ho_subset.h"
