@@ -9,23 +9,15 @@
 // and never crashes. A few copies whose damaged records the readers take as
 // data are started for real, and the chest's scene and each puzzle open
 // from them.
-#include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "engine/num/hash_string.h"
 #include "engine/rms/game_rms.h"
-#include "game/data/wyr_game_rms.h"
 #include "game/states/wyr_game_state.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
@@ -38,8 +30,7 @@
 #include "hom/save/profile_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "tests/game/game_run.h"
-#include "tests/support/log_capture.h"
-#include "tests/support/temp_dir.h"
+#include "tests/game/steps/save_damage.h"
 
 namespace {
 
@@ -51,10 +42,6 @@ constexpr size_t kRealStarts = 4;
 // The front of the chest's body, below its lock (data/study/study.lua).
 constexpr float kChestFrontX = 988.0f / kWidth;
 constexpr float kChestFrontY = 635.0f / kHeight;
-// Where the per-profile layout keeps the file's checksum.
-constexpr size_t kChecksumOffset = 20;
-const std::string kRestored = "Your profile has been corrupted and successfully restored from backup.";
-const std::string kReset = "Your profile has been corrupted, and is being reset.";
 
 // The demo's puzzles whose kinds keep a record, and what the record holds.
 enum class Held { kPieces, kDrops, kNumber };
@@ -193,50 +180,6 @@ protected:
                 return dynamic_cast<const hom::HOSaveData*>(record.get());
         return nullptr;
     }
-
-    // Where the minigame block begins and ends in the file (its tag, then
-    // what follows up to the end mark of its last record).
-    static std::pair<size_t, size_t> MinigameBlock(const std::vector<uint8_t>& bytes)
-    {
-        const uint32_t tag = hom::HOMMinigameSaveData::kBlockTag, mark = hom::HOMMinigameSaveData::kEndMark;
-        const std::string file(bytes.begin(), bytes.end());
-        const size_t begin = file.find(std::string(reinterpret_cast<const char*>(&tag), 4));
-        const size_t end = file.rfind(std::string(reinterpret_cast<const char*>(&mark), 4));
-        if (begin == std::string::npos || end == std::string::npos || end < begin)
-            return {0, 0};
-        return {begin, end + 4};
-    }
-
-    // Loads the folder's save as the program's start does; the message the
-    // player would see (empty when none).
-    static std::string Load(const std::string& folder, const std::string& name)
-    {
-        WyrGameRMS store(folder, name);
-        store.OnCreated();
-        std::string shown;
-        store.SetMessageHandler([&shown](const std::string&, const std::string& text) { shown = text; });
-        store.Load();
-        return shown;
-    }
-
-    static void Write(const std::string& path, const std::vector<uint8_t>& bytes)
-    {
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        ASSERT_NE(file, nullptr) << path;
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-    }
-
-    // A file made consistent again after the damage, so that the readers
-    // behind the checksum meet it.
-    static void Restamp(std::vector<uint8_t>& bytes)
-    {
-        if (bytes.size() < kChecksumOffset + 4)
-            return;
-        std::memset(bytes.data() + kChecksumOffset, 0, 4);
-        const uint32_t sum = num::HashBytes(bytes.data(), bytes.size());
-        std::memcpy(bytes.data() + kChecksumOffset, &sum, 4); // little-endian, as the file is
-    }
 };
 
 // A player's data that this program cannot read (a version from a later
@@ -318,23 +261,12 @@ TEST_F(WyrSaveDamageTest, ADamagedSaveRestoresItsBackupOrBeginsFresh)
     const std::string intact = dir_.ReadFile(kSaveFolder + name);
     const std::vector<uint8_t> good(intact.begin(), intact.end());
     ASSERT_GT(good.size(), kChecksumOffset + 4);
-    const auto [blockBegin, blockEnd] = MinigameBlock(good);
-    ASSERT_LT(blockBegin, blockEnd) << "the file holds a minigame block";
+    const Span block = MinigameBlock(good);
+    ASSERT_FALSE(block.Empty()) << "the file holds a minigame block";
 
-    testkit::TempDir folder;
-    const std::string savePath = folder.Join(name);
-    const std::string backupPath = savePath + "_";
-    auto clear = [&] {
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
-            std::filesystem::remove(entry.path());
-    };
-    auto read = [](const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    };
     // The profile stands in the study with the chest's scene half done and
     // every puzzle's record.
-    auto inTheStudyWithTheKeyFound = [] {
+    auto inTheStudyWithTheKeyFound = [](WyrGameRMS&) {
         const hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent();
         const hom::HOSaveData* record = ChestRecord();
         if (!profile || !profile->currentSubgame || profile->currentSubgame->currentRoom != "study" || !record ||
@@ -345,72 +277,13 @@ TEST_F(WyrSaveDamageTest, ADamagedSaveRestoresItsBackupOrBeginsFresh)
                 return item.found;
         return false;
     };
-
-    // The intact file is read with its hidden-object blocks and the scene's
-    // record.
-    Write(savePath, good);
-    EXPECT_EQ(Load(folder.Path(), name), "");
-    EXPECT_TRUE(inTheStudyWithTheKeyFound());
-
-    std::mt19937 random(20261216);
-    auto at = [&](size_t size) { return std::uniform_int_distribution<size_t>(0, size - 1)(random); };
-    // Half of the places anywhere in the file, half in the minigame block.
-    auto place = [&](size_t size) {
-        return random() % 2 == 0 ? at(size) : blockBegin + at(std::min(size, blockEnd) - blockBegin);
-    };
-    // Bytes changed at random places, or the file cut short at one.
-    auto damage = [&](std::vector<uint8_t> bytes) {
-        if (random() % 4 == 0) {
-            bytes.resize(place(bytes.size()));
-            return bytes;
-        }
-        const int changes = 1 + static_cast<int>(random() % 8);
-        for (int i = 0; i < changes; ++i)
-            bytes[place(bytes.size())] ^= static_cast<uint8_t>(1 + random() % 255);
-        return bytes;
-    };
-
-    int refused = 0, readAnyway = 0; // of the copies the readers meet
-    testkit::LogCapture capture; // the store's complaints stay out of the test's output
-    for (int copy = 0; copy < kCopies; ++copy) {
-        SCOPED_TRACE("copy " + std::to_string(copy));
-        clear();
-        const int kind = copy % 3;
-        std::vector<uint8_t> damaged = damage(good);
-        if (kind == 2)
-            Restamp(damaged);
-        Write(savePath, damaged);
-        // The backup is intact, except for a third of the copies where it
-        // is damaged too.
-        Write(backupPath, kind == 1 ? damage(good) : good);
-
-        const std::string shown = Load(folder.Path(), name);
-        switch (kind) {
-        case 0: // the checksum finds the damage: the backup comes back whole
-            EXPECT_EQ(shown, kRestored);
-            EXPECT_TRUE(read(savePath) == good);
-            EXPECT_TRUE(inTheStudyWithTheKeyFound());
-            break;
-        case 1: // nothing usable: a fresh start, and the player is told
-            EXPECT_EQ(shown, kReset);
-            break;
-        default: // the readers meet the damage: a refused file begins fresh
-            EXPECT_TRUE(shown.empty() || shown == kReset) << shown;
-            if (shown == kReset) {
-                ++refused;
-                // Neither the backup nor the refused file is lost.
-                EXPECT_TRUE(read(backupPath) == good);
-                EXPECT_TRUE(read(savePath + ".bad") == damaged);
-            }
-            readAnyway += shown.empty();
-            break;
-        }
-    }
+    SaveDamager damager(20261216, {block});
+    const DamageTally tally = LoadDamagedCopies(good, name, damager, kCopies, inTheStudyWithTheKeyFound);
     // Damage that the readers cannot tell from data (a changed letter of a
     // name, a volume, a found flag) is read as it stands; the rest is
     // refused.
-    EXPECT_GT(refused, 0);
-    EXPECT_GT(readAnyway, 0);
+    EXPECT_GT(tally.refused, 0);
+    EXPECT_GT(tally.readAnyway, 0);
 }
 
 // Copies damaged in the minigame records that the readers still take as
@@ -422,35 +295,21 @@ TEST_F(WyrSaveDamageTest, AStartFromADamagedSceneRecordOpensTheScene)
     ASSERT_FALSE(name.empty());
     const std::string intact = dir_.ReadFile(kSaveFolder + name);
     const std::vector<uint8_t> good(intact.begin(), intact.end());
-    const auto [blockBegin, blockEnd] = MinigameBlock(good);
-    ASSERT_LT(blockBegin, blockEnd);
+    const Span block = MinigameBlock(good);
+    ASSERT_FALSE(block.Empty());
 
     // Copies whose damage changes the records the store reads, every record
     // still read.
-    std::mt19937 random(20261217);
-    std::vector<std::vector<uint8_t>> copies;
-    {
-        testkit::TempDir folder;
-        testkit::LogCapture capture;
-        for (int tries = 0; tries < 2000 && copies.size() < kRealStarts; ++tries) {
-            std::vector<uint8_t> damaged = good;
-            const int changes = 1 + static_cast<int>(random() % 3);
-            for (int i = 0; i < changes; ++i)
-                damaged[blockBegin + random() % (blockEnd - blockBegin)] ^= static_cast<uint8_t>(1 + random() % 255);
-            Restamp(damaged);
-            std::filesystem::remove_all(folder.Join(name));
-            Write(folder.Join(name), damaged);
-            if (Load(folder.Path(), name).empty() && ChestRecord() && HoldsEveryPuzzleRecord())
-                copies.push_back(std::move(damaged));
-        }
-    }
+    SaveDamager damager(20261217, {block});
+    const auto copies = ReadableDamagedCopies(good, name, damager, kRealStarts,
+                                              [](WyrGameRMS&) { return ChestRecord() && HoldsEveryPuzzleRecord(); });
     ASSERT_EQ(copies.size(), kRealStarts);
 
     for (size_t copy = 0; copy < copies.size(); ++copy) {
         SCOPED_TRACE("copy " + std::to_string(copy));
         std::filesystem::remove_all(dir_.Join(kSaveFolder));
         std::filesystem::create_directories(dir_.Join(kSaveFolder));
-        Write(dir_.Join(kSaveFolder + name), copies[copy]);
+        WriteBytes(dir_.Join(kSaveFolder + name), copies[copy]);
         Player player;
         ThroughBootToMenu(player);
         AddPlay(player);
