@@ -24,6 +24,7 @@
 #include "game/hud/wyr_elsin_widget.h"
 #include "game/hud/wyr_game_ui.h"
 #include "game/minigames/wyr_minigame_hoguess.h"
+#include "game/states/wyr_start_rules.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
@@ -293,10 +294,12 @@ TEST_F(WyrGameSaveDamageTest, AStartFromDamagedGameRecordsReachesThePlayScreen)
     const std::vector<Span> spans = GameRecordSpans(good);
     ASSERT_EQ(spans.size(), 3u);
 
+    // Copies that mark the main game finished are left out: the menu then
+    // refuses to play, as it should.
     SaveDamager damager(20261221, spans);
     const auto copies = ReadableDamagedCopies(good, name, damager, kRealStarts, [&records](WyrGameRMS& store) {
         const GameRecords read = Records(store);
-        return read.AllThere() && !(read == records);
+        return read.AllThere() && !(read == records) && store.GetIntVar(wyr_start::kMainFinished) == 0;
     });
     ASSERT_EQ(copies.size(), kRealStarts);
 
