@@ -303,6 +303,7 @@ TEST_F(WyrGameSaveDamageTest, AStartFromDamagedGameRecordsReachesThePlayScreen)
     });
     ASSERT_EQ(copies.size(), kRealStarts);
 
+    size_t opened = 0;
     for (size_t copy = 0; copy < copies.size(); ++copy) {
         SCOPED_TRACE("copy " + std::to_string(copy));
         std::filesystem::remove_all(dir_.Join(kSaveFolder));
@@ -316,8 +317,9 @@ TEST_F(WyrGameSaveDamageTest, AStartFromDamagedGameRecordsReachesThePlayScreen)
         });
         AddGalleryClick(player, "the customer clicked", kCustomerX, kCustomerY);
         auto frames = std::make_shared<int>(0);
-        player.Add("the counter open, or a while without it", [&player, frames] {
+        player.Add("the counter open, or a while without it", [&player, frames, &opened] {
             if (Counter() && Shown("ho_leave")) {
+                ++opened;
                 player.Click(Widget("ho_leave"));
                 return true;
             }
@@ -331,6 +333,7 @@ TEST_F(WyrGameSaveDamageTest, AStartFromDamagedGameRecordsReachesThePlayScreen)
         EXPECT_FALSE(player.failed) << player.failedStep << "\n"
                                     << TextsAt(lines, {util::MSG_ERROR, util::MSG_WARNING});
     }
+    EXPECT_GT(opened, 0u) << "the counter opens from a damaged record";
 }
 
 } // namespace

@@ -213,6 +213,13 @@ bool HOMFlexUISkipModule::RestoreCharge()
     const float duration = ReadNumber(parts[1]);
     if (std::isnan(remaining) || std::isnan(duration) || !(duration > 0.0f))
         return false;
+    // A charge never saved this way (one that would outlast its own length
+    // or a fresh charge, or never end) would keep the button off for good.
+    if (!std::isfinite(remaining) || !std::isfinite(duration) || remaining > duration || remaining > GetChargeTime()) {
+        LOG_MSG(util::MSG_WARNING, "hom_minigame_flexui_modulelib")
+            << "Saved skip charge '" << saved << "' of " << minigame->data->Name << " refused; a fresh charge starts";
+        return false;
+    }
     charge.duration = duration;
     charge.remaining = remaining;
     return true;

@@ -148,6 +148,7 @@ TEST_F(SkipTest, TheChargeLeftIsSavedAndResumedAndBadEntriesStartAFreshOne)
         {"6.000000|10.000000", 6.0f, 10.0f}, {"2|4", 2.0f, 4.0f},   {"soon|10", 0.0f, 10.0f},
         {"4|soon", 10.0f, 10.0f},            {"4", 10.0f, 10.0f},   {"4|0", 10.0f, 10.0f},
         {"nan|10", 10.0f, 10.0f},            {"1|2|3", 10.0f, 10.0f}, {"|4||8|", 4.0f, 8.0f},
+        {"-1|10", -1.0f, 10.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);
@@ -156,6 +157,19 @@ TEST_F(SkipTest, TheChargeLeftIsSavedAndResumedAndBadEntriesStartAFreshOne)
         OpenSkip("plain");
         EXPECT_FLOAT_EQ(skip->charge.remaining, c.remaining);
         EXPECT_FLOAT_EQ(skip->charge.duration, c.duration);
+    }
+    // Numbers no save writes, that would keep the button off for good,
+    // are refused with a warning and a fresh charge starts.
+    for (const char* saved : {"inf|10", "4|inf", "8|4", "1e30|1e30", "20|30"}) {
+        SCOPED_TRACE(saved);
+        Drop();
+        Store("plain", saved);
+        testkit::LogCapture log;
+        OpenSkip("plain");
+        EXPECT_FLOAT_EQ(skip->charge.remaining, 10.0f);
+        EXPECT_FLOAT_EQ(skip->charge.duration, 10.0f);
+        EXPECT_TRUE(log.Contains("Saved skip charge '" + std::string(saved) + "' of plain refused", util::MSG_WARNING))
+            << log.All();
     }
     // A remaining time of 0 completes at the next tick with time in it.
     Drop();
