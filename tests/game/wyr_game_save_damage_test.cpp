@@ -17,6 +17,7 @@
 
 #include "engine/rms/game_rms_blocks.h"
 #include "engine/rms/gen_string_data.h"
+#include "engine/rms/load_damage.h"
 #include "engine/util/log.h"
 #include "game/data/wyr_game_rms.h"
 #include "game/data/wyr_subset_save_data.h"
@@ -34,6 +35,8 @@
 #include "tests/game/steps/desk_memory_steps.h"
 #include "tests/game/steps/gallery_steps.h"
 #include "tests/game/steps/save_damage.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -282,9 +285,10 @@ TEST_F(WyrGameSaveDamageTest, ADamagedSaveOfTheGamesRecordsRestoresItsBackupOrBe
 }
 
 // Copies whose damage changes the game's records while the readers still
-// take them as data start for real and reach the play screen; the
-// customer's counter opens from its damaged record when the record leaves
-// anything to ask for.
+// take them as data start for real and reach the play screen, the player
+// told first when a damaged section was passed over; the customer's
+// counter opens from its damaged record when the record leaves anything to
+// ask for.
 TEST_F(WyrGameSaveDamageTest, AStartFromDamagedGameRecordsReachesThePlayScreen)
 {
     const std::string name = MakeSave();
@@ -309,8 +313,28 @@ TEST_F(WyrGameSaveDamageTest, AStartFromDamagedGameRecordsReachesThePlayScreen)
         std::filesystem::remove_all(dir_.Join(kSaveFolder));
         std::filesystem::create_directories(dir_.Join(kSaveFolder));
         WriteBytes(dir_.Join(kSaveFolder + name), copies[copy]);
+        // A copy whose readers passed over a damaged section tells the
+        // player once the menu is up.
+        bool leftOut = false;
+        {
+            testkit::TempDir folder;
+            testkit::LogCapture quiet;
+            WriteBytes(folder.Join(name), copies[copy]);
+            LoadSave(folder.Path(), name, [&leftOut](WyrGameRMS& store) { leftOut = rms::LeftDataOut(store); });
+        }
         Player player;
         ThroughBootToMenu(player);
+        std::string told;
+        if (leftOut) {
+            player.Add("the player told", [&told, &player] {
+                if (!Shown("messagebox") || !Settled())
+                    return false;
+                told = Widget("messagebox")->GetDisplayText();
+                player.Click(Widget("btn_ok"));
+                return true;
+            });
+            player.Add("the prompt gone", [] { return !Shown("messagebox") && OnMenu(); });
+        }
         AddPlay(player);
         player.Add("the play screen in the gallery", [] {
             return WyrGameUI::Get() && RoomName() == "gallery" && Settled();
@@ -332,6 +356,9 @@ TEST_F(WyrGameSaveDamageTest, AStartFromDamagedGameRecordsReachesThePlayScreen)
         const auto lines = PlayLogged(player);
         EXPECT_FALSE(player.failed) << player.failedStep << "\n"
                                     << TextsAt(lines, {util::MSG_ERROR, util::MSG_WARNING});
+        if (leftOut)
+            EXPECT_EQ(told, "Part of the saved games could not be read and is left out. "
+                            "The file that still holds it is kept beside the saved games.");
     }
     EXPECT_GT(opened, 0u) << "the counter opens from a damaged record";
 }
