@@ -1,9 +1,11 @@
 -- The demo's items: what each one is, where it goes and what it does.
 Items =
 {
+   -- Found in the old chest's scene, the brass key flies into the inventory bar;
+   -- found again in the scene's second round, it flies to the slot it has.
    { Name = "chest_inside_brass_key", Description = "ITEM_BRASS_KEY", IsInventory = true, IsVisible = true, IsActive = true,
      Group = "tools", MetaData = "metal", Tooltip = "TIP_BRASS_KEY", HintID = "key", Priority = 3,
-     Cursor = "hand", OnPickup = "SET_KEYWORD[has_key]" },
+     Cursor = "hand", OnPickup = "SET_KEYWORD[has_key]", HOFoundFX = "go_inv" },
    { Name = "oil_lamp", Description = "ITEM_OIL_LAMP", IsInventory = true, IsVisible = true, IsActive = true,
      Group = "light", ShowFindMessage = true, IconOffsetX = 0.01, IconOffsetY = -0.02 },
    -- The coin lies hidden in the study's old chest until the chest opens.

@@ -52,6 +52,8 @@
 #include "game/hud/goal_notice.h"
 #include "game/hud/wyr_elsin.h"
 #include "game/hud/wyr_elsin_widget.h"
+#include "game/rooms/wyr_inventory.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/overlays/hom_popup_manager.h"
 
 namespace {
@@ -384,7 +386,7 @@ void WyrGameUI::OnEnter()
     for (ui::UIWidget* fx : hintFx_)
         SetVideoShown(fx, false);
     ShowTooltip(u"", -1.0f, -1);
-    ClearWidgetTip();
+    ClearInventoryTip();
     if (mapBtn_) {
         mapBtn_->SetVisible(MapVar() > 0);
         mapBtn_->SetActive(MapVar() > 0);
@@ -554,7 +556,7 @@ void WyrGameUI::ShowOnlyPanel(int32_t index)
             HidePanel(i);
     }
     if (index != kInventoryPanel)
-        ClearWidgetTip();
+        ClearInventoryTip();
 }
 
 int32_t WyrGameUI::FindPanelIndex(const ui::UIWidget* widget) const
@@ -670,44 +672,72 @@ void WyrGameUI::UpdateTooltip(float dt)
     }
 }
 
-void WyrGameUI::ClearWidgetTip()
+void WyrGameUI::ClearInventoryTip()
 {
-    widgetTip_.text.clear();
-    widgetTip_.priority = -1;
-    widgetTip_.duration = widgetTip_.elapsed = -1.0f;
+    invTip_.text.clear();
+    invTip_.priority = -1;
+    invTip_.duration = invTip_.elapsed = -1.0f;
+    tipItem_ = nullptr;
     tipWidget_ = nullptr;
     tipKey_.clear();
     if (tipText_)
         tipText_->SetText("");
 }
 
+void WyrGameUI::ShowInventoryTip(const hom::ItemInfo* info)
+{
+    if (!info) {
+        if (!tipWidget_)
+            ClearInventoryTip();
+        return;
+    }
+    if (info == tipItem_) {
+        invTip_.elapsed = 0.0f;
+        return;
+    }
+    if (info->description.empty())
+        return;
+    tipWidget_ = nullptr;
+    tipKey_.clear();
+    tipItem_ = info;
+    math::Vec2 slot;
+    const bool inSlot = hom::HOMInventory::HasCurrent() &&
+                        hom::HOMInventory::Current().GetSlotPosForItem(slot, info, true, nullptr);
+    ShowTipText(lang::StrMan::Instance().GetString(info->description, util::Utf8ToWide(info->description)),
+                inSlot ? &slot.x : nullptr);
+}
+
 void WyrGameUI::ShowWidgetTip(ui::UIWidget* widget, const std::string& textKey)
 {
     if (!widget || textKey.empty()) {
-        ClearWidgetTip();
+        if (!tipItem_)
+            ClearInventoryTip();
         return;
     }
     if (widget == tipWidget_ && util::EqualsNoCase(textKey, tipKey_)) {
-        widgetTip_.elapsed = 0.0f;
+        invTip_.elapsed = 0.0f;
         return;
     }
+    tipItem_ = nullptr;
     tipWidget_ = widget;
     tipKey_ = textKey;
-    ShowTipText(lang::StrMan::Instance().GetString(textKey, util::Utf8ToWide(textKey)), widget);
+    const float centre = widget->GetPos().x + widget->GetSize().x * 0.5f;
+    ShowTipText(lang::StrMan::Instance().GetString(textKey, util::Utf8ToWide(textKey)), &centre);
 }
 
-void WyrGameUI::ShowTipText(const std::u16string& text, const ui::UIWidget* anchor)
+void WyrGameUI::ShowTipText(const std::u16string& text, const float* centreX)
 {
-    widgetTip_.text = text;
-    widgetTip_.elapsed = 0.0f;
-    widgetTip_.duration = 1.0f;
+    invTip_.text = text;
+    invTip_.elapsed = 0.0f;
+    invTip_.duration = 1.0f;
     if (!tipText_ || !tipPanel_)
         return;
     tipText_->SetTextW(text);
+    tipText_->FitToText(false);
     tipPanel_->SetSize(tipText_->GetSize());
     tipText_->SetLocalPos({0.0f, 0.0f});
-    const float centre = anchor->GetPos().x + anchor->GetSize().x * 0.5f;
-    tipPanel_->SetScreenPos({centre - tipPanel_->GetSize().x * 0.5f, tipPanel_->GetPos().y});
+    if (centreX)
+        tipPanel_->SetScreenPos({*centreX - tipPanel_->GetSize().x * 0.5f, tipPanel_->GetPos().y});
 }
 
 void WyrGameUI::UpdateHoverTips(float dt)
@@ -716,22 +746,24 @@ void WyrGameUI::UpdateHoverTips(float dt)
     auto over = [&mouse](ui::UIWidget* widget) {
         return widget && widget->IsVisibleInTree() && widget->ContainsPoint(mouse);
     };
-    if (over(mapBtn_))
+    if (over(mapBtn_)) {
         ShowWidgetTip(mapBtn_, kMapTip);
-    else if (over(locketBtn_))
+    } else if (over(locketBtn_)) {
         ShowWidgetTip(locketBtn_, kLocketTip);
-    else if (over(toggleInv_) && hom::HOMInventory::HasCurrent())
-        ShowWidgetTip(toggleInv_, kInventoryTip);
-    if (!widgetTip_.text.empty() && widgetTip_.duration > 0.0f) {
-        widgetTip_.elapsed += dt;
-        if (widgetTip_.IsOver())
-            ClearWidgetTip();
+    } else if (over(toggleInv_) && hom::HOMInventory::HasCurrent()) {
+        const auto* inventory = dynamic_cast<const WyrInventory*>(&hom::HOMInventory::Current());
+        ShowWidgetTip(toggleInv_, inventory && inventory->showingOtherGroup ? kStoryBitsTip : kInventoryTip);
     }
-    widgetTip_.Fade(dt);
+    if (!invTip_.text.empty() && invTip_.duration > 0.0f) {
+        invTip_.elapsed += dt;
+        if (invTip_.IsOver())
+            ClearInventoryTip();
+    }
+    invTip_.Fade(dt);
     // Faded out, a tip's panel leaves the room its clicks.
     if (tipPanel_) {
-        tipPanel_->SetColorRGBA(1.0f, 1.0f, 1.0f, widgetTip_.alpha);
-        tipPanel_->SetVisible(widgetTip_.alpha > 0.0f);
+        tipPanel_->SetColorRGBA(1.0f, 1.0f, 1.0f, invTip_.alpha);
+        tipPanel_->SetVisible(invTip_.alpha > 0.0f);
     }
 }
 

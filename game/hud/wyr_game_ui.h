@@ -36,6 +36,7 @@ class VOHelper;
 }
 namespace hom {
 struct ChapterInfo;
+struct ItemInfo;
 struct TeleportHintInfo;
 class HOMMinigameBase;
 class HOMRoom;
@@ -88,6 +89,7 @@ public:
     static constexpr const char* kMapTip = "MAP_TXT";
     static constexpr const char* kLocketTip = "LOCKET_TXT";
     static constexpr const char* kInventoryTip = "inventory_txt";
+    static constexpr const char* kStoryBitsTip = "storybits_txt";
     static constexpr const char* kNoHelpText = "no_specific_help_txt";
     // The popup the menu button opens.
     static constexpr const char* kPausePopup = "pause";
@@ -162,8 +164,15 @@ public:
     void ShowTooltipKey(const std::string& textKey, float duration, int32_t priority);
     bool IsTooltipShown() const { return !tooltip_.text.empty(); }
     const HudTip& Tooltip() const { return tooltip_; }
+    // The name of the inventory's item under the pointer, centred on its
+    // slot when the bar shows it; the tip of a button, centred on the
+    // button. The two share "panel_invtip": the newer drops the other, and
+    // null (or an empty key) clears only a tip of its own kind. The same
+    // item, or button and key, again keeps the tip another second.
+    void ShowInventoryTip(const hom::ItemInfo* info);
     void ShowWidgetTip(ui::UIWidget* widget, const std::string& textKey);
-    const HudTip& WidgetTip() const { return widgetTip_; }
+    const HudTip& InventoryTip() const { return invTip_; }
+    const hom::ItemInfo* TipItem() const { return tipItem_; }
     const std::string& WidgetTipKey() const { return tipKey_; }
 
     // --- Instructions and NPC hint ------------------------------------------------------
@@ -245,8 +254,10 @@ private:
     void HideProgressButtons();
     void UpdateTooltip(float dt);
     void UpdateHoverTips(float dt);
-    void ClearWidgetTip();
-    void ShowTipText(const std::u16string& text, const ui::UIWidget* anchor);
+    void ClearInventoryTip();
+    // The text on "invtip_text", the panel fitted round it and its left
+    // edge placed so that it is centred on `centreX` (screen fraction).
+    void ShowTipText(const std::u16string& text, const float* centreX);
     // While an open overlay hides the display its bars and the help and
     // NPC panels leave; afterwards the bars come back.
     void FollowOverlays(bool hidden);
@@ -270,7 +281,8 @@ private:
     HudTip tooltip_;
     ui::UIWidget* tipPanel_ = nullptr;
     ui::UIWidget* tipText_ = nullptr;
-    HudTip widgetTip_;
+    HudTip invTip_;
+    const hom::ItemInfo* tipItem_ = nullptr;
     const ui::UIWidget* tipWidget_ = nullptr;
     std::string tipKey_;
     ui::UIWidget* journalBtn_ = nullptr;

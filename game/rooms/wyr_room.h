@@ -3,7 +3,8 @@
 // second item of a pair to the first; a periodic glint shows on a random
 // item except on the hardest difficulty; refused combinations and
 // incomplete sets answer with one of five texts drawn at random. Its
-// messages and hover texts show on the play screen's message line; a found
+// messages and hover texts show on the play screen's message line, the
+// names of the items in the bar on its item tip; a found
 // journal page flies to the journal button. Main thread only.
 #include <cstdint>
 #include <string>
@@ -53,6 +54,11 @@ public:
     // message within its time). Without a play screen, the base's display.
     void ShowText(const std::string& text, float seconds, int32_t mode) override;
     bool IsShowingText() override;
+    // Over the inventory bar (no room item) the name of the bar's item
+    // under the pointer goes to the HUD's item tip, and unless an item is
+    // on the cursor nothing else is shown; every other hover is the base's (the description as a
+    // hover text, or the combination tip of the item on the cursor).
+    void ShowHoverInfo(const hom::ItemInfo* record, hom::HOMItem* item) override;
 
     static constexpr const char* kJournalTransition = "go_to_journal";
     // The page flies from the item of this room of that name, else from the

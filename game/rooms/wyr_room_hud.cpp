@@ -1,8 +1,10 @@
 // What the game's room shows on the play screen: its messages and hover
-// texts on the HUD's message line, and the flight of a found journal page.
+// texts on the HUD's message line, the names of the inventory's items on
+// its item tip, and the flight of a found journal page.
 #include "engine/util/log.h"
 #include "game/hud/wyr_game_ui.h"
 #include "game/rooms/wyr_room.h"
+#include "hom/drag/hom_drag_item.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/journal/hom_journal.h"
@@ -37,6 +39,17 @@ bool WyrRoom::IsShowingText()
 {
     const WyrGameUI* hud = WyrGameUI::Get();
     return hud ? hud->IsTooltipShown() : HOMRoom::IsShowingText();
+}
+
+void WyrRoom::ShowHoverInfo(const hom::ItemInfo* record, hom::HOMItem* item)
+{
+    WyrGameUI* hud = WyrGameUI::Get();
+    if (hud && !item) {
+        hud->ShowInventoryTip(record);
+        if (record && !hom::HOMDragItem::Get().GetItem())
+            return;
+    }
+    HOMRoom::ShowHoverInfo(record, item);
 }
 
 void WyrRoom::StartJournalTransition(const std::string& itemName, const std::string& transitionName)

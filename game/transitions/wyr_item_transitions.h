@@ -168,7 +168,8 @@ private:
 
 // "go_inv" and "default": the item's picture fades out as its inventory
 // icon fades in, outlined by sparks; the icon flies to its slot turning
-// twice and cross-fades into the slot's icon.
+// twice and cross-fades into the slot's icon. An item the bar already
+// holds in full is not added again; it flies to its slot.
 class WyrItemTransitionGoInv : public hom::HOMItemTransition {
 public:
     static constexpr float kHoldSeconds = 0.9f;

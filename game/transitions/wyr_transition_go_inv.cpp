@@ -100,8 +100,13 @@ void WyrItemTransitionGoInv::OnStart()
             iconRecord = hom::ItemData::Get().Find(record->addInventory);
         if (hom::HOMInventory::HasCurrent()) {
             hom::HOMInventory& inventory = hom::HOMInventory::Current();
-            if (inventory.AddItem(entryName, false, count)) {
-                entry = inventory.FindEntry(entryName);
+            // An item found again while the bar already holds all it may
+            // (a scene whose rounds list it each time) is given once: it
+            // flies to the slot it has.
+            hom::InventoryEntry* held = inventory.FindEntry(entryName);
+            const bool full = held && held->item && held->count >= held->item->maxQuantity;
+            if (full || inventory.AddItem(entryName, false, count)) {
+                entry = full ? held : inventory.FindEntry(entryName);
                 if (entry)
                     inventory.GetSlotPosForEntry(target, entry, true, nullptr);
             }

@@ -1,8 +1,8 @@
 // The study's old chest searched, as a player does it, by clicks through
 // the window: a click on the front of the chest opens its hidden-object
 // scene over the study, in a close-up of the chest's inside, with the list
-// of what to find; a found item flies to its entry of the list, which
-// crosses it off; the scene left half done and the game quit, the next run
+// of what to find; the brass key found is crossed off and flies into the
+// inventory bar; the scene left half done and the game quit, the next run
 // opens it again as it was, the found item gone and the other still to
 // find. Nothing on the way logs an error or a warning.
 #include <string>
@@ -69,7 +69,7 @@ protected:
     }
 };
 
-TEST_F(WyrChestSearchTest, AFoundItemFliesToItsEntryAndTheHalfDoneSceneComesBack)
+TEST_F(WyrChestSearchTest, TheFoundKeyFliesToTheBarAndTheHalfDoneSceneComesBack)
 {
     Player player;
     ThroughBootToMenu(player);
@@ -100,7 +100,7 @@ TEST_F(WyrChestSearchTest, AFoundItemFliesToItsEntryAndTheHalfDoneSceneComesBack
         flightTarget = flights.front()->target;
         return true;
     });
-    math::Vec2 entryAt{-2.0f, -2.0f};
+    math::Vec2 slotAt{-2.0f, -2.0f};
     bool keyGone = false;
     player.Add("the key crossed off once it has landed", [&] {
         const hom::HOItemEntry* entry = EntryOf("chest_inside_brass_key");
@@ -108,8 +108,8 @@ TEST_F(WyrChestSearchTest, AFoundItemFliesToItsEntryAndTheHalfDoneSceneComesBack
         if (!entry || !entry->found || !key || hom::HOMItemTransitionManager::Get().IsBusy())
             return false;
         keyGone = !key->IsVisible();
-        const ui::UIWidget* text = Widget("ho_text");
-        entryAt = text->GetPos() + text->GetSize() * 0.5f;
+        if (const hom::InventorySlot* slot = SlotOf("chest_inside_brass_key"))
+            slotAt = {CentreX(slot->mainWidget), CentreY(slot->mainWidget)};
         return true;
     });
     player.Add("the scene left", [&player] {
@@ -126,8 +126,8 @@ TEST_F(WyrChestSearchTest, AFoundItemFliesToItsEntryAndTheHalfDoneSceneComesBack
     ASSERT_FALSE(player.failed);
     EXPECT_TRUE(listsBoth) << "the brass key and the ink pot are listed, neither found";
     EXPECT_EQ(overRoom, "chest_inside");
-    EXPECT_NEAR(flightTarget.x, entryAt.x, 1e-4f) << "the key flies to the list";
-    EXPECT_NEAR(flightTarget.y, entryAt.y, 1e-4f);
+    EXPECT_NEAR(flightTarget.x, slotAt.x, 0.01f) << "the key flies to its slot in the inventory bar";
+    EXPECT_NEAR(flightTarget.y, slotAt.y, 0.01f);
     EXPECT_TRUE(keyGone) << "the found key leaves the chest";
 
     // ---- Second run: the scene opens as it was left.

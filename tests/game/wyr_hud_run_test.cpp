@@ -18,7 +18,8 @@
 // keyword (not the first chapter), and a teleport hint taken marks its area
 // visited. A frame read back with the orbs partly refilled and the bottom
 // bar halfway out matches the picture made from two frames of the bar at
-// rest, in and out.
+// rest, in and out. The pointer on an item in the bar shows the item's name
+// over its slot.
 #include <algorithm>
 #include <memory>
 
@@ -173,6 +174,52 @@ TEST_F(WyrHudRunTest, TheHallsHintButtonDrainsTheOrbsWhichRefill)
     player.Add("the orbs full again", [] { return Hud()->IsHintReady() && Hud()->Orbs().GetOrbAlpha(2) == 1.0f; });
     player.AddQuit();
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
+}
+
+// The pointer resting on the oil can in the bar shows the can's name on the
+// tip panel over its slot, not on the message line; moved onto the hall,
+// the name goes.
+TEST_F(WyrHudRunTest, ThePointerOnAnItemInTheBarShowsItsNameOverItsSlot)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    AddPlay(player);
+    player.Add("standing in the hall", [] { return RoomName() == "hall" && Settled(); });
+    AddPickUp(player, "hall_oil_can", kOilCanX, kOilCanY);
+    // The can's name said on the message line while the pointer was on it
+    // in the hall runs out first.
+    player.Add("the message line empty", [] { return !Hud()->IsTooltipShown(); });
+    player.Add("the pointer on the can's slot", [] {
+        const hom::InventorySlot* slot = SlotOf("hall_oil_can");
+        MoveTo(CentreX(slot->mainWidget), CentreY(slot->mainWidget));
+        return true;
+    });
+    std::string shown, name, message;
+    float tipCentre = -1.0f, slotCentre = -2.0f;
+    player.Add("the can's name over its slot", [&] {
+        const ui::UIWidget* panel = Widget(WyrGameUI::kTipPanel);
+        if (!Hud()->TipItem() || !panel->IsVisibleInTree() || Hud()->InventoryTip().alpha < 1.0f)
+            return false;
+        shown = Widget(WyrGameUI::kTipText)->GetDisplayText();
+        name = Text("ITEM_OIL_CAN");
+        message = TooltipText();
+        tipCentre = CentreX(panel);
+        slotCentre = CentreX(SlotOf("hall_oil_can")->mainWidget);
+        return true;
+    });
+    player.Add("the pointer on the hall", [] {
+        MoveTo(0.5f, 0.4f);
+        return true;
+    });
+    player.Add("the name gone", [] { return !Hud()->TipItem() && Hud()->InventoryTip().text.empty(); });
+    player.AddQuit();
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
+    ASSERT_FALSE(player.failed) << player.failedStep;
+    EXPECT_FALSE(name.empty());
+    EXPECT_EQ(shown, name);
+    EXPECT_EQ(message, "") << "the name is not on the message line";
+    EXPECT_NEAR(tipCentre, slotCentre, 0.005f) << "centred over the slot";
 }
 
 // In the hall the locket's note, a close-up, is open: a hint (through the

@@ -2,8 +2,9 @@
 // panels' slides (a slide turned back midway goes back from where it
 // stands), the indexes beyond the eleven panels, the flex panels lent once,
 // the hint meter's fill and orb alphas through a hint, the tooltip's
-// priorities, and the tip that vanishes about a second after the pointer
-// leaves its button. The display's rules that rest on the save store and the
+// priorities, the tip that vanishes about a second after the pointer
+// leaves its button, and the item tip and the button tip taking turns on
+// the one tip panel. The display's rules that rest on the save store and the
 // play state are played in the real program (wyr_hud_run_test.cpp).
 #include <memory>
 #include <string>
@@ -11,11 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/lang/str_man.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "game/hud/hint_orbs.h"
 #include "game/hud/hud_panel.h"
 #include "game/hud/wyr_game_ui.h"
+#include "hom/tables/items/item_data.h"
 
 namespace {
 
@@ -201,12 +204,74 @@ TEST_F(WyrHudTest, TheMapTipStaysWhileThePointerRestsAndGoesAboutASecondAfterItL
     for (int32_t frame = 0; frame < 120; ++frame)
         hud->Update(1.0f / 30.0f);
     EXPECT_EQ(hud->WidgetTipKey(), WyrGameUI::kMapTip) << "four seconds resting on the button";
-    EXPECT_NEAR(hud->WidgetTip().alpha, 1.0f, 1e-5f);
+    EXPECT_NEAR(hud->InventoryTip().alpha, 1.0f, 1e-5f);
     ui::UIManager::Get().mousePos = math::Vec2(0.5f, 0.2f);
     hud->Update(0.9f);
     EXPECT_EQ(hud->WidgetTipKey(), WyrGameUI::kMapTip) << "not yet gone";
     hud->Update(0.2f);
     EXPECT_EQ(hud->WidgetTipKey(), "") << "gone a second after the pointer left";
+}
+
+// The item tip and a button's tip share the panel: each drops the other,
+// null clears only a tip of its own kind, and the same item again only
+// keeps the tip another second. Without an inventory to tell a slot the
+// item tip stays where the panel stands; a button's tip is centred on it.
+TEST_F(WyrHudTest, TheItemTipAndAButtonsTipTakeTurnsOnTheTipPanel)
+{
+    ui::UIManager::Get().mousePos = math::Vec2(0.5f, 0.2f);
+    hom::ItemInfo key, lamp, nameless;
+    key.description = "ITEM_KEY";
+    lamp.description = "ITEM_LAMP";
+    const std::u16string mapText = lang::StrMan::Instance().GetString(WyrGameUI::kMapTip, u"MAP_TXT");
+    enum Call { kItem, kNoItem, kButton, kNoButton, kTick };
+    struct Step {
+        Call call;
+        const hom::ItemInfo* info;
+        const hom::ItemInfo* item; // the tip's item afterwards
+        std::string key;           // the tip's button text key afterwards
+        std::u16string text;
+        float elapsed;
+    };
+    const std::vector<Step> steps = {
+        {kItem, &key, &key, "", u"ITEM_KEY", 0.0f},
+        {kTick, nullptr, &key, "", u"ITEM_KEY", 0.5f},
+        {kItem, &key, &key, "", u"ITEM_KEY", 0.0f}, // the same item: only its time again
+        {kTick, nullptr, &key, "", u"ITEM_KEY", 0.5f},
+        {kItem, &nameless, &key, "", u"ITEM_KEY", 0.5f}, // an item without a name shows nothing
+        {kItem, &lamp, &lamp, "", u"ITEM_LAMP", 0.0f},
+        {kNoButton, nullptr, &lamp, "", u"ITEM_LAMP", 0.0f}, // no button: the item tip stays
+        {kButton, nullptr, nullptr, WyrGameUI::kMapTip, mapText, 0.0f},
+        {kNoItem, nullptr, nullptr, WyrGameUI::kMapTip, mapText, 0.0f}, // no item: the button's tip stays
+        {kItem, &key, &key, "", u"ITEM_KEY", 0.0f},
+        {kNoItem, nullptr, nullptr, "", u"", -1.0f},
+        {kButton, nullptr, nullptr, WyrGameUI::kMapTip, mapText, 0.0f},
+        {kNoButton, nullptr, nullptr, "", u"", -1.0f},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        switch (step.call) {
+        case kItem: hud->ShowInventoryTip(step.info); break;
+        case kNoItem: hud->ShowInventoryTip(nullptr); break;
+        case kButton: hud->ShowWidgetTip(map, WyrGameUI::kMapTip); break;
+        case kNoButton: hud->ShowWidgetTip(nullptr, ""); break;
+        case kTick: hud->Update(0.5f); break;
+        }
+        EXPECT_EQ(hud->TipItem(), step.item) << "step " << i;
+        EXPECT_EQ(hud->WidgetTipKey(), step.key) << "step " << i;
+        EXPECT_EQ(hud->InventoryTip().text, step.text) << "step " << i;
+        EXPECT_NEAR(hud->InventoryTip().elapsed, step.elapsed, 1e-5f) << "step " << i;
+    }
+
+    hud->ShowWidgetTip(map, WyrGameUI::kMapTip);
+    const ui::UIWidget* text = tipPanel->FindChild(WyrGameUI::kTipText);
+    EXPECT_NEAR(tipPanel->GetSize().x, text->GetSize().x, 1e-6f) << "the panel takes its text's size";
+    EXPECT_NEAR(tipPanel->GetSize().y, text->GetSize().y, 1e-6f);
+    EXPECT_NEAR(text->GetPos().x, tipPanel->GetPos().x, 1e-6f) << "the text at the panel's corner";
+    EXPECT_NEAR(tipPanel->GetPos().x + tipPanel->GetSize().x * 0.5f, 0.925f, 1e-5f) << "centred on the map button";
+    EXPECT_NEAR(tipPanel->GetPos().y, 0.7f, 1e-6f) << "at its own height";
+    const float x = tipPanel->GetPos().x;
+    hud->ShowInventoryTip(&lamp);
+    EXPECT_NEAR(tipPanel->GetPos().x, x, 1e-6f) << "no slot to be centred on";
 }
 
 } // namespace

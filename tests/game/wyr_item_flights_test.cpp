@@ -1,11 +1,11 @@
 // Items taken into the inventory in the real program, on a clock that
-// steps every frame by the same time: the hall's oil can, clicked, fades
-// into its icon where it lay and then flies, turning, to its slot in the
-// bar. A read-back frame of its hold and one half-way through its flight
-// are checked pixel by pixel against the frame the transition must draw:
-// the icon's picture from the program's archive laid, at the pose and alpha
-// the transition has at that time of the clock, over the hall read back
-// once the can has gone. Dropped on another carried
+// steps every frame by the same time: the brass key found in the old
+// chest's scene fades into its icon where it lay and then flies, turning,
+// to its slot in the bar. A read-back frame of its hold and one half-way
+// through its flight are checked pixel by pixel against the frame the
+// transition must draw: the icon's picture from the program's archive laid,
+// at the pose and alpha the transition has at that time of the clock, over
+// the scene read back once the key has gone. Dropped on another carried
 // item that it does not combine with, the hall's oil can makes the play
 // screen's message line answer with one of the five texts for a refused
 // combination.
@@ -27,8 +27,10 @@
 #include "game/rooms/wyr_room.h"
 #include "game/transitions/wyr_item_transitions.h"
 #include "hom/items/hom_item.h"
+#include "hom/items/hom_item_registry.h"
 #include "platform/d3dx9/image_decode.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/chest_search_steps.h"
 #include "tests/game/steps/stepped_clock.h"
 
 namespace {
@@ -40,9 +42,9 @@ constexpr float kBowX = 672.0f / kWidth, kBowY = 598.0f / kHeight;
 // so that one frame shows the icon exactly half-way, upright after its
 // first whole turn.
 constexpr double kFrameSeconds = WyrItemTransitionGoInv::kFlightSeconds / 10.0;
-constexpr const char* kCan = "hall_oil_can";
-// The can's inventory icon (data/ui/sprites.lua, data/images.txt).
-constexpr const char* kIconFile = "icons/oil_can_lg.png";
+constexpr const char* kKey = "chest_inside_brass_key";
+// The key's inventory icon (data/ui/sprites.lua, data/images.txt).
+constexpr const char* kIconFile = "icons/brass_key_lg.png";
 // A channel this far from the expected colour is a different pixel. In the
 // flight nearly every opaque pixel of the icon is as expected; in the hold
 // the sparks running along the outline, thrown at random, cover up to a
@@ -137,10 +139,12 @@ double MatchingShare(const Shot& frame, const Shot& background, const Picture& i
 
 class WyrItemFlightsTest : public GameRunTest {
 protected:
-    static WyrItemTransitionGoInv* CanFlight()
+    static hom::HOMItem* KeyInScene()
     {
-        return dynamic_cast<WyrItemTransitionGoInv*>(FlightOf(ItemInPlay(kCan)));
+        hom::HOMMinigameHO* scene = ChestSearch();
+        return scene && scene->room ? hom::FindItemByName(scene->room->items, kKey) : nullptr;
     }
+    static WyrItemTransitionGoInv* KeyFlight() { return dynamic_cast<WyrItemTransitionGoInv*>(FlightOf(KeyInScene())); }
     // The five texts of the string table, read in a step while the game runs.
     static std::set<std::string> CombineFailedTexts()
     {
@@ -152,26 +156,33 @@ protected:
     }
 };
 
-TEST_F(WyrItemFlightsTest, TheOilCanFadesIntoItsIconAndFliesToItsSlot)
+TEST_F(WyrItemFlightsTest, TheBrassKeyFoundInTheChestFadesIntoItsIconAndFliesToTheBar)
 {
     SteppedPlayer player(kFrameSeconds);
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
-    AddPlay(player);
+    IntoTheStudy(player);
+    player.Add("standing in the study", [] { return RoomName() == "study"; });
+    AddChestUnlocked(player);
+    player.Add("the chest's front clicked", [&player] {
+        player.Click(988.0f / kWidth, 635.0f / kHeight);
+        return true;
+    });
     auto frames = std::make_shared<int>(0);
-    player.Add("in the hall on our clock", [&player, frames] {
-        if (RoomInPlay() == nullptr || !Settled())
+    player.Add("the chest's scene runs on our clock", [&player, frames] {
+        if (!Running("chest_search") || !KeyInScene())
             return false;
         player.TakeClock();
         return ++*frames > 40;
     });
-    player.Add("the oil can clicked", [&player] {
-        player.Click(kOilCanX, kOilCanY);
+    player.Add("the key clicked", [&player] {
+        const hom::HOMItem* key = KeyInScene();
+        player.Click(key->pos.x + key->size.x / 2, key->pos.y + key->size.y / 2);
         return true;
     });
     bool flies = false;
     player.Add("its flight begun", [&flies] {
-        flies = CanFlight() != nullptr;
+        flies = KeyFlight() != nullptr;
         return flies;
     });
     Shot holding, flying, landed;
@@ -179,7 +190,7 @@ TEST_F(WyrItemFlightsTest, TheOilCanFadesIntoItsIconAndFliesToItsSlot)
     // The frame read back is drawn after one more frame's tick: the pose is
     // the transition's in the step after the one that asks for the frame.
     player.Add("a frame of the hold", [&player, &holding] {
-        WyrItemTransitionGoInv* flight = CanFlight();
+        WyrItemTransitionGoInv* flight = KeyFlight();
         if (!flight)
             return false;
         const float h = flight->hold.GetProgress() + static_cast<float>(kFrameSeconds) / flight->hold.duration;
@@ -190,13 +201,13 @@ TEST_F(WyrItemFlightsTest, TheOilCanFadesIntoItsIconAndFliesToItsSlot)
     });
     player.Add("the hold's frame read back", [&holding, &holdPose] {
         if (holdPose.size.x == 0.0f) {
-            const WyrItemTransitionGoInv* flight = CanFlight();
+            const WyrItemTransitionGoInv* flight = KeyFlight();
             holdPose = {flight->start, flight->icon.size * flight->iconScale, flight->hold.GetProgress(), true};
         }
         return !holding.pixels.empty();
     });
     player.Add("a frame half-way through the flight", [&player, &flying] {
-        WyrItemTransitionGoInv* flight = CanFlight();
+        WyrItemTransitionGoInv* flight = KeyFlight();
         if (!flight || !flight->hold.IsExpired())
             return false;
         const float f = flight->flight.GetProgress() + static_cast<float>(kFrameSeconds) / flight->flight.duration;
@@ -208,7 +219,7 @@ TEST_F(WyrItemFlightsTest, TheOilCanFadesIntoItsIconAndFliesToItsSlot)
     float halfway = -1.0f;
     player.Add("the flight's frame read back", [&flying, &flightPose, &halfway] {
         if (halfway < 0.0f) {
-            const WyrItemTransitionGoInv* flight = CanFlight();
+            const WyrItemTransitionGoInv* flight = KeyFlight();
             halfway = flight->flight.GetProgress();
             const float scale = flight->iconScale + (flight->endScale - flight->iconScale) * halfway;
             flightPose = {flight->start + (flight->target - flight->start) * halfway, flight->icon.size * scale, 1.0f,
@@ -216,9 +227,9 @@ TEST_F(WyrItemFlightsTest, TheOilCanFadesIntoItsIconAndFliesToItsSlot)
         }
         return !flying.pixels.empty();
     });
-    player.Add("the can in its slot", [] { return SlotOf(kCan) && Settled() && !CanFlight(); });
+    player.Add("the key in its slot", [] { return SlotOf(kKey) && Settled() && !KeyFlight(); });
     auto rest = std::make_shared<int>(0);
-    player.Add("the sparks gone, the hall read back", [&player, &landed, rest] {
+    player.Add("the sparks gone, the scene read back", [&player, &landed, rest] {
         if (++*rest == 45)
             player.RequestShot(&landed);
         return !landed.pixels.empty();
@@ -227,7 +238,7 @@ TEST_F(WyrItemFlightsTest, TheOilCanFadesIntoItsIconAndFliesToItsSlot)
 
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
     ASSERT_FALSE(player.failed) << player.failedStep;
-    EXPECT_TRUE(flies) << "the hall's pick-up is the game's flight into the inventory";
+    EXPECT_TRUE(flies) << "the key found goes to the bar through the game's flight into the inventory";
     EXPECT_NEAR(halfway, 0.5f, 1e-3f) << "half-way, the icon upright after one whole turn of two";
     ASSERT_EQ(landed.width, static_cast<uint32_t>(kWidth));
     ASSERT_EQ(holding.width, landed.width);
@@ -249,7 +260,7 @@ TEST_F(WyrItemFlightsTest, TheOilCanFadesIntoItsIconAndFliesToItsSlot)
             << "alpha " << f.pose.alpha << " at (" << f.pose.centre.x << ", " << f.pose.centre.y << ")";
         EXPECT_GT(considered, 2000) << "the icon's opaque pixels, shown at least at its own size";
         EXPECT_LT(MatchingShare(landed, landed, icon, f.pose, nullptr), 0.3)
-            << "the hall without the icon does not pass for the frame";
+            << "the scene without the icon does not pass for the frame";
         Pose aside = f.pose;
         aside.centre.x += f.pose.size.x * 0.25f;
         EXPECT_LT(MatchingShare(f.shot, landed, icon, aside, nullptr), 0.5) << "nor the icon a quarter of it aside";

@@ -7,7 +7,8 @@
 // note's order. The old chest's lock solved leads on to the chest's search;
 // played through both its rounds, the search ends in sparks and a run of
 // notes and hands over the locket through the reward popup, and the locket
-// lands in the inventory bar. Nothing on the way logs an error or a warning.
+// lands in the inventory bar; the brass key, found in both rounds, is in
+// the bar once. Nothing on the way logs an error or a warning.
 #include <memory>
 #include <string>
 #include <vector>
@@ -234,8 +235,10 @@ TEST_F(WyrStudyPuzzlesTest, TheChestsLockLeadsToItsSearchWhichEndsInSparksAndHan
     AddChestSearchEffect(player, end);
     AddChestSearchReward(player, end);
     bool sceneGone = false;
+    int32_t keys = -1;
     player.Add("back in the study", [&] {
         sceneGone = Gone("chest_search");
+        keys = hom::HOMInventory::Current().GetCount("chest_inside_brass_key", false);
         return RoomName() == "study" && Settled();
     });
     player.AddQuit();
@@ -243,6 +246,7 @@ TEST_F(WyrStudyPuzzlesTest, TheChestsLockLeadsToItsSearchWhichEndsInSparksAndHan
     ASSERT_FALSE(player.failed);
 
     EXPECT_EQ(*rounds, 2) << "two rounds";
+    EXPECT_EQ(keys, 1) << "the brass key, found in both rounds, is in the bar once";
     EXPECT_GE(*found, 3) << "at least three finds over the two rounds";
     EXPECT_TRUE(end.sparks) << "the search ends with its sparks";
     EXPECT_TRUE(end.heard) << "and a rising run of notes";

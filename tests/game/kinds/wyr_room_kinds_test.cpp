@@ -1,8 +1,9 @@
 // The game's room, inventory and carried item: how a hint shows on its
 // items (their glow, the hint effect or their own, the trail between two
 // items), the glint timer by difficulty, the combination texts drawn from
-// five, its messages on the play screen's line, the inventory toggle
-// between its two groups, and the sway of an item flying back to its slot.
+// five, its messages on the play screen's line, the names of the bar's
+// items on the play screen's tip, the inventory toggle between its two
+// groups, and the sway of an item flying back to its slot.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "engine/math/crt_rand.h"
+#include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
+#include "engine/ui/widget_event.h"
 #include "game/hud/wyr_game_ui.h"
 #include "game/rooms/wyr_drag_item.h"
 #include "game/rooms/wyr_inventory.h"
@@ -24,6 +27,7 @@
 #include "hom/room_fx/hom_room_fx.h"
 #include "hom/rooms/hom_room_hints_services.h"
 #include "hom/rooms/room_text_display.h"
+#include "hom/save/profile_data.h"
 #include "hom/services/hom_room_services_impl.h"
 #include "hom/tables/room_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
@@ -329,6 +333,90 @@ TEST(WyrRoomTextsTest, MessagesGoToTheHudsLineWhereAHoverTextWaitsForTheirTime)
     room.ShowText("", 0.0f, 9999);
     EXPECT_FALSE(room.IsShowingText()) << "an empty text of the highest priority clears the line";
     EXPECT_EQ(framework.shown.size(), 1u) << "nothing through the framework's display while the play screen is up";
+}
+
+// --- The bar's item names on the play screen's tip ----------------------------------------------
+
+// The pointer over an item of the bar: its name on the HUD's tip, centred on
+// its slot, and nothing on the message line; over a room item the
+// description is the message line's hover text as before. The inventory's
+// toggle says which group it shows.
+TEST(WyrRoomLabelsTest, AnItemOfTheBarIsNamedOnTheTipOverItsSlot)
+{
+    homkit::ReadRows<hom::ItemData>(R"(
+Items = {
+  { Name = "brass", Description = "Brass key", IsInventory = true, IsVisible = true, IsActive = true },
+  { Name = "urn", Description = "An urn", IsVisible = true, IsActive = true },
+}
+)");
+    homkit::ReadRows<hom::InventoryGroupData>(R"(
+InventoryGroups = {
+   { Name = "default", BlackList = "storybits" },
+   { Name = "storybits", WhiteList = "storybits" },
+}
+)");
+    hom::HOMSysOpt policy; // makes the slots
+    hom::SubgameBlockMakers& makers = hom::SubgameBlockMakers::Get();
+    const auto savedMaker = makers.inventory;
+    makers.inventory = [] { return std::unique_ptr<hom::SubgameBlock>(new WyrInventory(false, nullptr)); };
+    hom::HOMProfileData& profiles = hom::HOMProfileData::Get();
+    profiles.Put(new hom::ProfileInfo("Ann"), 0);
+    profiles.Select(0);
+    ASSERT_TRUE(hom::HOMInventory::HasCurrent());
+    auto& inventory = dynamic_cast<WyrInventory&>(hom::HOMInventory::Current());
+
+    ui::UIWidget root;
+    root.Init("game_screen", math::Vec2(), math::Vec2(1.0f, 1.0f));
+    const auto add = [](ui::UIWidget& parent, const char* name, math::Vec2 pos, math::Vec2 size) {
+        auto* widget = new ui::UIWidget();
+        widget->Init(name, pos, size);
+        parent.AddChild(widget);
+        return widget;
+    };
+    ui::UIWidget* bar = add(root, "panel_inventory", {0.0f, 0.85f}, {1.0f, 0.15f});
+    add(*bar, "inv_slot1", {0.2f, 0.86f}, {0.1f, 0.12f});
+    add(*bar, "inv_slot2", {0.6f, 0.86f}, {0.1f, 0.12f});
+    ui::UIWidget* toggle = add(*bar, WyrInventory::kToggleButton, {0.9f, 0.86f}, {0.05f, 0.1f});
+    ui::UIWidget* tipPanel = add(root, WyrGameUI::kTipPanel, {0.0f, 0.7f}, {0.2f, 0.04f});
+    add(*tipPanel, WyrGameUI::kTipText, {0.0f, 0.7f}, {0.2f, 0.04f});
+    add(root, WyrGameUI::kTooltipText, {0.25f, 0.9f}, {0.5f, 0.05f});
+    inventory.CreateSlots(bar, 2);
+    ASSERT_TRUE(inventory.AddItem("brass", true, 1));
+    WyrGameUI hud;
+    hud.BindScreen(&root);
+    hud.OnEnter();
+
+    WyrRoom room;
+    const hom::ItemInfo* brass = hom::ItemData::Get().Find("brass");
+    const hom::ItemInfo* urn = hom::ItemData::Get().Find("urn");
+    math::Vec2 slot;
+    ASSERT_TRUE(inventory.GetSlotPosForItem(slot, brass, true, nullptr));
+    room.ShowHoverInfo(brass, nullptr);
+    EXPECT_EQ(hud.TipItem(), brass);
+    EXPECT_EQ(hud.InventoryTip().text, u"Brass key");
+    EXPECT_NEAR(tipPanel->GetPos().x + tipPanel->GetSize().x * 0.5f, slot.x, 1e-5f) << "centred on its slot";
+    EXPECT_FALSE(hud.IsTooltipShown()) << "the name is not on the message line";
+    room.ShowHoverInfo(nullptr, nullptr);
+    EXPECT_EQ(hud.TipItem(), nullptr) << "off the item, the tip goes";
+
+    hom::HOMItem* item = itemkit::AddTestItem(room, "urn", 100, 100, 40, 40, 3);
+    room.ShowHoverInfo(urn, item);
+    EXPECT_EQ(hud.Tooltip().text, u"An urn") << "a room item's description, as the framework shows it";
+    EXPECT_EQ(hud.TipItem(), nullptr);
+
+    const math::Vec2 savedMouse = ui::UIManager::Get().mousePos;
+    ui::UIManager::Get().mousePos = toggle->GetPos() + toggle->GetSize() * 0.5f;
+    hud.Update(0.1f);
+    EXPECT_EQ(hud.WidgetTipKey(), WyrGameUI::kInventoryTip);
+    toggle->FireEvent(ui::kEventLmbRelease);
+    hud.Update(0.1f);
+    EXPECT_EQ(hud.WidgetTipKey(), WyrGameUI::kStoryBitsTip) << "while the story items show";
+    ui::UIManager::Get().mousePos = savedMouse;
+
+    room.Clear();
+    inventory.Clear(true);
+    profiles.Clear();
+    makers.inventory = savedMaker;
 }
 
 // --- The inventory's toggle ------------------------------------------------------------------
