@@ -21,6 +21,7 @@
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/room_save_data.h"
 #include "hom/save/keyword_data.h"
+#include "hom/transitions/hom_item_transition_manager.h"
 #include "tests/support/memory_script_source.h"
 
 namespace {
@@ -39,16 +40,23 @@ public:
         testkit::MemoryScriptSource files;
         files.Put(HOMKeywordData::kFile, "Keywords = {}");
         hom::HOMActionComplexLogicManager::Get();
-        store.Reset();
-        store.AddProfile("Ann", "english", "");
-        store.SelectProfile(0);
-        store.SetKeywords("a, b[2]", false, nullptr, false);
+        Reset();
         room.name = "study";
         for (const char* name : {"lamp", "door"}) {
             auto* item = new Thing(&room);
             item->Init(name, "", 10, 10, 40, 40, 0, "");
             room.AddItem(item);
         }
+    }
+
+    // Every input starts from the same player: what one input's rows set
+    // (the map, the locket, keywords) would otherwise steer the next.
+    void Reset()
+    {
+        store.Reset();
+        store.AddProfile("Ann", "english", "");
+        store.SelectProfile(0);
+        store.SetKeywords("a, b[2]", false, nullptr, false);
     }
 
     HOMGameRMS store{"", "fuzz.sav"};
@@ -108,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     testkit::MemoryScriptSource files;
     files.Put("actions/fuzz.txt", std::string(reinterpret_cast<const char*>(data), size));
     scripts.ClearAll(true);
+    scene->Reset();
     scripts.LoadFile("actions/fuzz.txt");
     std::vector<const hom::ActionScriptFuncSet*> functions;
     for (const auto entry : scripts.Functions())
@@ -116,5 +125,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Run(scripts, *function);
     if (!scripts.Running().empty())
         std::abort();
+    // Nothing ticks the flights the game's actions start (to the map button,
+    // the locket, a collectible's place); left running they piled up input
+    // after input, and the fuzzer spent its time scanning them for leaks.
+    hom::HOMItemTransitionManager::Get().CompleteAll(nullptr, nullptr);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "tests/fuzz/family_checks.h"
 
+#include <utility>
 #include <vector>
 
 namespace fuzzkit {
@@ -8,24 +9,30 @@ namespace {
 
 // A function-local list: the registering statics of other sources may run
 // before any static of this file.
-std::vector<FamilyCheck>& Checks()
+std::vector<std::pair<std::string, FamilyCheck>>& Checks()
 {
-    static std::vector<FamilyCheck> checks;
+    static std::vector<std::pair<std::string, FamilyCheck>> checks;
     return checks;
 }
 
 } // namespace
 
-int AddFamilyCheck(FamilyCheck check)
+int AddFamilyCheck(const char* name, FamilyCheck check)
 {
-    Checks().push_back(check);
+    Checks().emplace_back(name, check);
     return static_cast<int>(Checks().size());
 }
 
-void RunFamilyChecks(const std::string& text)
+bool RunNamedFamilyCheck(const std::string& input)
 {
-    for (FamilyCheck check : Checks())
-        check(text);
+    const size_t end = input.find('\n');
+    const std::string head = input.substr(0, end);
+    for (const auto& [name, check] : Checks())
+        if (head == name) {
+            check(end == std::string::npos ? std::string() : input.substr(end + 1));
+            return true;
+        }
+    return false;
 }
 
 } // namespace fuzzkit

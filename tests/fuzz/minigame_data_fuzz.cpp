@@ -23,7 +23,10 @@
 // only non-empty names without separators, rounds start at 1 and the
 // current round never passes the last piece's, and after a hint and the
 // skip every unblocked piece that is no decoy is correct. The families in
-// tests/fuzz/minigame_data/ add their own checks of the whole text.
+// tests/fuzz/minigame_data/ add their own checks: an input whose first line
+// is a family's name ("chesslike", the name of its source) goes to that
+// family alone, with the rest of the input as its text, and skips the
+// checks above.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -693,6 +696,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    if (fuzzkit::RunNamedFamilyCheck(text))
+        return 0;
     hom::HOMRoom room;
     hom::MinigameInfo row;
     row.Type = "fuzz_kind";
@@ -726,6 +731,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const std::string& line : lines)
         CheckLockTexts(line, lockRoom);
     CheckLockSettings(text, lockRoom);
-    fuzzkit::RunFamilyChecks(text);
     return 0;
 }

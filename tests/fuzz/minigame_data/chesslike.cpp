@@ -189,6 +189,6 @@ void CheckPieceTokens(const std::string& text)
     }
 }
 
-static const int registered = fuzzkit::AddFamilyCheck(&CheckPieceTokens);
+static const int registered = fuzzkit::AddFamilyCheck("chesslike", &CheckPieceTokens);
 
 } // namespace

@@ -93,6 +93,6 @@ void CheckCrazyEyesTexts(const std::string& text)
     }
 }
 
-const int registered = fuzzkit::AddFamilyCheck(&CheckCrazyEyesTexts);
+const int registered = fuzzkit::AddFamilyCheck("crazy_eyes", &CheckCrazyEyesTexts);
 
 } // namespace

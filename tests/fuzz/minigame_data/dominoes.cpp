@@ -317,6 +317,6 @@ void CheckTabsAndDominoes(const std::string& text)
     dominoRoom.Clear();
 }
 
-[[maybe_unused]] static const int registered = fuzzkit::AddFamilyCheck(&CheckTabsAndDominoes);
+[[maybe_unused]] static const int registered = fuzzkit::AddFamilyCheck("dominoes", &CheckTabsAndDominoes);
 
 } // namespace

@@ -193,6 +193,6 @@ void CheckDrawingTexts(const std::string& text)
     }
 }
 
-static const int registered = fuzzkit::AddFamilyCheck(&CheckDrawingTexts);
+static const int registered = fuzzkit::AddFamilyCheck("drawing", &CheckDrawingTexts);
 
 } // namespace

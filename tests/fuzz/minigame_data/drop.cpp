@@ -197,6 +197,6 @@ void CheckDropTexts(const std::string& text)
         }
 }
 
-[[maybe_unused]] const int registered = fuzzkit::AddFamilyCheck(&CheckDropTexts);
+[[maybe_unused]] const int registered = fuzzkit::AddFamilyCheck("drop", &CheckDropTexts);
 
 } // namespace

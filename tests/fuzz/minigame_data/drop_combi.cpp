@@ -136,6 +136,6 @@ void CheckCombiTexts(const std::string& text)
     }
 }
 
-[[maybe_unused]] const int registered = fuzzkit::AddFamilyCheck(&CheckCombiTexts);
+[[maybe_unused]] const int registered = fuzzkit::AddFamilyCheck("drop_combi", &CheckCombiTexts);
 
 } // namespace

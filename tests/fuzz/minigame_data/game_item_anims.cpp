@@ -112,6 +112,6 @@ void CheckGameItemAnimTexts(const std::string& text)
     }
 }
 
-const int registered = fuzzkit::AddFamilyCheck(&CheckGameItemAnimTexts);
+const int registered = fuzzkit::AddFamilyCheck("game_item_anims", &CheckGameItemAnimTexts);
 
 } // namespace

@@ -232,6 +232,6 @@ void CheckGameSwapTexts(const std::string& text)
     }
 }
 
-const int registered = fuzzkit::AddFamilyCheck(&CheckGameSwapTexts);
+const int registered = fuzzkit::AddFamilyCheck("game_swaps", &CheckGameSwapTexts);
 
 } // namespace

@@ -33,7 +33,9 @@ namespace {
 constexpr int kMaxLines = 8;
 constexpr int kSolveFrames = 300;
 
-// Every name a 64 x 48 picture of its own.
+// Every name a small picture of its own: a unique-cell swap sets every
+// piece's image again after each exchange and solving step, and each image
+// builds its hit mask from its pixels.
 class Pictures : public ui::SpriteRegistry {
 public:
     Pictures() { Install(this); }
@@ -55,7 +57,7 @@ public:
     {
         if (!instance.page)
             instance.page =
-                std::make_unique<testkit::PictureImage>(instance.file, testkit::SolidPicture(64, 48, 0xFF808080u));
+                std::make_unique<testkit::PictureImage>(instance.file, testkit::SolidPicture(8, 6, 0xFF808080u));
     }
     void ReleasePageData(ui::SpriteInstance&) override {}
 
@@ -189,6 +191,6 @@ void CheckGridSwapTexts(const std::string& text)
     }
 }
 
-static const int registered = fuzzkit::AddFamilyCheck(&CheckGridSwapTexts);
+static const int registered = fuzzkit::AddFamilyCheck("grid_swaps", &CheckGridSwapTexts);
 
 } // namespace

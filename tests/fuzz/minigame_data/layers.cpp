@@ -103,6 +103,6 @@ void CheckLayerTexts(const std::string& text)
         std::abort();
 }
 
-[[maybe_unused]] const int registered = fuzzkit::AddFamilyCheck(&CheckLayerTexts);
+[[maybe_unused]] const int registered = fuzzkit::AddFamilyCheck("layers", &CheckLayerTexts);
 
 } // namespace

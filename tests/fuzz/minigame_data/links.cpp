@@ -295,6 +295,6 @@ void CheckLinkTexts(const std::string& text)
     }
 }
 
-static const int registered = fuzzkit::AddFamilyCheck(&CheckLinkTexts);
+static const int registered = fuzzkit::AddFamilyCheck("links", &CheckLinkTexts);
 
 } // namespace

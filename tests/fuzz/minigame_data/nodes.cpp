@@ -202,6 +202,6 @@ void CheckNodeTexts(const std::string& text)
     }
 }
 
-static const int registered = fuzzkit::AddFamilyCheck(&CheckNodeTexts);
+static const int registered = fuzzkit::AddFamilyCheck("nodes", &CheckNodeTexts);
 
 } // namespace

@@ -283,6 +283,6 @@ void CheckPathTexts(const std::string& text)
             ui::UIManager::Get().RemovePanel(panel, true);
 }
 
-static const int registered = fuzzkit::AddFamilyCheck(&CheckPathTexts);
+static const int registered = fuzzkit::AddFamilyCheck("path_mazes", &CheckPathTexts);
 
 } // namespace

@@ -94,6 +94,6 @@ void CheckPhysicalTexts(const std::string& text)
     game->Close();
 }
 
-[[maybe_unused]] const int registered = fuzzkit::AddFamilyCheck(&CheckPhysicalTexts);
+[[maybe_unused]] const int registered = fuzzkit::AddFamilyCheck("physical", &CheckPhysicalTexts);
 
 } // namespace

@@ -153,6 +153,6 @@ void CheckSequencerTexts(const std::string& text)
     }
 }
 
-static const int registered = fuzzkit::AddFamilyCheck(&CheckSequencerTexts);
+static const int registered = fuzzkit::AddFamilyCheck("sequencer", &CheckSequencerTexts);
 
 } // namespace

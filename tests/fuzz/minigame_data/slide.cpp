@@ -173,6 +173,6 @@ void CheckSlideTexts(const std::string& text)
         CheckUnblock(text, lines[i], room);
 }
 
-const int registered = fuzzkit::AddFamilyCheck(&CheckSlideTexts);
+const int registered = fuzzkit::AddFamilyCheck("slide", &CheckSlideTexts);
 
 } // namespace

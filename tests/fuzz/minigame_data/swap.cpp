@@ -217,6 +217,6 @@ void CheckSwapTexts(const std::string& text)
     }
 }
 
-const int registered = fuzzkit::AddFamilyCheck(&CheckSwapTexts);
+const int registered = fuzzkit::AddFamilyCheck("swap", &CheckSwapTexts);
 
 } // namespace

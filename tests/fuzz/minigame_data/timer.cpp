@@ -160,6 +160,6 @@ void CheckTimerTexts(const std::string& text)
     }
 }
 
-static const int registered = fuzzkit::AddFamilyCheck(&CheckTimerTexts);
+static const int registered = fuzzkit::AddFamilyCheck("timer", &CheckTimerTexts);
 
 } // namespace

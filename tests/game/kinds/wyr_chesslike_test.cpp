@@ -302,6 +302,8 @@ TEST_F(Chesslike, TheHintSkipsAPieceWhoseCellsAreTakenAndAnswersNoneWithoutARout
     }
     game->hintPath.clear();
     game->Close();
+    // Gone before the next table read frees the row it points at.
+    game.reset();
 
     // Only the knight, and its cell taken.
     auto stuck = Open("stuck");
@@ -350,6 +352,7 @@ TEST_F(Chesslike, TheGridIsBoundedAndAGridOfOneCellHasNoCells)
     EXPECT_FALSE(tiny->CanMovePiece(knight));
     EXPECT_EQ(tiny->ShowHint(0), 0);
     tiny->Close();
+    tiny.reset();
 
     log.Clear();
     auto huge = Open("stuck", "Width[100000],");

@@ -98,6 +98,8 @@ TEST_F(CarouselJigsaw, TheNewPageStartsFromTheOldPagesPictureAndTheDragReturnIsT
     EXPECT_EQ(anim->Heard("image"), (minikit::Journal{"image page_b page_b"}));
     EXPECT_EQ(Item("page_b")->image, "page_b") << "the animation refused: the page's own picture at once";
     game->Close();
+    // Gone before the next table read frees the row it points at.
+    game.reset();
 
     auto kept = Open<WyrMinigameTabbedJigsaw>(WyrMinigameTabbedJigsaw::kKey, "pages", "ShuffleWaypoints[1],EnableDragReturn");
     ASSERT_NE(kept, nullptr);

@@ -240,6 +240,15 @@ void HOMMinigameUnblock::SetupGrid()
                 if (x < columns - 1)
                     AddWall(x + 1, rows, columns - x - 1, y - rows + 1);
                 rows = y + 1;
+            } else if (x >= columns && y >= rows) {
+                // Past a corner no block slides out; walls there would stand
+                // outside the grid.
+                LOG_MSG(util::MSG_BADDATA, kLog) << "infos/itemlist.lua, item list "
+                                                 << (itemList ? itemList->name : std::string()) << ", item "
+                                                 << (record.piece && record.piece->item ? record.piece->item->name
+                                                                                        : std::string())
+                                                 << ": exit (" << x + 1 << ", " << y + 1 << ") lies past the grid's "
+                                                 << columns << " x " << rows << " cells on both sides; no walls";
             } else if (x >= columns) {
                 if (y > 0)
                     AddWall(columns, 0, x - columns + 1, y);
