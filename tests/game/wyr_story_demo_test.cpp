@@ -420,7 +420,8 @@ TEST_F(WyrStoryDemoTest, ANewPlayerMeetsTheStoryAndASecondStartFindsItWhereItWas
         EXPECT_GT(Changed(talk, map, 0.0f, 0.0f, 1.0f, 1.0f), 10000) << "the map";
         EXPECT_GT(Changed(map, guidePage, 0.0f, 0.0f, 1.0f, 1.0f), 10000) << "the guide";
 
-        EXPECT_EQ(diaryAfterStory.size(), 2u) << "the story wrote the diary's two pages";
+        EXPECT_EQ(diaryAfterStory, (std::vector<int32_t>{1, 1})) << "the story wrote the diary's two pages, new";
+        EXPECT_EQ(kept.diary, (std::vector<int32_t>{2, 2})) << "both pages seen in the book";
         EXPECT_EQ(kept.guidePage, "guide_garden");
     }
 
@@ -444,6 +445,53 @@ TEST_F(WyrStoryDemoTest, ANewPlayerMeetsTheStoryAndASecondStartFindsItWhereItWas
     EXPECT_EQ(found.tutorial, kept.tutorial) << "the tutorial's step";
     EXPECT_FALSE(resumed) << "the finished hall tutorial does not start again";
     EXPECT_EQ(found.guidePage, kept.guidePage) << "the guide's last page";
+}
+
+// Quit while the tutorial's highlight waits on the key's bow, the second
+// start brings the player back to that step, the highlight on the bow
+// again. The play state resumes a saved step only for a player with
+// tutorials on, which only the hall tour's offer turns on; the demo's new
+// game does not make that offer, so the player here has it on as a yes to
+// the offer would.
+TEST_F(WyrStoryDemoTest, ASecondStartResumesTheTutorialAtItsStep)
+{
+    std::vector<std::string> kept;
+    {
+        Player player;
+        ThroughBootToMenu(player);
+        AddNewProfile(player, "Ada");
+        AddPlay(player);
+        player.Add("in the hall, the welcome shown", [] { return RoomName() == "hall" && Message("hall_welcome"); });
+        AddMessageClosed(player, "hall_welcome");
+        player.Add("the highlight on the bow, tutorials on", [&kept] {
+            if (Step() != "hall_first_find" || !Highlight() || !Settled())
+                return false;
+            GameApp::GetRMS()->SetIntVar(WyrTutorial::kTutorialsOnVar, 1);
+            kept = TutorialRecords();
+            return true;
+        });
+        player.AddQuit();
+        EXPECT_EQ(Problems(PlayLogged(player)), "");
+        ASSERT_FALSE(player.failed);
+    }
+    EXPECT_EQ(kept, std::vector<std::string>{"game:hall_first_find:1"}) << "the step kept with the profile";
+
+    Player second;
+    ThroughBootToMenu(second);
+    AddPlay(second);
+    std::vector<std::string> found;
+    second.Add("back in the hall at the bow's step, its highlight shown", [&found] {
+        const hom::HOMTutorialFX* fx = Highlight();
+        found = TutorialRecords();
+        return RoomName() == "hall" && Step() == "hall_first_find" && fx && fx->GetAlpha() >= 0.8f - 1e-4f;
+    });
+    AddZoomedPickUp(second, "hall_key_bow", kBowX, kBowY);
+    AddZoomedPickUp(second, "hall_key_blade", kBladeX, kBladeY);
+    second.Add("the step done and the tutorial moved on", [] { return Step() == "hall_inventory"; });
+    second.AddQuit();
+    EXPECT_EQ(Problems(PlayLogged(second)), "");
+    ASSERT_FALSE(second.failed);
+    EXPECT_EQ(found, kept);
 }
 
 } // namespace
