@@ -1,13 +1,15 @@
 // The demo's story played end to end by a new player: the new game's
-// tutorial welcomes them in the hall and dims it around the key's bow,
-// which alone may be taken; the painting's story is skipped into its
-// summary, and once that is closed the diary's pages are in the journal,
-// which is opened and turned; in the study the keeper talks, Wren joins
-// him and his voice is heard; the study's map travels to the garden; the
-// guide opens at the garden's page. A second start from the same user
-// folder finds the journal's pages as they were seen, the tutorial where
-// it stood and the guide's last page. Nothing on the way logs an error or
-// a warning.
+// tutorial welcomes them in the hall and dims it around the key's bow
+// (only the key's two halves may be taken); the painting's story is
+// skipped into its summary, and once that is closed the diary's pages are
+// in the journal, which is opened and turned; in the study the keeper
+// talks, Wren joins him and his voice is heard; the study's map travels
+// to the garden; the guide opens at the garden's page. A second start
+// from the same user folder finds the journal's pages as they were seen,
+// the tutorial where it stood and the guide's last page. Nothing on the
+// way logs an error or a warning.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "game/hud/wyr_game_ui.h"
 #include "game/journal/wyr_guide.h"
 #include "game/journal/wyr_journal_ui.h"
+#include "game/journal/wyr_tutorial.h"
 #include "game/states/wyr_map_state.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/journal/hom_journal.h"
@@ -196,15 +199,19 @@ protected:
 
     // A click where the view, zoomed by the highlight, shows the point
     // (x, y: its place in the unzoomed room).
-    static void AddZoomedPickUp(Player& player, const char* item, float x, float y)
+    static void AddZoomedClick(Player& player, const std::string& what, float x, float y)
     {
-        player.Add(std::string("the ") + item + " clicked in the zoomed view", [&player, x, y] {
+        player.Add(what, [&player, x, y] {
             const hom::HOMGameState* state = hom::HOMGameState::GetActive();
             if (!state || !Settled())
                 return false;
             player.Click((x - state->position.x) * state->scale, (y - state->position.y) * state->scale);
             return true;
         });
+    }
+    static void AddZoomedPickUp(Player& player, const char* item, float x, float y)
+    {
+        AddZoomedClick(player, std::string("the ") + item + " clicked in the zoomed view", x, y);
         player.Add(std::string("the ") + item + " in its slot", [item] { return SlotOf(item) && Settled(); });
     }
 
@@ -289,6 +296,13 @@ TEST_F(WyrStoryDemoTest, ANewPlayerMeetsTheStoryAndASecondStartFindsItWhereItWas
                    fx->GetZoom() >= 1.1f - 1e-4f && Settled();
         });
         player.AddShotUntil("a picture of the dimmed hall", dimmed, [](const Shot&) { return true; });
+        AddZoomedClick(player, "the oil can clicked instead", kOilCanX, kOilCanY);
+        AddWait(player, "the click's release delivered", [] { return true; });
+        player.Add("the oil can stays: only the key's halves may be taken", [] {
+            hom::HOMItem* can = ItemInPlay("hall_oil_can");
+            return can && can->IsVisible() && !HasFind("hall_oil_can") && !FlightOf(can) &&
+                   Step() == "hall_first_find";
+        });
         AddZoomedPickUp(player, "hall_key_bow", kBowX, kBowY);
         AddZoomedPickUp(player, "hall_key_blade", kBladeX, kBladeY);
         AddMessageClosed(player, "hall_inventory");
