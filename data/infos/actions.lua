@@ -194,4 +194,7 @@ Actions = {
   -- Asked, the garden's scarecrow also leaves its hint on the play screen,
   -- with its face.
   { Name = "ask_garden_scarecrow", Action = "NPC_HINT", Var1 = "NPC_SCARECROW_HINT", Var2 = "garden/scarecrow_face.png" },
+  -- The story demo: once the painting's story has been told, the diary's two
+  -- pages come into the journal.
+  { Name = "painting_story_told", Action = "ADD_JOURNAL", Var1 = "diary", Var2 = "1-2" },
 }

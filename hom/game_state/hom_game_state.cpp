@@ -304,6 +304,9 @@ HOMGameState::ModeResult HOMGameState::TickMode(float dt)
         case StateTutorial::Step::Blocks:
             if (phase < kPhaseTutorial)
                 phase = kPhaseTutorial;
+            // The room pauses; the overlays, the step's own message among
+            // them, run on, or the message would never open.
+            overlays.Tick(dt);
             return ModeResult::Continue;
         case StateTutorial::Step::CancelsChanges:
             nextRoomName.clear();

@@ -37,6 +37,21 @@ TEST_F(GameStateTickTest, ANormalFrameAsksEveryServiceInOrder)
     EXPECT_EQ(state->phase, hom::HOMGameState::kPhasePlaying);
 }
 
+// A tutorial step that pauses the game: the room stands still, but the
+// overlays, where the step shows its message, run on.
+TEST_F(GameStateTickTest, ATutorialStepThatPausesTheGameStopsTheRoomButNotTheOverlays)
+{
+    struct PausingStep : hom::StateTutorial {
+        void Start(const std::string&) override {}
+        Step Tick(float) override { return Step::Blocks; }
+    };
+    EnterIn("hall");
+    state->tutorial = std::make_unique<PausingStep>();
+    state->Tick(kTick);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "overlays tick"), journal.end());
+    EXPECT_EQ(std::find(journal.begin(), journal.end(), "room tick hall 0.50"), journal.end()) << "the room paused";
+}
+
 TEST_F(GameStateTickTest, ADelayedRoomChangeHappensOnTheFifthTickOrTheSixthWithARoomTransition)
 {
     const struct {
