@@ -3,10 +3,11 @@
 // the hall's painting has told its story; the study's map opens the garden
 // with a notice whose button leads to the map; the attic's tin star bursts
 // into the collectible's icon, earns its achievement and stands on the
-// collectibles room's shelf; and the garden, its chapter done, ends the game
-// into the end scene, the credits and the menu. Nothing on the way logs an
-// error, a warning or bad data.
+// collectibles room's shelf; and the garden, its chapter done (the chest
+// searched and the lamp lit), ends the game into the end scene, the credits
+// and the menu. Nothing on the way logs an error, a warning or bad data.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -206,11 +207,19 @@ TEST_F(WyrGameActionsRunTest, TheGardenItsChapterDoneEndsTheGameIntoTheEndSceneT
     player.Add("standing in the study", [] { return RoomName() == "study"; });
     AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
     AddChapterCardAway(player);
-    player.Add("in the garden, the chapter's last step taken", [] {
+    // The chest's search, done before the garden is, does not end the game.
+    player.Add("in the garden, the chest searched", [] {
         if (RoomName() != "garden" || !Settled() || Flow().GetCurrentStateName() != WyrGameState::kName)
             return false;
-        // As the chest's search, the chapter's last checkpoint, would leave it.
         return HOMGameRMS::Get()->SetKeywords("garden_done", false, nullptr, true) >= 0;
+    });
+    auto frames = std::make_shared<int>(0);
+    player.Add("still in play a while after", [frames] {
+        return Flow().GetCurrentStateName() == WyrGameState::kName && RoomName() == "garden" && ++*frames > 30;
+    });
+    // As the lamp's checkpoint, the chapter's other step, would leave it.
+    player.Add("the garden's lamp lit", [] {
+        return HOMGameRMS::Get()->SetKeywords("garden_lit", false, nullptr, true) >= 0;
     });
     int32_t farewell = -1, ended = -1;
     bool finished = false;

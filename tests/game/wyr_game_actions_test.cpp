@@ -301,12 +301,7 @@ TEST_F(WyrGameActionsTest, TheStudysMapAndLocketFlyToTheirButtons)
                Var(WyrGameUI::kMapVar) == 0 && !Shown(WyrGameUI::kMapButton) && Var(WyrGameUI::kLocketVar) == 0;
     });
     AddClick(player, "the map clicked", (24 + 32) / 1366.0f, (590 + 32) / 768.0f);
-    player.Add("the map's button shown, the map gone from the floor", [] {
-        const hom::HOMItem* map = ItemInPlay("study_map");
-        return Var(WyrGameUI::kMapVar) == 1 && Shown(WyrGameUI::kMapButton) && map && !map->IsVisible() &&
-               !FlightOf(ItemInPlay("study_map")) && Settled() && !Hud()->IsPanelSliding();
-    });
-    // The garden's notice, opened with the map, is closed first.
+    // The garden's notice, opened with the map, is closed.
     player.Add("the garden's notice closed", [&player] {
         gameflow::UIPopup* notice = MapUnlockPopup::Get();
         if (!notice || !notice->IsVisible() || !Settled())
@@ -314,9 +309,13 @@ TEST_F(WyrGameActionsTest, TheStudysMapAndLocketFlyToTheirButtons)
         player.Click(notice->FindChild("cancel_btn"));
         return true;
     });
+    player.Add("the map's button shown, the map gone from the floor", [] {
+        const hom::HOMItem* map = ItemInPlay("study_map");
+        return Var(WyrGameUI::kMapVar) == 1 && Shown(WyrGameUI::kMapButton) && map && !map->IsVisible() &&
+               !MapUnlockPopup::Get()->IsVisible() &&
+               !FlightOf(ItemInPlay("study_map")) && Settled() && !Hud()->IsPanelSliding();
+    });
     player.Add("the map's button clicked", [&player] {
-        if (MapUnlockPopup::Get()->IsVisible())
-            return false;
         ui::UIWidget* button = Widget(WyrGameUI::kMapButton);
         if (!button || !button->IsVisibleInTree() || button->HasMoversInTree() || !Settled())
             return false;
