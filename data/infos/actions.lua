@@ -203,7 +203,8 @@ Actions = {
   { Name = "collect_attic_star", Action = "COLLECTIBLE_FX", ItemID = "attic_tin_star", Var1 = "attic_star_found" },
   { Name = "attic_star_found", Action = "SET_ACHIEV_KEYWORD", Var1 = "attic_star_found" },
   { Name = "arm_garden_snow", Action = "ADD_TRIGGER", Var1 = "garden_story_end" },
+  { Name = "end_the_story", Action = "SET_KEYWORD", Var1 = "story_ended" },
   { Name = "end_the_story", Action = "END_GAME", Var1 = "dawn", Var2 = "garden_farewell" },
-  { Name = "garden_farewell", Action = "SET_KEYWORD", Var1 = "story_ended" },
+  { Name = "garden_farewell", Action = "SET_KEYWORD", Var1 = "farewell_chimed" },
   { Name = "garden_farewell", Action = "TRIGGER_SOUND", Var1 = "success" },
 }

@@ -227,7 +227,7 @@ TEST_F(WyrGameActionsRunTest, TheGardenItsChapterDoneEndsTheGameIntoTheEndSceneT
         hom::HOMStory* story = hom::HOMStory::Find();
         if (Flow().GetCurrentStateName() != WyrEndSceneState::kName || !story || !story->IsActive())
             return static_cast<ui::UIWidget*>(nullptr);
-        farewell = Keyword("story_ended");
+        farewell = Keyword("farewell_chimed");
         ended = GameApp::GetRMS()->GetIntVar(kEndedVar);
         finished = GameApp::Get()->achievements->TestKeyword("achiev_endgame");
         return story->skipButton;
