@@ -83,4 +83,7 @@ Layers =
    -- things are put back.
    { Name = "attic_reverse_shelf", Image = "reverse_shelf.png", X = 595, Y = 600, Width = 150, Height = 100,
      ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
+   -- A tin star on the floor between the lantern and the mirror: a collectible.
+   { Name = "attic_tin_star", Image = "tin_star.png", X = 440, Y = 340, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 60 },
 }

@@ -11,4 +11,8 @@ Achievements = {
     -- the refused skip ten times.
     { Name = "stubborn", Header = "ACH_STUBBORN", Body = "ACH_STUBBORN_TXT", Icon = "ui/icon_star.png",
       Priority = 3, Hidden = true },
+    -- The attic's tin star, a collectible (infos/collectibles.lua): a secret
+    -- until it is found.
+    { Name = "attic_star", Header = "ACH_ATTIC_STAR", Body = "ACH_ATTIC_STAR_TXT", Icon = "ui/icon_star.png",
+      Priority = 4, Hidden = true },
 }

@@ -9,4 +9,6 @@ AchievementTriggers = {
     { Name = "night_ferry", KeywordsInc = "ferry_seen|lamp_lit", TimerBelow = "night_walk[120]" },
     -- The refused skip of the hard difficulty, clicked ten times.
     { Name = "stubborn", CounterAbove = "no_skip_clicks[10]" },
+    -- The attic's tin star, collected.
+    { Name = "attic_star", KeywordsInc = "attic_star_found" },
 }

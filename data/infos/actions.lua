@@ -183,11 +183,11 @@ Actions = {
   -- The attic's shelf opens close up (the reverse scene).
   { Name = "open_attic_reverse", Action = "START_MINIGAME", Var1 = "attic_reverse" },
   -- The study's map enables the travel map and opens the study and the
-  -- garden on it; its locket enables the locket's button, which glows until
-  -- the locket is first opened.
+  -- garden on it, the garden with its notice; its locket enables the
+  -- locket's button, which glows until the locket is first opened.
   { Name = "take_study_map", Action = "ENABLE_GAMEMAP", ItemID = "study_map" },
   { Name = "take_study_map", Action = "OPEN_AREA", Var1 = "Study" },
-  { Name = "take_study_map", Action = "OPEN_AREA", Var1 = "Garden" },
+  { Name = "take_study_map", Action = "OPEN_AREA", Var1 = "Garden", Var2 = "MAP_UNLOCK_GARDEN" },
   { Name = "take_study_locket", Action = "ENABLE_LOCKET", ItemID = "study_locket" },
   { Name = "take_study_locket", Action = "START_LOCKET_FX" },
   { Name = "locket_opened", Action = "STOP_LOCKET_FX" },
@@ -197,4 +197,17 @@ Actions = {
   -- The story demo: once the painting's story has been told, the diary's two
   -- pages come into the journal.
   { Name = "painting_story_told", Action = "ADD_JOURNAL", Var1 = "diary", Var2 = "1-2" },
+  -- The game's own actions in the story: once the hall's painting has told
+  -- its story, the companion wags its tail; the attic's tin star bursts into
+  -- the collectible's icon, which marks it found; and every visit to the
+  -- garden arms the end of the story, which comes once the garden's chapter
+  -- is done: the end scene, with a farewell chime the first time.
+  { Name = "painting_story_told", Action = "ELSIN_ACTION", Var1 = "pet" },
+  { Name = "collect_attic_star", Action = "COLLECTIBLE_FX", ItemID = "attic_tin_star", Var1 = "attic_star_found" },
+  { Name = "attic_star_found", Action = "SET_ACHIEV_KEYWORD", Var1 = "attic_star_found" },
+  { Name = "arm_garden_snow", Action = "ADD_TRIGGER", Var1 = "garden_story_end" },
+  { Name = "end_the_story", Action = "SET_KEYWORD", Var1 = "story_ended" },
+  { Name = "end_the_story", Action = "END_GAME", Var1 = "dawn", Var2 = "garden_farewell" },
+  { Name = "garden_farewell", Action = "SET_KEYWORD", Var1 = "farewell_chimed" },
+  { Name = "garden_farewell", Action = "TRIGGER_SOUND", Var1 = "success" },
 }

@@ -19,4 +19,7 @@ Collectibles =
      AchievementCounter = "rooms_visited", CounterValue = 4 },
    { Name = "achievements_scene_tally", Hint = "COLLECT_SCENE_TALLY", HintFound = "COLLECT_SCENE_TALLY_FOUND",
      AchievementCounter = "rooms_visited", CounterValue = 12 },
+   -- The attic's tin star, found by a click in the attic (infos/actions.lua, "collect_attic_star").
+   { Name = "achievements_scene_tin_star", Hint = "COLLECT_ATTIC_STAR", HintFound = "COLLECT_ATTIC_STAR_FOUND",
+     Achievement = "attic_star" },
 }

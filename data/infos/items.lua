@@ -929,4 +929,7 @@ Items =
      IsActive = true, Cursor = "hand", OnUse = "take_study_map" },
    { Name = "study_locket", Description = "ITEM_STUDY_LOCKET", Tooltip = "ITEM_STUDY_LOCKET", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "take_study_locket" },
+   -- The attic's tin star, a collectible (infos/actions.lua, "collect_attic_star").
+   { Name = "attic_tin_star", Description = "ITEM_ATTIC_TIN_STAR", Tooltip = "ITEM_ATTIC_TIN_STAR", IsVisible = true,
+     IsActive = true, Cursor = "hand", OnUse = "collect_attic_star" },
 }

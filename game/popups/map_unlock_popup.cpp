@@ -43,7 +43,9 @@ void MapUnlockPopup::Show(const std::string& area, const std::string& text)
 void MapUnlockPopup::OnGoMap()
 {
     HOMPopupManager::Get().HideUIPopup(kName, false);
-    WyrMapState::OpenMap(true);
+    // The notice itself holds the room busy until it has gone, which the
+    // map's guarded opening would refuse: the request waits for it instead.
+    WyrMapState::RequestMap(true);
 }
 
 void MapUnlockPopup::OnCancel() { HOMPopupManager::Get().HideUIPopup(kName, false); }

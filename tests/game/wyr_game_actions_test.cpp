@@ -21,6 +21,7 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "game/data/wyr_map_areas.h"
+#include "game/popups/map_unlock_popup.h"
 #include "game/hud/wyr_game_ui.h"
 #include "game/states/wyr_game_state.h"
 #include "game/states/wyr_map_state.h"
@@ -30,6 +31,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/save/profile_data.h"
 #include "hom/transitions/hom_item_transition.h"
 #include "tests/game/game_run.h"
 
@@ -49,6 +51,9 @@ protected:
         return store && store->GetCurrentProfile() ? store->GetIntVar(index) : -1;
     }
     static void SetVar(int32_t index, int32_t value) { GameApp::GetRMS()->SetIntVar(index, value); }
+    // The profile's current subgame, as a room of that subgame or the
+    // bonus chapter's start makes it.
+    static void EnterSubgame(const char* name) { hom::HOMProfileData::Get().GetCurrent()->SetSubgame(name); }
     static std::string LocketImage()
     {
         ui::UIWidget* button = Widget(WyrGameUI::kLocketButton);
@@ -117,6 +122,28 @@ TEST_F(WyrGameActionsTest, EachKindDoesItsWorkAgainstThePlayScreenAndTheStore)
         {"the map disabled", nullptr, "DISABLE_GAMEMAP[]",
          [] { return Var(WyrGameUI::kMapVar) == 0 && !Shown(WyrGameUI::kMapButton); }, ""},
         {"a disabled map stays so", nullptr, "DISABLE_GAMEMAP[]", [] { return Var(WyrGameUI::kMapVar) == 0; }, ""},
+        // The bonus chapter has a map switch of its own: the main game's,
+        // left on, neither stops its enabling nor goes off with it.
+        {"the bonus chapter's map enabled",
+         [] {
+             SetVar(WyrGameUI::kMapVar, 1);
+             EnterSubgame("ce");
+             SetVar(WyrGameUI::kBonusMapVar, 0);
+         },
+         "ENABLE_GAMEMAP[" + can + "]",
+         [] {
+             return Var(WyrGameUI::kBonusMapVar) == 1 && Var(WyrGameUI::kMapVar) == 1 &&
+                    Shown(WyrGameUI::kMapButton);
+         },
+         ""},
+        {"the bonus chapter's map disabled", nullptr, "DISABLE_GAMEMAP[]",
+         [] {
+             return Var(WyrGameUI::kBonusMapVar) == 0 && Var(WyrGameUI::kMapVar) == 1 &&
+                    !Shown(WyrGameUI::kMapButton);
+         },
+         ""},
+        {"back in the main game its own switch goes off", [] { EnterSubgame("main"); }, "DISABLE_GAMEMAP[]",
+         [] { return Var(WyrGameUI::kMapVar) == 0 && Var(WyrGameUI::kBonusMapVar) == 0; }, ""},
         {"the locket enabled without an item", [] { SetVar(WyrGameUI::kLocketVar, 0); }, "ENABLE_LOCKET[]",
          [] { return Var(WyrGameUI::kLocketVar) == 1 && Shown(WyrGameUI::kLocketButton); },
          "Enable locket action requires a valid item!!"},
@@ -260,7 +287,8 @@ TEST_F(WyrGameActionsTest, GoingToTheMapAsksFirstWhenTheRowHasAQuestion)
 }
 
 // The study's folded map and its locket, each clicked: the map's button
-// comes with the map, which opens on the hall, the study and the garden;
+// comes with the map, which opens on the hall, the study and the garden
+// (once the notice of the garden's opening is closed);
 // the locket's button comes glowing, and its first opening ends the glow.
 TEST_F(WyrGameActionsTest, TheStudysMapAndLocketFlyToTheirButtons)
 {
@@ -273,9 +301,18 @@ TEST_F(WyrGameActionsTest, TheStudysMapAndLocketFlyToTheirButtons)
                Var(WyrGameUI::kMapVar) == 0 && !Shown(WyrGameUI::kMapButton) && Var(WyrGameUI::kLocketVar) == 0;
     });
     AddClick(player, "the map clicked", (24 + 32) / 1366.0f, (590 + 32) / 768.0f);
+    // The garden's notice, opened with the map, is closed.
+    player.Add("the garden's notice closed", [&player] {
+        gameflow::UIPopup* notice = MapUnlockPopup::Get();
+        if (!notice || !notice->IsVisible() || !Settled())
+            return false;
+        player.Click(notice->FindChild("cancel_btn"));
+        return true;
+    });
     player.Add("the map's button shown, the map gone from the floor", [] {
         const hom::HOMItem* map = ItemInPlay("study_map");
         return Var(WyrGameUI::kMapVar) == 1 && Shown(WyrGameUI::kMapButton) && map && !map->IsVisible() &&
+               !MapUnlockPopup::Get()->IsVisible() &&
                !FlightOf(ItemInPlay("study_map")) && Settled() && !Hud()->IsPanelSliding();
     });
     player.Add("the map's button clicked", [&player] {
@@ -334,21 +371,31 @@ bool Keyword(const std::string& name)
 const char* const kFinishKeywords[] = {"achiev_endgame",    "achiev_finish_hardcore", "achiev_nohint_chapter",
                                        "achiev_nohint_all", "achiev_all_straight",    "achiev_finish_6hours"};
 
+// The game's end flags: the main game's and the bonus chapter's.
+constexpr int32_t kEndedVar = 14;
+constexpr int32_t kBonusEndedVar = 24;
+
 // The end of the game run in the hall of a new game on hard, straight
-// through, without a hint and quickly: when it has ended before, only the
-// end scene starts; the first time every finishing keyword is set and the
-// row's closing list runs too.
+// through, without a hint and quickly, the other subgame's game already
+// ended: when it has ended before, only the end scene starts; the first
+// time every finishing keyword is set and the row's closing list runs too.
+// The bonus chapter ends on its own flag and earns no keyword.
 class WyrEndGameActionTest : public WyrGameActionsTest {
 protected:
-    void PlayTheEnd(int32_t endedBefore, bool firstTime)
+    void PlayTheEnd(bool bonus, int32_t endedBefore, bool firstTime)
     {
+        const int32_t flag = bonus ? kBonusEndedVar : kEndedVar;
+        const int32_t other = bonus ? kEndedVar : kBonusEndedVar;
         Player player;
         ThroughBootToMenu(player);
         AddProfileSteps(player, "Ada");
         AddPlay(player);
         player.Add("standing in the hall", [] { return RoomName() == "hall" && Settled() && Hud(); });
-        player.Add("the ending row run", [endedBefore] {
-            SetVar(14, endedBefore);
+        player.Add("the ending row run", [=] {
+            if (bonus)
+                EnterSubgame("ce");
+            SetVar(flag, endedBefore);
+            SetVar(other, 1);
             SetVar(1, 2);
             SetVar(0, 1);
             SetVar(3, 60);
@@ -367,17 +414,22 @@ protected:
                 if (Keyword(name))
                     set.push_back(name);
             listRan = HOMGameRMS::Get()->TestKeywords("chest_key_made", false, nullptr);
-            return Var(14) == 1;
+            return Var(flag) == 1 && Var(other) == 1;
         });
         player.AddQuit();
         PlayLogged(player);
-        EXPECT_EQ(set.size(), firstTime ? std::size(kFinishKeywords) : 0u);
+        EXPECT_EQ(set.size(), firstTime && !bonus ? std::size(kFinishKeywords) : 0u);
         EXPECT_EQ(listRan, firstTime);
     }
 };
 
-TEST_F(WyrEndGameActionTest, AGameEndedBeforeOnlyStartsTheEndSceneAgain) { PlayTheEnd(1, false); }
+TEST_F(WyrEndGameActionTest, AGameEndedBeforeOnlyStartsTheEndSceneAgain) { PlayTheEnd(false, 1, false); }
 
-TEST_F(WyrEndGameActionTest, TheFirstEndSetsTheFinishingKeywordsAndRunsTheClosingList) { PlayTheEnd(0, true); }
+TEST_F(WyrEndGameActionTest, TheFirstEndSetsTheFinishingKeywordsAndRunsTheClosingList) { PlayTheEnd(false, 0, true); }
+
+TEST_F(WyrEndGameActionTest, TheBonusChaptersFirstEndRunsItsClosingListOnItsOwnFlagAndSetsNoKeyword)
+{
+    PlayTheEnd(true, 0, true);
+}
 
 } // namespace
