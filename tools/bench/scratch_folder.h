@@ -1,7 +1,8 @@
 #pragma once
-// A temporary folder for a workload's own files, the working folder while
-// it lives: the game reads its files by paths inside its own folder only.
-// Gone, and the working folder back, when it goes.
+// A workload's own content: a temporary folder for its files, the working
+// folder while it lives (the game reads its files by paths inside its own
+// folder only), gone with the working folder back when it goes; and a
+// folder packed into an archive as the game's content is.
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -27,5 +28,9 @@ public:
 private:
     std::filesystem::path previous_;
 };
+
+// Runs arctool from the bench program's own folder: `folder` packed into
+// `archive`. Its summary line is dropped, its errors reach stderr.
+bool PackWithArcTool(const std::filesystem::path& folder, const std::filesystem::path& archive);
 
 } // namespace bench
