@@ -3,11 +3,11 @@
 // before the program is executed to the first frame of the first boot page
 // and to the first frame of the interactive main menu: the menu is the
 // current state, its intro (the loading screen breaking up, or the intro
-// video) is over, its panels are in and nothing covers it, so a click on it
-// is taken. Each boot page is skipped by a click as soon as it takes one,
-// and the intro is clicked as soon as it begins, which speeds it up. Of the
-// time to the menu, the intro's share and the panels' slide after it are
-// printed too. The floor is the peer engine's time to the first presented
+// video) is over and nothing covers it, so a click on it is taken. Each
+// boot page is skipped by a click as soon as it takes one, and the intro is
+// clicked as soon as it begins, which speeds it up. Of the time to the
+// menu, the intro's share is printed too, and the time until the menu's
+// panels, which slide in after the intro, are in place. The floor is the peer engine's time to the first presented
 // frame of a trivial game; runs alternate and the medians and ratios are
 // printed.
 //
@@ -75,9 +75,9 @@ void Click()
 
 // In the child, after each of the game's frames (each Tick draws and
 // presents one): notes on stdout the first frame of a boot page, of the
-// intro, of the menu without it, and of the interactive menu; clicks each
-// boot page away and the intro as soon as it plays; and closes the game at
-// the interactive menu. The first start only adds the returning player, as
+// intro, of the menu without it, of the interactive menu and of its panels
+// in place; clicks each boot page away and the intro as soon as it plays;
+// and closes the game once the panels are in. The first start only adds the returning player, as
 // soon as the menu is entered.
 class Meter : public gameflow::FlowRelay {
 public:
@@ -122,11 +122,15 @@ public:
             if (sawIntro_ && !spedUp_)
                 std::fprintf(stderr, "startup: the intro ended without taking the click\n");
         }
-        if (menu && Interactive(*menu)) {
+        if (menu && TakesClicks(*menu) && !sawInteractive_) {
+            sawInteractive_ = true;
             std::printf("startup menu_at=%.6f main_cpu=%.6f\n", now, bench::Seconds(CLOCK_THREAD_CPUTIME_ID));
             GameRMS* store = GameApp::GetRMS();
             if (!store || store->GetProfileCount() == 0)
                 std::fprintf(stderr, "startup: the player of the first start is missing\n");
+        }
+        if (menu && TakesClicks(*menu) && menu->PanelsShown()) {
+            std::printf("startup panels_in_at=%.6f\n", now);
             Finish();
             return;
         }
@@ -135,11 +139,12 @@ public:
     }
 
 private:
-    // The menu takes a click: its intro is over, its panels are in, and
-    // no change of state, transition or popup stands in front of it.
-    static bool Interactive(const WyrMainMenuState& menu)
+    // The menu takes a click (its buttons take it while they slide in):
+    // its intro is over, and no change of state, transition or popup
+    // stands in front of it.
+    static bool TakesClicks(const WyrMainMenuState& menu)
     {
-        return !menu.HasIntro() && menu.PanelsShown() && !Flow().IsChanging() && !Flow().IsTransitionRunning() &&
+        return !menu.HasIntro() && !Flow().IsChanging() && !Flow().IsTransitionRunning() &&
                !gameflow::UIPopupManager::Get().GetTopPopup();
     }
 
@@ -155,6 +160,7 @@ private:
     bool sawPage_ = false;
     bool sawIntro_ = false;
     bool sawMenuAlone_ = false;
+    bool sawInteractive_ = false;
     bool spedUp_ = false;
     bool done_ = false;
 };
@@ -219,9 +225,9 @@ std::optional<std::string> Spawn(const std::vector<std::string>& arguments, doub
 
 // Seconds from before the program ran, and seconds of its main thread's
 // CPU time (the steadier figure on a shared machine); of the time to the
-// menu, the intro's and the panels' slide after it.
+// menu, the intro's; and to the menu's panels in place.
 struct Start {
-    double bootPage = 0, menu = 0, intro = 0, slideIn = 0;
+    double bootPage = 0, menu = 0, intro = 0, panelsIn = 0;
     double bootPageCpu = 0, menuCpu = 0;
 };
 
@@ -250,7 +256,8 @@ std::optional<Start> RunOurs(const std::string& self, const char* mode)
     // Without an intro seen, the whole wait counts as before it.
     const double introAt = Field(*output, "startup intro_at=").value_or(menuAt);
     const double introOverAt = Field(*output, "startup intro_over_at=").value_or(menuAt);
-    return Start{*page - started, menuAt - started, introOverAt - introAt, menuAt - introOverAt, pageCpu.value_or(0),
+    const double panelsInAt = Field(*output, "startup panels_in_at=").value_or(menuAt);
+    return Start{*page - started, menuAt - started, introOverAt - introAt, panelsInAt - started, pageCpu.value_or(0),
                  menuCpu.value_or(0)};
 }
 
@@ -291,7 +298,7 @@ int RunStartup(const std::vector<std::string>&)
     const std::string peerFolder = bench::FindPeerFolder("PEER_STARTUP", "tools/bench/peer-startup");
     const bool peer = !peerFolder.empty() && std::system("command -v love >/dev/null 2>&1") == 0;
     int failed = RunOurs(self, "first") ? 0 : 1;
-    std::vector<double> pages, menus, intros, slides, pageCpus, menuCpus, peers;
+    std::vector<double> pages, menus, intros, panels, pageCpus, menuCpus, peers;
     const uint32_t runs = bench::EnvNumber("RUNS", 3);
     for (uint32_t run = 0; run < runs && failed == 0; ++run) {
         const std::optional<Start> ours = RunOurs(self, "timed");
@@ -302,12 +309,12 @@ int RunStartup(const std::vector<std::string>&)
         pages.push_back(ours->bootPage);
         menus.push_back(ours->menu);
         intros.push_back(ours->intro);
-        slides.push_back(ours->slideIn);
+        panels.push_back(ours->panelsIn);
         pageCpus.push_back(ours->bootPageCpu);
         menuCpus.push_back(ours->menuCpu);
-        std::printf("  run ours boot_page_s=%.3f menu_s=%.3f intro_s=%.3f slide_in_s=%.3f main_cpu_s: boot_page=%.3f "
+        std::printf("  run ours boot_page_s=%.3f menu_s=%.3f intro_s=%.3f panels_in_s=%.3f main_cpu_s: boot_page=%.3f "
                     "menu=%.3f\n",
-                    ours->bootPage, ours->menu, ours->intro, ours->slideIn, ours->bootPageCpu, ours->menuCpu);
+                    ours->bootPage, ours->menu, ours->intro, ours->panelsIn, ours->bootPageCpu, ours->menuCpu);
         std::fflush(stdout);
         if (!peer)
             continue;
@@ -323,10 +330,10 @@ int RunStartup(const std::vector<std::string>&)
     double load[3] = {};
     if (getloadavg(load, 3) > 0)
         std::printf("startup: load average %.2f over %ld processors\n", load[0], sysconf(_SC_NPROCESSORS_ONLN));
-    const double page = Median(pages), menu = Median(menus), intro = Median(intros), slide = Median(slides);
-    std::printf("ours  runs=%zu boot_page_s=%.3f menu_s=%.3f (of it the intro after its click %.3f, the panels' "
-                "slide after it %.3f) main_cpu_s: boot_page=%.3f menu=%.3f\n",
-                pages.size(), page, menu, intro, slide, Median(pageCpus), Median(menuCpus));
+    const double page = Median(pages), menu = Median(menus), intro = Median(intros), panelsIn = Median(panels);
+    std::printf("ours  runs=%zu boot_page_s=%.3f menu_s=%.3f (of it the intro after its click %.3f) panels_in_s=%.3f "
+                "main_cpu_s: boot_page=%.3f menu=%.3f\n",
+                pages.size(), page, menu, intro, panelsIn, Median(pageCpus), Median(menuCpus));
     if (!peer) {
         std::printf("peer  not installed%s\n", peerFolder.empty() ? " (no peer program folder found)" : "");
         return 0;
@@ -335,8 +342,8 @@ int RunStartup(const std::vector<std::string>&)
         return 1;
     const double first = Median(peers);
     std::printf("peer  runs=%zu first_frame_s=%.3f\n", peers.size(), first);
-    std::printf("ratio ours/peer boot_page=%.2f menu=%.2f menu_without_the_intro=%.2f\n", page / first,
-                menu / first, (menu - intro - slide) / first);
+    std::printf("ratio ours/peer boot_page=%.2f menu=%.2f menu_without_the_intro=%.2f panels_in=%.2f\n",
+                page / first, menu / first, (menu - intro) / first, panelsIn / first);
     return 0;
 }
 
