@@ -44,6 +44,7 @@ fuzz: build fuzz-build
 
 # The benchmark program's workloads, each beside its peer or floor (not part of test).
 bench: build
+	@scripts/setup --bench
 	@cd $(BUILD)/bin && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./bench
 
 clean:

@@ -82,6 +82,8 @@ void WyrLoadingState::Tick(float dt)
     textPanel_.reset();
     barPanel_.reset();
     handedOver_ = true;
-    // No screen transition: the menu's own intro takes the screen over.
-    gameflow::GameFlowManager::Get().ChangeState("", WyrApp::kMainMenuState, "", {});
+    // No screen transition (a change through the flow's transitions with
+    // no name would pick one at random): the menu's own intro takes the
+    // screen over, entered at the end of this frame.
+    gameflow::GameFlowManager::Get().GoToState(WyrApp::kMainMenuState, 0.0f);
 }

@@ -55,6 +55,7 @@ namespace {
 struct Handover {
     bool seen = false;
     bool handedOver = false;
+    bool behindTransition = false;
     float textBottom = 0.0f;
     float barTop = 0.0f;
 };
@@ -71,6 +72,7 @@ void QuitWhenLoaded(int32_t /*level*/, const char* text, void* /*user*/)
     ui::UIWidget* barPanel = ui::UIManager::Get().FindWidget(WyrLoadingState::kBarPanel);
     g_handover.seen = true;
     g_handover.handedOver = loading && loading->HandedOver();
+    g_handover.behindTransition = gameflow::GameFlowManager::Get().IsTransitionRunning();
     g_handover.textBottom = textPanel ? textPanel->GetPos().y + textPanel->GetSize().y : 1.0f;
     g_handover.barTop = barPanel ? barPanel->GetPos().y : 0.0f;
     SDL_Event quit{};
@@ -109,6 +111,7 @@ TEST_F(WyrLoadingTest, BootPagesThenTheLoadingScreenAndItsUnitsForTheNextStart)
         g_handover = {};
         EXPECT_EQ(WyrMain({}), 0);
         EXPECT_TRUE(g_handover.seen && g_handover.handedOver);
+        EXPECT_FALSE(g_handover.behindTransition) << "the menu's intro, not a screen transition, takes over";
         EXPECT_LE(g_handover.textBottom, 0.001f) << "the title slid up out of sight before the menu came";
         EXPECT_GE(g_handover.barTop, 0.999f) << "the bar slid down out of sight before the menu came";
         EXPECT_TRUE(capture.Contains("Entering game state loading", util::MSG_COMMENT));

@@ -3,10 +3,7 @@
 // The floor it is compared with is the least work that yields the same
 // bytes: the archive held in memory, each compressed entry inflated with
 // zlib and each stored one copied, all into one reused buffer.
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -28,8 +25,7 @@
 #include "engine/vfs/vfs.h"
 #include "platform/d3dx9/png_codec.h"
 #include "tools/bench/bench.h"
-
-extern char** environ;
+#include "tools/bench/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -169,29 +165,6 @@ uint64_t GenerateSet(const fs::path& folder)
         written += size;
     }
     return total + written;
-}
-
-// Runs arctool from the bench program's own folder; its summary line is
-// dropped, its errors reach stderr.
-bool Pack(const fs::path& folder, const fs::path& archive)
-{
-    std::error_code ec;
-    const fs::path tool = fs::read_symlink("/proc/self/exe", ec).parent_path() / "arctool";
-    if (ec || !fs::exists(tool, ec)) {
-        std::fprintf(stderr, "bench archive: no arctool beside the bench program\n");
-        return false;
-    }
-    std::string args[] = {tool.string(), "pack", folder.string(), archive.string()};
-    char* argv[] = {args[0].data(), args[1].data(), args[2].data(), args[3].data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) == 0)
-        waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 struct Entry {
@@ -355,7 +328,7 @@ int RunArchive(const std::vector<std::string>&)
         std::fprintf(stderr, "bench archive: cannot generate the content set\n");
         return 1;
     }
-    if (!Pack(content, archivePath)) {
+    if (!bench::PackWithArcTool(content, archivePath)) {
         std::fprintf(stderr, "bench archive: arctool could not pack the content set\n");
         return 1;
     }

@@ -16,13 +16,10 @@
 //   PEER_PARTICLES            the peer workload's folder, when not found by
 //                             walking up from the program's folder
 #include <SDL2/SDL.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +29,7 @@
 #include "engine/part2d/part2d_system.h"
 #include "tools/bench/bench.h"
 #include "tools/bench/peer_compare.h"
+#include "tools/bench/scratch_folder.h"
 
 namespace {
 
@@ -76,44 +74,12 @@ std::string EmitterFile(const std::string& image)
     return text;
 }
 
-// A folder of its own for the picture and the particle file, the working
-// folder while it lives: the game reads its files by paths inside its own
-// folder only.
-struct Scratch {
-    Scratch()
-    {
-        char pattern[] = "/tmp/bench-particles-XXXXXX";
-        if (!mkdtemp(pattern))
-            return;
-        folder = pattern;
-        std::error_code ignored;
-        previous = std::filesystem::current_path(ignored);
-        std::filesystem::current_path(folder, ignored);
-    }
-    ~Scratch()
-    {
-        std::error_code ignored;
-        if (folder.empty())
-            return;
-        std::filesystem::current_path(previous, ignored);
-        std::filesystem::remove_all(folder, ignored);
-    }
-    bool Write(const std::string& name, const void* bytes, size_t size) const
-    {
-        std::ofstream out(folder + "/" + name, std::ios::binary);
-        out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
-        return static_cast<bool>(out);
-    }
-    std::string folder;
-    std::filesystem::path previous;
-};
-
 // One run of our renderer: a fresh window and device, the emitters' systems
 // from the cache, the timed frames.
 std::optional<bench::Figures> RunOurs(uint32_t emitters, uint32_t frames)
 {
     bench::OurScreen screen("particles");
-    Scratch scratch;
+    bench::WorkingScratch scratch("particles");
     const std::vector<uint8_t> png = DiscPng();
     const std::string file = "emitter.p2d";
     const std::string text = EmitterFile("disc.png");

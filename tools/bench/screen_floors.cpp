@@ -28,13 +28,6 @@ std::vector<uint8_t> BackdropPng()
     return PicturePng(bgra, kBenchWidth, kBenchHeight);
 }
 
-void PrintFloor(const char* workload, const char* name, const Figures& f)
-{
-    std::printf("%s floor %s fps=%.1f cpu_ms/frame=%.2f drawcalls=%u api_draws=%u\n", workload, name, f.fps,
-                f.cpuMsPerFrame, f.drawCalls, f.apiDraws);
-    std::fflush(stdout);
-}
-
 } // namespace
 
 std::optional<ScreenFloors> MeasureScreenFloors(const char* workload, uint32_t frames)
@@ -47,7 +40,7 @@ std::optional<ScreenFloors> MeasureScreenFloors(const char* workload, uint32_t f
             return std::nullopt;
         floors.empty = *empty;
     }
-    PrintFloor(workload, "empty frame", floors.empty);
+    PrintFigures(workload, "floor empty frame", floors.empty);
     OurScreen screen(workload);
     if (!screen.Renderer())
         return std::nullopt;
@@ -65,8 +58,15 @@ std::optional<ScreenFloors> MeasureScreenFloors(const char* workload, uint32_t f
     if (!picture)
         return std::nullopt;
     floors.picture = *picture;
-    PrintFloor(workload, "full-window picture", floors.picture);
+    PrintFigures(workload, "floor full-window picture", floors.picture);
     return floors;
+}
+
+void PrintFigures(const char* workload, const char* name, const Figures& f)
+{
+    std::printf("%s %s fps=%.1f cpu_ms/frame=%.2f drawcalls=%u api_draws=%u\n", workload, name, f.fps,
+                f.cpuMsPerFrame, f.drawCalls, f.apiDraws);
+    std::fflush(stdout);
 }
 
 void PrintFloorRatios(const char* workload, const char* name, double cpuMsPerFrame, const ScreenFloors& floors)

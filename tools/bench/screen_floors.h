@@ -17,6 +17,9 @@ struct ScreenFloors {
 // "<workload> floor <name> ..."; nothing when the renderer did not start.
 std::optional<ScreenFloors> MeasureScreenFloors(const char* workload, uint32_t frames);
 
+// "<workload> <name> fps=... cpu_ms/frame=... drawcalls=... api_draws=...".
+void PrintFigures(const char* workload, const char* name, const Figures& f);
+
 // "<workload> ratio <name>/<floor> ..." for the CPU time per frame against
 // both floors.
 void PrintFloorRatios(const char* workload, const char* name, double cpuMsPerFrame, const ScreenFloors& floors);

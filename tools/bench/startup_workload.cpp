@@ -1,12 +1,15 @@
 // The demo game started as a returning player starts it (a save folder with
 // a player in it, left by a first start that is not timed): the time from
 // before the program is executed to the first frame of the first boot page
-// and to the first frame of the interactive main menu, and of that the
-// screen transition from the loading screen into the menu (its covering
-// half and hold, which play whatever the player does). Each boot page is
-// skipped by a click as soon as it takes one. The floor is the peer engine's
-// time to the first presented frame of a trivial game; runs alternate and
-// the medians and ratios are printed.
+// and to the first frame of the interactive main menu: the menu is the
+// current state, its intro (the loading screen breaking up, or the intro
+// video) is over and nothing covers it, so a click on it is taken. Each
+// boot page is skipped by a click as soon as it takes one, and the intro is
+// clicked as soon as it begins, which speeds it up. Of the time to the
+// menu, the intro's share is printed too, and the time until the menu's
+// panels, which slide in after the intro, are in place. The floor is the peer engine's time to the first presented
+// frame of a trivial game; runs alternate and the medians and ratios are
+// printed.
 //
 //   bench startup             RUNS (3) timed starts of each
 //
@@ -36,6 +39,8 @@
 #include "engine/rms/game_rms.h"
 #include "game/app/wyr_app.h"
 #include "game/app/wyr_entry.h"
+#include "game/states/wyr_load_transition.h"
+#include "game/states/wyr_main_menu_state.h"
 #include "tools/bench/bench.h"
 #include "tools/bench/game_meter.h"
 #include "tools/bench/peer_compare.h"
@@ -69,9 +74,11 @@ void Click()
 }
 
 // In the child, after each of the game's frames (each Tick draws and
-// presents one): notes the first frame of a boot page and of the
-// interactive menu on stdout, clicks each boot page away, and closes the
-// game at the menu. The first start adds the returning player.
+// presents one): notes on stdout the first frame of a boot page, of the
+// intro, of the menu without it, of the interactive menu and of its panels
+// in place; clicks each boot page away and the intro as soon as it plays;
+// and closes the game once the panels are in. The first start only adds the returning player, as
+// soon as the menu is entered.
 class Meter : public gameflow::FlowRelay {
 public:
     explicit Meter(bool first) : first_(first) {}
@@ -91,32 +98,70 @@ public:
             if (!boot->skipRequested && boot->skipEnabled)
                 Click();
         }
-        if (loading && Flow().IsChanging() && !sawChange_) {
-            sawChange_ = true;
-            std::printf("startup handover_at=%.6f\n", now);
+        auto* menu = dynamic_cast<WyrMainMenuState*>(Flow().GetCurrentState());
+        if (menu && first_) {
+            GameRMS* store = GameApp::GetRMS();
+            if (store && store->GetProfileCount() == 0)
+                store->AddProfile("Ada", "english", "");
+            if (store && store->GetProfileCount() > 0)
+                std::printf("startup player_added\n");
+            Finish();
+            return;
         }
-        const bool onMenu = Flow().GetCurrentStateName() == WyrApp::kMainMenuState && !Flow().IsChanging() &&
-                            !gameflow::UIPopupManager::Get().GetTopPopup();
-        if (onMenu) {
+        if (menu && menu->HasIntro() && !sawIntro_) {
+            sawIntro_ = true;
+            std::printf("startup intro_at=%.6f\n", now);
+            Click();
+        }
+        if (menu && menu->HasIntro())
+            if (const auto* intro = dynamic_cast<const WyrLoadTransition*>(menu->Intro()))
+                spedUp_ = intro->Speed() > 1.0f;
+        if (menu && !menu->HasIntro() && !sawMenuAlone_) {
+            sawMenuAlone_ = true;
+            std::printf("startup intro_over_at=%.6f\n", now);
+            if (sawIntro_ && !spedUp_)
+                std::fprintf(stderr, "startup: the intro ended without taking the click\n");
+        }
+        if (menu && TakesClicks(*menu) && !sawInteractive_) {
+            sawInteractive_ = true;
             std::printf("startup menu_at=%.6f main_cpu=%.6f\n", now, bench::Seconds(CLOCK_THREAD_CPUTIME_ID));
             GameRMS* store = GameApp::GetRMS();
-            if (first_ && store && store->GetProfileCount() == 0)
-                store->AddProfile("Ada", "english", "");
-            else if (!first_ && (!store || store->GetProfileCount() == 0))
+            if (!store || store->GetProfileCount() == 0)
                 std::fprintf(stderr, "startup: the player of the first start is missing\n");
         }
-        if (onMenu || now - start_ > kDeadlineSeconds) {
-            std::fflush(stdout);
-            done_ = true;
-            bench::QuitGame();
+        if (menu && TakesClicks(*menu) && menu->PanelsShown()) {
+            std::printf("startup panels_in_at=%.6f\n", now);
+            Finish();
+            return;
         }
+        if (now - start_ > kDeadlineSeconds)
+            Finish();
     }
 
 private:
+    // The menu takes a click (its buttons take it while they slide in):
+    // its intro is over, and no change of state, transition or popup
+    // stands in front of it.
+    static bool TakesClicks(const WyrMainMenuState& menu)
+    {
+        return !menu.HasIntro() && !Flow().IsChanging() && !Flow().IsTransitionRunning() &&
+               !gameflow::UIPopupManager::Get().GetTopPopup();
+    }
+
+    void Finish()
+    {
+        std::fflush(stdout);
+        done_ = true;
+        bench::QuitGame();
+    }
+
     const double start_ = bench::Seconds(CLOCK_MONOTONIC);
     bool first_;
     bool sawPage_ = false;
-    bool sawChange_ = false;
+    bool sawIntro_ = false;
+    bool sawMenuAlone_ = false;
+    bool sawInteractive_ = false;
+    bool spedUp_ = false;
     bool done_ = false;
 };
 
@@ -179,9 +224,10 @@ std::optional<std::string> Spawn(const std::vector<std::string>& arguments, doub
 }
 
 // Seconds from before the program ran, and seconds of its main thread's
-// CPU time (the steadier figure on a shared machine).
+// CPU time (the steadier figure on a shared machine); of the time to the
+// menu, the intro's; and to the menu's panels in place.
 struct Start {
-    double bootPage = 0, menu = 0, handover = 0;
+    double bootPage = 0, menu = 0, intro = 0, panelsIn = 0;
     double bootPageCpu = 0, menuCpu = 0;
 };
 
@@ -191,19 +237,28 @@ std::optional<Start> RunOurs(const std::string& self, const char* mode)
     double started = 0;
     const std::optional<std::string> output = Spawn({self, "startup"}, started);
     unsetenv(kChildVariable);
+    if (std::strcmp(mode, "first") == 0) {
+        if (output && output->find("startup player_added") != std::string::npos)
+            return Start{};
+        std::fprintf(stderr, "startup: the first start did not reach the menu to add its player\n");
+        return std::nullopt;
+    }
     const std::optional<double> page = output ? Field(*output, "startup boot_page_at=") : std::nullopt;
     const std::optional<double> menu = output ? Field(*output, "startup menu_at=") : std::nullopt;
     if (!page || !menu) {
-        std::fprintf(stderr, "startup: the game did not reach its %s\n", page ? "menu" : "first boot page");
+        std::fprintf(stderr, "startup: the game did not reach its %s\n", page ? "interactive menu" : "first boot page");
         return std::nullopt;
     }
     const size_t pageLine = output->find("startup boot_page_at="), menuLine = output->find("startup menu_at=");
     const std::optional<double> pageCpu = Field(output->substr(pageLine), " main_cpu=");
     const std::optional<double> menuCpu = Field(output->substr(menuLine), " main_cpu=");
     const double menuAt = *menu;
-    // Without the transition's start seen, the whole wait counts as before it.
-    const double handoverAt = Field(*output, "startup handover_at=").value_or(menuAt);
-    return Start{*page - started, menuAt - started, menuAt - handoverAt, pageCpu.value_or(0), menuCpu.value_or(0)};
+    // Without an intro seen, the whole wait counts as before it.
+    const double introAt = Field(*output, "startup intro_at=").value_or(menuAt);
+    const double introOverAt = Field(*output, "startup intro_over_at=").value_or(menuAt);
+    const double panelsInAt = Field(*output, "startup panels_in_at=").value_or(menuAt);
+    return Start{*page - started, menuAt - started, introOverAt - introAt, panelsInAt - started, pageCpu.value_or(0),
+                 menuCpu.value_or(0)};
 }
 
 std::optional<double> RunPeer(const std::string& folder)
@@ -243,7 +298,7 @@ int RunStartup(const std::vector<std::string>&)
     const std::string peerFolder = bench::FindPeerFolder("PEER_STARTUP", "tools/bench/peer-startup");
     const bool peer = !peerFolder.empty() && std::system("command -v love >/dev/null 2>&1") == 0;
     int failed = RunOurs(self, "first") ? 0 : 1;
-    std::vector<double> pages, menus, handovers, pageCpus, menuCpus, peers;
+    std::vector<double> pages, menus, intros, panels, pageCpus, menuCpus, peers;
     const uint32_t runs = bench::EnvNumber("RUNS", 3);
     for (uint32_t run = 0; run < runs && failed == 0; ++run) {
         const std::optional<Start> ours = RunOurs(self, "timed");
@@ -253,11 +308,13 @@ int RunStartup(const std::vector<std::string>&)
         }
         pages.push_back(ours->bootPage);
         menus.push_back(ours->menu);
-        handovers.push_back(ours->handover);
+        intros.push_back(ours->intro);
+        panels.push_back(ours->panelsIn);
         pageCpus.push_back(ours->bootPageCpu);
         menuCpus.push_back(ours->menuCpu);
-        std::printf("  run ours boot_page_s=%.3f menu_s=%.3f handover_s=%.3f main_cpu_s: boot_page=%.3f menu=%.3f\n",
-                    ours->bootPage, ours->menu, ours->handover, ours->bootPageCpu, ours->menuCpu);
+        std::printf("  run ours boot_page_s=%.3f menu_s=%.3f intro_s=%.3f panels_in_s=%.3f main_cpu_s: boot_page=%.3f "
+                    "menu=%.3f\n",
+                    ours->bootPage, ours->menu, ours->intro, ours->panelsIn, ours->bootPageCpu, ours->menuCpu);
         std::fflush(stdout);
         if (!peer)
             continue;
@@ -273,10 +330,10 @@ int RunStartup(const std::vector<std::string>&)
     double load[3] = {};
     if (getloadavg(load, 3) > 0)
         std::printf("startup: load average %.2f over %ld processors\n", load[0], sysconf(_SC_NPROCESSORS_ONLN));
-    const double page = Median(pages), menu = Median(menus), handover = Median(handovers);
-    std::printf("ours  runs=%zu boot_page_s=%.3f menu_s=%.3f (of it the transition into the menu %.3f) main_cpu_s: "
-                "boot_page=%.3f menu=%.3f\n",
-                pages.size(), page, menu, handover, Median(pageCpus), Median(menuCpus));
+    const double page = Median(pages), menu = Median(menus), intro = Median(intros), panelsIn = Median(panels);
+    std::printf("ours  runs=%zu boot_page_s=%.3f menu_s=%.3f (of it the intro after its click %.3f) panels_in_s=%.3f "
+                "main_cpu_s: boot_page=%.3f menu=%.3f\n",
+                pages.size(), page, menu, intro, panelsIn, Median(pageCpus), Median(menuCpus));
     if (!peer) {
         std::printf("peer  not installed%s\n", peerFolder.empty() ? " (no peer program folder found)" : "");
         return 0;
@@ -285,8 +342,8 @@ int RunStartup(const std::vector<std::string>&)
         return 1;
     const double first = Median(peers);
     std::printf("peer  runs=%zu first_frame_s=%.3f\n", peers.size(), first);
-    std::printf("ratio ours/peer boot_page=%.2f menu=%.2f menu_without_the_transition=%.2f\n", page / first,
-                menu / first, (menu - handover) / first);
+    std::printf("ratio ours/peer boot_page=%.2f menu=%.2f menu_without_the_intro=%.2f panels_in=%.2f\n",
+                page / first, menu / first, (menu - intro) / first, panelsIn / first);
     return 0;
 }
 
