@@ -118,6 +118,8 @@ protected:
     {
         AddRigs();
         WyrElsin::Register();
+        // The story's actions choose and move the companion ("SET_ELSIN", "ELSIN_ACTION").
+        RegisterGameActions();
         tables_.Put(pet::PetPartInfoStore::kFile, "pet_parts = {}");
         tables_.Put(pet::PetInfoStore::kFile, kPets);
         tables_.Put(pet::PetClothingInfoStore::kFile, "pet_clothing = {}");
@@ -273,7 +275,6 @@ TEST_F(WyrCompanionTest, MoodsFollowTheHintAndTheEndOfEachActionAndStandWhileThe
     EXPECT_EQ(Playing(*widget), "et_inactive");
 
     // The story's actions, as an action text runs them.
-    RegisterGameActions();
     auto run = [](const std::string& text) {
         for (hom::HOMAction* action : hom::HOMActionFactory::Get().CreateActionSet(text, nullptr, nullptr)) {
             action->Start();
