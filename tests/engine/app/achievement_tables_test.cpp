@@ -132,9 +132,9 @@ TEST_F(AchievementTablesTest, TheDemoTablesRead)
         files.Put(file, testkit::ReadDemoFile(file));
     AchievementData achievements;
     AchievementTriggerData triggers;
-    EXPECT_EQ(achievements.Count(), 4);
+    EXPECT_EQ(achievements.Count(), 5);
     EXPECT_EQ(achievements.Find("finish_all")->levels, 3);
-    ASSERT_EQ(triggers.Count(), 6);
+    ASSERT_EQ(triggers.Count(), 7);
     EXPECT_EQ(triggers.GetAt(3)->key.index, 3);
     EXPECT_EQ(triggers.GetAt(4)->keywordsSet.size(), 2u);
     EXPECT_EQ(log.Count("", util::MSG_ERROR), 0) << log.All();
