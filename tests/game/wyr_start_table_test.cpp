@@ -34,15 +34,19 @@ struct Seen {
 
 class WyrStartTableTest : public GameRunTest {
 protected:
-    // The shipped configuration with SaveFile set to the value, or taken
-    // out when there is none.
+    // The shipped configuration, which leaves SaveFile unset, with SaveFile
+    // set to the value when there is one.
     static std::string Config(const char* saveFile)
     {
         std::ifstream shipped(fs::path(QUILLFEN_BIN_DIR) / "config.ini");
         const std::string text(std::istreambuf_iterator<char>(shipped), {});
-        const std::regex line("SaveFile\\s*=\\s*\"[^\"]*\",?");
-        EXPECT_TRUE(std::regex_search(text, line));
-        return std::regex_replace(text, line, saveFile ? "SaveFile = \"" + std::string(saveFile) + "\"," : "");
+        EXPECT_FALSE(std::regex_search(text, std::regex("SaveFile\\s*=")));
+        const std::regex table("Config\\s*=\\s*\\{");
+        EXPECT_TRUE(std::regex_search(text, table));
+        if (!saveFile)
+            return text;
+        return std::regex_replace(text, table, "$&\n   SaveFile = \"" + std::string(saveFile) + "\",",
+                                  std::regex_constants::format_first_only);
     }
 
     // Plays from boot to the main menu, notes what the game mounted, and
@@ -76,11 +80,10 @@ TEST_F(WyrStartTableTest, ArchivesEditionLanguagesAndSaveFileOfEachStart)
     const fs::path stage = bin.parent_path() / "demo-stage";
     ASSERT_TRUE(fs::exists(stage / "ui/main_menu.ui")) << "the loose demo content is in " << stage;
 
-    // The extra archives, made once by the archive tool.
+    // A language archive of its own, made by the archive tool; the edition's
+    // archive is the build's.
     testkit::TempDir made;
-    ASSERT_TRUE(made.WriteFile("ce/ce/bonus_note.txt", "the bonus chapter"));
     ASSERT_TRUE(made.WriteFile("german/ui/german_note.txt", "Hallo"));
-    ASSERT_TRUE(PackWithArcTool(made.Join("ce"), made.Join("ce_wy.arc")));
     ASSERT_TRUE(PackWithArcTool(made.Join("german"), made.Join("german.arc")));
 
     struct Case {
@@ -110,7 +113,7 @@ TEST_F(WyrStartTableTest, ArchivesEditionLanguagesAndSaveFileOfEachStart)
         testkit::TempDir folder;
         const fs::path program = folder.Join("program");
         fs::create_directories(program / "localization");
-        LinkTree(bin, program, {"wy.arc", "config.ini", "localization"});
+        LinkTree(bin, program, {"wy.arc", "ce_wy.arc", "english.arc", "german.arc", "config.ini", "localization"});
         fs::create_symlink(bin / "localization/english.bin", program / "localization/english.bin");
         fs::create_symlink(bin / "localization/german.bin", program / "localization/German.bin");
         if (c.mainArchive)
@@ -118,7 +121,7 @@ TEST_F(WyrStartTableTest, ArchivesEditionLanguagesAndSaveFileOfEachStart)
         else
             LinkTree(stage, program, {});
         if (c.bonusArchive)
-            fs::copy_file(made.Join("ce_wy.arc"), program / "ce_wy.arc");
+            fs::create_symlink(bin / "ce_wy.arc", program / "ce_wy.arc");
         if (c.germanArchive)
             fs::copy_file(made.Join("german.arc"), program / "german.arc");
         ASSERT_TRUE((std::ofstream(program / "config.ini") << Config(c.saveFile)).good());
