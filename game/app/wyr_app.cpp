@@ -240,9 +240,9 @@ gameflow::GameState* MakeCollectibles(camera::FbCamera* c)
 // on into the credits.
 constexpr const char* kMenuStory = "dawn";
 
-// The menu's story button tells the end story. The play screen's map, guide and help buttons open the
-// map, the strategy guide and the help screen (the display binds the
-// journal's).
+// The menu's story button tells the end story. The play screen's map, guide
+// and help buttons open the map, the strategy guide and the help screen (the
+// display binds the journal's).
 void WireMenu(gameflow::GameState* state)
 {
     if (ui::UIWidget* button = static_cast<gameflow::UIState*>(state)->FindWidget("StoryButton"))

@@ -3,9 +3,10 @@
 // where the player is by the play screen's guide button, ticked while one
 // of its screens is the top popup. Outside the rooms (the bonus menu opens
 // it over the main menu) the player is in the room the profile continues
-// in, so the guide opens at that room's page rather than its contents. The play screen's help button opens the
-// help screen at its first topic. One guide per process, opened when the
-// game's data are loaded and closed at shut-down.
+// in, so the guide opens at that room's page rather than its contents. The
+// play screen's help button opens the help screen at its first topic. One
+// guide per process, opened when the game's data are loaded and closed at
+// shut-down.
 #include <string>
 
 #include "hom/guide/hom_strategy_guide.h"

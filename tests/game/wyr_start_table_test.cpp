@@ -2,7 +2,9 @@
 // which archives the game mounts (its own, the collector's edition's, a
 // language's, tagged with its language), whether it is the collector's
 // edition, and which save file the configuration's SaveFile gives. The
-// extra archives are made by our archive tool, as a release is made.
+// extra archives are made by our archive tool, as a release is made. The
+// build's own folder mounts both language archives, and the text box's
+// blip, a sound of each language's own, is read from the language's one.
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -12,9 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/audio/audio_set.h"
 #include "engine/vfs/archive.h"
 #include "engine/vfs/vfs.h"
 #include "hom/sys_opt/hom_sys_opt.h"
+#include "platform/bass/bass.h"
 #include "tests/game/game_run.h"
 #include "tests/game/program_folder.h"
 
@@ -157,6 +163,45 @@ TEST_F(WyrStartTableTest, ArchivesEditionLanguagesAndSaveFileOfEachStart)
         }
         EXPECT_EQ(refusedLine, c.refused) << value;
     }
+}
+
+TEST_F(WyrStartTableTest, TheBuildsLanguageArchivesAreMountedAndHoldEachLanguagesBlip)
+{
+    bass::SetCaptureDefault(true);
+    std::set<std::string> archives;
+    bool englishBlip = false, germanBlip = false, blipLoaded = false;
+    uint32_t channel = 0;
+    std::string blipPath;
+    Player player;
+    ThroughBootToMenu(player);
+    player.Add("the mounts noted; the text box's blip played", [&] {
+        MarkLog();
+        for (const auto& archive : vfs::VFS::Instance().Archives())
+            archives.insert(archive->FileName() + (archive->LanguageName().empty() ? "" : ":" + archive->LanguageName()));
+        for (const auto& archive : vfs::VFS::Instance().Archives()) {
+            englishBlip = englishBlip || (archive->FileName() == "english.arc" && archive->Has("english/beep.wav"));
+            germanBlip = germanBlip || (archive->FileName() == "german.arc" && archive->Has("german/beep.wav"));
+        }
+        audio::Audio& sounds = audio::AudioManager::Get().GetAudio();
+        channel = sounds.PlaySound("textbox_new_text", 1.0f);
+        const auto* bank = dynamic_cast<const audio::AudioSet*>(sounds.GetSoundBank());
+        const audio::AudioSubset* blip = bank ? bank->Find("textbox_new_text") : nullptr;
+        if (blip && !blip->entries.empty()) {
+            blipPath = bank->GetEntryPath(blip->entries.front());
+            blipLoaded = blip->entries.front().sampleId != 0;
+        }
+        return true;
+    });
+    player.AddQuit();
+    const std::vector<testkit::LogCapture::Line> lines = PlayLogged(player);
+    bass::SetCaptureDefault(false);
+    EXPECT_EQ(TextsAt(lines, {util::MSG_WARNING, util::MSG_ERROR, util::MSG_FATAL}), "");
+    EXPECT_EQ(archives, (std::set<std::string>{"wy.arc", "ce_wy.arc", "english.arc:english", "german.arc:german"}));
+    EXPECT_TRUE(englishBlip);
+    EXPECT_TRUE(germanBlip);
+    EXPECT_EQ(blipPath, "english/beep.wav") << "the language's own file";
+    EXPECT_TRUE(blipLoaded);
+    EXPECT_NE(channel, 0u) << "the English blip, from english.arc";
 }
 
 } // namespace
