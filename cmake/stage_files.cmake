@@ -1,6 +1,11 @@
-# Copies the listed files (relative to SRC) into DST, keeping their folders.
+# Copies the listed files (relative to SRC) into DST, keeping their folders;
+# with MOVE set, moves them instead.
 foreach(f ${FILES})
   get_filename_component(dir ${DST}/${f} DIRECTORY)
   file(MAKE_DIRECTORY ${dir})
-  file(COPY_FILE ${SRC}/${f} ${DST}/${f})
+  if(MOVE)
+    file(RENAME ${SRC}/${f} ${DST}/${f})
+  else()
+    file(COPY_FILE ${SRC}/${f} ${DST}/${f})
+  endif()
 endforeach()

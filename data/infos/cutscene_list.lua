@@ -18,4 +18,7 @@ CutsceneList = {
     ImageOn = "bonus/scene_icon_on.png", ImageLocked = "bonus/locked.png", ce = false },
   { Name = "gallery_moonset_story[video]", Title = "BONUS_CUTSCENE_MOONSET", Image = "bonus/scene_icon.png",
     ImageOn = "bonus/scene_icon_on.png", ImageLocked = "bonus/locked.png", ce = false },
+  -- The edition's own cutscene, open once the garden is done.
+  { Name = "bonus_lanterns_story[video]", Title = "BONUS_CUTSCENE_LANTERNS", Image = "bonus/scene_icon.png",
+    ImageOn = "bonus/scene_icon_on.png", ImageLocked = "bonus/locked.png", Unlock = "garden_done", ce = true },
 }

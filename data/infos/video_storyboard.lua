@@ -18,4 +18,8 @@ VideoStoryboard = {
   { Name = "gallery_moonset_story", Video = "gallery_film", Title = "Moonset",
     Text = "Round and round the moon goes, lower every time.",
     UIPanel = "story_pages", FadeIn = 0.5, FadeOut = 0.5 },
+  -- The collector's edition's bonus cutscene; its film is in ce_wy.arc.
+  { Name = "bonus_lanterns_story", Video = "bonus_lanterns", Title = "The Lanterns",
+    Text = "One by one the lanterns of Quillfen come back to the attic.",
+    UIPanel = "story_pages", FadeIn = 0.5, FadeOut = 0.5 },
 }

@@ -35,7 +35,8 @@ SoundBank = {
     { Name = "button_over",       Filename = "sounds/sfx/hover.ogg", SoundBias = 0.5, ForceCache = 1 },
     { Name = "button_rollover",   Filename = "sounds/sfx/hover.ogg", SoundBias = 0.5, ForceCache = 1 },
     { Name = "screen_transition", Filename = "sounds/sfx/whoosh.ogg" },
-    { Name = "textbox_new_text",  Filename = "sounds/sfx/beep.wav",  SoundBias = 0.4 },
+    -- Each language's own blip, from its archive (data/language_sounds.txt).
+    { Name = "textbox_new_text",  Filename = "sounds/sfx/beep.wav",  SoundBias = 0.4, Localized = true },
     -- The study's storm.
     { Name = "thunder", Filename = "sounds/sfx/thunder.ogg", PitchRandMin = 0.85, PitchRandMax = 1.1 },
     -- The old chest's search done, under its sparks.

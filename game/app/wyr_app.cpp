@@ -235,16 +235,14 @@ gameflow::GameState* MakeCollectibles(camera::FbCamera* c)
 {
     return new WyrCollectiblesState(c, WyrCollectiblesState::kScreenFile);
 }
-gameflow::GameState* MakeWidgets(camera::FbCamera* c) { return new gameflow::UIState(c, WyrApp::kWidgetsFile, "", ""); }
 
 // The story the menu's story button tells: the game's ending, which rolls
 // on into the credits.
 constexpr const char* kMenuStory = "dawn";
 
-// The menu's story button tells the end story; the widget demo's back button
-// returns to play. The play screen's map, guide and help buttons open the
-// map, the strategy guide and the help screen (the display binds the
-// journal's).
+// The menu's story button tells the end story. The play screen's map, guide
+// and help buttons open the map, the strategy guide and the help screen (the
+// display binds the journal's).
 void WireMenu(gameflow::GameState* state)
 {
     if (ui::UIWidget* button = static_cast<gameflow::UIState*>(state)->FindWidget("StoryButton"))
@@ -255,10 +253,6 @@ void WireGame(gameflow::GameState* state)
 {
     WyrMapState::BindOpenButton(state);
     WyrGuide::BindOpenButtons(state);
-}
-void WireWidgets(gameflow::GameState* state)
-{
-    static_cast<gameflow::UIState*>(state)->AddWidgetStateChange("BackButton", WyrGameState::kName, "", {}, {});
 }
 
 // The game's named states, in the order they join the flow manager; a name
@@ -279,10 +273,9 @@ const StateRow kStateRows[] = {
     {WyrApp::kCreditsState, &MakeCredits, nullptr},
     {WyrEndSceneState::kName, &MakeEndScene, nullptr},
     {WyrCollectiblesState::kName, &MakeCollectibles, nullptr},
-    {WyrApp::kWidgetsState, &MakeWidgets, &WireWidgets},
     // The bonus area's replays of a cutscene and of a minigame.
-    {hom::HOMCECutsceneState::kStateName, &MakeCECutsceneState, nullptr},
-    {hom::HOMCEMinigameState::kStateName, &MakeCEMinigameState, nullptr},
+    {hom::HOMCECutsceneState::kStateName, &MakeCECutsceneState, nullptr, true},
+    {hom::HOMCEMinigameState::kStateName, &MakeCEMinigameState, nullptr, true},
 };
 
 } // namespace

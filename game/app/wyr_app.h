@@ -29,9 +29,6 @@ public:
     static constexpr const char* kMoreGamesKey = "more_games";
     static constexpr const char* kDimmerFile = "ui/fade_panel.ui";
     static constexpr float kDimmerFadeTime = 0.5f;
-    // The demo screen of the widget kinds, which the developer menu opens.
-    static constexpr const char* kWidgetsState = "widgets";
-    static constexpr const char* kWidgetsFile = "ui/widgets.ui";
 
     // Installs the window cursor as the application's cursor.
     WyrApp(WindowHandler* handler, const std::string& scriptPath, const std::string& logPath);
@@ -63,8 +60,8 @@ public:
     // game and the bonus chapter and whose story button tells the end
     // story, the game state with the travel map that its map button opens,
     // the video, the credits, the end scene, which leads into the credits,
-    // the collectibles room, and the widgets demo, whose back button returns
-    // to play; the collector's edition's own states only in that edition.
+    // and the collectibles room; the collector's edition's own states only in
+    // that edition.
     static void AddScreens(camera::FbCamera* frameCamera, bool collectorsEdition);
     std::string GetSaveFileName() const override;
     // The game's own save store, with the hidden-object data.

@@ -9,6 +9,7 @@
 #include "engine/util/frame_timer.h"
 #include "hom/guide/hom_help_ui.h"
 #include "hom/overlays/hom_popup_manager.h"
+#include "hom/save/profile_data.h"
 
 WyrGuide& WyrGuide::Get()
 {
@@ -45,6 +46,15 @@ guide::GuideUI* WyrGuide::CreateUI(const std::string& layoutName, const std::str
     if (screen && screen->GetPanel())
         ::HOMPopupManager::Get().RegisterUIPopup(screen->GetPanel()->GetName(), &Tick, nullptr, nullptr, this);
     return screen;
+}
+
+std::string WyrGuide::GetRoomName(bool bottom)
+{
+    std::string room = HOMStrategyGuide::GetRoomName(bottom);
+    if (!room.empty())
+        return room;
+    const hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent();
+    return profile && profile->currentSubgame ? profile->currentSubgame->currentRoom : std::string();
 }
 
 void WyrGuide::Tick(gameflow::UIPopup* /*popup*/, void* self)

@@ -1,9 +1,12 @@
 #pragma once
 // The game's strategy guide: the hidden-object guide as it stands, opened
 // where the player is by the play screen's guide button, ticked while one
-// of its screens is the top popup. The play screen's help button opens the
-// help screen at its first topic. One guide per process, opened when the
-// game's data are loaded and closed at shut-down.
+// of its screens is the top popup. Outside the rooms (the bonus menu opens
+// it over the main menu) the player is in the room the profile continues
+// in, so the guide opens at that room's page rather than its contents. The
+// play screen's help button opens the help screen at its first topic. One
+// guide per process, opened when the game's data are loaded and closed at
+// shut-down.
 #include <string>
 
 #include "hom/guide/hom_strategy_guide.h"
@@ -28,6 +31,8 @@ public:
 
     // Each screen's popup ticks the guide.
     guide::GuideUI* CreateUI(const std::string& layoutName, const std::string& kind) override;
+    // The active room; without one, the current profile's room.
+    std::string GetRoomName(bool bottom) override;
 
 private:
     static void Tick(gameflow::UIPopup* popup, void* self);

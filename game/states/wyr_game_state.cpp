@@ -5,7 +5,6 @@
 #include <ctime>
 
 #include "engine/app/game_application.h"
-#include "engine/dd/debug_menu.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/popups/popup_link.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
@@ -36,9 +35,6 @@
 namespace {
 
 constexpr const char* kLogTag = "wyr_game_state";
-constexpr const char* kWidgetsDemoItem = "Widgets demo";
-constexpr const char* kWidgetsDemoCategory = "Render Debug";
-constexpr int32_t kWidgetsDemoOrder = 9100;
 
 int64_t SystemClock() { return static_cast<int64_t>(std::time(nullptr)); }
 
@@ -48,11 +44,6 @@ void Save()
 {
     if (GameRMS* store = GameApp::GetRMS())
         store->Save();
-}
-
-void OpenWidgetsDemo(uintptr_t, uintptr_t)
-{
-    gameflow::GameFlowManager::Get().ChangeState("", WyrApp::kWidgetsState, "", {});
 }
 
 bool DeveloperMode()
@@ -256,14 +247,6 @@ void WyrGameState::Resume()
 {
     HOMGameState::Resume();
     LoseFocusPopup::Show();
-}
-
-void WyrGameState::AddDebugMenu()
-{
-    HOMGameState::AddDebugMenu();
-    // Its category goes with the state's own entries when the state exits.
-    dd::DebugMenu::Instance().AddItem(kWidgetsDemoItem, kWidgetsDemoCategory, kWidgetsDemoOrder, true,
-                                      &OpenWidgetsDemo);
 }
 
 

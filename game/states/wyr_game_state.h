@@ -89,8 +89,6 @@ public:
     void OnKeyDown(const input::KeyState& key) override;
     // The lose-focus notice, unless a popup is open.
     void Resume() override;
-    // The game's own entries: the widgets demo screen.
-    void AddDebugMenu() override;
 
     // Set by the start of play; the next frame that can starts the tutorial.
     bool pendingTutorial = false;

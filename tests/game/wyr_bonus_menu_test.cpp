@@ -1,8 +1,11 @@
 // The collector's edition's bonus menu, opened from the main menu's button
-// in a program folder that holds the edition's archive: a wallpaper for
-// sale is offered with the player's gems, refused while they fall short,
-// bought once they suffice, and never offered again once bought; nothing
-// of it logs an error. Its guide button opens the strategy guide.
+// in the build's program folder, which holds the edition's archive: a
+// wallpaper for sale is offered with the player's gems, refused while they
+// fall short, bought once they suffice, and never offered again once
+// bought; nothing of it logs an error. Its guide button opens the strategy
+// guide at the page of the room the profile continues in. Without the
+// edition's archive there is no bonus menu, no replay state and no guide
+// panel on the play screen.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,13 +13,20 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/guide/guide_data.h"
 #include "engine/guide/guide_ui.h"
+#include "engine/guide/guide_ui_page.h"
 #include "engine/util/log.h"
+#include "game/hud/hud_panel.h"
+#include "game/hud/wyr_game_ui.h"
 #include "game/journal/wyr_guide.h"
 #include "hom/bonus/bonus_content_enumerator.h"
 #include "hom/bonus/hom_ce_bonus_ui.h"
 #include "hom/bonus/hom_ce_content_data.h"
 #include "hom/bonus/hom_ce_currency.h"
+#include "hom/bonus/hom_ce_cutscene_state.h"
+#include "hom/bonus/hom_ce_minigame_state.h"
+#include "hom/game_state/hom_game_ui.h"
 #include "hom/overlays/hom_popup_container.h"
 #include "tests/game/game_run.h"
 #include "tests/game/program_folder.h"
@@ -64,17 +74,6 @@ protected:
 
 TEST_F(WyrBonusMenuTest, LockedContentIsOfferedForSaleAndBoughtContentIsNot)
 {
-    const fs::path bin = QUILLFEN_BIN_DIR;
-    testkit::TempDir made;
-    ASSERT_TRUE(made.WriteFile("ce/ce/readme.txt", "the collector's edition"));
-    ASSERT_TRUE(PackWithArcTool(made.Join("ce"), made.Join("ce_wy.arc")));
-    testkit::TempDir folder;
-    const fs::path program = folder.Join("program");
-    fs::create_directories(program);
-    LinkTree(bin, program, {"ce_wy.arc"});
-    fs::copy_file(made.Join("ce_wy.arc"), program / "ce_wy.arc");
-    testkit::WorkingFolder inProgram(program.string());
-
     Player player;
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ann");
@@ -161,25 +160,24 @@ TEST_F(WyrBonusMenuTest, LockedContentIsOfferedForSaleAndBoughtContentIsNot)
     EXPECT_EQ(notes, 1);
 }
 
-// The menu's guide button opens the strategy guide where the framework's
-// guide opens it for the player's progress: outside a room, at its table of
-// contents.
-TEST_F(WyrBonusMenuTest, TheMenusGuideButtonOpensTheStrategyGuide)
+// The menu's guide button opens the strategy guide at the player's
+// progress: over the main menu, at the page of the room the profile
+// continues in.
+TEST_F(WyrBonusMenuTest, TheMenusGuideButtonOpensTheGuideAtTheProfilesRoom)
 {
-    const fs::path bin = QUILLFEN_BIN_DIR;
-    testkit::TempDir made;
-    ASSERT_TRUE(made.WriteFile("ce/ce/readme.txt", "the collector's edition"));
-    ASSERT_TRUE(PackWithArcTool(made.Join("ce"), made.Join("ce_wy.arc")));
-    testkit::TempDir folder;
-    const fs::path program = folder.Join("program");
-    fs::create_directories(program);
-    LinkTree(bin, program, {"ce_wy.arc"});
-    fs::copy_file(made.Join("ce_wy.arc"), program / "ce_wy.arc");
-    testkit::WorkingFolder inProgram(program.string());
-
     Player player;
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ann");
+    AddPlay(player);
+    bool guidePanel = false;
+    player.Add("in the hall, at rest, the guide panel in", [&guidePanel] {
+        const auto* display = dynamic_cast<WyrGameUI*>(hom::HOMGameUI::Get());
+        if (RoomName() != "hall" || !Settled() || !display)
+            return false;
+        guidePanel = display->GetPanelState(WyrGameUI::kGuidePanel) == HudPanel::kShown;
+        return guidePanel;
+    });
+    AddPauseToMenu(player);
     player.Add("the log is watched from here", [this] {
         MarkLog();
         return true;
@@ -189,19 +187,61 @@ TEST_F(WyrBonusMenuTest, TheMenusGuideButtonOpensTheStrategyGuide)
         player.Click(Widget("bonus_ce")->FindChild("guide_btn"));
         return true;
     });
-    // Outside a room the player's progress has no page: the guide opens at
-    // its table of contents.
-    player.Add("the guide's contents show", [] {
+    std::string page;
+    player.Add("the guide's page shows", [&page] {
         WyrGuide& guide = WyrGuide::Get();
-        guide::GuideUI* contents = guide.FindUI("guide_toc");
-        return !guide.GetActive().empty() && guide.GetActive().back() == contents && contents->GetPanel() &&
-               contents->GetPanel()->IsVisible() && Settled();
+        auto* shown = guide.GetActive().empty() ? nullptr : dynamic_cast<guide::GuideUIPage*>(guide.GetActive().back());
+        if (!shown || !shown->GetPanel() || !shown->GetPanel()->IsVisible() || !shown->GetEntry() || !Settled())
+            return false;
+        page = shown->GetEntry()->name;
+        return true;
     });
     player.AddQuit();
     const std::vector<testkit::LogCapture::Line> lines = PlayLogged(player);
     ASSERT_FALSE(player.failed) << player.failedStep;
     for (const testkit::LogCapture::Line& line : lines)
         EXPECT_GT(line.level, util::MSG_ERROR) << line.text;
+    EXPECT_TRUE(guidePanel) << "the edition's play screen shows its guide panel";
+    EXPECT_EQ(page, "guide_hall") << "the hall's page, not the contents";
+}
+
+TEST_F(WyrBonusMenuTest, WithoutTheEditionsArchiveThereIsNoBonusMenuAndNoGuidePanel)
+{
+    testkit::TempDir folder;
+    const fs::path program = folder.Join("program");
+    fs::create_directories(program);
+    LinkTree(QUILLFEN_BIN_DIR, program, {"ce_wy.arc"});
+    testkit::WorkingFolder inProgram(program.string());
+
+    bool menuButton = true, popup = true, replayStates = true, guidePanel = true;
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ann");
+    player.Add("the main menu at rest", [&] {
+        if (!OnMenu() || !Settled())
+            return false;
+        menuButton = Shown("BONUS");
+        popup = hom::HOMPopupContainer::Get().Find(hom::HOMCEBonusUI::kName) != nullptr;
+        replayStates = Flow().Find(hom::HOMCECutsceneState::kStateName) != nullptr ||
+                       Flow().Find(hom::HOMCEMinigameState::kStateName) != nullptr;
+        return true;
+    });
+    AddPlay(player);
+    player.Add("in the hall, the play screen at rest", [&] {
+        const auto* display = dynamic_cast<WyrGameUI*>(hom::HOMGameUI::Get());
+        if (RoomName() != "hall" || !Settled() || !display ||
+            display->GetPanelState(WyrGameUI::kTopPanel) != HudPanel::kShown)
+            return false;
+        guidePanel = display->GetPanelState(WyrGameUI::kGuidePanel) != HudPanel::kHidden;
+        return true;
+    });
+    player.AddQuit();
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL}), "");
+    ASSERT_FALSE(player.failed) << player.failedStep;
+    EXPECT_FALSE(menuButton) << "the main menu shows no extras button";
+    EXPECT_FALSE(popup) << "the bonus popup does not exist";
+    EXPECT_FALSE(replayStates) << "nor the edition's two replay states";
+    EXPECT_FALSE(guidePanel) << "the play screen's guide panel stays hidden";
 }
 
 } // namespace

@@ -26,6 +26,8 @@
 #include "engine/gameflow/transitions/game_transition.h"
 #include "engine/rms/game_rms_blocks.h"
 #include "engine/ui/lists/ui_scroll_list.h"
+#include "engine/vfs/archive.h"
+#include "engine/vfs/vfs.h"
 #include "game/states/wyr_map_state.h"
 #include "game/hud/wyr_game_ui.h"
 #include "hom/bonus/bonus_content_enumerator.h"
@@ -45,14 +47,12 @@
 #include "hom/stories/hom_story_summary.h"
 #include "platform/bass/bass.h"
 #include "tests/game/game_run.h"
-#include "tests/game/program_folder.h"
 #include "tests/game/steps/capture_hearing.h"
 #include "tests/game/steps/desk_memory_steps.h"
 
 namespace {
 
 using namespace gametest;
-namespace fs = std::filesystem;
 
 template <typename Popup> Popup* Viewer(const char* name)
 {
@@ -169,7 +169,7 @@ protected:
     void WriteDevelopersSave()
     {
         std::filesystem::create_directories(dir_.Join(kSaveFolder));
-        EarlierRun store(dir_.Join(kSaveFolder), "emberlorn3_profiles.sav.rms");
+        EarlierRun store(dir_.Join(kSaveFolder), "emberlorn3_quillfen.rms");
         store.Load();
         ASSERT_TRUE(store.AddProfile("Dev", "english", ""));
         GameRMSProfile* profile = store.GetProfile(0);
@@ -177,24 +177,10 @@ protected:
         profile->SetFlags(profile->GetFlags() | GameRMSProfile::kCheatModeFlag);
         ASSERT_TRUE(store.Save());
     }
-
-    void MakeCollectorsFolder(testkit::TempDir& made, testkit::TempDir& folder)
-    {
-        ASSERT_TRUE(made.WriteFile("ce/ce/readme.txt", "the collector's edition"));
-        ASSERT_TRUE(PackWithArcTool(made.Join("ce"), made.Join("ce_wy.arc")));
-        const fs::path program = folder.Join("program");
-        fs::create_directories(program);
-        LinkTree(QUILLFEN_BIN_DIR, program, {"ce_wy.arc"});
-        fs::copy_file(made.Join("ce_wy.arc"), program / "ce_wy.arc");
-    }
 };
 
 TEST_F(WyrBonusReplaysTest, PurchasesViewsAndReplaysLeaveThePlayersProgressAsItWas)
 {
-    testkit::TempDir made;
-    testkit::TempDir folder;
-    MakeCollectorsFolder(made, folder);
-    testkit::WorkingFolder inProgram(folder.Join("program"));
 
     auto sketches = [] { return Viewer<hom::HOMCEConceptArtUI>(hom::HOMCEConceptArtUI::kName); };
     auto sketchViewer = [] { return Viewer<hom::HOMCEConceptArtPopupUI>(hom::HOMCEConceptArtUI::kViewerName); };
@@ -354,11 +340,7 @@ TEST_F(WyrBonusReplaysTest, PurchasesViewsAndReplaysLeaveThePlayersProgressAsItW
 
 TEST_F(WyrBonusReplaysTest, AReplayFromTheScrolledCutsceneListComesBackToTheListAsItWasLeft)
 {
-    testkit::TempDir made;
-    testkit::TempDir folder;
-    MakeCollectorsFolder(made, folder);
     WriteDevelopersSave();
-    testkit::WorkingFolder inProgram(folder.Join("program"));
 
     auto scenes = [] { return Viewer<hom::HOMCECutsceneListUI>(hom::HOMCECutsceneListUI::kName); };
     // The row picked: the list shows it only once scrolled a row on.
@@ -504,8 +486,8 @@ TEST_F(WyrBonusReplaysTest, AReplayFromTheScrolledCutsceneListComesBackToTheList
 
     EXPECT_TRUE(cheatProfile) << "the save's cheat flag is the profile's";
     EXPECT_FALSE(cheatFromButton) << "the game's button never opens the list in cheat mode";
-    EXPECT_EQ(rows, 7) << "every cutscene of the table, open in cheat mode";
-    EXPECT_NEAR(scrolledTo, 0.5f, 1e-3f) << "a row on of the two the list has no room for";
+    EXPECT_EQ(rows, 8) << "every cutscene of the table, open in cheat mode";
+    EXPECT_NEAR(scrolledTo, 1.0f / 3.0f, 1e-3f) << "a row on of the three the list has no room for";
     EXPECT_EQ(pickedBefore, "gallery_moonlit_story[video]");
     EXPECT_EQ(pickedCaption, "BONUS_CUTSCENE_MOONLIT") << "open in cheat mode, though never told";
     EXPECT_TRUE(switchedToReplay);
@@ -517,6 +499,71 @@ TEST_F(WyrBonusReplaysTest, AReplayFromTheScrolledCutsceneListComesBackToTheList
     EXPECT_EQ(rowsAfter, rows);
     EXPECT_NEAR(scrollAfter, scrolledTo, 1e-3f) << "and where it was left";
     EXPECT_EQ(pickedAfter, pickedBefore);
+}
+
+// The edition's own cutscene, whose film only ce_wy.arc holds, opens once
+// the garden is done; replayed from the foot of the list it plays and comes
+// back to the bonus menu and the list.
+TEST_F(WyrBonusReplaysTest, TheEditionsOwnCutsceneReplaysAndReturnsToTheBonusMenu)
+{
+    auto scenes = [] { return Viewer<hom::HOMCECutsceneListUI>(hom::HOMCECutsceneListUI::kName); };
+    constexpr int32_t kLast = 7;
+    std::vector<std::string> holders;
+    std::string picked, storyPlayed;
+    {
+        Player player;
+        ThroughBootToMenu(player);
+        AddProfileSteps(player, "Ann");
+        player.Add("the log watched; the garden is done", [&] {
+            MarkLog();
+            HOMGameRMS::Get()->SetKeywords("garden_done", false, nullptr, true);
+            for (const auto& archive : vfs::VFS::Instance().Archives())
+                if (archive->Has("cutscenes/bonus_lanterns.lua"))
+                    holders.push_back(archive->FileName());
+            return true;
+        });
+        AddOpenMenu(player);
+        AddPress(player, "the cutscene button", "bonus_ce", "cutscene_btn");
+        AddShown(player, "the cutscenes show", "cutscene_list", true);
+        player.Add("the list wheeled down to its last row", [&] {
+            ui::UIScrollList* list = scenes() ? scenes()->list : nullptr;
+            if (!list || list->QueuedMoves() != 0 || !Settled())
+                return false;
+            if (list->GetItemWidget(kLast)) {
+                picked = static_cast<const hom::CutsceneInfo*>(list->GetItemData(kLast))->name;
+                return true;
+            }
+            MoveTo(CentreX(list), CentreY(list));
+            WheelDown(CentreX(list), CentreY(list));
+            return false;
+        });
+        AddRowPress(player, "the last row picked", [&] { return scenes()->list; }, kLast, nullptr);
+        player.Add("the story plays in the replay state", [&] {
+            const hom::HOMStory* story = hom::HOMStory::Find();
+            if (Flow().GetCurrentStateName() != hom::HOMCECutsceneState::kStateName || !story || !story->IsActive() ||
+                !story->skipButton || !story->skipButton->IsVisibleInTree() || !Settled())
+                return false;
+            storyPlayed = story->storyName;
+            player.Click(story->skipButton);
+            return true;
+        });
+        player.Add("the skipped story's summary closed, if it shows", [&player] {
+            auto* summary = dynamic_cast<hom::HOMStorySummary*>(hom::HOMPopupContainer::Get().Find("story_summary"));
+            if (summary && summary->open && summary->closeButton && summary->closeButton->IsVisibleInTree() &&
+                Settled()) {
+                player.Click(summary->closeButton);
+                return true;
+            }
+            return Flow().GetCurrentStateName() != hom::HOMCECutsceneState::kStateName;
+        });
+        AddBackOn(player, "back on the bonus menu and the cutscene list", "cutscene_list");
+        player.AddQuit();
+        EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
+        ASSERT_FALSE(player.failed) << player.failedStep;
+    }
+    EXPECT_EQ(holders, (std::vector<std::string>{"ce_wy.arc"})) << "the film is the edition's alone";
+    EXPECT_EQ(picked, "bonus_lanterns_story[video]");
+    EXPECT_EQ(storyPlayed, "bonus_lanterns_story");
 }
 
 } // namespace

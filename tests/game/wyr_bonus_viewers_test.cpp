@@ -6,7 +6,6 @@
 // the soundtrack plays the picked piece, which the capture device hears,
 // pauses and continues it, and gives the menu its theme back on close.
 // Nothing of it logs an error.
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,14 +24,12 @@
 #include "hom/overlays/hom_popup_container.h"
 #include "platform/bass/bass.h"
 #include "tests/game/game_run.h"
-#include "tests/game/program_folder.h"
 #include "tests/game/steps/capture_hearing.h"
 #include "tests/support/scoped_env.h"
 
 namespace {
 
 using namespace gametest;
-namespace fs = std::filesystem;
 
 template <typename Popup> Popup* Viewer(const char* name)
 {
@@ -114,16 +111,6 @@ TEST_F(WyrBonusViewersTest, TheWallpapersConceptArtAndSoundtrackOfTheExtras)
 {
     // The test machine's desktop, if it has one, is left alone.
     testkit::ScopedEnv noDesktop("DBUS_SESSION_BUS_ADDRESS", nullptr);
-    const fs::path bin = QUILLFEN_BIN_DIR;
-    testkit::TempDir made;
-    ASSERT_TRUE(made.WriteFile("ce/ce/readme.txt", "the collector's edition"));
-    ASSERT_TRUE(PackWithArcTool(made.Join("ce"), made.Join("ce_wy.arc")));
-    testkit::TempDir folder;
-    const fs::path program = folder.Join("program");
-    fs::create_directories(program);
-    LinkTree(bin, program, {"ce_wy.arc"});
-    fs::copy_file(made.Join("ce_wy.arc"), program / "ce_wy.arc");
-    testkit::WorkingFolder inProgram(program.string());
 
     auto walls = [] { return Viewer<hom::HOMCEWallpapersUI>(hom::HOMCEWallpapersUI::kName); };
     auto wallViewer = [] { return Viewer<hom::HOMCEWallpaperPopupUI>(hom::HOMCEWallpapersUI::kViewerName); };

@@ -131,14 +131,15 @@ protected:
         return false;
     }
 
-    // The save file the shipped configuration names: where the player's
-    // profiles are.
+    // The save file the shipped configuration names, the default one when
+    // it names none: where the player's profiles are.
     static std::string ShippedSaveName(const fs::path& program)
     {
         std::ifstream file(program / "config.ini");
         const std::string text(std::istreambuf_iterator<char>(file), {});
         std::smatch found;
-        EXPECT_TRUE(std::regex_search(text, found, std::regex("SaveFile\\s*=\\s*\"([^\"]*)\"")));
+        if (!std::regex_search(text, found, std::regex("SaveFile\\s*=\\s*\"([^\"]*)\"")))
+            return "emberlorn3_quillfen.rms";
         return "emberlorn3_" + found[1].str() + ".rms";
     }
 

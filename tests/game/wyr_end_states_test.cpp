@@ -249,8 +249,8 @@ TEST_F(WyrEndStatesTest, TheEndSceneTellsItsStoryIntoTheCreditsWhichShowThePlayT
     EXPECT_EQ(warnings.find("[MSG_"), warnings.rfind("[MSG_")) << "the one warning, and no error: " << warnings;
 }
 
-// Each edition's program folder: the build's, and for the collector's
-// edition the build's with a "ce_wy.arc" beside it.
+// Each edition's program folder: the build's without its "ce_wy.arc", and for
+// the collector's edition with a "ce_wy.arc" of its own beside it.
 TEST_F(WyrEndStatesTest, TheVideoStatePlaysTheEditionsTeaserAndThenTheProgramEnds)
 {
     testkit::TempDir made;
@@ -265,7 +265,7 @@ TEST_F(WyrEndStatesTest, TheVideoStatePlaysTheEditionsTeaserAndThenTheProgramEnd
         testkit::TempDir folder;
         const fs::path program = folder.Join("program");
         fs::create_directories(program);
-        LinkTree(QUILLFEN_BIN_DIR, program, {});
+        LinkTree(QUILLFEN_BIN_DIR, program, {"ce_wy.arc"});
         if (c.collectors)
             fs::copy_file(made.Join("ce_wy.arc"), program / "ce_wy.arc");
         fs::remove_all(dir_.Join("data/Quillfen"));

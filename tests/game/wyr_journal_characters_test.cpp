@@ -5,9 +5,9 @@
 // shows its picked ("b") look, its name stands over its one unlocked
 // description, whose item ends where its text ends, and a read-back frame
 // shows the picked portrait's gold ground where the portrait stands and the
-// paper of the book around it. Its cross closes the book, heard. Without
-// the collector's edition there is no bonus menu and the play screen's
-// guide panel stays hidden. Nothing
+// paper of the book around it. Its cross closes the book, heard. The
+// build's folder is the collector's edition: the bonus menu exists and the
+// play screen's guide panel is in. Nothing
 // on the way logs an error or a warning.
 #include <memory>
 #include <string>
@@ -110,11 +110,11 @@ TEST_F(WyrJournalCharactersTest, AfterTheScarecrowsTalkTheCharactersTabListsItAn
     });
     AddOptionClicked(player, 0);
     player.Add("thanked: the talk over, the scarecrow asked", [] { return TalkGone() && Asked(); });
-    // This program folder holds no collector's edition: no bonus menu, and
-    // the play screen's guide panel stays hidden.
-    bool bonusMenu = true;
+    // The build's folder holds the collector's edition: the bonus menu, and
+    // the play screen's guide panel in.
+    bool bonusMenu = false;
     int32_t guidePanel = -1;
-    player.Add("the play screen without the edition's extras", [&] {
+    player.Add("the play screen with the edition's extras", [&] {
         bonusMenu = hom::HOMPopupContainer::Get().Find(hom::HOMCEBonusUI::kName) != nullptr;
         guidePanel = WyrGameUI::Get() ? WyrGameUI::Get()->GetPanelState(WyrGameUI::kGuidePanel) : -1;
         return true;
@@ -191,8 +191,8 @@ TEST_F(WyrJournalCharactersTest, AfterTheScarecrowsTalkTheCharactersTabListsItAn
         TextsAt(PlayLogged(player), {util::MSG_BADDATA, util::MSG_FATAL, util::MSG_ERROR, util::MSG_WARNING});
     ASSERT_FALSE(player.failed) << player.failedStep;
     EXPECT_EQ(problems, "");
-    EXPECT_FALSE(bonusMenu);
-    EXPECT_EQ(guidePanel, HudPanel::kHidden);
+    EXPECT_TRUE(bonusMenu);
+    EXPECT_EQ(guidePanel, HudPanel::kShown);
     EXPECT_TRUE(opened);
     EXPECT_TRUE(closed);
     int scarecrows = 0;

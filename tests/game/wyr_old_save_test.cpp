@@ -53,7 +53,7 @@ protected:
         const std::string bytes = testkit::ReadHexFixture(fixture);
         ASSERT_FALSE(bytes.empty());
         std::filesystem::create_directories(dir_.Join(kSaveFolder));
-        std::ofstream(dir_.Join(kSaveFolder + "emberlorn3_profiles.sav.rms"), std::ios::binary) << bytes;
+        std::ofstream(dir_.Join(kSaveFolder + "emberlorn3_quillfen.rms"), std::ios::binary) << bytes;
     }
 
     // What the profile holds of a companion: whether one is saved, and what

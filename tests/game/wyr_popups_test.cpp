@@ -26,7 +26,6 @@
 namespace {
 
 using namespace gametest;
-namespace fs = std::filesystem;
 
 class WyrPopupsTest : public GameRunTest {
 protected:
@@ -252,6 +251,12 @@ TEST_F(WyrPopupsTest, TheDifficultyChangedFromTheSettings)
 // the achievements-off variable without switching the achievements off.
 TEST_F(WyrPopupsTest, ANewGameInTheStandardEditionKeepsTheAchievementsOn)
 {
+    testkit::TempDir folder;
+    const std::filesystem::path program = folder.Join("program");
+    std::filesystem::create_directories(program);
+    LinkTree(QUILLFEN_BIN_DIR, program, {"ce_wy.arc"});
+    testkit::WorkingFolder inProgram(program.string());
+
     Player player;
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
@@ -285,20 +290,10 @@ TEST_F(WyrPopupsTest, ANewGameInTheStandardEditionKeepsTheAchievementsOn)
     EXPECT_FALSE(disabled);
 }
 
-// In the collector's edition the box shows; unchecked, the new game plays
+// In the collector's edition (the build's folder) the box shows; unchecked, the new game plays
 // with the achievements off.
 TEST_F(WyrPopupsTest, ANewGameInTheCollectorsEditionWithTheBoxUncheckedSwitchesTheAchievementsOff)
 {
-    const fs::path bin = QUILLFEN_BIN_DIR;
-    testkit::TempDir made;
-    ASSERT_TRUE(made.WriteFile("ce/ce/readme.txt", "the collector's edition"));
-    ASSERT_TRUE(PackWithArcTool(made.Join("ce"), made.Join("ce_wy.arc")));
-    testkit::TempDir folder;
-    const fs::path program = folder.Join("program");
-    fs::create_directories(program);
-    LinkTree(bin, program, {"ce_wy.arc"});
-    fs::copy_file(made.Join("ce_wy.arc"), program / "ce_wy.arc");
-    testkit::WorkingFolder inProgram(program.string());
 
     Player player;
     ThroughBootToMenu(player);

@@ -25,7 +25,7 @@ TEST_F(WyrRunVariablesTest, AStartClearsTheRunsCountsInEverySlotAndKeepsTheRest)
     {
         // The save a previous run left: two players, every slot's counts set.
         std::filesystem::create_directories(dir_.Join(kSaveFolder));
-        EarlierRun store(dir_.Join(kSaveFolder), "emberlorn3_profiles.sav.rms");
+        EarlierRun store(dir_.Join(kSaveFolder), "emberlorn3_quillfen.rms");
         store.Load();
         ASSERT_TRUE(store.AddProfile("Ada", "english", ""));
         ASSERT_TRUE(store.AddProfile("Bea", "english", ""));

@@ -2,7 +2,9 @@
 // which archives the game mounts (its own, the collector's edition's, a
 // language's, tagged with its language), whether it is the collector's
 // edition, and which save file the configuration's SaveFile gives. The
-// extra archives are made by our archive tool, as a release is made.
+// extra archives are made by our archive tool, as a release is made. The
+// build's own folder mounts both language archives, and the text box's
+// blip, a sound of each language's own, is read from the language's one.
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -12,9 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/audio/audio_set.h"
 #include "engine/vfs/archive.h"
 #include "engine/vfs/vfs.h"
 #include "hom/sys_opt/hom_sys_opt.h"
+#include "platform/bass/bass.h"
 #include "tests/game/game_run.h"
 #include "tests/game/program_folder.h"
 
@@ -34,15 +40,19 @@ struct Seen {
 
 class WyrStartTableTest : public GameRunTest {
 protected:
-    // The shipped configuration with SaveFile set to the value, or taken
-    // out when there is none.
+    // The shipped configuration, which leaves SaveFile unset, with SaveFile
+    // set to the value when there is one.
     static std::string Config(const char* saveFile)
     {
         std::ifstream shipped(fs::path(QUILLFEN_BIN_DIR) / "config.ini");
         const std::string text(std::istreambuf_iterator<char>(shipped), {});
-        const std::regex line("SaveFile\\s*=\\s*\"[^\"]*\",?");
-        EXPECT_TRUE(std::regex_search(text, line));
-        return std::regex_replace(text, line, saveFile ? "SaveFile = \"" + std::string(saveFile) + "\"," : "");
+        EXPECT_FALSE(std::regex_search(text, std::regex("SaveFile\\s*=")));
+        const std::regex table("Config\\s*=\\s*\\{");
+        EXPECT_TRUE(std::regex_search(text, table));
+        if (!saveFile)
+            return text;
+        return std::regex_replace(text, table, "$&\n   SaveFile = \"" + std::string(saveFile) + "\",",
+                                  std::regex_constants::format_first_only);
     }
 
     // Plays from boot to the main menu, notes what the game mounted, and
@@ -76,11 +86,10 @@ TEST_F(WyrStartTableTest, ArchivesEditionLanguagesAndSaveFileOfEachStart)
     const fs::path stage = bin.parent_path() / "demo-stage";
     ASSERT_TRUE(fs::exists(stage / "ui/main_menu.ui")) << "the loose demo content is in " << stage;
 
-    // The extra archives, made once by the archive tool.
+    // A language archive of its own, made by the archive tool; the edition's
+    // archive is the build's.
     testkit::TempDir made;
-    ASSERT_TRUE(made.WriteFile("ce/ce/bonus_note.txt", "the bonus chapter"));
     ASSERT_TRUE(made.WriteFile("german/ui/german_note.txt", "Hallo"));
-    ASSERT_TRUE(PackWithArcTool(made.Join("ce"), made.Join("ce_wy.arc")));
     ASSERT_TRUE(PackWithArcTool(made.Join("german"), made.Join("german.arc")));
 
     struct Case {
@@ -110,7 +119,7 @@ TEST_F(WyrStartTableTest, ArchivesEditionLanguagesAndSaveFileOfEachStart)
         testkit::TempDir folder;
         const fs::path program = folder.Join("program");
         fs::create_directories(program / "localization");
-        LinkTree(bin, program, {"wy.arc", "config.ini", "localization"});
+        LinkTree(bin, program, {"wy.arc", "ce_wy.arc", "english.arc", "german.arc", "config.ini", "localization"});
         fs::create_symlink(bin / "localization/english.bin", program / "localization/english.bin");
         fs::create_symlink(bin / "localization/german.bin", program / "localization/German.bin");
         if (c.mainArchive)
@@ -118,7 +127,7 @@ TEST_F(WyrStartTableTest, ArchivesEditionLanguagesAndSaveFileOfEachStart)
         else
             LinkTree(stage, program, {});
         if (c.bonusArchive)
-            fs::copy_file(made.Join("ce_wy.arc"), program / "ce_wy.arc");
+            fs::create_symlink(bin / "ce_wy.arc", program / "ce_wy.arc");
         if (c.germanArchive)
             fs::copy_file(made.Join("german.arc"), program / "german.arc");
         ASSERT_TRUE((std::ofstream(program / "config.ini") << Config(c.saveFile)).good());
@@ -154,6 +163,45 @@ TEST_F(WyrStartTableTest, ArchivesEditionLanguagesAndSaveFileOfEachStart)
         }
         EXPECT_EQ(refusedLine, c.refused) << value;
     }
+}
+
+TEST_F(WyrStartTableTest, TheBuildsLanguageArchivesAreMountedAndHoldEachLanguagesBlip)
+{
+    bass::SetCaptureDefault(true);
+    std::set<std::string> archives;
+    bool englishBlip = false, germanBlip = false, blipLoaded = false;
+    uint32_t channel = 0;
+    std::string blipPath;
+    Player player;
+    ThroughBootToMenu(player);
+    player.Add("the mounts noted; the text box's blip played", [&] {
+        MarkLog();
+        for (const auto& archive : vfs::VFS::Instance().Archives())
+            archives.insert(archive->FileName() + (archive->LanguageName().empty() ? "" : ":" + archive->LanguageName()));
+        for (const auto& archive : vfs::VFS::Instance().Archives()) {
+            englishBlip = englishBlip || (archive->FileName() == "english.arc" && archive->Has("english/beep.wav"));
+            germanBlip = germanBlip || (archive->FileName() == "german.arc" && archive->Has("german/beep.wav"));
+        }
+        audio::Audio& sounds = audio::AudioManager::Get().GetAudio();
+        channel = sounds.PlaySound("textbox_new_text", 1.0f);
+        const auto* bank = dynamic_cast<const audio::AudioSet*>(sounds.GetSoundBank());
+        const audio::AudioSubset* blip = bank ? bank->Find("textbox_new_text") : nullptr;
+        if (blip && !blip->entries.empty()) {
+            blipPath = bank->GetEntryPath(blip->entries.front());
+            blipLoaded = blip->entries.front().sampleId != 0;
+        }
+        return true;
+    });
+    player.AddQuit();
+    const std::vector<testkit::LogCapture::Line> lines = PlayLogged(player);
+    bass::SetCaptureDefault(false);
+    EXPECT_EQ(TextsAt(lines, {util::MSG_WARNING, util::MSG_ERROR, util::MSG_FATAL}), "");
+    EXPECT_EQ(archives, (std::set<std::string>{"wy.arc", "ce_wy.arc", "english.arc:english", "german.arc:german"}));
+    EXPECT_TRUE(englishBlip);
+    EXPECT_TRUE(germanBlip);
+    EXPECT_EQ(blipPath, "english/beep.wav") << "the language's own file";
+    EXPECT_TRUE(blipLoaded);
+    EXPECT_NE(channel, 0u) << "the English blip, from english.arc";
 }
 
 } // namespace

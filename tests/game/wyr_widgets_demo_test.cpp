@@ -1,18 +1,23 @@
-// The demo screen of the widget kinds in the running game: in a room,
-// Ctrl+D opens the developer menu, drawn over the room, whose entry
-// "Widgets demo" shows the screen; its back button returns to the room.
+// The demo screen of the widget kinds in the running game, a state this
+// test registers: in a room, Ctrl+D opens the developer menu, drawn over
+// the room, which lists no widgets demo; the screen shows the widgets and
+// its back button returns to the room.
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/app/game_application.h"
 #include "engine/dd/debug_menu.h"
+#include "engine/gameflow/ui_state.h"
 #include "engine/util/log.h"
-#include "game/app/wyr_app.h"
+#include "game/states/wyr_game_state.h"
 #include "tests/game/game_run.h"
 
 namespace {
 
 using namespace gametest;
+
+constexpr const char* kWidgetsState = "widgets";
 
 class WyrWidgetsDemoTest : public GameRunTest {
 protected:
@@ -33,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(WyrWidgetsDemoTest, TheDeveloperMenuOpensTheWidgetsDemoWhoseBackButtonReturnsToTheRoom)
+TEST_F(WyrWidgetsDemoTest, TheWidgetsDemoShowsOverPlayAndItsBackButtonReturnsToTheRoom)
 {
     Player player;
     ThroughBootToMenu(player);
@@ -66,18 +71,19 @@ TEST_F(WyrWidgetsDemoTest, TheDeveloperMenuOpensTheWidgetsDemoWhoseBackButtonRet
             player.RequestShot(&menuShown);
         return !menuShown.pixels.empty();
     });
-    player.Add("the developer menu's entry chosen", [] {
-        dd::DebugMenu& menu = dd::DebugMenu::Instance();
-        const int32_t entry = EntryIndex("Widgets demo");
-        if (entry < 0)
-            return false;
-        // One key a frame, as a hand presses them.
-        Press(menu.Selected() == entry ? SDLK_RETURN : SDLK_DOWN);
-        return menu.Selected() == entry;
+    bool listed = true;
+    player.Add("the developer menu lists no widgets demo; the demo's state joins the flow", [&listed] {
+        listed = EntryIndex("Widgets demo") >= 0;
+        dd::DebugMenu::Instance().Close();
+        auto* demo = new gameflow::UIState(GameApp::Get()->camera.get(), "ui/widgets.ui", "", "");
+        Flow().AddState(kWidgetsState, demo);
+        demo->AddWidgetStateChange("BackButton", WyrGameState::kName, "", {}, {});
+        Flow().ChangeState("", kWidgetsState, "", {});
+        return true;
     });
     Shot demo;
     player.Add("the widgets shown", [&player, &demo] {
-        if (Flow().GetCurrentStateName() != WyrApp::kWidgetsState || !Settled() || !Shown("Gauge"))
+        if (Flow().GetCurrentStateName() != kWidgetsState || !Settled() || !Shown("Gauge"))
             return false;
         if (demo.pixels.empty())
             player.RequestShot(&demo);
@@ -92,6 +98,7 @@ TEST_F(WyrWidgetsDemoTest, TheDeveloperMenuOpensTheWidgetsDemoWhoseBackButtonRet
 
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR}), "");
     ASSERT_FALSE(player.failed);
+    EXPECT_FALSE(listed) << "the program's developer menu has no entry for the demo";
     ASSERT_EQ(hall.width, static_cast<uint32_t>(kWidth));
     ASSERT_EQ(menuShown.width, hall.width);
     // The menu's entries are written over the room's top-left corner.
