@@ -186,7 +186,6 @@ TEST_F(WyrTutorialMessagesTest, DecliningTheOfferLeavesTutorialsOffAndNoTutorial
     const auto quiet = [seen] {
         if (Step() != "-" || AnyMessage())
             *seen += Step() + " ";
-        return seen->empty();
     };
     Player player;
     ThroughBootToMenu(player);
@@ -205,7 +204,10 @@ TEST_F(WyrTutorialMessagesTest, DecliningTheOfferLeavesTutorialsOffAndNoTutorial
         player.Click(kOilCanX, kOilCanY);
         return true;
     });
-    player.Add("the oil can in its slot", [quiet] { return quiet() && SlotOf("hall_oil_can") && Settled(); });
+    player.Add("the oil can in its slot", [quiet] {
+        quiet();
+        return SlotOf("hall_oil_can") && Settled();
+    });
     player.Add("the hall's chest open, as its key would open it", [quiet] {
         quiet();
         return HOMGameRMS::Get()->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
