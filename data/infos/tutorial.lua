@@ -5,6 +5,17 @@
 -- TriggerState once its keywords hold, once per profile. A step's action
 -- "action" runs the named action list on its ActionTarget item.
 Tutorial = {
+  -- A new game's tutorial, the first record: the hall tour's offer; yes
+  -- turns tutorials on, then a bubble beside the oil can, which alone may be
+  -- clicked while it shows, one beside the study door, and the welcome's
+  -- chain to the key's halves. No ends it there: tutorials stay off.
+  -- MessageX: the gap in pixels.
+  { Name = "hall_tour", Type = "starter", Message = "TUTORIAL_HALL_OFFER", Next = "hall_tour_can" },
+  { Name = "hall_tour_can", Type = "message", ConditionSet = "room[hall]", MessagePos = "item[hall_oil_can]",
+    MessageX = 16, MessageY = 8, Message = "TUTORIAL_HALL_CAN", WhiteList = "hall_oil_can", ActionType = "action",
+    ActionData = "tutorial_point", ActionTarget = "hall_oil_can", Next = "hall_tour_door" },
+  { Name = "hall_tour_door", Type = "message", ConditionSet = "room[hall]", MessagePos = "item[hall_door]",
+    MessageX = 16, MessageY = 8, Message = "TUTORIAL_HALL_DOOR", Next = "hall_welcome" },
   { Name = "hall_welcome", Type = "message", ConditionSet = "gamestate[game]+room[hall]",
     Message = "Things glint now and then: click one to take it.", Next = "hall_first_find", PauseGame = true },
   { Name = "hall_first_find", Type = "wait", EndConditionSet = "inventory[hall_key_bow],inventory[hall_key_blade]",
@@ -15,15 +26,6 @@ Tutorial = {
     Message = "What you find waits here. Drag two parts together to make one thing of them." },
   { Name = "study_arrival", Type = "message", TriggerData = "visited_study", TriggerState = "game",
     Prerequisites = "room[study]", Message = "A new room: every room hides something of use elsewhere." },
-  -- The hall tour (the tutorial messages): offered first; yes turns tutorials
-  -- on, then a bubble beside the oil can, which alone may be clicked while
-  -- it shows, and one beside the study door. MessageX: the gap in pixels.
-  { Name = "hall_tour", Type = "starter", Message = "TUTORIAL_HALL_OFFER", Next = "hall_tour_can" },
-  { Name = "hall_tour_can", Type = "message", ConditionSet = "room[hall]", MessagePos = "item[hall_oil_can]",
-    MessageX = 16, MessageY = 8, Message = "TUTORIAL_HALL_CAN", WhiteList = "hall_oil_can", ActionType = "action",
-    ActionData = "tutorial_point", ActionTarget = "hall_oil_can", Next = "hall_tour_door" },
-  { Name = "hall_tour_door", Type = "message", ConditionSet = "room[hall]", MessagePos = "item[hall_door]",
-    MessageX = 16, MessageY = 8, Message = "TUTORIAL_HALL_DOOR" },
   -- The achievements: after the first achievement popup of a player with
   -- tutorials on, once nothing else is running (the profile variables' piece).
   { Name = "tutorial_achievement", Type = "message", Message = "TUTORIAL_ACHIEVEMENT" },

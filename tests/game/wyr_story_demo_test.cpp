@@ -1,6 +1,7 @@
 // The demo's story played end to end by a new player: the new game's
-// tutorial welcomes them in the hall and dims it around the key's bow
-// (only the key's two halves may be taken); the painting's story is
+// tutorial offers a tour of the hall, which they take: a bubble by the oil
+// can under the dimmed hall (only the can may be taken), one by the door,
+// then the welcome and the highlight on the key's bow; the painting's story is
 // skipped into its summary, and once that is closed the diary's pages are
 // in the journal, which is opened and turned; in the study the keeper
 // talks, Wren joins him and his voice is heard; the study's map travels
@@ -26,6 +27,7 @@
 #include "game/journal/wyr_guide.h"
 #include "game/journal/wyr_journal_ui.h"
 #include "game/journal/wyr_tutorial.h"
+#include "game/popups/map_unlock_popup.h"
 #include "game/states/wyr_map_state.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/journal/hom_journal.h"
@@ -215,6 +217,34 @@ protected:
         player.Add(std::string("the ") + item + " in its slot", [item] { return SlotOf(item) && Settled(); });
     }
 
+    // The new game's offer answered yes: tutorials on, the bubble by the oil
+    // can under the highlight, where a key half may not be taken but the
+    // can may, then the door's bubble closed.
+    static void AddTourFollowed(Player& player, int32_t& tutorialsOn)
+    {
+        player.Add("in the hall, the tour offered", [] { return RoomName() == "hall" && Step() == "hall_tour"; });
+        player.Add("yes to the offer", [&player] {
+            if (!Ready(Widget("YesWidget")))
+                return false;
+            player.Click(Widget("YesWidget"));
+            return true;
+        });
+        player.Add("the bubble by the oil can, the highlight on it", [&tutorialsOn] {
+            const hom::HOMTutorialFX* fx = Highlight();
+            tutorialsOn = GameApp::GetRMS()->GetIntVar(WyrTutorial::kTutorialsOnVar);
+            return Step() == "hall_tour_can" && Message("hall_tour_can") && fx && fx->GetAlpha() >= 0.8f - 1e-4f &&
+                   fx->GetZoom() >= 1.1f - 1e-4f;
+        });
+        AddZoomedClick(player, "the key's bow clicked instead", kBowX, kBowY);
+        AddWait(player, "the click's release delivered", [] { return true; });
+        player.Add("the bow stays: only the oil can may be taken", [] {
+            hom::HOMItem* bow = ItemInPlay("hall_key_bow");
+            return bow && bow->IsVisible() && !HasFind("hall_key_bow") && !FlightOf(bow) && Step() == "hall_tour_can";
+        });
+        AddZoomedPickUp(player, "hall_oil_can", kOilCanX, kOilCanY);
+        AddMessageClosed(player, "hall_tour_door");
+    }
+
     // The record's message shown, then a click on its bubble closes it.
     static void AddMessageClosed(Player& player, const std::string& record)
     {
@@ -287,6 +317,8 @@ TEST_F(WyrStoryDemoTest, ANewPlayerMeetsTheStoryAndASecondStartFindsItWhereItWas
 
         // The new game's tutorial.
         Shot welcome, dimmed;
+        int32_t tutorialsOn = 0;
+        AddTourFollowed(player, tutorialsOn);
         player.Add("in the hall, the welcome shown", [] { return RoomName() == "hall" && Message("hall_welcome"); });
         player.AddShotUntil("a picture of the welcome", welcome, [](const Shot&) { return true; });
         AddMessageClosed(player, "hall_welcome");
@@ -296,13 +328,6 @@ TEST_F(WyrStoryDemoTest, ANewPlayerMeetsTheStoryAndASecondStartFindsItWhereItWas
                    fx->GetZoom() >= 1.1f - 1e-4f && Settled();
         });
         player.AddShotUntil("a picture of the dimmed hall", dimmed, [](const Shot&) { return true; });
-        AddZoomedClick(player, "the oil can clicked instead", kOilCanX, kOilCanY);
-        AddWait(player, "the click's release delivered", [] { return true; });
-        player.Add("the oil can stays: only the key's halves may be taken", [] {
-            hom::HOMItem* can = ItemInPlay("hall_oil_can");
-            return can && can->IsVisible() && !HasFind("hall_oil_can") && !FlightOf(can) &&
-                   Step() == "hall_first_find";
-        });
         AddZoomedPickUp(player, "hall_key_bow", kBowX, kBowY);
         AddZoomedPickUp(player, "hall_key_blade", kBladeX, kBladeY);
         AddMessageClosed(player, "hall_inventory");
@@ -378,9 +403,19 @@ TEST_F(WyrStoryDemoTest, ANewPlayerMeetsTheStoryAndASecondStartFindsItWhereItWas
         // The study's map to the garden.
         Shot map;
         AddClick(player, "the study's map clicked", kStudyMapX, kStudyMapY);
+        player.Add("the map's notice put away", [&player] {
+            gameflow::UIPopup* notice = MapUnlockPopup::Get();
+            ui::UIWidget* cancel = notice && notice->IsVisible() ? notice->FindChild("cancel_btn") : nullptr;
+            if (!Ready(cancel))
+                return false;
+            player.Click(cancel);
+            return true;
+        });
         player.Add("the map's button clicked once it has come", [&player] {
             ui::UIWidget* button = Widget(WyrGameUI::kMapButton);
-            if (!Ready(button) || RoomName() != "study" || WyrGameUI::Get()->IsPanelSliding())
+            hom::HOMGameState* state = hom::HOMGameState::GetActive();
+            if (!Ready(button) || RoomName() != "study" || WyrGameUI::Get()->IsPanelSliding() || !state ||
+                state->IsBusy())
                 return false;
             player.Click(button);
             return true;
@@ -415,6 +450,7 @@ TEST_F(WyrStoryDemoTest, ANewPlayerMeetsTheStoryAndASecondStartFindsItWhereItWas
         ASSERT_FALSE(player.failed);
         EXPECT_EQ(Problems(lines), "");
         EXPECT_TRUE(player.voiceHeard) << "the keeper's first line reached the sound card";
+        EXPECT_EQ(tutorialsOn, 1) << "the offer's yes turns tutorials on";
 
         // Each picture against the one before it, or against what it shows.
         for (const Shot* shot : {&welcome, &dimmed, &hall, &story, &summary, &page1, &page2, &talk, &map, &guidePage})
@@ -463,10 +499,8 @@ TEST_F(WyrStoryDemoTest, ANewPlayerMeetsTheStoryAndASecondStartFindsItWhereItWas
 
 // Quit while the tutorial's highlight waits on the key's bow, the second
 // start brings the player back to that step, the highlight on the bow
-// again. The play state resumes a saved step only for a player with
-// tutorials on, which only the hall tour's offer turns on; the demo's new
-// game does not make that offer, so the player here has it on as a yes to
-// the offer would.
+// again: the play state resumes a saved step for a player who said yes to
+// the new game's offer.
 TEST_F(WyrStoryDemoTest, ASecondStartResumesTheTutorialAtItsStep)
 {
     std::vector<std::string> kept;
@@ -475,12 +509,13 @@ TEST_F(WyrStoryDemoTest, ASecondStartResumesTheTutorialAtItsStep)
         ThroughBootToMenu(player);
         AddNewProfile(player, "Ada");
         AddPlay(player);
+        int32_t tutorialsOn = 0;
+        AddTourFollowed(player, tutorialsOn);
         player.Add("in the hall, the welcome shown", [] { return RoomName() == "hall" && Message("hall_welcome"); });
         AddMessageClosed(player, "hall_welcome");
-        player.Add("the highlight on the bow, tutorials on", [&kept] {
+        player.Add("the highlight on the bow", [&kept] {
             if (Step() != "hall_first_find" || !Highlight() || !Settled())
                 return false;
-            GameApp::GetRMS()->SetIntVar(WyrTutorial::kTutorialsOnVar, 1);
             kept = TutorialRecords();
             return true;
         });

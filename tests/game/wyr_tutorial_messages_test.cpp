@@ -1,10 +1,12 @@
-// The hall tour in the game: offered by its question, accepted, then a
-// bubble beside the oil can while the highlight points at it; only the can
-// may be taken, and taking it brings the bubble beside the study door.
-// Quit and played again, the tour resumes at the door's step. Declined,
-// the offer leaves the tutorials off, and the locket arms no tutorial.
+// The hall tour in the game: a new game opens with its question; accepted,
+// a bubble beside the oil can while the highlight points at it; only the
+// can may be taken, and taking it brings the bubble beside the study door.
+// Quit and played again, the tour resumes at the door's step and goes on
+// into the welcome. Declined, the offer leaves the tutorials off: no
+// tutorial follows in the hall or the study, and the locket arms none.
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include "hom/game_state/hom_game_state.h"
 #include "hom/items/hom_item.h"
 #include "hom/overlays/hom_popup_manager.h"
+#include "hom/save/hom_game_rms.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "hom/tutorial/hom_tutorial.h"
 #include "hom/tutorial/hom_tutorial_fx.h"
@@ -30,6 +33,8 @@ namespace {
 using namespace gametest;
 
 constexpr float kBowX = 680.0f / kWidth, kBowY = 600.0f / kHeight;
+// The study's locket (data/study/study.lua), its middle.
+constexpr float kLocketX = 582.0f / kWidth, kLocketY = 262.0f / kHeight;
 
 std::string Step()
 {
@@ -44,6 +49,8 @@ hom::HOMTutorialUI* Message(const std::string& record)
     hom::HOMOverlay* shown = HOMPopupManager::Get().FindOverlay(record, hom::HOMOverlay::kTutorial, nullptr);
     return shown && shown->opened ? static_cast<hom::HOMTutorialUI*>(shown) : nullptr;
 }
+
+bool AnyMessage() { return HOMPopupManager::Get().FindOverlay("", hom::HOMOverlay::kTutorial, nullptr) != nullptr; }
 
 // Pixels of the rectangle (screen fractions) whose three channels are all
 // light.
@@ -80,6 +87,18 @@ protected:
         const float y = above ? itemAt.y - gapY - size.y : itemAt.y + target->size.y + gapY;
         return std::abs(at.x - x) < 1e-4f && std::abs(at.y - y) < 1e-4f;
     }
+    // The new game's first tutorial step, the tour's offer, asked on its own
+    // once play begins; its button clicked.
+    static void AddOfferAnswered(Player& player, const char* button)
+    {
+        player.Add("in the hall, the tour offered", [] { return RoomName() == "hall" && Step() == "hall_tour"; });
+        player.Add(std::string("the offer's ") + button, [&player, button] {
+            if (!Shown(button) || !Settled())
+                return false;
+            player.Click(Widget(button));
+            return true;
+        });
+    }
     // A click where the view, zoomed by the highlight, shows the point
     // (x, y: its place in the unzoomed hall).
     static void AddZoomedClick(Player& player, const std::string& what, float x, float y)
@@ -101,22 +120,9 @@ TEST_F(WyrTutorialMessagesTest, TheHallTourPointsAtTheCanLetsOnlyItBeTakenAndRes
     {
         Player player;
         ThroughBootToMenu(player);
-        AddProfileSteps(player, "Ada");
+        AddNewProfile(player, "Ada");
         AddPlay(player);
-        player.Add("in the hall, settled", [] { return RoomName() == "hall" && Settled(); });
-        player.Add("the tour offered", [] {
-            hom::HOMGameState* state = hom::HOMGameState::GetActive();
-            if (!state)
-                return false;
-            state->StartTutorial("hall_tour");
-            return Step() == "hall_tour";
-        });
-        player.Add("yes to the offer", [&player] {
-            if (!Shown("YesWidget") || !Settled())
-                return false;
-            player.Click(Widget("YesWidget"));
-            return true;
-        });
+        AddOfferAnswered(player, "YesWidget");
         player.Add("the bubble beside the oil can, the highlight on it", [&tutorialsOn] {
             tutorialsOn = GameApp::GetRMS()->GetIntVar(WyrTutorial::kTutorialsOnVar);
             const hom::HOMTutorial* running = hom::HOMTutorial::Current();
@@ -156,34 +162,36 @@ TEST_F(WyrTutorialMessagesTest, TheHallTourPointsAtTheCanLetsOnlyItBeTakenAndRes
     player.Add("in the hall, the tour back at the door's step", [] {
         return RoomName() == "hall" && Step() == "hall_tour_door" && BesideItem("hall_tour_door", "hall_door");
     });
+    player.Add("the door's bubble clicked", [&player] {
+        const hom::HOMTutorialUI* shown = Message("hall_tour_door");
+        if (!shown || !Settled())
+            return false;
+        player.Click(shown->GetBubble());
+        return true;
+    });
+    player.Add("the welcome follows", [] { return Step() == "hall_welcome" && Message("hall_welcome"); });
     player.AddQuit();
     const auto lines = PlayLogged(player);
     ASSERT_FALSE(player.failed);
     EXPECT_EQ(TextsAt(lines, {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
 }
 
-// Declined, the offer leaves the tutorials off: the locket that appears
-// afterwards arms no tutorial.
-TEST_F(WyrTutorialMessagesTest, DecliningTheOfferLeavesTutorialsOffAndTheLocketArmsNoTutorial)
+// Declined, the new game's offer leaves the tutorials off: the welcome does
+// not follow, nothing keeps the player from the oil can, the study's own
+// message does not start, and the locket that comes arms no tutorial.
+TEST_F(WyrTutorialMessagesTest, DecliningTheOfferLeavesTutorialsOffAndNoTutorialFollows)
 {
+    // Any tutorial step or message seen after the offer went.
+    auto seen = std::make_shared<std::string>();
+    const auto quiet = [seen] {
+        if (Step() != "-" || AnyMessage())
+            *seen += Step() + " ";
+    };
     Player player;
     ThroughBootToMenu(player);
-    AddProfileSteps(player, "Ada");
+    AddNewProfile(player, "Ada");
     AddPlay(player);
-    player.Add("in the hall, settled", [] { return RoomName() == "hall" && Settled(); });
-    player.Add("the tour offered", [] {
-        hom::HOMGameState* state = hom::HOMGameState::GetActive();
-        if (!state)
-            return false;
-        state->StartTutorial("hall_tour");
-        return Step() == "hall_tour";
-    });
-    player.Add("no to the offer", [&player] {
-        if (!Shown("NoWidget") || !Settled())
-            return false;
-        player.Click(Widget("NoWidget"));
-        return true;
-    });
+    AddOfferAnswered(player, "NoWidget");
     int32_t tutorialsOn = -1;
     player.Add("the offer gone", [&tutorialsOn] {
         if (Shown("NoWidget") || !Settled() || Step() == "hall_tour")
@@ -191,17 +199,29 @@ TEST_F(WyrTutorialMessagesTest, DecliningTheOfferLeavesTutorialsOffAndTheLocketA
         tutorialsOn = GameApp::GetRMS()->GetIntVar(WyrTutorial::kTutorialsOnVar);
         return true;
     });
+    player.Add("the oil can clicked", [&player, quiet] {
+        quiet();
+        player.Click(kOilCanX, kOilCanY);
+        return true;
+    });
+    player.Add("the oil can in its slot", [quiet] {
+        quiet();
+        return SlotOf("hall_oil_can") && Settled();
+    });
+    player.Add("the hall's chest open, as its key would open it", [quiet] {
+        quiet();
+        return HOMGameRMS::Get()->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
+    });
+    AddClick(player, "the door to the study clicked", kHallDoorX, kHallDoorY);
+    AddStudyAtRest(player);
+    AddClick(player, "the locket clicked", kLocketX, kLocketY);
     bool armed = true;
     int32_t locketTutorial = -1;
-    player.Add("the locket appears", [&] {
+    player.Add("the locket's button come", [&] {
         WyrGameUI* hud = WyrGameUI::Get();
-        if (!hud)
+        quiet();
+        if (!hud || !Shown(WyrGameUI::kLocketButton) || !Settled())
             return false;
-        // Shown quietly first, then refreshed as the action that gives the
-        // locket refreshes it.
-        GameApp::GetRMS()->SetIntVar(WyrGameUI::kLocketVar, 1);
-        hud->UpdateLocketButton(true);
-        hud->UpdateLocketButton(false);
         armed = hud->locketTutorialPending;
         locketTutorial = GameApp::GetRMS()->GetIntVar(WyrGameUI::kLocketTutorialVar);
         return true;
@@ -211,6 +231,7 @@ TEST_F(WyrTutorialMessagesTest, DecliningTheOfferLeavesTutorialsOffAndTheLocketA
     ASSERT_FALSE(player.failed);
     EXPECT_EQ(TextsAt(lines, {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
     EXPECT_EQ(tutorialsOn, 0);
+    EXPECT_EQ(*seen, "") << "no tutorial after the offer was declined";
     EXPECT_FALSE(armed);
     EXPECT_EQ(locketTutorial, 0);
 }

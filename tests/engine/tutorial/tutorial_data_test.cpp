@@ -226,10 +226,10 @@ TEST_F(TutorialDataTest, AReloadWaitsUntilNoStepOrTriggerHoldsTheRecords)
     EXPECT_TRUE(data.GetInfos().empty());
 }
 
-// The demo's tutorial: a chain of three steps in the hall, a step that
-// starts on its own in the play state once the study was visited, the
-// hall tour's offer and two messages, the achievements screen's message and
-// the hall's step that keeps the player in the room.
+// The demo's tutorial: the hall tour's offer and two messages leading into
+// a chain of three steps in the hall, a step that starts on its own in the
+// play state once the study was visited, the achievements screen's message
+// and the hall's step that keeps the player in the room.
 TEST_F(TutorialDataTest, TheDemosTutorialReadsWhole)
 {
     testkit::LogCapture capture;
@@ -237,23 +237,23 @@ TEST_F(TutorialDataTest, TheDemosTutorialReadsWhole)
     const TutorialData data;
     EXPECT_EQ(capture.Count("", util::MSG_BADDATA) + capture.Count("", util::MSG_ERROR), 0) << capture.All();
     ASSERT_EQ(data.GetInfos().size(), 12u);
-    const TutorialInfo* welcome = data.GetFirstInfo(false);
-    ASSERT_NE(welcome, nullptr);
-    EXPECT_EQ(Joined(welcome->conditions), "gamestate=game room=hall");
+    // A new game starts at the first record: the tour's offer, whose chain
+    // goes on into the welcome's.
+    const TutorialInfo* offer = data.GetFirstInfo(false);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->Type, "starter");
     std::vector<std::string> chain;
-    for (const TutorialInfo* step = welcome; step; step = data.Find(step->Next))
+    for (const TutorialInfo* step = offer; step && chain.size() < 10; step = data.Find(step->Next))
         chain.push_back(step->Name);
-    EXPECT_EQ(chain, (std::vector<std::string>{"hall_welcome", "hall_first_find", "hall_inventory"}));
+    EXPECT_EQ(chain, (std::vector<std::string>{"hall_tour", "hall_tour_can", "hall_tour_door", "hall_welcome",
+                                               "hall_first_find", "hall_inventory"}));
+    EXPECT_EQ(Joined(data.Find("hall_welcome")->conditions), "gamestate=game room=hall");
     EXPECT_EQ(Joined(data.Find("hall_first_find")->endConditions), "inventory=hall_key_bow inventory=hall_key_blade");
     const TutorialInfo* study = data.Find("study_arrival");
     ASSERT_NE(study, nullptr);
     EXPECT_EQ(study->TriggerState, "game");
     EXPECT_TRUE(data.HasTriggers());
     EXPECT_FALSE(data.HasUILevels());
-    chain.clear();
-    for (const TutorialInfo* step = data.Find("hall_tour"); step; step = data.Find(step->Next))
-        chain.push_back(step->Name);
-    EXPECT_EQ(chain, (std::vector<std::string>{"hall_tour", "hall_tour_can", "hall_tour_door"}));
     EXPECT_EQ(data.Find("hall_tour_can")->MessagePos, "item[hall_oil_can]");
     EXPECT_TRUE(data.Find("hall_tour_can")->IsWhiteListed("hall_oil_can"));
     EXPECT_FALSE(data.Find("hall_tour_can")->IsWhiteListed("hall_key_bow"));
