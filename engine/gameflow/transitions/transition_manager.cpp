@@ -87,6 +87,10 @@ void TransitionManager::Create(const std::string& name, GameTransition** outgoin
 
 void TransitionManager::Clear()
 {
+    // The interface outlives the flow: a pair cut off mid-way must not leave
+    // it deaf for whatever runs next in this process.
+    if (IsRunning() && !ui::UIManager::Destroyed())
+        SetInterfaceInput(true);
     outgoing_.reset();
     incoming_.reset();
     target_.clear();

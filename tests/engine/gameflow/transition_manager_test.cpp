@@ -135,6 +135,22 @@ TEST_F(TransitionTest, TheInterfaceHearsNoInputFromAPairsFirstTickUntilItsEnd)
     EXPECT_EQ(manager.GetCurrentStateName(), "game");
 }
 
+// The flow outlives one run of the program in a process; so does the interface.
+TEST_F(TransitionTest, AFlowShutDownMidPairGivesTheInterfaceItsInputBack)
+{
+    ui::UIManager& ui = ui::UIManager::Get();
+    auto hears = [&ui] {
+        return static_cast<input::MouseListener&>(ui).enabled && static_cast<input::KeyboardListener&>(ui).enabled;
+    };
+    manager.ChangeState("grid", "game", "", {});
+    Frame(kStep);
+    ASSERT_TRUE(transitions().IsRunning());
+    EXPECT_FALSE(hears());
+    manager.Shutdown();
+    EXPECT_FALSE(transitions().IsRunning());
+    EXPECT_TRUE(hears()) << "the next run in the process hears the keyboard and the mouse";
+}
+
 TEST_F(TransitionTest, AStartReplacesTheRunningPairWithoutItsCommandOrCallback)
 {
     int calls = 0;
