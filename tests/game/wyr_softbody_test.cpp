@@ -83,11 +83,19 @@ TEST_F(WyrSoftbodyTest, ThePennantSwaysAndSwingsWhenClicked)
         return !before.pixels.empty();
     });
     AddClick(player, "the pennant clicked", kPennantX, kPennantY);
-    // Pictures until one shows it swung out: the state looked at when a
-    // picture comes is the one it shows.
-    player.AddShotUntil("it swings out", swung, [&swing](const Shot&) {
+    // Pictures until one shows it swung out. A picture asked for shows the
+    // state of the frame it was asked in; by the time it has come the
+    // pennant has moved on a frame, which on a loaded machine is far.
+    auto asked = std::make_shared<bool>(false);
+    player.Add("it swings out", [&player, &swung, &swing, asked] {
+        if (*asked && swung.pixels.empty())
+            return false;
+        if (*asked && swing > 30.0f)
+            return true;
         swing = Swing();
-        return swing > 30.0f;
+        player.RequestShot(&swung);
+        *asked = true;
+        return false;
     });
     player.Add("and back", [] { return Pennant()->body.clickTimer.remaining < 0.0f && std::fabs(Swing()) < 20.0f; });
     player.AddQuit();
