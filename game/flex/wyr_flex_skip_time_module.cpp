@@ -7,6 +7,7 @@
 #include "game/flex/wyr_flex_skip_module.h"
 #include "game/data/wyr_tunables.h"
 #include "hom/minigames/flexui/flexui_module_factory.h"
+#include "hom/minigames/hom_minigame_base.h"
 #include "hom/save/hom_game_rms.h"
 
 namespace {
@@ -34,6 +35,11 @@ void WyrFlexUISkipTimeModule::Register()
 
 void WyrFlexUISkipTimeModule::OnSolved()
 {
+    // A skipped minigame ends through the same solved handler; only a real
+    // solve forgives the earlier skips.
+    const hom::HOMMinigameBase* minigame = Minigame();
+    if (minigame && minigame->skipped)
+        return;
     if (HOMGameRMS* store = Store())
         store->SetIntVar(WyrFlexUISkipModule::kExtraTimeVariable, 0);
 }

@@ -1,6 +1,7 @@
 // The game's flex modules in the running game, on the study desk's memory
 // game: on the hard difficulty the skip gives way to "no_skip", and each
-// click on it raises the achievement counter by one; the game's hint line
+// click on it raises the achievement counter by one; a skip makes the next
+// skip wait one skip timer longer; the game's hint line
 // takes a first text at once, ignores the same text again, and fades a
 // different one in only once the old one has faded out, dropping texts that
 // arrive meanwhile. Nothing on the way logs an error.
@@ -94,6 +95,45 @@ TEST_F(WyrFlexModulesRunTest, OnHardNoSkipShowsAndEachClickOnItCountsOne)
     EXPECT_FALSE(skipShown) << "no ready skip on hard";
     EXPECT_EQ(before, 0);
     EXPECT_EQ(counts, (std::vector<int32_t>{1, 2, 3})) << "one a click";
+}
+
+// The skip itself ends the game through its solved handler; that must not
+// forgive the skip it is, or no skip would ever make the next wait longer.
+TEST_F(WyrFlexModulesRunTest, ASkippedGameMakesTheNextSkipWaitLonger)
+{
+    Player player;
+    AddOpenTheGame(player, "DIFF_EASY");
+    float firstWait = -1.0f;
+    player.Add("the skip charged and clicked", [&player, &firstWait] {
+        const ui::UIWidget* skip = DeskPanelChild("minigame_skip");
+        if (!skip || !skip->IsActive() || !Settled())
+            return false;
+        firstWait = FindModule<WyrFlexUISkipModule>()->GetChargeTime();
+        player.Click(CentreX(skip), CentreY(skip));
+        return true;
+    });
+    player.Add("the game skipped, back in the study",
+               [] { return !Memory() && RoomName() == "study" && Settled() && !Shown("desk_cards"); });
+    int32_t extra = -1;
+    player.Add("the extra waiting time read", [&extra] {
+        extra = HOMGameRMS::Get()->GetIntVar(WyrFlexUISkipModule::kExtraTimeVariable);
+        return true;
+    });
+    AddClick(player, "the box of cards clicked again", kBoxX, kBoxY);
+    float secondWait = -1.0f;
+    player.Add("the game open again", [&secondWait] {
+        WyrFlexUISkipModule* skip = FindModule<WyrFlexUISkipModule>();
+        if (!skip || !Settled())
+            return false;
+        secondWait = skip->GetChargeTime();
+        return true;
+    });
+    player.AddQuit();
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
+    ASSERT_FALSE(player.failed) << player.failedStep;
+    EXPECT_FLOAT_EQ(firstWait, 8.0f) << "easy's skip timer";
+    EXPECT_EQ(extra, 8) << "the skip added one skip timer";
+    EXPECT_FLOAT_EQ(secondWait, 16.0f) << "the next skip waits one timer longer";
 }
 
 TEST_F(WyrFlexModulesRunTest, TheHintLineFadesANewTextInOnlyOnceTheOldOneHasFadedOut)
