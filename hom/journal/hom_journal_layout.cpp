@@ -134,11 +134,21 @@ JournalLayoutSet& JournalLayoutSet::Get()
     return set;
 }
 
+JournalLayoutSet::~JournalLayoutSet()
+{
+    if (watching_ && !ui::UIManager::Destroyed())
+        ui::UIManager::Get().widgetEvents[0].Unsubscribe(this);
+}
+
 void JournalLayoutSet::Load(ui::UIWidget* journalPanel)
 {
     if (loaded_ || !journalPanel)
         return;
     loaded_ = true;
+    if (!watching_) {
+        ui::UIManager::Get().widgetEvents[0].Subscribe(this, &OnWidgetDestroyed, nullptr);
+        watching_ = true;
+    }
     ui::UIWidget* container = journalPanel->FindChild(kContainerName);
     if (!container)
         container = journalPanel;
@@ -163,6 +173,24 @@ void JournalLayoutSet::Load(ui::UIWidget* journalPanel)
         container->AddChild(panel);
         panel->SetVisible(false);
     }
+}
+
+void JournalLayoutSet::OnWidgetDestroyed(ui::UIWidget* widget, void* self, void* /*user*/)
+{
+    auto* set = static_cast<JournalLayoutSet*>(self);
+    for (const JournalLayout* layout : set->order_)
+        if (layout->GetPanel() == widget) {
+            set->Forget();
+            return;
+        }
+}
+
+// The layouts' panels go together with the journal screen's panel.
+void JournalLayoutSet::Forget()
+{
+    order_.clear();
+    layouts_.Clear();
+    loaded_ = false;
 }
 
 void JournalLayoutSet::Activate(const JournalLayout* layout)

@@ -54,10 +54,12 @@ private:
 };
 
 // Every layout the journal table names, loaded once with the journal
-// screen's panel; lives until exit.
+// screen's panel; lives until the interface destroys the panels (at exit),
+// when the set forgets them and the next journal screen loads its own.
 class JournalLayoutSet {
 public:
     static JournalLayoutSet& Get();
+    ~JournalLayoutSet();
 
     // Builds the set under the panel's child "layouts" (the panel itself
     // without one); later calls do nothing. A layout whose panel is neither
@@ -73,10 +75,13 @@ public:
 
 private:
     JournalLayoutSet() = default;
+    static void OnWidgetDestroyed(ui::UIWidget* widget, void* self, void* user);
+    void Forget();
 
     num::NamedSet<JournalLayout*> layouts_{true, true, false};
     std::vector<JournalLayout*> order_; // loading order
     bool loaded_ = false;
+    bool watching_ = false;
 };
 
 } // namespace hom

@@ -1,8 +1,9 @@
 // The journal in the real program: the game switches journals on at
 // start-up, so the new profile's subgame has one; an entry added through
 // the story links that the journal actions use is saved with the profile
-// when the game closes and is there again, still new, after a restart.
-// Nothing on the way logs an error or a warning.
+// when the game closes and is there again, still new, after a restart,
+// where the journal opens and closes as in the first run. Nothing on the
+// way logs an error or a warning.
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "hom/actions/kinds/overlay_action_links.h"
 #include "hom/journal/hom_journal.h"
 #include "hom/journal/hom_journal_page.h"
+#include "hom/journal/hom_journal_ui.h"
+#include "game/journal/wyr_journal_ui.h"
 #include "tests/game/game_run.h"
 
 namespace {
@@ -65,10 +68,34 @@ TEST_F(WyrJournalTest, AnEntryAddedInPlayIsThereAfterARestart)
         states = DiaryStates();
         return true;
     });
+    // The second run's journal screen is a new panel; the entry layouts of
+    // the first run's went with it.
+    second.Add("the journal button clicked", [&second] {
+        ui::UIWidget* button = Widget(WyrJournalUI::kOpenButton);
+        if (!button || !button->IsVisibleInTree() || button->HasMoversInTree() || !Settled())
+            return false;
+        second.Click(button);
+        return true;
+    });
+    bool opened = false;
+    second.Add("the book open", [&opened] {
+        hom::HOMJournalUI* screen = hom::HOMJournalUI::Existing();
+        ui::UIWidget* close = screen && screen->GetPanel() ? screen->GetPanel()->FindChild("close_btn") : nullptr;
+        opened = close && close->IsVisibleInTree() && !close->HasMoversInTree() && Settled();
+        return opened;
+    });
+    second.Add("the book's cross clicked", [&second] {
+        second.Click(hom::HOMJournalUI::Existing()->GetPanel()->FindChild("close_btn"));
+        return true;
+    });
+    second.Add("the book closed",
+               [] { return !hom::HOMJournalUI::Existing()->IsPanelVisible() && Settled() && RoomName() == "hall"; });
     second.AddQuit();
     EXPECT_EQ(TextsAt(PlayLogged(second), {util::MSG_BADDATA, util::MSG_FATAL, util::MSG_ERROR, util::MSG_WARNING}),
               "");
+    ASSERT_FALSE(second.failed) << second.failedStep;
     EXPECT_EQ(states, (std::vector<int32_t>{0, 1}));
+    EXPECT_TRUE(opened);
 }
 
 } // namespace
