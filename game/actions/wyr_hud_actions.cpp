@@ -47,8 +47,10 @@ void WyrActionSetElsin::Execute()
         return;
     }
     widget->SetKind(row->Var1);
-    if (WyrGameUI* hud = WyrGameUI::Get())
+    if (WyrGameUI* hud = WyrGameUI::Get()) {
+        hud->UpdateHintCatFx();
         hud->UpdateHintButtonLook();
+    }
 }
 
 void WyrActionElsinAction::Execute()

@@ -408,6 +408,7 @@ void WyrGameUI::OnEnter()
     npcCounter_.Start(WyrTunables::GetNpcHintTime());
     DropVoiceLine();
     UpdateHintButtonLook();
+    UpdateHintCatFx();
     Subscribe();
     HideProgressButtons();
 }
@@ -1063,6 +1064,13 @@ void WyrGameUI::UpdateHintButtonLook()
         hintProgress_->SetStateImageAt(ui::UIProgress::kEmptySprite, util::Format("ui/hint_progress_empty_%i.png", look));
         hintProgress_->SetStateImageAt(ui::UIProgress::kFullSprite, util::Format("ui/hint_progress_full_%i.png", look));
     }
+}
+
+void WyrGameUI::UpdateHintCatFx()
+{
+    const WyrElsinWidget* elsin = GetElsinWidget();
+    if (hintFx_[2])
+        hintFx_[2]->SetVisible(elsin && elsin->GetPet());
 }
 
 // --- Tutorials --------------------------------------------------------------------------

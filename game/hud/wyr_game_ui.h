@@ -192,6 +192,8 @@ public:
     // still.
     void RequestLocketGlowRefresh() { locketGlowRefresh_ = true; }
     void UpdateHintButtonLook();
+    // The companion's hint effect shows exactly while a companion sits by the button.
+    void UpdateHintCatFx();
     bool GetMapButtonPos(bool centre, math::Vec2& pos) const { return ButtonPos(mapBtn_, centre, pos); }
     bool GetLocketButtonPos(bool centre, math::Vec2& pos) const { return ButtonPos(locketBtn_, centre, pos); }
     bool GetJournalButtonPos(bool centre, math::Vec2& pos) const { return ButtonPos(journalBtn_, centre, pos); }

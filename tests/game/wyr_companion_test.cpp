@@ -13,6 +13,7 @@
 
 #include "engine/input/mouse.h"
 #include "engine/pet/pet.h"
+#include "engine/ui/widgets/ui_videowidget.h"
 #include "engine/util/log.h"
 #include "game/hud/wyr_elsin.h"
 #include "game/actions/wyr_game_actions.h"
@@ -247,9 +248,13 @@ TEST_F(WyrCompanionTest, MoodsFollowTheHintAndTheEndOfEachActionAndStandWhileThe
     auto* hint = new ui::UIWidget();
     hint->Init(WyrGameUI::kHintButton, math::Vec2(0.0f, 0.85f), math::Vec2(0.05f, 0.1f));
     root.AddChild(hint);
+    auto* catFx = new ui::UIVideoWidget();
+    catFx->Init("HintCat_fx", math::Vec2(), math::Vec2(0.05f, 0.1f));
+    hint->AddChild(catFx);
     auto hud = std::make_unique<WyrGameUI>();
     hud->BindScreen(&root);
     hud->OnEnter();
+    EXPECT_FALSE(catFx->IsVisible()) << "no companion, no hint effect";
     WyrElsinWidget* widget = WyrGameUI::GetElsinWidget();
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->GetParent(), hint) << "no \"HintElsin\": under the hint button";
@@ -284,8 +289,10 @@ TEST_F(WyrCompanionTest, MoodsFollowTheHintAndTheEndOfEachActionAndStandWhileThe
     };
     run("SET_ELSIN[none]");
     EXPECT_EQ(widget->GetPet(), nullptr);
+    EXPECT_FALSE(catFx->IsVisible()) << "the companion gone, its hint effect with it";
     run("SET_ELSIN[et]");
     ASSERT_NE(widget->GetPet(), nullptr);
+    EXPECT_TRUE(catFx->IsVisible()) << "a companion again, its hint effect shows";
     EXPECT_EQ(Saved(), "et");
     EXPECT_EQ(widget->GetMood(), WyrElsinWidget::kInactive) << "still disabled";
     widget->SetMood(WyrElsinWidget::kIdle);
