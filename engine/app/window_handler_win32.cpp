@@ -13,6 +13,7 @@
 #include "engine/dx9/window_resolution.h"
 #include "engine/lang/str_man.h"
 #include "engine/math/screen_metrics.h"
+#include "engine/render/graphics.h"
 #include "engine/util/file_io.h"
 #include "engine/util/log.h"
 #include "engine/util/utf.h"
@@ -184,30 +185,38 @@ void WindowHandlerWin32::UpdateFocus(float dt)
         StepRestore(dt);
 }
 
-double WindowHandlerWin32::FrameRestSeconds(double elapsed, int32_t refreshHz)
+double WindowHandlerWin32::FrameRestSeconds(double elapsed, int32_t refreshHz, bool drawn)
 {
     const double period = 1.0 / (refreshHz > 0 ? refreshHz : kAssumedRefreshHz);
-    return std::max(period - elapsed, kActiveSleepMs / 1000.0);
+    const double shortSleep = kActiveSleepMs / 1000.0;
+    return drawn ? std::max(period - elapsed, shortSleep) : shortSleep;
 }
 
 // A driver that does not hold presenting to the display (an off-screen one,
 // some compositors, a swap interval ignored) would otherwise let an idle
 // screen draw as fast as the processor allows: in front, the frame sleeps
-// out the rest of the display's period.
+// out the rest of the display's period. Only once per drawn frame: a sleep
+// inside the frame's update (the boot pages keep the window answering
+// before their page is drawn) takes the short sleep, or every boot frame
+// would last two periods. Without a renderer every sleep is a frame's.
 bool WindowHandlerWin32::Sleep()
 {
     using Clock = std::chrono::steady_clock;
     const GameApp* app = GameApp::Get();
     sleeping = !focused && app && app->SleepWhenInactive();
+    const uint32_t drawnFrames = Graphics::FrameCount.load();
+    const bool drawn = !Graphics::Get() || drawnFrames != framesAtSleep_;
+    framesAtSleep_ = drawnFrames;
     if (sleeping) {
         platform::SleepMilliseconds(kInactiveSleepMs);
     } else {
         platform::DisplayMode mode;
         const int32_t refresh = platform::DesktopDisplayMode(0, &mode) ? mode.refreshRate : 0;
         const double elapsed = std::chrono::duration<double>(Clock::now() - frameStart_).count();
-        std::this_thread::sleep_for(std::chrono::duration<double>(FrameRestSeconds(elapsed, refresh)));
+        std::this_thread::sleep_for(std::chrono::duration<double>(FrameRestSeconds(elapsed, refresh, drawn)));
     }
-    frameStart_ = Clock::now();
+    if (sleeping || drawn)
+        frameStart_ = Clock::now();
     return true;
 }
 

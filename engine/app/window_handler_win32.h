@@ -52,8 +52,9 @@ public:
     // refresh rate of `refreshHz` (kAssumedRefreshHz when 0 or less), and
     // never less than kActiveSleepMs. Where presenting waits for the
     // display the frame has already filled its period, and only the short
-    // sleep is left.
-    static double FrameRestSeconds(double elapsed, int32_t refreshHz);
+    // sleep is left. A sleep with no frame `drawn` since the last one is
+    // only the short sleep.
+    static double FrameRestSeconds(double elapsed, int32_t refreshHz, bool drawn = true);
 
     // Records the desktop mode (DetectBaseResolution) and installs the
     // handler as the renderer's, the input managers' and the debug menu's
@@ -168,6 +169,9 @@ private:
     std::unique_ptr<Views> views_;
     std::deque<platform::WindowMessage> posted_;
     bool instanceClaimed_ = false;
-    // When the frame now running began: the end of the last Sleep.
+    // When the frame now running began: the end of the last Sleep that
+    // slept out the period.
     std::chrono::steady_clock::time_point frameStart_ = std::chrono::steady_clock::now();
+    // The renderer's finished frames at the last Sleep.
+    uint32_t framesAtSleep_ = 0;
 };

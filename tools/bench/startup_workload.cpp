@@ -6,10 +6,13 @@
 // video) is over and nothing covers it, so a click on it is taken. Each
 // boot page is skipped by a click as soon as it takes one, and the intro is
 // clicked as soon as it begins, which speeds it up. Of the time to the
-// menu, the intro's share is printed too, and the time until the menu's
-// panels, which slide in after the intro, are in place. The floor is the peer engine's time to the first presented
-// frame of a trivial game; runs alternate and the medians and ratios are
-// printed.
+// menu, the time loading is complete, the loading screen's panels sliding
+// out after it and the intro's share are printed too (the slide and the
+// intro have lengths of their own, which the rest of the start does not
+// change), and the time until the menu's panels, which slide in after the
+// intro, are in place. The floor is the peer engine's time to the first
+// presented frame of a trivial game; runs alternate and the medians and
+// ratios are printed.
 //
 //   bench startup             RUNS (3) timed starts of each
 //
@@ -91,6 +94,10 @@ public:
         const double now = bench::Seconds(CLOCK_MONOTONIC);
         auto* loading = dynamic_cast<gameflow::LoadingState*>(Flow().GetCurrentState());
         gameflow::BootLoader* boot = loading ? loading->bootLoader.get() : nullptr;
+        if (loading && loading->phase >= 6 && !sawLoaded_) {
+            sawLoaded_ = true;
+            std::printf("startup loaded_at=%.6f\n", now);
+        }
         if (boot && boot->CurrentPage() && !boot->finished) {
             if (!sawPage_)
                 std::printf("startup boot_page_at=%.6f main_cpu=%.6f\n", now, bench::Seconds(CLOCK_THREAD_CPUTIME_ID));
@@ -158,6 +165,7 @@ private:
     const double start_ = bench::Seconds(CLOCK_MONOTONIC);
     bool first_;
     bool sawPage_ = false;
+    bool sawLoaded_ = false;
     bool sawIntro_ = false;
     bool sawMenuAlone_ = false;
     bool sawInteractive_ = false;
@@ -225,9 +233,11 @@ std::optional<std::string> Spawn(const std::vector<std::string>& arguments, doub
 
 // Seconds from before the program ran, and seconds of its main thread's
 // CPU time (the steadier figure on a shared machine); of the time to the
-// menu, the intro's; and to the menu's panels in place.
+// menu, the loading screen's until loading is complete, then its panels'
+// slide-out until the intro begins, and the intro's; and to the menu's
+// panels in place.
 struct Start {
-    double bootPage = 0, menu = 0, intro = 0, panelsIn = 0;
+    double bootPage = 0, menu = 0, loaded = 0, slideOut = 0, intro = 0, panelsIn = 0;
     double bootPageCpu = 0, menuCpu = 0;
 };
 
@@ -257,8 +267,9 @@ std::optional<Start> RunOurs(const std::string& self, const char* mode)
     const double introAt = Field(*output, "startup intro_at=").value_or(menuAt);
     const double introOverAt = Field(*output, "startup intro_over_at=").value_or(menuAt);
     const double panelsInAt = Field(*output, "startup panels_in_at=").value_or(menuAt);
-    return Start{*page - started, menuAt - started, introOverAt - introAt, panelsInAt - started, pageCpu.value_or(0),
-                 menuCpu.value_or(0)};
+    const double loadedAt = Field(*output, "startup loaded_at=").value_or(introAt);
+    return Start{*page - started,   menuAt - started,         loadedAt - started,  introAt - loadedAt,
+                 introOverAt - introAt, panelsInAt - started, pageCpu.value_or(0), menuCpu.value_or(0)};
 }
 
 std::optional<double> RunPeer(const std::string& folder)
@@ -298,7 +309,7 @@ int RunStartup(const std::vector<std::string>&)
     const std::string peerFolder = bench::FindPeerFolder("PEER_STARTUP", "tools/bench/peer-startup");
     const bool peer = !peerFolder.empty() && std::system("command -v love >/dev/null 2>&1") == 0;
     int failed = RunOurs(self, "first") ? 0 : 1;
-    std::vector<double> pages, menus, intros, panels, pageCpus, menuCpus, peers;
+    std::vector<double> pages, menus, loads, slides, intros, panels, pageCpus, menuCpus, peers;
     const uint32_t runs = bench::EnvNumber("RUNS", 3);
     for (uint32_t run = 0; run < runs && failed == 0; ++run) {
         const std::optional<Start> ours = RunOurs(self, "timed");
@@ -308,13 +319,16 @@ int RunStartup(const std::vector<std::string>&)
         }
         pages.push_back(ours->bootPage);
         menus.push_back(ours->menu);
+        loads.push_back(ours->loaded);
+        slides.push_back(ours->slideOut);
         intros.push_back(ours->intro);
         panels.push_back(ours->panelsIn);
         pageCpus.push_back(ours->bootPageCpu);
         menuCpus.push_back(ours->menuCpu);
-        std::printf("  run ours boot_page_s=%.3f menu_s=%.3f intro_s=%.3f panels_in_s=%.3f main_cpu_s: boot_page=%.3f "
-                    "menu=%.3f\n",
-                    ours->bootPage, ours->menu, ours->intro, ours->panelsIn, ours->bootPageCpu, ours->menuCpu);
+        std::printf("  run ours boot_page_s=%.3f loaded_s=%.3f slide_out_s=%.3f menu_s=%.3f intro_s=%.3f panels_in_s=%.3f "
+                    "main_cpu_s: boot_page=%.3f menu=%.3f\n",
+                    ours->bootPage, ours->loaded, ours->slideOut, ours->menu, ours->intro, ours->panelsIn,
+                    ours->bootPageCpu, ours->menuCpu);
         std::fflush(stdout);
         if (!peer)
             continue;
@@ -331,9 +345,10 @@ int RunStartup(const std::vector<std::string>&)
     if (getloadavg(load, 3) > 0)
         std::printf("startup: load average %.2f over %ld processors\n", load[0], sysconf(_SC_NPROCESSORS_ONLN));
     const double page = Median(pages), menu = Median(menus), intro = Median(intros), panelsIn = Median(panels);
-    std::printf("ours  runs=%zu boot_page_s=%.3f menu_s=%.3f (of it the intro after its click %.3f) panels_in_s=%.3f "
-                "main_cpu_s: boot_page=%.3f menu=%.3f\n",
-                pages.size(), page, menu, intro, panelsIn, Median(pageCpus), Median(menuCpus));
+    std::printf("ours  runs=%zu boot_page_s=%.3f menu_s=%.3f (of it loading complete at %.3f, then the loading panels' "
+                "slide-out %.3f, the intro after its click %.3f) panels_in_s=%.3f main_cpu_s: boot_page=%.3f menu=%.3f\n",
+                pages.size(), page, menu, Median(loads), Median(slides), intro, panelsIn, Median(pageCpus),
+                Median(menuCpus));
     if (!peer) {
         std::printf("peer  not installed%s\n", peerFolder.empty() ? " (no peer program folder found)" : "");
         return 0;

@@ -12,6 +12,7 @@
 // while the main thread ticks and draws the screen; the worker touches no
 // widget: the bar follows the unit count on the main thread.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,6 +56,10 @@ public:
     // The screen is redrawn from the progress hook at most this often while
     // the application registers its states.
     static constexpr double kRedrawInterval = 0.1;
+    // A preload tick waits at most this long, looking this often, for the
+    // entry in work to finish, so that the next one starts in the same tick.
+    static constexpr std::chrono::microseconds kChainWait{4000};
+    static constexpr std::chrono::microseconds kChainPoll{100};
 
     explicit LoadingState(camera::FbCamera* camera);
     // Waits for the entry in work, then goes.
@@ -102,6 +107,10 @@ public:
     // Phase steps: true when the phase is over.
     virtual bool RunBootLoader();
     virtual bool WaitPreload(float dt);
+    // Joins a finished worker and starts the next entry (loads it here
+    // without worker threads); false while the worker is busy and after the
+    // last entry.
+    bool StartNextEntry();
     virtual bool StepPhase3() { return true; }
     virtual bool StepPhase4() { return true; }
     virtual void RenderBootLoader();

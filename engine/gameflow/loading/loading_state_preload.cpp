@@ -3,7 +3,9 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "engine/app/game_application.h"
 #include "engine/gameflow/loading/boot_loader.h"
@@ -249,6 +251,21 @@ bool LoadingState::WaitPreload(float dt)
 {
     if (PreloadFadeTime() > 0.0f)
         preloadFade.Tick(dt);
+    // Most entries take a few milliseconds: an entry that finishes within
+    // a short part of the frame is followed by the next one at once rather
+    // than a frame later, and the screen is still drawn every frame.
+    const auto chainUntil = std::chrono::steady_clock::now() + kChainWait;
+    while (StartNextEntry()) {
+        while (workerBusy && std::chrono::steady_clock::now() < chainUntil)
+            std::this_thread::sleep_for(kChainPoll);
+        if (workerBusy || !worker)
+            return false;
+    }
+    return currentEntry >= static_cast<int32_t>(entries.size());
+}
+
+bool LoadingState::StartNextEntry()
+{
     if (worker) {
         if (workerBusy)
             return false;
@@ -274,11 +291,11 @@ bool LoadingState::WaitPreload(float dt)
             LoadEntryNow(entries[static_cast<size_t>(currentEntry)]);
             AdvanceProgress(this);
         }
-        return false;
+        return true;
     }
     input::Mouse::Instance().SetThreadSafe(false);
     input::Keyboard::Instance().SetThreadSafe(false);
-    return true;
+    return false;
 }
 
 void LoadingState::ShutdownWorkers()

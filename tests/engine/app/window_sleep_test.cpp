@@ -1,6 +1,6 @@
 // The frame's sleep in front: the rest of the display's frame period, at
 // least the short sleep, and only the short sleep once a frame has filled
-// its period.
+// its period or when nothing was drawn since the last sleep.
 #include <chrono>
 
 #include <gtest/gtest.h>
@@ -22,6 +22,7 @@ TEST(WindowSleep, FillsTheRestOfTheDisplaysPeriod)
         double elapsed;
         int32_t refreshHz;
         double rest;
+        bool drawn = true;
     } cases[] = {
         {"an empty frame at 60 Hz", 0.0, 60, 1.0 / 60},
         {"a light frame at 60 Hz", 0.004, 60, 1.0 / 60 - 0.004},
@@ -31,9 +32,10 @@ TEST(WindowSleep, FillsTheRestOfTheDisplaysPeriod)
         {"nearly a period: the short sleep", 0.0165, 60, kShort},
         {"presenting waited for the display: the short sleep", 1.0 / 60, 60, kShort},
         {"a slow frame: the short sleep", 0.050, 60, kShort},
+        {"nothing drawn since the last sleep: the short sleep", 0.0, 60, kShort, false},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(WindowHandlerWin32::FrameRestSeconds(c.elapsed, c.refreshHz), c.rest) << c.what;
+        EXPECT_DOUBLE_EQ(WindowHandlerWin32::FrameRestSeconds(c.elapsed, c.refreshHz, c.drawn), c.rest) << c.what;
 }
 
 // Through the handler as the frame loop calls it: two frames in front,
