@@ -399,8 +399,6 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
         AddClick(player, "the study's chest clicked", kStudyChestX, kStudyChestY);
         AddWorkTheChestLock(player);
         player.Add("the chest's search runs with its penalty rule", [] { return Penalty() != nullptr; });
-        Shot search;
-        AddShot(player, "a picture of the search", {kWildX, kWildY}, search);
         int limit = 0;
         player.Add("the rule's limit read", [&limit] {
             limit = Penalty()->misclickLimit;
@@ -408,7 +406,11 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
         });
         // A click while the scene still zooms in from the lock is not
         // taken: it is given again after a while.
+        Shot search;
         for (int i = 1; i <= 10; ++i) {
+            // The scene before the shade, once it has taken a click.
+            if (i == 2)
+                AddShot(player, "a picture of the search", {kWildX, kWildY}, search);
             auto frames = std::make_shared<int>(0);
             player.Add("wild click " + std::to_string(i) + " counted", [&player, i, frames] {
                 const WyrRuleClickPenalty* rule = Penalty();
@@ -461,8 +463,8 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
             return open && open->scene->name == "garden_scarecrow_hint";
         });
         AddOptionClicked(player, 0);
-        player.Add("the talk over, the hint on the play screen", [] {
-            return TalkGone() && Asked() &&
+        player.Add("the talk over, the hint on the play screen, the lamp in the bar", [] {
+            return TalkGone() && Asked() && SlotOf("oil_lamp") &&
                    WyrGameUI::Get()->GetPanelState(WyrGameUI::kNpcHintPanel) == HudPanel::kShown;
         });
         player.Add("the scarecrow's word heard", [&player] { return player.voiceHeard; });
@@ -521,8 +523,12 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
                 skipped = running->skipped;
             if (Keyword("garden_gate_open") > 0 && !running && RoomName() == "garden" && Settled())
                 return true;
-            if (Lock() && Shown("minigame_skip") && Widget("minigame_skip")->IsActive() && (*polls)++ % 30 == 0)
-                player.Click(Widget("minigame_skip"));
+            // The lock's own skip, which charges first on medium (other
+            // closed minigames' panels keep buttons of the same name).
+            ui::UIWidget* panel = ui::UIManager::Get().FindPanel("garden_lamps");
+            ui::UIWidget* skip = panel ? panel->FindChild("minigame_skip") : nullptr;
+            if (Lock() && Ready(skip) && skip->IsActive() && (*polls)++ % 30 == 0)
+                player.Click(skip);
             return false;
         });
         player.Add("what a continued game must find read", [&kept] {
