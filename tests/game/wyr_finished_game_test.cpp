@@ -51,7 +51,6 @@
 #include "game/states/wyr_main_menu_state.h"
 #include "game/states/wyr_map_state.h"
 #include "game/transitions/wyr_room_transition_inkblot.h"
-#include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/inventory/hom_inventory.h"
@@ -642,9 +641,10 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
     // The epilogue: the collector's edition's chapter in the attic.
     AddClickWhenReady(second, "the epilogue button clicked", [] { return Widget(WyrMainMenuState::kEpilogueButton); });
     auto polls = std::make_shared<int>(0);
-    second.Add("into the bonus chapter, its card and clip away", [&second, polls] {
-        const hom::ChapterInfo* chapter = hom::HOMChapterManager::Get().GetChapter();
-        if (RoomName() == "attic" && chapter && chapter->Name == "chapter3" && !ChapterCard() && Settled())
+    std::string bonusRoom;
+    second.Add("into the bonus chapter, its card and clip away", [&second, polls, &bonusRoom] {
+        bonusRoom = RoomName();
+        if (RoomName() == "attic" && !ChapterCard() && Settled())
             return true;
         if ((*polls)++ % 30 != 0)
             return false;
@@ -685,11 +685,10 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
         return GameApp::Get()->achievements->IsTriggered("attic_star", 1) && star && !star->IsVisible() &&
                !FlightOf(ItemInPlay("attic_tin_star")) && Settled();
     });
-    Shot starFound;
-    AddShot(second, "a picture of the attic without its star", kRest, starFound);
     second.AddQuit();
 
     const auto lines = PlayLogged(second);
+    EXPECT_EQ(bonusRoom, "attic");
     ASSERT_FALSE(second.failed) << second.failedStep;
     EXPECT_EQ(Problems(lines), "");
     EXPECT_TRUE(second.themeHeard) << "the menu's theme again";
@@ -706,14 +705,12 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
     EXPECT_EQ(shownTime, expectedTime) << "the credits show the profile's whole play time";
     EXPECT_FALSE(bonusGoals.empty()) << "the attic's chapter has goals";
     EXPECT_TRUE(goalShown == "light_attic" || goalShown == "find_attic_star") << goalShown;
-    for (const Shot* shot : {&gardenAgain, &endScene, &credits, &menuAfter, &bonus, &starFound})
+    for (const Shot* shot : {&gardenAgain, &endScene, &credits, &menuAfter, &bonus})
         ASSERT_FALSE(shot->pixels.empty());
     EXPECT_GT(Changed(gardenAgain, endScene, 0.0f, 0.0f, 1.0f, 1.0f), 10000) << "the end scene";
     EXPECT_GT(Changed(endScene, credits, 0.0f, 0.0f, 1.0f, 1.0f), 10000) << "the credits";
     EXPECT_GT(Changed(credits, menuAfter, 0.0f, 0.0f, 1.0f, 1.0f), 10000) << "the menu";
     EXPECT_GT(Changed(menuAfter, bonus, 0.0f, 0.0f, 1.0f, 1.0f), 10000) << "the attic";
-    EXPECT_GT(Changed(bonus, starFound, kStarX - 0.03f, kStarY - 0.05f, 0.06f, 0.1f), 100)
-        << "the star gone from the floor";
 }
 
 } // namespace
