@@ -210,4 +210,9 @@ Actions = {
   { Name = "end_the_story", Action = "END_GAME", Var1 = "dawn", Var2 = "garden_farewell" },
   { Name = "garden_farewell", Action = "SET_KEYWORD", Var1 = "farewell_chimed" },
   { Name = "garden_farewell", Action = "TRIGGER_SOUND", Var1 = "success" },
+  -- Asked, the garden's scarecrow hands over its oil lamp, which lit from the
+  -- inventory bar (infos/interactive_items.lua) lights the garden.
+  { Name = "ask_garden_scarecrow", Action = "ADD_INVENTORY", Var1 = "oil_lamp" },
+  { Name = "light_oil_lamp", Action = "SET_KEYWORD", Var1 = "oil_lamp_lit" },
+  { Name = "light_oil_lamp", Action = "TRIGGER_SOUND", Var1 = "whoosh" },
 }

@@ -11,4 +11,7 @@ Goals = {
     CheckpointDone = "solve_lock" },
   { GroupName = "garden", Name = "search_garden_chest", Chapter = "chapter2", CheckpointStart = "light_lamp",
     CheckpointDone = "search_chest" },
+  -- The attic's chapter: light brought into its dark and its tin star found.
+  { GroupName = "attic", Name = "light_attic", Chapter = "chapter3", ExcludeKeywords = "attic_shutter_open" },
+  { GroupName = "attic", Name = "find_attic_star", Chapter = "chapter3", ExcludeKeywords = "attic_star_found" },
 }
