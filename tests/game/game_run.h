@@ -699,8 +699,9 @@ protected:
 
     // The story told over the hall (a new game opens with it) skipped by its
     // button, its summary closed, and the player in the hall: when `due` is
-    // given, only while it holds (a continued game has no opening). `story` and `summary`, when
-    // given, take a picture of each before its button is clicked.
+    // given, only while it holds (a continued game has no opening). `story`
+    // and `summary`, when given, take a picture of each before its button is
+    // clicked.
     static void AddStorySkipped(Player& player, std::shared_ptr<const bool> due = {}, Shot* story = nullptr,
                                 Shot* summary = nullptr)
     {

@@ -501,7 +501,8 @@ TEST_F(WyrStoryDemoTest, ANewPlayerMeetsTheStoryAndASecondStartFindsItWhereItWas
 // Quit while the tutorial's highlight waits on the key's bow, the second
 // start brings the player back to that step, the highlight on the bow
 // again: the play state resumes a saved step for a player who said yes to
-// the new game's offer.
+// the new game's offer. Back in the hall, the story that opened the first
+// start is not told again.
 TEST_F(WyrStoryDemoTest, ASecondStartResumesTheTutorialAtItsStep)
 {
     std::vector<std::string> kept;
@@ -526,7 +527,7 @@ TEST_F(WyrStoryDemoTest, ASecondStartResumesTheTutorialAtItsStep)
     }
     EXPECT_EQ(kept, std::vector<std::string>{"game:hall_first_find:1"}) << "the step kept with the profile";
 
-    Player second;
+    WatchingPlayer second;
     ThroughBootToMenu(second);
     AddPlay(second);
     std::vector<std::string> found;
@@ -542,6 +543,7 @@ TEST_F(WyrStoryDemoTest, ASecondStartResumesTheTutorialAtItsStep)
     EXPECT_EQ(Problems(PlayLogged(second)), "");
     ASSERT_FALSE(second.failed);
     EXPECT_EQ(found, kept);
+    EXPECT_FALSE(second.storyTold) << "back in the hall, the story is not told again";
 }
 
 } // namespace
