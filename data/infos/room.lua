@@ -3,8 +3,10 @@
 -- behind it, and the attic belongs to the bonus chapter.
 Room =
 {
+   -- A new game's first step into the hall tells the story its painting
+   -- tells; the new game's tutorial waits until it is over.
    { Name = "hall", File = "hall/hall.lua", Layout = "hall", EnterKeyword = "visited_hall", Precache = "study",
-     Music = "hall_theme", Ambient = "hall", RoomTags = "indoor" },
+     Music = "hall_theme", Ambient = "hall", RoomTags = "indoor", OnFirstEnter = "tell_painting_story" },
    -- The study carries the tag "exit" that its door back to the hall asks for.
    { Name = "study", File = "study/study.lua", Layout = "study", EnterKeyword = "visited_study", Precache = "hall",
      Music = "study_theme", Ambient = "study", RoomTags = "indoor,exit", OnLoad = "start_study_clock", OnFirstEnter = "study_first_visit" },

@@ -337,6 +337,10 @@ bool WyrApp::CreateFirstState()
 bool WyrApp::Shutdown()
 {
     ui::UINotifications::Get().Stop();
+    // An overlay still open does what its close does while the screens it
+    // writes to are there: a story told when the game closes writes its
+    // pages into the journal now, not into a screen made anew after it.
+    HOMPopupManager::Get().CloseAll(false);
     // Their screens go with this start's panels; a later start makes new ones.
     if (WyrGuide::Get().IsOpen())
         WyrGuide::Get().Close();

@@ -166,7 +166,9 @@ void WyrGameState::OnTick(float /*dt*/, bool /*flag*/)
     if (!pendingTutorial)
         return;
     if (WyrGameRMS::CurrentDifficulty() <= WyrGameRMS::kMediumDifficulty) {
-        if (OverlayOrPopupOpen())
+        // An overlay still queued opens over whatever starts now: the story
+        // a new game's first room opens with must come before the offer.
+        if (OverlayOrPopupOpen() || hom::GameStateOverlays::Current().HasPending())
             return;
         const tutorial::TutorialInfo* first = tutorial::TutorialData::Get().GetFirstInfo(false);
         if (!first) {

@@ -55,6 +55,8 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/profile_data.h"
+#include "hom/stories/hom_story.h"
+#include "hom/stories/hom_story_summary.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/transitions/hom_item_transition.h"
 #include "hom/transitions/hom_item_transition_manager.h"
@@ -669,6 +671,8 @@ protected:
 
     // The menu's play button; the log is looked at from here on. A new
     // game is played on the difficulty of that button, easy unless told.
+    // A new game opens with the story, which the kit's player skips and
+    // whose summary it closes, as a player in a hurry does.
     void AddPlay(Player& player, const char* difficulty = "DIFF_EASY")
     {
         player.Add("the play button", [this, &player] {
@@ -676,7 +680,61 @@ protected:
             player.Click(Widget("PLAY_GAME"));
             return true;
         });
-        AddDifficultyChosen(player, difficulty);
+        auto newGame = std::make_shared<bool>(false);
+        AddDifficultyChosen(player, difficulty, newGame);
+        AddStorySkipped(player, newGame);
+    }
+
+    // The story overlay on the overlay stack; null when none.
+    static hom::HOMOverlay* StoryOverlay()
+    {
+        return HOMPopupManager::Get().FindOverlay("", hom::HOMOverlay::kStory, nullptr);
+    }
+
+    // The popup that sums up a skipped story; null before its first use.
+    static hom::HOMStorySummary* StorySummary()
+    {
+        return dynamic_cast<hom::HOMStorySummary*>(hom::HOMPopupContainer::Get().Find(hom::HOMStorySummary::kName));
+    }
+
+    // The story told over the hall (a new game opens with it) skipped by its
+    // button, its summary closed, and the player in the hall: when `due` is
+    // given, only while it holds (a continued game has no opening). `story`
+    // and `summary`, when given, take a picture of each before its button is
+    // clicked.
+    static void AddStorySkipped(Player& player, std::shared_ptr<const bool> due = {}, Shot* story = nullptr,
+                                Shot* summary = nullptr)
+    {
+        auto skip = [due] { return due && !*due; };
+        auto ready = [](const ui::UIWidget* widget) {
+            return widget && widget->IsVisibleInTree() && !widget->HasMoversInTree() && Settled();
+        };
+        player.Add("a story plays over the hall", [skip, ready] {
+            const hom::HOMStory* told = hom::HOMStory::Find();
+            return skip() || (StoryOverlay() && told && told->IsActive() && ready(told->skipButton));
+        });
+        if (story)
+            player.AddShotUntil("a picture of the story", *story, [](const Shot&) { return true; });
+        player.Add("the story's skip button clicked", [&player, skip] {
+            if (!skip())
+                player.Click(hom::HOMStory::Find()->skipButton);
+            return true;
+        });
+        player.Add("the story's summary up", [skip, ready] {
+            const hom::HOMStorySummary* shown = StorySummary();
+            return skip() || (shown && shown->open && ready(shown->closeButton));
+        });
+        if (summary)
+            player.AddShotUntil("a picture of the summary", *summary, [](const Shot&) { return true; });
+        player.Add("the story's summary closed", [&player, skip] {
+            if (!skip())
+                player.Click(StorySummary()->closeButton);
+            return true;
+        });
+        player.Add("the story over, the player in the hall", [skip] {
+            const hom::HOMStorySummary* summary = StorySummary();
+            return skip() || (!StoryOverlay() && summary && !summary->open && RoomName() == "hall");
+        });
     }
 
     // Escape in play opens the pause menu, whose "Main menu" button leads
@@ -701,15 +759,19 @@ protected:
 
     // After the play button: a new game's difficulty popup answered by the
     // button of that name, or the saved game on its way.
-    static void AddDifficultyChosen(Player& player, const char* button)
+    // `newGame`, when given, notes which of the two it was.
+    static void AddDifficultyChosen(Player& player, const char* button, std::shared_ptr<bool> newGame = {})
     {
-        player.Add(std::string("the difficulty ") + button + " chosen, or a saved game going on", [&player, button] {
+        player.Add(std::string("the difficulty ") + button + " chosen, or a saved game going on", [&player, button,
+                                                                                                   newGame] {
             if (DifficultyAsked()) {
                 const hom::HOMUIPopup* popup = hom::HOMPopupContainer::Get().Find(WyrDifficultyUI::kName);
                 ui::UIWidget* choice = popup->panel ? popup->panel->FindChild(button) : nullptr;
                 if (!choice || !choice->IsVisibleInTree() || !Settled())
                     return false;
                 player.Click(choice);
+                if (newGame)
+                    *newGame = true;
                 return true;
             }
             const auto* menu = dynamic_cast<const WyrMainMenuState*>(Flow().GetCurrentState());

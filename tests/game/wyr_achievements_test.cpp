@@ -98,6 +98,7 @@ TEST_F(WyrAchievementsTest, TheAchievementTutorialFollowsTheFirstPopupOncePerPla
             player.Click(Widget("PLAY_GAME"));
         return false;
     });
+    AddStorySkipped(player);
     player.Add("with tutorials on, an achievement is earned", [] {
         GameApp::GetRMS()->SetIntVar(WyrAchievements::kTutorialsOnVariable, 1);
         Game()->SetCounter("rooms_visited", 5);

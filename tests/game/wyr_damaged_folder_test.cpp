@@ -65,7 +65,12 @@ TEST_F(WyrDamagedFolderChild, Run)
     auto leftMenu = std::make_shared<bool>(false);
     if (std::string(goal) == "hall") {
         AddProfileSteps(player, "Ada");
-        AddPlay(player);
+        // The new game's way into the hall, up to the story it opens with.
+        player.Add("the play button", [&player] {
+            player.Click(Widget("PLAY_GAME"));
+            return true;
+        });
+        AddDifficultyChosen(player, "DIFF_EASY");
         player.Add("the hall, or back on the menu", [&reached, leftMenu] {
             if (Flow().GetCurrentStateName() != WyrApp::kMainMenuState)
                 *leftMenu = true;

@@ -44,10 +44,8 @@ namespace {
 
 using namespace gametest;
 
-// The middles of the hall's painting (data/hall/hall.lua), the study's
-// folded map (data/study/study.lua) and the attic's tin star
-// (data/attic/attic.lua), at the design size.
-constexpr float kPaintingX = 680.0f / kWidth, kPaintingY = 190.0f / kHeight;
+// The middles of the study's folded map (data/study/study.lua) and the
+// attic's tin star (data/attic/attic.lua), at the design size.
 constexpr float kMapX = (24.0f + 32.0f) / kWidth, kMapY = (590.0f + 32.0f) / kHeight;
 constexpr float kStarX = (440.0f + 32.0f) / kWidth, kStarY = (340.0f + 32.0f) / kHeight;
 
@@ -91,15 +89,20 @@ TEST_F(WyrGameActionsRunTest, TheCompanionWagsOnceThePaintingHasToldItsStory)
     Player player;
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
-    AddPlay(player);
+    // The new game opens with the painting's story.
+    player.Add("the play button", [this, &player] {
+        MarkLog();
+        player.Click(Widget("PLAY_GAME"));
+        return true;
+    });
+    AddDifficultyChosen(player, "DIFF_EASY");
     std::string before;
-    player.Add("standing in the hall, the companion by the hint button", [&before] {
-        if (RoomName() != "hall" || !Settled() || !WyrElsinWidget::Get() || CompanionPlaying().empty())
+    player.Add("the story over the hall, the companion by the hint button", [&before] {
+        if (!StoryOverlay() || !WyrElsinWidget::Get() || CompanionPlaying().empty())
             return false;
         before = CompanionPlaying();
         return true;
     });
-    AddClick(player, "the painting clicked", kPaintingX, kPaintingY);
     AddClickOn(player, "the story's skip button clicked", [] {
         hom::HOMStory* story = hom::HOMStory::Find();
         return story && story->IsActive() ? story->skipButton : nullptr;

@@ -131,7 +131,11 @@ TEST_F(WyrGameStateTest, WithAPopupOpenAtTheStartTheTutorialWaitsForItToClose)
     Player player;
     ThroughBootToMenu(player);
     AddNewProfile(player, "Ada");
-    AddPlay(player);
+    player.Add("the play button", [&player] {
+        player.Click(Widget("PLAY_GAME"));
+        return true;
+    });
+    AddDifficultyChosen(player, "DIFF_EASY");
     player.Add("a popup opened as play begins", [] {
         if (Flow().GetCurrentStateName() != WyrGameState::kName)
             return false;
@@ -150,6 +154,8 @@ TEST_F(WyrGameStateTest, WithAPopupOpenAtTheStartTheTutorialWaitsForItToClose)
         gameflow::UIPopupManager::Get().HideAll(false, {});
         return true;
     });
+    // The story the new game opens with holds the tutorial too.
+    AddStorySkipped(player);
     AddWait(player, "the tutorial started", [&] {
         started = hom::HOMTutorial::Current() != nullptr;
         stage = Var(WyrTutorial::kTutorialStageVar);

@@ -91,6 +91,7 @@ TEST_F(WyrHallAudioTest, TheHallsMusicAndTheSoundsOfFindingCombiningAndFailing)
         return true;
     });
     AddDifficultyChosen(player, "DIFF_EASY");
+    AddStorySkipped(player);
     std::string hallTrack;
     bool quietBefore = false;
     bool ambient = false;

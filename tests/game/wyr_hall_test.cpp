@@ -91,7 +91,9 @@ protected:
         auto frames = std::make_shared<int>(0);
         player.Add("a shot of the room", [&player, &room, &shot, frames] {
             hom::HOMRoom* current = RoomInPlay();
-            if (!current)
+            // The first goal is announced once the story a new game opens
+            // with is over: the shot waits until its banner has gone.
+            if (!current || (*frames == 0 && !NoGoalBanner()))
                 return false;
             room = current->name;
             if (*frames == 0)

@@ -383,8 +383,8 @@ TEST_F(WyrHudRunTest, WhileAStoryIsToldTheBarsStayAwayAndASkipIsCounted)
     player.AddQuit();
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
     ASSERT_FALSE(player.failed);
-    EXPECT_EQ(skippedBefore, 0);
-    EXPECT_EQ(skippedAfter, 1) << "the skipped story counted";
+    EXPECT_EQ(skippedBefore, 1) << "the story the new game opened with, skipped";
+    EXPECT_EQ(skippedAfter, 2) << "the skipped story counted";
     EXPECT_TRUE(awayDuringSummary);
 }
 

@@ -1,5 +1,6 @@
-// The journal screen in the real program: standing in the hall with two
-// pages of the diary written, the player opens the journal with the play
+// The journal screen in the real program: standing in the hall with the
+// two pages of the diary that the story a new game opens with writes, the
+// player opens the journal with the play
 // screen's button, sees the first page on the book's paper, turns to the
 // second with the right arrow (the page turns over a few frames, and the
 // arrow is then off and hidden: there is no third page; the left arrow,
@@ -18,9 +19,9 @@
 #include "engine/ui/lists/ui_list.h"
 #include "engine/util/log.h"
 #include "engine/util/utf.h"
-#include "hom/actions/kinds/overlay_action_links.h"
 #include "hom/journal/hom_journal.h"
 #include "hom/journal/hom_journal_flip_tab.h"
+#include "hom/journal/hom_journal_page.h"
 #include "hom/journal/hom_journal_ui.h"
 #include "game/hud/wyr_game_ui.h"
 #include "game/journal/wyr_journal_ui.h"
@@ -72,20 +73,36 @@ bool AtPage(const char* number)
            Book("page_number")->GetText() == number;
 }
 
+// The player who notes, in the first frame the diary holds pages, whether
+// the play screen was asked to look at the journal button again.
+class DiaryWatcher : public Player {
+public:
+    void Tick() override
+    {
+        Player::Tick();
+        const hom::HOMJournal* journal = hom::HOMJournal::GetCurrent();
+        const hom::HOMJournalPage* page = journal ? journal->FindPage("diary", nullptr) : nullptr;
+        if (!written && page && page->GetEntryCount() > 0) {
+            written = true;
+            refreshAsked = RefreshPending();
+        }
+    }
+    bool written = false;
+    bool refreshAsked = false;
+};
+
 TEST_F(WyrJournalScreenTest, ThePlayerOpensTheJournalTurnsItsPagesAndClosesIt)
 {
-    Player player;
+    DiaryWatcher player;
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
     AddPlay(player);
     bool refreshAsked = false;
-    player.Add("standing in the hall, two pages of the diary written", [&refreshAsked] {
-        if (RoomName() != "hall" || !Settled())
-            return false;
-        hom::StoryActionLinks& links = hom::StoryActionLinks::Current();
-        const bool written = links.AddJournalEntry("diary", "1-2");
-        refreshAsked = RefreshPending();
-        return written;
+    player.Add("standing in the hall, two pages of the diary written", [&player, &refreshAsked] {
+        const hom::HOMJournal* journal = hom::HOMJournal::GetCurrent();
+        const hom::HOMJournalPage* page = journal ? journal->FindPage("diary", nullptr) : nullptr;
+        refreshAsked = player.refreshAsked;
+        return RoomName() == "hall" && Settled() && page && page->GetEntryCount() == 2;
     });
     std::string badgeWithNews;
     player.Add("the journal button refreshed once the bottom bar is still", [&badgeWithNews] {

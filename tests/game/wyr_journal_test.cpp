@@ -1,5 +1,6 @@
 // The journal in the real program: the game switches journals on at
-// start-up, so the new profile's subgame has one; an entry added through
+// start-up, so the new profile's subgame has one, which the story a new
+// game opens with writes the diary's pages into; an entry added through
 // the story links that the journal actions use is saved with the profile
 // when the game closes and is there again, still new, after a restart,
 // where the journal opens and closes as in the first run. Nothing on the
@@ -23,11 +24,12 @@ using namespace gametest;
 
 class WyrJournalTest : public GameRunTest {};
 
-std::vector<int32_t> DiaryStates()
+// The states of the entries of the journal's page of that name.
+std::vector<int32_t> States(const char* name)
 {
     std::vector<int32_t> states;
     const hom::HOMJournal* journal = hom::HOMJournal::GetCurrent();
-    const hom::HOMJournalPage* page = journal ? journal->FindPage("diary", nullptr) : nullptr;
+    const hom::HOMJournalPage* page = journal ? journal->FindPage(name, nullptr) : nullptr;
     for (int32_t i = 0; page && i < page->GetEntryCount(); ++i)
         states.push_back(page->GetState(i));
     return states;
@@ -39,15 +41,16 @@ TEST_F(WyrJournalTest, AnEntryAddedInPlayIsThereAfterARestart)
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
     AddPlay(player);
-    bool emptyAtFirst = false;
+    bool storyPagesOnly = false;
     bool added = false;
-    player.Add("standing in the hall, the diary's second page added", [&] {
+    player.Add("standing in the hall, the door's page added", [&] {
         if (RoomName() != "hall")
             return false;
         const hom::HOMJournal* journal = hom::HOMJournal::GetCurrent();
-        emptyAtFirst = journal && journal->GetPages().empty();
+        storyPagesOnly = journal && journal->GetPages().size() == 1 && States("diary") == std::vector<int32_t>{1, 1};
         hom::StoryActionLinks& links = hom::StoryActionLinks::Current();
-        added = links.JournalEnabled() && links.AddJournalEntry("diary", "2") && links.PageHasNewEntry("diary");
+        added = links.JournalEnabled() && links.AddJournalEntry("door_opened", "1") &&
+                links.PageHasNewEntry("door_opened");
         return true;
     });
     player.AddQuit();
@@ -55,17 +58,18 @@ TEST_F(WyrJournalTest, AnEntryAddedInPlayIsThereAfterARestart)
         TextsAt(PlayLogged(player), {util::MSG_BADDATA, util::MSG_FATAL, util::MSG_ERROR, util::MSG_WARNING});
     ASSERT_FALSE(player.failed);
     EXPECT_EQ(problems, "");
-    EXPECT_TRUE(emptyAtFirst) << "a new profile's journal";
+    EXPECT_TRUE(storyPagesOnly) << "a new profile's journal holds the opening story's two diary pages";
     EXPECT_TRUE(added);
 
     Player second;
     ThroughBootToMenu(second);
     AddPlay(second);
-    std::vector<int32_t> states;
+    std::vector<int32_t> states, diary;
     second.Add("standing in the hall again", [&] {
         if (RoomName() != "hall")
             return false;
-        states = DiaryStates();
+        states = States("door_opened");
+        diary = States("diary");
         return true;
     });
     // The second run's journal screen is a new panel; the entry layouts of
@@ -94,7 +98,8 @@ TEST_F(WyrJournalTest, AnEntryAddedInPlayIsThereAfterARestart)
     EXPECT_EQ(TextsAt(PlayLogged(second), {util::MSG_BADDATA, util::MSG_FATAL, util::MSG_ERROR, util::MSG_WARNING}),
               "");
     ASSERT_FALSE(second.failed) << second.failedStep;
-    EXPECT_EQ(states, (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(states, (std::vector<int32_t>{1}));
+    EXPECT_EQ(diary, (std::vector<int32_t>{1, 1}));
     EXPECT_TRUE(opened);
 }
 

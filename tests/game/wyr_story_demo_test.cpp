@@ -1,14 +1,14 @@
-// The demo's story played end to end by a new player: the new game's
-// tutorial offers a tour of the hall, which they take: a bubble by the oil
-// can under the dimmed hall (only the can may be taken), one by the door,
-// then the welcome and the highlight on the key's bow; the painting's story is
-// skipped into its summary, and once that is closed the diary's pages are
-// in the journal, which is opened and turned; in the study the keeper
+// The demo's story played end to end by a new player: the new game opens
+// with the story, skipped into its summary, and once that is closed the
+// diary's pages are in the journal; then the tutorial offers a tour of the
+// hall, which they take: a bubble by the oil can under the dimmed hall
+// (only the can may be taken), one by the door, then the welcome and the
+// highlight on the key's bow; the journal is opened and turned; in the study the keeper
 // talks, Wren joins him and his voice is heard; the study's map travels
 // to the garden; the guide opens at the garden's page. A second start
 // from the same user folder finds the journal's pages as they were seen,
-// the tutorial where it stood and the guide's last page. Nothing on the
-// way logs an error or a warning.
+// the tutorial where it stood and the guide's last page, and tells no story.
+// Nothing on the way logs an error or a warning.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -54,7 +54,6 @@ using namespace gametest;
 
 // Places in the rooms (data/hall/hall.lua, data/study/study.lua,
 // data/map/map.lua), in screen fractions.
-constexpr float kPaintingX = 680.0f / kWidth, kPaintingY = 190.0f / kHeight;
 constexpr float kBowX = 672.0f / kWidth, kBowY = 598.0f / kHeight;
 constexpr float kBladeX = 1040.0f / kWidth, kBladeY = 610.0f / kHeight;
 const math::Vec2 kLantern(448.0f / kWidth, 268.0f / kHeight);
@@ -87,13 +86,6 @@ hom::HOMTutorialUI* Message(const std::string& record)
 }
 
 bool AnyMessage() { return HOMPopupManager::Get().FindOverlay("", hom::HOMOverlay::kTutorial, nullptr) != nullptr; }
-
-hom::HOMOverlay* StoryOverlay() { return HOMPopupManager::Get().FindOverlay("", hom::HOMOverlay::kStory, nullptr); }
-
-hom::HOMStorySummary* Summary()
-{
-    return dynamic_cast<hom::HOMStorySummary*>(hom::HOMPopupContainer::Get().Find("story_summary"));
-}
 
 hom::HOMOverlay* Talk() { return HOMPopupManager::Get().FindOverlay("keeper_hello", hom::HOMOverlay::kDialog, nullptr); }
 
@@ -177,14 +169,29 @@ WyrMapState* MapShown()
 
 double Brightness(const std::vector<double>& mean) { return mean[0] + mean[1] + mean[2]; }
 
-// The player whose sound card is the capture device: each frame it mixes a
-// frame's share of sound, as a card would, and notes when the keeper's
-// first line was in what it mixed.
-class HearingPlayer : public Player {
+// The player who notes, every frame, whether a story is being told and
+// whether a tutorial message is up at the same time.
+class WatchingPlayer : public Player {
 public:
     void Tick() override
     {
         Player::Tick();
+        const bool telling = HOMPopupManager::Get().FindOverlay("", hom::HOMOverlay::kStory, nullptr) != nullptr;
+        storyTold = storyTold || telling;
+        messageUnderStory = messageUnderStory || (telling && AnyMessage());
+    }
+    bool storyTold = false;
+    bool messageUnderStory = false;
+};
+
+// The player whose sound card is the capture device: each frame it mixes a
+// frame's share of sound, as a card would, and notes when the keeper's
+// first line was in what it mixed.
+class HearingPlayer : public WatchingPlayer {
+public:
+    void Tick() override
+    {
+        WatchingPlayer::Tick();
         const std::vector<float> heard = Hear(1.0 / 30);
         const audio::VOHelper* voice = audio::VOHelper::Current();
         if (voice && audio::VOHelper::IsCurrentLine("keeper_hello") && voice->GetPosition() > 0.0f &&
@@ -313,7 +320,21 @@ TEST_F(WyrStoryDemoTest, ANewPlayerMeetsTheStoryAndASecondStartFindsItWhereItWas
         HearingPlayer player;
         ThroughBootToMenu(player);
         AddNewProfile(player, "Ada");
-        AddPlay(player);
+
+        // The new game opens with the story, skipped into its summary.
+        Shot story, summary;
+        player.Add("the play button", [this, &player] {
+            MarkLog();
+            player.Click(Widget("PLAY_GAME"));
+            return true;
+        });
+        AddDifficultyChosen(player, "DIFF_EASY");
+        AddStorySkipped(player, {}, &story, &summary);
+        std::vector<int32_t> diaryAfterStory;
+        player.Add("the story over, the diary written", [&diaryAfterStory] {
+            diaryAfterStory = DiaryStates();
+            return !StoryOverlay() && Keyword("painting_story_told") == 1 && RoomName() == "hall" && Settled();
+        });
 
         // The new game's tutorial.
         Shot welcome, dimmed;
@@ -333,31 +354,8 @@ TEST_F(WyrStoryDemoTest, ANewPlayerMeetsTheStoryAndASecondStartFindsItWhereItWas
         AddMessageClosed(player, "hall_inventory");
         player.Add("the hall's tutorial over", [] { return Step() == "-" && !AnyMessage() && Settled(); });
 
-        // The painting's story, skipped into its summary.
-        Shot hall, story, summary;
+        Shot hall;
         AddShot(player, "a picture of the hall", math::Vec2(0.5f, 0.05f), hall);
-        AddClick(player, "the painting clicked", kPaintingX, kPaintingY);
-        player.Add("the story plays", [] {
-            const hom::HOMStory* told = hom::HOMStory::Find();
-            return StoryOverlay() && told && told->IsActive() && Ready(told->skipButton);
-        });
-        player.AddShotUntil("a picture of the story", story, [](const Shot&) { return true; });
-        player.Add("the story's skip button clicked", [&player] {
-            player.Click(hom::HOMStory::Find()->skipButton);
-            return true;
-        });
-        player.Add("the summary up", [] { return Summary() && Summary()->open && Ready(Summary()->closeButton); });
-        player.AddShotUntil("a picture of the summary", summary, [](const Shot&) { return true; });
-        player.Add("the summary closed", [&player] {
-            player.Click(Summary()->closeButton);
-            return true;
-        });
-        std::vector<int32_t> diaryAfterStory;
-        player.Add("the story over, the diary written", [&diaryAfterStory] {
-            diaryAfterStory = DiaryStates();
-            return !StoryOverlay() && !Summary()->open && Keyword("painting_story_told") == 1 &&
-                   RoomName() == "hall" && Settled();
-        });
 
         // The journal opened at the diary's first page and turned.
         Shot page1, page2;
@@ -451,6 +449,8 @@ TEST_F(WyrStoryDemoTest, ANewPlayerMeetsTheStoryAndASecondStartFindsItWhereItWas
         EXPECT_EQ(Problems(lines), "");
         EXPECT_TRUE(player.voiceHeard) << "the keeper's first line reached the sound card";
         EXPECT_EQ(tutorialsOn, 1) << "the offer's yes turns tutorials on";
+        EXPECT_TRUE(player.storyTold);
+        EXPECT_FALSE(player.messageUnderStory) << "the tutorial waits until the story is over";
 
         // Each picture against the one before it, or against what it shows.
         for (const Shot* shot : {&welcome, &dimmed, &hall, &story, &summary, &page1, &page2, &talk, &map, &guidePage})
@@ -494,13 +494,15 @@ TEST_F(WyrStoryDemoTest, ANewPlayerMeetsTheStoryAndASecondStartFindsItWhereItWas
     EXPECT_EQ(found.diary, kept.diary) << "the journal's pages and their seen states";
     EXPECT_EQ(found.tutorial, kept.tutorial) << "the tutorial's step";
     EXPECT_FALSE(resumed) << "the finished hall tutorial does not start again";
+    EXPECT_FALSE(second.storyTold) << "the story opens the first start only";
     EXPECT_EQ(found.guidePage, kept.guidePage) << "the guide's last page";
 }
 
 // Quit while the tutorial's highlight waits on the key's bow, the second
 // start brings the player back to that step, the highlight on the bow
 // again: the play state resumes a saved step for a player who said yes to
-// the new game's offer.
+// the new game's offer. Back in the hall, the story that opened the first
+// start is not told again.
 TEST_F(WyrStoryDemoTest, ASecondStartResumesTheTutorialAtItsStep)
 {
     std::vector<std::string> kept;
@@ -525,7 +527,7 @@ TEST_F(WyrStoryDemoTest, ASecondStartResumesTheTutorialAtItsStep)
     }
     EXPECT_EQ(kept, std::vector<std::string>{"game:hall_first_find:1"}) << "the step kept with the profile";
 
-    Player second;
+    WatchingPlayer second;
     ThroughBootToMenu(second);
     AddPlay(second);
     std::vector<std::string> found;
@@ -541,6 +543,7 @@ TEST_F(WyrStoryDemoTest, ASecondStartResumesTheTutorialAtItsStep)
     EXPECT_EQ(Problems(PlayLogged(second)), "");
     ASSERT_FALSE(second.failed);
     EXPECT_EQ(found, kept);
+    EXPECT_FALSE(second.storyTold) << "back in the hall, the story is not told again";
 }
 
 } // namespace

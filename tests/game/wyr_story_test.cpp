@@ -1,10 +1,11 @@
-// The hall's painting tells the first chapter's story as a player meets
-// it: a click on the painting opens the story over the hall; the player
-// skips it, the summary of the chapter comes up with its title and both of
-// its rows, and what the hall does after the story (it marks the painting's
-// story as told) waits until the summary has been closed. The story plays
-// to the main theme and the hall's music comes back once it is gone. The
-// story's unlock keyword is set, and nothing on the way logs an error.
+// The first chapter's story as a player meets it: a new game opens with
+// it over the hall; the player skips it, the summary of the chapter comes
+// up with its title and both of its rows, and what the hall does after the
+// story (it marks the painting's story as told) waits until the summary has
+// been closed. The story plays to the main theme and the hall's music comes
+// back once it is gone. The story's unlock keyword is set, a click on the
+// hall's painting tells the story again, and nothing on the way logs an
+// error.
 #include <memory>
 #include <string>
 
@@ -32,14 +33,6 @@ constexpr float kPaintingY = 190.0f / kHeight;
 
 class WyrStoryTest : public GameRunTest {
 protected:
-    static hom::HOMOverlay* StoryOverlay()
-    {
-        return HOMPopupManager::Get().FindOverlay("", hom::HOMOverlay::kStory, nullptr);
-    }
-    static hom::HOMStorySummary* Summary()
-    {
-        return dynamic_cast<hom::HOMStorySummary*>(hom::HOMPopupContainer::Get().Find("story_summary"));
-    }
     // The widget shown, at rest and clickable.
     static bool Ready(const ui::UIWidget* widget)
     {
@@ -58,10 +51,12 @@ TEST_F(WyrStoryTest, ASkippedStoryShowsItsSummaryAndTheHallGoesOnOnlyOnceItIsClo
     Player player;
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
-    AddPlay(player);
-    AddWait(player, "standing in the hall to its music",
-            [] { return RoomName() == "hall" && Settled() && CurrentTrack() == "hall_theme"; });
-    AddClick(player, "the painting clicked", kPaintingX, kPaintingY);
+    player.Add("the play button", [this, &player] {
+        MarkLog();
+        player.Click(Widget("PLAY_GAME"));
+        return true;
+    });
+    AddDifficultyChosen(player, "DIFF_EASY");
     AddWait(player, "the story plays over the hall to the main theme", [] {
         const hom::HOMStory* story = hom::HOMStory::Find();
         return StoryOverlay() && story && story->IsActive() && story->storyName == "chapter1" &&
@@ -75,7 +70,7 @@ TEST_F(WyrStoryTest, ASkippedStoryShowsItsSummaryAndTheHallGoesOnOnlyOnceItIsClo
     int32_t rows = -1, toldWhileOpen = -1;
     auto polls = std::make_shared<int32_t>(0);
     player.Add("the summary is up and the hall waits", [&title, &rows, &toldWhileOpen, polls] {
-        const hom::HOMStorySummary* summary = Summary();
+        const hom::HOMStorySummary* summary = StorySummary();
         if (!summary || !summary->open || !Ready(summary->closeButton) || ++*polls < 30)
             return false;
         title = summary->title ? summary->title->GetDisplayText() : std::string();
@@ -85,11 +80,11 @@ TEST_F(WyrStoryTest, ASkippedStoryShowsItsSummaryAndTheHallGoesOnOnlyOnceItIsClo
         return StoryOverlay() != nullptr;
     });
     player.Add("the summary closed", [&player] {
-        player.Click(Summary()->closeButton);
+        player.Click(StorySummary()->closeButton);
         return true;
     });
     AddWait(player, "the story gone and the hall's action run", [] {
-        return !StoryOverlay() && !Summary()->open && Keyword("painting_story_told") == 1 && RoomName() == "hall";
+        return !StoryOverlay() && !StorySummary()->open && Keyword("painting_story_told") == 1 && RoomName() == "hall";
     });
     int32_t unlocked = -1;
     std::string trackAfter;
@@ -98,6 +93,8 @@ TEST_F(WyrStoryTest, ASkippedStoryShowsItsSummaryAndTheHallGoesOnOnlyOnceItIsClo
         trackAfter = CurrentTrack();
         return true;
     });
+    AddClick(player, "the painting clicked", kPaintingX, kPaintingY);
+    AddStorySkipped(player);
     player.AddQuit();
 
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR}), "") << "no error on the way";
