@@ -119,10 +119,13 @@ TEST_F(WyrGalleryCarouselTest, TheFiguresTurnRoundTheStandAndAreFoundAsTheyPass)
             layers.push_back(item->layer);
             scales.push_back(item->scale);
         }
-        seen.layersDiffer = std::adjacent_find(layers.begin(), layers.end(), std::not_equal_to<>()) != layers.end();
-        seen.scalesDiffer = *std::max_element(scales.begin(), scales.end()) -
-                                *std::min_element(scales.begin(), scales.end()) >
-                            0.05f;
+        // Looked at in every frame of the turn: in one frame the figures
+        // can stand level, a frame a loaded machine may well land on.
+        seen.layersDiffer = seen.layersDiffer ||
+                            std::adjacent_find(layers.begin(), layers.end(), std::not_equal_to<>()) != layers.end();
+        seen.scalesDiffer = seen.scalesDiffer || *std::max_element(scales.begin(), scales.end()) -
+                                                         *std::min_element(scales.begin(), scales.end()) >
+                                                     0.05f;
         seen.allMoved = moved;
         return moved;
     });
