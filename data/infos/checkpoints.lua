@@ -24,6 +24,8 @@ Checkpoints =
      IsMilestone = true, Actions = "SET_KEYWORD[study_done]" },
 
    { Name = "enter_garden", Group = "chapter2", Events = "room[garden]" },
+   -- The oil lamp in hand, the goal of lighting it comes into play.
+   { Name = "find_lamp", Group = "chapter2", Events = "invitem[oil_lamp]", Actions = "SET_KEYWORD[lamp_found]" },
    -- The lamp's light comes on the first quiet frame after the keyword.
    { Name = "light_lamp", Group = "chapter2", Events = "keyword[oil_lamp_lit]", Delay = true,
      Actions = "SET_KEYWORD[garden_lit]" },

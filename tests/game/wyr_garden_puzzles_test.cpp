@@ -6,8 +6,9 @@
 // in the garden; a click on the open gate plays a glimpse of what lies beyond over the garden, with a caption
 // strip that slides up from below, until it ends. The scarecrow beside
 // the gate talks in a panel with two options: walking on ends the talk,
-// asking leads to its hint, whose one option ends it. Nothing on the way
-// logs an error or a warning.
+// asking leads to its hint, whose one option ends it, and hands over the
+// oil lamp, which brings the goal of lighting it. Nothing on the way logs an
+// error or a warning.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
+#include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/dialogs/hom_interaction_ui.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
@@ -23,6 +25,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/tables/items/interactive_data.h"
+#include "hom/tables/story/story_data.h"
 #include "hom/video/hom_video_overlay.h"
 #include "tests/game/steps/garden_steps.h"
 
@@ -148,6 +151,12 @@ TEST_F(WyrGardenPuzzlesTest, TheScarecrowTalksWithTwoOptions)
             player.RequestShot(&before);
         return !before.pixels.empty();
     });
+    auto lampGoalBefore = std::make_shared<int32_t>(-1);
+    player.Add("the goal of lighting the lamp looked at", [lampGoalBefore] {
+        const hom::HOMGoalManager* goals = hom::HOMGoalManager::Get();
+        *lampGoalBefore = goals ? goals->GetState(hom::GoalData::Get().FindGoal("light_lamp")) : -1;
+        return goals != nullptr;
+    });
     auto firstOptions = std::make_shared<std::string>();
     AddTalkOpened(player, firstOptions);
     player.Add("the talk on screen", [&player, &talking] {
@@ -179,6 +188,12 @@ TEST_F(WyrGardenPuzzlesTest, TheScarecrowTalksWithTwoOptions)
         *askedAtEnd = Asked();
         return TalkGone();
     });
+    // The scarecrow's oil lamp in the bar brings the goal of lighting it.
+    player.Add("the oil lamp in the bar, the goal of lighting it in play", [] {
+        const hom::HOMGoalManager* goals = hom::HOMGoalManager::Get();
+        return SlotOf("oil_lamp") && goals &&
+               goals->GetState(hom::GoalData::Get().FindGoal("light_lamp")) == hom::HOMGoalManager::kActive;
+    });
     player.AddQuit();
 
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "")
@@ -188,6 +203,7 @@ TEST_F(WyrGardenPuzzlesTest, TheScarecrowTalksWithTwoOptions)
     EXPECT_FALSE(*askedAfterWalking) << "walking on asks nothing";
     EXPECT_EQ(*hintOptions, "TALK_SCARECROW_THANKS;-;") << "the hint has one option, the second slot is empty";
     EXPECT_TRUE(*askedAtEnd) << "asking is remembered";
+    EXPECT_NE(*lampGoalBefore, hom::HOMGoalManager::kActive) << "no lamp yet, no goal of lighting it";
     ASSERT_EQ(talking.width, static_cast<uint32_t>(kWidth));
     ASSERT_EQ(before.width, talking.width);
     // The panel over the middle of the screen.
