@@ -63,15 +63,7 @@ protected:
         const WyrElsinWidget* widget = WyrElsinWidget::Get();
         return widget && widget->GetPet() ? widget->GetPet()->body.GetAnimationName() : std::string();
     }
-    static hom::HOMStorySummary* Summary()
-    {
-        return dynamic_cast<hom::HOMStorySummary*>(hom::HOMPopupContainer::Get().Find("story_summary"));
-    }
-    static bool StoryOver()
-    {
-        return !HOMPopupManager::Get().FindOverlay("", hom::HOMOverlay::kStory, nullptr) &&
-               (!Summary() || !Summary()->open);
-    }
+    static bool StoryOver() { return !StoryOverlay() && (!StorySummary() || !StorySummary()->open); }
     static void AddClickOn(Player& player, const std::string& what, std::function<ui::UIWidget*()> find)
     {
         player.Add(what, [&player, find] {
@@ -108,7 +100,7 @@ TEST_F(WyrGameActionsRunTest, TheCompanionWagsOnceThePaintingHasToldItsStory)
         return story && story->IsActive() ? story->skipButton : nullptr;
     });
     AddClickOn(player, "the summary closed", [] {
-        hom::HOMStorySummary* summary = Summary();
+        hom::HOMStorySummary* summary = StorySummary();
         return summary && summary->open ? summary->closeButton : nullptr;
     });
     AddWait(player, "the story told, the companion wagging", [] {

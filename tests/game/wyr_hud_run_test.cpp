@@ -360,18 +360,15 @@ TEST_F(WyrHudRunTest, WhileAStoryIsToldTheBarsStayAwayAndASkipIsCounted)
     });
     int32_t skippedAfter = -1;
     bool awayDuringSummary = false;
-    auto Summary = [] {
-        return dynamic_cast<hom::HOMStorySummary*>(hom::HOMPopupContainer::Get().Find(hom::HOMStorySummary::kName));
-    };
     player.Add("the summary up", [&] {
-        const hom::HOMStorySummary* summary = Summary();
+        const hom::HOMStorySummary* summary = StorySummary();
         const ui::UIWidget* close = summary && summary->open ? summary->closeButton : nullptr;
         skippedAfter = Var(WyrGameUI::kSkippedStoriesVar);
         awayDuringSummary = Hud()->GetPanelState(WyrGameUI::kBottomPanel) == HudPanel::kHidden;
         return close && close->IsVisibleInTree() && !close->HasMoversInTree() && Settled();
     });
-    player.Add("the summary closed", [&player, Summary] {
-        player.Click(Summary()->closeButton);
+    player.Add("the summary closed", [&player] {
+        player.Click(StorySummary()->closeButton);
         return true;
     });
     player.Add("the story gone, the bars back", [] {
