@@ -92,13 +92,10 @@ void HOMMinigameFillGrid::WriteGrid(script::WriteLua& writer) const
     writer.BeginTable("Items");
     for (const auto& kept : cells) {
         const auto* record = static_cast<const FillCell*>(kept.get());
-        int32_t column = 0;
-        int32_t row = 0;
-        grid->GetItemCell(record->item, column, row);
         writer.BeginTable("");
         writer.WriteString("State", StateName(record->state));
-        writer.WriteInt("X", column);
-        writer.WriteInt("Y", row);
+        writer.WriteInt("X", record->column);
+        writer.WriteInt("Y", record->row);
         writer.WriteInt("Layer", record->item ? record->item->layer : 0);
         writer.EndTable(true);
     }

@@ -27,11 +27,6 @@ namespace {
 constexpr const char* kLog = "hom_minigame_grid";
 constexpr float kSmallest = 0.00001f;
 
-int32_t ToPixels(float fraction, uint32_t pixels)
-{
-    return static_cast<int32_t>(std::lround(fraction * static_cast<float>(pixels)));
-}
-
 } // namespace
 
 HOMMinigameGrid::HOMMinigameGrid(hom::HOMRoom* room) : hom::HOMMinigameBase(room) {}
@@ -118,13 +113,18 @@ HOMMinigameGrid::CellRecord* HOMMinigameGrid::CreateGridItem(int32_t column, int
     math::Vec2 origin;
     grid->CellToPoint(origin, column, row);
     const math::ScreenMetrics& screen = math::GetScreenMetrics();
-    item->Init(spec, image, ToPixels(origin.x, screen.width), ToPixels(origin.y, screen.height),
-               ToPixels(grid->cellSize.x, screen.width), ToPixels(grid->cellSize.y, screen.height), 0, image);
+    const auto toPixels = [&spec](float fraction, uint32_t pixels) {
+        return hom::HOMItem::ToPixels(std::round(double{fraction} * pixels), spec);
+    };
+    item->Init(spec, image, toPixels(origin.x, screen.width), toPixels(origin.y, screen.height),
+               toPixels(grid->cellSize.x, screen.width), toPixels(grid->cellSize.y, screen.height), 0, image);
     item->SetActive(true);
     item->SetVisible(true);
     item->SetLayer(layer, true);
     room->AddItem(item);
     record->item = item;
+    record->column = column;
+    record->row = row;
     CellRecord* kept = record.get();
     cells.push_back(std::move(record));
     grid->SetItemAt(item, column, row, kept);

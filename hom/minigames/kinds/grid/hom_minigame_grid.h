@@ -32,10 +32,15 @@ public:
     // The grid kinds keep the base's family code, 0.
     // The cells one grid file may make.
     static constexpr int32_t kMaxCells = 10000;
-    // Every kind's record of one cell starts with the cell's room item.
+    // Every kind's record of one cell starts with the cell's room item and
+    // the cell it was made for. Cells never move; the file writers take the
+    // cell from here, not from the item's place, which a far grid offset
+    // holds at the pixel limit.
     struct CellRecord {
         virtual ~CellRecord() = default;
         hom::HOMItem* item = nullptr;
+        int32_t column = 0;
+        int32_t row = 0;
     };
 
     explicit HOMMinigameGrid(hom::HOMRoom* room);

@@ -78,12 +78,9 @@ void HOMMinigamePicross::WriteGrid(script::WriteLua& writer) const
     writer.BeginTable("Items");
     for (const auto& kept : cells) {
         const auto* record = static_cast<const PicrossCell*>(kept.get());
-        int32_t column = 0;
-        int32_t row = 0;
-        grid->GetItemCell(record->item, column, row);
         writer.BeginTable("");
-        writer.WriteInt("X", column);
-        writer.WriteInt("Y", row);
+        writer.WriteInt("X", record->column);
+        writer.WriteInt("Y", record->row);
         writer.WriteInt("Layer", record->item ? record->item->layer : 0);
         writer.WriteString("State", StateName(record->state));
         writer.EndTable(true);

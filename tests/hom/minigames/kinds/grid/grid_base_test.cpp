@@ -211,6 +211,32 @@ TEST_F(GridBaseTest, BothGridFilesSaveAndLoadBackToTheSameText)
     }
 }
 
+// An offset far past any screen holds the cells' items at the pixel limit;
+// the file written back still names each cell where the file had it.
+TEST_F(GridBaseTest, AGridFarPastAnyScreenIsWrittenBackWithItsCells)
+{
+    testkit::TempDir dir;
+    testkit::WorkingFolder here(dir.Path());
+    for (const char* type : {"fillgrid", "picross"}) {
+        SCOPED_TRACE(type);
+        script::StateCache::Instance().Clear(true);
+        const std::string global = std::string(type) == "picross" ? "Grid" : "FillgridInfo";
+        files.Put("layouts/far_1.lua", global + " = { Width = 2, Height = 2, Offset = { 6666666.5, 0.3 }, "
+                                                "free = 'cell_free', fill = 'cell_fill', Items = { "
+                                                "{ State = 'free', X = 0, Y = 0 }, { State = 'free', X = 1, Y = 1 } } }");
+        auto game = MakeKind<HOMMinigameGrid>(std::string("Minigames = { { Name = 'far', Type = '") + type + "' } }",
+                                              "far");
+        ASSERT_TRUE(game);
+        testkit::LogCapture capture;
+        ASSERT_TRUE(game->Load("layouts/far_1.lua"));
+        EXPECT_TRUE(capture.Contains("lies past any screen", util::MSG_BADDATA)) << capture.All();
+        ASSERT_TRUE(game->Save("far.lua"));
+        const std::string written = dir.ReadFile("far.lua");
+        EXPECT_NE(written.find("X = 1,\n         Y = 1,"), std::string::npos) << written;
+        EXPECT_EQ(written.find("= -"), std::string::npos) << written;
+    }
+}
+
 TEST_F(GridBaseTest, DamagedGridFilesLoadWhatTheyCanWithALogLine)
 {
     // A row shorter than the grid: the missing cells stay empty.
