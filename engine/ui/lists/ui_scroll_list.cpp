@@ -155,8 +155,12 @@ void UIScrollList::KeepInView(int32_t index, float sign)
 
 void UIScrollList::Clear()
 {
+    // Items and slots part first: a resizable list deletes its slots below,
+    // before the items that pointed at them.
     for (auto& slot : slots_)
         slot->item = nullptr;
+    for (auto& item : items_)
+        item->slot = nullptr;
     if (Resizable()) {
         for (auto* list : {&slots_, &freeSlots_}) {
             for (auto& slot : *list)

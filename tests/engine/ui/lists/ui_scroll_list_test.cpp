@@ -121,6 +121,24 @@ TEST_F(ScrollListTest, ItemsAreUniqueAndReleasedByTheirOwnDeleter)
     EXPECT_EQ(alive, 0);
 }
 
+// A resizable list deletes its slots when cleared; items bound to them
+// go after, and must not reach back into them (a sanitized build sees it).
+TEST_F(ScrollListTest, AClearedResizableListBindsItsNextItemsAfresh)
+{
+    UIScrollList& list = MakeList(UIScrollList::kCanScrollVert | UIScrollList::kResizableVert, 4);
+    list.Tick(0.02f);
+    ASSERT_FALSE(Visible(list).empty());
+    list.Clear();
+    EXPECT_EQ(list.ItemCount(), 0);
+    EXPECT_TRUE(Visible(list).empty());
+    fills.clear();
+    list.AddItem(&values[7], -1, nullptr);
+    list.Tick(0.02f);
+    EXPECT_EQ(Visible(list), std::vector<int32_t>{0});
+    ASSERT_FALSE(fills.empty());
+    EXPECT_EQ(fills.back().second, 7);
+}
+
 TEST_F(ScrollListTest, SevenItemsInThreeColumnsFillThreeRows)
 {
     UIScrollList& rowsFirst = MakeList(UIScrollList::kCanScrollVert, 7);
