@@ -5,6 +5,7 @@
 
 #include "engine/app/game_application.h"
 #include "engine/num/hash_string.h"
+#include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
 #include "engine/util/log.h"
@@ -62,6 +63,8 @@ HOMInventory::HOMInventory(bool textForm, HOMInventory* parent) : textForm_(text
     if (parent)
         parent->AddChild(this);
     InventoryRegistry::Get().inventories.push_back(this);
+    if (!ui::UIManager::Destroyed())
+        ui::UIManager::Get().widgetEvents[0].Subscribe(this, &OnWidgetDestroyed, nullptr);
 }
 
 HOMInventory::~HOMInventory()
@@ -75,6 +78,19 @@ HOMInventory::~HOMInventory()
         parent_->RemoveChild(this);
     std::vector<HOMInventory*>& live = InventoryRegistry::Get().inventories;
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (!ui::UIManager::Destroyed())
+        ui::UIManager::Get().widgetEvents[0].Unsubscribe(this);
+}
+
+void HOMInventory::OnWidgetDestroyed(ui::UIWidget* widget, void* self, void* /*user*/)
+{
+    auto* inventory = static_cast<HOMInventory*>(self);
+    for (ui::UIWidget** button : {&inventory->leftArrow_, &inventory->rightArrow_, &inventory->backButton_})
+        if (*button == widget)
+            *button = nullptr;
+    for (InventoryGroupTab& tab : inventory->groupTabs_)
+        if (tab.widget == widget)
+            tab.widget = nullptr;
 }
 
 void HOMInventory::FreeEntries()

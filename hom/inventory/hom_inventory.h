@@ -185,12 +185,16 @@ public:
     num::NotifyEvent<ItemInfo> refused;
 
 protected:
+    // The bar's buttons belong to its panel; each is forgotten when the
+    // interface destroys it, since a profile's inventory outlives the
+    // interface that showed it.
     std::vector<InventoryGroupTab> groupTabs_;
     ui::UIWidget* leftArrow_ = nullptr;
     ui::UIWidget* rightArrow_ = nullptr;
     ui::UIWidget* backButton_ = nullptr;
 
 private:
+    static void OnWidgetDestroyed(ui::UIWidget* widget, void* self, void* user);
     int32_t ScrollingSlotCount() const;
     bool PassesGroup(const ItemInfo* item) const;
     void SetGroupRecord(const std::string& name);
