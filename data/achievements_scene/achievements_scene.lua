@@ -14,6 +14,9 @@ Layers =
      ImageWidth = 128, ImageHeight = 128, LayerID = 50 },
    { Name = "achievements_scene_tally[text:smallfont]", X = 583, Y = 470, Width = 200, Height = 80,
      ImageWidth = 200, ImageHeight = 80, LayerID = 40 },
+   -- The study cabinet's coin, once collected there.
+   { Name = "achievements_scene_coin", Image = "coin.png", X = 332, Y = 470, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 50 },
    -- The attic's tin star, once collected there.
    { Name = "achievements_scene_tin_star", Image = "tin_star.png", X = 600, Y = 180, Width = 128, Height = 128,
      ImageWidth = 128, ImageHeight = 128, LayerID = 50 },

@@ -203,6 +203,13 @@ Actions = {
   -- garden arms the end of the story, which comes once the garden's chapter
   -- is done: the end scene, with a farewell chime the first time.
   { Name = "painting_story_told", Action = "ELSIN_ACTION", Var1 = "pet" },
+  -- The brass key from the chest's search unlocks the study cabinet, and a
+  -- coin, a collectible, drops out at its foot.
+  { Name = "unlock_study_cabinet", Action = "SET_KEYWORD", Var1 = "study_cabinet_unlocked" },
+  { Name = "unlock_study_cabinet", Action = "TRIGGER_SOUND", Var1 = "chest_open" },
+  { Name = "collect_study_coin", Action = "COLLECTIBLE_FX", ItemID = "study_cabinet_coin", Var1 = "study_coin_found" },
+  { Name = "study_coin_found", Action = "SET_KEYWORD", Var1 = "study_coin_found" },
+  { Name = "study_coin_found", Action = "INC_ACHIEV_COUNTER", Var1 = "collectibles_found" },
   { Name = "collect_attic_star", Action = "COLLECTIBLE_FX", ItemID = "attic_tin_star", Var1 = "attic_star_found" },
   { Name = "attic_star_found", Action = "SET_ACHIEV_KEYWORD", Var1 = "attic_star_found" },
   { Name = "arm_garden_snow", Action = "ADD_TRIGGER", Var1 = "garden_story_end" },

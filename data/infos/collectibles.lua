@@ -6,7 +6,8 @@ Collectibles =
 {
    { Name = "hall_feather", Hint = "COLLECT_HALL_FEATHER", HintFound = "COLLECT_HALL_FEATHER_FOUND",
      Achievement = "collect_hall_feather" },
-   { Name = "study_coin", Hint = "COLLECT_STUDY_COIN", HintFound = "COLLECT_STUDY_COIN_FOUND",
+   -- The study cabinet's coin (infos/actions.lua, "collect_study_coin").
+   { Name = "achievements_scene_coin", Hint = "COLLECT_STUDY_COIN", HintFound = "COLLECT_STUDY_COIN_FOUND",
      AchievementCounter = "collectibles_found", CounterValue = 1 },
    { Name = "garden_shell", Hint = "COLLECT_GARDEN_SHELL", HintFound = "COLLECT_GARDEN_SHELL_FOUND",
      AchievementCounter = "collectibles_found", CounterValue = 2 },

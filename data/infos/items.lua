@@ -83,6 +83,10 @@ Items =
      IsVisible = true, IsActive = true, Cursor = "hand", OnUse = "ask_study_bell" },
    { Name = "study_cabinet", Description = "ITEM_STUDY_CABINET", Tooltip = "ITEM_STUDY_CABINET", IsVisible = true,
      IsActive = true, Cursor = "hand", OnUse = "go_cabinet" },
+   -- The coin at the study cabinet's foot, once the brass key unlocks it.
+   { Name = "study_cabinet_coin", Description = "ITEM_COIN", Tooltip = "ITEM_COIN", IsVisible = false,
+     Keyword_Visible = "study_cabinet_unlocked", Keyword_Hide = "study_coin_found", IsActive = true, Cursor = "hand",
+     OnUse = "collect_study_coin" },
    -- The diary on the study's floor: its page picture only looks on, its
    -- book turns the pages (infos/book.lua); the gauge beside it follows
    -- the lever (the lever's states set it), ticking as it moves.

@@ -46,6 +46,10 @@ Layers =
      ImageWidth = 32, ImageHeight = 256, LayerID = 45 },
    { Name = "study_cabinet", Image = "cabinet.png", X = 960, Y = 20, Width = 170, Height = 190,
      ImageWidth = 256, ImageHeight = 256, LayerID = 80 },
+   -- The coin that drops out of the study cabinet once the brass key
+   -- unlocks it; gone once collected (a collectible, infos/collectibles.lua).
+   { Name = "study_cabinet_coin", Image = "coin.png", X = 1013, Y = 150, Width = 64, Height = 64,
+     ImageWidth = 64, ImageHeight = 64, LayerID = 30 },
    { Name = "study_desk", Image = "desk.png", X = 645, Y = 540, Width = 210, Height = 128,
      ImageWidth = 256, ImageHeight = 128, LayerID = 55 },
    { Name = "study_ink_pot", Image = "ink_pot.png", X = 730, Y = 580, Width = 40, Height = 40,

@@ -6,8 +6,9 @@
 // game solved; the map enabled in the study, opened and travelled to the
 // hall, whose door leads back through the ink change of room; the chest's
 // lock solved, its search shaded after ten wild clicks and then finished;
-// in the garden the scarecrow's talk, whose hint speaks, the journal's
-// characters and the gate's lamps skipped; back to the menu and quit. The
+// the brass key found there unlocks the study cabinet, whose coin is
+// collected; in the garden the scarecrow's talk, whose hint speaks, the
+// journal's characters and the gate's lamps skipped; back to the menu and quit. The
 // second start continues in the garden with everything as it was left; the
 // oil lamp lit there ends the story into the end scene, the credits with
 // the play time and the menu, whose epilogue starts the collector's
@@ -89,6 +90,9 @@ constexpr float kStudyMapX = (24 + 32) / 1366.0f, kStudyMapY = (590 + 32) / 768.
 constexpr float kStudyChestX = 988.0f / kWidth, kStudyChestY = 548.0f / kHeight;
 constexpr float kMapHallX = 240.0f / kWidth, kMapHallY = 520.0f / kHeight;
 constexpr float kStarX = (440.0f + 32.0f) / kWidth, kStarY = (340.0f + 32.0f) / kHeight;
+constexpr float kCabinetX = 1045.0f / kWidth, kCabinetY = 90.0f / kHeight;
+constexpr float kCoinX = (1013.0f + 32.0f) / kWidth, kCoinY = (150.0f + 32.0f) / kHeight;
+constexpr float kCoinW = 64.0f / kWidth, kCoinH = 64.0f / kHeight;
 // Bare wood of the chest's hold, away from its finds; and more of it,
 // where the shade is measured.
 constexpr float kWildX = 700.0f / kWidth, kWildY = 150.0f / kHeight;
@@ -446,6 +450,28 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
             return true;
         });
 
+        // The brass key from the search unlocks the study cabinet; the coin
+        // that drops out is collected.
+        Shot studyAfter, coinShown, coinTaken;
+        AddShot(player, "a picture of the study after the search", kRest, studyAfter);
+        AddUse(player, "chest_inside_brass_key", [&player] { player.Click(kCabinetX, kCabinetY); });
+        player.Add("the cabinet unlocked, the key gone from the bar", [] {
+            const hom::HOMItem* coin = ItemInPlay("study_cabinet_coin");
+            return Keyword("study_cabinet_unlocked") > 0 && !SlotOf("chest_inside_brass_key") && Carried().empty() &&
+                   coin && coin->IsVisible() && Settled();
+        });
+        AddShot(player, "a picture of the coin at the cabinet's foot", kRest, coinShown);
+        AddClick(player, "the coin clicked", kCoinX, kCoinY);
+        int32_t coinsFound = -1;
+        player.Add("the coin collected", [&coinsFound] {
+            hom::HOMItem* coin = ItemInPlay("study_cabinet_coin");
+            if (!coin || coin->IsVisible() || FlightOf(coin) || !Settled())
+                return false;
+            coinsFound = GameApp::Get()->achievements->GetCounter("collectibles_found");
+            return true;
+        });
+        AddShot(player, "a picture of the study without the coin", kRest, coinTaken);
+
         // Into the garden: its chapter's card and opening clip.
         AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
         AddChapterCardAway(player);
@@ -556,7 +582,8 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
         EXPECT_TRUE(skipped) << "the lamps' lock closed by its skip";
         for (const char* name : {"keeper", "wren"})
             EXPECT_NE(std::find(characters.begin(), characters.end(), name), characters.end()) << name;
-        for (const Shot* shot : {&menu, &hall, &chestOpen, &cards, &map, &search, &shaded, &talk, &characterTab, &lock})
+        for (const Shot* shot : {&menu, &hall, &chestOpen, &cards, &map, &search, &shaded, &studyAfter, &coinShown,
+                                  &coinTaken, &talk, &characterTab, &lock})
             ASSERT_FALSE(shot->pixels.empty());
         EXPECT_GT(Changed(menu, hall, 0.0f, 0.0f, 1.0f, 1.0f), 10000) << "the hall after the menu";
         EXPECT_GT(Changed(hall, chestOpen, kHallChestX - 0.05f, kHallChestY - 0.08f, 0.1f, 0.16f), 500)
@@ -564,6 +591,10 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
         EXPECT_GT(Changed(chestOpen, cards, 0.0f, 0.0f, 1.0f, 0.85f), 10000) << "the cards over the study";
         EXPECT_GT(Changed(cards, map, 0.0f, 0.0f, 1.0f, 1.0f), 10000) << "the map";
         EXPECT_GT(Changed(map, search, 0.0f, 0.0f, 1.0f, 1.0f), 10000) << "the chest's search";
+        EXPECT_EQ(coinsFound, 1) << "the study's coin counts as a collectible found";
+        const float coinLeft = kCoinX - kCoinW / 2, coinTop = kCoinY - kCoinH / 2;
+        EXPECT_GT(Changed(studyAfter, coinShown, coinLeft, coinTop, kCoinW, kCoinH), 500) << "the coin shown";
+        EXPECT_GT(Changed(coinShown, coinTaken, coinLeft, coinTop, kCoinW, kCoinH), 500) << "the coin taken";
         EXPECT_GT(Changed(search, shaded, kPatchX, kPatchY, kPatchW, kPatchH), 1000) << "the shade";
         EXPECT_GT(Changed(shaded, talk, 0.0f, 0.0f, 1.0f, 1.0f), 10000) << "the garden's talk";
         EXPECT_GT(Changed(talk, characterTab, 0.14f, 0.16f, 0.72f, 0.6f), 10000) << "the book";
