@@ -86,7 +86,7 @@ TEST_F(HallContentTest, TheRoomsScenesNameTheirPicturesAtTheDesignSize)
           "study_banner[vanim:banner]", "scholar[biped:scholar_idle]",
           "study_clock", "study_gear_big", "study_gear_small", "study_escapement", "study_hand", "study_lamp",
           "study_lamp_light", "study_garden_door", "study_lever", "study_dial", "study_bell_pull", "study_cabinet",
-          "study_desk", "study_ink_pot", "desk_lens[zoom:desk_zoom]", "study_desk_cards_box", "study_diary_pages",
+          "study_cabinet_coin", "study_desk", "study_ink_pot", "desk_lens[zoom:desk_zoom]", "study_desk_cards_box", "study_diary_pages",
           "study_diary[book:study_diary]", "study_gauge[indicator:study_gauge]",
           "study_pennant[softbody:study_pennant]", "study_portrait", "portrait_eyes[eyes:portrait_eyes]", "study_bottle", "study_floor_key",
           "study_reel[stream:study_reel]", "study_reel_button[clickzone:none]",
@@ -224,7 +224,7 @@ TEST(HallScene, TheRoomReaderTakesTheScenesWithoutComplaint)
     EXPECT_EQ(hall.layers[0].layer, 100) << "the walls lie furthest back";
     hom::RoomScene study;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("study")->file, study, true)) << log.All();
-    EXPECT_EQ(study.layers.size(), 51u) << "with the torn letter, the chess board, the map and the locket";
+    EXPECT_EQ(study.layers.size(), 52u) << "with the torn letter, the chess board, the map, the locket and the cabinet's coin";
     hom::RoomScene cabinet;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("cabinet")->file, cabinet, true)) << log.All();
     EXPECT_EQ(cabinet.layers.size(), 12u);
