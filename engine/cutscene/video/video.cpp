@@ -96,6 +96,8 @@ Video::Video() : renderTargetsAvailable(RenderTargetsOn() ? 1 : 0), clip_(std::m
 
 Video::~Video()
 {
+    // An open editor's brush may still write to an object as it goes.
+    editor_.reset();
     FreeMaskTarget();
     StopSounds();
     objects_.clear();
