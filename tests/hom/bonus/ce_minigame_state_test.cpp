@@ -93,6 +93,9 @@ protected:
         // tells the bonus menu it comes back from one.
         gameflow::GameFlowManager::Get().Shutdown();
         hom::g_bonusReturningFromReplay = false;
+        // The kit's rooms again before this test's go; its state asks them
+        // as it goes.
+        hom::GameStateRooms::Install(&rooms);
     }
 
     testkit::TempDir dir_;

@@ -418,7 +418,12 @@ protected:
         Advance(1.0f);
         math::CrtSrand(7);
     }
-    ~PieceTest() override { ResetPointer(); }
+    // The room's items go while the sprites they show still exist.
+    ~PieceTest() override
+    {
+        room.Clear();
+        ResetPointer();
+    }
 
     static void ResetPointer()
     {

@@ -118,7 +118,9 @@ TEST_F(SkipTest, TheChargedButtonPlaysItsSkipVideoOnce)
     }
     EXPECT_FALSE(fx->IsVisible()) << "hidden again at the clip's end";
     EXPECT_LE(frames, 8);
-
+    // The interface goes before the clip's widget, which it still holds.
+    minigame->ui = nullptr;
+    ui.reset();
 }
 
 TEST_F(SkipTest, ASkipEffectOfAnotherKindIsReportedAndLeftOut)

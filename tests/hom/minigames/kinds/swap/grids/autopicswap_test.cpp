@@ -54,6 +54,8 @@ protected:
         AddPiece("anchor_b", 550, 100, 10);
         AddPiece("anchor_c", 300, 600, 10);
     }
+    // The room's pieces go while the pictures they show still exist.
+    ~AutoPicSwap() override { room.Clear(); }
 
     template <typename Kind>
     std::unique_ptr<Kind> OpenKind(const std::string& type, const std::string& list, const std::string& parameters,
