@@ -17,7 +17,6 @@ setup:
 configure: setup
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DLUA_PREFIX=$(LUA_PREFIX) \
-		$(if $(HAVE_CLANG),-DFUZZ_BUILD_DIR=$(abspath $(FUZZ_BUILD))) \
 		$(CMAKE_FLAGS) >/dev/null
 
 build: configure
@@ -33,8 +32,11 @@ endif
 run: build
 	@cd $(BUILD)/bin && ./wyr
 
-test: build fuzz-build
-	@cd $(BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+# Mesa's software rasteriser draws on the test's own thread (LP_NUM_THREADS=0):
+# its helper threads, one per core, cost a game test twice the processor time
+# when every core already runs a test.
+test: build
+	@cd $(BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=0 \
 		ctest --output-on-failure -j $(JOBS)
 
 # Longer fuzzing: every target FUZZ_SECONDS seconds (make fuzz FUZZ_SECONDS=600 TARGETS="png jpeg").

@@ -8,7 +8,7 @@
 # Expects EXE, SETTINGS (the file that sets these), WORKING_DIR, TESTS_FILE
 # (where the tests are written, and reused while the program and settings
 # are unchanged), ISOLATED, LONG (suites that start the game program many
-# times over, which get a longer timeout) and PROPERTIES (set on every test;
+# times over, which get a longer timeout and start first) and PROPERTIES (set on every test;
 # a suite's timeout grows with its number of cases).
 cmake_policy(VERSION 3.25)
 get_filename_component(program "${EXE}" NAME)
@@ -26,24 +26,29 @@ if(NOT EXISTS "${TESTS_FILE}" OR "${EXE}" IS_NEWER_THAN "${TESTS_FILE}"
   endif()
 
   set(script "")
-  macro(add_one name filter timeout)
+  macro(add_one name filter timeout cost)
     string(APPEND script "add_test([==[${name}]==] [==[${EXE}]==] [==[--gtest_filter=${filter}]==])\n"
            "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIR}]==] "
-           "${PROPERTIES} TIMEOUT ${timeout})\n")
+           "${PROPERTIES} TIMEOUT ${timeout} COST ${cost})\n")
   endmacro()
   macro(flush_suite)
     if(suite AND cases)
       list(LENGTH cases count)
       if(suite IN_LIST ISOLATED OR suite MATCHES "DeathTest$")
         foreach(c ${cases})
-          add_one("${program}:${suite}.${c}" "${suite}.${c}" 300)
+          add_one("${program}:${suite}.${c}" "${suite}.${c}" 300 0)
         endforeach()
       else()
         math(EXPR timeout "300 + 30 * ${count}")
+        # The long suites start first, so that on many cores none of them
+        # is left running alone at the end (a fresh build folder has no
+        # timings of earlier runs to order by).
+        set(cost 0)
         if(suite IN_LIST LONG)
           set(timeout 1500)
+          set(cost 1000)
         endif()
-        add_one("${program}:${suite}.*" "${suite}.*" ${timeout})
+        add_one("${program}:${suite}.*" "${suite}.*" ${timeout} ${cost})
       endif()
     endif()
     set(cases "")
