@@ -147,8 +147,19 @@ GameApp::~GameApp()
     lang::LangManager::SetFontScriptQuery(nullptr);
     gameflow::GameFlowManager::Disconnect();
     gameflow::UIPopupManager::Disconnect();
+    if (steppedTime_)
+        util::Clock::Instance().SetSource(util::SystemTimeSource());
     if (g_app == this)
         g_app = nullptr;
+}
+
+void GameApp::UseFixedStep(int32_t framesPerSecond)
+{
+    if (steppedTime_)
+        return;
+    steppedTime_ = std::make_unique<util::SteppedTime>(framesPerSecond);
+    util::Clock::Instance().SetSource(*steppedTime_);
+    APP_LOG(util::MSG_INIT) << "Fixed time step: " << steppedTime_->FramesPerSecond() << " frames a second";
 }
 
 bool GameApp::Init()
@@ -237,6 +248,8 @@ bool GameApp::Tick()
     if (!handler->quitRequested) {
         util::Profiler& profiler = util::Profiler::Instance();
         profiler.BeginFrame();
+        if (steppedTime_)
+            steppedTime_->Step();
         timer.Update();
         app::FlowLink::Current().Tick();
         if (initialised && (handler->mouseInside || fullscreen))

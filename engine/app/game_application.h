@@ -17,6 +17,7 @@
 #include "engine/app/automated_test.h"
 #include "engine/num/notify_event.h"
 #include "engine/script/state_holder.h"
+#include "engine/util/stepped_time.h"
 
 class Achievements;
 class GameRMS;
@@ -105,6 +106,13 @@ public:
     virtual bool ForceFullscreen() const { return false; }
     // The handler sleeps long per frame while the window is in the background.
     virtual bool SleepWhenInactive() const { return true; }
+    // From now on each pass of the main loop advances the game's clock by
+    // 1/framesPerSecond seconds and nothing sleeps: the game runs as fast as
+    // its frames are drawn, at the same game time per frame on any machine
+    // (the "-fixedstep" option). The system's clock comes back with the
+    // application's end.
+    void UseFixedStep(int32_t framesPerSecond);
+    bool HasFixedStep() const { return steppedTime_ != nullptr; }
     // A profile created under this name gets the cheat-mode flag; empty (the
     // default of the configuration key CheatCode) gives no profile the flag.
     virtual std::string GetCheatCode() const { return cheatCode; }
@@ -235,5 +243,6 @@ private:
     bool CreateDevice(bool fullScreen);
 
     std::unique_ptr<Views> views_;
+    std::unique_ptr<util::SteppedTime> steppedTime_;
     double lastProgressTime_ = -1.0; // of the last progress frame; -1 before the first
 };

@@ -203,6 +203,11 @@ bool WindowHandlerWin32::Sleep()
 {
     using Clock = std::chrono::steady_clock;
     const GameApp* app = GameApp::Get();
+    // On a fixed step the next frame is due as soon as this one is drawn.
+    if (app && app->HasFixedStep()) {
+        sleeping = false;
+        return true;
+    }
     sleeping = !focused && app && app->SleepWhenInactive();
     const uint32_t drawnFrames = Graphics::FrameCount.load();
     const bool drawn = !Graphics::Get() || drawnFrames != framesAtSleep_;

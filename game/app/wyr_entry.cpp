@@ -15,19 +15,24 @@ namespace {
 constexpr int32_t kDesignWidth = 1366;
 constexpr int32_t kDesignHeight = 768;
 
-// "-size 800 600" fixes the window size.
-void ApplySizeOption(const std::vector<std::string>& arguments, WindowHandler& handler)
+// "-size 800 600" fixes the window size; "-fixedstep 30" runs the game on a
+// fixed step of game time per frame (see GameApp::UseFixedStep).
+void ApplyOptions(const std::vector<std::string>& arguments, WindowHandler& handler, GameApp& app)
 {
     if (arguments.empty())
         return;
     CmdLineParser parser;
     parser.AddOption("size", CmdLineParser::OPTION_INT, 2);
+    parser.AddOption("fixedstep", CmdLineParser::OPTION_INT, 1);
     if (!parser.ProcessTokens(arguments))
         parser.ReportErrors();
     const int32_t width = parser.GetInt("size", -1, 0);
     const int32_t height = parser.GetInt("size", -1, 1);
     if (width > 0 && height > 0)
         handler.SetSizeOverride(width, height);
+    const int32_t framesPerSecond = parser.GetInt("fixedstep", 0, 0);
+    if (framesPerSecond > 0)
+        app.UseFixedStep(framesPerSecond);
 }
 
 // The application, then the policy object; the sprite lists last, once
@@ -66,7 +71,7 @@ int WyrMain(const std::vector<std::string>& arguments)
     // is no place for it.
     const std::string logPath = folder.empty() ? std::string() : folder + "emberlorn3.log";
     auto* app = new WyrApp(handler, folder.empty() ? std::string() : folder + "emberlorn3.lua", logPath);
-    ApplySizeOption(arguments, *handler);
+    ApplyOptions(arguments, *handler, *app);
 
     if (!handler->CreateWindow(kWyrTitle, kWyrTitle, 0, 0, kDesignWidth, kDesignHeight)) {
         delete app;

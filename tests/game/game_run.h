@@ -70,10 +70,21 @@ namespace gametest {
 
 constexpr int kWidth = 1366;
 constexpr int kHeight = 768;
+// Frames a second of game time: a test's game runs on a fixed step, as fast
+// as its frames are drawn, so that it waits on game time, not on the clock.
+constexpr int kFramesPerSecond = 20;
+
+// The program's arguments for a test's run: the window at the design size,
+// the fixed step.
+inline std::vector<std::string> RunArguments()
+{
+    return {"-size", std::to_string(kWidth), std::to_string(kHeight), "-fixedstep", std::to_string(kFramesPerSecond)};
+}
+
 // Generous: a working game is far quicker. A step fails only once it has
 // taken both the time and the frames: on a loaded machine a frame can take
-// seconds, and the game's time, which is what the step waits on, advances a
-// capped step per frame. 1,800 such steps are three minutes of game time,
+// seconds, and the game's time, which is what the step waits on, advances one
+// fixed step per frame. 1,800 frames are a minute and a half of game time,
 // and a stuck step is named well before the test program's own timeout.
 constexpr auto kStepDeadline = std::chrono::seconds(60);
 constexpr int kStepDeadlineFrames = 1800;
@@ -402,7 +413,7 @@ protected:
     int Play(Player& player)
     {
         app::FlowLink::Install(&player);
-        const int code = WyrMain({"-size", std::to_string(kWidth), std::to_string(kHeight)});
+        const int code = WyrMain(RunArguments());
         app::FlowLink::Install(nullptr);
         EXPECT_FALSE(player.failed) << "stuck at: " << player.failedStep;
         EXPECT_TRUE(player.Finished());

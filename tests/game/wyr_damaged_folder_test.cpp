@@ -84,7 +84,7 @@ TEST_F(WyrDamagedFolderChild, Run)
     player.AddQuit();
     testkit::LogCapture capture;
     app::FlowLink::Install(&player);
-    const int code = WyrMain({"-size", std::to_string(kWidth), std::to_string(kHeight)});
+    const int code = WyrMain(RunArguments());
     app::FlowLink::Install(nullptr);
     std::ofstream out(std::getenv(kResultVar));
     out << "reached " << reached << "\ncode " << code << "\n" << capture.All();

@@ -59,7 +59,7 @@ protected:
         Run run;
         app::FlowLink::Install(&player);
         ::testing::internal::CaptureStderr();
-        run.code = WyrMain({"-size", std::to_string(kWidth), std::to_string(kHeight)});
+        run.code = WyrMain(RunArguments());
         run.message = ::testing::internal::GetCapturedStderr();
         app::FlowLink::Install(nullptr);
         return run;
