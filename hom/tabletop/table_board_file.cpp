@@ -31,6 +31,37 @@ int32_t BoundSide(const std::string& path, const char* key, int32_t value)
     return kept;
 }
 
+// A grid side the header leaves out: the default, or as many anchors as
+// the board's tiles reach, so that a hand-written board keeps every tile.
+int32_t SideFromTiles(const luaplus::Value& top, const char* coordinate)
+{
+    int32_t side = kDefaultSide;
+    int32_t layers = 0;
+    script::ForEachTable(script::GetField(top, "Layers"), [&](const luaplus::Value& layer) {
+        if (layers++ >= TableBase::kMaxLayers)
+            return;
+        script::ForEachTable(script::GetField(layer, "Tiles"), [&](const luaplus::Value& tile) {
+            const int32_t at = script::GetInt(tile, coordinate, 0);
+            if (at >= side && at < TableBase::kMaxGridSide)
+                side = at + 1;
+        });
+    });
+    return side;
+}
+
+// The side the header gives, or the one the tiles need when it gives none.
+int32_t ReadSide(const std::string& path, const luaplus::Value& top, const char* key, const char* coordinate)
+{
+    const luaplus::Value given = script::GetField(top, key);
+    if (given.IsNumber())
+        return BoundSide(path, key, script::ToInt(given, kDefaultSide));
+    const int32_t side = SideFromTiles(top, coordinate);
+    if (!given.IsNil())
+        LOG_MSG(util::MSG_BADDATA, kLog) << "Board " << path << ": TableTop." << key
+                                         << " is not a number, the tiles' " << side << " is used!";
+    return side;
+}
+
 } // namespace
 
 bool TableBase::LoadBoard(const std::string& path, int32_t flags)
@@ -98,8 +129,8 @@ bool TableBase::SaveBoard(const std::string& path, int32_t flags)
 
 void TableBase::ReadHeader(const luaplus::Value& table)
 {
-    width = BoundSide(readingPath_, "Width", script::GetInt(table, "Width", kDefaultSide));
-    height = BoundSide(readingPath_, "Height", script::GetInt(table, "Height", kDefaultSide));
+    width = ReadSide(readingPath_, table, "Width", "X");
+    height = ReadSide(readingPath_, table, "Height", "Y");
     SetBackground(script::GetString(table, "Background", ""));
 }
 
