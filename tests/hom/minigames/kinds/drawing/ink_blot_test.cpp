@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/math/scrolling.h"
+#include "engine/ui/sprites/sprite_registry.h"
 #include "engine/vfx/splash/splash.h"
 #include "engine/vfx/splash/splash_primitive.h"
 #include "hom/minigames/kinds/drawing/hom_minigame_inkblot.h"
@@ -138,6 +139,36 @@ TEST_F(InkBlotTest, BadListsAreNamedAndLeaveNothingToDrawOn)
         EXPECT_TRUE(game->points.empty());
         EXPECT_FALSE(game->IsDrawingComplete());
     }
+}
+
+TEST_F(InkBlotTest, ABlotPictureThatDoesNotLoadIsNamedAndAStrokeEndsTheGame)
+{
+    // The kit's pictures, less the blot picture "chalk".
+    class NoChalk : public ui::SpriteRegistry {
+    public:
+        explicit NoChalk(minikit::AnySpriteRegistry& all) : all_(all) { Install(this); }
+        ~NoChalk() override { Install(&all_); }
+        ui::SpriteInstance* FindInstance(const std::string& name) override
+        {
+            return name == "chalk" ? nullptr : all_.FindInstance(name);
+        }
+        void LoadPage(ui::SpriteInstance& instance) override { all_.LoadPage(instance); }
+
+    private:
+        minikit::AnySpriteRegistry& all_;
+    } pictures(sprites);
+    auto game = Blot("inkblot", "pane");
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->blotItem, nullptr) << "the pictures it uncovers are there";
+    EXPECT_EQ(log.Count("infos/minigames.lua, minigame draw: the blot picture 'chalk' does not load; without blots "
+                        "a stroke completes the picture",
+                        util::MSG_BADDATA),
+              1)
+        << log.All();
+    Stroke(*game, {{200, 300}, {400, 300}});
+    EXPECT_EQ(Blots(*game), 0u);
+    EXPECT_TRUE(game->finished) << "the game can be finished";
+    EXPECT_TRUE(game->blotItem->finishing) << "the picture is revealed";
 }
 
 TEST_F(InkBlotTest, AStrokeStampsBlotsThatUncoverTheGridUnderIt)
