@@ -2,6 +2,7 @@
 // (Width, Height, Background, Layers, Decos), written through the engine's
 // Lua writer and read through the Lua state cache.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/script/lua_readers.h"
 #include "engine/script/state_cache.h"
@@ -171,6 +172,12 @@ void TableBase::ReadDecos(const luaplus::Value& table)
         auto* deco = new TableDeco();
         deco->SetImage(script::GetString(entry, "Image", ""));
         deco->position = script::GetVec2(entry, "Pos", {0.0f, 0.0f});
+        if (!std::isfinite(deco->position.x) || !std::isfinite(deco->position.y)) {
+            LOG_MSG(util::MSG_BADDATA, kLog) << "Board " << readingPath_ << ": deco " << row << " has Pos ("
+                                             << deco->position.x << ", " << deco->position.y
+                                             << "), which is not a point of the screen; (0, 0) is used!";
+            deco->position = {0.0f, 0.0f};
+        }
         deco->layer = script::GetInt(entry, "Layer", TableDeco::kDefaultLayer);
         const int32_t rotation = script::GetInt(entry, "Rotation", 0);
         if (rotation < 0 || rotation > 3)

@@ -2,6 +2,7 @@
 // how it takes missing, empty, unwritable and damaged files.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/util/log.h"
@@ -193,7 +194,8 @@ TEST_F(TableBoardFileTest, ADamagedBoardLoadsWhatFitsAndSaysWhatItLeftOut)
         Width = 1000000000, Height = -4,
         Layers = { { Tiles = { { X = 1, Y = 1 }, { X = 2, Y = 2 }, "junk", { X = "a" } } }, 7,
                    { LayerID = 9, Tiles = 3 } },
-        Decos = { { Rotation = 7, Layer = "high" }, { Pos = { 1 } } },
+        Decos = { { Rotation = 7, Layer = "high" }, { Pos = { 1 } }, { Pos = { 0/0, 0.5 } },
+                  { Pos = { 1e999, -1e999 } } },
     })"));
     KitTable table;
     testkit::LogCapture log;
@@ -206,9 +208,21 @@ TEST_F(TableBoardFileTest, ADamagedBoardLoadsWhatFitsAndSaysWhatItLeftOut)
     ASSERT_EQ(table.LayerCount(), 2);
     EXPECT_EQ(table.GetLayer(0)->CountTiles(), 0) << "a grid without rows takes no tile";
     EXPECT_EQ(table.GetLayer(1)->LayerID, 9);
-    ASSERT_EQ(table.Decos().size(), 2u);
+    ASSERT_EQ(table.Decos().size(), 4u);
     EXPECT_EQ(table.Decos()[0]->GetRotation(), 3);
     EXPECT_EQ(table.Decos()[0]->layer, 5);
+    // A position that is no number is no place: it is named and the deco
+    // stands at the corner, and the board writes back only numbers.
+    EXPECT_EQ(log.Count("which is not a point of the screen; (0, 0) is used!", util::MSG_BADDATA), 2) << log.All();
+    EXPECT_TRUE(log.Contains("Board bad.lua: deco 3 has Pos (", util::MSG_BADDATA)) << log.All();
+    EXPECT_TRUE(log.Contains("Board bad.lua: deco 4 has Pos (inf, -inf)", util::MSG_BADDATA)) << log.All();
+    for (const tabletop::TableDeco* deco : table.Decos()) {
+        EXPECT_TRUE(std::isfinite(deco->position.x) && std::isfinite(deco->position.y));
+    }
+    ASSERT_TRUE(table.Save("bad_again.lua"));
+    const std::string written = dir_.ReadFile("bad_again.lua");
+    for (const char* word : {"nan", "inf", "0/0", "1e999"})
+        EXPECT_EQ(written.find(word), std::string::npos) << word << " in\n" << written;
 
     // Tiles that overlap, or lie outside a grid the header sizes, are left
     // out with a line each; without a size the grid reaches every tile.

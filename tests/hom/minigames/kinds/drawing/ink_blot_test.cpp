@@ -141,6 +141,35 @@ TEST_F(InkBlotTest, BadListsAreNamedAndLeaveNothingToDrawOn)
     }
 }
 
+TEST_F(InkBlotTest, ParametersThatAreNotFiniteNumbersTakeTheirDefaults)
+{
+    // Written in Parameters, or as Lua numbers in the Param/Value pairs.
+    struct Case {
+        const char* parameters;
+        const char* extra;
+    };
+    const Case cases[] = {
+        {"MinTime[nan.0],MaxScale[-inf.0],ScaleVariance[inf.0]", ""},
+        {"", ", Param1 = 'MinTime', Value1 = 0/0, Param2 = 'MaxScale', Value2 = -1e999, Param3 = 'ScaleVariance', "
+             "Value3 = 1e999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parameters);
+        log.Clear();
+        auto game = Blot("inkblot", "pane", c.parameters, c.extra);
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->minTime, 0.5f);
+        EXPECT_EQ(game->maxScale, 2.0f);
+        EXPECT_EQ(game->scaleVariance, 0.1f);
+        EXPECT_EQ(log.Count("infos/minigames.lua, minigame draw: parameter ", util::MSG_BADDATA), 3) << log.All();
+        for (const char* line : {"MinTime = ", "nan is not a finite number, 0.500000 is used", "MaxScale = -inf ",
+                                 "inf is not a finite number, 2.000000 is used", "ScaleVariance = inf ",
+                                 "inf is not a finite number, 0.100000 is used"})
+            EXPECT_EQ(log.Count(line, util::MSG_BADDATA), 1) << line << "\n" << log.All();
+        game->Close();
+    }
+}
+
 TEST_F(InkBlotTest, ABlotPictureThatDoesNotLoadIsNamedAndAStrokeEndsTheGame)
 {
     // The kit's pictures, less the blot picture "chalk".
