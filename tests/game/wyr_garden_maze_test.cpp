@@ -3,9 +3,11 @@
 // the token shows its arrow buttons, and the buttons walk it path by path
 // along the one way that never crosses its trail to the fountain; there
 // the maze is won, closes, leaves its keyword and the garden goes on
-// without it. Nothing on the way logs an error or a warning.
+// without it; the sliding stones beside it open with every groove drawn.
+// Nothing on the way logs an error or a warning.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include "engine/util/log.h"
 #include "game/minigames/wyr_minigame_pathmaze.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/kinds/links/hom_item_links.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/rooms/hom_layout.h"
@@ -55,7 +58,7 @@ protected:
     }
 };
 
-TEST_F(WyrGardenMazeTest, TheArrowButtonsWalkTheTokenToTheFountainAndTheMazeCloses)
+TEST_F(WyrGardenMazeTest, TheArrowButtonsWalkTheTokenToTheFountainAndTheMazeClosesThenTheSlideShowsItsGrooves)
 {
     Player player;
     ThroughBootToMenu(player);
@@ -122,6 +125,27 @@ TEST_F(WyrGardenMazeTest, TheArrowButtonsWalkTheTokenToTheFountainAndTheMazeClos
         *boardGone = board && !board->IsVisible();
         return *boardGone;
     });
+    // The sliding stones beside it show the grooves the stone slides in.
+    player.Add("the sliding stones clicked", [&player] {
+        const hom::HOMItem* board = GardenItem("garden_slide");
+        if (!board || !board->IsVisible() || !Settled())
+            return false;
+        ClickItem(player, *board);
+        return true;
+    });
+    auto grooves = std::make_shared<std::pair<size_t, size_t>>(0, 0);
+    player.Add("the slide's close-up open", [grooves] {
+        auto* slide =
+            dynamic_cast<WyrMinigamePathPuzzle*>(hom::HOMMinigameEventHub::Get().FindByName("garden_slide"));
+        if (!slide || !slide->holder || !slide->holder->started || !Settled() || slide->IsBusy())
+            return false;
+        grooves->first = slide->links.size();
+        if (slide->linksItem && slide->linksItem->IsVisible())
+            for (const auto* link : slide->links)
+                if (const auto* line = slide->linksItem->FindLinkData(link->lineId); line && line->visible)
+                    ++grooves->second;
+        return true;
+    });
     player.AddQuit();
 
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "")
@@ -130,6 +154,8 @@ TEST_F(WyrGardenMazeTest, TheArrowButtonsWalkTheTokenToTheFountainAndTheMazeClos
     EXPECT_EQ(*walked, (std::vector<int32_t>{2, 3, 6, 5, 8, 9}));
     EXPECT_GE(done, 1);
     EXPECT_TRUE(*boardGone);
+    EXPECT_EQ(grooves->first, 11u) << "the slide's layout joins its places by eleven grooves";
+    EXPECT_EQ(grooves->second, grooves->first) << "every groove is drawn";
 }
 
 } // namespace
