@@ -40,6 +40,10 @@ ItemList = {
   { Name = "no_pair", Item = "tile_2", CustomData = "a|1" },
   { Name = "no_pair", Item = "tile_3", CustomData = "b|1" },
   { Name = "no_pair", Item = "tile_4", CustomData = "b|5" },
+  { Name = "three_pans", Item = "tile_1", CustomData = "a|1" },
+  { Name = "three_pans", Item = "tile_2", CustomData = "b|1" },
+  { Name = "three_pans", Item = "tile_3", CustomData = "c|1" },
+  { Name = "three_pans", Item = "beam" },
   { Name = "broken", Item = "tile_1", CustomData = "a|1" },
   { Name = "broken", Item = "tile_2", CustomData = "b|heavy" },
   { Name = "broken", Item = "tile_3", CustomData = "|4" },
@@ -423,6 +427,23 @@ TEST_F(ScaleSwaps, TheIndicatorShowsTheTiltAsATurnOrAValue)
             game->Close();
         }
     }
+}
+
+TEST_F(ScaleSwaps, ANeedleOverThreePansIsNamedOnceAndNeverMoves)
+{
+    hom::HOMItem* beam = AddPiece("beam", 100, 600, 40);
+    auto game = Open("scaleindswap", "three_pans", "");
+    auto* scale = As<hom::HOMMinigameScaleIndicatorSwap>(game);
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(scale->groups.Count(), 3u);
+    // The deal's exchanges and the player's are many; the line is one.
+    EXPECT_EQ(Click(*game, Tile(1)), 1);
+    EXPECT_EQ(Click(*game, Tile(2)), 1);
+    Frame(*game, {0.0f, 0.0f}, Keep, 1.0f);
+    EXPECT_EQ(log.Count("There should be exactly two groups for scaleswap.", util::MSG_BADDATA), 1) << log.All();
+    EXPECT_TRUE(log.Contains("infos/itemlist.lua, item list three_pans makes 3 groups.", util::MSG_BADDATA));
+    EXPECT_FLOAT_EQ(scale->tilt.target, 0.0f);
+    EXPECT_FLOAT_EQ(beam->rotation, 0.0f);
 }
 
 TEST_F(ScaleSwaps, AnEmptyPanLeavesTheIndicatorWhereItIs)
