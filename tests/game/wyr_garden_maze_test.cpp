@@ -5,6 +5,7 @@
 // the maze is won, closes, leaves its keyword and the garden goes on
 // without it; the sliding stones beside it open with every groove drawn.
 // Nothing on the way logs an error or a warning.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,6 +51,17 @@ protected:
                 return node->slot->UID;
         return 0;
     }
+    // The garden's board of that name clicked once it shows and all is still.
+    static void AddBoardClick(Player& player, const std::string& what, const char* name)
+    {
+        player.Add(what, [&player, name] {
+            const hom::HOMItem* board = GardenItem(name);
+            if (!board || !board->IsVisible() || !Settled())
+                return false;
+            ClickItem(player, *board);
+            return true;
+        });
+    }
     static ui::UIWidget* ShownButton(const char* direction)
     {
         ui::UIWidget* panel = ui::UIManager::Get().FindPanel("pathmaze_nav");
@@ -67,13 +79,7 @@ TEST_F(WyrGardenMazeTest, TheArrowButtonsWalkTheTokenToTheFountainAndTheMazeClos
     AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
     player.Add("in the garden", [] { return RoomName() == "garden"; });
     AddChapterCardAway(player);
-    player.Add("the maze clicked", [&player] {
-        const hom::HOMItem* board = GardenItem("garden_maze");
-        if (!board || !board->IsVisible() || !Settled())
-            return false;
-        ClickItem(player, *board);
-        return true;
-    });
+    AddBoardClick(player, "the maze clicked", "garden_maze");
     auto start = std::make_shared<int32_t>(0);
     player.Add("the maze's close-up open", [start] {
         WyrMinigamePathMaze* maze = Maze();
@@ -126,13 +132,7 @@ TEST_F(WyrGardenMazeTest, TheArrowButtonsWalkTheTokenToTheFountainAndTheMazeClos
         return *boardGone;
     });
     // The sliding stones beside it show the grooves the stone slides in.
-    player.Add("the sliding stones clicked", [&player] {
-        const hom::HOMItem* board = GardenItem("garden_slide");
-        if (!board || !board->IsVisible() || !Settled())
-            return false;
-        ClickItem(player, *board);
-        return true;
-    });
+    AddBoardClick(player, "the sliding stones clicked", "garden_slide");
     auto grooves = std::make_shared<std::pair<size_t, size_t>>(0, 0);
     player.Add("the slide's close-up open", [grooves] {
         auto* slide =
@@ -146,6 +146,21 @@ TEST_F(WyrGardenMazeTest, TheArrowButtonsWalkTheTokenToTheFountainAndTheMazeClos
                     ++grooves->second;
         return true;
     });
+    // On the screen: the groove from place 1 to 2 lies darker than the
+    // terrace just above it; the middle row has no groove from 4 to 5, so
+    // the terrace shows there as it does above it.
+    Shot shot;
+    auto shade = std::make_shared<std::vector<double>>();
+    player.AddShotUntil("the grooves drawn on the terrace", shot, [shade](const Shot& taken) {
+        const auto brightness = [&taken](float x, float y) {
+            const std::vector<double> mean = taken.Mean(x - 3.0f / kWidth, y - 3.0f / kHeight, 6.0f / kWidth,
+                                                        6.0f / kHeight);
+            return mean.size() >= 3 ? mean[0] + mean[1] + mean[2] : 0.0;
+        };
+        *shade = {brightness(0.425f, 0.30f), brightness(0.425f, 0.26f), brightness(0.425f, 0.50f),
+                  brightness(0.425f, 0.46f)};
+        return (*shade)[0] + 60.0 < (*shade)[1] && std::fabs((*shade)[2] - (*shade)[3]) < 30.0;
+    });
     player.AddQuit();
 
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "")
@@ -156,6 +171,9 @@ TEST_F(WyrGardenMazeTest, TheArrowButtonsWalkTheTokenToTheFountainAndTheMazeClos
     EXPECT_TRUE(*boardGone);
     EXPECT_EQ(grooves->first, 11u) << "the slide's layout joins its places by eleven grooves";
     EXPECT_EQ(grooves->second, grooves->first) << "every groove is drawn";
+    ASSERT_EQ(shade->size(), 4u);
+    EXPECT_LT((*shade)[0] + 60.0, (*shade)[1]) << "a groove between places 1 and 2";
+    EXPECT_NEAR((*shade)[2], (*shade)[3], 30.0) << "none between places 4 and 5";
 }
 
 } // namespace
