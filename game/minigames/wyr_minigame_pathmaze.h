@@ -9,7 +9,8 @@
 //   item-list entry's Params). Tokens are never dragged.
 // - The path puzzle ("wy_pathpuzzle"): a pressed direction keeps the token
 //   sliding from node to node until the next one is missing, taken or
-//   refused; no path is kept and no lines are drawn.
+//   refused; no path is kept, and every link is drawn as the groove the
+//   token slides along.
 // Both win as the link maze does, every token on the "wp" waypoint of its
 // entry. Main thread only.
 #include <array>
@@ -71,7 +72,8 @@ public:
     virtual std::string GetNavPanelName() { return "pathmaze_nav"; }
     // May the selected token walk the link from the node.
     virtual bool IsEdgeAllowed(LINK_PAIR* link, LINK_NODE* from);
-    virtual bool TracksPath() { return ShowsLinksItem(); }
+    // The links walked are kept, and only they are drawn.
+    virtual bool TracksPath() { return true; }
     // False once solved, closing or skipped, or while an end effect runs.
     virtual bool CanNavigate();
     // Moves the selected token to the target node along their link.
@@ -122,7 +124,8 @@ public:
     void Reset(const hom::MinigameResetItem* record) override;
     // Swallowed while a token slides.
     int32_t OnItemClick(hom::HOMGameItem* clicked) override;
-    bool ShowsLinksItem() override { return false; }
+    // Every link is drawn, the grooves the token slides in; none is walked.
+    bool TracksPath() override { return false; }
     std::string GetNavPanelName() override { return "pathpuzzle_nav"; }
     bool CanNavigate() override;
     bool MoveAlongEdge(int32_t direction, LINK_NODE* target) override;

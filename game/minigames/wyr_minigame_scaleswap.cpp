@@ -45,15 +45,18 @@ void WyrMinigameScaleSwap::SetupPieces()
         named = true;
         beam = room ? room->FindItem(entry.item, false, nullptr) : nullptr;
     }
+    // Said once for the list: the beam then never moves, whatever is exchanged.
+    if (groups.Count() != 2)
+        LOG_MSG(util::MSG_WARNING, kLog) << "infos/itemlist.lua, item list " << itemList->name << " makes "
+                                         << groups.Count() << " groups. There should be exactly two groups for "
+                                                              "wy_scaleswap.";
 }
 
 void WyrMinigameScaleSwap::RecomputeGroups()
 {
     HOMMinigameScaleSwap::RecomputeGroups();
-    if (groups.Count() != 2) {
-        LOG_MSG(util::MSG_WARNING, kLog) << "There should be exactly two groups for wy_scaleswap.";
+    if (groups.Count() != 2)
         return;
-    }
     // An empty pan leaves the beam where it is.
     const std::optional<float> turn = TwoGroupTilt(kFullTilt);
     if (!turn)

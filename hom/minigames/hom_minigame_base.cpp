@@ -1,6 +1,7 @@
 #include "hom/minigames/hom_minigame_base.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/app/achievements.h"
 #include "engine/app/game_application.h"
@@ -363,7 +364,17 @@ float HOMMinigameBase::GetCustomValue(const std::string& name, float fallback) c
         return fallback;
     if (entry->type == num::ParamSet::ParamSetData::kFlag)
         return 1.0f;
-    return entry->type == num::ParamSet::ParamSetData::kNumber ? entry->number : fallback;
+    if (entry->type != num::ParamSet::ParamSetData::kNumber)
+        return fallback;
+    // Every kind's range test would let NaN through, and an infinity is no
+    // time, size or count either.
+    if (!std::isfinite(entry->number)) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << "infos/minigames.lua, minigame " << GetName() << ": parameter " << name
+                                         << " = " << entry->number << " is not a finite number, " << fallback
+                                         << " is used";
+        return fallback;
+    }
+    return entry->number;
 }
 
 std::string HOMMinigameBase::GetCustomString(const std::string& name, const std::string& fallback) const

@@ -226,7 +226,8 @@ public:
     void GetDisplayBounds(math::Vec2& min, math::Vec2& max) const;
     // The bounds clipped to the visible screen and the interface's bounds.
     void GetPlayArea(math::Vec2& min, math::Vec2& max);
-    // A flag counts 1, a number its value; the default without one.
+    // A flag counts 1, a number its value; the default without one, and
+    // for a number that is not finite (logged).
     float GetCustomValue(const std::string& name, float fallback) const;
     std::string GetCustomString(const std::string& name, const std::string& fallback) const;
     // "layouts/<name>.lua" for the room, linked to the room's items.

@@ -150,6 +150,9 @@ public:
     // Not owned; null detaches.
     void AttachEditor(TableEditorLink* editor) { editor_ = editor; }
     TableEditorLink* GetEditor() const { return editor_; }
+    // The board LoadBoard is reading, for the log lines of its readers;
+    // empty otherwise.
+    const std::string& ReadingPath() const { return readingPath_; }
 
     std::string boardPath; // the board a concrete table loaded last
     int32_t width = 10;    // half-cell anchors of every layer

@@ -2,6 +2,7 @@
 // (Width, Height, Background, Layers, Decos), written through the engine's
 // Lua writer and read through the Lua state cache.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/script/lua_readers.h"
 #include "engine/script/state_cache.h"
@@ -29,6 +30,37 @@ int32_t BoundSide(const std::string& path, const char* key, int32_t value)
                                          << " is outside 0 to " << TableBase::kMaxGridSide << ", " << kept
                                          << " is used!";
     return kept;
+}
+
+// A grid side the header leaves out: the default, or as many anchors as
+// the board's tiles reach, so that a hand-written board keeps every tile.
+int32_t SideFromTiles(const luaplus::Value& top, const char* coordinate)
+{
+    int32_t side = kDefaultSide;
+    int32_t layers = 0;
+    script::ForEachTable(script::GetField(top, "Layers"), [&](const luaplus::Value& layer) {
+        if (layers++ >= TableBase::kMaxLayers)
+            return;
+        script::ForEachTable(script::GetField(layer, "Tiles"), [&](const luaplus::Value& tile) {
+            const int32_t at = script::GetInt(tile, coordinate, 0);
+            if (at >= side && at < TableBase::kMaxGridSide)
+                side = at + 1;
+        });
+    });
+    return side;
+}
+
+// The side the header gives, or the one the tiles need when it gives none.
+int32_t ReadSide(const std::string& path, const luaplus::Value& top, const char* key, const char* coordinate)
+{
+    const luaplus::Value given = script::GetField(top, key);
+    if (given.IsNumber())
+        return BoundSide(path, key, script::ToInt(given, kDefaultSide));
+    const int32_t side = SideFromTiles(top, coordinate);
+    if (!given.IsNil())
+        LOG_MSG(util::MSG_BADDATA, kLog) << "Board " << path << ": TableTop." << key
+                                         << " is not a number, the tiles' " << side << " is used!";
+    return side;
 }
 
 } // namespace
@@ -98,8 +130,8 @@ bool TableBase::SaveBoard(const std::string& path, int32_t flags)
 
 void TableBase::ReadHeader(const luaplus::Value& table)
 {
-    width = BoundSide(readingPath_, "Width", script::GetInt(table, "Width", kDefaultSide));
-    height = BoundSide(readingPath_, "Height", script::GetInt(table, "Height", kDefaultSide));
+    width = ReadSide(readingPath_, table, "Width", "X");
+    height = ReadSide(readingPath_, table, "Height", "Y");
     SetBackground(script::GetString(table, "Background", ""));
 }
 
@@ -140,6 +172,12 @@ void TableBase::ReadDecos(const luaplus::Value& table)
         auto* deco = new TableDeco();
         deco->SetImage(script::GetString(entry, "Image", ""));
         deco->position = script::GetVec2(entry, "Pos", {0.0f, 0.0f});
+        if (!std::isfinite(deco->position.x) || !std::isfinite(deco->position.y)) {
+            LOG_MSG(util::MSG_BADDATA, kLog) << "Board " << readingPath_ << ": deco " << row << " has Pos ("
+                                             << deco->position.x << ", " << deco->position.y
+                                             << "), which is not a point of the screen; (0, 0) is used!";
+            deco->position = {0.0f, 0.0f};
+        }
         deco->layer = script::GetInt(entry, "Layer", TableDeco::kDefaultLayer);
         const int32_t rotation = script::GetInt(entry, "Rotation", 0);
         if (rotation < 0 || rotation > 3)

@@ -1,14 +1,22 @@
 #include "hom/tabletop/table_layer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
+#include "engine/util/log.h"
 #include "hom/tabletop/table_base.h"
 #include "hom/tabletop/table_tile.h"
 #include "platform/luaplus/lua_value.h"
 
 namespace tabletop {
+
+namespace {
+
+constexpr const char* kLog = "table_base";
+
+} // namespace
 
 TableLayer::TableLayer(TableBase& table, int32_t layerId)
     : LayerID(layerId), table_(table), width_(std::max(table.width, 0)), height_(std::max(table.height, 0)),
@@ -79,10 +87,21 @@ void TableLayer::RefreshTiles()
 void TableLayer::Read(const luaplus::Value& entry)
 {
     LayerID = script::GetInt(entry, "LayerID", LayerID);
-    script::ForEachTable(script::GetField(entry, "Tiles"), [this](const luaplus::Value& record) {
+    int32_t row = 0;
+    script::ForEachTable(script::GetField(entry, "Tiles"), [this, &row](const luaplus::Value& record) {
+        ++row;
         TableTile* tile = table_.CreateTile(script::GetString(record, "Name", ""), script::GetInt(record, "Value", 0));
-        if (tile && !PlaceTile(tile, script::GetInt(record, "X", 0), script::GetInt(record, "Y", 0)))
-            delete tile;
+        const int32_t column = script::GetInt(record, "X", 0);
+        const int32_t line = script::GetInt(record, "Y", 0);
+        if (!tile || PlaceTile(tile, column, line))
+            return;
+        LOG_MSG(util::MSG_BADDATA, kLog) << "Board " << table_.ReadingPath() << ": layer " << LayerID << " tile "
+                                         << row << " at (" << column << ", " << line << ") "
+                                         << (Inside(column, line) ? "overlaps a tile of its layer"
+                                                                  : "lies outside the grid of " + std::to_string(width_) +
+                                                                        " x " + std::to_string(height_))
+                                         << ", it is left out!";
+        delete tile;
     });
 }
 

@@ -7,8 +7,9 @@
 // effect's text. A key splits exactly at its first "[" and its
 // last "]"; a key makes a minigame when its kind can be created; a rule is added unless its text
 // names a rule already there, its kind is unknown or it refuses a rule
-// already there; every custom parameter answers by its type. Keys are
-// known by their name hash, so a text with the hash of a key is that key.
+// already there; every custom parameter answers by its type (a number
+// that is not finite by the default). Keys are known by their name hash,
+// so a text with the hash of a key is that key.
 // Each line is also the CustomData (a list of images) of the switches of
 // the combination locks, whose number of variations and start variation
 // come from the line's number, and the Params of their entries; the whole
@@ -28,6 +29,7 @@
 // family alone, with the rest of the input as its text, and skips the
 // checks above.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -260,7 +262,8 @@ void CheckParameters(const std::string& text, hom::HOMRoom& room)
                 std::abort();
             break;
         case num::ParamSet::ParamSetData::kNumber:
-            if (!(value == record->number || (value != value && record->number != record->number)) || string != "-")
+            // A number that is not finite is no value: the default stands.
+            if (value != (std::isfinite(record->number) ? record->number : -7.0f) || string != "-")
                 std::abort();
             break;
         case num::ParamSet::ParamSetData::kString:

@@ -3,9 +3,12 @@
 // the token shows its arrow buttons, and the buttons walk it path by path
 // along the one way that never crosses its trail to the fountain; there
 // the maze is won, closes, leaves its keyword and the garden goes on
-// without it. Nothing on the way logs an error or a warning.
+// without it; the sliding stones beside it open with every groove drawn.
+// Nothing on the way logs an error or a warning.
+#include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 #include "engine/util/log.h"
 #include "game/minigames/wyr_minigame_pathmaze.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/kinds/links/hom_item_links.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/rooms/hom_layout.h"
@@ -47,6 +51,17 @@ protected:
                 return node->slot->UID;
         return 0;
     }
+    // The garden's board of that name clicked once it shows and all is still.
+    static void AddBoardClick(Player& player, const std::string& what, const char* name)
+    {
+        player.Add(what, [&player, name] {
+            const hom::HOMItem* board = GardenItem(name);
+            if (!board || !board->IsVisible() || !Settled())
+                return false;
+            ClickItem(player, *board);
+            return true;
+        });
+    }
     static ui::UIWidget* ShownButton(const char* direction)
     {
         ui::UIWidget* panel = ui::UIManager::Get().FindPanel("pathmaze_nav");
@@ -55,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(WyrGardenMazeTest, TheArrowButtonsWalkTheTokenToTheFountainAndTheMazeCloses)
+TEST_F(WyrGardenMazeTest, TheArrowButtonsWalkTheTokenToTheFountainAndTheMazeClosesThenTheSlideShowsItsGrooves)
 {
     Player player;
     ThroughBootToMenu(player);
@@ -64,13 +79,7 @@ TEST_F(WyrGardenMazeTest, TheArrowButtonsWalkTheTokenToTheFountainAndTheMazeClos
     AddClick(player, "the study's garden door clicked", kGardenDoorX, kGardenDoorY);
     player.Add("in the garden", [] { return RoomName() == "garden"; });
     AddChapterCardAway(player);
-    player.Add("the maze clicked", [&player] {
-        const hom::HOMItem* board = GardenItem("garden_maze");
-        if (!board || !board->IsVisible() || !Settled())
-            return false;
-        ClickItem(player, *board);
-        return true;
-    });
+    AddBoardClick(player, "the maze clicked", "garden_maze");
     auto start = std::make_shared<int32_t>(0);
     player.Add("the maze's close-up open", [start] {
         WyrMinigamePathMaze* maze = Maze();
@@ -122,6 +131,36 @@ TEST_F(WyrGardenMazeTest, TheArrowButtonsWalkTheTokenToTheFountainAndTheMazeClos
         *boardGone = board && !board->IsVisible();
         return *boardGone;
     });
+    // The sliding stones beside it show the grooves the stone slides in.
+    AddBoardClick(player, "the sliding stones clicked", "garden_slide");
+    auto grooves = std::make_shared<std::pair<size_t, size_t>>(0, 0);
+    player.Add("the slide's close-up open", [grooves] {
+        auto* slide =
+            dynamic_cast<WyrMinigamePathPuzzle*>(hom::HOMMinigameEventHub::Get().FindByName("garden_slide"));
+        if (!slide || !slide->holder || !slide->holder->started || !Settled() || slide->IsBusy())
+            return false;
+        grooves->first = slide->links.size();
+        if (slide->linksItem && slide->linksItem->IsVisible())
+            for (const auto* link : slide->links)
+                if (const auto* line = slide->linksItem->FindLinkData(link->lineId); line && line->visible)
+                    ++grooves->second;
+        return true;
+    });
+    // On the screen: the groove from place 1 to 2 lies darker than the
+    // terrace just above it; the middle row has no groove from 4 to 5, so
+    // the terrace shows there as it does above it.
+    Shot shot;
+    auto shade = std::make_shared<std::vector<double>>();
+    player.AddShotUntil("the grooves drawn on the terrace", shot, [shade](const Shot& taken) {
+        const auto brightness = [&taken](float x, float y) {
+            const std::vector<double> mean = taken.Mean(x - 3.0f / kWidth, y - 3.0f / kHeight, 6.0f / kWidth,
+                                                        6.0f / kHeight);
+            return mean.size() >= 3 ? mean[0] + mean[1] + mean[2] : 0.0;
+        };
+        *shade = {brightness(0.425f, 0.30f), brightness(0.425f, 0.26f), brightness(0.425f, 0.50f),
+                  brightness(0.425f, 0.46f)};
+        return (*shade)[0] + 60.0 < (*shade)[1] && std::fabs((*shade)[2] - (*shade)[3]) < 30.0;
+    });
     player.AddQuit();
 
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "")
@@ -130,6 +169,11 @@ TEST_F(WyrGardenMazeTest, TheArrowButtonsWalkTheTokenToTheFountainAndTheMazeClos
     EXPECT_EQ(*walked, (std::vector<int32_t>{2, 3, 6, 5, 8, 9}));
     EXPECT_GE(done, 1);
     EXPECT_TRUE(*boardGone);
+    EXPECT_EQ(grooves->first, 11u) << "the slide's layout joins its places by eleven grooves";
+    EXPECT_EQ(grooves->second, grooves->first) << "every groove is drawn";
+    ASSERT_EQ(shade->size(), 4u);
+    EXPECT_LT((*shade)[0] + 60.0, (*shade)[1]) << "a groove between places 1 and 2";
+    EXPECT_NEAR((*shade)[2], (*shade)[3], 30.0) << "none between places 4 and 5";
 }
 
 } // namespace

@@ -101,6 +101,8 @@ TEST_F(WyrScaleSwapTest, AnEmptyGroupOrAThirdGroupLeavesTheBeamStill)
     EXPECT_EQ(game->tilt.target, 0.0f);
     game->Tick(1.0f);
     EXPECT_EQ(Tile(3)->rotation, 0.0f);
+    EXPECT_EQ(log.Count("There should be exactly two groups for wy_scaleswap.", util::MSG_WARNING), 1)
+        << "said once, not at every exchange of the deal";
 }
 
 TEST_F(WyrScaleSwapTest, TheSkipBalancesThePansAndLevelsTheBeam)

@@ -244,7 +244,18 @@ TEST_F(PathMazes, APressedDirectionSlidesUntilTheWayIsMissingOrTaken)
         SCOPED_TRACE(c.list);
         auto game = OpenKind<Puzzle>("wy_pathpuzzle", c.list, "row", c.empty);
         ASSERT_NE(game, nullptr);
-        EXPECT_FALSE(game->linksItem && game->linksItem->Visible) << "no lines in a path puzzle";
+        // Every link is drawn, before the slide and after it: the grooves.
+        const auto everyLinkDrawn = [&game] {
+            if (!game->linksItem || !game->linksItem->Visible || game->links.empty())
+                return false;
+            for (const linkkit::Pair* link : game->links) {
+                const auto* line = game->linksItem->FindLinkData(link->lineId);
+                if (!line || !line->visible)
+                    return false;
+            }
+            return true;
+        };
+        EXPECT_TRUE(everyLinkDrawn()) << "a path puzzle draws its links";
         hom::HOMItem* walker = Token(*game, 1);
         Click(*game, walker);
         Frame(*game, {0.0f, 0.0f});
@@ -255,6 +266,7 @@ TEST_F(PathMazes, APressedDirectionSlidesUntilTheWayIsMissingOrTaken)
         EXPECT_TRUE(FramesUntil(*game, [&] { return game->slideDirection == Puzzle::kNoDirection; }, 20));
         EXPECT_EQ(WhereIs(*game, "walker"), c.stop);
         EXPECT_TRUE(game->walkedPath.empty()) << "no path is kept";
+        EXPECT_TRUE(everyLinkDrawn());
         game->Close();
     }
 }

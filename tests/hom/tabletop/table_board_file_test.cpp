@@ -2,6 +2,7 @@
 // how it takes missing, empty, unwritable and damaged files.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/util/log.h"
@@ -193,7 +194,8 @@ TEST_F(TableBoardFileTest, ADamagedBoardLoadsWhatFitsAndSaysWhatItLeftOut)
         Width = 1000000000, Height = -4,
         Layers = { { Tiles = { { X = 1, Y = 1 }, { X = 2, Y = 2 }, "junk", { X = "a" } } }, 7,
                    { LayerID = 9, Tiles = 3 } },
-        Decos = { { Rotation = 7, Layer = "high" }, { Pos = { 1 } } },
+        Decos = { { Rotation = 7, Layer = "high" }, { Pos = { 1 } }, { Pos = { 0/0, 0.5 } },
+                  { Pos = { 1e999, -1e999 } } },
     })"));
     KitTable table;
     testkit::LogCapture log;
@@ -206,17 +208,59 @@ TEST_F(TableBoardFileTest, ADamagedBoardLoadsWhatFitsAndSaysWhatItLeftOut)
     ASSERT_EQ(table.LayerCount(), 2);
     EXPECT_EQ(table.GetLayer(0)->CountTiles(), 0) << "a grid without rows takes no tile";
     EXPECT_EQ(table.GetLayer(1)->LayerID, 9);
-    ASSERT_EQ(table.Decos().size(), 2u);
+    ASSERT_EQ(table.Decos().size(), 4u);
     EXPECT_EQ(table.Decos()[0]->GetRotation(), 3);
     EXPECT_EQ(table.Decos()[0]->layer, 5);
+    // A position that is no number is no place: it is named and the deco
+    // stands at the corner, and the board writes back only numbers.
+    EXPECT_EQ(log.Count("which is not a point of the screen; (0, 0) is used!", util::MSG_BADDATA), 2) << log.All();
+    EXPECT_TRUE(log.Contains("Board bad.lua: deco 3 has Pos (", util::MSG_BADDATA)) << log.All();
+    EXPECT_TRUE(log.Contains("Board bad.lua: deco 4 has Pos (inf, -inf)", util::MSG_BADDATA)) << log.All();
+    for (const tabletop::TableDeco* deco : table.Decos()) {
+        EXPECT_TRUE(std::isfinite(deco->position.x) && std::isfinite(deco->position.y));
+    }
+    ASSERT_TRUE(table.Save("bad_again.lua"));
+    const std::string written = dir_.ReadFile("bad_again.lua");
+    for (const char* word : {"nan", "inf", "0/0", "1e999"})
+        EXPECT_EQ(written.find(word), std::string::npos) << word << " in\n" << written;
 
-    ASSERT_TRUE(dir_.WriteFile("crowded.lua", "TableTop = { Layers = { { Tiles = { { X = 1, Y = 1, Value = 4 }, "
-                                              "{ X = 2, Y = 2 }, { X = 12, Y = 0 }, { X = 3, Y = 1 } } } } }"));
-    ASSERT_TRUE(table.Load("crowded.lua"));
-    EXPECT_EQ(table.width, 10) << "the header's defaults";
-    EXPECT_EQ(table.GetLayer(0)->CountTiles(), 2) << "overlapping and outside tiles are dropped";
-    EXPECT_EQ(table.GetLayer(0)->TileAt(1, 1)->value, 4);
-    EXPECT_NE(table.GetLayer(0)->TileAt(3, 1), nullptr);
+    // Tiles that overlap, or lie outside a grid the header sizes, are left
+    // out with a line each; without a size the grid reaches every tile.
+    const std::string crowded = "Layers = { { Tiles = { { X = 1, Y = 1, Value = 4 }, { X = 2, Y = 2 }, "
+                                "{ X = 12, Y = 0 }, { X = 3, Y = 1 }, { X = 0, Y = 30 } } } }";
+    struct Sized {
+        const char* header;
+        int32_t width;
+        int32_t height;
+        int32_t tiles;
+        int32_t outside;
+    };
+    const Sized sizes[] = {
+        {"", 13, 31, 4, 0},
+        {"Width = 10, Height = 10, ", 10, 10, 2, 2},
+        {"Width = 'wide', ", 13, 31, 4, 0},
+    };
+    for (const Sized& c : sizes) {
+        SCOPED_TRACE(c.header);
+        ASSERT_TRUE(dir_.WriteFile("crowded.lua", "TableTop = { " + std::string(c.header) + crowded + " }"));
+        log.Clear();
+        ASSERT_TRUE(table.Load("crowded.lua"));
+        EXPECT_EQ(table.width, c.width);
+        EXPECT_EQ(table.height, c.height);
+        ASSERT_EQ(table.LayerCount(), 1);
+        EXPECT_EQ(table.GetLayer(0)->CountTiles(), c.tiles);
+        EXPECT_EQ(table.GetLayer(0)->TileAt(1, 1)->value, 4);
+        EXPECT_NE(table.GetLayer(0)->TileAt(3, 1), nullptr);
+        EXPECT_EQ(log.Count("Board crowded.lua: layer 0 tile 2 at (2, 2) overlaps a tile of its layer, it is left out!",
+                            util::MSG_BADDATA),
+                  1)
+            << log.All();
+        EXPECT_EQ(log.Count("lies outside the grid of 10 x 10, it is left out!", util::MSG_BADDATA), c.outside)
+            << log.All();
+        EXPECT_EQ(log.Count("TableTop.Width is not a number, the tiles' 13 is used!", util::MSG_BADDATA),
+                  std::string(c.header).find("wide") != std::string::npos ? 1 : 0)
+            << log.All();
+    }
 
     std::string many = "TableTop = { Layers = {";
     for (int i = 0; i < tabletop::TableBase::kMaxLayers + 5; ++i)

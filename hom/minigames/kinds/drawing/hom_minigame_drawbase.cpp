@@ -143,6 +143,7 @@ void HOMMinigameDrawBase::LoadLineTexture()
                                          << "; defaulting to cursor.png";
         name = kDefaultLineTexture;
     }
+    lineTextureName = name;
     lineTexture.Create(name, {0.0f, 0.0f}, {1.0f, 1.0f}, false);
 }
 

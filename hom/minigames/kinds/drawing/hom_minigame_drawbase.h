@@ -123,6 +123,8 @@ public:
     part2d::Part2DSystem* wrongFX = nullptr;
     part2d::Part2DSystem* hintFX = nullptr;
     ui::UISprite lineTexture;
+    // The picture LoadLineTexture asked for, also when it did not load.
+    std::string lineTextureName;
     math::Counter pointInterval;
     int32_t currentStroke = -1;
     int32_t currentPoint = -1;

@@ -77,8 +77,13 @@ void HOMMinigameInkBlot::LoadLineTexture()
     gridPoints.clear();
     initialGridCount = 0;
     const math::Vec2 natural = lineTexture.GetScaledSize(1.0f);
-    if (!lineTexture.HasImage() || natural.x <= 0.0f || natural.y <= 0.0f)
+    if (!lineTexture.HasImage() || !(natural.x > 0.0f) || !(natural.y > 0.0f)) {
+        // No blot can be stamped, so nothing is left to uncover either.
+        LOG_MSG(util::MSG_BADDATA, kLog) << "infos/minigames.lua, minigame " << GetName() << ": the blot picture '"
+                                         << lineTextureName
+                                         << "' does not load; without blots a stroke completes the picture";
         return;
+    }
     const float width = static_cast<float>(math::GetScreenMetrics().width);
     blotSpacing = (natural.x + natural.y) * 0.25f * width;
     float cell = blotSpacing * 0.5f * PixelX();

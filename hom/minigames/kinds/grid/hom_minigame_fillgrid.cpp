@@ -115,9 +115,11 @@ bool HOMMinigameFillGrid::Load(const std::string& path)
         arrowImage = script::GetString(table, "ArrowSprite", "");
         if (!ApplySpriteSize(stateImages[kFree]))
             return false;
-        ForEachGridEntry(table, path, [this](const luaplus::Value& entry) {
+        ForEachGridEntry(table, path, [this, &path](const luaplus::Value& entry) {
+            const std::string name = script::GetString(entry, "State", "");
             CreateGridItem(script::GetInt(entry, "X", 1), script::GetInt(entry, "Y", 1),
-                           script::GetInt(entry, "Layer", 0), StateFromName(script::GetString(entry, "State", "")));
+                           script::GetInt(entry, "Layer", 0),
+                           KnownCellState(path, name, StateFromName(name), kNoState, kFree));
         });
         ReportShortRows(path);
         CreateArrows();

@@ -256,6 +256,15 @@ void HOMMinigameGrid::ForEachGridEntry(const luaplus::Value& table, const std::s
     });
 }
 
+int32_t HOMMinigameGrid::KnownCellState(const std::string& path, const std::string& name, int32_t state,
+                                        int32_t unknown, int32_t empty) const
+{
+    if (state != unknown)
+        return state;
+    LOG_MSG(util::MSG_BADDATA, kLog) << path << ": a cell's State \"" << name << "\" names no state; the cell is empty";
+    return empty;
+}
+
 void HOMMinigameGrid::ReportShortRows(const std::string& path) const
 {
     if (!grid)

@@ -105,6 +105,11 @@ public:
     // kMaxCells entries the rest are left out (logged).
     void ForEachGridEntry(const luaplus::Value& table, const std::string& path,
                           const std::function<void(const luaplus::Value&)>& read) const;
+    // The state an entry's State name read as; `unknown` (a name that is
+    // none of the kind's) becomes the empty state `empty`, with a bad-data
+    // line naming the file and the name.
+    int32_t KnownCellState(const std::string& path, const std::string& name, int32_t state, int32_t unknown,
+                           int32_t empty) const;
     // One warning per grid row that holds fewer cells than the grid is wide.
     void ReportShortRows(const std::string& path) const;
 

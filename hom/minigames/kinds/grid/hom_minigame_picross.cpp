@@ -102,12 +102,7 @@ bool HOMMinigamePicross::Load(const std::string& path)
             return false;
         ForEachGridEntry(table, path, [this, &path](const luaplus::Value& entry) {
             const std::string name = script::GetString(entry, "State", "");
-            int32_t state = StateFromName(name);
-            if (state == kNoState) {
-                LOG_MSG(util::MSG_BADDATA, kLog) << path << ": a cell's State \"" << name
-                                                 << "\" names no state; the cell is empty";
-                state = kFree;
-            }
+            const int32_t state = KnownCellState(path, name, StateFromName(name), kNoState, kFree);
             auto* cell = static_cast<PicrossCell*>(CreateGridItem(
                 script::GetInt(entry, "X", 1), script::GetInt(entry, "Y", 1), script::GetInt(entry, "Layer", 0), state));
             if (cell)

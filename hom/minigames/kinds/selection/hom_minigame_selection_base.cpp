@@ -428,7 +428,7 @@ void HOMMinigameSelectionBase::UpdateProgress()
     const int32_t count = BuildPieceAnimRecords(
         shown, *this, PieceRecordFilter(),
         [this, &shown](int32_t index, HOListEntry& record, HOMMinigameBase&) {
-            record.found = IsCorrect(shown[static_cast<size_t>(index)]);
+            record.found = JudgesCorrect(shown[static_cast<size_t>(index)]);
         });
     ui->UpdateItemList(listEntries, count, false);
 }

@@ -98,6 +98,9 @@ public:
     virtual bool SelectsWrong() { return false; }
     virtual bool AlwaysWinEffect() { return false; }
     virtual bool IsCorrect(Entry* entry) = 0;
+    // IsCorrect's answer without what a pick does (the timers a correct
+    // pick uses stop): the progress list asks it of every record.
+    virtual bool JudgesCorrect(Entry* entry) { return IsCorrect(entry); }
     virtual bool IsRoundSolved() = 0;
     virtual void AdvanceRound();
     virtual bool CanFinishRound() { return true; }

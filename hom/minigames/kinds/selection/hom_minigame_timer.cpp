@@ -95,7 +95,7 @@ void HOMMinigameTimer::SetupEntries()
 
 // --- Judging picks ----------------------------------------------------------------------------
 
-bool HOMMinigameTimer::IsCorrect(Entry* base)
+bool HOMMinigameTimer::JudgePick(Entry* base, bool stop)
 {
     auto* entry = static_cast<TimerEntry*>(base);
     if (!entry || entry->decoy)
@@ -112,15 +112,17 @@ bool HOMMinigameTimer::IsCorrect(Entry* base)
                 continue;
             if (!timer->IsInWindow())
                 return false;
-            timer->Stop();
+            if (stop)
+                timer->Stop();
             return true;
         }
     }
     for (TIMER_ITEM_BASE* timer : entry->timers)
         if (!timer->IsInWindow())
             return false;
-    for (TIMER_ITEM_BASE* timer : entry->timers)
-        timer->Stop();
+    if (stop)
+        for (TIMER_ITEM_BASE* timer : entry->timers)
+            timer->Stop();
     return true;
 }
 

@@ -96,10 +96,15 @@ public:
     void ShowEntryResults() override;
     bool ResetsOnWrong() override { return true; }
     bool AllowsDuplicates() override { return false; }
-    bool IsCorrect(Entry* entry) override;
+    bool IsCorrect(Entry* entry) override { return JudgePick(entry, true); }
+    bool JudgesCorrect(Entry* entry) override { return JudgePick(entry, false); }
     bool IsRoundSolved() override;
 
     // --- The kind's own ---------------------------------------------------------------------
+    // Whether the record is a correct pick now: in the round's set (in turn
+    // when ordered) and its timers inside their windows; with `stop`, the
+    // timers that made it correct stop.
+    bool JudgePick(Entry* entry, bool stop);
     // Shows the round's records and timers and hides the others; round 0 is
     // set outright, later rounds offer each change to the item animation.
     virtual void ApplyRoundVisibility(int32_t forRound);

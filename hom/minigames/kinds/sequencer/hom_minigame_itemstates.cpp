@@ -69,8 +69,9 @@ bool HOMMinigameItemStates::IsNodeCorrect(const Node* node)
     }
     if (node->entry) {
         const num::ParamSet params(node->entry->params);
+        // Written so that an angle that is no number is never met.
         if (params.Find("CorrectAngle") &&
-            std::fabs(node->item->rotation - params.GetFloat("CorrectAngle", 0.0f)) > kAngleTolerance)
+            !(std::fabs(node->item->rotation - params.GetFloat("CorrectAngle", 0.0f)) <= kAngleTolerance))
             return false;
     }
     return true;

@@ -225,28 +225,34 @@ int32_t HOMMinigamePictureSlide::ShowHint(int32_t /*value*/)
     if (IsSolvable())
         return 2;
 
-    // One exchange of two neighbouring tiles turns the parity back.
+    // Exchanging two tiles turns the parity back. Only tiles still away from
+    // home take part, so every hint leaves one more tile home than before:
+    // two neighbouring cells when there are such, else any two.
+    std::vector<SliderPiece*> away;
+    for (auto a = pieces.rbegin(); a != pieces.rend(); ++a)
+        if (*a != target && (*a)->item && !(*a)->correct)
+            away.push_back(*a);
     SliderPiece* first = nullptr;
     SliderPiece* second = nullptr;
-    for (auto a = pieces.rbegin(); a != pieces.rend(); ++a) {
-        bool settled = false;
-        for (auto b = pieces.rbegin(); b != pieces.rend(); ++b) {
-            if (*a == *b || *a == target || *b == target || !(*a)->item || !(*b)->item)
-                continue;
-            if (std::abs(CellIndex(*a) - CellIndex(*b)) != 1)
-                continue;
-            first = *a;
-            second = *b;
-            if (!first->correct && !second->correct) {
-                settled = true;
-                break;
+    for (size_t a = 0; a < away.size() && !first; ++a)
+        for (size_t b = 0; b < away.size() && !first; ++b)
+            if (a != b && std::abs(CellIndex(away[a]) - CellIndex(away[b])) == 1) {
+                first = away[a];
+                second = away[b];
             }
-        }
-        if (settled)
-            break;
+    if (!first && away.size() >= 2) {
+        first = away[0];
+        second = away[1];
     }
-    if (first && second)
+    if (first && second) {
         SwapTiles(first, second);
+    } else if (away.size() == 1) {
+        // Every other tile is home, so the last one sits on the hole's home
+        // and its own home is the hole: it goes there and the picture is whole.
+        away[0]->item->SetPos(away[0]->item->homePos, false);
+        UpdatePieceCell(away[0], true);
+        away[0]->correct = IsPieceCorrect(away[0]);
+    }
     if (!IsSolvable())
         LOG_MSG(util::MSG_ERROR, kLog) << "Seems like this algorithm is not always correct.";
     return 2;

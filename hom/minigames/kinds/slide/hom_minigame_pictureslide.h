@@ -5,7 +5,8 @@
 // random, which comes back when the picture is whole. The deal slides
 // tiles at random from the solved picture, so it is always solvable; on a
 // 4 x 4 board the hint puts the first misplaced tile home and keeps the
-// board solvable. Main thread only.
+// board solvable without moving a tile that is home, so repeated hints
+// finish the picture. Main thread only.
 #include <cstdint>
 
 #include "hom/minigames/kinds/slide/hom_minigame_sliderbase.h"

@@ -81,15 +81,18 @@ void HOMMinigameScaleIndicatorSwap::SetupPieces()
         indicator = room ? room->FindItem(entry.item, false, nullptr) : nullptr;
         valueMode = indicator && util::EqualsNoCase(indicator->GetKindName(), "indicator");
     }
+    // Said once for the list: the needle then never moves, whatever is exchanged.
+    if (groups.Count() != 2)
+        LOG_MSG(util::MSG_BADDATA, kLog) << "infos/itemlist.lua, item list " << itemList->name << " makes "
+                                         << groups.Count() << " groups. There should be exactly two groups for "
+                                                              "scaleswap.";
 }
 
 void HOMMinigameScaleIndicatorSwap::RecomputeGroups()
 {
     HOMMinigameScaleSwap::RecomputeGroups();
-    if (groups.Count() != 2) {
-        LOG_MSG(util::MSG_BADDATA, kLog) << "There should be exactly two groups for scaleswap.";
+    if (groups.Count() != 2)
         return;
-    }
     // An empty pan leaves the beam where it is.
     const std::optional<float> turn = TwoGroupTilt(scaleAngle);
     if (!turn)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include "engine/math/crt_rand.h"
 #include "engine/util/log.h"
@@ -31,6 +33,58 @@ int32_t ReadWeight(const std::string& text)
         return -1;
     return static_cast<int32_t>(value);
 }
+
+// Steps the balance search may take before it takes the weights as good.
+constexpr int64_t kBalanceSearchSteps = 200000;
+
+// The search for a way to share the weights out so that every group, with
+// as many places as it has now, holds the same weight: weights heaviest
+// first, each into a group with a place and the weight left for it.
+class BalanceSearch {
+public:
+    BalanceSearch(std::vector<int64_t> weights, std::vector<int32_t> places, int64_t share)
+        : weights_(std::move(weights)), places_(std::move(places)), left_(places_.size(), share)
+    {
+        std::sort(weights_.begin(), weights_.end(), std::greater<>());
+    }
+
+    // False only when no way exists; true as well when the search gave up.
+    bool Run() { return Place(0) || steps_ > kBalanceSearchSteps; }
+
+private:
+    bool Place(size_t next)
+    {
+        if (next == weights_.size())
+            return true;
+        if (++steps_ > kBalanceSearchSteps)
+            return false;
+        const int64_t weight = weights_[next];
+        for (size_t g = 0; g < places_.size(); ++g) {
+            if (places_[g] < 1 || left_[g] < weight)
+                continue;
+            // A group just like an earlier one would only repeat its tries.
+            bool repeat = false;
+            for (size_t e = 0; e < g && !repeat; ++e)
+                repeat = places_[e] == places_[g] && left_[e] == left_[g];
+            // Its last place must make up the rest.
+            if (repeat || (places_[g] == 1 && left_[g] != weight))
+                continue;
+            --places_[g];
+            left_[g] -= weight;
+            const bool found = Place(next + 1);
+            ++places_[g];
+            left_[g] += weight;
+            if (found || steps_ > kBalanceSearchSteps)
+                return found;
+        }
+        return false;
+    }
+
+    std::vector<int64_t> weights_;
+    std::vector<int32_t> places_;
+    std::vector<int64_t> left_;
+    int64_t steps_ = 0;
+};
 
 } // namespace
 
@@ -72,6 +126,35 @@ void HOMMinigameScaleSwap::SetupPieces()
     }
     for (SWAPPIECE_INFO* piece : pieces)
         ParsePieceWeight(piece);
+    if (!unbalancedGroups && !CanEverBalance()) {
+        LOG_MSG(util::MSG_BADDATA, kLog) << "infos/itemlist.lua, item list " << itemList->name << ": the weights of "
+                                         << GetName() << " can never balance in its " << groups.Count()
+                                         << " groups; each group is to hold the weight its pieces start with";
+        unbalancedGroups = true;
+    }
+}
+
+bool HOMMinigameScaleSwap::CanEverBalance() const
+{
+    if (groups.Count() < 2)
+        return true;
+    std::vector<int64_t> all;
+    std::vector<int32_t> places;
+    int64_t total = 0;
+    for (auto item : groups) {
+        places.push_back(static_cast<int32_t>(item.value->members.size()));
+        for (int32_t member : item.value->members) {
+            const int64_t weight = member >= 0 && static_cast<size_t>(member) < weights.size()
+                                       ? weights[static_cast<size_t>(member)]
+                                       : 0;
+            all.push_back(weight);
+            total += weight;
+        }
+    }
+    const auto count = static_cast<int64_t>(places.size());
+    if (total % count != 0)
+        return false;
+    return BalanceSearch(std::move(all), std::move(places), total / count).Run();
 }
 
 void HOMMinigameScaleSwap::ParsePieceWeight(SWAPPIECE_INFO* piece)

@@ -5,8 +5,9 @@
 // solved when every group holds the weight of the first (or, with
 // UnbalancedGroups, each its own target: the weight its pieces had by the
 // data). Without SameGroupSwap only pieces of different groups exchange.
-// The start is dealt by random exchanges, again one exchange shorter while
-// the deal comes out balanced. No save record: dealt afresh each opening.
+// Weights that no exchange can ever level are played to each group's own
+// target instead (logged). The start is dealt by random exchanges, again
+// one exchange shorter while the deal comes out balanced. No save record: dealt afresh each opening.
 // The indicator, multi-scale and move-scale kinds and the game's own kinds
 // derive from it.
 #include <cstdint>
@@ -61,6 +62,10 @@ public:
     // Whether entries without CustomData pass without a report.
     virtual bool AllowsPlainEntries() { return false; }
 
+    // Whether the pieces' weights can be shared out among the groups, each
+    // keeping its number of places, so that all of them weigh the same.
+    // Data whose weights never can is played by each group's own target.
+    bool CanEverBalance() const;
     // The group holding the piece by index; none for a piece of no group.
     SCALEGROUPSWAP_INFO* GroupOf(int32_t index) const;
     // The tilt of a beam between the two groups' pans, in degrees: 0 when

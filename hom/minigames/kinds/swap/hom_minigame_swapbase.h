@@ -136,6 +136,9 @@ public:
     virtual void UpdateHover();
 
     // --- Further operations -----------------------------------------------------------------------
+    // The round won: Solve, the selection dropped, every piece's end
+    // animation; after the pieces came home, or after a skip's solve.
+    void WinRound();
     // A player exchange: SwapPair, then the reports wait in the pieces.
     void SwapPieces(SWAPPIECE_INFO* a, SWAPPIECE_INFO* b);
     void NotifySwap(const std::vector<SWAPPIECE_INFO*>& list);

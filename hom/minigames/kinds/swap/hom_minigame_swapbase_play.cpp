@@ -125,6 +125,11 @@ void HOMMinigameSwapBase::Tick(float dt)
             TickDrag(dt);
     }
     TickRotator();
+    // A skip's solve ends in a win once it has settled, before the base's
+    // tick plays out the skip's end effect, which would end the round
+    // neither done nor solved.
+    if (skipped && !done && !IsEndEffectActive(false) && !IsBusy())
+        WinRound();
     HOMMinigameBase::Tick(dt);
 }
 
@@ -599,12 +604,8 @@ bool HOMMinigameSwapBase::IsRoundComplete()
         return IsEndEffectDone();
     if (IsBusy())
         return false;
-    if (!done && AllPiecesCorrect()) {
-        Solve();
-        DropSelection();
-        for (SWAPPIECE_INFO* piece : pieces)
-            PlayEndAnimation(piece->item);
-    }
+    if (!done && AllPiecesCorrect())
+        WinRound();
     if (!done || IsBusy())
         return false;
     StartEndEffect(false);
@@ -612,6 +613,14 @@ bool HOMMinigameSwapBase::IsRoundComplete()
     ShowClickToContinue();
     // Without an end effect the round is over now; with one, once it ends.
     return !IsEndEffectActive(false);
+}
+
+void HOMMinigameSwapBase::WinRound()
+{
+    Solve();
+    DropSelection();
+    for (SWAPPIECE_INFO* piece : pieces)
+        PlayEndAnimation(piece->item);
 }
 
 void HOMMinigameSwapBase::StartEndEffect(bool onlyIfConfigured)

@@ -241,6 +241,10 @@ void HOMTripeaksTable::DealPile(bool animate, int32_t firstIndex)
             Discard(card);
         }
     }
+    if (pile.empty() && record->PileC > 0)
+        LOG_MSG(util::MSG_BADDATA, "tripeaks") << record->Name << ": no pile card fits at (" << record->PileOffsetX
+                                               << ", " << height - record->PileOffsetY - 1 << ") of " << boardPath
+                                               << "; no card can be played";
 }
 
 void HOMTripeaksTable::DrawFromDeck()

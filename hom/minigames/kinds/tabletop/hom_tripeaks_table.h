@@ -71,8 +71,8 @@ public:
     void Land(HOMTripeaksTile* tile, HOMTripeaksTile* target);
     // Neither busy now nor in the tick before.
     bool IsIdle() const { return !busy && !wasBusy; }
-    // A deck and draws left in its bag.
-    bool CanDraw() const { return bag && deck && bag->Remaining() > 0; }
+    // A deck, draws left in its bag and pile cards for them to land on.
+    bool CanDraw() const { return bag && deck && !pile.empty() && bag->Remaining() > 0; }
     bool IsPileCard(const tabletop::TableTile* tile) const;
 
     // --- State -------------------------------------------------------------------------------

@@ -53,7 +53,9 @@ void TripeaksData::ReadEntry(const luaplus::Value& e)
     info->Layer = row.Int("Layer", -1);
     // Values below 1 count as 1 without a word: that is how the game reads them.
     info->DeckC = Held(kFile, at, name, "DeckC", std::max(row.Int("DeckC", 1), 1), 1, kMaxDeckCopies);
-    info->PileC = Held(kFile, at, name, "PileC", row.Int("PileC", 1), 0, kMaxPileCards);
+    // Cards are played onto the pile and the deck deals onto it: a game
+    // without one could neither be won nor end.
+    info->PileC = Held(kFile, at, name, "PileC", row.Int("PileC", 1), 1, kMaxPileCards);
     info->CardBack = row.String("CardBack", "");
     info->CardFace = row.String("CardFace", "");
     info->CardShadow = row.String("CardShadow", "");

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/math/scrolling.h"
+#include "engine/ui/sprites/sprite_registry.h"
 #include "engine/vfx/splash/splash.h"
 #include "engine/vfx/splash/splash_primitive.h"
 #include "hom/minigames/kinds/drawing/hom_minigame_inkblot.h"
@@ -138,6 +139,65 @@ TEST_F(InkBlotTest, BadListsAreNamedAndLeaveNothingToDrawOn)
         EXPECT_TRUE(game->points.empty());
         EXPECT_FALSE(game->IsDrawingComplete());
     }
+}
+
+TEST_F(InkBlotTest, ParametersThatAreNotFiniteNumbersTakeTheirDefaults)
+{
+    // Written in Parameters, or as Lua numbers in the Param/Value pairs.
+    struct Case {
+        const char* parameters;
+        const char* extra;
+    };
+    const Case cases[] = {
+        {"MinTime[nan.0],MaxScale[-inf.0],ScaleVariance[inf.0]", ""},
+        {"", ", Param1 = 'MinTime', Value1 = 0/0, Param2 = 'MaxScale', Value2 = -1e999, Param3 = 'ScaleVariance', "
+             "Value3 = 1e999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parameters);
+        log.Clear();
+        auto game = Blot("inkblot", "pane", c.parameters, c.extra);
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->minTime, 0.5f);
+        EXPECT_EQ(game->maxScale, 2.0f);
+        EXPECT_EQ(game->scaleVariance, 0.1f);
+        EXPECT_EQ(log.Count("infos/minigames.lua, minigame draw: parameter ", util::MSG_BADDATA), 3) << log.All();
+        for (const char* line : {"MinTime = ", "nan is not a finite number, 0.500000 is used", "MaxScale = -inf ",
+                                 "inf is not a finite number, 2.000000 is used", "ScaleVariance = inf ",
+                                 "inf is not a finite number, 0.100000 is used"})
+            EXPECT_EQ(log.Count(line, util::MSG_BADDATA), 1) << line << "\n" << log.All();
+        game->Close();
+    }
+}
+
+TEST_F(InkBlotTest, ABlotPictureThatDoesNotLoadIsNamedAndAStrokeEndsTheGame)
+{
+    // The kit's pictures, less the blot picture "chalk".
+    class NoChalk : public ui::SpriteRegistry {
+    public:
+        explicit NoChalk(minikit::AnySpriteRegistry& all) : all_(all) { Install(this); }
+        ~NoChalk() override { Install(&all_); }
+        ui::SpriteInstance* FindInstance(const std::string& name) override
+        {
+            return name == "chalk" ? nullptr : all_.FindInstance(name);
+        }
+        void LoadPage(ui::SpriteInstance& instance) override { all_.LoadPage(instance); }
+
+    private:
+        minikit::AnySpriteRegistry& all_;
+    } pictures(sprites);
+    auto game = Blot("inkblot", "pane");
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->blotItem, nullptr) << "the pictures it uncovers are there";
+    EXPECT_EQ(log.Count("infos/minigames.lua, minigame draw: the blot picture 'chalk' does not load; without blots "
+                        "a stroke completes the picture",
+                        util::MSG_BADDATA),
+              1)
+        << log.All();
+    Stroke(*game, {{200, 300}, {400, 300}});
+    EXPECT_EQ(Blots(*game), 0u);
+    EXPECT_TRUE(game->finished) << "the game can be finished";
+    EXPECT_TRUE(game->blotItem->finishing) << "the picture is revealed";
 }
 
 TEST_F(InkBlotTest, AStrokeStampsBlotsThatUncoverTheGridUnderIt)

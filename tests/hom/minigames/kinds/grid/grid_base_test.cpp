@@ -266,6 +266,10 @@ TEST_F(GridBaseTest, DamagedGridFilesLoadWhatTheyCanWithALogLine)
              Case{"picross", "Grid = { Width = 2, Height = 1, fill = 'cell_fill', Items = { { State = 'maybe', X = 0, "
                              "Y = 0 }, { State = 'FILL', X = 1, Y = 0 } } }",
                   "a cell's State \"maybe\" names no state", util::MSG_BADDATA, 2},
+             Case{"fillgrid", "FillgridInfo = { Width = 2, Height = 1, free = 'cell_free', Items = { { State = "
+                             "'maybe', X = 0, Y = 0 }, { State = 'FILL', X = 1, Y = 0 } } }",
+                  "layouts/broken_1.lua: a cell's State \"maybe\" names no state; the cell is empty",
+                  util::MSG_BADDATA, 2},
              Case{"fillgrid", "FillgridInfo = { free = 'cell_free', Items = { { State = 'free' } } }", "", -1, 1},
              Case{"picross", "Grid = 7", "", -1, 0},
          }) {
@@ -279,6 +283,14 @@ TEST_F(GridBaseTest, DamagedGridFilesLoadWhatTheyCanWithALogLine)
         ASSERT_TRUE(broken);
         broken->Open();
         EXPECT_EQ(broken->cells.size(), c.cells);
+        // Every cell read holds one of its kind's states.
+        for (const auto& cell : broken->cells) {
+            const auto* fill = dynamic_cast<const HOMMinigameFillGrid::FillCell*>(cell.get());
+            const auto* picross = dynamic_cast<const HOMMinigamePicross::PicrossCell*>(cell.get());
+            ASSERT_TRUE(fill || picross);
+            const int32_t state = fill ? fill->state : picross->state;
+            EXPECT_TRUE(state >= 0 && state <= 2) << state;
+        }
         if (c.level >= 0) {
             EXPECT_TRUE(capture.Contains(c.line, c.level)) << capture.All();
         }

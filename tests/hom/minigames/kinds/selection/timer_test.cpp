@@ -229,6 +229,28 @@ TEST_F(TimerTest, APickOutsideItsWindowRestartsTheRoundAndTheStoppedTimersGoAgai
     EXPECT_TRUE(std::find(ui.messages.begin(), ui.messages.end(), "TIMER_WRONG_MSG") != ui.messages.end());
 }
 
+TEST_F(TimerTest, TheProgressListMarksPicksInsideTheirWindowsButStopsNoTimer)
+{
+    // An interface that lists the records asks after every pick which of
+    // them are correct; only the pick itself stops the timers it used.
+    ui.listed = true;
+    auto* game = Make<HOMMinigameTimer>("loose");
+    ASSERT_NE(game, nullptr);
+    Find("ha")->rotation = Find("hb")->rotation = 10.0f;
+    game->UpdateProgress();
+    EXPECT_EQ(ui.listDone, (std::vector<bool>{true, true})) << "both inside their windows";
+    EXPECT_TRUE(TimerOf(game, "ha")->running);
+    EXPECT_TRUE(TimerOf(game, "hb")->running);
+    EXPECT_EQ(Press(game, Find("a")), 1);
+    EXPECT_EQ(corrects, (std::vector<std::string>{"a"}));
+    EXPECT_FALSE(TimerOf(game, "ha")->running) << "the pick stopped its own timer";
+    EXPECT_TRUE(TimerOf(game, "hb")->running) << "the other record's hand still turns";
+    // It turns on out of its window, so the next pick of it is wrong.
+    Find("hb")->rotation = 180.0f;
+    EXPECT_EQ(Press(game, Find("b")), 1);
+    EXPECT_EQ(wrongs, (std::vector<std::string>{"b"}));
+}
+
 TEST_F(TimerTest, ActiveTimersMakeTheTimerItemsPicksJudgedByTheirOwnTimers)
 {
     auto* passive = Make<HOMMinigameTimer>("passive");

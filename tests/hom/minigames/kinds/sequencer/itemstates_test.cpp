@@ -25,6 +25,8 @@ ItemList = {
   { Name = "dials", Item = "lever", CustomData = "trigger[buzz]" },
   { Name = "dials", Item = "knob", CustomData = "trigger" },
   { Name = "dials", Item = "plate", CustomData = "guide" },
+  { Name = "no_angle", Item = "wheel", CustomData = "node", Params = "CorrectAngle[nan.0]" },
+  { Name = "no_angle", Item = "knob", CustomData = "trigger" },
 }
 )";
 
@@ -33,6 +35,7 @@ Minigames = {
   { Name = "dials", Type = "itemstates", ItemList = "dials" },
   { Name = "dials_ordered", Type = "itemstates", ItemList = "dials", Param1 = "IsOrdered", Value1 = 1 },
   { Name = "dials_locked", Type = "itemstates", ItemList = "dials", Param1 = "LockCorrect", Value1 = 1 },
+  { Name = "no_angle", Type = "itemstates", ItemList = "no_angle" },
 }
 )";
 
@@ -99,6 +102,12 @@ TEST_F(ItemStatesTest, TheTriggerTestsEveryActiveNodeStateAndAngle)
     Find("wheel")->rotation = 90.0f;
     Solve(game, "knob");
     EXPECT_TRUE(game->roundSolved);
+
+    // An angle that is no number is no angle the wheel can stand at.
+    HOMMinigameItemStates* odd = Make<HOMMinigameItemStates>("no_angle");
+    ASSERT_NE(odd, nullptr);
+    Solve(odd, "knob");
+    EXPECT_FALSE(odd->roundSolved);
 }
 
 TEST_F(ItemStatesTest, AWrongTestRunsTheActionOfTheTriggerPressedLast)

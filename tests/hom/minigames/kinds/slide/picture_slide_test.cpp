@@ -205,7 +205,7 @@ TEST_F(PictureSlide, TheHoleIsTheLayoutsEmptyCellOrARandomTileTakenOut)
     }
 }
 
-TEST_F(PictureSlide, OnlyAFourByFourBoardHintsAndEveryHintKeepsItSolvable)
+TEST_F(PictureSlide, OnlyAFourByFourBoardHintsAndRepeatedHintsFinishEveryDeal)
 {
     Board(3, 3, {9});
     auto small = Open<HOMMinigamePictureSlide>("pictureslide", "t8");
@@ -214,22 +214,46 @@ TEST_F(PictureSlide, OnlyAFourByFourBoardHintsAndEveryHintKeepsItSolvable)
     ClearTiles();
     small.reset();
 
-    for (const int seed : {1, 7, 42, 1234}) {
-        SCOPED_TRACE(seed);
-        math::CrtSrand(static_cast<uint32_t>(seed));
-        Board(4, 4, {16});
-        auto game = Open<HOMMinigamePictureSlide>("pictureslide", "t15");
-        ASSERT_NE(game, nullptr);
-        ASSERT_TRUE(game->IsSolvable());
-        for (int hint = 0; hint < 30 && !game->CheckSolved(); ++hint) {
-            ASSERT_EQ(game->ShowHint(0), 2) << "hint " << hint;
-            EXPECT_TRUE(game->IsSolvable()) << "after hint " << hint;
+    // The layout's empty cell, and a random tile taken out as the hole.
+    struct Layout {
+        const char* list;
+        std::vector<int32_t> empty;
+        const char* parameters;
+    };
+    const Layout layouts[] = {{"t15", {16}, ""}, {"t16", {}, "RandomHole"}};
+    for (const Layout& layout : layouts)
+        for (int seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(std::string(layout.list) + " seed " + std::to_string(seed));
+            math::CrtSrand(static_cast<uint32_t>(seed));
+            Board(4, 4, layout.empty);
+            auto game = Open<HOMMinigamePictureSlide>("pictureslide", layout.list, layout.parameters);
+            ASSERT_NE(game, nullptr);
+            ASSERT_EQ(game->pieces.size(), 15u);
+            ASSERT_TRUE(game->IsSolvable());
+            // Each hint puts one more tile home and takes none away, so the
+            // fifteen tiles need fifteen hints at most.
+            int32_t hints = 0;
+            for (; hints <= 15 && !game->CheckSolved(); ++hints) {
+                std::set<const SliderPiece*> home;
+                for (const SliderPiece* piece : game->pieces)
+                    if (piece->correct)
+                        home.insert(piece);
+                ASSERT_EQ(game->ShowHint(0), 2) << "hint " << hints;
+                EXPECT_TRUE(game->IsSolvable()) << "after hint " << hints;
+                size_t stillHome = 0;
+                size_t nowHome = 0;
+                for (SliderPiece* piece : game->pieces) {
+                    EXPECT_EQ(piece->correct, game->IsPieceCorrect(piece));
+                    nowHome += piece->correct ? 1 : 0;
+                    stillHome += piece->correct && home.count(piece) ? 1 : 0;
+                }
+                ASSERT_EQ(stillHome, home.size()) << "hint " << hints << " moved a tile that was home";
+                ASSERT_GT(nowHome, home.size()) << "hint " << hints << " put no tile home";
+            }
+            EXPECT_TRUE(game->CheckSolved()) << "after " << hints << " hints";
+            EXPECT_EQ(game->ShowHint(0), 0) << "a solved board has no hint";
+            ClearTiles();
         }
-        game->OnComplete();
-        ASSERT_TRUE(game->CheckSolved());
-        EXPECT_EQ(game->ShowHint(0), 0) << "a solved board has no hint";
-        ClearTiles();
-    }
     EXPECT_FALSE(log.Contains("Seems like this algorithm is not always correct."));
 }
 

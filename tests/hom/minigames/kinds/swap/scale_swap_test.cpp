@@ -20,7 +20,8 @@ using swapkit::Piece;
 
 // weights: three places on the left pan (1, 2, 6), one on the right (3);
 // level at 6 a pan, or at the data's 9 and 3. twins: always level.
-// onepan: every piece in one pan (names differ in case only).
+// onepan: every piece in one pan (names differ in case only). odd (7 in
+// all) and no_pair (no two of 1, 1, 1, 5 make 4) can never level.
 constexpr const char* kScaleLists = R"(
 ItemList = {
   { Name = "weights", Item = "tile_1", CustomData = "left|1" },
@@ -32,16 +33,27 @@ ItemList = {
   { Name = "onepan", Item = "tile_1", CustomData = "a|1" },
   { Name = "onepan", Item = "tile_2", CustomData = "A|2" },
   { Name = "onepan", Item = "tile_3", CustomData = "a|3" },
+  { Name = "odd", Item = "tile_1", CustomData = "left|1" },
+  { Name = "odd", Item = "tile_2", CustomData = "left|2" },
+  { Name = "odd", Item = "tile_3", CustomData = "right|4" },
+  { Name = "no_pair", Item = "tile_1", CustomData = "a|1" },
+  { Name = "no_pair", Item = "tile_2", CustomData = "a|1" },
+  { Name = "no_pair", Item = "tile_3", CustomData = "b|1" },
+  { Name = "no_pair", Item = "tile_4", CustomData = "b|5" },
+  { Name = "three_pans", Item = "tile_1", CustomData = "a|1" },
+  { Name = "three_pans", Item = "tile_2", CustomData = "b|1" },
+  { Name = "three_pans", Item = "tile_3", CustomData = "c|1" },
+  { Name = "three_pans", Item = "beam" },
   { Name = "broken", Item = "tile_1", CustomData = "a|1" },
   { Name = "broken", Item = "tile_2", CustomData = "b|heavy" },
   { Name = "broken", Item = "tile_3", CustomData = "|4" },
   { Name = "broken", Item = "tile_4" },
-  { Name = "needle", Item = "tile_1", CustomData = "left|2" },
-  { Name = "needle", Item = "tile_2", CustomData = "right|4" },
+  { Name = "needle", Item = "tile_1", CustomData = "left|4" },
+  { Name = "needle", Item = "tile_2", CustomData = "right|2" },
   { Name = "needle", Item = "beam" },
   { Name = "needle", Item = "spare" },
-  { Name = "gauge", Item = "tile_1", CustomData = "left|2" },
-  { Name = "gauge", Item = "tile_2", CustomData = "right|4" },
+  { Name = "gauge", Item = "tile_1", CustomData = "left|4" },
+  { Name = "gauge", Item = "tile_2", CustomData = "right|2" },
   { Name = "gauge", Item = "meter" },
   { Name = "empty_pan", Item = "tile_1", CustomData = "left|0" },
   { Name = "empty_pan", Item = "tile_2", CustomData = "right|4" },
@@ -49,8 +61,8 @@ ItemList = {
   { Name = "pans", Item = "tile_1", CustomData = "a|1" },
   { Name = "pans", Item = "tile_2", CustomData = "b|3" },
   { Name = "pans", Item = "gauges" },
-  { Name = "sink", Item = "tile_1", CustomData = "a|5" },
-  { Name = "sink", Item = "tile_2", CustomData = "b|0" },
+  { Name = "sink", Item = "tile_1", CustomData = "b|5" },
+  { Name = "sink", Item = "tile_2", CustomData = "a|0" },
   { Name = "sink", Item = "plate", CustomData = "platform[a]" },
   { Name = "sink", Item = "no_plate", CustomData = "platform[b]" },
 }
@@ -88,8 +100,9 @@ public:
     {
         deals.push_back(dealt);
         dealt = 0;
-        return HOMMinigameScaleSwap::IsBalancedEnough();
+        return !neverBalanced && HOMMinigameScaleSwap::IsBalancedEnough();
     }
+    bool neverBalanced = false;
     int dealt = 0;
     int withinGroup = 0;
     std::vector<int> deals;
@@ -179,6 +192,39 @@ TEST_F(ScaleSwaps, WeightsBalanceAtEqualPansOrEachAtItsOwnTarget)
     }
 }
 
+TEST_F(ScaleSwaps, WeightsThatCanNeverLevelArePlayedToThePansTheyStartIn)
+{
+    struct Case {
+        const char* list;
+        bool never;
+    };
+    for (const Case& c : {Case{"odd", true}, Case{"no_pair", true}, Case{"weights", false}, Case{"twins", false}}) {
+        SCOPED_TRACE(c.list);
+        log.Clear();
+        auto game = Open("scaleswap", c.list, "");
+        auto* scale = As<hom::HOMMinigameScaleSwap>(game);
+        ASSERT_NE(scale, nullptr);
+        EXPECT_EQ(log.Count("infos/itemlist.lua, item list " + std::string(c.list) +
+                                ": the weights of swap can never balance in its 2 groups; each group is to hold the "
+                                "weight its pieces start with",
+                            util::MSG_BADDATA),
+                  c.never ? 1 : 0)
+            << log.All();
+        EXPECT_EQ(scale->unbalancedGroups, c.never);
+        if (!c.never) {
+            game->Close();
+            continue;
+        }
+        // The skip brings every weight to its place by the data: that wins.
+        game->OnComplete();
+        EXPECT_TRUE(FramesUntil(*game, [&] { return !game->solving; }));
+        EXPECT_TRUE(scale->balanced);
+        EXPECT_FALSE(game->IsRoundComplete());
+        EXPECT_TRUE(game->solved);
+        game->Close();
+    }
+}
+
 TEST_F(ScaleSwaps, PiecesOfOnePanExchangeOnlyWithSameGroupSwap)
 {
     for (const char* parameters : {"", "SameGroupSwap"}) {
@@ -213,13 +259,14 @@ TEST_F(ScaleSwaps, PiecesOfOnePanExchangeOnlyWithSameGroupSwap)
 
 TEST_F(ScaleSwaps, TheDealIsTwentyExchangesOrHalfTheManyPieces)
 {
-    // One piece of weight 1 among weightless ones: the pans never level.
+    // Two pieces of weight 1 among weightless ones, told never to come out
+    // balanced: one deal, of its length alone.
     std::string rows = "ItemList = {\n";
     for (int i = 1; i <= 50; ++i)
         for (int count : {39, 40, 50})
             if (i <= count)
                 rows += "  { Name = 'many_" + std::to_string(count) + "', Item = 'w_" + std::to_string(i) +
-                        "', CustomData = '" + (i % 2 ? "a" : "b") + "|" + (i == 1 ? "1" : "0") + "' },\n";
+                        "', CustomData = '" + (i % 2 ? "a" : "b") + "|" + (i <= 2 ? "1" : "0") + "' },\n";
     homkit::ReadRows<hom::ItemListData>(rows + "}");
     AddGrid("w", 10, 5, 20, 20, 10);
     struct Case {
@@ -233,6 +280,7 @@ TEST_F(ScaleSwaps, TheDealIsTwentyExchangesOrHalfTheManyPieces)
                                             "swap");
         ASSERT_NE(game, nullptr);
         ASSERT_EQ(game->pieces.size(), static_cast<size_t>(c.pieces));
+        game->neverBalanced = true;
         game->Open();
         EXPECT_EQ(game->deals, (std::vector<int>{c.exchanges}));
         game->Close();
@@ -342,7 +390,9 @@ TEST_F(ScaleSwaps, TheIndicatorShowsTheTiltAsATurnOrAValue)
                                  "kv2 scaleswap!",
                                  util::MSG_BADDATA));
         ASSERT_STREQ((*scale->groups.begin()).value->name.c_str(), "left");
-        // Twenty exchanges of two pieces: the left pan holds 2, the right 4.
+        // 4 and 2 never level, so the pans play to the weights they start
+        // with: twenty exchanges of the two pieces come back to those, and
+        // the deal of nineteen leaves the left pan 2, the right 4.
         EXPECT_EQ(Weight(*scale, "left"), 2);
         EXPECT_FLOAT_EQ(scale->tilt.target, 45.0f);
         EXPECT_FLOAT_EQ(scale->indicator->rotation, 55.0f) << "shown at once at the deal";
@@ -377,6 +427,23 @@ TEST_F(ScaleSwaps, TheIndicatorShowsTheTiltAsATurnOrAValue)
             game->Close();
         }
     }
+}
+
+TEST_F(ScaleSwaps, ANeedleOverThreePansIsNamedOnceAndNeverMoves)
+{
+    hom::HOMItem* beam = AddPiece("beam", 100, 600, 40);
+    auto game = Open("scaleindswap", "three_pans", "");
+    auto* scale = As<hom::HOMMinigameScaleIndicatorSwap>(game);
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(scale->groups.Count(), 3u);
+    // The deal's exchanges and the player's are many; the line is one.
+    EXPECT_EQ(Click(*game, Tile(1)), 1);
+    EXPECT_EQ(Click(*game, Tile(2)), 1);
+    Frame(*game, {0.0f, 0.0f}, Keep, 1.0f);
+    EXPECT_EQ(log.Count("There should be exactly two groups for scaleswap.", util::MSG_BADDATA), 1) << log.All();
+    EXPECT_TRUE(log.Contains("infos/itemlist.lua, item list three_pans makes 3 groups.", util::MSG_BADDATA));
+    EXPECT_FLOAT_EQ(scale->tilt.target, 0.0f);
+    EXPECT_FLOAT_EQ(beam->rotation, 0.0f);
 }
 
 TEST_F(ScaleSwaps, AnEmptyPanLeavesTheIndicatorWhereItIs)

@@ -358,6 +358,8 @@ TEST_F(SwapBase, ASkipSolvesEverythingAndTheRoundEnds)
     EXPECT_TRUE(game->AllPiecesCorrect()) << "every piece home and unturned";
     EXPECT_FALSE(game->solving);
     EXPECT_TRUE(game->IsEndEffectDone()) << "the skip fast-forwards the end effect";
+    EXPECT_TRUE(game->done);
+    EXPECT_TRUE(game->solved) << "a skip ends in a win";
 }
 
 TEST_F(SwapBase, ResetRestoresTheDeal)

@@ -180,6 +180,51 @@ TEST_F(TripeaksGameTest, ADeckThatDoesNotFitIsDroppedAndTheGameGoesOn)
     game->ui = nullptr;
 }
 
+TEST_F(TripeaksGameTest, AGameWithoutAPileIsHeldToOneCardOrSaysItIsStuck)
+{
+    struct Case {
+        const char* extra;
+        const char* line;
+        size_t pile;
+    };
+    const Case cases[] = {
+        {", PileC = 0", "infos/tripeaks.lua row 1 (peaks): PileC 0 is held at 1", 1},
+        {", PileOffsetX = -40", "peaks: no pile card fits at (-40, 36) of boards/peaks.lua; no card can be played", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extra);
+        log.Clear();
+        ui.messages.clear();
+        ReadRecord(c.extra);
+        // Dealt and flown without the holder's judging, which would find
+        // a game without a pile stuck at once.
+        judging = false;
+        auto game = Open();
+        judging = true;
+        ASSERT_NE(game, nullptr);
+        game->ui = &ui;
+        hom::HOMTripeaksTable& table = Table(*game);
+        EXPECT_EQ(log.Count(c.line, util::MSG_BADDATA), 1) << log.All();
+        ASSERT_EQ(table.pile.size(), c.pile);
+        EXPECT_EQ(table.CanDraw(), c.pile > 0) << "draws land on the pile";
+        // Stuck: a draw from the deck, or without a pile the message and a
+        // new deal; never a silent wait for the skip.
+        Rig(table, {Card(0, 2)}, {{At(table, 0, 0, 0), Card(3, 11)}, {At(table, 0, 4, 0), Card(3, 11)},
+                                  {At(table, 0, 8, 0), Card(3, 11)}, {At(table, 1, 1, 1), Card(3, 11)}});
+        ASSERT_EQ(table.availableMoves, 0);
+        const int32_t before = table.bag->Remaining();
+        for (int i = 0; i < 600 && ui.messages.empty() && table.bag->Remaining() == before; ++i)
+            Step(*game, Rest());
+        if (c.pile > 0) {
+            EXPECT_LT(table.bag->Remaining(), before) << "the deck dealt onto the pile";
+        } else {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0], "TRIPEAKS_NO_MORE_MOVES / TRIPEAKS_NO_MORE_MOVES_TITLE");
+        }
+        game->ui = nullptr;
+    }
+}
+
 TEST_F(TripeaksGameTest, ACardWhoseFlightIsMissingLandsAtOnce)
 {
     ReadAnims("Anim = { { Name = 'deal', Duration = 0.1 }, { Name = 'deal_stack', Duration = 0.1 }, "

@@ -169,6 +169,23 @@ TEST_F(TripeaksPileTest, ANegativeSpacingLeavesRoomForOnePileCardOnly)
     EXPECT_EQ(table.layoutLeft, 4);
 }
 
+TEST_F(TripeaksPileTest, ABoardWithoutASizeDealsEveryCardOnTheScreensGrid)
+{
+    files.Put("boards/peaks.lua", "TableTop = { Layers = { { Tiles = { { X = 4, Y = 0, Name = 'card' }, "
+                                  "{ X = 30, Y = 12, Name = 'card' }, { X = 60, Y = 20, Name = 'card' } } } } }");
+    auto game = Open();
+    ASSERT_NE(game, nullptr);
+    hom::HOMTripeaksTable& table = Table(*game);
+    EXPECT_EQ(table.width, 67);
+    EXPECT_EQ(table.height, 37);
+    for (const auto& [column, row] : {std::pair{4, 0}, {30, 12}, {60, 20}})
+        EXPECT_NE(At(table, 0, column, row), nullptr) << column << ", " << row;
+    EXPECT_EQ(table.layoutLeft, 3);
+    ASSERT_NE(table.deck, nullptr);
+    EXPECT_EQ(At(table, 0, 66, 36), table.deck);
+    EXPECT_EQ(log.Count("", util::MSG_BADDATA) + log.Count("", util::MSG_ERROR), 0) << log.All();
+}
+
 TEST_F(TripeaksPileTest, ADealAgainKeepsTheLayoutOrReadsTheBoardFile)
 {
     auto game = Open();
