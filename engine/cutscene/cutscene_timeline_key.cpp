@@ -227,7 +227,7 @@ template <typename T>
 bool TimelineKeyAbstract<T>::ReadKey(const luaplus::Value& table, const TimelineFile& file, const std::string& row)
 {
     const int32_t frame =
-        util::BoundDataInt({file.name, row}, "Frame", script::GetInt(table, "Frame", 0), 0, kMaxFrame);
+        util::BoundDataWhole({file.name, row}, "Frame", script::GetFloat(table, "Frame", 0.0f), 0, kMaxFrame, 0);
     if (GetKeyCount() >= kMaxKeys && !HasKeyAt(frame))
         return false;
     return SetKey(frame, FromFile(ReadValue(table, defaultValue), file.keyScale));

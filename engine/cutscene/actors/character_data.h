@@ -109,8 +109,9 @@ void LoadAllCharacters();
 // passed over, a file that cannot be run is logged.
 void LoadCharacterFile(const std::string& path);
 // The animation of the global table `name` (the caller owns it); null when
-// there is none.
-CharAnim* LoadCharAnim(luaplus::State& state, const std::string& name, float xScale, float yScale);
+// there is none. The path names the file in bad-data lines.
+CharAnim* LoadCharAnim(luaplus::State& state, const std::string& name, float xScale, float yScale,
+                       const std::string& path);
 // An empty name reloads the pictures of every character.
 void ReloadCharacterImages(const std::string& name);
 

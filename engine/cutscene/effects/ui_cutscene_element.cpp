@@ -151,7 +151,11 @@ bool UICutsceneElement::Read(const luaplus::Value& table)
     additive = script::GetBool(table, "Additive", false);
     withChildren = script::GetBool(table, "WithChildren", false);
     SetWidget(script::GetString(table, "Widget", ""));
-    timeline.Read(script::GetField(table, "Timeline"), ReadFile());
+    const TimelineFile file = ReadFile();
+    timeline.Read(script::GetField(table, "Timeline"), file);
+    // A place, size, turn or colour that is not finite would leave the
+    // element drawn and hit nowhere.
+    timeline.ZeroNonFiniteKeys(file.name, "Elements " + name);
     UpdateAnchorOffset();
     ApplyFrame(0);
     return true;

@@ -40,8 +40,8 @@ void VidKeyframe::Read(const luaplus::Value& table, const std::string& file, int
     if (!table.IsTable())
         return;
     const std::string rowText = "Timeline[" + std::to_string(row) + "]";
-    frame = util::BoundDataInt({file, rowText}, "Frame", script::GetInt(table, "Frame", 0), 0,
-                               VidKeyframeSequence::kMaxFrame);
+    frame = util::BoundDataWhole({file, rowText}, "Frame", script::GetFloat(table, "Frame", 0.0f), 0,
+                                 VidKeyframeSequence::kMaxFrame, 0);
     position = script::GetVec2(table, "Pos", position);
     rotation = script::GetFloat(table, "Rotation", 0.0f);
     const luaplus::Value scaleValue = script::GetField(table, "Scale");

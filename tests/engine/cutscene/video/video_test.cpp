@@ -404,6 +404,45 @@ TEST_F(VideoTest, ObjectsAreHitInsideTheirBoxEdgesIncludedAndClickableOnesCountA
     EXPECT_EQ(under, std::vector<VidObjBase*>{&reel});
 }
 
+// Values of an object that the video could not use: each is one bad-data
+// line naming the file, the object, the field and the value, and a value
+// the video can use stands in for it.
+TEST_F(VideoTest, AnObjectsPlaceSizeOrKeyFrameThatIsNoNumberIsNamedOnceAndReplaced)
+{
+    struct Case {
+        const char* what;
+        std::string fields; // of the object
+        std::string key;    // of its one key
+        std::string line;
+    };
+    const Case cases[] = {
+        {"a size of NaN and minus infinity", "Size = { 0/0, -1/0 }", "",
+         "cutscenes/odd.lua row VideoObjects box: Size = nan, -inf is not finite, 0, 0 is used"},
+        {"a place of infinity", "Pos = { 1/0, 0.5 }", "",
+         "cutscenes/odd.lua row VideoObjects box: Pos = inf, 0.5 is not finite, 0, 0 is used"},
+        {"a key on frame NaN", "", "Frame = 0/0",
+         "cutscenes/odd.lua row Timeline[2]: Frame = nan is out of range, 0 is used"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        set.Clear(false);
+        Video* video = Load("odd", "VideoSettings = { NativeWidth = 1000, NativeHeight = 500 }\n"
+                                   "VideoObjects = { { Type = 'sprite', Name = 'box', Vis = 'sprite', VisImage = "
+                                   "'walker.png', " + c.fields + (c.fields.empty() ? "" : ", ") +
+                                       "Timeline = { { Frame = 3, Image = 'walker.png' }, { " + c.key +
+                                       (c.key.empty() ? "" : ", ") + "Image = 'walker.png' } } } }\n");
+        ASSERT_NE(video, nullptr);
+        EXPECT_EQ(log.Count(c.line, util::MSG_BADDATA), 1) << log.All();
+        EXPECT_EQ(log.Count("", util::MSG_BADDATA), 1) << log.All();
+        VidObjBase* box = video->FindObject("box");
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(std::isfinite(box->position.x) && std::isfinite(box->position.y));
+        EXPECT_TRUE(std::isfinite(box->size.x) && std::isfinite(box->size.y));
+        EXPECT_EQ(box->sequence.Keys().size(), 2u);
+    }
+}
+
 TEST_F(VideoTest, LongTriggerSoundsStopWithTheVideoOnlyWhenItContainsItsAudio)
 {
     audio.Init("", false);
