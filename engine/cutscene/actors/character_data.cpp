@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/cutscene/file_key_budget.h"
 #include "engine/math/crt_rand.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/script/lua_readers.h"
@@ -83,18 +84,19 @@ float FrameDuration(const luaplus::Value& entry, const util::DataRow& where)
 }
 
 void ReadFrames(const luaplus::Value& frames, CharLayer& layer, const std::string& animName, const std::string& path,
-                const std::string& row)
+                const std::string& row, FileKeyBudget* budget)
 {
     if (frames.IsString()) {
         layer.frames.resize(1);
         layer.SetFrame(0, frames.ToString(), -1.0f, "", "");
         return;
     }
-    const int32_t count = frames.IsTable() ? frames.Count() : 0;
-    if (count < 1) {
+    const int32_t listed = frames.IsTable() ? frames.Count() : 0;
+    if (listed < 1) {
         LOG_MSG(util::MSG_ERROR, kLog) << "No valid animation frames in animation " << animName;
         return;
     }
+    const int32_t count = budget ? budget->Take(listed, row) : listed;
     layer.frames.resize(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         const luaplus::Value entry = frames.Entry(i + 1);
@@ -109,7 +111,8 @@ void ReadFrames(const luaplus::Value& frames, CharLayer& layer, const std::strin
 }
 
 std::unique_ptr<CharLayer> ReadLayer(const luaplus::Value& table, const std::string& animName, float xScale,
-                                     float yScale, const std::string& path, const std::string& row)
+                                     float yScale, const std::string& path, const std::string& row,
+                                     FileKeyBudget* budget)
 {
     auto layer = std::make_unique<CharLayer>();
     layer->Sort = script::ReadFloat(table, "Sort", 0.0f);
@@ -117,7 +120,7 @@ std::unique_ptr<CharLayer> ReadLayer(const luaplus::Value& table, const std::str
     layer->WrapAnim = script::ReadBool(table, "WrapAnim", true);
     layer->LipSync = script::ReadBool(table, "LipSync", false);
     layer->ElementID = script::ReadString(table, "ElementID", "");
-    ReadFrames(script::GetField(table, "Frames"), *layer, animName, path, row);
+    ReadFrames(script::GetField(table, "Frames"), *layer, animName, path, row, budget);
     if (layer->LipSync && layer->frames.size() > 1) {
         layer->lipSync = std::make_unique<audio::VOLipSync>();
         if (!layer->lipSync->Setup(static_cast<int32_t>(layer->frames.size()), nullptr))
@@ -220,8 +223,11 @@ void LoadFileLocked(const std::string& path)
     std::vector<std::string> animNames;
     if (const luaplus::Value list = script::GetField(character, "Animations"); list.IsTable())
         AppendStrings(list, animNames);
+    FileKeyBudget entries(path);
     for (const std::string& animName : animNames) {
-        std::unique_ptr<CharAnim> anim(LoadCharAnim(*state, animName, xScale, yScale, path));
+        if (entries.Take(1, "Character.Animations") < 1)
+            break;
+        std::unique_ptr<CharAnim> anim(LoadCharAnim(*state, animName, xScale, yScale, path, &entries));
         if (anim && record->animations.Add(anim->name, anim.get()))
             anim.release();
     }
@@ -308,7 +314,7 @@ void LoadCharacterFile(const std::string& path)
 }
 
 CharAnim* LoadCharAnim(luaplus::State& state, const std::string& name, float xScale, float yScale,
-                       const std::string& path)
+                       const std::string& path, FileKeyBudget* budget)
 {
     const luaplus::Value table = script::GetGlobal(&state, name);
     if (!table.IsTable())
@@ -327,7 +333,9 @@ CharAnim* LoadCharAnim(luaplus::State& state, const std::string& name, float xSc
     int32_t index = 0;
     script::ForEachTable(script::GetField(table, "Layers"), [&](const luaplus::Value& layer) {
         const std::string row = name + " Layers[" + std::to_string(++index) + "]";
-        anim->layers.push_back(ReadLayer(layer, name, xScale, yScale, path, row));
+        if (budget && budget->Take(1, row) < 1)
+            return;
+        anim->layers.push_back(ReadLayer(layer, name, xScale, yScale, path, row, budget));
     });
     return anim;
 }

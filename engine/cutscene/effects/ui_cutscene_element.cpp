@@ -57,9 +57,10 @@ TimelineFile UICutsceneElement::ReadFile() const
     // Elements made outside a file read take the current screen as native.
     const math::ScreenMetrics& screen = math::GetScreenMetrics();
     const bool native = owner && owner->nativeWidth > 0 && owner->nativeHeight > 0;
-    return TimelineFile(owner ? owner->fileName : std::string(),
-                        native ? float(owner->nativeWidth) : float(screen.width),
-                        native ? float(owner->nativeHeight) : float(screen.height));
+    TimelineFile file(owner ? owner->fileName : std::string(), native ? float(owner->nativeWidth) : float(screen.width),
+                      native ? float(owner->nativeHeight) : float(screen.height));
+    file.keys = owner ? owner->readingKeys : nullptr;
+    return file;
 }
 
 TimelineFile UICutsceneElement::WriteFile() const

@@ -161,7 +161,7 @@ void VidObjBase::Read(const luaplus::Value& table)
         if (script::GetBool(table, "Mask", false))
             visual->mask = 1;
     }
-    sequence.Read(table);
+    sequence.Read(table, keyBudget);
     sequence.pathMode = std::clamp(script::GetInt(table, "UseSpline", 0), 0, 2);
     ReadExtra(table);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/cutscene/actors/character_data.h"
+#include "engine/cutscene/file_key_budget.h"
 #include "engine/math/crt_rand.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/util/log.h"
@@ -254,6 +255,35 @@ b = { NextAnim = "a", Layers = { { Frames = { { Anim = "z.png", Duration = 1e-10
     EXPECT_FLOAT_EQ(b->layers[0]->frames[0].Duration, -1.0f);
     EXPECT_EQ(flick->animSets.Find("Idle")->names, (std::vector<std::string>{"a"}));
     EXPECT_FALSE(flick->HasAnimSet("Talk")) << "a talk set of no animation is no talk set";
+}
+
+// A character of layers sharing one list of frames built in a loop: its
+// animations, layers and frames are read to the file's budget, named once.
+TEST_F(CharacterDataTest, AFileOfMoreFramesThanAnyCharacterShowsIsReadToItsBudget)
+{
+    files_.Put("crowd.lua", R"(
+local frames = {}
+for i = 1, 3000 do frames[i] = "x.png" end
+Character = { Animations = { "a", "b", "c" }, Idle = { "a" } }
+a = { Layers = { { Frames = frames } } }
+b = { Layers = { { Frames = frames } } }
+c = { Layers = { { Frames = frames } } }
+)");
+    cutscene::CharacterSet& set = files_.Load();
+    const CharData* crowd = set.Find("crowd");
+    ASSERT_NE(crowd, nullptr);
+    size_t entries = 0;
+    for (const auto& item : crowd->animations) {
+        ++entries;
+        for (const auto& layer : item.value->layers)
+            entries += 1 + layer->frames.size();
+    }
+    EXPECT_EQ(entries, static_cast<size_t>(cutscene::FileKeyBudget::kMaxFileKeys));
+    EXPECT_EQ(log_.Count("character/crowd.lua row b Layers[1]: entries = 3000 pass the file's 4096 timed entries",
+                         util::MSG_BADDATA),
+              1)
+        << log_.All();
+    EXPECT_EQ(log_.Count("", util::MSG_BADDATA), 1) << log_.All();
 }
 
 // Without character files in the archives the disk folder is read, the
