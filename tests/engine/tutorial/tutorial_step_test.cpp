@@ -254,6 +254,28 @@ TEST_F(TutorialStepTest, ABoxAnsweredAfterItsStepHasGoneCallsNothing)
     }
 }
 
+// A prompt whose step the tutorial drops before OK is pressed: its box goes
+// too, whether it was shown already or only asked for.
+TEST_F(TutorialStepTest, APromptDroppedBeforeOkClosesItsBox)
+{
+    rig.Use("{ Name = 'note', Type = 'prompt', Message = 'Look up', Next = 'after' }, { Name = 'after', Type = 'wait' }");
+    for (const bool shownFirst : {true, false}) {
+        SCOPED_TRACE(shownFirst ? "shown" : "asked for");
+        runner->Start("note");
+        runner->Update(0.1f);
+        if (shownFirst) {
+            popups.Tick();
+            ASSERT_TRUE(popups.FindPopup("Prompt", false, false)->root->IsVisible());
+        }
+        runner->Start("after");
+        for (int i = 0; i < 3; ++i)
+            popups.Tick();
+        const gameflow::UIPopup* box = popups.FindPopup("Prompt", false, false);
+        EXPECT_TRUE(box && !box->root->IsVisible());
+        EXPECT_EQ(popups.CountVisible(true, nullptr), 0);
+    }
+}
+
 TEST_F(TutorialStepTest, ABoxThatCannotOpenEndsItsStepWithALogLine)
 {
     files.Put("ui/Prompt.ui", "Panel = 7");
