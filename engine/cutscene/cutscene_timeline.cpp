@@ -1,9 +1,11 @@
 #include "engine/cutscene/cutscene_timeline.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
+#include "engine/util/data_bounds.h"
 #include "engine/util/log.h"
 
 namespace cutscene {
@@ -40,7 +42,44 @@ template <typename T> void CloneTyped(TimelineAbstractBase* target, const Timeli
         to->CopyKeys(*from);
 }
 
+bool AllFinite(float v) { return std::isfinite(v); }
+bool AllFinite(const math::Vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool AllFinite(const math::Vec4& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.w);
+}
+
+std::string ValueText(float v) { return util::DataFloatText(v); }
+std::string ValueText(const math::Vec2& v) { return ValueText(v.x) + ", " + ValueText(v.y); }
+std::string ValueText(const math::Vec4& v)
+{
+    return ValueText(v.x) + ", " + ValueText(v.y) + ", " + ValueText(v.z) + ", " + ValueText(v.w);
+}
+
+template <typename T> void ZeroNonFinite(TimelineAbstractBase* base, const std::string& file, const std::string& row)
+{
+    auto* track = dynamic_cast<TimelineKeyAbstract<T>*>(base);
+    if (!track)
+        return;
+    const std::string where = row + " " + track->GetName();
+    for (const auto& key : std::vector(track->Keys())) {
+        if (AllFinite(key.value))
+            continue;
+        util::ReportDataValue({file, where}, "Frame " + std::to_string(key.frame), ValueText(key.value), "0");
+        track->SetKey(key.frame, T{});
+    }
+}
+
 } // namespace
+
+void CutsceneTimeline::ZeroNonFiniteKeys(const std::string& file, const std::string& row)
+{
+    for (const auto& item : tracks_) {
+        ZeroNonFinite<float>(item.value, file, row);
+        ZeroNonFinite<math::Vec2>(item.value, file, row);
+        ZeroNonFinite<math::Vec4>(item.value, file, row);
+    }
+}
 
 CutsceneTimeline::CutsceneTimeline() : tracks_(true, true, false) {}
 

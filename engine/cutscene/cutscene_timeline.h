@@ -88,6 +88,9 @@ public:
     int32_t GetLastFrame() const { return lastFrame_; }
     // The tracks in set order.
     std::vector<TimelineAbstractBase*> Tracks() const;
+    // Keys of the number tracks whose values are not finite become zeros,
+    // each logged as a key of the row's track in the file.
+    void ZeroNonFiniteKeys(const std::string& file, const std::string& row);
 
     // With a track of the name and kind that has keys: out gets its value at
     // the frame, and the answer tells whether a key lies on the frame.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/cutscene/file_key_budget.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
@@ -122,8 +123,9 @@ void TimelineAbstractBase::Read(const luaplus::Value& table, const TimelineFile&
     const int32_t count = values.Count();
     if (count > kMaxKeys)
         util::ReportDataValue({file.name, rowBase}, "keys", std::to_string(count), std::to_string(kMaxKeys));
+    const int32_t read = file.keys ? file.keys->Take(std::min(count, kMaxKeys), rowBase) : std::min(count, kMaxKeys);
     bool full = false;
-    for (int32_t i = 1; i <= count && i <= kMaxKeys; ++i) {
+    for (int32_t i = 1; i <= read; ++i) {
         const luaplus::Value entry = values.Entry(i);
         if (!entry.IsTable())
             continue;
@@ -227,7 +229,7 @@ template <typename T>
 bool TimelineKeyAbstract<T>::ReadKey(const luaplus::Value& table, const TimelineFile& file, const std::string& row)
 {
     const int32_t frame =
-        util::BoundDataInt({file.name, row}, "Frame", script::GetInt(table, "Frame", 0), 0, kMaxFrame);
+        util::BoundDataWhole({file.name, row}, "Frame", script::GetFloat(table, "Frame", 0.0f), 0, kMaxFrame, 0);
     if (GetKeyCount() >= kMaxKeys && !HasKeyAt(frame))
         return false;
     return SetKey(frame, FromFile(ReadValue(table, defaultValue), file.keyScale));

@@ -25,6 +25,8 @@ class WriteLua;
 
 namespace cutscene {
 
+class FileKeyBudget;
+
 // The file a timeline is read from or written to, as its owner knows it.
 // Vec2 key values are authored for a native screen size: read, each is
 // multiplied by (native width / screen width, native height / screen
@@ -45,6 +47,9 @@ struct TimelineFile {
 
     std::string name;   // named by the log lines of bad rows
     math::Vec2 keyScale; // native / screen, per axis
+    // While the file is read: the keys its tracks may still take; none
+    // when null.
+    FileKeyBudget* keys = nullptr;
 };
 
 // The abstract key track.

@@ -293,6 +293,16 @@ std::string NonFinite(float value)
     return std::string();
 }
 
+// A zero written with a sign loses it: Lua 5.1 keeps one constant for
+// numbers that compare equal in a chunk, so a -0 written before a 0 would
+// read the 0 back as -0, and the text written again would differ.
+std::string Unsigned(const char* begin, const char* end)
+{
+    if (begin != end && *begin == '-' && std::all_of(begin + 1, end, [](char c) { return c == '0' || c == '.'; }))
+        ++begin;
+    return std::string(begin, end);
+}
+
 } // namespace
 
 std::string WriteLua::FormatFixed(float value)
@@ -303,7 +313,7 @@ std::string WriteLua::FormatFixed(float value)
     char buffer[64];
     const auto result = std::to_chars(std::begin(buffer), std::end(buffer), static_cast<double>(value),
                                       std::chars_format::fixed, 6);
-    return std::string(buffer, result.ptr);
+    return Unsigned(buffer, result.ptr);
 }
 
 std::string WriteLua::FormatFloat(float value)
@@ -314,10 +324,10 @@ std::string WriteLua::FormatFloat(float value)
     // The "%f" form keeps the text readable wherever it is exact.
     auto result = std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed, 6);
     if (result.ec == std::errc() && ReadsBackAs(buffer, result.ptr, value))
-        return std::string(buffer, result.ptr);
+        return Unsigned(buffer, result.ptr);
     // Nine significant digits identify every float.
     result = std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::general, 9);
-    return std::string(buffer, result.ptr);
+    return Unsigned(buffer, result.ptr);
 }
 
 } // namespace script

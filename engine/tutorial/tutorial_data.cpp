@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/script/lua_readers.h"
+#include "engine/util/data_bounds.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
@@ -20,6 +21,10 @@ bool HoldsName(const std::vector<std::string>& names, const std::string& name)
 }
 
 std::string Text(const luaplus::Value& entry, const char* key) { return script::GetString(entry, key, ""); }
+
+// A bubble's point or gap in pixels (or screen fractions below 1): beyond
+// any screen side is a typing error.
+constexpr float kMaxMessagePixels = 16384.0f;
 
 } // namespace
 
@@ -96,6 +101,34 @@ void TutorialData::LoadData()
     ordered_.clear();
     shadowed_.clear();
     LoadTable(kFile, kTable, true);
+    ReportStartCycles();
+}
+
+// Records whose Start leads, redirection after redirection, back to them
+// start one another in a cycle: named once, at the first of them in file
+// order. A start follows one Start only, so none of them runs in circles.
+void TutorialData::ReportStartCycles() const
+{
+    std::vector<const TutorialInfo*> reported;
+    for (const TutorialInfo* record : ordered_) {
+        if (record->Start.empty() || Find(record->Name) != record ||
+            std::find(reported.begin(), reported.end(), record) != reported.end())
+            continue;
+        std::vector<const TutorialInfo*> seen{record};
+        for (const TutorialInfo* at = Find(record->Start); at && !at->Start.empty(); at = Find(at->Start)) {
+            if (at == record) {
+                util::ReportDataProblem({kFile, record->Name}, "Start", "\"" + record->Start + "\"",
+                                        "leads back to " + record->Name +
+                                            ": the records start one another in a cycle, and each start follows one "
+                                            "Start only");
+                reported.insert(reported.end(), seen.begin(), seen.end());
+                break;
+            }
+            if (std::find(seen.begin(), seen.end(), at) != seen.end())
+                break;
+            seen.push_back(at);
+        }
+    }
 }
 
 void TutorialData::ReadEntry(const luaplus::Value& entry)
@@ -108,12 +141,21 @@ void TutorialData::ReadEntry(const luaplus::Value& entry)
     r.Name = name;
     r.Type = Text(entry, "Type");
     r.Next = Text(entry, "Next");
+    // A step that follows itself would run again for ever.
+    if (util::EqualsNoCase(r.Next, name)) {
+        util::ReportDataProblem({kFile, name}, "Next", "\"" + r.Next + "\"",
+                                "names the step itself, the tutorial ends after it");
+        r.Next.clear();
+    }
     r.Start = Text(entry, "Start");
     r.Message = Text(entry, "Message");
     r.Image = Text(entry, "Image");
     r.MessagePos = Text(entry, "MessagePos");
-    r.MessageX = script::GetFloat(entry, "MessageX", -1.0f);
-    r.MessageY = script::GetFloat(entry, "MessageY", -1.0f);
+    const util::DataRow where{kFile, name};
+    r.MessageX = util::BoundDataFloat(where, "MessageX", script::GetFloat(entry, "MessageX", -1.0f),
+                                      -kMaxMessagePixels, kMaxMessagePixels, -1.0f);
+    r.MessageY = util::BoundDataFloat(where, "MessageY", script::GetFloat(entry, "MessageY", -1.0f),
+                                      -kMaxMessagePixels, kMaxMessagePixels, -1.0f);
     r.CustomData = Text(entry, "CustomData");
     r.TriggerData = Text(entry, "TriggerData");
     r.TriggerState = Text(entry, "TriggerState");

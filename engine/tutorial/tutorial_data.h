@@ -111,6 +111,8 @@ protected:
     void ReadEntry(const luaplus::Value& entry) override;
 
 private:
+    void ReportStartCycles() const;
+
     std::vector<TutorialInfo*> ordered_;
     std::vector<std::unique_ptr<TutorialInfo>> shadowed_; // names taken already
     bool anyUILevel_ = false;

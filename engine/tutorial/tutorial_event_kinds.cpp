@@ -50,10 +50,16 @@ void TutorialEventDefault::Fire()
 
 // --- prompt ----------------------------------------------------------------------
 
+// The box goes with its step: left open, its OK would answer no one. A box
+// asked for since by someone else is left alone.
 TutorialPrompt::~TutorialPrompt()
 {
-    if (asked_)
-        Forget(UIPopupManager::Get().promptCallback, this);
+    UIPopupManager& popups = UIPopupManager::Get();
+    if (!asked_ || popups.promptCallback.object != this)
+        return;
+    popups.promptCallback = UIPopupManager::Callback();
+    popups.showRequests.Remove(UIPopupManager::kPromptName, true);
+    popups.HidePopup(UIPopupManager::kPromptName, gameflow::FlowCallback(), false);
 }
 
 void TutorialPrompt::Fire()

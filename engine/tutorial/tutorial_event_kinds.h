@@ -10,7 +10,8 @@
 //
 // A prompt or question without a Message is done at once. A step that goes
 // away while its box is still open takes its answer with it, so a late
-// press of the box's button calls nothing. Main thread only.
+// press of the box's button calls nothing; a prompt also closes its box.
+// Main thread only.
 #include <cstdint>
 
 #include "engine/tutorial/tutorial_event.h"

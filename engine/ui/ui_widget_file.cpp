@@ -10,6 +10,7 @@
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
 #include "engine/ui/layout_numbers.h"
+#include "engine/ui/ui_enabler.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_host.h"
@@ -30,6 +31,8 @@ const char* const kVSnapNames[] = {"none", "top", "center", "bottom"};
 
 // A size below this length counts as none given.
 constexpr float kNoSize = 0.00001f;
+// Tutorials count their interface levels in ones from 0.
+constexpr int32_t kMaxUILevel = 10000;
 const math::Vec2 kSizeWithoutImage(0.3f, 0.3f);
 
 int32_t SnapFromName(const char* const (&names)[4], const std::string& snapName)
@@ -129,6 +132,9 @@ bool UIWidget::Load(const luaplus::Value& table)
     canDrag = script::GetInt(table, "CanDrag", 0) != 0;
     SetActive(script::GetInt(table, "Active", 1) == 1);
     SetVisible(script::GetInt(table, "Visible", 1) == 1);
+    // The tutorial's interface level that unlocks the widget.
+    if (const int32_t level = ReadBoundedInt(table, "UILevel", -1, -1, kMaxUILevel); level >= 0)
+        UIEnabler::Get().Add(this, level);
     floating = script::GetBool(table, "Floating", false);
     tiled = script::GetBool(table, "Tiled", false);
     tip = script::GetString(table, "Tip", "");
@@ -311,6 +317,8 @@ void UIWidget::SaveFlags(script::WriteLua& writer) const
         writer.WriteString("OverSound", overSound);
     if (!cursor.empty())
         writer.WriteString("Cursor", cursor);
+    if (const int32_t level = UIEnabler::Get().LevelOf(this); level >= 0)
+        writer.WriteInt("UILevel", level);
 }
 
 void UIWidget::SaveImages(script::WriteLua& writer) const

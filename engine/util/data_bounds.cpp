@@ -45,4 +45,29 @@ int32_t BoundDataInt(const DataRow& where, const std::string& field, int32_t val
     return used;
 }
 
+int32_t BoundDataWhole(const DataRow& where, const std::string& field, float value, int32_t lo, int32_t hi,
+                       int32_t fallback)
+{
+    if (value >= static_cast<float>(lo) && value <= static_cast<float>(hi)) {
+        // The float of hi may round above it.
+        const double whole = std::trunc(static_cast<double>(value));
+        return static_cast<int32_t>(std::clamp(whole, static_cast<double>(lo), static_cast<double>(hi)));
+    }
+    const int32_t used = std::isnan(value) ? fallback : value < static_cast<float>(lo) ? lo : hi;
+    ReportDataValue(where, field, DataFloatText(value), std::to_string(used));
+    return used;
+}
+
+bool CheckDataFinite(const DataRow& where, const std::string& field, std::initializer_list<float> values,
+                     const std::string& outcome)
+{
+    if (std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); }))
+        return true;
+    std::string text;
+    for (const float v : values)
+        text += (text.empty() ? "" : ", ") + DataFloatText(v);
+    ReportDataProblem(where, field, text, "is not finite, " + outcome);
+    return false;
+}
+
 } // namespace util

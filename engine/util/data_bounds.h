@@ -4,6 +4,7 @@
 // line naming the file, the row, the field and the value, and the nearest
 // limit (NaN the field's default) stands in for it.
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -35,5 +36,14 @@ std::string DataFloatText(float value);
 float BoundDataFloat(const DataRow& where, const std::string& field, float value, float lo, float hi,
                      float fallback);
 int32_t BoundDataInt(const DataRow& where, const std::string& field, int32_t value, int32_t lo, int32_t hi);
+// A number of the file for an integer field, before any conversion could
+// hide what it was: truncated toward zero when it lies in lo..hi, else the
+// limit it passed, or the fallback for NaN, logged.
+int32_t BoundDataWhole(const DataRow& where, const std::string& field, float value, int32_t lo, int32_t hi,
+                       int32_t fallback);
+// True when every component is finite; else one line "<file> row <row>:
+// <field> = <components> is not finite, <outcome>".
+bool CheckDataFinite(const DataRow& where, const std::string& field, std::initializer_list<float> values,
+                     const std::string& outcome);
 
 } // namespace util

@@ -1,6 +1,7 @@
 #include "hom/bonus/hom_ce_cutscene_state.h"
 
 #include "hom/bonus/bonus_replay.h"
+#include "hom/stories/hom_story.h"
 
 namespace hom {
 
@@ -30,6 +31,15 @@ void HOMCECutsceneState::OnEnter()
 {
     returnState = ReplayReturnState(this);
     HOMCutsceneState::OnEnter();
+}
+
+bool HOMCECutsceneState::GoToRoom(const std::string& name)
+{
+    HOMStory& story = HOMStory::Get();
+    story.unlocksOnStart = false;
+    const bool started = HOMCutsceneState::GoToRoom(name);
+    story.unlocksOnStart = true;
+    return started;
 }
 
 void HOMCECutsceneState::ReturnToPrevious()

@@ -47,6 +47,10 @@ bool HOMDialogSubtitleCtrl::Update(float /*dt*/)
 {
     if (!subtitles || noSubtitles)
         return false;
+    // An ended voice line reads position 0 again: the bubble keeps the last
+    // line it showed.
+    if (dialog && !lastLine.empty() && !dialog->IsVoicePlaying())
+        return false;
     subtitles->Update(dialog ? dialog->GetVoicePosition() : 0.0f);
     std::string line = subtitles->GetLineText(0);
     if (line == lastLine)

@@ -45,14 +45,17 @@ template <typename Set> auto FindRecord(Set& set, const std::string& name)
                         [&name](const TutorialSaveInfo& info) { return util::EqualsNoCase(info.stateName, name); });
 }
 
-// Adds the record, or puts its fields in the record of its name already there.
+// Adds the record unless one of its name (case ignored) is there: the set
+// refuses a name it holds, so of two the first stays.
 void Put(std::vector<TutorialSaveInfo>& set, TutorialSaveInfo info)
 {
     const auto found = FindRecord(set, info.stateName);
-    if (found != set.end())
-        *found = std::move(info);
-    else
+    if (found == set.end()) {
         set.push_back(std::move(info));
+        return;
+    }
+    LOG_MSG(util::MSG_WARNING, kLog) << "Tutorial progress repeats the game state " << info.stateName << " as "
+                                     << found->stateName << "; the first record is kept";
 }
 
 bool WriteRecord(util::AbstractFile& file, const TutorialSaveInfo& info)

@@ -139,7 +139,7 @@ void HOMStory::Start(const std::string& reference, bool withoutInterface)
 
     HOMSysOpt* policy = HOMSysOpt::Get();
     HOMGameRMS* store = HOMGameRMS::Get();
-    if (policy && store && policy->AllowsStoryUnlock()) {
+    if (unlocksOnStart && policy && store && policy->AllowsStoryUnlock()) {
         const std::string suffix = policy->GetUnlockedSuffix();
         if (!suffix.empty())
             store->SetKeywords(storyName + suffix, false, nullptr, true);

@@ -106,6 +106,9 @@ public:
     void* onUpdateData = nullptr;
     std::string storyName;
     std::string storyKind;
+    // Starting a story sets its unlock keyword; a replay from the bonus
+    // area clears this around its start, so that it changes no progress.
+    bool unlocksOnStart = true;
     math::Counter rightButtonTimer;
     num::NotifyEvent<HOMStoryObj> channels[kChannelCount];
 

@@ -41,6 +41,13 @@ public:
     virtual void FadeOut() = 0;
     // The hole's radius for a target of that size.
     virtual float GetRadius(const math::Vec2& size) { return (size.x + size.y) / 2.0f; }
+    // The room view the effect's zoom settles on: a room point p is seen at
+    // (p - offset) * zoom. The plain view for an effect that does not zoom.
+    virtual void GetSettledView(math::Vec2& offset, float& zoom) const
+    {
+        offset = math::Vec2(0.0f, 0.0f);
+        zoom = 1.0f;
+    }
 };
 
 class HOMTutorialFX : public HOMTutorialFXBase {
@@ -59,6 +66,11 @@ public:
     void Start(const math::Vec2& centre, float radius, bool zoom) override;
     void FadeOut() override;
     float GetRadius(const math::Vec2& size) override { return RadiusScale() * (size.x + size.y) / 2.0f; }
+    void GetSettledView(math::Vec2& offset, float& scale) const override
+    {
+        offset = offsetTo;
+        scale = zoomTo;
+    }
 
     // The hole on the item's middle, with a zoom towards it.
     void HighlightItem(const HOMItem* item);

@@ -1,6 +1,8 @@
 #include "hom/tutorial/hom_tutorial_messages.h"
 
+#include "engine/cutscene/dialogs/dialog_scene_data.h"
 #include "engine/tutorial/tutorial_data.h"
+#include "engine/util/data_bounds.h"
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
@@ -100,6 +102,14 @@ void HOMTutorialDialog::Show(const std::string& text)
     HOMSysOpt* policy = HOMSysOpt::Get();
     if (!room || !policy)
         return;
+    // A dialog of no scene would close as it opens, unseen: the step would
+    // wait for it for ever.
+    if (!cutscene::DialogSceneData::Get().FindScene(text)) {
+        util::ReportDataProblem({tutorial::TutorialData::kFile, record->Name}, "Message", "\"" + text + "\"",
+                                "names no dialog scene, the step shows nothing and ends");
+        done = true;
+        return;
+    }
     HOMDialog* dialog = policy->CreateDialog(room, "");
     if (!dialog)
         return;

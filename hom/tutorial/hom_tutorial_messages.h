@@ -5,7 +5,8 @@
 //   "message_over"  the same on "tutorial_over"; a click on its bubble
 //                   "main_panel" ends the step at once
 //   "dialog"        the dialog scene named by the record's Message, over
-//                   the active room (none without a room)
+//                   the active room (none without a room); a Message
+//                   naming no scene is bad data and ends the step
 //
 // Each shows when it fires and is done on the first update after what it
 // showed, once seen open, is gone (an end condition may end it earlier).

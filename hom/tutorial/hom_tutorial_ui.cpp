@@ -25,6 +25,7 @@
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tutorial/hom_tutorial.h"
+#include "hom/tutorial/hom_tutorial_fx.h"
 #include "hom/tutorial/tutorial_message_pos.h"
 
 namespace hom {
@@ -186,6 +187,16 @@ void HOMTutorialUI::PlaceByAnchor()
         else {
             at = item->GetPos(true);
             size = item->size;
+            // The room is seen through the highlight's zoom: the bubble
+            // goes beside the item where the view settles.
+            const HOMTutorial* running = HOMTutorial::Current();
+            if (const HOMTutorialFXBase* fx = running ? running->GetFX() : nullptr) {
+                math::Vec2 offset;
+                float zoom = 1.0f;
+                fx->GetSettledView(offset, zoom);
+                at = (at - offset) * zoom;
+                size = size * zoom;
+            }
         }
     }
     if (!failure.empty()) {

@@ -10,7 +10,7 @@
 // balances, and nothing the replays did. Nothing of it logs an error.
 // From a developer's save, a replay picked in the scrolled cutscene list
 // switches to its state at once and comes back to the same list, in the
-// setting and at the place it was left.
+// setting and at the place it was left, the story still locked.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -355,6 +355,9 @@ TEST_F(WyrBonusReplaysTest, AReplayFromTheScrolledCutsceneListComesBackToTheList
     bool sameList = false, cheatAfter = false;
     const hom::HOMCECutsceneListUI* listBefore = nullptr;
     int32_t rows = 0, rowsAfter = 0;
+    // The replayed story's unlock keyword, before and after its replay.
+    constexpr const char* kUnlock = "gallery_moonlit_story_unlocked";
+    int32_t unlockBefore = -1, unlockAfter = -1;
     float scrolledTo = -1.0f, scrollAfter = -1.0f;
     std::string pickedBefore, pickedAfter, storyPlayed, returnState, pickedCaption;
     {
@@ -363,6 +366,7 @@ TEST_F(WyrBonusReplaysTest, AReplayFromTheScrolledCutsceneListComesBackToTheList
         player.Add("the developer's profile is current, in cheat mode", [&] {
             const GameRMS* store = GameApp::GetRMS();
             cheatProfile = store && store->GetCheatModeFlag() && GameApp::Get()->IsCheatModeOn();
+            unlockBefore = Level(kUnlock);
             MarkLog();
             return true;
         });
@@ -470,6 +474,7 @@ TEST_F(WyrBonusReplaysTest, AReplayFromTheScrolledCutsceneListComesBackToTheList
                 return false;
             sameList = scenes() == listBefore;
             cheatAfter = scenes()->cheat;
+            unlockAfter = Level(kUnlock);
             rowsAfter = list->ItemCount();
             scrollAfter = list->ScrollPosition().y;
             pickedAfter = kPicked < rowsAfter
@@ -493,6 +498,8 @@ TEST_F(WyrBonusReplaysTest, AReplayFromTheScrolledCutsceneListComesBackToTheList
     EXPECT_TRUE(switchedToReplay);
     EXPECT_TRUE(overlaysClosing);
     EXPECT_EQ(storyPlayed, "gallery_moonlit_story");
+    EXPECT_EQ(unlockBefore, 0) << "the story was open only in cheat mode";
+    EXPECT_EQ(unlockAfter, unlockBefore) << "a replay unlocks nothing";
     EXPECT_EQ(returnState, WyrApp::kMainMenuState) << "the replay goes back to the state it came from";
     EXPECT_TRUE(sameList);
     EXPECT_TRUE(cheatAfter) << "the list comes back in cheat mode";

@@ -69,22 +69,25 @@ int BrightPixels(const Shot& shot, float left, float top, float width, float hei
 
 class WyrTutorialMessagesTest : public GameRunTest {
 protected:
-    // The bubble of the record's message, beside the room item: its near edge
-    // the record's gap away, on the side with more room (unzoomed positions).
+    // The bubble of the record's message, beside the room item as the view
+    // shows it now (zoomed by the highlight): its near edge the record's gap
+    // away, on the side with more room.
     static bool BesideItem(const std::string& record, const char* item)
     {
         hom::HOMTutorialUI* shown = Message(record);
         hom::HOMRoom* room = RoomInPlay();
         const hom::HOMItem* target = room ? hom::FindItemByName(room->items, item) : nullptr;
-        if (!shown || !shown->GetBubble() || !target)
+        const hom::HOMGameState* state = hom::HOMGameState::GetActive();
+        if (!shown || !shown->GetBubble() || !target || !state)
             return false;
         const math::Vec2 at = shown->GetBubble()->GetPos(), size = shown->GetBubble()->GetSize();
-        const math::Vec2 itemAt = target->GetPos(true);
+        const math::Vec2 itemAt = (target->GetPos(true) - state->position) * state->scale;
+        const math::Vec2 itemSize = target->size * state->scale;
         const float gapX = 16.0f / kWidth, gapY = 8.0f / kHeight;
-        const bool left = itemAt.x > 1.0f - itemAt.x - target->size.x;
-        const bool above = itemAt.y > 1.0f - itemAt.y - target->size.y;
-        const float x = left ? itemAt.x - gapX - size.x : itemAt.x + target->size.x + gapX;
-        const float y = above ? itemAt.y - gapY - size.y : itemAt.y + target->size.y + gapY;
+        const bool left = itemAt.x > 1.0f - itemAt.x - itemSize.x;
+        const bool above = itemAt.y > 1.0f - itemAt.y - itemSize.y;
+        const float x = left ? itemAt.x - gapX - size.x : itemAt.x + itemSize.x + gapX;
+        const float y = above ? itemAt.y - gapY - size.y : itemAt.y + itemSize.y + gapY;
         return std::abs(at.x - x) < 1e-4f && std::abs(at.y - y) < 1e-4f;
     }
     // The new game's first tutorial step, the tour's offer, asked on its own
@@ -117,19 +120,24 @@ TEST_F(WyrTutorialMessagesTest, TheHallTourPointsAtTheCanLetsOnlyItBeTakenAndRes
 {
     Shot shown;
     int32_t tutorialsOn = 0;
+    math::Vec2 bubbleAt{0.0f, 0.0f};
     {
         Player player;
         ThroughBootToMenu(player);
         AddNewProfile(player, "Ada");
         AddPlay(player);
         AddOfferAnswered(player, "YesWidget");
-        player.Add("the bubble beside the oil can, the highlight on it", [&tutorialsOn] {
-            tutorialsOn = GameApp::GetRMS()->GetIntVar(WyrTutorial::kTutorialsOnVar);
-            const hom::HOMTutorial* running = hom::HOMTutorial::Current();
-            const auto* fx = running ? dynamic_cast<const hom::HOMTutorialFX*>(running->GetFX()) : nullptr;
-            return Step() == "hall_tour_can" && BesideItem("hall_tour_can", "hall_oil_can") && fx &&
-                   fx->GetAlpha() >= 0.8f - 1e-4f && fx->GetZoom() >= 1.1f - 1e-4f && Settled();
-        });
+        player.Add("the bubble beside the oil can as the zoomed view shows it, the highlight on it",
+                   [&tutorialsOn, &bubbleAt] {
+                       tutorialsOn = GameApp::GetRMS()->GetIntVar(WyrTutorial::kTutorialsOnVar);
+                       const hom::HOMTutorial* running = hom::HOMTutorial::Current();
+                       const auto* fx = running ? dynamic_cast<const hom::HOMTutorialFX*>(running->GetFX()) : nullptr;
+                       if (!(Step() == "hall_tour_can" && BesideItem("hall_tour_can", "hall_oil_can") && fx &&
+                             fx->GetAlpha() >= 0.8f - 1e-4f && fx->GetZoom() >= 1.1f - 1e-4f && Settled()))
+                           return false;
+                       bubbleAt = Message("hall_tour_can")->GetBubble()->GetPos();
+                       return true;
+                   });
         player.AddShotUntil("the bubble shown", shown, [](const Shot&) { return true; });
         AddZoomedClick(player, "a key half clicked instead", kBowX, kBowY);
         player.Add("its release delivered", [] { return true; });
@@ -152,8 +160,7 @@ TEST_F(WyrTutorialMessagesTest, TheHallTourPointsAtTheCanLetsOnlyItBeTakenAndRes
     EXPECT_EQ(tutorialsOn, 1) << "accepting turns the tutorials on";
     // Left of and above the can, far from the highlight's hole, the dimmed
     // hall has nothing bright: the bubble's text has.
-    const float left = 760.0f / kWidth - 16.0f / kWidth - 0.3f, top = 520.0f / kHeight - 8.0f / kHeight - 0.15f;
-    EXPECT_GT(BrightPixels(shown, left + 0.07f, top + 0.015f, 0.15f, 0.07f), 20) << "the bubble's text drawn";
+    EXPECT_GT(BrightPixels(shown, bubbleAt.x + 0.07f, bubbleAt.y + 0.015f, 0.15f, 0.07f), 20) << "the bubble's text drawn";
     EXPECT_EQ(BrightPixels(shown, 0.02f, 0.3f, 0.15f, 0.07f), 0) << "the hall dimmed";
 
     Player player;

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/cutscene/file_key_budget.h"
 #include "engine/math/crt_rand.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/script/lua_readers.h"
@@ -23,6 +24,10 @@ constexpr const char* kFolder = "character";
 constexpr const char* kIdle = "Idle";
 // A file's own pixel size: anything wider or taller is a typing error.
 constexpr int32_t kMaxSystemSide = 16384;
+// A frame's own time in seconds: less than the smallest step a cutscene
+// takes shows nothing; more than an hour is a typing error.
+constexpr float kMinFrameSeconds = 1.0f / 120.0f;
+constexpr float kMaxFrameSeconds = 3600.0f;
 
 // Guards building and filling the set: the loading worker may ask for it
 // first while the main thread does too.
@@ -67,31 +72,47 @@ int32_t SystemSide(const luaplus::Value& system, const char* field, int32_t scre
     return util::BoundDataInt({path, "System"}, field, side, 1, kMaxSystemSide);
 }
 
-void ReadFrames(const luaplus::Value& frames, CharLayer& layer, const std::string& animName)
+// A frame's own time: negative is none (its picture's cycle decides);
+// a time too short for any step of the screen, or not finite, is bad data.
+float FrameDuration(const luaplus::Value& entry, const util::DataRow& where)
+{
+    const float duration = script::ReadFloat(entry, "Duration", -1.0f);
+    if (duration < 0.0f || (duration >= kMinFrameSeconds && duration <= kMaxFrameSeconds))
+        return duration;
+    util::ReportDataValue(where, "Duration", util::DataFloatText(duration), "-1");
+    return -1.0f;
+}
+
+void ReadFrames(const luaplus::Value& frames, CharLayer& layer, const std::string& animName, const std::string& path,
+                const std::string& row, FileKeyBudget* budget)
 {
     if (frames.IsString()) {
         layer.frames.resize(1);
         layer.SetFrame(0, frames.ToString(), -1.0f, "", "");
         return;
     }
-    const int32_t count = frames.IsTable() ? frames.Count() : 0;
-    if (count < 1) {
+    const int32_t listed = frames.IsTable() ? frames.Count() : 0;
+    if (listed < 1) {
         LOG_MSG(util::MSG_ERROR, kLog) << "No valid animation frames in animation " << animName;
         return;
     }
+    const int32_t count = budget ? budget->Take(listed, row) : listed;
     layer.frames.resize(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         const luaplus::Value entry = frames.Entry(i + 1);
         if (entry.IsString())
             layer.SetFrame(i, entry.ToString(), -1.0f, "", "");
-        else if (entry.IsTable())
-            layer.SetFrame(i, script::ReadString(entry, "Anim", ""), script::ReadFloat(entry, "Duration", -1.0f),
+        else if (entry.IsTable()) {
+            const std::string frameRow = row + " Frames[" + std::to_string(i + 1) + "]";
+            layer.SetFrame(i, script::ReadString(entry, "Anim", ""), FrameDuration(entry, {path, frameRow}),
                            script::ReadString(entry, "Event", ""), script::ReadString(entry, "SFX", ""));
+        }
     }
 }
 
 std::unique_ptr<CharLayer> ReadLayer(const luaplus::Value& table, const std::string& animName, float xScale,
-                                     float yScale)
+                                     float yScale, const std::string& path, const std::string& row,
+                                     FileKeyBudget* budget)
 {
     auto layer = std::make_unique<CharLayer>();
     layer->Sort = script::ReadFloat(table, "Sort", 0.0f);
@@ -99,7 +120,7 @@ std::unique_ptr<CharLayer> ReadLayer(const luaplus::Value& table, const std::str
     layer->WrapAnim = script::ReadBool(table, "WrapAnim", true);
     layer->LipSync = script::ReadBool(table, "LipSync", false);
     layer->ElementID = script::ReadString(table, "ElementID", "");
-    ReadFrames(script::GetField(table, "Frames"), *layer, animName);
+    ReadFrames(script::GetField(table, "Frames"), *layer, animName, path, row, budget);
     if (layer->LipSync && layer->frames.size() > 1) {
         layer->lipSync = std::make_unique<audio::VOLipSync>();
         if (!layer->lipSync->Setup(static_cast<int32_t>(layer->frames.size()), nullptr))
@@ -139,6 +160,22 @@ void ReadAnimSets(const luaplus::Value& character, CharData& record)
     for (CharAnimSet* set : sets)
         if (const luaplus::Value members = script::GetField(character, set->name); members.IsTable())
             AppendStrings(members, set->names);
+}
+
+// A set's member that names no animation would be picked and play
+// nothing: an idle character would never show.
+void DropMissingMembers(CharData& record, const std::string& path)
+{
+    for (const auto& item : record.animSets) {
+        CharAnimSet& set = *item.value;
+        const std::string row = "Character." + set.name;
+        std::erase_if(set.names, [&](const std::string& member) {
+            if (record.animations.Has(member))
+                return false;
+            util::ReportDataProblem({path, row}, set.name, "\"" + member + "\"", "names no animation, it is left out");
+            return true;
+        });
+    }
 }
 
 void LoadFileLocked(const std::string& path)
@@ -186,11 +223,15 @@ void LoadFileLocked(const std::string& path)
     std::vector<std::string> animNames;
     if (const luaplus::Value list = script::GetField(character, "Animations"); list.IsTable())
         AppendStrings(list, animNames);
+    FileKeyBudget entries(path);
     for (const std::string& animName : animNames) {
-        std::unique_ptr<CharAnim> anim(LoadCharAnim(*state, animName, xScale, yScale));
+        if (entries.Take(1, "Character.Animations") < 1)
+            break;
+        std::unique_ptr<CharAnim> anim(LoadCharAnim(*state, animName, xScale, yScale, path, &entries));
         if (anim && record->animations.Add(anim->name, anim.get()))
             anim.release();
     }
+    DropMissingMembers(*record, path);
     if (record->name.empty())
         return;
     if (set.Add(record->name, record.get()))
@@ -272,7 +313,8 @@ void LoadCharacterFile(const std::string& path)
     LoadFileLocked(path);
 }
 
-CharAnim* LoadCharAnim(luaplus::State& state, const std::string& name, float xScale, float yScale)
+CharAnim* LoadCharAnim(luaplus::State& state, const std::string& name, float xScale, float yScale,
+                       const std::string& path, FileKeyBudget* budget)
 {
     const luaplus::Value table = script::GetGlobal(&state, name);
     if (!table.IsTable())
@@ -288,8 +330,12 @@ CharAnim* LoadCharAnim(luaplus::State& state, const std::string& name, float xSc
         anim->BipedAnim.push_back(biped.ToString());
     else if (biped.IsTable())
         AppendStrings(biped, anim->BipedAnim);
+    int32_t index = 0;
     script::ForEachTable(script::GetField(table, "Layers"), [&](const luaplus::Value& layer) {
-        anim->layers.push_back(ReadLayer(layer, name, xScale, yScale));
+        const std::string row = name + " Layers[" + std::to_string(++index) + "]";
+        if (budget && budget->Take(1, row) < 1)
+            return;
+        anim->layers.push_back(ReadLayer(layer, name, xScale, yScale, path, row, budget));
     });
     return anim;
 }

@@ -28,6 +28,8 @@ class State;
 
 namespace cutscene {
 
+class FileKeyBudget;
+
 struct CharFrame {
     std::string Anim; // the image or sprite-set name shown
     float Duration = -1.0f;
@@ -109,8 +111,10 @@ void LoadAllCharacters();
 // passed over, a file that cannot be run is logged.
 void LoadCharacterFile(const std::string& path);
 // The animation of the global table `name` (the caller owns it); null when
-// there is none.
-CharAnim* LoadCharAnim(luaplus::State& state, const std::string& name, float xScale, float yScale);
+// there is none. The path names the file in bad-data lines; with a budget,
+// no more layers and frames are read than it grants.
+CharAnim* LoadCharAnim(luaplus::State& state, const std::string& name, float xScale, float yScale,
+                       const std::string& path, FileKeyBudget* budget = nullptr);
 // An empty name reloads the pictures of every character.
 void ReloadCharacterImages(const std::string& name);
 

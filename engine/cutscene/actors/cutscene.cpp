@@ -7,6 +7,7 @@
 #include "engine/cutscene/actors/cutscene_biped.h"
 #include "engine/cutscene/actors/cutscene_character.h"
 #include "engine/cutscene/actors/cutscene_decal.h"
+#include "engine/cutscene/file_key_budget.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/script_helper.h"
@@ -133,18 +134,24 @@ bool Cutscene::Load(const std::string& path)
         return false;
     }
     const int32_t count = names.Count();
+    // An actor costs an element and every frame a record: a budget of
+    // entries for the file, an actor counting as one.
+    FileKeyBudget entries(path);
     for (int32_t i = 1; i <= count; ++i) {
         const luaplus::Value entry = names.Entry(i);
         if (!entry.IsString())
             continue;
         const std::string actorName = entry.ToString();
-        if (const luaplus::Value table = script::GetGlobal(state.get(), actorName); table.IsTable())
-            ReadActor(actorName, table);
+        if (const luaplus::Value table = script::GetGlobal(state.get(), actorName); table.IsTable()) {
+            if (entries.Take(1, "Cutscene.Actors") < 1)
+                break;
+            ReadActor(actorName, table, entries);
+        }
     }
     return true;
 }
 
-void Cutscene::ReadActor(const std::string& actorName, const luaplus::Value& table)
+void Cutscene::ReadActor(const std::string& actorName, const luaplus::Value& table, FileKeyBudget& budget)
 {
     const luaplus::Value frames = script::GetField(table, "Frames");
     if (!frames.IsTable()) {
@@ -168,7 +175,7 @@ void Cutscene::ReadActor(const std::string& actorName, const luaplus::Value& tab
     actor->external = element->IsSelfUpdating();
     if (CutsceneElement* own = Own(element))
         own->name = actorName;
-    const int32_t count = frames.Count();
+    const int32_t count = budget.Take(frames.Count(), actorName);
     for (int32_t i = 1; i <= count; ++i) {
         const luaplus::Value frame = frames.Entry(i);
         if (!frame.IsTable())

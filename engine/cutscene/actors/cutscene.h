@@ -28,6 +28,8 @@ class Value;
 
 namespace cutscene {
 
+class FileKeyBudget;
+
 class Cutscene : public ui::ActorCutscene {
 public:
     struct Actor;
@@ -123,7 +125,7 @@ public:
     bool finished = false;
 
 private:
-    void ReadActor(const std::string& actorName, const luaplus::Value& table);
+    void ReadActor(const std::string& actorName, const luaplus::Value& table, FileKeyBudget& budget);
     bool IsReady(Actor& actor, ActorFrame& frame);
     void StartFrame(Actor& actor, ActorFrame& frame);
     void AdvanceFrame(Actor& actor, ActorFrame& frame, float dt);

@@ -131,6 +131,7 @@ public:
     bool IsPaused() const { return paused; }
     // Seconds into the voice line.
     float GetVoicePosition() const { return voice.GetPosition(); }
+    bool IsVoicePlaying() const { return voice.IsPlaying(); }
     // Draws the characters in priority order; nothing unless forced while
     // the character widget draws them.
     void RenderCharacters(const math::Vec2& offset, float scale, bool force);

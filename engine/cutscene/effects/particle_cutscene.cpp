@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/cutscene/entry_editor.h"
+#include "engine/cutscene/file_key_budget.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
@@ -105,7 +106,9 @@ bool ParticleSystem::Read(luaplus::State& state)
     loadedCanSkip = canSkip;
     nativeWidth = script::GetInt(settings, "NativeWidth", static_cast<int32_t>(screen.width));
     nativeHeight = script::GetInt(settings, "NativeHeight", static_cast<int32_t>(screen.height));
-    const TimelineFile file(fileName, static_cast<float>(nativeWidth), static_cast<float>(nativeHeight));
+    TimelineFile file(fileName, static_cast<float>(nativeWidth), static_cast<float>(nativeHeight));
+    FileKeyBudget keys(fileName);
+    file.keys = &keys;
 
     const luaplus::Value particles = script::GetField(table, "Particles");
     const int32_t count = particles.IsTable() ? particles.Count() : 0;

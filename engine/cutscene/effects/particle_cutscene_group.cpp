@@ -58,36 +58,6 @@ void WriteBool(script::WriteLua& writer, const char* name, bool value)
     writer.WriteLine(std::string(name) + " = " + (value ? "true" : "false") + ",");
 }
 
-bool AllFinite(float v) { return std::isfinite(v); }
-bool AllFinite(const math::Vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-bool AllFinite(const math::Vec4& v)
-{
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.w);
-}
-
-std::string ValueText(float v) { return util::DataFloatText(v); }
-std::string ValueText(const math::Vec2& v) { return ValueText(v.x) + ", " + ValueText(v.y); }
-std::string ValueText(const math::Vec4& v)
-{
-    return ValueText(v.x) + ", " + ValueText(v.y) + ", " + ValueText(v.z) + ", " + ValueText(v.w);
-}
-
-// Keys whose values are not finite numbers become zeros, each logged: the
-// particles would otherwise live and move forever as NaN.
-template <typename T> void ZeroBadKeys(TimelineAbstractBase* base, const std::string& file, const std::string& row)
-{
-    auto* track = dynamic_cast<TimelineKeyAbstract<T>*>(base);
-    if (!track)
-        return;
-    const std::string where = row + " " + track->GetName();
-    for (const auto& key : std::vector(track->Keys())) {
-        if (AllFinite(key.value))
-            continue;
-        util::ReportDataValue({file, where}, "Frame " + std::to_string(key.frame), ValueText(key.value), "0");
-        track->SetKey(key.frame, T{});
-    }
-}
-
 } // namespace
 
 ParticleCutsceneGroup::ParticleCutsceneGroup(ParticleSystem* system)
@@ -361,11 +331,8 @@ bool ParticleCutsceneGroup::Read(const luaplus::Value& table, const TimelineFile
     rotating = script::GetBool(table, "Rotating", true);
 
     timeline_.Read(script::GetField(table, "Timeline"), file);
-    for (TimelineAbstractBase* track : timeline_.Tracks()) {
-        ZeroBadKeys<float>(track, file.name, row);
-        ZeroBadKeys<math::Vec2>(track, file.name, row);
-        ZeroBadKeys<math::Vec4>(track, file.name, row);
-    }
+    // The particles would otherwise live and move forever as NaN.
+    timeline_.ZeroNonFiniteKeys(file.name, row);
 
     const luaplus::Value source = script::GetField(table, "Source");
     if (source.IsTable()) {

@@ -4,6 +4,7 @@
 
 #include "engine/cutscene/entry_editor.h"
 #include "engine/cutscene/effects/ui_cutscene_holder.h"
+#include "engine/cutscene/file_key_budget.h"
 #include "engine/dd/dd_man.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/render/atlas_cache.h"
@@ -130,6 +131,8 @@ bool UICutscene::Read(luaplus::State& state)
         util::ReportDataValue(util::DataRow{fileName, row}, "Elements", std::to_string(count),
                               std::to_string(kMaxElements));
     }
+    FileKeyBudget keys(fileName);
+    readingKeys = &keys;
     for (int32_t i = 1; i <= count && i <= kMaxElements; ++i) {
         const luaplus::Value entry = list.Entry(i);
         if (!entry.IsTable())
@@ -138,6 +141,7 @@ bool UICutscene::Read(luaplus::State& state)
         if (element->Read(entry))
             elements_.push_back(std::move(element));
     }
+    readingKeys = nullptr;
     UpdateFrameCount();
     if (editor_)
         editor_->OnEntryLoaded();

@@ -26,6 +26,8 @@
 
 namespace cutscene {
 
+class FileKeyBudget;
+
 class EntryEditor;
 class UICutsceneHolder;
 
@@ -113,6 +115,8 @@ public:
 
     bool showPanel = true;      // the editor view draws the panel behind
     bool zoomedPreview = false; // the editor view shows everything at half size
+    // While the file is read: the keys its elements may still take.
+    FileKeyBudget* readingKeys = nullptr;
 
 private:
     void ReadSettings(const luaplus::Value& settings);

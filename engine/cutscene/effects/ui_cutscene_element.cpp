@@ -57,9 +57,10 @@ TimelineFile UICutsceneElement::ReadFile() const
     // Elements made outside a file read take the current screen as native.
     const math::ScreenMetrics& screen = math::GetScreenMetrics();
     const bool native = owner && owner->nativeWidth > 0 && owner->nativeHeight > 0;
-    return TimelineFile(owner ? owner->fileName : std::string(),
-                        native ? float(owner->nativeWidth) : float(screen.width),
-                        native ? float(owner->nativeHeight) : float(screen.height));
+    TimelineFile file(owner ? owner->fileName : std::string(), native ? float(owner->nativeWidth) : float(screen.width),
+                      native ? float(owner->nativeHeight) : float(screen.height));
+    file.keys = owner ? owner->readingKeys : nullptr;
+    return file;
 }
 
 TimelineFile UICutsceneElement::WriteFile() const
@@ -151,7 +152,11 @@ bool UICutsceneElement::Read(const luaplus::Value& table)
     additive = script::GetBool(table, "Additive", false);
     withChildren = script::GetBool(table, "WithChildren", false);
     SetWidget(script::GetString(table, "Widget", ""));
-    timeline.Read(script::GetField(table, "Timeline"), ReadFile());
+    const TimelineFile file = ReadFile();
+    timeline.Read(script::GetField(table, "Timeline"), file);
+    // A place, size, turn or colour that is not finite would leave the
+    // element drawn and hit nowhere.
+    timeline.ZeroNonFiniteKeys(file.name, "Elements " + name);
     UpdateAnchorOffset();
     ApplyFrame(0);
     return true;

@@ -84,10 +84,14 @@ bool CutsceneSubtitle::ShowLine(GroupInfo* group, int32_t index)
         Empty(*group, false);
         return false;
     }
-    // A line at or before the last one shown never shows (again): a group
-    // that shows a line keeps it, one that was emptied stays empty.
+    // A line before the last one shown never shows again, and the last one
+    // only goes on showing: a group emptied after it stays empty. An earlier
+    // line's window keeps nothing on the screen: the later line shows only
+    // while its own window holds the time.
     const bool active = std::find(active_.begin(), active_.end(), group) != active_.end();
-    if (index <= group->currentLine || !current_ || static_cast<size_t>(index) >= current_->lines.size())
+    if (index < group->currentLine || !current_ || static_cast<size_t>(index) >= current_->lines.size())
+        return false;
+    if (index == group->currentLine)
         return active;
     const SubtitleLine& line = current_->lines[static_cast<size_t>(index)];
     if (ui::UIWidget* widget = group->widget) {

@@ -4,10 +4,10 @@
 // a playback time. Each group shows the line of its ID whose window holds
 // the time, with the line's font and scale, and is emptied when its line
 // has ended. A group never goes back to a line at or before the last one
-// it showed: of overlapping lines the later one stays, and a clock that
-// runs backwards (a video restarted) shows no earlier line, the group
-// keeping the line it shows until no line's window holds the time;
-// SetSubtitles and Reset start the groups afresh. Storyboards bind group 0 to their story text, the
+// it showed: of overlapping lines the later one wins, shown while its own
+// window holds the time, and a clock that runs backwards (a video
+// restarted) shows no earlier line; SetSubtitles and Reset start the
+// groups afresh. Storyboards bind group 0 to their story text, the
 // full-screen video state its subtitle line, and the dialog's text control
 // binds no widget and reads the line through GetLineText. Main thread only.
 #include <cstdint>
@@ -57,8 +57,7 @@ public:
     virtual void Reset();
     // A line index shows that line in the group, when it comes after the
     // last one the group showed; -1 empties the group but keeps that index.
-    // True when the group shows a line afterwards (that one, or the later
-    // one it kept).
+    // True when the group shows that very line afterwards.
     virtual bool ShowLine(GroupInfo* group, int32_t index);
 
     // The text the group of that ID shows now; empty when it shows none.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/cutscene/file_key_budget.h"
 #include "engine/cutscene/vfx_entry.h"
 #include "engine/math/colour.h"
 #include "engine/math/easing.h"
@@ -40,8 +41,8 @@ void VidKeyframe::Read(const luaplus::Value& table, const std::string& file, int
     if (!table.IsTable())
         return;
     const std::string rowText = "Timeline[" + std::to_string(row) + "]";
-    frame = util::BoundDataInt({file, rowText}, "Frame", script::GetInt(table, "Frame", 0), 0,
-                               VidKeyframeSequence::kMaxFrame);
+    frame = util::BoundDataWhole({file, rowText}, "Frame", script::GetFloat(table, "Frame", 0.0f), 0,
+                                 VidKeyframeSequence::kMaxFrame, 0);
     position = script::GetVec2(table, "Pos", position);
     rotation = script::GetFloat(table, "Rotation", 0.0f);
     const luaplus::Value scaleValue = script::GetField(table, "Scale");
@@ -103,19 +104,19 @@ void VidKeyframeSequence::Write(script::WriteLua& writer) const
     writer.EndTable(true);
 }
 
-void VidKeyframeSequence::Read(const luaplus::Value& objectTable)
+void VidKeyframeSequence::Read(const luaplus::Value& objectTable, FileKeyBudget* budget)
 {
     keys_.clear();
     force = 1;
     const luaplus::Value timeline = script::GetField(objectTable, "Timeline");
     if (timeline.IsTable()) {
         const std::string file = owner_ ? owner_->fileName : std::string();
+        const std::string row = "Timeline";
         const int32_t count = timeline.Count();
-        if (count > kMaxKeys) {
-            const std::string row = "Timeline";
+        if (count > kMaxKeys)
             util::ReportDataValue({file, row}, "keys", std::to_string(count), std::to_string(kMaxKeys));
-        }
-        for (int32_t i = 1; i <= count && i <= kMaxKeys; ++i) {
+        const int32_t read = budget ? budget->Take(std::min(count, kMaxKeys), row) : std::min(count, kMaxKeys);
+        for (int32_t i = 1; i <= read; ++i) {
             auto key = std::make_unique<VidKeyframe>();
             key->Read(timeline.Entry(i), file, i);
             keys_.push_back(std::move(key));

@@ -27,6 +27,8 @@ class WriteLua;
 
 namespace cutscene {
 
+class FileKeyBudget;
+
 class VFXEntry;
 
 struct VidEasing {
@@ -83,8 +85,9 @@ public:
 
     // The table "Timeline".
     virtual void Write(script::WriteLua& writer) const;
-    // The keys of the object table's "Timeline", replacing the ones held.
-    virtual void Read(const luaplus::Value& objectTable);
+    // The keys of the object table's "Timeline", replacing the ones held;
+    // with a budget, no more keys than it grants.
+    virtual void Read(const luaplus::Value& objectTable, FileKeyBudget* budget = nullptr);
 
     // Writes the values at the time into the object (when given) and
     // answers the key moved into, else null; entered: the frame is past

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/cutscene/entry_editor.h"
+#include "engine/cutscene/file_key_budget.h"
 #include "engine/cutscene/video/vidobj_base.h"
 #include "engine/cutscene/video/video_clip.h"
 #include "engine/cutscene/video/video_vis.h"
@@ -236,6 +237,7 @@ bool Video::Read(luaplus::State& state)
             const std::string row = kObjectsTable;
             util::ReportDataValue({fileName, row}, "objects", std::to_string(count), std::to_string(kMaxObjects));
         }
+        FileKeyBudget keys(fileName);
         for (int32_t i = 1; i <= count && i <= kMaxObjects; ++i) {
             const luaplus::Value table = list.Entry(i);
             if (!table.IsTable())
@@ -243,7 +245,9 @@ bool Video::Read(luaplus::State& state)
             VidObjBase* object = CreateVideoObject(script::GetString(table, "Type", ""), this);
             if (!object)
                 continue;
+            object->keyBudget = &keys;
             object->Read(table);
+            object->keyBudget = nullptr;
             object->index = static_cast<int32_t>(objects_.size());
             AddObject(object);
         }
@@ -319,8 +323,11 @@ math::Vec2 Video::ToDesignCoords(const math::Vec2& point) const
 
 void Video::PrepareObjects(bool events, bool sounds, bool setVisualTime)
 {
-    std::stable_sort(objects_.begin(), objects_.end(),
-                     [](const auto& a, const auto& b) { return a->id < b->id; });
+    // Called at every seek: a list in order already (the usual case) is
+    // not sorted again.
+    const auto byID = [](const auto& a, const auto& b) { return a->id < b->id; };
+    if (!std::is_sorted(objects_.begin(), objects_.end(), byID))
+        std::stable_sort(objects_.begin(), objects_.end(), byID);
     frameCount = KeyedFrameCount();
     int32_t i = 0;
     ForEachObject([&](VidObjBase& object) {
@@ -610,7 +617,12 @@ void Video::ComputeTotalBounds(math::Vec2& outMin, math::Vec2& outMax, math::Vec
         *maskLow = math::Vec2(1.0f, 1.0f);
     if (maskHigh)
         *maskHigh = math::Vec2(-1.0f, -1.0f);
-    for (int32_t i = 0; i < frameCount; ++i) {
+    // The frames the keys span, as every seek below counts them.
+    frameCount = KeyedFrameCount();
+    const int64_t work = int64_t{frameCount} * std::max<int64_t>(static_cast<int64_t>(objects_.size()), 1);
+    const int32_t stride = static_cast<int32_t>(std::max<int64_t>((work + kMaxBoundsWork - 1) / kMaxBoundsWork, 1));
+    // Every stride-th frame and the last one.
+    for (int32_t i = 0; i < frameCount; i = i == frameCount - 1 ? frameCount : std::min(i + stride, frameCount - 1)) {
         SetTime(static_cast<float>(i) * frameDuration);
         GetCurrentBounds(maskLow, maskHigh);
         outMin = Min(outMin, boundsMin);

@@ -60,6 +60,10 @@ public:
     static constexpr float kLongSound = 3.0f;
     // More objects than a file could mean are cut to this.
     static constexpr int32_t kMaxObjects = 512;
+    // The bounds of a save step through the frames, every object at each:
+    // a long video of many objects is stepped through with a stride that
+    // keeps the objects times frames visited to about this many.
+    static constexpr int64_t kMaxBoundsWork = int64_t{1} << 15;
 
     static void Register(VFXEntryFactory& factory);
 

@@ -9,6 +9,7 @@
 #include "engine/dd/dd_man.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
+#include "engine/util/data_bounds.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 
@@ -139,8 +140,17 @@ void VidObjBase::Read(const luaplus::Value& table)
     if (id < 0)
         AssignFreeID();
     name = script::GetString(table, "Name", "");
-    const math::Vec2 pos = script::GetVec2(table, "Pos", math::Vec2(0.0f, 0.0f));
-    const math::Vec2 extent = script::GetVec2(table, "Size", math::Vec2(0.0f, 0.0f));
+    // A place or size that is not finite would make every hit test and
+    // drawn box NaN.
+    const std::string file = owner ? owner->fileName : std::string();
+    const std::string row = "VideoObjects " + name;
+    const auto finite = [&](const char* key) {
+        const math::Vec2 value = script::GetVec2(table, key, math::Vec2(0.0f, 0.0f));
+        return util::CheckDataFinite({file, row}, key, {value.x, value.y}, "0, 0 is used") ? value
+                                                                                          : math::Vec2(0.0f, 0.0f);
+    };
+    const math::Vec2 pos = finite("Pos");
+    const math::Vec2 extent = finite("Size");
     position = video_ ? video_->ToDesignCoords(pos) : pos;
     size = video_ ? video_->ToDesignCoords(extent) : extent;
     canClick = script::GetBool(table, "CanClick", false) ? 1 : 0;
@@ -151,7 +161,7 @@ void VidObjBase::Read(const luaplus::Value& table)
         if (script::GetBool(table, "Mask", false))
             visual->mask = 1;
     }
-    sequence.Read(table);
+    sequence.Read(table, keyBudget);
     sequence.pathMode = std::clamp(script::GetInt(table, "UseSpline", 0), 0, 2);
     ReadExtra(table);
 }

@@ -33,6 +33,8 @@ class WriteLua;
 
 namespace cutscene {
 
+class FileKeyBudget;
+
 class VFXEntry;
 class Video;
 class VideoVisBase;
@@ -119,6 +121,8 @@ public:
     math::Vec2 drawnMin{0.0f, 0.0f}; // the screen box of the last drawing
     math::Vec2 drawnMax{0.0f, 0.0f};
     float lastKeyTime = 0.0f; // the time of the previous ApplyKeys
+    // While the video reads its file: the keys its objects may still take.
+    FileKeyBudget* keyBudget = nullptr;
 
 private:
     Video* video_ = nullptr;

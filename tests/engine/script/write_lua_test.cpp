@@ -229,6 +229,28 @@ TEST(WriteLuaRoundTrip, ASweepOfFloatPatternsReadsBack)
             << WriteLua::FormatFloat(values[i]);
 }
 
+// A zero is written without its sign: Lua folds the constants of a chunk
+// that compare equal, so a -0 written before a 0 read the 0 back as -0 and
+// a file written, read and written again differed.
+TEST(WriteLuaRoundTrip, AZeroAfterANegativeZeroReadsBackAndWritesTheSame)
+{
+    for (const bool fixed : {false, true}) {
+        SCOPED_TRACE(fixed ? "fixed" : "shortest");
+        const auto format = [fixed](float value) {
+            return fixed ? WriteLua::FormatFixed(value) : WriteLua::FormatFloat(value);
+        };
+        EXPECT_EQ(format(-0.0f), "0.000000");
+        EXPECT_EQ(format(-2.0f), "-2.000000");
+        const std::string text = "F = { " + format(-0.0f) + ", " + format(-1e-9f) + ", " + format(0.0f) + " }";
+        auto state = script::LoadUserText({"zeros.lua", text});
+        ASSERT_TRUE(state);
+        const luaplus::Value read = state->Globals().Field("F");
+        const float last = script::ToFloat(read.Entry(3), 1.0f);
+        EXPECT_EQ(last, 0.0f);
+        EXPECT_EQ(format(last), format(0.0f)) << text;
+    }
+}
+
 TEST(WriteLuaFile, OpensWritesAndRefusesASecondOpen)
 {
     testkit::TempDir dir;

@@ -164,6 +164,51 @@ TEST_F(TutorialDataTest, StartRedirectsOnlyTheStartLookUps)
     EXPECT_FALSE(data.HasTriggers());
 }
 
+// Values the tutorial could not use: each is one bad-data line naming the
+// file, the record, the field and the value, and a value that works stands
+// in for it.
+TEST_F(TutorialDataTest, ValuesThatCannotWorkAreNamedOnceAndReplaced)
+{
+    struct Case {
+        const char* what;
+        std::string rows;
+        std::string line;
+        std::string check; // the record whose values are looked at
+        float x, y;
+        std::string next, start;
+    };
+    const Case cases[] = {
+        {"a bubble beyond any screen", "{ Name = 'far', MessageX = 1e10, MessageY = 8 }",
+         "infos/tutorial.lua row far: MessageX = 1e+10 is out of range, 16384 is used", "far", 16384.0f, 8.0f, "",
+         ""},
+        {"a bubble at NaN", "{ Name = 'lost', MessageX = 0.5, MessageY = 0/0 }",
+         "infos/tutorial.lua row lost: MessageY = nan is out of range, -1 is used", "lost", 0.5f, -1.0f, "", ""},
+        {"a step followed by itself", "{ Name = 'again', Next = 'AGAIN' }",
+         "infos/tutorial.lua row again: Next = \"AGAIN\" names the step itself, the tutorial ends after it", "again",
+         -1.0f, -1.0f, "", ""},
+        {"two tutorials that start each other", "{ Name = 'a', Start = 'b' }, { Name = 'b', Start = 'c' }, { Name = 'c', Start = 'a' }",
+         "infos/tutorial.lua row a: Start = \"b\" leads back to a: the records start one another in a cycle", "a",
+         -1.0f, -1.0f, "", "b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testkit::LogCapture capture;
+        const TutorialData& data = Read(c.rows);
+        EXPECT_EQ(capture.Count(c.line, util::MSG_BADDATA), 1) << capture.All();
+        EXPECT_EQ(capture.Count("", util::MSG_BADDATA), 1) << capture.All();
+        const TutorialInfo* record = data.Find(c.check);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->MessageX, c.x);
+        EXPECT_EQ(record->MessageY, c.y);
+        EXPECT_EQ(record->Next, c.next);
+        EXPECT_EQ(record->Start, c.start);
+    }
+    // Each start of the cycle follows one Start.
+    const TutorialData& data = Read("{ Name = 'a', Start = 'b' }, { Name = 'b', Start = 'c' }, { Name = 'c', Start = 'a' }");
+    EXPECT_EQ(data.FindStart("a")->Name, "b");
+    EXPECT_EQ(data.FindStart("c")->Name, "a");
+}
+
 TEST_F(TutorialDataTest, ARepeatedNameStaysInFileOrderButNotInTheNameSet)
 {
     testkit::LogCapture capture;

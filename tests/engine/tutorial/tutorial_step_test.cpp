@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "engine/gameflow/popups/ui_popup_manager.h"
+#include "engine/script/write_lua.h"
+#include "engine/ui/ui_enabler.h"
+#include "engine/ui/ui_manager.h"
+#include "engine/util/memory_file.h"
 #include "tests/engine/tutorial/tutorial_rig.h"
 #include "tests/engine/ui/ui_manager_kit.h"
 #include "tests/support/log_capture.h"
@@ -252,6 +256,85 @@ TEST_F(TutorialStepTest, ABoxAnsweredAfterItsStepHasGoneCallsNothing)
         Press(test.box, test.button);
         EXPECT_TRUE(rig.Take().empty());
     }
+}
+
+// A prompt whose step the tutorial drops before OK is pressed: its box goes
+// too, whether it was shown already or only asked for.
+TEST_F(TutorialStepTest, APromptDroppedBeforeOkClosesItsBox)
+{
+    rig.Use("{ Name = 'note', Type = 'prompt', Message = 'Look up', Next = 'after' }, { Name = 'after', Type = 'wait' }");
+    for (const bool shownFirst : {true, false}) {
+        SCOPED_TRACE(shownFirst ? "shown" : "asked for");
+        runner->Start("note");
+        runner->Update(0.1f);
+        if (shownFirst) {
+            popups.Tick();
+            ASSERT_TRUE(popups.FindPopup("Prompt", false, false)->root->IsVisible());
+        }
+        runner->Start("after");
+        for (int i = 0; i < 3; ++i)
+            popups.Tick();
+        const gameflow::UIPopup* box = popups.FindPopup("Prompt", false, false);
+        EXPECT_TRUE(box && !box->root->IsVisible());
+        EXPECT_EQ(popups.CountVisible(true, nullptr), 0);
+    }
+}
+
+// Widgets whose layout gives them a UILevel, loaded through the manager:
+// a tutorial's steps lock those above their level (inactive and hidden)
+// and unlock the others; its end unlocks them all. A widget made while a
+// level holds is locked at once; a layout written back keeps the levels.
+TEST_F(TutorialStepTest, TheStepsUILevelLocksTheWidgetsOfHigherLevels)
+{
+    files.Put("ui/hud.ui", R"lua(Panel = { Name = "hud", Size = { 1, 0.1 }, Children = {
+        { Name = "menu_btn", Size = { 0.1, 0.1 } },
+        { Name = "map_btn", Size = { 0.1, 0.1 }, UILevel = 1 },
+        { Name = "journal_btn", Size = { 0.1, 0.1 }, UILevel = 2 } } })lua");
+    files.Put("ui/late.ui", R"lua(Panel = { Name = "late", Size = { 1, 0.1 }, UILevel = 2 })lua");
+    rig.Use("{ Name = 'one', Type = 'wait', UILevel = 1, EndConditionSet = 'test_on[on]', Next = 'two' },"
+            "{ Name = 'two', Type = 'wait', UILevel = 2, EndConditionSet = 'test_on[on]' }");
+    ui::UIWidget* hud = ui::UIManager::Get().LoadPanel("ui/hud.ui");
+    ASSERT_NE(hud, nullptr);
+    const auto unlocked = [hud](const char* name) {
+        const ui::UIWidget* widget = hud->FindChild(name);
+        return widget && widget->IsVisible() && widget->IsActive();
+    };
+    const auto locked = [hud](const char* name) {
+        const ui::UIWidget* widget = hud->FindChild(name);
+        return widget && !widget->IsVisible() && !widget->IsActive();
+    };
+    EXPECT_TRUE(unlocked("map_btn") && unlocked("journal_btn")) << "no tutorial: as the layout made them";
+
+    runner->Start("one");
+    EXPECT_TRUE(unlocked("menu_btn")) << "a widget of no level is not the tutorial's";
+    EXPECT_TRUE(unlocked("map_btn"));
+    EXPECT_TRUE(locked("journal_btn"));
+    ui::UIWidget* late = ui::UIManager::Get().LoadPanel("ui/late.ui");
+    ASSERT_NE(late, nullptr);
+    EXPECT_FALSE(late->IsVisible() || late->IsActive()) << "made under level 1";
+
+    tutorialtest::SwitchedOn().insert("on");
+    runner->Update(0.1f);
+    runner->Update(0.1f);
+    ASSERT_EQ(Current(), "two");
+    EXPECT_TRUE(unlocked("map_btn") && unlocked("journal_btn"));
+    EXPECT_TRUE(late->IsVisible() && late->IsActive());
+
+    runner->Update(0.1f);
+    runner->Update(0.1f);
+    ASSERT_TRUE(runner->IsFinished());
+    runner->Start("one");
+    EXPECT_TRUE(locked("journal_btn")) << "started again: locked again";
+    runner->End();
+    EXPECT_TRUE(unlocked("map_btn") && unlocked("journal_btn") && unlocked("menu_btn")) << "the end unlocks all";
+
+    script::WriteLua writer;
+    ASSERT_TRUE(writer.OpenMemory());
+    hud->FindChild("journal_btn")->Save(writer);
+    util::MemoryFile* written = writer.GetMemory();
+    ASSERT_NE(written, nullptr);
+    EXPECT_NE(std::string(reinterpret_cast<const char*>(written->GetData()), written->GetSize()).find("UILevel = 2"),
+              std::string::npos);
 }
 
 TEST_F(TutorialStepTest, ABoxThatCannotOpenEndsItsStepWithALogLine)

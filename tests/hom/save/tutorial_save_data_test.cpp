@@ -286,6 +286,17 @@ TEST_F(TutorialSaveDataTest, FormBHoldsEveryRecordOfOneProfile)
     EXPECT_EQ(Profile(1), Profile(4)) << "the profile is cleared first";
 }
 
+// Two records of one game state's name in other cases: the profile's set
+// refuses a name it holds, so the first stays, and it is what is written.
+TEST_F(TutorialSaveDataTest, OfTwoRecordsWhoseNamesDifferOnlyInCaseTheFirstStays)
+{
+    const Bytes twice = FormB(0x484D4703, {Record("play", "intro_2", 1), Record("PLAY", "map_1", 0)});
+    EXPECT_TRUE(Read(twice, [&](vfs::FileData& buffer) { return data.ReadProfile(buffer, 2); }));
+    EXPECT_EQ(Profile(2), (Entries{{"play", "intro_2", 1}}));
+    EXPECT_EQ(Written([&](util::AbstractFile& file) { return data.WriteProfile(file, 2); }),
+              FormB(0x484D4703, {Record("play", "intro_2", 1)}));
+}
+
 TEST_F(TutorialSaveDataTest, OlderFormBVersionsHoldOneRecordWithoutACount)
 {
     for (uint32_t tag : {0x484D4700u, 0x484D4701u, 0x484D4702u}) {

@@ -16,6 +16,7 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
 #include "engine/ui/widgets/ui_check_box.h"
+#include "hom/dialogs/dialog_runtime.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/rooms/hom_room_cache.h"
@@ -447,6 +448,31 @@ TEST_F(TutorialUIStackTest, ADialogStepWithoutARoomShowsNothingAndEndsOnlyByItsE
     HOMGameRMS::Get()->SetKeywords("talked", false, nullptr, true);
     Frames(2);
     EXPECT_EQ(Step(), "after");
+}
+
+// Over a room, with the dialog runtimes the program installs: a scene the
+// dialog data does not hold is named, no dialog is pushed, and the step
+// ends.
+TEST_F(TutorialUIStackTest, ADialogStepWhoseSceneIsMissingIsNamedShowsNothingAndEnds)
+{
+    hom::InstallDialogRuntimes(true);
+    hom::HOMRoom* room = hom::HOMRoomCache::Get().AcquireRoom(&state, false);
+    ASSERT_NE(room, nullptr);
+    ASSERT_EQ(hom::HOMRoomCache::Get().GetActiveRoom(hom::HOMGameState::GetActive()), room);
+    testkit::LogCapture log;
+    runner = std::make_unique<hom::HOMTutorial>(&state);
+    runner->Start("talk");
+    bool pushed = false;
+    for (int i = 0; i < 10; ++i) {
+        Frames(1);
+        pushed = pushed || stack.FindOverlay("", hom::HOMOverlay::kDialog, nullptr) != nullptr;
+    }
+    hom::InstallDialogRuntimes(false);
+    EXPECT_EQ(log.Count("infos/tutorial.lua row talk: Message = \"no_scene\" names no dialog scene", util::MSG_BADDATA),
+              1)
+        << log.All();
+    EXPECT_FALSE(pushed);
+    EXPECT_EQ(Step(), "after") << "the step ended";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/script/lua_readers.h"
 #include "engine/script/state_cache.h"
 #include "engine/script/write_lua.h"
+#include "engine/util/data_bounds.h"
 #include "engine/util/log.h"
 #include "engine/util/tokenizer.h"
 #include "hom/minigames/hom_game_item.h"
@@ -174,21 +175,30 @@ bool HOMMinigameTangram::Load(const std::string& path)
     bool read = false;
     const luaplus::Value top = script::GetGlobal(state, "Tangram");
     const std::string gridName = top.IsTable() ? script::GetString(top, "Grid", "") : std::string();
-    if (!gridName.empty() && grid->Load(gridName)) {
+    const bool gridLoaded = !gridName.empty() && grid->Load(gridName);
+    // Without its grid (a name of no grid file, or of this file itself) the
+    // tangram has no shapes: the round cannot be played.
+    if (top.IsTable() && !gridLoaded)
+        util::ReportDataProblem({path, "Tangram"}, "Grid", "\"" + gridName + "\"", "is no grid file");
+    if (gridLoaded) {
         if (IsEditing())
             grid->BuildInstances();
         const luaplus::Value shape = script::GetField(top, "Layout");
         if (shape.IsTable()) {
             if (!figure)
                 figure = new TngLayout(room, grid);
+            figure->sourceFile = path;
+            figure->sourceRow = "Layout";
             figure->Read(shape);
         }
         const luaplus::Value list = script::GetField(top, "Pieces");
         if (list.IsTable()) {
             read = true;
             int32_t index = 0;
-            script::ForEachTable(list, [this, &index](const luaplus::Value& entry) {
+            script::ForEachTable(list, [this, &index, &path](const luaplus::Value& entry) {
                 auto* piece = new TngPiece(room, grid);
+                piece->sourceFile = path;
+                piece->sourceRow = "Pieces[" + std::to_string(index + 1) + "]";
                 piece->Read(entry);
                 pieces.push_back(piece);
                 ++index;

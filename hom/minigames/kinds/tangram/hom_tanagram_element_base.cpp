@@ -90,9 +90,12 @@ void TngElementBase::Write(script::WriteLua& writer) const
     writer.WriteInt("RotationCount", symmetry);
 }
 
+// An element's own steps turn the way its set's steps do: matching counts
+// a piece element's turn as the set's steps plus its own, and a place's
+// picture must show the turn a piece needs to fit it.
 float TngElementBase::SpriteAngle(int32_t steps, float angle) const
 {
-    return angle - static_cast<float>(steps) * 360.0f / static_cast<float>(GetGridRotationCount());
+    return angle + static_cast<float>(steps) * 360.0f / static_cast<float>(GetGridRotationCount());
 }
 
 void TngElementBase::Render(const math::Vec2& position, int32_t colourIndex, int32_t steps, float angle)

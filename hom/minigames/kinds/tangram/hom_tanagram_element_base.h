@@ -89,7 +89,8 @@ public:
     // Render, so that a piece is hit exactly where it is drawn.
     bool HitTest(const math::Vec2& point, int32_t steps, float angle);
     // The sprite angle (degrees) of an element turned by steps in a set
-    // turned by angle: what the drawing and the hit test share.
+    // turned by angle, both the same way round: what the drawing and the
+    // hit test share.
     float SpriteAngle(int32_t steps, float angle) const;
     void Release();
 

@@ -8,6 +8,7 @@
 #include "engine/math/angles.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/write_lua.h"
+#include "engine/util/data_bounds.h"
 #include "engine/util/log.h"
 #include "hom/minigames/kinds/tangram/hom_tanagram_grid.h"
 #include "hom/rooms/hom_room.h"
@@ -21,6 +22,9 @@ constexpr const char* kLog = "hom_tanagram_element_set";
 constexpr float kDegToRad = 3.14159265f / 180.0f;
 constexpr float kSamePlace = 0.00001f;
 constexpr uint32_t kEditBounds = 0xFFFF0000u;
+// An element's own turn in steps: only its rest modulo the grid's count
+// matters, and beyond this a float no longer holds every whole number.
+constexpr int32_t kMaxElementTurn = 1 << 24;
 
 int32_t Wrap(int32_t value, int32_t n)
 {
@@ -183,7 +187,8 @@ void TngElementSet::RecomputeBounds()
         for (const math::Vec2 corner : {math::Vec2(-half.x, -half.y), math::Vec2(half.x, -half.y),
                                         math::Vec2(half.x, half.y), math::Vec2(-half.x, half.y)}) {
             math::Vec2 turned = corner;
-            math::RotateVector(turned, static_cast<float>(element->rotation) / count * 6.2831853f);
+            // As the element's picture is turned (the vector turns the other way round).
+            math::RotateVector(turned, -static_cast<float>(element->rotation) / count * 6.2831853f);
             const math::Vec2 p = element->world + turned;
             min = {std::min(min.x, p.x), std::min(min.y, p.y)};
             max = {std::max(max.x, p.x), std::max(max.y, p.y)};
@@ -227,11 +232,25 @@ void TngElementSet::SetImage(const std::string& name)
     wholeImage.CreateMask();
 }
 
-void TngElementSet::ReadHeader(const luaplus::Value& table)
+// A position of the file; one that is not finite would spread NaN over
+// the set's bounds and every match. False for such a one, logged with its
+// outcome.
+bool TngElementSet::ReadPosition(const luaplus::Value& table, const char* key, math::Vec2& out,
+                                 const std::string& row, const std::string& outcome) const
+{
+    const math::Vec2 value = script::GetVec2(table, key, out);
+    if (!util::CheckDataFinite({sourceFile, row}, key, {value.x, value.y}, outcome))
+        return false;
+    out = value;
+    return true;
+}
+
+bool TngElementSet::ReadHeader(const luaplus::Value& table, const std::string& withoutCentre)
 {
     SetImage(script::GetString(table, "Image", ""));
-    centre = script::GetVec2(table, "Pos", centre);
-    spriteOffset = script::GetVec2(table, "SpriteOffset", {0.0f, 0.0f});
+    spriteOffset = {0.0f, 0.0f};
+    ReadPosition(table, "SpriteOffset", spriteOffset, sourceRow, "0, 0 is used");
+    return ReadPosition(table, "Pos", centre, sourceRow, withoutCentre);
 }
 
 void TngElementSet::WriteHeader(script::WriteLua& writer) const
@@ -243,13 +262,33 @@ void TngElementSet::WriteHeader(script::WriteLua& writer) const
 
 void TngElementSet::Read(const luaplus::Value& table)
 {
-    ReadHeader(table);
     DeleteElements();
-    script::ForEachTable(script::GetField(table, "Elements"), [this](const luaplus::Value& entry) {
+    // A piece stands at its centre when solved: without one it has no place.
+    if (!ReadHeader(table, "the set is left empty"))
+        return;
+    int32_t index = 0;
+    script::ForEachTable(script::GetField(table, "Elements"), [this, &index](const luaplus::Value& entry) {
+        const std::string row = sourceRow + ".Elements[" + std::to_string(++index) + "]";
+        // An element of no base is a place nothing can ever fill: the
+        // figure made of it could never be finished.
+        const float idx = script::GetFloat(entry, "Idx", 0.0f);
+        TngElementBase* base =
+            grid && idx >= 0.0f && idx < static_cast<float>(grid->BaseCount()) ? grid->GetBase(static_cast<int32_t>(idx))
+                                                                               : nullptr;
+        if (!base) {
+            util::ReportDataProblem({sourceFile, row}, "Idx", util::DataFloatText(idx),
+                                    "names no base of the grid " + (grid ? grid->fileName : std::string()) +
+                                        ", the element is left out");
+            return;
+        }
+        math::Vec2 local{0.0f, 0.0f};
+        if (!ReadPosition(entry, "Pos", local, row, "the element is left out"))
+            return;
         TngElement* element = NewElement();
-        element->local = script::GetVec2(entry, "Pos", {0.0f, 0.0f});
-        element->rotation = script::GetInt(entry, "Rotation", 0);
-        element->base = grid ? grid->GetBase(script::GetInt(entry, "Idx", 0)) : nullptr;
+        element->local = local;
+        element->rotation = util::BoundDataWhole({sourceFile, row}, "Rotation", script::GetFloat(entry, "Rotation", 0.0f),
+                                                 -kMaxElementTurn, kMaxElementTurn, 0);
+        element->base = base;
         element->world = element->local + centre;
         elements.push_back(element);
     });

@@ -83,9 +83,17 @@ public:
     math::Vec2 centre{-1.0f, -1.0f};
     math::Vec2 spriteOffset{0.0f, 0.0f};
     bool keepImageInPlace = false;
+    // Where Read finds the set, named by its bad-data lines: the file and
+    // the set's row in it.
+    std::string sourceFile;
+    std::string sourceRow;
 
 protected:
-    void ReadHeader(const luaplus::Value& table);
+    // False when the centre is not finite: it stays, and the line names
+    // the outcome the set gives it.
+    bool ReadHeader(const luaplus::Value& table, const std::string& withoutCentre);
+    bool ReadPosition(const luaplus::Value& table, const char* key, math::Vec2& out, const std::string& row,
+                      const std::string& outcome) const;
     void WriteHeader(script::WriteLua& writer) const;
     void DrawWholeImage(uint32_t colour);
     void DrawEditBounds() const;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/math/screen_metrics.h"
 #include "engine/script/lua_readers.h"
 #include "engine/script/state_cache.h"
 #include "engine/script/write_lua.h"
+#include "engine/util/data_bounds.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs_path.h"
 #include "hom/minigames/kinds/tangram/tangram_editors.h"
@@ -122,7 +125,9 @@ bool TngGrid::Load(const std::string& path)
         });
         if (!bases.empty())
             averageBaseSize = sum / (2.0f * static_cast<float>(bases.size()));
+        int32_t row = 0;
         script::ForEachTable(script::GetField(top, "Elements"), [&](const luaplus::Value& entry) {
+            ++row;
             TngElementBase* base = GetBase(script::GetInt(entry, "ElementBase", -1));
             const luaplus::Value moves = script::GetField(entry, "Displacements");
             if (!base || !moves.IsTable())
@@ -131,9 +136,14 @@ bool TngGrid::Load(const std::string& path)
             element->base = base;
             element->position = script::GetVec2(entry, "Pos", {0.0f, 0.0f});
             element->rotation = script::GetInt(entry, "Rotation", 0);
-            script::ForEachTable(moves, [element](const luaplus::Value& move) {
-                element->displacements.emplace_back(script::GetFloat(move, "x", 0.0f),
-                                                    script::GetFloat(move, "y", 0.0f));
+            int32_t index = 0;
+            script::ForEachTable(moves, [&](const luaplus::Value& move) {
+                const math::Vec2 d(script::GetFloat(move, "x", 0.0f), script::GetFloat(move, "y", 0.0f));
+                const std::string where =
+                    "Elements[" + std::to_string(row) + "].Displacements[" + std::to_string(++index) + "]";
+                // Every step from a NaN or an infinity lands nowhere.
+                if (util::CheckDataFinite({path, where}, "x, y", {d.x, d.y}, "the displacement is left out"))
+                    element->displacements.push_back(d);
             });
             elements.push_back(element);
         });
@@ -340,33 +350,99 @@ void TngGrid::EditorTick()
         BuildInstances();
 }
 
-bool TngGrid::InstanceExists(const TngElementBase* base, int32_t rotation, const math::Vec2& position) const
-{
-    for (const TngElement* instance : instances) {
-        const TngElementBase* other = instance->base;
-        if (!other || !base || other->id != base->id)
-            continue;
-        if (!other->SameRotation(instance->rotation, Wrap(rotation, rotationCount)))
-            continue;
-        const math::Vec2 size = other->MainImage().GetScaledSize(1.0f);
-        if (std::fabs(instance->world.x - position.x) < 0.1f * size.x &&
-            std::fabs(instance->world.y - position.y) < 0.1f * size.y)
-            return true;
+// The instances so far, by base, turn and a cell of a tenth of the base's
+// image: an instance near a point is one of the nine cells around it, so
+// the lattice grows in time linear in its size.
+class TngGrid::InstanceIndex {
+public:
+    explicit InstanceIndex(int32_t rotationCount) : rotationCount_(rotationCount) {}
+
+    void Add(const TngElement* instance)
+    {
+        Cell cell;
+        if (CellOf(instance->base, instance->base ? Wrap(instance->rotation, Symmetry(instance->base)) : 0,
+                   instance->world, cell))
+            cells_[cell].push_back(instance);
     }
-    return false;
-}
+
+    // An instance of the base, a turn alike and within a tenth of the
+    // base's image of the position.
+    bool Has(const TngElementBase* base, int32_t rotation, const math::Vec2& position) const
+    {
+        Cell cell;
+        if (!base || !CellOf(base, Wrap(Wrap(rotation, rotationCount_), Symmetry(base)), position, cell))
+            return false;
+        const math::Vec2 size = base->MainImage().GetScaledSize(1.0f);
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy) {
+                const auto found = cells_.find(Cell{cell.base, cell.turn, cell.x + dx, cell.y + dy});
+                if (found == cells_.end())
+                    continue;
+                for (const TngElement* instance : found->second)
+                    if (std::fabs(instance->world.x - position.x) < 0.1f * size.x &&
+                        std::fabs(instance->world.y - position.y) < 0.1f * size.y)
+                        return true;
+            }
+        return false;
+    }
+
+private:
+    struct Cell {
+        int32_t base = 0;
+        int32_t turn = 0;
+        int64_t x = 0;
+        int64_t y = 0;
+        bool operator==(const Cell&) const = default;
+    };
+    struct CellHash {
+        size_t operator()(const Cell& c) const
+        {
+            size_t h = std::hash<int64_t>()(c.x);
+            h = h * 1000003u ^ std::hash<int64_t>()(c.y);
+            h = h * 1000003u ^ std::hash<int32_t>()(c.base);
+            return h * 1000003u ^ std::hash<int32_t>()(c.turn);
+        }
+    };
+
+    static int32_t Symmetry(const TngElementBase* base) { return base->symmetry < 1 ? 1 : base->symmetry; }
+
+    // False where nothing can lie within the tolerance: no base, an image
+    // of no size, a position that is not finite.
+    static bool CellOf(const TngElementBase* base, int32_t turn, const math::Vec2& position, Cell& out)
+    {
+        if (!base)
+            return false;
+        const math::Vec2 size = base->MainImage().GetScaledSize(1.0f);
+        const double w = 0.1 * static_cast<double>(size.x), h = 0.1 * static_cast<double>(size.y);
+        if (!(w > 0.0 && h > 0.0) || !std::isfinite(position.x) || !std::isfinite(position.y))
+            return false;
+        // Cells far beyond the screen share the outermost ones: only the
+        // exact test decides.
+        constexpr double kFar = 1.0e15;
+        out.base = base->id;
+        out.turn = turn;
+        out.x = static_cast<int64_t>(std::clamp(std::floor(static_cast<double>(position.x) / w), -kFar, kFar));
+        out.y = static_cast<int64_t>(std::clamp(std::floor(static_cast<double>(position.y) / h), -kFar, kFar));
+        return true;
+    }
+
+    int32_t rotationCount_;
+    std::unordered_map<Cell, std::vector<const TngElement*>, CellHash> cells_;
+};
 
 void TngGrid::BuildInstances()
 {
     ClearInstances();
-    const auto add = [this](TngElementBase* base, int32_t rotation, const math::Vec2& position,
-                            TngGridElement* source) {
+    InstanceIndex index(rotationCount);
+    const auto add = [this, &index](TngElementBase* base, int32_t rotation, const math::Vec2& position,
+                                    TngGridElement* source) {
         auto* instance = new TngElement;
         instance->base = base;
         instance->rotation = rotation;
         instance->world = position;
         instances.push_back(instance);
         nodes.push_back(new TngGridNode{instance, source, false});
+        index.Add(instance);
     };
     for (TngGridElement* element : elements)
         add(element->base, element->rotation, element->position, element);
@@ -380,9 +456,11 @@ void TngGrid::BuildInstances()
         const math::Vec2 from = node->instance->world;
         for (const math::Vec2& d : source->displacements) {
             const math::Vec2 p = from + d;
-            if (p.x < regionMin.x || p.y < regionMin.y || p.x > regionMax.x || p.y > regionMax.y)
+            // Written to fail for NaN: a point not finite lies nowhere in it.
+            const bool inside = p.x >= regionMin.x && p.y >= regionMin.y && p.x <= regionMax.x && p.y <= regionMax.y;
+            if (!inside)
                 continue;
-            if (InstanceExists(source->base, source->rotation, p))
+            if (index.Has(source->base, source->rotation, p))
                 continue;
             // Displacements too fine for the region would fill it without
             // end: the lattice stops growing at the node limit.

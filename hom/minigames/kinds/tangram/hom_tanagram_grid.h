@@ -87,8 +87,8 @@ public:
     float averageBaseSize = 0.0f;
 
 private:
+    class InstanceIndex;
     void ClearInstances();
-    bool InstanceExists(const TngElementBase* base, int32_t rotation, const math::Vec2& position) const;
 };
 
 } // namespace hom

@@ -33,7 +33,8 @@ bool TngLayout::Write(script::WriteLua* writer) const
 
 void TngLayout::Read(const luaplus::Value& table)
 {
-    ReadHeader(table);
+    // The figure's places come from the pieces, and so does its centre.
+    ReadHeader(table, "the centre of its places is used");
     RecomputeBounds();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/cutscene/actors/character_data.h"
+#include "engine/cutscene/file_key_budget.h"
 #include "engine/math/crt_rand.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/util/log.h"
@@ -221,6 +222,68 @@ cleo_idle = { Layers = { { ElementID = "face", Frames = 5 }, "no layer", { Frame
     EXPECT_EQ(layer.frames.size(), 3u);
     EXPECT_EQ(layer.frames[1].Anim, "b.png");
     EXPECT_EQ(layer.frames[1].Event, "e");
+}
+
+// Values a character could not use: a cycle of animations whose frames
+// last no time or next to none, a set member naming no animation. Each is
+// one bad-data line naming the file, the row, the field and the value; the
+// frame keeps its picture's own time and the set loses the member.
+TEST_F(CharacterDataTest, FramesOfNoTimeAndSetMembersOfNoAnimationAreNamedOnce)
+{
+    files_.Put("flick.lua", R"(
+Character = { AnimSets = { "Idle", "Talk" }, Animations = { "a", "b" }, Idle = { "a", "gone" }, Talk = { "missing" } }
+a = { NextAnim = "b", Layers = { { Frames = { { Anim = "x.png", Duration = 0 }, { Anim = "y.png", Duration = 0.5 } } } } }
+b = { NextAnim = "a", Layers = { { Frames = { { Anim = "z.png", Duration = 1e-10 } } }, { Frames = { { Anim = "w.png" } } } } }
+)");
+    cutscene::CharacterSet& set = files_.Load();
+    const CharData* flick = set.Find("flick");
+    ASSERT_NE(flick, nullptr);
+    const std::vector<std::string> lines = {
+        "character/flick.lua row a Layers[1] Frames[1]: Duration = 0 is out of range, -1 is used",
+        "character/flick.lua row b Layers[1] Frames[1]: Duration = 1e-10 is out of range, -1 is used",
+        "character/flick.lua row Character.Idle: Idle = \"gone\" names no animation, it is left out",
+        "character/flick.lua row Character.Talk: Talk = \"missing\" names no animation, it is left out",
+    };
+    for (const std::string& line : lines)
+        EXPECT_EQ(log_.Count(line, util::MSG_BADDATA), 1) << line << "\n" << log_.All();
+    EXPECT_EQ(log_.Count("", util::MSG_BADDATA), static_cast<int>(lines.size())) << log_.All();
+    const CharAnim* a = flick->animations.Find("a");
+    const CharAnim* b = flick->animations.Find("b");
+    ASSERT_TRUE(a && b);
+    EXPECT_FLOAT_EQ(a->layers[0]->frames[0].Duration, -1.0f);
+    EXPECT_FLOAT_EQ(a->layers[0]->frames[1].Duration, 0.5f) << "a time of its own is kept";
+    EXPECT_FLOAT_EQ(b->layers[0]->frames[0].Duration, -1.0f);
+    EXPECT_EQ(flick->animSets.Find("Idle")->names, (std::vector<std::string>{"a"}));
+    EXPECT_FALSE(flick->HasAnimSet("Talk")) << "a talk set of no animation is no talk set";
+}
+
+// A character of layers sharing one list of frames built in a loop: its
+// animations, layers and frames are read to the file's budget, named once.
+TEST_F(CharacterDataTest, AFileOfMoreFramesThanAnyCharacterShowsIsReadToItsBudget)
+{
+    files_.Put("crowd.lua", R"(
+local frames = {}
+for i = 1, 3000 do frames[i] = "x.png" end
+Character = { Animations = { "a", "b", "c" }, Idle = { "a" } }
+a = { Layers = { { Frames = frames } } }
+b = { Layers = { { Frames = frames } } }
+c = { Layers = { { Frames = frames } } }
+)");
+    cutscene::CharacterSet& set = files_.Load();
+    const CharData* crowd = set.Find("crowd");
+    ASSERT_NE(crowd, nullptr);
+    size_t entries = 0;
+    for (const auto& item : crowd->animations) {
+        ++entries;
+        for (const auto& layer : item.value->layers)
+            entries += 1 + layer->frames.size();
+    }
+    EXPECT_EQ(entries, static_cast<size_t>(cutscene::FileKeyBudget::kMaxFileKeys));
+    EXPECT_EQ(log_.Count("character/crowd.lua row b Layers[1]: entries = 3000 pass the file's 4096 timed entries",
+                         util::MSG_BADDATA),
+              1)
+        << log_.All();
+    EXPECT_EQ(log_.Count("", util::MSG_BADDATA), 1) << log_.All();
 }
 
 // Without character files in the archives the disk folder is read, the

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/cutscene/file_key_budget.h"
 #include "engine/cutscene/actors/cutscene.h"
 #include "engine/cutscene/actors/cutscene_decal.h"
 #include "engine/cutscene/vfx_entry_source.h"
@@ -289,6 +290,31 @@ Slow = { Type = "decal", Frames = {
     cutscene.Update(0.1f);
     EXPECT_FLOAT_EQ(slow.moveDuration, 3600.0f);
     EXPECT_TRUE(log_.Contains("row Slow frame 1: MoveSpeed = 1e-09 is out of range", util::MSG_BADDATA)) << log_.All();
+}
+
+// Actors sharing one list of frames built in a loop: the actors and their
+// frames are read to the file's budget, named once.
+TEST_F(CutsceneTest, AFileOfMoreFramesThanAnyCutscenePlaysIsReadToItsBudget)
+{
+    files_.Put("cutscenes/crowd.lua", R"(
+local steps = {}
+for i = 1, 3000 do steps[i] = { To = { 683, 384 } } end
+Cutscene = { Actors = { "one", "two", "three" } }
+one = { Type = "decal", Frames = steps }
+two = { Type = "decal", Frames = steps }
+three = { Type = "decal", Frames = steps }
+)");
+    Cutscene cutscene;
+    ASSERT_TRUE(cutscene.Load("cutscenes/crowd.lua"));
+    size_t entries = 0;
+    for (const auto& actor : cutscene.actors)
+        entries += 1 + actor->frames.size();
+    EXPECT_EQ(entries, static_cast<size_t>(cutscene::FileKeyBudget::kMaxFileKeys));
+    EXPECT_EQ(log_.Count("cutscenes/crowd.lua row two: entries = 3000 pass the file's 4096 timed entries",
+                         util::MSG_BADDATA),
+              1)
+        << log_.All();
+    EXPECT_EQ(log_.Count("", util::MSG_BADDATA), 1) << log_.All();
 }
 
 TEST_F(CutsceneTest, TheElementKindsAreMadeByKey)

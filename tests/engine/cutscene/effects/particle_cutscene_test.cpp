@@ -2,6 +2,7 @@
 // its timeline applies keys frame by frame, capacity changes, the entry's
 // ticking, keys and time, reading (with bad data bounded and logged) and a
 // write-read round trip on a screen that is not 800 by 600.
+#include "engine/cutscene/file_key_budget.h"
 #include "engine/cutscene/effects/particle_cutscene.h"
 
 #include <gtest/gtest.h>
@@ -445,6 +446,32 @@ TEST_F(ParticleCutsceneTest, FilesWithoutTheTableOrWithBadValuesAreBoundedAndLog
     for (int i = 0; i < 5; ++i)
         odd->Tick(0.3f, i == 0);
     EXPECT_EQ(odd->Groups()[0]->LiveCount(), 0) << "no source, no particles";
+}
+
+// Tracks that share one table of the most keys, built in a loop: read to
+// the file's budget of keys, named once.
+TEST_F(ParticleCutsceneTest, AFileOfMoreKeysThanAnyCutscenePlaysIsReadToItsBudget)
+{
+    testkit::LogCapture log;
+    ParticleSystem* crowd = Load("crowd", R"(
+local keys = {}
+for i = 1, 4096 do keys[i] = { Frame = i, Value = { 0.5, 0.5 } } end
+local tracks = { { Name = "Pos", Values = keys }, { Name = "Gravity", Values = keys } }
+ParticleCutscene = { Settings = { NativeWidth = 1366, NativeHeight = 768 }, Particles = {} }
+for i = 1, 8 do ParticleCutscene.Particles[i] = { Name = "g" .. i, MaxC = 1, Timeline = tracks } end
+)");
+    ASSERT_NE(crowd, nullptr);
+    ASSERT_EQ(crowd->Groups().size(), 8u);
+    int32_t keys = 0;
+    for (const auto& group : crowd->Groups())
+        for (const char* track : {"Pos", "Gravity"})
+            keys += group->GetTimeline().FindTimeline(track)->GetKeyCount();
+    EXPECT_EQ(keys, cutscene::FileKeyBudget::kMaxFileKeys);
+    EXPECT_EQ(log.Count("cutscenes/crowd.lua row Timeline Gravity: entries = 4096 pass the file's 4096 timed entries",
+                        util::MSG_BADDATA),
+              1)
+        << log.All();
+    EXPECT_EQ(log.Count("", util::MSG_BADDATA), 1) << log.All();
 }
 
 TEST_F(ParticleCutsceneTest, DebugDrawingShowsTheSourceTheFanAndTheKeyedPath)

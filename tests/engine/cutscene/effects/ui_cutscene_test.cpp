@@ -353,6 +353,44 @@ TEST_F(UICutsceneTest, TheEditorsListOperationsFindOrderAndRemoveElements)
     EXPECT_EQ(names(), "aA");
 }
 
+// Keys an element could not use: each is one bad-data line naming the
+// file, the element and track, the key and the value; a zero or frame 0
+// stands in for it.
+TEST_F(UICutsceneTest, AKeyValueOrFrameThatIsNoNumberIsNamedOnceAndReplaced)
+{
+    testkit::LogCapture log;
+    struct Case {
+        const char* what;
+        std::string key;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"a size of NaN and minus infinity", "Name = 'Size', Type = 1, Values = { { Frame = 4, Value = { 0/0, -1/0 } } }",
+         "cutscenes/odd.lua row Elements a Size: Frame 4 = nan, -inf is out of range, 0 is used"},
+        {"a turn of infinity", "Name = 'Rotation', Type = 0, Values = { { Frame = 2, Value = 1/0 } }",
+         "cutscenes/odd.lua row Elements a Rotation: Frame 2 = inf is out of range, 0 is used"},
+        {"a key on frame NaN", "Name = 'Rotation', Type = 0, Values = { { Frame = 0/0, Value = 10 } }",
+         "cutscenes/odd.lua row Timeline Rotation key 1: Frame = nan is out of range, 0 is used"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        set.Clear(false);
+        UICutscene* anim = Load("odd", "{ Name = 'a', Widget = 'Frame', Timeline = { { " + c.key + " } } }");
+        ASSERT_NE(anim, nullptr);
+        ASSERT_EQ(anim->Elements().size(), 1u);
+        EXPECT_EQ(log.Count(c.line, util::MSG_BADDATA), 1) << log.All();
+        EXPECT_EQ(log.Count("", util::MSG_BADDATA), 1) << log.All();
+        UICutsceneElement& element = Element(*anim, 0);
+        for (int32_t frame : {0, 2, 4, 8}) {
+            element.ApplyFrame(frame);
+            EXPECT_TRUE(std::isfinite(element.size.x) && std::isfinite(element.size.y) &&
+                        std::isfinite(element.rotation))
+                << frame;
+        }
+    }
+}
+
 TEST_F(UICutsceneTest, FilesItCannotPlayAreRefusedWithALogLine)
 {
     testkit::LogCapture log;

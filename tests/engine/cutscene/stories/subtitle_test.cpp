@@ -21,7 +21,8 @@ using cutscene::SubtitleData;
 
 // "story": group 0 has a line from 1 to 3 and an overlapping one from 2 to
 // 5, then a gap and a line from 6 to 8; group 1 a line in a big font; group
-// 7 has nobody bound to it. "empty" has a line that lasts no time.
+// 7 has nobody bound to it. "empty" has a line that lasts no time;
+// "nested" a line from 2 to 4 inside one from 1 to 5.
 constexpr const char* kLines = R"lua(Subtitles = {
     { Name = "story", Text = "first", Start = 1, End = 3 },
     { Name = "Story", Text = "second", Start = 2, End = 5 },
@@ -29,6 +30,8 @@ constexpr const char* kLines = R"lua(Subtitles = {
     { Name = "story", Text = "aside", Start = 0, End = 4, ID = 1, Font = "big", Scale = 2 },
     { Name = "story", Text = "nobody's", Start = 0, End = 9, ID = 7 },
     { Name = "empty", Text = "never", Start = 2, End = 2 },
+    { Name = "nested", Text = "early", Start = 1, End = 5 },
+    { Name = "nested", Text = "late", Start = 2, End = 4 },
     { Text = "no name", Start = 0, End = 9 },
     "not a line",
 })lua";
@@ -65,7 +68,7 @@ protected:
 
 TEST_F(SubtitleTest, TheTableGroupsLinesByNameInFileOrderAndSkipsNamelessOnes)
 {
-    ASSERT_EQ(data.Records().Count(), 2u) << "names ignore case; the nameless line and the string are skipped";
+    ASSERT_EQ(data.Records().Count(), 3u) << "names ignore case; the nameless line and the string are skipped";
     const cutscene::SubtitleInfo* story = data.Find("STORY");
     ASSERT_NE(story, nullptr);
     ASSERT_EQ(story->lines.size(), 5u);
@@ -84,6 +87,7 @@ TEST_F(SubtitleTest, EachGroupShowsTheLineOfItsTimeAndNeverAnEarlierOneAgain)
         const char* what;
         std::vector<float> times;
         std::vector<std::string> shown;
+        const char* subtitles = "story";
     };
     const Case cases[] = {
         {"in order, through the overlap and the gap",
@@ -91,22 +95,26 @@ TEST_F(SubtitleTest, EachGroupShowsTheLineOfItsTimeAndNeverAnEarlierOneAgain)
          {"", "first", "second", "second", "second", "", "", "after the gap 100%", "after the gap 100%", ""}},
         {"the later of two overlapping lines wins at once and the earlier does not come back",
          {2.5f, 1.5f, 2.5f, 6.5f},
-         {"second", "second", "second", "after the gap 100%"}},
-        {"a clock running backwards keeps the later line and shows no earlier one",
+         {"second", "", "", "after the gap 100%"}},
+        {"a clock running backwards shows no earlier line",
          {6.5f, 4.0f, 1.5f, 5.5f, 7.0f},
-         {"after the gap 100%", "after the gap 100%", "after the gap 100%", "", ""}},
+         {"after the gap 100%", "", "", "", ""}},
         {"a line that ended does not come back when the clock goes back into it",
          {2.5f, 5.5f, 2.5f, 1.5f},
          {"second", "", "", ""}},
         {"a group emptied after a line shows a later one",
          {1.5f, 5.5f, 3.0f},
          {"first", "", "second"}},
+        {"a later line that ends first goes at its end, and the earlier one does not come back",
+         {1.5f, 2.5f, 3.9f, 4.0f, 4.5f, 5.0f},
+         {"early", "late", "late", "", "", ""},
+         "nested"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CutsceneSubtitle player(data);
         player.AddGroup(0, &text);
-        player.SetSubtitles("story");
+        player.SetSubtitles(c.subtitles);
         EXPECT_EQ(Run(player, c.times), c.shown);
     }
 }

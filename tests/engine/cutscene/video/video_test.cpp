@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/cutscene/entry_editor.h"
+#include "engine/cutscene/file_key_budget.h"
 #include "engine/cutscene/vfx_entry_cache.h"
 #include "engine/cutscene/video/vidobj_base.h"
 #include "engine/cutscene/video/video_clip.h"
@@ -404,6 +405,45 @@ TEST_F(VideoTest, ObjectsAreHitInsideTheirBoxEdgesIncludedAndClickableOnesCountA
     EXPECT_EQ(under, std::vector<VidObjBase*>{&reel});
 }
 
+// Values of an object that the video could not use: each is one bad-data
+// line naming the file, the object, the field and the value, and a value
+// the video can use stands in for it.
+TEST_F(VideoTest, AnObjectsPlaceSizeOrKeyFrameThatIsNoNumberIsNamedOnceAndReplaced)
+{
+    struct Case {
+        const char* what;
+        std::string fields; // of the object
+        std::string key;    // of its one key
+        std::string line;
+    };
+    const Case cases[] = {
+        {"a size of NaN and minus infinity", "Size = { 0/0, -1/0 }", "",
+         "cutscenes/odd.lua row VideoObjects box: Size = nan, -inf is not finite, 0, 0 is used"},
+        {"a place of infinity", "Pos = { 1/0, 0.5 }", "",
+         "cutscenes/odd.lua row VideoObjects box: Pos = inf, 0.5 is not finite, 0, 0 is used"},
+        {"a key on frame NaN", "", "Frame = 0/0",
+         "cutscenes/odd.lua row Timeline[2]: Frame = nan is out of range, 0 is used"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        set.Clear(false);
+        Video* video = Load("odd", "VideoSettings = { NativeWidth = 1000, NativeHeight = 500 }\n"
+                                   "VideoObjects = { { Type = 'sprite', Name = 'box', Vis = 'sprite', VisImage = "
+                                   "'walker.png', " + c.fields + (c.fields.empty() ? "" : ", ") +
+                                       "Timeline = { { Frame = 3, Image = 'walker.png' }, { " + c.key +
+                                       (c.key.empty() ? "" : ", ") + "Image = 'walker.png' } } } }\n");
+        ASSERT_NE(video, nullptr);
+        EXPECT_EQ(log.Count(c.line, util::MSG_BADDATA), 1) << log.All();
+        EXPECT_EQ(log.Count("", util::MSG_BADDATA), 1) << log.All();
+        VidObjBase* box = video->FindObject("box");
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(std::isfinite(box->position.x) && std::isfinite(box->position.y));
+        EXPECT_TRUE(std::isfinite(box->size.x) && std::isfinite(box->size.y));
+        EXPECT_EQ(box->sequence.Keys().size(), 2u);
+    }
+}
+
 TEST_F(VideoTest, LongTriggerSoundsStopWithTheVideoOnlyWhenItContainsItsAudio)
 {
     audio.Init("", false);
@@ -568,6 +608,51 @@ VideoObjects =
     ASSERT_TRUE(again->Save(dir.Join("golden.lua")));
     EXPECT_EQ(dir.ReadFile("golden.lua"), golden);
     EXPECT_FALSE(again->Save(dir.Join("no/such/folder/x.lua")));
+}
+
+// A file built in a loop: every object with the most keys an object may
+// have, more than a video plays in all. The keys are read to the file's
+// budget, named once; an hour-long video of many objects is still saved
+// with the area its objects cover from the first frame to the last.
+TEST_F(VideoTest, AFileOfMoreKeysThanAnyVideoPlaysIsReadToItsBudgetAndSavedWhole)
+{
+    Video* crowd = Load("crowd", R"(
+local keys = {}
+for i = 1, 4096 do keys[i] = { Frame = i, Pos = { 0.5, 0.5 }, Image = "walker.png" } end
+VideoSettings = { NativeWidth = 1000, NativeHeight = 500 }
+VideoObjects = {}
+for i = 1, 3 do VideoObjects[i] = { Type = "sprite", Name = "o" .. i, Vis = "sprite", Timeline = keys } end
+)");
+    ASSERT_NE(crowd, nullptr);
+    size_t keys = 0;
+    for (const auto& object : crowd->Objects())
+        keys += object->sequence.Keys().size();
+    EXPECT_EQ(crowd->Objects().size(), 3u);
+    EXPECT_EQ(keys, static_cast<size_t>(cutscene::FileKeyBudget::kMaxFileKeys));
+    EXPECT_EQ(log.Count("cutscenes/crowd.lua row Timeline: entries = 4096 pass the file's 4096 timed entries, 0 are "
+                        "read and every later one is left out",
+                        util::MSG_BADDATA),
+              1)
+        << log.All();
+    EXPECT_EQ(log.Count("", util::MSG_BADDATA), 1) << log.All();
+
+    // 64 objects from one corner to the other over an hour.
+    Video* hour = Load("hour", R"(
+VideoSettings = { NativeWidth = 1000, NativeHeight = 500 }
+VideoObjects = {}
+for i = 1, 64 do
+  VideoObjects[i] = { Type = "sprite", Name = "o" .. i, Vis = "sprite", Size = { 0.02, 0.02 },
+                      Timeline = { { Frame = 0, Pos = { 0.1, 0.2 } }, { Frame = 108000, Pos = { 0.9, 0.8 } } } }
+end
+)");
+    ASSERT_NE(hour, nullptr);
+    ASSERT_TRUE(hour->Save(dir.Join("hour.lua")));
+    Video* saved = Load("hour_saved", dir.ReadFile("hour.lua"));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_NEAR(saved->totalMin.x, 0.09f, 1e-3f);
+    EXPECT_NEAR(saved->totalMin.y, 0.19f, 1e-3f);
+    EXPECT_NEAR(saved->totalMax.x, 0.93f, 1e-3f) << "the last frame counts";
+    EXPECT_NEAR(saved->totalMax.y, 0.83f, 1e-3f);
 }
 
 TEST_F(VideoTest, TheGameFlowGetsOneVideoPerNameAndTheClipOfAnEntry)

@@ -87,6 +87,54 @@ TEST_F(TangramGridTest, TheLatticeFillsTheRegionOnceAtEveryPoint)
     EXPECT_TRUE(selected.empty());
 }
 
+// Two seeds on one row: a turn alike under the base's symmetry meets the
+// other seed's points, another base or an unlike turn does not; a step of
+// NaN or infinity lands nowhere, whether the file or the editor gave it.
+TEST_F(TangramGridTest, TheLatticeMeetsAlikeTurnsOnceAndNoStepLandsOnNaN)
+{
+    files.Put("tangram/two.lua", R"(TangramGrid = { RotationCount = 8,
+  ElementBases = { { Image = 'square', RotationCount = 4 }, { Image = 'wedge', RotationCount = 8 } },
+  Elements = {
+    { ElementBase = 0, Rotation = 1, Pos = { 0.25, 0.5 }, Displacements = { { x = 0.1 }, { x = 0/0 } } },
+    { ElementBase = 0, Rotation = 5, Pos = { 0.35, 0.5 }, Displacements = { { x = 0.1 }, { x = 1/0, y = 0.1 } } },
+    { ElementBase = 0, Rotation = 2, Pos = { 0.25, 0.5 }, Displacements = { { x = 0.1 } } },
+    { ElementBase = 1, Rotation = 1, Pos = { 0.25, 0.5 }, Displacements = { { x = 0.1 } } },
+  } })");
+    hom::TngGrid grid;
+    ASSERT_TRUE(grid.Load("tangram/two.lua"));
+    EXPECT_EQ(log.Count("tangram/two.lua row Elements[1].Displacements[2]: x, y = nan, 0 is not finite, the "
+                        "displacement is left out",
+                        util::MSG_BADDATA),
+              1)
+        << log.All();
+    EXPECT_EQ(log.Count("tangram/two.lua row Elements[2].Displacements[2]: x, y = inf, 0.1 is not finite",
+                        util::MSG_BADDATA),
+              1)
+        << log.All();
+    ASSERT_EQ(grid.elements.size(), 4u);
+    EXPECT_EQ(grid.elements[0]->displacements.size(), 1u);
+    // The editor's own step of NaN lands nowhere either.
+    grid.SetDisplacement(grid.elements[2], {std::nanf(""), 0.0f}, -1);
+    grid.BuildInstances();
+    const auto at = [&grid](int32_t base, int32_t turn, float x) {
+        return std::count_if(grid.instances.begin(), grid.instances.end(), [&](const hom::TngElement* e) {
+            return e->base->id == base && e->base->SameRotation(e->rotation, turn) && std::fabs(e->world.x - x) < 0.001f &&
+                   std::fabs(e->world.y - 0.5f) < 0.001f;
+        });
+    };
+    for (const float x : {0.25f, 0.35f, 0.45f, 0.55f, 0.65f, 0.75f}) {
+        const std::string where = "x " + std::to_string(x);
+        // Turns 1 and 5 of the square are alike: the two seeds share one row;
+        // turn 2 of the square and the wedge each have a row of their own.
+        EXPECT_EQ(at(0, 1, x), 1) << where;
+        EXPECT_EQ(at(0, 2, x), 1) << where;
+        EXPECT_EQ(at(1, 1, x), 1) << where;
+    }
+    EXPECT_EQ(grid.instances.size(), 6u * 3u) << "each point once, nothing at NaN";
+    for (const hom::TngElement* e : grid.instances)
+        EXPECT_TRUE(std::isfinite(e->world.x) && std::isfinite(e->world.y));
+}
+
 TEST_F(TangramGridTest, ASavedGridKeepsTheLastFolderOfADialogsPath)
 {
     EXPECT_EQ(hom::TngGrid::StoredName("C:\\game\\tangram\\shapes.lua"), "tangram/shapes.lua");

@@ -3,6 +3,8 @@
 // loose or misplaced pieces home, scattering over too few waypoints is
 // logged, the skip fills the figure, later rounds load their own files,
 // and the tangram file is written as read.
+#include <cmath>
+
 #include "engine/util/log.h"
 #include "tests/hom/minigames/kinds/tangram/tangram_kit.h"
 #include "tests/support/temp_dir.h"
@@ -181,6 +183,72 @@ TEST_F(TangramPlayTest, AMissingFileLeavesNoPiecesAndIsLogged)
     EXPECT_TRUE(log.Contains("Cannot load layout.", util::MSG_BADDATA));
     EXPECT_FALSE(game->IsSolved());
     EXPECT_EQ(game->ShowHint(0), 0);
+}
+
+// Designer values that the game could not use: each is one bad-data line
+// naming the file, the row, the field and the value; the round opens with
+// what is left and can still be finished, or refuses to open when it has
+// no grid.
+TEST_F(TangramPlayTest, BadValuesOfTheFileAreNamedOnceAndTheRoundCanStillBeFinished)
+{
+    struct Case {
+        const char* what;
+        std::string grid;   // the tangram's Grid
+        std::string centre; // the first piece's Pos
+        std::string extra;  // a second element of the first piece
+        std::string line;   // the one line
+        size_t pieces;      // 0: the round does not open
+        size_t elements;    // of the first piece left
+    };
+    const std::string grid = "tangram/squares.lua", centre = "{ 0.5, 0.4 }";
+    const Case cases[] = {
+        {"a place of no base", grid, centre, "{ Pos = { 0.03, 0 }, Idx = -1 }",
+         "tangram/shape.lua row Pieces[1].Elements[2]: Idx = -1 names no base of the grid tangram/squares.lua, the "
+         "element is left out",
+         2, 1},
+        {"an index past the bases", grid, centre, "{ Pos = { 0.03, 0 }, Idx = 1 }",
+         "tangram/shape.lua row Pieces[1].Elements[2]: Idx = 1 names no base", 2, 1},
+        {"a turn beyond any count", grid, centre, "{ Pos = { 0.03, 0 }, Rotation = 1e10 }",
+         "tangram/shape.lua row Pieces[1].Elements[2]: Rotation = 1e+10 is out of range, 16777216 is used", 2, 2},
+        {"an element at NaN", grid, centre, "{ Pos = { 0/0, 0.03 } }",
+         "tangram/shape.lua row Pieces[1].Elements[2]: Pos = nan, 0.03 is not finite, the element is left out", 2, 1},
+        {"an element at infinity", grid, centre, "{ Pos = { 0.03, 1/0 } }",
+         "tangram/shape.lua row Pieces[1].Elements[2]: Pos = 0.03, inf is not finite, the element is left out", 2, 1},
+        {"a piece at NaN", grid, "{ 0/0, 1/0 }", "",
+         "tangram/shape.lua row Pieces[1]: Pos = nan, inf is not finite, the set is left empty", 1, 1},
+        {"the tangram named as its own grid", "tangram/shape.lua", centre, "",
+         "tangram/shape.lua row Tangram: Grid = \"tangram/shape.lua\" is no grid file", 0, 0},
+    };
+    files.Put(grid, GridText(4, {{"square", 1}}));
+    PutWaypoints("tng_lay", {{200, 600}, {400, 600}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        script::StateCache::Instance().Clear(true);
+        const auto piece = [](const std::string& at, const std::string& elements) {
+            return "{ Image = '', Pos = " + at + ", SpriteOffset = { 0, 0 }, Elements = { " + elements + " } }";
+        };
+        const std::string first = "{ Pos = { 0, 0 }, Rotation = 0, Idx = 0 }" + (c.extra.empty() ? "" : ", " + c.extra);
+        files.Put("tangram/shape.lua", "Tangram = { Grid = '" + c.grid + "', Layout = { Image = '', Pos = { 0.5, 0.5 } }, " +
+                                           "Pieces = { " + piece(c.centre, first) + ", " +
+                                           piece("{ 0.5, 0.6 }", "{ Pos = { 0, 0 } }") + " } }");
+        log.Clear();
+        auto game = OpenTangram();
+        EXPECT_EQ(log.Count(c.line, util::MSG_BADDATA), 1) << log.All();
+        EXPECT_EQ(log.Count("", util::MSG_BADDATA), c.pieces ? 1 : 2) << log.All();
+        if (!c.pieces) {
+            EXPECT_TRUE(game->pieces.empty());
+            EXPECT_TRUE(log.Contains("Cannot load layout.", util::MSG_BADDATA));
+            continue;
+        }
+        ASSERT_EQ(game->pieces.size(), c.pieces);
+        EXPECT_EQ(game->pieces[0]->elements.size(), c.elements);
+        for (const hom::TngPiece* p : game->pieces)
+            for (const hom::TngElement* e : p->elements)
+                EXPECT_TRUE(e->base && std::isfinite(e->world.x) && std::isfinite(e->world.y));
+        EXPECT_FALSE(game->IsSolved());
+        game->OnComplete();
+        EXPECT_TRUE(game->IsSolved()) << "every place can be filled";
+    }
 }
 
 TEST_F(TangramPlayTest, TheTangramFileIsWrittenAsRead)

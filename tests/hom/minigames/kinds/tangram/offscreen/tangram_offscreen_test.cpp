@@ -157,6 +157,46 @@ TEST_F(TangramOffscreenTest, APieceIsHitWhereItsPixelsAreDrawnAtEveryStep)
             }
 }
 
+// A bar alike at no turn: a piece that fits a place by its turns (the set's
+// and the element's steps added) is drawn over the place's picture, for
+// every split of the place's turn between the two.
+TEST_F(TangramOffscreenTest, APieceThatFitsAPlaceIsDrawnOverIt)
+{
+    hom::TngElementBase* bar = AddBase("bar.png");
+    ASSERT_EQ(bar->symmetry, 8);
+    const auto drawnPixels = [this](hom::TngElementSet& set) {
+        std::vector<bool> on;
+        if (!Begin(kBlack))
+            return on;
+        Graphics::Get()->SetDefaultStates();
+        set.RenderBody(set.pos, {0.0f, 0.0f}, 1.0f);
+        End();
+        for (const uint32_t pixel : Screen(0, 0, image_test::kScreen, image_test::kScreen))
+            on.push_back((pixel & 0xFFu) > 0x80u);
+        return on;
+    };
+    for (const int32_t place : {1, 2, 3})
+        for (int32_t steps = 0; steps <= place; ++steps) {
+            SCOPED_TRACE("place turned " + std::to_string(place) + ", element steps " + std::to_string(steps));
+            auto figure = MakeSet<hom::TngLayout>({{bar, 32, 32, place}});
+            auto piece = MakeSet<hom::TngPiece>({{bar, 32, 32, steps}});
+            piece->SetRotationSteps(place - steps);
+            piece->SetPos(figure->pos + (figure->size - piece->size) * 0.5f, true);
+            const std::vector<bool> placeDrawn = drawnPixels(*figure);
+            const std::vector<bool> pieceDrawn = drawnPixels(*piece);
+            ASSERT_EQ(placeDrawn.size(), pieceDrawn.size());
+            int differing = 0, drawn = 0;
+            for (size_t i = 0; i < placeDrawn.size(); ++i) {
+                differing += placeDrawn[i] != pieceDrawn[i] ? 1 : 0;
+                drawn += placeDrawn[i] ? 1 : 0;
+            }
+            EXPECT_GT(drawn, 300) << "the place is drawn";
+            // Only the rasteriser's edges may differ.
+            EXPECT_LT(differing, 60);
+            EXPECT_TRUE(figure->TryPlace(piece.get())) << "the turns add up to the place's";
+        }
+}
+
 TEST_F(TangramOffscreenTest, APlaceCoveredTwiceShowsTheOverlayTint)
 {
     hom::TngElementBase* base = AddBase("cell.png");
