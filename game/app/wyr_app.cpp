@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "engine/app/achievements.h"
-#include "engine/app/achievements.h"
+#include "engine/app/program_folder.h"
 #include "engine/app/cursor_link.h"
 #include "engine/app/game_settings.h"
 #include "engine/app/language_functions.h"
@@ -144,7 +144,12 @@ void WyrApp::LoadConfig(const std::string& path)
 
 void WyrApp::ReportDamagedFile(const std::string& file)
 {
-    const std::string text = "The game's data file " + file + " is missing or damaged. Please reinstall the game.";
+    // A file that is not there at all was looked for in the program's
+    // folder, the working folder: the player is told which one.
+    const bool missing = !util::FileIO::Exists(file) && !vfs::VFS::Instance().Exists(file);
+    const std::string text = missing ? "The game's data file " + file + " is missing from the folder " +
+                                           app::WorkingFolder() + ". Please reinstall the game."
+                                     : "The game's data file " + file + " is missing or damaged. Please reinstall the game.";
     LOG_MSG(util::MSG_FATAL, "wyr_app") << text;
     if (handler)
         handler->MessageBox(kWyrTitle, text);
