@@ -241,19 +241,8 @@ gameflow::GameState* MakeCollectibles(camera::FbCamera* c)
     return new WyrCollectiblesState(c, WyrCollectiblesState::kScreenFile);
 }
 
-// The story the menu's story button tells: the game's ending, which rolls
-// on into the credits.
-constexpr const char* kMenuStory = "dawn";
-
-// The menu's story button tells the end story. The play screen's map, guide
-// and help buttons open the map, the strategy guide and the help screen (the
-// display binds the journal's).
-void WireMenu(gameflow::GameState* state)
-{
-    if (ui::UIWidget* button = static_cast<gameflow::UIState*>(state)->FindWidget("StoryButton"))
-        button->SetEventCallback(ui::kEventLmbRelease, nullptr,
-                                 [](void*, int32_t, ui::UIWidget*) { StartEndScene(kMenuStory); });
-}
+// The play screen's map, guide and help buttons open the map, the strategy
+// guide and the help screen (the display binds the journal's).
 void WireGame(gameflow::GameState* state)
 {
     WyrMapState::BindOpenButton(state);
@@ -271,7 +260,7 @@ struct StateRow {
 };
 
 const StateRow kStateRows[] = {
-    {WyrApp::kMainMenuState, &MakeMenu, &WireMenu},
+    {WyrApp::kMainMenuState, &MakeMenu, nullptr},
     {WyrGameState::kName, &MakeGame, &WireGame},
     {WyrMapState::kName, &MakeMap, nullptr},
     {WyrVideoState::kStateName, &MakeVideo, nullptr},
