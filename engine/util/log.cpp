@@ -48,6 +48,18 @@ std::string LocalTimeText()
     return text;
 }
 
+// The date and the time of day as the start banner gives them, "Mmm dd
+// yyyy" (the day padded with a blank) and "hh:mm:ss", in English whatever
+// the locale: cut from the asctime text "Www Mmm dd hh:mm:ss yyyy".
+void StartStamp(std::string& date, std::string& time)
+{
+    const std::string text = LocalTimeText();
+    if (text.size() < 24)
+        return;
+    date = text.substr(4, 7) + text.substr(20, 4);
+    time = text.substr(11, 8);
+}
+
 } // namespace
 
 Log& Log::Instance()
@@ -251,7 +263,10 @@ void Log::Open(const std::string& path, bool append)
     file_ = std::move(file);
     fileName_ = path;
     LOG_MSG(MSG_INIT, "log") << "--------------------------- SESSION STARTING -------------------------\n";
-    LOG_MSG(MSG_INIT, "log") << " Date : " << __DATE__ << ", Time : " << __TIME__;
+    // The session's own start, not the build's: a log tells when it was written.
+    std::string date, time;
+    StartStamp(date, time);
+    LOG_MSG(MSG_INIT, "log") << " Date : " << date.c_str() << ", Time : " << time.c_str();
 }
 
 void Log::Close()

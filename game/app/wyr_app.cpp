@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "engine/app/achievements.h"
-#include "engine/app/achievements.h"
+#include "engine/app/program_folder.h"
 #include "engine/app/cursor_link.h"
 #include "engine/app/game_settings.h"
 #include "engine/app/language_functions.h"
@@ -144,7 +144,12 @@ void WyrApp::LoadConfig(const std::string& path)
 
 void WyrApp::ReportDamagedFile(const std::string& file)
 {
-    const std::string text = "The game's data file " + file + " is missing or damaged. Please reinstall the game.";
+    // A file that is not there at all was looked for in the program's
+    // folder, the working folder: the player is told which one.
+    const bool missing = !util::FileIO::Exists(file) && !vfs::VFS::Instance().Exists(file);
+    const std::string text = missing ? "The game's data file " + file + " is missing from the folder " +
+                                           app::WorkingFolder() + ". Please reinstall the game."
+                                     : "The game's data file " + file + " is missing or damaged. Please reinstall the game.";
     LOG_MSG(util::MSG_FATAL, "wyr_app") << text;
     if (handler)
         handler->MessageBox(kWyrTitle, text);
@@ -236,19 +241,8 @@ gameflow::GameState* MakeCollectibles(camera::FbCamera* c)
     return new WyrCollectiblesState(c, WyrCollectiblesState::kScreenFile);
 }
 
-// The story the menu's story button tells: the game's ending, which rolls
-// on into the credits.
-constexpr const char* kMenuStory = "dawn";
-
-// The menu's story button tells the end story. The play screen's map, guide
-// and help buttons open the map, the strategy guide and the help screen (the
-// display binds the journal's).
-void WireMenu(gameflow::GameState* state)
-{
-    if (ui::UIWidget* button = static_cast<gameflow::UIState*>(state)->FindWidget("StoryButton"))
-        button->SetEventCallback(ui::kEventLmbRelease, nullptr,
-                                 [](void*, int32_t, ui::UIWidget*) { StartEndScene(kMenuStory); });
-}
+// The play screen's map, guide and help buttons open the map, the strategy
+// guide and the help screen (the display binds the journal's).
 void WireGame(gameflow::GameState* state)
 {
     WyrMapState::BindOpenButton(state);
@@ -266,7 +260,7 @@ struct StateRow {
 };
 
 const StateRow kStateRows[] = {
-    {WyrApp::kMainMenuState, &MakeMenu, &WireMenu},
+    {WyrApp::kMainMenuState, &MakeMenu, nullptr},
     {WyrGameState::kName, &MakeGame, &WireGame},
     {WyrMapState::kName, &MakeMap, nullptr},
     {WyrVideoState::kStateName, &MakeVideo, nullptr},

@@ -57,8 +57,7 @@ public:
     bool Tick() override;
 
     // The game's screens: the main menu, which starts and continues the
-    // game and the bonus chapter and whose story button tells the end
-    // story, the game state with the travel map that its map button opens,
+    // game and the bonus chapter, the game state with the travel map that its map button opens,
     // the video, the credits, the end scene, which leads into the credits,
     // and the collectibles room; the collector's edition's own states only in
     // that edition.

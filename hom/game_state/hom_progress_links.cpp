@@ -14,6 +14,7 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
+#include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/holder/hom_minigame_holder_links.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/overlays/hom_teleport_hint_ui.h"
@@ -105,6 +106,7 @@ void InstallProgressLinks()
     };
     save.isRoomActive = &IsKeywordRoomActive;
     save.recordLiveState = [] {
+        HOMMinigameHolder::RecordOpenMinigames();
         HOMRoom* room = ActiveRoom();
         if (!room || room->embedded)
             return;

@@ -443,6 +443,11 @@ public:
         bool requeue = false;
     };
     std::vector<DelayedAction> delayedActions;
+    // Action text that brings back, at the room's next entry, what a stop
+    // of the game cut off while the player stood in the room (the minigame
+    // the player was in, which its holder notes here). Saved with the
+    // delayed actions; empty when nothing was cut off.
+    std::string resumeActions;
     bool setAside = false;
     bool hoverWhenEmbedded = false;
     bool passesInputToParent = false;

@@ -132,6 +132,7 @@ bool HOMRoom::Load(const std::string& roomName)
     name = roomName;
     folder.clear();
     pendingRoom.clear();
+    resumeActions.clear();
     managedAssets = !record->unmanagedAssets;
     ClearHovered();
     tickedOnce = false;
@@ -411,6 +412,7 @@ void HOMRoom::Clear()
     parentRoom = childRoom = nullptr;
     runningActions.DeleteAll();
     delayedActions.clear();
+    resumeActions.clear();
     delete layout;
     layout = nullptr;
     if (hasFrame)

@@ -200,6 +200,9 @@ void HOMRoom::SaveDelayedActions()
         if (!entry.target.empty())
             text += "{" + entry.target + "}";
     }
+    // Read back as one more delayed list, it runs at the next entry.
+    if (!resumeActions.empty())
+        text += (text.empty() ? "" : "@") + resumeActions;
     // Empty, it clears what an earlier save in the room recorded.
     store->GetStringData().Set(kDelayedSet, info->name, text, {});
 }

@@ -72,6 +72,7 @@
 #include "tests/game/steps/chest_search_steps.h"
 #include "tests/game/steps/desk_memory_steps.h"
 #include "tests/game/steps/garden_steps.h"
+#include "tests/game/steps/story_end_steps.h"
 
 namespace {
 
@@ -107,17 +108,6 @@ std::string CurrentTrack()
 {
     const audio::AudioManager& layer = audio::AudioManager::Get();
     return layer.GetDatabase() ? layer.GetDatabase()->GetMusicName(layer.GetCurrentMusic()) : std::string();
-}
-
-int32_t Keyword(const char* name)
-{
-    HOMGameRMS* store = HOMGameRMS::Get();
-    return store ? store->GetKeywordLevel(name) : -1;
-}
-
-bool Ready(const ui::UIWidget* widget)
-{
-    return widget && widget->IsVisibleInTree() && !widget->HasMoversInTree() && Settled();
 }
 
 WyrElsinWidget* Elsin() { return WyrElsinWidget::Get(); }
@@ -235,7 +225,7 @@ public:
     bool voiceHeard = false;
 };
 
-class WyrFinishedGameTest : public GardenPuzzleRun {
+class WyrFinishedGameTest : public StoryEndRun {
 protected:
     WyrFinishedGameTest() { bass::SetCaptureDefault(true); }
     ~WyrFinishedGameTest() override { bass::SetCaptureDefault(false); }
@@ -249,17 +239,6 @@ protected:
         math::Random::Instance().Seed(kSeed);
         player.Add("the game's generators seeded", [] {
             math::CrtSrand(kSeed);
-            return true;
-        });
-    }
-
-    static void AddClickWhenReady(Player& player, const std::string& what, std::function<ui::UIWidget*()> find)
-    {
-        player.Add(what, [&player, find] {
-            ui::UIWidget* widget = find();
-            if (!Ready(widget))
-                return false;
-            player.Click(widget);
             return true;
         });
     }
@@ -375,7 +354,7 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
         player.Add("the map's button clicked once it has come", [&player] {
             ui::UIWidget* button = Widget(WyrGameUI::kMapButton);
             hom::HOMGameState* state = hom::HOMGameState::GetActive();
-            if (!Ready(button) || !button->IsActive() || RoomName() != "study" ||
+            if (!ReadyToClick(button) || !button->IsActive() || RoomName() != "study" ||
                 WyrGameUI::Get()->IsPanelSliding() || !state || state->IsBusy() || MapUnlockPopup::Get()->IsVisible())
                 return false;
             player.Click(button);
@@ -477,21 +456,8 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
         AddChapterCardAway(player);
 
         // In the garden: the scarecrow's talk, and the gate's lamps skipped.
-        player.Add("standing in the garden", [] { return RoomName() == "garden" && Settled(); });
-        auto options = std::make_shared<std::string>();
-        AddTalkOpened(player, options);
         Shot talk;
-        AddShot(player, "a picture of the talk", kRest, talk);
-        AddOptionClicked(player, 0);
-        player.Add("asked: the scarecrow's hint", [] {
-            const hom::HOMInteractionUI* open = Talk();
-            return open && open->scene->name == "garden_scarecrow_hint";
-        });
-        AddOptionClicked(player, 0);
-        player.Add("the talk over, the hint on the play screen, the lamp in the bar", [] {
-            return TalkGone() && Asked() && SlotOf("oil_lamp") &&
-                   WyrGameUI::Get()->GetPanelState(WyrGameUI::kNpcHintPanel) == HudPanel::kShown;
-        });
+        AddTheScarecrowsLamp(player, [&talk](Player& p) { AddShot(p, "a picture of the talk", kRest, talk); });
         player.Add("the scarecrow's word heard", [&player] { return player.voiceHeard; });
         // The journal's characters.
         auto presses = std::make_shared<int>(0);
@@ -500,7 +466,7 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
             if (screen && screen->IsPanelVisible())
                 return true;
             ui::UIWidget* button = Widget(WyrJournalUI::kOpenButton);
-            if (Ready(button) && (*presses)++ % 60 == 0)
+            if (ReadyToClick(button) && (*presses)++ % 60 == 0)
                 player.Click(button);
             return false;
         });
@@ -552,7 +518,7 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
             // closed minigames' panels keep buttons of the same name).
             ui::UIWidget* panel = ui::UIManager::Get().FindPanel("garden_lamps");
             ui::UIWidget* skip = panel ? panel->FindChild("minigame_skip") : nullptr;
-            if (Lock() && Ready(skip) && skip->IsActive() && (*polls)++ % 30 == 0)
+            if (Lock() && ReadyToClick(skip) && skip->IsActive() && (*polls)++ % 30 == 0)
                 player.Click(skip);
             return false;
         });
@@ -626,46 +592,8 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
     AddShot(second, "a picture of the garden", kRest, gardenAgain);
 
     // The oil lamp lit from the bar: the garden's chapter done, the story ends.
-    second.Add("the oil lamp's use clicked in the bar", [&second] {
-        const hom::InventorySlot* slot = SlotOf("oil_lamp");
-        if (!slot || !Ready(slot->interactWidget) || !Carried().empty())
-            return false;
-        second.Click(slot->interactWidget);
-        return true;
-    });
-    int32_t lit = -1;
-    Shot endScene;
-    second.Add("the end scene's story plays", [&lit] {
-        const hom::HOMStory* story = hom::HOMStory::Find();
-        if (Flow().GetCurrentStateName() != WyrEndSceneState::kName || !story || !story->IsActive() ||
-            !Ready(story->skipButton))
-            return false;
-        lit = Keyword("garden_lit");
-        return true;
-    });
-    second.AddShotUntil("a picture of the end scene", endScene, [](const Shot&) { return true; });
-    AddClickWhenReady(second, "the end scene's story skipped", [] {
-        hom::HOMStory* story = hom::HOMStory::Find();
-        return story && story->IsActive() ? story->skipButton : nullptr;
-    });
-    std::string shownTime, expectedTime;
-    second.Add("the credits show the play time", [&] {
-        auto* credits = dynamic_cast<gameflow::CreditState*>(Flow().GetCurrentState());
-        if (Flow().GetCurrentStateName() != WyrApp::kCreditsState || !credits || !Ready(credits->returnWidget))
-            return false;
-        const ui::UIWidget* time = credits->returnWidget->GetRoot()->FindChild("TimePlayed");
-        shownTime = time ? time->GetText() : std::string("(none)");
-        expectedTime =
-            WyrCreditState::FormatPlayTime(GameApp::GetRMS()->GetIntVar(WyrGameState::kPlayTimeVariable));
-        return true;
-    });
-    Shot credits;
-    second.AddShotUntil("a picture of the credits", credits, [](const Shot&) { return true; });
-    AddClickWhenReady(second, "the credits' return button clicked", [] {
-        auto* state = dynamic_cast<gameflow::CreditState*>(Flow().GetCurrentState());
-        return state ? state->returnWidget : nullptr;
-    });
-    second.Add("back on the menu", [] { return OnMenu(); });
+    StoryEndSeen storyEnd;
+    AddTheLampLitToTheCredits(second, storyEnd);
     Shot menuAfter;
     second.AddShotUntil("a picture of the menu after the end", menuAfter, [](const Shot&) { return true; });
 
@@ -679,7 +607,7 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
             return true;
         if ((*polls)++ % 30 != 0)
             return false;
-        if (const HOMVideoState* video = PlayingVideo(); video && Ready(video->skipWidget))
+        if (const HOMVideoState* video = PlayingVideo(); video && ReadyToClick(video->skipWidget))
             second.Click(video->skipWidget);
         else if (const hom::HOMChapterOverlay* card = ChapterCard();
                  card && card->panel && card->panel->IsVisible() && card->textAlpha >= 1.0f)
@@ -731,16 +659,16 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
     EXPECT_EQ(found.journal, kept.journal);
     EXPECT_EQ(found.companion, kept.companion);
     EXPECT_EQ(found.goals, kept.goals);
-    EXPECT_EQ(lit, 1) << "the lamp's checkpoint lit the garden";
-    EXPECT_FALSE(shownTime.empty());
-    EXPECT_EQ(shownTime, expectedTime) << "the credits show the profile's whole play time";
+    EXPECT_EQ(storyEnd.lit, 1) << "the lamp's checkpoint lit the garden";
+    EXPECT_FALSE(storyEnd.shownTime.empty());
+    EXPECT_EQ(storyEnd.shownTime, storyEnd.expectedTime) << "the credits show the profile's whole play time";
     EXPECT_FALSE(bonusGoals.empty()) << "the attic's chapter has goals";
     EXPECT_TRUE(goalShown == "light_attic" || goalShown == "find_attic_star") << goalShown;
-    for (const Shot* shot : {&gardenAgain, &endScene, &credits, &menuAfter, &bonus})
+    for (const Shot* shot : {&gardenAgain, &storyEnd.endScene, &storyEnd.credits, &menuAfter, &bonus})
         ASSERT_FALSE(shot->pixels.empty());
-    EXPECT_GT(Changed(gardenAgain, endScene, 0.0f, 0.0f, 1.0f, 1.0f), 10000) << "the end scene";
-    EXPECT_GT(Changed(endScene, credits, 0.0f, 0.0f, 1.0f, 1.0f), 10000) << "the credits";
-    EXPECT_GT(Changed(credits, menuAfter, 0.0f, 0.0f, 1.0f, 1.0f), 10000) << "the menu";
+    EXPECT_GT(Changed(gardenAgain, storyEnd.endScene, 0.0f, 0.0f, 1.0f, 1.0f), 10000) << "the end scene";
+    EXPECT_GT(Changed(storyEnd.endScene, storyEnd.credits, 0.0f, 0.0f, 1.0f, 1.0f), 10000) << "the credits";
+    EXPECT_GT(Changed(storyEnd.credits, menuAfter, 0.0f, 0.0f, 1.0f, 1.0f), 10000) << "the menu";
     EXPECT_GT(Changed(menuAfter, bonus, 0.0f, 0.0f, 1.0f, 1.0f), 10000) << "the attic";
 }
 

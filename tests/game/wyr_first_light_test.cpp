@@ -46,7 +46,7 @@ struct MenuButton {
     const char* name;
     float top;
 };
-constexpr MenuButton kMenuButtons[] = {{"PLAY_GAME", 0.17f}, {"StoryButton", 0.26f}, {"SETTINGS", 0.35f},    {"CHANGE_USER", 0.44f},
+constexpr MenuButton kMenuButtons[] = {{"PLAY_GAME", 0.17f}, {"SETTINGS", 0.26f}, {"CHANGE_USER", 0.35f},
                                        {"ACHIEVEMENTS", 0.53f}, {"credits", 0.62f},   {"MORE_GAMES", 0.71f},
                                        {"QUIT_GAME", 0.80f}};
 
@@ -84,7 +84,7 @@ TEST_F(WyrFirstLightTest, FromTheBootPagesThroughTheMenuAndOutAndBackAgain)
         return !menu.pixels.empty();
     });
     player.Add("the pointer over the settings button", [&] {
-        MoveTo(kButtonLeft + kButtonWidth / 2, 0.35f + kButtonHeight / 2);
+        MoveTo(kButtonLeft + kButtonWidth / 2, 0.26f + kButtonHeight / 2);
         frames = 0;
         return true;
     });

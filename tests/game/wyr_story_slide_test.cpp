@@ -1,5 +1,6 @@
-// The menu's story in the real program, told by the end scene through the
-// story panel animation the game installs at start-up: the panel's halves
+// The game's end story in the real program, told by the end scene (where
+// the story's end sends the player) through the story panel animation the
+// game installs at start-up: the panel's halves
 // come in from off screen and settle in their places; once the story is
 // skipped the top half leaves upwards, and when the credits roll the panel
 // is hidden.
@@ -39,9 +40,9 @@ TEST_F(WyrStorySlideTest, TheStoryPanelsHalvesSlideInAndOut)
     Player player;
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
-    player.Add("the menu's story button", [this, &player] {
+    player.Add("the end scene, as the story's end starts it", [this] {
         MarkLog();
-        player.Click(Widget("StoryButton"));
+        StartEndScene("dawn");
         return true;
     });
     auto cameIn = std::make_shared<bool>(false);

@@ -27,6 +27,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/save/save_pace.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/minigames/minigame_data.h"
@@ -503,10 +504,15 @@ void HOMMinigameHolder::Start()
     started = true;
     SetControlsActive(true);
     UpdateStatusText(true);
+    NoteReopen();
 }
 
 void HOMMinigameHolder::Stop()
 {
+    // Left by the player or ended: the room does not bring it back. Closed
+    // with the screen it stands on (the game state left), it comes back.
+    if (closeRequested || (minigame && minigame->closing))
+        ForgetReopen();
     started = false;
     HOMInteractionManager::Get().SetDefaultCursor(true, true);
     if (!finished && data) {
@@ -606,6 +612,10 @@ void HOMMinigameHolder::Tick(float dt)
     minigame->Tick(dt);
     if (minigame->IsEditing())
         return;
+    if (recordPending_ && AtRest()) {
+        recordPending_ = false;
+        RequestProgressSave();
+    }
     if (statusRefreshPending)
         UpdateStatusText(true);
     UpdateCursor();

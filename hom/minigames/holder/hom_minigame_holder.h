@@ -95,6 +95,11 @@ public:
     static bool ApplyMinigameTransition(HOMMinigameHolder* from, HOMMinigameOverlay* to);
     void OnRoomReleased(HOMRoom* released);
     void OnItemDeleted(HOMItem* item);
+    // For a save of the game as it stands: every open minigame that is at
+    // rest puts its state into its save record, so that the save holds the
+    // minigame as far as the player took it, with the finds that it gave.
+    // One that is moving is recorded by a save asked for once it is still.
+    static void RecordOpenMinigames();
 
     HOMRoom* parentRoom;
     HOMRoom* room = nullptr;
@@ -163,10 +168,21 @@ private:
     void RunInParent(const std::string& listName);
     void CheckpointEvent(const char* kind, const MinigameInfo* row);
     ResetItem* FindResetItem(const HOMItem* item);
+    // The parent room opens the minigame again at its next entry, unless
+    // the minigame ended or the player left it first (ForgetReopen): a
+    // stop of the game (quit, the window closed, a crash) brings the
+    // player back into it. Replays and the developer's room walk note nothing.
+    void NoteReopen();
+    void ForgetReopen();
+    std::string ReopenText() const;
+    // No piece moves and nothing flies: what the minigame shows is what it holds.
+    bool AtRest() const;
 
     static void RoomReleased(HOMRoom* released, void* self, void* user);
 
     bool heldParentUse_ = false;
+    // A save found the minigame moving: one more is asked for once it is still.
+    bool recordPending_ = false;
     static void ItemDeleted(HOMItem* item, void* self, void* user);
 };
 

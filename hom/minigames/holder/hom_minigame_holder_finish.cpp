@@ -55,6 +55,9 @@ void HOMMinigameHolder::Finish(bool won, const MinigameInfo* row)
         minigame->SaveState(data);
     finished = true;
     closeRequested = true;
+    // Its end is saved with what it gave; a later start does not open it
+    // again (the chain's next minigame notes itself as it starts).
+    ForgetReopen();
     HOMMinigameEventHub::Get().Finished.Notify(minigame, nullptr);
     const MinigameInfo* ending = row ? row : data;
     if (!ending || (!won && !(minigame && minigame->solved)))

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -179,6 +180,28 @@ TEST_F(LogTest, EntriesBeforeOpenComeFirstInTheFile)
     EXPECT_NE(text.find("-------------------------\n  [MSG_INIT]\n"), std::string::npos) << text;
     EXPECT_TRUE(std::regex_search(text, std::regex(R"( Date : [A-Z][a-z]{2} [ 0-9]\d \d{4}, Time : \d\d:\d\d:\d\d  \[MSG_INIT\])")))
         << text;
+}
+
+// The banner tells when the session began: the moment of the open, read
+// back as local time, lies between the clock's readings around it.
+TEST_F(LogTest, TheBannerGivesTheDateAndTimeOfTheOpen)
+{
+    const std::time_t before = std::time(nullptr);
+    log.Open(dir.Join("game.log"), false);
+    const std::time_t after = std::time(nullptr);
+    log.Close();
+
+    const std::string text = dir.ReadFile("game.log");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(text, found, std::regex(R"( Date : ([A-Z][a-z]{2} [ 0-9]\d \d{4}), Time : (\d\d:\d\d:\d\d))")))
+        << text;
+    std::tm stamp{};
+    const std::string written = found[1].str() + " " + found[2].str();
+    ASSERT_NE(strptime(written.c_str(), "%b %d %Y %H:%M:%S", &stamp), nullptr) << written;
+    stamp.tm_isdst = -1;
+    const std::time_t at = std::mktime(&stamp);
+    EXPECT_GE(at, before) << written;
+    EXPECT_LE(at, after) << written;
 }
 
 TEST_F(LogTest, SecondOpenWarnsAndKeepsTheFirstFile)
