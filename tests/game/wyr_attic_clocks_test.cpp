@@ -5,7 +5,8 @@
 // points down starts the round again, and the three hands go round once
 // more; clicked while their hands point up, the second round comes, again
 // on all three dials, their hands quicker. The game is quit there, and
-// started again the board opens in its second round, whose skip ends it;
+// started again the board opens in its second round, the help's button
+// opens the help at the board's own topic, and the board's skip ends it;
 // the pile of books beside it is skipped too. Nothing on the way logs an
 // error.
 #include <functional>
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
+#include "game/journal/wyr_guide.h"
+#include "hom/guide/hom_help_ui.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/selection/hom_minigame_timer.h"
@@ -186,6 +189,7 @@ TEST_F(WyrAtticClocksTest, ADialClickedOutsideItsHandsWindowRestartsTheRoundAndT
 
     bool running = false;
     int32_t clocksDone = -1, booksTidy = -1;
+    std::string helpTopic, helpText;
     {
         Player player;
         ThroughBootToMenu(player);
@@ -197,6 +201,36 @@ TEST_F(WyrAtticClocksTest, ADialClickedOutsideItsHandsWindowRestartsTheRoundAndT
             for (int n = 4; n <= 6; ++n)
                 running = running && Hand(n)->running && Hand(n)->item->IsVisible();
             return true;
+        });
+        // The help's button over the board opens the board's own topic.
+        player.Add("the help's button clicked", [&player] {
+            if (!Shown(WyrGuide::kHelpButton) || !Ready())
+                return false;
+            player.Click(Widget(WyrGuide::kHelpButton));
+            return true;
+        });
+        player.Add("the help open at the board's topic", [&helpTopic, &helpText] {
+            hom::HOMHelpUI* help = hom::HOMHelpUI::Get();
+            ui::UIWidget* root = help ? help->GetRoot() : nullptr;
+            if (!root || !root->IsVisible() || !Settled())
+                return false;
+            helpTopic = root->FindChild("title")->GetDisplayText();
+            // The text of the topic's layout, the one on show of those the
+            // help holds.
+            std::vector<ui::UIWidget*> widgets;
+            root->GetChildren(widgets, true);
+            for (const ui::UIWidget* widget : widgets)
+                if (widget->GetName() == "text1" && widget->IsVisibleInTree())
+                    helpText = widget->GetDisplayText();
+            return true;
+        });
+        player.Add("the help closed", [&player] {
+            ui::UIWidget* root = hom::HOMHelpUI::Get()->GetRoot();
+            if (!root->IsVisible())
+                return Settled();
+            if (Settled())
+                player.Click(root->FindChild("close_button"));
+            return false;
         });
         AddSkipped(player, "the board", [] { return Clocks(); }, "attic_clocks_done", clocksDone);
         // The pile is clicked, again now and then, until its close-up opens:
@@ -215,6 +249,8 @@ TEST_F(WyrAtticClocksTest, ADialClickedOutsideItsHandsWindowRestartsTheRoundAndT
         EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
     }
     EXPECT_TRUE(running);
+    EXPECT_EQ(helpTopic, "The clockmaker's board") << "the help tells of the puzzle being played";
+    EXPECT_NE(helpText.find("hand points up"), std::string::npos) << helpText;
     EXPECT_EQ(clocksDone, 1) << "the skip counts the board as done";
     EXPECT_EQ(booksTidy, 1) << "the skip counts the books as tidy";
 }
