@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/ui/sprites/sprite_instance.h"
+#include "engine/ui/sprites/sprite_set.h"
 #include "engine/util/file_list.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
-#include "engine/ui/sprites/sprite_instance.h"
-#include "engine/ui/sprites/sprite_set.h"
 #include "engine/vfs/vfs.h"
 #include "engine/vfs/vfs_path.h"
 #include "hom/items/hom_item_spec.h"
@@ -89,8 +89,9 @@ void HOMAssetCheck::CheckRoom(const RoomInfo& room)
             if (IsTextKey(layer.image))
                 CheckText(layer.image, "layer " + item);
         } else if (!layer.image.empty() && layer.image.find('.') == std::string::npos) {
+            // A name without an extension is a sprite's, as the room reads it.
             if (kind.empty() || util::EqualsNoCase(kind, "sprite"))
-                CheckLayerSprite(layer.image[0] == '#' ? layer.image.substr(1) : layer.image);
+                CheckLayerSprite(layer.image);
         } else if (!layer.image.empty()) {
             CheckLayerImage(layer.image);
         }
@@ -133,8 +134,8 @@ void HOMAssetCheck::CollectAssets(const std::string& name)
     // A folder of the room's own holds its pictures whatever their names.
     const std::string ownFolder = vfs::GetFileTitle(roomFolder_, true);
     const bool roomsOwnFolder = util::EqualsNoCase(ownFolder, name) || util::EqualsNoCase(ownFolder, fileBase_);
-    for (const char* extension : {"png", "jpg"})
-        if (roomsOwnFolder)
+    if (roomsOwnFolder)
+        for (const char* extension : {"png", "jpg"})
             ScanFolder(roomFolder_, std::string(), extension);
     for (const std::string& base : bases)
         for (const std::string& folder : {roomFolder_, std::string(kLanguageFolder)})

@@ -24,7 +24,7 @@ namespace hom {
 
 namespace {
 
-constexpr const char* kLanguageFolder = "localization";
+constexpr const char* kLanguageFilesFolder = "localization";
 constexpr const char* kLanguageExtension = "bin";
 constexpr const char* kLanguageFiles = "localization/*.bin";
 // The picture an interactive item's button takes under the pointer.
@@ -43,7 +43,7 @@ void HOMAssetCheck::ReadLanguages()
 {
     languages_.clear();
     std::vector<std::string> files;
-    vfs::VFS::Instance().FindFiles(kLanguageFolder, kLanguageExtension, files);
+    vfs::VFS::Instance().FindFiles(kLanguageFilesFolder, kLanguageExtension, files);
     util::FileList loose;
     loose.Scan(kLanguageFiles);
     for (int32_t i = 0; i < loose.Count(); ++i)
