@@ -7,7 +7,7 @@ Info = { Width = 1366, Height = 768 }
 
 Layers =
 {
-   { Name = "gate_lock_plate", Image = "gate_plate.png", X = 0, Y = 0, Width = 1366, Height = 768,
+   { Name = "gate_lock_plate", Image = "gate_lock_plate.png", X = 0, Y = 0, Width = 1366, Height = 768,
      ImageWidth = 2048, ImageHeight = 1024, LayerID = 100 },
    { Name = "gate_lock_lamp_a_001", Image = "gate_lock_lamp_a_001", X = 433, Y = 180, Width = 128, Height = 128,
      ImageWidth = 128, ImageHeight = 128, LayerID = 50 },

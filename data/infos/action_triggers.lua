@@ -1,6 +1,6 @@
 ActionTriggers = {
-  { Name = "chest_opened", Action = "open_chest", Room = "study", Item = "study_old_chest", KeywordsActive = "chest_unlocked",
-    KeywordsRemove = "chest_empty" },
+  { Name = "chest_opened", Action = "open_chest", Room = "study", Item = "study_old_chest",
+    KeywordsActive = "chest_unlocked" },
   { Name = "cabinet_drawer", Action = "open_cabinet_drawer", Room = "cabinet", Item = "cabinet_drawer",
     KeywordsActive = "cabinet_solved" },
   { Name = "attic_dark", Action = "light_lamp", Room = "attic", PostLoadAction = true, WaitForRoom = true },

@@ -475,10 +475,15 @@ Items =
    -- The attic's clockmaker's board and its close-up (attic_clocks).
    { Name = "attic_clock_board", Description = "ITEM_ATTIC_CLOCK_BOARD", Tooltip = "ITEM_ATTIC_CLOCK_BOARD",
      IsVisible = true, IsActive = true, Cursor = "hand", State = "attic_clock_board_unsolved" },
+   { Name = "attic_clocks_wall", IsVisible = true, DisableInteraction = true },
    { Name = "attic_clocks_board", IsVisible = true, DisableInteraction = true },
    { Name = "attic_clocks_dial_1", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "attic_clocks_dial_2", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "attic_clocks_dial_3", IsVisible = true, IsActive = true, Cursor = "hand" },
+   -- The same three dials in the second round, whose hands turn quicker.
+   { Name = "attic_clocks_dial_4", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_clocks_dial_5", IsVisible = true, IsActive = true, Cursor = "hand" },
+   { Name = "attic_clocks_dial_6", IsVisible = true, IsActive = true, Cursor = "hand" },
    { Name = "attic_clocks_mark_1", IsVisible = true, DisableInteraction = true },
    { Name = "attic_clocks_mark_2", IsVisible = true, DisableInteraction = true },
    { Name = "attic_clocks_mark_3", IsVisible = true, DisableInteraction = true },
@@ -486,6 +491,9 @@ Items =
    { Name = "attic_clocks_hand_1", IsVisible = true, DisableInteraction = true },
    { Name = "attic_clocks_hand_2", IsVisible = true, DisableInteraction = true },
    { Name = "attic_clocks_hand_3", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_clocks_hand_4", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_clocks_hand_5", IsVisible = true, DisableInteraction = true },
+   { Name = "attic_clocks_hand_6", IsVisible = true, DisableInteraction = true },
    -- The gallery's tangram tray opens its close-up; the table under the pieces.
    { Name = "gallery_tangram", Description = "ITEM_GALLERY_TANGRAM", Tooltip = "ITEM_GALLERY_TANGRAM",
      IsVisible = true, IsActive = true, Cursor = "hand", State = "gallery_tangram_unsolved" },

@@ -5,11 +5,9 @@
 -- lower ones count as set.
 Keywords =
 {
-   { Name = "intro_seen" },
    { Name = "visited_hall", Global = true },
    { Name = "visited_study", Global = true },
    { Name = "visited_garden", Global = true },
    { Name = "study_done", Level = 1, Global = true },
    { Name = "garden_done", Level = 2, Global = true },
-   { Name = "attic_done", Level = 3, Global = true },
 }

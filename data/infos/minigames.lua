@@ -145,7 +145,7 @@ Minigames = {
   -- The attic's clockmaker's board: two rounds of dials, each to be clicked
   -- while its hand points up (between 315 and 45 degrees); a click at any
   -- other time starts the round again. The round is kept when the board is left.
-  { Name = "attic_clocks", Type = "timer", Room = "attic_clocks", ItemList = "attic_clocks", ItemC = 2,
+  { Name = "attic_clocks", Type = "timer", Room = "attic_clocks", ItemList = "attic_clocks", ItemC = 3,
     Rounds = 2, UIType = "ui_generic", UIPanel = "attic_clocks", CompletedKeyword = "attic_clocks_done" },
   -- The gallery's tangram tray: seven pieces, scattered round the table,
   -- dragged and turned until they fill the block of squares

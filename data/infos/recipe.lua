@@ -1,5 +1,4 @@
--- The demo's recipe: soot and water with a little gum make ink.
+-- The demo's recipes: none of its minigames mixes its finds by a recipe, so
+-- the table is empty.
 Recipe = {
-  { Name = "ink", Result = "study_ink_pot", ResultAction = "light_lamp", CompleteKeyword = "ink_made",
-    Item1 = "soot, lamp_black", Item2 = "water", Item3 = "gum" },
 }

@@ -216,6 +216,12 @@ Sprites = {
     -- The oil lamp's inventory icons, which the data test asks for (room walk and data test).
     { Name = "icon_oil_lamp_sm", ImageFile = "icons/oil_lamp_sm.png", SpriteC = 1 },
     { Name = "icon_oil_lamp_lg", ImageFile = "icons/oil_lamp_lg.png", SpriteC = 1 },
+    -- Its use and look buttons in the bar (infos/interactive_items.lua), each
+    -- with the picture the button takes under the pointer.
+    { Name = "icon_oil_lamp_use", ImageFile = "icons/oil_lamp_use.png", SpriteC = 1 },
+    { Name = "icon_oil_lamp_use_on", ImageFile = "icons/oil_lamp_use_on.png", SpriteC = 1 },
+    { Name = "icon_oil_lamp_look", ImageFile = "icons/oil_lamp_look.png", SpriteC = 1 },
+    { Name = "icon_oil_lamp_look_on", ImageFile = "icons/oil_lamp_look_on.png", SpriteC = 1 },
     -- The game's item transitions and inventory: the collectible's icon, the
     -- inventory toggle for each group on show, the brass key's and the study
     -- letter's inventory icons.

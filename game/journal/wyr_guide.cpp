@@ -28,7 +28,7 @@ void WyrGuide::BindOpenButtons(gameflow::GameState* play)
     if (ui::UIWidget* button = screen->FindWidget(kHelpButton))
         button->SetEventCallback(ui::kEventLmbRelease, nullptr, [](void*, int32_t, ui::UIWidget*) {
             if (hom::HOMHelpUI* help = hom::HOMHelpUI::Get())
-                help->OpenFirst();
+                help->OpenForPlay();
         });
 }
 

@@ -4,7 +4,8 @@
 // of its screens is the top popup. Outside the rooms (the bonus menu opens
 // it over the main menu) the player is in the room the profile continues
 // in, so the guide opens at that room's page rather than its contents. The
-// play screen's help button opens the help screen at its first topic. One
+// play screen's help button opens the help screen at the topic of the
+// puzzle being played, or at its first topic. One
 // guide per process, opened when the game's data are loaded and closed at
 // shut-down.
 #include <string>

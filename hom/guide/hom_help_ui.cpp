@@ -7,8 +7,11 @@
 #include "engine/ui/ui_layouts.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
+#include "hom/minigames/hom_minigame_base.h"
+#include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/tables/minigames/minigame_data.h"
 #include "hom/tables/story/help_data.h"
 
 namespace hom {
@@ -128,6 +131,17 @@ void HOMHelpUI::Open(int32_t index)
     HOMPopupManager::Get().ShowUIPopup(GetPopupName(), false, true);
     currentIndex_ = std::min(index, static_cast<int32_t>(pages_.size()) - 1);
     Refresh();
+}
+
+void HOMHelpUI::OpenForPlay()
+{
+    const HOMMinigameEventHub& hub = HOMMinigameEventHub::Get();
+    for (const HOMMinigameBase* game = hub.Top(); game; game = hub.Below(game))
+        if (const HelpInfoSet* page = game->data ? HelpData::Get().Find(TopicOfKind(game->data->Type)) : nullptr) {
+            ShowPage(page);
+            return;
+        }
+    OpenFirst();
 }
 
 void HOMHelpUI::Close() { HOMPopupManager::Get().HideUIPopup(GetPopupName(), false); }

@@ -3,8 +3,10 @@
 // help table. A topic that names a layout shows its text and image, and
 // those of its further pages, in the layout's numbered widgets ("text1",
 // "image1", "text2" ...); otherwise the default "text" and "image" widgets
-// show them. One per run, made at the first Get through the policy object
-// and kept until the application shuts down. Main thread only.
+// show them. A puzzle kind has a topic of its own, titled "HELP_" and the
+// kind's key (titles compare without regard to case). One per run, made at
+// the first Get through the policy object and kept until the application
+// shuts down. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -72,6 +74,13 @@ public:
     virtual void OnCloseClicked() { Close(); }
     virtual void OnNextClicked() { NextPage(); }
     virtual void OnPrevClicked() { PrevPage(); }
+
+    // The title of a puzzle kind's own topic.
+    static std::string TopicOfKind(const std::string& kind) { return "HELP_" + kind; }
+    // Opens at the topic of the puzzle the player is in: the first open
+    // minigame, from the top of the stack down, whose kind has a topic (a
+    // close-up over a puzzle has none); with none, at the first topic.
+    void OpenForPlay();
 
     int32_t GetCurrentIndex() const { return currentIndex_; }
     bool GetWrap() const { return wrap_; }

@@ -2,6 +2,7 @@
 // hint table, the hover description, the combine tooltip of the carried
 // item and the found messages of inventory items.
 #include "engine/lang/str_man.h"
+#include "engine/util/log.h"
 #include "engine/util/string_params.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/utf.h"
@@ -106,7 +107,13 @@ void HOMRoom::OnInventoryItemFound(const std::string& itemName)
         std::string key = "FOUND_ALL_" + itemName;
         if (entry->count < record->maxQuantity)
             key = (CountCollectibles(itemName, nullptr, true) > 0 ? "FIND_MORE_" : "FOUND_PARTIAL_") + itemName;
-        ShowText(key, kMessageSeconds, 0);
+        // A key the text table lacks would show as it is: the item's record
+        // name on the player's screen.
+        if (lang::StrMan::Instance().HasKey(key))
+            ShowText(key, kMessageSeconds, 0);
+        else
+            LOG_MSG(util::MSG_BADDATA, "hom_room") << "Item " << itemName << " shows a find message, but the text "
+                                                   << key << " is missing; nothing shown";
     }
     if (GetSaveLevel() > 3)
         RequestProgressSave();

@@ -1,7 +1,7 @@
 // The study's old chest searched, as a player does it, by clicks through
 // the window: a click on the front of the chest opens its hidden-object
 // scene over the study, in a close-up of the chest's inside, with the list
-// of what to find; the brass key found is crossed off and flies into the
+// of what to find in words; the brass key found is crossed off and flies into the
 // inventory bar; the scene left half done and the game quit, the next run
 // opens it again as it was, the found item gone and the other still to
 // find. Nothing on the way logs an error or a warning.
@@ -77,11 +77,12 @@ TEST_F(WyrChestSearchTest, TheFoundKeyFliesToTheBarAndTheHalfDoneSceneComesBack)
     IntoTheStudy(player);
     AddOpenTheScene(player);
     bool listsBoth = false;
-    std::string overRoom;
+    std::string overRoom, listLine;
     player.Add("the list of what is to find", [&] {
         listsBoth = EntryOf("chest_inside_brass_key") && EntryOf("chest_inside_ink_pot") && !EntryOf("chest_inside_brass_key")->found &&
                     !EntryOf("chest_inside_ink_pot")->found;
         overRoom = Scene()->room->GetName();
+        listLine = Widget("ho_text") ? Widget("ho_text")->GetText() : std::string("(no list)");
         return true;
     });
     player.Add("the brass key clicked", [&player] {
@@ -126,6 +127,10 @@ TEST_F(WyrChestSearchTest, TheFoundKeyFliesToTheBarAndTheHalfDoneSceneComesBack)
     ASSERT_FALSE(player.failed);
     EXPECT_TRUE(listsBoth) << "the brass key and the ink pot are listed, neither found";
     EXPECT_EQ(overRoom, "chest_inside");
+    // The list in words, not the items' record names.
+    for (const char* shown : {"Brass key", "Ink pot"})
+        EXPECT_NE(listLine.find(shown), std::string::npos) << listLine;
+    EXPECT_EQ(listLine.find("chest_inside_"), std::string::npos) << listLine;
     EXPECT_NEAR(flightTarget.x, slotAt.x, 0.01f) << "the key flies to its slot in the inventory bar";
     EXPECT_NEAR(flightTarget.y, slotAt.y, 0.01f);
     EXPECT_TRUE(keyGone) << "the found key leaves the chest";

@@ -600,8 +600,8 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
     // The epilogue: the collector's edition's chapter in the attic.
     AddClickWhenReady(second, "the epilogue button clicked", [] { return Widget(WyrMainMenuState::kEpilogueButton); });
     auto polls = std::make_shared<int>(0);
-    std::string bonusRoom;
-    second.Add("into the bonus chapter, its card and clip away", [&second, polls, &bonusRoom] {
+    std::string bonusRoom, bonusCard;
+    second.Add("into the bonus chapter, its card and clip away", [&second, polls, &bonusRoom, &bonusCard] {
         bonusRoom = RoomName();
         if (RoomName() == "attic" && !ChapterCard() && Settled())
             return true;
@@ -610,8 +610,11 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
         if (const HOMVideoState* video = PlayingVideo(); video && ReadyToClick(video->skipWidget))
             second.Click(video->skipWidget);
         else if (const hom::HOMChapterOverlay* card = ChapterCard();
-                 card && card->panel && card->panel->IsVisible() && card->textAlpha >= 1.0f)
+                 card && card->panel && card->panel->IsVisible() && card->textAlpha >= 1.0f) {
+            bonusCard = (card->title ? card->title->GetDisplayText() : std::string("(no title)")) + " / " +
+                        (card->description ? card->description->GetDisplayText() : std::string("(no text)"));
             second.Click(0.5f, 0.3f);
+        }
         return false;
     });
     std::vector<std::string> bonusGoals;
@@ -648,6 +651,8 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
 
     const auto lines = PlayLogged(second);
     EXPECT_EQ(bonusRoom, "attic");
+    EXPECT_EQ(bonusCard, "Chapter Three: The Attic / Above the garden, the attic's lamps wait in the dark.")
+        << "the bonus chapter's card in words";
     ASSERT_FALSE(second.failed) << second.failedStep;
     EXPECT_EQ(Problems(lines), "");
     EXPECT_TRUE(second.themeHeard) << "the menu's theme again";

@@ -7,7 +7,8 @@
 // strip that slides up from below, until it ends. The scarecrow beside
 // the gate talks in a panel with two options: walking on ends the talk,
 // asking leads to its hint, whose one option ends it, and hands over the
-// oil lamp, which brings the goal of lighting it. Nothing on the way logs an
+// oil lamp, which brings the goal of lighting it, a found message in words
+// and the lamp's use button in the bar, drawn. Nothing on the way logs an
 // error or a warning.
 #include <memory>
 #include <string>
@@ -16,8 +17,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
+#include "game/hud/wyr_game_ui.h"
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/dialogs/hom_interaction_ui.h"
+#include "hom/inventory/inventory_slot.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
@@ -188,11 +191,25 @@ TEST_F(WyrGardenPuzzlesTest, TheScarecrowTalksWithTwoOptions)
         *askedAtEnd = Asked();
         return TalkGone();
     });
-    // The scarecrow's oil lamp in the bar brings the goal of lighting it.
-    player.Add("the oil lamp in the bar, the goal of lighting it in play", [] {
+    // The scarecrow's oil lamp in the bar brings the goal of lighting it,
+    // a found message in words and the lamp's use button, drawn.
+    auto foundMessage = std::make_shared<std::string>();
+    auto useButton = std::make_shared<std::string>();
+    player.Add("the oil lamp in the bar, the goal of lighting it in play", [foundMessage, useButton] {
         const hom::HOMGoalManager* goals = hom::HOMGoalManager::Get();
-        return SlotOf("oil_lamp") && goals &&
-               goals->GetState(hom::GoalData::Get().FindGoal("light_lamp")) == hom::HOMGoalManager::kActive;
+        const hom::InventorySlot* slot = SlotOf("oil_lamp");
+        const ui::UIWidget* message = Widget(WyrGameUI::kTooltipText);
+        if (!slot || !goals || !message ||
+            goals->GetState(hom::GoalData::Get().FindGoal("light_lamp")) != hom::HOMGoalManager::kActive)
+            return false;
+        *foundMessage = message->GetText();
+        const ui::UIWidget* use = slot->interactWidget;
+        if (!use || !use->IsVisibleInTree())
+            *useButton = "hidden";
+        else
+            for (const int32_t state : {ui::UIWidget::kSpriteOff, ui::UIWidget::kSpriteOver})
+                *useButton += use->stateSprites[state].name + (use->stateSprites[state].HasImage() ? ";" : " (none);");
+        return true;
     });
     player.AddQuit();
 
@@ -204,6 +221,8 @@ TEST_F(WyrGardenPuzzlesTest, TheScarecrowTalksWithTwoOptions)
     EXPECT_EQ(*hintOptions, "TALK_SCARECROW_THANKS;-;") << "the hint has one option, the second slot is empty";
     EXPECT_TRUE(*askedAtEnd) << "asking is remembered";
     EXPECT_NE(*lampGoalBefore, hom::HOMGoalManager::kActive) << "no lamp yet, no goal of lighting it";
+    EXPECT_EQ(*foundMessage, "The oil lamp is yours: light it where the dark keeps its secrets.");
+    EXPECT_EQ(*useButton, "icon_oil_lamp_use;icon_oil_lamp_use_on;") << "the use button has its pictures";
     ASSERT_EQ(talking.width, static_cast<uint32_t>(kWidth));
     ASSERT_EQ(before.width, talking.width);
     // The panel over the middle of the screen.

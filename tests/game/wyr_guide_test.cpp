@@ -4,9 +4,11 @@
 // page and sees it, and closes the guide. After a quit and a new start the
 // profile still names the study's page as the last one read, the guide
 // opens again at the garden's page, and the help button opens the help at
-// its first topic, in the topic's layout. Nothing on the way logs an error
-// or a warning.
+// its first topic, in the topic's layout. Every topic of the help reads in
+// words and shows nothing off the help's panel. Nothing on the way logs an
+// error or a warning.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include "game/journal/wyr_guide.h"
 #include "hom/guide/hom_help_ui.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/tables/story/help_data.h"
 #include "tests/game/game_run.h"
 
 namespace {
@@ -129,9 +132,41 @@ TEST_F(WyrGuideTest, TheGuideOpensAtTheRoomsPageFollowsALinkAndIsRememberedAcros
         helpStep = root->FindChild("text2")->GetText();
         return true;
     });
+    // Each topic in turn: its title and texts read in words, and what it
+    // shows lies on the help's panel.
+    std::vector<std::string> unfit;
+    size_t topics = 0;
+    second.Add("every topic looked at", [&] {
+        hom::HOMHelpUI* help = hom::HOMHelpUI::Get();
+        ui::UIWidget* root = help->GetRoot();
+        const ui::UIWidget* panel = root->FindChild("help_bg");
+        const math::Vec2 low = panel->GetPos(), high = panel->GetPos() + panel->GetSize();
+        topics = help->GetPages().size();
+        for (int32_t index = 0; index < static_cast<int32_t>(topics); ++index) {
+            help->Open(index);
+            const std::string title = help->GetPages()[static_cast<size_t>(index)]->Title;
+            std::vector<ui::UIWidget*> shown;
+            root->GetChildren(shown, true);
+            for (const ui::UIWidget* widget : shown) {
+                const bool text = !widget->GetText().empty();
+                if (!widget->IsVisibleInTree() || (!text && !widget->stateSprites[0].HasImage()))
+                    continue;
+                if (text && widget->GetDisplayText() == widget->GetText() && widget->GetText().find('_') != std::string::npos)
+                    unfit.push_back(title + ": " + widget->GetName() + " shows its key " + widget->GetText());
+                const math::Vec2 from = widget->GetPos(), to = widget->GetPos() + widget->GetSize();
+                if (widget != panel && (from.x < low.x - 1e-3f || from.y < low.y - 1e-3f || to.x > high.x + 1e-3f ||
+                                        to.y > high.y + 1e-3f))
+                    unfit.push_back(title + ": " + widget->GetName() + " off the panel");
+            }
+        }
+        help->Close();
+        return true;
+    });
     second.AddQuit();
     EXPECT_EQ(TextsAt(PlayLogged(second), {util::MSG_BADDATA, util::MSG_FATAL, util::MSG_ERROR, util::MSG_WARNING}),
               "");
+    EXPECT_EQ(unfit, std::vector<std::string>{});
+    EXPECT_GT(topics, 0u);
     ASSERT_FALSE(second.failed);
     EXPECT_EQ(readAfterRestart, "guide_study") << "the last page read is kept with the profile";
     EXPECT_FALSE(helpTitle.empty());

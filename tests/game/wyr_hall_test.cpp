@@ -2,8 +2,9 @@
 // profile made, the menu's play button, the three finds clicked off the
 // floor into the inventory bar, the two key halves put together in the bar,
 // the key made from them used on the chest, the hint button, and the cursor
-// over an item and over the bare wall. Quitting and starting again finds
-// the profile back in the hall with its inventory, the open chest and the
+// over an item and over the bare wall; the open chest's note comes into
+// the journal with the study chest's combination. Quitting and starting
+// again finds the profile back in the hall with its inventory, the open chest and the
 // completed checkpoints, read from the save file. Each step is checked on
 // screenshots as well as in the game's state, and the log holds no error.
 #include <iostream>
@@ -13,7 +14,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/window_cursor.h"
+#include "engine/lang/str_man.h"
+#include "engine/num/combination_set.h"
 #include "engine/util/log.h"
+#include "engine/util/utf.h"
 #include "game/states/wyr_game_state.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/drag/hom_drag_item.h"
@@ -22,9 +26,14 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/items/hom_item_registry.h"
+#include "hom/journal/hom_journal.h"
+#include "hom/journal/hom_journal_page.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/profile_data.h"
 #include "hom/tables/items/item_data.h"
+#include "hom/tables/minigames/minigame_data.h"
+#include "hom/tables/story/story_data.h"
+#include "hom/transitions/hom_item_transition_manager.h"
 #include "tests/game/game_run.h"
 #include "tests/support/log_capture.h"
 
@@ -198,6 +207,24 @@ TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
     Shot chestOpen;
     player.AddShotUntil("a shot of the open chest", chestOpen,
                  [&hall](const Shot& shot) { return Distance(kChest.In(shot), kChest.In(hall)) > kChanged; });
+    // The keeper's note in the chest comes into the journal, new: it tells
+    // the study chest's combination, the numbers its lock is worked with.
+    std::string note;
+    bool noteNew = false;
+    std::vector<int32_t> combination;
+    player.Add("the chest's note in the journal, its flight there over", [&note, &noteNew, &combination] {
+        const hom::HOMJournal* journal = hom::HOMJournal::GetCurrent();
+        const hom::HOMJournalPage* page = journal ? journal->FindPage("chest_note", nullptr) : nullptr;
+        if (!page || page->GetInfo()->pages.empty() || hom::HOMItemTransitionManager::Get().IsBusy() || !Settled())
+            return false;
+        noteNew = page->CountNew() > 0;
+        note = util::WideToUtf8(lang::StrMan::Instance().GetString(page->GetInfo()->pages.front().Body, u""));
+        num::CombinationSet lock;
+        if (lock.Load(hom::MinigameData::Get().Find("chest_lock")->CustomData))
+            for (int32_t n = 0; n < lock.Combinations().front()->GetCount(); ++n)
+                combination.push_back(lock.Combinations().front()->GetValue(n));
+        return true;
+    });
 
     // The hint button points at the dark lamp, which the oil can in the bar
     // lights: the lamp glows.
@@ -250,6 +277,15 @@ TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
     EXPECT_GT(Distance(hall.Mean(0.015f, 0.9f, 0.03f, 0.06f), floor), kChanged) << "the hint button is drawn";
 
     EXPECT_NE(cursorOverItem, cursorOverWall) << "the cursor changes over what can be clicked";
+    EXPECT_TRUE(noteNew) << "the note waits in the journal to be read";
+    EXPECT_FALSE(combination.empty()) << "the lock's combination read";
+    size_t at = 0;
+    for (const int32_t number : combination) {
+        at = note.find(std::to_string(number), at);
+        EXPECT_NE(at, std::string::npos) << "the lock's number " << number << ", in its turn: " << note;
+        if (at != std::string::npos)
+            ++at;
+    }
     EXPECT_EQ(hinted, kLamp.item) << "the hint points at the lamp, which the oil can in the bar lights";
     EXPECT_TRUE(lampGlows);
     EXPECT_GT(Distance(kLamp.In(hint), kLamp.In(beforeHint)), kChanged) << "the lamp drawn glowing";

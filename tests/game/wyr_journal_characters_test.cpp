@@ -151,7 +151,7 @@ TEST_F(WyrJournalCharactersTest, AfterTheScarecrowsTalkTheCharactersTabListsItAn
         player.Click(item);
         return true;
     });
-    std::string name, image, description;
+    std::string name, shownName, image, description;
     float itemBottom = 0.0f, textBottom = -1.0f, textHeight = 0.0f, itemHeight = 0.0f;
     math::Vec2 portraitPos, portraitSize;
     player.Add("the scarecrow picked", [&] {
@@ -166,6 +166,7 @@ TEST_F(WyrJournalCharactersTest, AfterTheScarecrowsTalkTheCharactersTabListsItAn
         portraitPos = portrait->GetPos();
         portraitSize = portrait->GetSize();
         name = Book("char_name")->GetText();
+        shownName = Book("char_name")->GetDisplayText();
         ui::UIWidget* item = descriptions->GetItemWidget(0);
         ui::UIWidget* text = item->FindChild("char_desc");
         description = text->GetText();
@@ -201,6 +202,7 @@ TEST_F(WyrJournalCharactersTest, AfterTheScarecrowsTalkTheCharactersTabListsItAn
     EXPECT_EQ(scarecrows, 1) << "listed once";
     EXPECT_EQ(image, "character/scarecrowb.png") << "the picked look";
     EXPECT_EQ(name, "scarecrow");
+    EXPECT_EQ(shownName, "The Scarecrow") << "the name in words, not its id";
     EXPECT_EQ(description, "JOURNAL_SCARECROW_GARDEN") << "the key's page waits for the key";
     EXPECT_NEAR(itemBottom, textBottom, 1e-4f) << "the description's item ends where its text ends";
     // The text's lines (more than one line's height of 20 pixels), in an

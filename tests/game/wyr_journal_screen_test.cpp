@@ -168,13 +168,14 @@ TEST_F(WyrJournalScreenTest, ThePlayerOpensTheJournalTurnsItsPagesAndClosesIt)
         return true;
     });
     Shot goals;
-    std::string goalTitle;
+    std::string goalTitle, goalTitleShown;
     std::vector<std::string> goalRows;
     player.Add("the goals tab shows", [&] {
         return Book("goals_bg")->IsVisibleInTree() && !Book("flip_bg")->IsVisibleInTree() && Settled();
     });
     player.AddShotUntil("a picture of the goals tab", goals, [&](const Shot&) {
         goalTitle = Book("goal_title")->GetText();
+        goalTitleShown = Book("goal_title")->GetDisplayText();
         auto* list = dynamic_cast<ui::UIListWidget*>(Book("goal_list"));
         for (int32_t row = 0; list && row < list->GetDataRowCount(); ++row)
             goalRows.push_back(util::WideToUtf8(list->GetItem(row, 0)->text));
@@ -235,6 +236,7 @@ TEST_F(WyrJournalScreenTest, ThePlayerOpensTheJournalTurnsItsPagesAndClosesIt)
     EXPECT_EQ(secondBody, "DIARY_PAGE2");
     EXPECT_TRUE(rightOff) << "no third page";
     EXPECT_EQ(goalTitle, "study") << "the newest active goal";
+    EXPECT_EQ(goalTitleShown, "The Study") << "its title in words, not its id";
     EXPECT_EQ(goalRows, std::vector<std::string>{"find_key_longdesc"}) << "its active step; the chest waits for the key";
 
     // The book's paper (light, warm) where the right page is blank, below

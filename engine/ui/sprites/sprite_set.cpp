@@ -156,6 +156,12 @@ SpriteInstance* SpriteSet::FindInstance(const std::string& name)
     return found;
 }
 
+const SpriteInstance* SpriteSet::FindRecord(const std::string& name) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return instances_.Find(name);
+}
+
 std::unique_ptr<Image> SpriteSet::LoadPageImage(SpriteInstance& instance, bool& failed)
 {
     failed = false;

@@ -67,6 +67,9 @@ public:
 
     // With loadOnDemand, an instance without a page gets it first.
     SpriteInstance* FindInstance(const std::string& name) override;
+    // The instance of that name (case ignored) as it stands, its page never
+    // loaded for the asking: for checks that read the records only.
+    const SpriteInstance* FindRecord(const std::string& name) const;
     void LoadPage(SpriteInstance& instance) override;
     void ReleasePageData(SpriteInstance& instance) override;
     void DropLocalizedPages() override;

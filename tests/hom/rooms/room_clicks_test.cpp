@@ -1,11 +1,14 @@
 // Scripted clicks on a room: picking items up, using the carried item on a
 // room item, releasing it over nothing, click-through targets, the retry
 // rings, prerequisites that stop a click, and the combination test.
+#include "engine/lang/str_man.h"
+#include "engine/util/log.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/game_state/hom_state_rooms.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
 #include "tests/hom/support/clicks_kit.h"
+#include "tests/support/log_capture.h"
 
 namespace clicks {
 namespace {
@@ -34,6 +37,21 @@ TEST_F(RoomClicks, AnInventoryItemInTheRoomIsPickedUp)
 
 TEST_F(RoomClicks, APickedPieceOfASetTellsHowManyAreLeft)
 {
+    // Texts for the first two messages only: the whole set's names a key
+    // without a text, which the player would read as it stands.
+    struct Texts {
+        Texts()
+        {
+            for (const char* key : keys)
+                lang::StrMan::Instance().Add(key, new lang::StrEntry{u"pieces", key});
+        }
+        ~Texts()
+        {
+            for (const char* key : keys)
+                lang::StrMan::Instance().Remove(key, true);
+        }
+        const char* const keys[2] = {"FIND_MORE_shard", "FOUND_PARTIAL_shard"};
+    } texts;
     Add("shard", 100, 100);
     Add("shard", 300, 100);
     Click(150, 150);
@@ -42,6 +60,14 @@ TEST_F(RoomClicks, APickedPieceOfASetTellsHowManyAreLeft)
     EXPECT_EQ(first.back(), "text FIND_MORE_shard 4 0") << ::testing::PrintToString(first);
     Click(350, 150);
     EXPECT_EQ(Take().back(), "text FOUND_PARTIAL_shard 4 0");
+
+    Add("shard", 500, 100);
+    testkit::LogCapture log;
+    Click(550, 150);
+    EXPECT_EQ(Inventory().GetCount("shard", false), 3);
+    for (const std::string& line : Take())
+        EXPECT_NE(line.rfind("text ", 0), 0u) << "nothing shown for the missing text: " << line;
+    EXPECT_EQ(log.Count("text FOUND_ALL_shard is missing", util::MSG_BADDATA), 1) << log.All();
 }
 
 TEST_F(RoomClicks, TheCarriedItemIsUsedOnTheReleaseOnly)

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/lang/str_man.h"
 #include "engine/math/crt_rand.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
@@ -33,6 +34,15 @@ constexpr const char* kLog = "hom_ho";
 constexpr int32_t kClickLockChannel = 6;
 // The interaction lock that holds hints.
 constexpr int32_t kHintLockChannel = 5;
+
+// What the list shows for an item: its description in the player's
+// language; the record's name only for an item that has none.
+std::u16string ListedText(const ItemInfo& info)
+{
+    if (info.description.empty())
+        return util::Utf8ToWide(info.name);
+    return lang::StrMan::Instance().GetString(info.description, util::Utf8ToWide(info.description));
+}
 
 bool PrerequisitesPass(HOMItem* item) { return PrerequisiteData::CheckItem(item, nullptr, false, false); }
 
@@ -187,7 +197,7 @@ void HOMMinigameHO::UpdateProgress()
         slot.total = 1;
         slot.kind = HOListEntry::kItem;
         slot.source = entry.info;
-        slot.text = util::Utf8ToWide(entry.info->name);
+        slot.text = ListedText(*entry.info);
         HOMItem* item = entry.item;
         if (!item && slaveRoom) {
             std::vector<HOMItem*> shown;
