@@ -1,7 +1,8 @@
 // The game's popups in the real program: the collectibles' progress (and
 // its error without achievements), the lose-focus notice that never covers
 // another popup and goes at a click, the map-unlock notice with and without
-// an area's icon, the difficulty changed from the settings, and a new game
+// an area's icon, the difficulty changed from the menu's settings while a
+// game is under way, which then goes on, and a new game
 // in the collector's edition with the achievements box unchecked.
 #include <filesystem>
 #include <memory>
@@ -15,6 +16,8 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widgets/ui_progress.h"
 #include "engine/util/log.h"
+#include "game/app/wyr_app.h"
+#include "game/data/wyr_game_settings.h"
 #include "game/popups/lose_focus_popup.h"
 #include "game/popups/map_unlock_popup.h"
 #include "game/popups/wyr_collectibles_ui.h"
@@ -75,6 +78,7 @@ protected:
     static gameflow::UIPopup* Collectibles() { return EnginePopup(WyrCollectiblesUI::kName); }
     static gameflow::UIPopup* Pause() { return EnginePopup("pause"); }
     static gameflow::UIPopup* Difficulty() { return EnginePopup(WyrDifficultyUI::kName); }
+    static gameflow::UIPopup* Settings() { return gameflow::UIPopupManager::Get().FindPopup("Settings", false, false); }
     static gameflow::UIPopup* MapUnlock() { return MapUnlockPopup::Get(); }
     static gameflow::UIPopup* LoseFocus() { return LoseFocusPopup::Get(); }
     static bool LoseFocusShown() { return LoseFocus() && LoseFocus()->IsVisible(); }
@@ -191,9 +195,10 @@ TEST_F(WyrPopupsTest, CollectiblesLoseFocusAndMapUnlockInPlay)
     EXPECT_NE(gardenIcon.find("icon_garden"), std::string::npos) << gardenIcon;
 }
 
-// From the settings the difficulty only changes: the same level again
-// changes nothing, not even the count; the first change keeps the level
-// the game began on, later ones do not.
+// From the settings of the main menu, once a game is under way, the
+// difficulty only changes: the same level again changes nothing, not even
+// the count; the first change keeps the level the game began on, later
+// ones do not; and Play then goes on with the game in the hall.
 TEST_F(WyrPopupsTest, TheDifficultyChangedFromTheSettings)
 {
     struct Choice {
@@ -209,19 +214,27 @@ TEST_F(WyrPopupsTest, TheDifficultyChangedFromTheSettings)
     Player player;
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
-    player.Add("on easy, never changed", [] {
-        SetVar(WyrDifficultyUI::kDifficultyVar, 0);
+    AddPlay(player);
+    int32_t started = -1;
+    player.Add("a game under way in the hall, on easy, never changed", [&started] {
+        if (RoomName() != "hall")
+            return false;
         SetVar(WyrDifficultyUI::kFirstDifficultyVar, -1);
-        return OnMenu();
+        started = Var(WyrGameSettings::kGamesStartedVariable);
+        return Var(WyrDifficultyUI::kDifficultyVar) == 0;
+    });
+    AddPauseToMenu(player);
+    player.Add("the menu's settings button", [&player] {
+        ui::UIWidget* button = Widget("SETTINGS");
+        if (!OnMenu() || !button || !button->IsVisibleInTree())
+            return false;
+        player.Click(button);
+        return true;
     });
     std::vector<std::string> seen;
     for (const Choice& choice : choices) {
-        player.Add(std::string("the popup in change mode, ") + choice.button, [] {
-            if (!OnMenu())
-                return false;
-            hom::HOMPopupContainer::Get().Show(WyrDifficultyUI::kName, "Change", nullptr);
-            return true;
-        });
+        AddClickWhenShown(player, std::string("the settings' difficulty button, for ") + choice.button, &Settings,
+                          WyrGameSettings::kDifficultyButton);
         AddClickWhenShown(player, std::string(choice.button) + " clicked", &Difficulty, choice.button);
         player.Add("the popup gone", [&seen, choice] {
             if (Open(WyrDifficultyUI::kName) || ShownIn(Difficulty(), "DIFF_EASY") || !Settled())
@@ -234,7 +247,26 @@ TEST_F(WyrPopupsTest, TheDifficultyChangedFromTheSettings)
     }
     bool stillOnMenu = false;
     player.Add("no game started", [&stillOnMenu] {
-        stillOnMenu = OnMenu();
+        stillOnMenu = Flow().GetCurrentStateName() == WyrApp::kMainMenuState && !Flow().IsChanging();
+        return true;
+    });
+    AddClickWhenShown(player, "the settings closed", &Settings, "Resume");
+    AddGone(player, "the settings gone", &Settings, "Resume");
+    player.Add("Play", [&player] {
+        if (!OnMenu())
+            return false;
+        player.Click(Widget("PLAY_GAME"));
+        return true;
+    });
+    bool asked = false, told = false;
+    int32_t difficulty = -1, startedAfter = -1;
+    player.Add("the game goes on in the hall", [&] {
+        asked = asked || DifficultyAsked();
+        told = told || StoryOverlay() != nullptr;
+        if (RoomName() != "hall")
+            return false;
+        difficulty = Var(WyrDifficultyUI::kDifficultyVar);
+        startedAfter = Var(WyrGameSettings::kGamesStartedVariable);
         return true;
     });
     player.AddQuit();
@@ -245,6 +277,10 @@ TEST_F(WyrPopupsTest, TheDifficultyChangedFromTheSettings)
                            std::to_string(choice.changes) + " " + std::to_string(choice.first));
     EXPECT_EQ(seen, expected);
     EXPECT_TRUE(stillOnMenu) << "a change starts no game";
+    EXPECT_FALSE(asked) << "Play goes on with the game, it asks no difficulty";
+    EXPECT_FALSE(told) << "and tells no new game's story";
+    EXPECT_EQ(difficulty, 1) << "at the level last chosen";
+    EXPECT_EQ(startedAfter, started) << "no game started on the way";
 }
 
 // A new game asks the difficulty; in the standard edition the choice sets
