@@ -3,7 +3,8 @@
 // another popup and goes at a click, the map-unlock notice with and without
 // an area's icon, the difficulty changed from the menu's settings while a
 // game is under way, which then goes on, and a new game
-// in the collector's edition with the achievements box unchecked.
+// in the collector's edition with the achievements box unchecked. A click
+// on an empty spot of a popup's panel leaves the popup open.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -281,6 +282,99 @@ TEST_F(WyrPopupsTest, TheDifficultyChangedFromTheSettings)
     EXPECT_FALSE(told) << "and tells no new game's story";
     EXPECT_EQ(difficulty, 1) << "at the level last chosen";
     EXPECT_EQ(startedAfter, started) << "no game started on the way";
+}
+
+// A click on an empty spot of a popup's panel leaves the popup open; only
+// a click beside the panel closes it (the menu's settings, players and
+// more-games screens, and the pause menu in play).
+TEST_F(WyrPopupsTest, AClickOnAnEmptySpotOfAPanelKeepsThePopupOpen)
+{
+    struct Case {
+        const char* button; // on the menu; none: Escape in play
+        const char* popup;
+        const char* frame;
+    };
+    static const Case cases[] = {
+        {"SETTINGS", "Settings", "Frame"},
+        {"CHANGE_USER", "Profile", "Frame"},
+        {"MORE_GAMES", "more_games", "MoreGames_bg"},
+        {nullptr, "Pause", "Pause_bg"},
+    };
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    std::vector<std::string> results;
+    for (const Case& c : cases) {
+        auto shown = [c] {
+            gameflow::UIPopup* popup = gameflow::UIPopupManager::Get().FindPopup(c.popup, false, false);
+            return popup && popup->IsVisible() && Settled() ? popup : nullptr;
+        };
+        if (c.button) {
+            player.Add(std::string("the menu's ") + c.button, [&player, c] {
+                ui::UIWidget* button = Widget(c.button);
+                if (!OnMenu() || !button || !button->IsVisibleInTree())
+                    return false;
+                player.Click(button);
+                return true;
+            });
+        } else {
+            AddPlay(player);
+            player.Add("in play, Escape", [] {
+                if (RoomName() != "hall" || !Settled())
+                    return false;
+                Key(SDLK_ESCAPE, true);
+                Key(SDLK_ESCAPE, false);
+                return true;
+            });
+        }
+        // The last point of the panel, row by row, where the panel itself
+        // is the widget under the pointer.
+        auto spot = std::make_shared<math::Vec2>(-1.0f, -1.0f);
+        player.Add(std::string(c.popup) + " open: the pointer to an empty spot of its panel", [c, shown, spot] {
+            gameflow::UIPopup* popup = shown();
+            ui::UIWidget* frame = popup ? popup->root->FindChild(c.frame) : nullptr;
+            if (!frame)
+                return false;
+            for (float y = 0.05f; y < 0.95f; y += 0.05f)
+                for (float x = 0.05f; x < 0.95f; x += 0.05f) {
+                    const math::Vec2 at(frame->GetPos().x + frame->GetSize().x * x,
+                                        frame->GetPos().y + frame->GetSize().y * y);
+                    if (popup->root->FindWidgetAt(at, false) == frame)
+                        *spot = at;
+                }
+            if (spot->x < 0.0f)
+                return false;
+            MoveTo(spot->x, spot->y);
+            return true;
+        });
+        auto rest = std::make_shared<int>(0);
+        player.Add(std::string(c.popup) + ": the pointer rests there, and clicks", [&player, spot, rest] {
+            if (++*rest < 5)
+                return false;
+            player.Click(spot->x, spot->y);
+            return true;
+        });
+        // Closing, it would be on its way out within these frames.
+        auto frames = std::make_shared<int>(0);
+        auto left = std::make_shared<bool>(false);
+        player.Add(std::string(c.popup) + ": a while after the click", [frames, left, c] {
+            gameflow::UIPopup* popup = gameflow::UIPopupManager::Get().FindPopup(c.popup, false, false);
+            *left = *left || !popup || !popup->IsVisible() || gameflow::UIPopupManager::Get().IsRootMoving(popup);
+            return ++*frames > 30 && Settled();
+        });
+        player.Add(std::string(c.popup) + ": a click beside the panel", [&player, &results, c, shown, left] {
+            results.push_back(std::string(c.popup) + (shown() && !*left ? " open" : " closed"));
+            player.Click(0.02f, 0.5f);
+            return true;
+        });
+        player.Add(std::string(c.popup) + " closed", [c] {
+            gameflow::UIPopup* popup = gameflow::UIPopupManager::Get().FindPopup(c.popup, false, false);
+            return (!popup || !popup->IsVisible()) && Settled();
+        });
+    }
+    player.AddQuit();
+    EXPECT_EQ(Play(player), 0);
+    EXPECT_EQ(results, (std::vector<std::string>{"Settings open", "Profile open", "more_games open", "Pause open"}));
 }
 
 // A new game asks the difficulty; in the standard edition the choice sets
