@@ -4,7 +4,8 @@
 // an area's icon, the difficulty changed from the menu's settings while a
 // game is under way, which then goes on, and a new game
 // in the collector's edition with the achievements box unchecked. A click
-// on an empty spot of a popup's panel leaves the popup open.
+// on an empty spot of a popup's panel leaves the popup open. Without a sound
+// device the volume sliders keep and change the settings.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,9 +14,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/achievements.h"
+#include "engine/audio/bass_audio.h"
 #include "engine/gameflow/popups/ui_popup.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widgets/ui_progress.h"
+#include "engine/ui/widgets/ui_slider.h"
 #include "engine/util/log.h"
 #include "game/app/wyr_app.h"
 #include "game/data/wyr_game_settings.h"
@@ -375,6 +378,65 @@ TEST_F(WyrPopupsTest, AClickOnAnEmptySpotOfAPanelKeepsThePopupOpen)
     player.AddQuit();
     EXPECT_EQ(Play(player), 0);
     EXPECT_EQ(results, (std::vector<std::string>{"Settings open", "Profile open", "more_games open", "Pause open"}));
+}
+
+// Without a sound device the settings' volume sliders show the settings
+// and move: a slider moved changes its setting, which the settings show
+// when they open again.
+TEST_F(WyrPopupsTest, WithoutASoundDeviceTheVolumeSlidersShowAndChangeTheSettings)
+{
+    testkit::ScopedEnv noSound{"SDL_AUDIODRIVER", "none"};
+    auto slider = [] {
+        auto* found = dynamic_cast<ui::UISliderBase*>(In(Settings(), "Music_volume2"));
+        return found && found->IsVisibleInTree() && Settled() ? found : nullptr;
+    };
+    auto openSettings = [](Player& player) {
+        player.Add("the menu's settings", [&player] {
+            if (!OnMenu())
+                return false;
+            player.Click(Widget("SETTINGS"));
+            return true;
+        });
+    };
+    bool device = true, active = false;
+    float shown = -1.0f, stored = -1.0f, set = -1.0f, shownAgain = -1.0f;
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    openSettings(player);
+    player.Add("the music slider shows the setting; moved to a third", [&] {
+        ui::UISliderBase* music = slider();
+        if (!music)
+            return false;
+        device = audio::BassAudio::Get().IsEnabled();
+        active = music->IsActive();
+        shown = music->GetValue();
+        stored = GameApp::GetRMS()->GetMusicVolume();
+        player.Click(music->GetPos().x + music->GetSize().x / 3, CentreY(music));
+        return true;
+    });
+    player.Add("the setting changed", [&set, &stored] {
+        set = GameApp::GetRMS()->GetMusicVolume();
+        return set != stored;
+    });
+    AddClickWhenShown(player, "the settings closed", &Settings, "Resume");
+    player.Add("back on the menu", [] { return OnMenu() && !ShownIn(Settings(), "Resume"); });
+    openSettings(player);
+    player.Add("the music slider once more", [&] {
+        ui::UISliderBase* music = slider();
+        if (!music)
+            return false;
+        shownAgain = music->GetValue();
+        return true;
+    });
+    player.AddQuit();
+    EXPECT_EQ(Play(player), 0);
+    EXPECT_FALSE(device) << "no sound device in this run";
+    EXPECT_TRUE(active);
+    EXPECT_NEAR(shown, stored * 0.01f, 0.001f);
+    EXPECT_GT(stored, 10.0f);
+    EXPECT_NEAR(set, 33.0f, 1.5f);
+    EXPECT_NEAR(shownAgain, set * 0.01f, 0.001f);
 }
 
 // A new game asks the difficulty; in the standard edition the choice sets
