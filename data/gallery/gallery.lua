@@ -176,8 +176,9 @@ Layers =
    -- ("gallery_mosaic"), where the tiles are laid by the numbers.
    { Name = "gallery_mosaic", Image = "mosaic.png", X = 1020, Y = 190, Width = 110, Height = 100,
      ImageWidth = 128, ImageHeight = 128, LayerID = 60 },
-   -- A model railway; a click opens it close up (swap puzzles).
-   { Name = "gallery_rails", Image = "rails.png", X = 1250, Y = 430, Width = 110, Height = 90,
+   -- A model railway, between the diary and the scholar and clear of the
+   -- play screen's buttons; a click opens it close up (swap puzzles).
+   { Name = "gallery_rails", Image = "rails.png", X = 590, Y = 286, Width = 110, Height = 90,
      ImageWidth = 256, ImageHeight = 128, LayerID = 60 },
    -- An album on a lectern; a click opens it close up ("gallery_album"),
    -- three pages turned by arrows, two pictures to lay on each.

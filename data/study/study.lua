@@ -35,7 +35,8 @@ Layers =
      ImageWidth = 128, ImageHeight = 256, LayerID = 60 },
    { Name = "study_lamp_light", Image = "lamp_light.png", X = 286, Y = 354, Width = 192, Height = 192,
      ImageWidth = 256, ImageHeight = 256, LayerID = 70 },
-   { Name = "study_garden_door", Image = "garden_door.png", X = 1150, Y = 176, Width = 200, Height = 400,
+   -- The door to the garden, clear of the play screen's buttons down the right edge.
+   { Name = "study_garden_door", Image = "garden_door.png", X = 1135, Y = 176, Width = 150, Height = 400,
      ImageWidth = 256, ImageHeight = 512, LayerID = 90 },
    { Name = "study_lever", Image = "lever.png", X = 980, Y = 250, Width = 24, Height = 120,
      ImageWidth = 32, ImageHeight = 128, LayerID = 45 },

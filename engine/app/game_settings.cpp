@@ -224,9 +224,11 @@ void GameSettings::SetupVolume(ui::UIWidget* root, const char* boxName, const ch
 {
     if (ui::UIWidget* box = root->FindCheckBox(boxName))
         SetOptionBox(box, audio, volume > kAudibleVolume);
+    // The slider shows and changes the setting whether or not a sound
+    // device opened: the next run may have one.
     if (ui::UISliderBase* slider = FindSlider(root, sliderName)) {
-        slider->SetActive(audio);
-        slider->SetValue(audio ? volume * 0.01f : 0.0f);
+        slider->SetActive(true);
+        slider->SetValue(volume * 0.01f);
         if (HideDisabledSliders())
             slider->hideDisabled = true;
     }
@@ -304,7 +306,7 @@ void GameSettings::OnHintsBox(int32_t /*event*/, ui::UIWidget* /*widget*/)
 bool GameSettings::ChangedVolume(ui::UIWidget* widget, int32_t& volume)
 {
     const ui::UISliderBase* slider = AsSlider(widget);
-    if (!slider || !audio::BassAudio::Get().IsEnabled())
+    if (!slider)
         return false;
     volume = static_cast<int32_t>(slider->GetValue() * 100.0f);
     return true;
@@ -327,12 +329,19 @@ void GameSettings::OnSoundSliderChanged(int32_t /*event*/, ui::UIWidget* widget)
     if (!ChangedVolume(widget, volume))
         return;
     audio::BassAudio& audio = audio::BassAudio::Get();
+    GameRMS* store = GameApp::GetRMS();
+    if (!audio.IsEnabled()) {
+        // No sound to try it on: only the setting changes.
+        if (store)
+            store->SetSoundVolume(ClampVolume(volume));
+        return;
+    }
     if (volume == static_cast<int32_t>(audio.GetSfxVolume()))
         return;
     audio.SetSfxVolume(volume);
     audio::AudioManager& sounds = audio::AudioManager::Get();
     sounds.RestoreLoopVolumes();
-    if (GameRMS* store = GameApp::GetRMS())
+    if (store)
         store->SetSoundVolume(ClampVolume(volume));
     PlaySoundTest(ui::kEventSliderChange, widget);
 }
@@ -343,10 +352,16 @@ void GameSettings::OnVoiceSliderChanged(int32_t /*event*/, ui::UIWidget* widget)
     if (!ChangedVolume(widget, volume))
         return;
     audio::BassAudio& audio = audio::BassAudio::Get();
+    GameRMS* store = GameApp::GetRMS();
+    if (!audio.IsEnabled()) {
+        if (store)
+            store->SetVoiceVolume(ClampVolume(volume));
+        return;
+    }
     if (volume == static_cast<int32_t>(audio.GetVoiceVolume()))
         return;
     audio.SetVoiceVolume(volume);
-    if (GameRMS* store = GameApp::GetRMS())
+    if (store)
         store->SetVoiceVolume(ClampVolume(volume));
     if (!voiceTestAvailable)
         return;

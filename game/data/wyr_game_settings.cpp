@@ -2,8 +2,9 @@
 
 #include "engine/gameflow/game_flow_manager.h"
 #include "game/app/wyr_app.h"
+#include "game/popups/wyr_difficulty_ui.h"
 #include "hom/audio/hom_audio_manager.h"
-#include "hom/overlays/hom_popup_manager.h"
+#include "hom/overlays/hom_popup_container.h"
 #include "hom/save/hom_game_rms.h"
 
 bool WyrGameSettings::IsInMainMenu()
@@ -35,6 +36,8 @@ void WyrGameSettings::PlaySoundTest(int32_t event, ui::UIWidget* widget)
 
 void WyrGameSettings::OnChangeDifficulty(int32_t /*event*/, ui::UIWidget* /*widget*/)
 {
+    // Through the popup's own show, which reads "change" and so only
+    // changes the level of the game under way.
     if (MayChangeDifficulty())
-        HOMPopupManager::Get().ShowUIPopup(kDifficultyPopup, false, true);
+        hom::HOMPopupContainer::Get().Show(kDifficultyPopup, WyrDifficultyUI::kChangeArgument, nullptr);
 }

@@ -1246,6 +1246,8 @@ void WyrGameUI::BindCompanionAndGoals()
         auto* widget = new WyrElsinWidget();
         widget->Init(WyrElsinWidget::kWidgetName, math::Vec2(0.0f, 0.0f), holder->GetSize());
         holder->AddChild(widget);
+        // Made at the screen's corner: it stands on its holder from there on.
+        widget->SetLocalPos(math::Vec2(0.0f, 0.0f));
         Bind<&WyrGameUI::OnHintButton>(widget, this);
     }
     if (goalsBtn_)

@@ -26,6 +26,8 @@ public:
 
     std::string GetName() const override { return kName; }
     std::string GetCloseButtonName() const override { return "diff_cancel"; }
+    // It opens over the settings too, which hold the front while they show.
+    bool TakesFocus() override { return true; }
     void OnLoaded(ui::UIWidget* root) override;
     bool OnShow(const std::string& text, void* object) override;
     // The description of the button under the pointer.

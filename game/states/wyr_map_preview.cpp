@@ -115,6 +115,8 @@ void WyrMapPreview::BindWidget(ui::UIWidget* panel)
             delete made;
             return;
         }
+        // Made at the screen's corner: it covers its place from there on.
+        made->SetLocalPos(math::Vec2(0.0f, 0.0f));
         helper_ = made;
     }
     // The place stays shown: an empty picture draws nothing.

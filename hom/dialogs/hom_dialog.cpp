@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/audio/voice_lines.h"
 #include "engine/cutscene/stories/cutscene_subtitle.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
@@ -38,7 +39,10 @@ void HOMDialogSubtitleCtrl::Load(const std::string& name)
     subtitles->SetSubtitles(name);
     noSubtitles = !subtitles->HasSubtitles();
     lastLine.clear();
-    done = noSubtitles;
+    // Without the sounds (no sound device) no voice line plays, and its
+    // time, which the lines follow, stands at its start: the bubble shows
+    // the whole text.
+    done = noSubtitles || !audio::VoiceLines::Current().HasDatabase();
     // The bubble takes the line for the voice's start at once.
     Update(0.0f);
 }

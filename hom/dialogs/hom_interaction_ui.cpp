@@ -257,6 +257,8 @@ bool HOMInteractionUI::ShowScene()
             slot.option = &option;
         }
         SetWidgetContent(slot.widget, slot.option ? slot.option->option : std::string(), kOptionText);
+        // A slot left without an option shows no empty button.
+        slot.widget->SetVisible(slot.option != nullptr);
         if (!slot.option || slot.option->optionItem.empty())
             continue;
         const std::string& itemName = slot.option->optionItem;

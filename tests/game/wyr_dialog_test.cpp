@@ -3,7 +3,8 @@
 // once he stands; asking about the lamps brings Wren in beside him, and a
 // shot shows both; promising to find the oil keeps a keyword; the keeper's
 // goodbye ends the talk, the overlay closes and the panel is gone. Nothing
-// on the way logs an error.
+// on the way logs an error. Without a sound device, whose voice lines the
+// bubble's lines follow, the keeper's words show whole.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/bass_audio.h"
 #include "engine/util/log.h"
 #include "hom/overlays/hom_overlay.h"
 #include "hom/overlays/hom_popup_manager.h"
@@ -113,6 +115,35 @@ TEST_F(WyrDialogTest, TheKeepersTalkPlaysItsBranchAndKeepsThePromise)
     EXPECT_GT(std::max(wren[0], wren[2]), wren[1] + 50.0) << "Wren's red coat";
     EXPECT_GT(Distance(Coat(before, kKeeperX), keeper), 40.0);
     EXPECT_GT(Distance(Coat(before, kWrenX), wren), 40.0);
+}
+
+// No voice line plays without a sound device, so none of its time passes:
+// the bubble shows the whole of what the keeper says, both sentences.
+TEST_F(WyrDialogTest, WithoutASoundDeviceTheKeepersWordsShowWhole)
+{
+    testkit::ScopedEnv noSound{"SDL_AUDIODRIVER", "none"};
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    IntoTheStudy(player);
+    AddWait(player, "standing in the study", [] { return RoomName() == "study" && Settled(); });
+    AddClick(player, "the keeper's lantern clicked", kLantern);
+    AddWait(player, "the keeper stands and offers his options",
+            [] { return Dialog() && Offers("What happened to them?"); });
+    bool device = true;
+    std::string said;
+    auto frames = std::make_shared<int>(0);
+    player.Add("a while later, what the bubble says", [&device, &said, frames] {
+        if (++*frames < 60)
+            return false;
+        device = audio::BassAudio::Get().IsEnabled();
+        said = Widget("dialog_bubble_text")->GetText();
+        return true;
+    });
+    player.AddQuit();
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR}), "") << "no error on the way";
+    EXPECT_FALSE(device) << "no sound device in this run";
+    EXPECT_EQ(said, "The lamps went dark last night. Not one of them would light again.");
 }
 
 } // namespace

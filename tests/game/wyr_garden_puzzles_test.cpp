@@ -6,7 +6,8 @@
 // in the garden; a click on the open gate plays a glimpse of what lies beyond over the garden, with a caption
 // strip that slides up from below, until it ends. The scarecrow beside
 // the gate talks in a panel with two options: walking on ends the talk,
-// asking leads to its hint, whose one option ends it, and hands over the
+// asking leads to its hint, whose one option ends it (the empty second
+// slot shows no button), and hands over the
 // oil lamp, which brings the goal of lighting it, a found message in words
 // and the lamp's use button in the bar, drawn. Nothing on the way logs an
 // error or a warning.
@@ -182,7 +183,8 @@ TEST_F(WyrGardenPuzzlesTest, TheScarecrowTalksWithTwoOptions)
         if (!talk || talk->scene->name != "garden_scarecrow_hint")
             return false;
         for (const auto& slot : talk->slots)
-            *hintOptions += (slot.option ? slot.option->option : std::string("-")) + ";";
+            *hintOptions += (slot.option ? slot.option->option : std::string("-")) +
+                            (slot.widget->IsVisibleInTree() ? "" : " hidden") + ";";
         return true;
     });
     AddOptionClicked(player, 0);
@@ -218,7 +220,8 @@ TEST_F(WyrGardenPuzzlesTest, TheScarecrowTalksWithTwoOptions)
     EXPECT_EQ(*firstOptions, "TALK_SCARECROW_ASK;TALK_SCARECROW_LEAVE;");
     EXPECT_EQ(*secondOptions, *firstOptions);
     EXPECT_FALSE(*askedAfterWalking) << "walking on asks nothing";
-    EXPECT_EQ(*hintOptions, "TALK_SCARECROW_THANKS;-;") << "the hint has one option, the second slot is empty";
+    EXPECT_EQ(*hintOptions, "TALK_SCARECROW_THANKS;- hidden;")
+        << "the hint has one option; the second slot, empty, shows no button";
     EXPECT_TRUE(*askedAtEnd) << "asking is remembered";
     EXPECT_NE(*lampGoalBefore, hom::HOMGoalManager::kActive) << "no lamp yet, no goal of lighting it";
     EXPECT_EQ(*foundMessage, "The oil lamp is yours: light it where the dark keeps its secrets.");

@@ -2,8 +2,8 @@
 // lists a character once when at least one of its descriptions is
 // unlocked, picks the first one as soon as its item is filled (its "b"
 // portrait, its name, its unlocked descriptions in row order) and lists
-// nobody from an empty table. The goals tab lists completed goals in green
-// and keeps a history of five. The characters tab in the real program, with
+// nobody from an empty table. The goals tab lists completed goals in green,
+// the others in the pages' ink, and keeps a history of five. The characters tab in the real program, with
 // the heights of its descriptions, is played in
 // wyr_journal_characters_test.cpp; the story tab's arrows in
 // wyr_journal_screen_test.cpp.
@@ -205,11 +205,11 @@ TEST(WyrJournalCharacterTabTest, ThePickedPortraitIsTheImageWithBBeforeItsExtens
         EXPECT_EQ(WyrJournalCharacterTabUI::PickedImage(c.image), c.picked) << c.image;
 }
 
-TEST(WyrJournalGoalsTabTest, CompletedGoalsAreGreenTheOthersWhiteAndTheHistoryHoldsFive)
+TEST(WyrJournalGoalsTabTest, CompletedGoalsAreGreenTheOthersInkAndTheHistoryHoldsFive)
 {
     WyrJournalGoalsTabUI tab(nullptr);
-    EXPECT_EQ(tab.GetCompleteColour(), 0xFF00FF00u);
-    EXPECT_EQ(tab.GetIncompleteColour(), 0xFFFFFFFFu);
+    EXPECT_EQ(tab.GetCompleteColour(), 0xFF1E6B1Eu) << "a green dark enough for the cream pages";
+    EXPECT_EQ(tab.GetIncompleteColour(), 0xFF3B290Fu) << "the pages' brown ink";
     EXPECT_EQ(tab.GetHistoryLength(), 5);
 }
 

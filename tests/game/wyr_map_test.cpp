@@ -1,7 +1,8 @@
 // The travel map in the real program, opened by the play screen's map
 // button in the hall: the map zooms out from the hall, the hall shows as
 // the place the player stands, the attic and the study (closed areas of
-// the profile) show their locked plates, and the pointer over a locked area names it. The
+// the profile) show their locked plates, and the pointer over a locked area
+// names it and shows its picture in the preview's place. The
 // back button returns to the hall; opened again, a click on the garden
 // zooms into it and the garden is entered. The map locks its interaction
 // channel once while it is shown. Nothing on the way logs an error or a
@@ -15,6 +16,7 @@
 #include "engine/util/log.h"
 #include "game/data/wyr_map_areas.h"
 #include "game/popups/map_unlock_popup.h"
+#include "game/states/wyr_map_preview.h"
 #include "game/states/wyr_map_state.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/items/hom_item.h"
@@ -54,6 +56,14 @@ protected:
         WyrMapState* map = MapShown();
         hom::HOMItem* item = map ? map->currentRoom->FindItem(name, false, nullptr) : nullptr;
         return item && item->IsVisible();
+    }
+
+    // The map screen's preview picture, once the map is shown.
+    static const WyrMapPreviewHelper* PreviewHelper()
+    {
+        WyrMapState* map = MapShown();
+        const auto* preview = map ? dynamic_cast<const WyrMapPreview*>(map->preview.get()) : nullptr;
+        return preview ? preview->Helper() : nullptr;
     }
 
     static int32_t MapLocks() { return hom::HOMInteractionManager::Get().LockCount(hom::HOMInteractionManager::kLockMap); }
@@ -119,11 +129,27 @@ TEST_F(WyrMapTest, TheHallsMapButtonOpensTheMapAndTheGardenIsVisitedThroughIt)
         gardenOpen = ItemShown("map_garden") && !ItemShown("map_garden_locked");
         return true;
     });
+    Shot bare, previewed;
+    player.AddShotUntil("a picture of the map, no area under the pointer", bare, [](const Shot&) {
+        const WyrMapPreviewHelper* preview = PreviewHelper();
+        return preview && preview->FrontImage().empty() && !preview->IsFading();
+    });
     std::string studyText, atticText;
     player.Add("the pointer over the locked study names it by its label", [&studyText] {
         MoveTo(kStudyX, kStudyY);
         studyText = LocationText();
         return studyText == "The study";
+    });
+    ui::UIWidget* place = nullptr;
+    math::Vec2 previewAt, placeAt;
+    player.AddShotUntil("the study's preview shown by the area", previewed, [&](const Shot&) {
+        const WyrMapPreviewHelper* preview = PreviewHelper();
+        if (!preview || preview->FrontImage().empty() || preview->IsFading() || !preview->GetParent())
+            return false;
+        place = preview->GetParent();
+        previewAt = preview->GetPos();
+        placeAt = place->GetPos();
+        return true;
     });
     player.Add("the pointer over the locked attic says why", [&atticText] {
         MoveTo(kAtticX, kAtticY);
@@ -169,6 +195,15 @@ TEST_F(WyrMapTest, TheHallsMapButtonOpensTheMapAndTheGardenIsVisitedThroughIt)
     EXPECT_TRUE(studyLocked);
     EXPECT_TRUE(gardenOpen);
     EXPECT_EQ(saved, "garden") << "the profile stands there";
+    // The preview covers its place at the screen's bottom right, and shows
+    // there, not at the screen's corner.
+    ASSERT_NE(place, nullptr);
+    EXPECT_FLOAT_EQ(previewAt.x, placeAt.x);
+    EXPECT_FLOAT_EQ(previewAt.y, placeAt.y);
+    ASSERT_EQ(previewed.width, bare.width);
+    const math::Vec2 extent = place->GetSize();
+    EXPECT_GT(Changed(bare, previewed, placeAt.x, placeAt.y, extent.x, extent.y), 200) << "the picture in its place";
+    EXPECT_LT(Changed(bare, previewed, 0.0f, 0.0f, extent.x, extent.y), 20) << "nothing in the corner";
 }
 
 int64_t g_now = 5'000'000;

@@ -1,8 +1,11 @@
 // The game's popups in the real program: the collectibles' progress (and
 // its error without achievements), the lose-focus notice that never covers
 // another popup and goes at a click, the map-unlock notice with and without
-// an area's icon, the difficulty changed from the settings, and a new game
-// in the collector's edition with the achievements box unchecked.
+// an area's icon, the difficulty changed from the menu's settings while a
+// game is under way, which then goes on, and a new game
+// in the collector's edition with the achievements box unchecked. A click
+// on an empty spot of a popup's panel leaves the popup open. Without a sound
+// device the volume sliders keep and change the settings.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,10 +14,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/achievements.h"
+#include "engine/audio/bass_audio.h"
 #include "engine/gameflow/popups/ui_popup.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widgets/ui_progress.h"
+#include "engine/ui/widgets/ui_slider.h"
 #include "engine/util/log.h"
+#include "game/app/wyr_app.h"
+#include "game/data/wyr_game_settings.h"
 #include "game/popups/lose_focus_popup.h"
 #include "game/popups/map_unlock_popup.h"
 #include "game/popups/wyr_collectibles_ui.h"
@@ -75,6 +82,7 @@ protected:
     static gameflow::UIPopup* Collectibles() { return EnginePopup(WyrCollectiblesUI::kName); }
     static gameflow::UIPopup* Pause() { return EnginePopup("pause"); }
     static gameflow::UIPopup* Difficulty() { return EnginePopup(WyrDifficultyUI::kName); }
+    static gameflow::UIPopup* Settings() { return gameflow::UIPopupManager::Get().FindPopup("Settings", false, false); }
     static gameflow::UIPopup* MapUnlock() { return MapUnlockPopup::Get(); }
     static gameflow::UIPopup* LoseFocus() { return LoseFocusPopup::Get(); }
     static bool LoseFocusShown() { return LoseFocus() && LoseFocus()->IsVisible(); }
@@ -191,9 +199,10 @@ TEST_F(WyrPopupsTest, CollectiblesLoseFocusAndMapUnlockInPlay)
     EXPECT_NE(gardenIcon.find("icon_garden"), std::string::npos) << gardenIcon;
 }
 
-// From the settings the difficulty only changes: the same level again
-// changes nothing, not even the count; the first change keeps the level
-// the game began on, later ones do not.
+// From the settings of the main menu, once a game is under way, the
+// difficulty only changes: the same level again changes nothing, not even
+// the count; the first change keeps the level the game began on, later
+// ones do not; and Play then goes on with the game in the hall.
 TEST_F(WyrPopupsTest, TheDifficultyChangedFromTheSettings)
 {
     struct Choice {
@@ -209,19 +218,27 @@ TEST_F(WyrPopupsTest, TheDifficultyChangedFromTheSettings)
     Player player;
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
-    player.Add("on easy, never changed", [] {
-        SetVar(WyrDifficultyUI::kDifficultyVar, 0);
+    AddPlay(player);
+    int32_t started = -1;
+    player.Add("a game under way in the hall, on easy, never changed", [&started] {
+        if (RoomName() != "hall")
+            return false;
         SetVar(WyrDifficultyUI::kFirstDifficultyVar, -1);
-        return OnMenu();
+        started = Var(WyrGameSettings::kGamesStartedVariable);
+        return Var(WyrDifficultyUI::kDifficultyVar) == 0;
+    });
+    AddPauseToMenu(player);
+    player.Add("the menu's settings button", [&player] {
+        ui::UIWidget* button = Widget("SETTINGS");
+        if (!OnMenu() || !button || !button->IsVisibleInTree())
+            return false;
+        player.Click(button);
+        return true;
     });
     std::vector<std::string> seen;
     for (const Choice& choice : choices) {
-        player.Add(std::string("the popup in change mode, ") + choice.button, [] {
-            if (!OnMenu())
-                return false;
-            hom::HOMPopupContainer::Get().Show(WyrDifficultyUI::kName, "Change", nullptr);
-            return true;
-        });
+        AddClickWhenShown(player, std::string("the settings' difficulty button, for ") + choice.button, &Settings,
+                          WyrGameSettings::kDifficultyButton);
         AddClickWhenShown(player, std::string(choice.button) + " clicked", &Difficulty, choice.button);
         player.Add("the popup gone", [&seen, choice] {
             if (Open(WyrDifficultyUI::kName) || ShownIn(Difficulty(), "DIFF_EASY") || !Settled())
@@ -234,7 +251,26 @@ TEST_F(WyrPopupsTest, TheDifficultyChangedFromTheSettings)
     }
     bool stillOnMenu = false;
     player.Add("no game started", [&stillOnMenu] {
-        stillOnMenu = OnMenu();
+        stillOnMenu = Flow().GetCurrentStateName() == WyrApp::kMainMenuState && !Flow().IsChanging();
+        return true;
+    });
+    AddClickWhenShown(player, "the settings closed", &Settings, "Resume");
+    AddGone(player, "the settings gone", &Settings, "Resume");
+    player.Add("Play", [&player] {
+        if (!OnMenu())
+            return false;
+        player.Click(Widget("PLAY_GAME"));
+        return true;
+    });
+    bool asked = false, told = false;
+    int32_t difficulty = -1, startedAfter = -1;
+    player.Add("the game goes on in the hall", [&] {
+        asked = asked || DifficultyAsked();
+        told = told || StoryOverlay() != nullptr;
+        if (RoomName() != "hall")
+            return false;
+        difficulty = Var(WyrDifficultyUI::kDifficultyVar);
+        startedAfter = Var(WyrGameSettings::kGamesStartedVariable);
         return true;
     });
     player.AddQuit();
@@ -245,6 +281,162 @@ TEST_F(WyrPopupsTest, TheDifficultyChangedFromTheSettings)
                            std::to_string(choice.changes) + " " + std::to_string(choice.first));
     EXPECT_EQ(seen, expected);
     EXPECT_TRUE(stillOnMenu) << "a change starts no game";
+    EXPECT_FALSE(asked) << "Play goes on with the game, it asks no difficulty";
+    EXPECT_FALSE(told) << "and tells no new game's story";
+    EXPECT_EQ(difficulty, 1) << "at the level last chosen";
+    EXPECT_EQ(startedAfter, started) << "no game started on the way";
+}
+
+// A click on an empty spot of a popup's panel leaves the popup open; only
+// a click beside the panel closes it (the menu's settings, players and
+// more-games screens, and the pause menu in play).
+TEST_F(WyrPopupsTest, AClickOnAnEmptySpotOfAPanelKeepsThePopupOpen)
+{
+    struct Case {
+        const char* button; // on the menu; none: Escape in play
+        const char* popup;
+        const char* frame;
+    };
+    static const Case cases[] = {
+        {"SETTINGS", "Settings", "Frame"},
+        {"CHANGE_USER", "Profile", "Frame"},
+        {"MORE_GAMES", "more_games", "MoreGames_bg"},
+        {nullptr, "Pause", "Pause_bg"},
+    };
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    std::vector<std::string> results;
+    for (const Case& c : cases) {
+        auto shown = [c] {
+            gameflow::UIPopup* popup = gameflow::UIPopupManager::Get().FindPopup(c.popup, false, false);
+            return popup && popup->IsVisible() && Settled() ? popup : nullptr;
+        };
+        if (c.button) {
+            player.Add(std::string("the menu's ") + c.button, [&player, c] {
+                ui::UIWidget* button = Widget(c.button);
+                if (!OnMenu() || !button || !button->IsVisibleInTree())
+                    return false;
+                player.Click(button);
+                return true;
+            });
+        } else {
+            AddPlay(player);
+            player.Add("in play, Escape", [] {
+                if (RoomName() != "hall" || !Settled())
+                    return false;
+                Key(SDLK_ESCAPE, true);
+                Key(SDLK_ESCAPE, false);
+                return true;
+            });
+        }
+        // The last point of the panel, row by row, where the panel itself
+        // is the widget under the pointer.
+        auto spot = std::make_shared<math::Vec2>(-1.0f, -1.0f);
+        player.Add(std::string(c.popup) + " open: the pointer to an empty spot of its panel", [c, shown, spot] {
+            gameflow::UIPopup* popup = shown();
+            ui::UIWidget* frame = popup ? popup->root->FindChild(c.frame) : nullptr;
+            if (!frame)
+                return false;
+            for (float y = 0.05f; y < 0.95f; y += 0.05f)
+                for (float x = 0.05f; x < 0.95f; x += 0.05f) {
+                    const math::Vec2 at(frame->GetPos().x + frame->GetSize().x * x,
+                                        frame->GetPos().y + frame->GetSize().y * y);
+                    if (popup->root->FindWidgetAt(at, false) == frame)
+                        *spot = at;
+                }
+            if (spot->x < 0.0f)
+                return false;
+            MoveTo(spot->x, spot->y);
+            return true;
+        });
+        auto rest = std::make_shared<int>(0);
+        player.Add(std::string(c.popup) + ": the pointer rests there, and clicks", [&player, spot, rest] {
+            if (++*rest < 5)
+                return false;
+            player.Click(spot->x, spot->y);
+            return true;
+        });
+        // Closing, it would be on its way out within these frames.
+        auto frames = std::make_shared<int>(0);
+        auto left = std::make_shared<bool>(false);
+        player.Add(std::string(c.popup) + ": a while after the click", [frames, left, c] {
+            gameflow::UIPopup* popup = gameflow::UIPopupManager::Get().FindPopup(c.popup, false, false);
+            *left = *left || !popup || !popup->IsVisible() || gameflow::UIPopupManager::Get().IsRootMoving(popup);
+            return ++*frames > 30 && Settled();
+        });
+        player.Add(std::string(c.popup) + ": a click beside the panel", [&player, &results, c, shown, left] {
+            results.push_back(std::string(c.popup) + (shown() && !*left ? " open" : " closed"));
+            player.Click(0.02f, 0.5f);
+            return true;
+        });
+        player.Add(std::string(c.popup) + " closed", [c] {
+            gameflow::UIPopup* popup = gameflow::UIPopupManager::Get().FindPopup(c.popup, false, false);
+            return (!popup || !popup->IsVisible()) && Settled();
+        });
+    }
+    player.AddQuit();
+    EXPECT_EQ(Play(player), 0);
+    EXPECT_EQ(results, (std::vector<std::string>{"Settings open", "Profile open", "more_games open", "Pause open"}));
+}
+
+// Without a sound device the settings' volume sliders show the settings
+// and move: a slider moved changes its setting, which the settings show
+// when they open again.
+TEST_F(WyrPopupsTest, WithoutASoundDeviceTheVolumeSlidersShowAndChangeTheSettings)
+{
+    testkit::ScopedEnv noSound{"SDL_AUDIODRIVER", "none"};
+    auto slider = [] {
+        auto* found = dynamic_cast<ui::UISliderBase*>(In(Settings(), "Music_volume2"));
+        return found && found->IsVisibleInTree() && Settled() ? found : nullptr;
+    };
+    auto openSettings = [](Player& player) {
+        player.Add("the menu's settings", [&player] {
+            if (!OnMenu())
+                return false;
+            player.Click(Widget("SETTINGS"));
+            return true;
+        });
+    };
+    bool device = true, active = false;
+    float shown = -1.0f, stored = -1.0f, set = -1.0f, shownAgain = -1.0f;
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    openSettings(player);
+    player.Add("the music slider shows the setting; moved to a third", [&] {
+        ui::UISliderBase* music = slider();
+        if (!music)
+            return false;
+        device = audio::BassAudio::Get().IsEnabled();
+        active = music->IsActive();
+        shown = music->GetValue();
+        stored = GameApp::GetRMS()->GetMusicVolume();
+        player.Click(music->GetPos().x + music->GetSize().x / 3, CentreY(music));
+        return true;
+    });
+    player.Add("the setting changed", [&set, &stored] {
+        set = GameApp::GetRMS()->GetMusicVolume();
+        return set != stored;
+    });
+    AddClickWhenShown(player, "the settings closed", &Settings, "Resume");
+    player.Add("back on the menu", [] { return OnMenu() && !ShownIn(Settings(), "Resume"); });
+    openSettings(player);
+    player.Add("the music slider once more", [&] {
+        ui::UISliderBase* music = slider();
+        if (!music)
+            return false;
+        shownAgain = music->GetValue();
+        return true;
+    });
+    player.AddQuit();
+    EXPECT_EQ(Play(player), 0);
+    EXPECT_FALSE(device) << "no sound device in this run";
+    EXPECT_TRUE(active);
+    EXPECT_NEAR(shown, stored * 0.01f, 0.001f);
+    EXPECT_GT(stored, 10.0f);
+    EXPECT_NEAR(set, 33.0f, 1.5f);
+    EXPECT_NEAR(shownAgain, set * 0.01f, 0.001f);
 }
 
 // A new game asks the difficulty; in the standard edition the choice sets

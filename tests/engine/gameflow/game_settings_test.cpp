@@ -135,14 +135,37 @@ TEST_F(GameSettingsTest, AVolumeBoxIsCheckedAboveFiveAndTheSlidersShowTheVolumes
     EXPECT_TRUE(Slider("vo_volume2")->IsActive());
 
     // Without audio the boxes stay in sight, inactive and unchecked; the
-    // sliders stand at 0.
+    // sliders go on showing the settings and take the pointer.
     audio::BassAudio::Get().Shutdown();
     settings->SetupSettingsScreen(Child("Settings", "Settings"), false);
     EXPECT_FALSE(Box("vo_volume1")->IsActive());
     EXPECT_TRUE(Box("vo_volume1")->IsVisible());
     EXPECT_FALSE(Box("vo_volume1")->IsChecked());
-    EXPECT_FALSE(Slider("vo_volume2")->IsActive());
-    EXPECT_FLOAT_EQ(Slider("vo_volume2")->GetValue(), 0.0f);
+    EXPECT_TRUE(Slider("vo_volume2")->IsActive());
+    EXPECT_FLOAT_EQ(Slider("vo_volume2")->GetValue(), 0.8f);
+}
+
+// Without a sound device the sliders still change the settings, which the
+// save keeps for a run that has one.
+TEST_F(GameSettingsTest, WithoutASoundDeviceTheSlidersChangeTheSettingsTheSaveKeeps)
+{
+    ASSERT_FALSE(audio::BassAudio::Get().IsEnabled());
+    Store().SetMusicVolume(75.0f);
+    Store().SetSoundVolume(75.0f);
+    Store().SetVoiceVolume(75.0f);
+    ShowSettings();
+    EXPECT_FLOAT_EQ(Slider("Music_volume2")->GetValue(), 0.75f);
+    EXPECT_TRUE(Slider("Sound_volume2")->IsActive());
+
+    DragTo(Slider("Music_volume2"), 0.305f);
+    DragTo(Slider("Sound_volume2"), 0.655f);
+    DragTo(Slider("vo_volume2"), 0.125f);
+    ASSERT_TRUE(Store().Save());
+    GameRMS restarted(dir.Path() + "/", "settings.sav");
+    ASSERT_TRUE(restarted.Load());
+    EXPECT_EQ(restarted.GetMusicVolume(), 30.0f);
+    EXPECT_EQ(restarted.GetSoundVolume(), 65.0f);
+    EXPECT_EQ(restarted.GetVoiceVolume(), 12.0f);
 }
 
 TEST_F(GameSettingsTest, ASoundDragOfLessThanOneStepChangesNothing)
