@@ -1,6 +1,7 @@
 #include "hom/save/profile_data.h"
 
 #include "engine/app/game_application.h"
+#include "engine/rms/load_damage.h"
 #include "engine/rms/save_fields.h"
 #include "engine/util/chunk_stream.h"
 #include "engine/util/log.h"
@@ -8,6 +9,7 @@
 #include "engine/vfs/file_data.h"
 #include "hom/save/chunked_block.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/save/saved_names.h"
 #include "hom/items/item_save_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
@@ -29,13 +31,23 @@ bool Error(const std::string& message)
     return false;
 }
 
+// The profile loads without a part it could not read: the store keeps the
+// file that still holds it and tells the player.
+void NoteDropped()
+{
+    if (const HOMGameRMS* store = HOMGameRMS::Get())
+        rms::NoteDroppedSection(*store);
+}
+
 // A damaged block inside a chunk is skipped with the message; outside a
 // chunk, or with a bad chunk header, the read fails.
 bool ReadInChunk(vfs::FileData& buffer, const std::function<bool()>& read, const std::string& skipMessage)
 {
     const ChunkRead result = ReadChunkedBlock(buffer, read);
-    if (result == ChunkRead::Skipped)
+    if (result == ChunkRead::Skipped) {
         Error(skipMessage);
+        NoteDropped();
+    }
     return result == ChunkRead::Read || result == ChunkRead::Skipped;
 }
 
@@ -63,9 +75,25 @@ bool BlockSaved(const vfs::FileData& buffer, const SubgameBlock* block)
     return at + 4 <= buffer.Size() && rms::LoadUInt32(buffer.Data() + at) == tag;
 }
 
-bool ReadJournal(vfs::FileData& buffer, const ProfileInfo& profile, SubGameInfo& subgame, bool chunked)
+// The end of the chunk whose header stands at the read position; 0 when
+// none does.
+uint64_t ChunkEndAt(const vfs::FileData& buffer)
 {
-    if (!BlockSaved(buffer, subgame.journal.get())) {
+    const uint64_t at = buffer.Position();
+    if (at + util::kChunkHeaderSize > buffer.Size() || rms::LoadUInt32(buffer.Data() + at) != util::kChunkTag)
+        return 0;
+    const uint32_t length = rms::LoadUInt32(buffer.Data() + at + 4);
+    return length >= util::kChunkHeaderSize && at + length <= buffer.Size() ? at + length : 0;
+}
+
+// `subgameEnd`, when known, is where the subgame's chunk ends: a subgame
+// saved without a journal ends before it, so a journal that is there but
+// cannot be read is damage, not a journal never saved.
+bool ReadJournal(vfs::FileData& buffer, const ProfileInfo& profile, SubGameInfo& subgame, bool chunked,
+                 uint64_t subgameEnd = 0)
+{
+    const bool saved = subgameEnd > 0 ? buffer.Position() < subgameEnd : BlockSaved(buffer, subgame.journal.get());
+    if (!saved) {
         LOG_MSG(util::MSG_COMMENT, "hom_profiledata") << "No journal saved for profile: " << profile.name;
         return true;
     }
@@ -73,6 +101,35 @@ bool ReadJournal(vfs::FileData& buffer, const ProfileInfo& profile, SubGameInfo&
         return ReadBlock(buffer, subgame.journal.get());
     return ReadInChunk(buffer, [&] { return ReadBlock(buffer, subgame.journal.get()); },
                        "Load error, skipping journal for profile: " + profile.name);
+}
+
+// A subgame's rooms, which name no room after damage: the subgame starts
+// at its first room again.
+bool ReadRooms(vfs::FileData& buffer, const ProfileInfo& profile, SubGameInfo& subgame)
+{
+    if (!rms::ReadNameField(buffer, subgame.previousRoom) || !rms::ReadNameField(buffer, subgame.currentRoom))
+        return false;
+    if (NamesNoRoom(subgame.previousRoom) || NamesNoRoom(subgame.currentRoom)) {
+        Error("Load error, a damaged room '" +
+              (NamesNoRoom(subgame.currentRoom) ? subgame.currentRoom : subgame.previousRoom) + "' of subgame '" +
+              subgame.name + "' dropped for profile: " + profile.name);
+        subgame.previousRoom.clear();
+        subgame.currentRoom.clear();
+        NoteDropped();
+    }
+    return true;
+}
+
+// The item states, damaged records left out.
+bool ReadItemStates(vfs::FileData& buffer, const ProfileInfo& profile)
+{
+    if (!profile.itemSaveData->Read(buffer))
+        return false;
+    if (const int32_t dropped = profile.itemSaveData->DroppedOnRead(); dropped > 0) {
+        Error("Load error, " + std::to_string(dropped) + " damaged item records dropped for profile: " + profile.name);
+        NoteDropped();
+    }
+    return true;
 }
 
 bool ReadSubgameName(vfs::FileData& buffer, std::string& name, bool& marked)
@@ -349,32 +406,31 @@ bool HOMProfileData::ReadProfileAll(vfs::FileData& buffer)
             if (!ReadSubgameName(buffer, subgameName, marked))
                 return false;
             SubGameInfo* subgame = profile->FindOrAddSubgame(subgameName);
-            if (!rms::ReadNameField(buffer, subgame->previousRoom) ||
-                !rms::ReadNameField(buffer, subgame->currentRoom) || !ReadBlock(buffer, subgame->inventory.get()) ||
+            if (!ReadRooms(buffer, *profile, *subgame) || !ReadBlock(buffer, subgame->inventory.get()) ||
                 (journals && !ReadJournal(buffer, *profile, *subgame, false)))
                 return false;
             if (marked || subgameCount == 1)
                 profile->currentSubgame = subgame;
         }
-        if (!profile->itemSaveData->Read(buffer))
+        if (!ReadItemStates(buffer, *profile))
             return false;
     }
     return true;
 }
 
-bool HOMProfileData::ReadSubgameChunked(vfs::FileData& buffer, ProfileInfo& profile)
+bool HOMProfileData::ReadSubgameChunked(vfs::FileData& buffer, ProfileInfo& profile, uint64_t end)
 {
     std::string subgameName;
     bool marked = false;
     if (!ReadSubgameName(buffer, subgameName, marked))
         return false;
     SubGameInfo* subgame = profile.FindOrAddSubgame(subgameName);
-    if (!rms::ReadNameField(buffer, subgame->previousRoom) || !rms::ReadNameField(buffer, subgame->currentRoom))
+    if (!ReadRooms(buffer, profile, *subgame))
         return false;
     if (!ReadInChunk(buffer, [&] { return ReadBlock(buffer, subgame->inventory.get()); },
                      "Load error, skipping inventory for profile: " + profile.name))
         return false;
-    if (JournalsEnabled() && !ReadJournal(buffer, profile, *subgame, true))
+    if (JournalsEnabled() && !ReadJournal(buffer, profile, *subgame, true, end))
         return false;
     if (marked || !profile.currentSubgame)
         profile.currentSubgame = subgame;
@@ -402,10 +458,12 @@ bool HOMProfileData::LoadProfile(vfs::FileData& buffer, int32_t index)
     Put(profile, index);
     int32_t subgameCount = 0;
     bool ok = rms::ReadInt32(buffer, subgameCount);
-    for (int32_t s = 0; ok && s < subgameCount; ++s)
-        ok = ReadInChunk(buffer, [&] { return ReadSubgameChunked(buffer, *profile); },
+    for (int32_t s = 0; ok && s < subgameCount; ++s) {
+        const uint64_t end = ChunkEndAt(buffer);
+        ok = ReadInChunk(buffer, [&] { return ReadSubgameChunked(buffer, *profile, end); },
                          "Load error, skipped one subgame chunk: " + std::to_string(s));
-    ok = ok && ReadInChunk(buffer, [&] { return profile->itemSaveData->Read(buffer); },
+    }
+    ok = ok && ReadInChunk(buffer, [&] { return ReadItemStates(buffer, *profile); },
                            "Load error, skipped item savedata chunk for profile: " + profile->name);
     notifying_ = wasNotifying;
     return ok;

@@ -7,6 +7,7 @@
 #include "engine/util/memory_file.h"
 #include "engine/vfs/file_data.h"
 #include "hom/save/keyword_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
 #include "tests/support/memory_script_source.h"
 
@@ -17,6 +18,14 @@ Room = {
   { Name = "Hall" },
   { Name = "Attic" },
   { Name = "Cellar" },
+}
+)";
+
+const char* const kItemStatesFile = R"(
+ItemStates = {
+  { Name = "lit" },
+  { Name = "opened" },
+  { Name = "closed" },
 }
 )";
 
@@ -42,7 +51,9 @@ public:
         testkit::MemoryScriptSource files;
         files.Put(hom::RoomData::kFile, kRoomsFile);
         files.Put(HOMKeywordData::kFile, kKeywordsFile);
+        files.Put(hom::ItemStateData::kFile, kItemStatesFile);
         hom::RoomData::Get();
+        hom::ItemStateData::Get();
         HOMKeywordData::Get().LoadData();
     }
 };

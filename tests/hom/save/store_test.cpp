@@ -3,6 +3,7 @@
 // damaged global section costs that section, not the profiles), and the
 // profile hooks keeping every owner in step.
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,7 @@ TEST_F(StoreTest, DamagedChunksOfAProfileAreSkipped)
 
     EXPECT_TRUE(log_.Contains("Error reading keywords, skipping chunk!!", util::MSG_ERROR)) << log_.All();
     EXPECT_TRUE(log_.Contains("Load error, skipped item savedata chunk for profile: Ann", util::MSG_ERROR));
+    EXPECT_EQ(rms::GetDroppedSections(store), 2) << "each section passed over is noted";
     EXPECT_EQ(store.GetKeywordLevel("own_key"), 0);
     EXPECT_EQ(store.GetKeywordLevel("shared_key"), 1) << "the rest of the file still loads";
     EXPECT_EQ(hom::HOMProfileData::Get().GetCount(), 2);
@@ -241,6 +243,79 @@ TEST_F(StoreTest, ADamagedGlobalSectionIsDroppedAndTheProfilesStay)
     EXPECT_EQ(hom::HOMProfileData::Get().GetCount(), 2);
     store.SelectProfile(0);
     EXPECT_EQ(store.GetKeywordLevel("own_key"), 2) << "the profile's own keywords stay";
+}
+
+// A name read back that names no room and no item state, or a key that is
+// not its room's, is damage the record's framing cannot show: the record
+// goes, the rest of the profile stays, the file is kept as ".bad" and the
+// loss is reported once. A subgame standing in a room that is no room
+// starts at its first room again.
+TEST_F(StoreTest, RecordsWhoseNamesNameNothingAreDroppedAndReported)
+{
+    ItemImage unknown = Lamp();
+    unknown.name = "somewhere_lamp";
+    unknown.room = "UNKNOWN_ROOM";
+    ItemImage otherCase = Lamp();
+    otherCase.name = "HALL_door";
+    otherCase.room = "hall";
+    otherCase.state = "OPENED[closed]";
+    struct Case {
+        const char* what;
+        ItemImage damaged;
+        std::vector<SubgameImage> subgames;
+    };
+    auto record = [](const char* key, const char* room, const char* state) {
+        ItemImage item = Lamp();
+        item.name = key;
+        item.room = room;
+        item.state = state;
+        return item;
+    };
+    const Case cases[] = {
+        {"a room that is no room", record("H\x96ll_lamp", "H\x96ll", "lit"), kAnnSubgames},
+        {"a key that is not its room's", record("H\x96ll_lamp", "Hall", "lit"), kAnnSubgames},
+        {"a key without an item", record("Hall_", "Hall", "lit"), kAnnSubgames},
+        {"a state that is no state", record("Hall_chest", "Hall", "li\xa7"), kAnnSubgames},
+        {"a state come from no state", record("Hall_chest", "Hall", "lit[op\x01ned]"), kAnnSubgames},
+        {"a subgame's room that is no room", unknown, {{"#main", "Hall", "C\x96llar"}, {"bonus", "Attic", "Cellar"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : std::filesystem::directory_iterator(dir_.Path()))
+            std::filesystem::remove_all(entry.path());
+        const Bytes items = ItemBlock(kItemVersion, {Lamp(), c.damaged, unknown, otherCase});
+        const Bytes section = Concat({ProfileBlock(Named("Ann")), Container({}),
+                                      ChunkedProfileRecord("Ann", c.subgames, items),
+                                      ProfileChunks(KeywordSection(1, {{"own_key", 2, 0}}))});
+        const Bytes file = PerProfileFile(section);
+        ASSERT_TRUE(dir_.WriteFile("save.dat", rmstest::AsString(file)));
+        log_.Clear();
+        {
+            HOStore store(dir_.Path());
+            EXPECT_FALSE(store.LastLoadFailed()) << log_.All();
+            EXPECT_TRUE(rms::LeftDataOut(store));
+            EXPECT_TRUE(log_.Contains("Load error, ", util::MSG_ERROR)) << log_.All();
+            const hom::ProfileInfo* ann = hom::HOMProfileData::Get().GetProfile(0);
+            ASSERT_NE(ann, nullptr);
+            std::vector<std::string> kept;
+            for (const auto entry : ann->itemSaveData->Records())
+                kept.push_back(entry.value->name);
+            std::sort(kept.begin(), kept.end());
+            EXPECT_EQ(kept, (std::vector<std::string>{"HALL_door", "Hall_lamp", "somewhere_lamp"}));
+            EXPECT_EQ(ann->currentSubgame->currentRoom, c.subgames[0].currentRoom == "Hall" ? "Hall" : "");
+            EXPECT_EQ(ann->subgames.Find("bonus")->currentRoom, "Cellar") << "the other subgame keeps its rooms";
+            EXPECT_EQ(store.GetKeywordLevel("own_key"), 2) << "the rest of the profile stays";
+            EXPECT_EQ(dir_.ReadFile("save.dat.bad"), rmstest::AsString(file)) << "the file as it was is kept";
+            ASSERT_TRUE(store.Save());
+            ASSERT_TRUE(store.Save());
+        }
+        // Reported once: what was kept loads again whole and clean.
+        HOStore again(dir_.Path());
+        EXPECT_FALSE(rms::LeftDataOut(again));
+        EXPECT_EQ(hom::HOMProfileData::Get().GetProfile(0)->itemSaveData->Records().Count(), 3u);
+        EXPECT_EQ(again.GetKeywordLevel("own_key"), 2);
+        EXPECT_FALSE(std::filesystem::exists(dir_.Join("save.dat.bad_2")));
+    }
 }
 
 TEST_F(StoreTest, ProfileRecordsFollowTheStoresProfiles)
