@@ -106,6 +106,7 @@ bool GameRMS::Parse(vfs::FileData& buffer)
 {
     buffer.SetPosition(0);
     skippedProfiles_ = 0;
+    leftOutProfiles_.clear();
     rms::ForgetDroppedSections(*this);
     if (buffer.Size() < 12) {
         OnError(kErrorTooShort);
@@ -187,11 +188,13 @@ bool GameRMS::ParseChunked(vfs::FileData& buffer, uint32_t headerSize, uint32_t 
         if (loaded >= kMaxProfiles) {
             LOG_MSG(util::MSG_ERROR, "game_rms") << "Too many profiles to load (" << i << " vs " << kMaxProfiles
                                                  << "); discarding extra profile!!";
+            leftOutProfiles_.push_back(i);
         } else if (ReadProfileSection(buffer, loaded, blockSize)) {
             ++loaded;
         } else {
             LOG_MSG(util::MSG_WARNING, "game_rms") << "Skipping profile " << i << " because it failed to load!!";
             ++skipped;
+            leftOutProfiles_.push_back(i);
         }
         section.SkipChunk();
     }
@@ -200,6 +203,12 @@ bool GameRMS::ParseChunked(vfs::FileData& buffer, uint32_t headerSize, uint32_t 
         return false;
     }
     header_.SetProfileCount(loaded);
+    // The current profile stays the player it was: the profiles left out
+    // before it no longer come first.
+    const int32_t current = GetCurrentProfileIndex();
+    const auto before = std::count_if(leftOutProfiles_.begin(), leftOutProfiles_.end(),
+                                      [current](int32_t place) { return place < current; });
+    header_.SetCurrentProfile(current - static_cast<int32_t>(before));
     if (GetCurrentProfileIndex() >= loaded)
         header_.SetCurrentProfile(loaded > 0 ? loaded - 1 : 0);
     return true;

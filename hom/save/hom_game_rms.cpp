@@ -373,6 +373,14 @@ bool HOMGameRMS::LoadGlobal(vfs::FileData& buffer)
         chunkBlock([&] { return ownerGlobal(HOMSaveBlock::ActionSequences); }, "Error loading action sequence data!",
                    "Failed to skip action sequence chunk!", unsaved);
     }
+    // The global block names profiles by their place in the file: the
+    // records of a profile left out go with it, and those of the profiles
+    // after it follow their profiles down.
+    const std::vector<int32_t>& leftOut = GetLeftOutProfiles();
+    for (auto place = leftOut.rbegin(); place != leftOut.rend(); ++place)
+        for (HOMSaveBlock block : {HOMSaveBlock::MinigameData, HOMSaveBlock::ActionSequences})
+            if (HOMSaveBlockOwner* owner = Owner(block))
+                owner->DeleteProfile(*place);
     const int32_t current = GetCurrentProfileIndex();
     hom::HOMProfileData::Get().Select(current);
     if (HOMSaveBlockOwner* checkpoints = Owner(HOMSaveBlock::Checkpoints))
