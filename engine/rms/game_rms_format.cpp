@@ -254,13 +254,18 @@ bool GameRMS::ReadChunks(vfs::FileData& buffer, int32_t index)
             return false;
         uint32_t id = 0;
         uint32_t stored = 0;
+        // Whatever is passed over is left out of the next save: the file
+        // that still holds it is kept, and the player told.
         if (itemEnd - buffer.Position() < kIdVersionSize || !util::ReadUInt32(buffer, id) ||
             !util::ReadUInt32(buffer, stored)) {
+            LOG_MSG(util::MSG_ERROR, "game_rms") << "Data chunk without an ID passed over (profile " << index << ")";
+            rms::NoteDroppedSection(*this);
             item.SkipChunk();
             continue;
         }
         if (std::find(seen.begin(), seen.end(), id) != seen.end()) {
             LOG_MSG(util::MSG_ERROR, "game_rms") << "Duplicate chunk data found, ID: " << id;
+            rms::NoteDroppedSection(*this);
             item.SkipChunk();
             continue;
         }
@@ -268,13 +273,16 @@ bool GameRMS::ReadChunks(vfs::FileData& buffer, int32_t index)
         GameRMSChunk* chunk = FindChunk(id);
         if (!chunk) {
             LOG_MSG(util::MSG_ERROR, "game_rms") << "Unknown data chunk ID detected: " << id;
+            rms::NoteDroppedSection(*this);
             item.SkipChunk();
             continue;
         }
         const bool read = index < 0 ? chunk->ReadGlobal(buffer, stored) : chunk->ReadProfile(buffer, index, stored);
-        if (!read)
+        if (!read) {
             LOG_MSG(util::MSG_ERROR, "game_rms") << "Failed to read data chunk ID: " << id << " (profile " << index
                                                  << ")";
+            rms::NoteDroppedSection(*this);
+        }
         // Wherever the reader stopped, the next chunk starts at this one's end.
         item.SkipChunk();
     }
