@@ -469,8 +469,9 @@ TEST_F(EveryKindTest, ADamagedRecordOfAnyKindIsTheOnlyRecordLost)
 TEST_F(DamagedMinigamesTest, ADamagedGlobalSectionCostsThatSectionOnly)
 {
     const std::string good = MakeSave(dir_.Path());
-    // The global keywords' end mark broken: the keywords cannot be read, the
-    // minigame block behind them is lost with them, the players are not.
+    const std::map<std::string, std::string> original = Records();
+    // The global keywords' end mark broken: the keywords cannot be read;
+    // the minigame block behind them and the players are not lost.
     const uint32_t mark = 0x075DB389;
     const size_t keywordsEnd = good.rfind(std::string(reinterpret_cast<const char*>(&mark), 4));
     ASSERT_NE(keywordsEnd, std::string::npos);
@@ -484,6 +485,7 @@ TEST_F(DamagedMinigamesTest, ADamagedGlobalSectionCostsThatSectionOnly)
     EXPECT_TRUE(log.Contains("Error loading Keywords!", util::MSG_ERROR)) << log.All();
     EXPECT_EQ(Players(store), (std::vector<std::string>{"Ann Hall 1", "Bob Attic 1", "Cyd Cellar 1"}));
     EXPECT_EQ(store.GetCurrentProfileIndex(), 1);
+    EXPECT_TRUE(Records() == original) << "every minigame record";
     EXPECT_TRUE(rms::LeftDataOut(store));
     EXPECT_TRUE(Read(play.Join("save.dat.bad")) == damaged);
 }
