@@ -85,6 +85,21 @@ protected:
         player.Add("the oil can in the bar", [] { return HasFind("hall_oil_can") && SlotOf("hall_oil_can") && Settled(); });
     }
 
+    // The chest opened, as its key would open it, the door clicked, and
+    // the process killed the moment the study is entered.
+    static void AddKilledEnteringTheStudy(Player& player)
+    {
+        player.Add("the chest is open", [] {
+            HOMGameRMS* store = HOMGameRMS::Get();
+            return store && store->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
+        });
+        player.Add("the door clicked", [&player] {
+            player.Click(kHallDoorX, kHallDoorY);
+            return true;
+        });
+        AddKill(player, "killed in the study", [] { return RoomName() == "study"; });
+    }
+
     // The process killed from one of its frames, at once.
     static void AddKill(Player& player, std::string what, std::function<bool()> when)
     {
@@ -120,16 +135,7 @@ TEST_F(WyrCrashTest, DISABLED_KilledInTheStudyAfterAFind)
         GTEST_SKIP() << "run by AFindAndARoomChangeOutliveAKill";
     Player player;
     AddFindSteps(player);
-    // The chest opened, as its key would open it: the door then leads on.
-    player.Add("the chest is open", [] {
-        HOMGameRMS* store = HOMGameRMS::Get();
-        return store && store->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
-    });
-    player.Add("the door clicked", [&player] {
-        player.Click(kHallDoorX, kHallDoorY);
-        return true;
-    });
-    AddKill(player, "killed in the study", [] { return RoomName() == "study"; });
+    AddKilledEnteringTheStudy(player);
     Play(player);
 }
 
@@ -149,41 +155,21 @@ TEST_F(WyrCrashTest, DISABLED_KilledOnTheMenuAfterAFindAndEscape)
 int64_t g_playNow = 1000000;
 int64_t PlayNow() { return g_playNow; }
 
-// Three minutes of play, a find and a room change among them, killed in the
-// study the moment it is entered.
+// A find, three minutes of play in the hall, and the study: killed the
+// moment it is entered.
 TEST_F(WyrCrashTest, DISABLED_KilledAfterThreeMinutesOfPlay)
 {
     if (!InKilledProcess())
         GTEST_SKIP() << "run by ThePlayTimeOutlivesAKill";
     WyrPlayClock::SetClock(&PlayNow);
-    auto aMinute = [](Player& player) {
-        player.Add("a minute of play", [] {
+    Player player;
+    AddFindSteps(player);
+    for (int minute = 1; minute <= 3; ++minute)
+        player.Add("minute " + std::to_string(minute) + " of play", [] {
             g_playNow += 60;
             return true;
         });
-    };
-    Player player;
-    ThroughBootToMenu(player);
-    AddProfileSteps(player, "Ada");
-    AddPlay(player);
-    player.Add("in the hall", [] { return RoomName() == "hall"; });
-    aMinute(player);
-    player.Add("the oil can clicked", [&player] {
-        player.Click(kOilCanX, kOilCanY);
-        return true;
-    });
-    player.Add("the oil can in the bar", [] { return SlotOf("hall_oil_can") && Settled(); });
-    aMinute(player);
-    aMinute(player);
-    player.Add("the chest is open", [] {
-        HOMGameRMS* store = HOMGameRMS::Get();
-        return store && store->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
-    });
-    player.Add("the door clicked", [&player] {
-        player.Click(kHallDoorX, kHallDoorY);
-        return true;
-    });
-    AddKill(player, "killed in the study", [] { return RoomName() == "study"; });
+    AddKilledEnteringTheStudy(player);
     Play(player);
 }
 

@@ -493,14 +493,7 @@ TEST_F(WyrSaveSectionsTest, EachDamagedSectionCostsItselfAloneAndIsReportedOnce)
     Player again;
     ThroughBootToMenu(again);
     std::string told;
-    again.Add("the player told", [&told, &again] {
-        if (!Shown("messagebox") || !Settled())
-            return false;
-        told = Widget("messagebox")->GetDisplayText();
-        again.Click(Widget("btn_ok"));
-        return true;
-    });
-    again.Add("the prompt gone", [] { return !Shown("messagebox") && OnMenu(); });
+    AddToldOnTheMenu(again, told);
     AddPlay(again);
     again.Add("Cy plays on in the study", [] {
         return GameApp::GetRMS()->GetCurrentProfileName() == "Cy" && RoomName() == "study" && Settled();
@@ -508,8 +501,7 @@ TEST_F(WyrSaveSectionsTest, EachDamagedSectionCostsItselfAloneAndIsReportedOnce)
     again.AddQuit();
     PlayLogged(again);
     EXPECT_FALSE(again.failed) << again.failedStep;
-    EXPECT_EQ(told, "Part of the saved games could not be read and is left out. "
-                    "The file that still holds it is kept beside the saved games.");
+    EXPECT_EQ(told, kLeftOut);
 }
 
 } // namespace

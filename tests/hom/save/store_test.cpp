@@ -252,24 +252,20 @@ TEST_F(StoreTest, ADamagedGlobalSectionIsDroppedAndTheProfilesStay)
 // starts at its first room again.
 TEST_F(StoreTest, RecordsWhoseNamesNameNothingAreDroppedAndReported)
 {
-    ItemImage unknown = Lamp();
-    unknown.name = "somewhere_lamp";
-    unknown.room = "UNKNOWN_ROOM";
-    ItemImage otherCase = Lamp();
-    otherCase.name = "HALL_door";
-    otherCase.room = "hall";
-    otherCase.state = "OPENED[closed]";
-    struct Case {
-        const char* what;
-        ItemImage damaged;
-        std::vector<SubgameImage> subgames;
-    };
     auto record = [](const char* key, const char* room, const char* state) {
         ItemImage item = Lamp();
         item.name = key;
         item.room = room;
         item.state = state;
         return item;
+    };
+    // Kept: a record of a room without a name, and names in other cases.
+    const ItemImage unknown = record("somewhere_lamp", "UNKNOWN_ROOM", "lit");
+    const ItemImage otherCase = record("HALL_door", "hall", "OPENED[closed]");
+    struct Case {
+        const char* what;
+        ItemImage damaged;
+        std::vector<SubgameImage> subgames;
     };
     const Case cases[] = {
         {"a room that is no room", record("H\x96ll_lamp", "H\x96ll", "lit"), kAnnSubgames},
