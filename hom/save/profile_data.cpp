@@ -40,10 +40,14 @@ void NoteDropped()
 }
 
 // A damaged block inside a chunk is skipped with the message; outside a
-// chunk, or with a bad chunk header, the read fails.
-bool ReadInChunk(vfs::FileData& buffer, const std::function<bool()>& read, const std::string& skipMessage)
+// chunk, or with a bad chunk header, the read fails. With `emptyMeansUnsaved`
+// a chunk that holds nothing was written while the block had no owner (an
+// inventory or a journal without its maker): the block starts afresh.
+bool ReadInChunk(vfs::FileData& buffer, const std::function<bool()>& read, const std::string& skipMessage,
+                 bool emptyMeansUnsaved = false)
 {
-    const ChunkRead result = ReadChunkedBlock(buffer, read);
+    const ChunkRead result =
+        ReadChunkedBlock(buffer, read, emptyMeansUnsaved ? std::function<void()>([] {}) : nullptr);
     if (result == ChunkRead::Skipped) {
         Error(skipMessage);
         NoteDropped();
@@ -100,7 +104,7 @@ bool ReadJournal(vfs::FileData& buffer, const ProfileInfo& profile, SubGameInfo&
     if (!chunked)
         return ReadBlock(buffer, subgame.journal.get());
     return ReadInChunk(buffer, [&] { return ReadBlock(buffer, subgame.journal.get()); },
-                       "Load error, skipping journal for profile: " + profile.name);
+                       "Load error, skipping journal for profile: " + profile.name, true);
 }
 
 // A subgame's rooms, which name no room after damage: the subgame starts
@@ -428,7 +432,7 @@ bool HOMProfileData::ReadSubgameChunked(vfs::FileData& buffer, ProfileInfo& prof
     if (!ReadRooms(buffer, profile, *subgame))
         return false;
     if (!ReadInChunk(buffer, [&] { return ReadBlock(buffer, subgame->inventory.get()); },
-                     "Load error, skipping inventory for profile: " + profile.name))
+                     "Load error, skipping inventory for profile: " + profile.name, true))
         return false;
     if (JournalsEnabled() && !ReadJournal(buffer, profile, *subgame, true, end))
         return false;

@@ -12,9 +12,12 @@
 #include "engine/num/hash_string.h"
 #include "engine/rms/load_damage.h"
 #include "engine/util/log.h"
+#include "hom/inventory/hom_inventory.h"
 #include "hom/items/item_save_data.h"
+#include "hom/journal/hom_journal.h"
 #include "hom/save/profile_data.h"
 #include "hom/save/room_save_data.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/room_data.h"
 #include "tests/hom/save/save_kit.h"
 #include "tests/support/log_capture.h"
@@ -312,6 +315,26 @@ TEST_F(StoreTest, RecordsWhoseNamesNameNothingAreDroppedAndReported)
         EXPECT_EQ(again.GetKeywordLevel("own_key"), 2);
         EXPECT_FALSE(std::filesystem::exists(dir_.Join("save.dat.bad_2")));
     }
+}
+
+// A file written while the inventory and the journal had no maker holds
+// an empty chunk, or none, for each: the player starts with both empty,
+// and nothing is reported lost.
+TEST_F(StoreTest, BlocksSavedWithoutTheirMakersStartEmptyUnreported)
+{
+    hom::HOMSysOpt policy;
+    hom::InstallInventoryMaker();
+    hom::EnableJournals();
+    HOStore store(dir_.Path());
+    const bool parsed = store.Parsed(PerProfileFile(Section("Ann", {{"own_key", 2, 0}}, ItemBlock(kItemVersion, {Lamp()}))));
+    const hom::ProfileInfo* ann = hom::HOMProfileData::Get().GetProfile(0);
+    const bool empty = ann && ann->currentSubgame->inventory && ann->currentSubgame->journal &&
+                       hom::HOMInventory::Current().GetEntryCount() == 0;
+    hom::SubgameBlockMakers::Get() = {};
+    EXPECT_TRUE(parsed) << log_.All();
+    EXPECT_TRUE(empty);
+    EXPECT_EQ(rms::GetDroppedSections(store), 0) << log_.All();
+    EXPECT_EQ(store.GetKeywordLevel("own_key"), 2);
 }
 
 TEST_F(StoreTest, ProfileRecordsFollowTheStoresProfiles)
