@@ -7,6 +7,7 @@
 #include "engine/util/memory_file.h"
 #include "engine/vfs/file_data.h"
 #include "hom/save/keyword_data.h"
+#include "hom/tables/action_data.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
 #include "tests/support/memory_script_source.h"
@@ -52,8 +53,10 @@ public:
         files.Put(hom::RoomData::kFile, kRoomsFile);
         files.Put(HOMKeywordData::kFile, kKeywordsFile);
         files.Put(hom::ItemStateData::kFile, kItemStatesFile);
+        files.Put(hom::ActionSequenceData::kFile, R"(ActionSequence = { { Name = "intro", Action = "none" } })");
         hom::RoomData::Get();
         hom::ItemStateData::Get();
+        hom::ActionSequenceData::Get();
         HOMKeywordData::Get().LoadData();
     }
 };

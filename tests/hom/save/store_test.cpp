@@ -12,11 +12,13 @@
 #include "engine/num/hash_string.h"
 #include "engine/rms/load_damage.h"
 #include "engine/util/log.h"
+#include "hom/actions/sequences/hom_action_sequence_manager.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/item_save_data.h"
 #include "hom/journal/hom_journal.h"
 #include "hom/save/profile_data.h"
 #include "hom/save/room_save_data.h"
+#include "hom/save/save_hooks.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/room_data.h"
 #include "tests/hom/save/save_kit.h"
@@ -335,6 +337,40 @@ TEST_F(StoreTest, BlocksSavedWithoutTheirMakersStartEmptyUnreported)
     EXPECT_TRUE(empty);
     EXPECT_EQ(rms::GetDroppedSections(store), 0) << log_.All();
     EXPECT_EQ(store.GetKeywordLevel("own_key"), 2);
+}
+
+// A player left out on load (its record a later program's): the runs the
+// players after it left unfinished, which the global block names by the
+// players' places in the file, follow them a place down; its own go.
+TEST_F(StoreTest, RememberedRunsFollowTheirPlayersWhenOneIsLeftOut)
+{
+    hom::HOMActionSequenceManager& sequences = hom::HOMActionSequenceManager::Get();
+    ByteWriter runs;
+    runs.U32(hom::HOMActionSequenceManager::kTag).U32(hom::HOMActionSequenceManager::kVersion).U32(3);
+    for (uint32_t place : {0u, 1u, 2u}) {
+        runs.U16(6).Raw(std::string("intro", 6)).U16(5).Raw(std::string("Hall", 5));
+        runs.U32(place).U32(10 + place).F32(-1.0f);
+    }
+    const Bytes items = ItemBlock(kItemVersion, {});
+    const Bytes later = Concat({ProfileBlock(Named("Bob")), Container({}),
+                                ChunkedProfileRecord("Bob", kAnnSubgames, items, 9), ProfileChunks(KeywordSection(1, {}))});
+    rmstest::HeaderImage header = Header(3);
+    header.current = 2;
+    const Bytes file = rmstest::ChunkedFile(
+        header, {Section("Ann", {}, items), later, Section("Cyd", {}, items)},
+        Concat({Container({}), KeywordSection(1, {}), Chunk({}), Chunk(runs.bytes)}));
+    HOStore store(dir_.Path());
+    const bool parsed = store.Parsed(file);
+    std::vector<std::pair<int32_t, int32_t>> kept;
+    for (const auto& entry : sequences.Saved())
+        kept.emplace_back(entry.slot, entry.stepIndex);
+    hom::SaveHooks::Get().SetOwner(hom::HOMSaveBlock::ActionSequences, nullptr);
+    sequences.ClearAll();
+    EXPECT_TRUE(parsed) << log_.All();
+    EXPECT_EQ(store.GetSkippedProfiles(), 1);
+    EXPECT_EQ(store.GetProfileName(1), "Cyd");
+    EXPECT_EQ(store.GetCurrentProfileName(), "Cyd");
+    EXPECT_EQ(kept, (std::vector<std::pair<int32_t, int32_t>>{{0, 10}, {1, 12}}));
 }
 
 TEST_F(StoreTest, ProfileRecordsFollowTheStoresProfiles)
