@@ -3,11 +3,12 @@
 // the room cache. The main menu starts or continues the game in it; it
 // opens on the profile's current room, the hall for a new profile. Around
 // the framework's room work it keeps the game's rules: it counts play time
-// by the calendar clock (saved with every save while it plays), starts the first tutorial once when a new game
-// begins, saves on every room change at the main-room save level, keeps
-// only a return to the menu pending when an in-room sequence cancels
-// changes, and holds the room still while the heads-up display's panels
-// slide. Its screen holds the inventory bar and the hint button.
+// by the calendar clock (into every save made while it plays), starts the
+// first tutorial once when a new game begins, saves on every room change
+// at the main-room save level, keeps only a return to the menu pending
+// when an in-room sequence cancels changes, and holds the room still while
+// the heads-up display's panels slide. Its screen holds the inventory bar
+// and the hint button.
 #include <cstdint>
 #include <memory>
 #include <string>

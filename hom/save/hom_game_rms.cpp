@@ -133,6 +133,12 @@ bool hom::StoreSavesPerProfile() { return instance && instance->UsesChunkedLayou
 
 bool hom::FileIsSingleBlock() { return !instance || instance->IsLegacyLayout(); }
 
+void hom::NoteDroppedOnLoad()
+{
+    if (instance)
+        rms::NoteDroppedSection(*instance);
+}
+
 bool HOMGameRMS::Save()
 {
     if (const auto& record = SaveHooks::Get().recordLiveState)

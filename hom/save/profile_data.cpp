@@ -1,7 +1,6 @@
 #include "hom/save/profile_data.h"
 
 #include "engine/app/game_application.h"
-#include "engine/rms/load_damage.h"
 #include "engine/rms/save_fields.h"
 #include "engine/util/chunk_stream.h"
 #include "engine/util/log.h"
@@ -31,14 +30,6 @@ bool Error(const std::string& message)
     return false;
 }
 
-// The profile loads without a part it could not read: the store keeps the
-// file that still holds it and tells the player.
-void NoteDropped()
-{
-    if (const HOMGameRMS* store = HOMGameRMS::Get())
-        rms::NoteDroppedSection(*store);
-}
-
 // A damaged block inside a chunk is skipped with the message; outside a
 // chunk, or with a bad chunk header, the read fails. With `emptyMeansUnsaved`
 // a chunk that holds nothing was written while the block had no owner (an
@@ -50,7 +41,7 @@ bool ReadInChunk(vfs::FileData& buffer, const std::function<bool()>& read, const
         ReadChunkedBlock(buffer, read, emptyMeansUnsaved ? std::function<void()>([] {}) : nullptr);
     if (result == ChunkRead::Skipped) {
         Error(skipMessage);
-        NoteDropped();
+        NoteDroppedOnLoad();
     }
     return result == ChunkRead::Read || result == ChunkRead::Skipped;
 }
@@ -119,7 +110,7 @@ bool ReadRooms(vfs::FileData& buffer, const ProfileInfo& profile, SubGameInfo& s
               subgame.name + "' dropped for profile: " + profile.name);
         subgame.previousRoom.clear();
         subgame.currentRoom.clear();
-        NoteDropped();
+        NoteDroppedOnLoad();
     }
     return true;
 }
@@ -131,7 +122,7 @@ bool ReadItemStates(vfs::FileData& buffer, const ProfileInfo& profile)
         return false;
     if (const int32_t dropped = profile.itemSaveData->DroppedOnRead(); dropped > 0) {
         Error("Load error, " + std::to_string(dropped) + " damaged item records dropped for profile: " + profile.name);
-        NoteDropped();
+        NoteDroppedOnLoad();
     }
     return true;
 }

@@ -7,15 +7,19 @@ namespace hom {
 
 namespace {
 
-template <typename Table> bool NamesNoRow(const Table& table, const std::string& name)
+// The table is built only for a name to look up.
+template <typename Table> bool NamesNoRow(const std::string& name)
 {
-    return !name.empty() && table.Records().Count() > 0 && !table.Find(name);
+    if (name.empty())
+        return false;
+    const Table& table = Table::Get();
+    return table.Records().Count() > 0 && !table.Find(name);
 }
 
 } // namespace
 
-bool NamesNoRoom(const std::string& name) { return NamesNoRow(RoomData::Get(), name); }
+bool NamesNoRoom(const std::string& name) { return NamesNoRow<RoomData>(name); }
 
-bool NamesNoItemState(const std::string& name) { return NamesNoRow(ItemStateData::Get(), name); }
+bool NamesNoItemState(const std::string& name) { return NamesNoRow<ItemStateData>(name); }
 
 } // namespace hom

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/rms/load_damage.h"
 #include "engine/util/abstract_file.h"
 #include "engine/util/chunk_stream.h"
 #include "engine/util/log.h"
@@ -53,12 +52,6 @@ uint32_t FloatBits(float value)
     uint32_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     return bits;
-}
-
-void NoteDropped()
-{
-    if (const HOMGameRMS* store = HOMGameRMS::Get())
-        rms::NoteDroppedSection(*store);
 }
 
 float BitsFloat(uint32_t bits)
@@ -120,7 +113,7 @@ bool HOMActionSequenceManager::LoadBlock(vfs::FileData& buffer)
         // holds it is kept, and the player told.
         if (name.empty() || roomName.empty() || slot >= static_cast<uint32_t>(kSlots)) {
             LOG_MSG(util::MSG_ERROR, kLog) << "Failed to restore action sequence " << name << "," << roomName << " !!";
-            NoteDropped();
+            NoteDroppedOnLoad();
             continue;
         }
         const ActionSequenceSet* sequence = ActionSequenceData::Get().Find(name);
@@ -128,7 +121,7 @@ bool HOMActionSequenceManager::LoadBlock(vfs::FileData& buffer)
         if (!sequence || !room) {
             LOG_MSG(util::MSG_WARNING, kLog) << "Failed to restore action sequence " << name << "," << roomName
                                              << " due to data that may no longer exist!!";
-            NoteDropped();
+            NoteDroppedOnLoad();
             continue;
         }
         // A room keeps one entry of a sequence per slot.
