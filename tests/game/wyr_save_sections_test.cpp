@@ -2,13 +2,14 @@
 // keeps, damaged alone behind an intact checksum, costs that section and
 // nothing else. One real start makes the save: three players, each with a
 // new game played a little (the oil can picked up, the study entered, a
-// puzzle of its own opened and left), back to the menu between them. Each
-// damaged copy is then read by the game's own store as a start reads it:
-// the other players keep everything, the damaged player every other
-// section, the file is kept as ".bad", the loss is reported once, and two
-// saves later what was kept is all still there. A player whose section
-// cannot be read at all is left out, and the player after it keeps its
-// minigame records. One more real start shows the player is told.
+// puzzle of its own opened and left), back to the menu between them. On
+// the menu each damaged copy is then put in the save file's place and read
+// by the running game's own store as a start reads it: the other players
+// keep everything, the damaged player every other section, the file is
+// kept as ".bad", the loss is reported once, and two saves later what was
+// kept is all still there. A player whose section cannot be read at all is
+// left out, and the player after it keeps its minigame records. One more
+// real start shows the player is told.
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -54,8 +55,8 @@ uint32_t U32(const std::vector<uint8_t>& bytes, size_t at)
     return value;
 }
 
-// A part of the save file: its bytes, and the byte whose damage its reader
-// meets first (a tag, a magic number, the head of the chunk it holds).
+// A part of the save file: its bytes, and the u32 its reader checks first
+// (a tag, a magic number, the head of the chunk it holds, an end mark).
 struct Part {
     Span span;
     size_t damageAt = 0;
