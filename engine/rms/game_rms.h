@@ -210,6 +210,11 @@ public:
     // the file that holds them was kept as save path + ".bad" before
     // anything could replace it.
     int32_t GetSkippedProfiles() const { return skippedProfiles_; }
+    // The places in its file (0 for the file's first profile) of the
+    // profiles the last load left out, in file order. Data of the global
+    // part that names profiles by their place in the file follows its
+    // profiles by them.
+    const std::vector<int32_t>& GetLeftOutProfiles() const { return leftOutProfiles_; }
     // True while the data read last (or none yet) is in the single-block
     // layout; per-profile readers then read nothing of their own.
     bool IsLegacyLayout() const { return legacyLayout_; }
@@ -282,6 +287,7 @@ private:
     bool lastLoadFailed_ = false;
     bool legacyLayout_ = true;
     int32_t skippedProfiles_ = 0;
+    std::vector<int32_t> leftOutProfiles_;
     std::vector<GameRMSChunk*> chunks_;
     std::string cheatCode_;
     MessageHandler showMessage_;

@@ -106,6 +106,7 @@ bool GameRMS::Parse(vfs::FileData& buffer)
 {
     buffer.SetPosition(0);
     skippedProfiles_ = 0;
+    leftOutProfiles_.clear();
     rms::ForgetDroppedSections(*this);
     if (buffer.Size() < 12) {
         OnError(kErrorTooShort);
@@ -187,11 +188,13 @@ bool GameRMS::ParseChunked(vfs::FileData& buffer, uint32_t headerSize, uint32_t 
         if (loaded >= kMaxProfiles) {
             LOG_MSG(util::MSG_ERROR, "game_rms") << "Too many profiles to load (" << i << " vs " << kMaxProfiles
                                                  << "); discarding extra profile!!";
+            leftOutProfiles_.push_back(i);
         } else if (ReadProfileSection(buffer, loaded, blockSize)) {
             ++loaded;
         } else {
             LOG_MSG(util::MSG_WARNING, "game_rms") << "Skipping profile " << i << " because it failed to load!!";
             ++skipped;
+            leftOutProfiles_.push_back(i);
         }
         section.SkipChunk();
     }
@@ -200,6 +203,12 @@ bool GameRMS::ParseChunked(vfs::FileData& buffer, uint32_t headerSize, uint32_t 
         return false;
     }
     header_.SetProfileCount(loaded);
+    // The current profile stays the player it was: the profiles left out
+    // before it no longer come first.
+    const int32_t current = GetCurrentProfileIndex();
+    const auto before = std::count_if(leftOutProfiles_.begin(), leftOutProfiles_.end(),
+                                      [current](int32_t place) { return place < current; });
+    header_.SetCurrentProfile(current - static_cast<int32_t>(before));
     if (GetCurrentProfileIndex() >= loaded)
         header_.SetCurrentProfile(loaded > 0 ? loaded - 1 : 0);
     return true;
@@ -245,13 +254,18 @@ bool GameRMS::ReadChunks(vfs::FileData& buffer, int32_t index)
             return false;
         uint32_t id = 0;
         uint32_t stored = 0;
+        // Whatever is passed over is left out of the next save: the file
+        // that still holds it is kept, and the player told.
         if (itemEnd - buffer.Position() < kIdVersionSize || !util::ReadUInt32(buffer, id) ||
             !util::ReadUInt32(buffer, stored)) {
+            LOG_MSG(util::MSG_ERROR, "game_rms") << "Data chunk without an ID passed over (profile " << index << ")";
+            rms::NoteDroppedSection(*this);
             item.SkipChunk();
             continue;
         }
         if (std::find(seen.begin(), seen.end(), id) != seen.end()) {
             LOG_MSG(util::MSG_ERROR, "game_rms") << "Duplicate chunk data found, ID: " << id;
+            rms::NoteDroppedSection(*this);
             item.SkipChunk();
             continue;
         }
@@ -259,13 +273,16 @@ bool GameRMS::ReadChunks(vfs::FileData& buffer, int32_t index)
         GameRMSChunk* chunk = FindChunk(id);
         if (!chunk) {
             LOG_MSG(util::MSG_ERROR, "game_rms") << "Unknown data chunk ID detected: " << id;
+            rms::NoteDroppedSection(*this);
             item.SkipChunk();
             continue;
         }
         const bool read = index < 0 ? chunk->ReadGlobal(buffer, stored) : chunk->ReadProfile(buffer, index, stored);
-        if (!read)
+        if (!read) {
             LOG_MSG(util::MSG_ERROR, "game_rms") << "Failed to read data chunk ID: " << id << " (profile " << index
                                                  << ")";
+            rms::NoteDroppedSection(*this);
+        }
         // Wherever the reader stopped, the next chunk starts at this one's end.
         item.SkipChunk();
     }

@@ -1,6 +1,7 @@
 #include "game/data/wyr_game_rms.h"
 
 #include "game/data/wyr_map_areas.h"
+#include "game/data/wyr_play_clock.h"
 #include "hom/map/hom_map_data.h"
 
 int32_t WyrGameRMS::CurrentDifficulty()
@@ -15,6 +16,12 @@ void WyrGameRMS::ClearRunVariables(GameRMS& store)
         if (GameRMSProfile* profile = store.GetProfile(slot))
             for (int32_t variable = kFirstRunVariable; variable <= kLastRunVariable; ++variable)
                 profile->SetIntVar(variable, 0);
+}
+
+bool WyrGameRMS::Save()
+{
+    WyrPlayClock::AddRunning();
+    return HOMGameRMS::Save();
 }
 
 bool WyrGameRMS::OnProfileAdded(int32_t index)

@@ -4,6 +4,7 @@
 // player starts with the map's first area open and visited. The game keeps
 // its counters and switches in the profile's integer variables: the
 // difficulty is variable 1, and variables 25 to 28 count one run only.
+// Every save holds the play time up to it (WyrPlayClock).
 #include <cstdint>
 
 #include "hom/save/hom_game_rms.h"
@@ -28,6 +29,8 @@ public:
     static void ClearRunVariables(GameRMS& store);
 
     bool UsesChunkedLayout() const override { return true; }
+    // The play time counted so far goes into the save with the progress.
+    bool Save() override;
     // The map table's first area is open and visited for the new player.
     bool OnProfileAdded(int32_t index) override;
     void OnProfileSelected(int32_t index) override;

@@ -1,9 +1,5 @@
 #include "game/states/wyr_game_state.h"
 
-#include <algorithm>
-#include <climits>
-#include <ctime>
-
 #include "engine/app/game_application.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/popups/popup_link.h"
@@ -35,10 +31,6 @@
 namespace {
 
 constexpr const char* kLogTag = "wyr_game_state";
-
-int64_t SystemClock() { return static_cast<int64_t>(std::time(nullptr)); }
-
-WyrGameState::Clock g_clock = &SystemClock;
 
 void Save()
 {
@@ -73,10 +65,6 @@ void SwitchToPlay(hom::HOMGameState* asking)
 
 } // namespace
 
-void WyrGameState::SetClock(Clock clock) { g_clock = clock ? clock : &SystemClock; }
-
-int64_t WyrGameState::Now() { return g_clock(); }
-
 WyrGameState::WyrGameState(camera::FbCamera* camera) : HOMGameState(kName, camera, kScreenFile)
 {
     // The display binds the screen's buttons, the hint button among them.
@@ -93,7 +81,7 @@ std::string WyrGameState::ProfileRoom()
 
 void WyrGameState::OnEnter()
 {
-    enterTime = Now();
+    playClock.Start();
     // A room or a chapter asked for by the start of play goes first.
     if (nextRoomName.empty() && nextChapterName.empty()) {
         const std::string room = ProfileRoom();
@@ -107,24 +95,8 @@ void WyrGameState::OnEnter()
 
 void WyrGameState::OnExit()
 {
-    AddPlayTimeSinceEnter();
+    playClock.Stop();
     HOMGameState::OnExit();
-}
-
-void WyrGameState::AddPlayTimeSinceEnter()
-{
-    const int64_t now = Now();
-    const int64_t elapsed = now - enterTime;
-    // A clock put back adds nothing; the time counted is not counted again.
-    if (elapsed <= 0)
-        return;
-    enterTime = now;
-    GameRMS* store = GameApp::GetRMS();
-    if (!store || !store->GetCurrentProfile())
-        return;
-    const int32_t seconds = static_cast<int32_t>(std::min<int64_t>(elapsed, INT32_MAX));
-    store->AddIntVar(kPlayTimeVariable, seconds);
-    store->AddIntVar(kRunPlayTimeVariable, seconds);
 }
 
 bool WyrGameState::GoToRoom(const std::string& name)

@@ -3,15 +3,17 @@
 // the room cache. The main menu starts or continues the game in it; it
 // opens on the profile's current room, the hall for a new profile. Around
 // the framework's room work it keeps the game's rules: it counts play time
-// by the calendar clock, starts the first tutorial once when a new game
-// begins, saves on every room change at the main-room save level, keeps
-// only a return to the menu pending when an in-room sequence cancels
-// changes, and holds the room still while the heads-up display's panels
-// slide. Its screen holds the inventory bar and the hint button.
+// by the calendar clock (into every save made while it plays), starts the
+// first tutorial once when a new game begins, saves on every room change
+// at the main-room save level, keeps only a return to the menu pending
+// when an in-room sequence cancels changes, and holds the room still while
+// the heads-up display's panels slide. Its screen holds the inventory bar
+// and the hint button.
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "game/data/wyr_play_clock.h"
 #include "game/hud/wyr_game_ui.h"
 #include "hom/game_state/hom_game_state.h"
 
@@ -29,8 +31,8 @@ public:
     static constexpr const char* kTransition = "fade";
     // The profile's integer variables of play time: the whole game's and
     // the current run's, in seconds.
-    static constexpr int32_t kPlayTimeVariable = 3;
-    static constexpr int32_t kRunPlayTimeVariable = 27;
+    static constexpr int32_t kPlayTimeVariable = WyrPlayClock::kPlayTimeVariable;
+    static constexpr int32_t kRunPlayTimeVariable = WyrPlayClock::kRunPlayTimeVariable;
     // The save level from which every room change writes the save (each
     // level keeps the saves of the lower ones).
     static constexpr int32_t kRoomSaveLevel = 1;
@@ -45,24 +47,19 @@ public:
     static constexpr const char* kTestMinigame = "testgame";
     static constexpr const char* kRoomCheatPopup = "__hom_roomcheat_ui_";
 
-    // Seconds of the calendar clock; the program reads the system clock,
-    // a test sets its own (null puts the system clock back).
-    using Clock = int64_t (*)();
-    static void SetClock(Clock clock);
-    static int64_t Now();
-
     explicit WyrGameState(camera::FbCamera* camera);
 
     // The room the current profile stands in: its subgame's current room,
     // the first room when it has none.
     static std::string ProfileRoom();
 
-    // Stamps the entry time; takes the profile's room unless a room or a
+    // Starts the play clock; takes the profile's room unless a room or a
     // chapter is on its way or the room is the current one already, and
     // builds the current inventory's bar on the screen (the current
     // profile may have changed since the last visit).
     void OnEnter() override;
-    // The seconds played since entering go to the play-time variables.
+    // The play clock stops: the seconds played since entering go to the
+    // play-time variables, as they do before every save while it runs.
     void OnExit() override;
     // Loads the room: it becomes the profile's current room, kept in the
     // save, and the inventory takes it in; at the room save level the
@@ -92,12 +89,13 @@ public:
 
     // Set by the start of play; the next frame that can starts the tutorial.
     bool pendingTutorial = false;
-    // The calendar second of the last entry.
-    int64_t enterTime = 0;
+    // Stamped at the entry; its enterTime is the calendar second of the
+    // last entry, moved on as the time played is counted.
+    WyrPlayClock playClock;
 
     // Adds the seconds since the last entry (when more than none) to the
     // play-time variables, and moves the entry time on.
-    void AddPlayTimeSinceEnter();
+    void AddPlayTimeSinceEnter() { playClock.Add(); }
 
 private:
     // The game's heads-up display, made with the state.

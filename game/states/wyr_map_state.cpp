@@ -1,8 +1,5 @@
 #include "game/states/wyr_map_state.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "engine/app/game_application.h"
 #include "engine/console/console.h"
 #include "engine/gameflow/game_flow_manager.h"
@@ -75,7 +72,7 @@ void WyrMapState::RequestMap(bool zoomOut)
 
 void WyrMapState::OnEnter()
 {
-    enterTime = WyrGameState::Now();
+    playClock.Start();
     const GameRMS* store = GameApp::GetRMS();
     mapSeenBefore = store && store->GetCurrentProfile() && store->GetIntVar(kMapSeenVariable) == 1;
     HOMMapState::OnEnter();
@@ -83,15 +80,7 @@ void WyrMapState::OnEnter()
 
 void WyrMapState::OnExit()
 {
-    const int64_t elapsed = WyrGameState::Now() - enterTime;
-    GameRMS* store = GameApp::GetRMS();
-    // A clock put back adds nothing.
-    if (elapsed > 0 && store && store->GetCurrentProfile()) {
-        const int32_t seconds = static_cast<int32_t>(std::min<int64_t>(elapsed, INT32_MAX));
-        store->AddIntVar(WyrGameState::kPlayTimeVariable, seconds);
-        store->AddIntVar(WyrGameState::kRunPlayTimeVariable, seconds);
-    }
-    enterTime = WyrGameState::Now();
+    playClock.Stop();
     HOMMapState::OnExit();
 }
 

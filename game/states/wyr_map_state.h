@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/data/wyr_play_clock.h"
 #include "hom/map/hom_map_state.h"
 
 namespace gameflow {
@@ -69,6 +70,7 @@ public:
     hom::HOMMapPreview* CreatePreview() override;
     std::string GetStateTransitionName() override { return kTransition; }
 
-    int64_t enterTime = 0;
+    // Stamped at the entry: the seconds on the map count as play time.
+    WyrPlayClock playClock;
     bool mapSeenBefore = false;
 };

@@ -1,5 +1,6 @@
 #include "hom/items/item_save_data.h"
 
+#include <algorithm>
 #include <bit>
 #include <memory>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/vfs/file_data.h"
 #include "hom/save/profile_data.h"
 #include "hom/save/room_save_data.h"
+#include "hom/save/saved_names.h"
 #include "hom/tables/room_data.h"
 
 namespace hom {
@@ -108,6 +110,27 @@ bool ReadRecord(vfs::FileData& buffer, uint32_t version, ItemSave& record)
     return version < 10 || ReadShortText(buffer, record.image);
 }
 
+// What makes a record read back a damaged one, null when nothing does: a
+// room that is no room, a key that is not its room's name, '_' and an
+// item's name, a state (and the state it came from) that is no state.
+const char* DamagedName(const ItemSave& record)
+{
+    if (record.room != HOMItemSaveData::kUnknownRoom) {
+        if (NamesNoRoom(record.room))
+            return "its room is no room";
+        const std::string prefix = record.room + "_";
+        if (record.name.size() <= prefix.size() || !util::EqualsNoCase(record.name.substr(0, prefix.size()), prefix))
+            return "its key is not its room's";
+    }
+    const size_t open = record.state.find('[');
+    const size_t close = record.state.find(']', open);
+    const std::string previous =
+        open == std::string::npos ? std::string() : record.state.substr(open + 1, close - std::min(close, open + 1));
+    if (NamesNoItemState(record.state.substr(0, open)) || NamesNoItemState(previous))
+        return "its state is no item state";
+    return nullptr;
+}
+
 } // namespace
 
 HOMItemSaveData& HOMItemSaveData::Current()
@@ -155,6 +178,7 @@ bool HOMItemSaveData::Read(vfs::FileData& buffer)
     if ((tag & kTagMask) != kTag || version > kVersion)
         return false;
     records_.Clear();
+    dropped_ = 0;
     int32_t count = 0;
     if (!rms::ReadInt32(buffer, count))
         return false;
@@ -162,6 +186,12 @@ bool HOMItemSaveData::Read(vfs::FileData& buffer)
         auto record = std::make_unique<ItemSave>();
         if (!ReadRecord(buffer, version, *record))
             return false;
+        if (const char* why = DamagedName(*record)) {
+            LOG_MSG(util::MSG_ERROR, "hom_itemsave") << "Damaged item save record '" << record->name << "' of room '"
+                                                     << record->room << "' dropped: " << why;
+            ++dropped_;
+            continue;
+        }
         if (!records_.Has(record->name))
             AddRecord(record.release());
     }

@@ -102,7 +102,11 @@ public:
     virtual bool Write(util::AbstractFile& file) const;
     // Replaces the records; false on a foreign tag or a newer version (the
     // records stay) and on a cut-off block (the records read so far stay).
+    // A record whose room, key or state names nothing the tables know is
+    // damaged: it is dropped and counted, and the rest is read.
     virtual bool Read(vfs::FileData& buffer);
+    // The damaged records the last Read dropped.
+    int32_t DroppedOnRead() const { return dropped_; }
     // Forgets the room's saved state and deletes its records (the room
     // name without regard to case); nothing for an empty name.
     virtual void ResetRoom(const std::string& roomName);
@@ -132,6 +136,7 @@ private:
 
     num::NamedSet<ItemSave*> records_{true, true, false};
     int32_t mode_ = kRecord;
+    int32_t dropped_ = 0;
 };
 
 } // namespace hom

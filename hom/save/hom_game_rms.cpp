@@ -9,6 +9,7 @@
 #include "engine/app/game_settings.h"
 #include "engine/pet/pet_save_chunk.h"
 #include "engine/rms/load_damage.h"
+#include "engine/rms/save_fields.h"
 #include "engine/util/chunk_stream.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
@@ -57,6 +58,22 @@ void ForEachOwner(const std::function<void(HOMSaveBlockOwner&)>& call)
     for (HOMSaveBlockOwner* owner : SaveHooks::Get().owners)
         if (owner)
             call(*owner);
+}
+
+// The first place at or after `from` where the owner's global block begins
+// (its tag stands there); false when the owner has no tag or none is found.
+bool FindGlobalBlock(const vfs::FileData& buffer, uint32_t from, const HOMSaveBlockOwner* owner, uint32_t& at)
+{
+    const uint32_t tag = owner ? owner->GetGlobalTag() : 0;
+    if (tag == 0)
+        return false;
+    for (uint64_t p = from; p + 4 <= buffer.Size(); ++p) {
+        if (rms::LoadUInt32(buffer.Data() + p) == tag) {
+            at = static_cast<uint32_t>(p);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Call(const std::function<void()>& hook)
@@ -115,6 +132,12 @@ HOMGameRMS* HOMGameRMS::Get() { return instance; }
 bool hom::StoreSavesPerProfile() { return instance && instance->UsesChunkedLayout(); }
 
 bool hom::FileIsSingleBlock() { return !instance || instance->IsLegacyLayout(); }
+
+void hom::NoteDroppedOnLoad()
+{
+    if (instance)
+        rms::NoteDroppedSection(*instance);
+}
 
 bool HOMGameRMS::Save()
 {
@@ -325,7 +348,18 @@ bool HOMGameRMS::LoadGlobal(vfs::FileData& buffer)
     bool ok = true;
     if (singleBlock)
         ok = begin() && step(hom::HOMProfileData::Get().LoadAll(buffer), "Error loading HOMProfileData!");
-    ok = ok && begin() && step(keywords_.ReadGlobal(buffer), "Error loading Keywords!");
+    if (ok && !(begin() && keywords_.ReadGlobal(buffer))) {
+        // Damaged shared keywords end nobody knows where: reading goes on
+        // with the minigame block, found again by its tag, so that the
+        // keywords cost themselves alone.
+        uint32_t at = 0;
+        if (FindGlobalBlock(buffer, sectionStart + 1, Owner(HOMSaveBlock::MinigameData), at)) {
+            dropped("Error loading Keywords!");
+            buffer.SetPosition(at);
+        } else {
+            ok = lost("Error loading Keywords!");
+        }
+    }
     // The minigame block reads around damaged records; it fails when it
     // passed over any, and ends where it could.
     ok = ok && begin() && step(ownerGlobal(HOMSaveBlock::MinigameData), "Error loading Minigame Data!");
@@ -373,6 +407,14 @@ bool HOMGameRMS::LoadGlobal(vfs::FileData& buffer)
         chunkBlock([&] { return ownerGlobal(HOMSaveBlock::ActionSequences); }, "Error loading action sequence data!",
                    "Failed to skip action sequence chunk!", unsaved);
     }
+    // The global block names profiles by their place in the file: the
+    // records of a profile left out go with it, and those of the profiles
+    // after it follow their profiles down.
+    const std::vector<int32_t>& leftOut = GetLeftOutProfiles();
+    for (auto place = leftOut.rbegin(); place != leftOut.rend(); ++place)
+        for (HOMSaveBlock block : {HOMSaveBlock::MinigameData, HOMSaveBlock::ActionSequences})
+            if (HOMSaveBlockOwner* owner = Owner(block))
+                owner->DeleteProfile(*place);
     const int32_t current = GetCurrentProfileIndex();
     hom::HOMProfileData::Get().Select(current);
     if (HOMSaveBlockOwner* checkpoints = Owner(HOMSaveBlock::Checkpoints))

@@ -145,4 +145,7 @@ namespace hom {
 // keeps every profile's blocks in its global block (also without a store).
 bool StoreSavesPerProfile();
 bool FileIsSingleBlock();
+// A reader passed over part of the file the live store is reading (nothing
+// without a store): the store keeps the file and the player is told.
+void NoteDroppedOnLoad();
 } // namespace hom

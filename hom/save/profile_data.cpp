@@ -8,6 +8,7 @@
 #include "engine/vfs/file_data.h"
 #include "hom/save/chunked_block.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/save/saved_names.h"
 #include "hom/items/item_save_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
@@ -30,12 +31,18 @@ bool Error(const std::string& message)
 }
 
 // A damaged block inside a chunk is skipped with the message; outside a
-// chunk, or with a bad chunk header, the read fails.
-bool ReadInChunk(vfs::FileData& buffer, const std::function<bool()>& read, const std::string& skipMessage)
+// chunk, or with a bad chunk header, the read fails. With `emptyMeansUnsaved`
+// a chunk that holds nothing was written while the block had no owner (an
+// inventory or a journal without its maker): the block starts afresh.
+bool ReadInChunk(vfs::FileData& buffer, const std::function<bool()>& read, const std::string& skipMessage,
+                 bool emptyMeansUnsaved = false)
 {
-    const ChunkRead result = ReadChunkedBlock(buffer, read);
-    if (result == ChunkRead::Skipped)
+    const ChunkRead result =
+        ReadChunkedBlock(buffer, read, emptyMeansUnsaved ? std::function<void()>([] {}) : nullptr);
+    if (result == ChunkRead::Skipped) {
         Error(skipMessage);
+        NoteDroppedOnLoad();
+    }
     return result == ChunkRead::Read || result == ChunkRead::Skipped;
 }
 
@@ -63,16 +70,61 @@ bool BlockSaved(const vfs::FileData& buffer, const SubgameBlock* block)
     return at + 4 <= buffer.Size() && rms::LoadUInt32(buffer.Data() + at) == tag;
 }
 
-bool ReadJournal(vfs::FileData& buffer, const ProfileInfo& profile, SubGameInfo& subgame, bool chunked)
+// The end of the chunk whose header stands at the read position; 0 when
+// none does.
+uint64_t ChunkEndAt(const vfs::FileData& buffer)
 {
-    if (!BlockSaved(buffer, subgame.journal.get())) {
+    const uint64_t at = buffer.Position();
+    if (at + util::kChunkHeaderSize > buffer.Size() || rms::LoadUInt32(buffer.Data() + at) != util::kChunkTag)
+        return 0;
+    const uint32_t length = rms::LoadUInt32(buffer.Data() + at + 4);
+    return length >= util::kChunkHeaderSize && at + length <= buffer.Size() ? at + length : 0;
+}
+
+// `subgameEnd`, when known, is where the subgame's chunk ends: a subgame
+// saved without a journal ends before it, so a journal that is there but
+// cannot be read is damage, not a journal never saved.
+bool ReadJournal(vfs::FileData& buffer, const ProfileInfo& profile, SubGameInfo& subgame, bool chunked,
+                 uint64_t subgameEnd = 0)
+{
+    const bool saved = subgameEnd > 0 ? buffer.Position() < subgameEnd : BlockSaved(buffer, subgame.journal.get());
+    if (!saved) {
         LOG_MSG(util::MSG_COMMENT, "hom_profiledata") << "No journal saved for profile: " << profile.name;
         return true;
     }
     if (!chunked)
         return ReadBlock(buffer, subgame.journal.get());
     return ReadInChunk(buffer, [&] { return ReadBlock(buffer, subgame.journal.get()); },
-                       "Load error, skipping journal for profile: " + profile.name);
+                       "Load error, skipping journal for profile: " + profile.name, true);
+}
+
+// A subgame's rooms, which name no room after damage: the subgame starts
+// at its first room again.
+bool ReadRooms(vfs::FileData& buffer, const ProfileInfo& profile, SubGameInfo& subgame)
+{
+    if (!rms::ReadNameField(buffer, subgame.previousRoom) || !rms::ReadNameField(buffer, subgame.currentRoom))
+        return false;
+    if (NamesNoRoom(subgame.previousRoom) || NamesNoRoom(subgame.currentRoom)) {
+        Error("Load error, a damaged room '" +
+              (NamesNoRoom(subgame.currentRoom) ? subgame.currentRoom : subgame.previousRoom) + "' of subgame '" +
+              subgame.name + "' dropped for profile: " + profile.name);
+        subgame.previousRoom.clear();
+        subgame.currentRoom.clear();
+        NoteDroppedOnLoad();
+    }
+    return true;
+}
+
+// The item states, damaged records left out.
+bool ReadItemStates(vfs::FileData& buffer, const ProfileInfo& profile)
+{
+    if (!profile.itemSaveData->Read(buffer))
+        return false;
+    if (const int32_t dropped = profile.itemSaveData->DroppedOnRead(); dropped > 0) {
+        Error("Load error, " + std::to_string(dropped) + " damaged item records dropped for profile: " + profile.name);
+        NoteDroppedOnLoad();
+    }
+    return true;
 }
 
 bool ReadSubgameName(vfs::FileData& buffer, std::string& name, bool& marked)
@@ -349,32 +401,31 @@ bool HOMProfileData::ReadProfileAll(vfs::FileData& buffer)
             if (!ReadSubgameName(buffer, subgameName, marked))
                 return false;
             SubGameInfo* subgame = profile->FindOrAddSubgame(subgameName);
-            if (!rms::ReadNameField(buffer, subgame->previousRoom) ||
-                !rms::ReadNameField(buffer, subgame->currentRoom) || !ReadBlock(buffer, subgame->inventory.get()) ||
+            if (!ReadRooms(buffer, *profile, *subgame) || !ReadBlock(buffer, subgame->inventory.get()) ||
                 (journals && !ReadJournal(buffer, *profile, *subgame, false)))
                 return false;
             if (marked || subgameCount == 1)
                 profile->currentSubgame = subgame;
         }
-        if (!profile->itemSaveData->Read(buffer))
+        if (!ReadItemStates(buffer, *profile))
             return false;
     }
     return true;
 }
 
-bool HOMProfileData::ReadSubgameChunked(vfs::FileData& buffer, ProfileInfo& profile)
+bool HOMProfileData::ReadSubgameChunked(vfs::FileData& buffer, ProfileInfo& profile, uint64_t end)
 {
     std::string subgameName;
     bool marked = false;
     if (!ReadSubgameName(buffer, subgameName, marked))
         return false;
     SubGameInfo* subgame = profile.FindOrAddSubgame(subgameName);
-    if (!rms::ReadNameField(buffer, subgame->previousRoom) || !rms::ReadNameField(buffer, subgame->currentRoom))
+    if (!ReadRooms(buffer, profile, *subgame))
         return false;
     if (!ReadInChunk(buffer, [&] { return ReadBlock(buffer, subgame->inventory.get()); },
-                     "Load error, skipping inventory for profile: " + profile.name))
+                     "Load error, skipping inventory for profile: " + profile.name, true))
         return false;
-    if (JournalsEnabled() && !ReadJournal(buffer, profile, *subgame, true))
+    if (JournalsEnabled() && !ReadJournal(buffer, profile, *subgame, true, end))
         return false;
     if (marked || !profile.currentSubgame)
         profile.currentSubgame = subgame;
@@ -402,10 +453,12 @@ bool HOMProfileData::LoadProfile(vfs::FileData& buffer, int32_t index)
     Put(profile, index);
     int32_t subgameCount = 0;
     bool ok = rms::ReadInt32(buffer, subgameCount);
-    for (int32_t s = 0; ok && s < subgameCount; ++s)
-        ok = ReadInChunk(buffer, [&] { return ReadSubgameChunked(buffer, *profile); },
+    for (int32_t s = 0; ok && s < subgameCount; ++s) {
+        const uint64_t end = ChunkEndAt(buffer);
+        ok = ReadInChunk(buffer, [&] { return ReadSubgameChunked(buffer, *profile, end); },
                          "Load error, skipped one subgame chunk: " + std::to_string(s));
-    ok = ok && ReadInChunk(buffer, [&] { return profile->itemSaveData->Read(buffer); },
+    }
+    ok = ok && ReadInChunk(buffer, [&] { return ReadItemStates(buffer, *profile); },
                            "Load error, skipped item savedata chunk for profile: " + profile->name);
     notifying_ = wasNotifying;
     return ok;

@@ -133,7 +133,8 @@ private:
     bool WriteSubgame(util::AbstractFile& file, const ProfileInfo& profile, const SubGameInfo& subgame,
                       bool chunked) const;
     bool ReadProfileAll(vfs::FileData& buffer);
-    bool ReadSubgameChunked(vfs::FileData& buffer, ProfileInfo& profile);
+    // `end`: where the subgame's chunk ends, 0 when it stands in none.
+    bool ReadSubgameChunked(vfs::FileData& buffer, ProfileInfo& profile, uint64_t end);
 
     ProfileInfo* current_ = nullptr;
     std::array<ProfileInfo*, kMaxProfiles> profiles_{};

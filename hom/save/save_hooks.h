@@ -43,6 +43,9 @@ public:
     virtual void ResetAll() = 0;
     // The store's current profile slot changed (selected, added or loaded).
     virtual void SelectProfile(int32_t /*index*/) {}
+    // The u32 its global block begins with, by which reading finds the
+    // block again after damage in the block before it; 0 for none.
+    virtual uint32_t GetGlobalTag() const { return 0; }
 };
 
 // The blocks whose owners are other subsystems, in no particular order;

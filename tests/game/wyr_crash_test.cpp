@@ -3,7 +3,8 @@
 // (SIGKILL, as `kill -9` does) once the player has found the oil can and
 // either walked into the study or gone back to the main menu by Escape and
 // the pause menu's "Main menu". Started again in the same user folder, the
-// game brings the player back with the find and the room.
+// game brings the player back with the find and the room, and the credits
+// show the time played up to the last save.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
+#include "game/data/wyr_play_clock.h"
 #include "hom/save/hom_game_rms.h"
 #include "tests/game/game_run.h"
 
@@ -83,6 +85,21 @@ protected:
         player.Add("the oil can in the bar", [] { return HasFind("hall_oil_can") && SlotOf("hall_oil_can") && Settled(); });
     }
 
+    // The chest opened, as its key would open it, the door clicked, and
+    // the process killed the moment the study is entered.
+    static void AddKilledEnteringTheStudy(Player& player)
+    {
+        player.Add("the chest is open", [] {
+            HOMGameRMS* store = HOMGameRMS::Get();
+            return store && store->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
+        });
+        player.Add("the door clicked", [&player] {
+            player.Click(kHallDoorX, kHallDoorY);
+            return true;
+        });
+        AddKill(player, "killed in the study", [] { return RoomName() == "study"; });
+    }
+
     // The process killed from one of its frames, at once.
     static void AddKill(Player& player, std::string what, std::function<bool()> when)
     {
@@ -118,16 +135,7 @@ TEST_F(WyrCrashTest, DISABLED_KilledInTheStudyAfterAFind)
         GTEST_SKIP() << "run by AFindAndARoomChangeOutliveAKill";
     Player player;
     AddFindSteps(player);
-    // The chest opened, as its key would open it: the door then leads on.
-    player.Add("the chest is open", [] {
-        HOMGameRMS* store = HOMGameRMS::Get();
-        return store && store->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
-    });
-    player.Add("the door clicked", [&player] {
-        player.Click(kHallDoorX, kHallDoorY);
-        return true;
-    });
-    AddKill(player, "killed in the study", [] { return RoomName() == "study"; });
+    AddKilledEnteringTheStudy(player);
     Play(player);
 }
 
@@ -140,6 +148,54 @@ TEST_F(WyrCrashTest, DISABLED_KilledOnTheMenuAfterAFindAndEscape)
     AddPauseToMenu(player);
     AddKill(player, "killed on the menu", [] { return OnMenu(); });
     Play(player);
+}
+
+// The calendar clock the play time is counted by, moved on by the steps:
+// minutes of play take no minutes.
+int64_t g_playNow = 1000000;
+int64_t PlayNow() { return g_playNow; }
+
+// A find, three minutes of play in the hall, and the study: killed the
+// moment it is entered.
+TEST_F(WyrCrashTest, DISABLED_KilledAfterThreeMinutesOfPlay)
+{
+    if (!InKilledProcess())
+        GTEST_SKIP() << "run by ThePlayTimeOutlivesAKill";
+    WyrPlayClock::SetClock(&PlayNow);
+    Player player;
+    AddFindSteps(player);
+    for (int minute = 1; minute <= 3; ++minute)
+        player.Add("minute " + std::to_string(minute) + " of play", [] {
+            g_playNow += 60;
+            return true;
+        });
+    AddKilledEnteringTheStudy(player);
+    Play(player);
+}
+
+// Killed in play, the game starts again with the time played up to its
+// last save, which the room change made: the credits show three minutes.
+TEST_F(WyrCrashTest, ThePlayTimeOutlivesAKill)
+{
+    ASSERT_TRUE(KilledChild("DISABLED_KilledAfterThreeMinutesOfPlay")) << "the game reached the study";
+    Player player;
+    ThroughBootToMenu(player);
+    player.Add("the menu's credits button", [&player] {
+        player.Click(Widget("credits"));
+        return true;
+    });
+    std::string shown;
+    player.Add("the credits show the play time", [&shown] {
+        auto* credits = dynamic_cast<gameflow::CreditState*>(Flow().GetCurrentState());
+        if (Flow().GetCurrentStateName() != WyrApp::kCreditsState || !credits || !credits->playTimeWidget ||
+            !Settled())
+            return false;
+        shown = credits->playTimeWidget->GetDisplayText();
+        return true;
+    });
+    player.AddQuit();
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR}), "");
+    EXPECT_EQ(shown, "0:03:00");
 }
 
 TEST_F(WyrCrashTest, AFindAndARoomChangeOutliveAKill)

@@ -325,16 +325,8 @@ TEST_F(WyrGameSaveDamageTest, AStartFromDamagedGameRecordsReachesThePlayScreen)
         Player player;
         ThroughBootToMenu(player);
         std::string told;
-        if (leftOut) {
-            player.Add("the player told", [&told, &player] {
-                if (!Shown("messagebox") || !Settled())
-                    return false;
-                told = Widget("messagebox")->GetDisplayText();
-                player.Click(Widget("btn_ok"));
-                return true;
-            });
-            player.Add("the prompt gone", [] { return !Shown("messagebox") && OnMenu(); });
-        }
+        if (leftOut)
+            AddToldOnTheMenu(player, told);
         AddPlay(player);
         player.Add("the play screen in the gallery", [] {
             return WyrGameUI::Get() && RoomName() == "gallery" && Settled();
@@ -357,8 +349,7 @@ TEST_F(WyrGameSaveDamageTest, AStartFromDamagedGameRecordsReachesThePlayScreen)
         EXPECT_FALSE(player.failed) << player.failedStep << "\n"
                                     << TextsAt(lines, {util::MSG_ERROR, util::MSG_WARNING});
         if (leftOut)
-            EXPECT_EQ(told, "Part of the saved games could not be read and is left out. "
-                            "The file that still holds it is kept beside the saved games.");
+            EXPECT_EQ(told, kLeftOut);
     }
     EXPECT_GT(opened, 0u) << "the counter opens from a damaged record";
 }

@@ -36,8 +36,8 @@ bool Staying()
 
 class WyrGameStateTest : public GameRunTest {
 protected:
-    WyrGameStateTest() { WyrGameState::SetClock(&FakeNow); }
-    ~WyrGameStateTest() override { WyrGameState::SetClock(nullptr); }
+    WyrGameStateTest() { WyrPlayClock::SetClock(&FakeNow); }
+    ~WyrGameStateTest() override { WyrPlayClock::SetClock(nullptr); }
 
     static int32_t Var(int32_t index) { return GameApp::GetRMS()->GetIntVar(index); }
     static WyrGameState* Game() { return dynamic_cast<WyrGameState*>(Flow().GetCurrentState()); }

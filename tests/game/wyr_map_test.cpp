@@ -211,8 +211,8 @@ int64_t FakeNow() { return g_now; }
 
 class WyrMapTravelTest : public WyrMapTest {
 protected:
-    WyrMapTravelTest() { WyrGameState::SetClock(&FakeNow); }
-    ~WyrMapTravelTest() override { WyrGameState::SetClock(nullptr); }
+    WyrMapTravelTest() { WyrPlayClock::SetClock(&FakeNow); }
+    ~WyrMapTravelTest() override { WyrPlayClock::SetClock(nullptr); }
 
     static int32_t Var(int32_t index) { return GameApp::GetRMS()->GetIntVar(index); }
     static int32_t AreaVar(const char* name)

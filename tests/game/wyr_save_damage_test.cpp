@@ -223,16 +223,7 @@ TEST_F(WyrSaveDamageTest, APlayerThatCannotBeReadIsKeptAsideAndThePlayerIsTold)
     Player second;
     ThroughBootToMenu(second);
     std::string told;
-    second.Add("the player told", [&told] {
-        if (!Shown("messagebox") || !Settled())
-            return false;
-        told = Widget("messagebox")->GetDisplayText();
-        return true;
-    });
-    second.Add("the prompt's OK", [&second] {
-        second.Click(Widget("btn_ok"));
-        return true;
-    });
+    AddToldOnTheMenu(second, told);
     std::vector<std::string> players;
     second.Add("the players left", [&players] {
         if (Shown("messagebox") || !OnMenu())
@@ -247,8 +238,7 @@ TEST_F(WyrSaveDamageTest, APlayerThatCannotBeReadIsKeptAsideAndThePlayerIsTold)
     ASSERT_FALSE(second.failed);
     EXPECT_NE(TextsAt(lines, {util::MSG_WARNING}).find("Skipping profile 1 because it failed to load!!"),
               std::string::npos);
-    EXPECT_EQ(told, "Part of the saved games could not be read and is left out. "
-                    "The file that still holds it is kept beside the saved games.");
+    EXPECT_EQ(told, kLeftOut);
     EXPECT_EQ(players, std::vector<std::string>{"Ada"});
     // The saves of the run, at its end the last, left the kept file alone.
     EXPECT_EQ(dir_.ReadFile(kSaveFolder + name + ".bad"), written);

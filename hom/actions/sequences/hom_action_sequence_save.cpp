@@ -2,6 +2,7 @@
 // entries of every profile slot, each with the sequence's and the room's
 // names (a 16-bit length counting a closing zero byte, then the bytes),
 // the slot, the step index and the delay time left as a float's bits.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/vfs/file_data.h"
 #include "hom/actions/sequences/hom_action_sequence_manager.h"
 #include "hom/actions/sequences/hom_action_sequence_run.h"
+#include "hom/save/hom_game_rms.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/room_data.h"
 
@@ -66,9 +68,16 @@ bool HOMActionSequenceManager::SaveBlock(util::AbstractFile& file) const
     std::vector<SequenceSaveEntry> entries = saved_;
     const int32_t slot = CurrentSlot();
     SequenceSaveEntry snapshot;
-    for (const HOMActionSequenceRun* run : running_)
-        if (slot >= 0 && !run->IsFinished() && Snapshot(*run, slot, snapshot))
-            entries.push_back(snapshot);
+    for (const HOMActionSequenceRun* run : running_) {
+        if (slot < 0 || run->IsFinished() || !Snapshot(*run, slot, snapshot))
+            continue;
+        // A run going on now is newer than what its room remembered of it,
+        // and a room keeps one entry of a sequence per slot.
+        const auto same = std::find_if(entries.begin(), entries.end(), [&snapshot](const SequenceSaveEntry& entry) {
+            return entry.sequence == snapshot.sequence && entry.room == snapshot.room && entry.slot == snapshot.slot;
+        });
+        (same != entries.end() ? *same : entries.emplace_back()) = snapshot;
+    }
     if (!util::WriteUInt32(file, kTag) || !util::WriteUInt32(file, kVersion) ||
         !util::WriteUInt32(file, static_cast<uint32_t>(entries.size())))
         return false;
@@ -100,8 +109,11 @@ bool HOMActionSequenceManager::LoadBlock(vfs::FileData& buffer)
         if (!ReadName(buffer, name) || !ReadName(buffer, roomName) || !util::ReadUInt32(buffer, slot) ||
             !util::ReadUInt32(buffer, step) || !util::ReadUInt32(buffer, remaining))
             return false;
+        // An entry passed over is left out of the next save: the file that
+        // holds it is kept, and the player told.
         if (name.empty() || roomName.empty() || slot >= static_cast<uint32_t>(kSlots)) {
             LOG_MSG(util::MSG_ERROR, kLog) << "Failed to restore action sequence " << name << "," << roomName << " !!";
+            NoteDroppedOnLoad();
             continue;
         }
         const ActionSequenceSet* sequence = ActionSequenceData::Get().Find(name);
@@ -109,6 +121,7 @@ bool HOMActionSequenceManager::LoadBlock(vfs::FileData& buffer)
         if (!sequence || !room) {
             LOG_MSG(util::MSG_WARNING, kLog) << "Failed to restore action sequence " << name << "," << roomName
                                              << " due to data that may no longer exist!!";
+            NoteDroppedOnLoad();
             continue;
         }
         // A room keeps one entry of a sequence per slot.

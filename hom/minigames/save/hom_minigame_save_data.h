@@ -73,6 +73,7 @@ public:
     void ResetProfile(int32_t index) override { RemoveProfile(index, false); }
     void DeleteProfile(int32_t index) override { RemoveProfile(index, true); }
     void ResetAll() override { Clear(); }
+    uint32_t GetGlobalTag() const override { return kBlockTag; }
 
 private:
     enum class RecordRead { Read, Dropped, Broken };

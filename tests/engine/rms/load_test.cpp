@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/num/hash_string.h"
+#include "engine/rms/load_damage.h"
 #include "tests/support/save_image.h"
 #include "tests/engine/rms/test_store.h"
 #include "tests/support/log_capture.h"
@@ -251,6 +252,10 @@ TEST_F(LoadTest, DuplicateUnknownAndFailingChunksAreSkippedAndLogged)
     EXPECT_TRUE(log_.Contains("Duplicate chunk data found, ID: " + std::to_string(static_cast<int32_t>(tableId)), 2))
         << "identifiers are logged as every 32-bit number is, signed";
     EXPECT_TRUE(log_.Contains("Failed to read data chunk ID: " + std::to_string(BytesChunk::kId), 2));
+    // Each chunk passed over is left out of the next save: the file that
+    // holds them is kept, and the loss reported.
+    EXPECT_EQ(rms::GetDroppedSections(store), 4);
+    EXPECT_EQ(Read("save.dat.bad"), Read("save.dat"));
 }
 
 // A reader that reads too little or too much does not move the next chunk.

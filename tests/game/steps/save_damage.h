@@ -22,6 +22,7 @@
 #include "engine/num/hash_string.h"
 #include "game/data/wyr_game_rms.h"
 #include "hom/minigames/save/hom_minigame_save_data.h"
+#include "tests/game/game_run.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -64,6 +65,24 @@ inline Span MinigameBlock(const std::vector<uint8_t>& bytes)
     if (begin == std::string::npos || end == std::string::npos || end < begin)
         return {};
     return {begin, end + 4};
+}
+
+// What the menu tells a player whose save lost a part when it was read.
+const std::string kLeftOut = "Part of the saved games could not be read and is left out. "
+                             "The file that still holds it is kept beside the saved games.";
+
+// The message the menu shows once it is up: its text read into `told`, its
+// OK pressed, and back on the menu.
+inline void AddToldOnTheMenu(Player& player, std::string& told)
+{
+    player.Add("the player told", [&told, &player] {
+        if (!Shown("messagebox") || !Settled())
+            return false;
+        told = Widget("messagebox")->GetDisplayText();
+        player.Click(Widget("btn_ok"));
+        return true;
+    });
+    player.Add("the prompt gone", [] { return !Shown("messagebox") && OnMenu(); });
 }
 
 // Loads the folder's save as the program's start does; the message the

@@ -4,6 +4,7 @@
 #include "engine/ui/ui_widget.h"
 #include "hom/journal/hom_journal_layout.h"
 #include "hom/tables/story/story_data.h"
+#include "hom/tables/room_data.h"
 #include "tests/support/memory_script_source.h"
 
 namespace journaltest {
@@ -66,10 +67,13 @@ public:
     {
         testkit::MemoryScriptSource files;
         files.Put(hom::JournalData::kFile, JournalFile());
+        // No rooms: the names a save holds pass unchecked.
+        files.Put(hom::RoomData::kFile, "Room = {}");
         files.Put("ui/journal.ui", kJournalPanel);
         files.Put("ui/clue.ui", kClueLayout);
         files.Put("ui/ledger.ui", kLedgerLayout);
         hom::JournalData::Get();
+        hom::RoomData::Get();
         JournalPanel();
     }
 };

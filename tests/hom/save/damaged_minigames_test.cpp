@@ -39,8 +39,8 @@ using hom::HOMMinigameSaveData;
 // Where the per-profile layout keeps the file's checksum.
 constexpr size_t kChecksumOffset = 20;
 constexpr int kCopies = 200;
-const char* const kPlayers[] = {"Ann", "Bob", "Cyd"};
-const char* const kRooms[] = {"Hall", "Attic", "Cellar"};
+const char* const kPlayers[] = {"Ann", "Bob", "Cyd", "Dee"};
+const char* const kRooms[] = {"Hall", "Attic", "Cellar", "Hall"};
 
 std::string Read(const std::string& path)
 {
@@ -109,13 +109,14 @@ protected:
         hom::SetMinigameSaveRegistry(nullptr);
     }
 
-    // Three players, each in a room of their own with a keyword, an item
-    // state and the records of two hidden-object scenes and a timer.
-    std::string MakeSave(const std::string& folder)
+    // Three players (or up to four), each in a room of their own with a
+    // keyword, an item state and the records of two hidden-object scenes
+    // and a timer; the current one is the second unless told.
+    std::string MakeSave(const std::string& folder, int32_t players = 3, int32_t current = 1)
     {
         HOStore store(folder);
-        store.AddProfiles({kPlayers[0], kPlayers[1], kPlayers[2]});
-        for (int32_t p = 0; p < 3; ++p) {
+        store.AddProfiles(std::vector<std::string>(kPlayers, kPlayers + players));
+        for (int32_t p = 0; p < players; ++p) {
             store.SelectProfile(p);
             hom::HOMProfileData::Get().GetCurrent()->SetCurrentRoom(kRooms[p], false);
             store.SetKeywords("act" + std::to_string(p + 1), 0, nullptr);
@@ -140,7 +141,7 @@ protected:
             timer->empty = false;
             timer->value = 10 + p;
         }
-        store.SelectProfile(1);
+        store.SelectProfile(current);
         EXPECT_TRUE(store.Save());
         return Read(folder + "/save.dat");
     }
@@ -280,11 +281,197 @@ TEST_F(DamagedMinigamesTest, OnlyTheDamagedRecordsAreLostAndTheFileIsKept)
     EXPECT_GT(lost, 0);
 }
 
+// A player whose section cannot be read (a later program's, its checksum
+// intact) is left out: the players after it move up a place, and their
+// minigame records, which the global block names by the players' places in
+// the file, follow them; the left-out player's records go with it, and the
+// current player stays the one it was.
+TEST_F(DamagedMinigamesTest, ThePlayersAfterOneLeftOutKeepTheirRecords)
+{
+    const std::string good = MakeSave(dir_.Path(), 4, 2);
+    const std::map<std::string, std::string> original = Records();
+    ASSERT_EQ(original.size(), 12u);
+    const std::string tag = {'\x03', 'R', 'P', 'H'}; // the hidden-object profile record, version 3
+    const size_t second = good.find(tag, good.find(tag) + 1);
+    ASSERT_NE(second, std::string::npos);
+    std::string damaged = good;
+    damaged[second] = '\x09';
+    Restamp(damaged);
+    testkit::TempDir play;
+    const std::string path = play.Join("save.dat");
+    Write(path, damaged);
+
+    // The records of the players now in the second and third places are
+    // those the third and fourth had; the second's are gone.
+    std::map<std::string, std::string> expected;
+    for (const auto& [key, payload] : original) {
+        const int32_t place = key.back() - '1';
+        if (place != 1)
+            expected[key.substr(0, key.size() - 1) + std::to_string(place > 1 ? place : 1)] = payload;
+    }
+    testkit::LogCapture log;
+    {
+        HOStore store(play.Path());
+        EXPECT_FALSE(store.LastLoadFailed()) << log.All();
+        EXPECT_EQ(store.GetSkippedProfiles(), 1);
+        EXPECT_EQ(Players(store), (std::vector<std::string>{"Ann Hall 1", "Cyd Cellar 1", "Dee Hall 1"}));
+        EXPECT_EQ(store.GetCurrentProfileName(), "Cyd");
+        EXPECT_EQ(hom::HOMProfileData::Get().GetCurrent()->name, "Cyd");
+        EXPECT_TRUE(Records() == expected) << "each player's own records, under its place";
+        store.SelectProfile(2);
+        hom::MinigameInfo clock;
+        clock.Name = "clock";
+        clock.Type = "timer";
+        const auto* timer = dynamic_cast<hom::ValueSaveData*>(registry.GetRecord(&clock));
+        ASSERT_NE(timer, nullptr);
+        EXPECT_EQ(timer->value, 13) << "Dee finds her own timer";
+        EXPECT_TRUE(rms::LeftDataOut(store));
+        EXPECT_TRUE(Read(path + ".bad") == damaged);
+        store.SelectProfile(1);
+        ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(store.Save());
+    }
+    HOStore again(play.Path());
+    EXPECT_FALSE(rms::LeftDataOut(again));
+    EXPECT_EQ(Players(again), (std::vector<std::string>{"Ann Hall 1", "Cyd Cellar 1", "Dee Hall 1"}));
+    EXPECT_TRUE(Records() == expected) << "and so after the next two saves";
+}
+
+// Every record kind the framework saves, one record of each kind for each
+// of three players, each holding something of its player's own.
+const char* const kEveryKind[] = {
+    "colordrop", "ho_normal",  "ho_extgroups", "ho_pair",  "ho_multipair", "ho_reverse",  "ho_reverse_uiset",
+    "ho_tabbed", "ho_slave",   "ho_subset",    "ho_sequence", "ho_inv",    "timer",       "traceline",
+    "musicnotes", "password",  "itemstates",   "untangle", "pictureswap",  "partswap",
+};
+
+void Fill(hom::AbstractMinigameSave& record, int32_t player)
+{
+    const std::string own = std::to_string(player);
+    if (auto* scene = dynamic_cast<hom::HOSaveData*>(&record)) {
+        scene->items = {{"coin", player > 0, false}, {"key_" + own, true, false}};
+        scene->groups = {{"shelf_" + own, {player, 1, 2}, {"vase"}, {"vase_info"}, {"extra"}}};
+        scene->counters = {player, 2, 3, 4};
+        if (auto* subset = dynamic_cast<hom::HOSubsetSaveData*>(scene))
+            subset->subset = {{"coin", false, player % 2 == 0}, {"shelf_" + own, true, true}};
+        if (auto* inventory = dynamic_cast<hom::HOInventorySaveData*>(scene))
+            inventory->inventoryItems = {"ring_" + own};
+    } else if (auto* swap = dynamic_cast<hom::HOMSwapSaveData*>(&record)) {
+        swap->pieces = {{"piece_" + own, 0.25f * player, 0.5f, player, -1, 90.0f, player, 2}};
+    } else if (auto* value = dynamic_cast<hom::ValueSaveData*>(&record)) {
+        value->value = 10 + player;
+    } else if (auto* drop = dynamic_cast<hom::DropSaveData*>(&record)) {
+        drop->drops = {{"red", "pot_" + own}};
+    }
+}
+
+class EveryKindTest : public DamagedMinigamesTest {
+protected:
+    EveryKindTest()
+    {
+        for (const char* kind : kEveryKind)
+            registry.RegisterKind(kind);
+    }
+
+    // Three players with a record of every kind each; the second current.
+    std::string MakeEveryKindSave(const std::string& folder)
+    {
+        HOStore store(folder);
+        store.AddProfiles({kPlayers[0], kPlayers[1], kPlayers[2]});
+        for (int32_t p = 0; p < 3; ++p) {
+            store.SelectProfile(p);
+            hom::HOMProfileData::Get().GetCurrent()->SetCurrentRoom(kRooms[p], false);
+            store.SetKeywords("act" + std::to_string(p + 1), 0, nullptr);
+            for (const char* kind : kEveryKind) {
+                hom::MinigameInfo row;
+                row.Name = std::string(kind) + "_game";
+                row.Type = kind;
+                hom::AbstractMinigameSave* record = registry.GetRecord(&row);
+                EXPECT_NE(record, nullptr) << kind;
+                if (!record)
+                    continue;
+                record->empty = false;
+                Fill(*record, p);
+            }
+        }
+        store.SelectProfile(1);
+        EXPECT_TRUE(store.Save());
+        return Read(folder + "/save.dat");
+    }
+};
+
+// One record of any kind damaged in its payload or its framing, the
+// checksum intact: that record alone is lost, every other record of every
+// player and kind and the players' sections stay, the file is kept and the
+// loss reported.
+TEST_F(EveryKindTest, ADamagedRecordOfAnyKindIsTheOnlyRecordLost)
+{
+    const std::string good = MakeEveryKindSave(dir_.Path());
+    const std::map<std::string, std::string> original = Records();
+    ASSERT_EQ(original.size(), 3 * std::size(kEveryKind));
+    const uint32_t tag = HOMMinigameSaveData::kBlockTag;
+    const size_t blockBegin = good.find(std::string(reinterpret_cast<const char*>(&tag), 4));
+    ASSERT_NE(blockBegin, std::string::npos);
+    const std::vector<RecordSpan> spans = Spans(good, blockBegin);
+    ASSERT_EQ(spans.size(), original.size());
+    auto before = [blockBegin](const std::string& file) {
+        return file.substr(kChecksumOffset + 4, blockBegin - kChecksumOffset - 4);
+    };
+
+    // Offsets inside a record: its two names and its player, then its chunk.
+    constexpr size_t kChunkAt = 504;
+    struct Damage {
+        const char* what;
+        void (*apply)(std::string& bytes, const RecordSpan& span);
+    };
+    const Damage damages[] = {
+        {"its payload",
+         [](std::string& bytes, const RecordSpan& span) {
+             std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(span.begin + kChunkAt + 8),
+                       bytes.begin() + static_cast<std::ptrdiff_t>(span.end), '\xFF');
+         }},
+        {"its chunk's tag", [](std::string& bytes, const RecordSpan& span) { bytes[span.begin + kChunkAt] ^= 0x20; }},
+        {"its chunk's length",
+         [](std::string& bytes, const RecordSpan& span) { bytes[span.begin + kChunkAt + 7] = '\x7F'; }},
+    };
+    testkit::TempDir play;
+    const std::string path = play.Join("save.dat");
+    testkit::LogCapture capture;
+    for (const RecordSpan& span : spans) {
+        if (span.key.substr(span.key.size() - 2) != "_2")
+            continue; // the second player's records
+        for (const Damage& damage : damages) {
+            SCOPED_TRACE(span.key + ", " + damage.what);
+            for (const auto& entry : std::filesystem::directory_iterator(play.Path()))
+                std::filesystem::remove(entry.path());
+            std::string damaged = good;
+            damage.apply(damaged, span);
+            Restamp(damaged);
+            Write(path, damaged);
+
+            HOStore store(play.Path());
+            EXPECT_FALSE(store.LastLoadFailed());
+            EXPECT_EQ(Players(store), (std::vector<std::string>{"Ann Hall 0", "Bob Attic 0", "Cyd Cellar 0"}));
+            util::MemoryFile saved;
+            saved.Open("", util::FILE_WRITE);
+            ASSERT_TRUE(store.Serialize(saved));
+            const std::string written(reinterpret_cast<const char*>(saved.GetData()), saved.GetSize());
+            EXPECT_TRUE(before(written) == before(good)) << "the players' sections and the global keywords";
+            std::map<std::string, std::string> expected = original;
+            expected.erase(span.key);
+            EXPECT_TRUE(Records() == expected) << "every other record, whole";
+            EXPECT_TRUE(rms::LeftDataOut(store));
+            EXPECT_TRUE(Read(path + ".bad") == damaged);
+        }
+    }
+}
+
 TEST_F(DamagedMinigamesTest, ADamagedGlobalSectionCostsThatSectionOnly)
 {
     const std::string good = MakeSave(dir_.Path());
-    // The global keywords' end mark broken: the keywords cannot be read, the
-    // minigame block behind them is lost with them, the players are not.
+    const std::map<std::string, std::string> original = Records();
+    // The global keywords' end mark broken: the keywords cannot be read;
+    // the minigame block behind them and the players are not lost.
     const uint32_t mark = 0x075DB389;
     const size_t keywordsEnd = good.rfind(std::string(reinterpret_cast<const char*>(&mark), 4));
     ASSERT_NE(keywordsEnd, std::string::npos);
@@ -298,6 +485,7 @@ TEST_F(DamagedMinigamesTest, ADamagedGlobalSectionCostsThatSectionOnly)
     EXPECT_TRUE(log.Contains("Error loading Keywords!", util::MSG_ERROR)) << log.All();
     EXPECT_EQ(Players(store), (std::vector<std::string>{"Ann Hall 1", "Bob Attic 1", "Cyd Cellar 1"}));
     EXPECT_EQ(store.GetCurrentProfileIndex(), 1);
+    EXPECT_TRUE(Records() == original) << "every minigame record";
     EXPECT_TRUE(rms::LeftDataOut(store));
     EXPECT_TRUE(Read(play.Join("save.dat.bad")) == damaged);
 }

@@ -141,10 +141,10 @@ TEST_F(ProfileDataTest, TextsTooLongForTheirFieldsAreCutNotWrapped)
 
     // A field without a terminator ends at its last byte when read.
     Bytes unterminated = ItemBlock(9, {Door()});
-    std::fill(unterminated.begin() + 8, unterminated.begin() + 8 + 250, 'x');
+    std::fill(unterminated.begin() + 8 + 5, unterminated.begin() + 8 + 250, 'x');
     ASSERT_TRUE(ReadBlock(data, unterminated));
     EXPECT_EQ(data.Records().Count(), 1u);
-    EXPECT_EQ((*data.Records().begin()).value->name, std::string(249, 'x'));
+    EXPECT_EQ((*data.Records().begin()).value->name, "Hall_" + std::string(244, 'x'));
 }
 
 TEST_F(ProfileDataTest, RecordsFindResetAndFollowTheMode)

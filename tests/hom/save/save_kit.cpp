@@ -7,6 +7,8 @@
 #include "engine/util/memory_file.h"
 #include "engine/vfs/file_data.h"
 #include "hom/save/keyword_data.h"
+#include "hom/tables/action_data.h"
+#include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
 #include "tests/support/memory_script_source.h"
 
@@ -17,6 +19,14 @@ Room = {
   { Name = "Hall" },
   { Name = "Attic" },
   { Name = "Cellar" },
+}
+)";
+
+const char* const kItemStatesFile = R"(
+ItemStates = {
+  { Name = "lit" },
+  { Name = "opened" },
+  { Name = "closed" },
 }
 )";
 
@@ -42,7 +52,11 @@ public:
         testkit::MemoryScriptSource files;
         files.Put(hom::RoomData::kFile, kRoomsFile);
         files.Put(HOMKeywordData::kFile, kKeywordsFile);
+        files.Put(hom::ItemStateData::kFile, kItemStatesFile);
+        files.Put(hom::ActionSequenceData::kFile, R"(ActionSequence = { { Name = "intro", Action = "none" } })");
         hom::RoomData::Get();
+        hom::ItemStateData::Get();
+        hom::ActionSequenceData::Get();
         HOMKeywordData::Get().LoadData();
     }
 };

@@ -18,6 +18,9 @@ using rmstest::ByteWriter;
 
 // Rooms "Hall", "Attic" and "Cellar".
 extern const char* const kRoomsFile;
+// The action sequence "intro" (the table is built from it too).
+// The item states "lit", "opened" and "closed".
+extern const char* const kItemStatesFile;
 // "shared_key" (the shared set), "own_key" (Global true: the profile's set),
 // the progress keywords "act1", "act2", "act3" (levels 1 to 3).
 extern const char* const kKeywordsFile;

@@ -3,6 +3,7 @@
 // damaged global section costs that section, not the profiles), and the
 // profile hooks keeping every owner in step.
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,14 @@
 #include "engine/num/hash_string.h"
 #include "engine/rms/load_damage.h"
 #include "engine/util/log.h"
+#include "hom/actions/sequences/hom_action_sequence_manager.h"
+#include "hom/inventory/hom_inventory.h"
 #include "hom/items/item_save_data.h"
+#include "hom/journal/hom_journal.h"
 #include "hom/save/profile_data.h"
 #include "hom/save/room_save_data.h"
+#include "hom/save/save_hooks.h"
+#include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/room_data.h"
 #include "tests/hom/save/save_kit.h"
 #include "tests/support/log_capture.h"
@@ -221,6 +227,7 @@ TEST_F(StoreTest, DamagedChunksOfAProfileAreSkipped)
 
     EXPECT_TRUE(log_.Contains("Error reading keywords, skipping chunk!!", util::MSG_ERROR)) << log_.All();
     EXPECT_TRUE(log_.Contains("Load error, skipped item savedata chunk for profile: Ann", util::MSG_ERROR));
+    EXPECT_EQ(rms::GetDroppedSections(store), 2) << "each section passed over is noted";
     EXPECT_EQ(store.GetKeywordLevel("own_key"), 0);
     EXPECT_EQ(store.GetKeywordLevel("shared_key"), 1) << "the rest of the file still loads";
     EXPECT_EQ(hom::HOMProfileData::Get().GetCount(), 2);
@@ -241,6 +248,129 @@ TEST_F(StoreTest, ADamagedGlobalSectionIsDroppedAndTheProfilesStay)
     EXPECT_EQ(hom::HOMProfileData::Get().GetCount(), 2);
     store.SelectProfile(0);
     EXPECT_EQ(store.GetKeywordLevel("own_key"), 2) << "the profile's own keywords stay";
+}
+
+// A name read back that names no room and no item state, or a key that is
+// not its room's, is damage the record's framing cannot show: the record
+// goes, the rest of the profile stays, the file is kept as ".bad" and the
+// loss is reported once. A subgame standing in a room that is no room
+// starts at its first room again.
+TEST_F(StoreTest, RecordsWhoseNamesNameNothingAreDroppedAndReported)
+{
+    auto record = [](const char* key, const char* room, const char* state) {
+        ItemImage item = Lamp();
+        item.name = key;
+        item.room = room;
+        item.state = state;
+        return item;
+    };
+    // Kept: a record of a room without a name, and names in other cases.
+    const ItemImage unknown = record("somewhere_lamp", "UNKNOWN_ROOM", "lit");
+    const ItemImage otherCase = record("HALL_door", "hall", "OPENED[closed]");
+    struct Case {
+        const char* what;
+        ItemImage damaged;
+        std::vector<SubgameImage> subgames;
+    };
+    const Case cases[] = {
+        {"a room that is no room", record("H\x96ll_lamp", "H\x96ll", "lit"), kAnnSubgames},
+        {"a key that is not its room's", record("H\x96ll_lamp", "Hall", "lit"), kAnnSubgames},
+        {"a key without an item", record("Hall_", "Hall", "lit"), kAnnSubgames},
+        {"a state that is no state", record("Hall_chest", "Hall", "li\xa7"), kAnnSubgames},
+        {"a state come from no state", record("Hall_chest", "Hall", "lit[op\x01ned]"), kAnnSubgames},
+        {"a subgame's room that is no room", unknown, {{"#main", "Hall", "C\x96llar"}, {"bonus", "Attic", "Cellar"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : std::filesystem::directory_iterator(dir_.Path()))
+            std::filesystem::remove_all(entry.path());
+        const Bytes items = ItemBlock(kItemVersion, {Lamp(), c.damaged, unknown, otherCase});
+        const Bytes section = Concat({ProfileBlock(Named("Ann")), Container({}),
+                                      ChunkedProfileRecord("Ann", c.subgames, items),
+                                      ProfileChunks(KeywordSection(1, {{"own_key", 2, 0}}))});
+        const Bytes file = PerProfileFile(section);
+        ASSERT_TRUE(dir_.WriteFile("save.dat", rmstest::AsString(file)));
+        log_.Clear();
+        {
+            HOStore store(dir_.Path());
+            EXPECT_FALSE(store.LastLoadFailed()) << log_.All();
+            EXPECT_TRUE(rms::LeftDataOut(store));
+            EXPECT_TRUE(log_.Contains("Load error, ", util::MSG_ERROR)) << log_.All();
+            const hom::ProfileInfo* ann = hom::HOMProfileData::Get().GetProfile(0);
+            ASSERT_NE(ann, nullptr);
+            std::vector<std::string> kept;
+            for (const auto entry : ann->itemSaveData->Records())
+                kept.push_back(entry.value->name);
+            std::sort(kept.begin(), kept.end());
+            EXPECT_EQ(kept, (std::vector<std::string>{"HALL_door", "Hall_lamp", "somewhere_lamp"}));
+            EXPECT_EQ(ann->currentSubgame->currentRoom, c.subgames[0].currentRoom == "Hall" ? "Hall" : "");
+            EXPECT_EQ(ann->subgames.Find("bonus")->currentRoom, "Cellar") << "the other subgame keeps its rooms";
+            EXPECT_EQ(store.GetKeywordLevel("own_key"), 2) << "the rest of the profile stays";
+            EXPECT_EQ(dir_.ReadFile("save.dat.bad"), rmstest::AsString(file)) << "the file as it was is kept";
+            ASSERT_TRUE(store.Save());
+            ASSERT_TRUE(store.Save());
+        }
+        // Reported once: what was kept loads again whole and clean.
+        HOStore again(dir_.Path());
+        EXPECT_FALSE(rms::LeftDataOut(again));
+        EXPECT_EQ(hom::HOMProfileData::Get().GetProfile(0)->itemSaveData->Records().Count(), 3u);
+        EXPECT_EQ(again.GetKeywordLevel("own_key"), 2);
+        EXPECT_FALSE(std::filesystem::exists(dir_.Join("save.dat.bad_2")));
+    }
+}
+
+// A file written while the inventory and the journal had no maker holds
+// an empty chunk, or none, for each: the player starts with both empty,
+// and nothing is reported lost.
+TEST_F(StoreTest, BlocksSavedWithoutTheirMakersStartEmptyUnreported)
+{
+    hom::HOMSysOpt policy;
+    hom::InstallInventoryMaker();
+    hom::EnableJournals();
+    HOStore store(dir_.Path());
+    const bool parsed = store.Parsed(PerProfileFile(Section("Ann", {{"own_key", 2, 0}}, ItemBlock(kItemVersion, {Lamp()}))));
+    const hom::ProfileInfo* ann = hom::HOMProfileData::Get().GetProfile(0);
+    const bool empty = ann && ann->currentSubgame->inventory && ann->currentSubgame->journal &&
+                       hom::HOMInventory::Current().GetEntryCount() == 0;
+    hom::SubgameBlockMakers::Get() = {};
+    EXPECT_TRUE(parsed) << log_.All();
+    EXPECT_TRUE(empty);
+    EXPECT_EQ(rms::GetDroppedSections(store), 0) << log_.All();
+    EXPECT_EQ(store.GetKeywordLevel("own_key"), 2);
+}
+
+// A player left out on load (its record a later program's): the runs the
+// players after it left unfinished, which the global block names by the
+// players' places in the file, follow them a place down; its own go.
+TEST_F(StoreTest, RememberedRunsFollowTheirPlayersWhenOneIsLeftOut)
+{
+    hom::HOMActionSequenceManager& sequences = hom::HOMActionSequenceManager::Get();
+    ByteWriter runs;
+    runs.U32(hom::HOMActionSequenceManager::kTag).U32(hom::HOMActionSequenceManager::kVersion).U32(3);
+    for (uint32_t place : {0u, 1u, 2u}) {
+        runs.U16(6).Raw(std::string("intro", 6)).U16(5).Raw(std::string("Hall", 5));
+        runs.U32(place).U32(10 + place).F32(-1.0f);
+    }
+    const Bytes items = ItemBlock(kItemVersion, {});
+    const Bytes later = Concat({ProfileBlock(Named("Bob")), Container({}),
+                                ChunkedProfileRecord("Bob", kAnnSubgames, items, 9), ProfileChunks(KeywordSection(1, {}))});
+    rmstest::HeaderImage header = Header(3);
+    header.current = 2;
+    const Bytes file = rmstest::ChunkedFile(
+        header, {Section("Ann", {}, items), later, Section("Cyd", {}, items)},
+        Concat({Container({}), KeywordSection(1, {}), Chunk({}), Chunk(runs.bytes)}));
+    HOStore store(dir_.Path());
+    const bool parsed = store.Parsed(file);
+    std::vector<std::pair<int32_t, int32_t>> kept;
+    for (const auto& entry : sequences.Saved())
+        kept.emplace_back(entry.slot, entry.stepIndex);
+    hom::SaveHooks::Get().SetOwner(hom::HOMSaveBlock::ActionSequences, nullptr);
+    sequences.ClearAll();
+    EXPECT_TRUE(parsed) << log_.All();
+    EXPECT_EQ(store.GetSkippedProfiles(), 1);
+    EXPECT_EQ(store.GetProfileName(1), "Cyd");
+    EXPECT_EQ(store.GetCurrentProfileName(), "Cyd");
+    EXPECT_EQ(kept, (std::vector<std::pair<int32_t, int32_t>>{{0, 10}, {1, 12}}));
 }
 
 TEST_F(StoreTest, ProfileRecordsFollowTheStoresProfiles)

@@ -10,6 +10,7 @@
 #include "hom/tables/action_data.h"
 #include "hom/tables/story/hint_data.h"
 #include "hom/tables/story/story_data.h"
+#include "hom/tables/room_data.h"
 #include "tests/support/memory_script_source.h"
 
 namespace logickit {
@@ -81,6 +82,8 @@ public:
         files.Put(hom::GlobalHintData::kFile, kGlobalHints);
         files.Put(checkpoint::CheckpointData::kFile, kCheckpoints);
         files.Put(hom::ActionTriggerData::kFile, kTriggers);
+        // No rooms: the names a save holds pass unchecked.
+        files.Put(hom::RoomData::kFile, "Room = {}");
         hom::ItemData::Get();
         HOMKeywordData::Get();
         hom::ChapterData::Get();
@@ -88,6 +91,7 @@ public:
         hom::GlobalHintData::Get();
         checkpoint::CheckpointData::Get();
         hom::ActionTriggerData::Get();
+        hom::RoomData::Get();
         hom::ActionMacroData::Get();
     }
 };
