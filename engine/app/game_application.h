@@ -41,6 +41,8 @@ public:
     static constexpr const char* kConfigFile = "config.ini";
     static constexpr const char* kConfigTable = "Config";
     static constexpr const char* kFirstState = "loading";
+    static constexpr const char* kDeveloperModeKey = "DeveloperMode";
+    static constexpr const char* kContentFolderKey = "ContentFolder";
     // The warning kind of profiles the save store could not read.
     static constexpr int32_t kProfilesSkippedWarning = 4;
 
@@ -156,6 +158,17 @@ public:
 
     // --- Services --------------------------------------------------------------
 
+    // Developer mode, for the people who make the game's content: the
+    // configuration's DeveloperMode or the program's developer switch
+    // (RequestDeveloperMode before Init). Off for players. With it on the
+    // configuration's ContentFolder (the program folder when it names
+    // none) is mounted above the archives, and the editors save there.
+    void RequestDeveloperMode() { developerRequested_ = true; }
+    bool IsDeveloperModeOn() const { return developerMode_; }
+    // The editor keys of the engine's own objects: developer mode, or the
+    // current profile's cheat-mode flag.
+    bool AllowsDeveloperTools() const { return developerMode_ || IsCheatModeOn(); }
+
     // Ignored for a null function or once shut-down has begun; otherwise an
     // earlier entry of the same function goes and the new one is appended.
     void AddShutdownCallback(ShutdownFunction function, bool early);
@@ -234,6 +247,11 @@ private:
     void RunShutdownCallbacks(bool early);
     bool CreateDevice(bool fullScreen);
 
+    // Mounts the content folder of developer mode, making it when missing.
+    void MountContentFolder();
+
     std::unique_ptr<Views> views_;
+    bool developerRequested_ = false;
+    bool developerMode_ = false;
     double lastProgressTime_ = -1.0; // of the last progress frame; -1 before the first
 };

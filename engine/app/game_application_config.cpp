@@ -3,6 +3,9 @@
 // run, the language folders, the version tags and the window title.
 #include "engine/app/game_application.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/app/language_name.h"
 #include "engine/rms/game_rms.h"
 #include "engine/app/ui_link.h"
@@ -90,6 +93,9 @@ void GameApp::LoadConfig(const std::string& path)
     if (!saveFolder.empty())
         handler->SetSaveFolderName(saveFolder);
     cheatCode = ReadConfigString("CheatCode", "");
+    developerMode_ = developerRequested_ || ReadConfigBool(kDeveloperModeKey, false);
+    if (developerMode_)
+        MountContentFolder();
 
     Surface::EnableBaby = ReadConfigBool("EnableBaby", true);
     if (ReadConfigBool("LogTimestamp", false))
@@ -108,6 +114,22 @@ void GameApp::LoadConfig(const std::string& path)
     }
     ChooseRunLanguage();
     SetWindowTitle("");
+}
+
+void GameApp::MountContentFolder()
+{
+    std::string folder = ReadConfigString(kContentFolderKey, "");
+    if (folder.empty())
+        folder = ".";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const std::filesystem::path shown = std::filesystem::absolute(folder, error).lexically_normal();
+    if (vfs::VFS::Instance().MountContentFolder(folder))
+        LOG_MSG(util::MSG_INIT, "game_application") << "Developer mode: edits are saved in " << shown.string();
+    else
+        LOG_MSG(util::MSG_ERROR, "game_application")
+            << "Developer mode without a content folder: " << kContentFolderKey << " " << shown.string()
+            << " is no folder, and the editors cannot save";
 }
 
 void GameApp::ChooseRunLanguage()

@@ -14,20 +14,24 @@ namespace {
 
 constexpr int32_t kDesignWidth = 1366;
 constexpr int32_t kDesignHeight = 768;
+constexpr const char* kDeveloperOption = "developer";
 
-// "-size 800 600" fixes the window size.
-void ApplySizeOption(const std::vector<std::string>& arguments, WindowHandler& handler)
+// "-size 800 600" fixes the window size; "-developer" turns developer mode on.
+void ApplyOptions(const std::vector<std::string>& arguments, WindowHandler& handler, WyrApp& app)
 {
     if (arguments.empty())
         return;
     CmdLineParser parser;
     parser.AddOption("size", CmdLineParser::OPTION_INT, 2);
+    parser.AddOption(kDeveloperOption, CmdLineParser::OPTION_FLAG, 0);
     if (!parser.ProcessTokens(arguments))
         parser.ReportErrors();
     const int32_t width = parser.GetInt("size", -1, 0);
     const int32_t height = parser.GetInt("size", -1, 1);
     if (width > 0 && height > 0)
         handler.SetSizeOverride(width, height);
+    if (const CmdLineParser::CmdLineInfo* developer = parser.GetOption(kDeveloperOption); developer && developer->flag)
+        app.RequestDeveloperMode();
 }
 
 // The application, then the policy object; the sprite lists last, once
@@ -66,7 +70,7 @@ int WyrMain(const std::vector<std::string>& arguments)
     // is no place for it.
     const std::string logPath = folder.empty() ? std::string() : folder + "emberlorn3.log";
     auto* app = new WyrApp(handler, folder.empty() ? std::string() : folder + "emberlorn3.lua", logPath);
-    ApplySizeOption(arguments, *handler);
+    ApplyOptions(arguments, *handler, *app);
 
     if (!handler->CreateWindow(kWyrTitle, kWyrTitle, 0, 0, kDesignWidth, kDesignHeight)) {
         delete app;

@@ -22,6 +22,7 @@ public:
 
     bool OnKeyDown(int32_t key) override;
     using HOMMinigameEditorBase::OnKeyDown;
+    void Tick(float dt) override;
     void OnMouseMove(const math::Vec2& oldPosition, const math::Vec2& newPosition) override;
     using HOMMinigameEditorBase::OnMouseMove;
     void OnMouseHeld(int32_t button, const math::Vec2& position) override;
@@ -35,6 +36,9 @@ public:
 
     HOMMinigameTripeaks& game;
     HOMTripeaksEditor* tableEditor = nullptr; // not owned: the table's
+
+private:
+    void TakeReplacedEditor();
 };
 
 } // namespace hom
