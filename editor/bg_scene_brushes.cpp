@@ -269,8 +269,10 @@ void PrefabSaveBrush::SavePrefab(const std::string& path)
     const math::Vec2 low(std::min(cornerA.x, cornerB.x), std::min(cornerA.y, cornerB.y));
     const math::Vec2 high(std::max(cornerA.x, cornerB.x), std::max(cornerA.y, cornerB.y));
     std::unique_ptr<background::BGScene> prefab = scene->CopyRegion(low, high);
-    if (!prefab || !editor->SaveFile(path, prefab.get()))
+    if (!prefab || !editor->SaveFile(path, prefab.get())) {
+        LOG_MSG(util::MSG_ERROR, "bg_scene_editor") << "Unable to write the prefab file " << path << "!";
         return;
+    }
     done = true;
 }
 

@@ -683,8 +683,8 @@ bool EditorMain::SaveFile(const std::string& name, GameBase* object)
         return false;
     if (saved->Save(name))
         return true;
+    // The object's own writer has logged why.
     const std::string text = "Could not save " + name + ". The file on disk is as it was; the log says why.";
-    EDITOR_LOG(util::MSG_ERROR) << text;
     gameflow::UIPopupManager::Get().ShowPrompt(u"Save failed", util::Utf8ToWide(text), u"OK", {}, false, true, true);
     return false;
 }
