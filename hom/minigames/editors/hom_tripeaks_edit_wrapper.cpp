@@ -91,6 +91,15 @@ void HOMTripeaksEditWrapper::OnMouseDown(int32_t button, const math::Vec2& posit
         tableEditor->OnMouseDown(button, position);
 }
 
+void HOMTripeaksEditWrapper::OnMouseUp(int32_t button, const math::Vec2& position)
+{
+    HOMMinigameEditorBase::OnMouseUp(button, position);
+    // A right click is its release: it takes the card, decoration or decal
+    // under the pointer off the table. Left presses have placed already.
+    if (!finished && tableEditor && button == 1)
+        tableEditor->EditorMain::OnMouseUp(button, position);
+}
+
 void HOMTripeaksEditWrapper::OnWheel(int32_t steps, const math::Vec2& position)
 {
     HOMMinigameEditorBase::OnWheel(steps, position);

@@ -27,6 +27,7 @@ public:
     using HOMMinigameEditorBase::OnMouseMove;
     void OnMouseHeld(int32_t button, const math::Vec2& position) override;
     void OnMouseDown(int32_t button, const math::Vec2& position) override;
+    void OnMouseUp(int32_t button, const math::Vec2& position) override;
     void OnWheel(int32_t steps, const math::Vec2& position) override;
     using HOMMinigameEditorBase::OnWheel;
     void Activate() override;
