@@ -14,7 +14,6 @@
 #include "engine/app/level_dialogs.h"
 #include "engine/app/window_handler.h"
 #include "engine/dd/dd_man.h"
-#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/input/modifier_keys.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/render/fonts/font_manager.h"
@@ -24,7 +23,6 @@
 #include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "engine/util/utf.h"
 #include "engine/vfs/vfs.h"
 #include "platform/win32/virtual_keys.h"
 
@@ -43,6 +41,10 @@ constexpr int32_t kWheelScale = 5;
 constexpr float kGridPixels = 10.0f;
 constexpr uint32_t kVisibleAreaColour = 0xC80000FFu;
 constexpr const char* kAutosaveFolder = "autosave";
+// A notice for the designer stays this long, in red, near the top.
+constexpr float kNoticeSeconds = 8.0f;
+const math::Vec2 kNoticePos(0.3f, 0.04f);
+constexpr uint32_t kNoticeColour = 0xFFFF4040u;
 constexpr const char* kHelp = "Editor Help [H]:\t\t\t\t\t\t\n(F9): Save\t\t\t\t\t\t\t\t\n(F10): Load\t\t\t\t\t\t\t\n";
 
 constexpr int32_t kKeyZ = 'Z';
@@ -159,6 +161,8 @@ void EditorMain::Tick(float dt)
     // An answer typed into the box since the last frame.
     if (fileBox_)
         fileBox_->Deliver();
+    if (noticeLeft_ > 0.0f && (noticeLeft_ -= dt) <= 0.0f)
+        notice_.clear();
     if (GetKeyRepeatInterval() > 0.0f)
         keyRepeat_.Advance(dt);
     if (plugin_) {
@@ -190,6 +194,9 @@ void EditorMain::Tick(float dt)
 
 void EditorMain::Render(const math::Vec2& view, float scale)
 {
+    // Drawn whatever else shows, the interface on or off.
+    if (!notice_.empty())
+        FontManager::Get().PrintfColour(kNoticePos, kNoticeColour, "%s", notice_.c_str());
     if (plugin_) {
         plugin_->Render(view, scale);
         if (plugin_->BlocksHostRender())
@@ -684,9 +691,14 @@ bool EditorMain::SaveFile(const std::string& name, GameBase* object)
     if (saved->Save(name))
         return true;
     // The object's own writer has logged why.
-    const std::string text = "Could not save " + name + ". The file on disk is as it was; the log says why.";
-    gameflow::UIPopupManager::Get().ShowPrompt(u"Save failed", util::Utf8ToWide(text), u"OK", {}, false, true, true);
+    Tell("Could not save " + name + ". The file on disk is as it was; the log says why.");
     return false;
+}
+
+void EditorMain::Tell(const std::string& text)
+{
+    notice_ = text;
+    noticeLeft_ = kNoticeSeconds;
 }
 
 } // namespace editor

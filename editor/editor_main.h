@@ -104,6 +104,9 @@ public:
     // Saves the object (the edited one when null) to the file; when that
     // fails the designer is told that the file on disk stays as it was.
     bool SaveFile(const std::string& name, GameBase* object = nullptr);
+    // A line for the designer, drawn over everything for a few seconds.
+    void Tell(const std::string& text);
+    const std::string& Notice() const { return notice_; }
     // A finished spline from the spline brush; copy what is kept.
     virtual void AddSpline(const math::Spline2D& /*spline*/) {}
     virtual bool ConfirmSave(const std::string& /*path*/) { return true; }
@@ -218,6 +221,8 @@ private:
     std::unique_ptr<EditorPlugin> plugin_;
     std::unique_ptr<UISelection> panel_;
     std::unique_ptr<FileNameBox> fileBox_;
+    std::string notice_;
+    float noticeLeft_ = 0.0f;
     math::Counter keyRepeat_;
 };
 

@@ -161,8 +161,9 @@ public:
     // Developer mode, for the people who make the game's content: the
     // configuration's DeveloperMode or the program's developer switch
     // (RequestDeveloperMode before Init). Off for players. With it on the
-    // configuration's ContentFolder (the program folder when it names
-    // none) is mounted above the archives, and the editors save there.
+    // configuration's ContentFolder (the program folder when it names none
+    // or no folder) is mounted above the archives, and the editors save
+    // there.
     void RequestDeveloperMode() { developerRequested_ = true; }
     bool IsDeveloperModeOn() const { return developerMode_; }
     // The editor keys of the engine's own objects: developer mode, or the
@@ -247,7 +248,8 @@ private:
     void RunShutdownCallbacks(bool early);
     bool CreateDevice(bool fullScreen);
 
-    // Mounts the content folder of developer mode, making it when missing.
+    // Mounts the content folder of developer mode: the configuration's
+    // folder when it is there, else the program folder.
     void MountContentFolder();
 
     std::unique_ptr<Views> views_;

@@ -118,18 +118,24 @@ void GameApp::LoadConfig(const std::string& path)
 
 void GameApp::MountContentFolder()
 {
+    const auto shown = [](const std::string& folder) {
+        std::error_code error;
+        return std::filesystem::absolute(folder, error).lexically_normal().string();
+    };
     std::string folder = ReadConfigString(kContentFolderKey, "");
+    // A folder that is not there is not made: a wrong name would put the
+    // edits anywhere on the disk. The program folder takes them instead.
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+        LOG_MSG(util::MSG_ERROR, "game_application")
+            << "Developer mode: " << kContentFolderKey << " " << shown(folder)
+            << " is no folder; the program folder takes the edits";
+        folder.clear();
+    }
     if (folder.empty())
         folder = ".";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    const std::filesystem::path shown = std::filesystem::absolute(folder, error).lexically_normal();
     if (vfs::VFS::Instance().MountContentFolder(folder))
-        LOG_MSG(util::MSG_INIT, "game_application") << "Developer mode: edits are saved in " << shown.string();
-    else
-        LOG_MSG(util::MSG_ERROR, "game_application")
-            << "Developer mode without a content folder: " << kContentFolderKey << " " << shown.string()
-            << " is no folder, and the editors cannot save";
+        LOG_MSG(util::MSG_INIT, "game_application") << "Developer mode: edits are saved in " << shown(folder);
 }
 
 void GameApp::ChooseRunLanguage()
