@@ -4,7 +4,6 @@
 
 #include "editor/editor_main.h"
 #include "editor/editor_spriteset.h"
-#include "engine/app/level_dialogs.h"
 #include "engine/background/bg_scene.h"
 #include "engine/dd/dd_man.h"
 #include "engine/math/screen_metrics.h"
@@ -253,15 +252,24 @@ void PrefabSaveBrush::OnLeftClick()
         return;
     }
     cornerA = pointer;
-    if (!scene)
+    if (!scene || !editor)
         return;
-    const std::string path = util::ShowSaveLevelDialog("lua", "Save Prefab File", editor ? editor->dialogFolder : "");
-    if (path.size() <= kShortestPath)
+    EditorMain* owner = editor;
+    owner->AskForFile({true, "Save Prefab File", "lua", owner->dialogFolder}, [this, owner](const std::string& path) {
+        // The answer may come frames later: only to the brush still current.
+        if (owner->GetBrush() == this)
+            SavePrefab(path);
+    });
+}
+
+void PrefabSaveBrush::SavePrefab(const std::string& path)
+{
+    if (path.size() <= kShortestPath || !scene)
         return;
     const math::Vec2 low(std::min(cornerA.x, cornerB.x), std::min(cornerA.y, cornerB.y));
     const math::Vec2 high(std::max(cornerA.x, cornerB.x), std::max(cornerA.y, cornerB.y));
     std::unique_ptr<background::BGScene> prefab = scene->CopyRegion(low, high);
-    if (!prefab || !prefab->Save(path)) {
+    if (!prefab || !editor->SaveFile(path, prefab.get())) {
         LOG_MSG(util::MSG_ERROR, "bg_scene_editor") << "Unable to write the prefab file " << path << "!";
         return;
     }

@@ -83,6 +83,9 @@ public:
     bool firstCornerFixed = false;
 
 private:
+    // The rectangle's elements as a background file of their own.
+    void SavePrefab(const std::string& path);
+
     background::BGScene* scene; // not owned
 };
 

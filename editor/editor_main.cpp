@@ -23,6 +23,7 @@
 #include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
+#include "engine/vfs/vfs.h"
 #include "platform/win32/virtual_keys.h"
 
 namespace editor {
@@ -40,6 +41,10 @@ constexpr int32_t kWheelScale = 5;
 constexpr float kGridPixels = 10.0f;
 constexpr uint32_t kVisibleAreaColour = 0xC80000FFu;
 constexpr const char* kAutosaveFolder = "autosave";
+// A notice for the designer stays this long, in red, near the top.
+constexpr float kNoticeSeconds = 8.0f;
+const math::Vec2 kNoticePos(0.3f, 0.04f);
+constexpr uint32_t kNoticeColour = 0xFFFF4040u;
 constexpr const char* kHelp = "Editor Help [H]:\t\t\t\t\t\t\n(F9): Save\t\t\t\t\t\t\t\t\n(F10): Load\t\t\t\t\t\t\t\n";
 
 constexpr int32_t kKeyZ = 'Z';
@@ -94,6 +99,7 @@ EditorMain::EditorMain(GameBase* edited, const std::string& autosavePrefix) : ed
 
 EditorMain::~EditorMain()
 {
+    fileBox_.reset();
     plugin_.reset();
     brush_.reset();
     panel_.reset();
@@ -152,6 +158,11 @@ void EditorMain::DropBrushAndPanel()
 
 void EditorMain::Tick(float dt)
 {
+    // An answer typed into the box since the last frame.
+    if (fileBox_)
+        fileBox_->Deliver();
+    if (noticeLeft_ > 0.0f && (noticeLeft_ -= dt) <= 0.0f)
+        notice_.clear();
     if (GetKeyRepeatInterval() > 0.0f)
         keyRepeat_.Advance(dt);
     if (plugin_) {
@@ -183,6 +194,9 @@ void EditorMain::Tick(float dt)
 
 void EditorMain::Render(const math::Vec2& view, float scale)
 {
+    // Drawn whatever else shows, the interface on or off.
+    if (!notice_.empty())
+        FontManager::Get().PrintfColour(kNoticePos, kNoticeColour, "%s", notice_.c_str());
     if (plugin_) {
         plugin_->Render(view, scale);
         if (plugin_->BlocksHostRender())
@@ -388,6 +402,8 @@ template <typename Call> bool EditorMain::PluginTakesMouse(const Call& call)
 
 void EditorMain::OnMouseMove(const math::Vec2& oldPosition, const math::Vec2& newPosition)
 {
+    if (IsAskingForFile())
+        return;
     Point(newPosition);
     if (PluginTakesMouse([&](EditorPlugin& p) { p.OnMouseMove(oldPosition, newPosition); }))
         return;
@@ -408,6 +424,8 @@ void EditorMain::OnMouseMove(const math::Vec2& screen)
 
 void EditorMain::OnMouseDown(int32_t button, const math::Vec2& position)
 {
+    if (IsAskingForFile())
+        return;
     Point(position);
     if (PluginTakesMouse([&](EditorPlugin& p) { p.OnMouseDown(button, position); }))
         return;
@@ -419,6 +437,8 @@ void EditorMain::OnLeftDown(const math::Vec2& screen) { OnMouseDown(0, screen); 
 
 void EditorMain::OnMouseUp(int32_t button, const math::Vec2& position)
 {
+    if (IsAskingForFile())
+        return;
     Point(position);
     if (PluginTakesMouse([&](EditorPlugin& p) { p.OnMouseUp(button, position); }))
         return;
@@ -432,6 +452,8 @@ void EditorMain::OnMouseUp(int32_t button, const math::Vec2& position)
 
 void EditorMain::OnLeftUp(const math::Vec2& screen)
 {
+    if (IsAskingForFile())
+        return;
     Point(screen);
     if (PluginTakesMouse([&](EditorPlugin& p) { p.OnLeftUp(screen); }))
         return;
@@ -441,6 +463,8 @@ void EditorMain::OnLeftUp(const math::Vec2& screen)
 
 void EditorMain::OnLeftClick(const math::Vec2& screen)
 {
+    if (IsAskingForFile())
+        return;
     Point(screen);
     if (PluginTakesMouse([&](EditorPlugin& p) { p.OnLeftClick(screen); }))
         return;
@@ -450,6 +474,8 @@ void EditorMain::OnLeftClick(const math::Vec2& screen)
 
 bool EditorMain::OnRightClick(const math::Vec2& screen)
 {
+    if (IsAskingForFile())
+        return true;
     Point(screen);
     bool taken = false;
     if (PluginTakesMouse([&](EditorPlugin& p) { taken = p.OnRightClick(screen); }))
@@ -476,6 +502,8 @@ bool EditorMain::RightClick(const math::Vec2& position)
 
 void EditorMain::OnMouseHeld(int32_t button, const math::Vec2& position)
 {
+    if (IsAskingForFile())
+        return;
     Point(position);
     if (PluginTakesMouse([&](EditorPlugin& p) { p.OnMouseHeld(button, position); }))
         return;
@@ -490,6 +518,8 @@ void EditorMain::OnMouseHeld(int32_t button, const math::Vec2& position)
 
 void EditorMain::OnWheel(int32_t steps, const math::Vec2& position)
 {
+    if (IsAskingForFile())
+        return;
     if (PluginTakesMouse([&](EditorPlugin& p) { p.OnWheel(steps, position); }))
         return;
     if (IsPanelShowing())
@@ -500,6 +530,8 @@ void EditorMain::OnWheel(int32_t steps, const math::Vec2& position)
 
 void EditorMain::OnWheel(int32_t amount)
 {
+    if (IsAskingForFile())
+        return;
     if (PluginTakesMouse([&](EditorPlugin& p) { p.OnWheel(amount); }))
         return;
     if (IsPanelShowing())
@@ -574,6 +606,8 @@ void EditorMain::SaveUndoStep()
     std::error_code error;
     std::filesystem::create_directories(kAutosaveFolder, error);
     const std::string name = GetAutosaveName();
+    // Undo steps are files of the run, never content.
+    vfs::VFS::WorkingFolderWrites working(vfs::VFS::Instance());
     if (error || !edited_->Save(name))
         EDITOR_LOG(util::MSG_ERROR) << "Unable to write the undo step " << name << "!";
     undoIndex = undoIndex + 1;
@@ -606,11 +640,12 @@ void EditorMain::SaveDialog()
     }
     if (!edited_)
         return;
-    const std::string path = util::ShowSaveLevelDialog(defaultExtension, "Save level File", dialogFolder);
-    if (path.size() > kShortestAnswer && ConfirmSave(path)) {
-        edited_->Save(path);
-        AfterSave();
-    }
+    AskForFile({true, "Save level File", defaultExtension, dialogFolder}, [this](const std::string& path) {
+        if (path.size() > kShortestAnswer && ConfirmSave(path)) {
+            SaveFile(path);
+            AfterSave();
+        }
+    });
 }
 
 void EditorMain::LoadDialog()
@@ -621,15 +656,49 @@ void EditorMain::LoadDialog()
     }
     if (!edited_)
         return;
-    const std::string path = util::ShowLoadLevelDialog(defaultExtension, "Load level File", dialogFolder);
-    if (path.size() > kShortestAnswer && ConfirmLoad(path)) {
-        edited_->Clear();
-        edited_->Load(path);
-        AfterLoad();
-        ResetSelection();
-        undoIndex = 0;
-        undoCount = 0;
+    AskForFile({false, "Load level File", defaultExtension, dialogFolder}, [this](const std::string& path) {
+        if (path.size() > kShortestAnswer && ConfirmLoad(path)) {
+            edited_->Clear();
+            edited_->Load(path);
+            AfterLoad();
+            ResetSelection();
+            undoIndex = 0;
+            undoCount = 0;
+        }
+    });
+}
+
+void EditorMain::AskForFile(const FileQuestion& question, FileAnswer answer)
+{
+    // The desktop's chooser opens where the game would read the file.
+    const std::string& content = vfs::VFS::Instance().ContentFolder();
+    const std::string folder = content.empty() ? question.folder : content + question.folder;
+    std::string chosen;
+    if (util::AskDesktopForFile(question.save, question.extension, question.title, folder, chosen)) {
+        answer(ContentName(chosen));
+        return;
     }
+    if (!fileBox_)
+        fileBox_ = std::make_unique<FileNameBox>();
+    fileBox_->Ask(question, std::move(answer));
+}
+
+bool EditorMain::SaveFile(const std::string& name, GameBase* object)
+{
+    GameBase* saved = object ? object : edited_;
+    if (!saved)
+        return false;
+    if (saved->Save(name))
+        return true;
+    // The object's own writer has logged why.
+    Tell("Could not save " + name + ". The file on disk is as it was; the log says why.");
+    return false;
+}
+
+void EditorMain::Tell(const std::string& text)
+{
+    notice_ = text;
+    noticeLeft_ = kNoticeSeconds;
 }
 
 } // namespace editor

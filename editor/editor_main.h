@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "editor/editor_brush.h"
+#include "editor/file_name_box.h"
 #include "engine/math/counter.h"
 #include "engine/math/vector.h"
 
@@ -93,6 +94,19 @@ public:
     // F9 and F10.
     virtual void SaveDialog();
     virtual void LoadDialog();
+    // Asks the designer for a file: the desktop's chooser, opening in the
+    // question's folder of the content folder, when one can be shown (the
+    // answer comes at once), else the editor's file-name box (the answer
+    // comes on a later Tick). An empty answer is a cancel. While the box is
+    // open the editor takes no pointer input.
+    void AskForFile(const FileQuestion& question, FileAnswer answer);
+    bool IsAskingForFile() const { return fileBox_ && fileBox_->IsOpen(); }
+    // Saves the object (the edited one when null) to the file; when that
+    // fails the designer is told that the file on disk stays as it was.
+    bool SaveFile(const std::string& name, GameBase* object = nullptr);
+    // A line for the designer, drawn over everything for a few seconds.
+    void Tell(const std::string& text);
+    const std::string& Notice() const { return notice_; }
     // A finished spline from the spline brush; copy what is kept.
     virtual void AddSpline(const math::Spline2D& /*spline*/) {}
     virtual bool ConfirmSave(const std::string& /*path*/) { return true; }
@@ -206,6 +220,9 @@ private:
     std::unique_ptr<EditorBrush> brush_;
     std::unique_ptr<EditorPlugin> plugin_;
     std::unique_ptr<UISelection> panel_;
+    std::unique_ptr<FileNameBox> fileBox_;
+    std::string notice_;
+    float noticeLeft_ = 0.0f;
     math::Counter keyRepeat_;
 };
 

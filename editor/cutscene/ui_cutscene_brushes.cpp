@@ -352,7 +352,14 @@ bool UIEditWidgetBrush::OnKeyDown(int32_t key)
     CutsceneTimeline& timeline = element_->timeline;
     const int32_t frame = owner_.CurrentFrame();
     switch (key) {
-    case '1': timeline.SetVec2(kPos, frame, element_->position); return true;
+    case '1': {
+        // The key leaves out the layout's move of an anchored widget, which
+        // playback adds to every keyed position.
+        const math::Vec2 move = element_->WidgetAnchorMove();
+        timeline.SetVec2(kPos, frame, element_->position - move);
+        element_->anchorOffset = move;
+        return true;
+    }
     case '2': timeline.SetVec2(kSize, frame, element_->size); return true;
     case '3': timeline.SetFloat(kRotation, frame, element_->rotation); return true;
     case '4': timeline.SetString(kSound, frame, sound); return true;

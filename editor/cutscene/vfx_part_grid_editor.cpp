@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "editor/editor_spriteset.h"
-#include "engine/app/level_dialogs.h"
 #include "engine/dd/dd_man.h"
 #include "engine/input/modifier_keys.h"
 #include "engine/math/geometry.h"
@@ -200,19 +199,23 @@ void VFXPartGridEditor::PickParticleSystem()
 {
     if (!currentGrid)
         return;
-    const std::string chosen = util::ShowLoadLevelDialog("p2d", "Select Particle system", "effects");
-    if (chosen.size() > kShortestAnswer)
-        currentGrid->SetParticleSystem(RelativeParticleName(chosen));
+    VFXPartGrid* asked = currentGrid;
+    AskForFile({false, "Select Particle system", "p2d", "effects"}, [this, asked](const std::string& chosen) {
+        // Only to the grid it was asked for, when that is still current.
+        if (chosen.size() > kShortestAnswer && currentGrid == asked)
+            currentGrid->SetParticleSystem(RelativeParticleName(chosen));
+    });
 }
 
 void VFXPartGridEditor::PickBackground()
 {
-    const std::string chosen = util::ShowLoadLevelDialog("JPG", "Select BG", "");
-    if (chosen.size() <= kShortestAnswer)
-        return;
-    background.Create(chosen, math::Vec2(0.0f, 0.0f), math::Vec2(1.0f, 1.0f), false);
-    background.pos = math::Vec2(0.0f, 0.0f);
-    background.size = background.GetScaledSize(1.0f);
+    AskForFile({false, "Select BG", "JPG", ""}, [this](const std::string& chosen) {
+        if (chosen.size() <= kShortestAnswer)
+            return;
+        background.Create(chosen, math::Vec2(0.0f, 0.0f), math::Vec2(1.0f, 1.0f), false);
+        background.pos = math::Vec2(0.0f, 0.0f);
+        background.size = background.GetScaledSize(1.0f);
+    });
 }
 
 // --- The "NewGrid" brush --------------------------------------------------------------

@@ -7,7 +7,6 @@
 #include "editor/text_select.h"
 #include "editor/cutscene/video_editor.h"
 #include "editor/cutscene/video_timeline.h"
-#include "engine/app/level_dialogs.h"
 #include "engine/bones/biped_animation.h"
 #include "engine/bones/biped_animation_set.h"
 #include "engine/bones/vanim_data.h"
@@ -359,11 +358,17 @@ bool VidSetKeyframeBrush::OnKeyDown(int32_t key)
         VidKeyframe* frameKey = object ? object->GetKeyAtCurrentFrame() : nullptr;
         if (!frameKey)
             return true;
-        const std::string path = util::ShowLoadLevelDialog("*.ogg, *.wav, *.mp3", "Sound File", "");
-        if (path.size() >= kShortestPath) {
-            frameKey->triggerSound = ParentAndFileName(path);
-            RefreshEntries(owner);
-        }
+        const int32_t frame = GetVideo()->GetCurrentFrame();
+        owner.AskForFile({false, "Sound File", "*.ogg, *.wav, *.mp3", ""}, [this, frame](const std::string& path) {
+            // The answer may come frames later: only to the brush still
+            // current, and only to the keyframe it was asked for.
+            VideoEditor& editor = GetVideoEditor();
+            VidKeyframe* key = editor.GetBrush() == this && object ? object->GetKeyAtCurrentFrame() : nullptr;
+            if (!key || GetVideo()->GetCurrentFrame() != frame || path.size() < kShortestPath)
+                return;
+            key->triggerSound = ParentAndFileName(path);
+            RefreshEntries(editor);
+        });
         return true;
     }
     default: return false;

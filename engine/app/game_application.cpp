@@ -46,6 +46,7 @@
 #include "engine/util/log.h"
 #include "engine/util/profiler.h"
 #include "engine/util/swear_filter.h"
+#include "engine/vfs/vfs.h"
 #include "engine/vfx/blur/box_filter.h"
 #include "engine/vfx/grids/swirl_grid_maker.h"
 #include "engine/vfx/softbody/soft_body_scene.h"
@@ -431,6 +432,9 @@ bool GameApp::Shutdown()
         rms->Shutdown();
         rms.reset();
     }
+    // A later start in this process decides its developer mode afresh.
+    if (developerMode_)
+        vfs::VFS::Instance().UnmountContentFolder();
 
     RunShutdownCallbacks(false);
     shutdownCallbacks.clear();

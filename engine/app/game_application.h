@@ -42,6 +42,8 @@ public:
     static constexpr const char* kConfigFile = "config.ini";
     static constexpr const char* kConfigTable = "Config";
     static constexpr const char* kFirstState = "loading";
+    static constexpr const char* kDeveloperModeKey = "DeveloperMode";
+    static constexpr const char* kContentFolderKey = "ContentFolder";
     // The warning kind of profiles the save store could not read.
     static constexpr int32_t kProfilesSkippedWarning = 4;
 
@@ -164,6 +166,18 @@ public:
 
     // --- Services --------------------------------------------------------------
 
+    // Developer mode, for the people who make the game's content: the
+    // configuration's DeveloperMode or the program's developer switch
+    // (RequestDeveloperMode before Init). Off for players. With it on the
+    // configuration's ContentFolder (the program folder when it names none
+    // or no folder) is mounted above the archives, and the editors save
+    // there.
+    void RequestDeveloperMode() { developerRequested_ = true; }
+    bool IsDeveloperModeOn() const { return developerMode_; }
+    // The editor keys of the engine's own objects: developer mode, or the
+    // current profile's cheat-mode flag.
+    bool AllowsDeveloperTools() const { return developerMode_ || IsCheatModeOn(); }
+
     // Ignored for a null function or once shut-down has begun; otherwise an
     // earlier entry of the same function goes and the new one is appended.
     void AddShutdownCallback(ShutdownFunction function, bool early);
@@ -242,7 +256,13 @@ private:
     void RunShutdownCallbacks(bool early);
     bool CreateDevice(bool fullScreen);
 
+    // Mounts the content folder of developer mode: the configuration's
+    // folder when it is there, else the program folder.
+    void MountContentFolder();
+
     std::unique_ptr<Views> views_;
     std::unique_ptr<util::SteppedTime> steppedTime_;
+    bool developerRequested_ = false;
+    bool developerMode_ = false;
     double lastProgressTime_ = -1.0; // of the last progress frame; -1 before the first
 };

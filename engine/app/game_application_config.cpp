@@ -3,6 +3,9 @@
 // run, the language folders, the version tags and the window title.
 #include "engine/app/game_application.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/app/language_name.h"
 #include "engine/rms/game_rms.h"
 #include "engine/app/ui_link.h"
@@ -90,6 +93,9 @@ void GameApp::LoadConfig(const std::string& path)
     if (!saveFolder.empty())
         handler->SetSaveFolderName(saveFolder);
     cheatCode = ReadConfigString("CheatCode", "");
+    developerMode_ = developerRequested_ || ReadConfigBool(kDeveloperModeKey, false);
+    if (developerMode_)
+        MountContentFolder();
 
     Surface::EnableBaby = ReadConfigBool("EnableBaby", true);
     if (ReadConfigBool("LogTimestamp", false))
@@ -108,6 +114,28 @@ void GameApp::LoadConfig(const std::string& path)
     }
     ChooseRunLanguage();
     SetWindowTitle("");
+}
+
+void GameApp::MountContentFolder()
+{
+    const auto shown = [](const std::string& folder) {
+        std::error_code error;
+        return std::filesystem::absolute(folder, error).lexically_normal().string();
+    };
+    std::string folder = ReadConfigString(kContentFolderKey, "");
+    // A folder that is not there is not made: a wrong name would put the
+    // edits anywhere on the disk. The program folder takes them instead.
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+        LOG_MSG(util::MSG_ERROR, "game_application")
+            << "Developer mode: " << kContentFolderKey << " " << shown(folder)
+            << " is no folder; the program folder takes the edits";
+        folder.clear();
+    }
+    if (folder.empty())
+        folder = ".";
+    if (vfs::VFS::Instance().MountContentFolder(folder))
+        LOG_MSG(util::MSG_INIT, "game_application") << "Developer mode: edits are saved in " << shown(folder);
 }
 
 void GameApp::ChooseRunLanguage()

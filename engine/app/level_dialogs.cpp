@@ -9,7 +9,12 @@ namespace util {
 
 namespace {
 
-std::string ShowDialog(bool save, const std::string& extension, const std::string& title, const std::string& folder)
+constexpr const char* kNoFile = "answers no file";
+
+// The chosen path in `chosen`; false when no dialog could be shown (logged
+// with the reason and what happens instead).
+bool ShowDialog(bool save, const std::string& extension, const std::string& title, const std::string& folder,
+                const char* instead, std::string& chosen)
 {
     const bool leftFullScreen = app::IsWindowFullScreen() && app::LeaveFullScreenForDialog();
     platform::FileDialogRequest request;
@@ -18,7 +23,7 @@ std::string ShowDialog(bool save, const std::string& extension, const std::strin
     request.extension = extension.empty() ? "Title" : extension;
     request.folder = folder.empty() ? "." : folder;
     std::string reason;
-    std::string chosen;
+    chosen.clear();
     if (platform::FileDialog* dialog = platform::GetFileDialog())
         chosen = dialog->Show(request, &reason);
     else
@@ -26,22 +31,32 @@ std::string ShowDialog(bool save, const std::string& extension, const std::strin
     if (!reason.empty())
         LOG_MSG(MSG_WARNING, "level_dialogs")
             << "No desktop dialog here: \"" << request.title << "\" (" << request.extension << " in "
-            << request.folder << ") answers no file: " << reason;
+            << request.folder << ") " << instead << ": " << reason;
     if (leftFullScreen)
         app::RestoreFullScreen();
-    return chosen;
+    return reason.empty();
 }
 
 } // namespace
 
 std::string ShowLoadLevelDialog(const std::string& extension, const std::string& title, const std::string& folder)
 {
-    return ShowDialog(false, extension, title, folder);
+    std::string chosen;
+    ShowDialog(false, extension, title, folder, kNoFile, chosen);
+    return chosen;
 }
 
 std::string ShowSaveLevelDialog(const std::string& extension, const std::string& title, const std::string& folder)
 {
-    return ShowDialog(true, extension, title, folder);
+    std::string chosen;
+    ShowDialog(true, extension, title, folder, kNoFile, chosen);
+    return chosen;
+}
+
+bool AskDesktopForFile(bool save, const std::string& extension, const std::string& title, const std::string& folder,
+                       std::string& chosen)
+{
+    return ShowDialog(save, extension, title, folder, "is asked in the game", chosen);
 }
 
 } // namespace util

@@ -11,5 +11,10 @@ namespace util {
 // extension "Title", folder "."). The chosen path, or "".
 std::string ShowLoadLevelDialog(const std::string& extension, const std::string& title, const std::string& folder);
 std::string ShowSaveLevelDialog(const std::string& extension, const std::string& title, const std::string& folder);
+// The same dialog, answering whether one could be shown at all: false (with
+// `chosen` empty) where the desktop has no chooser, so that the asker can
+// ask in the game instead.
+bool AskDesktopForFile(bool save, const std::string& extension, const std::string& title, const std::string& folder,
+                       std::string& chosen);
 
 } // namespace util

@@ -14,7 +14,7 @@ namespace {
 bool DeveloperToolsAllowed()
 {
     const GameApp* app = GameApp::Get();
-    return !app || app->IsCheatModeOn();
+    return !app || app->AllowsDeveloperTools();
 }
 
 } // namespace

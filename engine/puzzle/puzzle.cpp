@@ -25,7 +25,7 @@ constexpr float kDrawMax = 2.0f;
 bool IsDeveloperMode()
 {
     const GameApp* app = GameApp::Get();
-    return !app || app->IsCheatModeOn();
+    return !app || app->AllowsDeveloperTools();
 }
 
 // Every element of the list, last first, within one walk.

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <iterator>
+#include <system_error>
 
 #include "engine/util/file_io.h"
+#include "engine/util/file_system.h"
 #include "engine/util/log.h"
 #include "engine/util/memory_file.h"
 #include "engine/util/utf.h"
+#include "engine/vfs/vfs.h"
+#include "platform/win32/sys_files.h"
 
 namespace script {
 
@@ -76,8 +81,23 @@ bool WriteLua::Open(const std::string& path)
         LOG_MSG(util::MSG_WARNING, "write_lua") << "WriteLua file already open: unable to open at " << path;
         return false;
     }
+    // A content file goes to the developer's content folder, whose folders
+    // are made as it needs them.
+    const vfs::VFS& files = vfs::VFS::Instance();
+    target_ = files.ContentWritePath(path);
+    if (target_ != path) {
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(target_).parent_path(), error);
+    }
+    // The text goes to a file beside the target that takes the target's
+    // place only once it is whole, so a failed write leaves the old file as
+    // it was. A device or a pipe cannot be replaced and is written itself.
+    std::error_code error;
+    const auto status = std::filesystem::status(platform::ResolvePath(target_), error);
+    const bool special = !error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+    written_ = special ? target_ : target_ + kTempSuffix;
     auto file = std::make_unique<util::FileIO>();
-    open_ = file->Open(path, util::FILE_WRITE | util::FILE_TEXT);
+    open_ = file->Open(written_, util::FILE_WRITE | util::FILE_TEXT);
     file_ = std::move(file);
     failed_ = false;
     openTables_.clear();
@@ -96,6 +116,8 @@ bool WriteLua::OpenMemory()
     }
     file_ = std::make_unique<util::MemoryFile>();
     open_ = file_->Open("memory", util::FILE_WRITE | util::FILE_TEXT);
+    target_.clear();
+    written_.clear();
     failed_ = false;
     openTables_.clear();
     return open_;
@@ -106,12 +128,23 @@ bool WriteLua::CloseFile()
     if (!file_ || !open_)
         return !failed_;
     open_ = false;
+    auto* disk = dynamic_cast<util::FileIO*>(file_.get());
+    const bool replaces = disk && written_ != target_;
+    // The new file reaches the disk before it replaces the old one.
+    if (!failed_ && replaces && !disk->Sync())
+        Refuse("unable to write " + target_);
     if (!file_->Close() && !failed_)
-        Refuse("unable to write " + file_->GetName());
-    if (!failed_)
+        Refuse("unable to write " + target_);
+    if (!failed_ && replaces && !util::RenameFile(written_, target_))
+        Refuse("unable to replace " + target_);
+    if (!failed_) {
+        if (replaces)
+            util::FileIO::SyncFolder(std::filesystem::path(target_).parent_path().string());
         return true;
-    // What is in the file cannot be read back whole.
-    if (auto* disk = dynamic_cast<util::FileIO*>(file_.get()))
+    }
+    // What is in the file cannot be read back whole; an old file it was to
+    // replace stays as it was.
+    if (disk)
         disk->Discard();
     return false;
 }
@@ -148,7 +181,7 @@ bool WriteLua::Write(const std::string& text)
 {
     if (!CanWrite())
         return false;
-    return file_->WriteString(text) || Refuse("unable to write " + file_->GetName());
+    return file_->WriteString(text) || Refuse("unable to write " + (target_.empty() ? file_->GetName() : target_));
 }
 
 bool WriteLua::WriteLine(const std::string& text)

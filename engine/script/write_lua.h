@@ -15,12 +15,20 @@
 // digits otherwise), and inside a table a name that Lua would not take as a
 // field name is written as a quoted key in brackets.
 //
+// A disk file is written whole or not at all: the text goes to a file beside
+// it (its name plus ".tmp"), which replaces it once flushed to the disk, so
+// a failed write leaves the file that was there exactly as it was. A
+// relative path names a content file: with a content folder mounted (the
+// developer's edits, vfs::VFS) it is written there, its folders made as
+// needed, and the game reads it from there next.
+//
 // What Lua could not read back is refused rather than written: a global
 // named by no Lua name, and tables nested past what Lua's compiler takes.
 // The refusal is logged, the writer returns false, and the writer stays
-// failed: nothing more is written, the memory text is not handed out and a
-// disk file is removed when it is closed, so that no unreadable record is
-// ever stored. A write that fails on disk fails the writer the same way.
+// failed: nothing more is written, the memory text is not handed out and
+// the half-written file is removed when it is closed, so that no unreadable
+// record is ever stored. A write that fails on disk fails the writer the
+// same way.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,6 +49,7 @@ public:
     // records (screen layouts) take their depth limit from it, so that
     // whatever they read can be written back.
     static constexpr int32_t kMaxNestedTables = 128;
+    static constexpr const char* kTempSuffix = ".tmp";
 
     WriteLua();
     ~WriteLua();
@@ -52,9 +61,10 @@ public:
     bool Open(const std::string& path);
     // Writes into memory instead; take the text with GetMemory before Close.
     bool OpenMemory();
-    // Closes the file but keeps its object (and so blocks the next open).
-    // False when the writer failed or the file lost bytes; a disk file is
-    // then removed.
+    // Closes the file but keeps its object (and so blocks the next open),
+    // putting a disk file in its place. False when the writer failed, the
+    // file lost bytes or could not take its place; the written file is then
+    // removed and the old one kept.
     bool CloseFile();
     // Drops the file object, closing it as CloseFile does.
     bool Close();
@@ -112,6 +122,10 @@ private:
     int32_t RegistersInUse() const;
 
     std::unique_ptr<util::AbstractFile> file_;
+    // The file the text is for, and the one it is written to (the target
+    // itself or a file beside it).
+    std::string target_;
+    std::string written_;
     bool open_ = false;
     bool failed_ = false;
     bool fixedFloats_ = false;

@@ -229,7 +229,10 @@ bool BackgroundLoader::Request(const std::string& name, const std::string& owner
         return true;
     std::unique_ptr<BgLoaderAsset> asset;
     const Archive* archive = nullptr;
-    const Archive::FileEntry* entry = FindArchiveEntry(vfs_, key, archive);
+    // An edited copy in the content folder outranks the archives, as it
+    // does for the main thread's reads.
+    const std::string loose = vfs_.ContentFile(name);
+    const Archive::FileEntry* entry = loose.empty() ? FindArchiveEntry(vfs_, key, archive) : nullptr;
     if (entry) {
         if (entry->IsCached())
             return true; // the archive serves it from memory already
@@ -243,11 +246,12 @@ bool BackgroundLoader::Request(const std::string& name, const std::string& owner
         asset->storedSize = asset->compressed ? entry->StoredSize() : entry->Size();
         asset->inflatedSize = asset->compressed ? entry->Size() : 0;
     } else {
+        const std::string& path = loose.empty() ? name : loose;
         util::FileIO probe;
-        if (!CheckDiskPath(name) || !probe.Open(name, kReadFlags))
+        if ((loose.empty() && !CheckDiskPath(name)) || !probe.Open(path, kReadFlags))
             return false;
         asset = std::make_unique<BgLoaderAsset>();
-        asset->ownedSource = std::make_unique<SharedFile>(name, kReadFlags, false);
+        asset->ownedSource = std::make_unique<SharedFile>(path, kReadFlags, false);
         asset->source = asset->ownedSource.get();
         asset->storedSize = probe.GetSize();
     }

@@ -1,10 +1,13 @@
 #include "engine/vfs/vfs.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 
 #include "engine/num/hash_string.h"
 #include "engine/util/file_io.h"
 #include "engine/util/file_list.h"
+#include "engine/util/file_system.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/vfs/archive.h"
@@ -28,11 +31,10 @@ private:
     BackgroundLoader& loader_;
 };
 
-bool ReadDiskFile(const std::string& path, FileData& out)
+// The whole file at a path the caller has checked.
+bool ReadCheckedFile(const std::string& path, FileData& out)
 {
     out.Release();
-    if (!CheckDiskPath(path))
-        return false;
     util::FileIO file;
     if (!file.Open(path, util::FILE_READ | util::FILE_BINARY))
         return false;
@@ -45,6 +47,21 @@ bool ReadDiskFile(const std::string& path, FileData& out)
     }
     out.SetName(path);
     return true;
+}
+
+bool ReadDiskFile(const std::string& path, FileData& out)
+{
+    out.Release();
+    return CheckDiskPath(path) && ReadCheckedFile(path, out);
+}
+
+// A name the content folder may serve: relative, without a drive or a
+// climb. Other names go on to the archives and the disk check, which
+// reports them once.
+bool PlainContentName(const std::string& name)
+{
+    return !name.empty() && name[0] != '/' && name[0] != '\\' && name.find(':') == std::string::npos &&
+           name.find("..") == std::string::npos && name.find('\0') == std::string::npos;
 }
 
 } // namespace
@@ -99,6 +116,32 @@ uint32_t VFS::MountLanguageArchives(const std::string& extension, uint16_t prior
     return mounted;
 }
 
+bool VFS::MountContentFolder(const std::string& folder)
+{
+    std::error_code error;
+    if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
+        LOG_MSG(util::MSG_ERROR, "vfs") << "No content folder at " << folder;
+        return false;
+    }
+    contentFolder_ = folder.back() == '/' ? folder : folder + "/";
+    return true;
+}
+
+std::string VFS::ContentWritePath(const std::string& name) const
+{
+    if (contentFolder_.empty() || workingFolderWrites_ > 0 || !PlainContentName(name))
+        return name;
+    return contentFolder_ + name;
+}
+
+std::string VFS::ContentFile(const std::string& name) const
+{
+    if (contentFolder_.empty() || !PlainContentName(name))
+        return std::string();
+    const std::string path = contentFolder_ + name;
+    return util::FileExists(path) ? path : std::string();
+}
+
 bool VFS::ReadFile(const std::string& name, FileData& out)
 {
     if (name.empty())
@@ -115,6 +158,12 @@ bool VFS::ReadFile(const std::string& name, FileData& out)
 
     MainRead reading(loader);
     const std::string archiveKey = ShortenPath(lower);
+    const std::string loose = ContentFile(lower);
+    if (!loose.empty() && ReadCheckedFile(loose, out)) {
+        out.SetName(lower);
+        loader.Forget(archiveKey);
+        return true;
+    }
     const uint32_t key = num::HashString(archiveKey, true);
     for (const auto& archive : archives_) {
         if (archive->ReadEntry(key, out)) {
@@ -131,6 +180,8 @@ bool VFS::ReadFile(const std::string& name, FileData& out)
 
 bool VFS::Exists(const std::string& name) const
 {
+    if (!ContentFile(name).empty())
+        return true;
     const std::string archiveKey = ShortenPath(name);
     for (const auto& archive : archives_) {
         if (archive->Has(archiveKey))
@@ -145,6 +196,23 @@ uint32_t VFS::FindFiles(const std::string& folder, const std::string& extension,
     uint32_t added = 0;
     for (const auto& archive : archives_)
         added += archive->FindFiles(folder, extension, out);
+    if (contentFolder_.empty() || !PlainContentName(folder))
+        return added;
+    // A file the archives hold and the developer has edited is listed once.
+    std::set<std::string> listed;
+    for (const std::string& name : out)
+        listed.insert(util::ToLower(name));
+    util::FileList loose;
+    loose.Scan(contentFolder_ + folder + "/*" + (extension.empty() ? std::string() : "." + extension));
+    for (int32_t i = 0; i < loose.Count(); ++i) {
+        if (loose.IsFolder(i))
+            continue;
+        const std::string name = util::ToLower(folder + "/" + GetFileName(loose.GetPath(i)));
+        if (listed.insert(name).second) {
+            out.push_back(name);
+            ++added;
+        }
+    }
     return added;
 }
 

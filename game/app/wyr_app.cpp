@@ -176,12 +176,12 @@ bool WyrApp::InitScripts()
     return true;
 }
 
-// The console is a developer tool: its key never opens it in the game. The
-// notification box is one too: shown only in development runs, which also
-// write the animation paks.
+// The console is a developer tool: its key opens it in developer mode only.
+// The notification box is one too: shown only in development runs, which
+// also write the animation paks.
 bool WyrApp::PostInit()
 {
-    console::Console::Instance().SetDisabled(true);
+    console::Console::Instance().SetDisabled(!IsDeveloperModeOn());
     const bool development = ReadConfigBool("DevNotifications", false);
     bones::WritePaks = development;
     if (development)

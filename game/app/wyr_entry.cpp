@@ -14,16 +14,19 @@ namespace {
 
 constexpr int32_t kDesignWidth = 1366;
 constexpr int32_t kDesignHeight = 768;
+constexpr const char* kDeveloperOption = "developer";
 
 // "-size 800 600" fixes the window size; "-fixedstep 30" runs the game on a
-// fixed step of game time per frame (see GameApp::UseFixedStep).
-void ApplyOptions(const std::vector<std::string>& arguments, WindowHandler& handler, GameApp& app)
+// fixed step of game time per frame (see GameApp::UseFixedStep); "-developer"
+// turns developer mode on.
+void ApplyOptions(const std::vector<std::string>& arguments, WindowHandler& handler, WyrApp& app)
 {
     if (arguments.empty())
         return;
     CmdLineParser parser;
     parser.AddOption("size", CmdLineParser::OPTION_INT, 2);
     parser.AddOption("fixedstep", CmdLineParser::OPTION_INT, 1);
+    parser.AddOption(kDeveloperOption, CmdLineParser::OPTION_FLAG, 0);
     if (!parser.ProcessTokens(arguments))
         parser.ReportErrors();
     const int32_t width = parser.GetInt("size", -1, 0);
@@ -33,6 +36,8 @@ void ApplyOptions(const std::vector<std::string>& arguments, WindowHandler& hand
     const int32_t framesPerSecond = parser.GetInt("fixedstep", 0, 0);
     if (framesPerSecond > 0)
         app.UseFixedStep(framesPerSecond);
+    if (const CmdLineParser::CmdLineInfo* developer = parser.GetOption(kDeveloperOption); developer && developer->flag)
+        app.RequestDeveloperMode();
 }
 
 // The application, then the policy object; the sprite lists last, once

@@ -160,7 +160,13 @@ void WyrSysOpt::ReloadScripts()
 bool WyrSysOpt::UsesDebugMenu()
 {
     const GameApp* app = GameApp::Get();
-    return app && app->ReadConfigBool(kDebugMenuKey, false);
+    return app && (app->IsDeveloperModeOn() || app->ReadConfigBool(kDebugMenuKey, false));
+}
+
+bool WyrSysOpt::IsDeveloperMode()
+{
+    const GameApp* app = GameApp::Get();
+    return app && app->IsDeveloperModeOn();
 }
 
 hom::HOMActiveHint* WyrSysOpt::CreateActiveHint(hom::HOMGameState* state) { return new WyrActiveHint(state); }

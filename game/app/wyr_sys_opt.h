@@ -3,7 +3,7 @@
 // tables as soon as loading is done, so that the first room does not wait
 // on them and a broken table shows in the log at start-up. It is also the
 // engine console's command table from its registration stage to its last
-// stage; as developer mode stays off, only "debug" and "notify" act.
+// stage; unless developer mode is on, only "debug" and "notify" act.
 #include <optional>
 
 #include "hom/startup/hom_console.h"
@@ -42,8 +42,8 @@ public:
     // A room wider than the screen (the garden) pans with a drag of the
     // pointer; a short click in it still clicks.
     bool UsesTouchScroll() override { return true; }
-    // In a development run (the configuration's DevMenu) Ctrl+D opens the
-    // developer menu in a room.
+    // In a development run (the configuration's DevMenu) and in developer
+    // mode Ctrl+D opens the developer menu in a room.
     bool UsesDebugMenu() override;
     // The framework's scripts and tables, then the game's collectibles.
     void ReloadScripts() override;
@@ -69,9 +69,10 @@ public:
     bool HasJournalGoalsTab() override { return true; }
 
     // The game's editors, developer keys and developer-only branches stay
-    // closed whatever a profile's cheat mode says; what a development run
-    // needs comes through the configuration's DevMenu (UsesDebugMenu).
-    bool IsDeveloperMode() override { return false; }
+    // closed for players whatever a profile's cheat mode says; they open in
+    // developer mode (the application's setting, for the people who make
+    // the content), which also brings the developer menu.
+    bool IsDeveloperMode() override;
     // Hidden-object scenes play with the click penalty even when their row
     // names no rules, once the rule's kind is registered.
     void GetDefaultMinigameRules(hom::HOMMinigameBase* minigame, std::vector<std::string>& rules) override;

@@ -1,11 +1,15 @@
 #pragma once
 // The game's save store: the hidden-object store in the per-profile file
-// layout. A new or another chosen player reaches the disk at once; a new
-// player starts with the map's first area open and visited. The game keeps
+// layout (in which the profile data and the checkpoints keep no global
+// binary blocks). A new or another chosen player reaches the disk at once
+// and is shown on the main menu; a new player starts with the map's first
+// area open and visited. A change of subgame in play sets the play screen
+// up again for the new subgame. The game keeps
 // its counters and switches in the profile's integer variables: the
 // difficulty is variable 1, and variables 25 to 28 count one run only.
 // Every save holds the play time up to it (WyrPlayClock).
 #include <cstdint>
+#include <string>
 
 #include "hom/save/hom_game_rms.h"
 
@@ -34,5 +38,6 @@ public:
     // The map table's first area is open and visited for the new player.
     bool OnProfileAdded(int32_t index) override;
     void OnProfileSelected(int32_t index) override;
+    void OnSubgameChanged(const std::string& oldSubgame, const std::string& newSubgame) override;
     int32_t GetDifficulty() const override { return GetIntVar(kDifficultyVariable); }
 };

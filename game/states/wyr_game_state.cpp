@@ -1,6 +1,7 @@
 #include "game/states/wyr_game_state.h"
 
 #include "engine/app/game_application.h"
+#include "engine/console/console.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/popups/popup_link.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
@@ -8,6 +9,7 @@
 #include "engine/input/modifier_keys.h"
 #include "engine/rms/game_rms.h"
 #include "engine/tutorial/tutorial_data.h"
+#include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
@@ -206,6 +208,14 @@ bool WyrGameState::DeveloperKey(const input::KeyState& key)
 
 void WyrGameState::OnKeyDown(const input::KeyState& key)
 {
+    // An editor open over the room hears every key, Escape included.
+    if (layoutEditor || gridEditor || hom::GameStateOverlays::Current().MinigameEditorRuns()) {
+        HOMGameState::OnKeyDown(key);
+        return;
+    }
+    // Typing into a text field, or into the console, is no key of the game.
+    if (console::Console::Instance().open || ui::UIManager::Get().IsTextInputActive())
+        return;
     if (key.code != platform::VK_ESCAPE) {
         if (!DeveloperKey(key))
             HOMGameState::OnKeyDown(key);

@@ -2,8 +2,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/script/write_lua.h"
 #include "engine/util/log.h"
+#include "engine/vfs/vfs.h"
 #include "hom/dev_tests/hom_verifier.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item.h"
@@ -45,6 +49,19 @@ std::string ReportPath()
                                      : std::string(HOMRoomTest::kReportFile);
 }
 
+// The lines, each ending in a line break, written whole or not at all.
+bool WriteReport(const std::string& path, const std::vector<std::string>& lines)
+{
+    // The report belongs beside the log, never in the content folder.
+    vfs::VFS::WorkingFolderWrites run(vfs::VFS::Instance());
+    script::WriteLua file;
+    if (!file.Open(path))
+        return false;
+    for (const std::string& line : lines)
+        file.Write(line + "\n");
+    return file.Close();
+}
+
 } // namespace
 
 void HOMRoomTest::Run()
@@ -71,20 +88,14 @@ void HOMRoomTest::Run()
             TestMinigame(scratch.get(), *row.value);
     verifier.CheckUnplacedItems();
 
-    util::Log& log = util::Log::Instance();
-    const std::string remembered = log.FileName();
+    // The report is a file of its own beside the log, plain lines without
+    // the log's banner or tags; the game's log goes on as it was, with its
+    // listeners.
+    std::vector<std::string> lines = verifier.ReportLines();
+    OnReportWritten(lines);
     const std::string report = ReportPath();
-    const bool tags = log.tags;
-    log.Close();
-    log.Open(report, false);
-    log.tags = false;
-    verifier.WriteReport();
-    OnReportWritten();
-    log.Close();
-    // The game's own log goes on as it was, tags and all.
-    log.tags = tags;
-    if (!remembered.empty())
-        log.Open(remembered, true);
+    if (!WriteReport(report, lines))
+        LOG_MSG(util::MSG_ERROR, "hom_room_test") << "Unable to write the data test report " << report;
 
     RoomTestLoadsNoAssets = loadedNoAssets;
 }

@@ -4,6 +4,9 @@
 // the verifier's checks run over them; the sorted report goes to
 // "test_room.log" in the log's folder. The policy object makes the one
 // object, which is kept until the program exits. Main thread only.
+#include <string>
+#include <vector>
+
 namespace hom {
 
 class HOMRoomTest {
@@ -13,8 +16,8 @@ public:
     virtual ~HOMRoomTest() = default;
 
     void Run();
-    // Right after the report has been written, into the report's file.
-    virtual void OnReportWritten() {}
+    // The report's lines before they are written: a game may add its own.
+    virtual void OnReportWritten(std::vector<std::string>& /*lines*/) {}
 };
 
 } // namespace hom

@@ -34,8 +34,6 @@ const char* const kHeadings[HOMRoomLoader::kKindCount] = {
     "WARNING: ITEMS MARKED AS INVENTORY BUT NO ICONS FOUND:",
 };
 
-void Line(const std::string& text) { LOG_MSG(util::MSG_COMMENT, kLogTag) << text; }
-
 bool MissingText(const std::string& key) { return !lang::StrMan::Instance().HasKey(key); }
 
 bool FileExists(const std::string& name) { return !name.empty() && vfs::VFS::Instance().Exists(name); }
@@ -175,12 +173,13 @@ void HOMRoomLoader::CheckUnplacedItems()
     }
 }
 
-void HOMRoomLoader::WriteReport()
+std::vector<std::string> HOMRoomLoader::ReportLines() const
 {
+    std::vector<std::string> lines;
     const std::string rule(65, '-');
-    Line(rule);
-    Line("-----------------------Testing started---------------------------");
-    Line(rule);
+    lines.push_back(rule);
+    lines.push_back("-----------------------Testing started---------------------------");
+    lines.push_back(rule);
     std::vector<const Entry*> sorted;
     sorted.reserve(entries.size());
     for (const auto& entry : entries)
@@ -189,20 +188,18 @@ void HOMRoomLoader::WriteReport()
     const Entry* previous = nullptr;
     for (const Entry* entry : sorted) {
         if (!previous || previous->kind != entry->kind) {
-            Line(" ");
-            Line(" ");
-            Line(" ");
-            Line(prefix + GetKindHeading(entry->kind));
-            Line(" ");
+            lines.insert(lines.end(), 3, std::string());
+            lines.push_back(prefix + GetKindHeading(entry->kind));
+            lines.emplace_back();
         }
-        Line(prefix + prefix + entry->text);
+        lines.push_back(prefix + prefix + entry->text);
         previous = entry;
     }
-    Line(rule);
-    Line("-----------------------Testing finished--------------------------");
-    Line(rule);
-    Line(" ");
-    Line(" ");
+    lines.push_back(rule);
+    lines.push_back("-----------------------Testing finished--------------------------");
+    lines.push_back(rule);
+    lines.insert(lines.end(), 2, std::string());
+    return lines;
 }
 
 void AppendNamedEntry(const std::string& text) { HOMRoomLoader::Get().AddEntry(HOMRoomLoader::kMinigameCheck, text); }

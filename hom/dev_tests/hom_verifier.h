@@ -53,8 +53,9 @@ public:
     // Items seen in no room and no minigame item list that no item or
     // minigame gives either; inventory items among them need both icons.
     void CheckUnplacedItems();
-    // The findings, sorted, one log line each at the comment level.
-    void WriteReport();
+    // The report: a frame of rules around the findings, sorted, under the
+    // heading of their kind, with empty lines between the kinds.
+    std::vector<std::string> ReportLines() const;
 
     // Written in front of headings, twice in front of entries.
     std::string prefix;

@@ -47,6 +47,15 @@ void HOMStateLayoutEditor::Tick(float dt)
     layout_.editor->Tick(dt);
 }
 
-void HOMStateLayoutEditor::RenderUnderUI() { layout_.Render(View(), kScale); }
+// The room under the interface, the layout's views and the editor over it.
+void HOMStateLayoutEditor::RenderUnderUI()
+{
+    if (HOMRoom* room = layout_.room) {
+        room->Render(View(), kScale);
+        room->RenderOverlay(View(), kScale);
+    }
+}
+
+void HOMStateLayoutEditor::RenderOverUI() { layout_.Render(View(), kScale); }
 
 } // namespace hom

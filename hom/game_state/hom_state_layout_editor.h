@@ -1,8 +1,8 @@
 #pragma once
 // The layout editor open over the hidden-object game state: a layout of the
 // room read from its layout file, with the layout's editor open on it. It
-// takes every input event, draws the layout and its editor under the
-// interface, and closes with the room.
+// takes every input event, draws the room under the interface and the
+// layout with its editor over it, and closes with the room.
 #include <string>
 
 #include "hom/sys_opt/game_state_services.h"
@@ -23,6 +23,7 @@ public:
     bool IsOpen() const override { return layout_.editor != nullptr; }
     std::string LayoutName() const override { return name_; }
     void RenderUnderUI() override;
+    void RenderOverUI() override;
 
     HOMLayout& Layout() { return layout_; }
 

@@ -185,6 +185,9 @@ void HOMLayout::Render(const math::Vec2& offset, float scale)
         waypoints.EndWalk();
     }
     batch.FlushLines();
+    // The labels and the editor's texts are drawn with the textured states
+    // the debug lines replaced.
+    graphics->SetDefaultStates();
     DrawLabels(labels);
     if (editor)
         editor->Render(offset, scale);

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 extern char** environ;
@@ -22,14 +24,22 @@ FileDialog*& Installed()
 
 // Longer answers are no path a dialog gives.
 constexpr size_t kMaxAnswer = 4096;
+constexpr int kCancelled = 1;
 
 class ZenityDialog : public FileDialog {
 public:
     std::string Show(const FileDialogRequest& request, std::string* reason) override
     {
+        // A chooser needs a desktop to show on.
+        const char* x11 = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if ((!x11 || !*x11) && (!wayland || !*wayland))
+            return Fail(reason, "no desktop display");
         std::vector<std::string> args = {"zenity", "--file-selection", "--title=" + request.title};
-        if (request.save)
+        if (request.save) {
             args.push_back("--save");
+            args.push_back("--confirm-overwrite");
+        }
         args.push_back("--filename=" + (request.folder.empty() ? std::string(".") : request.folder) + "/");
         if (!request.extension.empty())
             args.push_back("--file-filter=*." + request.extension + " *");
@@ -63,8 +73,13 @@ public:
         int status = 0;
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || answer.size() >= kMaxAnswer)
-            return ""; // cancelled
+        // 1 is the chooser's cancel; anything else means it could not ask.
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kCancelled)
+            return "";
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return Fail(reason, "zenity ended with status " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1));
+        if (answer.size() >= kMaxAnswer)
+            return "";
         while (!answer.empty() && (answer.back() == '\n' || answer.back() == '\r'))
             answer.pop_back();
         return answer;

@@ -2,8 +2,8 @@
 // The open and save file dialogs of the in-game editors. The window installs
 // the desktop's file chooser when it is made; whatever is installed answers
 // the editors (the editor's dialog functions call it). The desktop chooser
-// runs the "zenity" program when the desktop has it, without a shell, and
-// waits for its answer.
+// runs the "zenity" program when the desktop has it (a display and the
+// program), without a shell, and waits for its answer.
 #include <string>
 
 namespace platform {

@@ -19,9 +19,12 @@
 #include "editor/editor_main.h"
 #include "editor/editor_plugin.h"
 #include "editor/editor_plugin_factory.h"
+#include "editor/file_name_box.h"
 #include "editor/game_base.h"
 #include "editor/text_select.h"
 #include "engine/background/bg_scene.h"
+#include "engine/input/keyboard.h"
+#include "engine/ui/widget_event.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/util/log.h"
 #include "platform/win32/file_dialog.h"
@@ -229,6 +232,57 @@ TEST_F(EditorMainTest, TheDialogsSaveAndLoadAndAConfirmedLoadRestartsTheNumberin
     editor.OnKeyDown(platform::VK_SPACE);
     EXPECT_EQ(dir.ReadFile("autosave/note_000"), "Note = { Value = 7 }\n") << "the next step is 000";
     EXPECT_EQ(editor::EditorMain::UndoIndex(), 1);
+}
+
+// Where no desktop chooser can ask, the editor's box asks for the name,
+// relative to the content folder, and answers on the editor's next frame;
+// a name that leaves the folder is refused, Escape cancels, and a save that
+// fails is told to the designer.
+TEST_F(EditorMainTest, WithoutADesktopChooserTheEditorsBoxAsksForTheName)
+{
+    NoteEditor editor(&note);
+    editor.dialogFolder = "notes";
+    ASSERT_TRUE(dir.WriteFile("notes/.keep", ""));
+    note.value = 4;
+    testkit::LogCapture log;
+    editor.OnKeyDown(platform::VK_F1 + 8);
+    EXPECT_TRUE(log.Contains("is asked in the game", util::MSG_WARNING)) << log.All();
+    ASSERT_TRUE(editor.IsAskingForFile());
+    ui::UIWidget* entry = manager.FindWidget(editor::FileNameBox::kEntryName);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->GetText(), "notes/") << "the box starts in the editor's folder";
+    EXPECT_TRUE(manager.IsTextInputActive()) << "the typing goes to the box";
+    EXPECT_FALSE(editor.OnKeyDown(NoteEditor::kBrushKey)) << "and no key to the editor";
+    editor.OnLeftClick(math::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(editor.GetBrush(), nullptr);
+
+    entry->SetText("../outside");
+    entry->FireEvent(ui::kEventTextEnter);
+    EXPECT_TRUE(editor.IsAskingForFile()) << "a name outside the content folder is refused";
+    entry->SetText("notes/kept");
+    entry->FireEvent(ui::kEventTextEnter);
+    EXPECT_FALSE(editor.IsAskingForFile());
+    EXPECT_FALSE(dir.Exists("notes/kept.lua")) << "saved on the editor's frame, not in the box's event";
+    editor.Tick(0.01f);
+    EXPECT_EQ(dir.ReadFile("notes/kept.lua"), "Note = { Value = 4 }\n") << "the default extension added";
+
+    editor.OnKeyDown(platform::VK_F10);
+    ASSERT_TRUE(editor.IsAskingForFile());
+    note.value = 9;
+    input::Keyboard::Instance().KeyDown(platform::VK_ESCAPE);
+    input::Keyboard::Instance().KeyUp(platform::VK_ESCAPE);
+    editor.Tick(0.01f);
+    EXPECT_FALSE(editor.IsAskingForFile()) << "Escape cancels";
+    EXPECT_EQ(note.value, 9);
+
+    editor.OnKeyDown(platform::VK_F1 + 8);
+    entry->SetText("missing/folder/note.lua");
+    entry->FireEvent(ui::kEventTextEnter);
+    editor.Tick(0.01f);
+    EXPECT_EQ(editor.Notice(), "Could not save missing/folder/note.lua. The file on disk is as it was; the log says why.")
+        << "the designer is told";
+    editor.Tick(10.0f);
+    EXPECT_EQ(editor.Notice(), "") << "for a while";
 }
 
 TEST_F(EditorMainTest, AnUndoStepThatCannotBeWrittenIsLoggedAndTheEditGoesOn)

@@ -319,6 +319,39 @@ TEST_F(ParticleEditorTest, TheEmitterPanelOrdersTheLifeAndItsKeysLandOnTheCurren
     EXPECT_EQ(manager.FindPanel(panel), nullptr) << "the panel goes with its brush";
 }
 
+// The rate is the particle count over the cycle, which the panel ties to the
+// longer life: both come back from the file, so the group emits as fast.
+TEST_F(ParticleEditorTest, AGroupsRateComesBackFromItsFile)
+{
+    ASSERT_NE(editor, nullptr);
+    entry->OnKeyDown('1');
+    const char* panel = cutscene::ParticleSourceBrush::kPanelName;
+    Enter(panel, "PartSec", "200");
+    Enter(panel, "PartLifeMin", "3");
+    ParticleCutsceneGroup& sparks = *Group(0);
+    ASSERT_EQ(sparks.Particles().size(), 600u);
+    ASSERT_FLOAT_EQ(sparks.cycleTime, 3.0f);
+    entry->OnKeyDown(platform::VK_SPACE);
+
+    const std::string path = dir.Path() + "/rate.lua";
+    dialog.answer = path;
+    entry->OnKeyDown(kF9);
+    files.Put(path, ReadFile(path));
+    entry->OnKeyDown(platform::VK_F10);
+    ParticleCutsceneGroup& read = *Group(0);
+    EXPECT_EQ(read.Particles().size(), 600u);
+    EXPECT_FLOAT_EQ(read.cycleTime, 3.0f) << "a read group cycles in the time it was saved with";
+    entry->OnKeyDown('1');
+    EXPECT_EQ(PanelEntry(panel, "PartSec")->GetText(), "200");
+
+    // A file written before the cycle length was kept cycles once a second.
+    files.Put("cutscenes/old.lua", "ParticleCutscene = { Particles = { { Name = \"old\", MaxC = 10 } } }");
+    auto* old = static_cast<ParticleSystem*>(set.Acquire("PartCutscene", "old"));
+    ASSERT_NE(old, nullptr);
+    ASSERT_EQ(old->Groups().size(), 1u);
+    EXPECT_FLOAT_EQ(old->Groups()[0]->cycleTime, 1.0f);
+}
+
 TEST_F(ParticleEditorTest, TheVelocityGravityAndColourBrushesKeyTheirTracks)
 {
     ASSERT_NE(editor, nullptr);

@@ -309,6 +309,65 @@ TEST_F(UICutsceneEditorTest, TheToggleOpensTheEditorOverTheElementsAndClosesIt)
     EXPECT_FALSE(panel->IsVisible());
 }
 
+// Looking is no edit: the editor's opening snapshot and a save write the
+// element's place into the file without giving the element keys.
+TEST_F(UICutsceneEditorTest, OpeningAndSavingLeaveAnElementWithoutKeysWithout)
+{
+    ASSERT_NE(editor, nullptr);
+    const UICutsceneElement& right = *Element("right");
+    EXPECT_EQ(Track(right, "Pos"), "") << "opening the editor keyed nothing";
+    EXPECT_EQ(Track(right, "Size"), "");
+    const std::string path = dir.Join("saved.lua");
+    dialog.answer = path;
+    entry->OnKeyDown(kF9);
+    EXPECT_NE(ReadFile(path).find("\"right\""), std::string::npos);
+    EXPECT_EQ(Track(right, "Pos"), "") << "nor did saving";
+    EXPECT_EQ(Track(right, "Size"), "");
+}
+
+// A widget the layout moves to the right edge: its Pos keys are written
+// without that move, which playback adds, so a keyed element stays where
+// the developer put it, in the run and after a reload.
+TEST_F(UICutsceneEditorTest, APosKeyOfAnEdgeAnchoredWidgetLeavesOutTheAnchorMove)
+{
+    files.Put("ui/corner.ui", "Panel = { Name = \"Corner\", Type = \"Panel\", Pos = { 0, 0 }, Size = { 1, 1 }, "
+                              "Children = { { Name = \"Knob\", Pos = { 0.5, 0.5 }, Size = { 0.05, 0.05 }, "
+                              "SnapToHorz = \"right\", MouseOff = \"three.png\" } } }");
+    files.Put("cutscenes/corner.lua",
+              "UICutscene = { Settings = { UIFile = \"ui/corner.ui\", NativeWidth = 1366, NativeHeight = 768 }, "
+              "Elements = { { Name = \"knob\", Widget = \"Knob\", Timeline = { { Name = \"Pos\", "
+              "Values = { { Frame = 0, Value = { 0.525, 0.525 } } } } } } } }");
+    entry->ToggleEditor();
+    UICutscene* corner = Open("corner");
+    UICutsceneEditor* open = EditorOf(corner);
+    ASSERT_NE(open, nullptr);
+    UICutsceneElement* knob = corner->FindElementByName("knob");
+    ASSERT_NE(knob, nullptr);
+    ASSERT_NE(knob->widget, nullptr);
+    const float move = knob->widget->GetPos().x - knob->widget->GetOffsetPos(true, true).x;
+    ASSERT_GT(move, 0.1f) << "the layout moved the widget to the right edge";
+    const Vec2 shown = knob->position;
+    EXPECT_NEAR(shown.x, 0.525f + move, 1e-5f);
+
+    corner->OnKeyDown('1');
+    ASSERT_NE(dynamic_cast<UIEditWidgetBrush*>(open->GetBrush()), nullptr);
+    corner->OnKeyDown('1');
+    corner->Tick(0.02f, false);
+    corner->GoToFrame(0);
+    EXPECT_NEAR(knob->position.x, shown.x, 1e-5f) << "keyed where it stood";
+    corner->OnKeyDown(platform::VK_SPACE);
+
+    const std::string path = dir.Join("corner.lua");
+    dialog.answer = path;
+    corner->OnKeyDown(kF9);
+    files.Put(path, ReadFile(path));
+    corner->OnKeyDown(platform::VK_F10);
+    knob = corner->FindElementByName("knob");
+    ASSERT_NE(knob, nullptr);
+    EXPECT_NEAR(knob->position.x, shown.x, 1e-5f) << "and read back there";
+    corner->ToggleEditor();
+}
+
 TEST_F(UICutsceneEditorTest, ALockedElementIsCurrentForOneFrameAndARightClickDeletesOnYesOnly)
 {
     ASSERT_NE(editor, nullptr);

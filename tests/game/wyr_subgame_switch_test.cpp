@@ -1,5 +1,6 @@
 // A room whose row names a subgame takes the player's profile into that
-// subgame's progress as the player walks in: the real program, in a
+// subgame's progress as the player walks in, and the play screen is set up
+// for it (the bonus subgame's map is closed): the real program, in a
 // program folder of its own whose study is given the subgame "ce".
 #include <filesystem>
 #include <fstream>
@@ -48,17 +49,30 @@ TEST_F(WyrSubgameSwitchTest, WalkingIntoARoomOfAnotherSubgameSwitchesTheProfile)
     Player player;
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
-    player.Add("the subgame before play", [&before] {
+    player.Add("the subgame before play, its map open", [&before] {
         const hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent();
         before = profile && profile->currentSubgame ? profile->currentSubgame->name : "";
+        GameApp::GetRMS()->SetIntVar(WyrGameUI::kMapVar, 1);
         return true;
     });
-    IntoTheStudy(player);
-    player.Add("standing in the study", [&after] {
+    bool mapInHall = false;
+    bool mapInStudy = true;
+    AddPlay(player);
+    player.Add("standing in the hall", [&mapInHall] {
+        mapInHall = Shown(WyrGameUI::kMapButton);
+        return RoomName() == "hall";
+    });
+    player.Add("the hall's chest is open, as its key would open it", [] {
+        return HOMGameRMS::Get()->SetKeywords("hall_chest_open", false, nullptr, true) >= 0;
+    });
+    AddClick(player, "the door to the study clicked", kHallDoorX, kHallDoorY);
+    player.Add("standing in the study", [&after, &mapInStudy] {
         if (RoomName() != "study")
             return false;
         const hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent();
         after = profile && profile->currentSubgame ? profile->currentSubgame->name : "";
+        // The bonus subgame's own map variable is not set.
+        mapInStudy = Shown(WyrGameUI::kMapButton);
         return true;
     });
     player.AddQuit();
@@ -69,6 +83,8 @@ TEST_F(WyrSubgameSwitchTest, WalkingIntoARoomOfAnotherSubgameSwitchesTheProfile)
     }
     EXPECT_EQ(before, "main");
     EXPECT_EQ(after, "ce");
+    EXPECT_TRUE(mapInHall);
+    EXPECT_FALSE(mapInStudy) << "the play screen was set up again for the new subgame";
     int switched = 0;
     for (const testkit::LogCapture::Line& line : lines) {
         EXPECT_GT(line.level, util::MSG_ERROR) << line.text;

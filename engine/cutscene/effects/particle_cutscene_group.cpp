@@ -1,6 +1,7 @@
 #include "engine/cutscene/effects/particle_cutscene_group.h"
 
 #include <algorithm>
+#include <vector>
 #include <array>
 #include <cmath>
 
@@ -48,6 +49,8 @@ constexpr uint32_t kBandColour = 0xFF009B00u;
 constexpr int32_t kPathFrames = 100;
 // Lifetimes from data beyond this are cut to it.
 constexpr float kMaxLifespan = 3600.0f;
+constexpr const char* kCycleLengthKey = "CycleLength";
+constexpr float kDefaultCycleLength = 1.0f;
 // Frames gathered in one Advance beyond this are counted by division.
 constexpr float kCountedFrames = 1000.0f;
 // Far past the last frame a key can lie on.
@@ -295,22 +298,32 @@ bool ParticleCutsceneGroup::Write(script::WriteLua& writer, const TimelineFile& 
     writer.WriteString("Name", Name);
     writer.WriteInt("MaxC", static_cast<int32_t>(slots_.size()));
     writer.WriteVec2("Lifespan", lifespan);
+    // The time in which every particle slot is offered once: the editor
+    // ties it to the longer life, so the group keeps its rate when read.
+    writer.WriteFloat(kCycleLengthKey, cycleTime);
     WriteBool(writer, "UniformSize", uniformSize);
     WriteBool(writer, "SquareSize", squareSize);
     WriteBool(writer, "IsAdditive", additive);
     WriteBool(writer, "Rotating", rotating);
-    // What the group holds outside its keys goes into the file as keys.
+    // What the group holds outside its keys goes into the file as keys;
+    // the group's own tracks stay as they were (a save is no edit).
     const TrackNames& n = Names();
-    if (TimelineAbstractBase* pos = timeline_.FindTimeline(n.pos); pos && pos->IsEmpty())
-        timeline_.SetVec2(n.pos, 0, emitterOffset);
-    if (TimelineAbstractBase* size = timeline_.FindTimeline(n.size); size && size->IsEmpty())
-        timeline_.SetVec2(n.size, 0, emitterSize);
-    if (TimelineAbstractBase* texture = timeline_.FindTimeline(n.texture);
-        texture && texture->IsEmpty() && !textureName.empty())
-        timeline_.SetString(n.texture, 0, textureName);
+    std::vector<TimelineAbstractBase*> filled;
+    const auto fill = [&](const util::HashedName& name, bool wanted, auto set) {
+        TimelineAbstractBase* track = timeline_.FindTimeline(name);
+        if (track && track->IsEmpty() && wanted) {
+            set();
+            filled.push_back(track);
+        }
+    };
+    fill(n.pos, true, [&] { timeline_.SetVec2(n.pos, 0, emitterOffset); });
+    fill(n.size, true, [&] { timeline_.SetVec2(n.size, 0, emitterSize); });
+    fill(n.texture, !textureName.empty(), [&] { timeline_.SetString(n.texture, 0, textureName); });
     writer.BeginTable("Timeline");
     timeline_.Write(writer, file);
     writer.EndTable(true);
+    for (TimelineAbstractBase* track : filled)
+        track->ClearKeys();
     if (source_)
         source_->Write(writer);
     return writer.EndTable(true);
@@ -325,6 +338,10 @@ bool ParticleCutsceneGroup::Read(const luaplus::Value& table, const TimelineFile
     const math::Vec2 life = script::GetVec2(table, "Lifespan", math::Vec2(0.5f, 1.0f));
     lifespan = math::Vec2(util::BoundDataFloat(where, "Lifespan", life.x, 0.0f, kMaxLifespan, 0.5f),
                           util::BoundDataFloat(where, "Lifespan", life.y, 0.0f, kMaxLifespan, 1.0f));
+    // Files without the key cycle once a second, as they always did.
+    cycleTime = util::BoundDataFloat(where, kCycleLengthKey,
+                                     script::GetFloat(table, kCycleLengthKey, kDefaultCycleLength), 0.0f,
+                                     kMaxLifespan, kDefaultCycleLength);
     uniformSize = script::GetBool(table, "UniformSize", false);
     squareSize = script::GetBool(table, "SquareSize", false);
     additive = script::GetBool(table, "IsAdditive", false);

@@ -136,14 +136,25 @@ void UICutsceneElement::Write(script::WriteLua& writer)
     writer.WriteString("Widget", widgetName);
     writer.WriteLine(std::string("WithChildren = ") + (withChildren ? "true" : "false") + ",");
     writer.WriteLine(std::string("Additive = ") + (additive ? "true" : "false") + ",");
-    if (TimelineAbstractBase* pos = timeline.FindTimeline(kPos); pos && pos->IsEmpty())
-        timeline.SetVec2(kPos, 0, position);
-    if (TimelineAbstractBase* extent = timeline.FindTimeline(kSize); extent && extent->IsEmpty())
+    // The file holds where the element stands even without keys; the
+    // element itself stays as it was (a save is no edit). Pos keys are
+    // authored without the layout's anchoring move, which playback adds.
+    TimelineAbstractBase* pos = timeline.FindTimeline(kPos);
+    TimelineAbstractBase* extent = timeline.FindTimeline(kSize);
+    const bool noPos = pos && pos->IsEmpty();
+    const bool noSize = extent && extent->IsEmpty();
+    if (noPos)
+        timeline.SetVec2(kPos, 0, position - WidgetAnchorMove());
+    if (noSize)
         timeline.SetVec2(kSize, 0, size);
     writer.BeginTable("Timeline");
     timeline.Write(writer, WriteFile());
     writer.EndTable(true);
     writer.EndTable(true);
+    if (noPos)
+        pos->ClearKeys();
+    if (noSize)
+        extent->ClearKeys();
 }
 
 bool UICutsceneElement::Read(const luaplus::Value& table)
@@ -167,10 +178,15 @@ void UICutsceneElement::UpdateAnchorOffset()
     const TimelineAbstractBase* pos = timeline.FindTimeline(kPos);
     if (!widget || !pos || pos->IsEmpty())
         return;
+    anchorOffset = WidgetAnchorMove();
+}
+
+math::Vec2 UICutsceneElement::WidgetAnchorMove() const
+{
     bool anchored = false;
     for (const ui::UIWidget* w = widget; w && !anchored; w = w->GetParent())
         anchored = w->snapH != ui::UIWidget::kSnapNone || w->snapV != ui::UIWidget::kSnapNone;
-    anchorOffset = anchored ? widget->GetPos() - widget->GetOffsetPos(true, true) : math::Vec2(0.0f, 0.0f);
+    return anchored ? widget->GetPos() - widget->GetOffsetPos(true, true) : math::Vec2(0.0f, 0.0f);
 }
 
 void UICutsceneElement::SetWidget(const std::string& value)

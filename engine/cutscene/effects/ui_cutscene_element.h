@@ -51,8 +51,9 @@ public:
     // Outlines the turned rectangle (whose corners the hit test then uses)
     // and, with a picture, the widget's own rectangle.
     virtual void RenderDebug(const math::Vec2& at, float scale);
-    // An empty Pos track first gets a key at frame 0 holding the position,
-    // an empty Size track one holding the size.
+    // For an empty Pos track the file gets a key at frame 0 holding the
+    // position (without the anchoring move), for an empty Size track one
+    // holding the size; the element's own tracks stay as they were.
     virtual void Write(script::WriteLua& writer);
     // Name, Additive, WithChildren, Widget, then the timeline; then the
     // frame 0 values. Always true.
@@ -61,6 +62,8 @@ public:
     // of its parent, or below such a widget) from where its offsets put
     // it; Pos keys are authored without it.
     virtual void UpdateAnchorOffset();
+    // That distance for the bound widget, keys or none; (0, 0) without one.
+    math::Vec2 WidgetAnchorMove() const;
 
     void SetName(const std::string& value) { name = value; }
     // A new widget name drops the picture, takes the new widget's and puts

@@ -41,10 +41,10 @@ std::string SpriteLine(HOMMinigameGrid& grid, const char* format, int32_t kind)
 
 } // namespace
 
-HOMMinigameGridEditor::HOMMinigameGridEditor(HOMMinigameGrid* minigame)
-    : HOMMinigameEditorBase(minigame, "grid_autosave"), grid(*minigame)
+HOMMinigameGridEditor::HOMMinigameGridEditor(HOMMinigameGrid* minigame, const std::string& autosavePrefix)
+    : HOMMinigameEditorBase(minigame, autosavePrefix), grid(*minigame)
 {
-    editorName = "grid_autosave";
+    editorName = autosavePrefix;
     defaultExtension = "lua";
     dialogFolder = "layouts";
 }
@@ -108,9 +108,9 @@ bool HOMMinigameGridEditor::OnLeftClickNoBrush(const math::Vec2& position)
 
 namespace hom {
 
-HOMMinigameFillGridEditor::HOMMinigameFillGridEditor(HOMMinigameFillGrid* minigame) : HOMMinigameGridEditor(minigame)
+HOMMinigameFillGridEditor::HOMMinigameFillGridEditor(HOMMinigameFillGrid* minigame)
+    : HOMMinigameGridEditor(minigame, "fillgrid_autosave")
 {
-    editorName = "fillgrid_autosave";
     std::vector<std::string> lines{"Editor Help [H]:",
                                    "(ARROWS): move grid",
                                    "(CTRL + ARROWS): adjust space between items",
@@ -130,9 +130,9 @@ HOMMinigameFillGridEditor::HOMMinigameFillGridEditor(HOMMinigameFillGrid* miniga
         RegisterSpriteBrush<FillGridSpriteBrush>(*this, entry);
 }
 
-HOMMinigamePicrossEditor::HOMMinigamePicrossEditor(HOMMinigamePicross* minigame) : HOMMinigameGridEditor(minigame)
+HOMMinigamePicrossEditor::HOMMinigamePicrossEditor(HOMMinigamePicross* minigame)
+    : HOMMinigameGridEditor(minigame, "picross_autosave")
 {
-    editorName = "picross_autosave";
     helpText = PadHelpLines({"Editor Help [H]:",
                              "(ARROWS): move grid",
                              "(CTRL+ARROWS): change spacing between items",

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // The editors of the grid minigames, opened over the running fill grid or
 // picture grid: the arrows move the grid (Ctrl: the spacing between its
 // items), a left click adds an item or gives it the next kind, a right
@@ -19,7 +20,9 @@ public:
     // A spacing component below this becomes 0.
     static constexpr float kSmallestSpacing = 0.00001f;
 
-    explicit HOMMinigameGridEditor(HOMMinigameGrid* minigame);
+    // Each kind names its own undo series: its first step is written under
+    // that name.
+    explicit HOMMinigameGridEditor(HOMMinigameGrid* minigame, const std::string& autosavePrefix = "grid_autosave");
     ~HOMMinigameGridEditor() override;
 
     void Render(const math::Vec2& view, float scale) override;

@@ -46,15 +46,28 @@ bool HOMTripeaksEditWrapper::OnKeyDown(int32_t key)
     if (!AcceptsKey(key) || !tableEditor)
         return finished;
     const bool handled = tableEditor->OnKeyDown(key);
+    TakeReplacedEditor();
+    return handled;
+}
+
+void HOMTripeaksEditWrapper::Tick(float dt)
+{
+    HOMMinigameEditorBase::Tick(dt);
+    // A board named in the file-name box loads during the table's tick.
+    if (!finished && tableEditor)
+        TakeReplacedEditor();
+}
+
+void HOMTripeaksEditWrapper::TakeReplacedEditor()
+{
     // A board load (F10, or an undo step read back) replaced the table's
-    // editor while the key ran: the table deletes the old one now that it
-    // has returned, and this wrapper works on the new one.
+    // editor while it ran: the table deletes the old one now that it has
+    // returned, and this wrapper works on the new one.
     HOMTripeaksTable* table = Table();
     if (table && table->editor.get() != tableEditor)
         tableEditor = table->StartEditor(true);
     if (!tableEditor)
         Close();
-    return handled;
 }
 
 void HOMTripeaksEditWrapper::OnMouseMove(const math::Vec2& oldPosition, const math::Vec2& newPosition)
@@ -76,6 +89,15 @@ void HOMTripeaksEditWrapper::OnMouseDown(int32_t button, const math::Vec2& posit
     HOMMinigameEditorBase::OnMouseDown(button, position);
     if (!finished && tableEditor)
         tableEditor->OnMouseDown(button, position);
+}
+
+void HOMTripeaksEditWrapper::OnMouseUp(int32_t button, const math::Vec2& position)
+{
+    HOMMinigameEditorBase::OnMouseUp(button, position);
+    // A right click is its release: it takes the card, decoration or decal
+    // under the pointer off the table. Left presses have placed already.
+    if (!finished && tableEditor && button == 1)
+        tableEditor->EditorMain::OnMouseUp(button, position);
 }
 
 void HOMTripeaksEditWrapper::OnWheel(int32_t steps, const math::Vec2& position)

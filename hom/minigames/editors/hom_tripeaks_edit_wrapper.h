@@ -22,10 +22,12 @@ public:
 
     bool OnKeyDown(int32_t key) override;
     using HOMMinigameEditorBase::OnKeyDown;
+    void Tick(float dt) override;
     void OnMouseMove(const math::Vec2& oldPosition, const math::Vec2& newPosition) override;
     using HOMMinigameEditorBase::OnMouseMove;
     void OnMouseHeld(int32_t button, const math::Vec2& position) override;
     void OnMouseDown(int32_t button, const math::Vec2& position) override;
+    void OnMouseUp(int32_t button, const math::Vec2& position) override;
     void OnWheel(int32_t steps, const math::Vec2& position) override;
     using HOMMinigameEditorBase::OnWheel;
     void Activate() override;
@@ -35,6 +37,9 @@ public:
 
     HOMMinigameTripeaks& game;
     HOMTripeaksEditor* tableEditor = nullptr; // not owned: the table's
+
+private:
+    void TakeReplacedEditor();
 };
 
 } // namespace hom

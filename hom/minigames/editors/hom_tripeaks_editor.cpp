@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/app/level_dialogs.h"
 #include "engine/ui/ui_manager.h"
 #include "hom/minigames/kinds/tabletop/hom_tripeaks_table.h"
 #include "platform/win32/virtual_keys.h"
@@ -34,21 +33,21 @@ bool HOMTripeaksEditor::OnKeyDown(int32_t key)
         return false;
     switch (key) {
     case 'C': StartTileBrush("card", kCardValue); return true;
-    case platform::VK_F1 + 8: {
-        const std::string path = util::ShowSaveLevelDialog(kExtension, "", kFolder);
-        // A board that cannot be written is logged by the table; the edit
-        // stays as it is.
-        if (path.size() > kShortestAnswer)
-            table.SaveBoard(path, tabletop::kBoardAll);
+    case platform::VK_F1 + 8:
+        // A board that cannot be written is logged by the table and told to
+        // the designer; the edit stays as it is.
+        AskForFile({true, "", kExtension, kFolder}, [this](const std::string& path) {
+            if (path.size() > kShortestAnswer)
+                SaveFile(path, &table);
+        });
         return true;
-    }
-    case platform::VK_F10: {
-        const std::string path = util::ShowLoadLevelDialog(kExtension, "", kFolder);
-        // The table replaces this editor; it is deleted after this returns.
-        if (path.size() > kShortestAnswer)
-            table.LoadBoard(path, tabletop::kBoardAll);
+    case platform::VK_F10:
+        // The table replaces this editor, keeping it until this returns.
+        AskForFile({false, "", kExtension, kFolder}, [this](const std::string& path) {
+            if (path.size() > kShortestAnswer)
+                table.LoadBoard(path, tabletop::kBoardAll);
+        });
         return true;
-    }
     default: return TableEditor::OnKeyDown(key);
     }
 }

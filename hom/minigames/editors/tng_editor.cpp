@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "editor/editor_main.h"
-#include "engine/app/level_dialogs.h"
 #include "engine/input/keyboard.h"
 #include "hom/minigames/editors/editor_help_text.h"
 #include "hom/minigames/editors/tng_grid_editor.h"
@@ -146,14 +145,20 @@ bool TngEditor::OnKeyDown(int32_t key)
             gridEdited = true;
         }
         return true;
-    case 'G': tangram.ChooseGridFile(); return true;
+    case 'G':
+        AskForFile({false, "Select grid", "lua", "tangram"},
+                   [this](const std::string& path) { tangram.LoadChosenGrid(path); });
+        return true;
     case 'N': tangram.SelectEditTarget(nullptr); return true;
     case 'S': {
         if (!tangram.editTarget)
             return true;
-        const std::string path = util::ShowLoadLevelDialog("png", "Select image", "tangram");
-        if (path.size() > kShortestAnswer)
-            tangram.editTarget->SetImage(TngGrid::StoredName(path));
+        TngElementSet* target = tangram.editTarget;
+        AskForFile({false, "Select image", "png", "tangram"}, [this, target](const std::string& path) {
+            // Only to the selection it was asked for, when that still is.
+            if (path.size() > kShortestAnswer && tangram.editTarget == target)
+                target->SetImage(TngGrid::StoredName(path));
+        });
         return true;
     }
     case 'V': showLayout = !showLayout; return true;

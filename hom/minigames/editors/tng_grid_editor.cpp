@@ -5,7 +5,6 @@
 #include <string>
 
 #include "editor/editor_main.h"
-#include "engine/app/level_dialogs.h"
 #include "engine/dd/dd_man.h"
 #include "engine/input/keyboard.h"
 #include "engine/render/fonts/font_manager.h"
@@ -268,19 +267,19 @@ bool TngGridEditorPlugin::OnKeyDown(int32_t key)
             DeleteHovered();
         }
         return true;
-    case '1': {
-        const std::string path = util::ShowLoadLevelDialog("png", "Select image", "tangram");
-        if (path.size() <= kShortestAnswer)
-            return true;
-        ui::UISprite sprite;
-        sprite.Load(TngGrid::StoredName(path));
-        // A picture that does not load adds no element.
-        if (!sprite.HasImage())
-            return true;
-        if (TngGridElement* element = grid.AddElement(sprite, 0))
-            AddViews(element);
+    case '1':
+        AskForFile({false, "Select image", "png", "tangram"}, [this](const std::string& path) {
+            if (path.size() <= kShortestAnswer)
+                return;
+            ui::UISprite sprite;
+            sprite.Load(TngGrid::StoredName(path));
+            // A picture that does not load adds no element.
+            if (!sprite.HasImage())
+                return;
+            if (TngGridElement* element = grid.AddElement(sprite, 0))
+                AddViews(element);
+        });
         return true;
-    }
     case '2':
         if (hovered && hovered->element) {
             TngGridElement* element = hovered->element;

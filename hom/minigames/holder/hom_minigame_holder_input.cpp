@@ -54,7 +54,9 @@ bool HOMMinigameHolder::OnKey(const input::KeyState& key)
     if (InputBlocked())
         return true;
     HOMSysOpt* policy = HOMSysOpt::Get();
-    if (minigame->HasEditor() && policy && key.code == policy->GetMinigameEditorKey() && policy->UsesDebugMenu()) {
+    // The editors are the developer's: the policy object allows them only
+    // in developer mode, whatever the configuration's debug menu says.
+    if (minigame->HasEditor() && policy && key.code == policy->GetMinigameEditorKey() && policy->AllowsEditors()) {
         minigame->OpenEditor(true);
     } else if (minigame->IsIdle() && policy && key.code == policy->GetMinigameSkipKey() && CheatsOn()) {
         minigame->CompleteNow();

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "editor/editor_plugin.h"
-#include "engine/app/level_dialogs.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/puzzle/puzzle.h"
@@ -284,16 +283,22 @@ void HOMLayoutEditor::RefreshPreviewImages()
     SetBrush(nullptr);
     std::string& image = PreviewImage();
     if (image.empty() || editor::IsCtrlHeld()) {
-        const std::string chosen = util::ShowLoadLevelDialog("png", "Load image", "img");
-        if (chosen.size() > kShortestPath) {
-            image = chosen;
-            ui::UISprite sprite;
-            if (sprite.Create(BaseName(chosen), {0.0f, 0.0f}, {1.0f, 1.0f}, false) && sprite.HasImage())
-                image = BaseName(chosen);
-            layout_->ClearLayeredItems();
-            for (uint32_t at = 0; at < layout_->waypoints.Count(); ++at)
-                layout_->AddLayeredItem(image + std::to_string(at + 1), image, layout_->waypoints[at]);
-        }
+        AskForFile({false, "Load image", "png", "img"}, [this](const std::string& chosen) {
+            if (!layout_)
+                return;
+            std::string& shown = PreviewImage();
+            if (chosen.size() > kShortestPath) {
+                shown = chosen;
+                ui::UISprite sprite;
+                if (sprite.Create(BaseName(chosen), {0.0f, 0.0f}, {1.0f, 1.0f}, false) && sprite.HasImage())
+                    shown = BaseName(chosen);
+                layout_->ClearLayeredItems();
+                for (uint32_t at = 0; at < layout_->waypoints.Count(); ++at)
+                    layout_->AddLayeredItem(shown + std::to_string(at + 1), shown, layout_->waypoints[at]);
+            }
+            layout_->PlaceLayeredItems();
+        });
+        return;
     } else {
         for (uint32_t at = 0; at < layout_->waypoints.Count(); ++at)
             if (!layout_->GetWaypointItem(layout_->waypoints[at]))

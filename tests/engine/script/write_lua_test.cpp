@@ -15,6 +15,7 @@
 #include "engine/script/script_helper.h"
 #include "engine/util/log.h"
 #include "engine/util/memory_file.h"
+#include "engine/vfs/vfs.h"
 #include "platform/luaplus/lua_state.h"
 #include "tests/support/full_device.h"
 #include "tests/support/log_capture.h"
@@ -444,6 +445,69 @@ TEST(WriteLuaRefusal, AFailedFileIsRemovedAndTheNextOpenStartsAfresh)
     EXPECT_FALSE(writer.Close());
     EXPECT_TRUE(log.Contains("WriteLua: unable to write " + full, util::MSG_ERROR)) << log.All();
     EXPECT_TRUE(testkit::IsDevice(full));
+}
+
+// A file is written whole or not at all: the text goes beside it and takes
+// its place only once complete, so a failed write leaves the old file as it
+// was; a content file goes to the mounted content folder, its folders made.
+TEST(WriteLuaFile, AFailedWriteLeavesTheOldFileAsItWas)
+{
+    testkit::TempDir dir;
+    testkit::LogCapture log;
+    ASSERT_TRUE(dir.WriteFile("kept.lua", "Old = 1,\n"));
+    {
+        WriteLua writer;
+        ASSERT_TRUE(writer.Open(dir.Join("kept.lua")));
+        EXPECT_TRUE(writer.WriteInt("New", 2));
+        EXPECT_EQ(dir.ReadFile("kept.lua"), "Old = 1,\n") << "untouched while the new text is written";
+        EXPECT_FALSE(writer.BeginTable("no name"));
+        EXPECT_FALSE(writer.Close());
+    }
+    EXPECT_EQ(dir.ReadFile("kept.lua"), "Old = 1,\n") << "a refused text changes nothing";
+    EXPECT_FALSE(dir.Exists("kept.lua.tmp"));
+
+    // The place of the text beside the file is taken: nothing can be written.
+    ASSERT_TRUE(dir.WriteFile("kept.lua.tmp/x", ""));
+    WriteLua blocked;
+    EXPECT_FALSE(blocked.Open(dir.Join("kept.lua")));
+    EXPECT_TRUE(log.Contains("Unable to open WriteLua file at " + dir.Join("kept.lua"), util::MSG_WARNING));
+    blocked.Close();
+    EXPECT_EQ(dir.ReadFile("kept.lua"), "Old = 1,\n");
+
+    WriteLua writer;
+    ASSERT_TRUE(writer.Open(dir.Join("fresh.lua")));
+    writer.WriteInt("Fresh", 3);
+    EXPECT_TRUE(writer.Close());
+    EXPECT_EQ(dir.ReadFile("fresh.lua"), "Fresh = 3,\n");
+    EXPECT_FALSE(dir.Exists("fresh.lua.tmp"));
+}
+
+TEST(WriteLuaFile, AContentFileGoesToTheContentFolderWithItsFolders)
+{
+    testkit::TempDir dir;
+    ASSERT_TRUE(dir.WriteFile("content/.keep", ""));
+    testkit::WorkingFolder here(dir.Path());
+    vfs::VFS& files = vfs::VFS::Instance();
+    ASSERT_TRUE(files.MountContentFolder(dir.Join("content")));
+    {
+        WriteLua writer;
+        ASSERT_TRUE(writer.Open("layouts/new/room.lua"));
+        writer.WriteInt("Made", 1);
+        EXPECT_TRUE(writer.Close());
+    }
+    {
+        // The run's own files stay in the working folder.
+        vfs::VFS::WorkingFolderWrites run(files);
+        WriteLua writer;
+        ASSERT_TRUE(writer.Open("step.lua"));
+        writer.WriteInt("Step", 1);
+        EXPECT_TRUE(writer.Close());
+    }
+    files.UnmountContentFolder();
+    EXPECT_EQ(dir.ReadFile("content/layouts/new/room.lua"), "Made = 1,\n");
+    EXPECT_FALSE(dir.Exists("layouts"));
+    EXPECT_EQ(dir.ReadFile("step.lua"), "Step = 1,\n");
+    EXPECT_FALSE(dir.Exists("content/step.lua"));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -86,6 +88,48 @@ TEST_F(VfsTest, ArchivesAreSearchedInMountOrderBeforeTheDisk)
     EXPECT_FALSE(vfs_.ReadFile("ui/missing.ui", missing));
     EXPECT_FALSE(vfs_.ReadFile("", missing));
     EXPECT_TRUE(log_.Lines().empty()) << log_.All(); // callers log their own failures
+}
+
+// Developer mode's content folder: its files outrank the archives' and the
+// program folder's, lists show its new files once, and writes of content
+// files go there (but for the files of the run).
+TEST_F(VfsTest, TheContentFolderOutranksTheArchivesAndTakesTheContentWrites)
+{
+    ASSERT_TRUE(Pack("main.arc", {{"layouts/hall.lua", "archived"}, {"layouts/study.lua", "archived study"}}));
+    ASSERT_NE(vfs_.Mount("main.arc", 0), nullptr);
+    ASSERT_TRUE(dir_.WriteFile("content/layouts/hall.lua", "edited"));
+    ASSERT_TRUE(dir_.WriteFile("content/layouts/attic.lua", "new"));
+    ASSERT_TRUE(Disk("layouts/attic.lua", "program folder"));
+    EXPECT_FALSE(vfs_.MountContentFolder(dir_.Join("no_such_folder")));
+    EXPECT_TRUE(log_.Contains("No content folder at", util::MSG_ERROR));
+    ASSERT_TRUE(vfs_.MountContentFolder(dir_.Join("content")));
+    EXPECT_EQ(vfs_.ContentFolder(), dir_.Join("content") + "/");
+
+    for (const auto& [name, content] : std::vector<std::pair<std::string, std::string>>{
+             {"layouts/hall.lua", "edited"}, {"layouts/attic.lua", "new"}, {"layouts/study.lua", "archived study"}}) {
+        vfs::FileData file;
+        ASSERT_TRUE(vfs_.ReadFile(name, file)) << name;
+        EXPECT_EQ(Text(file), content) << name;
+        EXPECT_EQ(file.Name(), name);
+    }
+    EXPECT_TRUE(vfs_.Exists("layouts/attic.lua"));
+    std::vector<std::string> listed;
+    vfs_.FindFiles("layouts", "lua", listed);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"layouts/attic.lua", "layouts/hall.lua", "layouts/study.lua"}));
+
+    EXPECT_EQ(vfs_.ContentWritePath("layouts/hall.lua"), dir_.Join("content") + "/layouts/hall.lua");
+    EXPECT_EQ(vfs_.ContentWritePath("/tmp/elsewhere.lua"), "/tmp/elsewhere.lua") << "an absolute path is kept";
+    EXPECT_EQ(vfs_.ContentWritePath("../up.lua"), "../up.lua") << "a climb is no content name";
+    {
+        vfs::VFS::WorkingFolderWrites run(vfs_);
+        EXPECT_EQ(vfs_.ContentWritePath("autosave/layoutedit_000"), "autosave/layoutedit_000");
+    }
+    vfs_.UnmountContentFolder();
+    vfs::FileData file;
+    ASSERT_TRUE(vfs_.ReadFile("layouts/hall.lua", file));
+    EXPECT_EQ(Text(file), "archived");
+    EXPECT_EQ(vfs_.ContentWritePath("layouts/hall.lua"), "layouts/hall.lua");
 }
 
 TEST_F(VfsTest, AFailedMountLeavesTheSearchListAlone)

@@ -12,7 +12,6 @@
 #include "engine/lang/str_man.h"
 #include "engine/lang/str_table_file.h"
 #include "engine/ui/sprites/sprite_set.h"
-#include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "hom/dev_tests/hom_verifier.h"
 #include "hom/items/hom_item.h"
@@ -73,7 +72,6 @@ protected:
     {
         Reset();
         ui::SpriteSet::Get().Clear();
-        util::Log::Instance().tags = true;
     }
 
     static void Reset()
@@ -87,25 +85,12 @@ protected:
     }
 
     // The report as the data test writes it, line by line.
-    std::string Report()
+    static std::string Report()
     {
-        util::Log& log = util::Log::Instance();
-        const std::string remembered = log.FileName();
-        const std::string path = dir_.Join("test_room.log");
-        log.Close();
-        log.Open(path, false);
-        log.tags = false;
-        hom::HOMRoomLoader::Get().WriteReport();
-        log.Close();
-        if (!remembered.empty())
-            log.Open(remembered, true);
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        // The log's own session lines come first.
-        const std::string all = text.str();
-        const size_t start = all.find(std::string(65, '-'));
-        return start == std::string::npos ? all : all.substr(start);
+        std::string text;
+        for (const std::string& line : hom::HOMRoomLoader::Get().ReportLines())
+            text += line + "\n";
+        return text;
     }
 
     static std::vector<std::string> Lines(const std::string& text)
@@ -134,12 +119,11 @@ protected:
 TEST_F(VerifierTest, AReportWithoutFindingsHoldsOnlyItsFrame)
 {
     const std::vector<std::string> lines = Lines(Report());
-    // Each entry ends with the log's blank before the line break.
+    // Plain lines: no line ends in a blank, and the spacers are empty.
     const std::string rule(65, '-');
-    EXPECT_EQ(lines, (std::vector<std::string>{rule + " ", "-----------------------Testing started--------------------------- ",
-                                               rule + " ", rule + " ",
-                                               "-----------------------Testing finished-------------------------- ",
-                                               rule + " ", "  ", "  "}));
+    EXPECT_EQ(lines, (std::vector<std::string>{rule, "-----------------------Testing started---------------------------",
+                                               rule, rule, "-----------------------Testing finished--------------------------",
+                                               rule, "", ""}));
 }
 
 TEST_F(VerifierTest, OneFindingOfEachKindGivesTheGoldenReport)

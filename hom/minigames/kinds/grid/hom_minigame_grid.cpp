@@ -146,6 +146,10 @@ bool HOMMinigameGrid::AddCellAt(const math::Vec2& point)
         return false;
     column = static_cast<int32_t>(x);
     row = static_cast<int32_t>(y);
+    // A click adds a cell inside the grid only: past its right or bottom
+    // edge there is no cell to fill.
+    if (column >= grid->Width || row >= grid->Height)
+        return false;
     return CreateGridItem(column, row, 0, 0) != nullptr;
 }
 

@@ -101,7 +101,9 @@ public:
     void RefreshGrid();
     void CreatePieceFromInstances(const std::vector<TngElement*>& list);
     void RemoveInstances(const std::vector<TngElement*>& list);
-    bool ChooseGridFile();
+    // The grid file the designer chose (a path of 3 characters or fewer is
+    // a cancel) replaces the grid and the puzzle.
+    bool LoadChosenGrid(const std::string& path);
 
     // --- State --------------------------------------------------------------------------------
     const TangramInfo* tangramInfo = nullptr;

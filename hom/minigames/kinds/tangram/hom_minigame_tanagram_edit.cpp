@@ -3,7 +3,6 @@
 // instances and taking instances away, and choosing the grid file.
 #include <algorithm>
 
-#include "engine/app/level_dialogs.h"
 #include "engine/util/log.h"
 #include "hom/minigames/kinds/tangram/hom_minigame_tanagram.h"
 #include "hom/minigames/kinds/tangram/hom_tanagram_grid.h"
@@ -140,9 +139,8 @@ void HOMMinigameTangram::RemoveInstances(const std::vector<TngElement*>& list)
     CleanupPieces();
 }
 
-bool HOMMinigameTangram::ChooseGridFile()
+bool HOMMinigameTangram::LoadChosenGrid(const std::string& path)
 {
-    const std::string path = util::ShowLoadLevelDialog("lua", "Select grid", "tangram");
     if (path.size() < kShortestGridPath)
         return false;
     Clear();

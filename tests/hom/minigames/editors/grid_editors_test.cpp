@@ -4,6 +4,8 @@
 // console, the arrows and spacing, clicks that add, retype and delete
 // items, the sprite brushes, and a layout saved with F9 that the minigame
 // reads back when the editor closes.
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -136,6 +138,12 @@ TEST_F(GridEditorTest, ClicksCycleAnItemThroughItsThreeKindsAddItemsRightClicksD
     EXPECT_EQ(Fill(*game, 0, 0)->item->layer, layer - 1);
     ClickAt(game->grid->Offset - math::Vec2(0.01f, 0.01f));
     EXPECT_EQ(game->cells.size(), 1u) << "a click before the grid's corner adds nothing";
+    const math::Vec2 step = gridkit::CellSize();
+    ClickAt(first + math::Vec2(step.x * 2.0f, 0.0f));
+    ClickAt(first + math::Vec2(0.0f, step.y));
+    EXPECT_EQ(game->cells.size(), 1u) << "nor one past the grid's right or bottom edge";
+    EXPECT_EQ(game->grid->Width, 2);
+    EXPECT_EQ(game->grid->Height, 1);
 }
 
 TEST_F(GridEditorTest, ThePictureGridEditorsBrushesSetEmptyOnEAndFilledOnF)
@@ -145,6 +153,11 @@ TEST_F(GridEditorTest, ThePictureGridEditorsBrushesSetEmptyOnEAndFilledOnF)
     HOMMinigameGridEditor* editor = OpenEditor(*game);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->editorName, "picross_autosave");
+    EXPECT_EQ(editor::EditorMain::AutosavePrefix(), "picross_autosave") << "its undo steps are its own";
+    // Its first step, numbered on from the run's earlier editors.
+    char first[64];
+    std::snprintf(first, sizeof first, "autosave/picross_autosave_%03i", editor::EditorMain::UndoIndex() - 1);
+    EXPECT_TRUE(std::filesystem::exists(first)) << first;
     EXPECT_EQ(editor->dialogFolder, "layouts");
     input::Keyboard::Instance().KeyUp(kF1);
     struct Case {
@@ -182,6 +195,7 @@ TEST_F(GridEditorTest, TheFillGridEditorsHelpNamesTheCurrentSprites)
     HOMMinigameGridEditor* editor = OpenEditor(*game);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->editorName, "fillgrid_autosave");
+    EXPECT_EQ(editor::EditorMain::AutosavePrefix(), "fillgrid_autosave");
     EXPECT_NE(editor->helpText.find("(A): set sprite for arrows"), std::string::npos);
     EXPECT_NE(editor->helpText.find("Unfilled item sprite: cell_free\nFilled item sprite: cell_fill\n"
                                     "Block item sprite: cell_block\n"),

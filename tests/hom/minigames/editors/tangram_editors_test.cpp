@@ -183,4 +183,28 @@ TEST_F(TangramEditorTest, APieceMadeFromASelectionIsSavedWithF9AndReadBackByTheT
     EXPECT_EQ(game->figure->GetElementCount(), 3);
 }
 
+// G asks for the grid file in the file dialog, in the tangram folder; the
+// chosen one replaces the grid and the puzzle, a cancel keeps both.
+TEST_F(TangramEditorTest, GChoosesTheGridFileInTheFileDialog)
+{
+    ASSERT_TRUE(game);
+    ASSERT_NE(OpenEditor(), nullptr);
+    editorkit::AnsweringDialog dialog;
+    Key('G');
+    ASSERT_EQ(dialog.asked.size(), 1u);
+    EXPECT_EQ(dialog.asked[0].title, "Select grid");
+    EXPECT_EQ(dialog.asked[0].extension, "lua");
+    EXPECT_EQ(dialog.asked[0].folder, "tangram");
+    EXPECT_FALSE(dialog.asked[0].save);
+    EXPECT_EQ(game->pieces.size(), 2u) << "a cancel keeps the puzzle";
+
+    files.Put("tangram/other.lua", GridText(8, {{"square", 2}, {"wedge", 8}}));
+    dialog.answer = "C:\\game\\tangram\\other.lua";
+    Key('G');
+    ASSERT_NE(game->grid, nullptr);
+    EXPECT_EQ(game->grid->fileName, "tangram/other.lua");
+    EXPECT_EQ(game->grid->BaseCount(), 2);
+    EXPECT_TRUE(game->pieces.empty());
+}
+
 } // namespace

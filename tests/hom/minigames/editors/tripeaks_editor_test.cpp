@@ -135,6 +135,37 @@ TEST_F(TripeaksEditorTest, TheCardLayerStaysWithinTheTablesLayersAndAHeldButtonP
     brush->PutPreviewIn();
 }
 
+// The brushes' right clicks come on the button's release, which the wrapper
+// hands the table's editor: a card placed is taken off again.
+TEST_F(TripeaksEditorTest, ARightClickTakesTheCardUnderTheCardBrushOffTheTable)
+{
+    auto game = Open();
+    ASSERT_TRUE(game);
+    HOMTripeaksTable& table = Table(*game);
+    HOMTripeaksEditWrapper* wrapper = OpenEditor(*game);
+    ASSERT_NE(wrapper, nullptr);
+    ASSERT_NE(wrapper->tableEditor, nullptr);
+    input::Mouse& mouse = input::Mouse::Instance();
+    mouse.Move(CellPoint(table, 20, 10));
+    Key('C');
+    tabletop::TileBrush* brush = CardBrush(*wrapper->tableEditor);
+    ASSERT_NE(brush, nullptr);
+    brush->TakePreviewOut();
+    const size_t before = Tiles(table).size();
+    brush->PutPreviewIn();
+    mouse.ButtonDown(0);
+    mouse.ButtonUp(0);
+    brush->TakePreviewOut();
+    ASSERT_EQ(Tiles(table).size(), before + 1);
+    brush->PutPreviewIn();
+    mouse.ButtonDown(1);
+    mouse.ButtonUp(1);
+    EXPECT_EQ(CardBrush(*wrapper->tableEditor), brush) << "the brush stays in hand";
+    brush->TakePreviewOut();
+    EXPECT_EQ(Tiles(table).size(), before) << "the right click took the card off";
+    brush->PutPreviewIn();
+}
+
 TEST_F(TripeaksEditorTest, ABoardSavedWithF9ReadsBackEqualAndAfterF10TheWrapperWorksOnTheNewEditor)
 {
     auto game = Open();

@@ -5,6 +5,7 @@
 // close the overlay, and what finishing saves.
 #include <memory>
 
+#include "engine/input/keyboard.h"
 #include "engine/util/log.h"
 #include "engine/util/profiler.h"
 #include "hom/checkpoint/progress_hooks.h"
@@ -134,6 +135,35 @@ TEST_F(MinigameHolderTest, BackgroundRoundItemsShowTheirRound)
     overlay->Tick(0.1f);
     EXPECT_EQ(overlay->holder->round, 1);
     EXPECT_EQ(Heard().back(), "round 1");
+}
+
+// A kind with an editor, which notes what the holder asks of it.
+class EditableKind : public HolderKind {
+public:
+    using HolderKind::HolderKind;
+    bool HasEditor() override { return true; }
+    void OpenEditor(bool open) override { Heard().push_back(open ? "editor opened" : "editor closed"); }
+};
+
+hom::HOMMinigameBase* MakeEditableKind(hom::HOMRoom* room) { return new EditableKind(room); }
+
+// The editor key opens the kind's editor where the policy object allows
+// editors (developer mode), whatever its developer menu says.
+TEST_F(MinigameHolderTest, TheEditorKeyOpensTheEditorWhereThePolicyAllowsEditors)
+{
+    hom::HOMMinigameFactory::Instance().Register("editable_kind", &MakeEditableKind, true);
+    homkit::ReadRows<hom::MinigameData>(R"(Minigames = { { Name = "editable", Type = "editable_kind" } })");
+    auto overlay = OpenRow("editable");
+    ASSERT_TRUE(opened);
+    overlay->Open("", "");
+    ASSERT_TRUE(policy.AllowsEditors());
+    ASSERT_FALSE(policy.UsesDebugMenu());
+    Heard().clear();
+    input::KeyState key;
+    key.code = policy.GetMinigameEditorKey();
+    key.down = true;
+    overlay->holder->OnKey(key);
+    EXPECT_EQ(Heard(), Lines{"editor opened"});
 }
 
 TEST_F(MinigameHolderTest, ClicksOutsideThePlayArea)

@@ -96,22 +96,29 @@ TEST_F(GridBaseTest, EditingAddsRemovesMovesAndLayersCells)
     const math::Vec2 second{gridkit::kLeft + size.x * 1.5f, gridkit::kTop + size.y * 0.5f};
     EXPECT_TRUE(game->AddCellAt(second));
     EXPECT_FALSE(game->AddCellAt(second)) << "the cell is taken";
+    // A click adds cells inside the grid only: past its bottom or right
+    // edge, as left of and above it, is no cell.
     const math::Vec2 below{gridkit::kLeft + size.x * 0.5f, gridkit::kTop + size.y * 2.5f};
-    EXPECT_TRUE(game->AddCellAt(below)) << "past the edge the grid grows";
-    EXPECT_EQ(game->grid->Height, 3);
-    EXPECT_EQ(Marks(*game, false), "..|  |. ");
+    const math::Vec2 right{gridkit::kLeft + size.x * 2.5f, gridkit::kTop + size.y * 0.5f};
+    EXPECT_FALSE(game->AddCellAt(below));
+    EXPECT_FALSE(game->AddCellAt(right));
+    EXPECT_EQ(game->grid->Height, 1);
+    EXPECT_EQ(game->grid->Width, 2);
+    EXPECT_EQ(Marks(*game, false), "..");
     EXPECT_FALSE(game->AddCellAt({0.0f, 0.0f})) << "left of and above the grid is no cell";
 
     game->ShiftCellLayer(second, 5);
     EXPECT_EQ(Fill(*game, 1, 0)->item->layer, 5);
     EXPECT_TRUE(game->RemoveCellAt(second));
     EXPECT_FALSE(game->RemoveCellAt(second));
-    EXPECT_EQ(game->cells.size(), 2u);
+    EXPECT_EQ(game->cells.size(), 1u);
+    EXPECT_TRUE(game->AddCellAt(second));
 
     game->SetGridSpacing({0.01f, 0.02f});
     EXPECT_EQ(game->GetGridSpacing().y, 0.02f);
     game->SetGridOffset({0.3f, 0.4f});
-    EXPECT_NEAR(Fill(*game, 0, 2)->item->GetPos(true).y, 0.4f + 2.0f * (size.y + 0.02f), 1e-6f);
+    EXPECT_NEAR(Fill(*game, 1, 0)->item->GetPos(true).x, 0.3f + size.x + 0.01f, 1e-6f);
+    EXPECT_NEAR(Fill(*game, 1, 0)->item->GetPos(true).y, 0.4f, 1e-6f);
     EXPECT_EQ(log.Count("", util::MSG_FATAL), 0) << log.All();
 }
 

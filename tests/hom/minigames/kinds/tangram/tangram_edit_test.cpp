@@ -1,32 +1,15 @@
 // The tangram's hooks for its editor, called as the editor calls them: the
 // set being edited moves round the figure and the pieces, pieces are made
-// from selected grid instances and instances taken away again, the grid
-// file is chosen through the window's file dialog, and the editor opens
+// from selected grid instances and instances taken away again, a chosen
+// grid file replaces the puzzle, and the editor opens
 // through the maker the tools install and closes the minigame with it.
 #include "engine/util/log.h"
 #include "hom/minigames/kinds/tangram/tangram_editors.h"
-#include "platform/win32/file_dialog.h"
 #include "tests/hom/minigames/kinds/tangram/tangram_kit.h"
 
 namespace {
 
 using namespace tngkit;
-
-// Answers the path it is given and remembers what it was asked.
-class FakeDialog : public platform::FileDialog {
-public:
-    FakeDialog() { platform::SetFileDialog(this); }
-    ~FakeDialog() override { platform::SetFileDialog(nullptr); }
-    std::string Show(const platform::FileDialogRequest& request, std::string*) override
-    {
-        asked = request;
-        ++shown;
-        return answer;
-    }
-    platform::FileDialogRequest asked;
-    std::string answer;
-    int shown = 0;
-};
 
 class FakeEditor : public hom::HOMMinigameEditorBase {
 public:
@@ -144,19 +127,13 @@ TEST_F(TangramEditTest, WithAGridEditorTheLatticeFollowsChangesAndKeepsItsSelect
     EXPECT_EQ(grid.gridEditor, nullptr);
 }
 
-TEST_F(TangramEditTest, TheGridFileIsChosenInTheFileDialog)
+TEST_F(TangramEditTest, TheChosenGridFileReplacesTheGridAndThePuzzle)
 {
-    FakeDialog dialog;
-    EXPECT_FALSE(game->ChooseGridFile()) << "cancelled";
-    EXPECT_EQ(dialog.asked.title, "Select grid");
-    EXPECT_EQ(dialog.asked.extension, "lua");
-    EXPECT_EQ(dialog.asked.folder, "tangram");
-    EXPECT_FALSE(dialog.asked.save);
+    EXPECT_FALSE(game->LoadChosenGrid("")) << "cancelled";
     EXPECT_EQ(game->pieces.size(), 2u) << "a cancel keeps the puzzle";
 
     files.Put("tangram/other.lua", GridText(8, {{"square", 2}, {"wedge", 8}}));
-    dialog.answer = "C:\\game\\tangram\\other.lua";
-    EXPECT_TRUE(game->ChooseGridFile());
+    EXPECT_TRUE(game->LoadChosenGrid("C:\\game\\tangram\\other.lua"));
     EXPECT_EQ(game->grid->fileName, "tangram/other.lua");
     EXPECT_EQ(game->grid->BaseCount(), 2);
     EXPECT_EQ(game->grid->RotationCount(), 8);

@@ -1,0 +1,591 @@
+// The editors in the real program in developer mode, as a content designer
+// uses them: each family opened with its own key in the room, cutscene or
+// minigame it edits, one thing changed, saved with F9 under a name typed
+// into the game's file-name box (no desktop here), closed and opened again
+// with the change there; then the program started again, the change read
+// back from the content folder, and with the content folder read-only a
+// save that fails says so and leaves the file as it was.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "editor/bg_scene_editor.h"
+#include "editor/cutscene/part_editor.h"
+#include "editor/editor_main.h"
+#include "engine/background/bg_scene.h"
+#include "engine/cutscene/effects/particle_cutscene.h"
+#include "engine/cutscene/video/video.h"
+#include "engine/gameflow/popups/ui_popup.h"
+#include "engine/part2d/part2d_system.h"
+#include "hom/game_state/hom_state_layout_editor.h"
+#include "hom/items/hom_item.h"
+#include "hom/items/video/hom_item_vfxentry.h"
+#include "hom/minigames/hom_minigame_editor_base.h"
+#include "hom/minigames/hom_minigame_event_hub.h"
+#include "hom/minigames/editors/hom_tripeaks_edit_wrapper.h"
+#include "hom/minigames/editors/hom_tripeaks_editor.h"
+#include "hom/minigames/kinds/grid/hom_minigame_picross.h"
+#include "hom/minigames/kinds/tabletop/hom_minigame_tripeaks.h"
+#include "hom/minigames/kinds/tabletop/hom_tripeaks_table.h"
+#include "hom/tabletop/table_layer.h"
+#include "hom/rooms/hom_layout.h"
+#include "tests/game/developer_run.h"
+#include "tests/game/steps/chest_search_steps.h"
+
+namespace {
+
+using namespace gametest;
+
+constexpr const char* kHallLayout = "layouts/hall.lua";
+constexpr const char* kGardenScene = "backgrounds/garden.lua";
+constexpr const char* kSparks = "effects/dev_sparks.p2d";
+constexpr const char* kMosaicFile = "layouts/gallery_mosaic_1.lua";
+constexpr const char* kDustFile = "cutscenes/attic_dust.lua";
+constexpr const char* kPeaksFile = "gallery_cards/peaks.lua";
+constexpr const char* kFilmFile = "cutscenes/gallery_film.lua";
+
+class WyrDeveloperEditorsTest : public DeveloperRun {
+protected:
+    static hom::HOMGameState* Play() { return hom::HOMGameState::GetActive(); }
+    // The layout open in the layout editor; null while it is closed.
+    static hom::HOMLayout* EditedLayout()
+    {
+        hom::HOMGameState* state = Play();
+        auto* open = state ? dynamic_cast<hom::HOMStateLayoutEditor*>(state->layoutEditor.get()) : nullptr;
+        return open ? &open->Layout() : nullptr;
+    }
+    static background::BGScene* GardenScene()
+    {
+        hom::HOMRoom* room = RoomInPlay();
+        return room && room->GetName() == "garden" ? room->GetCurrentBackground() : nullptr;
+    }
+    static part2d::PartEditor* ParticleEditor()
+    {
+        hom::HOMRoom* room = RoomInPlay();
+        return room ? room->partEditor : nullptr;
+    }
+    static size_t GroupCount()
+    {
+        const part2d::PartEditor* editor = ParticleEditor();
+        return editor && editor->GetSystem() ? editor->GetSystem()->GroupCount() : 0;
+    }
+
+    // The layout editor in the hall: the waypoint brush places one more
+    // waypoint with a click, F9 saves the layout, F1 closes the editor and
+    // a new F1 reads the layout from its file again.
+    void AddLayoutEdit(Player& player)
+    {
+        player.Add("the hall's layout read by the layout editor's key", [this] {
+            if (RoomName() != "hall")
+                return false;
+            Key(SDLK_F1, true);
+            Key(SDLK_F1, false);
+            return true;
+        });
+        player.Add("the layout editor open", [this] {
+            hom::HOMLayout* layout = EditedLayout();
+            if (!layout)
+                return false;
+            hallWaypoints_ = static_cast<int>(layout->waypoints.Count());
+            return true;
+        });
+        AddKey(player, "the waypoint brush of type 1", SDLK_1);
+        AddClick(player, "a waypoint placed by a click", 0.3f, 0.4f);
+        AddWait(player, "one waypoint more", [this] {
+            const hom::HOMLayout* layout = EditedLayout();
+            // The brush holds the next one until it ends.
+            return layout && static_cast<int>(layout->waypoints.Count()) == hallWaypoints_ + 2;
+        });
+        AddSaveAs(player, kHallLayout);
+        AddKey(player, "the layout editor closed", SDLK_F1);
+        AddWait(player, "the editor gone", [] { return EditedLayout() == nullptr; });
+        AddKey(player, "the layout editor opened again", SDLK_F1);
+        AddWait(player, "the saved layout read again", [this] {
+            const hom::HOMLayout* layout = EditedLayout();
+            return layout && static_cast<int>(layout->waypoints.Count()) == hallWaypoints_ + 1;
+        });
+        AddKey(player, "the layout editor closed again", SDLK_F1);
+        AddWait(player, "back in play", [] { return EditedLayout() == nullptr; });
+    }
+
+    // The particle system editor over the hall: a group made with Ctrl and a
+    // click, saved as a particle file; the editor closed and opened again
+    // on an empty system, which F10 fills from the file.
+    void AddParticleSystemEdit(Player& player)
+    {
+        AddKey(player, "the particle system editor", SDLK_F3);
+        AddWait(player, "its editor open", [] { return ParticleEditor() != nullptr; });
+        AddKey(player, "the group brush", SDLK_1);
+        player.Add("a group made with Ctrl and a click", [&player] {
+            SDL_SetModState(KMOD_LCTRL);
+            player.Click(0.5f, 0.5f);
+            return true;
+        });
+        AddWait(player, "the system has its group", [] {
+            SDL_SetModState(KMOD_NONE);
+            return GroupCount() == 1;
+        });
+        AddKey(player, "the brush put away", SDLK_SPACE);
+        AddSaveAs(player, kSparks);
+        AddKey(player, "the particle system editor closed", SDLK_F3);
+        AddWait(player, "its editor gone", [] { return ParticleEditor() == nullptr; });
+        AddParticleSystemLoaded(player);
+    }
+    // The particle editor opened on an empty system and the file loaded;
+    // with `failingSave` a save then fails.
+    void AddParticleSystemLoaded(Player& player, bool failingSave = false)
+    {
+        AddKey(player, "the particle system editor opened again", SDLK_F3);
+        AddWait(player, "an empty system", [] { return ParticleEditor() != nullptr && GroupCount() == 0; });
+        AddSaveAs(player, kSparks, SDLK_F10);
+        AddWait(player, "the saved group read back", [] { return GroupCount() == 1; });
+        if (failingSave)
+            AddFailedSave(player, kSparks, []() -> editor::EditorMain* { return ParticleEditor(); });
+        AddKey(player, "the particle system editor closed again", SDLK_F3);
+        AddWait(player, "its editor gone again", [] { return ParticleEditor() == nullptr; });
+    }
+
+    // The background editor in the garden: the waypoint brush adds one, F9
+    // saves the scene, F2 closes and opens the editor.
+    void AddBackgroundEdit(Player& player)
+    {
+        AddConsole(player, ":room garden");
+        player.Add("standing in the garden", [this] {
+            if (RoomName() != "garden" || !GardenScene())
+                return false;
+            gardenWaypoints_ = static_cast<int>(GardenScene()->Waypoints().size());
+            return true;
+        });
+        AddChapterCardAway(player);
+        AddKey(player, "the background editor", SDLK_F2);
+        AddWait(player, "its editor open", [] { return GardenScene() && GardenScene()->IsEditorOpen(); });
+        AddKey(player, "the waypoint brush", SDLK_w);
+        AddClick(player, "a waypoint placed", 0.4f, 0.35f);
+        AddWait(player, "one waypoint more", [this] {
+            return static_cast<int>(GardenScene()->Waypoints().size()) == gardenWaypoints_ + 1;
+        });
+        AddKey(player, "the brush put away", SDLK_SPACE);
+        AddSaveAs(player, kGardenScene);
+        AddKey(player, "the background editor closed", SDLK_F2);
+        AddWait(player, "its editor gone", [] { return !GardenScene()->IsEditorOpen(); });
+        AddKey(player, "the background editor opened again", SDLK_F2);
+        AddWait(player, "the waypoint there", [this] {
+            return GardenScene()->IsEditorOpen() &&
+                   static_cast<int>(GardenScene()->Waypoints().size()) == gardenWaypoints_ + 1;
+        });
+        AddKey(player, "the background editor closed again", SDLK_F2);
+        AddWait(player, "its editor gone again", [] { return !GardenScene()->IsEditorOpen(); });
+    }
+
+    // A close-up left by the back button of its own screen, once it shows.
+    static void AddLeave(Player& player, const char* name)
+    {
+        player.Add(std::string(name) + " left by its back button", [&player, name] {
+            ui::UIWidget* panel = ui::UIManager::Get().FindPanel(name);
+            ui::UIWidget* back = panel ? panel->FindChild("minigame_close") : nullptr;
+            if (!back || !back->IsVisibleInTree() || !Settled())
+                return false;
+            player.Click(back);
+            return true;
+        });
+        player.Add(std::string(name) + " gone", [name] { return Gone(name) && Settled(); });
+    }
+
+    static hom::HOMMinigamePicross* Mosaic()
+    {
+        return dynamic_cast<hom::HOMMinigamePicross*>(hom::HOMMinigameEventHub::Get().FindByName("gallery_mosaic"));
+    }
+    // The tiles of the mosaic's picture.
+    static int MosaicTiles()
+    {
+        int tiles = 0;
+        if (const hom::HOMMinigamePicross* game = Mosaic())
+            for (const auto& kept : game->cells)
+                tiles += static_cast<const hom::HOMMinigamePicross::PicrossCell*>(kept.get())->solution ==
+                         hom::HOMMinigamePicross::kFill;
+        return tiles;
+    }
+    // A cell of the mosaic outside its picture.
+    static hom::HOMMinigamePicross::PicrossCell* BlankCell()
+    {
+        if (hom::HOMMinigamePicross* game = Mosaic())
+            for (const auto& kept : game->cells) {
+                auto* cell = static_cast<hom::HOMMinigamePicross::PicrossCell*>(kept.get());
+                if (cell->solution == hom::HOMMinigamePicross::kFree && cell->item)
+                    return cell;
+            }
+        return nullptr;
+    }
+    static void AddMosaicOpened(Player& player)
+    {
+        AddConsole(player, ":game gallery_mosaic");
+        AddWait(player, "the mosaic open", [] {
+            const hom::HOMMinigamePicross* game = Mosaic();
+            return game && Settled() && !game->closing && !game->cells.empty();
+        });
+    }
+    // The picture grid's editor over the mosaic: a click makes a blank cell
+    // part of the picture, F9 saves the grid's layout file, and the editor
+    // closed and opened again reads it from there.
+    void AddMosaicEdit(Player& player)
+    {
+        AddMosaicOpened(player);
+        AddKey(player, "the mosaic's editor", SDLK_F1);
+        player.Add("the editor over the mosaic", [this] {
+            hom::HOMMinigamePicross* game = Mosaic();
+            if (!game || !game->IsEditing())
+                return false;
+            mosaicTiles_ = MosaicTiles();
+            return true;
+        });
+        // The minigame's screen lies over its cells: the editor's U puts it away.
+        AddKey(player, "the interface hidden", SDLK_u);
+        // A click steps a cell through its kinds: empty, blocked, part of
+        // the picture.
+        auto blank = std::make_shared<math::Vec2>();
+        player.Add("a blank cell clicked", [&player, blank] {
+            const hom::HOMMinigamePicross::PicrossCell* cell = BlankCell();
+            if (!cell)
+                return false;
+            *blank = cell->item->GetCenter(true);
+            player.Click(blank->x, blank->y);
+            return true;
+        });
+        AddWait(player, "the cell blocked", [] { return true; });
+        player.Add("the cell clicked into the picture", [&player, blank] {
+            player.Click(blank->x, blank->y);
+            return true;
+        });
+        AddWait(player, "one tile more", [this] { return MosaicTiles() == mosaicTiles_ + 1; });
+        AddKey(player, "the interface shown again", SDLK_u);
+        AddSaveAs(player, kMosaicFile);
+        AddKey(player, "the editor closed", SDLK_F1);
+        AddWait(player, "the mosaic played again", [this] {
+            return Mosaic() && !Mosaic()->IsEditing() && MosaicTiles() == mosaicTiles_ + 1;
+        });
+        AddKey(player, "the editor opened again", SDLK_F1);
+        AddWait(player, "the saved grid read again", [this] {
+            return Mosaic() && Mosaic()->IsEditing() && MosaicTiles() == mosaicTiles_ + 1;
+        });
+        AddKey(player, "the editor closed again", SDLK_F1);
+        AddWait(player, "playing the mosaic", [] { return Mosaic() && !Mosaic()->IsEditing(); });
+        AddLeave(player, "gallery_mosaic");
+    }
+
+    static cutscene::ParticleSystem* Dust()
+    {
+        hom::HOMRoom* room = RoomInPlay();
+        hom::HOMItem* item = room && room->GetName() == "attic" ? room->FindItem("attic_dust", false, nullptr) : nullptr;
+        auto* player = dynamic_cast<hom::HOMItemVFXEntry*>(item);
+        return player ? dynamic_cast<cutscene::ParticleSystem*>(player->entry) : nullptr;
+    }
+    // The particle cutscene editor over the attic's dust: N makes a group,
+    // F9 saves the cutscene, the entry key closes and opens the editor.
+    void AddDustEdit(Player& player)
+    {
+        AddConsole(player, ":room attic");
+        player.Add("standing in the attic", [] { return RoomName() == "attic" && Dust(); });
+        AddKey(player, "the cutscene entry editor", SDLK_F6);
+        player.Add("its editor open over the read cutscene", [this] {
+            if (!Dust() || !Dust()->IsEditing())
+                return false;
+            dustGroups_ = static_cast<int>(Dust()->Groups().size());
+            return dustGroups_ > 0;
+        });
+        AddKey(player, "a new group", SDLK_n);
+        AddWait(player, "one group more", [this] { return static_cast<int>(Dust()->Groups().size()) == dustGroups_ + 1; });
+        AddKey(player, "the brush put away", SDLK_SPACE);
+        AddSaveAs(player, kDustFile);
+        AddKey(player, "the cutscene editor closed", SDLK_F6);
+        AddWait(player, "its editor gone", [] { return !Dust()->IsEditing(); });
+        AddKey(player, "the cutscene editor opened again", SDLK_F6);
+        AddWait(player, "the group there", [this] {
+            return Dust()->IsEditing() && static_cast<int>(Dust()->Groups().size()) == dustGroups_ + 1;
+        });
+        AddKey(player, "the cutscene editor closed again", SDLK_F6);
+        AddWait(player, "its editor gone again", [] { return !Dust()->IsEditing(); });
+    }
+
+    // A save that cannot be written: the editor tells the designer, over
+    // whatever it shows.
+    void AddFailedSave(Player& player, const std::string& name, std::function<editor::EditorMain*()> editor)
+    {
+        AddSaveAs(player, name);
+        player.Add("the designer told that " + name + " was not saved", [this, editor] {
+            const editor::EditorMain* open = editor();
+            if (!open || open->Notice().empty())
+                return false;
+            failedMessages_.push_back(open->Notice());
+            return true;
+        });
+    }
+
+    // Every file of the content folder read-only; as the superuser, whom no
+    // mode stops, the place of each save's temporary file is taken as well.
+    void MakeContentReadOnly(const std::vector<std::string>& saved)
+    {
+        namespace fs = std::filesystem;
+        if (geteuid() == 0)
+            for (const std::string& name : saved)
+                fs::create_directories(content_.Join(name + ".tmp"));
+        for (auto it = fs::recursive_directory_iterator(content_.Path()); it != fs::recursive_directory_iterator(); ++it)
+            if (it->is_directory())
+                chmod(it->path().c_str(), 0555);
+        chmod(content_.Path().c_str(), 0555);
+    }
+    void MakeContentWritable()
+    {
+        namespace fs = std::filesystem;
+        chmod(content_.Path().c_str(), 0755);
+        for (auto it = fs::recursive_directory_iterator(content_.Path()); it != fs::recursive_directory_iterator(); ++it)
+            if (it->is_directory())
+                chmod(it->path().c_str(), 0755);
+    }
+
+    static hom::HOMMinigameTripeaks* Peaks()
+    {
+        return dynamic_cast<hom::HOMMinigameTripeaks*>(hom::HOMMinigameEventHub::Get().FindByName("gallery_cards"));
+    }
+    static hom::HOMTripeaksEditWrapper* PeaksEditor()
+    {
+        hom::HOMMinigameTripeaks* game = Peaks();
+        auto* wrapper = game ? dynamic_cast<hom::HOMTripeaksEditWrapper*>(game->editor) : nullptr;
+        return wrapper && wrapper->tableEditor ? wrapper : nullptr;
+    }
+    // The cards laid on the table, the brush's own preview left out.
+    static int Cards()
+    {
+        hom::HOMMinigameTripeaks* game = Peaks();
+        hom::HOMTripeaksTable* table = game ? game->GetTripeaksTable() : nullptr;
+        if (!table)
+            return -1;
+        int cards = 0;
+        for (int32_t i = 0; i < table->LayerCount(); ++i)
+            cards += table->GetLayer(i)->CountTiles();
+        return cards;
+    }
+    // The peaks dealt and at rest: the table takes its editor only then.
+    static bool PeaksAtRest()
+    {
+        hom::HOMTripeaksTable* table = Peaks() ? Peaks()->GetTripeaksTable() : nullptr;
+        return table && Settled() && !Peaks()->closing && !Peaks()->IsEditing() && Cards() > 0 && table->IsIdle();
+    }
+    static void AddPeaksOpened(Player& player)
+    {
+        AddConsole(player, ":game gallery_cards");
+        AddWait(player, "the peaks dealt", [] { return PeaksAtRest(); });
+        AddKey(player, "the card table's editor", SDLK_F1);
+        AddWait(player, "its editor over the table", [] { return PeaksEditor() != nullptr; });
+    }
+    // The card table's editor over the gallery's peaks: the card brush
+    // lays one card more, F9 saves the board, and the editor closed and
+    // opened again shows it.
+    void AddPeaksEdit(Player& player)
+    {
+        AddPeaksOpened(player);
+        player.Add("the board counted", [this] {
+            peaksCards_ = Cards();
+            return true;
+        });
+        AddKey(player, "the card brush", SDLK_c);
+        player.Add("a card laid on a free cell", [&player] {
+            hom::HOMTripeaksTable* table = Peaks()->GetTripeaksTable();
+            const math::Vec2 at = table->CellToPoint(2, 1) + table->cellSize * 0.25f;
+            player.Click(at.x, at.y);
+            return true;
+        });
+        AddKey(player, "the brush put away", SDLK_SPACE);
+        AddWait(player, "one card more", [this] { return Cards() == peaksCards_ + 1; });
+        AddSaveAs(player, kPeaksFile);
+        AddKey(player, "the card table's editor closed", SDLK_F1);
+        AddWait(player, "a new game dealt", [] { return PeaksAtRest(); });
+        AddKey(player, "the card table's editor opened again", SDLK_F1);
+        AddWait(player, "the saved board", [this] { return PeaksEditor() && Cards() == peaksCards_ + 1; });
+        AddKey(player, "the card table's editor closed again", SDLK_F1);
+        AddWait(player, "playing the peaks", [] { return Peaks() && !Peaks()->IsEditing() && Settled(); });
+        AddLeave(player, "gallery_cards");
+    }
+
+    static cutscene::Video* Film()
+    {
+        hom::HOMRoom* room = RoomInPlay();
+        hom::HOMItem* item = room && room->GetName() == "gallery" ? room->FindItem("gallery_film", false, nullptr)
+                                                                   : nullptr;
+        auto* player = dynamic_cast<hom::HOMItemVFXEntry*>(item);
+        return player ? dynamic_cast<cutscene::Video*>(player->entry) : nullptr;
+    }
+    // The entry key pressed until no cutscene editor of the room is open:
+    // it walks the room's cutscene entries.
+    static void AddEntryEditorsClosed(Player& player)
+    {
+        player.Add("every cutscene editor of the room closed", [] {
+            hom::HOMRoom* room = RoomInPlay();
+            if (!room)
+                return false;
+            if (!room->GetEditedEntry())
+                return true;
+            Key(SDLK_F6, true);
+            Key(SDLK_F6, false);
+            return false;
+        });
+    }
+    static void AddFilmEditorOpened(Player& player)
+    {
+        AddConsole(player, ":room gallery");
+        player.Add("standing in the gallery", [] { return RoomName() == "gallery" && Film() && Settled(); });
+        AddKey(player, "the cutscene entry editor", SDLK_F6);
+        AddWait(player, "the film's editor open", [] { return Film() && Film()->IsEditing(); });
+    }
+    // The video cutscene editor over the gallery's film: the creation brush
+    // puts a sprite into the film, F9 saves the cutscene, and the entry key
+    // closes and opens the editor again.
+    void AddFilmEdit(Player& player)
+    {
+        AddFilmEditorOpened(player);
+        player.Add("the film's objects counted", [this] {
+            filmObjects_ = static_cast<int>(Film()->Objects().size());
+            return filmObjects_ > 0;
+        });
+        AddKey(player, "the creation brush", SDLK_1);
+        player.Add("a sprite picked from the list", [&player] {
+            ui::UIWidget* list = ui::UIManager::Get().FindPanel("editor_selection");
+            if (!list || !list->IsVisibleInTree() || !Settled())
+                return false;
+            for (int i = 1; i <= 19; ++i)
+                if (ui::UIWidget* row = list->FindChild("Entry" + std::to_string(i)); row && row->GetText() == "sprite") {
+                    player.Click(row);
+                    return true;
+                }
+            return false;
+        });
+        AddWait(player, "one object more", [this] { return static_cast<int>(Film()->Objects().size()) == filmObjects_ + 1; });
+        AddKey(player, "the brush put away", SDLK_SPACE);
+        AddSaveAs(player, kFilmFile);
+        AddEntryEditorsClosed(player);
+        AddKey(player, "the cutscene editor opened again", SDLK_F6);
+        AddWait(player, "the sprite there", [this] {
+            return Film()->IsEditing() && static_cast<int>(Film()->Objects().size()) == filmObjects_ + 1;
+        });
+        AddEntryEditorsClosed(player);
+    }
+
+    int hallWaypoints_ = 0;
+    int gardenWaypoints_ = 0;
+    int peaksCards_ = 0;
+    int filmObjects_ = 0;
+    int mosaicTiles_ = 0;
+    int dustGroups_ = 0;
+    std::vector<std::string> failedMessages_;
+};
+
+TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameReadsItBack)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Designer");
+    AddPlay(player);
+    player.Add("standing in the hall", [] { return RoomName() == "hall"; });
+    AddLayoutEdit(player);
+    AddParticleSystemEdit(player);
+    AddBackgroundEdit(player);
+    AddMosaicEdit(player);
+    AddPeaksEdit(player);
+    AddDustEdit(player);
+    AddFilmEdit(player);
+    player.AddQuit();
+    PlayDeveloperLogged(player);
+
+    const std::vector<std::string> saved = {kHallLayout, kSparks, kGardenScene, kMosaicFile, kPeaksFile, kDustFile, kFilmFile};
+    std::vector<std::string> before;
+    for (const std::string& name : saved)
+        before.push_back(ContentFile(name));
+    EXPECT_NE(ContentFile(kHallLayout).find("Waypoints"), std::string::npos);
+    EXPECT_FALSE(ContentFile(kSparks).empty());
+    EXPECT_NE(ContentFile(kGardenScene).find("Waypoints"), std::string::npos);
+    EXPECT_FALSE(ContentFile(kMosaicFile).empty());
+    EXPECT_FALSE(ContentFile(kDustFile).empty());
+    EXPECT_FALSE(ContentFile(kPeaksFile).empty());
+    EXPECT_FALSE(ContentFile(kFilmFile).empty());
+    EXPECT_FALSE(program_.Exists("layouts")) << "nothing is saved beside the program";
+
+    // Started again: every change is read from the content folder. Then,
+    // with the folder read-only, each save fails, says so and keeps the file.
+    const int waypoints = hallWaypoints_;
+    const int gardenWaypoints = gardenWaypoints_;
+    const int tiles = mosaicTiles_;
+    const int cards = peaksCards_;
+    const int groups = dustGroups_;
+    const int objects = filmObjects_;
+    MakeContentReadOnly(saved);
+    Player again;
+    ThroughBootToMenu(again);
+    AddPlay(again);
+    again.Add("the saved game in play", [] { return RoomInPlay() != nullptr; });
+    AddConsole(again, ":room hall");
+    again.Add("standing in the hall", [] { return RoomName() == "hall"; });
+    AddKey(again, "the layout editor", SDLK_F1);
+    AddWait(again, "the hall's saved layout", [waypoints] {
+        const hom::HOMLayout* layout = EditedLayout();
+        return layout && static_cast<int>(layout->waypoints.Count()) == waypoints + 1;
+    });
+    AddKey(again, "the waypoint brush", SDLK_1);
+    AddClick(again, "another waypoint", 0.6f, 0.4f);
+    AddFailedSave(again, kHallLayout, []() -> editor::EditorMain* { return EditedLayout() ? EditedLayout()->editor.get() : nullptr; });
+    AddKey(again, "the layout editor closed", SDLK_F1);
+    AddWait(again, "the editor gone", [] { return EditedLayout() == nullptr; });
+    AddParticleSystemLoaded(again, true);
+    AddConsole(again, ":room garden");
+    AddWait(again, "the garden's saved scene", [gardenWaypoints] {
+        return GardenScene() && static_cast<int>(GardenScene()->Waypoints().size()) == gardenWaypoints + 1;
+    });
+    AddKey(again, "the background editor", SDLK_F2);
+    AddWait(again, "its editor open", [] { return GardenScene() && GardenScene()->IsEditorOpen(); });
+    AddFailedSave(again, kGardenScene, []() -> editor::EditorMain* { return editor::BGSceneEditor::Open(); });
+    AddKey(again, "the background editor closed", SDLK_F2);
+    AddMosaicOpened(again);
+    AddWait(again, "the mosaic's saved picture", [tiles] { return MosaicTiles() == tiles + 1; });
+    AddKey(again, "the mosaic's editor", SDLK_F1);
+    AddWait(again, "its editor open", [] { return Mosaic() && Mosaic()->IsEditing(); });
+    AddFailedSave(again, kMosaicFile, []() -> editor::EditorMain* { return Mosaic() ? Mosaic()->editor : nullptr; });
+    AddKey(again, "the mosaic's editor closed", SDLK_F1);
+    AddWait(again, "playing the mosaic", [] { return Mosaic() && !Mosaic()->IsEditing(); });
+    AddLeave(again, "gallery_mosaic");
+    AddPeaksOpened(again);
+    AddWait(again, "the peaks' saved board", [cards] { return Cards() == cards + 1; });
+    AddFailedSave(again, kPeaksFile, []() -> editor::EditorMain* { return PeaksEditor() ? PeaksEditor()->tableEditor : nullptr; });
+    AddKey(again, "the card table's editor closed", SDLK_F1);
+    AddWait(again, "playing the peaks", [] { return Peaks() && !Peaks()->IsEditing() && Settled(); });
+    AddLeave(again, "gallery_cards");
+    AddConsole(again, ":room attic");
+    again.Add("standing in the attic", [] { return RoomName() == "attic" && Dust(); });
+    AddKey(again, "the cutscene entry editor", SDLK_F6);
+    AddWait(again, "the attic's saved dust", [groups] {
+        return Dust() && Dust()->IsEditing() && static_cast<int>(Dust()->Groups().size()) == groups + 1;
+    });
+    AddFailedSave(again, kDustFile, []() -> editor::EditorMain* { return Dust() ? dynamic_cast<editor::EditorMain*>(Dust()->GetEditor()) : nullptr; });
+    AddKey(again, "the cutscene editor closed", SDLK_F6);
+    AddFilmEditorOpened(again);
+    AddWait(again, "the film's saved sprite", [objects] {
+        return static_cast<int>(Film()->Objects().size()) == objects + 1;
+    });
+    AddFailedSave(again, kFilmFile, []() -> editor::EditorMain* { return Film() ? dynamic_cast<editor::EditorMain*>(Film()->GetEditor()) : nullptr; });
+    AddEntryEditorsClosed(again);
+    again.AddQuit();
+    PlayDeveloperLogged(again);
+    MakeContentWritable();
+
+    for (size_t i = 0; i < saved.size(); ++i)
+        EXPECT_EQ(ContentFile(saved[i]), before[i]) << saved[i] << " is byte for byte as it was";
+    ASSERT_EQ(failedMessages_.size(), 7u);
+    for (const std::string& message : failedMessages_)
+        EXPECT_NE(message.find("Could not save"), std::string::npos) << message;
+}
+
+} // namespace
