@@ -158,7 +158,7 @@ void GlContext::RunPending()
 void GlContext::HoldDraws(PendingDraws* holder)
 {
     if (held_ && held_ != holder)
-        held_->SendDraws();
+        held_->FlushDraws();
     held_ = holder;
 }
 
@@ -171,7 +171,7 @@ void GlContext::ReleaseDraws(PendingDraws* holder)
 void GlContext::SendDrawsUsing(const GpuObject* object)
 {
     if (held_ && (!object || held_->Uses(object)))
-        held_->SendDraws();
+        held_->FlushDraws();
 }
 
 GlContext::FramebufferBits GlContext::DrawableBits() const
