@@ -33,6 +33,22 @@ struct BatchContents {
 // Where a batch stands: a draw added after it is what lies beyond.
 struct BatchPosition {
     size_t vertexBytes = 0, indices = 0;
+    uint32_t elements = 0;
 };
+
+// One draw of a batch: its elements (vertices, or indices once the batch
+// is indexed: a batch that becomes indexed names its earlier vertices by
+// indices in order, so the positions hold), its own vertices, which its
+// indices name and nothing else does, and the pixels it may reach.
+struct DrawSpan {
+    uint32_t firstElement = 0, elements = 0;
+    uint32_t firstVertex = 0, vertices = 0;
+    Rect box;
+};
+
+// The draws of `all` whose boxes meet `area`, as contents of their own in
+// `out`; false, leaving `out` alone, when they are most of the batch and
+// drawing it whole costs less.
+bool SelectDraws(const BatchContents& all, const std::vector<DrawSpan>& spans, const Rect& area, BatchContents& out);
 
 } // namespace d3d9::detail

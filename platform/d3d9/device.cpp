@@ -89,14 +89,18 @@ int Device::WatchWindow(void* user, SDL_Event* event)
     const auto* device = static_cast<const Device*>(user);
     if (event->type != SDL_WINDOWEVENT || event->window.windowID != device->windowId_.load())
         return 0;
+    Device* watched = const_cast<Device*>(device);
     switch (event->window.event) {
-    case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_RESIZED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_MAXIMIZED:
+        // The window's buffers are made anew at the next swap.
+        watched->windowResized_.store(true);
+        [[fallthrough]];
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_RESTORED:
-        const_cast<Device*>(device)->windowExposed_.store(true);
+        watched->windowExposed_.store(true);
         break;
     default:
         break;
@@ -201,15 +205,18 @@ Result Device::ApplyPresentParameters(PresentParameters* params)
         Report(Severity::Warning, "the window cannot change to " + std::string(p.windowed ? "windowed" : "full screen"));
     SDL_GL_SetSwapInterval(p.presentationInterval == PresentInterval::Immediate ? 0 : 1);
 
-    // A kept picture lives in a texture of its own, its rows the way the
-    // window keeps them where GL can draw them so.
+    // A kept picture lives in the window where the window keeps its back
+    // buffer through a swap, else in a texture of its own, its rows the way
+    // the window keeps them where GL can draw them so.
     detail::ImageStore::Shape shape;
     shape.width = p.backBufferWidth;
     shape.height = p.backBufferHeight;
     shape.format = p.backBufferFormat;
     shape.usage = kUsageRenderTarget;
-    shape.window = !keepsPicture_ && WindowHoldsBackBuffer(p);
-    shape.bottomUp = keepsPicture_ && context_->HasClipControl();
+    shape.window = WindowHoldsBackBuffer(p) &&
+                   (!keepsPicture_ || context_->WindowKeepsBackBuffer(p.deviceWindow->Sdl()));
+    shape.bottomUp = !shape.window && keepsPicture_ && context_->HasClipControl();
+    mayEnterWindow_ = !shape.window && keepsPicture_ && p.swapEffect != SwapEffect::Copy;
     std::shared_ptr<detail::ImageStore> store;
     Result r = detail::ImageStore::Create(context_, shape, &store);
     if (Failed(r))
@@ -277,11 +284,24 @@ bool Device::WindowHoldsBackBuffer(const PresentParameters& p) const
 void Device::FitBackBufferToWindow()
 {
     detail::ImageStore& store = *backBuffer_->Store();
-    if (!store.InWindow())
-        return;
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(params_.deviceWindow->Sdl(), &width, &height);
-    if (width == static_cast<int>(params_.backBufferWidth) && height == static_cast<int>(params_.backBufferHeight))
+    const bool fits =
+        width == static_cast<int>(params_.backBufferWidth) && height == static_cast<int>(params_.backBufferHeight);
+    if (!store.InWindow()) {
+        // A window that reaches the back buffer's size after the device was
+        // made (a window manager sizes it later) can hold a kept picture.
+        if (!fits || !mayEnterWindow_)
+            return;
+        mayEnterWindow_ = false;
+        if (!WindowHoldsBackBuffer(params_) || !context_->WindowKeepsBackBuffer(params_.deviceWindow->Sdl()))
+            return;
+        store.EnterWindow();
+        targetDirty_ = glStateDirty_ = pipelineDirty_ = true;
+        BackBufferOverwritten();
+        return;
+    }
+    if (fits)
         return;
     SendAll();
     store.LeaveWindow();
@@ -391,7 +411,11 @@ Result Device::Present()
     shownHeight_ = height;
     presentShown_ = true;
     pacer_->FramePresented();
+    const bool resized = windowResized_.exchange(false);
     SDL_GL_SwapWindow(window);
+    // A window that changed size may hand back a new, empty back buffer.
+    if (resized && backBuffer_->Store()->InWindow())
+        BackBufferOverwritten();
     return Result::Ok;
 }
 

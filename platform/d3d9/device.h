@@ -15,21 +15,23 @@
 // three frames ahead of the GPU.
 //
 // Kept pictures: unless D3D9_FULL_REDRAW=1 is in the environment (read at
-// device creation), the back buffer is an off-screen target of its own,
-// kept from frame to frame (rows from the bottom where the context can
-// turn pictures over, so that Present copies it into the window straight),
-// and its draws and clears wait in a record (frame_record.h) until its
-// pixels are needed: at Present and the next BeginScene, before a read-back
-// or a copy out of it or into it, before a texture they read changes on the
-// GPU or is drawn into, and at Reset, loss and release. Then only what
-// changed since the kept picture is drawn again, inside the changed area;
-// a frame that draws what the window shows already is not drawn at all,
-// and its Present leaves the window as it is (unless the window was
-// uncovered, shown or resized, or a second has passed since the window was
-// last given the picture). Every pixel read back is the pixel drawing each
-// call at once would have made. D3D9_CHECK_REDRAW=1 also draws every call
-// at once into a second target of the back buffer's shape, CheckBackBuffer,
-// for tests that compare the two pictures.
+// device creation), the back buffer is kept from frame to frame: in the
+// window where the window's back buffer keeps its picture through a swap
+// (a software rasteriser's does), else in a texture of its own (rows from
+// the bottom where the context can turn pictures over, so that Present
+// copies it into the window straight). Its draws and clears wait in a
+// record (frame_record.h) until its pixels are needed: at Present and the
+// next BeginScene, before a read-back or a copy out of it or into it,
+// before a texture they read changes on the GPU or is drawn into, and at
+// Reset, loss and release. Then only what changed since the kept picture
+// is drawn again, inside the changed area; a frame that draws what the
+// window shows already is not drawn at all, and its Present leaves the
+// window as it is (unless the window was uncovered, shown or resized, or a
+// second has passed since the window was last given the picture). Every
+// pixel read back is the pixel drawing each call at once would have made.
+// D3D9_CHECK_REDRAW=1 also draws every call at once into a second target
+// of the back buffer's shape (GetCheckBackBuffer), for tests that compare
+// the two pictures.
 //
 // Pre-transformed vertices are in target pixels with pixel centres on whole
 // coordinates, so a rectangle from (x - 0.5, y - 0.5) to (x + w - 0.5,
@@ -369,6 +371,7 @@ private:
     uint32_t slotCount_ = 0;
     float batchArea_ = 0.0f;
     Rect batchBox_;  // the pixels its draws may reach
+    std::vector<detail::DrawSpan> batchSpans_;  // its draws, when they go into the record
     uint32_t pipelineSlots_ = 1;  // slots of the program applied
     std::unique_ptr<detail::FramePacer> pacer_;
     bool unbatched_ = false;
@@ -385,7 +388,9 @@ private:
     // Kept pictures.
     bool keepsPicture_ = false;
     bool redrawInFull_ = false;
+    bool mayEnterWindow_ = false;  // a kept picture made off screen may move into the window once
     std::unique_ptr<detail::FrameRecord> record_;
+    detail::BatchContents selected_;  // the draws of a command that reach a redrawn area
     bool resolving_ = false;
     // Redrawing from the record: GL draws only inside clip_.
     bool clipping_ = false;
@@ -398,6 +403,7 @@ private:
     bool changedSincePresent_ = true;
     bool presentShown_ = false;
     std::atomic<bool> windowExposed_{false};
+    std::atomic<bool> windowResized_{false};
     std::atomic<uint32_t> windowId_{0};
     int32_t shownWidth_ = 0, shownHeight_ = 0;
     uint32_t stillPresents_ = 0;

@@ -84,8 +84,13 @@ Result Device::Enqueue(const char* operation, PrimitiveType type, uint32_t strid
     const detail::BatchPosition from = batch_->Here();
     if (!add(true))
         return Result::InvalidCall;
-    if (reach.reaches && Records())
+    if (reach.reaches && Records()) {
         MarkDraw(from, reach.box);
+        const detail::BatchPosition to = batch_->Here();
+        batchSpans_.push_back({from.elements, to.elements - from.elements,
+                               static_cast<uint32_t>(from.vertexBytes / stride),
+                               static_cast<uint32_t>((to.vertexBytes - from.vertexBytes) / stride), reach.box});
+    }
     batchArea_ += reach.area;
     if (reach.reaches)
         batchBox_ = detail::UnionRects(batchBox_, reach.box);
@@ -124,6 +129,7 @@ void Device::StartSlots()
     slotCount_ = 1;
     batchArea_ = 0.0f;
     batchBox_ = {};
+    batchSpans_.clear();
     batch_->SetSlot(0);
 }
 

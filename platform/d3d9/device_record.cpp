@@ -54,6 +54,8 @@ void Device::RecordDraws()
     for (uint32_t i = 0; i < slotCount_; ++i)
         c.slots[i] = Keep(slotTextures_[i]);
     c.box = batchBox_;
+    c.spans.swap(batchSpans_);
+    batchSpans_.clear();
     batch_->Take(c.draws);
 }
 
@@ -161,6 +163,7 @@ void Device::Resolve()
         targetDirty_ = true;
         clipping_ = true;
         BaseTexture* slots[detail::FrameRecord::kMaxSlots];
+        detail::BatchContents& selected = selected_;
         for (const Rect& area : damage.Rects()) {
             clip_ = area;
             for (const detail::FrameRecord::Command& c : record_->Commands()) {
@@ -174,7 +177,8 @@ void Device::Resolve()
                 }
                 for (uint32_t i = 0; i < c.slotCount; ++i)
                     slots[i] = c.slots[i].Get();
-                DrawContents(c.draws, slots, c.slotCount);
+                // Only the draws that reach the area, where they are few.
+                DrawContents(SelectDraws(c.draws, c.spans, area, selected) ? selected : c.draws, slots, c.slotCount);
             }
         }
         clipping_ = false;

@@ -76,7 +76,7 @@ public:
 
     // Folds what is pending, as it would be drawn, into a signature.
     void Sign(Signature& signature) const;
-    Position Here() const { return {c_.vertices.size(), c_.indices.size()}; }
+    Position Here() const { return {c_.vertices.size(), c_.indices.size(), c_.elements}; }
     // Folds what was added since `from` into a signature: the vertices,
     // and the indices counted from the first vertex added.
     void SignSince(const Position& from, Signature& signature) const;

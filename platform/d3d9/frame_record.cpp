@@ -75,6 +75,7 @@ void FrameRecord::Settle()
             c.slots[s].Reset();
         c.slotCount = 0;
         c.draws.Clear();
+        c.spans.clear();
         c.rects.clear();
     }
     used_ = 0;

@@ -51,6 +51,7 @@ public:
         Ref<BaseTexture> slots[kMaxSlots];
         uint32_t slotCount = 0;
         BatchContents draws;
+        std::vector<DrawSpan> spans;
         // Clears: what, and the rectangles (none: the viewport).
         uint32_t flags = 0, colour = 0, stencil = 0;
         float z = 0.0f;

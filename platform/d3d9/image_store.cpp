@@ -118,6 +118,18 @@ void ImageStore::LeaveWindow()
     Texture();
 }
 
+void ImageStore::EnterWindow()
+{
+    inWindow_ = true;
+    Touch();
+    if (texture_) {
+        context_->DeleteTexture(texture_);
+        context_->AddTextureBytes(-gpuBytes_);
+        texture_ = 0;
+        gpuBytes_ = 0;
+    }
+}
+
 uint32_t ImageStore::LevelWidth(uint32_t level) const { return LevelSize(shape_.width, level); }
 uint32_t ImageStore::LevelHeight(uint32_t level) const { return LevelSize(shape_.height, level); }
 

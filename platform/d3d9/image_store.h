@@ -49,8 +49,10 @@ public:
     // kept that way to be copied into the window straight.
     bool BottomUp() const { return inWindow_ || shape_.bottomUp; }
     // Main thread: from now on the pixels live in a texture of their own
-    // (what the window holds is not carried over).
+    // (what the window holds is not carried over), or, for a back buffer
+    // made off screen, in the window (the texture goes).
     void LeaveWindow();
+    void EnterWindow();
     const GlFormat& Gl() const { return gl_; }
     GlContext& Context() const { return *context_; }
     uint32_t LevelWidth(uint32_t level) const;

@@ -1,9 +1,9 @@
-// Where the back buffer lives: a kept picture in a texture of its own,
-// rows from the bottom; drawn in full every frame, in the window's own
-// framebuffer when that can hold it (no copy at Present), else in a texture
-// of its own that Present copies. All draw, clear, cut, stencil, copy and
-// read back the same pixels; a window that changes size without a Reset
-// moves a back buffer in the window into a texture.
+// Where the back buffer lives: in the window's own framebuffer when that can
+// hold it (no copy at Present; a kept picture only where the window keeps
+// its back buffer through a swap), else in a texture of its own that
+// Present copies (a kept picture's rows from the bottom). All draw, clear,
+// cut, stencil, copy and read back the same pixels; a window that changes
+// size without a Reset moves a back buffer in the window into a texture.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -155,18 +155,28 @@ TEST_F(BackBufferTest, WindowFramebufferAndOwnTextureDrawTheSame)
     const Picture own = dev_->Read();
     EXPECT_EQ(d_->Present(), Result::Ok);
 
-    // A kept picture, drawn from its record.
+    // Kept pictures, drawn from their records: in the window, whose back
+    // buffer keeps its picture through a swap here, and in a texture.
     Open(false);
-    ASSERT_FALSE(BackBufferInWindow(d_));
+    ASSERT_TRUE(BackBufferInWindow(d_));
     const Picture copiedFromKept = DrawScene();
     const Picture kept = dev_->Read();
+    EXPECT_EQ(d_->Present(), Result::Ok);
+    p = d_->GetPresentParameters();
+    p.swapEffect = SwapEffect::Copy;
+    ASSERT_EQ(d_->Reset(&p), Result::Ok);
+    ASSERT_FALSE(BackBufferInWindow(d_));
+    const Picture copiedFromKeptTexture = DrawScene();
+    const Picture keptTexture = dev_->Read();
     EXPECT_EQ(d_->Present(), Result::Ok);
 
     ASSERT_EQ(inWindow.argb.size(), 64u * 64u);
     EXPECT_TRUE(inWindow.argb == own.argb);
     EXPECT_TRUE(inWindow.argb == kept.argb);
+    EXPECT_TRUE(inWindow.argb == keptTexture.argb);
     EXPECT_TRUE(copiedFromWindow.argb == copiedFromOwn.argb);
     EXPECT_TRUE(copiedFromWindow.argb == copiedFromKept.argb);
+    EXPECT_TRUE(copiedFromWindow.argb == copiedFromKeptTexture.argb);
     // And the picture is the right way up.
     const struct {
         uint32_t x, y, colour;
