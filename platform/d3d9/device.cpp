@@ -215,14 +215,18 @@ Result Device::ApplyPresentParameters(PresentParameters* params)
     shape.usage = kUsageRenderTarget;
     shape.window = WindowHoldsBackBuffer(p) &&
                    (!keepsPicture_ || context_->WindowKeepsBackBuffer(p.deviceWindow->Sdl()));
-    shape.bottomUp = !shape.window && keepsPicture_ && context_->HasClipControl();
     mayEnterWindow_ = !shape.window && keepsPicture_ && p.swapEffect != SwapEffect::Copy;
     std::shared_ptr<detail::ImageStore> store;
     Result r = detail::ImageStore::Create(context_, shape, &store);
     if (Failed(r))
         return r;
+    // The check picture is a texture of its own, which GL draws as the
+    // window (a texture's rows stored top first are drawn on the same
+    // pixels as a window's).
     std::shared_ptr<detail::ImageStore> checkStore;
-    if (checking_ && Failed(r = detail::ImageStore::Create(context_, shape, &checkStore)))
+    detail::ImageStore::Shape checkShape = shape;
+    checkShape.window = false;
+    if (checking_ && Failed(r = detail::ImageStore::Create(context_, checkShape, &checkStore)))
         return r;
     Surface* back = new Surface(store, 0, 0);
     Replace(backBuffer_, back);
@@ -398,9 +402,8 @@ Result Device::Present()
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        // Rows stored top first are turned over for the window.
-        const bool straight = backBuffer_->Store()->BottomUp();
-        glBlitFramebuffer(0, 0, bw, bh, 0, straight ? 0 : height, width, straight ? height : 0, GL_COLOR_BUFFER_BIT,
+        // The back buffer is stored top row first; the window wants it bottom up.
+        glBlitFramebuffer(0, 0, bw, bh, 0, height, width, 0, GL_COLOR_BUFFER_BIT,
                           (bw == width && bh == height) ? GL_NEAREST : GL_LINEAR);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         targetDirty_ = glStateDirty_ = true;

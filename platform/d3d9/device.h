@@ -17,9 +17,8 @@
 // Kept pictures: unless D3D9_FULL_REDRAW=1 is in the environment (read at
 // device creation), the back buffer is kept from frame to frame: in the
 // window where the window's back buffer keeps its picture through a swap
-// (a software rasteriser's does), else in a texture of its own (rows from
-// the bottom where the context can turn pictures over, so that Present
-// copies it into the window straight). Its draws and clears wait in a
+// (a software rasteriser's does), else in a texture of its own that Present
+// copies into the window. Its draws and clears wait in a
 // record (frame_record.h) until its pixels are needed: at Present and the
 // next BeginScene, before a read-back or a copy out of it or into it,
 // before a texture they read changes on the GPU or is drawn into, and at

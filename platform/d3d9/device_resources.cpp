@@ -154,7 +154,7 @@ Result Device::StretchRect(Surface* source, const Rect* sourceRect, Surface* des
         sx = sy = 0;
     }
     int32_t sy0 = sy, sy1 = sy + from.bottom - from.top;
-    if (src.BottomUp())
+    if (src.InWindow())
         FlipRows(source, &sy0, &sy1);
     const auto copyInto = [&](Surface* into) {
         int32_t dy0 = to.top, dy1 = to.bottom;
@@ -165,7 +165,7 @@ Result Device::StretchRect(Surface* source, const Rect* sourceRect, Surface* des
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer_);
             into->Store()->AttachColour(GL_DRAW_FRAMEBUFFER, into->Face(), into->Level());
         }
-        if (into->Store()->BottomUp())
+        if (into->Store()->InWindow())
             FlipRows(into, &dy0, &dy1);
         glDisable(GL_SCISSOR_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

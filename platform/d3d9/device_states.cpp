@@ -338,7 +338,7 @@ Result Device::SetIndices(IndexBuffer* buffer)
 
 bool Device::Flat(const BaseTexture* t) { return t && !t->Store()->IsCube(); }
 
-bool Device::TargetBottomUp() const { return target_->Store()->BottomUp(); }
+bool Device::TargetBottomUp() const { return target_->Store()->InWindow(); }
 
 bool Device::HasDepth(const Surface* target) const
 {
@@ -367,9 +367,9 @@ void Device::UseWindow()
 
 void Device::BindTarget()
 {
-    // Rows that run from the bottom (the window's, or a kept back
-    // buffer's): GL turns the picture over, with the same rules for pixels
-    // on edges and for facing as when drawing a texture top row first.
+    // The window's rows run from the bottom: GL turns the picture over,
+    // with the same rules for pixels on edges and for facing as when
+    // drawing a texture top row first.
     if (target_->Store()->InWindow()) {
         UseWindow();
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -385,7 +385,7 @@ void Device::BindTarget()
         return;
     targetDirty_ = false;
     if (context_->HasClipControl())
-        glClipControl(TargetBottomUp() ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+        glClipControl(GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
     target_->Store()->AttachColour(GL_DRAW_FRAMEBUFFER, target_->Face(), target_->Level());
     targetHasDepth_ = HasDepth(target_);
     const GLenum attachment = depthHasStencil_ ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;

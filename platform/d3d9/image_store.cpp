@@ -62,7 +62,7 @@ Result ImageStore::Create(const std::shared_ptr<GlContext>& context, const Shape
         return Result::InvalidCall;
 
     std::shared_ptr<ImageStore> store(new ImageStore(context, shape));
-    if ((shape.window || shape.bottomUp) && (!store->IsRenderTarget() || shape.levels != 1 || shape.faces != 1))
+    if (shape.window && (!store->IsRenderTarget() || shape.levels != 1 || shape.faces != 1))
         return Result::InvalidCall;
     if (store->IsRenderTarget()) {
         if (shape.pool != Pool::Default || shape.offscreenPlain)
@@ -307,8 +307,8 @@ Result ImageStore::ReadLevelInto(uint32_t face, uint32_t level, ImageStore& targ
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &fbo);
-    if (BottomUp()) {
-        // The rows run from the bottom.
+    if (inWindow_) {
+        // The window keeps its rows from the bottom.
         uint8_t* bytes = static_cast<uint8_t*>(to.bits);
         for (uint32_t top = 0, bottom = LevelHeight(level) - 1; top < bottom; ++top, --bottom)
             std::swap_ranges(bytes + size_t(top) * to.pitch, bytes + size_t(top + 1) * to.pitch,

@@ -30,7 +30,6 @@ public:
         Pool pool = Pool::Default;
         bool offscreenPlain = false;  // a surface of its own: system copy only
         bool window = false;          // a back buffer in the window's framebuffer
-        bool bottomUp = false;        // a render target whose rows run from the bottom, as the window's
     };
 
     // Checks the shape against what the context offers.
@@ -45,9 +44,6 @@ public:
     bool LivesOnGpu() const { return shape_.pool != Pool::SystemMem && !shape_.offscreenPlain && !inWindow_; }
     // Main thread: the pixels are the current drawable's framebuffer.
     bool InWindow() const { return inWindow_; }
-    // The rows are stored from the bottom: in the window, or in a texture
-    // kept that way to be copied into the window straight.
-    bool BottomUp() const { return inWindow_ || shape_.bottomUp; }
     // Main thread: from now on the pixels live in a texture of their own
     // (what the window holds is not carried over), or, for a back buffer
     // made off screen, in the window (the texture goes).
