@@ -117,36 +117,20 @@ public:
     int32_t navigationIndex = 0;
     bool drawTransition = true;    // the running screen transition is drawn over the frame
     bool showFrameRate = false;
-    // Still frames are left out (see StillShown); a measurement that compares
-    // what drawing a screen costs turns this off so every frame is drawn.
-    bool skipStillFrames = true;
     bool showMouse = false;
     bool showProfile = false;
     bool firstTickDone = false;
 
 private:
-    // What the last real frame drew, for leaving out frames that draw it again.
-    struct ShownFrame {
-        uint64_t signature = 0;
-        bool known = false;    // the last real frame was signed and presented
-        bool still = false;    // and drew what the real frame before it drew
-        uint32_t skipped = 0;  // frames left out since
-    };
-
     static std::unique_ptr<MemoryStats>& MemoryReport();
     // The frame between the camera's begin and end.
     void DrawFrame(Graphics& graphics);
-    // A still screen is signed before it is drawn: true when this frame
-    // draws what the window shows already, so that it is left out.
-    bool StillShown(Graphics& graphics);
     // The scene when it takes part.
     StateScene* ActiveScene() const { return noScene ? nullptr : scene.get(); }
     void LoadScene(const std::string& file);
     void EnableInput(bool on);
     void RenderOverlays();
     void PlaySound(const char* sound) const;
-
-    ShownFrame shown_;
 };
 
 } // namespace gameflow

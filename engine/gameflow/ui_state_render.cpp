@@ -27,8 +27,6 @@ namespace gameflow {
 namespace {
 
 constexpr uint32_t kMouseMarkColour = 0xFFFF0000u;
-// Frames a still screen may leave out in a row.
-constexpr uint32_t kMaxStillFrames = 30;
 constexpr float kMouseMarkPixels = 2.0f;
 
 // The manager's panels, with the state's first panel registered as the
@@ -48,49 +46,11 @@ bool UIState::Render()
     Graphics* graphics = Graphics::Get();
     if (!camera || !graphics)
         return true; // nothing to draw with; not a lost device
-    if (skipStillFrames && StillShown(*graphics))
-        return true;
-    const bool signing = graphics->BeginDrawSignature(true);
-    if (!camera->Begin(true)) {
-        if (signing)
-            graphics->EndDrawSignature();
-        shown_ = {};
+    if (!camera->Begin(true))
         return false;
-    }
     DrawFrame(*graphics);
     camera->End();
-    const uint64_t signature = signing ? graphics->EndDrawSignature() : 0;
-    const bool presented = camera->Present();
-    shown_.still = presented && signing && shown_.known && signature == shown_.signature;
-    shown_.known = presented && signing;
-    shown_.signature = signature;
-    shown_.skipped = 0;
-    return presented;
-}
-
-// An idle screen would draw and present the same picture again and again,
-// at a cost a software renderer feels; once two frames in a row drew the
-// same, the next is signed without drawing, and left out when it draws
-// that again: the window shows it already. A real frame still comes at
-// least every kMaxStillFrames (a window uncovered gets its picture back),
-// and whenever a screenshot is asked for.
-bool UIState::StillShown(Graphics& graphics)
-{
-    if (!shown_.still || shown_.skipped >= kMaxStillFrames || graphics.screenshot ||
-        !graphics.BeginDrawSignature())
-        return false;
-    if (!camera->Begin(true)) {
-        graphics.EndDrawSignature();
-        return false;
-    }
-    DrawFrame(graphics);
-    camera->End();
-    if (graphics.EndDrawSignature() != shown_.signature) {
-        shown_.still = false;
-        return false;
-    }
-    ++shown_.skipped;
-    return true;
+    return camera->Present();
 }
 
 void UIState::DrawFrame(Graphics& graphics)

@@ -10,8 +10,10 @@
 #include "platform/d3d9/direct3d.h"
 #include "platform/d3d9/draw_batch.h"
 #include "platform/d3d9/frame_pacer.h"
+#include "platform/d3d9/frame_record.h"
 #include "platform/d3d9/gl_context.h"
 #include "platform/d3d9/image_store.h"
+#include "platform/d3d9/rects.h"
 #include "platform/d3d9/report.h"
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
@@ -50,18 +52,20 @@ bool SameViewport(const Viewport& a, const Viewport& b)
            a.maxZ == b.maxZ;
 }
 
-// D3D9_UNBATCHED set (and not "0") sends every draw on its own.
-bool UnbatchedByEnvironment()
+// Whether a switch of the environment is set (and not "0"):
+// D3D9_UNBATCHED sends every draw on its own, D3D9_FULL_REDRAW draws every
+// frame in full into the window, D3D9_CHECK_REDRAW also draws every call at
+// once into a picture to compare with the kept one.
+bool SetInEnvironment(const char* name)
 {
-    const char* value = std::getenv("D3D9_UNBATCHED");
+    const char* value = std::getenv(name);
     return value && *value && std::strcmp(value, "0") != 0;
 }
 
-Rect Intersect(const Rect& a, const Rect& b)
-{
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
+// Presents of a still picture in a row that leave the window as it is;
+// the next one gives it the picture again, for a window whose contents
+// were lost without a word.
+constexpr uint32_t kStillPresents = 60;
 
 } // namespace
 
@@ -72,16 +76,44 @@ Device::Device(Direct3D* owner, std::shared_ptr<detail::GlContext> context, uint
       flags_(flags),
       batch_(std::make_unique<detail::DrawBatch>()),
       pacer_(std::make_unique<detail::FramePacer>()),
-      unbatched_(UnbatchedByEnvironment())
+      unbatched_(SetInEnvironment("D3D9_UNBATCHED")),
+      keepsPicture_(!SetInEnvironment("D3D9_FULL_REDRAW")),
+      record_(std::make_unique<detail::FrameRecord>()),
+      checking_(keepsPicture_ && SetInEnvironment("D3D9_CHECK_REDRAW"))
 {
     owner_->AddRef();
 }
 
+int Device::WatchWindow(void* user, SDL_Event* event)
+{
+    const auto* device = static_cast<const Device*>(user);
+    if (event->type != SDL_WINDOWEVENT || event->window.windowID != device->windowId_.load())
+        return 0;
+    Device* watched = const_cast<Device*>(device);
+    switch (event->window.event) {
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        // The window's buffers are made anew at the next swap.
+        watched->windowResized_.store(true);
+        [[fallthrough]];
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+        watched->windowExposed_.store(true);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
 Device::~Device()
 {
+    SDL_DelEventWatch(&Device::WatchWindow, this);
     // Draws already made still land, in render targets that outlive the device.
     if (context_->OnMainThread())
-        SendDraws();
+        SendAll();
     context_->ReleaseDraws(this);
     ReleaseSlots();
     for (BaseTexture*& t : textures_)
@@ -90,6 +122,8 @@ Device::~Device()
     Replace<IndexBuffer>(indices_, nullptr);
     Replace<Surface>(target_, nullptr);
     Replace<Surface>(backBuffer_, nullptr);
+    Replace<Surface>(check_, nullptr);
+    record_.reset();
     if (context_->OnMainThread()) {
         const GLuint framebuffers[] = {drawFramebuffer_, presentFramebuffer_, blitFramebuffer_};
         glDeleteFramebuffers(3, framebuffers);
@@ -134,6 +168,7 @@ Result Device::Init(PresentParameters* params)
     if (Failed(r))
         return r;
     SetDefaultStates();
+    SDL_AddEventWatch(&Device::WatchWindow, this);
     return Result::Ok;
 }
 
@@ -170,20 +205,42 @@ Result Device::ApplyPresentParameters(PresentParameters* params)
         Report(Severity::Warning, "the window cannot change to " + std::string(p.windowed ? "windowed" : "full screen"));
     SDL_GL_SetSwapInterval(p.presentationInterval == PresentInterval::Immediate ? 0 : 1);
 
+    // A kept picture lives in the window where the window keeps its back
+    // buffer through a swap, else in a texture of its own, its rows the way
+    // the window keeps them where GL can draw them so.
     detail::ImageStore::Shape shape;
     shape.width = p.backBufferWidth;
     shape.height = p.backBufferHeight;
     shape.format = p.backBufferFormat;
     shape.usage = kUsageRenderTarget;
-    shape.window = WindowHoldsBackBuffer(p);
+    shape.window = WindowHoldsBackBuffer(p) &&
+                   (!keepsPicture_ || context_->WindowKeepsBackBuffer(p.deviceWindow->Sdl()));
+    mayEnterWindow_ = !shape.window && keepsPicture_ && p.swapEffect != SwapEffect::Copy;
     std::shared_ptr<detail::ImageStore> store;
     Result r = detail::ImageStore::Create(context_, shape, &store);
     if (Failed(r))
+        return r;
+    // The check picture is a texture of its own, which GL draws as the
+    // window (a texture's rows stored top first are drawn on the same
+    // pixels as a window's).
+    std::shared_ptr<detail::ImageStore> checkStore;
+    detail::ImageStore::Shape checkShape = shape;
+    checkShape.window = false;
+    if (checking_ && Failed(r = detail::ImageStore::Create(context_, checkShape, &checkStore)))
         return r;
     Surface* back = new Surface(store, 0, 0);
     Replace(backBuffer_, back);
     Replace(target_, back);
     back->Release();
+    Surface* check = checkStore ? new Surface(checkStore, 0, 0) : nullptr;
+    Replace(check_, check);
+    if (check)
+        check->Release();
+    // A new picture: nothing kept to compare with, nothing shown yet.
+    record_->Forget();
+    changedSincePresent_ = true;
+    stateSigned_ = false;
+    windowId_.store(p.deviceWindow->Id());
     if (!store->InWindow()) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, presentFramebuffer_);
         store->AttachColour(GL_DRAW_FRAMEBUFFER, 0, 0);
@@ -231,14 +288,28 @@ bool Device::WindowHoldsBackBuffer(const PresentParameters& p) const
 void Device::FitBackBufferToWindow()
 {
     detail::ImageStore& store = *backBuffer_->Store();
-    if (!store.InWindow())
-        return;
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(params_.deviceWindow->Sdl(), &width, &height);
-    if (width == static_cast<int>(params_.backBufferWidth) && height == static_cast<int>(params_.backBufferHeight))
+    const bool fits =
+        width == static_cast<int>(params_.backBufferWidth) && height == static_cast<int>(params_.backBufferHeight);
+    if (!store.InWindow()) {
+        // A window that reaches the back buffer's size after the device was
+        // made (a window manager sizes it later) can hold a kept picture.
+        if (!fits || !mayEnterWindow_)
+            return;
+        mayEnterWindow_ = false;
+        if (!WindowHoldsBackBuffer(params_) || !context_->WindowKeepsBackBuffer(params_.deviceWindow->Sdl()))
+            return;
+        store.EnterWindow();
+        targetDirty_ = glStateDirty_ = pipelineDirty_ = true;
+        BackBufferOverwritten();
         return;
-    SendDraws();
+    }
+    if (fits)
+        return;
+    SendAll();
     store.LeaveWindow();
+    BackBufferOverwritten();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, presentFramebuffer_);
     store.AttachColour(GL_DRAW_FRAMEBUFFER, 0, 0);
     targetDirty_ = glStateDirty_ = pipelineDirty_ = true;
@@ -248,7 +319,7 @@ void Device::FitBackBufferToWindow()
 void Device::ForceLost(uint32_t lostTests)
 {
     if (context_->OnMainThread())
-        SendDraws();
+        SendAll();
     lostTests_ = lostTests;
     loss_ = lostTests > 0 ? Loss::Lost : Loss::NotReset;
 }
@@ -285,7 +356,7 @@ Result Device::Reset(PresentParameters* params)
         loss_ = Loss::NotReset;
         return failResult_;
     }
-    SendDraws();
+    SendAll();
     const Result r = ApplyPresentParameters(params);
     if (Failed(r)) {
         loss_ = Loss::NotReset;
@@ -307,16 +378,24 @@ Result Device::Present()
         return Result::InvalidCall;
     if (loss_ != Loss::None)
         return Result::DeviceLost;
-    SendDraws();
+    SendAll();
     context_->RunPending();
     SDL_Window* window = params_.deviceWindow->Sdl();
     if (context_->Drawable() != window && !context_->Bind(window))
         return Result::DeviceLost;
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
     // A back buffer of its own is copied into the window; one that lives
-    // there is already in place.
+    // there is already in place. A kept picture the window shows already
+    // is left there.
+    const bool exposed = windowExposed_.exchange(false);
+    if (keepsPicture_ && !redrawInFull_ && !changedSincePresent_ && !exposed && width == shownWidth_ &&
+        height == shownHeight_ && stillPresents_ < kStillPresents) {
+        ++stillPresents_;
+        presentShown_ = false;
+        return Result::Ok;
+    }
     if (!backBuffer_->Store()->InWindow()) {
-        int width = 0, height = 0;
-        SDL_GL_GetDrawableSize(window, &width, &height);
         const GLint bw = static_cast<GLint>(params_.backBufferWidth);
         const GLint bh = static_cast<GLint>(params_.backBufferHeight);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, presentFramebuffer_);
@@ -329,8 +408,17 @@ Result Device::Present()
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         targetDirty_ = glStateDirty_ = true;
     }
+    changedSincePresent_ = false;
+    stillPresents_ = 0;
+    shownWidth_ = width;
+    shownHeight_ = height;
+    presentShown_ = true;
     pacer_->FramePresented();
+    const bool resized = windowResized_.exchange(false);
     SDL_GL_SwapWindow(window);
+    // A window that changed size may hand back a new, empty back buffer.
+    if (resized && backBuffer_->Store()->InWindow())
+        BackBufferOverwritten();
     return Result::Ok;
 }
 
@@ -356,10 +444,13 @@ Result Device::BeginScene()
 {
     if (!MainThread("BeginScene") || inScene_)
         return Result::InvalidCall;
+    // A frame drawn and never presented lands before the next one begins.
+    SendAll();
     context_->RunPending();
     FitBackBufferToWindow();
     inScene_ = true;
-    sceneGlDraws_ = 0;
+    sceneGlDraws_ = sentGlDraws_ = 0;
+    redrawnPixels_ = 0;
     return Result::Ok;
 }
 
@@ -386,17 +477,34 @@ Result Device::Clear(uint32_t rectCount, const Rect* rects, uint32_t flags, uint
         s.AddValue(colour);
         s.AddValue(z);
         s.AddValue(stencil);
-        s.AddValue(viewport_);
-        s.AddValue(scissor_);
-        s.AddValue(renderStates_[static_cast<uint32_t>(RenderState::ScissorTestEnable)]);
+        s.AddValue(state_.viewport);
+        s.AddValue(state_.scissor);
+        s.AddValue(state_.renderStates[static_cast<uint32_t>(RenderState::ScissorTestEnable)]);
         s.Add(rects, sizeof(Rect) * rectCount);
         if (!signing_.back().drawing)
             return Result::Ok;
     }
     SendDraws();
-    BindTarget();
-    if (((flags & kClearZBuffer) && !targetHasDepth_) || ((flags & kClearStencil) && !(targetHasDepth_ && depthHasStencil_)))
+    if (((flags & kClearZBuffer) && !HasDepth(target_)) ||
+        ((flags & kClearStencil) && !(HasDepth(target_) && depthHasStencil_)))
         return Result::InvalidCall;
+    if (!(flags & (kClearTarget | kClearZBuffer | kClearStencil)))
+        return Result::Ok;
+    target_->Store()->Touch();
+    if (Records()) {
+        AlsoIntoCheck([&] { ClearNow(rectCount, rects, flags, colour, z, stencil); });
+        RecordClear(rectCount, rects, flags, colour, z, stencil);
+        return Result::Ok;
+    }
+    BeforeWriting(target_->Store().get());
+    ClearNow(rectCount, rects, flags, colour, z, stencil);
+    return Result::Ok;
+}
+
+void Device::ClearNow(uint32_t rectCount, const Rect* rects, uint32_t flags, uint32_t colour, float z,
+                      uint32_t stencil)
+{
+    BindTarget();
     GLbitfield bits = 0;
     if (flags & kClearTarget) {
         bits |= GL_COLOR_BUFFER_BIT;
@@ -415,23 +523,19 @@ Result Device::Clear(uint32_t rectCount, const Rect* rects, uint32_t flags, uint
         glClearStencil(static_cast<GLint>(stencil & 0xFF));
     }
     glStateDirty_ = true;
-    if (!bits)
-        return Result::Ok;
-    Rect area{static_cast<int32_t>(viewport_.x), static_cast<int32_t>(viewport_.y),
-              static_cast<int32_t>(viewport_.x + viewport_.width), static_cast<int32_t>(viewport_.y + viewport_.height)};
-    if (renderStates_[static_cast<uint32_t>(RenderState::ScissorTestEnable)])
-        area = Intersect(area, scissor_);
+    Rect area = Bounds();
+    if (clipping_)
+        area = detail::IntersectRects(area, clip_);
     glEnable(GL_SCISSOR_TEST);
-    target_->Store()->Touch();
     for (uint32_t i = 0; i < std::max(rectCount, 1u); ++i) {
-        const Rect r = rectCount ? Intersect(area, rects[i]) : area;
-        if (r.right <= r.left || r.bottom <= r.top)
+        const Rect r = rectCount ? detail::IntersectRects(area, rects[i]) : area;
+        if (detail::IsEmptyRect(r))
             continue;
         const Rect gl = GlRect(r);
         glScissor(gl.left, gl.top, gl.right - gl.left, gl.bottom - gl.top);
         glClear(bits);
     }
-    return Result::Ok;
+    ++sentGlDraws_;
 }
 
 Result Device::SetViewport(const Viewport& v)
@@ -439,10 +543,10 @@ Result Device::SetViewport(const Viewport& v)
     if (!MainThread("SetViewport") || v.width == 0 || v.height == 0 || v.x + v.width > target_->Width() ||
         v.y + v.height > target_->Height() || v.minZ < 0.0f || v.maxZ > 1.0f || v.minZ > v.maxZ)
         return Result::InvalidCall;
-    if (SameViewport(v, viewport_))
+    if (SameViewport(v, state_.viewport))
         return Result::Ok;
     SendDraws();
-    viewport_ = v;
+    state_.viewport = v;
     pipelineDirty_ = true;
     return Result::Ok;
 }
@@ -451,7 +555,7 @@ Result Device::GetViewport(Viewport* out) const
 {
     if (!out)
         return Result::InvalidCall;
-    *out = viewport_;
+    *out = state_.viewport;
     return Result::Ok;
 }
 
@@ -459,10 +563,10 @@ Result Device::SetScissorRect(const Rect& rect)
 {
     if (!MainThread("SetScissorRect") || rect.right < rect.left || rect.bottom < rect.top)
         return Result::InvalidCall;
-    if (SameRect(rect, scissor_))
+    if (SameRect(rect, state_.scissor))
         return Result::Ok;
     SendDraws();
-    scissor_ = rect;
+    state_.scissor = rect;
     glStateDirty_ = true;
     return Result::Ok;
 }
@@ -494,10 +598,10 @@ Result Device::SetRenderTarget(uint32_t index, Surface* target)
     // Surfaces are views: another view of the same level is the same target.
     const bool sameTarget = target->Store() == target_->Store() && target->Face() == target_->Face() &&
                             target->Level() == target_->Level();
-    if (!sameTarget || !SameViewport(whole, viewport_) || !SameRect(all, scissor_)) {
+    if (!sameTarget || !SameViewport(whole, state_.viewport) || !SameRect(all, state_.scissor)) {
         SendDraws();
-        viewport_ = whole;
-        scissor_ = all;
+        state_.viewport = whole;
+        state_.scissor = all;
         targetDirty_ = targetDirty_ || !sameTarget;
         pipelineDirty_ = glStateDirty_ = true;
     }

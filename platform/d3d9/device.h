@@ -14,6 +14,24 @@
 // back buffer there at the next BeginScene. Present lets drawing run at most
 // three frames ahead of the GPU.
 //
+// Kept pictures: unless D3D9_FULL_REDRAW=1 is in the environment (read at
+// device creation), the back buffer is kept from frame to frame: in the
+// window where the window's back buffer keeps its picture through a swap
+// (a software rasteriser's does), else in a texture of its own that Present
+// copies into the window. Its draws and clears wait in a
+// record (frame_record.h) until its pixels are needed: at Present and the
+// next BeginScene, before a read-back or a copy out of it or into it,
+// before a texture they read changes on the GPU or is drawn into, and at
+// Reset, loss and release. Then only what changed since the kept picture
+// is drawn again, inside the changed area; a frame that draws what the
+// window shows already is not drawn at all, and its Present leaves the
+// window as it is (unless the window was uncovered, shown or resized, or a
+// second has passed since the window was last given the picture). Every
+// pixel read back is the pixel drawing each call at once would have made.
+// D3D9_CHECK_REDRAW=1 also draws every call at once into a second target
+// of the back buffer's shape (GetCheckBackBuffer), for tests that compare
+// the two pictures.
+//
 // Pre-transformed vertices are in target pixels with pixel centres on whole
 // coordinates, so a rectangle from (x - 0.5, y - 0.5) to (x + w - 0.5,
 // y + h - 0.5) covers exactly pixels x .. x + w - 1.
@@ -54,21 +72,29 @@
 // DeviceLost, and Reset succeeds once the device reports DeviceNotReset.
 // Reset keeps every resource, default-pool ones included, and puts the
 // states back to their defaults.
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/d3d9/batch_contents.h"
+#include "platform/d3d9/draw_state.h"
 #include "platform/d3d9/pending_draws.h"
 #include "platform/d3d9/resource.h"
 #include "platform/d3d9/signature.h"
 #include "platform/d3d9/types.h"
 
+union SDL_Event;
+
 namespace d3d9 {
 
 namespace detail {
 class DrawBatch;
+class FrameRecord;
 class FramePacer;
 class GlContext;
+class ImageStore;
 } // namespace detail
 class BaseTexture;
 class CubeTexture;
@@ -104,8 +130,26 @@ public:
     Result BeginScene();
     Result EndScene();
     bool InScene() const { return inScene_; }
-    // GL draw calls sent since the last BeginScene.
+    // GL draw calls the draws since the last BeginScene make (as many as
+    // drawing the frame in full sends, whatever a kept picture spares).
     uint32_t SceneGlDraws() const { return sceneGlDraws_; }
+    // Since the last BeginScene: the GL draws and clears that reached the
+    // GPU, and the back buffer's pixels drawn again from its record.
+    uint32_t SentGlDraws() const { return sentGlDraws_; }
+    uint64_t RedrawnPixels() const { return redrawnPixels_; }
+    // Whether the back buffer is kept from frame to frame and drawn again
+    // only where it changes.
+    bool KeepsPicture() const { return keepsPicture_; }
+    // A kept picture drawn in full every frame from now on, and every
+    // frame given to the window (on), or again only where it changes (off):
+    // for measuring what drawing a screen costs.
+    void SetRedrawInFull(bool on);
+    // Whether the last Present gave the window a picture (a still frame's
+    // does not).
+    bool PresentShown() const { return presentShown_; }
+    // With D3D9_CHECK_REDRAW=1: the back buffer as drawing every call at
+    // once makes it (a new reference); null otherwise.
+    Result GetCheckBackBuffer(Surface** out);
     // Clears the viewport (and the scissor rectangle when the scissor test
     // is on), further limited to `rects` when some are given. Depth and
     // stencil need the automatic depth-stencil buffer.
@@ -127,7 +171,7 @@ public:
     // bound but the 2D stages cannot sample them (reported once).
     Result SetTexture(uint32_t stage, BaseTexture* texture);
     Result SetFVF(uint32_t fvf);
-    uint32_t GetFVF() const { return fvf_; }
+    uint32_t GetFVF() const { return state_.fvf; }
     Result SetStreamSource(uint32_t stream, VertexBuffer* buffer, uint32_t offset, uint32_t stride);
     Result SetIndices(IndexBuffer* buffer);
 
@@ -188,6 +232,9 @@ private:
     };
 
     Device(Direct3D* owner, std::shared_ptr<detail::GlContext> context, uint32_t adapter, uint32_t flags);
+    // Watches the window's events (on whatever thread sends them) for the
+    // ones after which it needs its picture again.
+    static int WatchWindow(void* user, SDL_Event* event);
     ~Device() override;
     Result Init(PresentParameters* params);
     Result ApplyPresentParameters(PresentParameters* params);
@@ -212,11 +259,15 @@ private:
         bool covers = true;
         float area = 0.0f;
         bool reaches = true;
+        Rect box;  // the pixels it may reach
     };
     template <class Add>
     Result Enqueue(const char* operation, PrimitiveType type, uint32_t stride, uint32_t vertexCount,
                    uint32_t indexCount, const Reach& reach, Add&& add);
     Reach ReachOf(const uint8_t* vertices, uint32_t count, uint32_t stride) const;
+    // The pixels a draw or clear may reach at most: the viewport, within
+    // the scissor rectangle while the scissor test is on.
+    Rect Bounds() const;
     // The pending batch's textures of the first stage: the draw about to
     // be added reads the current one through its slot. False when it
     // cannot join (no slot left, or too many pixels would choose).
@@ -225,7 +276,35 @@ private:
     void StartSlots();
     void ReleaseSlots();
     bool Uses(const detail::GpuObject* object) const override;
-    void SendDraws() override;
+    void FlushDraws() override;
+    // Sends the pending batch: into the record when it draws into a kept
+    // back buffer, else to GL.
+    void SendDraws();
+    // The GL draw of a batch's contents with the current states, the first
+    // stage reading `slots`.
+    void DrawContents(const detail::BatchContents& contents, BaseTexture* const* slots, uint32_t slotCount);
+    // The GL part of a clear of the viewport (and scissor rectangle)
+    // limited to `rects` when some are given.
+    void ClearNow(uint32_t rectCount, const Rect* rects, uint32_t flags, uint32_t colour, float z, uint32_t stencil);
+    bool HasDepth(const Surface* target) const;
+    // Kept pictures (device_record.cpp).
+    bool Records() const;
+    void RecordDraws();
+    void RecordClear(uint32_t rectCount, const Rect* rects, uint32_t flags, uint32_t colour, float z,
+                     uint32_t stencil);
+    // Marks the draw just added to the batch after `from`.
+    void MarkDraw(const detail::BatchPosition& from, const Rect& box);
+    // Draws what the record holds where it changed, and empties it.
+    void Resolve();
+    // The pending batch and the record, drawn.
+    void SendAll();
+    // Before GL writes into `store` or changes its pixels: the record is
+    // drawn first when it reads them.
+    void BeforeWriting(const detail::ImageStore* store);
+    // The back buffer was written in a way the record cannot tell.
+    void BackBufferOverwritten();
+    // The check picture: a draw or clear made at once into it as well.
+    void AlsoIntoCheck(const std::function<void()>& draw);
     void BindTarget();
     // Framebuffer 0 is the window the context draws into: make it ours.
     void UseWindow();
@@ -236,12 +315,17 @@ private:
     void ApplyGlState();
     void ApplySamplers();
     void ApplyPipeline();
-    void BindTextures();
+    void BindTextures(BaseTexture* const* slots, uint32_t slotCount);
+    // The scissor test as the states and the redraw clip ask for it.
+    void ApplyScissor();
     // A texture the 2D stages can sample: bound, and not a cube.
     static bool Flat(const BaseTexture* t);
     void SetupVertexStreams(uint32_t buffer, uintptr_t offset, uint32_t stride, uintptr_t slotOffset);
     void ReportOnce(uint32_t key, const char* text);
-    // Signing: folds the states a draw of the signing batch reads, and the batch.
+    // What a draw added to `batch` after `from` draws: the states, the
+    // target, the pixels of the textures it reads, its vertices.
+    uint64_t DrawSignature(const detail::DrawBatch& batch, const detail::BatchPosition& from);
+    // Signing: folds the draw just put in the signing batch into the signature.
     void SignDraw();
     // Signing: what the target holds changed in a way the signature cannot tell.
     void SignUnknownWrite();
@@ -269,16 +353,13 @@ private:
     uint32_t vertexArray_ = 0;
     uint32_t samplers_[kStages] = {};
 
-    uint32_t renderStates_[static_cast<uint32_t>(RenderState::Count)] = {};
-    uint32_t stageStates_[kStages][8] = {};
-    uint32_t samplerStates_[kStages][5] = {};
-    Matrix transforms_[11];
+    detail::DrawState state_;
     BaseTexture* textures_[kStages] = {};
-    uint32_t fvf_ = 0;
     Stream stream_;
     IndexBuffer* indices_ = nullptr;
-    Viewport viewport_;
-    Rect scissor_;
+    // A signature of state_ and the target, known until the states change.
+    uint64_t stateSignature_ = 0;
+    bool stateSigned_ = false;
     GammaRamp gamma_;
     uint64_t reported_ = 0;
     std::unique_ptr<detail::DrawBatch> batch_;
@@ -288,6 +369,8 @@ private:
     BaseTexture* slotTextures_[kMaxSlots] = {};
     uint32_t slotCount_ = 0;
     float batchArea_ = 0.0f;
+    Rect batchBox_;  // the pixels its draws may reach
+    std::vector<detail::DrawSpan> batchSpans_;  // its draws, when they go into the record
     uint32_t pipelineSlots_ = 1;  // slots of the program applied
     std::unique_ptr<detail::FramePacer> pacer_;
     bool unbatched_ = false;
@@ -300,6 +383,32 @@ private:
     std::vector<SignLevel> signing_;
     // Takes a signed draw's vertices in place of the pending batch.
     std::unique_ptr<detail::DrawBatch> signBatch_;
+
+    // Kept pictures.
+    bool keepsPicture_ = false;
+    bool redrawInFull_ = false;
+    bool mayEnterWindow_ = false;  // a kept picture made off screen may move into the window once
+    std::unique_ptr<detail::FrameRecord> record_;
+    detail::BatchContents selected_;  // the draws of a command that reach a redrawn area
+    bool resolving_ = false;
+    // Redrawing from the record: GL draws only inside clip_.
+    bool clipping_ = false;
+    Rect clip_;
+    uint32_t sentGlDraws_ = 0;
+    uint64_t redrawnPixels_ = 0;
+    // The window's picture: whether the back buffer changed since it was
+    // given, whether the window asks for it again, its size then, and the
+    // still frames since.
+    bool changedSincePresent_ = true;
+    bool presentShown_ = false;
+    std::atomic<bool> windowExposed_{false};
+    std::atomic<bool> windowResized_{false};
+    std::atomic<uint32_t> windowId_{0};
+    int32_t shownWidth_ = 0, shownHeight_ = 0;
+    uint32_t stillPresents_ = 0;
+    // D3D9_CHECK_REDRAW: the back buffer drawn at once.
+    bool checking_ = false;
+    Surface* check_ = nullptr;
 
     bool targetDirty_ = true;
     bool glStateDirty_ = true;

@@ -1,6 +1,7 @@
 // The device's draw calls: each is checked and its vertices copied into the
 // pending batch at once; the batch reaches GL as one draw when it is sent.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -10,8 +11,10 @@
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/draw_batch.h"
 #include "platform/d3d9/fixed_pipeline.h"
+#include "platform/d3d9/frame_record.h"
 #include "platform/d3d9/gl_context.h"
 #include "platform/d3d9/image_store.h"
+#include "platform/d3d9/rects.h"
 #include "platform/d3d9/signature.h"
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
@@ -51,7 +54,7 @@ template <class Add>
 Result Device::Enqueue(const char* operation, PrimitiveType type, uint32_t stride, uint32_t vertexCount,
                        uint32_t indexCount, const Reach& reach, Add&& add)
 {
-    if (!MainThread(operation) || VertexStride(fvf_) == 0)
+    if (!MainThread(operation) || VertexStride(state_.fvf) == 0)
         return Result::InvalidCall;
     if (loss_ != Loss::None)
         return Result::Ok;
@@ -78,9 +81,19 @@ Result Device::Enqueue(const char* operation, PrimitiveType type, uint32_t strid
         SendDraws();
     if (batch_->Empty())
         StartSlots();
+    const detail::BatchPosition from = batch_->Here();
     if (!add(true))
         return Result::InvalidCall;
+    if (reach.reaches && Records()) {
+        MarkDraw(from, reach.box);
+        const detail::BatchPosition to = batch_->Here();
+        batchSpans_.push_back({from.elements, to.elements - from.elements,
+                               static_cast<uint32_t>(from.vertexBytes / stride),
+                               static_cast<uint32_t>((to.vertexBytes - from.vertexBytes) / stride), reach.box});
+    }
     batchArea_ += reach.area;
+    if (reach.reaches)
+        batchBox_ = detail::UnionRects(batchBox_, reach.box);
     context_->HoldDraws(this);
     if (unbatched_)
         SendDraws();
@@ -115,6 +128,8 @@ void Device::StartSlots()
     slotTextures_[0] = textures_[0];
     slotCount_ = 1;
     batchArea_ = 0.0f;
+    batchBox_ = {};
+    batchSpans_.clear();
     batch_->SetSlot(0);
 }
 
@@ -126,21 +141,26 @@ void Device::ReleaseSlots()
     slotCount_ = 0;
 }
 
+Rect Device::Bounds() const
+{
+    const Viewport& v = state_.viewport;
+    const Rect view{static_cast<int32_t>(v.x), static_cast<int32_t>(v.y), static_cast<int32_t>(v.x + v.width),
+                    static_cast<int32_t>(v.y + v.height)};
+    return state_.renderStates[static_cast<uint32_t>(RenderState::ScissorTestEnable)]
+               ? detail::IntersectRects(view, state_.scissor)
+               : view;
+}
+
 Device::Reach Device::ReachOf(const uint8_t* vertices, uint32_t count, uint32_t stride) const
 {
+    const Rect bounds = Bounds();
     // Only pre-transformed positions are known before the pipeline runs.
-    if (!(fvf_ & kFvfXyzRhw) || count == 0)
-        return {true, std::numeric_limits<float>::infinity()};
+    if (!(state_.fvf & kFvfXyzRhw) || count == 0)
+        return {true, std::numeric_limits<float>::infinity(), true, bounds};
     // Pixel centres lie on whole coordinates: a primitive entirely a pixel
     // or more beyond one edge of the viewport, or of the scissor rectangle
     // while the scissor test is on (points and lines one pixel wide
     // included), reaches none of its pixels.
-    Rect bounds{static_cast<int32_t>(viewport_.x), static_cast<int32_t>(viewport_.y),
-                static_cast<int32_t>(viewport_.x + viewport_.width),
-                static_cast<int32_t>(viewport_.y + viewport_.height)};
-    if (renderStates_[static_cast<uint32_t>(RenderState::ScissorTestEnable)])
-        bounds = {std::max(bounds.left, scissor_.left), std::max(bounds.top, scissor_.top),
-                  std::min(bounds.right, scissor_.right), std::min(bounds.bottom, scissor_.bottom)};
     const float left = static_cast<float>(bounds.left) - 1.0f;
     const float top = static_cast<float>(bounds.top) - 1.0f;
     const float right = static_cast<float>(bounds.right);
@@ -162,10 +182,22 @@ Device::Reach Device::ReachOf(const uint8_t* vertices, uint32_t count, uint32_t 
         }
     }
     const bool covers = !(allLeft || allRight || allAbove || allBelow);
-    // The box only weighs a draw's cost: a NaN position is left out of it,
-    // and a draw of nothing but NaNs is unbounded.
+    // The box weighs a draw's cost and bounds the pixels it changes: a NaN
+    // position is left out of it, and a draw of nothing but NaNs is
+    // unbounded. A primitive reaches the pixels whose centres it covers,
+    // and lines and points those within half a pixel: a pixel more on each
+    // side holds them all.
     const float area = (high[0] - low[0] + 1.0f) * (high[1] - low[1] + 1.0f);
-    return {covers, area >= 0.0f ? area : std::numeric_limits<float>::infinity(), covers};
+    if (!(area >= 0.0f))
+        return {covers, std::numeric_limits<float>::infinity(), covers, bounds};
+    const auto edge = [](float at, int32_t low, int32_t high) {
+        return static_cast<int32_t>(std::clamp(at, static_cast<float>(low), static_cast<float>(high)));
+    };
+    const Rect box{edge(std::floor(low[0]) - 1.0f, bounds.left, bounds.right),
+                   edge(std::floor(low[1]) - 1.0f, bounds.top, bounds.bottom),
+                   edge(std::ceil(high[0]) + 2.0f, bounds.left, bounds.right),
+                   edge(std::ceil(high[1]) + 2.0f, bounds.top, bounds.bottom)};
+    return {covers, area, covers, box};
 }
 
 void Device::BeginSignature(bool drawing)
@@ -184,24 +216,26 @@ uint64_t Device::EndSignature()
     return value;
 }
 
-void Device::SignDraw()
+uint64_t Device::DrawSignature(const detail::DrawBatch& batch, const detail::BatchPosition& from)
 {
-    detail::Signature& s = signing_.back().signature;
-    const detail::ImageStore& target = *target_->Store();
-    s.AddValue(target.Serial());
-    s.AddValue(target_->Face());
-    s.AddValue(target_->Level());
-    s.AddValue(renderStates_);
-    s.AddValue(stageStates_);
-    s.AddValue(samplerStates_);
-    s.AddValue(transforms_);
-    s.AddValue(fvf_);
-    s.AddValue(viewport_);
-    s.AddValue(scissor_);
+    if (!stateSigned_) {
+        detail::Signature state;
+        state.AddValue(target_->Store()->Serial());
+        state.AddValue(target_->Face());
+        state.AddValue(target_->Level());
+        state.AddValue(state_);
+        stateSignature_ = state.Value();
+        stateSigned_ = true;
+    }
+    detail::Signature s;
+    s.AddValue(stateSignature_);
     for (const BaseTexture* t : textures_)
         s.AddValue(t ? t->Store()->Version() : 0);
-    signBatch_->Sign(s);
+    batch.SignSince(from, s);
+    return s.Value();
 }
+
+void Device::SignDraw() { signing_.back().signature.AddValue(DrawSignature(*signBatch_, {})); }
 
 void Device::SignUnknownWrite()
 {
@@ -219,47 +253,66 @@ bool Device::Uses(const detail::GpuObject* object) const
     for (uint32_t i = 0; i < slotCount_; ++i)
         if (slotTextures_[i] && slotTextures_[i]->Store().get() == object)
             return true;
-    return false;
+    return !record_->Empty() && (backBuffer_->Store().get() == object || record_->Reads(object));
 }
+
+void Device::FlushDraws() { SendAll(); }
 
 void Device::SendDraws()
 {
+    // The states may change once the batch is sent.
+    stateSigned_ = false;
     if (batch_->Empty())
         return;
-    // Let go first, so that nothing this draw does comes back here.
-    context_->ReleaseDraws(this);
-    BindTarget();
-    const int32_t left = static_cast<int32_t>(viewport_.x), top = static_cast<int32_t>(viewport_.y);
-    const Rect view = GlRect({left, top, left + static_cast<int32_t>(viewport_.width),
-                              top + static_cast<int32_t>(viewport_.height)});
-    glViewport(view.left, view.top, view.right - view.left, view.bottom - view.top);
-    if (fvf_ & kFvfXyzRhw)
-        glDepthRange(0.0, 1.0);  // pre-transformed depth is final
-    else
-        glDepthRange(viewport_.minZ, viewport_.maxZ);
-    if ((fvf_ & kFvfXyz) && renderStates_[static_cast<uint32_t>(RenderState::Lighting)])
+    if ((state_.fvf & kFvfXyz) && state_.renderStates[static_cast<uint32_t>(RenderState::Lighting)])
         ReportOnce(42, "lighting is not reproduced; vertex colours are drawn as given");
-    ApplyGlState();
-    ApplySamplers();
-    BindTextures();
-    const uint32_t slots = batch_->Slotted() ? slotCount_ : 1;
-    if (slots != pipelineSlots_) {
-        pipelineSlots_ = slots;
-        pipelineDirty_ = true;
-    }
-    ApplyPipeline();
-    if (!pipelineReady_) {
-        batch_->Clear();  // the driver's refusal was reported
+    ++sceneGlDraws_;
+    target_->Store()->Touch();
+    if (Records()) {
+        AlsoIntoCheck([this] { DrawContents(batch_->Pending(), slotTextures_, slotCount_); });
+        RecordDraws();
         ReleaseSlots();
         return;
     }
+    // Taken out first, so that nothing this draw does comes back here.
+    detail::BatchContents contents;
+    batch_->Take(contents);
+    if (record_->Empty())
+        context_->ReleaseDraws(this);
+    BeforeWriting(target_->Store().get());
+    DrawContents(contents, slotTextures_, slotCount_);
+    batch_->GiveBack(contents);
+    ReleaseSlots();
+}
+
+void Device::DrawContents(const detail::BatchContents& contents, BaseTexture* const* slots, uint32_t slotCount)
+{
+    BindTarget();
+    const int32_t left = static_cast<int32_t>(state_.viewport.x), top = static_cast<int32_t>(state_.viewport.y);
+    const Rect view = GlRect({left, top, left + static_cast<int32_t>(state_.viewport.width),
+                              top + static_cast<int32_t>(state_.viewport.height)});
+    glViewport(view.left, view.top, view.right - view.left, view.bottom - view.top);
+    if (state_.fvf & kFvfXyzRhw)
+        glDepthRange(0.0, 1.0);  // pre-transformed depth is final
+    else
+        glDepthRange(state_.viewport.minZ, state_.viewport.maxZ);
+    ApplyGlState();
+    ApplyScissor();
+    ApplySamplers();
+    BindTextures(slots, slotCount);
+    const uint32_t used = contents.Slotted() ? slotCount : 1;
+    if (used != pipelineSlots_) {
+        pipelineSlots_ = used;
+        pipelineDirty_ = true;
+    }
+    ApplyPipeline();
+    if (!pipelineReady_)
+        return;  // the driver's refusal was reported
     glBindVertexArray(vertexArray_);
-    target_->Store()->Touch();
-    batch_->Draw([this](GLuint buffer, uintptr_t offset, uint32_t stride, uintptr_t slotOffset) {
+    batch_->Draw(contents, [this](GLuint buffer, uintptr_t offset, uint32_t stride, uintptr_t slotOffset) {
         SetupVertexStreams(buffer, offset, stride, slotOffset);
     });
-    ReleaseSlots();
-    ++sceneGlDraws_;
+    ++sentGlDraws_;
 }
 
 void Device::SetupVertexStreams(uint32_t buffer, uintptr_t offset, uint32_t stride, uintptr_t slotOffset)
@@ -269,14 +322,14 @@ void Device::SetupVertexStreams(uint32_t buffer, uintptr_t offset, uint32_t stri
     const GLsizei s = static_cast<GLsizei>(stride);
     uintptr_t field = 0;
     glEnableVertexAttribArray(FixedPipeline::kPosition);
-    if (fvf_ & kFvfXyzRhw) {
+    if (state_.fvf & kFvfXyzRhw) {
         glVertexAttribPointer(FixedPipeline::kPosition, 4, GL_FLOAT, GL_FALSE, s, at(0));
         field = 16;
     } else {
         glVertexAttribPointer(FixedPipeline::kPosition, 3, GL_FLOAT, GL_FALSE, s, at(0));
         field = 12;
     }
-    if (fvf_ & kFvfDiffuse) {
+    if (state_.fvf & kFvfDiffuse) {
         // 0xAARRGGBB in little-endian memory is B, G, R, A.
         glEnableVertexAttribArray(FixedPipeline::kColour);
         glVertexAttribPointer(FixedPipeline::kColour, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, s, at(field));
@@ -285,7 +338,7 @@ void Device::SetupVertexStreams(uint32_t buffer, uintptr_t offset, uint32_t stri
         glDisableVertexAttribArray(FixedPipeline::kColour);
         glVertexAttrib4f(FixedPipeline::kColour, 1.0f, 1.0f, 1.0f, 1.0f);
     }
-    const int sets = (fvf_ & kFvfTex2) ? 2 : (fvf_ & kFvfTex1) ? 1 : 0;
+    const int sets = (state_.fvf & kFvfTex2) ? 2 : (state_.fvf & kFvfTex1) ? 1 : 0;
     for (int i = 0; i < 2; ++i) {
         const GLuint slot = i == 0 ? FixedPipeline::kUv0 : FixedPipeline::kUv1;
         if (i < sets) {
@@ -309,7 +362,7 @@ void Device::SetupVertexStreams(uint32_t buffer, uintptr_t offset, uint32_t stri
 Result Device::DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t primitiveCount)
 {
     const uint32_t count = ElementCount(type, primitiveCount);
-    if (!stream_.buffer || stream_.stride < VertexStride(fvf_) || count == 0)
+    if (!stream_.buffer || stream_.stride < VertexStride(state_.fvf) || count == 0)
         return Result::InvalidCall;
     detail::BufferStore& store = *stream_.buffer->Store();
     const uint64_t first = stream_.offset + uint64_t(startVertex) * stream_.stride;
@@ -317,6 +370,7 @@ Result Device::DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t 
         return Result::InvalidCall;
     const uint32_t stride = stream_.stride;
     Reach reach;
+    reach.box = Bounds();
     store.Read([&](const uint8_t* bytes) { reach = ReachOf(bytes + first, count, stride); });
     return Enqueue("DrawPrimitive", type, stride, count, 0, reach, [&](bool add) {
         return !add || store.Read([&](const uint8_t* bytes) { batch_->Add(type, stride, bytes + first, count); });
@@ -327,7 +381,7 @@ Result Device::DrawIndexedPrimitive(PrimitiveType type, int32_t baseVertex, uint
                                     uint32_t startIndex, uint32_t primitiveCount)
 {
     const uint32_t count = ElementCount(type, primitiveCount);
-    if (!stream_.buffer || !indices_ || stream_.stride < VertexStride(fvf_) || count == 0 || numVertices == 0)
+    if (!stream_.buffer || !indices_ || stream_.stride < VertexStride(state_.fvf) || count == 0 || numVertices == 0)
         return Result::InvalidCall;
     const uint32_t indexSize = IndexSize(indices_->Format());
     detail::BufferStore& indexStore = *indices_->Store();
@@ -345,10 +399,12 @@ Result Device::DrawIndexedPrimitive(PrimitiveType type, int32_t baseVertex, uint
     const IndexFormat format = indices_->Format();
     // Indexed draws are always checked in full, so they are never dropped.
     Reach reach;
+    reach.box = Bounds();
     vertexStore.Read([&](const uint8_t* vertices) {
         const Reach full = ReachOf(vertices + from, numVertices, stride);
         reach.area = full.area;
         reach.reaches = full.reaches;
+        reach.box = full.box;
     });
     return Enqueue("DrawIndexedPrimitive", type, stride, numVertices, count, reach, [&](bool) {
         bool added = false;
@@ -365,7 +421,7 @@ Result Device::DrawIndexedPrimitive(PrimitiveType type, int32_t baseVertex, uint
 Result Device::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, const void* vertices, uint32_t stride)
 {
     const uint32_t count = ElementCount(type, primitiveCount);
-    if (!vertices || count == 0 || stride < VertexStride(fvf_))
+    if (!vertices || count == 0 || stride < VertexStride(state_.fvf))
         return Result::InvalidCall;
     const uint8_t* bytes = static_cast<const uint8_t*>(vertices);
     return Enqueue("DrawPrimitiveUP", type, stride, count, 0, ReachOf(bytes, count, stride), [&](bool add) {
@@ -383,12 +439,12 @@ Result Device::DrawIndexedPrimitiveUP(PrimitiveType type, uint32_t minIndex, uin
                                       const void* vertices, uint32_t stride)
 {
     const uint32_t count = ElementCount(type, primitiveCount);
-    if (!vertices || !indices || count == 0 || numVertices == 0 || stride < VertexStride(fvf_))
+    if (!vertices || !indices || count == 0 || numVertices == 0 || stride < VertexStride(state_.fvf))
         return Result::InvalidCall;
     // The indices name vertices minIndex .. minIndex + numVertices - 1 of the array.
     const uint8_t* first = static_cast<const uint8_t*>(vertices) + size_t(minIndex) * stride;
     const Reach full = ReachOf(first, numVertices, stride);
-    const Reach reach{true, full.area, full.reaches};
+    const Reach reach{true, full.area, full.reaches, full.box};
     return Enqueue("DrawIndexedPrimitiveUP", type, stride, numVertices, count, reach, [&](bool) {
         SetStreamSource(0, nullptr, 0, 0);
         SetIndices(nullptr);

@@ -98,6 +98,8 @@ Result Device::GetRenderTargetData(Surface* renderTarget, Surface* destination)
     if (!MainThread("GetRenderTargetData") || !renderTarget || !destination)
         return Result::InvalidCall;
     SendDraws();
+    if (renderTarget->Store() == backBuffer_->Store())
+        Resolve();
     if (renderTarget->Store()->InWindow())
         UseWindow();
     return renderTarget->Store()->ReadLevelInto(renderTarget->Face(), renderTarget->Level(), *destination->Store(),
@@ -114,6 +116,12 @@ Result Device::StretchRect(Surface* source, const Rect* sourceRect, Surface* des
     if (!Inside(from, source->Width(), source->Height()) || !Inside(to, destination->Width(), destination->Height()))
         return Result::InvalidCall;
     SendDraws();
+    // The kept picture is drawn before it is read or copied into; a
+    // texture the record reads is drawn with before it changes.
+    const bool intoBackBuffer = destination->Store() == backBuffer_->Store();
+    if (source->Store() == backBuffer_->Store() || intoBackBuffer)
+        Resolve();
+    BeforeWriting(destination->Store().get());
     detail::ImageStore& src = *source->Store();
     const detail::GlFormat& gl = src.Gl();
     GLuint scratch = 0;
@@ -145,23 +153,33 @@ Result Device::StretchRect(Surface* source, const Rect* sourceRect, Surface* des
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scratch, 0);
         sx = sy = 0;
     }
-    int32_t sy0 = sy, sy1 = sy + from.bottom - from.top, dy0 = to.top, dy1 = to.bottom;
+    int32_t sy0 = sy, sy1 = sy + from.bottom - from.top;
     if (src.InWindow())
         FlipRows(source, &sy0, &sy1);
-    if (destination->Store()->InWindow()) {
-        UseWindow();
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        FlipRows(destination, &dy0, &dy1);
-    } else {
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer_);
-        destination->Store()->AttachColour(GL_DRAW_FRAMEBUFFER, destination->Face(), destination->Level());
-    }
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    destination->Store()->Touch();
+    const auto copyInto = [&](Surface* into) {
+        int32_t dy0 = to.top, dy1 = to.bottom;
+        if (into->Store()->InWindow()) {
+            UseWindow();
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        } else {
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer_);
+            into->Store()->AttachColour(GL_DRAW_FRAMEBUFFER, into->Face(), into->Level());
+        }
+        if (into->Store()->InWindow())
+            FlipRows(into, &dy0, &dy1);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        into->Store()->Touch();
+        glBlitFramebuffer(sx, sy0, sx + from.right - from.left, sy1, to.left, dy0, to.right, dy1,
+                          GL_COLOR_BUFFER_BIT, filter == TextureFilterType::Linear ? GL_LINEAR : GL_NEAREST);
+    };
     SignUnknownWrite();
-    glBlitFramebuffer(sx, sy0, sx + from.right - from.left, sy1, to.left, dy0, to.right, dy1, GL_COLOR_BUFFER_BIT,
-                      filter == TextureFilterType::Linear ? GL_LINEAR : GL_NEAREST);
+    copyInto(destination);
+    if (intoBackBuffer) {
+        if (check_)
+            copyInto(check_);
+        BackBufferOverwritten();
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     if (scratch)
         glDeleteTextures(1, &scratch);

@@ -9,6 +9,7 @@
 #include "platform/d3d9/fixed_pipeline.h"
 #include "platform/d3d9/gl_context.h"
 #include "platform/d3d9/image_store.h"
+#include "platform/d3d9/rects.h"
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
 #include "platform/win32/window.h"
@@ -17,9 +18,9 @@ namespace d3d9 {
 
 namespace {
 
-constexpr uint32_t kStageStateCount = 8;
-constexpr uint32_t kSamplerStateCount = 5;
-constexpr uint32_t kTransformCount = 11;  // world, view, projection, 8 texture matrices
+constexpr uint32_t kStageStateCount = detail::DrawState::kStageStates;
+constexpr uint32_t kSamplerStateCount = detail::DrawState::kSamplerStates;
+constexpr uint32_t kTransformCount = detail::DrawState::kTransforms;
 
 uint32_t Index(RenderState s) { return static_cast<uint32_t>(s); }
 
@@ -121,7 +122,7 @@ void Device::SetDefaultStates()
 {
     SendDraws();
     using RS = RenderState;
-    uint32_t* rs = renderStates_;
+    uint32_t* rs = state_.renderStates;
     std::fill(rs, rs + Index(RS::Count), 0u);
     rs[Index(RS::ZEnable)] = params_.enableAutoDepthStencil ? 1 : 0;
     rs[Index(RS::ZWriteEnable)] = 1;
@@ -144,7 +145,7 @@ void Device::SetDefaultStates()
     rs[Index(RS::Clipping)] = 1;
 
     for (uint32_t s = 0; s < kStages; ++s) {
-        uint32_t* st = stageStates_[s];
+        uint32_t* st = state_.stageStates[s];
         st[static_cast<uint32_t>(TextureStageState::ColorOp)] = s == 0 ? kTopModulate : kTopDisable;
         st[static_cast<uint32_t>(TextureStageState::ColorArg1)] = kTaTexture;
         st[static_cast<uint32_t>(TextureStageState::ColorArg2)] = kTaCurrent;
@@ -153,18 +154,18 @@ void Device::SetDefaultStates()
         st[static_cast<uint32_t>(TextureStageState::AlphaArg2)] = kTaCurrent;
         st[static_cast<uint32_t>(TextureStageState::TexCoordIndex)] = s;
         st[static_cast<uint32_t>(TextureStageState::TextureTransformFlags)] = kTtfDisable;
-        uint32_t* sm = samplerStates_[s];
+        uint32_t* sm = state_.samplerStates[s];
         sm[static_cast<uint32_t>(SamplerState::AddressU)] = kAddressWrap;
         sm[static_cast<uint32_t>(SamplerState::AddressV)] = kAddressWrap;
         sm[static_cast<uint32_t>(SamplerState::MagFilter)] = kFilterPoint;
         sm[static_cast<uint32_t>(SamplerState::MinFilter)] = kFilterPoint;
         sm[static_cast<uint32_t>(SamplerState::MipFilter)] = kFilterNone;
     }
-    for (Matrix& m : transforms_)
+    for (Matrix& m : state_.transforms)
         m = Matrix();
-    fvf_ = 0;
-    viewport_ = Viewport{0, 0, target_->Width(), target_->Height(), 0.0f, 1.0f};
-    scissor_ = Rect{0, 0, static_cast<int32_t>(target_->Width()), static_cast<int32_t>(target_->Height())};
+    state_.fvf = 0;
+    state_.viewport = Viewport{0, 0, target_->Width(), target_->Height(), 0.0f, 1.0f};
+    state_.scissor = Rect{0, 0, static_cast<int32_t>(target_->Width()), static_cast<int32_t>(target_->Height())};
     glStateDirty_ = samplersDirty_ = pipelineDirty_ = targetDirty_ = true;
 }
 
@@ -172,10 +173,10 @@ Result Device::SetRenderState(RenderState state, uint32_t value)
 {
     if (!MainThread("SetRenderState") || state >= RenderState::Count || !ValidRenderStateValue(state, value))
         return Result::InvalidCall;
-    if (renderStates_[Index(state)] == value)
+    if (state_.renderStates[Index(state)] == value)
         return Result::Ok;
     SendDraws();
-    renderStates_[Index(state)] = value;
+    state_.renderStates[Index(state)] = value;
     glStateDirty_ = pipelineDirty_ = true;
     // States of the fixed pipeline that the shaders do not reproduce; only
     // their "off" value is drawn faithfully.
@@ -199,7 +200,7 @@ Result Device::GetRenderState(RenderState state, uint32_t* out) const
 {
     if (!out || state >= RenderState::Count)
         return Result::InvalidCall;
-    *out = renderStates_[Index(state)];
+    *out = state_.renderStates[Index(state)];
     return Result::Ok;
 }
 
@@ -209,10 +210,10 @@ Result Device::SetTextureStageState(uint32_t stage, TextureStageState state, uin
     if (!MainThread("SetTextureStageState") || stage >= kStages || kind >= kStageStateCount ||
         !ValidStageValue(state, value))
         return Result::InvalidCall;
-    if (stageStates_[stage][kind] == value)
+    if (state_.stageStates[stage][kind] == value)
         return Result::Ok;
     SendDraws();
-    stageStates_[stage][kind] = value;
+    state_.stageStates[stage][kind] = value;
     pipelineDirty_ = true;
     return Result::Ok;
 }
@@ -222,7 +223,7 @@ Result Device::GetTextureStageState(uint32_t stage, TextureStageState state, uin
     const uint32_t kind = static_cast<uint32_t>(state);
     if (!out || stage >= kStages || kind >= kStageStateCount)
         return Result::InvalidCall;
-    *out = stageStates_[stage][kind];
+    *out = state_.stageStates[stage][kind];
     return Result::Ok;
 }
 
@@ -234,10 +235,10 @@ Result Device::SetSamplerState(uint32_t sampler, SamplerState state, uint32_t va
     const bool address = state == SamplerState::AddressU || state == SamplerState::AddressV;
     if (address ? !InRange(value, kAddressWrap, kAddressClamp) : value > kFilterLinear)
         return Result::InvalidCall;
-    if (samplerStates_[sampler][kind] == value)
+    if (state_.samplerStates[sampler][kind] == value)
         return Result::Ok;
     SendDraws();
-    samplerStates_[sampler][kind] = value;
+    state_.samplerStates[sampler][kind] = value;
     samplersDirty_ = true;
     return Result::Ok;
 }
@@ -247,7 +248,7 @@ Result Device::GetSamplerState(uint32_t sampler, SamplerState state, uint32_t* o
     const uint32_t kind = static_cast<uint32_t>(state);
     if (!out || sampler >= kStages || kind >= kSamplerStateCount)
         return Result::InvalidCall;
-    *out = samplerStates_[sampler][kind];
+    *out = state_.samplerStates[sampler][kind];
     return Result::Ok;
 }
 
@@ -256,10 +257,10 @@ Result Device::SetTransform(Transform kind, const Matrix& matrix)
     const uint32_t k = static_cast<uint32_t>(kind);
     if (!MainThread("SetTransform") || k >= kTransformCount)
         return Result::InvalidCall;
-    if (std::memcmp(&transforms_[k], &matrix, sizeof matrix) == 0)
+    if (std::memcmp(&state_.transforms[k], &matrix, sizeof matrix) == 0)
         return Result::Ok;
     SendDraws();
-    transforms_[k] = matrix;
+    state_.transforms[k] = matrix;
     pipelineDirty_ = true;
     return Result::Ok;
 }
@@ -269,7 +270,7 @@ Result Device::GetTransform(Transform kind, Matrix* out) const
     const uint32_t k = static_cast<uint32_t>(kind);
     if (!out || k >= kTransformCount)
         return Result::InvalidCall;
-    *out = transforms_[k];
+    *out = state_.transforms[k];
     return Result::Ok;
 }
 
@@ -303,10 +304,10 @@ Result Device::SetFVF(uint32_t fvf)
 {
     if (!MainThread("SetFVF") || (fvf != 0 && VertexStride(fvf) == 0))
         return Result::InvalidCall;
-    if (fvf_ == fvf)
+    if (state_.fvf == fvf)
         return Result::Ok;
     SendDraws();
-    fvf_ = fvf;
+    state_.fvf = fvf;
     pipelineDirty_ = true;
     return Result::Ok;
 }
@@ -339,6 +340,16 @@ bool Device::Flat(const BaseTexture* t) { return t && !t->Store()->IsCube(); }
 
 bool Device::TargetBottomUp() const { return target_->Store()->InWindow(); }
 
+bool Device::HasDepth(const Surface* target) const
+{
+    // The window was chosen for having the depth and stencil asked for;
+    // the depth-stencil buffer serves every other target it is large
+    // enough for.
+    if (target->Store()->InWindow())
+        return params_.enableAutoDepthStencil;
+    return depthStencil_ && depthWidth_ >= target->Width() && depthHeight_ >= target->Height();
+}
+
 Rect Device::GlRect(const Rect& r) const
 {
     if (!TargetBottomUp())
@@ -356,16 +367,15 @@ void Device::UseWindow()
 
 void Device::BindTarget()
 {
-    if (TargetBottomUp()) {
+    // The window's rows run from the bottom: GL turns the picture over,
+    // with the same rules for pixels on edges and for facing as when
+    // drawing a texture top row first.
+    if (target_->Store()->InWindow()) {
         UseWindow();
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         if (targetDirty_) {
             targetDirty_ = false;
-            // The window was chosen for having the depth and stencil asked for.
-            targetHasDepth_ = params_.enableAutoDepthStencil;
-            // Its rows run from the bottom: GL turns the picture over, with
-            // the same rules for pixels on edges and for facing as when
-            // drawing a texture top row first.
+            targetHasDepth_ = HasDepth(target_);
             glClipControl(GL_UPPER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
         }
         return;
@@ -377,8 +387,7 @@ void Device::BindTarget()
     if (context_->HasClipControl())
         glClipControl(GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
     target_->Store()->AttachColour(GL_DRAW_FRAMEBUFFER, target_->Face(), target_->Level());
-    // The depth-stencil buffer serves every target it is large enough for.
-    targetHasDepth_ = depthStencil_ && depthWidth_ >= target_->Width() && depthHeight_ >= target_->Height();
+    targetHasDepth_ = HasDepth(target_);
     const GLenum attachment = depthHasStencil_ ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
     glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
     if (targetHasDepth_)
@@ -392,7 +401,7 @@ void Device::ApplyGlState()
     if (!glStateDirty_)
         return;
     glStateDirty_ = false;
-    const uint32_t* rs = renderStates_;
+    const uint32_t* rs = state_.renderStates;
     using RS = RenderState;
 
     if (rs[Index(RS::AlphaBlendEnable)])
@@ -437,13 +446,24 @@ void Device::ApplyGlState()
     glColorMask((mask & kColorWriteRed) != 0, (mask & kColorWriteGreen) != 0, (mask & kColorWriteBlue) != 0,
                 (mask & kColorWriteAlpha) != 0);
 
-    if (rs[Index(RS::ScissorTestEnable)]) {
-        glEnable(GL_SCISSOR_TEST);
-        const Rect gl = GlRect(scissor_);
-        glScissor(gl.left, gl.top, gl.right - gl.left, gl.bottom - gl.top);
-    } else {
+}
+
+void Device::ApplyScissor()
+{
+    const bool scissor = state_.renderStates[Index(RenderState::ScissorTestEnable)] != 0;
+    if (!scissor && !clipping_) {
         glDisable(GL_SCISSOR_TEST);
+        return;
     }
+    Rect r = scissor ? state_.scissor
+                     : Rect{0, 0, static_cast<int32_t>(target_->Width()), static_cast<int32_t>(target_->Height())};
+    if (clipping_)
+        r = detail::IntersectRects(r, clip_);
+    if (detail::IsEmptyRect(r))
+        r = {};
+    glEnable(GL_SCISSOR_TEST);
+    const Rect gl = GlRect(r);
+    glScissor(gl.left, gl.top, gl.right - gl.left, gl.bottom - gl.top);
 }
 
 void Device::ApplySamplers()
@@ -452,7 +472,7 @@ void Device::ApplySamplers()
         return;
     samplersDirty_ = false;
     for (uint32_t s = 0; s < kStages; ++s) {
-        const uint32_t* sm = samplerStates_[s];
+        const uint32_t* sm = state_.samplerStates[s];
         const GLuint sampler = samplers_[s];
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GlAddress(sm[static_cast<uint32_t>(SamplerState::AddressU)]));
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GlAddress(sm[static_cast<uint32_t>(SamplerState::AddressV)]));
@@ -465,7 +485,7 @@ void Device::ApplySamplers()
     }
 }
 
-void Device::BindTextures()
+void Device::BindTextures(BaseTexture* const* slots, uint32_t slotCount)
 {
     // As they were when the draws were made: uploads since then sent them
     // first. The first stage's textures are the batch's slots.
@@ -473,12 +493,12 @@ void Device::BindTextures()
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, Flat(t) ? t->Store()->GlName() : 0);
     };
-    bind(0, slotCount_ > 0 ? slotTextures_[0] : textures_[0]);
+    bind(0, slotCount > 0 ? slots[0] : textures_[0]);
     for (uint32_t s = 1; s < kStages; ++s)
         bind(s, textures_[s]);
-    for (uint32_t slot = 1; slot < slotCount_; ++slot) {
+    for (uint32_t slot = 1; slot < slotCount; ++slot) {
         const GLuint unit = detail::FixedPipeline::SlotUnit(slot);
-        bind(unit, slotTextures_[slot]);
+        bind(unit, slots[slot]);
         glBindSampler(unit, samplers_[0]);
     }
 }
@@ -489,17 +509,17 @@ void Device::ApplyPipeline()
         return;
     pipelineDirty_ = false;
     detail::PipelineSetup setup;
-    setup.pretransformed = (fvf_ & kFvfXyzRhw) != 0;
-    setup.viewport[0] = static_cast<float>(viewport_.x);
-    setup.viewport[1] = static_cast<float>(viewport_.y);
-    setup.viewport[2] = static_cast<float>(viewport_.width);
-    setup.viewport[3] = static_cast<float>(viewport_.height);
+    setup.pretransformed = (state_.fvf & kFvfXyzRhw) != 0;
+    setup.viewport[0] = static_cast<float>(state_.viewport.x);
+    setup.viewport[1] = static_cast<float>(state_.viewport.y);
+    setup.viewport[2] = static_cast<float>(state_.viewport.width);
+    setup.viewport[3] = static_cast<float>(state_.viewport.height);
     Matrix worldView, all;
-    Multiply(transforms_[0], transforms_[1], &worldView);
-    Multiply(worldView, transforms_[2], &all);
+    Multiply(state_.transforms[0], state_.transforms[1], &worldView);
+    Multiply(worldView, state_.transforms[2], &all);
     CopyMatrix(all, setup.worldViewProjection);
     for (uint32_t s = 0; s < kStages; ++s) {
-        const uint32_t* st = stageStates_[s];
+        const uint32_t* st = state_.stageStates[s];
         detail::StageSetup& out = setup.stages[s];
         out.colourOp = st[static_cast<uint32_t>(TextureStageState::ColorOp)];
         out.colourArg1 = st[static_cast<uint32_t>(TextureStageState::ColorArg1)];
@@ -509,17 +529,17 @@ void Device::ApplyPipeline()
         out.alphaArg2 = st[static_cast<uint32_t>(TextureStageState::AlphaArg2)];
         out.texCoordIndex = st[static_cast<uint32_t>(TextureStageState::TexCoordIndex)];
         out.textureTransform = st[static_cast<uint32_t>(TextureStageState::TextureTransformFlags)] == kTtfCount2;
-        CopyMatrix(transforms_[3 + s], out.textureMatrix);
+        CopyMatrix(state_.transforms[3 + s], out.textureMatrix);
         out.hasTexture = Flat(textures_[s]);
     }
-    const uint32_t factor = renderStates_[Index(RenderState::TextureFactor)];
+    const uint32_t factor = state_.renderStates[Index(RenderState::TextureFactor)];
     setup.textureFactor[0] = ((factor >> 16) & 0xFF) / 255.0f;
     setup.textureFactor[1] = ((factor >> 8) & 0xFF) / 255.0f;
     setup.textureFactor[2] = (factor & 0xFF) / 255.0f;
     setup.textureFactor[3] = ((factor >> 24) & 0xFF) / 255.0f;
-    setup.alphaTest = renderStates_[Index(RenderState::AlphaTestEnable)] != 0;
-    setup.alphaFunc = renderStates_[Index(RenderState::AlphaFunc)];
-    setup.alphaRef = renderStates_[Index(RenderState::AlphaRef)];
+    setup.alphaTest = state_.renderStates[Index(RenderState::AlphaTestEnable)] != 0;
+    setup.alphaFunc = state_.renderStates[Index(RenderState::AlphaFunc)];
+    setup.alphaRef = state_.renderStates[Index(RenderState::AlphaRef)];
     setup.alphaOnlyTarget = target_->Store()->Gl().alphaOnly;
     setup.textureSlots = pipelineSlots_;
     pipelineReady_ = context_->Pipeline().Apply(setup);

@@ -61,65 +61,65 @@ bool DrawBatch::Joins(PrimitiveType type, uint32_t stride, uint32_t vertexCount,
 {
     // Once indexed, the batch names every vertex: a draw without indices
     // adds one index a vertex.
-    const size_t indices = indexed_ || indexCount ? (indexed_ ? indices_.size() : elements_) +
+    const size_t indices = c_.indexed || indexCount ? (c_.indexed ? c_.indices.size() : c_.elements) +
                                                         (indexCount ? indexCount : vertexCount)
                                                   : 0;
-    return !Empty() && IsList(type) && type == type_ && stride == stride_ &&
-           vertices_.size() + size_t(vertexCount) * stride <= kBatchBytes && indices <= kBatchIndices;
+    return !Empty() && IsList(type) && type == c_.type && stride == c_.stride &&
+           c_.vertices.size() + size_t(vertexCount) * stride <= kBatchBytes && indices <= kBatchIndices;
 }
 
 void DrawBatch::Begin(PrimitiveType type, uint32_t stride, bool indexed)
 {
     if (!Empty())
         return;
-    type_ = type;
-    stride_ = stride;
-    indexed_ = indexed;
-    vertices_.clear();
-    indices_.clear();
-    slots_.clear();
+    c_.type = type;
+    c_.stride = stride;
+    c_.indexed = indexed;
+    c_.vertices.clear();
+    c_.indices.clear();
+    c_.slots.clear();
 }
 
 void DrawBatch::AppendSlots(uint32_t count)
 {
-    if (slot_ == 0 && slots_.empty())
+    if (slot_ == 0 && c_.slots.empty())
         return;
     // The vertices before the first slotted one are in slot 0.
-    const size_t vertexCount = vertices_.size() / stride_;
-    slots_.resize(vertexCount - count, 0);
-    slots_.resize(vertexCount, slot_);
+    const size_t vertexCount = c_.vertices.size() / c_.stride;
+    c_.slots.resize(vertexCount - count, 0);
+    c_.slots.resize(vertexCount, slot_);
 }
 
 void DrawBatch::Append(const uint8_t* from, size_t bytes)
 {
-    const size_t at = vertices_.size();
-    vertices_.resize(at + bytes);
-    std::memcpy(vertices_.data() + at, from, bytes);
+    const size_t at = c_.vertices.size();
+    c_.vertices.resize(at + bytes);
+    std::memcpy(c_.vertices.data() + at, from, bytes);
 }
 
 void DrawBatch::Add(PrimitiveType type, uint32_t stride, const uint8_t* vertices, uint32_t count)
 {
     Begin(type, stride, false);
     // In an indexed batch the vertices are named in order.
-    if (indexed_) {
-        const uint32_t base = static_cast<uint32_t>(vertices_.size() / stride);
+    if (c_.indexed) {
+        const uint32_t base = static_cast<uint32_t>(c_.vertices.size() / stride);
         for (uint32_t i = 0; i < count; ++i)
-            indices_.push_back(base + i);
+            c_.indices.push_back(base + i);
     }
     Append(vertices, size_t(count) * stride);
     AppendSlots(count);
-    elements_ += count;
+    c_.elements += count;
 }
 
 void DrawBatch::BecomeIndexed()
 {
-    if (indexed_)
+    if (c_.indexed)
         return;
     // The vertices so far are named in the order they were drawn.
-    indexed_ = true;
-    indices_.resize(elements_);
-    for (uint32_t i = 0; i < elements_; ++i)
-        indices_[i] = i;
+    c_.indexed = true;
+    c_.indices.resize(c_.elements);
+    for (uint32_t i = 0; i < c_.elements; ++i)
+        c_.indices[i] = i;
 }
 
 bool DrawBatch::AddIndexed(PrimitiveType type, uint32_t stride, const uint8_t* firstVertex, uint32_t first,
@@ -127,49 +127,64 @@ bool DrawBatch::AddIndexed(PrimitiveType type, uint32_t stride, const uint8_t* f
 {
     Begin(type, stride, true);
     BecomeIndexed();
-    const uint32_t base = static_cast<uint32_t>(vertices_.size() / stride);
-    const size_t indexAt = indices_.size();
-    indices_.resize(indexAt + indexCount);
+    const uint32_t base = static_cast<uint32_t>(c_.vertices.size() / stride);
+    const size_t indexAt = c_.indices.size();
+    c_.indices.resize(indexAt + indexCount);
     const bool inside =
         format == IndexFormat::Index32
-            ? Rebase(static_cast<const uint32_t*>(indices), indexCount, first, count, base, &indices_[indexAt])
-            : Rebase(static_cast<const uint16_t*>(indices), indexCount, first, count, base, &indices_[indexAt]);
+            ? Rebase(static_cast<const uint32_t*>(indices), indexCount, first, count, base, &c_.indices[indexAt])
+            : Rebase(static_cast<const uint16_t*>(indices), indexCount, first, count, base, &c_.indices[indexAt]);
     if (!inside) {
-        indices_.resize(indexAt);
+        c_.indices.resize(indexAt);
         return false;  // an empty batch Begin made indexed stays empty; a joined one stays whole
     }
     Append(firstVertex, size_t(count) * stride);
     AppendSlots(count);
-    elements_ += indexCount;
+    c_.elements += indexCount;
     return true;
 }
 
 void DrawBatch::Draw(const StreamSetup& streams)
 {
-    if (Empty())
+    Draw(c_, streams);
+    Clear();
+}
+
+void DrawBatch::Draw(const Contents& c, const StreamSetup& streams)
+{
+    if (c.Empty())
         return;
     uintptr_t slotOffset = 0;
-    const uintptr_t vertexOffset = vertexStream_.Write(GL_ARRAY_BUFFER, vertices_.data(), vertices_.size(),
-                                                       slots_.data(), slots_.size(), &slotOffset);
-    streams(vertexStream_.name, vertexOffset, stride_, slots_.empty() ? 0 : slotOffset);
-    const GLsizei count = static_cast<GLsizei>(elements_);
-    if (indexed_) {
+    const uintptr_t vertexOffset = vertexStream_.Write(GL_ARRAY_BUFFER, c.vertices.data(), c.vertices.size(),
+                                                       c.slots.data(), c.slots.size(), &slotOffset);
+    streams(vertexStream_.name, vertexOffset, c.stride, c.slots.empty() ? 0 : slotOffset);
+    const GLsizei count = static_cast<GLsizei>(c.elements);
+    if (c.indexed) {
         const uintptr_t indexOffset =
-            indexStream_.Write(GL_ELEMENT_ARRAY_BUFFER, indices_.data(), indices_.size() * sizeof(uint32_t));
-        glDrawElements(GlPrimitive(type_), count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(indexOffset));
+            indexStream_.Write(GL_ELEMENT_ARRAY_BUFFER, c.indices.data(), c.indices.size() * sizeof(uint32_t));
+        glDrawElements(GlPrimitive(c.type), count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(indexOffset));
     } else {
-        glDrawArrays(GlPrimitive(type_), 0, count);
+        glDrawArrays(GlPrimitive(c.type), 0, count);
     }
-    Clear();
 }
 
 void DrawBatch::Clear()
 {
-    elements_ = 0;
-    vertices_.clear();
-    indices_.clear();
-    slots_.clear();
+    c_.Clear();
     slot_ = 0;
+}
+
+void DrawBatch::Take(Contents& out)
+{
+    std::swap(c_, out);
+    Clear();
+}
+
+void DrawBatch::GiveBack(Contents& drawn)
+{
+    drawn.Clear();
+    if (Empty())
+        std::swap(c_, drawn);
 }
 
 namespace {
@@ -217,13 +232,27 @@ uintptr_t DrawBatch::Stream::Write(GLenum target, const void* data, size_t bytes
 
 void DrawBatch::Sign(Signature& signature) const
 {
-    signature.AddValue(type_);
-    signature.AddValue(stride_);
-    signature.AddValue(indexed_);
-    signature.AddValue(elements_);
-    signature.Add(vertices_.data(), vertices_.size());
-    signature.Add(indices_.data(), indices_.size() * sizeof(uint32_t));
-    signature.Add(slots_.data(), slots_.size());
+    signature.AddValue(c_.type);
+    signature.AddValue(c_.stride);
+    signature.AddValue(c_.indexed);
+    signature.AddValue(c_.elements);
+    signature.Add(c_.vertices.data(), c_.vertices.size());
+    signature.Add(c_.indices.data(), c_.indices.size() * sizeof(uint32_t));
+    signature.Add(c_.slots.data(), c_.slots.size());
+}
+
+void DrawBatch::SignSince(const Position& from, Signature& signature) const
+{
+    signature.AddValue(c_.type);
+    signature.AddValue(c_.stride);
+    signature.Add(c_.vertices.data() + from.vertexBytes, c_.vertices.size() - from.vertexBytes);
+    if (!c_.indexed || c_.stride == 0)
+        return;
+    // Indices name vertices of the whole batch: counted from the draw's own
+    // first vertex, they are the same wherever in a batch the draw falls.
+    const uint32_t base = static_cast<uint32_t>(from.vertexBytes / c_.stride);
+    for (size_t i = from.indices; i < c_.indices.size(); ++i)
+        signature.AddValue(c_.indices[i] - base);
 }
 
 } // namespace d3d9::detail

@@ -19,6 +19,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/d3d9/batch_contents.h"
 #include "platform/d3d9/types.h"
 
 namespace d3d9::detail {
@@ -27,12 +28,15 @@ class Signature;
 
 class DrawBatch {
 public:
+    using Contents = BatchContents;
+    using Position = BatchPosition;
+
     DrawBatch() = default;
     ~DrawBatch();  // main thread
     DrawBatch(const DrawBatch&) = delete;
     DrawBatch& operator=(const DrawBatch&) = delete;
 
-    bool Empty() const { return elements_ == 0; }
+    bool Empty() const { return c_.Empty(); }
 
     // Whether a draw of this shape may join what is pending; an index count
     // of 0 is a draw without indices.
@@ -41,7 +45,7 @@ public:
     // The slot of the vertices added from now on (0 when a batch begins).
     void SetSlot(uint8_t slot) { slot_ = slot; }
     // Whether some vertex is in a slot other than 0.
-    bool Slotted() const { return !slots_.empty(); }
+    bool Slotted() const { return c_.Slotted(); }
 
     // Appends `count` vertices of `stride` bytes, drawn in order.
     void Add(PrimitiveType type, uint32_t stride, const uint8_t* vertices, uint32_t count);
@@ -58,12 +62,24 @@ public:
     // slot bytes at `slotOffset` of the same buffer. Empties the batch.
     using StreamSetup = std::function<void(GLuint buffer, uintptr_t offset, uint32_t stride, uintptr_t slotOffset)>;
     void Draw(const StreamSetup& streams);
+    // The same for contents taken out of a batch, through this batch's buffers.
+    void Draw(const Contents& contents, const StreamSetup& streams);
 
     // Drops what is pending.
     void Clear();
+    // Hands what is pending over to `out`, whose storage the batch takes
+    // in exchange (emptied), so that storage goes round without new
+    // allocations; GiveBack returns contents drawn to an empty batch.
+    void Take(Contents& out);
+    void GiveBack(Contents& drawn);
+    const Contents& Pending() const { return c_; }
 
     // Folds what is pending, as it would be drawn, into a signature.
     void Sign(Signature& signature) const;
+    Position Here() const { return {c_.vertices.size(), c_.indices.size(), c_.elements}; }
+    // Folds what was added since `from` into a signature: the vertices,
+    // and the indices counted from the first vertex added.
+    void SignSince(const Position& from, Signature& signature) const;
 
 private:
     // A GL buffer written front to back, and orphaned when it is full.
@@ -83,14 +99,8 @@ private:
     // Slots for `count` vertices just appended.
     void AppendSlots(uint32_t count);
 
-    PrimitiveType type_ = PrimitiveType::TriangleList;
-    uint32_t stride_ = 0;
-    bool indexed_ = false;
-    uint32_t elements_ = 0;  // vertices drawn, or indices when indexed
-    std::vector<uint8_t> vertices_;
-    std::vector<uint32_t> indices_;
+    Contents c_;
     uint8_t slot_ = 0;
-    std::vector<uint8_t> slots_;  // one a vertex, kept once a vertex is in another slot than 0
     Stream vertexStream_, indexStream_;
 };
 

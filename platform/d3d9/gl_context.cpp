@@ -53,9 +53,9 @@ std::shared_ptr<GlContext> GlContext::Create()
     c->clipControl_ = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control");
     // A software rasteriser shades one primitive at a time, so a slot that
     // is the same over each primitive is the same over every shading call.
-    const bool software = c->renderer_.find("llvmpipe") != std::string::npos ||
-                          c->renderer_.find("softpipe") != std::string::npos;
-    c->pipeline_ = FixedPipeline::Create(software && epoxy_gl_version() >= 40);
+    c->software_ = c->renderer_.find("llvmpipe") != std::string::npos ||
+                   c->renderer_.find("softpipe") != std::string::npos;
+    c->pipeline_ = FixedPipeline::Create(c->software_ && epoxy_gl_version() >= 40);
     if (!c->pipeline_)
         return nullptr;
     return c;
@@ -86,6 +86,41 @@ bool GlContext::Bind(SDL_Window* window)
     }
     drawable_ = target;
     return true;
+}
+
+bool GlContext::WindowKeepsBackBuffer(SDL_Window* window)
+{
+    const uint32_t id = SDL_GetWindowID(window);
+    if (id == keepsWindow_)
+        return keeps_;
+    keepsWindow_ = id;
+    keeps_ = false;
+    if (!software_ || drawable_ != window)
+        return false;
+    GLint drawn = 0, read = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // A driver that swaps between buffers hands back another one, which
+    // does not hold the picture just shown. The first swap after the
+    // window changed size may make the buffers anew: it goes first.
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+    keeps_ = true;
+    for (const uint8_t level : {3, 6}) {
+        glClearColor(level / 255.0f, (level + 1) / 255.0f, (level + 2) / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(window);
+        uint8_t pixel[4] = {};
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        keeps_ = keeps_ && pixel[0] == level && pixel[1] == level + 1 && pixel[2] == level + 2;
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
+    return keeps_;
 }
 
 void GlContext::QueueSync(GpuObject* object)
@@ -158,7 +193,7 @@ void GlContext::RunPending()
 void GlContext::HoldDraws(PendingDraws* holder)
 {
     if (held_ && held_ != holder)
-        held_->SendDraws();
+        held_->FlushDraws();
     held_ = holder;
 }
 
@@ -171,7 +206,7 @@ void GlContext::ReleaseDraws(PendingDraws* holder)
 void GlContext::SendDrawsUsing(const GpuObject* object)
 {
     if (held_ && (!object || held_->Uses(object)))
-        held_->SendDraws();
+        held_->FlushDraws();
 }
 
 GlContext::FramebufferBits GlContext::DrawableBits() const

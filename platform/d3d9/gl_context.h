@@ -77,6 +77,14 @@ public:
     bool HasS3tc() const { return s3tc_; }
     // The window origin can be put at the top (GL 4.5 clip control).
     bool HasClipControl() const { return clipControl_; }
+    // The driver draws on the processor (a software rasteriser).
+    bool Software() const { return software_; }
+    // Main thread, drawing into `window`: whether its back buffer still
+    // holds the picture it had once a swap has shown it, as a software
+    // rasteriser that copies the picture out keeps it. Found by showing
+    // a black picture, then two near-black ones, each read back after its
+    // swap; asked once a window.
+    bool WindowKeepsBackBuffer(SDL_Window* window);
 
     // Bytes of texture storage that exist on the GPU.
     void AddTextureBytes(int64_t delta) { textureBytes_.fetch_add(delta); }
@@ -109,6 +117,9 @@ private:
     uint32_t maxTextureSize_ = 0;
     bool s3tc_ = false;
     bool clipControl_ = false;
+    bool software_ = false;
+    uint32_t keepsWindow_ = 0;  // the SDL id of the window asked about last
+    bool keeps_ = false;
     std::atomic<int64_t> textureBytes_{0};
 
     std::mutex queueLock_;

@@ -5,6 +5,7 @@
 
 #include "platform/d3d9/dxt.h"
 #include "platform/d3d9/format.h"
+#include "platform/d3d9/rects.h"
 #include "platform/d3d9/report.h"
 
 namespace d3d9::detail {
@@ -13,18 +14,6 @@ namespace {
 
 // Uploads use a unit that drawing never binds, so they leave the stages alone.
 constexpr GLenum kUploadUnit = GL_TEXTURE7;
-
-bool IsEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
-
-Rect Union(const Rect& a, const Rect& b)
-{
-    if (IsEmpty(a))
-        return b;
-    if (IsEmpty(b))
-        return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
 
 // Rows of a level as the system copy holds them: 4-byte aligned, one level
 // width long.
@@ -129,6 +118,18 @@ void ImageStore::LeaveWindow()
     Texture();
 }
 
+void ImageStore::EnterWindow()
+{
+    inWindow_ = true;
+    Touch();
+    if (texture_) {
+        context_->DeleteTexture(texture_);
+        context_->AddTextureBytes(-gpuBytes_);
+        texture_ = 0;
+        gpuBytes_ = 0;
+    }
+}
+
 uint32_t ImageStore::LevelWidth(uint32_t level) const { return LevelSize(shape_.width, level); }
 uint32_t ImageStore::LevelHeight(uint32_t level) const { return LevelSize(shape_.height, level); }
 
@@ -155,7 +156,7 @@ Result ImageStore::Lock(uint32_t face, uint32_t level, const Rect* rect, uint32_
     Rect r{0, 0, static_cast<int32_t>(l.width), static_cast<int32_t>(l.height)};
     if (rect) {
         if (rect->left < 0 || rect->top < 0 || rect->right > r.right || rect->bottom > r.bottom ||
-            IsEmpty(*rect))
+            IsEmptyRect(*rect))
             return Result::InvalidCall;
         r = *rect;
     }
@@ -223,9 +224,9 @@ Result ImageStore::AddDirtyRect(uint32_t face, const Rect* rect)
 
 void ImageStore::MarkDirty(Level& l, const Rect& r)
 {
-    if (IsEmpty(r))
+    if (IsEmptyRect(r))
         return;
-    l.dirty = Union(l.dirty, r);
+    l.dirty = UnionRects(l.dirty, r);
     Touch();
 }
 
@@ -343,7 +344,7 @@ bool ImageStore::IsSynced() const
 {
     std::lock_guard<std::mutex> hold(lock_);
     for (const Level& l : levels_)
-        if (!IsEmpty(l.dirty))
+        if (!IsEmptyRect(l.dirty))
             return false;
     return true;
 }
@@ -365,7 +366,7 @@ void ImageStore::SyncToGpu()
     for (uint32_t face = 0; face < shape_.faces; ++face) {
         for (uint32_t level = 0; level < shape_.levels; ++level) {
             Level& l = At(face, level);
-            if (l.locked || IsEmpty(l.dirty))
+            if (l.locked || IsEmptyRect(l.dirty))
                 continue;
             UploadLevel(face, level, l, false);
             l.dirty = {};

@@ -45,8 +45,10 @@ public:
     // Main thread: the pixels are the current drawable's framebuffer.
     bool InWindow() const { return inWindow_; }
     // Main thread: from now on the pixels live in a texture of their own
-    // (what the window holds is not carried over).
+    // (what the window holds is not carried over), or, for a back buffer
+    // made off screen, in the window (the texture goes).
     void LeaveWindow();
+    void EnterWindow();
     const GlFormat& Gl() const { return gl_; }
     GlContext& Context() const { return *context_; }
     uint32_t LevelWidth(uint32_t level) const;

@@ -10,8 +10,9 @@ class PendingDraws {
 public:
     // Whether the held draws read `object` or draw into it.
     virtual bool Uses(const GpuObject* object) const = 0;
-    // Sends them; the holder lets go of the context (ReleaseDraws) first.
-    virtual void SendDraws() = 0;
+    // Draws them, and whatever else of the holder's waits to be drawn; the
+    // holder lets go of the context (ReleaseDraws) once nothing waits.
+    virtual void FlushDraws() = 0;
 
 protected:
     ~PendingDraws() = default;

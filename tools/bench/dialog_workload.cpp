@@ -142,7 +142,7 @@ private:
             return;
         }
         hom::StoryActionLinks::Current().StartDialog(Play()->currentRoom, kScene, "", "", nullptr);
-        Play()->skipStillFrames = false;
+        bench::DrawEveryFrame(true);
         frames_ = 0;
         opening_ = bench::FrameStretch{kWorkload, "three characters opening"};
         opening_.Start();

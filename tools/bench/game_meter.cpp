@@ -41,9 +41,14 @@ void FrameStretch::Count()
     apiDraws += graphics->frameDrawCalls;
     if (!graphics->Device())
         return;
-    const uint32_t sent = graphics->Device()->SceneGlDraws();
-    glDraws += sent;
-    drawnFrames += sent > 0 ? 1 : 0;
+    glDraws += graphics->Device()->SceneGlDraws();
+    drawnFrames += graphics->Device()->SentGlDraws() > 0 ? 1 : 0;
+}
+
+void DrawEveryFrame(bool on)
+{
+    if (auto* graphics = static_cast<Dx9Graphics*>(Graphics::Get()); graphics && graphics->Device())
+        graphics->Device()->SetRedrawInFull(on);
 }
 
 double FrameStretch::Print() const

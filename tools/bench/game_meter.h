@@ -22,7 +22,8 @@ struct FrameStretch {
     uint32_t frames = 0;
     double wall = 0, cpu = 0;
     uint64_t apiDraws = 0, glDraws = 0;
-    // Frames that reached GL: a still screen leaves frames out.
+    // Frames whose pictures were drawn (in part or in full): a still
+    // screen's are not.
     uint32_t drawnFrames = 0;
 
     void Start();
@@ -31,6 +32,10 @@ struct FrameStretch {
     // The figures printed; the CPU milliseconds per frame (0 without frames).
     double Print() const;
 };
+
+// Every frame drawn in full from now on (on), or only what changes (off),
+// so that screens compare by what drawing them costs.
+void DrawEveryFrame(bool on);
 
 // Asks the running game to close, as the window's close button does.
 void QuitGame();

@@ -67,7 +67,7 @@ public:
             if (idle_.frames < idleFrames_)
                 break;
             idleCpuMs_ = idle_.Print();
-            DrawEveryFrame(false);
+            bench::DrawEveryFrame(false);
             ChangeRoom();
             break;
         case kChanging:
@@ -85,11 +85,6 @@ private:
     enum Phase { kMenu, kDifficulty, kSettling, kIdle, kChanging, kDone, kFailed };
 
     static WyrGameState* Play() { return dynamic_cast<WyrGameState*>(Flow().GetCurrentState()); }
-    static void DrawEveryFrame(bool on)
-    {
-        if (WyrGameState* play = Play())
-            play->skipStillFrames = !on;
-    }
     static bool CompanionShown()
     {
         const WyrElsinWidget* companion = WyrElsinWidget::Get();
@@ -146,7 +141,7 @@ private:
         if (standing && CompanionShown()) {
             std::printf("%s hall with the display and the companion after %u frames\n", kWorkload, settleFrames_);
             idle_ = bench::FrameStretch{kWorkload, "hall idle with the display and the companion"};
-            DrawEveryFrame(true);
+            bench::DrawEveryFrame(true);
             idle_.Start();
             phase_ = kIdle;
             return;

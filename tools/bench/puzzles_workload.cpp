@@ -60,7 +60,7 @@ public:
                 Fail("the play state has no room");
                 break;
             }
-            Play()->skipStillFrames = false;
+            bench::DrawEveryFrame(true);
             hall_.Start();
             phase_ = kHall;
             break;
@@ -77,7 +77,7 @@ public:
             if (!play || !play->currentRoom || play->currentRoom->GetName() != room_ || play->IsRoomChangePending() ||
                 Flow().IsTransitionRunning())
                 break;
-            play->skipStillFrames = false;
+            bench::DrawEveryFrame(true);
             room_idle_ = bench::FrameStretch{"puzzles", roomName_.c_str()};
             room_idle_.Start();
             phase_ = kRoom;

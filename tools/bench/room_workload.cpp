@@ -70,7 +70,7 @@ public:
             if (idle_.frames < idleFrames_)
                 break;
             PrintBesideHall(idle_.Print());
-            DrawEveryFrame(false);
+            bench::DrawEveryFrame(false);
             if (room_ + 1 == kRoomCount) {
                 OpenScene();
                 break;
@@ -114,11 +114,6 @@ private:
     enum Phase { kMenu, kIdle, kWaitingForPlay, kChanging, kSceneOpening, kSceneIdle, kFlight, kDone, kFailed };
 
     static WyrGameState* Play() { return dynamic_cast<WyrGameState*>(Flow().GetCurrentState()); }
-    static void DrawEveryFrame(bool on)
-    {
-        if (WyrGameState* play = Play())
-            play->skipStillFrames = !on;
-    }
 
     void EnterFirstRoom()
     {
@@ -197,7 +192,7 @@ private:
     {
         idleName_ = target_ + " idle";
         idle_ = bench::FrameStretch{"room", idleName_.c_str()};
-        DrawEveryFrame(true);
+        bench::DrawEveryFrame(true);
         idle_.Start();
         phase_ = kIdle;
     }

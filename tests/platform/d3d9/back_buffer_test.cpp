@@ -1,9 +1,12 @@
 // Where the back buffer lives: in the window's own framebuffer when that can
-// hold it (no copy at Present), else in a texture of its own that Present
-// copies. Both draw, clear, cut, stencil, copy and read back the same
-// pixels; a window that changes size without a Reset moves the back buffer
-// into a texture.
+// hold it (no copy at Present; a kept picture only where the window keeps
+// its back buffer through a swap), else in a texture of its own that
+// Present copies (a kept picture's rows from the bottom). All draw, clear,
+// cut, stencil, copy and read back the same pixels; a window that changes
+// size without a Reset moves a back buffer in the window into a texture.
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/image_store.h"
@@ -11,6 +14,7 @@
 #include "platform/d3d9/texture.h"
 #include "platform/win32/window.h"
 #include "tests/support/offscreen_device.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
@@ -30,10 +34,15 @@ bool BackBufferInWindow(Device* d)
 
 class BackBufferTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    // A device that keeps its picture, or one that draws every frame in full.
+    void Open(bool fullRedraw)
     {
-        ASSERT_TRUE(dev_.Ok()) << dev_.Error();
-        d_ = dev_.Device();
+        d_ = nullptr;
+        dev_.reset();
+        const testkit::ScopedEnv full("D3D9_FULL_REDRAW", fullRedraw ? "1" : nullptr);
+        dev_.emplace(WithDepthStencil());
+        ASSERT_TRUE(dev_->Ok()) << dev_->Error();
+        d_ = dev_->Device();
     }
 
     static testkit::OffscreenDevice::Options WithDepthStencil()
@@ -47,7 +56,7 @@ protected:
     {
         ScreenVertex v[6];
         BuildPixelQuad(x, y, w, h, colour, v);
-        ASSERT_TRUE(dev_.DrawQuads(v, 6));
+        ASSERT_TRUE(dev_->DrawQuads(v, 6));
     }
 
     // A frame that uses everything whose rows depend on where the back buffer
@@ -74,8 +83,8 @@ protected:
                                            {20, 60, 0, 1, kWhite, 0, 0}};
         const ScreenVertex counter[3] = {{32, 50, 0, 1, kWhite, 0, 0}, {32, 60, 0, 1, kWhite, 0, 0},
                                          {42, 50, 0, 1, kWhite, 0, 0}};
-        dev_.DrawQuads(clockwise, 3);
-        dev_.DrawQuads(counter, 3);
+        dev_->DrawQuads(clockwise, 3);
+        dev_->DrawQuads(counter, 3);
         d_->SetRenderState(RenderState::CullMode, kCullNone);
         // Vertices through a projection: the top-right eighth of clip space.
         struct SceneVertex {
@@ -121,18 +130,19 @@ protected:
         const Rect out{0, 0, 16, 16};
         EXPECT_EQ(d_->StretchRect(back.Get(), &out, copyLevel.Get(), nullptr, TextureFilterType::Point), Result::Ok);
         d_->EndScene();
-        return dev_.Read(copyLevel.Get());
+        return dev_->Read(copyLevel.Get());
     }
 
-    testkit::OffscreenDevice dev_{WithDepthStencil()};
+    std::optional<testkit::OffscreenDevice> dev_;
     Device* d_ = nullptr;
 };
 
 TEST_F(BackBufferTest, WindowFramebufferAndOwnTextureDrawTheSame)
 {
+    Open(true);
     ASSERT_TRUE(BackBufferInWindow(d_));
     const Picture copiedFromWindow = DrawScene();
-    const Picture inWindow = dev_.Read();
+    const Picture inWindow = dev_->Read();
     EXPECT_EQ(d_->Present(), Result::Ok);
 
     // A swap effect that keeps the picture after Present needs a back buffer
@@ -142,12 +152,31 @@ TEST_F(BackBufferTest, WindowFramebufferAndOwnTextureDrawTheSame)
     ASSERT_EQ(d_->Reset(&p), Result::Ok);
     ASSERT_FALSE(BackBufferInWindow(d_));
     const Picture copiedFromOwn = DrawScene();
-    const Picture own = dev_.Read();
+    const Picture own = dev_->Read();
+    EXPECT_EQ(d_->Present(), Result::Ok);
+
+    // Kept pictures, drawn from their records: in the window, whose back
+    // buffer keeps its picture through a swap here, and in a texture.
+    Open(false);
+    ASSERT_TRUE(BackBufferInWindow(d_));
+    const Picture copiedFromKept = DrawScene();
+    const Picture kept = dev_->Read();
+    EXPECT_EQ(d_->Present(), Result::Ok);
+    p = d_->GetPresentParameters();
+    p.swapEffect = SwapEffect::Copy;
+    ASSERT_EQ(d_->Reset(&p), Result::Ok);
+    ASSERT_FALSE(BackBufferInWindow(d_));
+    const Picture copiedFromKeptTexture = DrawScene();
+    const Picture keptTexture = dev_->Read();
     EXPECT_EQ(d_->Present(), Result::Ok);
 
     ASSERT_EQ(inWindow.argb.size(), 64u * 64u);
     EXPECT_TRUE(inWindow.argb == own.argb);
+    EXPECT_TRUE(inWindow.argb == kept.argb);
+    EXPECT_TRUE(inWindow.argb == keptTexture.argb);
     EXPECT_TRUE(copiedFromWindow.argb == copiedFromOwn.argb);
+    EXPECT_TRUE(copiedFromWindow.argb == copiedFromKept.argb);
+    EXPECT_TRUE(copiedFromWindow.argb == copiedFromKeptTexture.argb);
     // And the picture is the right way up.
     const struct {
         uint32_t x, y, colour;
@@ -163,14 +192,15 @@ TEST_F(BackBufferTest, WindowFramebufferAndOwnTextureDrawTheSame)
 
 TEST_F(BackBufferTest, AWindowThatChangesSizeSendsTheBackBufferToATexture)
 {
+    Open(true);
     ASSERT_TRUE(BackBufferInWindow(d_));
-    dev_.Window()->SetClientSize(80, 48);
+    dev_->Window()->SetClientSize(80, 48);
     ASSERT_EQ(d_->BeginScene(), Result::Ok);
     EXPECT_FALSE(BackBufferInWindow(d_));
     d_->Clear(0, nullptr, kClearTarget, kBackground, 1.0f, 0);
     Quad(5, 7, 10, 4, kRed);
     d_->EndScene();
-    const Picture p = dev_.Read();
+    const Picture p = dev_->Read();
     ASSERT_EQ(p.width, 64u);
     EXPECT_EQ(p.At(5, 7), kRed);
     EXPECT_EQ(p.At(4, 7), kBackground);
