@@ -144,8 +144,14 @@ void AtlasCache::Release(const std::string& name, bool markDirty)
 
 void AtlasCache::Rebuild()
 {
-    if (!dirty_)
+    if (!dirty_) {
+        // A device reset takes the pages' pictures with it: the packing
+        // stands, and the entries draw their pictures into them again.
+        for (const auto& page : pages_)
+            if (page->image && !page->image->valid)
+                RenderPage(*page);
         return;
+    }
     const math::ScreenMetrics& screen = math::GetScreenMetrics();
     std::vector<AtlasEntry*> collected;
     for (const auto& item : entries_) {
@@ -237,16 +243,20 @@ AtlasCache::Node* AtlasCache::PackNode(Node* node, AtlasEntry* entry)
 
 void AtlasCache::RenderPages()
 {
-    for (const auto& page : pages_) {
-        if (!page->image || !page->image->BeginRender())
-            continue;
-        page->image->Clear(0);
-        VisitEntries(&page->root, [](AtlasEntry* entry) {
-            if (entry->drawCallback)
-                entry->drawCallback(entry, entry->userData);
-        });
-        page->image->EndRender();
-    }
+    for (const auto& page : pages_)
+        RenderPage(*page);
+}
+
+void AtlasCache::RenderPage(AtlasPage& page)
+{
+    if (!page.image || !page.image->BeginRender())
+        return;
+    page.image->Clear(0);
+    VisitEntries(&page.root, [](AtlasEntry* entry) {
+        if (entry->drawCallback)
+            entry->drawCallback(entry, entry->userData);
+    });
+    page.image->EndRender();
 }
 
 void AtlasCache::ReleasePages()

@@ -99,7 +99,8 @@ public:
     // marks the atlas dirty, registered name or not.
     void Release(const std::string& name, bool markDirty);
     // Packs and draws every entry again, when something marked the atlas
-    // dirty.
+    // dirty; otherwise draws again the pages whose pictures are gone (a
+    // device reset), as they were packed.
     void Rebuild();
     void MarkDirty() { dirty_ = true; }
     // Every page gives its image back to the pool; pages and packing stay,
@@ -122,6 +123,8 @@ private:
     // The node of the subtree that now holds the entry, or null.
     static Node* PackNode(Node* node, AtlasEntry* entry);
     void RenderPages();
+    // Clears the page and has each of its entries draw into it.
+    void RenderPage(AtlasPage& page);
     // Gives every page's image back and deletes the pages.
     void DeletePages();
 

@@ -192,6 +192,9 @@ void UIManager::ClearAll()
     UIWidget* tips = tipsPanel;
     tipsPanel = nullptr;
     EventDispatch::Destroy(tips);
+    // The files that did not load are tried again by the next interface
+    // (the next run of the game in this process).
+    invalidPanels.Clear();
 }
 
 // --- Input state ------------------------------------------------------------------------

@@ -114,7 +114,8 @@ public:
     UIWidget* FindPanel(const std::string& name) const;
     // The first widget of that name in the panels, first to last.
     UIWidget* FindWidget(const std::string& name) const;
-    // Destroys every panel and the tips panel.
+    // Destroys every panel and the tips panel, and forgets which files
+    // failed to load.
     void ClearAll();
     const std::vector<UIWidget*>& Panels() const { return panels; }
     UIWidget* TipsPanel() const { return tipsPanel; }

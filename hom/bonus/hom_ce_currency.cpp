@@ -14,9 +14,10 @@ namespace hom {
 
 namespace {
 
-// The leading decimal number of the text, as atoi reads it, but held at
-// the 32-bit range instead of overflowing.
-int32_t ReadAmount(const std::string& text)
+// The leading decimal number of the text, as atoi reads it, but held just
+// past the 32-bit range instead of overflowing: so large an amount is more
+// than any balance, not the largest balance.
+int64_t ReadAmount(const std::string& text)
 {
     size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
@@ -27,10 +28,12 @@ int32_t ReadAmount(const std::string& text)
     int64_t value = 0;
     for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
         value = value * 10 + (text[i] - '0');
-        if (value > std::numeric_limits<int32_t>::max())
-            return negative ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
+        if (value >= kCostBeyondAnyBalance) {
+            value = kCostBeyondAnyBalance;
+            break;
+        }
     }
-    return static_cast<int32_t>(negative ? -value : value);
+    return negative ? -value : value;
 }
 
 std::string BalanceKeyword(const std::string& name, int32_t balance)
@@ -48,6 +51,8 @@ std::vector<CECostTerm> ParseCost(const std::string& cost)
     for (const std::string& piece : util::Tokenize(cost, ",;|")) {
         CECostTerm term;
         util::SplitBrackets(piece, term.currency, term.amountText, '[', ']');
+        // "gems [5]" names the currency gems.
+        term.currency = util::TrimRight(term.currency);
         term.amount = ReadAmount(term.amountText);
         terms.push_back(std::move(term));
     }
@@ -67,8 +72,7 @@ std::vector<CECostTerm> SumCost(const std::string& cost)
             sums.push_back(term);
             continue;
         }
-        const int64_t total = int64_t{same->amount} + term.amount;
-        same->amount = static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
+        same->amount = std::min(same->amount + term.amount, kCostBeyondAnyBalance);
     }
     return sums;
 }
@@ -137,7 +141,7 @@ void HOMCECurrencyManager::ChangeBalance(const std::string& name, int32_t amount
         store->SetKeywords(BalanceKeyword(currency->name, currency->balance), false, nullptr, false);
 }
 
-bool HOMCECurrencyManager::CanAfford(const std::string& name, int32_t amount)
+bool HOMCECurrencyManager::CanAfford(const std::string& name, int64_t amount)
 {
     CECurrencyInfo* currency = currencies_.Find(name);
     return currency && ReadBalance(*currency) >= amount;
@@ -157,8 +161,9 @@ bool HOMCECurrencyManager::CanAffordCost(const std::string& cost, std::string* m
 
 void HOMCECurrencyManager::SpendCost(const std::string& cost)
 {
+    // Only what the balances cover is spent, so every amount is within them.
     for (const CECostTerm& price : SumCost(cost))
-        ChangeBalance(price.currency, -price.amount, true);
+        ChangeBalance(price.currency, static_cast<int32_t>(-std::min<int64_t>(price.amount, INT32_MAX)), true);
 }
 
 bool HOMCECurrencyManager::IsPurchased(const CEContentInfo* entry, bool strict)

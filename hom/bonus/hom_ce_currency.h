@@ -15,19 +15,24 @@ namespace hom {
 
 struct CEContentInfo;
 
-// One term of a Cost text "gems[5],coins[2]": the currency, the text in its
-// brackets and that text's leading decimal value (0 when it is none;
-// saturated at the 32-bit range).
+// More of a currency than any balance holds: an amount, or a sum of
+// amounts, past the 32-bit range is held here and can never be paid.
+constexpr int64_t kCostBeyondAnyBalance = int64_t{INT32_MAX} + 1;
+
+// One term of a Cost text "gems[5],coins[2]": the currency (without the
+// blanks around it), the text in its brackets and that text's leading
+// decimal value (0 when it is none; held at kCostBeyondAnyBalance either
+// way).
 struct CECostTerm {
     std::string currency;
     std::string amountText;
-    int32_t amount = 0;
+    int64_t amount = 0;
 };
 
 // The terms of a Cost text, cut at ",", ";" and "|".
 std::vector<CECostTerm> ParseCost(const std::string& cost);
 // What the cost takes of each currency: the positive amounts of its terms
-// summed per currency (case ignored; held at the 32-bit range), in the
+// summed per currency (case ignored; held at kCostBeyondAnyBalance), in the
 // order of first mention. A term without an amount, or with 0 or less,
 // costs nothing.
 std::vector<CECostTerm> SumCost(const std::string& cost);
@@ -57,7 +62,7 @@ public:
     // 0. Stored in the save store when there is one; unknown names are
     // ignored.
     void ChangeBalance(const std::string& name, int32_t amount, bool relative);
-    bool CanAfford(const std::string& name, int32_t amount);
+    bool CanAfford(const std::string& name, int64_t amount);
     // Whether every currency covers its summed amount; else the first that
     // falls short goes to missingOut.
     bool CanAffordCost(const std::string& cost, std::string* missingOut);

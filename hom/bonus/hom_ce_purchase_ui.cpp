@@ -17,6 +17,24 @@ constexpr const char* kLog = "hom_ce_purchase_ui";
 
 } // namespace
 
+HOMCEPurchaseUI::HOMCEPurchaseUI() { CutsceneData::Get().reloading.Subscribe(this, &OnTableReloading, nullptr); }
+
+HOMCEPurchaseUI::~HOMCEPurchaseUI()
+{
+    if (CutsceneData* table = CutsceneData::Existing())
+        table->reloading.Unsubscribe(this);
+}
+
+void HOMCEPurchaseUI::OnTableReloading(CutsceneData*, void* self, void*)
+{
+    auto* offer = static_cast<HOMCEPurchaseUI*>(self);
+    if (!dynamic_cast<CutsceneInfo*>(offer->entry))
+        return;
+    offer->entry = nullptr;
+    if (offer->open)
+        offer->Hide();
+}
+
 void HOMCEPurchaseUI::OnLoaded(ui::UIWidget* root)
 {
     purchaseButton = root->FindChild("purchase_button");

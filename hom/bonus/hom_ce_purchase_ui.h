@@ -10,9 +10,16 @@
 
 namespace hom {
 
+class CutsceneData;
+
 class HOMCEPurchaseUI : public HOMCEPopupBase {
 public:
     static constexpr const char* kName = kPurchasePopup;
+
+    // Follows "Reload scripts" of the cutscene table, whose records the
+    // offered entry may be.
+    HOMCEPurchaseUI();
+    ~HOMCEPurchaseUI() override;
 
     std::string GetName() const override { return kName; }
     void OnLoaded(ui::UIWidget* root) override;
@@ -38,6 +45,8 @@ public:
 
 private:
     static void OnPurchaseClick(void* self, int32_t event, ui::UIWidget* widget);
+    // An offered cutscene goes with its record: the popup closes.
+    static void OnTableReloading(CutsceneData* table, void* self, void* user);
 };
 
 } // namespace hom

@@ -1,5 +1,6 @@
 #include "hom/bonus/hom_ce_wallpapers_ui.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/app/window_handler.h"
@@ -110,6 +111,7 @@ void HOMCEWallpaperPopupUI::OnLoaded(ui::UIWidget* root)
 
 bool HOMCEWallpaperPopupUI::OnShow(const std::string& text, void* object)
 {
+    closeAsked_ = false;
     if (!HOMCEWallpapersUI::OnShow(text, nullptr))
         return false;
     // Laid out first, so that the scroll knows where the entry stands.
@@ -121,7 +123,14 @@ bool HOMCEWallpaperPopupUI::OnShow(const std::string& text, void* object)
 void HOMCEWallpaperPopupUI::Close()
 {
     HOMCEWallpapersUI::Close();
+    closeAsked_ = true;
     HOMPopupContainer::Get().Show(kName, "", nullptr);
+}
+
+void HOMCEWallpaperPopupUI::OnClosed()
+{
+    if (!std::exchange(closeAsked_, false))
+        HOMPopupContainer::Get().Show(kName, "", nullptr);
 }
 
 void HOMCEWallpaperPopupUI::OnConfirmClick(void* self, int32_t, ui::UIWidget*)

@@ -68,6 +68,9 @@ public:
     bool OnShow(const std::string& text, void* object) override;
     // Shows the list again.
     void Close() override;
+    // The same once the viewer is hidden without having been asked to
+    // close (the back key hides the top popup at once).
+    void OnClosed() override;
     bool IsListed(const CEContentInfo* entry) override { return IsAccessible(entry); }
 
     // Makes the wallpaper in view the desktop's, in the current aspect;
@@ -76,6 +79,8 @@ public:
 
 private:
     static void OnConfirmClick(void* self, int32_t event, ui::UIWidget* widget);
+
+    bool closeAsked_ = false;
 };
 
 } // namespace hom

@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <utility>
+#include <vector>
 
+#include "engine/gameflow/popups/ui_popup.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/guide/guide_data.h"
 #include "engine/guide/guide_ui.h"
 #include "engine/guide/guide_ui_page.h"
@@ -94,6 +97,36 @@ std::string HOMStrategyGuide::GetRoomName(bool bottom)
 }
 
 // --- Screens -----------------------------------------------------------------------------
+
+HOMStrategyGuide::~HOMStrategyGuide()
+{
+    if (watching_)
+        gameflow::UIPopupManager::Get().hidden.Unsubscribe(this);
+}
+
+void HOMStrategyGuide::Open()
+{
+    GuideManager::Open();
+    if (!watching_)
+        gameflow::UIPopupManager::Get().hidden.Subscribe(this, &OnPopupHidden, nullptr);
+    watching_ = true;
+}
+
+void HOMStrategyGuide::Close()
+{
+    if (watching_)
+        gameflow::UIPopupManager::Get().hidden.Unsubscribe(this);
+    watching_ = false;
+    GuideManager::Close();
+}
+
+void HOMStrategyGuide::OnPopupHidden(gameflow::UIPopup* hidden, void* self, void*)
+{
+    auto* guide = static_cast<HOMStrategyGuide*>(self);
+    for (guide::GuideUI* screen : std::vector<guide::GuideUI*>(guide->GetActive()))
+        if (hidden && screen->GetPanel() == hidden->root)
+            guide->MarkShown(screen, false);
+}
 
 void HOMStrategyGuide::ShowUI(guide::GuideUI* screen, bool show)
 {

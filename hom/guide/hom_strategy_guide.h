@@ -11,13 +11,24 @@
 
 #include "engine/guide/guide_manager.h"
 
+namespace gameflow {
+class UIPopup;
+}
+
 namespace hom {
 
 class HOMStrategyGuide : public guide::GuideManager {
 public:
     static constexpr const char* kLastAccessKey = "LastAccess";
 
+    ~HOMStrategyGuide() override;
+
     // --- Overrides of the base, in its slot order -------------------------------
+    // The screens, and from now on the popup manager's notice of each screen
+    // hidden, also by the back key, which hides a popup without asking.
+    void Open() override;
+    // The screens go, and the notice with them.
+    void Close() override;
     bool Notify(const std::string& layoutName, const std::string& argument) override;
     void ShowUI(guide::GuideUI* screen, bool show) override;
     void OpenLink(const std::string& target, const std::string& argument) override;
@@ -46,9 +57,13 @@ public:
     bool LocationMatches(const guide::GuideEntryInfo* entry, const std::string& room);
 
 private:
+    // A screen whose popup the popup manager hid leaves the shown screens.
+    static void OnPopupHidden(gameflow::UIPopup* hidden, void* self, void* user);
     void SaveLastAccess(const std::string& entryName);
     // The save store's keyword test; true without a store.
     static bool KeywordsPass(const std::string& expression);
+
+    bool watching_ = false;
 };
 
 } // namespace hom

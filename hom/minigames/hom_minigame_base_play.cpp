@@ -6,6 +6,7 @@
 
 #include "engine/app/achievements.h"
 #include "engine/app/game_application.h"
+#include "engine/util/log.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/items/hom_item_state.h"
@@ -21,6 +22,12 @@
 #include "hom/transitions/hom_item_transition_manager.h"
 
 namespace hom {
+
+namespace {
+
+constexpr const char* kLog = "hom_minigame_base";
+
+} // namespace
 
 // --- State queries ---------------------------------------------------------------------------
 
@@ -156,7 +163,15 @@ void HOMMinigameBase::Reset(const MinigameResetItem* record)
 
 bool HOMMinigameBase::RequestClose(bool act)
 {
-    if (initFailed || IsBlockedByTutorial())
+    // A minigame that could not set itself up (a later round's data) can
+    // never be played out: the way out is always open.
+    if (initFailed) {
+        if (act && !closing)
+            LOG_MSG(util::MSG_WARNING, kLog) << "Minigame " << GetName()
+                                             << " could not set itself up; it closes unplayed";
+        return !closing;
+    }
+    if (IsBlockedByTutorial())
         return false;
     if (IsEndEffectActive(false)) {
         if (act)

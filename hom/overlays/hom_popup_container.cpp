@@ -99,6 +99,13 @@ void HOMUIPopup::OnEngineHidden(gameflow::UIPopup* hidden, void* self, void*)
     owner->OnClosed();
 }
 
+bool HOMUIPopup::IsOpen()
+{
+    if (open && popup && !popup->IsVisible() && !gameflow::UIPopupManager::Get().showRequests.Has(popup->name))
+        OnHidden();
+    return open;
+}
+
 void HOMUIPopup::Show(const std::string& text, void* object)
 {
     if (!OnShow(text, object))
@@ -177,7 +184,7 @@ void HOMPopupContainer::Show(const std::string& name, const std::string& text, v
         return;
     }
     HOMUIPopup& popup = *set->popup;
-    if (!popup.open)
+    if (!popup.IsOpen())
         popup.Show(text, object);
     else if (popup.CanQueue())
         set->queue.push_back({text, object});

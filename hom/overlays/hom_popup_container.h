@@ -53,6 +53,10 @@ public:
 
     // Loads and wires the popup; the container calls it once.
     void Init();
+    // Whether it is open: shown, or asked to show. The engine's popup
+    // manager can hide every popup at once without a notice (HideAll): an
+    // open flag left behind by that counts as hidden from here on.
+    bool IsOpen();
 
     gameflow::UIPopup* popup = nullptr; // the engine's
     ui::UIWidget* panel = nullptr;

@@ -72,9 +72,12 @@ void HOMRoomTransitionBlackout::OnFromCompleted()
 
 void HOMRoomTransitionBlackout::Tick(float dt)
 {
+    // The incoming half's cutscene is asked for once, when the new room is
+    // there: asking again restarts it.
     if (waiting) {
         Collect();
-        LoadCutscene();
+        if (!waiting)
+            LoadCutscene();
     }
     if (cutscene)
         cutscene->Advance(dt);

@@ -2,8 +2,8 @@
 // The caches a room's resource ageing releases through, as the policy
 // object installs them: background scenes go from the background scene
 // cache (its idle scenes of the file); a character's animations reload
-// their pictures from the character set; videos keep the default answer
-// until their cache exists.
+// their pictures from the character set; the released videos of the file
+// free what their entry caches can make again.
 #include "hom/rooms/hom_room_res_man.h"
 
 namespace hom {
@@ -13,6 +13,7 @@ public:
     static HOMResourceCaches& Get();
 
     void ReleaseBGScene(const std::string& name) override;
+    void ReleaseVideo(const std::string& name) override;
     void ReleaseCharacter(const std::string& name) override;
 };
 

@@ -70,6 +70,9 @@ void HOMRoom::Tick(float dt)
     Update(dt);
     for (HOMItem* item : std::vector<HOMItem*>(items.rbegin(), items.rend()))
         item->Tick(dt);
+    // Items that load what they show on their first frame (videos) ask for
+    // it after the room has loaded.
+    TakeResourceRequests();
     if (CollectRemovedItems(true))
         changedThisFrame = true;
     RefreshItems();

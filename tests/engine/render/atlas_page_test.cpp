@@ -1,4 +1,5 @@
-// An atlas page drawn for real on an offscreen device and read back.
+// An atlas page drawn for real on an offscreen device and read back, also
+// after the device was lost and reset.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -53,7 +54,7 @@ protected:
     AtlasCache& atlas_ = AtlasCache::Get();
 };
 
-TEST_F(AtlasPageTest, EntriesAreDrawnIntoTheirPlacesOfThePage)
+TEST_F(AtlasPageTest, EntriesAreDrawnIntoTheirPlacesOfThePageAlsoAfterADeviceReset)
 {
     std::vector<Entry*> entries;
     for (const Picture& picture : kPictures) {
@@ -62,30 +63,47 @@ TEST_F(AtlasPageTest, EntriesAreDrawnIntoTheirPlacesOfThePage)
         ASSERT_TRUE(atlas_.Register(entry.get()));
         entries.push_back(entry.release());
     }
-    atlas_.Rebuild();
-    ASSERT_EQ(atlas_.Pages().size(), 1u) << log_.All();
-    auto* page = dynamic_cast<DX9ImageCache*>(atlas_.Pages()[0]->image);
-    ASSERT_NE(page, nullptr);
-    const testkit::Picture pixels = dev_.Read(page->Level0());
-    ASSERT_EQ(pixels.width, uint32_t(AtlasCache::kPageSize));
-
-    // Each pixel of the top-left corner belongs to one entry's picture, or
-    // to none and is clear.
-    for (uint32_t y = 0; y < image_test::kScreen; ++y) {
-        for (uint32_t x = 0; x < image_test::kScreen; ++x) {
-            uint32_t expected = 0;
-            for (size_t i = 0; i < entries.size(); ++i) {
-                const Entry& e = *entries[i];
-                const int32_t pad = AtlasCache::kEntryPadding;
-                if (int32_t(x) >= e.x && int32_t(x) < e.x + e.width - pad && int32_t(y) >= e.y &&
-                    int32_t(y) < e.y + e.height - pad)
-                    expected = kPictures[i].colour;
+    // Each pixel of the page's top-left corner belongs to one entry's
+    // picture, or to none and is clear.
+    auto expectPage = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_EQ(atlas_.Pages().size(), 1u) << log_.All();
+        auto* page = dynamic_cast<DX9ImageCache*>(atlas_.Pages()[0]->image);
+        ASSERT_NE(page, nullptr);
+        const testkit::Picture pixels = dev_.Read(page->Level0());
+        ASSERT_EQ(pixels.width, uint32_t(AtlasCache::kPageSize));
+        for (uint32_t y = 0; y < image_test::kScreen; ++y) {
+            for (uint32_t x = 0; x < image_test::kScreen; ++x) {
+                uint32_t expected = 0;
+                for (size_t i = 0; i < entries.size(); ++i) {
+                    const Entry& e = *entries[i];
+                    const int32_t pad = AtlasCache::kEntryPadding;
+                    if (int32_t(x) >= e.x && int32_t(x) < e.x + e.width - pad && int32_t(y) >= e.y &&
+                        int32_t(y) < e.y + e.height - pad)
+                        expected = kPictures[i].colour;
+                }
+                ASSERT_TRUE(testkit::NearColour(pixels.At(x, y), expected))
+                    << "at " << x << "," << y << ": " << std::hex << pixels.At(x, y) << " instead of " << expected;
             }
-            ASSERT_TRUE(testkit::NearColour(pixels.At(x, y), expected))
-                << "at " << x << "," << y << ": " << std::hex << pixels.At(x, y) << " instead of " << expected;
         }
-    }
+    };
+    atlas_.Rebuild();
+    expectPage("drawn");
     EXPECT_NE(entries[0]->x, entries[1]->x); // two places, side by side
+
+    // A lost device is reset as the renderer resets it: the render
+    // targets lose their pictures, and the next rebuild, with nothing
+    // changed, draws them again into the same places.
+    dev_.Device()->ForceLost();
+    EXPECT_FALSE(g_->BeginScene());
+    g_->ReleaseDeviceResources();
+    ASSERT_EQ(dev_.Device()->TestCooperativeLevel(), d3d9::Result::DeviceNotReset);
+    d3d9::PresentParameters params = dev_.Device()->GetPresentParameters();
+    ASSERT_EQ(dev_.Device()->Reset(&params), d3d9::Result::Ok);
+    g_->lost = false;
+    EXPECT_FALSE(atlas_.IsDirty());
+    atlas_.Rebuild();
+    expectPage("after the reset");
 }
 
 } // namespace

@@ -109,10 +109,18 @@ TEST_F(UIManagerTest, APanelLoadsOnceAndABrokenFileFailsOnce)
             << log.All();
         EXPECT_EQ(files.Reads(b.file), 1);
     }
+    // Mended, a file that failed is tried again once the interface is
+    // cleared, as at the end of a run of the game.
+    files.Put("ui/missing.ui", R"(Panel = { Name = "Found" })");
+    EXPECT_EQ(manager.LoadPanel("ui/missing.ui"), nullptr) << "not while the interface stands";
+    manager.ClearAll();
+    ui::UIWidget* found = manager.LoadPanel("ui/missing.ui");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetName(), "Found");
     log.Clear();
     EXPECT_EQ(manager.LoadPanel(""), nullptr);
     EXPECT_EQ(log.Count("Unable to load empty UI file!", util::MSG_ERROR), 1);
-    EXPECT_EQ(progress, 11); // one step at the start of every load
+    EXPECT_EQ(progress, 13); // one step at the start of every load
 }
 
 TEST_F(UIManagerTest, TheTipsPanelLoadsApart)

@@ -21,7 +21,7 @@ TEST(CostText, TermsSplitIntoCurrencyAndAmount)
         const char* cost;
         const char* currency;
         const char* amountText;
-        int32_t amount;
+        int64_t amount;
     };
     const Case cases[] = {
         {"gems[5]", "gems", "5", 5},
@@ -30,8 +30,10 @@ TEST(CostText, TermsSplitIntoCurrencyAndAmount)
         {"gems[x]", "gems", "x", 0},
         {"gems[7x]", "gems", "7x", 7},
         {"gems[-3]", "gems", "-3", -3},
-        {"gems[99999999999]", "gems", "99999999999", std::numeric_limits<int32_t>::max()},
-        {"gems[-99999999999]", "gems", "-99999999999", std::numeric_limits<int32_t>::min()},
+        {"gems [5]", "gems", "5", 5},
+        {"gems[2147483647]", "gems", "2147483647", std::numeric_limits<int32_t>::max()},
+        {"gems[99999999999]", "gems", "99999999999", hom::kCostBeyondAnyBalance},
+        {"gems[-99999999999]", "gems", "-99999999999", -hom::kCostBeyondAnyBalance},
         {"gems[a[2]]", "gems", "a[2]", 0},
     };
     for (const Case& c : cases) {
@@ -50,7 +52,8 @@ TEST_F(CurrencyTest, CurrenciesRegisterOnceInFirstOrder)
     const int32_t before = Manager().GetCount();
     Manager().RegisterCosts("regA[1],regB[2]");
     Manager().RegisterCosts("REGA[3];regC");
-    ASSERT_EQ(Manager().GetCount(), before + 3) << "names ignore case";
+    Manager().RegisterCosts("regB [4]");
+    ASSERT_EQ(Manager().GetCount(), before + 3) << "names ignore case and the blanks before the amount";
     EXPECT_EQ(Manager().GetCurrency(before + 2, nullptr)->name, "regC");
     EXPECT_EQ(Manager().GetCurrency(before + 3, nullptr), nullptr);
     EXPECT_EQ(Manager().GetCurrency(-1, nullptr), nullptr);
@@ -100,8 +103,24 @@ TEST_F(CurrencyTest, CostsAreSummedPerCurrencyBeforeTheyAreTestedAndSpent)
     Manager().ResetBalances();
     EXPECT_TRUE(Manager().Purchase(&twice));
     EXPECT_EQ(Balance("gems"), 0);
-    EXPECT_EQ(hom::SumCost("gems[2147483647],gems[9],coins[0],gems[1]")[0].amount,
-              std::numeric_limits<int32_t>::max());
+
+    // More than the 32-bit range holds is more than any balance.
+    SetKeyword("ceval_gems[2147483647]");
+    Manager().ResetBalances();
+    EXPECT_EQ(hom::SumCost("gems[2147483647],gems[9],coins[0],gems[1]")[0].amount, hom::kCostBeyondAnyBalance);
+    for (const char* dear : {"gems[2147483647];gems[1]", "gems[99999999999]", "gems[2147483647],gems [2147483647]"}) {
+        hom::CEContentInfo beyond;
+        beyond.purchase = "bought_beyond";
+        beyond.cost = dear;
+        EXPECT_FALSE(Manager().Purchase(&beyond)) << dear;
+        EXPECT_EQ(Level("ceval_gems"), std::numeric_limits<int32_t>::max()) << dear;
+        EXPECT_EQ(Level("bought_beyond"), 0) << dear;
+    }
+    hom::CEContentInfo all;
+    all.purchase = "bought_all";
+    all.cost = "gems[2147483646],gems[1]";
+    EXPECT_TRUE(Manager().Purchase(&all)) << "the whole balance, to the last gem";
+    EXPECT_EQ(Balance("gems"), 0);
 }
 
 TEST_F(CurrencyTest, APurchasePaysAndSetsItsKeywordsOrChangesNothing)

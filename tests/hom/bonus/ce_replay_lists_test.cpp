@@ -3,7 +3,7 @@
 // its locked picture and says it is locked when picked; cheat mode opens
 // every one, and a list a replay was started from comes back with its
 // setting and scroll position; "Reload scripts" takes the rows away before
-// their records go. The minigame list's rule of what is open.
+// their records go, and a cutscene offered for sale with them. The minigame list's rule of what is open.
 #include <iterator>
 #include <string>
 #include <vector>
@@ -14,8 +14,10 @@
 #include "engine/ui/ui_widget.h"
 #include "hom/bonus/bonus_content_enumerator.h"
 #include "hom/bonus/hom_ce_content_data.h"
+#include "hom/bonus/hom_ce_currency.h"
 #include "hom/bonus/hom_ce_cutscene_list_ui.h"
 #include "hom/bonus/hom_ce_minigame_list_ui.h"
+#include "hom/bonus/hom_ce_purchase_ui.h"
 #include "hom/tables/minigames/minigame_data.h"
 #include "tests/hom/bonus/viewers_kit.h"
 #include "tests/hom/support/design_rows.h"
@@ -155,6 +157,33 @@ TEST_F(CutsceneListTest, ReloadingTheTableTakesTheRowsAwayAndTheNextShowingFills
     Close();
     Open("");
     EXPECT_EQ(Names<CutsceneInfo>(list_->list), (std::vector<std::string>{"new_one"}));
+}
+
+// A cutscene offered for sale goes with its record on "Reload scripts": the
+// offer closes, and its button buys nothing.
+TEST_F(ViewersTest, AnOfferedCutsceneLeavesThePurchasePopupWhenTheTableIsReloaded)
+{
+    const std::string rows = R"(CutsceneList = {
+  { Name = "film", Unlock = "never", Purchase = "film_bought", Cost = "gems[5]", Image = "f.png" },
+})";
+    homkit::ReadRows<hom::CutsceneData>(rows);
+    hom::BonusContentEnumerator::Get().SetKindEnabled(hom::kBonusCutscenes, true);
+    auto* offer = Register(new hom::HOMCEPurchaseUI);
+    SetKeyword("ceval_gems[9]");
+    hom::HOMCECurrencyManager::Get().ResetBalances();
+    hom::HOMPopupContainer::Get().Show(hom::HOMCEPurchaseUI::kName, "film[cutscenes]", nullptr);
+    ASSERT_TRUE(FramesUntil([] { return Shown(hom::HOMCEPurchaseUI::kName); })) << log_.All();
+    ASSERT_NE(offer->entry, nullptr);
+    {
+        testkit::MemoryScriptSource files;
+        files.Put(hom::CutsceneData::kFile, rows);
+        hom::CutsceneData::Get().Reload();
+    }
+    EXPECT_EQ(offer->entry, nullptr) << "nothing points at the deleted record";
+    EXPECT_TRUE(FramesUntil([] { return !Shown(hom::HOMCEPurchaseUI::kName); }));
+    offer->OnPurchaseButton();
+    EXPECT_EQ(Level("film_bought"), 0);
+    EXPECT_EQ(Balance("gems"), 9);
 }
 
 // What the minigame list counts as open: each case its own minigame row

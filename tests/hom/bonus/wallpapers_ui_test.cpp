@@ -2,7 +2,7 @@
 // picks the pictures, what is listed, the empty list, the viewer that
 // starts at the picked wallpaper and sets the one in view as the desktop's
 // through the window handler, and the list coming back when the viewer
-// closes.
+// closes, by its button or the back key.
 #include <string>
 #include <vector>
 
@@ -160,6 +160,17 @@ TEST_F(WallpapersTest, PickingOpensTheViewerOrTheOfferAndClosingTheViewerBringsB
     list_->Hide();
     ASSERT_TRUE(FramesUntil([&] { return !Shown(list_->GetName()); }));
     Child(viewer_->GetName(), "exit_btn")->FireEvent(ui::kEventLmbRelease);
+    EXPECT_TRUE(FramesUntil([&] { return !Shown(viewer_->GetName()) && Shown(list_->GetName()); }));
+
+    // So does the back key, which hides the viewer without asking it (the
+    // game lets clicks beside a popup, and the key, close it).
+    list_->Hide();
+    ASSERT_TRUE(FramesUntil([&] { return !Shown(list_->GetName()) && !list_->open; }));
+    OpenViewerAt("w1");
+    gameflow::UIPopupManager& popups = gameflow::UIPopupManager::Get();
+    popups.dimmerClicksClose = true;
+    EXPECT_TRUE(popups.CloseTopPopup());
+    popups.dimmerClicksClose = false;
     EXPECT_TRUE(FramesUntil([&] { return !Shown(viewer_->GetName()) && Shown(list_->GetName()); }));
 
     // A locked wallpaper, picked as the list does, is offered for sale.

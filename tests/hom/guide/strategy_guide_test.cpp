@@ -12,6 +12,7 @@
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "engine/gameflow/popups/ui_popup.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "tests/hom/guide/guide_kit.h"
 
 namespace guidetest {
@@ -189,6 +190,31 @@ TEST_F(GuideTest, TheScreensAreShownAndHiddenAsPopups)
         Frame();
     EXPECT_FALSE(popups.FindUIPopup("guide_page")->IsVisible());
     EXPECT_TRUE(popups.FindUIPopup("guide_toc")->IsVisible());
+}
+
+TEST_F(GuideTest, AScreenClosedByTheBackKeyLeavesTheShownScreens)
+{
+    PutEntries(Row("hall_page", "ch1", "hall"));
+    guide_.room = "hall";
+    OpenWhereThePlayerIs();
+    guide_.OpenLink("set", "rooms[study.png]");
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    ASSERT_EQ(TopScreen(), "popup:rooms[1]");
+    ui::UIWidget* picture = guide_.GetActive().back()->GetPanel();
+    ASSERT_TRUE(picture->IsVisible());
+
+    // The back key closes the top popup as the game sets the popups up:
+    // clicks beside a popup, and the key, close it.
+    gameflow::UIPopupManager& popups = gameflow::UIPopupManager::Get();
+    popups.dimmerClicksClose = true;
+    EXPECT_TRUE(popups.CloseTopPopup());
+    for (int i = 0; i < 30 && picture->IsVisible(); ++i)
+        Frame();
+    popups.dimmerClicksClose = false;
+    EXPECT_FALSE(picture->IsVisible());
+    EXPECT_EQ(TopScreen(), "page:hall_page") << "the page it was opened over is on top again";
+    EXPECT_EQ(guide_.GetActive().size(), 1u);
 }
 
 // The last page comes from turning pages as well as from opening, and stays

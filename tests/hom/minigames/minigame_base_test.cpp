@@ -191,7 +191,9 @@ TEST_F(MinigameBaseTest, OtherReasonsToStayOpen)
 {
     std::unique_ptr<minikit::TestMinigame> failed = Create("failing");
     EXPECT_TRUE(failed->initFailed);
-    EXPECT_FALSE(failed->RequestClose(false));
+    EXPECT_TRUE(failed->RequestClose(false)) << "a minigame that could not set itself up may always go";
+    failed->closing = true;
+    EXPECT_FALSE(failed->RequestClose(false)) << "but only once";
 
     std::unique_ptr<minikit::TestMinigame> game = Create("single");
     game->MarkDone();

@@ -145,6 +145,36 @@ TEST_F(PopupContainerTest, AnInstantCloseDoesNotReleaseTheQueueAndARefusedShowSt
     EXPECT_TRUE(log.Contains("Cannot find nowhere popup!", util::MSG_FATAL));
 }
 
+TEST_F(PopupContainerTest, PopupsTheEnginesHideAllHidAtOnceOpenAgain)
+{
+    NotePopup* note = Add("note", true);
+    NotePopup* plain = Add("plain", false);
+    container.Show("note", "first", nullptr);
+    container.Show("plain", "first", nullptr);
+    Frame();
+    container.Show("note", "queued", nullptr);
+    ASSERT_TRUE(note->popup->IsVisible());
+    ASSERT_TRUE(plain->popup->IsVisible());
+    Take();
+
+    gameflow::UIPopupManager::Get().HideAll(false, {});
+    EXPECT_FALSE(note->IsOpen());
+    EXPECT_FALSE(plain->IsOpen());
+    container.Show("note", "again", nullptr);
+    container.Show("plain", "again", nullptr);
+    Frame();
+    EXPECT_EQ(Take(), (Journal{"show again", "show again"}));
+    EXPECT_TRUE(note->popup->IsVisible());
+    EXPECT_TRUE(plain->popup->IsVisible());
+
+    // Asked for and not yet shown, a popup is open.
+    gameflow::UIPopupManager::Get().HideAll(false, {});
+    container.Show("plain", "asked", nullptr);
+    container.Show("plain", "twice", nullptr);
+    Frame();
+    EXPECT_EQ(Take(), (Journal{"show asked"}));
+}
+
 // A game state that only holds a room name for the teleport popup.
 class Play : public hom::HOMGameState {
 public:

@@ -136,10 +136,16 @@ TEST_F(BlackoutTest, EachHalfLooksForItsCutsceneWhichLengthensIt)
     EXPECT_EQ(videos.asked, (std::vector<std::string>{"cutscenes/storm_from.lua"}));
     EXPECT_FLOAT_EQ(out->phaseOne.duration, 5.0f) << "150 frames at 1/30 s";
     out.reset();
+    for (int frame = 0; frame < 3; ++frame)
+        in->Tick(0.01f);
+    EXPECT_EQ(videos.asked, (std::vector<std::string>{"cutscenes/storm_from.lua"}))
+        << "nothing is asked for while the room left is still there";
     room.name = "study";
-    in->Tick(0.01f);
+    for (int frame = 0; frame < 3; ++frame)
+        in->Tick(0.01f);
     EXPECT_EQ(videos.asked, (std::vector<std::string>{"cutscenes/storm_from.lua", "cutscenes/storm_to.lua",
-                                                      "cutscenes/storm.lua"}));
+                                                      "cutscenes/storm.lua"}))
+        << "asked for once, so that it plays from its start and is not restarted";
     EXPECT_LT(in->phaseOne.duration, 1.0f) << "a shorter cutscene leaves the duration alone";
 }
 

@@ -39,6 +39,7 @@ Room = {
   { Name = "RoomD", File = "rooms/d.lua" },
   { Name = "RoomE", File = "rooms/e.lua" },
   { Name = "Outside", File = "rooms/a.lua", UnmanagedAssets = true },
+  { Name = "Cinema", File = "rooms/cinema.lua" },
 }
 )";
 

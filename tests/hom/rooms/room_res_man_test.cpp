@@ -1,14 +1,23 @@
 // The room resource manager as the rooms drive it: every load of another
 // room ages the rooms not in use, and the fourth flushes a room's pictures
-// except those the new room uses too.
+// except those the new room uses too, and its videos through the program's
+// caches.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
 
+#include "engine/cutscene/vfx_entry_cache.h"
+#include "engine/cutscene/vfx_entry_source.h"
+#include "engine/cutscene/video/video_clip.h"
 #include "hom/game_state/hom_state_rooms.h"
+#include "hom/rooms/hom_resource_caches.h"
 #include "hom/rooms/hom_room_res_man.h"
 #include "tests/hom/rooms/room_kit.h"
+#include "tests/support/picture_images.h"
+#include "tests/support/recording_graphics.h"
 
 namespace {
 
@@ -72,6 +81,81 @@ TEST_F(RoomResManTest, UnmanagedRoomsAndUntrackedRunsRecordNothing)
     Visit({"RoomA"});
     manager.SetTracking(true);
     EXPECT_EQ(manager.Find("RoomA"), nullptr);
+}
+
+// A room whose one item plays a video of one picture, over the program's
+// entry caches and the caches the policy object installs.
+class RoomVideoFlushTest : public RoomResManTest {
+protected:
+    RoomVideoFlushTest()
+    {
+        gfx.pictures["film.png"] = testkit::SolidPicture(8, 8, 0xFFFFFFFFu);
+        files.Put("rooms/cinema.lua", R"(Layers = { { Name = "film[video:film]", Width = 8, Height = 8 } })");
+        files.Put("cutscenes/film.lua", R"(
+VideoSettings = { NativeWidth = 800, NativeHeight = 600 }
+VideoObjects = {
+   { Type = "sprite", Name = "reel", Vis = "sprite", VisImage = "film.png",
+     Timeline = { { Frame = 0, Pos = { 0.5, 0.5 }, Image = "film.png" } } },
+}
+)");
+        ui::EffectEntrySource::Install(&cutscene::VFXEntrySource::Get());
+        gameflow::CutsceneVideos::Install(&cutscene::VideoClips::Get());
+        hom::RoomResourceCaches::Install(&hom::HOMResourceCaches::Get());
+    }
+    ~RoomVideoFlushTest() override
+    {
+        // The rooms give their videos back before the caches go.
+        hom::HOMRoomCache::Get().Shutdown();
+        hom::RoomResourceCaches::Install(nullptr);
+        gameflow::CutsceneVideos::Install(nullptr);
+        ui::EffectEntrySource::Install(nullptr);
+        cutscene::VideoClips::Get().ReleaseAll();
+        cutscene::VFXEntryCacheSet::Get().Clear(false);
+    }
+
+    // Each room replaces the one before and plays a frame, as the game
+    // state's rooms do.
+    void Play(const std::vector<std::string>& rooms)
+    {
+        for (const std::string& name : rooms) {
+            Visit({name});
+            current->Tick(1.0f / 30.0f);
+        }
+    }
+    int FilmReads() const
+    {
+        return static_cast<int>(std::count(gfx.imagesRequested.begin(), gfx.imagesRequested.end(), "film.png"));
+    }
+    static size_t FreeFilms()
+    {
+        const cutscene::VFXEntryCache* videos = cutscene::VFXEntryCacheSet::Get().FindCache("video");
+        return videos ? videos->freeList.size() : 0u;
+    }
+
+    testkit::RecordingGraphics gfx{800, 600};
+};
+
+TEST_F(RoomVideoFlushTest, ARoomLeftFourLoadsAgoFreesItsReleasedVideosPictures)
+{
+    Play({"Cinema"});
+    ASSERT_EQ(FilmReads(), 1) << log.All();
+    const hom::HOMRoomResMan::ROOM_DATA* cinema = manager.Find("Cinema");
+    ASSERT_NE(cinema, nullptr);
+    ASSERT_EQ(cinema->images.size(), 1u) << "the video its item plays, asked for after the room loaded";
+    EXPECT_EQ(cinema->images[0].name, "cutscenes/film.lua");
+    EXPECT_EQ(cinema->images[0].kind, hom::HOMRoomResMan::kVideo);
+
+    Play({"RoomA", "RoomB", "RoomC"});
+    EXPECT_EQ(FreeFilms(), 1u) << "the room gave its video back when it was left";
+    EXPECT_EQ(FilmReads(), 1) << "three loads later it is still whole";
+    Play({"RoomD"});
+    EXPECT_EQ(log.Count("    -- Flush video 'cutscenes/film.lua'"), 1) << log.All();
+    EXPECT_EQ(FilmReads(), 2) << "its picture was let go, to be read again when next drawn";
+    EXPECT_EQ(FreeFilms(), 1u) << "the video stays for its room's return";
+
+    // Back in the room, the same video plays again.
+    Play({"Cinema"});
+    EXPECT_EQ(FreeFilms(), 0u);
 }
 
 TEST(RoomResManKinds, KindNamesMapBothWays)

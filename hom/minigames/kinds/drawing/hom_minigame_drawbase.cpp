@@ -113,6 +113,9 @@ bool HOMMinigameDrawBase::SetData(const MinigameInfo* row)
         SetupItemAnim(data->ItemAnim);
     CreateEndDelay(false);
     LoadLineTexture();
+    // Refused: the room is left as it is.
+    if (initFailed)
+        return unbounded;
     if (RestoreState(data))
         freshStart = false;
     else

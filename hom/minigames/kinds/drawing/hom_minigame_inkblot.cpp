@@ -78,10 +78,10 @@ void HOMMinigameInkBlot::LoadLineTexture()
     initialGridCount = 0;
     const math::Vec2 natural = lineTexture.GetScaledSize(1.0f);
     if (!lineTexture.HasImage() || !(natural.x > 0.0f) || !(natural.y > 0.0f)) {
-        // No blot can be stamped, so nothing is left to uncover either.
+        // Without blots no stroke uncovers anything, so none can be judged.
         LOG_MSG(util::MSG_BADDATA, kLog) << "infos/minigames.lua, minigame " << GetName() << ": the blot picture '"
-                                         << lineTextureName
-                                         << "' does not load; without blots a stroke completes the picture";
+                                         << lineTextureName << "' does not load; the minigame does not open";
+        initFailed = true;
         return;
     }
     const float width = static_cast<float>(math::GetScreenMetrics().width);

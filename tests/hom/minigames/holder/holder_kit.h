@@ -69,6 +69,9 @@ Minigames = {
   { Name = "waits", Type = "holder_kind" },
   { Name = "instant", Type = "holder_kind", WinDelay = 0 },
   { Name = "clicks", Type = "holder_kind", ClickContinue = 1 },
+  { Name = "blot", Type = "inkblot", CustomData = "no_blot.png", CompletionKeyword = "blot_done",
+    OnStart = "blot_started" },
+  { Name = "late", Type = "late_failing_kind", OnStart = "late_started" },
 }
 )";
 

@@ -19,8 +19,24 @@ namespace {
 
 using namespace holderkit;
 
+// A kind whose set-up fails as it opens, as a later round's data that
+// cannot be laid out does.
+class LateFailingKind : public HolderKind {
+public:
+    using HolderKind::HolderKind;
+    void Open() override
+    {
+        HolderKind::Open();
+        initFailed = true;
+    }
+};
+
+hom::HOMMinigameBase* MakeLateFailingKind(hom::HOMRoom* room) { return new LateFailingKind(room); }
+
 class MinigameHolderTest : public HolderTest {
 protected:
+    MinigameHolderTest() { hom::HOMMinigameFactory::Instance().Register("late_failing_kind", &MakeLateFailingKind, true); }
+
     // An overlay over the study that opened the row, owned by the test.
     std::unique_ptr<hom::HOMMinigameOverlay> OpenRow(const std::string& name, bool openCompleted = false)
     {
@@ -419,6 +435,60 @@ TEST_F(MinigameHolderTest, AMinigameInItsParentRoomGivesBackTheUseItTook)
     }
     EXPECT_EQ(cache.GetRoomUseCount(stacked), before);
     cache.ReleaseRoom(stacked);
+}
+
+// An ink blot whose blot picture does not load cannot judge a stroke: it
+// refuses to open, and the study and the story stay as they were.
+TEST_F(MinigameHolderTest, AnInkBlotWithoutItsBlotPictureDoesNotOpen)
+{
+    itemkit::TestItem* lid = Item("lid", 600, 300);
+    Mark("blot_started", "blot started");
+    Row("start", "START_MINIGAME", "blot");
+    room.RunNamedActions("start", nullptr);
+    for (int i = 0; i < 5; ++i)
+        HOMPopupManager::Get().Tick(0.05f);
+    EXPECT_EQ(Open(), nullptr);
+    EXPECT_EQ(log.Count("infos/minigames.lua, minigame blot: the blot picture 'no_blot.png' does not load; the "
+                        "minigame does not open",
+                        util::MSG_BADDATA),
+              1)
+        << log.All();
+    EXPECT_TRUE(log.Contains("Start minigame failed"));
+    EXPECT_TRUE(hom::HOMMinigameEventHub::Get().Stack().empty());
+    EXPECT_TRUE(Marks().empty()) << "it never started";
+    EXPECT_EQ(store.GetKeywordLevel("blot_done"), 0);
+    EXPECT_TRUE(lid->IsVisible());
+    EXPECT_TRUE(lid->Active);
+
+    // The player goes on: the study opens its other minigames.
+    Row("other", "START_MINIGAME", "opener");
+    room.RunNamedActions("other", nullptr);
+    EXPECT_TRUE(TickUntil([&] { return Open() && Open()->holder->started; }));
+}
+
+// One whose set-up fails once it is open can be played no further, and the
+// player's ways out close it: a click beside it, and the close action.
+TEST_F(MinigameHolderTest, AMinigameWhoseSetUpFailedOnceOpenCanAlwaysBeClosed)
+{
+    auto overlay = OpenRow("late");
+    ASSERT_TRUE(opened);
+    overlay->Open("", "");
+    hom::HOMMinigameBase* minigame = overlay->holder->minigame;
+    ASSERT_TRUE(minigame->initFailed);
+    EXPECT_TRUE(overlay->OnClick({0.05f, 0.5f}, 0));
+    EXPECT_TRUE(minigame->closing) << "the click beside it closes it";
+    EXPECT_TRUE(log.Contains("Minigame late could not set itself up; it closes unplayed", util::MSG_WARNING))
+        << log.All();
+    overlay.reset();
+
+    Row("start", "START_MINIGAME", "late");
+    Row("stop", "CLOSE_MINIGAME", "");
+    room.RunNamedActions("start", nullptr);
+    ASSERT_TRUE(TickUntil([&] { return Open() && Open()->holder->started; }));
+    ASSERT_TRUE(Open()->holder->minigame->initFailed);
+    room.RunNamedActions("stop", nullptr);
+    EXPECT_TRUE(TickUntil([&] { return !Open(); }));
+    EXPECT_TRUE(hom::HOMMinigameEventHub::Get().Stack().empty());
 }
 
 } // namespace

@@ -170,7 +170,7 @@ TEST_F(InkBlotTest, ParametersThatAreNotFiniteNumbersTakeTheirDefaults)
     }
 }
 
-TEST_F(InkBlotTest, ABlotPictureThatDoesNotLoadIsNamedAndAStrokeEndsTheGame)
+TEST_F(InkBlotTest, ABlotPictureThatDoesNotLoadIsNamedAndTheGameRefusesToOpen)
 {
     // The kit's pictures, less the blot picture "chalk".
     class NoChalk : public ui::SpriteRegistry {
@@ -188,16 +188,14 @@ TEST_F(InkBlotTest, ABlotPictureThatDoesNotLoadIsNamedAndAStrokeEndsTheGame)
     } pictures(sprites);
     auto game = Blot("inkblot", "pane");
     ASSERT_NE(game, nullptr);
-    ASSERT_NE(game->blotItem, nullptr) << "the pictures it uncovers are there";
-    EXPECT_EQ(log.Count("infos/minigames.lua, minigame draw: the blot picture 'chalk' does not load; without blots "
-                        "a stroke completes the picture",
+    EXPECT_EQ(log.Count("infos/minigames.lua, minigame draw: the blot picture 'chalk' does not load; the minigame "
+                        "does not open",
                         util::MSG_BADDATA),
               1)
         << log.All();
-    Stroke(*game, {{200, 300}, {400, 300}});
-    EXPECT_EQ(Blots(*game), 0u);
-    EXPECT_TRUE(game->finished) << "the game can be finished";
-    EXPECT_TRUE(game->blotItem->finishing) << "the picture is revealed";
+    EXPECT_TRUE(game->initFailed) << "without blots no stroke can be judged";
+    EXPECT_EQ(game->blotItem, nullptr) << "nothing is set up in the room";
+    EXPECT_TRUE(Item("ink")->IsVisible()) << "the picture to be covered stays as it was";
 }
 
 TEST_F(InkBlotTest, AStrokeStampsBlotsThatUncoverTheGridUnderIt)
