@@ -6,9 +6,13 @@
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
+#include "engine/util/log.h"
 #include "hom/dialogs/hom_dialog.h"
 #include "hom/game_state/hom_game_state.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/items/hom_item.h"
 #include "hom/overlays/hom_popup_manager.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tutorial/hom_tutorial_ui.h"
@@ -27,12 +31,44 @@ void Push(HOMOverlay* overlay) { HOMPopupManager::Get().PushOverlay(overlay, tru
 // An active overlay of the kind, whoever pushed it.
 HOMOverlay* ActiveOverlay(int32_t type) { return HOMPopupManager::Get().FindOverlay("", type, nullptr); }
 
+// The room item of that name is gone for good: killed, or hidden and in
+// the bag.
+bool Taken(const HOMItem* item, const std::string& name)
+{
+    if (!item)
+        return false;
+    if (item->Killed)
+        return true;
+    return !item->IsVisible() && HOMInventory::HasCurrent() && HOMInventory::Current().HasItem(name, false, false);
+}
+
+// Everything the record's white list lets the player click is an item of
+// the active room that is taken already: the click the message waits for
+// was made. A game resumed from a save written after a find but before the
+// step changed comes back to such a step.
+bool ClickAlreadyMade(const tutorial::TutorialInfo* record)
+{
+    HOMRoom* room = HOMRoomCache::Get().GetActiveRoom(HOMGameState::GetActive());
+    if (!record || record->whiteList.empty() || !room)
+        return false;
+    for (const std::string& name : record->whiteList)
+        if (!Taken(room->FindItem(name, false, nullptr), name))
+            return false;
+    return true;
+}
+
 } // namespace
 
 // --- message -------------------------------------------------------------------------------
 
 void HOMTutorialMessage::Update(float dt)
 {
+    if (begun && !fired && !done && ClickAlreadyMade(record)) {
+        LOG_MSG(util::MSG_COMMENT, "hom_tutorial")
+            << "Tutorial step " << record->Name << " passed: what its white list asks for is taken already";
+        done = true;
+        return;
+    }
     UpdateShown(dt, shown, seen, [this] { return IsShowing(); });
 }
 

@@ -10,6 +10,8 @@
 //
 // Each shows when it fires and is done on the first update after what it
 // showed, once seen open, is gone (an end condition may end it earlier).
+// A message whose white list names only items of the active room that are
+// gone for good is done before it fires: the click it asks for was made.
 // While a tutorial message or a dialog shows, the step refuses interrupts.
 // Any overlay of the kind counts, not only the step's own. Main thread only.
 #include <cstdint>

@@ -4,7 +4,9 @@
 // either walked into the study or gone back to the main menu by Escape and
 // the pause menu's "Main menu". Started again in the same user folder, the
 // game brings the player back with the find and the room, and the credits
-// show the time played up to the last save.
+// show the time played up to the last save. Killed in the hall tour right
+// after the oil can is taken, the game started again does not ask for the
+// can a second time: the tour goes on at the door.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,9 +17,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/tutorial/tutorial_data.h"
+#include "engine/tutorial/tutorial_event.h"
 #include "engine/util/log.h"
 #include "game/data/wyr_play_clock.h"
+#include "hom/game_state/hom_game_state.h"
+#include "hom/overlays/hom_overlay.h"
+#include "hom/overlays/hom_popup_manager.h"
 #include "hom/save/hom_game_rms.h"
+#include "hom/tutorial/hom_tutorial.h"
 #include "tests/game/game_run.h"
 
 extern char** environ;
@@ -28,6 +36,21 @@ using namespace gametest;
 
 // The user-data folder the killed process plays in: its parent's.
 constexpr const char* kParentDataHome = "WYR_KILLED_RUN_DATA_HOME";
+
+// The current step of the running tutorial; "-" for none.
+std::string TutorialStep()
+{
+    const hom::HOMTutorial* running = hom::HOMTutorial::Current();
+    const tutorial::TutorialEvent* step = running ? running->GetCurrentEvent() : nullptr;
+    return step ? step->GetInfo()->Name : "-";
+}
+
+// The tutorial message of that record is open.
+bool MessageOpen(const std::string& record)
+{
+    const hom::HOMOverlay* shown = HOMPopupManager::Get().FindOverlay(record, hom::HOMOverlay::kTutorial, nullptr);
+    return shown && shown->opened;
+}
 
 class WyrCrashTest : public GameRunTest {
 protected:
@@ -196,6 +219,56 @@ TEST_F(WyrCrashTest, ThePlayTimeOutlivesAKill)
     player.AddQuit();
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR}), "");
     EXPECT_EQ(shown, "0:03:00");
+}
+
+TEST_F(WyrCrashTest, DISABLED_KilledInTheHallTourRightAfterTheCan)
+{
+    if (!InKilledProcess())
+        GTEST_SKIP() << "run by AHallTourStepDoneBeforeAKillIsNotAskedAgain";
+    Player player;
+    ThroughBootToMenu(player);
+    AddNewProfile(player, "Ada");
+    AddPlay(player);
+    player.Add("the tour accepted", [&player] {
+        if (RoomName() != "hall" || TutorialStep() != "hall_tour" || !Shown("YesWidget") || !Settled())
+            return false;
+        player.Click(Widget("YesWidget"));
+        return true;
+    });
+    // The highlight zooms the hall: the click goes where the can is shown.
+    player.Add("the oil can clicked where its bubble points", [&player] {
+        const hom::HOMGameState* state = hom::HOMGameState::GetActive();
+        if (!state || TutorialStep() != "hall_tour_can" || !MessageOpen("hall_tour_can") || !Settled())
+            return false;
+        player.Click((kOilCanX - state->position.x) * state->scale, (kOilCanY - state->position.y) * state->scale);
+        return true;
+    });
+    AddKill(player, "killed with the can in the bar", [] { return SlotOf("hall_oil_can") && Settled(); });
+    Play(player);
+}
+
+TEST_F(WyrCrashTest, AHallTourStepDoneBeforeAKillIsNotAskedAgain)
+{
+    ASSERT_TRUE(KilledChild("DISABLED_KilledInTheHallTourRightAfterTheCan")) << "the can was taken in the tour";
+    std::string asked;
+    bool oilCan = false;
+    Player player;
+    ThroughBootToMenu(player);
+    AddPlay(player);
+    player.Add("a tour message shows", [&asked, &oilCan] {
+        if (RoomName() != "hall" || !Settled())
+            return false;
+        if (MessageOpen("hall_tour_can"))
+            asked = "hall_tour_can";
+        else if (MessageOpen("hall_tour_door"))
+            asked = "hall_tour_door";
+        oilCan = HasFind("hall_oil_can");
+        return !asked.empty();
+    });
+    player.AddQuit();
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR}), "");
+    EXPECT_TRUE(oilCan) << "the can taken before the kill is kept";
+    EXPECT_EQ(asked, "hall_tour_door") << "the can already in the bag is not asked for again";
 }
 
 TEST_F(WyrCrashTest, AFindAndARoomChangeOutliveAKill)

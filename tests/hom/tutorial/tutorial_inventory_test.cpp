@@ -1,6 +1,7 @@
 // The "inventory" tutorial condition against the player's inventory, and
 // its wait and the "roomitem" condition's while an item flies unless the
-// step pauses the game.
+// step pauses the game; a message whose white-listed room items are taken
+// already is passed before it fires.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,10 +9,12 @@
 #include "engine/tutorial/tutorial_conditions.h"
 #include "engine/tutorial/tutorial_data.h"
 #include "engine/tutorial/tutorial_event.h"
+#include "hom/inventory/hom_inventory.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "hom/tutorial/hom_tutorial_conditions.h"
+#include "hom/tutorial/hom_tutorial_messages.h"
 #include "tests/hom/support/clicks_kit.h"
 #include "tests/hom/tutorial/tutorial_kit.h"
 
@@ -86,6 +89,58 @@ TEST_F(TutorialInventoryTest, ARoomItemTakenWhileAnItemFliesCountsOnlyWhenTheSte
     hom::HOMItemTransitionManager::Get().CompleteAll(nullptr, nullptr);
     EXPECT_TRUE(roomItemGone("lamp", &plainStep)) << "landed";
     cache.Shutdown();
+}
+
+// The click a message's white list waits for was made when every name is a
+// room item gone for good: killed, or hidden with the bag holding it. A
+// hidden item the bag lacks may come back; a name of no room item may be a
+// widget or a slot still there to click.
+TEST_F(TutorialInventoryTest, AMessageWhoseWhiteListedItemsAreTakenIsPassedBeforeItFires)
+{
+    hom::RegisterTutorialKinds();
+    struct Case {
+        const char* what;
+        const char* whiteList;
+        bool lampKilled, lampHidden, lampInBag;
+        bool passed;
+    };
+    const Case cases[] = {
+        {"killed", "lamp", true, false, false, true},
+        {"hidden, in the bag", "lamp", false, true, true, true},
+        {"hidden, not in the bag", "lamp", false, true, false, false},
+        {"shown, in the bag", "lamp", false, false, true, false},
+        {"another listed item still shown", "lamp;door", true, false, false, false},
+        {"a name of no room item", "inv_slot1", false, false, false, false},
+        {"no white list", "", true, false, false, false},
+    };
+    hom::HOMRoomCache& cache = hom::HOMRoomCache::Get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hom::HOMRoom* hall = cache.AcquireRoom(nullptr, false);
+        for (const char* name : {"lamp", "door"}) {
+            auto* item = new Item(hall);
+            item->name = name;
+            item->size = {0.1f, 0.1f};
+            hall->AddItem(item);
+        }
+        hom::HOMItem* lamp = hall->FindItem("lamp", false, nullptr);
+        lamp->Killed = c.lampKilled;
+        lamp->SetVisible(!c.lampHidden);
+        if (c.lampInBag)
+            Give("lamp");
+        tutorial::TutorialInfo record;
+        record.Name = "take_the_lamp";
+        record.whiteList = tutorial::ParseNameList(c.whiteList);
+        record.conditions = tutorial::ParseConditionList("room[nowhere]"); // never fires here
+        hom::HOMTutorialMessage step(nullptr, &record);
+        step.Begin();
+        step.Update(0.1f);
+        EXPECT_EQ(step.IsDone(), c.passed);
+        EXPECT_FALSE(step.HasFired());
+        if (c.lampInBag)
+            Inventory().Clear(false);
+        cache.Shutdown();
+    }
 }
 
 } // namespace
