@@ -33,6 +33,7 @@ namespace hom {
 namespace {
 
 constexpr const char* kLogTag = "hom_game_state";
+constexpr const char* kRoomWalkTest = "runallrooms";
 constexpr int32_t kFirstSaveLevelKey = 49; // '1'
 constexpr int32_t kLastSaveLevelKey = 54;  // '6'
 
@@ -142,6 +143,12 @@ void RunRoomTest(uintptr_t, uintptr_t)
         LOG_MSG(util::MSG_ERROR, kLogTag) << "No data test in this build";
 }
 void RefitUI(uintptr_t, uintptr_t) { ui::UIManager::Get().FitPanelsToScreen(false, nullptr); }
+// The application's test: the walk through every room and minigame.
+void WalkAllRooms(uintptr_t, uintptr_t)
+{
+    if (GameApp* app = GameApp::Get())
+        app->StartTest(kRoomWalkTest);
+}
 void ReloadActions(uintptr_t, uintptr_t)
 {
     if (HOMSysOpt* policy = HOMSysOpt::Get())
@@ -217,6 +224,8 @@ const MenuEntry kMenuEntries[] = {
     {"Room Debugging", "Current Room", nullptr, 0, &RoomLabel, true, false},
     {"Room Debugging", "Reset Room", &ResetRoom, 0, nullptr, true, false},
     {"Room Debugging", "Reset Positions", &ResetPositions, 0, nullptr, true, false},
+    // Last, so that the entries above keep their numbers.
+    {"Data Tests", "Walk all rooms", &WalkAllRooms, 0, nullptr, true, false},
 };
 
 // --- Developer hotkeys -----------------------------------------------------------

@@ -75,6 +75,9 @@ public:
 };
 
 class BGSceneEditorTest : public ::testing::Test {
+    // The editors' undo steps go into the working folder: a scratch one.
+    testkit::TempDir undoFolder_;
+    testkit::WorkingFolder inUndoFolder_{undoFolder_.Path()};
 protected:
     BGSceneEditorTest()
     {

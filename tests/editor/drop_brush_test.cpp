@@ -19,6 +19,7 @@
 #include "tests/support/memory_script_source.h"
 #include "tests/support/picture_images.h"
 #include "tests/support/recording_graphics.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ BGScene = { Background = { { Type = "decal", SpriteImg = "rock.png", Pos = { 0.5
 )";
 
 class DropBrushTest : public ::testing::Test {
+    // The editors' undo steps go into the working folder: a scratch one.
+    testkit::TempDir undoFolder_;
+    testkit::WorkingFolder inUndoFolder_{undoFolder_.Path()};
 protected:
     DropBrushTest()
     {

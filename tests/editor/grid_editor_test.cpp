@@ -18,6 +18,7 @@
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/test_clock.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ public:
 };
 
 class GridEditorTest : public ::testing::Test {
+    // The editors' undo steps go into the working folder: a scratch one.
+    testkit::TempDir undoFolder_;
+    testkit::WorkingFolder inUndoFolder_{undoFolder_.Path()};
 protected:
     GridEditorTest() : scope_(clock_)
     {

@@ -21,6 +21,7 @@
 #include "platform/win32/virtual_keys.h"
 #include "tests/engine/puzzle/puzzle_kit.h"
 #include "tests/support/test_clock.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ public:
 };
 
 class PuzzleEditorTest : public puzzlekit::PuzzleTest {
+    // The editors' undo steps go into the working folder: a scratch one.
+    testkit::TempDir undoFolder_;
+    testkit::WorkingFolder inUndoFolder_{undoFolder_.Path()};
 protected:
     PuzzleEditorTest() : scope_(clock_)
     {

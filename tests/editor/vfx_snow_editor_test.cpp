@@ -38,6 +38,9 @@ using cutscene::VFXSnowEditor;
 using cutscene::VFXSnowLayer;
 
 class SnowEditorTest : public testing::Test {
+    // The editors' undo steps go into the working folder: a scratch one.
+    testkit::TempDir undoFolder_;
+    testkit::WorkingFolder inUndoFolder_{undoFolder_.Path()};
 protected:
     SnowEditorTest()
     {

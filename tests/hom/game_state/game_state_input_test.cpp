@@ -13,6 +13,7 @@
 #include "hom/game_state/hom_state_scene.h"
 #include "tests/hom/game_state/game_state_kit.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -46,6 +47,9 @@ void Send(hom::HOMGameState& state, const std::string& kind)
 }
 
 class GameStateInputTest : public GameStateTest {
+    // The editors' undo steps go into the working folder: a scratch one.
+    testkit::TempDir undoFolder_;
+    testkit::WorkingFolder inUndoFolder_{undoFolder_.Path()};
 protected:
     ~GameStateInputTest() override
     {

@@ -10,10 +10,14 @@
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/interactive_data.h"
 #include "tests/hom/rooms/layout_kit.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 class LayoutItems : public layoutkit::LayoutTest {
+    // The editors' undo steps go into the working folder: a scratch one.
+    testkit::TempDir undoFolder_;
+    testkit::WorkingFolder inUndoFolder_{undoFolder_.Path()};
 protected:
     hom::WaypointInfo* At(float x, float y, int32_t type = 0) { return layout.CreateWaypoint({x, y}, type, 0.0f, -1, -1); }
 };

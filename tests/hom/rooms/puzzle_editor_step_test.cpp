@@ -10,6 +10,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_puzzle_editor.h"
 #include "tests/hom/rooms/layout_kit.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ private:
 };
 
 class PuzzleEditorStepTest : public layoutkit::LayoutTest {
+    // The editors' undo steps go into the working folder: a scratch one.
+    testkit::TempDir undoFolder_;
+    testkit::WorkingFolder inUndoFolder_{undoFolder_.Path()};
 protected:
     PuzzleItem* Add(const std::string& itemName, const std::string& kind = "puzzle")
     {

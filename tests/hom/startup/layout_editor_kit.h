@@ -16,6 +16,7 @@
 #include "hom/rooms/layout_editor/hom_layout_editor.h"
 #include "platform/win32/file_dialog.h"
 #include "tests/hom/startup/wiring_kit.h"
+#include "tests/support/temp_dir.h"
 
 namespace layoutkit {
 
@@ -50,6 +51,9 @@ std::string ReadDemoLayout();
 std::string ReadFile(const std::string& path);
 
 class LayoutEditorTest : public wirekit::WiredTest {
+    // The editors' undo steps go into the working folder: a scratch one.
+    testkit::TempDir undoFolder_;
+    testkit::WorkingFolder inUndoFolder_{undoFolder_.Path()};
 protected:
     LayoutEditorTest();
     ~LayoutEditorTest() override;

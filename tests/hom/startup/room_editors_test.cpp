@@ -21,11 +21,15 @@
 #include "hom/tables/items/item_data.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/hom/startup/wiring_kit.h"
+#include "tests/support/temp_dir.h"
 
 namespace wirekit {
 namespace {
 
 class RoomEditorsTest : public WiredTest {
+    // The editors' undo steps go into the working folder: a scratch one.
+    testkit::TempDir undoFolder_;
+    testkit::WorkingFolder inUndoFolder_{undoFolder_.Path()};
 protected:
     RoomEditorsTest() { files.Put("rooms/e.lua", "Layers = { }"); }
 };
@@ -61,6 +65,9 @@ TEST_F(RoomEditorsTest, F3OpensAndClosesTheParticleEditorAndF4APuzzlesOwnEditor)
 }
 
 class RoomEntryEditorsTest : public WiredTest {
+    // The editors' undo steps go into the working folder: a scratch one.
+    testkit::TempDir undoFolder_;
+    testkit::WorkingFolder inUndoFolder_{undoFolder_.Path()};
 protected:
     RoomEntryEditorsTest()
     {

@@ -6,6 +6,7 @@
 #include "engine/util/log.h"
 #include "hom/minigames/kinds/tangram/tangram_editors.h"
 #include "tests/hom/minigames/kinds/tangram/tangram_kit.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ class FakeGridEditor : public hom::TngGridEditor {};
 hom::TngGridEditor* MakeGridEditor(hom::HOMMinigameEditorBase*, hom::TngGrid&) { return new FakeGridEditor; }
 
 class TangramEditTest : public TangramTest {
+    // The editors' undo steps go into the working folder: a scratch one.
+    testkit::TempDir undoFolder_;
+    testkit::WorkingFolder inUndoFolder_{undoFolder_.Path()};
 protected:
     TangramEditTest()
     {
