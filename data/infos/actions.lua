@@ -9,9 +9,11 @@ Actions = {
   { Name = "make_chest_key", Action = "SET_KEYWORD", Var1 = "chest_key_made" },
   { Name = "open_hall_chest", Action = "SET_STATE", ItemID = "hall_chest", Var1 = "hall_chest_open" },
   { Name = "open_hall_chest", Action = "SET_KEYWORD", Var1 = "hall_chest_open" },
-  -- In the open chest lies the keeper's note, which flies from the chest into
-  -- the journal: the study chest's combination.
-  { Name = "open_hall_chest", Action = "ADD_JOURNAL", ItemID = "hall_chest", Var1 = "chest_note" },
+  -- In the open chest lies the keeper's note with the study chest's
+  -- combination: it goes into the journal, and the message line says so
+  -- over the texts that hovering shows.
+  { Name = "open_hall_chest", Action = "ADD_JOURNAL", Var1 = "chest_note" },
+  { Name = "open_hall_chest", Action = "SET_TOOLTIP", Var1 = "CHEST_NOTE_FOUND", Var2 = "5", Var3 = "0" },
   { Name = "light_hall_lamp", Action = "SET_STATE", ItemID = "hall_lamp", Var1 = "hall_lamp_lit" },
   { Name = "light_hall_lamp", Action = "SET_KEYWORD", Var1 = "hall_lamp_lit" },
   { Name = "light_hall_lamp", Action = "TRIGGER_SOUND", Var1 = "whoosh" },

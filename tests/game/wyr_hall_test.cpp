@@ -18,6 +18,7 @@
 #include "engine/num/combination_set.h"
 #include "engine/util/log.h"
 #include "engine/util/utf.h"
+#include "game/hud/wyr_game_ui.h"
 #include "game/states/wyr_game_state.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/drag/hom_drag_item.h"
@@ -209,15 +210,18 @@ TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
                  [&hall](const Shot& shot) { return Distance(kChest.In(shot), kChest.In(hall)) > kChanged; });
     // The keeper's note in the chest comes into the journal, new: it tells
     // the study chest's combination, the numbers its lock is worked with.
-    std::string note;
-    bool noteNew = false;
+    std::string note, noteMessage;
+    bool noteNew = false, chestStays = false;
     std::vector<int32_t> combination;
-    player.Add("the chest's note in the journal, its flight there over", [&note, &noteNew, &combination] {
+    player.Add("the chest's note in the journal", [&] {
         const hom::HOMJournal* journal = hom::HOMJournal::GetCurrent();
         const hom::HOMJournalPage* page = journal ? journal->FindPage("chest_note", nullptr) : nullptr;
         if (!page || page->GetInfo()->pages.empty() || hom::HOMItemTransitionManager::Get().IsBusy() || !Settled())
             return false;
         noteNew = page->CountNew() > 0;
+        noteMessage = Widget(WyrGameUI::kTooltipText)->GetDisplayText();
+        const hom::HOMItem* chest = RoomItem(kChest.item);
+        chestStays = chest && chest->IsVisible();
         note = util::WideToUtf8(lang::StrMan::Instance().GetString(page->GetInfo()->pages.front().Body, u""));
         num::CombinationSet lock;
         if (lock.Load(hom::MinigameData::Get().Find("chest_lock")->CustomData))
@@ -278,6 +282,8 @@ TEST_F(WyrHallTest, ThePlayersWayThroughTheHallIsKeptAcrossARestart)
 
     EXPECT_NE(cursorOverItem, cursorOverWall) << "the cursor changes over what can be clicked";
     EXPECT_TRUE(noteNew) << "the note waits in the journal to be read";
+    EXPECT_EQ(noteMessage, "A note lay in the chest: it is in your journal now.");
+    EXPECT_TRUE(chestStays) << "the open chest stays where it stands";
     EXPECT_FALSE(combination.empty()) << "the lock's combination read";
     size_t at = 0;
     for (const int32_t number : combination) {
