@@ -348,8 +348,9 @@ TEST_F(WyrGameSaveDamageTest, AStartFromDamagedGameRecordsReachesThePlayScreen)
         const auto lines = PlayLogged(player);
         EXPECT_FALSE(player.failed) << player.failedStep << "\n"
                                     << TextsAt(lines, {util::MSG_ERROR, util::MSG_WARNING});
-        if (leftOut)
+        if (leftOut) {
             EXPECT_EQ(told, kLeftOut);
+        }
     }
     EXPECT_GT(opened, 0u) << "the counter opens from a damaged record";
 }

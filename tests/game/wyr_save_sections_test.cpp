@@ -215,7 +215,7 @@ std::vector<std::string> Changed(const std::vector<uint8_t>& then, const std::ve
     std::vector<std::string> changed;
     // A minigame record's and a remembered run's player is its place in the
     // file, which its part's name holds as the player's name.
-    auto held = [](const std::string& name, const Part& part, std::vector<uint8_t> bytes) {
+    auto held = [](const std::string& name, std::vector<uint8_t> bytes) {
         if (name.rfind("global/minigame record ", 0) == 0 && bytes.size() > 504)
             std::fill(bytes.begin() + 500, bytes.begin() + 504, 0);
         if (name.rfind("run/", 0) == 0)
@@ -227,7 +227,7 @@ std::vector<std::string> Changed(const std::vector<uint8_t>& then, const std::ve
             continue;
         const auto found = after.find(name);
         if (found == after.end() ||
-            held(name, found->second, Bytes(found->second.span, now)) != held(name, part, Bytes(part.span, then)))
+            held(name, Bytes(found->second.span, now)) != held(name, Bytes(part.span, then)))
             changed.push_back(name);
     }
     return changed;

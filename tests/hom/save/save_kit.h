@@ -1,8 +1,9 @@
 #pragma once
 // The hidden-object save store under test: a store of either layout, the
-// data tables it reads (rooms and keyword definitions, built once for the
-// program from in-memory files), and the hidden-object blocks of a save
-// file built byte by byte from the format's tables.
+// data tables it reads (rooms, item states, keyword definitions and the
+// action sequence "intro", built once for the program from in-memory
+// files), and the hidden-object blocks of a save file built byte by byte
+// from the format's tables.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -18,7 +19,6 @@ using rmstest::ByteWriter;
 
 // Rooms "Hall", "Attic" and "Cellar".
 extern const char* const kRoomsFile;
-// The action sequence "intro" (the table is built from it too).
 // The item states "lit", "opened" and "closed".
 extern const char* const kItemStatesFile;
 // "shared_key" (the shared set), "own_key" (Global true: the profile's set),
