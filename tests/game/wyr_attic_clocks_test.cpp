@@ -4,7 +4,8 @@
 // the left one clicked while its hand points down starts the round again,
 // and both hands go round once more; clicked while their hands point up,
 // the second round comes. The game is quit there, and started again the
-// board opens in its second round. Nothing on the way logs an error.
+// board's close-up opens by itself in its second round. Nothing on the way
+// logs an error.
 #include <memory>
 #include <string>
 #include <vector>
@@ -157,7 +158,11 @@ TEST_F(WyrAtticClocksTest, ADialClickedOutsideItsHandsWindowRestartsTheRoundAndT
         ThroughBootToMenu(player);
         AddPlay(player);
         player.Add("standing in the attic again", [] { return RoomName() == "attic" && Settled(); });
-        AddOpened(player, 1);
+        // The close-up the first run was quit in opens again by itself.
+        AddWait(player, "its close-up back in round 2", [] {
+            const hom::HOMMinigameTimer* game = Clocks();
+            return Ready() && game->round == 1 && game->timers.size() == 3;
+        });
         player.Add("the second round's hands turning", [&running] {
             running = Hand(3)->running && Hand(3)->item->IsVisible() && !Hand(1)->item->IsVisible();
             return true;
