@@ -3,6 +3,7 @@
 // run, the language folders, the version tags and the window title.
 #include "engine/app/game_application.h"
 
+#include "engine/app/achievements.h"
 #include "engine/app/language_name.h"
 #include "engine/rms/game_rms.h"
 #include "engine/app/ui_link.h"
@@ -104,6 +105,9 @@ void GameApp::LoadConfig(const std::string& path)
     rms = CreateRMS();
     if (rms) {
         rms->OnCreated();
+        // Made before the store reads the save, so that the achievements
+        // take back what the save keeps of them.
+        achievements = CreateAchievements();
         rms->Load();
     }
     ChooseRunLanguage();
