@@ -1,4 +1,5 @@
--- The demo story's steps. Each group bears the name of its chapter. A
+-- The demo story's steps. Each group bears the name of its chapter, and a
+-- chapter whose steps are all done counts as done for the achievements. A
 -- checkpoint completes on the first of its Events: room[...] when a room
 -- becomes active, invitem[...] when the inventory holds an item, keyword[...]
 -- when a keyword expression comes to hold, minigame_start[...] and

@@ -191,7 +191,6 @@ bool GameApp::Startup()
     LoadConfig(kConfigFile);
     if (rms)
         fullscreen = rms->GetFullscreenFlag();
-    achievements = CreateAchievements();
     settings = CreateSettings();
 
     if (!Graphics::Get()) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/app/achievements.h"
 #include "engine/app/language_name.h"
 #include "engine/rms/game_rms.h"
 #include "engine/app/ui_link.h"
@@ -110,6 +111,9 @@ void GameApp::LoadConfig(const std::string& path)
     rms = CreateRMS();
     if (rms) {
         rms->OnCreated();
+        // Made before the store reads the save, so that the achievements
+        // take back what the save keeps of them.
+        achievements = CreateAchievements();
         rms->Load();
     }
     ChooseRunLanguage();

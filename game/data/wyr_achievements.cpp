@@ -8,6 +8,9 @@
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/widgets/ui_progress.h"
 #include "hom/game_state/hom_game_state.h"
+#include "hom/overlays/hom_overlay.h"
+#include "hom/overlays/hom_popup_manager.h"
+#include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 
@@ -35,6 +38,25 @@ int32_t Variable(int32_t index)
 hom::HOMGameState* WyrAchievements::ActiveGameState()
 {
     return dynamic_cast<hom::HOMGameState*>(gameflow::GameFlowManager::Get().GetCurrentState());
+}
+
+bool WyrAchievements::CanShowNotification() const
+{
+    hom::HOMGameState* state = ActiveGameState();
+    if (!state)
+        return true;
+    // Changing rooms counts as being left: the room entered may open with a story.
+    if (state->phase == hom::HOMGameState::kPhaseExiting || state->roomTransition || state->IsRoomChangePending() ||
+        gameflow::GameFlowManager::Get().IsChanging() || gameflow::UIPopupManager::Get().CountOpen() > 0)
+        return false;
+    for (const int32_t kind : {hom::HOMOverlay::kDialog, hom::HOMOverlay::kStory, hom::HOMOverlay::kTutorial,
+                               hom::HOMOverlay::kChapter, hom::HOMOverlay::kInteraction})
+        if (HOMPopupManager::Get().FindOverlay("", kind, nullptr))
+            return false;
+    // A room that is still running its actions, the lists of its entry
+    // among them, may be on its way to a story or a dialog.
+    const hom::HOMRoom* room = state->currentRoom;
+    return !room || (room->runningActions.Empty() && room->delayedActions.empty());
 }
 
 void WyrAchievements::Tick(float seconds)

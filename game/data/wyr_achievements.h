@@ -41,6 +41,11 @@ public:
     bool ShowsLockedBodies() const override { return true; }
     // The base's popup, then the tutorial's countdown when it is due.
     void ShowPopup() override;
+    // The hidden-object state's leave: not while it is being left or
+    // changes rooms, while a popup is open, while a dialog, story,
+    // tutorial, chapter card or talk is on screen, or while its room runs
+    // actions; always outside such a state.
+    bool CanShowNotification() const override;
 
     ui::UIWidget* panel = nullptr; // the screen's root, once it is set up
     ui::UIWidget* titleText = nullptr;

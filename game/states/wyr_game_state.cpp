@@ -103,6 +103,7 @@ void WyrGameState::OnExit()
 
 bool WyrGameState::GoToRoom(const std::string& name)
 {
+    const bool firstEntry = WyrProgressCounters::IsNewRoom(name);
     if (!SwapRoom(name)) {
         // With no room to stand in, the player is told which file failed and
         // goes back to the menu instead of facing an empty screen.
@@ -121,6 +122,7 @@ bool WyrGameState::GoToRoom(const std::string& name)
     // The inventory takes in the room it now stands in.
     if (hom::HOMInventory::HasCurrent())
         hom::HOMInventory::Current().Tick(0.0f);
+    WyrProgressCounters::OnRoomEntered(firstEntry);
     if (hom::GetSaveLevel() >= kRoomSaveLevel)
         Save();
     return true;

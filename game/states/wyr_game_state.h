@@ -4,17 +4,19 @@
 // opens on the profile's current room, the hall for a new profile. Around
 // the framework's room work it keeps the game's rules: it counts play time
 // by the calendar clock (into every save made while it plays), starts the
-// first tutorial once when a new game begins, saves on every room change
-// at the main-room save level, keeps only a return to the menu pending
-// when an in-room sequence cancels changes, and holds the room still while
-// the heads-up display's panels slide. Its screen holds the inventory bar
-// and the hint button.
+// first tutorial once when a new game begins, counts the rooms visited and
+// the chapters done for the achievements, saves on every room change at the
+// main-room save level, keeps only a return to the menu pending when an
+// in-room sequence cancels changes, and holds the room still while the
+// heads-up display's panels slide. Its screen holds the inventory bar and
+// the hint button.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "game/data/wyr_play_clock.h"
 #include "game/hud/wyr_game_ui.h"
+#include "game/states/wyr_progress_counters.h"
 #include "hom/game_state/hom_game_state.h"
 
 class WyrGameState : public hom::HOMGameState {
@@ -62,8 +64,8 @@ public:
     // play-time variables, as they do before every save while it runs.
     void OnExit() override;
     // Loads the room: it becomes the profile's current room, kept in the
-    // save, and the inventory takes it in; at the room save level the
-    // store saves at once. A room that cannot be loaded answers false.
+    // save, and the inventory takes it in; a first entry counts as a room
+    // visited; at the room save level the store saves at once. A room that cannot be loaded answers false.
     bool GoToRoom(const std::string& name) override;
     // Only a pending return to the main menu survives the end of an
     // in-room sequence.
@@ -100,6 +102,8 @@ public:
 private:
     // The game's heads-up display, made with the state.
     std::unique_ptr<WyrGameUI> hud_;
+    // The counters of rooms visited and chapters done.
+    WyrProgressCounters counters_;
 
     // True when the key was a developer key and taken.
     bool DeveloperKey(const input::KeyState& key);

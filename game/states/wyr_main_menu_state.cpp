@@ -258,8 +258,13 @@ void WyrMainMenuState::Refresh()
     const GameRMS* store = GameApp::GetRMS();
     if (playerName && store)
         playerName->SetText(store->GetCurrentProfileName());
-    if (app && app->achievements && store)
+    if (app && app->achievements && store) {
         app->achievements->suspended = store->GetIntVar(kAchievementsSuspendedVariable) >= 1;
+        // The player's choice of achievement notices (the settings' box)
+        // holds from the start of the game, not from the settings' first showing.
+        if (app->achievements->HasNotifications())
+            app->achievements->SetNotificationsOn(store->GetNotificationsFlag());
+    }
     WyrHudLink::Current().ClearGoalNotice();
 }
 

@@ -385,8 +385,9 @@ bool HOMGameRMS::LoadGlobal(vfs::FileData& buffer)
         }
         return false;
     };
+    // An empty chunk was written while the game had no achievements: none to take back.
     ok = ok && chunkBlock([&] { return !achievements || achievements->LoadGlobal(buffer); },
-                          "Error loading Achievements!", "Failed to skip global achievements chunk!");
+                          "Error loading Achievements!", "Failed to skip global achievements chunk!", [] {});
     // Blocks a file written before they existed lacks are not looked for.
     bool ended = !ok;
     if (!ended && moreData()) {
@@ -501,7 +502,11 @@ bool HOMGameRMS::LoadProfile(vfs::FileData& buffer, int32_t index)
          unsaved(HOMSaveBlock::Tutorial)},
         {[&] { return !achievements || achievements->LoadProfile(buffer, index); },
          "Error reading chunk header for achievements!!", "Error reading achievements, skipping chunk!!",
-         "Error reading achievements, failed to skip chunk!!", {}},
+         "Error reading achievements, failed to skip chunk!!",
+         [&] {
+             if (achievements)
+                 achievements->ClearProfile(index);
+         }},
         {[&] { return strings_.ReadProfile(buffer, index); }, "Error reading chunk header for stringdata!!",
          "Error reading stringdata, skipping chunk!!", "Error reading stringdata, failed to skip chunk!!", {}},
         {owner(HOMSaveBlock::ActionTriggers), "Error reading chunk header for action triggers!!",

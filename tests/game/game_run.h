@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "engine/app/achievements.h"
 #include "engine/app/game_application.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_manager.h"
@@ -459,8 +460,22 @@ protected:
         });
     }
 
+    // The settings' box of achievement notices set, as its click sets it:
+    // the save's flag and the achievements' switch.
+    static void AddAchievementNotices(Player& player, bool on)
+    {
+        player.Add(on ? "achievement notices on" : "achievement notices off", [on] {
+            GameApp::GetRMS()->SetNotificationsFlag(on);
+            if (GameApp::Get()->achievements)
+                GameApp::Get()->achievements->SetNotificationsOn(on);
+            return true;
+        });
+    }
+
     // The new-profile box the menu opens, the name typed and OK pressed:
-    // the profile made, back on the menu.
+    // the profile made, back on the menu. The test's player has switched
+    // the achievement notices off, which would otherwise wait on the
+    // screen for a click wherever the way earns an achievement.
     static void AddNewProfile(Player& player, const std::string& name)
     {
         player.Add("the new-profile box opens", [] { return Shown("NAME") && Settled(); });
@@ -470,6 +485,7 @@ protected:
             return store->GetProfileCount() == 1 && store->GetCurrentProfileName() == name && OnMenu() &&
                    !Shown("NAME");
         });
+        AddAchievementNotices(player, false);
     }
 
     // The name typed into the create-profile box, once it shows, and its OK

@@ -3,13 +3,14 @@
 // description, progress) and asks to point at one elsewhere; in play, the
 // first achievement popup of a player with tutorials on starts the
 // achievement tutorial three updates after the popup has gone, and only
-// once for the player.
+// once for the player; a later notice waits for the tutorial's message.
 #include "tests/game/game_run.h"
 
 #include "engine/app/achievements.h"
 #include "engine/tutorial/tutorial_event.h"
 #include "game/data/wyr_achievements.h"
 #include "hom/tutorial/hom_tutorial.h"
+#include "hom/tutorial/hom_tutorial_ui.h"
 
 namespace gametest {
 namespace {
@@ -99,9 +100,10 @@ TEST_F(WyrAchievementsTest, TheAchievementTutorialFollowsTheFirstPopupOncePerPla
         return false;
     });
     AddStorySkipped(player);
+    AddAchievementNotices(player, true);
     player.Add("with tutorials on, an achievement is earned", [] {
         GameApp::GetRMS()->SetIntVar(WyrAchievements::kTutorialsOnVariable, 1);
-        Game()->SetCounter("rooms_visited", 5);
+        Game()->SetCounter("no_skip_clicks", 10);
         return true;
     });
     // The countdown waits while the popup is open, then counts one update
@@ -133,6 +135,17 @@ TEST_F(WyrAchievementsTest, TheAchievementTutorialFollowsTheFirstPopupOncePerPla
         EXPECT_EQ(GameApp::GetRMS()->GetIntVar(WyrAchievements::kTutorialShownVariable), 1);
         Game()->SetCounter("chapters_done", 5);
         return true;
+    });
+    // A notice waits while a tutorial's message is up: a click on it closes it.
+    auto clicks = std::make_shared<int>(0);
+    player.Add("the tutorial's message clicked away", [&player, clicks] {
+        auto* shown = static_cast<hom::HOMTutorialUI*>(
+            HOMPopupManager::Get().FindOverlay("", hom::HOMOverlay::kTutorial, nullptr));
+        if (!shown)
+            return true;
+        if (shown->opened && Settled() && (*clicks)++ % 30 == 0)
+            player.Click(shown->GetBubble());
+        return false;
     });
     player.Add("a later popup starts no countdown", [] {
         if (!Game()->popup || !Shown(Game()->popup->name.c_str()))

@@ -5,10 +5,10 @@
 // points down starts the round again, and the three hands go round once
 // more; clicked while their hands point up, the second round comes, again
 // on all three dials, their hands quicker. The game is quit there, and
-// started again the board opens in its second round, the help's button
-// opens the help at the board's own topic, and the board's skip ends it;
-// the pile of books beside it is skipped too. Nothing on the way logs an
-// error.
+// started again the board's close-up opens by itself in its second round,
+// the help's button opens the help at the board's own topic, and the
+// board's skip ends it; the pile of books beside it is skipped too. Nothing
+// on the way logs an error.
 #include <functional>
 #include <memory>
 #include <string>
@@ -195,7 +195,11 @@ TEST_F(WyrAtticClocksTest, ADialClickedOutsideItsHandsWindowRestartsTheRoundAndT
         ThroughBootToMenu(player);
         AddPlay(player);
         player.Add("standing in the attic again", [] { return RoomName() == "attic" && Settled(); });
-        AddOpened(player, 1);
+        // The close-up the first run was quit in opens again by itself.
+        AddWait(player, "its close-up back in round 2", [] {
+            const hom::HOMMinigameTimer* game = Clocks();
+            return Ready() && game->round == 1 && game->timers.size() == 3;
+        });
         player.Add("the second round's hands turning", [&running] {
             running = !Hand(1)->item->IsVisible() && !Hand(2)->item->IsVisible() && !Hand(3)->item->IsVisible();
             for (int n = 4; n <= 6; ++n)

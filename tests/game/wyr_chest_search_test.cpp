@@ -18,6 +18,7 @@
 #include "hom/transitions/hom_item_transition.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/chest_search_steps.h"
 
 namespace {
 
@@ -41,16 +42,7 @@ protected:
         return scene && scene->room ? hom::FindItemByName(scene->room->items, name) : nullptr;
     }
     // The scene's entry of the record, null when it lists none.
-    static const hom::HOItemEntry* EntryOf(const char* name)
-    {
-        hom::HOMMinigameHO* scene = Scene();
-        if (!scene)
-            return nullptr;
-        for (const hom::HOItemEntry& entry : scene->items)
-            if (entry.info && entry.info->name == name)
-                return &entry;
-        return nullptr;
-    }
+    static const hom::HOItemEntry* EntryOf(const char* name) { return Scene() ? ChestSearchEntry(name) : nullptr; }
     // Into the study, then the chest's front clicked until its scene runs.
     void AddOpenTheScene(Player& player)
     {

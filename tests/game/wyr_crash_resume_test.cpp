@@ -27,9 +27,9 @@
 #include "hom/items/furniture/hom_item_widget.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/save/save_pace.h"
+#include "tests/game/steps/child_runs.h"
 #include "tests/game/steps/garden_steps.h"
 
-extern char** environ;
 
 namespace {
 
@@ -74,28 +74,11 @@ protected:
     // its exit: true when it was killed by SIGKILL.
     bool RunStep(int step, bool& killed)
     {
-        const std::string program = "/proc/self/exe";
-        const std::string filter = "--gtest_filter=WyrCrashResumeTest.DISABLED_PlayOneStep";
-        const std::string disabled = "--gtest_also_run_disabled_tests";
-        std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>(filter.c_str()),
-                                   const_cast<char*>(disabled.c_str()), nullptr};
-        const std::string vars[] = {std::string(kDataHomeVar) + "=" + dir_.Join("data"),
-                                    std::string(kStepVar) + "=" + std::to_string(step),
-                                    std::string(kReportVar) + "=" + ReportPath(step)};
-        std::vector<char*> env;
-        for (char** entry = environ; *entry; ++entry)
-            env.push_back(*entry);
-        for (const std::string& var : vars)
-            env.push_back(const_cast<char*>(var.c_str()));
-        env.push_back(nullptr);
-        std::cout.flush();
-        const pid_t child = fork();
-        if (child == 0) {
-            execve(program.c_str(), argv.data(), env.data());
-            _exit(127);
-        }
-        int status = 0;
-        if (child < 0 || waitpid(child, &status, 0) != child)
+        const int status = RunCaseInChild("WyrCrashResumeTest.DISABLED_PlayOneStep",
+                                          {std::string(kDataHomeVar) + "=" + dir_.Join("data"),
+                                           std::string(kStepVar) + "=" + std::to_string(step),
+                                           std::string(kReportVar) + "=" + ReportPath(step)});
+        if (status == -1)
             return false;
         killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         return killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -271,17 +254,6 @@ protected:
         default:
             break;
         }
-    }
-
-    // The save file as it stands: a save replaces it by another file.
-    static std::string SaveFileStamp()
-    {
-        struct stat info {};
-        HOMGameRMS* store = HOMGameRMS::Get();
-        if (!store || stat(store->GetSavePath().c_str(), &info) != 0)
-            return std::string();
-        return std::to_string(info.st_ino) + ":" + std::to_string(info.st_mtim.tv_sec) + "." +
-               std::to_string(info.st_mtim.tv_nsec);
     }
 
     // The process killed as soon as a save was written after the step, or

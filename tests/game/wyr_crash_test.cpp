@@ -27,8 +27,8 @@
 #include "hom/save/hom_game_rms.h"
 #include "hom/tutorial/hom_tutorial.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/child_runs.h"
 
-extern char** environ;
 
 namespace {
 
@@ -58,29 +58,9 @@ protected:
     // user folder; true when that process was killed by SIGKILL.
     bool KilledChild(const std::string& testCase)
     {
-        const std::string program = "/proc/self/exe";
-        const std::string filter = "--gtest_filter=WyrCrashTest." + testCase;
-        const std::string disabled = "--gtest_also_run_disabled_tests";
-        std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>(filter.c_str()),
-                                   const_cast<char*>(disabled.c_str()), nullptr};
-        const std::string dataHome = std::string(kParentDataHome) + "=" + dir_.Join("data");
-        std::vector<char*> env;
-        for (char** entry = environ; *entry; ++entry)
-            env.push_back(*entry);
-        env.push_back(const_cast<char*>(dataHome.c_str()));
-        env.push_back(nullptr);
-        std::cout.flush();
-        const pid_t child = fork();
-        if (child == 0) {
-            execve(program.c_str(), argv.data(), env.data());
-            _exit(127);
-        }
-        if (child < 0)
-            return false;
-        int status = 0;
-        if (waitpid(child, &status, 0) != child)
-            return false;
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        const int status = RunCaseInChild("WyrCrashTest." + testCase,
+                                          {std::string(kParentDataHome) + "=" + dir_.Join("data")});
+        return status != -1 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 
     // In the killed process: plays in the parent's user folder.

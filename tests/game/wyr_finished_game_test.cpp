@@ -13,7 +13,8 @@
 // oil lamp lit there ends the story into the end scene, the credits with
 // the play time and the menu, whose epilogue starts the collector's
 // edition's chapter in the attic with its goals, where the tin star is
-// collected. The menu's theme and the scarecrow's voice reach the sound
+// collected; the rooms entered and the chapters done count towards the
+// achievements. The menu's theme and the scarecrow's voice reach the sound
 // card, pictures read back on the way show each screen, nothing logs an
 // error and both runs exit with 0.
 #include <algorithm>
@@ -51,6 +52,7 @@
 #include "game/states/wyr_game_state.h"
 #include "game/states/wyr_main_menu_state.h"
 #include "game/states/wyr_map_state.h"
+#include "game/states/wyr_progress_counters.h"
 #include "game/transitions/wyr_room_transition_inkblot.h"
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/game_state/hom_game_state.h"
@@ -416,11 +418,8 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
         });
         player.Add("the penalty over", [] { return Penalty() && !Penalty()->IsPenaltyRunning(); });
         auto rounds = std::make_shared<int>(0);
-        auto found = std::make_shared<int>(0);
-        AddFindListed(player, "every listed item found", LastRoundOver, rounds, found);
         ChestSearchEnd end;
-        AddChestSearchEffect(player, end);
-        AddChestSearchReward(player, end);
+        AddChestSearchPlayedOut(player, end, rounds);
         int32_t gardenDone = -1;
         player.Add("back in the study, the search done", [&gardenDone] {
             if (!Gone("chest_search") || !Gone("chest_lock") || RoomName() != "study" || !Settled())
@@ -647,6 +646,18 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
         return GameApp::Get()->achievements->IsTriggered("attic_star", 1) && star && !star->IsVisible() &&
                !FlightOf(ItemInPlay("attic_tin_star")) && Settled();
     });
+    // The way through the story, as the achievements count it.
+    int32_t roomsVisited = -1, chaptersDone = -1;
+    bool firstSteps = false, finishedTwice = false, finishedThrice = true;
+    second.Add("the achievements' counters read", [&] {
+        const Achievements& achievements = *GameApp::Get()->achievements;
+        roomsVisited = achievements.GetCounter(WyrProgressCounters::kRoomsVisited);
+        chaptersDone = achievements.GetCounter(WyrProgressCounters::kChaptersDone);
+        firstSteps = achievements.IsTriggered("first_steps", 1);
+        finishedTwice = achievements.IsTriggered("finish_all", 2);
+        finishedThrice = achievements.IsTriggered("finish_all", 3);
+        return true;
+    });
     second.AddQuit();
 
     const auto lines = PlayLogged(second);
@@ -665,6 +676,11 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
     EXPECT_EQ(found.companion, kept.companion);
     EXPECT_EQ(found.goals, kept.goals);
     EXPECT_EQ(storyEnd.lit, 1) << "the lamp's checkpoint lit the garden";
+    EXPECT_EQ(roomsVisited, 4) << "the hall, the study, the garden and the attic";
+    EXPECT_EQ(chaptersDone, 2) << "the study's chapter and the garden's";
+    EXPECT_TRUE(firstSteps) << "the first room entered earns the first steps";
+    EXPECT_TRUE(finishedTwice) << "two chapters done earn the second level of finishing";
+    EXPECT_FALSE(finishedThrice) << "the bonus chapter is still under way";
     EXPECT_FALSE(storyEnd.shownTime.empty());
     EXPECT_EQ(storyEnd.shownTime, storyEnd.expectedTime) << "the credits show the profile's whole play time";
     EXPECT_FALSE(bonusGoals.empty()) << "the attic's chapter has goals";

@@ -2,8 +2,8 @@
 // window: the stand opens its sheet with two notes scattered over three
 // columns; the pointer slides each note onto its column of the first
 // melody and rings the bell, the melody plays back and the second round
-// begins; the game is quit there. Started again, the stand opens in its
-// second round. Nothing on the way logs an error.
+// begins; the game is quit there. Started again, the stand's sheet opens
+// by itself in its second round. Nothing on the way logs an error.
 #include <memory>
 #include <string>
 
@@ -141,10 +141,7 @@ TEST_F(WyrGalleryNotesTest, TheStandLeftInItsSecondRoundOpensThereAfterARestart)
         ThroughBootToMenu(player);
         AddPlay(player);
         player.Add("standing in the gallery again", [] { return RoomName() == "gallery" && Settled(); });
-        player.Add("the stand clicked again", [&player] {
-            player.Click(kStandX, kStandY);
-            return true;
-        });
+        // The sheet the first run was quit in opens again by itself.
         AddWait(player, "its sheet open again", [&found] {
             hom::HOMMinigameMusicNotes* game = Stand();
             if (!game || game->nodes.size() != 6 || !Settled() || game->closing)

@@ -509,12 +509,8 @@ TEST_F(WyrHudRunTest, TheChestsSearchWonWithoutAHintCountsAsAHiddenObjectSceneWi
     AddClick(player, "the chest's lock clicked", 988.0f / kWidth, 548.0f / kHeight);
     AddWorkTheChestLock(player);
     player.Add("the chest's scene runs", [] { return Running("chest_search") != nullptr; });
-    auto rounds = std::make_shared<int>(0);
-    auto found = std::make_shared<int>(0);
-    AddFindListed(player, "every listed item found", LastRoundOver, rounds, found);
     ChestSearchEnd end;
-    AddChestSearchEffect(player, end);
-    AddChestSearchReward(player, end);
+    AddChestSearchPlayedOut(player, end);
     bool keyword = false;
     int32_t scenes = -1, games = -1;
     player.Add("back in the study, the search counted", [&] {

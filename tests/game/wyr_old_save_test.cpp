@@ -185,6 +185,9 @@ TEST_F(WyrOldSaveTest, PlayGoesOnFromOldSavesThroughTheChestsLock)
         PutSave(save.fixture);
         Player player;
         ThroughBootToMenu(player);
+        // The first room the old profile enters now earns an achievement,
+        // whose notice would wait for a click over the chest.
+        AddAchievementNotices(player, false);
         AddPlay(player);
         player.Add("the chest clicked once the study stands", [&player] {
             const hom::HOMGameState* state = hom::HOMGameState::GetActive();

@@ -10,7 +10,6 @@
 // search finished and its locket handed over, the garden's chapter done,
 // the scarecrow's lamp lit, the end scene and the credits. Nothing logs an
 // error on the way.
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,9 +26,9 @@
 #include "hom/save/hom_game_rms.h"
 #include "tests/game/steps/chest_lock_steps.h"
 #include "tests/game/steps/chest_search_steps.h"
+#include "tests/game/steps/child_runs.h"
 #include "tests/game/steps/story_end_steps.h"
 
-extern char** environ;
 
 namespace {
 
@@ -46,58 +45,14 @@ constexpr const char* kKill = "kill";
 // The study's old chest (data/study/study.lua).
 constexpr float kStudyChestX = 988.0f / kWidth, kStudyChestY = 548.0f / kHeight;
 
-// The scene's entry of the record; null when the open search lists none.
-const hom::HOItemEntry* EntryOf(const char* name)
-{
-    hom::HOMMinigameHO* scene = ChestSearch();
-    if (!scene)
-        return nullptr;
-    for (const hom::HOItemEntry& entry : scene->items)
-        if (entry.info && entry.info->name == name)
-            return &entry;
-    return nullptr;
-}
-
-// The save file as it stands: a save replaces it by another file.
-std::string SaveFileStamp()
-{
-    struct stat info {};
-    HOMGameRMS* store = HOMGameRMS::Get();
-    if (!store || stat(store->GetSavePath().c_str(), &info) != 0)
-        return std::string();
-    return std::to_string(info.st_ino) + ":" + std::to_string(info.st_mtim.tv_sec) + "." +
-           std::to_string(info.st_mtim.tv_nsec);
-}
-
 class WyrStoryStopTest : public StoryEndRun {
 protected:
     // Runs the first part in a process of its own with this test's user
-    // folder; its exit status.
+    // folder; its wait status.
     int RunStopped(const std::string& kind)
     {
-        const std::string program = "/proc/self/exe";
-        const std::string filter = "--gtest_filter=WyrStoryStopTest.DISABLED_HalfTheSearchThenAStop";
-        const std::string disabled = "--gtest_also_run_disabled_tests";
-        std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>(filter.c_str()),
-                                   const_cast<char*>(disabled.c_str()), nullptr};
-        const std::string vars[] = {std::string(kDataHomeVar) + "=" + dir_.Join("data"),
-                                    std::string(kStopVar) + "=" + kind};
-        std::vector<char*> env;
-        for (char** entry = environ; *entry; ++entry)
-            env.push_back(*entry);
-        for (const std::string& var : vars)
-            env.push_back(const_cast<char*>(var.c_str()));
-        env.push_back(nullptr);
-        std::cout.flush();
-        const pid_t child = fork();
-        if (child == 0) {
-            execve(program.c_str(), argv.data(), env.data());
-            _exit(127);
-        }
-        int status = 0;
-        if (child < 0 || waitpid(child, &status, 0) != child)
-            return -1;
-        return status;
+        return RunCaseInChild("WyrStoryStopTest.DISABLED_HalfTheSearchThenAStop",
+                              {std::string(kDataHomeVar) + "=" + dir_.Join("data"), std::string(kStopVar) + "=" + kind});
     }
 
     // The brass key clicked in the search until it is found and has landed
@@ -106,7 +61,7 @@ protected:
     {
         auto frames = std::make_shared<int>(0);
         player.Add("the brass key found, in the bar", [&player, frames] {
-            const hom::HOItemEntry* key = EntryOf("chest_inside_brass_key");
+            const hom::HOItemEntry* key = ChestSearchEntry("chest_inside_brass_key");
             if (!Running("chest_search") || !key || !key->item)
                 return false;
             if (key->found)
@@ -197,8 +152,8 @@ TEST_P(WyrStoryStopKindsTest, TheSearchComesBackAndTheStoryPlaysToTheCredits)
     bool keyFound = false, keyHidden = false, potToFind = false;
     int32_t keys = -1;
     player.Add("back in the search as it was left", [&] {
-        const hom::HOItemEntry* key = EntryOf("chest_inside_brass_key");
-        const hom::HOItemEntry* pot = EntryOf("chest_inside_ink_pot");
+        const hom::HOItemEntry* key = ChestSearchEntry("chest_inside_brass_key");
+        const hom::HOItemEntry* pot = ChestSearchEntry("chest_inside_ink_pot");
         if (!Running("chest_search") || !key || !pot)
             return false;
         keyFound = key->found;
@@ -207,12 +162,8 @@ TEST_P(WyrStoryStopKindsTest, TheSearchComesBackAndTheStoryPlaysToTheCredits)
         keys = hom::HOMInventory::Current().GetCount("chest_inside_brass_key", false);
         return true;
     });
-    auto rounds = std::make_shared<int>(0);
-    auto found = std::make_shared<int>(0);
-    AddFindListed(player, "every listed item found", LastRoundOver, rounds, found);
     ChestSearchEnd searchEnd;
-    AddChestSearchEffect(player, searchEnd);
-    AddChestSearchReward(player, searchEnd);
+    AddChestSearchPlayedOut(player, searchEnd);
     int32_t gardenDone = -1;
     player.Add("back in the study, the search done", [&gardenDone] {
         if (!Gone("chest_search") || RoomName() != "study" || !Settled())

@@ -50,6 +50,18 @@ inline hom::HOMMinigameHO* ChestSearch()
     return dynamic_cast<hom::HOMMinigameHO*>(hom::HOMMinigameEventHub::Get().FindByName("chest_search"));
 }
 
+// The open scene's entry of the record; null when the scene lists none.
+inline const hom::HOItemEntry* ChestSearchEntry(const char* name)
+{
+    hom::HOMMinigameHO* scene = ChestSearch();
+    if (!scene)
+        return nullptr;
+    for (const hom::HOItemEntry& entry : scene->items)
+        if (entry.info && entry.info->name == name)
+            return &entry;
+    return nullptr;
+}
+
 // The scene is in its last round and has ended it (or shows its end).
 inline bool LastRoundOver(const hom::HOMMinigameHO& scene)
 {
@@ -133,6 +145,17 @@ inline void AddChestSearchReward(Player& player, ChestSearchEnd& end)
     });
     player.Add("the locket in the inventory bar",
                [] { return !hom::HOMRewardPopup::Get().IsShowing() && SlotOf("old_locket") != nullptr; });
+}
+
+// Steps: the scene's listed items found round after round to its end,
+// its sparks and notes, and the locket handed over into the bar; `rounds`,
+// when given, notes the rounds seen.
+inline void AddChestSearchPlayedOut(Player& player, ChestSearchEnd& end,
+                                    std::shared_ptr<int> rounds = std::make_shared<int>(0))
+{
+    AddFindListed(player, "every listed item found", LastRoundOver, rounds, std::make_shared<int>(0));
+    AddChestSearchEffect(player, end);
+    AddChestSearchReward(player, end);
 }
 
 } // namespace gametest
