@@ -248,10 +248,10 @@ private:
     // batch, sending what was pending first when the draw cannot join it.
     // A draw that `covers` no pixel only runs `add` (false) for its side
     // effects, and the batch stays as it is.
-    // What a draw's vertices reach: `covers` is false only when they are
-    // pre-transformed and all lie beyond one edge of the viewport, so that
-    // the draw reaches none of its pixels; `area` is their bounding box in
-    // target pixels, infinite when not known before the pipeline runs.
+    // What a draw's vertices reach: `covers` is false only when they all
+    // lie beyond one edge of the viewport, so that the draw reaches none of
+    // its pixels; `area` is their bounding box in target pixels, infinite
+    // when not known before the pipeline runs (a vertex behind the eye).
     // `reaches` is false when every vertex the draw may use lies beyond
     // one edge: it draws nothing, though it is checked (and, indexed,
     // held) in full.

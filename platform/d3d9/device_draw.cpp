@@ -154,9 +154,38 @@ Rect Device::Bounds() const
 Device::Reach Device::ReachOf(const uint8_t* vertices, uint32_t count, uint32_t stride) const
 {
     const Rect bounds = Bounds();
-    // Only pre-transformed positions are known before the pipeline runs.
-    if (!(state_.fvf & kFvfXyzRhw) || count == 0)
-        return {true, std::numeric_limits<float>::infinity(), true, bounds};
+    const Reach unknown{true, std::numeric_limits<float>::infinity(), true, bounds};
+    const bool pretransformed = (state_.fvf & kFvfXyzRhw) != 0;
+    if ((!pretransformed && !(state_.fvf & kFvfXyz)) || count == 0)
+        return unknown;
+    // Positions in the target's pixels, pixel centres on whole coordinates:
+    // pre-transformed ones as given, others through world, view and
+    // projection onto the viewport as the pipeline puts them, where every
+    // vertex lies in front of the eye (w > 0), so that a primitive's pixels
+    // lie within its vertices' box; one behind it is not known in advance.
+    Matrix all;
+    if (!pretransformed) {
+        Matrix worldView;
+        Multiply(state_.transforms[0], state_.transforms[1], &worldView);
+        Multiply(worldView, state_.transforms[2], &all);
+    }
+    const Viewport& v = state_.viewport;
+    const auto position = [&](uint32_t i, float xy[2]) {
+        if (pretransformed) {
+            std::memcpy(xy, vertices + size_t(i) * stride, 2 * sizeof(float));
+            return true;
+        }
+        float p[3];
+        std::memcpy(p, vertices + size_t(i) * stride, sizeof p);
+        float clip[4];
+        for (int j = 0; j < 4; ++j)
+            clip[j] = p[0] * all.m[0][j] + p[1] * all.m[1][j] + p[2] * all.m[2][j] + all.m[3][j];
+        if (!(clip[3] > 0.0f))
+            return false;
+        xy[0] = static_cast<float>(v.x) + (clip[0] / clip[3] + 1.0f) * 0.5f * static_cast<float>(v.width) - 0.5f;
+        xy[1] = static_cast<float>(v.y) + (1.0f - clip[1] / clip[3]) * 0.5f * static_cast<float>(v.height) - 0.5f;
+        return true;
+    };
     // Pixel centres lie on whole coordinates: a primitive entirely a pixel
     // or more beyond one edge of the viewport, or of the scissor rectangle
     // while the scissor test is on (points and lines one pixel wide
@@ -170,7 +199,8 @@ Device::Reach Device::ReachOf(const uint8_t* vertices, uint32_t count, uint32_t 
     float high[2] = {-low[0], -low[1]};
     for (uint32_t i = 0; i < count; ++i) {
         float xy[2];
-        std::memcpy(xy, vertices + size_t(i) * stride, sizeof xy);
+        if (!position(i, xy))
+            return unknown;
         // Comparisons with a NaN fail, so such a vertex keeps the draw.
         allLeft = allLeft && xy[0] <= left;
         allRight = allRight && xy[0] >= right;

@@ -98,17 +98,6 @@ bool ValidStageValue(TextureStageState state, uint32_t v)
     }
 }
 
-void Multiply(const Matrix& a, const Matrix& b, Matrix* out)
-{
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k)
-                sum += a.m[i][k] * b.m[k][j];
-            out->m[i][j] = sum;
-        }
-}
-
 void CopyMatrix(const Matrix& m, float* out)
 {
     for (int i = 0; i < 4; ++i)

@@ -33,4 +33,15 @@ uint32_t VertexStride(uint32_t fvf)
     return stride;
 }
 
+void Multiply(const Matrix& a, const Matrix& b, Matrix* out)
+{
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            float sum = 0.0f;
+            for (int k = 0; k < 4; ++k)
+                sum += a.m[i][k] * b.m[k][j];
+            out->m[i][j] = sum;
+        }
+}
+
 } // namespace d3d9

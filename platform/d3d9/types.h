@@ -324,6 +324,8 @@ struct Viewport {
 struct Matrix {
     float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
 };
+// out = a * b: a point goes through a, then b.
+void Multiply(const Matrix& a, const Matrix& b, Matrix* out);
 
 struct DisplayMode {
     uint32_t width = 0, height = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/render/graphics.h"
 #include "engine/render/image_cache.h"
+#include "engine/render/signed_redraw.h"
 #include "engine/ui/sprites/ui_sprite.h"
 #include "engine/vfx/splash/splash_primitive.h"
 #include "engine/vfx/splash/splash_primitive_factory.h"
@@ -71,20 +72,27 @@ void VFXSplash::AppendPrimitive(VFXSplashPrimitive* primitive)
 void VFXSplash::Update(float dt)
 {
     Graphics* graphics = Graphics::Get();
-    if (!IsReady() || !graphics || !target_->BeginRender())
+    if (!IsReady() || !graphics)
         return;
-    target_->Clear(static_cast<uint32_t>((1.0f - cover) * 255.0f) << 24);
-    graphics->SetRenderState(kRsColourWrite, kWriteAlpha);
-    // Ink blots append their children while this runs; they are updated
-    // in the same pass.
-    for (size_t i = 0; i < primitives_.size(); ++i) {
+    // Ink blots append their children while this runs; they are updated in
+    // the same pass.
+    for (size_t i = 0; i < primitives_.size(); ++i)
         primitives_[i]->Update(dt);
-        primitives_[i]->Render(origin, scale);
-    }
-    graphics->SetRenderState(kRsColourWrite, kWriteColour);
-    RenderPictureB();
-    target_->EndRender();
-    graphics->SetRenderState(kRsColourWrite, kWriteAll);
+    // Once the shapes stand still the target's picture does not change: its
+    // draws are signed first and made for real only when they differ from
+    // the ones that last made it, or when it lost its pixels.
+    RedrawWhenChanged(target_->valid, drawn_, [this, graphics](bool) {
+        if (!target_->BeginRender())
+            return;
+        target_->Clear(static_cast<uint32_t>((1.0f - cover) * 255.0f) << 24);
+        graphics->SetRenderState(kRsColourWrite, kWriteAlpha);
+        for (VFXSplashPrimitive* primitive : primitives_)
+            primitive->Render(origin, scale);
+        graphics->SetRenderState(kRsColourWrite, kWriteColour);
+        RenderPictureB();
+        target_->EndRender();
+        graphics->SetRenderState(kRsColourWrite, kWriteAll);
+    });
 }
 
 void VFXSplash::Render(const math::Vec2& position, float drawScale)

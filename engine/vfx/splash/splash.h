@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "engine/render/signed_redraw.h"
 
 class ImageCache;
 
@@ -34,7 +35,8 @@ public:
     // Picture A, then the target over the whole screen.
     virtual void Render(const math::Vec2& position, float scale);
     // Redraws the target: cleared to the cover, each primitive updated and
-    // drawn into its alpha in order, then picture B into its colour.
+    // drawn into its alpha in order, then picture B into its colour (drawn
+    // for real only when that differs from the target's last picture).
     virtual void Update(float dt);
     virtual bool IsReady() const;
     virtual void RenderPictureA();
@@ -67,6 +69,7 @@ private:
     ui::UISprite* pictureA_ = nullptr;
     ui::UISprite* pictureB_ = nullptr;
     ImageCache* target_ = nullptr;
+    SignedPicture drawn_;  // what the target's picture was last drawn with
     uint32_t width_;
     uint32_t height_;
 };

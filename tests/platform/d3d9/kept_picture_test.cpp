@@ -286,6 +286,65 @@ TEST_F(KeptPictureTest, AStillFrameReachesNoPixelAndAMovingQuadOnlyItsOwn)
         EXPECT_EQ(pixels, kWhole);
 }
 
+// A quad given in world space, through an orthographic projection of the
+// target (y up), or a perspective one under which its first corner lies
+// behind the eye.
+void WorldQuad(Scene& s, float x, float y, float size, uint32_t colour, bool perspective = false)
+{
+    Matrix projection;
+    if (perspective) {
+        // w = z: points with z > 0 in front of the eye.
+        projection.m[2][3] = 1.0f;
+        projection.m[3][3] = 0.0f;
+    } else {
+        projection.m[0][0] = 2.0f / kSize;
+        projection.m[1][1] = 2.0f / kSize;
+        projection.m[3][0] = -1.0f;
+        projection.m[3][1] = -1.0f;
+    }
+    EXPECT_EQ(s.d->SetTransform(Transform::Projection, projection), Result::Ok);
+    struct SceneVertex {
+        float x, y, z;
+        uint32_t colour;
+        float u, v;
+    };
+    const float x1 = x + size, y1 = y + size;
+    // Under the perspective one the first corner sits behind the eye.
+    const float zBehind = perspective ? -1.0f : 0.5f, z = perspective ? 1.0f : 0.5f;
+    const SceneVertex v[6] = {{x, y, zBehind, colour, 0, 0},  {x1, y, z, colour, 1, 0}, {x1, y1, z, colour, 1, 1},
+                              {x, y, zBehind, colour, 0, 0},  {x1, y1, z, colour, 1, 1}, {x, y1, z, colour, 0, 1}};
+    s.d->SetTexture(0, nullptr);
+    EXPECT_EQ(s.d->SetFVF(kFvfSceneVertex), Result::Ok);
+    EXPECT_EQ(s.d->DrawPrimitiveUP(PrimitiveType::TriangleList, 2, v, sizeof(SceneVertex)), Result::Ok);
+    EXPECT_EQ(s.d->SetTransform(Transform::Projection, Matrix()), Result::Ok);
+}
+
+TEST_F(KeptPictureTest, ATransformedQuadDamagesOnlyWhereItLandsUnlessACornerIsBehindTheEye)
+{
+    const std::vector<uint64_t> moving = Run(5, [](Scene& s, int frame) {
+        Room(s);
+        WorldQuad(s, 4.0f + float(frame) * 6.0f, 4.0f, 6.0f, 0xFF0000FF);
+    });
+    for (size_t f = 1; f < moving.size(); ++f) {
+        EXPECT_GT(moving[f], 0u) << f;
+        EXPECT_LT(moving[f], kWhole / 8) << "the quad's old and new places, frame " << f;
+    }
+    // Beyond the target's edge it reaches no pixel: the frame stays still.
+    const std::vector<uint64_t> outside = Run(3, [](Scene& s, int frame) {
+        Room(s);
+        WorldQuad(s, float(kSize) + 4.0f + float(frame), 4.0f, 6.0f, 0xFF0000FF);
+    });
+    EXPECT_EQ(outside[1], 0u);
+    EXPECT_EQ(outside[2], 0u);
+
+    const std::vector<uint64_t> behind = Run(3, [](Scene& s, int frame) {
+        Room(s);
+        WorldQuad(s, 0.1f + 0.05f * float(frame), 0.1f, 0.3f, 0xFF00FFFF, true);
+    });
+    EXPECT_EQ(behind[1], kWhole) << "where it lands is not known before it is drawn";
+    EXPECT_EQ(behind[2], kWhole);
+}
+
 TEST_F(KeptPictureTest, EveryWayAFrameReadsOrChangesPixelsDrawsAsInFull)
 {
     struct Case {

@@ -1,7 +1,8 @@
 // Screen effects drawn for real on the offscreen device (64 x 64 pixels),
 // their pixels read back: a splash revealing its second picture through a
-// circle, with and without a render target, and a blur of a captured
-// picture, zoomed into its middle.
+// circle, with and without a render target, its target drawn again only
+// while it changes, and a blur of a captured picture, zoomed into its
+// middle.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -112,6 +113,37 @@ TEST_F(ScreenEffectsTest, WithCoverZeroTheTargetShowsPictureBEverywhere)
     Frame(splash);
     for (uint32_t at : {2u, 32u, 61u})
         ExpectPixel(at, at, kGreen);
+}
+
+TEST_F(ScreenEffectsTest, TheTargetIsDrawnAgainOnlyWhileItsShapesOrCoverChange)
+{
+    vfx::VFXSplash splash(kScreen, kScreen);
+    vfx::VFXSplashPrimitive* circle = splash.AddPrimitive("circle");
+    ASSERT_NE(circle, nullptr);
+    circle->SetPosition({0.5f, 0.5f});
+    circle->SetScale(0.5f, 1.0f, 1.0f);
+    splash.SetPictures(&pictureA, &pictureB);
+    // The GL draws the target's update took in a frame.
+    const auto frame = [&] {
+        EXPECT_TRUE(BeginBlended(kBlack));
+        splash.Update(0.5f);
+        const uint32_t targetDraws = g_->Device()->SceneGlDraws();
+        splash.Render({0.0f, 0.0f}, 1.0f);
+        End();
+        return targetDraws;
+    };
+
+    EXPECT_GT(frame(), 0u) << "the circle grows";
+    EXPECT_GT(frame(), 0u) << "the circle reaches its end";
+    EXPECT_EQ(frame(), 0u) << "the circle stands: the target is kept";
+    EXPECT_EQ(frame(), 0u);
+    ExpectPixel(32, 32, kGreen);
+    ExpectPixel(2, 2, kRed);
+
+    splash.cover = 0.0f;
+    EXPECT_GT(frame(), 0u) << "the cover changed";
+    ExpectPixel(2, 2, kGreen);
+    EXPECT_EQ(frame(), 0u);
 }
 
 TEST_F(ScreenEffectsTest, ABlurOfWhiteDarkensOnlyItsBorder)
