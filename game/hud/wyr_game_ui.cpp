@@ -290,6 +290,7 @@ void WyrGameUI::BindWidgets()
     guideBtn_ = find(WyrGuide::kGuideButton);
     helpBtn_ = find(WyrGuide::kHelpButton);
     tipRowY_ = tipPanel_ ? tipPanel_->GetPos().y : 0.0f;
+    tipTextSize_ = tipText_ ? tipText_->GetSize() : math::Vec2();
     orbs_.Bind(screen_);
     for (ui::UIWidget* text : {globalHintText_, instructionsText_, npcText_})
         if (text)
@@ -739,6 +740,9 @@ void WyrGameUI::ShowTipText(const std::u16string& text, const float* centreX, co
     invTip_.duration = 1.0f;
     if (!tipText_ || !tipPanel_)
         return;
+    // Measured in the layout's width, not in the last tip's fitted one,
+    // where a longer text would wrap out of sight.
+    tipText_->SetSize(tipTextSize_);
     tipText_->SetTextW(text);
     tipText_->FitToText(false);
     tipPanel_->SetSize(tipText_->GetSize());

@@ -323,8 +323,9 @@ private:
     ui::UIWidget* goalsBtn_ = nullptr;
     ui::UIWidget* guideBtn_ = nullptr;
     ui::UIWidget* helpBtn_ = nullptr;
-    // The tip panel's height on the screen in the layout.
+    // The tip panel's height on the screen and its text's size, as laid out.
     float tipRowY_ = 0.0f;
+    math::Vec2 tipTextSize_;
     math::Counter goalsCounter_;
     math::Counter retry_;
     math::Counter helpCounter_;

@@ -151,7 +151,8 @@ protected:
 
 // Each of the play screen's buttons names itself while the pointer rests
 // on it: the tip shows the button's name on the screen, beside a button of
-// the right edge and above one of the bottom bar, clear of the button.
+// the right edge and above one of the bottom bar, clear of the button, the
+// panel fitted to the whole text, whatever tip came before.
 TEST_F(WyrHudRunTest, EachButtonNamesItselfUnderThePointer)
 {
     struct Case {
@@ -194,7 +195,11 @@ TEST_F(WyrHudRunTest, EachButtonNamesItselfUnderThePointer)
             const bool clear = at.x >= b.x + bs.x || at.x + size.x <= b.x || at.y >= b.y + bs.y || at.y + size.y <= b.y;
             const bool near = std::abs(at.x + size.x * 0.5f - CentreX(button)) < 0.25f &&
                               std::abs(at.y + size.y * 0.5f - CentreY(button)) < 0.25f;
-            if (!onScreen || !clear || !near)
+            // The whole text in one line inside the fitted panel.
+            const ui::UIWidget* text = Widget(WyrGameUI::kTipText);
+            const bool fits = !text->text.wraps && text->text.textSize.x > 0.0f &&
+                              text->text.textSize.x <= size.x + 0.0001f;
+            if (!onScreen || !clear || !near || !fits)
                 misplaced.push_back(c.button);
             return true;
         });
