@@ -8,7 +8,7 @@ DialogScene = {
       OptionText2 = "I will look around first.", OptionAction2 = "_end" },
     { Name = "keeper_lamps", Slot1 = "keeper", Slot2 = "wren", Animation1 = "idle", Animation2 = "idle",
       Priority2 = 1, TextTitle = "Wren", TextBubble = "Someone emptied the oil jar. It stood by the shed door.",
-      Voiceover = "wren_oil[2]", OffsetY = -40,
+      Voiceover = "wren_oil[2]",
       OptionText1 = "Then I will find more oil.", OptionAction1 = "asked_oil[flag],keeper_oil_promised[action],keeper_bye",
       OptionText2 = "Who would do that?", OptionAction2 = "keeper_bye",
       OptionCondition2 = "asked_oil[!flag]" },

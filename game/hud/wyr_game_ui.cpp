@@ -1,6 +1,8 @@
 #include "game/hud/wyr_game_ui.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/app/achievements.h"
 #include "engine/app/game_application.h"
@@ -285,6 +287,10 @@ void WyrGameUI::BindWidgets()
     globalHintText_ = find(kGlobalHintText);
     menuBtn_ = find(kMenuButton);
     goalsBtn_ = find(kGoalsButton);
+    guideBtn_ = find(WyrGuide::kGuideButton);
+    helpBtn_ = find(WyrGuide::kHelpButton);
+    tipRowY_ = tipPanel_ ? tipPanel_->GetPos().y : 0.0f;
+    tipTextSize_ = tipText_ ? tipText_->GetSize() : math::Vec2();
     orbs_.Bind(screen_);
     for (ui::UIWidget* text : {globalHintText_, instructionsText_, npcText_})
         if (text)
@@ -705,7 +711,7 @@ void WyrGameUI::ShowInventoryTip(const hom::ItemInfo* info)
     const bool inSlot = hom::HOMInventory::HasCurrent() &&
                         hom::HOMInventory::Current().GetSlotPosForItem(slot, info, true, nullptr);
     ShowTipText(lang::StrMan::Instance().GetString(info->description, util::Utf8ToWide(info->description)),
-                inSlot ? &slot.x : nullptr);
+                inSlot ? &slot.x : nullptr, nullptr);
 }
 
 void WyrGameUI::ShowWidgetTip(ui::UIWidget* widget, const std::string& textKey)
@@ -723,22 +729,37 @@ void WyrGameUI::ShowWidgetTip(ui::UIWidget* widget, const std::string& textKey)
     tipWidget_ = widget;
     tipKey_ = textKey;
     const float centre = widget->GetPos().x + widget->GetSize().x * 0.5f;
-    ShowTipText(lang::StrMan::Instance().GetString(textKey, util::Utf8ToWide(textKey)), &centre);
+    ShowTipText(lang::StrMan::Instance().GetString(textKey, util::Utf8ToWide(textKey)), &centre, widget);
 }
 
-void WyrGameUI::ShowTipText(const std::u16string& text, const float* centreX)
+void WyrGameUI::ShowTipText(const std::u16string& text, const float* centreX, const ui::UIWidget* button)
 {
+    constexpr float kGap = 0.005f;
     invTip_.text = text;
     invTip_.elapsed = 0.0f;
     invTip_.duration = 1.0f;
     if (!tipText_ || !tipPanel_)
         return;
+    // Measured in the layout's width, not in the last tip's fitted one,
+    // where a longer text would wrap out of sight.
+    tipText_->SetSize(tipTextSize_);
     tipText_->SetTextW(text);
     tipText_->FitToText(false);
     tipPanel_->SetSize(tipText_->GetSize());
     tipText_->SetLocalPos({0.0f, 0.0f});
-    if (centreX)
-        tipPanel_->SetScreenPos({*centreX - tipPanel_->GetSize().x * 0.5f, tipPanel_->GetPos().y});
+    if (!centreX)
+        return;
+    const math::Vec2 extent = tipPanel_->GetSize();
+    math::Vec2 at(*centreX - extent.x * 0.5f, tipRowY_);
+    if (button && button->GetPos().y < tipRowY_ + extent.y) {
+        // A button up the screen's edge, at the tip's height or above: its
+        // tip beside it, not over it or far below at the bar.
+        const math::Vec2 place = button->GetPos(), size = button->GetSize();
+        at.x = *centreX > 0.5f ? place.x - extent.x - kGap : place.x + size.x + kGap;
+        at.y = place.y + (size.y - extent.y) * 0.5f;
+    }
+    at.x = std::clamp(at.x, 0.0f, std::max(0.0f, 1.0f - extent.x));
+    tipPanel_->SetScreenPos(at);
 }
 
 void WyrGameUI::UpdateHoverTips(float dt)
@@ -754,6 +775,18 @@ void WyrGameUI::UpdateHoverTips(float dt)
     } else if (over(toggleInv_) && hom::HOMInventory::HasCurrent()) {
         const auto* inventory = dynamic_cast<const WyrInventory*>(&hom::HOMInventory::Current());
         ShowWidgetTip(toggleInv_, inventory && inventory->showingOtherGroup ? kStoryBitsTip : kInventoryTip);
+    } else {
+        // The buttons that show only a letter name themselves too.
+        const std::pair<ui::UIWidget*, const char*> named[] = {{menuBtn_, kMenuTip},
+                                                               {journalBtn_, kJournalTip},
+                                                               {goalsBtn_, kGoalsTip},
+                                                               {guideBtn_, kGuideTip},
+                                                               {helpBtn_, kHelpTip}};
+        for (const auto& [button, key] : named)
+            if (over(button)) {
+                ShowWidgetTip(button, key);
+                break;
+            }
     }
     if (!invTip_.text.empty() && invTip_.duration > 0.0f) {
         invTip_.elapsed += dt;

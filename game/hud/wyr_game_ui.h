@@ -90,6 +90,12 @@ public:
     static constexpr const char* kLocketTip = "LOCKET_TXT";
     static constexpr const char* kInventoryTip = "inventory_txt";
     static constexpr const char* kStoryBitsTip = "storybits_txt";
+    // The tips of the buttons down the screen's right edge.
+    static constexpr const char* kMenuTip = "MENU_TXT";
+    static constexpr const char* kJournalTip = "JOURNAL_TXT";
+    static constexpr const char* kGoalsTip = "GOALS_TXT";
+    static constexpr const char* kGuideTip = "GUIDE_TXT";
+    static constexpr const char* kHelpTip = "HELP_TXT";
     static constexpr const char* kNoHelpText = "no_specific_help_txt";
     // The popup the menu button opens.
     static constexpr const char* kPausePopup = "pause";
@@ -258,8 +264,11 @@ private:
     void UpdateHoverTips(float dt);
     void ClearInventoryTip();
     // The text on "invtip_text", the panel fitted round it and its left
-    // edge placed so that it is centred on `centreX` (screen fraction).
-    void ShowTipText(const std::u16string& text, const float* centreX);
+    // edge placed so that it is centred on `centreX` (screen fraction), at
+    // the panel's own height; a button that reaches up to that height or
+    // above has the tip beside it instead, towards the screen's middle. The
+    // tip stays on the screen.
+    void ShowTipText(const std::u16string& text, const float* centreX, const ui::UIWidget* button);
     // While an open overlay hides the display its bars and the help and
     // NPC panels leave; afterwards the bars come back.
     void FollowOverlays(bool hidden);
@@ -312,6 +321,11 @@ private:
     ui::UIWidget* globalHintText_ = nullptr;
     ui::UIWidget* menuBtn_ = nullptr;
     ui::UIWidget* goalsBtn_ = nullptr;
+    ui::UIWidget* guideBtn_ = nullptr;
+    ui::UIWidget* helpBtn_ = nullptr;
+    // The tip panel's height on the screen and its text's size, as laid out.
+    float tipRowY_ = 0.0f;
+    math::Vec2 tipTextSize_;
     math::Counter goalsCounter_;
     math::Counter retry_;
     math::Counter helpCounter_;

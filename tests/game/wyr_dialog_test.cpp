@@ -1,10 +1,11 @@
 // The keeper's talk in the study as a player meets it: the keeper's lantern
 // starts the dialog; the keeper fades in and speaks, and his options come
 // once he stands; asking about the lamps brings Wren in beside him, and a
-// shot shows both; promising to find the oil keeps a keyword; the keeper's
-// goodbye ends the talk, the overlay closes and the panel is gone. Nothing
-// on the way logs an error. Without a sound device, whose voice lines the
-// bubble's lines follow, the keeper's words show whole.
+// shot shows both, the bubble whole on the screen; promising to find the oil
+// keeps a keyword; the keeper's goodbye ends the talk, the overlay closes and
+// the panel is gone. Nothing on the way logs an error. Without a sound
+// device, whose voice lines the bubble's lines follow, the keeper's words
+// show whole.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -88,6 +89,17 @@ TEST_F(WyrDialogTest, TheKeepersTalkPlaysItsBranchAndKeepsThePromise)
               "What happened to them?", [] { return Offers("Then I will find more oil."); });
     Shot both;
     AddShot(player, "a shot of the two", kRest, both);
+    // The bubble of Wren's line, moved by its scene, stands whole on the
+    // screen.
+    math::Vec2 bubbleAt(-1.0f, -1.0f), bubbleSize;
+    player.Add("the bubble of Wren's line", [&bubbleAt, &bubbleSize] {
+        const ui::UIWidget* bubble = Widget("dialog_bubble");
+        if (!bubble || bubble->HasMoversInTree())
+            return false;
+        bubbleAt = bubble->GetPos();
+        bubbleSize = bubble->GetSize();
+        return true;
+    });
     int32_t promisedBefore = -1;
     player.Add("the promise not made yet", [&promisedBefore] {
         promisedBefore = Keyword("keeper_oil_promised");
@@ -107,6 +119,8 @@ TEST_F(WyrDialogTest, TheKeepersTalkPlaysItsBranchAndKeepsThePromise)
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR}), "") << "no error on the way";
     EXPECT_EQ(promisedBefore, 0);
     EXPECT_EQ(promised, 1) << "the chosen option ran the room's action list";
+    EXPECT_GE(bubbleAt.y, 0.0f) << "the bubble's top edge on the screen";
+    EXPECT_LE(bubbleAt.y + bubbleSize.y, 1.0f);
     ASSERT_FALSE(before.pixels.empty());
     ASSERT_FALSE(both.pixels.empty());
     // Green coat on the left, red coat on the right, where the floor was.

@@ -19,7 +19,7 @@
 // visited. A frame read back with the orbs partly refilled and the bottom
 // bar halfway out matches the picture made from two frames of the bar at
 // rest, in and out. The pointer on an item in the bar shows the item's name
-// over its slot.
+// over its slot, and the pointer on a button the button's name beside it.
 #include <algorithm>
 #include <memory>
 
@@ -41,6 +41,7 @@
 #include "game/data/wyr_game_rms.h"
 #include "game/hud/wyr_game_ui.h"
 #include "game/data/wyr_map_areas.h"
+#include "game/journal/wyr_guide.h"
 #include "hom/checkpoint/hom_teleport_hint.h"
 #include "hom/map/hom_map_data.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
@@ -137,6 +138,7 @@ protected:
         return achievements && achievements->TestKeyword(name);
     }
     static std::string TooltipText() { return util::WideToUtf8(Hud()->Tooltip().text); }
+    static std::string TooltipTextOf(const HudTip& tip) { return util::WideToUtf8(tip.text); }
     static std::string Text(const char* key) { return util::WideToUtf8(lang::StrMan::Instance().GetString(key, u"")); }
     static void AddTutorialsOn(Player& player)
     {
@@ -146,6 +148,70 @@ protected:
         });
     }
 };
+
+// Each of the play screen's buttons names itself while the pointer rests
+// on it: the tip shows the button's name on the screen, beside a button of
+// the right edge and above one of the bottom bar, clear of the button, the
+// panel fitted to the whole text, whatever tip came before.
+TEST_F(WyrHudRunTest, EachButtonNamesItselfUnderThePointer)
+{
+    struct Case {
+        const char* button;
+        const char* key;
+    };
+    static const Case cases[] = {{WyrGameUI::kMenuButton, WyrGameUI::kMenuTip},
+                                 {WyrGameUI::kJournalButton, WyrGameUI::kJournalTip},
+                                 {WyrGameUI::kGoalsButton, WyrGameUI::kGoalsTip},
+                                 {WyrGuide::kGuideButton, WyrGameUI::kGuideTip},
+                                 {WyrGuide::kHelpButton, WyrGameUI::kHelpTip},
+                                 {WyrGameUI::kMapButton, WyrGameUI::kMapTip}};
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    player.Add("the map found", [] {
+        SetVar(WyrGameUI::kMapVar, 1);
+        return true;
+    });
+    AddPlay(player);
+    player.Add("standing in the hall, the HUD at rest", [] {
+        return RoomName() == "hall" && Settled() && Hud() && !Hud()->IsPanelSliding() &&
+               Shown(WyrGameUI::kMapButton);
+    });
+    std::vector<std::string> seen, misplaced;
+    for (const Case& c : cases) {
+        player.Add(std::string("the pointer on ") + c.button, [c] {
+            MoveTo(CentreX(Widget(c.button)), CentreY(Widget(c.button)));
+            return true;
+        });
+        player.Add(std::string("the tip of ") + c.button, [&seen, &misplaced, c] {
+            const ui::UIWidget* tip = Widget(WyrGameUI::kTipPanel);
+            if (Hud()->WidgetTipKey() != c.key || Hud()->InventoryTip().alpha < 1.0f || !tip->IsVisibleInTree())
+                return false;
+            seen.push_back(TooltipTextOf(Hud()->InventoryTip()));
+            const ui::UIWidget* button = Widget(c.button);
+            const math::Vec2 at = tip->GetPos(), size = tip->GetSize();
+            const math::Vec2 b = button->GetPos(), bs = button->GetSize();
+            const bool onScreen = at.x >= 0.0f && at.y >= 0.0f && at.x + size.x <= 1.0f && at.y + size.y <= 1.0f;
+            const bool clear = at.x >= b.x + bs.x || at.x + size.x <= b.x || at.y >= b.y + bs.y || at.y + size.y <= b.y;
+            const bool near = std::abs(at.x + size.x * 0.5f - CentreX(button)) < 0.25f &&
+                              std::abs(at.y + size.y * 0.5f - CentreY(button)) < 0.25f;
+            // The whole text in one line inside the fitted panel.
+            const ui::UIWidget* text = Widget(WyrGameUI::kTipText);
+            const bool fits = !text->text.wraps && text->text.textSize.x > 0.0f &&
+                              text->text.textSize.x <= size.x + 0.0001f;
+            if (!onScreen || !clear || !near || !fits)
+                misplaced.push_back(c.button);
+            return true;
+        });
+    }
+    player.AddQuit();
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
+    std::vector<std::string> expected;
+    for (const Case& c : cases)
+        expected.push_back(Text(c.key));
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(misplaced, std::vector<std::string>());
+}
 
 TEST_F(WyrHudRunTest, TheHallsHintButtonDrainsTheOrbsWhichRefill)
 {

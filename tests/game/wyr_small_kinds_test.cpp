@@ -1,7 +1,9 @@
 // The portrait's watching eyes in the study and, in the garden, the signpost
-// whose words light up under the pointer and the clouds drifting high over
-// it, in the real program, played through the window. Nothing on the way
-// logs an error or a warning.
+// whose words light up under the pointer and tell its tale when clicked, and
+// the clouds drifting high over it, in the real program, played through the
+// window; the garden, twice as wide as the screen, pans under a drag to its
+// far end, where the hatch takes a click. Nothing on the way logs an error or
+// a warning.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -14,7 +16,9 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/kinds/hom_item_scroll.h"
 #include "hom/items/kinds/hom_item_text.h"
+#include "hom/game_state/hom_touch_scroll.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/video/hom_video_state.h"
 #include "tests/game/game_run.h"
 
 namespace {
@@ -155,6 +159,17 @@ TEST_F(WyrSmallKindsTest, TheSignLightsUnderThePointerAndTheCloudsDrift)
         }
         return !lit.pixels.empty();
     });
+    // The words are the signpost's: a click on them tells its tale.
+    player.Add("the sign's words clicked", [&player, &words] {
+        player.Click(words.pos.x + words.size.x * 0.5f, words.pos.y + words.size.y * 0.5f);
+        return true;
+    });
+    bool told = false;
+    auto waited = std::make_shared<int>(0);
+    player.Add("the signpost's tale", [&told, waited] {
+        told = Flow().GetCurrentStateName() == HOMVideoState::kStateName;
+        return told || ++*waited > 300;
+    });
     player.AddQuit();
 
     EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "")
@@ -172,6 +187,72 @@ TEST_F(WyrSmallKindsTest, TheSignLightsUnderThePointerAndTheCloudsDrift)
                        lit.Mean(words.pos.x, words.pos.y, words.size.x, words.size.y)),
               3.0)
         << "the words light up";
+    EXPECT_TRUE(told) << "a click on the sign's words plays the signpost's tale";
+}
+
+// A hand drags the garden leftwards until its far end, the attic's hatch,
+// stands whole on the screen; a click on the hatch then climbs into the
+// attic.
+TEST_F(WyrSmallKindsTest, TheWideGardenPansUnderADragToTheHatchAtItsFarEnd)
+{
+    constexpr int kDrags = 6;
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Ada");
+    IntoTheStudy(player);
+    player.Add("the study's garden door clicked", [&player] {
+        if (RoomName() != "study" || !Settled())
+            return false;
+        player.Click(kGardenDoorX, kGardenDoorY);
+        return true;
+    });
+    player.Add("in the garden", [] { return RoomName() == "garden"; });
+    AddChapterCardAway(player);
+    ScreenRect before{};
+    AddWait(player, "the garden at rest", [&before] {
+        if (RoomName() != "garden" || !Settled() || !Item("garden_hatch"))
+            return false;
+        before = OnScreen(Item("garden_hatch"));
+        return true;
+    });
+    const auto hatchShown = [] {
+        const ScreenRect hatch = OnScreen(Item("garden_hatch"));
+        return hatch.pos.x >= 0.0f && hatch.pos.x + hatch.size.x <= 1.0f;
+    };
+    const auto still = [] {
+        const hom::HOMTouchScroll* touch = hom::HOMTouchScroll::Active();
+        return touch && touch->state == hom::HOMTouchScroll::kIdle;
+    };
+    // Over the sky, where nothing takes the press.
+    for (int drag = 0; drag < kDrags; ++drag) {
+        AddDrag(player, "the garden dragged leftwards", 0.85f, 0.15f, 0.2f);
+        AddWait(player, "the view come to rest", still);
+    }
+    ScreenRect after{};
+    player.Add("the hatch on the screen", [&after] {
+        after = OnScreen(Item("garden_hatch"));
+        return true;
+    });
+    player.Add("the hatch clicked where it shows", [&player, hatchShown] {
+        if (!hatchShown())
+            return true;
+        const ScreenRect hatch = OnScreen(Item("garden_hatch"));
+        player.Click(hatch.pos.x + hatch.size.x * 0.5f, hatch.pos.y + hatch.size.y * 0.5f);
+        return true;
+    });
+    auto frames = std::make_shared<int>(0);
+    std::string reached;
+    player.Add("into the attic", [&reached, frames] {
+        reached = RoomName();
+        return reached == "attic" || ++*frames > 600;
+    });
+    player.AddQuit();
+
+    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_WARNING, util::MSG_BADDATA}), "");
+    EXPECT_GT(before.pos.x, 1.0f) << "the hatch starts beyond the screen's right edge";
+    EXPECT_GE(after.pos.x, 0.0f);
+    EXPECT_LE(after.pos.x + after.size.x, 1.0f) << "the drags bring the hatch whole onto the screen";
+    EXPECT_EQ(reached, "attic");
 }
 
 } // namespace
