@@ -198,7 +198,7 @@ TEST_F(WyrAtticClocksTest, ADialClickedOutsideItsHandsWindowRestartsTheRoundAndT
         // The close-up the first run was quit in opens again by itself.
         AddWait(player, "its close-up back in round 2", [] {
             const hom::HOMMinigameTimer* game = Clocks();
-            return Ready() && game->round == 1 && game->timers.size() == 3;
+            return Ready() && game->round == 1 && game->timers.size() == 6;
         });
         player.Add("the second round's hands turning", [&running] {
             running = !Hand(1)->item->IsVisible() && !Hand(2)->item->IsVisible() && !Hand(3)->item->IsVisible();

@@ -1,9 +1,9 @@
 // The gallery's tiled floor panel in the real program: the panel opens its
 // pipes close up, the first round's tiles are exchanged back into their
 // home cells, which joins the start to the stop, and the second round lays
-// the tiles of its own layout file. With the debug menu on, the minigame
-// editor key opens the layout editor over the pipes, and closing it brings
-// the pipes back as their file has them. Nothing on the way logs an error.
+// the tiles of its own layout file. In developer mode, the minigame editor
+// key opens the layout editor over the pipes, and closing it brings the
+// pipes back as their file has them. Nothing on the way logs an error.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -18,6 +18,7 @@
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/swap/grids/hom_minigame_swaplinks.h"
 #include "hom/minigames/kinds/swap/grids/hom_minigame_swaplinks_editor.h"
+#include "tests/game/developer_run.h"
 #include "tests/game/steps/gallery_steps.h"
 
 namespace {
@@ -29,12 +30,13 @@ using hom::HOMMinigameSwapLinks;
 constexpr float kPanelX = 940.0f / kWidth;
 constexpr float kPanelY = 645.0f / kHeight;
 
+HOMMinigameSwapLinks* Pipes()
+{
+    return dynamic_cast<HOMMinigameSwapLinks*>(hom::HOMMinigameEventHub::Get().FindByName("gallery_pipes"));
+}
+
 class WyrGalleryPipesTest : public GalleryRun {
 protected:
-    static HOMMinigameSwapLinks* Pipes()
-    {
-        return dynamic_cast<HOMMinigameSwapLinks*>(hom::HOMMinigameEventHub::Get().FindByName("gallery_pipes"));
-    }
     static hom::SWAPLINKPIECE_INFO* TileOfType(HOMMinigameSwapLinks& game, int32_t type)
     {
         for (hom::SWAPPIECE_INFO* piece : game.pieces)
@@ -135,7 +137,10 @@ std::vector<int32_t> Laid(HOMMinigameSwapLinks& game)
     return out;
 }
 
-TEST_F(WyrGalleryPipesTest, TheEditorKeyOpensTheLayoutEditorAndClosingItBringsThePipesBackAsSaved)
+// The editors are the developer's: the key opens one in developer mode.
+class WyrGalleryPipesEditorTest : public DeveloperRun {};
+
+TEST_F(WyrGalleryPipesEditorTest, TheEditorKeyOpensTheLayoutEditorAndClosingItBringsThePipesBackAsSaved)
 {
     std::vector<int32_t> asSaved, edited, afterClosing;
     bool allHome = false;
@@ -143,8 +148,8 @@ TEST_F(WyrGalleryPipesTest, TheEditorKeyOpensTheLayoutEditorAndClosingItBringsTh
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
     AddPlay(player);
-    AddIntoGallery(player);
-    AddGalleryClick(player, "the floor panel clicked", kPanelX, kPanelY);
+    GalleryRun::AddIntoGallery(player);
+    GalleryRun::AddGalleryClick(player, "the floor panel clicked", kPanelX, kPanelY);
     AddWait(player, "its pipes laid close up", [] {
         HOMMinigameSwapLinks* game = Pipes();
         return game && Settled() && !game->closing && !game->pieces.empty();
@@ -197,7 +202,7 @@ TEST_F(WyrGalleryPipesTest, TheEditorKeyOpensTheLayoutEditorAndClosingItBringsTh
         return true;
     });
     player.AddQuit();
-    EXPECT_EQ(TextsAt(PlayLogged(player), {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
+    EXPECT_EQ(TextsAt(PlayDeveloperLogged(player), {util::MSG_ERROR, util::MSG_FATAL, util::MSG_BADDATA}), "");
     EXPECT_TRUE(allHome) << "the editor shows the layout as its file has it";
     ASSERT_EQ(asSaved.size(), 12u * 4u + 2u);
     ASSERT_EQ(edited.size(), asSaved.size());

@@ -391,9 +391,16 @@ protected:
         AddProfileSteps(player, "Ada");
         AddPlay(player);
         player.Add("standing in the hall", [] { return RoomName() == "hall" && Settled() && Hud(); });
-        player.Add("the ending row run", [=] {
+        // The play screen is set up again for the bonus chapter, its panels
+        // sliding in: the room is run once they stand.
+        player.Add("the subgame chosen", [=] {
             if (bonus)
                 EnterSubgame("ce");
+            return true;
+        });
+        player.Add("the ending row run", [=] {
+            if (!RoomInPlay())
+                return false;
             SetVar(flag, endedBefore);
             SetVar(other, 1);
             SetVar(1, 2);

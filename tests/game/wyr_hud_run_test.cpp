@@ -39,6 +39,7 @@
 #include "engine/util/utf.h"
 #include "game/states/wyr_game_state.h"
 #include "game/data/wyr_game_rms.h"
+#include "game/hud/wyr_elsin_widget.h"
 #include "game/hud/wyr_game_ui.h"
 #include "game/data/wyr_map_areas.h"
 #include "game/journal/wyr_guide.h"
@@ -1003,6 +1004,15 @@ TEST_F(WyrHudRunTest, AFrameWithTheOrbsPartlyFilledAndTheBarHalfwayOutMatchesIts
     player.Add("standing in the hall, the orbs charged, the pointer away", [away] {
         MoveTo(away.x, away.y);
         return RoomName() == "hall" && Settled() && HintButtonReady();
+    });
+    // The companion on the button moves as it likes (and casts the hint):
+    // the frames compare the bar and what it carries without it.
+    player.Add("the companion sent off the button", [] {
+        ui::UIWidget* companion = Widget(WyrElsinWidget::kWidgetName);
+        if (!companion)
+            return false;
+        companion->SetVisible(false);
+        return true;
     });
     // Where the orbs and the button stand with the bar in.
     std::vector<math::Vec2> shownAt;

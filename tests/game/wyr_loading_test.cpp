@@ -158,7 +158,7 @@ TEST_F(WyrLoadingTest, TheDemosDesignTablesAreReadWhenLoadingIsDone)
     testkit::LogCapture capture;
     EXPECT_EQ(WyrMain({}), 0);
     EXPECT_TRUE(capture.Contains("Loaded 1/1 scripts with 0 errors", util::MSG_COMMENT)) << capture.All();
-    EXPECT_TRUE(capture.Contains("Design tables read: 689 items, 82 rooms", util::MSG_INIT)) << capture.All();
+    EXPECT_TRUE(capture.Contains("Design tables read: 696 items, 82 rooms", util::MSG_INIT)) << capture.All();
     EXPECT_TRUE(capture.Contains("Action macros read: 2", util::MSG_INIT)) << capture.All();
     EXPECT_FALSE(capture.Contains("Failed to parse macro string")) << capture.All();
     EXPECT_FALSE(capture.Contains("Unable to load Script from infos/")) << capture.All();
@@ -181,7 +181,7 @@ TEST_F(WyrLoadingTest, TheDemosDesignTablesAreReadWhenLoadingIsDone)
     const hom::GearTrainInfo* seconds = hom::ComplexGearsData::Get().Find("study_seconds");
     ASSERT_NE(seconds, nullptr);
     EXPECT_EQ(seconds->Gears.size(), 2u);
-    EXPECT_EQ(hom::HelpData::Get().Topics().size(), 2u);
+    EXPECT_EQ(hom::HelpData::Get().Topics().size(), 44u);
     EXPECT_NE(hom::NonInteractiveScenesData::Get().Find("study_intro"), nullptr);
     EXPECT_EQ(hom::HOMSysOpt::Get(), nullptr);
 }
@@ -219,10 +219,12 @@ TEST_F(WyrLoadingTest, TheHallsRecordsAreAmongTheTablesReadAtStart)
     ASSERT_NE(used, nullptr);
     const hom::ActionGroup* opening = hom::ActionData::Get().Find(used->Action);
     ASSERT_NE(opening, nullptr);
-    ASSERT_EQ(opening->rows.size(), 2u);
+    ASSERT_EQ(opening->rows.size(), 4u);
     EXPECT_EQ(opening->rows[0]->Action, "SET_STATE");
     EXPECT_EQ(opening->rows[0]->Var1, "hall_chest_open");
     EXPECT_EQ(opening->rows[1]->Var1, "hall_chest_open") << "the keyword that completes the checkpoint";
+    EXPECT_EQ(opening->rows[2]->Action, "ADD_JOURNAL") << "the note in the chest goes into the journal";
+    EXPECT_EQ(opening->rows[2]->Var1, "chest_note");
 
     const hom::GlobalHintInfo* first = hom::GlobalHintData::Get().At(0);
     ASSERT_NE(first, nullptr);

@@ -7,9 +7,10 @@
 
 namespace gametest {
 
-// A game run that goes into the gallery.
+// A game run that goes into the gallery; its steps serve other runs too
+// (the developer's).
 class GalleryRun : public GameRunTest {
-protected:
+public:
     static void AddIntoGallery(Player& player, const std::string& from = "hall")
     {
         player.Add("into the gallery from the " + from, [from] {
