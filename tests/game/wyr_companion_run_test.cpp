@@ -117,7 +117,10 @@ protected:
     {
         const WyrElsinWidget* widget = Elsin();
         const ui::UIWidget* hint = Widget(WyrGameUI::kHintButton);
-        return widget && widget->GetPet() && hint && widget->GetParent() == hint && widget->IsVisibleInTree();
+        // It sits in its holder on the button, over the button's look.
+        const ui::UIWidget* holder = widget ? widget->GetParent() : nullptr;
+        return widget && widget->GetPet() && hint && holder && holder->GetName() == "HintElsin" &&
+               holder->GetParent() == hint && widget->IsVisibleInTree();
     }
 };
 
