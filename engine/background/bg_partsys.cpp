@@ -30,8 +30,9 @@ BGPartSys::~BGPartSys() { ReleaseSystem(); }
 void BGPartSys::ReleaseSystem()
 {
     if (system)
-        ui::ParticleCache::Current().Release(system);
+        systemCache->Release(system);
     system = nullptr;
+    systemCache = nullptr;
 }
 
 void BGPartSys::Render(const math::Vec2& view, float zoom)
@@ -96,7 +97,10 @@ void BGPartSys::SetResourceName(const std::string& name)
 {
     PartSys = name;
     ReleaseSystem();
-    system = name.empty() ? nullptr : ui::ParticleCache::Current().Acquire(name);
+    if (!name.empty()) {
+        systemCache = &ui::ParticleCache::Current();
+        system = systemCache->Acquire(name);
+    }
     if (!system && !name.empty())
         LOG_MSG(util::MSG_WARNING, "bg_partsys") << "Background particle system " << name << " is not available";
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A particle system of a background scene, taken from the particle cache
-// by file name and given back when the name changes or the element goes.
+// by file name and given back when the name changes or the element goes:
+// to the cache that handed it out, even when that cache is no longer the
+// installed one (scenes of cached rooms outlive the application).
 // It emits over its rectangle; a positive StartTime runs the system ahead
 // by that many seconds at its first tick.
 #include <string>
@@ -8,6 +10,7 @@
 #include "engine/background/bg_element.h"
 
 namespace ui {
+class ParticleCache;
 class ParticleSystem;
 }
 
@@ -33,6 +36,7 @@ public:
     float GetStartTime() const { return StartTime; }
 
     ui::ParticleSystem* system = nullptr; // from the particle cache
+    ui::ParticleCache* systemCache = nullptr; // the cache that handed out the system
     std::string PartSys;
     float StartTime = -1.0f;
     bool prewarmPending = false;

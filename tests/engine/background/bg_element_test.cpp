@@ -276,6 +276,15 @@ TEST_F(BGElementTest, AParticleSystemRunsAheadByItsStartTimeAtItsFirstTick)
     scene_.reset();
     EXPECT_EQ(cache.released, released + 1) << "the system goes back to the cache with its element";
 
+    // The application takes its cache away at its end while the scenes of
+    // cached rooms live on: their systems still go back to the cache they
+    // came from.
+    One("{ Type = 'partsys', PartSys = 'fx/dust.p2d' }");
+    ui::ParticleCache::Install(nullptr);
+    scene_.reset();
+    EXPECT_EQ(cache.released, released + 2) << "the system goes back to its own cache once that is uninstalled";
+    ui::ParticleCache::Install(&cache);
+
     BGElement& missing = One("{ Type = 'partsys', PartSys = 'fx/none.p2d' }");
     EXPECT_EQ(static_cast<background::BGPartSys&>(missing).system, nullptr);
     EXPECT_TRUE(log.Contains("Background particle system fx/none.p2d is not available")) << log.All();
