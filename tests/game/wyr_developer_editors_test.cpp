@@ -21,9 +21,13 @@
 #include "editor/editor_main.h"
 #include "engine/background/bg_scene.h"
 #include "engine/cutscene/effects/particle_cutscene.h"
+#include "engine/cutscene/effects/vfx_snow_layer.h"
 #include "engine/cutscene/video/video.h"
 #include "engine/gameflow/popups/ui_popup.h"
 #include "engine/part2d/part2d_system.h"
+#include "engine/vfx/cyclic/snow.h"
+#include "engine/vfx/particles/vfx_grid_set.h"
+#include "hom/game_state/hom_state_grid_editor.h"
 #include "hom/game_state/hom_state_layout_editor.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/video/hom_item_vfxentry.h"
@@ -50,6 +54,8 @@ constexpr const char* kMosaicFile = "layouts/gallery_mosaic_1.lua";
 constexpr const char* kDustFile = "cutscenes/attic_dust.lua";
 constexpr const char* kPeaksFile = "gallery_cards/peaks.lua";
 constexpr const char* kFilmFile = "cutscenes/gallery_film.lua";
+constexpr const char* kGridFile = "effects/hall_grid.lua";
+constexpr const char* kSnowFile = "cutscenes/garden_snow.lua";
 
 class WyrDeveloperEditorsTest : public DeveloperRun {
 protected:
@@ -476,6 +482,86 @@ protected:
         AddEntryEditorsClosed(player);
     }
 
+    // The lines of the play state's particle paths.
+    static int GridLines()
+    {
+        hom::HOMGameState* state = Play();
+        int lines = 0;
+        if (state)
+            for (const auto& grid : state->gridSet.Grids())
+                lines += static_cast<int>(grid->lines.size());
+        return lines;
+    }
+    static vfx::VFXPartGridEditor* GridEditor()
+    {
+        hom::HOMGameState* state = Play();
+        auto* open = state ? dynamic_cast<hom::HOMStateGridEditor*>(state->gridEditor.get()) : nullptr;
+        return open ? &open->Editor() : nullptr;
+    }
+    // The particle grid editor over the hall: the line brush draws one
+    // line with two clicks, F9 saves the set, and F5 closes the editor and
+    // opens it again on the same set.
+    void AddGridEdit(Player& player)
+    {
+        AddKey(player, "the particle grid editor", SDLK_F5);
+        player.Add("its editor open", [this] {
+            if (!GridEditor())
+                return false;
+            gridLines_ = GridLines();
+            return true;
+        });
+        AddKey(player, "the line brush", SDLK_1);
+        AddClick(player, "a line begun", 0.3f, 0.3f);
+        AddClick(player, "the line ended", 0.5f, 0.35f);
+        AddWait(player, "one line more", [this] { return GridLines() == gridLines_ + 1; });
+        AddKey(player, "the brush put away", SDLK_SPACE);
+        AddSaveAs(player, kGridFile);
+        AddKey(player, "the particle grid editor closed", SDLK_F5);
+        AddWait(player, "its editor gone", [] { return GridEditor() == nullptr; });
+        AddKey(player, "the particle grid editor opened again", SDLK_F5);
+        AddWait(player, "the line there", [this] { return GridEditor() && GridLines() == gridLines_ + 1; });
+        AddKey(player, "the particle grid editor closed again", SDLK_F5);
+        AddWait(player, "its editor gone again", [] { return GridEditor() == nullptr; });
+    }
+
+    static cutscene::VFXSnowLayer* Snow()
+    {
+        hom::HOMRoom* room = RoomInPlay();
+        hom::HOMItem* item = room && room->GetName() == "garden" ? room->FindItem("garden_snow", false, nullptr) : nullptr;
+        auto* player = dynamic_cast<hom::HOMItemVFXEntry*>(item);
+        return player ? dynamic_cast<cutscene::VFXSnowLayer*>(player->entry) : nullptr;
+    }
+    static int SnowLayers()
+    {
+        const cutscene::VFXSnowLayer* snow = Snow();
+        return snow && snow->GetSnow() ? static_cast<int>(snow->GetSnow()->layers.size()) : -1;
+    }
+    // The snow editor over the garden's snow: the layer brush's N adds a
+    // layer, F9 saves the cutscene, the entry key closes and opens the
+    // editor.
+    void AddSnowEdit(Player& player)
+    {
+        player.Add("the garden's snow falling", [] { return RoomName() == "garden" && Snow() && SnowLayers() > 0; });
+        AddKey(player, "the cutscene entry editor", SDLK_F6);
+        player.Add("the snow editor open", [this] {
+            if (!Snow() || !Snow()->IsEditing())
+                return false;
+            snowLayers_ = SnowLayers();
+            return true;
+        });
+        AddKey(player, "the layer brush", SDLK_1);
+        AddKey(player, "a new layer", SDLK_n);
+        AddWait(player, "one layer more", [this] { return SnowLayers() == snowLayers_ + 1; });
+        AddKey(player, "the brush put away", SDLK_SPACE);
+        AddSaveAs(player, kSnowFile);
+        AddEntryEditorsClosed(player);
+        AddKey(player, "the snow editor opened again", SDLK_F6);
+        AddWait(player, "the layer there", [this] { return Snow()->IsEditing() && SnowLayers() == snowLayers_ + 1; });
+        AddEntryEditorsClosed(player);
+    }
+
+    int gridLines_ = 0;
+    int snowLayers_ = 0;
     int hallWaypoints_ = 0;
     int gardenWaypoints_ = 0;
     int peaksCards_ = 0;
@@ -586,6 +672,23 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
     ASSERT_EQ(failedMessages_.size(), 7u);
     for (const std::string& message : failedMessages_)
         EXPECT_NE(message.find("Could not save"), std::string::npos) << message;
+}
+
+TEST_F(WyrDeveloperEditorsTest, DevNewFamilies)
+{
+    Player player;
+    ThroughBootToMenu(player);
+    AddProfileSteps(player, "Designer");
+    AddPlay(player);
+    player.Add("standing in the hall", [] { return RoomName() == "hall"; });
+    AddGridEdit(player);
+    AddConsole(player, ":room garden");
+    AddChapterCardAway(player);
+    AddSnowEdit(player);
+    player.AddQuit();
+    PlayDeveloperLogged(player);
+    EXPECT_FALSE(ContentFile(kGridFile).empty());
+    EXPECT_FALSE(ContentFile(kSnowFile).empty());
 }
 
 } // namespace
