@@ -25,6 +25,8 @@
 #include "engine/cutscene/video/video.h"
 #include "engine/gameflow/popups/ui_popup.h"
 #include "engine/part2d/part2d_system.h"
+#include "engine/puzzle/puzobj_base.h"
+#include "engine/puzzle/puzzle.h"
 #include "engine/vfx/cyclic/snow.h"
 #include "engine/vfx/particles/vfx_grid_set.h"
 #include "hom/game_state/hom_state_grid_editor.h"
@@ -35,6 +37,8 @@
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/editors/hom_tripeaks_edit_wrapper.h"
 #include "hom/minigames/editors/hom_tripeaks_editor.h"
+#include "hom/minigames/kinds/grid/hom_minigame_fillgrid.h"
+#include "hom/minigames/kinds/physical/hom_minigame_puzzlebase.h"
 #include "hom/minigames/kinds/grid/hom_minigame_picross.h"
 #include "hom/minigames/kinds/tabletop/hom_minigame_tripeaks.h"
 #include "hom/minigames/kinds/tabletop/hom_tripeaks_table.h"
@@ -56,6 +60,8 @@ constexpr const char* kPeaksFile = "gallery_cards/peaks.lua";
 constexpr const char* kFilmFile = "cutscenes/gallery_film.lua";
 constexpr const char* kGridFile = "effects/hall_grid.lua";
 constexpr const char* kSnowFile = "cutscenes/garden_snow.lua";
+constexpr const char* kFloorFile = "layouts/attic_floor_1.lua";
+constexpr const char* kLeverFile = "puzzle/attic_lever.lua";
 
 class WyrDeveloperEditorsTest : public DeveloperRun {
 protected:
@@ -560,6 +566,141 @@ protected:
         AddEntryEditorsClosed(player);
     }
 
+    static hom::HOMMinigameFillGrid* Floor()
+    {
+        return dynamic_cast<hom::HOMMinigameFillGrid*>(hom::HOMMinigameEventHub::Get().FindByName("attic_floor"));
+    }
+    // The floor's cells filled from the start.
+    static int FilledTiles()
+    {
+        int filled = 0;
+        if (const hom::HOMMinigameFillGrid* game = Floor())
+            for (const auto& kept : game->cells)
+                filled += static_cast<const hom::HOMMinigameFillGrid::FillCell*>(kept.get())->state ==
+                          hom::HOMMinigameFillGrid::kFill;
+        return filled;
+    }
+    static hom::HOMMinigameFillGrid::FillCell* FreeTile()
+    {
+        if (hom::HOMMinigameFillGrid* game = Floor())
+            for (const auto& kept : game->cells) {
+                auto* cell = static_cast<hom::HOMMinigameFillGrid::FillCell*>(kept.get());
+                if (cell->state == hom::HOMMinigameFillGrid::kFree && cell->item)
+                    return cell;
+            }
+        return nullptr;
+    }
+    static void AddFloorOpened(Player& player)
+    {
+        AddConsole(player, ":game attic_floor");
+        AddWait(player, "the floor open", [] {
+            const hom::HOMMinigameFillGrid* game = Floor();
+            return game && Settled() && !game->closing && !game->cells.empty();
+        });
+    }
+    // The fill grid's editor over the attic's floor: a click fills a free
+    // tile from the start, F9 saves the grid's layout file, and the editor
+    // closed and opened again reads it from there.
+    void AddFloorEdit(Player& player)
+    {
+        AddFloorOpened(player);
+        AddKey(player, "the floor's editor", SDLK_F1);
+        player.Add("the editor over the floor", [this] {
+            if (!Floor() || !Floor()->IsEditing())
+                return false;
+            floorFilled_ = FilledTiles();
+            return true;
+        });
+        AddKey(player, "the interface hidden", SDLK_u);
+        player.Add("a free tile clicked", [&player] {
+            const hom::HOMMinigameFillGrid::FillCell* cell = FreeTile();
+            if (!cell)
+                return false;
+            const math::Vec2 at = cell->item->GetCenter(true);
+            player.Click(at.x, at.y);
+            return true;
+        });
+        AddWait(player, "one tile filled more", [this] { return FilledTiles() == floorFilled_ + 1; });
+        AddKey(player, "the interface shown again", SDLK_u);
+        AddSaveAs(player, kFloorFile);
+        AddKey(player, "the editor closed", SDLK_F1);
+        AddWait(player, "the floor played again", [this] {
+            return Floor() && !Floor()->IsEditing() && FilledTiles() == floorFilled_ + 1;
+        });
+        AddKey(player, "the editor opened again", SDLK_F1);
+        AddWait(player, "the saved grid read again", [this] {
+            return Floor() && Floor()->IsEditing() && FilledTiles() == floorFilled_ + 1;
+        });
+        AddKey(player, "the editor closed again", SDLK_F1);
+        AddWait(player, "playing the floor", [] { return Floor() && !Floor()->IsEditing(); });
+        AddLeave(player, "attic_floor");
+    }
+
+    static hom::HOMMinigamePuzzleBase* Boards()
+    {
+        return dynamic_cast<hom::HOMMinigamePuzzleBase*>(hom::HOMMinigameEventHub::Get().FindByName("attic_puzzles"));
+    }
+    // The left board's puzzle, the one the editor takes first.
+    static puzzle::Puzzle* Lever()
+    {
+        hom::HOMMinigamePuzzleBase* game = Boards();
+        hom::HOMItem* item = game && game->room ? game->room->FindItem("attic_puzzles_lever", false, nullptr) : nullptr;
+        return item ? hom::HOMMinigamePuzzleBase::PuzzleOf(item) : nullptr;
+    }
+    static int LeverObjects()
+    {
+        puzzle::Puzzle* board = Lever();
+        int live = 0;
+        for (uint32_t i = 0; board && i < board->objects.Count(); ++i)
+            live += !board->objects[i]->IsDead();
+        return board ? live : -1;
+    }
+    static bool BoardsEditing() { return Boards() && Boards()->IsEditing(); }
+    static void AddBoardsOpened(Player& player)
+    {
+        AddConsole(player, ":game attic_puzzles");
+        AddWait(player, "the boards open", [] {
+            const hom::HOMMinigamePuzzleBase* game = Boards();
+            return game && Settled() && !game->closing && LeverObjects() > 0;
+        });
+    }
+    // The puzzle objects' editor over the attic's boards: a right click
+    // takes the lever off its board, F9 saves the board's puzzle file, and
+    // the editor closed and opened again shows it gone.
+    void AddBoardsEdit(Player& player)
+    {
+        AddBoardsOpened(player);
+        AddKey(player, "the boards' editor", SDLK_F1);
+        player.Add("the editor over the boards", [this] {
+            if (!BoardsEditing())
+                return false;
+            leverObjects_ = LeverObjects();
+            return true;
+        });
+        AddKey(player, "the interface hidden", SDLK_u);
+        AddRightClick(player, "the lever right-clicked", [](math::Vec2& at) {
+            puzzle::Puzzle* board = Lever();
+            if (!board || board->objects.Count() == 0)
+                return false;
+            at = board->ToScreen(board->objects[0]->pos);
+            return true;
+        });
+        AddWait(player, "the lever gone", [this] { return LeverObjects() == leverObjects_ - 1; });
+        AddKey(player, "the interface shown again", SDLK_u);
+        AddSaveAs(player, kLeverFile);
+        AddKey(player, "the editor closed", SDLK_F1);
+        AddWait(player, "the boards played again", [] { return Boards() && !BoardsEditing() && Settled(); });
+        AddKey(player, "the editor opened again", SDLK_F1);
+        AddWait(player, "the lever still gone", [this] {
+            return BoardsEditing() && LeverObjects() == leverObjects_ - 1;
+        });
+        AddKey(player, "the editor closed again", SDLK_F1);
+        AddWait(player, "playing the boards", [] { return Boards() && !BoardsEditing(); });
+        AddLeave(player, "attic_puzzles");
+    }
+
+    int leverObjects_ = 0;
+    int floorFilled_ = 0;
     int gridLines_ = 0;
     int snowLayers_ = 0;
     int hallWaypoints_ = 0;
@@ -681,14 +822,10 @@ TEST_F(WyrDeveloperEditorsTest, DevNewFamilies)
     AddProfileSteps(player, "Designer");
     AddPlay(player);
     player.Add("standing in the hall", [] { return RoomName() == "hall"; });
-    AddGridEdit(player);
-    AddConsole(player, ":room garden");
-    AddChapterCardAway(player);
-    AddSnowEdit(player);
+    AddBoardsEdit(player);
     player.AddQuit();
     PlayDeveloperLogged(player);
-    EXPECT_FALSE(ContentFile(kGridFile).empty());
-    EXPECT_FALSE(ContentFile(kSnowFile).empty());
+    EXPECT_EQ(ContentFile(kLeverFile).find("attic_puzzles/lever.png"), std::string::npos) << ContentFile(kLeverFile);
 }
 
 } // namespace
