@@ -27,6 +27,7 @@
 #include "engine/part2d/part2d_system.h"
 #include "engine/puzzle/puzobj_base.h"
 #include "engine/puzzle/puzzle.h"
+#include "engine/puzzle/puzzle_editor.h"
 #include "engine/vfx/cyclic/snow.h"
 #include "engine/vfx/particles/vfx_grid_set.h"
 #include "hom/game_state/hom_state_grid_editor.h"
@@ -661,7 +662,7 @@ protected:
         AddConsole(player, ":game attic_puzzles");
         AddWait(player, "the boards open", [] {
             const hom::HOMMinigamePuzzleBase* game = Boards();
-            return game && Settled() && !game->closing && LeverObjects() > 0;
+            return game && Settled() && !game->closing && LeverObjects() >= 0;
         });
     }
     // The puzzle objects' editor over the attic's boards: a right click
@@ -721,15 +722,20 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
     player.Add("standing in the hall", [] { return RoomName() == "hall"; });
     AddLayoutEdit(player);
     AddParticleSystemEdit(player);
+    AddGridEdit(player);
     AddBackgroundEdit(player);
+    AddSnowEdit(player);
     AddMosaicEdit(player);
+    AddFloorEdit(player);
+    AddBoardsEdit(player);
     AddPeaksEdit(player);
     AddDustEdit(player);
     AddFilmEdit(player);
     player.AddQuit();
     PlayDeveloperLogged(player);
 
-    const std::vector<std::string> saved = {kHallLayout, kSparks, kGardenScene, kMosaicFile, kPeaksFile, kDustFile, kFilmFile};
+    const std::vector<std::string> saved = {kHallLayout, kSparks,   kGridFile, kGardenScene, kSnowFile, kMosaicFile,
+                                            kFloorFile,  kLeverFile, kPeaksFile, kDustFile,  kFilmFile};
     std::vector<std::string> before;
     for (const std::string& name : saved)
         before.push_back(ContentFile(name));
@@ -740,6 +746,11 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
     EXPECT_FALSE(ContentFile(kDustFile).empty());
     EXPECT_FALSE(ContentFile(kPeaksFile).empty());
     EXPECT_FALSE(ContentFile(kFilmFile).empty());
+    EXPECT_NE(ContentFile(kGridFile).find("Lines"), std::string::npos);
+    EXPECT_NE(ContentFile(kSnowFile).find("Layers"), std::string::npos);
+    EXPECT_FALSE(ContentFile(kFloorFile).empty());
+    EXPECT_NE(ContentFile(kLeverFile).find("Objects"), std::string::npos);
+    EXPECT_EQ(ContentFile(kLeverFile).find("attic_puzzles/lever.png"), std::string::npos) << "the lever is off its board";
     EXPECT_FALSE(program_.Exists("layouts")) << "nothing is saved beside the program";
 
     // Started again: every change is read from the content folder. Then,
@@ -750,6 +761,10 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
     const int cards = peaksCards_;
     const int groups = dustGroups_;
     const int objects = filmObjects_;
+    const int lines = gridLines_;
+    const int layers = snowLayers_;
+    const int filled = floorFilled_;
+    const int leverObjects = leverObjects_;
     MakeContentReadOnly(saved);
     Player again;
     ThroughBootToMenu(again);
@@ -768,6 +783,13 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
     AddKey(again, "the layout editor closed", SDLK_F1);
     AddWait(again, "the editor gone", [] { return EditedLayout() == nullptr; });
     AddParticleSystemLoaded(again, true);
+    AddKey(again, "the particle grid editor", SDLK_F5);
+    AddWait(again, "its editor open", [] { return GridEditor() != nullptr; });
+    AddSaveAs(again, kGridFile, SDLK_F10);
+    AddWait(again, "the saved line read back", [lines] { return GridLines() == lines + 1; });
+    AddFailedSave(again, kGridFile, []() -> editor::EditorMain* { return GridEditor(); });
+    AddKey(again, "the particle grid editor closed", SDLK_F5);
+    AddWait(again, "its editor gone", [] { return GridEditor() == nullptr; });
     AddConsole(again, ":room garden");
     AddWait(again, "the garden's saved scene", [gardenWaypoints] {
         return GardenScene() && static_cast<int>(GardenScene()->Waypoints().size()) == gardenWaypoints + 1;
@@ -776,6 +798,15 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
     AddWait(again, "its editor open", [] { return GardenScene() && GardenScene()->IsEditorOpen(); });
     AddFailedSave(again, kGardenScene, []() -> editor::EditorMain* { return editor::BGSceneEditor::Open(); });
     AddKey(again, "the background editor closed", SDLK_F2);
+    AddWait(again, "the background editor gone", [] { return GardenScene() && !GardenScene()->IsEditorOpen(); });
+    AddKey(again, "the snow editor", SDLK_F6);
+    AddWait(again, "the garden's saved snow", [layers] {
+        return Snow() && Snow()->IsEditing() && SnowLayers() == layers + 1;
+    });
+    AddFailedSave(again, kSnowFile, []() -> editor::EditorMain* {
+        return Snow() ? dynamic_cast<editor::EditorMain*>(Snow()->GetEditor()) : nullptr;
+    });
+    AddEntryEditorsClosed(again);
     AddMosaicOpened(again);
     AddWait(again, "the mosaic's saved picture", [tiles] { return MosaicTiles() == tiles + 1; });
     AddKey(again, "the mosaic's editor", SDLK_F1);
@@ -784,6 +815,24 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
     AddKey(again, "the mosaic's editor closed", SDLK_F1);
     AddWait(again, "playing the mosaic", [] { return Mosaic() && !Mosaic()->IsEditing(); });
     AddLeave(again, "gallery_mosaic");
+    AddFloorOpened(again);
+    AddWait(again, "the floor's saved tile", [filled] { return FilledTiles() == filled + 1; });
+    AddKey(again, "the floor's editor", SDLK_F1);
+    AddWait(again, "its editor open", [] { return Floor() && Floor()->IsEditing(); });
+    AddFailedSave(again, kFloorFile, []() -> editor::EditorMain* { return Floor() ? Floor()->editor : nullptr; });
+    AddKey(again, "the floor's editor closed", SDLK_F1);
+    AddWait(again, "playing the floor", [] { return Floor() && !Floor()->IsEditing(); });
+    AddLeave(again, "attic_floor");
+    AddBoardsOpened(again);
+    AddWait(again, "the lever off its saved board", [leverObjects] { return LeverObjects() == leverObjects - 1; });
+    AddKey(again, "the boards' editor", SDLK_F1);
+    AddWait(again, "its editor open", [] { return BoardsEditing() && Lever()->editor; });
+    AddFailedSave(again, kLeverFile, []() -> editor::EditorMain* {
+        return Lever() ? dynamic_cast<editor::EditorMain*>(Lever()->editor) : nullptr;
+    });
+    AddKey(again, "the boards' editor closed", SDLK_F1);
+    AddWait(again, "playing the boards", [] { return Boards() && !BoardsEditing(); });
+    AddLeave(again, "attic_puzzles");
     AddPeaksOpened(again);
     AddWait(again, "the peaks' saved board", [cards] { return Cards() == cards + 1; });
     AddFailedSave(again, kPeaksFile, []() -> editor::EditorMain* { return PeaksEditor() ? PeaksEditor()->tableEditor : nullptr; });
@@ -810,22 +859,9 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
 
     for (size_t i = 0; i < saved.size(); ++i)
         EXPECT_EQ(ContentFile(saved[i]), before[i]) << saved[i] << " is byte for byte as it was";
-    ASSERT_EQ(failedMessages_.size(), 7u);
+    ASSERT_EQ(failedMessages_.size(), saved.size());
     for (const std::string& message : failedMessages_)
         EXPECT_NE(message.find("Could not save"), std::string::npos) << message;
-}
-
-TEST_F(WyrDeveloperEditorsTest, DevNewFamilies)
-{
-    Player player;
-    ThroughBootToMenu(player);
-    AddProfileSteps(player, "Designer");
-    AddPlay(player);
-    player.Add("standing in the hall", [] { return RoomName() == "hall"; });
-    AddBoardsEdit(player);
-    player.AddQuit();
-    PlayDeveloperLogged(player);
-    EXPECT_EQ(ContentFile(kLeverFile).find("attic_puzzles/lever.png"), std::string::npos) << ContentFile(kLeverFile);
 }
 
 } // namespace
