@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -63,6 +64,7 @@ constexpr const char* kGridFile = "effects/hall_grid.lua";
 constexpr const char* kSnowFile = "cutscenes/garden_snow.lua";
 constexpr const char* kFloorFile = "layouts/attic_floor_1.lua";
 constexpr const char* kLeverFile = "puzzle/attic_lever.lua";
+constexpr const char* kGalleryPuzzleFile = "puzzle/gallery.lua";
 
 class WyrDeveloperEditorsTest : public DeveloperRun {
 protected:
@@ -700,6 +702,67 @@ protected:
         AddLeave(player, "attic_puzzles");
     }
 
+    // The gallery's own puzzle, the lever on the wall.
+    static puzzle::Puzzle* GalleryPuzzle()
+    {
+        hom::HOMRoom* room = RoomInPlay();
+        hom::HOMItem* item = room && room->GetName() == "gallery" ? room->FindItem("gallery_puzzle", false, nullptr)
+                                                                   : nullptr;
+        return item ? static_cast<puzzle::Puzzle*>(item->GetKindData()) : nullptr;
+    }
+    static bool GalleryPuzzleEditing() { return GalleryPuzzle() && GalleryPuzzle()->editor; }
+    static math::Vec2 GalleryLever()
+    {
+        puzzle::Puzzle* board = GalleryPuzzle();
+        return board && board->objects.Count() > 0 ? board->objects[0]->pos : math::Vec2(-1.0f, -1.0f);
+    }
+    static bool LeverNear(const math::Vec2& at)
+    {
+        const math::Vec2 lever = GalleryLever();
+        return std::abs(lever.x - at.x) < 0.002f && std::abs(lever.y - at.y) < 0.002f;
+    }
+    // The gallery puzzle's own editor, on the puzzle's key in the room: the
+    // lever taken up with a click and placed lower with another, F9 saves
+    // the puzzle, and the key closes the editor and opens it again.
+    void AddGalleryPuzzleEdit(Player& player)
+    {
+        AddConsole(player, ":room gallery");
+        player.Add("the gallery's lever on the wall", [] { return RoomName() == "gallery" && Settled() && GalleryPuzzle(); });
+        AddKey(player, "the puzzle's editor", SDLK_F4);
+        player.Add("its editor open", [this] {
+            if (!GalleryPuzzleEditing())
+                return false;
+            const puzzle::Puzzle* board = GalleryPuzzle();
+            leverAt_ = GalleryLever();
+            leverScreen_ = board->ToScreen(leverAt_);
+            return true;
+        });
+        player.Add("the lever taken up", [this, &player] {
+            player.Click(leverScreen_.x, leverScreen_.y);
+            return true;
+        });
+        AddWait(player, "the lever held", [] { return true; });
+        player.Add("the lever placed lower", [this, &player] {
+            player.Click(leverScreen_.x, leverScreen_.y + 0.03f);
+            return true;
+        });
+        AddWait(player, "the lever moved", [this] { return !LeverNear(leverAt_) && GalleryLever().y > leverAt_.y; });
+        player.Add("where it lies now", [this] {
+            leverMoved_ = GalleryLever();
+            return true;
+        });
+        AddSaveAs(player, kGalleryPuzzleFile);
+        AddKey(player, "the puzzle's editor closed", SDLK_F4);
+        AddWait(player, "its editor gone", [] { return GalleryPuzzle() && !GalleryPuzzleEditing(); });
+        AddKey(player, "the puzzle's editor opened again", SDLK_F4);
+        AddWait(player, "the lever where it was placed", [this] { return GalleryPuzzleEditing() && LeverNear(leverMoved_); });
+        AddKey(player, "the puzzle's editor closed again", SDLK_F4);
+        AddWait(player, "its editor gone again", [] { return GalleryPuzzle() && !GalleryPuzzleEditing(); });
+    }
+
+    math::Vec2 leverAt_;
+    math::Vec2 leverScreen_;
+    math::Vec2 leverMoved_;
     int leverObjects_ = 0;
     int floorFilled_ = 0;
     int gridLines_ = 0;
@@ -731,11 +794,13 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
     AddPeaksEdit(player);
     AddDustEdit(player);
     AddFilmEdit(player);
+    AddGalleryPuzzleEdit(player);
     player.AddQuit();
     PlayDeveloperLogged(player);
 
     const std::vector<std::string> saved = {kHallLayout, kSparks,   kGridFile, kGardenScene, kSnowFile, kMosaicFile,
-                                            kFloorFile,  kLeverFile, kPeaksFile, kDustFile,  kFilmFile};
+                                            kFloorFile,  kLeverFile, kPeaksFile, kDustFile,  kFilmFile,
+                                            kGalleryPuzzleFile};
     std::vector<std::string> before;
     for (const std::string& name : saved)
         before.push_back(ContentFile(name));
@@ -750,6 +815,7 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
     EXPECT_NE(ContentFile(kSnowFile).find("Layers"), std::string::npos);
     EXPECT_FALSE(ContentFile(kFloorFile).empty());
     EXPECT_NE(ContentFile(kLeverFile).find("Objects"), std::string::npos);
+    EXPECT_NE(ContentFile(kGalleryPuzzleFile).find("gallery/lever.png"), std::string::npos);
     EXPECT_EQ(ContentFile(kLeverFile).find("attic_puzzles/lever.png"), std::string::npos) << "the lever is off its board";
     EXPECT_FALSE(program_.Exists("layouts")) << "nothing is saved beside the program";
 
@@ -765,6 +831,7 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
     const int layers = snowLayers_;
     const int filled = floorFilled_;
     const int leverObjects = leverObjects_;
+    const math::Vec2 leverMoved = leverMoved_;
     MakeContentReadOnly(saved);
     Player again;
     ThroughBootToMenu(again);
@@ -853,6 +920,14 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
     });
     AddFailedSave(again, kFilmFile, []() -> editor::EditorMain* { return Film() ? dynamic_cast<editor::EditorMain*>(Film()->GetEditor()) : nullptr; });
     AddEntryEditorsClosed(again);
+    AddWait(again, "the gallery's lever where it was placed", [leverMoved] { return LeverNear(leverMoved); });
+    AddKey(again, "the puzzle's editor", SDLK_F4);
+    AddWait(again, "its editor open", [] { return GalleryPuzzleEditing(); });
+    AddFailedSave(again, kGalleryPuzzleFile, []() -> editor::EditorMain* {
+        return GalleryPuzzle() ? dynamic_cast<editor::EditorMain*>(GalleryPuzzle()->editor) : nullptr;
+    });
+    AddKey(again, "the puzzle's editor closed", SDLK_F4);
+    AddWait(again, "its editor gone", [] { return GalleryPuzzle() && !GalleryPuzzleEditing(); });
     again.AddQuit();
     PlayDeveloperLogged(again);
     MakeContentWritable();
