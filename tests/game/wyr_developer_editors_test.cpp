@@ -41,6 +41,10 @@
 #include "hom/minigames/editors/hom_tripeaks_editor.h"
 #include "hom/minigames/kinds/grid/hom_minigame_fillgrid.h"
 #include "hom/minigames/kinds/physical/hom_minigame_puzzlebase.h"
+#include "hom/minigames/kinds/tangram/hom_minigame_tanagram.h"
+#include "hom/minigames/kinds/tangram/hom_tanagram_element_base.h"
+#include "hom/minigames/kinds/tangram/hom_tanagram_grid.h"
+#include "hom/minigames/kinds/tangram/hom_tanagram_layout.h"
 #include "hom/minigames/kinds/grid/hom_minigame_picross.h"
 #include "hom/minigames/kinds/tabletop/hom_minigame_tripeaks.h"
 #include "hom/minigames/kinds/tabletop/hom_tripeaks_table.h"
@@ -65,6 +69,7 @@ constexpr const char* kSnowFile = "cutscenes/garden_snow.lua";
 constexpr const char* kFloorFile = "layouts/attic_floor_1.lua";
 constexpr const char* kLeverFile = "puzzle/attic_lever.lua";
 constexpr const char* kGalleryPuzzleFile = "puzzle/gallery.lua";
+constexpr const char* kTangramFile = "tangram/gallery_tangram.lua";
 
 class WyrDeveloperEditorsTest : public DeveloperRun {
 protected:
@@ -760,6 +765,79 @@ protected:
         AddWait(player, "its editor gone again", [] { return GalleryPuzzle() && !GalleryPuzzleEditing(); });
     }
 
+    static hom::HOMMinigameTangram* Tangram()
+    {
+        return dynamic_cast<hom::HOMMinigameTangram*>(hom::HOMMinigameEventHub::Get().FindByName("gallery_tangram"));
+    }
+    static int TangramPieces() { return Tangram() ? static_cast<int>(Tangram()->pieces.size()) : -1; }
+    static bool TangramEditing() { return Tangram() && Tangram()->IsEditing(); }
+    // An element of the lattice outside the figure, hit at its middle.
+    static hom::TngElement* FreeLatticeElement()
+    {
+        hom::HOMMinigameTangram* game = Tangram();
+        if (!game || !game->grid || !game->figure)
+            return nullptr;
+        for (hom::TngElement* instance : game->grid->instances)
+            if (instance && instance->base && !game->figure->FindElement(*instance) &&
+                instance->base->HitTest(math::Vec2(0.0f, 0.0f), instance->rotation, 0.0f))
+                return instance;
+        return nullptr;
+    }
+    static void AddTangramOpened(Player& player)
+    {
+        AddConsole(player, ":game gallery_tangram");
+        AddWait(player, "the tangram open", [] {
+            return Tangram() && Settled() && !Tangram()->closing && TangramPieces() > 0;
+        });
+    }
+    // The tangram's editor over the gallery's tangram: a click selects an
+    // element of the lattice outside the figure and 1 makes a piece of it,
+    // F9 saves the tangram file, and the editor closed and opened again
+    // shows the piece.
+    void AddTangramEdit(Player& player)
+    {
+        AddTangramOpened(player);
+        AddKey(player, "the tangram's editor", SDLK_F1);
+        player.Add("the editor over the tangram", [this] {
+            if (!TangramEditing() || !FreeLatticeElement())
+                return false;
+            tangramPieces_ = TangramPieces();
+            return true;
+        });
+        AddKey(player, "the interface hidden", SDLK_u);
+        player.Add("a free element clicked", [&player] {
+            const hom::TngElement* free = FreeLatticeElement();
+            if (!free)
+                return false;
+            player.Click(free->world.x, free->world.y);
+            return true;
+        });
+        AddWait(player, "the element selected", [] {
+            std::vector<hom::TngElement*> selected;
+            if (Tangram())
+                Tangram()->GetSelectedInstances(selected);
+            return selected.size() == 1;
+        });
+        AddKey(player, "a piece made of it", SDLK_1);
+        AddWait(player, "one piece more", [this] { return TangramPieces() == tangramPieces_ + 1; });
+        AddKey(player, "the interface shown again", SDLK_u);
+        AddSaveAs(player, kTangramFile);
+        // Closing its editor closes the tangram.
+        AddKey(player, "the editor closed", SDLK_F1);
+        AddTangramClosed(player);
+        AddTangramOpened(player);
+        AddWait(player, "the saved piece read again", [this] { return TangramPieces() == tangramPieces_ + 1; });
+        AddKey(player, "the editor opened again", SDLK_F1);
+        AddWait(player, "the saved piece there", [this] { return TangramEditing() && TangramPieces() == tangramPieces_ + 1; });
+        AddKey(player, "the editor closed again", SDLK_F1);
+        AddTangramClosed(player);
+    }
+    static void AddTangramClosed(Player& player)
+    {
+        AddWait(player, "the tangram closed with its editor", [] { return Gone("gallery_tangram") && Settled(); });
+    }
+
+    int tangramPieces_ = 0;
     math::Vec2 leverAt_;
     math::Vec2 leverScreen_;
     math::Vec2 leverMoved_;
@@ -791,6 +869,7 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
     AddMosaicEdit(player);
     AddFloorEdit(player);
     AddBoardsEdit(player);
+    AddTangramEdit(player);
     AddPeaksEdit(player);
     AddDustEdit(player);
     AddFilmEdit(player);
@@ -800,7 +879,7 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
 
     const std::vector<std::string> saved = {kHallLayout, kSparks,   kGridFile, kGardenScene, kSnowFile, kMosaicFile,
                                             kFloorFile,  kLeverFile, kPeaksFile, kDustFile,  kFilmFile,
-                                            kGalleryPuzzleFile};
+                                            kGalleryPuzzleFile, kTangramFile};
     std::vector<std::string> before;
     for (const std::string& name : saved)
         before.push_back(ContentFile(name));
@@ -816,6 +895,7 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
     EXPECT_FALSE(ContentFile(kFloorFile).empty());
     EXPECT_NE(ContentFile(kLeverFile).find("Objects"), std::string::npos);
     EXPECT_NE(ContentFile(kGalleryPuzzleFile).find("gallery/lever.png"), std::string::npos);
+    EXPECT_NE(ContentFile(kTangramFile).find("Pieces"), std::string::npos);
     EXPECT_EQ(ContentFile(kLeverFile).find("attic_puzzles/lever.png"), std::string::npos) << "the lever is off its board";
     EXPECT_FALSE(program_.Exists("layouts")) << "nothing is saved beside the program";
 
@@ -832,6 +912,7 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
     const int filled = floorFilled_;
     const int leverObjects = leverObjects_;
     const math::Vec2 leverMoved = leverMoved_;
+    const int pieces = tangramPieces_;
     MakeContentReadOnly(saved);
     Player again;
     ThroughBootToMenu(again);
@@ -900,6 +981,13 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
     AddKey(again, "the boards' editor closed", SDLK_F1);
     AddWait(again, "playing the boards", [] { return Boards() && !BoardsEditing(); });
     AddLeave(again, "attic_puzzles");
+    AddTangramOpened(again);
+    AddWait(again, "the tangram's saved piece", [pieces] { return TangramPieces() == pieces + 1; });
+    AddKey(again, "the tangram's editor", SDLK_F1);
+    AddWait(again, "its editor open", [] { return TangramEditing(); });
+    AddFailedSave(again, kTangramFile, []() -> editor::EditorMain* { return Tangram() ? Tangram()->editor : nullptr; });
+    AddKey(again, "the tangram's editor closed", SDLK_F1);
+    AddTangramClosed(again);
     AddPeaksOpened(again);
     AddWait(again, "the peaks' saved board", [cards] { return Cards() == cards + 1; });
     AddFailedSave(again, kPeaksFile, []() -> editor::EditorMain* { return PeaksEditor() ? PeaksEditor()->tableEditor : nullptr; });
