@@ -40,7 +40,9 @@
 #include "hom/minigames/editors/hom_tripeaks_edit_wrapper.h"
 #include "hom/minigames/editors/hom_tripeaks_editor.h"
 #include "hom/minigames/kinds/grid/hom_minigame_fillgrid.h"
+#include "hom/minigames/grids/hom_item_swap_gridset.h"
 #include "hom/minigames/kinds/physical/hom_minigame_puzzlebase.h"
+#include "hom/minigames/kinds/swap/grids/hom_minigame_swaplinks.h"
 #include "hom/minigames/kinds/tangram/hom_minigame_tanagram.h"
 #include "hom/minigames/kinds/tangram/hom_tanagram_element_base.h"
 #include "hom/minigames/kinds/tangram/hom_tanagram_grid.h"
@@ -70,6 +72,7 @@ constexpr const char* kFloorFile = "layouts/attic_floor_1.lua";
 constexpr const char* kLeverFile = "puzzle/attic_lever.lua";
 constexpr const char* kGalleryPuzzleFile = "puzzle/gallery.lua";
 constexpr const char* kTangramFile = "tangram/gallery_tangram.lua";
+constexpr const char* kPipesFile = "layouts/gallery_pipes_001.lua";
 
 class WyrDeveloperEditorsTest : public DeveloperRun {
 protected:
@@ -837,6 +840,54 @@ protected:
         AddWait(player, "the tangram closed with its editor", [] { return Gone("gallery_tangram") && Settled(); });
     }
 
+    static hom::HOMMinigameSwapLinks* Pipes()
+    {
+        return dynamic_cast<hom::HOMMinigameSwapLinks*>(hom::HOMMinigameEventHub::Get().FindByName("gallery_pipes"));
+    }
+    static bool PipesEditing() { return Pipes() && Pipes()->IsEditing(); }
+    // Where the pipes' grid lies across; below zero while there is none.
+    static float PipesX() { return Pipes() && Pipes()->gridset ? Pipes()->gridset->Offset.x : -1.0f; }
+    static void AddPipesOpened(Player& player)
+    {
+        AddConsole(player, ":game gallery_pipes");
+        AddWait(player, "the pipes laid", [] { return Pipes() && Settled() && !Pipes()->closing && PipesX() >= 0.0f; });
+    }
+    // The swap links' editor over the gallery's pipes: the right arrow
+    // moves the grid a step, F9 saves the round's layout, and the editor
+    // closed (the round read again from its file) and opened again has it
+    // there.
+    void AddPipesEdit(Player& player)
+    {
+        AddPipesOpened(player);
+        AddKey(player, "the pipes' editor", SDLK_F1);
+        player.Add("the editor over the pipes", [this] {
+            if (!PipesEditing())
+                return false;
+            pipesX_ = PipesX();
+            return true;
+        });
+        AddKey(player, "the grid moved right", SDLK_RIGHT);
+        AddWait(player, "the grid a step further", [this] { return PipesX() > pipesX_ + 0.0005f; });
+        player.Add("where the grid lies now", [this] {
+            pipesMovedX_ = PipesX();
+            return true;
+        });
+        AddSaveAs(player, kPipesFile);
+        AddKey(player, "the editor closed", SDLK_F1);
+        AddWait(player, "the pipes played again", [this] {
+            return Pipes() && !PipesEditing() && Settled() && std::abs(PipesX() - pipesMovedX_) < 0.0001f;
+        });
+        AddKey(player, "the editor opened again", SDLK_F1);
+        AddWait(player, "the grid where it was moved", [this] {
+            return PipesEditing() && std::abs(PipesX() - pipesMovedX_) < 0.0001f;
+        });
+        AddKey(player, "the editor closed again", SDLK_F1);
+        AddWait(player, "playing the pipes", [] { return Pipes() && !PipesEditing() && Settled(); });
+        AddLeave(player, "gallery_pipes");
+    }
+
+    float pipesX_ = 0.0f;
+    float pipesMovedX_ = 0.0f;
     int tangramPieces_ = 0;
     math::Vec2 leverAt_;
     math::Vec2 leverScreen_;
@@ -870,6 +921,7 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
     AddFloorEdit(player);
     AddBoardsEdit(player);
     AddTangramEdit(player);
+    AddPipesEdit(player);
     AddPeaksEdit(player);
     AddDustEdit(player);
     AddFilmEdit(player);
@@ -879,7 +931,7 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
 
     const std::vector<std::string> saved = {kHallLayout, kSparks,   kGridFile, kGardenScene, kSnowFile, kMosaicFile,
                                             kFloorFile,  kLeverFile, kPeaksFile, kDustFile,  kFilmFile,
-                                            kGalleryPuzzleFile, kTangramFile};
+                                            kGalleryPuzzleFile, kTangramFile, kPipesFile};
     std::vector<std::string> before;
     for (const std::string& name : saved)
         before.push_back(ContentFile(name));
@@ -896,6 +948,7 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
     EXPECT_NE(ContentFile(kLeverFile).find("Objects"), std::string::npos);
     EXPECT_NE(ContentFile(kGalleryPuzzleFile).find("gallery/lever.png"), std::string::npos);
     EXPECT_NE(ContentFile(kTangramFile).find("Pieces"), std::string::npos);
+    EXPECT_FALSE(ContentFile(kPipesFile).empty());
     EXPECT_EQ(ContentFile(kLeverFile).find("attic_puzzles/lever.png"), std::string::npos) << "the lever is off its board";
     EXPECT_FALSE(program_.Exists("layouts")) << "nothing is saved beside the program";
 
@@ -913,6 +966,7 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
     const int leverObjects = leverObjects_;
     const math::Vec2 leverMoved = leverMoved_;
     const int pieces = tangramPieces_;
+    const float pipesX = pipesMovedX_;
     MakeContentReadOnly(saved);
     Player again;
     ThroughBootToMenu(again);
@@ -988,6 +1042,14 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
     AddFailedSave(again, kTangramFile, []() -> editor::EditorMain* { return Tangram() ? Tangram()->editor : nullptr; });
     AddKey(again, "the tangram's editor closed", SDLK_F1);
     AddTangramClosed(again);
+    AddPipesOpened(again);
+    AddWait(again, "the pipes' saved grid", [pipesX] { return std::abs(PipesX() - pipesX) < 0.0001f; });
+    AddKey(again, "the pipes' editor", SDLK_F1);
+    AddWait(again, "its editor open", [] { return PipesEditing(); });
+    AddFailedSave(again, kPipesFile, []() -> editor::EditorMain* { return Pipes() ? Pipes()->editor : nullptr; });
+    AddKey(again, "the pipes' editor closed", SDLK_F1);
+    AddWait(again, "playing the pipes", [] { return Pipes() && !PipesEditing() && Settled(); });
+    AddLeave(again, "gallery_pipes");
     AddPeaksOpened(again);
     AddWait(again, "the peaks' saved board", [cards] { return Cards() == cards + 1; });
     AddFailedSave(again, kPeaksFile, []() -> editor::EditorMain* { return PeaksEditor() ? PeaksEditor()->tableEditor : nullptr; });
