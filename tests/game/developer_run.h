@@ -131,7 +131,10 @@ protected:
                 Key(SDLK_BACKSPACE, true);
                 Key(SDLK_BACKSPACE, false);
             }
-            Type(name.c_str());
+            // One text event holds at most 31 bytes: a longer name goes
+            // in pieces.
+            for (size_t at = 0; at < name.size(); at += 31)
+                Type(name.substr(at, 31).c_str());
             return true;
         });
         player.Add("Enter on " + name, [name] {
