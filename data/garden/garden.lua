@@ -43,6 +43,9 @@ Layers =
      ImageWidth = 2732, ImageHeight = 768, LayerID = 70 },
    { Name = "garden_leaves_front[environment:garden_leaves_front]", X = 0, Y = 0, Width = 2732, Height = 768,
      ImageWidth = 2732, ImageHeight = 768, LayerID = 50 },
+   -- The first snow of the year falls with the leaves (cutscenes/garden_snow.lua).
+   { Name = "garden_snow[SnowVFX:garden_snow]", X = 0, Y = 0, Width = 1366, Height = 768,
+     ImageWidth = 1366, ImageHeight = 768, LayerID = 48 },
    { Name = "garden_bonfire", Image = "bonfire.png", X = 2160, Y = 430, Width = 128, Height = 128,
      ImageWidth = 128, ImageHeight = 128, LayerID = 56 },
    -- At the garden's far end, a hatch in the old wall leads up into the attic.

@@ -11,19 +11,21 @@ void ForwardToEditor(editor::EditorMain& editor, const StateInput& event)
     case StateInput::Kind::KeyHeld: editor.OnKeyHeld(event.key); break;
     case StateInput::Kind::Move: editor.OnMouseMove(event.position); break;
     case StateInput::Kind::Wheel: editor.OnWheel(event.step); break;
+    // The state hears a click only as the second press of a double click:
+    // that press is a press, and every release ends a click, or a single
+    // click would never reach the brushes.
     case StateInput::Kind::Press:
+    case StateInput::Kind::Click:
         if (event.button == 0)
             editor.OnLeftDown(event.position);
         break;
     case StateInput::Kind::Release:
-        if (event.button == 0)
+        if (event.button == 0) {
             editor.OnLeftUp(event.position);
-        break;
-    case StateInput::Kind::Click:
-        if (event.button == 0)
             editor.OnLeftClick(event.position);
-        else if (event.button == 1)
+        } else if (event.button == 1) {
             editor.OnRightClick(event.position);
+        }
         break;
     }
 }

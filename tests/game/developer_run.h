@@ -7,6 +7,8 @@
 // program's keys: the console, the editors' keys and the file-name box.
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -82,6 +84,34 @@ protected:
         AddWait(player, "the console closed after " + line, [] { return !console::Console::Instance().open; });
     }
 
+    // The right button pressed there, and released a step later.
+    static void AddRightClick(Player& player, const std::string& what, std::function<bool(math::Vec2&)> where)
+    {
+        auto at = std::make_shared<math::Vec2>();
+        player.Add(what, [where, at] {
+            if (!where(*at))
+                return false;
+            MoveTo(at->x, at->y);
+            RightButton(*at, true);
+            return true;
+        });
+        player.Add(what + ": released", [at] {
+            RightButton(*at, false);
+            return true;
+        });
+    }
+    static void RightButton(const math::Vec2& at, bool down)
+    {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_RIGHT;
+        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<int32_t>(at.x * kWidth);
+        e.button.y = static_cast<int32_t>(at.y * kHeight);
+        Push(e);
+    }
+
     static bool FileBoxOpen() { return Shown(editor::FileNameBox::kPanelName); }
 
     // F9, the name typed into the editor's file-name box over the folder it
@@ -101,7 +131,10 @@ protected:
                 Key(SDLK_BACKSPACE, true);
                 Key(SDLK_BACKSPACE, false);
             }
-            Type(name.c_str());
+            // One text event holds at most 31 bytes: a longer name goes
+            // in pieces.
+            for (size_t at = 0; at < name.size(); at += 31)
+                Type(name.substr(at, 31).c_str());
             return true;
         });
         player.Add("Enter on " + name, [name] {
