@@ -140,15 +140,19 @@ TEST_F(WyrMapTest, TheHallsMapButtonOpensTheMapAndTheGardenIsVisitedThroughIt)
         studyText = LocationText();
         return studyText == "The study";
     });
-    ui::UIWidget* place = nullptr;
-    math::Vec2 previewAt, placeAt;
+    // The preview's place, read while the map shows it (its widget is gone
+    // once the game has ended).
+    bool placed = false;
+    math::Vec2 previewAt, placeAt, extent;
     player.AddShotUntil("the study's preview shown by the area", previewed, [&](const Shot&) {
         const WyrMapPreviewHelper* preview = PreviewHelper();
         if (!preview || preview->FrontImage().empty() || preview->IsFading() || !preview->GetParent())
             return false;
-        place = preview->GetParent();
+        const ui::UIWidget* place = preview->GetParent();
+        placed = true;
         previewAt = preview->GetPos();
         placeAt = place->GetPos();
+        extent = place->GetSize();
         return true;
     });
     player.Add("the pointer over the locked attic says why", [&atticText] {
@@ -197,11 +201,10 @@ TEST_F(WyrMapTest, TheHallsMapButtonOpensTheMapAndTheGardenIsVisitedThroughIt)
     EXPECT_EQ(saved, "garden") << "the profile stands there";
     // The preview covers its place at the screen's bottom right, and shows
     // there, not at the screen's corner.
-    ASSERT_NE(place, nullptr);
+    ASSERT_TRUE(placed);
     EXPECT_FLOAT_EQ(previewAt.x, placeAt.x);
     EXPECT_FLOAT_EQ(previewAt.y, placeAt.y);
     ASSERT_EQ(previewed.width, bare.width);
-    const math::Vec2 extent = place->GetSize();
     EXPECT_GT(Changed(bare, previewed, placeAt.x, placeAt.y, extent.x, extent.y), 200) << "the picture in its place";
     EXPECT_LT(Changed(bare, previewed, 0.0f, 0.0f, extent.x, extent.y), 20) << "nothing in the corner";
 }
