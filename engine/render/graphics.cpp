@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/math/screen_metrics.h"
+#include "engine/render/atlas_cache.h"
 #include "engine/util/log.h"
 
 namespace {
@@ -72,6 +73,13 @@ void Graphics::ShutdownInstance()
     if (!graphics)
         return;
     VideoKitLink::Current().DestroyManager();
+    // The atlas serves every run of the game in the process: its pages give
+    // their pictures back before the pool deletes them, and the next run
+    // packs them anew.
+    if (AtlasCache::IsAlive()) {
+        AtlasCache::Get().ReleasePages();
+        AtlasCache::Get().MarkDirty();
+    }
     if (graphics->imageCachePool) {
         graphics->imageCachePool->DeleteAll();
         graphics->imageCachePool.reset();
