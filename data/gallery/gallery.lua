@@ -72,6 +72,9 @@ Layers =
      ImageWidth = 128, ImageHeight = 128, LayerID = 35 },
    { Name = "gallery_panel[widget:gallery_panel]", X = 1020, Y = 180, Width = 128, Height = 100,
      ImageWidth = 128, ImageHeight = 128, LayerID = 35 },
+   -- A glint plays over the panel (cutscenes/gallery_panel_glint.lua).
+   { Name = "gallery_panel_glint[uianim:gallery_panel_glint]", X = 1020, Y = 180, Width = 128, Height = 100,
+     ImageWidth = 128, ImageHeight = 128, LayerID = 34 },
    { Name = "gallery_hotcold[indicatordist:gallery_hotcold]", Image = "hotcold.png", X = 1220, Y = 196,
      Width = 64, Height = 64, ImageWidth = 64, ImageHeight = 64, LayerID = 80 },
 

@@ -22,6 +22,7 @@
 #include "editor/editor_main.h"
 #include "engine/background/bg_scene.h"
 #include "engine/cutscene/effects/particle_cutscene.h"
+#include "engine/cutscene/effects/ui_cutscene.h"
 #include "engine/cutscene/effects/vfx_snow_layer.h"
 #include "engine/cutscene/video/video.h"
 #include "engine/gameflow/popups/ui_popup.h"
@@ -73,6 +74,7 @@ constexpr const char* kLeverFile = "puzzle/attic_lever.lua";
 constexpr const char* kGalleryPuzzleFile = "puzzle/gallery.lua";
 constexpr const char* kTangramFile = "tangram/gallery_tangram.lua";
 constexpr const char* kPipesFile = "layouts/gallery_pipes_001.lua";
+constexpr const char* kGlintFile = "cutscenes/gallery_panel_glint.lua";
 
 class WyrDeveloperEditorsTest : public DeveloperRun {
 protected:
@@ -459,12 +461,23 @@ protected:
             return false;
         });
     }
+    // The entry key pressed until the wanted entry's editor is open: the
+    // key walks the room's entries in their order.
+    static void AddEntryEditorOpened(Player& player, const std::string& what, std::function<bool()> open)
+    {
+        player.Add(what, [open] {
+            if (open())
+                return true;
+            Key(SDLK_F6, true);
+            Key(SDLK_F6, false);
+            return false;
+        });
+    }
     static void AddFilmEditorOpened(Player& player)
     {
         AddConsole(player, ":room gallery");
         player.Add("standing in the gallery", [] { return RoomName() == "gallery" && Film() && Settled(); });
-        AddKey(player, "the cutscene entry editor", SDLK_F6);
-        AddWait(player, "the film's editor open", [] { return Film() && Film()->IsEditing(); });
+        AddEntryEditorOpened(player, "the film's editor open", [] { return Film() && Film()->IsEditing(); });
     }
     // The video cutscene editor over the gallery's film: the creation brush
     // puts a sprite into the film, F9 saves the cutscene, and the entry key
@@ -496,6 +509,41 @@ protected:
         AddWait(player, "the sprite there", [this] {
             return Film()->IsEditing() && static_cast<int>(Film()->Objects().size()) == filmObjects_ + 1;
         });
+        AddEntryEditorsClosed(player);
+    }
+
+    static cutscene::UICutscene* Glint()
+    {
+        hom::HOMRoom* room = RoomInPlay();
+        hom::HOMItem* item = room && room->GetName() == "gallery" ? room->FindItem("gallery_panel_glint", false, nullptr)
+                                                                   : nullptr;
+        auto* player = dynamic_cast<hom::HOMItemVFXEntry*>(item);
+        return player ? dynamic_cast<cutscene::UICutscene*>(player->entry) : nullptr;
+    }
+    static int GlintElements()
+    {
+        const cutscene::UICutscene* glint = Glint();
+        return glint ? static_cast<int>(glint->Elements().size()) : -1;
+    }
+    static bool GlintEditing() { return Glint() && Glint()->IsEditing(); }
+    // The interface cutscene editor over the glint on the gallery's panel:
+    // N makes an element, F9 saves the cutscene, and the entry key closes
+    // and opens the editor again.
+    void AddGlintEdit(Player& player)
+    {
+        player.Add("the glint over the gallery's panel", [] { return RoomName() == "gallery" && GlintElements() > 0; });
+        AddEntryEditorOpened(player, "the glint's editor open", [this] {
+            if (!GlintEditing())
+                return false;
+            glintElements_ = GlintElements();
+            return true;
+        });
+        AddKey(player, "a new element", SDLK_n);
+        AddWait(player, "one element more", [this] { return GlintElements() == glintElements_ + 1; });
+        AddSaveAs(player, kGlintFile);
+        AddEntryEditorsClosed(player);
+        AddEntryEditorOpened(player, "the glint's editor opened again", [] { return GlintEditing(); });
+        AddWait(player, "the element there", [this] { return GlintElements() == glintElements_ + 1; });
         AddEntryEditorsClosed(player);
     }
 
@@ -900,6 +948,7 @@ protected:
     int gardenWaypoints_ = 0;
     int peaksCards_ = 0;
     int filmObjects_ = 0;
+    int glintElements_ = 0;
     int mosaicTiles_ = 0;
     int dustGroups_ = 0;
     std::vector<std::string> failedMessages_;
@@ -925,13 +974,14 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
     AddPeaksEdit(player);
     AddDustEdit(player);
     AddFilmEdit(player);
+    AddGlintEdit(player);
     AddGalleryPuzzleEdit(player);
     player.AddQuit();
     PlayDeveloperLogged(player);
 
     const std::vector<std::string> saved = {kHallLayout, kSparks,   kGridFile, kGardenScene, kSnowFile, kMosaicFile,
                                             kFloorFile,  kLeverFile, kPeaksFile, kDustFile,  kFilmFile,
-                                            kGalleryPuzzleFile, kTangramFile, kPipesFile};
+                                            kGalleryPuzzleFile, kTangramFile, kPipesFile, kGlintFile};
     std::vector<std::string> before;
     for (const std::string& name : saved)
         before.push_back(ContentFile(name));
@@ -949,6 +999,7 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
     EXPECT_NE(ContentFile(kGalleryPuzzleFile).find("gallery/lever.png"), std::string::npos);
     EXPECT_NE(ContentFile(kTangramFile).find("Pieces"), std::string::npos);
     EXPECT_FALSE(ContentFile(kPipesFile).empty());
+    EXPECT_NE(ContentFile(kGlintFile).find("GROUP_"), std::string::npos);
     EXPECT_EQ(ContentFile(kLeverFile).find("attic_puzzles/lever.png"), std::string::npos) << "the lever is off its board";
     EXPECT_FALSE(program_.Exists("layouts")) << "nothing is saved beside the program";
 
@@ -960,6 +1011,7 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
     const int cards = peaksCards_;
     const int groups = dustGroups_;
     const int objects = filmObjects_;
+    const int elements = glintElements_;
     const int lines = gridLines_;
     const int layers = snowLayers_;
     const int filled = floorFilled_;
@@ -1069,6 +1121,12 @@ TEST_F(WyrDeveloperEditorsTest, EachFamilySavesIntoTheContentFolderAndTheGameRea
         return static_cast<int>(Film()->Objects().size()) == objects + 1;
     });
     AddFailedSave(again, kFilmFile, []() -> editor::EditorMain* { return Film() ? dynamic_cast<editor::EditorMain*>(Film()->GetEditor()) : nullptr; });
+    AddEntryEditorsClosed(again);
+    AddEntryEditorOpened(again, "the glint's editor", [] { return GlintEditing(); });
+    AddWait(again, "the glint's saved element", [elements] { return GlintElements() == elements + 1; });
+    AddFailedSave(again, kGlintFile, []() -> editor::EditorMain* {
+        return Glint() ? dynamic_cast<editor::EditorMain*>(Glint()->GetEditor()) : nullptr;
+    });
     AddEntryEditorsClosed(again);
     AddWait(again, "the gallery's lever where it was placed", [leverMoved] { return LeverNear(leverMoved); });
     AddKey(again, "the puzzle's editor", SDLK_F4);
