@@ -83,11 +83,13 @@ uint32_t Audio::PlaySoundAtLevel(const std::string& name, float volume, int32_t 
     if (!enabled_ || paused_)
         return 0;
     // A bank sound shadows a sample file of the same name; a name the bank
-    // lacks, or a broken variant, falls through to the file.
+    // lacks, or a broken variant, falls through to the file. A variant that
+    // did not start (no channel free) plays nothing: the sound's name is no
+    // file.
     if (bank_) {
         const int32_t channel = bank_->Play(name, level);
-        if (channel != 0 && channel != -1)
-            return static_cast<uint32_t>(channel);
+        if (channel != -1)
+            return channel > 0 ? static_cast<uint32_t>(channel) : 0;
     }
     const uint32_t id = GetSample(name, false);
     return id ? PlaySample(id, volume) : 0;

@@ -124,7 +124,7 @@ TEST_F(AudioTest, WithoutABankFileSoundsAreSampleFiles)
                                                           ", 0.5)"}));
 }
 
-TEST_F(AudioTest, TheBankIsAskedFirstAndAFailureFallsThroughToTheSample)
+TEST_F(AudioTest, TheBankIsAskedFirstAndASoundItLacksFallsThroughToTheSample)
 {
     // The bank's results: a channel, nothing started (0), or no such sound
     // or a broken variant (-1).
@@ -136,7 +136,9 @@ TEST_F(AudioTest, TheBankIsAskedFirstAndAFailureFallsThroughToTheSample)
     };
     const Case cases[] = {
         {"door", 77, true, true, false},   // a bank sound shadows the file
-        {"creak", 0, true, false, true},   // the variant did not start
+        // The variant did not start (its channels busy, or too quiet): the
+        // sound's name is no file to read.
+        {"creak", 0, true, false, false},
         {"sounds/click.wav", -1, true, false, true},
         {"nothing", -1, false, false, false},
     };
