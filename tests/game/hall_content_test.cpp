@@ -230,7 +230,7 @@ TEST(HallScene, TheRoomReaderTakesTheScenesWithoutComplaint)
     EXPECT_EQ(cabinet.layers.size(), 12u);
     hom::RoomScene gallery;
     ASSERT_TRUE(hom::LoadRoomScene(hom::RoomData::Get().Find("gallery")->file, gallery, true)) << log.All();
-    EXPECT_EQ(gallery.layers.size(), 62u);
+    EXPECT_EQ(gallery.layers.size(), 63u) << "with the glint over the panel";
     EXPECT_EQ(log.Count("", util::MSG_BADDATA), 0) << log.All();
 
     std::string image;
