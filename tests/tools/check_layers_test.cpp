@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     Trees, CheckLayers,
     testing::Values(
         Case{"DownwardAndSameLayerIncludesPass", "", kDownward, 0,
-             {"0 upward includes in 0 folder pairs"}, {"check-layers: hom/"}},
+             {"0 upward includes in 0 folder pairs", "largest include loop in hom/: 2 folders (low/ side/)"},
+             {"check-layers: hom/"}},
         Case{"AnUpwardIncludeFailsWithItsLine", "",
              With(kDownward, "low/deep/up.cpp", "// a comment\n#include \"hom/high/top.h\"\n"), 1,
              {"check-layers: hom/low/deep/up.cpp:2 includes hom/high/top.h (low/ is below high/)",
@@ -98,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
              With(With(kDownward, "low/a.cpp", Includes({"high/top.h"})), "low/deep/b.cpp", Includes({"high/top.h"})),
              0,
              {"known: hom/low/a.cpp:2 includes hom/high/top.h", "known: hom/low/deep/b.cpp:2 includes hom/high/top.h",
-              "2 upward includes in 1 folder pairs; 2 accepted by 1 known rows, 0 not"},
+              "2 upward includes in 1 folder pairs; 2 accepted by 1 known rows, 0 not",
+              "largest include loop in hom/: 3 folders (high/ low/ side/)"},
              {"check-layers: hom/low/"}},
         Case{"AKnownFileRowAcceptsThatFileOnly", "| `low/a.cpp` | `high/` | why |\n",
              With(With(kDownward, "low/a.cpp", Includes({"high/top.h"})), "low/b.cpp", Includes({"high/top.h"})),
@@ -119,6 +121,34 @@ TEST(CheckLayersSetup, AReadmeWithoutLayersIsAnErrorOfItsOwn)
     const toolstest::ToolResult run = toolstest::RunProgram(dir, Script(), {dir.Path()});
     EXPECT_EQ(run.status, 2) << run.out << run.err;
     EXPECT_NE(run.err.find("has no numbered lines under \"## Layers\""), std::string::npos) << run.err;
+}
+
+TEST(CheckLayersGame, AGameTreeIsCheckedOnceItsReadmeGivesLayers)
+{
+    testkit::TempDir dir;
+    std::string readme = kReadme;
+    readme.replace(readme.find("@KNOWN@"), 7, "");
+    ASSERT_TRUE(dir.WriteFile("hom/README.md", readme));
+    for (const auto& [path, text] : kDownward)
+        ASSERT_TRUE(dir.WriteFile("hom/" + path, text));
+    ASSERT_TRUE(dir.WriteFile("game/low/x.cpp", "#include \"game/high/y.h\"\n"));
+    ASSERT_TRUE(dir.WriteFile("game/high/y.h", "#pragma once\n"));
+
+    // No README yet: game/ is not checked.
+    toolstest::ToolResult run = toolstest::RunProgram(dir, Script(), {dir.Path()});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+
+    ASSERT_TRUE(dir.WriteFile("game/README.md", "# game/\n\n## Layers\n\n1. `low/`: a\n2. `high/`: b\n\n"
+                                                "## Folders\n\n| folder | what |\n|---|---|\n"
+                                                "| `low/` | l |\n| `high/` | h |\n"));
+    run = toolstest::RunProgram(dir, Script(), {dir.Path()});
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find("check-layers: game/low/x.cpp:1 includes game/high/y.h (low/ is below high/)"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("1 upward includes in 1 folder pairs; 0 accepted by 0 known rows, 1 not (game/)"),
+              std::string::npos)
+        << run.out;
 }
 
 } // namespace
