@@ -18,8 +18,8 @@
 #include <string>
 
 #include "editor/editor_main.h"
-#include "editor/game_base.h"
 #include "engine/cutscene/entry_editor.h"
+#include "engine/editor/game_base.h"
 #include "engine/math/vector.h"
 
 namespace part2d {

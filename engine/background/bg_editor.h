@@ -8,9 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "editor/editor_brush.h"
 #include "engine/math/vector.h"
 #include "engine/ui/service_slot.h"
+
+namespace editor {
+// The brushes are the editors' own; the scene only hands their makers on.
+class EditorBrush;
+} // namespace editor
 
 namespace background {
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/game_base.h"
+#include "engine/editor/game_base.h"
 #include "engine/math/spline_cache.h"
 #include "engine/math/vector.h"
 #include "engine/ui/sprites/ui_sprite.h"

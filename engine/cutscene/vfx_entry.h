@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/game_base.h"
+#include "engine/editor/game_base.h"
 #include "engine/math/vector.h"
 #include "engine/num/meta_factory.h"
 #include "engine/ui/effect_entries.h"

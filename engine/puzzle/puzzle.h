@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/game_base.h"
+#include "engine/editor/game_base.h"
 #include "engine/math/vector.h"
 #include "engine/num/object_list.h"
 

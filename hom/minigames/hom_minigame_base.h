@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/game_base.h"
+#include "engine/editor/game_base.h"
 #include "engine/math/vector.h"
 
 class GameApp;

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/game_base.h"
+#include "engine/editor/game_base.h"
 #include "engine/math/spline_cache.h"
 #include "engine/math/vector.h"
 #include "engine/num/object_list.h"

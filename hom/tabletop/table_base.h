@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/game_base.h"
 #include "engine/backdrop/transient_backdrop.h"
+#include "engine/editor/game_base.h"
 #include "engine/math/vector.h"
 #include "engine/ui/sprites/ui_sprite.h"
 #include "hom/tabletop/table_layer.h"

@@ -123,6 +123,31 @@ TEST(CheckLayersSetup, AReadmeWithoutLayersIsAnErrorOfItsOwn)
     EXPECT_NE(run.err.find("has no numbered lines under \"## Layers\""), std::string::npos) << run.err;
 }
 
+TEST(CheckLayersProgram, ALowerTopFolderIncludesNothingOfAHigherOne)
+{
+    testkit::TempDir dir;
+    std::string readme = kReadme;
+    readme.replace(readme.find("@KNOWN@"), 7, "");
+    ASSERT_TRUE(dir.WriteFile("hom/README.md", readme));
+    for (const auto& [path, text] : kDownward)
+        ASSERT_TRUE(dir.WriteFile("hom/" + path, text));
+    ASSERT_TRUE(dir.WriteFile("engine/a/ok.h", "#include \"engine/b/c.h\"\n#include \"platform/d.h\"\n"));
+    ASSERT_TRUE(dir.WriteFile("editor/ok.cpp", "#include \"engine/a/ok.h\"\n"));
+    toolstest::ToolResult run = toolstest::RunProgram(dir, Script(), {dir.Path()});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+
+    ASSERT_TRUE(dir.WriteFile("engine/a/up.h", "#pragma once\n#include \"editor/tool.h\"\n"));
+    ASSERT_TRUE(dir.WriteFile("editor/up.cpp", "#include \"hom/high/top.h\"\n"));
+    run = toolstest::RunProgram(dir, Script(), {dir.Path()});
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find("check-layers: engine/a/up.h:2 includes editor/tool.h (engine/ is below editor/)"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("check-layers: editor/up.cpp:1 includes hom/high/top.h (editor/ is below hom/)"),
+              std::string::npos)
+        << run.out;
+}
+
 TEST(CheckLayersGame, AGameTreeIsCheckedOnceItsReadmeGivesLayers)
 {
     testkit::TempDir dir;

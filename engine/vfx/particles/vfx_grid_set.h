@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/game_base.h"
+#include "engine/editor/game_base.h"
 #include "engine/math/vector.h"
 #include "engine/vfx/particles/vfx_part_grid.h"
 

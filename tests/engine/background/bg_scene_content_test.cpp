@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/editor_brush.h"
 #include "engine/background/bg_decal.h"
 #include "engine/background/bg_editor.h"
 #include "engine/background/bg_element.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/game_base.h"
+#include "engine/editor/game_base.h"
 #include "engine/math/vector.h"
 #include "hom/minigames/kinds/tangram/hom_tanagram_element_base.h"
 

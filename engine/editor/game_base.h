@@ -3,7 +3,8 @@
 // loads itself from one, empties itself and names its kind. The editors save
 // it for every undo step and for F9, clear and load it for F10, and load it
 // alone for undo and redo; a failure is logged by the object and answered
-// false, and the object stays usable.
+// false, and the object stays usable. It lives below the editors because the
+// engine's own scenes, puzzles and effect sets are such objects.
 #include <string>
 
 namespace editor {
