@@ -203,10 +203,18 @@ TEST_F(WyrDeveloperMenuTest, EveryEntryOfTheDeveloperMenuDoesItsJob)
         startRoom = RoomName();
         return Walk() != nullptr;
     });
+    // Escape goes in right after a room turn, while nothing is open and the
+    // walk's next step (the one that opens a minigame) is frames away: a
+    // minigame the walk opened stays open once it ends, and would stand
+    // between the Escape and the play screen. Room loading runs on its own
+    // thread, so which frame the walk is in when the room changes varies
+    // with the machine.
     player.Add("the walk changes rooms", [&walked, &startRoom] {
+        hom::HOMRunAllRoomsTest* walk = Walk();
         const std::string room = RoomName();
-        walked = Walk() && !room.empty() && room != startRoom;
-        return walked || !Walk();
+        walked = walk && !room.empty() && room != startRoom;
+        return !walk || (walked && walk->minigameTurn && walk->stepTimer > 3.0f / kFramesPerSecond &&
+                         !hom::GameStateOverlays::Current().TopIsModal());
     });
     AddKey(player, "Escape ends the walk", SDLK_ESCAPE);
     AddWait(player, "the walk over", [&walkEnded] {
