@@ -6,6 +6,7 @@
 #include "game/data/wyr_achievements.h"
 #include "game/data/wyr_game_rms.h"
 #include "game/hud/wyr_game_ui.h"
+#include "game/rules/wyr_start_rules.h"
 #include "game/states/wyr_end_scene_state.h"
 #include "game/states/wyr_main_menu_state.h"
 #include "game/states/wyr_game_state.h"

@@ -9,6 +9,7 @@
 #include "game/data/wyr_map_areas.h"
 #include "game/hud/wyr_game_ui.h"
 #include "game/popups/map_unlock_popup.h"
+#include "game/rules/wyr_start_rules.h"
 #include "game/states/wyr_main_menu_state.h"
 #include "game/states/wyr_map_state.h"
 #include "hom/items/hom_item.h"

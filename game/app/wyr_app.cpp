@@ -5,12 +5,12 @@
 #include <iterator>
 
 #include "engine/app/achievements.h"
-#include "engine/app/program_folder.h"
 #include "engine/app/cursor_link.h"
 #include "engine/app/game_settings.h"
 #include "engine/app/language_functions.h"
 #include "engine/app/language_switch.h"
 #include "engine/app/links_shell.h"
+#include "engine/app/program_folder.h"
 #include "engine/app/window_cursor.h"
 #include "engine/app/window_handler.h"
 #include "engine/audio/audio_manager.h"
@@ -34,24 +34,25 @@
 #include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs.h"
+#include "game/app/wyr_entry.h"
+#include "game/app/wyr_link_answers.h"
 #include "game/data/wyr_achievements.h"
+#include "game/data/wyr_game_rms.h"
+#include "game/journal/wyr_guide.h"
+#include "game/popups/wyr_game_settings.h"
 #include "game/states/wyr_collectibles_state.h"
 #include "game/states/wyr_credit_state.h"
 #include "game/states/wyr_end_scene_state.h"
-#include "game/states/wyr_video_state.h"
-#include "game/app/wyr_entry.h"
-#include "game/data/wyr_game_rms.h"
-#include "game/data/wyr_game_settings.h"
-#include "game/journal/wyr_guide.h"
-#include "game/states/wyr_loading_state.h"
-#include "game/states/wyr_map_state.h"
 #include "game/states/wyr_game_state.h"
+#include "game/states/wyr_loading_state.h"
 #include "game/states/wyr_main_menu_state.h"
+#include "game/states/wyr_map_state.h"
 #include "game/states/wyr_replay_states.h"
+#include "game/states/wyr_video_state.h"
 #include "hom/bonus/hom_ce_cutscene_state.h"
 #include "hom/bonus/hom_ce_minigame_state.h"
-#include "hom/guide/hom_help_ui.h"
 #include "hom/dev_tests/hom_run_all_rooms_test.h"
+#include "hom/guide/hom_help_ui.h"
 #include "hom/journal/hom_journal_ui.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/overlays/story/hom_story_anim.h"
@@ -77,6 +78,8 @@ WyrApp::WyrApp(WindowHandler* handler, const std::string& scriptPath, const std:
     app::CursorLink::Install(&WindowCursor::Get());
     // The story panel's halves slide in and out as it opens and closes.
     hom::HOMStoryAnim::Install(&hom::HOMStoryAnimSlideUpDown::Get());
+    WyrStoreNews::Install(&WyrStoreAnswers::Get());
+    WyrMapLink::Install(&WyrMapAnswers::Get());
     // Bad data found while starting up waits for the notification box.
     ui::UINotifications::Get().Listen();
 }
@@ -85,6 +88,8 @@ WyrApp::~WyrApp()
 {
     if (linksShell_)
         ui::UIShell::Install(nullptr);
+    WyrMapLink::Install(nullptr);
+    WyrStoreNews::Install(nullptr);
     hom::HOMStoryAnim::Install(nullptr);
     app::CursorLink::Install(nullptr);
 }
@@ -213,7 +218,7 @@ void WyrApp::OnLoaded()
     // A menu without its layout, or without the buttons that start and end
     // the game, would leave the player facing a screen that can only be
     // closed: its file is damaged, and the start fails.
-    auto* menu = dynamic_cast<gameflow::UIState*>(gameflow::GameFlowManager::Get().Find(kMainMenuState));
+    auto* menu = dynamic_cast<gameflow::UIState*>(gameflow::GameFlowManager::Get().Find(WyrMainMenuState::kName));
     const bool complete = menu && std::all_of(std::begin(kMenuButtons), std::end(kMenuButtons),
                                               [menu](const char* button) { return menu->FindWidget(button); });
     if (!complete) {
@@ -260,11 +265,11 @@ struct StateRow {
 };
 
 const StateRow kStateRows[] = {
-    {WyrApp::kMainMenuState, &MakeMenu, nullptr},
+    {WyrMainMenuState::kName, &MakeMenu, nullptr},
     {WyrGameState::kName, &MakeGame, &WireGame},
     {WyrMapState::kName, &MakeMap, nullptr},
     {WyrVideoState::kStateName, &MakeVideo, nullptr},
-    {WyrApp::kCreditsState, &MakeCredits, nullptr},
+    {WyrCreditState::kName, &MakeCredits, nullptr},
     {WyrEndSceneState::kName, &MakeEndScene, nullptr},
     {WyrCollectiblesState::kName, &MakeCollectibles, nullptr},
     // The bonus area's replays of a cutscene and of a minigame.
@@ -289,9 +294,9 @@ void WyrApp::SetupMainMenu()
 {
     GameApp::SetupMainMenu();
     gameflow::UIPopupManager::Get().SetDimmer(kDimmerFile, true, kDimmerFadeTime);
-    auto* menu = dynamic_cast<gameflow::UIState*>(gameflow::GameFlowManager::Get().Find(kMainMenuState));
+    auto* menu = dynamic_cast<gameflow::UIState*>(gameflow::GameFlowManager::Get().Find(WyrMainMenuState::kName));
     if (!menu) {
-        LOG_MSG(util::MSG_ERROR, "wyr_app") << "No game state \"" << kMainMenuState << "\": the menu's buttons stay unbound";
+        LOG_MSG(util::MSG_ERROR, "wyr_app") << "No game state \"" << WyrMainMenuState::kName << "\": the menu's buttons stay unbound";
         return;
     }
     BindMainMenuButtons(*menu, {"SETTINGS", "CHANGE_USER", "QUIT_GAME", "ACHIEVEMENTS", "credits"});

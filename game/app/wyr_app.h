@@ -22,9 +22,7 @@ public:
     // The game's screen transitions run at this share of their time.
     static constexpr float kTransitionTimeFactor = 0.5f;
     // The main menu, the game's hub once loading is done.
-    static constexpr const char* kMainMenuState = "mainmenu";
     static constexpr const char* kMainMenuFile = "ui/main_menu.ui";
-    static constexpr const char* kCreditsState = "credits";
     // The links panel's entry that the menu's more-games button opens.
     static constexpr const char* kMoreGamesKey = "more_games";
     static constexpr const char* kDimmerFile = "ui/fade_panel.ui";

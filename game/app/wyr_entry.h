@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-inline constexpr const char* kWyrTitle = "Emberlorn 3: Veils of Amber Collector's Edition";
+#include "game/data/wyr_title.h"
 
 // The arguments after the program's name. 0 after an orderly shut-down, 1
 // when the window cannot be made (another copy runs, say) or the start-up

@@ -4,7 +4,7 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widgets/ui_check_box.h"
 #include "game/data/wyr_tunables.h"
-#include "game/states/wyr_main_menu_state.h"
+#include "game/rules/wyr_start_rules.h"
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/tables/story/story_data.h"

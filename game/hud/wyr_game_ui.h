@@ -28,7 +28,7 @@
 #include "game/hud/hint_orbs.h"
 #include "game/hud/hud_panel.h"
 #include "game/hud/hud_tip.h"
-#include "game/states/wyr_hud_link.h"
+#include "game/hud/wyr_hud_link.h"
 #include "hom/game_state/hom_game_ui.h"
 
 namespace audio {

@@ -14,10 +14,10 @@
 #include "engine/ui/widgets/ui_auto_arrange.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "game/app/wyr_app.h"
 #include "game/hud/wyr_game_ui.h"
 #include "game/states/wyr_collectibles_state.h"
 #include "game/states/wyr_game_state.h"
+#include "game/states/wyr_main_menu_state.h"
 #include "hom/guide/hom_help_ui.h"
 #include "hom/overlays/hom_popup_manager.h"
 
@@ -100,9 +100,9 @@ void WyrPauseUI::OnMainMenu()
     gameflow::GameFlowManager& flow = gameflow::GameFlowManager::Get();
     auto* play = dynamic_cast<WyrGameState*>(flow.GetCurrentState());
     if (play && util::EqualsNoCase(flow.GetCurrentStateName(), WyrGameState::kName))
-        play->SetNextState(WyrApp::kMainMenuState, -1.0f, false);
+        play->SetNextState(WyrMainMenuState::kName, -1.0f, false);
     else
-        flow.ChangeState(kTransition, WyrApp::kMainMenuState, "", {});
+        flow.ChangeState(kTransition, WyrMainMenuState::kName, "", {});
     HOMPopupManager::Get().CloseAll(true);
 }
 

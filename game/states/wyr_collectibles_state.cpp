@@ -7,9 +7,9 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"
 #include "engine/util/scoped_restore.h"
-#include "game/app/wyr_app.h"
 #include "game/data/wyr_data.h"
 #include "game/states/wyr_game_state.h"
+#include "game/states/wyr_main_menu_state.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/rooms/hom_room.h"
@@ -123,7 +123,7 @@ void WyrCollectiblesState::ShowHint(const std::string& key)
 void WyrCollectiblesState::GoBack()
 {
     if (returnState.empty()) {
-        SetNextState(WyrApp::kMainMenuState, -1.0f, false);
+        SetNextState(WyrMainMenuState::kName, -1.0f, false);
         return;
     }
     if (returnState != WyrGameState::kName) {
@@ -135,7 +135,7 @@ void WyrCollectiblesState::GoBack()
     if (record && !record->currentRoom.empty())
         EnterPlay(record->currentRoom, false, this);
     else
-        SetNextState(WyrApp::kMainMenuState, -1.0f, false);
+        SetNextState(WyrMainMenuState::kName, -1.0f, false);
 }
 
 void OpenCollectibles()

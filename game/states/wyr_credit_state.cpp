@@ -5,12 +5,12 @@
 #include "engine/app/game_application.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/rms/game_rms.h"
-#include "game/app/wyr_app.h"
 #include "game/states/wyr_game_state.h"
+#include "game/states/wyr_main_menu_state.h"
 
 void WyrCreditState::OnReturn(int32_t /*event*/, ui::UIWidget* /*widget*/)
 {
-    gameflow::GameFlowManager::Get().ChangeState(kTransition, WyrApp::kMainMenuState, "", {});
+    gameflow::GameFlowManager::Get().ChangeState(kTransition, WyrMainMenuState::kName, "", {});
 }
 
 std::string WyrCreditState::FormatPlayTime(int32_t seconds)

@@ -9,6 +9,7 @@
 
 class WyrCreditState : public gameflow::CreditState {
 public:
+    static constexpr const char* kName = "credits"; // its name in the game flow
     static constexpr const char* kTransition = "fade";
 
     using CreditState::CreditState;

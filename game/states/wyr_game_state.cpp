@@ -13,12 +13,12 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "game/states/wyr_hud_link.h"
-#include "game/app/wyr_app.h"
-#include "game/app/wyr_entry.h"
 #include "game/data/wyr_game_rms.h"
+#include "game/data/wyr_title.h"
+#include "game/hud/wyr_hud_link.h"
 #include "game/journal/wyr_tutorial.h"
 #include "game/popups/lose_focus_popup.h"
+#include "game/states/wyr_main_menu_state.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/minigames/holder/hom_minigame_holder_links.h"
 #include "hom/overlays/hom_popup_container.h"
@@ -113,7 +113,7 @@ bool WyrGameState::GoToRoom(const std::string& name)
                                      (record ? record->file : std::string("its files")) + ".";
             LOG_MSG(util::MSG_ERROR, kLogTag) << text;
             platform::ShowMessageBox(kWyrTitle, text, platform::MessageBoxKind::Error);
-            gameflow::GameFlowManager::Get().ChangeState(kLeaveTransition, WyrApp::kMainMenuState, "", {});
+            gameflow::GameFlowManager::Get().ChangeState(kLeaveTransition, WyrMainMenuState::kName, "", {});
         }
         return false;
     }
@@ -130,7 +130,7 @@ bool WyrGameState::GoToRoom(const std::string& name)
 
 bool WyrGameState::TutorialMayCancelState(const std::string& name)
 {
-    return !util::EqualsNoCase(name, WyrApp::kMainMenuState);
+    return !util::EqualsNoCase(name, WyrMainMenuState::kName);
 }
 
 bool WyrGameState::ResumesTutorialOnEnter() { return !pendingTutorial && WyrTutorial::ResumesOnEnter(); }

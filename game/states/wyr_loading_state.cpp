@@ -5,7 +5,6 @@
 #include "engine/ui/ui_widget.h"
 #include "game/states/wyr_load_transition.h"
 #include "game/states/wyr_main_menu_state.h"
-#include "game/app/wyr_app.h"
 
 namespace {
 
@@ -61,7 +60,7 @@ void WyrLoadingState::OnLoaded()
     LoadingState::OnLoaded();
     auto intro = std::make_unique<WyrLoadTransition>();
     const bool started = intro->Setup(*this);
-    auto* menu = dynamic_cast<WyrMainMenuState*>(gameflow::GameFlowManager::Get().Find(WyrApp::kMainMenuState));
+    auto* menu = dynamic_cast<WyrMainMenuState*>(gameflow::GameFlowManager::Get().Find(WyrMainMenuState::kName));
     // An intro done at once leaves the menu to slide in by itself.
     if (started && !intro->IsDone() && menu)
         menu->SetIntro(std::move(intro));
@@ -85,5 +84,5 @@ void WyrLoadingState::Tick(float dt)
     // No screen transition (a change through the flow's transitions with
     // no name would pick one at random): the menu's own intro takes the
     // screen over, entered at the end of this frame.
-    gameflow::GameFlowManager::Get().GoToState(WyrApp::kMainMenuState, 0.0f);
+    gameflow::GameFlowManager::Get().GoToState(WyrMainMenuState::kName, 0.0f);
 }

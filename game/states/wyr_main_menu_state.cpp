@@ -9,9 +9,9 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widgets/ui_videowidget.h"
 #include "engine/util/string_utils.h"
+#include "game/hud/wyr_hud_link.h"
 #include "game/popups/wyr_difficulty_ui.h"
 #include "game/states/wyr_game_state.h"
-#include "game/states/wyr_hud_link.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/overlays/hom_popup_container.h"
 #include "hom/overlays/hom_popup_manager.h"
@@ -139,13 +139,6 @@ void StartMainGame(bool confirmed)
 void StartBonusGame(bool confirmed)
 {
     Carry(wyr_start::BonusStart(GatherStartFacts(SubgameOf(true), confirmed)), true);
-}
-
-bool IsInBonusGame()
-{
-    const hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent();
-    return profile && profile->currentSubgame &&
-           util::EqualsNoCase(profile->currentSubgame->name, wyr_start::kBonusSubgame);
 }
 
 WyrMainMenuState::WyrMainMenuState(camera::FbCamera* camera) : HOMGameState(kName, camera, kScreenFile) {}

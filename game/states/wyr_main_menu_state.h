@@ -12,7 +12,7 @@
 
 #include "engine/ui/movers/ui_sliding_panel.h"
 #include "game/states/wyr_menu_intro.h"
-#include "game/states/wyr_start_rules.h"
+#include "game/rules/wyr_start_rules.h"
 #include "hom/game_state/hom_game_state.h"
 
 namespace ui {
@@ -99,8 +99,6 @@ private:
 void StartMainGame(bool confirmed);
 // The bonus chapter started or continued; unconfirmed, after the video.
 void StartBonusGame(bool confirmed);
-// True while the current profile plays the bonus chapter.
-bool IsInBonusGame();
 // The facts of the current profile the start rules read for the named
 // subgame; the profile's current subgame stays as it is.
 wyr_start::Facts GatherStartFacts(const std::string& subgame, bool confirmed);

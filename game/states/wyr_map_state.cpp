@@ -14,6 +14,7 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "game/data/wyr_map_areas.h"
+#include "game/hud/wyr_map_link.h"
 #include "game/popups/lose_focus_popup.h"
 #include "game/states/wyr_game_state.h"
 #include "game/states/wyr_map_preview.h"
@@ -40,7 +41,7 @@ WyrMapState::WyrMapState(camera::FbCamera* camera) : HOMMapState(kName, camera, 
 void WyrMapState::BindOpenButton(gameflow::GameState* play)
 {
     auto* screen = dynamic_cast<gameflow::UIState*>(play);
-    ui::UIWidget* button = screen ? screen->FindWidget(kOpenButton) : nullptr;
+    ui::UIWidget* button = screen ? screen->FindWidget(WyrMapLink::kOpenButton) : nullptr;
     if (button)
         button->SetEventCallback(ui::kEventLmbRelease, nullptr, [](void*, int32_t, ui::UIWidget*) { OpenMap(true); });
 }

@@ -24,7 +24,6 @@ public:
     static constexpr const char* kName = "map"; // its name in the game flow
     static constexpr const char* kScreenFile = "ui/map_screen.ui";
     // The play screen's button that opens the map.
-    static constexpr const char* kOpenButton = "MapBtn";
     static constexpr const char* kPreviewWidget = "map_preview";
     // The screen transition between the map and the rooms.
     static constexpr const char* kTransition = "fade";

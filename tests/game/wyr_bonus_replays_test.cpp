@@ -28,8 +28,10 @@
 #include "engine/ui/lists/ui_scroll_list.h"
 #include "engine/vfs/archive.h"
 #include "engine/vfs/vfs.h"
-#include "game/states/wyr_map_state.h"
 #include "game/hud/wyr_game_ui.h"
+#include "game/hud/wyr_map_link.h"
+#include "game/states/wyr_main_menu_state.h"
+#include "game/states/wyr_map_state.h"
 #include "hom/bonus/bonus_content_enumerator.h"
 #include "hom/bonus/hom_ce_bonus_ui.h"
 #include "hom/bonus/hom_ce_concept_art_ui.h"
@@ -284,7 +286,7 @@ TEST_F(WyrBonusReplaysTest, PurchasesViewsAndReplaysLeaveThePlayersProgressAsItW
             displayReplay = hom::HOMGameUI::Get() ? hom::HOMGameUI::Get()->replay : -1;
             const auto* display = dynamic_cast<WyrGameUI*>(hom::HOMGameUI::Get());
             ui::UIWidget* screen = display ? display->GetScreen() : nullptr;
-            if (const ui::UIWidget* map = screen ? screen->FindChild(WyrMapState::kOpenButton) : nullptr)
+            if (const ui::UIWidget* map = screen ? screen->FindChild(WyrMapLink::kOpenButton) : nullptr)
                 mapButtonDuring = map->IsVisibleInTree();
             HOMGameRMS::Get()->SetKeywords("replay_marker", false, nullptr, true);
             markerDuring = Level("replay_marker");
@@ -437,7 +439,7 @@ TEST_F(WyrBonusReplaysTest, AReplayFromTheScrolledCutsceneListComesBackToTheList
                 return false;
             // Through the menu's own transition, not the replay's.
             switchedToReplay = transitions.GetTargetState() == hom::HOMCECutsceneState::kStateName &&
-                               Flow().GetCurrentStateName() == WyrApp::kMainMenuState;
+                               Flow().GetCurrentStateName() == WyrMainMenuState::kName;
             overlaysClosing = true;
             gameflow::UIPopupManager& popups = gameflow::UIPopupManager::Get();
             for (const char* name : {hom::HOMCEBonusUI::kName, hom::HOMCECutsceneListUI::kName}) {
@@ -500,7 +502,7 @@ TEST_F(WyrBonusReplaysTest, AReplayFromTheScrolledCutsceneListComesBackToTheList
     EXPECT_EQ(storyPlayed, "gallery_moonlit_story");
     EXPECT_EQ(unlockBefore, 0) << "the story was open only in cheat mode";
     EXPECT_EQ(unlockAfter, unlockBefore) << "a replay unlocks nothing";
-    EXPECT_EQ(returnState, WyrApp::kMainMenuState) << "the replay goes back to the state it came from";
+    EXPECT_EQ(returnState, WyrMainMenuState::kName) << "the replay goes back to the state it came from";
     EXPECT_TRUE(sameList);
     EXPECT_TRUE(cheatAfter) << "the list comes back in cheat mode";
     EXPECT_EQ(rowsAfter, rows);

@@ -21,6 +21,7 @@
 #include "engine/tutorial/tutorial_event.h"
 #include "engine/util/log.h"
 #include "game/data/wyr_play_clock.h"
+#include "game/states/wyr_credit_state.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/overlays/hom_overlay.h"
 #include "hom/overlays/hom_popup_manager.h"
@@ -190,7 +191,7 @@ TEST_F(WyrCrashTest, ThePlayTimeOutlivesAKill)
     std::string shown;
     player.Add("the credits show the play time", [&shown] {
         auto* credits = dynamic_cast<gameflow::CreditState*>(Flow().GetCurrentState());
-        if (Flow().GetCurrentStateName() != WyrApp::kCreditsState || !credits || !credits->playTimeWidget ||
+        if (Flow().GetCurrentStateName() != WyrCreditState::kName || !credits || !credits->playTimeWidget ||
             !Settled())
             return false;
         shown = credits->playTimeWidget->GetDisplayText();

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/states/wyr_main_menu_state.h"
 #include "tests/game/game_run.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
@@ -72,7 +73,7 @@ TEST_F(WyrDamagedFolderChild, Run)
         });
         AddDifficultyChosen(player, "DIFF_EASY");
         player.Add("the hall, or back on the menu", [&reached, leftMenu] {
-            if (Flow().GetCurrentStateName() != WyrApp::kMainMenuState)
+            if (Flow().GetCurrentStateName() != WyrMainMenuState::kName)
                 *leftMenu = true;
             if (RoomName() == "hall")
                 reached = "hall";

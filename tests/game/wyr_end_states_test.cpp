@@ -22,8 +22,8 @@
 #include "engine/rms/game_rms.h"
 #include "engine/util/log.h"
 #include "engine/util/utf.h"
-#include "game/app/wyr_app.h"
 #include "game/states/wyr_collectibles_state.h"
+#include "game/states/wyr_credit_state.h"
 #include "game/states/wyr_end_scene_state.h"
 #include "game/states/wyr_game_state.h"
 #include "game/states/wyr_video_state.h"
@@ -207,7 +207,7 @@ TEST_F(WyrEndStatesTest, TheEndSceneTellsItsStoryIntoTheCreditsWhichShowThePlayT
     std::string playTime;
     player.Add("the credits roll", [&playTime] {
         auto* credits = dynamic_cast<gameflow::CreditState*>(Flow().GetCurrentState());
-        if (Flow().GetCurrentStateName() != WyrApp::kCreditsState || !credits || !credits->playTimeWidget ||
+        if (Flow().GetCurrentStateName() != WyrCreditState::kName || !credits || !credits->playTimeWidget ||
             !Settled())
             return false;
         playTime = credits->playTimeWidget->GetDisplayText();
@@ -228,11 +228,11 @@ TEST_F(WyrEndStatesTest, TheEndSceneTellsItsStoryIntoTheCreditsWhichShowThePlayT
         if (Flow().GetCurrentStateName() == WyrEndSceneState::kName && page &&
             (pages.empty() || pages.back() != page->name))
             pages.push_back(page->name);
-        return Flow().GetCurrentStateName() == WyrApp::kCreditsState;
+        return Flow().GetCurrentStateName() == WyrCreditState::kName;
     });
     player.Add("the credits' return button", [&player] {
         auto* credits = dynamic_cast<gameflow::CreditState*>(Flow().GetCurrentState());
-        if (Flow().GetCurrentStateName() != WyrApp::kCreditsState || !credits || !credits->returnWidget || !Settled())
+        if (Flow().GetCurrentStateName() != WyrCreditState::kName || !credits || !credits->returnWidget || !Settled())
             return false;
         player.Click(credits->returnWidget);
         return true;

@@ -25,7 +25,7 @@
 #include "engine/ui/effect_entries.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/widgets/ui_videowidget.h"
-#include "game/app/wyr_app.h"
+#include "game/states/wyr_credit_state.h"
 #include "tests/game/game_run.h"
 #include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"
@@ -154,7 +154,7 @@ TEST_F(WyrFirstLightTest, FromTheBootPagesThroughTheMenuAndOutAndBackAgain)
         return true;
     });
     player.Add("the credits return to the menu", [&] {
-        if (Flow().GetCurrentStateName() != WyrApp::kCreditsState || !Settled())
+        if (Flow().GetCurrentStateName() != WyrCreditState::kName || !Settled())
             return false;
         const ui::UIWidget* back = static_cast<gameflow::CreditState*>(Flow().GetCurrentState())->returnWidget;
         player.Click(back);

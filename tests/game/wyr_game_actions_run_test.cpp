@@ -19,11 +19,11 @@
 #include "engine/pet/pet.h"
 #include "engine/rms/game_rms.h"
 #include "engine/util/log.h"
-#include "game/app/wyr_app.h"
 #include "game/hud/wyr_elsin_widget.h"
 #include "game/hud/wyr_game_ui.h"
 #include "game/popups/map_unlock_popup.h"
 #include "game/states/wyr_collectibles_state.h"
+#include "game/states/wyr_credit_state.h"
 #include "game/states/wyr_end_scene_state.h"
 #include "game/states/wyr_game_state.h"
 #include "game/states/wyr_map_state.h"
@@ -229,7 +229,7 @@ TEST_F(WyrGameActionsRunTest, TheGardenItsChapterDoneEndsTheGameIntoTheEndSceneT
     });
     AddClickOn(player, "the credits' return button clicked", [] {
         auto* credits = dynamic_cast<gameflow::CreditState*>(Flow().GetCurrentState());
-        return Flow().GetCurrentStateName() == WyrApp::kCreditsState && credits ? credits->returnWidget : nullptr;
+        return Flow().GetCurrentStateName() == WyrCreditState::kName && credits ? credits->returnWidget : nullptr;
     });
     player.Add("back on the menu", [] { return OnMenu(); });
     player.AddQuit();

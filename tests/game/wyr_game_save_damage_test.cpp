@@ -25,7 +25,7 @@
 #include "game/hud/wyr_elsin_widget.h"
 #include "game/hud/wyr_game_ui.h"
 #include "game/minigames/wyr_minigame_hoguess.h"
-#include "game/states/wyr_start_rules.h"
+#include "game/rules/wyr_start_rules.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"

@@ -10,11 +10,11 @@
 #include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/rms/game_rms.h"
 #include "engine/tutorial/tutorial_event.h"
-#include "game/states/wyr_game_state.h"
-#include "game/states/wyr_map_state.h"
-#include "game/app/wyr_app.h"
 #include "game/data/wyr_game_rms.h"
 #include "game/journal/wyr_tutorial.h"
+#include "game/states/wyr_game_state.h"
+#include "game/states/wyr_main_menu_state.h"
+#include "game/states/wyr_map_state.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/tutorial/hom_tutorial.h"
 #include "tests/game/game_run.h"
@@ -216,7 +216,7 @@ TEST_F(WyrGameStateTest, UnderAStepThatKeepsThePlayerInTheRoomOnlyAReturnToTheMe
     player.Add("a return to the menu asked for under the same step", [] {
         if (!Staying())
             return false;
-        Game()->SetNextState(WyrApp::kMainMenuState, -1.0f, false);
+        Game()->SetNextState(WyrMainMenuState::kName, -1.0f, false);
         return true;
     });
     player.Add("back on the menu", [] { return OnMenu(); });

@@ -14,7 +14,7 @@
 #include "engine/rms/game_rms.h"
 #include "engine/ui/widgets/ui_videowidget.h"
 #include "game/states/wyr_main_menu_state.h"
-#include "game/states/wyr_start_rules.h"
+#include "game/rules/wyr_start_rules.h"
 #include "game/data/wyr_game_rms.h"
 #include "tests/game/game_run.h"
 #include "tests/game/steps/capture_hearing.h"

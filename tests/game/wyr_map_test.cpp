@@ -15,6 +15,7 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
 #include "game/data/wyr_map_areas.h"
+#include "game/hud/wyr_map_link.h"
 #include "game/popups/map_unlock_popup.h"
 #include "game/states/wyr_map_preview.h"
 #include "game/states/wyr_map_state.h"
@@ -89,7 +90,7 @@ protected:
             return true;
         });
         player.Add("the map button clicked", [&player] {
-            ui::UIWidget* button = Widget(WyrMapState::kOpenButton);
+            ui::UIWidget* button = Widget(WyrMapLink::kOpenButton);
             if (RoomName() != "hall" || !button || !button->IsVisibleInTree())
                 return false;
             player.Click(button);
@@ -314,7 +315,7 @@ TEST_F(WyrMapTravelTest, TravelMarksTheAreasTheMapsSecondsCountAndTheGameReturns
         return true;
     });
     player.Add("the garden's map button clicked", [&player] {
-        ui::UIWidget* button = Widget(WyrMapState::kOpenButton);
+        ui::UIWidget* button = Widget(WyrMapLink::kOpenButton);
         if (!Playing("garden") || !button || !button->IsVisibleInTree())
             return false;
         player.Click(button);

@@ -20,12 +20,12 @@
 #include "engine/ui/widgets/ui_progress.h"
 #include "engine/ui/widgets/ui_slider.h"
 #include "engine/util/log.h"
-#include "game/app/wyr_app.h"
-#include "game/data/wyr_game_settings.h"
 #include "game/popups/lose_focus_popup.h"
 #include "game/popups/map_unlock_popup.h"
 #include "game/popups/wyr_collectibles_ui.h"
 #include "game/popups/wyr_difficulty_ui.h"
+#include "game/popups/wyr_game_settings.h"
+#include "game/states/wyr_main_menu_state.h"
 #include "hom/overlays/hom_popup_container.h"
 #include "tests/game/game_run.h"
 #include "tests/game/program_folder.h"
@@ -251,7 +251,7 @@ TEST_F(WyrPopupsTest, TheDifficultyChangedFromTheSettings)
     }
     bool stillOnMenu = false;
     player.Add("no game started", [&stillOnMenu] {
-        stillOnMenu = Flow().GetCurrentStateName() == WyrApp::kMainMenuState && !Flow().IsChanging();
+        stillOnMenu = Flow().GetCurrentStateName() == WyrMainMenuState::kName && !Flow().IsChanging();
         return true;
     });
     AddClickWhenShown(player, "the settings closed", &Settings, "Resume");

@@ -11,6 +11,8 @@
 #include "engine/ui/widgets/ui_movie.h"
 #include "engine/vfs/vfs.h"
 #include "game/app/wyr_app.h"
+#include "game/states/wyr_credit_state.h"
+#include "game/states/wyr_main_menu_state.h"
 #include "tests/support/input_fixture.h"
 #include "tests/support/recording_audio.h"
 #include "tests/support/recording_graphics.h"
@@ -66,8 +68,8 @@ protected:
 TEST_F(WyrScreensTest, TheCreditsScrollTheDemoLinesAndTheirReturnButtonGoesToTheMenu)
 {
     ASSERT_TRUE(mounted_);
-    flow.JumpToState(WyrApp::kCreditsState);
-    ASSERT_EQ(flow.GetCurrentStateName(), WyrApp::kCreditsState);
+    flow.JumpToState(WyrCreditState::kName);
+    ASSERT_EQ(flow.GetCurrentStateName(), WyrCreditState::kName);
     auto* credits = static_cast<gameflow::CreditState*>(flow.GetCurrentState());
     ASSERT_EQ(credits->columns.size(), 3u);
     ASSERT_GT(credits->lines.size(), 3u);
@@ -81,7 +83,7 @@ TEST_F(WyrScreensTest, TheCreditsScrollTheDemoLinesAndTheirReturnButtonGoesToThe
     EXPECT_LT(credits->columns[1]->widget->GetPos().y, before);
 
     credits->returnWidget->FireEvent(ui::kEventLmbRelease);
-    ASSERT_TRUE(FramesUntil(3.0f, [&] { return flow.GetCurrentStateName() == WyrApp::kMainMenuState; }));
+    ASSERT_TRUE(FramesUntil(3.0f, [&] { return flow.GetCurrentStateName() == WyrMainMenuState::kName; }));
 }
 
 TEST_F(WyrScreensTest, TheDemoLinksAreValidAndTheirTrailersAreInTheProgramFolder)

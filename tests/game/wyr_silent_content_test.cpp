@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/states/wyr_main_menu_state.h"
 #include "tests/game/game_run.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
@@ -86,7 +87,7 @@ TEST_F(WyrSilentContentTest, AMenuWithoutItsButtonsIsADamagedFileAndTheStartFail
         auto opened = std::make_shared<bool>(false);
         Player player;
         player.Add("the menu opens", [opened] {
-            if (Flow().GetCurrentStateName() != WyrApp::kMainMenuState)
+            if (Flow().GetCurrentStateName() != WyrMainMenuState::kName)
                 return false;
             *opened = true;
             SDL_Event quit{};

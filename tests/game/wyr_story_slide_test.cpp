@@ -10,7 +10,7 @@
 
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
-#include "game/app/wyr_app.h"
+#include "game/states/wyr_credit_state.h"
 #include "game/states/wyr_end_scene_state.h"
 #include "tests/game/game_run.h"
 
@@ -67,7 +67,7 @@ TEST_F(WyrStorySlideTest, TheStoryPanelsHalvesSlideInAndOut)
         if (top->GetLocalPos().y < top->GetOffsetPos(false, false).y - 0.01f)
             *leftAbove = true;
         const ui::UIWidget* panel = Widget("story");
-        return Flow().GetCurrentStateName() == WyrApp::kCreditsState && Settled() && panel && !panel->IsVisible();
+        return Flow().GetCurrentStateName() == WyrCreditState::kName && Settled() && panel && !panel->IsVisible();
     });
     player.AddQuit();
 

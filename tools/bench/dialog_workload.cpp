@@ -22,8 +22,8 @@
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/vfs/vfs.h"
-#include "game/app/wyr_app.h"
 #include "game/states/wyr_game_state.h"
+#include "game/states/wyr_main_menu_state.h"
 #include "hom/actions/kinds/overlay_action_links.h"
 #include "hom/dialogs/dialog_runtime.h"
 #include "hom/dialogs/hom_dialog.h"
@@ -80,7 +80,7 @@ public:
         FlowRelay::Tick();
         switch (phase_) {
         case kMenu: // into the hall once the menu stands
-            if (Flow().GetCurrentStateName() != WyrApp::kMainMenuState || Flow().IsChanging() ||
+            if (Flow().GetCurrentStateName() != WyrMainMenuState::kName || Flow().IsChanging() ||
                 gameflow::UIPopupManager::Get().GetTopPopup())
                 break;
             Flow().JumpToState(WyrGameState::kName);

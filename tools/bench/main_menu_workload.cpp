@@ -17,7 +17,7 @@
 #include "engine/gameflow/flow_relay.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
-#include "game/app/wyr_app.h"
+#include "game/states/wyr_main_menu_state.h"
 #include "tools/bench/bench.h"
 #include "tools/bench/game_meter.h"
 #include "tools/bench/screen_floors.h"
@@ -36,7 +36,7 @@ public:
         FlowRelay::Tick();
         switch (phase_) {
         case kWaiting: // waiting for the interactive menu
-            if (Flow().GetCurrentStateName() == WyrApp::kMainMenuState && !Flow().IsChanging() &&
+            if (Flow().GetCurrentStateName() == WyrMainMenuState::kName && !Flow().IsChanging() &&
                 !gameflow::UIPopupManager::Get().GetTopPopup()) {
                 std::printf("mainmenu start to interactive menu: %.2f s\n", bench::Seconds(CLOCK_MONOTONIC) - start_);
                 idle_.Start();

@@ -25,8 +25,8 @@
 #include "engine/gameflow/flow_relay.h"
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
-#include "game/app/wyr_app.h"
 #include "game/states/wyr_game_state.h"
+#include "game/states/wyr_main_menu_state.h"
 #include "hom/actions/kinds/overlay_action_links.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
@@ -60,7 +60,7 @@ public:
         FlowRelay::Tick();
         switch (phase_) {
         case kMenu: // waiting for the interactive menu, then into the hall
-            if (Flow().GetCurrentStateName() != WyrApp::kMainMenuState || Flow().IsChanging() ||
+            if (Flow().GetCurrentStateName() != WyrMainMenuState::kName || Flow().IsChanging() ||
                 gameflow::UIPopupManager::Get().GetTopPopup())
                 break;
             EnterFirstRoom();

@@ -10,7 +10,6 @@
 
 #include "engine/gameflow/credit_state.h"
 #include "engine/rms/game_rms.h"
-#include "game/app/wyr_app.h"
 #include "game/hud/hud_panel.h"
 #include "game/hud/wyr_game_ui.h"
 #include "game/states/wyr_credit_state.h"
@@ -108,7 +107,7 @@ protected:
         });
         player.Add("the credits show the play time", [&seen] {
             auto* credits = dynamic_cast<gameflow::CreditState*>(Flow().GetCurrentState());
-            if (Flow().GetCurrentStateName() != WyrApp::kCreditsState || !credits ||
+            if (Flow().GetCurrentStateName() != WyrCreditState::kName || !credits ||
                 !ReadyToClick(credits->returnWidget))
                 return false;
             const ui::UIWidget* time = credits->returnWidget->GetRoot()->FindChild("TimePlayed");

@@ -1,4 +1,7 @@
-#include "game/states/wyr_start_rules.h"
+#include "game/rules/wyr_start_rules.h"
+
+#include "engine/util/string_utils.h"
+#include "hom/save/profile_data.h"
 
 namespace wyr_start {
 
@@ -93,3 +96,10 @@ Plan BonusStart(const Facts& facts)
 }
 
 } // namespace wyr_start
+
+bool IsInBonusGame()
+{
+    const hom::ProfileInfo* profile = hom::HOMProfileData::Get().GetCurrent();
+    return profile && profile->currentSubgame &&
+           util::EqualsNoCase(profile->currentSubgame->name, wyr_start::kBonusSubgame);
+}

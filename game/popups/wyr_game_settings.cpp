@@ -1,15 +1,15 @@
-#include "game/data/wyr_game_settings.h"
+#include "game/popups/wyr_game_settings.h"
 
 #include "engine/gameflow/game_flow_manager.h"
-#include "game/app/wyr_app.h"
 #include "game/popups/wyr_difficulty_ui.h"
+#include "game/states/wyr_main_menu_state.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/overlays/hom_popup_container.h"
 #include "hom/save/hom_game_rms.h"
 
 bool WyrGameSettings::IsInMainMenu()
 {
-    return gameflow::GameFlowManager::Get().GetCurrentStateName() == WyrApp::kMainMenuState;
+    return gameflow::GameFlowManager::Get().GetCurrentStateName() == WyrMainMenuState::kName;
 }
 
 bool WyrGameSettings::MayChangeDifficulty()

@@ -79,3 +79,6 @@ Plan MainStart(const Facts& facts);
 Plan BonusStart(const Facts& facts);
 
 } // namespace wyr_start
+
+// True while the current profile plays the bonus chapter.
+bool IsInBonusGame();

@@ -1,0 +1,35 @@
+#include "game/app/wyr_link_answers.h"
+
+#include "engine/gameflow/game_flow_manager.h"
+#include "game/states/wyr_game_state.h"
+#include "game/states/wyr_main_menu_state.h"
+#include "game/states/wyr_map_state.h"
+#include "hom/game_state/hom_game_ui.h"
+
+WyrStoreAnswers& WyrStoreAnswers::Get()
+{
+    static WyrStoreAnswers answers;
+    return answers;
+}
+
+void WyrStoreAnswers::OnPlayerChanged()
+{
+    if (auto* menu = dynamic_cast<WyrMainMenuState*>(gameflow::GameFlowManager::Get().GetCurrentState()))
+        menu->Refresh();
+}
+
+void WyrStoreAnswers::OnSubgameChanged()
+{
+    if (gameflow::GameFlowManager::Get().GetCurrentStateName() != WyrGameState::kName)
+        return;
+    if (hom::HOMGameUI* display = hom::HOMGameUI::Get())
+        display->OnEnter();
+}
+
+WyrMapAnswers& WyrMapAnswers::Get()
+{
+    static WyrMapAnswers answers;
+    return answers;
+}
+
+void WyrMapAnswers::OpenMap(bool zoomOut) { WyrMapState::OpenMap(zoomOut); }
