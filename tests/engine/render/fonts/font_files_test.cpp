@@ -57,6 +57,25 @@ TEST(FontFiles, FoundByNameBelowAFolder)
     }
 }
 
+// The folders are walked once for many names: a face added, or one taken
+// away, after a look-up is still seen by the next, and a folder's own file
+// still comes before one of the same name further down.
+TEST(FontFiles, AFaceAddedOrTakenAwayAfterALookUpIsSeen)
+{
+    testkit::TempDir dir;
+    ASSERT_TRUE(dir.WriteFile("fonts/x/Face.ttf", "face"));
+    const std::string root = dir.Join("fonts");
+    EXPECT_EQ(FindFontFile(root, "face.ttf"), root + "/x/Face.ttf");
+    EXPECT_EQ(FindFontFile(root, "Late.ttf"), "");
+
+    ASSERT_TRUE(dir.WriteFile("fonts/x/y/Late.ttf", "face"));
+    EXPECT_EQ(FindFontFile(root, "late.TTF"), root + "/x/y/Late.ttf");
+    ASSERT_TRUE(dir.WriteFile("fonts/Face.ttf", "face"));
+    EXPECT_EQ(FindFontFile(root, "Face.ttf"), root + "/Face.ttf");
+    ASSERT_TRUE(std::filesystem::remove(root + "/Face.ttf"));
+    EXPECT_EQ(FindFontFile(root, "Face.ttf"), root + "/x/Face.ttf");
+}
+
 // Fonts made as the program makes them: through the font manager and the
 // renderer, on a real device, in a program folder without faces of its own.
 class SystemFontsTest : public image_test::ImageEnv {
