@@ -325,6 +325,9 @@ private:
     // What a draw added to `batch` after `from` draws: the states, the
     // target, the pixels of the textures it reads, its vertices.
     uint64_t DrawSignature(const detail::DrawBatch& batch, const detail::BatchPosition& from);
+    // Leaves the primitives of a list that reach no pixel out of the draw
+    // a batch holds; false when none is left.
+    bool KeepReachingPrimitives(detail::DrawBatch& batch);
     // Signing: folds the draw just put in the signing batch into the signature.
     void SignDraw();
     // Signing: what the target holds changed in a way the signature cannot tell.

@@ -43,6 +43,18 @@ uint32_t ElementCount(PrimitiveType type, uint32_t primitives)
 
 uint32_t IndexSize(IndexFormat f) { return f == IndexFormat::Index32 ? 4 : 2; }
 
+// Vertices of one primitive of a list; 0 for strips and fans, whose
+// primitives share vertices.
+uint32_t PrimitiveVertices(PrimitiveType type)
+{
+    switch (type) {
+    case PrimitiveType::PointList: return 1;
+    case PrimitiveType::LineList: return 2;
+    case PrimitiveType::TriangleList: return 3;
+    default: return 0;
+    }
+}
+
 // Where choosing among a batch's textures reads them all for every pixel,
 // a batch of several textures covers at most this many pixels: beyond
 // them another draw costs less.
@@ -265,7 +277,48 @@ uint64_t Device::DrawSignature(const detail::DrawBatch& batch, const detail::Bat
     return s.Value();
 }
 
-void Device::SignDraw() { signing_.back().signature.AddValue(DrawSignature(*signBatch_, {})); }
+void Device::SignDraw()
+{
+    if (!KeepReachingPrimitives(*signBatch_))
+        return;
+    signing_.back().signature.AddValue(DrawSignature(*signBatch_, {}));
+}
+
+bool Device::KeepReachingPrimitives(detail::DrawBatch& batch)
+{
+    // One draw often holds many small primitives (the particles of a
+    // system) spread wider than the target: the primitives that lie wholly
+    // beyond an edge reach no pixel, so whatever they do cannot change the
+    // picture and is left out of the signature. The others are kept in
+    // their order, as a list without indices.
+    const uint32_t per = PrimitiveVertices(batch.Pending().type);
+    const detail::BatchContents& all = batch.Pending();
+    if (per == 0 || all.elements <= per || all.stride == 0)
+        return true;
+    const uint32_t stride = all.stride;
+    std::vector<uint8_t> kept;
+    std::vector<uint8_t> primitive(size_t(per) * stride);
+    bool changed = false;
+    for (uint32_t e = 0; e + per <= all.elements; e += per) {
+        for (uint32_t k = 0; k < per; ++k) {
+            const uint32_t vertex = all.indexed ? all.indices[e + k] : e + k;
+            std::memcpy(primitive.data() + size_t(k) * stride, all.vertices.data() + size_t(vertex) * stride, stride);
+        }
+        if (!ReachOf(primitive.data(), per, stride).covers) {
+            changed = true;
+            continue;
+        }
+        kept.insert(kept.end(), primitive.begin(), primitive.end());
+    }
+    if (!changed)
+        return true;
+    if (kept.empty())
+        return false;
+    const PrimitiveType type = all.type;
+    batch.Clear();
+    batch.Add(type, stride, kept.data(), static_cast<uint32_t>(kept.size() / stride));
+    return true;
+}
 
 void Device::SignUnknownWrite()
 {

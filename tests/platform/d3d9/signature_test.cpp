@@ -174,6 +174,46 @@ TEST_F(SignatureTest, ChangedPixelsOfATextureReadSignDifferently)
               copying);
 }
 
+TEST_F(SignatureTest, APrimitiveOfADrawLyingWhollyBeyondTheViewportIsLeftOutOfItsSignature)
+{
+    // One draw of two quads, as a particle system draws all its particles
+    // at once: the first stays inside, the second goes where it is put.
+    const auto sign = [&](float x, float y, bool indexed) {
+        ScreenVertex v[12];
+        testkit::BuildPixelQuad(4, 4, 8, 8, kGreen, v);
+        testkit::BuildPixelQuad(x, y, 8, 8, kGreen, v + 6);
+        d_->BeginSignature();
+        if (indexed) {
+            const uint16_t indices[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+            EXPECT_EQ(d_->DrawIndexedPrimitiveUP(PrimitiveType::TriangleList, 0, 12, 4, indices,
+                                                 IndexFormat::Index16, v, sizeof(ScreenVertex)),
+                      Result::Ok);
+        } else {
+            EXPECT_TRUE(dev_.DrawQuads(v, 12));
+        }
+        return d_->EndSignature();
+    };
+    ASSERT_EQ(d_->SetViewport(Viewport{0, 0, 64, 64, 0, 1}), Result::Ok);
+    struct Case {
+        const char* name;
+        float x, y;
+        bool same;
+    };
+    const Case cases[] = {
+        {"moved about beyond the right edge", 300, 40, true},
+        {"moved beyond the bottom edge", 4, 200, true},
+        {"moved beyond the left edge", -100, 4, true},
+        {"moved inside", 30, 4, false},
+        {"straddling the right edge", 60, 4, false},
+    };
+    for (const bool indexed : {false, true}) {
+        const uint64_t beyond = sign(200, 4, indexed);
+        EXPECT_EQ(sign(200, 4, indexed), beyond) << "signed twice, indexed " << indexed;
+        for (const Case& c : cases)
+            EXPECT_EQ(sign(c.x, c.y, indexed) == beyond, c.same) << c.name << ", indexed " << indexed;
+    }
+}
+
 TEST_F(SignatureTest, SigningsNestAndTheInnermostDecidesWhetherDrawsLand)
 {
     const auto signAlone = [&](float x) {
