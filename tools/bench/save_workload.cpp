@@ -1,7 +1,9 @@
 // The game's save store writing a fixture set of players (PLAYERS profiles,
 // one by default as most players have, each with twenty keywords) beside the
 // floor: the least a crash-safe write of the same bytes does (a temporary
-// file written and synced, renamed over the save, the folder synced).
+// file written and synced, renamed over the save, the folder synced), and
+// beside it the same write that also keeps the previous file as a backup
+// (renamed aside first), as the store does.
 // Each save of the store is paired with one write of the floor, the two in
 // turn first, so that a disk that is busy for a while slows both halves of
 // the pairs it meets; the ratio printed is the median of the pairs' ratios,
@@ -35,8 +37,11 @@ std::vector<char> ReadAll(const std::filesystem::path& path)
     return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The minimal crash-safe replacement of the file at `path` by `bytes`.
-bool WriteSafely(const std::filesystem::path& path, const std::vector<char>& bytes)
+// The minimal crash-safe replacement of the file at `path` by `bytes`; with
+// a `backup` path the old file is first renamed to it, as the store keeps
+// its previous save.
+bool WriteSafely(const std::filesystem::path& path, const std::vector<char>& bytes,
+                 const std::filesystem::path& backup = {})
 {
     const std::string temp = path.string() + ".tmp";
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -45,6 +50,8 @@ bool WriteSafely(const std::filesystem::path& path, const std::vector<char>& byt
     bool ok = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     ok = fsync(fd) == 0 && ok;
     ok = close(fd) == 0 && ok;
+    if (ok && !backup.empty())
+        std::rename(path.c_str(), backup.c_str()); // none before the first write
     ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
     const int folder = open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
@@ -108,9 +115,10 @@ int RunSave(const std::vector<std::string>&)
     // Beside the other workloads' folders, on the disk a player's save is on.
     const std::filesystem::path base = std::filesystem::temp_directory_path() / "quillfen-bench-save";
     std::filesystem::remove_all(base);
-    const std::filesystem::path ours = base / "store", floor = base / "floor";
+    const std::filesystem::path ours = base / "store", floor = base / "floor", kept = base / "kept";
     std::filesystem::create_directories(ours);
     std::filesystem::create_directories(floor);
+    std::filesystem::create_directories(kept);
 
     WyrGameRMS store(ours.string() + "/", "save.dat");
     store.OnCreated();
@@ -129,33 +137,42 @@ int RunSave(const std::vector<std::string>&)
         return 1;
     }
     const std::vector<char> bytes = ReadAll(store.GetSavePath());
-    const std::filesystem::path floorFile = floor / "save.dat";
+    const std::filesystem::path floorFile = floor / "save.dat", keptFile = kept / "save.dat";
+    const auto saveStore = [&store] { return store.Save(); };
+    const auto writeFloor = [&] { return WriteSafely(floorFile, bytes); };
+    const auto writeKept = [&] { return WriteSafely(keptFile, bytes, kept / "save.dat_"); };
 
-    Pairs all;
+    Pairs all, allKept;
     for (uint32_t run = 0; run < runs; ++run) {
-        Pairs pairs;
+        Pairs pairs, keptPairs;
         for (uint32_t i = 0; i < saves; ++i) {
-            SaveTime m, f;
+            SaveTime m, f, k;
             if (i % 2 == 0) {
-                m = TimeSave([&store] { return store.Save(); });
-                f = TimeSave([&] { return WriteSafely(floorFile, bytes); });
+                m = TimeSave(saveStore);
+                f = TimeSave(writeFloor);
+                k = TimeSave(writeKept);
             } else {
-                f = TimeSave([&] { return WriteSafely(floorFile, bytes); });
-                m = TimeSave([&store] { return store.Save(); });
+                k = TimeSave(writeKept);
+                f = TimeSave(writeFloor);
+                m = TimeSave(saveStore);
             }
-            if (m.wallMs < 0 || f.wallMs < 0) {
+            if (m.wallMs < 0 || f.wallMs < 0 || k.wallMs < 0) {
                 std::fprintf(stderr, "save: a save failed\n");
                 return 1;
             }
             pairs.Add(m, f);
             all.Add(m, f);
+            keptPairs.Add(m, k);
+            allKept.Add(m, k);
         }
         pairs.Print("  run save", bytes.size());
+        keptPairs.Print("  run save_kept", bytes.size());
     }
     double load[3] = {};
     if (getloadavg(load, 3) > 0)
         std::printf("save: load average %.2f over %ld processors\n", load[0], sysconf(_SC_NPROCESSORS_ONLN));
     all.Print("save", bytes.size());
+    allKept.Print("save_kept", bytes.size());
     store.Shutdown();
     std::filesystem::remove_all(base);
     return 0;
