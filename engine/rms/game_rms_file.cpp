@@ -90,8 +90,6 @@ bool GameRMS::WriteDurably(const std::string& path, const void* data, uint32_t s
 
 void GameRMS::RotateOldFile()
 {
-    if (!FileExists(savePath_))
-        return;
     std::string target;
     if (legacyLayout_ && UsesChunkedLayout())
         target = savePath_ + ".old";
@@ -103,7 +101,9 @@ void GameRMS::RotateOldFile()
     // folder is synced once, after the new file has taken the old one's
     // place: either both renames reach the disk or the loader finds the
     // backup and the complete temporary file, which it restores.
-    if (!files_->Rename(savePath_, target))
+    // The rename is tried at once: only when it fails is it asked whether
+    // there was a previous savegame at all (a first save has none).
+    if (!files_->Rename(savePath_, target) && FileExists(savePath_))
         LOG_MSG(util::MSG_ERROR, "game_rms") << "Unable to keep the previous savegame as " << target;
 }
 

@@ -2,7 +2,7 @@
 // places on a 1366 x 768 window, drawn the way the game draws images (one
 // SetTexture, BuildQuad and DrawArray per sprite through the renderer), no
 // vsync; frames 10 to F + 9 are timed. The same workload written for the
-// peer engine lives in shared/bench/peer-sprites; when the peer's program is
+// peer engine lives in tools/bench/peer-sprites; when the peer engine is
 // installed it runs too, alternating with ours, and the medians are compared.
 //
 //   bench sprites [-- N]      N from the argument, else SPRITES, else 2000
@@ -97,7 +97,7 @@ int RunSprites(const std::vector<std::string>& args)
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const uint32_t frames = bench::EnvNumber("FRAMES", 300);
     return bench::CompareWithPeer("sprites", "SPRITES", sprites, frames,
-                                  bench::FindPeerFolder("PEER_SPRITES", "shared/bench/peer-sprites"),
+                                  bench::FindPeerFolder("PEER_SPRITES", "tools/bench/peer-sprites"),
                                   [&] { return RunOurs(sprites, frames); });
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct HashCase {
@@ -51,6 +53,40 @@ TEST(HashBytes, TakesBytesUnsignedAndHashesZeros)
     EXPECT_NE(num::HashBytes(withZero, 2), num::HashBytes(withZero, 1));
     // Below 0x80 both hashes agree.
     EXPECT_EQ(num::HashBytes("abc", 3), num::HashString("abc", false));
+}
+
+// The checksum as saved files hold it: every byte, one at a time.
+uint32_t ByteByByte(const std::vector<unsigned char>& bytes)
+{
+    uint32_t h = 17;
+    for (unsigned char b : bytes)
+        h = h * 65599u ^ b;
+    return h;
+}
+
+TEST(HashBytes, ZeroRunsHashAsEveryByteDoes)
+{
+    // Runs of zeros of every length up to a few words, at every offset
+    // within a word, between and beside non-zero bytes, and at either end.
+    for (size_t before = 0; before < 10; ++before)
+        for (size_t run = 0; run < 40; ++run)
+            for (size_t after = 0; after < 3; ++after) {
+                std::vector<unsigned char> bytes(before + run + after, 0);
+                for (size_t i = 0; i < before; ++i)
+                    bytes[i] = static_cast<unsigned char>(0x31 + i);
+                for (size_t i = 0; i < after; ++i)
+                    bytes[before + run + i] = static_cast<unsigned char>(0xF0 - i);
+                EXPECT_EQ(num::HashBytes(bytes.data(), bytes.size()), ByteByByte(bytes))
+                    << before << " bytes, " << run << " zeros, " << after << " bytes";
+            }
+    // A save-sized block, mostly zeros with scattered values.
+    std::vector<unsigned char> block(40772, 0);
+    for (size_t i = 3; i < block.size(); i += 997)
+        block[i] = static_cast<unsigned char>(i);
+    block.back() = 0x7F;
+    EXPECT_EQ(num::HashBytes(block.data(), block.size()), ByteByByte(block));
+    const std::vector<unsigned char> zeros(16, 0);
+    EXPECT_EQ(num::HashBytes(zeros.data(), zeros.size()), 0x42AF3C11u);
 }
 
 } // namespace
