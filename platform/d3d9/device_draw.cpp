@@ -374,11 +374,10 @@ void Device::DrawContents(const detail::BatchContents& contents, BaseTexture* co
     const int32_t left = static_cast<int32_t>(state_.viewport.x), top = static_cast<int32_t>(state_.viewport.y);
     const Rect view = GlRect({left, top, left + static_cast<int32_t>(state_.viewport.width),
                               top + static_cast<int32_t>(state_.viewport.height)});
-    glViewport(view.left, view.top, view.right - view.left, view.bottom - view.top);
-    if (state_.fvf & kFvfXyzRhw)
-        glDepthRange(0.0, 1.0);  // pre-transformed depth is final
-    else
-        glDepthRange(state_.viewport.minZ, state_.viewport.maxZ);
+    // Pre-transformed depth is final.
+    const bool final = (state_.fvf & kFvfXyzRhw) != 0;
+    context_->SetViewport(view.left, view.top, view.right - view.left, view.bottom - view.top,
+                          final ? 0.0f : state_.viewport.minZ, final ? 1.0f : state_.viewport.maxZ);
     ApplyGlState();
     ApplyScissor();
     ApplySamplers();

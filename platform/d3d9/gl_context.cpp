@@ -85,7 +85,19 @@ bool GlContext::Bind(SDL_Window* window)
         return false;
     }
     drawable_ = target;
+    view_.known = false;
     return true;
+}
+
+void GlContext::SetViewport(int32_t x, int32_t y, int32_t width, int32_t height, float nearZ, float farZ)
+{
+    const View v{x, y, width, height, nearZ, farZ, true};
+    if (view_.known && v.x == view_.x && v.y == view_.y && v.width == view_.width && v.height == view_.height &&
+        v.nearZ == view_.nearZ && v.farZ == view_.farZ)
+        return;
+    glViewport(x, y, width, height);
+    glDepthRange(nearZ, farZ);
+    view_ = v;
 }
 
 bool GlContext::WindowKeepsBackBuffer(SDL_Window* window)

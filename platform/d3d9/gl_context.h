@@ -61,6 +61,11 @@ public:
 
     FixedPipeline& Pipeline() { return *pipeline_; }
 
+    // Main thread: GL's viewport and depth range, set only when they
+    // change. A software rasteriser asks the window system for the
+    // window's size at the next draw after every glViewport, same or not.
+    void SetViewport(int32_t x, int32_t y, int32_t width, int32_t height, float nearZ, float farZ);
+
     // Main thread. One holder of pending draws at a time: a new holder
     // has the previous one's draws sent first, since they share GL state.
     void HoldDraws(PendingDraws* holder);
@@ -111,6 +116,13 @@ private:
     void* context_ = nullptr;
     std::unique_ptr<FixedPipeline> pipeline_;
     PendingDraws* held_ = nullptr;
+    // The viewport and depth range GL has; unknown after a change of drawable.
+    struct View {
+        int32_t x = 0, y = 0, width = 0, height = 0;
+        float nearZ = 0.0f, farZ = 1.0f;
+        bool known = false;
+    };
+    View view_;
 
     std::string renderer_, version_;
     int major_ = 0, minor_ = 0;

@@ -2,7 +2,8 @@
 // and minigame among them: the processor cores the real frame loop keeps
 // busy (its sleeps included, the renderer drawing again only what changes),
 // then what drawing the screen in full costs, CPU time and draw calls per
-// frame, beside the hall's. The main menu first, then the hall entered as
+// frame, beside the hall's. The main menu first (with the new-player box
+// of a fresh user folder, once everything has come in), then the hall entered as
 // Play enters it, then each room of data/infos/room.lua entered as a door
 // enters it and each minigame of the same name opened over the room in play
 // as its action opens it, and closed again before the next.
@@ -20,6 +21,7 @@
 
 #include "engine/gameflow/flow_relay.h"
 #include "engine/gameflow/game_flow_manager.h"
+#include "engine/gameflow/popups/ui_popup.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
 #include "game/states/wyr_game_state.h"
 #include "game/states/wyr_main_menu_state.h"
@@ -62,6 +64,24 @@ bool Standing()
     return !play || !play->IsRoomChangePending();
 }
 
+// The menu as a fresh user folder leaves it once everything has come in:
+// its intro over, both panels in, the new-player box it opens up, and
+// nothing sliding. (A menu measured sooner draws its panels and the box
+// sliding in, which a player leaving the menu standing never sees.)
+bool MenuStands()
+{
+    const auto* menu = dynamic_cast<const WyrMainMenuState*>(Flow().GetCurrentState());
+    if (!menu || Flow().IsChanging() || menu->HasIntro() || !menu->PanelsShown() || !Standing())
+        return false;
+    const gameflow::UIPopup* box = gameflow::UIPopupManager::Get().GetTopPopup();
+    if (!box || (box->root && box->root->HasMoversInTree()))
+        return false;
+    for (const ui::UIWidget* panel : menu->panels)
+        if (panel && panel->HasMoversInTree())
+            return false;
+    return true;
+}
+
 struct Screen {
     std::string name;
     bool minigame = false;
@@ -76,9 +96,10 @@ public:
         FlowRelay::Tick();
         switch (phase_) {
         case kMenu:
-            if (Flow().GetCurrentStateName() != WyrMainMenuState::kName || Flow().IsChanging() ||
-                gameflow::UIPopupManager::Get().GetTopPopup() || !Standing())
+            if (!MenuStands() && ++waited_ < kMostSettleFrames)
                 break;
+            if (waited_ >= kMostSettleFrames)
+                std::printf("idle mainmenu: did not stand within %u frames; measured as it is\n", kMostSettleFrames);
             Begin({"mainmenu", false});
             break;
         case kSettling:
