@@ -8,16 +8,9 @@ int32_t HOMDifficultySet::PickRandomItems(std::vector<HOMItem*>& out, const std:
 {
     if (level < 0 || level >= kLevels)
         return 0;
-    std::vector<const ItemInfo*> records(candidates.size());
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        HOMItem* item = candidates[i];
-        records[i] = item && item->info && filter(*item) ? item->info : nullptr;
-    }
-    std::vector<size_t> chosen;
-    const int32_t picked = PickIndices(chosen, records, count, level);
-    for (size_t i : chosen)
-        out.push_back(candidates[i]);
-    return picked;
+    return PickClassed(out, candidates, count, level, [&filter](HOMItem* item) -> const ItemInfo* {
+        return item && item->info && filter(*item) ? item->info : nullptr;
+    });
 }
 
 } // namespace hom

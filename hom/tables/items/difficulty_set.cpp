@@ -148,16 +148,9 @@ int32_t HOMDifficultySet::PickRandomItems(std::vector<const ItemInfo*>& out,
 {
     if (level < 0 || level >= kLevels)
         return 0;
-    std::vector<const ItemInfo*> records(candidates.size());
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        const ItemInfo* item = candidates[i];
-        records[i] = item && (filter ? (*filter)(*item) : item->isVisible) ? item : nullptr;
-    }
-    std::vector<size_t> chosen;
-    const int32_t picked = PickIndices(chosen, records, count, level);
-    for (size_t i : chosen)
-        out.push_back(candidates[i]);
-    return picked;
+    return PickClassed(out, candidates, count, level, [filter](const ItemInfo* item) -> const ItemInfo* {
+        return item && (filter ? (*filter)(*item) : item->isVisible) ? item : nullptr;
+    });
 }
 
 } // namespace hom

@@ -60,6 +60,21 @@ public:
     // the order chosen and returns their number.
     int32_t PickIndices(std::vector<size_t>& out, const std::vector<const ItemInfo*>& records, int32_t count,
                         int32_t level);
+    // The same draw over candidates of any kind, recordOf classing each (null:
+    // no candidate); appends the chosen candidates.
+    template <typename T, typename RecordOf>
+    int32_t PickClassed(std::vector<T>& out, const std::vector<T>& candidates, int32_t count, int32_t level,
+                        RecordOf recordOf)
+    {
+        std::vector<const ItemInfo*> records(candidates.size());
+        for (size_t i = 0; i < candidates.size(); ++i)
+            records[i] = recordOf(candidates[i]);
+        std::vector<size_t> chosen;
+        const int32_t picked = PickIndices(chosen, records, count, level);
+        for (size_t i : chosen)
+            out.push_back(candidates[i]);
+        return picked;
+    }
 
 protected:
     void LoadData() override;
