@@ -7,7 +7,7 @@
 #include "hom/bonus/hom_ce_content_data.h"
 #include "hom/game_state/hom_game_ui.h"
 #include "hom/inventory/hom_inventory.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/holder/hom_minigame_overlay.h"
 #include "hom/minigames/save/hom_minigame_save_data.h"

@@ -8,7 +8,6 @@
 #include "engine/util/log.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_spec.h"
-#include "hom/rooms/hom_room.h"
 
 namespace hom {
 
@@ -85,7 +84,7 @@ bool HOMHotspotRoom::HitTest(const math::Vec2& point, float)
     if (!item->room)
         return false;
     math::Vec2 min, max;
-    item->room->GetBounds(min, max);
+    item->Site()->GetBounds(min, max);
     return min.x <= point.x && point.x <= max.x && min.y <= point.y && point.y <= max.y;
 }
 

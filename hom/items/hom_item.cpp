@@ -13,7 +13,6 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/hom_item_spec.h"
 #include "hom/rooms/hom_layout.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/tables/items/item_data.h"
 
 namespace hom {
@@ -259,7 +258,7 @@ void HOMItem::SetLayer(int32_t newLayer, bool alsoBase)
     if (newLayer == oldLayer)
         return;
     if (room)
-        room->SortItems(false);
+        Site()->SortItems(false);
     for (HOMItem* child : children) {
         if (child->KeepLayer)
             continue;
@@ -300,7 +299,7 @@ void HOMItem::PreloadResources()
     for (const std::string& entry : names) {
         std::string resource, resourceParam;
         SplitBracketed(entry, resource, resourceParam);
-        room->PreloadResource(resource, resourceParam);
+        Site()->PreloadResource(resource, resourceParam);
     }
 }
 
@@ -341,7 +340,7 @@ std::string HOMItem::GetImagePath(bool& isName)
     isName = false;
     std::string path = image;
     if (path.find('/') == std::string::npos && room)
-        path = room->folder + "/" + path;
+        path = Site()->RoomFolder() + "/" + path;
     return ResolveImagePath(path);
 }
 
@@ -355,7 +354,7 @@ std::string HOMItem::ResolveImagePath(const std::string& path) const
         return util::ToLower(ui::UIManager::Get().language + "/" + rest);
     }
     if (slash == std::string::npos && room)
-        return room->folder + "/" + path;
+        return Site()->RoomFolder() + "/" + path;
     return path;
 }
 

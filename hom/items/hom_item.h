@@ -25,6 +25,7 @@
 #include "engine/math/vector.h"
 #include "hom/actions/action_list.h"
 #include "hom/items/hom_item_links.h"
+#include "hom/items/item_room.h"
 
 namespace ui {
 class UISprite;
@@ -196,6 +197,9 @@ public:
     bool FinishAlphaActions() { return actions.CancelFades(); }
     bool IsBusy() const { return actions.IsBusy(); }
     static bool IsValueAction(const HOMAction* action);
+    // The action that waits for an animation or a video of the item to end
+    // finishes, and the waiting slot is empty again; nothing without one.
+    static void FinishEndListener(HOMAction*& listener);
     int32_t GetHintPriority();
     // The player's item save data takes the item's current state.
     void RecordState();
@@ -230,6 +234,8 @@ public:
                                bool additive, const math::Vec2& offset, float viewScale, bool aroundPivot);
     // The point in room space: the room's and the game state's zoom and scroll.
     math::Vec2 ToRoomSpace(const math::Vec2& point) const;
+    // The room as items ask it; null without a room.
+    ItemRoom* Site() const { return ItemRoom::Of(room); }
 
     // --- Fields --------------------------------------------------------------------
     HOMRoom* room;
@@ -321,6 +327,6 @@ private:
 
 // The zoom and scroll with which the room is shown: its own and the game
 // state's (hom_item_render.cpp).
-void GetRoomView(const HOMRoom& room, float& zoom, math::Vec2& scroll);
+void GetRoomView(const ItemRoom& room, float& zoom, math::Vec2& scroll);
 
 } // namespace hom

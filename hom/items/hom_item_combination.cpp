@@ -10,7 +10,6 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/items/item_use_links.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/combination_data.h"
@@ -36,6 +35,8 @@ struct Context {
     bool consumedA = false;
     bool consumedB = false;
     int32_t flags = 0;
+
+    ItemRoom* Site() const { return ItemRoom::Of(room); }
 };
 
 bool ForbidsCombination(const HOMItem* item)
@@ -60,7 +61,7 @@ void RunOn(HOMItem* item, HOMRoom* room, const std::string& actions)
     if (item)
         item->RunAction(actions);
     else if (room)
-        room->RunNamedActions(actions, false, "", false);
+        ItemRoom::Of(room)->RunNamedActions(actions, false, "", false);
 }
 
 void Consume(Context& c, const std::string& name, bool& releaseMark, bool forceDelete)
@@ -70,8 +71,8 @@ void Consume(Context& c, const std::string& name, bool& releaseMark, bool forceD
     HOMItem* item = sideA ? c.itemA : c.itemB;
     const ItemInfo* record = sideA ? c.recordA : c.recordB;
     if (item) {
-        if (c.room && c.room->IsHovered(item))
-            c.room->ClearHovered();
+        if (c.room && c.Site()->IsHovered(item))
+            c.Site()->ClearHovered();
         if (forceDelete) {
             item->Kill();
         } else {
@@ -104,7 +105,7 @@ bool Succeed(Context& c)
 {
     const CombinationInfo& combo = *c.combo;
     const bool oneRoomItem = (c.itemA != nullptr) != (c.itemB != nullptr);
-    if (oneRoomItem && c.room && !c.room->BeforeCombination(c.recordA, c.recordB))
+    if (oneRoomItem && c.room && !c.Site()->BeforeCombination(c.recordA, c.recordB))
         return true;
     ItemServices& services = GetItemServices();
     HOMInventory& inventory = HOMInventory::Current();
@@ -127,7 +128,7 @@ bool Succeed(Context& c)
             if (!links.StartGoInventory(c.room, result)) {
                 inventory.AddItem(combo.Result, true, 1);
                 if (c.room)
-                    c.room->OnInventoryItemFound(combo.Result);
+                    c.Site()->OnInventoryItemFound(combo.Result);
             }
         }
     }
@@ -162,7 +163,7 @@ bool Fail(Context& c, bool allowed)
 {
     const CombinationInfo* combo = c.combo;
     const bool oneRoomItem = (c.itemA != nullptr) != (c.itemB != nullptr);
-    if (oneRoomItem && c.room && !c.room->BeforeWrongCombination(c.recordA, c.recordB))
+    if (oneRoomItem && c.room && !c.Site()->BeforeWrongCombination(c.recordA, c.recordB))
         return false;
     if (c.flags & kCombineQuiet) {
         HOMInventory::Current().UpdateSlots(false, false);
@@ -173,13 +174,13 @@ bool Fail(Context& c, bool allowed)
     FireSide(c.itemB, c.recordB, false);
     if (!(c.flags & kCombineSilent) && c.room) {
         if (combo && !allowed && !combo->RequisiteString.empty())
-            c.room->ShowText(combo->RequisiteString, kMessageSeconds, 0);
+            c.Site()->ShowText(combo->RequisiteString, kMessageSeconds, 0);
         else if (!c.recordB->combineFailed.empty())
-            c.room->ShowText(c.recordB->combineFailed, kMessageSeconds, 0);
+            c.Site()->ShowText(c.recordB->combineFailed, kMessageSeconds, 0);
         else if (!c.recordA->combineFailed.empty())
-            c.room->ShowText(c.recordA->combineFailed, kMessageSeconds, 0);
+            c.Site()->ShowText(c.recordA->combineFailed, kMessageSeconds, 0);
         else
-            c.room->ShowText(c.room->GetCombineFailedKey(), kMessageSeconds, 0);
+            c.Site()->ShowText(c.Site()->GetCombineFailedKey(), kMessageSeconds, 0);
     }
     if (combo) {
         // Both wrong-use actions run on item A: rows are written that way.

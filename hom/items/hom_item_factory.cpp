@@ -9,7 +9,6 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_spec.h"
 #include "hom/items/video/video_kinds.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/story/story_data.h"
 
@@ -43,7 +42,7 @@ void HOMItemFactory::AddKindWithData(const std::string& key, const std::string& 
 
 bool HOMItemFactory::IsExcluded(const std::string& name, HOMRoom* room) const
 {
-    if (room && room->MatchesItemList(name))
+    if (room && ItemRoom::Of(room)->MatchesItemList(name))
         return true;
     const ItemInfo* record = ItemData::Get().Find(name);
     if (!record)
@@ -73,7 +72,7 @@ bool HOMItemFactory::IsExcluded(const std::string& name, HOMRoom* room) const
     if (!record->roomTagList.empty()) {
         bool tagged = false;
         for (const std::string& tag : record->roomTagList)
-            tagged = tagged || (room && room->HasRoomTag(tag));
+            tagged = tagged || (room && ItemRoom::Of(room)->HasRoomTag(tag));
         if (!tagged)
             return true;
     }

@@ -5,9 +5,8 @@
 // may not be loaded.
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/item_data.h"
 
@@ -104,7 +103,7 @@ void HOMItem::SyncWithKeywords()
         HOMSysOpt* opt = HOMSysOpt::Get();
         if (sparkled && !Sparkle && !info->sparkleFX.empty())
             services.StopSparkle(this, info->sparkleFX);
-        else if (!sparkled && Sparkle && opt && opt->startsSparkles && room && !room->IsLoading() && Active && Visible)
+        else if (!sparkled && Sparkle && opt && opt->startsSparkles && room && !Site()->IsLoading() && Active && Visible)
             services.StartSparkle(this);
     }
     OnSynced();
@@ -119,7 +118,7 @@ bool HOMItem::IsItemAvailable(const std::string& roomName, const std::string& it
         return false;
     ItemServices& services = GetItemServices();
     if (HOMRoom* loaded = services.FindLoadedRoom(roomName)) {
-        HOMItem* item = loaded->FindItem(itemName, false, nullptr);
+        HOMItem* item = ItemRoom::Of(loaded)->FindItem(itemName, false, nullptr);
         return item && !(needVisible && !item->IsVisible()) && !(needActive && !item->Active) &&
                !(needPrerequisites && !services.CheckPrerequisites(item));
     }

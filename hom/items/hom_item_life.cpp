@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "engine/math/angles.h"
 #include "engine/math/screen_metrics.h"
@@ -14,8 +15,7 @@
 #include "hom/actions/hom_action_factory.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/room_fx/hom_anim_sync_set.h"
-#include "hom/rooms/hom_room.h"
+#include "hom/items/hom_anim_sync_set.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/item_data.h"
 
@@ -134,9 +134,9 @@ void HOMItem::SetRectFromPixels(int32_t x, int32_t y, int32_t w, int32_t h)
     const float W = static_cast<float>(screen.width);
     const float H = static_cast<float>(screen.height);
     HOMSysOpt* opt = HOMSysOpt::Get();
-    const bool loading = room && room->IsLoading();
+    const bool loading = room && Site()->IsLoading();
     int32_t layoutW = 0, layoutH = 0;
-    const bool hasLayout = room && room->GetLayoutSize(layoutW, layoutH);
+    const bool hasLayout = room && Site()->GetLayoutSize(layoutW, layoutH);
     const bool scaled = loading && (!opt || opt->UsesLayoutScaling()) && hasLayout &&
                         static_cast<float>(layoutW) <= W && static_cast<float>(layoutH) <= H;
     const float sx = scaled ? 1.0f / static_cast<float>(layoutW) : screen.invWidth;
@@ -225,6 +225,12 @@ void HOMItem::TickActions(float dt)
 
 bool HOMItem::IsValueAction(const HOMAction* action) { return action && action->HasModifier(); }
 
+void HOMItem::FinishEndListener(HOMAction*& listener)
+{
+    if (HOMAction* waiting = std::exchange(listener, nullptr))
+        waiting->Finish();
+}
+
 void HOMItem::AddAction(HOMAction* action, bool startNow, bool applyNow)
 {
     if (!action)
@@ -239,7 +245,7 @@ void HOMItem::AddAction(HOMAction* action, bool startNow, bool applyNow)
         }
     }
     // Nothing stays attached to a room that closes.
-    if (target->room && target->room->IsLeaving()) {
+    if (target->room && target->Site()->IsLeaving()) {
         ActionList::RunThrough(action);
         return;
     }
@@ -287,7 +293,7 @@ void HOMItem::RefreshFlag(bool force, bool& guard, bool& last, bool now, void (H
 {
     // Without force the room calls back with force when it refreshes.
     if (!force && room) {
-        room->refreshRequested = true;
+        Site()->RequestRefresh();
         return;
     }
     if (guard)
@@ -304,8 +310,8 @@ void HOMItem::OnVisibleChanged()
 {
     ItemServices& services = GetItemServices();
     if (room) {
-        room->changedThisFrame = true;
-        if (!room->IsLoading()) {
+        Site()->MarkChanged();
+        if (!Site()->IsLoading()) {
             if (!(Visible && !TempInvisible)) {
                 services.PlayItemEvent(info, kEventOnHide, true);
             } else {
@@ -324,8 +330,8 @@ void HOMItem::OnActiveChanged()
 {
     if (!room)
         return;
-    room->changedThisFrame = true;
-    if (room->IsLoading())
+    Site()->MarkChanged();
+    if (Site()->IsLoading())
         return;
     ItemServices& services = GetItemServices();
     if (Active) {
@@ -364,7 +370,7 @@ bool HOMItem::CanInteract()
     ItemServices& services = GetItemServices();
     if (!IsVisible() || !Active || IsBusy() || !services.CheckPrerequisites(this) || services.InteractionBlocked(this))
         return false;
-    return !room || room->IsItemInteractive(this);
+    return !room || Site()->IsItemInteractive(this);
 }
 
 bool HOMItem::IsClickable(int32_t mode)

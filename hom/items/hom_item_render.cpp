@@ -7,6 +7,7 @@
 #include "engine/dd/dd_man.h"
 #include "engine/input/mouse.h"
 #include "engine/lang/str_man.h"
+#include "engine/math/scrolling.h"
 #include "engine/math/geometry.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/render/fonts/font.h"
@@ -20,7 +21,6 @@
 #include "hom/items/hom_hotspot.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/item_data.h"
 
@@ -70,9 +70,9 @@ void HOMItem::Render(const math::Vec2& offset, float viewScale)
     if (TempInvisible || !Visible || alpha < kInvisible || scale < kInvisible)
         return;
     HOMSysOpt* opt = HOMSysOpt::Get();
-    if (state && state->IsDragging() && !(room && room->rendering) && opt && opt->RendersItemStatesSeparately())
+    if (state && state->IsDragging() && !(room && Site()->IsRendering()) && opt && opt->RendersItemStatesSeparately())
         return;
-    const bool highlighted = glowForced || (room && room->IsHovered(this) && Glow);
+    const bool highlighted = glowForced || (room && Site()->IsHovered(this) && Glow);
     const bool glowOn = currentGlow && currentGlow->IsOn();
     PreRender(offset, viewScale);
     const math::Vec2 topLeft = pos + GetItemServices().DragRenderOffset(this);
@@ -120,10 +120,11 @@ void HOMItem::DrawItemSprite(HOMItem* item, ui::UISprite& sprite, const math::Ve
 
 // --- Hit testing ------------------------------------------------------------------
 
-void GetRoomView(const HOMRoom& room, float& zoom, math::Vec2& scroll)
+void GetRoomView(const ItemRoom& room, float& zoom, math::Vec2& scroll)
 {
-    zoom = room.scale;
-    scroll = room.position;
+    const math::Scrolling& view = room.RoomView();
+    zoom = view.scale;
+    scroll = view.position;
     float stateZoom = 1.0f;
     math::Vec2 stateOffset(0.0f, 0.0f);
     if (GetItemServices().GameStateView(stateZoom, stateOffset)) {
@@ -136,7 +137,7 @@ math::Vec2 HOMItem::ToRoomSpace(const math::Vec2& point) const
 {
     float zoom = 1.0f;
     math::Vec2 scroll;
-    GetRoomView(*room, zoom, scroll);
+    GetRoomView(*Site(), zoom, scroll);
     if (zoom <= 0.0f)
         return point;
     return point * (1.0f / zoom) + scroll;
@@ -207,7 +208,7 @@ void HOMItem::UpdateHighlight(float dt)
     if (!currentGlow && !defaultGlow)
         return;
     const bool listed = HOMItemRegistry::Get().IsHighlighted(this);
-    const bool want = glowForced || (room && room->IsHovered(this) && Glow) || (listed && !selectedGlow);
+    const bool want = glowForced || (room && Site()->IsHovered(this) && Glow) || (listed && !selectedGlow);
     const bool useSelected = selectedGlow && listed;
     if (namedGlow) {
         currentGlow = namedGlow;
@@ -339,7 +340,7 @@ void HOMItem::RenderDebugInfo(const math::Vec2& offset, float viewScale, bool de
         DrawText(line, pos);
     }
     if (!detailed) {
-        const HOMItem* under = room ? room->debugItem : nullptr;
+        const HOMItem* under = room ? Site()->DebugItem() : nullptr;
         if (under && layer < under->layer && HitTestByKind(input::Mouse::Instance().GetCursorPos(0))) {
             math::Vec2 min, max;
             ExtentBox(*this, offset, viewScale, min, max);

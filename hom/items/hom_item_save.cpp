@@ -3,8 +3,7 @@
 // record at initialisation, dropping it at a reset, keeping a picture an
 // action left, and suspending recording around the unsaved setters.
 #include "hom/items/hom_item.h"
-#include "hom/rooms/hom_room.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 
 namespace hom {
 
@@ -17,7 +16,7 @@ void HOMItem::SetKeptImage(const std::string& name)
     SetImage(name);
     keptImage = name;
     // What the room does while it builds itself is no one's change.
-    if (room && !room->IsLoading())
+    if (room && !Site()->IsLoading())
         HOMItemSaveData::Current().SetItemText(this, HOMItemSaveData::kImage, keptImage);
 }
 

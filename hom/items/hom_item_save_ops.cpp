@@ -8,8 +8,7 @@
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
-#include "hom/rooms/hom_room.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "hom/save/save_pace.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
@@ -28,7 +27,7 @@ void SaveIfLevelAsks()
     RequestProgressSave();
 }
 
-std::string KeyOf(const HOMItem* item) { return HOMItemSaveData::MakeSaveKey(item->room->GetName(), item->name); }
+std::string KeyOf(const HOMItem* item) { return HOMItemSaveData::MakeSaveKey(item->Site()->GetName(), item->name); }
 
 bool* FlagOf(ItemSave& record, int32_t which)
 {
@@ -88,7 +87,7 @@ void HOMItemSaveData::UpdateItem(HOMItem* item)
     if (!record) {
         record = new ItemSave;
         record->name = key;
-        record->room = item->room->info ? item->room->info->name : kUnknownRoom;
+        record->room = item->Site()->RoomRecord() ? item->Site()->RoomRecord()->name : kUnknownRoom;
         AddRecord(record);
     }
     record->pos = item->pos;
@@ -115,7 +114,7 @@ void HOMItemSaveData::RestoreItem(HOMItem* item)
     if (!record)
         return;
     ApplySavedRecord(item, *record);
-    if (!item->room->IsLoading() && item->RecordChanges)
+    if (!item->Site()->IsLoading() && item->RecordChanges)
         SaveIfLevelAsks();
 }
 
@@ -192,7 +191,7 @@ void HOMItemSaveData::ApplySavedRecord(HOMItem* item, const ItemSave& record)
     // video's frame, say).
     item->SetCustomState(record.custom);
     // Saved positions are not used in localized rooms.
-    if (item->room && item->room->info && item->room->info->localized) {
+    if (item->room && item->Site()->RoomRecord() && item->Site()->RoomRecord()->localized) {
         item->pos = item->homePos;
         item->size = item->homeSize;
     }

@@ -10,7 +10,6 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/hom_item_state_links.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/keyword_test.h"
 
@@ -417,7 +416,7 @@ void HOMItemState::AttachChildren(const std::vector<std::string>& names, bool de
     if (!item->room)
         return;
     for (const std::string& childName : names) {
-        if (HOMItem* child = FindItemByName(item->room->items, util::Trim(childName)))
+        if (HOMItem* child = FindItemByName(item->Site()->RoomItems(), util::Trim(childName)))
             item->AddChild(child);
     }
 }

@@ -17,7 +17,7 @@
 #include "engine/math/angles.h"
 #include "engine/math/counter.h"
 #include "engine/math/vector.h"
-#include "hom/drag/item_state_drag.h"
+#include "hom/items/item_state_drag.h"
 #include "hom/items/hom_item_links.h"
 
 namespace hom {

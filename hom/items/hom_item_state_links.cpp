@@ -3,8 +3,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/rooms/hom_layout.h"
-#include "hom/rooms/hom_room.h"
-#include "hom/rooms/minigame_layout_links.h"
+#include "hom/items/minigame_layout_links.h"
 
 namespace hom {
 
@@ -22,7 +21,7 @@ HOMLayout* GetItemLayout(const HOMItem* item, bool useMinigameLayout)
     if (useMinigameLayout)
         if (HOMLayout* layout = MinigameLayoutLinks::Current().FindLayoutByOwner(item->room))
             return layout;
-    return item->room->layout;
+    return item->Site()->RoomLayout();
 }
 
 bool ItemStateLinks::HasLayout(const HOMItemState& state, bool useMinigameLayout)

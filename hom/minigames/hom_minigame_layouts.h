@@ -1,7 +1,7 @@
 #pragma once
 // The minigame framework's answer to the item states that stand in an open
 // minigame's layout: the layout of the topmost open minigame of the room.
-#include "hom/rooms/minigame_layout_links.h"
+#include "hom/items/minigame_layout_links.h"
 
 namespace hom {
 

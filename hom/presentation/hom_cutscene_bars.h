@@ -23,7 +23,7 @@
 
 #include "engine/num/notify_event.h"
 #include "engine/render/screen_vertex.h"
-#include "engine/ui/service_slot.h"
+#include "hom/items/video/video_skip_flags.h"
 
 namespace ui {
 class UIText;
@@ -33,23 +33,6 @@ namespace hom {
 
 class HOMItem;
 struct NonInteractiveScenesInfo;
-
-// The two flags of a video item's player that the bars use: whether its
-// video may be skipped (from its record's CanSkip), and the request that it
-// run to its end, which the video carries out on its next update and
-// clears when it reaches its end.
-struct VideoSkipFlags {
-    bool canSkip = true;
-    bool skipRequested = false;
-};
-
-// The player of a live video item, answered by the video items; until they
-// are installed no item has one.
-class CutsceneBarVideos : public ui::ServiceSlot<CutsceneBarVideos> {
-public:
-    virtual ~CutsceneBarVideos() = default;
-    virtual VideoSkipFlags* Player(HOMItem* /*videoItem*/) { return nullptr; }
-};
 
 class HOMCutsceneBars {
 public:

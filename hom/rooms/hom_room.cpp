@@ -13,7 +13,7 @@
 #include "hom/actions/hom_action_factory.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/room_fx/hom_anim_sync_set.h"
+#include "hom/items/hom_anim_sync_set.h"
 #include "hom/room_fx/hom_room_fx.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/tables/room_data.h"

@@ -15,6 +15,7 @@
 #include "engine/math/scrolling.h"
 #include "engine/math/vector.h"
 #include "hom/actions/action_list.h"
+#include "hom/items/item_room.h"
 
 namespace background {
 class BGScene;
@@ -40,7 +41,7 @@ struct ItemListInfo;
 struct RoomLayerRecord;
 struct RoomInfo;
 
-class HOMRoom : public math::Scrolling {
+class HOMRoom : public math::Scrolling, public ItemRoom {
 public:
     static constexpr int32_t kPointerCount = 11;
     // Given as a layer, removes the override of a slot.
@@ -80,7 +81,7 @@ public:
     virtual void OnRoomAboveLoaded(HOMRoom* /*room*/) {}
     virtual void ReloadLocalizedLayers();
     virtual std::string GetFrameName();
-    virtual bool CreateFrame(const std::string& frameName);
+    bool CreateFrame(const std::string& frameName) override;
     virtual void OnEntered();
     virtual void OnLayersLoaded(luaplus::State* /*scene*/) {}
     virtual void OnSubgameChanged() {}
@@ -117,7 +118,7 @@ public:
     void HoverPass(bool active);
     // The room's body: its visible items from the back to the front, drawn
     // under the interface panels.
-    virtual void Render(const math::Vec2& position, float scale);
+    void Render(const math::Vec2& position, float scale) override;
     // What the room draws over the panels: the items that their state drags,
     // when the policy draws those apart from the body (the body leaves them
     // out then).
@@ -131,7 +132,8 @@ public:
     virtual bool CanPlayAmbient();
     // Queued lists wait for the next active tick; immediate ones run now.
     // Returns the number of action sets handled (immediate) or 1 (queued).
-    int32_t RunNamedActions(const std::string& listName, bool queue, const std::string& targetName, bool requeue);
+    int32_t RunNamedActions(const std::string& listName, bool queue, const std::string& targetName,
+                            bool requeue) override;
     void SaveDelayedActions();
     void LoadDelayedActions();
     void StopActionsNamed(const std::string& actionName);
@@ -226,13 +228,13 @@ public:
     virtual bool CanCombine(HOMItem* item, const std::string& otherName);
     // Asked before a combination of one room item happens, and before a
     // refused one is answered; false stops it.
-    virtual bool BeforeCombination(const ItemInfo* /*used*/, const ItemInfo* /*target*/) { return true; }
-    virtual bool BeforeWrongCombination(const ItemInfo* /*used*/, const ItemInfo* /*target*/) { return true; }
+    bool BeforeCombination(const ItemInfo* /*used*/, const ItemInfo* /*target*/) override { return true; }
+    bool BeforeWrongCombination(const ItemInfo* /*used*/, const ItemInfo* /*target*/) override { return true; }
     // After the player moved a room item with its item state.
     virtual void DropMovedItem(HOMItem* item);
     virtual void ShowHoverInfo(const ItemInfo* record, HOMItem* item);
     virtual void ShowCombineFailed(const ItemInfo* carried, const ItemInfo* target);
-    virtual void OnInventoryItemFound(const std::string& itemName);
+    void OnInventoryItemFound(const std::string& itemName) override;
     // A journal entry came with an item (its name, may be empty) and the
     // transition that carries the page (empty: the room's choice). The
     // framework's room shows nothing; a game's room flies the page.
@@ -243,13 +245,13 @@ public:
     int32_t CountCollectibles(const std::string& inventoryName, std::vector<HOMItem*>* out, bool liveOnly);
     // A text or a text key, through the rooms' text display; mode 0 and
     // above is a message, below 0 a hover text.
-    virtual void ShowText(const std::string& text, float seconds, int32_t mode);
+    void ShowText(const std::string& text, float seconds, int32_t mode) override;
     void ShowTextWide(const std::u16string& text, float seconds, int32_t mode);
     virtual bool IsShowingText();
     // The hint-table text of the key, else the key.
     virtual std::string GetMessageText(const std::string& key);
     virtual void ShowMessageKey(const std::string& key, float seconds, int32_t mode, int32_t explicitKey);
-    virtual std::string GetCombineFailedKey() { return "DEFAULT_COMBINE_FAILED"; }
+    std::string GetCombineFailedKey() override { return "DEFAULT_COMBINE_FAILED"; }
     virtual std::string GetNeedCompleteSetKey() { return "NEED_COMPLETE_SET"; }
     virtual std::string GetClickToContinueKey() { return "CLICK_TO_CONTINUE"; }
     virtual std::string GetCombineItemKey() { return "COMBINE_ITEM_MSG"; }
@@ -257,11 +259,11 @@ public:
     int32_t combineKeyKnown = -1;
 
     // The room's own answer whether an item may be hinted and used.
-    virtual bool IsItemInteractive(HOMItem*) { return true; }
+    bool IsItemInteractive(HOMItem*) override { return true; }
 
     // True while the particle editor or the selected background scene's
     // editor is open.
-    virtual bool IsEditing();
+    bool IsEditing() override;
 
     // --- The particle editor (hom_room_part_editor.cpp) ---------------------------------
     // F3 while the policy allows editors: a particle editor on a new empty
@@ -286,23 +288,34 @@ public:
     cutscene::VFXEntry* GetEditedEntry() const;
     HOMItem* editedEntryItem = nullptr; // of items; the item whose entry is edited
 
-    std::string GetName() const { return name; }
-    bool IsLoading() const { return loading; }
+    std::string GetName() const override { return name; }
+    bool IsLoading() const override { return loading; }
     // Actions started while the room is being left run to their end at once.
-    bool IsLeaving() const { return instantMode; }
+    bool IsLeaving() const override { return instantMode; }
+    std::vector<HOMItem*>& RoomItems() override { return items; }
+    const RoomInfo* RoomRecord() const override { return info; }
+    const std::string& RoomFolder() const override { return folder; }
+    HOMLayout* RoomLayout() const override { return layout; }
+    const math::Scrolling& RoomView() const override { return *this; }
+    bool HasFrame() const override { return hasFrame; }
+    bool IsRendering() const override { return rendering; }
+    void SetCapturing(bool on) override { capturing = on; }
+    void MarkChanged() override { changedThisFrame = true; }
+    void RequestRefresh() override { refreshRequested = true; }
+    HOMItem* DebugItem() const override { return debugItem; }
 
     // Takes ownership.
-    void AddItem(HOMItem* item);
+    void AddItem(HOMItem* item) override;
     // Out of the room's item lists; deleted when asked, else the caller owns it.
-    void RemoveItem(HOMItem* item, bool deleteItem);
+    void RemoveItem(HOMItem* item, bool deleteItem) override;
     // The room's item of that name; with linked search the parent and then
     // the child room are searched too, never the excluded room.
-    HOMItem* FindItem(const std::string& itemName, bool searchLinked, const HOMRoom* excluded) const;
+    HOMItem* FindItem(const std::string& itemName, bool searchLinked, const HOMRoom* excluded) const override;
     // Without now only marks the list for sorting at the next tick.
-    int32_t SortItems(bool now);
+    int32_t SortItems(bool now) override;
     // Runs the named action list (macros expanded) for the room, on the item
     // when one is given; the actions stay with their items or the room.
-    int32_t RunNamedActions(const std::string& listName, HOMItem* item);
+    int32_t RunNamedActions(const std::string& listName, HOMItem* item) override;
     // Ticks the room's own running actions.
     void TickActions(float dt);
 
@@ -317,12 +330,12 @@ public:
     int32_t PickRandomItems(const std::string& group, std::vector<HOMItem*>& out, int32_t count, bool visibleOnly,
                             bool hiddenForNow) const;
     // Items of that factory kind key (case ignored) appended to out.
-    int32_t FindItemsByKind(const std::string& kind, std::vector<HOMItem*>& out, bool visibleOnly) const;
+    int32_t FindItemsByKind(const std::string& kind, std::vector<HOMItem*>& out, bool visibleOnly) const override;
     // Items made from that record appended to out.
     int32_t FindItemsByInfo(const ItemInfo* record, std::vector<HOMItem*>& out, bool visibleOnly) const;
     // The hovered item: with several pointers the first pointer's that has
     // one, else the mouse's.
-    HOMItem* GetHoveredItem() const;
+    HOMItem* GetHoveredItem() const override;
     // Null for a pointer out of range.
     HOMItem* GetPointerItem(int32_t pointer) const;
     // A pointer out of range counts as the nearest one.
@@ -336,8 +349,8 @@ public:
     // an empty or unknown name leaves the room without a list.
     virtual void SetItemList(const std::string& listName);
     // Whether an entry of the room's item list takes the item out.
-    virtual bool MatchesItemList(const std::string& itemName) const;
-    virtual void GetBackgroundBounds(math::Vec2& min, math::Vec2& max) const;
+    bool MatchesItemList(const std::string& itemName) const override;
+    void GetBackgroundBounds(math::Vec2& min, math::Vec2& max) const override;
     // The items whose forced hit test holds the point, front first, to the log.
     virtual void DumpItems(const math::Vec2& point);
     // Item and background bounds, from the items that count for them.
@@ -358,38 +371,38 @@ public:
     bool ActionsBusy();
     // Strict: the actions are busy or an item transition blocks input;
     // lenient: pending work or any item transition.
-    bool IsBusy(bool strict);
-    void ClearHovered();
+    bool IsBusy(bool strict) override;
+    void ClearHovered() override;
     // No child room, embedding, running sequence or lock keeps the pointer from the items.
     bool MayHover();
     // The room's record and every item's own lines, to the log.
     virtual void DumpDebug();
 
-    bool IsHovered(const HOMItem* item) const;
-    bool HasRoomTag(const std::string& tag) const;
+    bool IsHovered(const HOMItem* item) const override;
+    bool HasRoomTag(const std::string& tag) const override;
 
-    void AddBackground(background::BGScene* scene) { backgrounds.push_back(scene); }
+    void AddBackground(background::BGScene* scene) override { backgrounds.push_back(scene); }
     // The scene the developer keys select; null without scenes.
     background::BGScene* GetCurrentBackground() const;
     // The selected scene while the policy allows editors: it hears the
     // room's pointer and key events.
     background::BGScene* EditableBackground() const;
     // Every occurrence.
-    void RemoveBackground(background::BGScene* scene);
+    void RemoveBackground(background::BGScene* scene) override;
 
     // Slot -1 is every slot; kRemoveOverride removes; slots below -1 are refused.
-    void SetLayerOverride(int32_t slot, int32_t overrideLayer);
+    void SetLayerOverride(int32_t slot, int32_t overrideLayer) override;
     int32_t GetLayerOverride(int32_t slot, int32_t fallback) const;
 
     // Asks for a resource ("name" with its "[param]" text) to be loaded for
     // the room; the room's resource manager takes the requests.
-    void PreloadResource(const std::string& resource, const std::string& resourceParam)
+    void PreloadResource(const std::string& resource, const std::string& resourceParam) override
     {
         requestedResources.emplace_back(resource, resourceParam);
     }
 
     // The room's layout size in pixels.
-    bool GetLayoutSize(int32_t& w, int32_t& h) const;
+    bool GetLayoutSize(int32_t& w, int32_t& h) const override;
 
     std::vector<HOMItem*> items;
     std::string name;

@@ -9,7 +9,7 @@
 #include "hom/save/chunked_block.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/saved_names.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {

@@ -13,7 +13,7 @@
 #include "hom/game_state/hom_game_state.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/furniture/hom_room_frame.h"
-#include "hom/room_fx/hom_anim_sync_set.h"
+#include "hom/items/hom_anim_sync_set.h"
 #include "hom/room_fx/hom_room_fx.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"

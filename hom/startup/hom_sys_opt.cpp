@@ -44,6 +44,7 @@
 #include "hom/actions/hom_action_trigger_manager.h"
 #include "hom/services/hom_room_flow_links.h"
 #include "hom/actions/kinds/hint_popup_actions.h"
+#include "hom/actions/kinds/indicator_action.h"
 #include "hom/actions/kinds/inventory_actions.h"
 #include "hom/actions/kinds/item_action_kinds.h"
 #include "hom/actions/kinds/logic_actions.h"
@@ -87,7 +88,7 @@
 #include "hom/items/effects/effect_item_kinds.h"
 #include "hom/items/engine_kinds/behaviour_kinds.h"
 #include "hom/items/engine_kinds/bones_kinds.h"
-#include "hom/items/engine_kinds/engine_kind_maker.h"
+#include "hom/services/engine_kind_maker.h"
 #include "hom/items/engine_kinds/hom_animsprite_behaviours.h"
 #include "hom/items/furniture/furniture_kinds.h"
 #include "hom/items/furniture/hom_room_frame.h"
@@ -331,7 +332,8 @@ void HOMSysOpt::OnDataLoaded()
     RegisterEffectItemKinds(HOMItemFactory::Get());
     RegisterCritterKinds(HOMItemFactory::Get());
     RegisterAnimSpriteBehaviours();
-    RegisterFurnitureKinds(HOMItemFactory::Get(), HOMActionFactory::Get());
+    RegisterFurnitureKinds(HOMItemFactory::Get());
+    RegisterIndicatorAction(HOMActionFactory::Get());
     RegisterEyeBehaviours();
     // Before the video kinds: each entry type the source knows gets an item kind.
     InstallCutsceneEntries();

@@ -1,7 +1,7 @@
 // The kinds that fly a picked-up item into its inventory slot.
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/transitions/hom_item_transition_kinds.h"

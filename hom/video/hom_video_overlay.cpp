@@ -13,7 +13,7 @@
 #include "engine/util/tokenizer.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "hom/tables/presentation/video_data.h"
 
 namespace hom {

@@ -22,7 +22,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/room_data.h"
 #include "tests/support/memory_script_source.h"

@@ -13,7 +13,7 @@
 #include "engine/util/log.h"
 #include "hom/items/kinds/hom_item_text.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "hom/tables/items/item_text_format_data.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/fixed_font.h"

@@ -12,7 +12,7 @@
 
 #include "engine/util/log.h"
 #include "hom/items/hom_item.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/layers/hom_minigame_layergroup.h"
 #include "hom/save/hom_game_rms.h"

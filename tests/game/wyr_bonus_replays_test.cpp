@@ -42,7 +42,7 @@
 #include "hom/bonus/hom_ce_soundtrack_ui.h"
 #include "hom/game_state/hom_game_ui.h"
 #include "hom/inventory/hom_inventory.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "hom/minigames/save/hom_minigame_save_data.h"
 #include "hom/overlays/hom_popup_container.h"
 #include "hom/stories/hom_story.h"

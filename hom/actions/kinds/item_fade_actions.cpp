@@ -8,7 +8,7 @@
 #include "hom/actions/kinds/action_args.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "hom/tables/table_enums.h"
 
 namespace hom {

@@ -8,7 +8,6 @@
 #include "engine/script/script_helper.h"
 #include "hom/items/effects/effect_item_names.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
-#include "hom/rooms/hom_room.h"
 #include "platform/luaplus/lua_state.h"
 
 namespace hom {
@@ -95,7 +94,7 @@ void LightningControl::OnStrikeEnded(const math::Vec2*, const math::Vec2*, int32
 void LightningControl::SetUpFlash()
 {
     flashPending = false;
-    flash = room ? room->FindItem(FlashLayer, false, nullptr) : nullptr;
+    flash = room ? ItemRoom::Of(room)->FindItem(FlashLayer, false, nullptr) : nullptr;
     if (!flash)
         return;
     // The flash comes and goes with the bolts: none of that is the
@@ -115,7 +114,7 @@ void LightningControl::Fire()
         math::Random::Instance().RangeInt(0, static_cast<int32_t>(bolts.size()) - 1))];
     effect->AddStrike(bolt.From, bolt.To, &LightningControl::OnStrikeEnded, this);
     if (room && !TriggerEvent.empty())
-        room->RunNamedActions(TriggerEvent, false, std::string(), false);
+        ItemRoom::Of(room)->RunNamedActions(TriggerEvent, false, std::string(), false);
     if (!TriggerSound.empty())
         audio::AudioManager::Get().PlaySound(TriggerSound, false);
     if (strikesLeft < 1)

@@ -10,11 +10,9 @@
 #include "engine/util/data_bounds.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "hom/actions/hom_action.h"
 #include "hom/items/hom_hotspot.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/item_colours.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/warm_up.h"
 
@@ -36,8 +34,7 @@ void BipedEvent(void* user)
     auto* item = static_cast<HOMItemBiped*>(user);
     HOMAction* listener = std::exchange(item->endListener, nullptr);
     HOMItemRegistry::Get().Notify(HOMItemRegistry::kAnimationSignal, item);
-    if (listener)
-        listener->Finish();
+    HOMItem::FinishEndListener(listener);
 }
 
 void CharacterEvent(void* user, const std::string& action, bool run)
@@ -69,7 +66,7 @@ HOMItemBGScene::~HOMItemBGScene()
     if (!scene)
         return;
     if (room)
-        room->RemoveBackground(static_cast<background::BGScene*>(scene->Object()));
+        Site()->RemoveBackground(static_cast<background::BGScene*>(scene->Object()));
     GetSceneKindMaker().ReleaseBackground(scene);
 }
 
@@ -82,7 +79,7 @@ void HOMItemBGScene::Init(const std::string& itemName, const std::string& itemIm
         if (scene) {
             PreloadResources();
             if (room)
-                room->AddBackground(static_cast<background::BGScene*>(scene->Object()));
+                Site()->AddBackground(static_cast<background::BGScene*>(scene->Object()));
             preTickPending = true;
         } else {
             ReportMissingEngine("bgscene");
@@ -420,7 +417,7 @@ void HOMItemWaterFX::Tick(float dt)
 
 void HOMItemWaterFX::RenderBody(const math::Vec2&, const math::Vec2& offset, float viewScale)
 {
-    if (!layer_ || (room && room->IsEditing()))
+    if (!layer_ || (room && Site()->IsEditing()))
         return;
     layer_->Draw(offset, viewScale);
     lastOffset = offset;

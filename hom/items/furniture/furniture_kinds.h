@@ -1,12 +1,12 @@
 #pragma once
-// Registers the room furniture with the factories: the item kinds "book",
-// "widget", "indicator", "indicatorset" and "indicatordist", and the action
-// that sets an indicator. The policy object does once its data is loaded.
+// Registers the room furniture with the item factory: the kinds "book",
+// "widget", "indicator", "indicatorset" and "indicatordist" (the action that
+// sets an indicator is actions/kinds/indicator_action.h). The policy object
+// does once its data is loaded.
 namespace hom {
 
-class HOMActionFactory;
 class HOMItemFactory;
 
-void RegisterFurnitureKinds(HOMItemFactory& items, HOMActionFactory& actions);
+void RegisterFurnitureKinds(HOMItemFactory& items);
 
 } // namespace hom

@@ -12,7 +12,6 @@
 #include "hom/items/furniture/book_data.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/kinds/item_effect_links.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 
 namespace hom {
@@ -91,7 +90,7 @@ void HOMItemBook::SetUp()
             flip = std::make_unique<vfx::VFXBook>();
     }
     for (const util::NamedArgument& entry : book->ItemList) {
-        HOMItem* item = FindItemByName(room->items, entry.name);
+        HOMItem* item = FindItemByName(Site()->RoomItems(), entry.name);
         if (!item) {
             LOG_MSG(util::MSG_BADDATA, kLog) << "Cannot find item " << entry.name << " in the room.";
         } else if (entry.argument.empty()) {

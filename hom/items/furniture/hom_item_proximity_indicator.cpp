@@ -11,7 +11,6 @@
 #include "engine/util/string_utils.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/tables/minigames/minigame_data.h"
 
 namespace hom {
@@ -140,7 +139,7 @@ void HOMItemProximityIndicator::OnItemGone(HOMItem* item, void* self, void*)
 void HOMItemProximityIndicator::ResolveTargets()
 {
     const auto find = [this](const std::string& itemName) {
-        HOMItem* item = FindItemByName(room->items, itemName);
+        HOMItem* item = FindItemByName(Site()->RoomItems(), itemName);
         if (!item)
             LOG_MSG(util::MSG_BADDATA, kLog) << "Could not find item '" << itemName << "' in room!!";
         return item;

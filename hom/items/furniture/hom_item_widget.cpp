@@ -15,8 +15,7 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
-#include "hom/rooms/hom_room.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "hom/tables/items/item_data.h"
 
 namespace hom {
@@ -72,7 +71,7 @@ void HOMItemWidget::Tick(float dt)
 {
     if (panel) {
         const math::Vec2 m = MousePoint();
-        const bool down = room && room->GetHoveredItem() == this && input::Mouse::Instance().pointers[0].buttons[0].down;
+        const bool down = room && Site()->GetHoveredItem() == this && input::Mouse::Instance().pointers[0].buttons[0].down;
         if (Paused) {
             panel->Tick(0.0f);
         } else {
@@ -155,7 +154,7 @@ void HOMItemWidget::KeepGaugeValue(const std::string& gaugeName, float value)
         found->second = kept;
     else
         keptValues.emplace_back(gaugeName, kept);
-    if (room && !room->IsLoading())
+    if (room && !Site()->IsLoading())
         HOMItemSaveData::Current().SetItemText(this, HOMItemSaveData::kCustom, KeptValuesText());
 }
 

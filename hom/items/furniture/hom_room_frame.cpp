@@ -12,7 +12,6 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/kinds/hom_item_click_zone.h"
 #include "hom/items/kinds/item_markers.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/tables/room_data.h"
 
 namespace hom {
@@ -23,11 +22,11 @@ constexpr const char* kLog = "hom_room_frame";
 // Tiles stop this short of the rectangle's far edge.
 constexpr float kEdgeSlack = 0.00001f;
 
-int32_t LowestLayer(const HOMRoom& room)
+int32_t LowestLayer(ItemRoom& room)
 {
     int32_t lowest = 0;
     bool any = false;
-    for (const HOMItem* item : room.items) {
+    for (const HOMItem* item : room.RoomItems()) {
         lowest = any ? std::min(lowest, item->layer) : item->layer;
         any = true;
     }
@@ -66,7 +65,7 @@ bool HOMRoomFrame::Load(const std::string& spec)
     if (spec.empty() || !room)
         return false;
     HOMRoomFrameMarker* marker = nullptr;
-    for (HOMItem* item : room->items)
+    for (HOMItem* item : ItemRoom::Of(room)->RoomItems())
         if (item->GetKindName() == "framemarker") {
             marker = dynamic_cast<HOMRoomFrameMarker*>(item);
             break;
@@ -78,7 +77,7 @@ bool HOMRoomFrame::Load(const std::string& spec)
     std::string frameName, layerParam;
     util::SplitBrackets(spec, frameName, layerParam, '[', ']');
     if (!marker && !layerParam.empty()) {
-        const HOMItem* behind = room->FindItem(layerParam, false, nullptr);
+        const HOMItem* behind = ItemRoom::Of(room)->FindItem(layerParam, false, nullptr);
         layer = behind ? behind->layer - 1 : std::atoi(layerParam.c_str());
     }
     record = RoomFrameData::Get().Find(frameName);
@@ -92,14 +91,15 @@ bool HOMRoomFrame::Load(const std::string& spec)
 
 void HOMRoomFrame::SetLayerFromItems(int32_t mode)
 {
-    if (room->items.empty())
+    if (ItemRoom::Of(room)->RoomItems().empty())
         return;
     if (mode != 1) {
-        layer = LowestLayer(*room) - 1;
+        layer = LowestLayer(*ItemRoom::Of(room)) - 1;
         return;
     }
     const HOMItem* back = nullptr;
-    for (auto it = room->items.rbegin(); it != room->items.rend(); ++it)
+    const std::vector<HOMItem*>& items = ItemRoom::Of(room)->RoomItems();
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
         if ((*it)->CountsForRoomBounds() && (!back || (*it)->layer > back->layer))
             back = *it;
     if (back)
@@ -156,8 +156,7 @@ float HOMRoomFrame::FitTile(float tile, float edge)
 
 void HOMRoomFrame::UpdateBounds()
 {
-    rectMin = room->backgroundMin;
-    rectMax = room->backgroundMax;
+    ItemRoom::Of(room)->GetBackgroundBounds(rectMin, rectMax);
     boundsMin = rectMin;
     boundsMax = rectMax;
     if (border.x > 0.0f) {
@@ -199,7 +198,7 @@ void HOMRoomFrame::CreateExit()
 {
     if (!record || record->exitName.empty())
         return;
-    exitItem = room->FindItem(record->exitName, false, nullptr);
+    exitItem = ItemRoom::Of(room)->FindItem(record->exitName, false, nullptr);
     if (exitItem || !pieces[kExit].sprite.HasImage())
         return;
     const math::ScreenMetrics& screen = math::GetScreenMetrics();
@@ -212,7 +211,7 @@ void HOMRoomFrame::CreateExit()
     x += static_cast<float>(record->exitOffsetX) * screen.invWidth;
     const float y = rectMin.y + static_cast<float>(record->exitOffsetY) * screen.invHeight;
     auto* mask = new HOMItemClickMask(room);
-    if (!mask->InitFromMask(record->exitName, record->exitImage, math::Vec2(x, y), LowestLayer(*room) - 1, "none")) {
+    if (!mask->InitFromMask(record->exitName, record->exitImage, math::Vec2(x, y), LowestLayer(*ItemRoom::Of(room)) - 1, "none")) {
         LOG_MSG(util::MSG_WARNING, kLog) << "Failed to create clickmask '" << record->exitName << "' for room frame";
         delete mask;
         return;
@@ -223,8 +222,8 @@ void HOMRoomFrame::CreateExit()
     }
     exitItem = mask;
     ownsExit_ = true;
-    room->AddItem(mask);
-    room->SortItems(false);
+    ItemRoom::Of(room)->AddItem(mask);
+    ItemRoom::Of(room)->SortItems(false);
 }
 
 void HOMRoomFrame::RemoveItems()
@@ -235,9 +234,9 @@ void HOMRoomFrame::RemoveItems()
     exitItem = frameItem = nullptr;
     ownsExit_ = false;
     if (exit)
-        room->RemoveItem(exit, true);
+        ItemRoom::Of(room)->RemoveItem(exit, true);
     if (item)
-        room->RemoveItem(item, true);
+        ItemRoom::Of(room)->RemoveItem(item, true);
 }
 
 // --- Frame ---------------------------------------------------------------------------------------
@@ -309,7 +308,7 @@ void HOMRoomFrame::Render(const math::Vec2& offset, float scale)
     if (!exitItem)
         return;
     int32_t shown = kExit;
-    if (room->GetHoveredItem() == exitItem && pieces[kExitOver].sprite.HasImage())
+    if (ItemRoom::Of(room)->GetHoveredItem() == exitItem && pieces[kExitOver].sprite.HasImage())
         shown = kExitOver;
     FramePiece& exit = pieces[shown];
     if (!exit.sprite.HasImage())

@@ -7,7 +7,6 @@
 #include "engine/app/window_handler.h"
 #include "engine/num/param_set.h"
 #include "engine/util/string_utils.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/tables/items/item_data.h"
 
 namespace hom {
@@ -72,7 +71,7 @@ void HOMItemClickZone::Layout()
 {
     if (!room)
         return;
-    if (room->IsLoading()) {
+    if (Site()->IsLoading()) {
         layoutPending = true;
         return;
     }
@@ -82,7 +81,7 @@ void HOMItemClickZone::Layout()
     math::Vec2 low, high;
     window->GetVisibleArea(low.x, low.y, high.x, high.y);
     math::Vec2 roomLow, roomHigh;
-    room->GetBounds(roomLow, roomHigh);
+    Site()->GetBounds(roomLow, roomHigh);
     low = {std::max(low.x, roomLow.x), std::max(low.y, roomLow.y)};
     high = {std::min(high.x, roomHigh.x), std::min(high.y, roomHigh.y)};
     if (fillWidth)

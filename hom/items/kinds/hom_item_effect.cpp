@@ -6,7 +6,6 @@
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/kinds/item_effect_links.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {
@@ -97,7 +96,7 @@ bool HOMItemEffect::KeepsFollowing()
 {
     if (!room || interrupted)
         return false;
-    const std::vector<HOMItem*>& items = room->items;
+    const std::vector<HOMItem*>& items = Site()->RoomItems();
     if (std::find(items.rbegin(), items.rend(), followed) == items.rend())
         return false;
     // A done item is out of play: killed, or no longer active.

@@ -8,7 +8,6 @@
 #include "engine/util/log.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/kinds/eye_minigame_links.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/tables/presentation/presentation_data.h"
 
 namespace hom {
@@ -98,7 +97,7 @@ void HOMEyeBehaviorMinigameBase::OnStarted(HOMMinigameBase* started, void* self,
     if (!room)
         return;
     std::vector<HOMItem*> eyeItems;
-    room->FindItemsByKind("eyes", eyeItems, false);
+    ItemRoom::Of(room)->FindItemsByKind("eyes", eyeItems, false);
     for (HOMItem* item : eyeItems) {
         if (item->GetKindData() == behaviour->Eyes && behaviour->Eyes) {
             behaviour->SetMinigame(started);

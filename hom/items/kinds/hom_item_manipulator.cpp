@@ -2,7 +2,6 @@
 
 #include "engine/input/mouse.h"
 #include "engine/util/log.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {
@@ -59,7 +58,7 @@ void HOMItemManipulator::Attach(HOMItem* targetItem, Callback onEvent, void* use
     current = &normal;
     SetLayer(target->layer - 1, false);
     if (room)
-        room->SortItems(false);
+        Site()->SortItems(false);
 }
 
 void HOMItemManipulator::Notify(int32_t event)

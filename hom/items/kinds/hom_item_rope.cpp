@@ -8,7 +8,6 @@
 #include "engine/util/profiler.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/kinds/hom_item_softbody.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/tables/effects/softbody_data.h"
 
 namespace hom {
@@ -50,7 +49,7 @@ void HOMItemRope::Link()
         return;
     auto find = [this](const char* key) -> HOMItem* {
         const std::string name = row->Params.GetString(key, "");
-        return name.empty() ? nullptr : room->FindItem(name, false, nullptr);
+        return name.empty() ? nullptr : Site()->FindItem(name, false, nullptr);
     };
     item1 = find("item1");
     item2 = find("item2");

@@ -6,7 +6,6 @@
 #include "engine/util/log.h"
 #include "engine/util/scoped_restore.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/tables/room_data.h"
 
 namespace hom {
@@ -140,7 +139,7 @@ void HOMItemScroll::Init(const std::string& itemName, const std::string& itemIma
     HOMItem::Init(itemName, itemImage, x, y, w, h, itemLayer, itemParam);
     if (RoomTestLoadsNoAssets || itemParam.empty())
         return;
-    scroll = std::make_unique<ScrollLayer>(room);
+    scroll = std::make_unique<ScrollLayer>(Site());
     if (!scroll->Setup(itemParam)) {
         scroll.reset();
         return;
@@ -151,7 +150,7 @@ void HOMItemScroll::Init(const std::string& itemName, const std::string& itemIma
 void HOMItemScroll::SetImage(const std::string& name)
 {
     if (!scroll)
-        scroll = std::make_unique<ScrollLayer>(room);
+        scroll = std::make_unique<ScrollLayer>(Site());
     if (!scroll->Setup(name))
         scroll.reset();
 }

@@ -23,7 +23,7 @@ struct ScrollInfo;
 
 class ScrollLayer {
 public:
-    explicit ScrollLayer(HOMRoom* room) : room_(room) {}
+    explicit ScrollLayer(ItemRoom* room) : room_(room) {}
     virtual ~ScrollLayer() = default;
     ScrollLayer(const ScrollLayer&) = delete;
     ScrollLayer& operator=(const ScrollLayer&) = delete;
@@ -65,7 +65,7 @@ private:
     void RunActions(const std::string& listName);
 
     const ScrollInfo* record_ = nullptr;
-    HOMRoom* room_;
+    ItemRoom* room_;
     ui::UISprite tile_;
     math::Counter timer_;
     math::Vec2 offset_{0.0f, 0.0f};

@@ -4,7 +4,6 @@
 #include "engine/util/log.h"
 #include "engine/util/scoped_restore.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/tables/effects/softbody_data.h"
 #include "hom/tables/items/item_data.h"
 

@@ -15,7 +15,6 @@
 #include "engine/util/string_utils.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/item_colours.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
@@ -80,7 +79,7 @@ void HOMItemSprite::LoadPicture(const std::string& itemImage, const std::string&
     if (Localized)
         folder = util::ToLower(ui::UIManager::Get().language) + "/";
     else if (room)
-        folder = room->folder + "/";
+        folder = Site()->RoomFolder() + "/";
     picture.Create(folder + itemImage, kUvZero, kUvOne, false);
 }
 
@@ -157,7 +156,7 @@ void HOMItemSprite::SetImage(const std::string& newImage)
 
 void HOMItemSprite::RefreshImage()
 {
-    const bool roomLocalized = room && room->info && room->info->localized;
+    const bool roomLocalized = room && Site()->RoomRecord() && Site()->RoomRecord()->localized;
     if (!Localized && !roomLocalized)
         return;
     const std::string resolved = ResolveImagePath(image);

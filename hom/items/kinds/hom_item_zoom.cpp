@@ -5,6 +5,7 @@
 
 #include "engine/gameflow/transitions/sweep_lens.h"
 #include "engine/input/mouse.h"
+#include "engine/math/scrolling.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_cache.h"
 #include "engine/util/log.h"
@@ -13,7 +14,6 @@
 #include "engine/vfx/vfx_zoom.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/tables/room_data.h"
 
@@ -67,7 +67,7 @@ void HOMItemZoom::Init(const std::string& itemName, const std::string& itemImage
     if (!room || RoomTestLoadsNoAssets)
         return;
     const std::string entryName = itemParam.empty() ? itemName : itemParam;
-    const std::string framePath = room->folder + "/" + itemImage;
+    const std::string framePath = Site()->RoomFolder() + "/" + itemImage;
     if (!itemImage.empty())
         frame.Create(framePath, math::Vec2(0.0f, 0.0f), math::Vec2(1.0f, 1.0f), false);
     entry = ZoomData::Get().Find(entryName);
@@ -108,14 +108,14 @@ void HOMItemZoom::OnRoomLoaded(HOMRoom* loaded, void* self, void*)
 void HOMItemZoom::ResolveLists()
 {
     otherLenses.clear();
-    room->FindItemsByKind("zoom", otherLenses, false);
+    Site()->FindItemsByKind("zoom", otherLenses, false);
     Drop(otherLenses, this);
     lensOnly.clear();
     outsideOnly.clear();
     pending.clear();
     if (entry) {
         for (const std::string& itemName : entry->hiddenItems) {
-            if (HOMItem* item = FindItemByName(room->items, itemName)) {
+            if (HOMItem* item = FindItemByName(Site()->RoomItems(), itemName)) {
                 lensOnly.push_back(item);
             } else {
                 pending.push_back(itemName);
@@ -124,7 +124,7 @@ void HOMItemZoom::ResolveLists()
             }
         }
         for (const std::string& itemName : entry->hideItems) {
-            if (HOMItem* item = FindItemByName(room->items, itemName))
+            if (HOMItem* item = FindItemByName(Site()->RoomItems(), itemName))
                 outsideOnly.push_back(item);
             else
                 LOG_MSG(util::MSG_BADDATA, kLog)
@@ -217,10 +217,11 @@ void HOMItemZoom::DrawRoomInto(ImageCache& source)
     const float magnification = entry->scale.x;
     const math::Vec2 seen = size * (1.0f / magnification);
     const math::Vec2 corner = pos + (size - seen) * 0.5f;
-    const float roomScale = room->scale > 0.0f ? room->scale : 1.0f;
-    room->capturing = true;
-    room->Render(corner - room->position, magnification / roomScale);
-    room->capturing = false;
+    const math::Scrolling& view = Site()->RoomView();
+    const float roomScale = view.scale > 0.0f ? view.scale : 1.0f;
+    Site()->SetCapturing(true);
+    Site()->Render(corner - view.position, magnification / roomScale);
+    Site()->SetCapturing(false);
     ApplyView(false);
     capturing = false;
     source.EndRender();

@@ -7,7 +7,6 @@
 #include "engine/math/random.h"
 #include "engine/vfx/vfx_water.h"
 #include "hom/items/hom_item.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/tables/effects/water_data.h"
 
 namespace hom {
@@ -117,7 +116,7 @@ void HOMWater::Update(float dt)
     if (!rippleTimer.IsExpired())
         return;
     math::Vec2 min, max;
-    room->GetBounds(min, max);
+    ItemRoom::Of(room)->GetBounds(min, max);
     Ripple(false, math::Random::Instance().RangeVec2(min, max), true);
     RestartRippleTimer();
 }
@@ -143,9 +142,10 @@ bool HOMWater::IsCovered(const math::Vec2& point) const
     // Items hit-test pointer positions: the room point as the view shows it.
     float zoom = 1.0f;
     math::Vec2 scroll;
-    GetRoomView(*room, zoom, scroll);
+    GetRoomView(*ItemRoom::Of(room), zoom, scroll);
     const math::Vec2 pointer = (point - scroll) * zoom;
-    for (auto it = room->items.rbegin(); it != room->items.rend(); ++it) {
+    const std::vector<HOMItem*>& items = ItemRoom::Of(room)->RoomItems();
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
         HOMItem* item = *it;
         if (item->IsVisible() && item->HitTestWithOptions(pointer, true))
             return item->layer < waterLayer;

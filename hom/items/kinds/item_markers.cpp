@@ -8,7 +8,6 @@
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
 #include "engine/util/value_parsers.h"
-#include "hom/rooms/hom_room.h"
 
 namespace hom {
 
@@ -36,7 +35,7 @@ std::string HOMItemMarker::FirstNonEmpty() const
 
 HOMItem* HOMItemMarker::FindTarget(const std::string& targetName, const char* what) const
 {
-    HOMItem* found = room->FindItem(targetName, false, nullptr);
+    HOMItem* found = Site()->FindItem(targetName, false, nullptr);
     if (!found)
         LOG_MSG(util::MSG_BADDATA, "hom_item")
             << "Could not apply " << what << " to nonexistant item '" << targetName << "' !!";
@@ -102,7 +101,7 @@ void HOMItemHotspotMask::Init(const std::string& itemName, const std::string& it
 void HOMItemHotspotMask::OnRoomReady()
 {
     if (room) {
-        HOMItem* found = target.empty() ? nullptr : room->FindItem(target, false, nullptr);
+        HOMItem* found = target.empty() ? nullptr : Site()->FindItem(target, false, nullptr);
         if (target.empty())
             LOG_MSG(util::MSG_BADDATA, "hom_item") << name << ": hotspot layer did not specify target item name!!";
         else if (!found)
@@ -125,9 +124,9 @@ void HOMItemWaypointLayer::Init(const std::string& itemName, const std::string& 
     const std::string text = !itemParam.empty() ? itemParam : (!itemImage.empty() ? itemImage : itemName);
     if (room && !text.empty()) {
         if (util::EqualsNoCase(text, "all"))
-            room->SetLayerOverride(-1, itemLayer);
+            Site()->SetLayerOverride(-1, itemLayer);
         else if (const int32_t number = util::ReadDecimalInt(text); number >= 1)
-            room->SetLayerOverride(number - 1, itemLayer);
+            Site()->SetLayerOverride(number - 1, itemLayer);
     }
     Kill();
 }
@@ -135,10 +134,10 @@ void HOMItemWaypointLayer::Init(const std::string& itemName, const std::string& 
 void HOMRoomFrameMarker::Tick(float dt)
 {
     HOMItem::Tick(dt);
-    if (done || !room || room->IsBusy(true))
+    if (done || !room || Site()->IsBusy(true))
         return;
-    if (!room->hasFrame && !image.empty())
-        room->CreateFrame(image);
+    if (!Site()->HasFrame() && !image.empty())
+        Site()->CreateFrame(image);
     done = true;
 }
 

@@ -7,7 +7,6 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 
 namespace puzzle {
@@ -44,11 +43,11 @@ void PuzzleVisItem::DropCreated()
 {
     if (!created || !item)
         return;
-    hom::HOMRoom* room = item->room;
+    hom::ItemRoom* room = item->Site();
     hom::HOMItem* made = item;
     item = nullptr;
     created = false;
-    if (room && std::find(room->items.begin(), room->items.end(), made) != room->items.end())
+    if (room && std::find(room->RoomItems().begin(), room->RoomItems().end(), made) != room->RoomItems().end())
         room->RemoveItem(made, true);
 }
 
@@ -78,7 +77,7 @@ void PuzzleVisItem::SetState(int32_t n)
     owner->SetSize(item->size);
     item->SetLayer(n == 1 ? kHeldLayer : savedLayer, false);
     if (item->room)
-        item->room->SortItems(false);
+        item->Site()->SortItems(false);
 }
 
 void PuzzleVisItem::SetItem(const std::string& name)
@@ -90,7 +89,7 @@ void PuzzleVisItem::SetItem(const std::string& name)
         return;
     DropCreated();
     item = nullptr;
-    if (hom::HOMItem* found = hom::FindItemByName(room->items, name)) {
+    if (hom::HOMItem* found = hom::FindItemByName(hom::ItemRoom::Of(room)->RoomItems(), name)) {
         item = found;
         savedLayer = found->layer;
         return;
@@ -104,7 +103,7 @@ void PuzzleVisItem::SetItem(const std::string& name)
     const math::ScreenMetrics& screen = math::GetScreenMetrics();
     made->Init(parsedName, name, math::RoundToInt(owner->pos.x * static_cast<float>(screen.width)),
                math::RoundToInt(owner->pos.y * static_cast<float>(screen.height)), 0, 0, 0, name);
-    room->AddItem(made);
+    hom::ItemRoom::Of(room)->AddItem(made);
     item = made;
     created = true;
     SetPosition(owner->pos);

@@ -5,7 +5,6 @@
 #include "engine/util/string_utils.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 
 namespace hom {
@@ -110,11 +109,11 @@ void HOMItemCutscene::OnCue(const std::string& action, const std::string& target
     }
     if (!room)
         return;
-    if (util::EqualsNoCase(target, room->GetName())) {
-        room->RunNamedActions(action, false, "", false);
+    if (util::EqualsNoCase(target, Site()->GetName())) {
+        Site()->RunNamedActions(action, false, "", false);
         return;
     }
-    if (HOMItem* targetItem = FindItemByName(room->items, target))
+    if (HOMItem* targetItem = FindItemByName(Site()->RoomItems(), target))
         targetItem->RunAction(action);
 }
 
@@ -166,7 +165,10 @@ void HOMCutsceneItem::OnItemGone(HOMItem* gone, void* self, void*)
 
 void HOMCutsceneItem::Update(float)
 {
-    if (item && (!room || std::find(room->items.begin(), room->items.end(), item) == room->items.end()))
+    if (!item)
+        return;
+    const std::vector<HOMItem*>* items = room ? &ItemRoom::Of(room)->RoomItems() : nullptr;
+    if (!items || std::find(items->begin(), items->end(), item) == items->end())
         item = nullptr;
 }
 
@@ -174,7 +176,7 @@ void HOMCutsceneItem::SetTarget(const std::string& name)
 {
     if (!room)
         room = HOMRoomCache::Get().GetActiveRoom(nullptr);
-    item = room ? FindItemByName(room->items, name) : nullptr;
+    item = room ? FindItemByName(ItemRoom::Of(room)->RoomItems(), name) : nullptr;
     // Moves start from where the item stands.
     if (item)
         position = item->GetPos(true);

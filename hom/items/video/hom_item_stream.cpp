@@ -11,7 +11,6 @@
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/presentation/hom_cutscene_bars.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/presentation/noninteractive_scenes_data.h"
@@ -111,7 +110,7 @@ void HOMItemStream::LoadPending()
         stream->SetLooping(false);
     PreloadResources();
     if (room)
-        room->refreshRequested = true;
+        Site()->RequestRefresh();
 }
 
 void HOMItemStream::Update(float dt, bool force)
@@ -137,7 +136,7 @@ void HOMItemStream::Update(float dt, bool force)
     }
     checkFirstFrame = false;
     if (playing && room)
-        room->refreshRequested = true;
+        Site()->RequestRefresh();
     updating = wasUpdating;
     if (visibilityDeferred && !updating) {
         visibilityDeferred = false;

@@ -14,9 +14,8 @@
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/presentation/hom_cutscene_bars.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/presentation/noninteractive_scenes_data.h"
 
@@ -155,7 +154,7 @@ void HOMItemVFXEntry::LoadPending()
     SetUpSyncSound(name);
     if (room) {
         PreloadResources();
-        room->refreshRequested = true;
+        Site()->RequestRefresh();
     }
 }
 
@@ -187,7 +186,7 @@ void HOMItemVFXEntry::FollowLeader()
     const num::ParamSet params(info ? info->properties : std::string());
     if (params.Find("SyncTo")) {
         const std::string syncTo = params.GetString("SyncTo", "");
-        leader = room ? FindItemByName(room->items, syncTo) : nullptr;
+        leader = room ? FindItemByName(Site()->RoomItems(), syncTo) : nullptr;
         if (!leader || leader == this || !IsCutsceneEntryType(leader->GetKindName())) {
             LOG_MSG(util::MSG_BADDATA, "hom_item_vfxentry")
                 << "Unabled to sync vfx item '" << name << "' with item '" << syncTo << "' !!";
@@ -224,7 +223,7 @@ void HOMItemVFXEntry::Update(float dt, bool force)
         entry->Seek(entry->FrameTime() * static_cast<float>(seekFrame));
         seekFrame = -1;
         if (room)
-            room->refreshRequested = true;
+            Site()->RequestRefresh();
     }
     const int32_t before = GetCurrentFrame();
     if (force || !Paused) {
@@ -232,7 +231,7 @@ void HOMItemVFXEntry::Update(float dt, bool force)
         if (syncSound)
             syncSound->SyncToTime(entry->Time(), false);
         if (room && (force || IsPlaying() || GetCurrentFrame() != before))
-            room->refreshRequested = true;
+            Site()->RequestRefresh();
     } else {
         entry->Tick(0.0f, false);
         entry->Seek(entry->FrameTime() * static_cast<float>(before));

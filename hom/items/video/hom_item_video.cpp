@@ -4,9 +4,7 @@
 #include "engine/audio/vo_lip_sync.h"
 #include "engine/gameflow/cutscene_videos.h"
 #include "engine/ui/effect_entries.h"
-#include "hom/actions/hom_action.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/rooms/hom_room.h"
 #include "hom/rooms/trigger_item_queue.h"
 #include "hom/tables/presentation/video_data.h"
 
@@ -38,7 +36,7 @@ void VideoItemSync::Bind()
     if (!video.room || !video.GetVideo())
         return;
     for (const auto& row : rows.entries) {
-        HOMItem* item = FindItemByName(video.room->items, row->Target);
+        HOMItem* item = FindItemByName(video.Site()->RoomItems(), row->Target);
         gameflow::VideoObjectState state;
         if (item && video.GetVideo()->FindObject(row->VideoObj, state))
             bindings.push_back({row->VideoObj, item, row.get()});
@@ -51,7 +49,7 @@ bool VideoItemSync::Tick()
     if (!clip || rows.entries.empty())
         return false;
     if (bindPending) {
-        if (video.room && video.room->loading)
+        if (video.room && video.Site()->IsLoading())
             return true;
         bindPending = false;
         Bind();
@@ -131,7 +129,7 @@ void HOMItemVideo::OnVideoEvent(const std::string& actionList, void* self)
 {
     auto* item = static_cast<HOMItemVideo*>(self);
     if (item->room && !actionList.empty())
-        item->room->RunNamedActions(actionList, false, "", false);
+        item->Site()->RunNamedActions(actionList, false, "", false);
 }
 
 void HOMItemVideo::OnVideoFinished(gameflow::CutsceneVideo* clip, void* self, void*)
@@ -171,8 +169,7 @@ void HOMItemVideo::Update(float dt, bool force)
 void HOMItemVideo::OnFinished()
 {
     HOMItemRegistry::Get().Notify(HOMItemRegistry::kAnimationSignal, this);
-    if (HOMAction* listener = std::exchange(endListener, nullptr))
-        listener->Finish();
+    FinishEndListener(endListener);
     finished.Notify(entry);
 }
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/num/notify_event.h"
-#include "hom/presentation/hom_cutscene_bars.h"
 #include "hom/items/video/hom_item_vfxentry.h"
+#include "hom/items/video/video_skip_flags.h"
 
 namespace audio {
 class VOLipSync;

@@ -4,7 +4,7 @@
 
 #include "engine/input/mouse.h"
 #include "engine/util/log.h"
-#include "hom/drag/item_state_drag.h"
+#include "hom/items/item_state_drag.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"

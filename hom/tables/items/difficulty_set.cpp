@@ -6,7 +6,6 @@
 #include "engine/math/crt_rand.h"
 #include "engine/script/lua_readers.h"
 #include "engine/util/string_utils.h"
-#include "hom/items/hom_item.h"
 #include "hom/tables/items/item_data.h"
 
 namespace hom {
@@ -131,27 +130,27 @@ void HOMDifficultySet::Normalize()
     }
 }
 
+int32_t HOMDifficultySet::PickIndices(std::vector<size_t>& out, const std::vector<const ItemInfo*>& records,
+                                      int32_t count, int32_t level)
+{
+    if (level < 0 || level >= kLevels)
+        return 0;
+    std::vector<size_t> candidates(records.size());
+    for (size_t i = 0; i < candidates.size(); ++i)
+        candidates[i] = i;
+    return PickWeighted(out, candidates, count, weights_[static_cast<size_t>(level)],
+                        [&records](size_t i) { return records[i]; });
+}
+
 int32_t HOMDifficultySet::PickRandomItems(std::vector<const ItemInfo*>& out,
                                           const std::vector<const ItemInfo*>& candidates, int32_t count,
                                           int32_t level, const ItemFilter* filter)
 {
     if (level < 0 || level >= kLevels)
         return 0;
-    return PickWeighted(out, candidates, count, weights_[static_cast<size_t>(level)],
-                        [filter](const ItemInfo* item) -> const ItemInfo* {
-                            return item && (filter ? (*filter)(*item) : item->isVisible) ? item : nullptr;
-                        });
-}
-
-int32_t HOMDifficultySet::PickRandomItems(std::vector<HOMItem*>& out, const std::vector<HOMItem*>& candidates,
-                                          int32_t count, int32_t level, const RoomItemFilter& filter)
-{
-    if (level < 0 || level >= kLevels)
-        return 0;
-    return PickWeighted(out, candidates, count, weights_[static_cast<size_t>(level)],
-                        [&filter](HOMItem* item) -> const ItemInfo* {
-                            return item && item->info && filter(*item) ? item->info : nullptr;
-                        });
+    return PickClassed(out, candidates, count, level, [filter](const ItemInfo* item) -> const ItemInfo* {
+        return item && (filter ? (*filter)(*item) : item->isVisible) ? item : nullptr;
+    });
 }
 
 } // namespace hom

@@ -3,6 +3,7 @@
 // each difficulty level ("infos/difficulty.lua", "Difficulty"), and that
 // selection. Built on first use; the weights never change afterwards.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -50,9 +51,30 @@ public:
                             int32_t count, int32_t level, const ItemFilter* filter = nullptr);
     // The same draw over room items, classed by their records' Difficulty:
     // the items that have a record and pass the filter take part. Two items
-    // of one record are two candidates.
+    // of one record are two candidates. Defined with the room items
+    // (hom/items/item_difficulty_pick.cpp).
     int32_t PickRandomItems(std::vector<HOMItem*>& out, const std::vector<HOMItem*>& candidates, int32_t count,
                             int32_t level, const RoomItemFilter& filter);
+    // The draw under both: records[i] classes candidate i by its
+    // Difficulty (null: no candidate); appends the indices of the chosen in
+    // the order chosen and returns their number.
+    int32_t PickIndices(std::vector<size_t>& out, const std::vector<const ItemInfo*>& records, int32_t count,
+                        int32_t level);
+    // The same draw over candidates of any kind, recordOf classing each (null:
+    // no candidate); appends the chosen candidates.
+    template <typename T, typename RecordOf>
+    int32_t PickClassed(std::vector<T>& out, const std::vector<T>& candidates, int32_t count, int32_t level,
+                        RecordOf recordOf)
+    {
+        std::vector<const ItemInfo*> records(candidates.size());
+        for (size_t i = 0; i < candidates.size(); ++i)
+            records[i] = recordOf(candidates[i]);
+        std::vector<size_t> chosen;
+        const int32_t picked = PickIndices(chosen, records, count, level);
+        for (size_t i : chosen)
+            out.push_back(candidates[i]);
+        return picked;
+    }
 
 protected:
     void LoadData() override;

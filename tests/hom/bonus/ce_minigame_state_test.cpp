@@ -20,7 +20,7 @@
 #include "hom/bonus/hom_ce_minigame_state.h"
 #include "hom/game_state/hom_game_ui.h"
 #include "hom/inventory/hom_inventory.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "hom/minigames/save/hom_minigame_save_data.h"
 #include "hom/tables/minigames/minigame_data.h"
 #include "tests/hom/bonus/bonus_kit.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/cutscene/actors/cutscene_character.h"
-#include "hom/items/engine_kinds/engine_kind_maker.h"
+#include "hom/services/engine_kind_maker.h"
 #include "hom/items/engine_kinds/engine_kinds.h"
 #include "hom/services/hom_item_action_services.h"
 #include "tests/engine/cutscene/character_kit.h"

@@ -7,7 +7,7 @@
 
 #include "hom/items/hom_item_factory.h"
 #include "hom/services/hom_item_services.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "hom/tables/items/combination_data.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/items/saved_kit.h"

@@ -6,7 +6,7 @@
 
 #include "engine/util/log.h"
 
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "hom/save/profile_data.h"
 #include "hom/save/save_pace.h"
 #include "hom/tables/room_data.h"

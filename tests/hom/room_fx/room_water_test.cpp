@@ -11,7 +11,7 @@
 #include "engine/input/mouse.h"
 #include "engine/vfx/vfx_water.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
-#include "hom/items/engine_kinds/engine_kind_maker.h"
+#include "hom/services/engine_kind_maker.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/room_fx/hom_room_water.h"
 #include "hom/rooms/hom_room.h"

@@ -23,7 +23,7 @@
 #include "engine/util/memory_file.h"
 #include "hom/minigames/save/hom_minigame_save_data.h"
 #include "hom/minigames/save/minigame_save_records.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "hom/save/profile_data.h"
 #include "hom/sys_opt/hom_services.h"
 #include "hom/tables/minigames/minigame_data.h"

@@ -9,7 +9,7 @@
 #include "engine/util/log.h"
 #include "engine/util/memory_file.h"
 #include "engine/vfs/file_data.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "hom/save/profile_data.h"
 #include "tests/hom/save/save_kit.h"
 #include "tests/support/log_capture.h"

@@ -14,7 +14,7 @@
 #include "engine/util/log.h"
 #include "hom/actions/sequences/hom_action_sequence_manager.h"
 #include "hom/inventory/hom_inventory.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "hom/journal/hom_journal.h"
 #include "hom/save/profile_data.h"
 #include "hom/save/room_save_data.h"

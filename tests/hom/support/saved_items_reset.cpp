@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 
 namespace {
 

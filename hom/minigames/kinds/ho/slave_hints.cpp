@@ -12,7 +12,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_loader.h"
 #include "hom/save/hom_game_rms.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/minigames/minigame_data.h"
 #include "hom/tables/items/prerequisite_data.h"

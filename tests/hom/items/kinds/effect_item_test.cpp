@@ -18,7 +18,7 @@
 #include "hom/items/kinds/hom_item_effect.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/services/hom_room_dressing_links.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/items/kinds/kinds_kit.h"
 #include "tests/hom/support/effect_kit.h"

@@ -7,7 +7,7 @@
 // the save text with its restore.
 #include <gtest/gtest.h>
 
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 
 #include <cmath>
 #include <functional>

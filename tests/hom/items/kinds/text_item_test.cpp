@@ -21,7 +21,7 @@
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/kinds/hom_item_text.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "hom/tables/items/item_text_format_data.h"
 #include "tests/hom/actions/action_kit.h"
 #include "tests/hom/items/saved_kit.h"

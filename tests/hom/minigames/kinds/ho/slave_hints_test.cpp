@@ -13,7 +13,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/minigames/kinds/ho/slave_hints.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "hom/tables/room_data.h"
 #include "hom/tables/minigames/slave_activator_data.h"
 #include "tests/hom/items/saved_kit.h"

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "hom/items/hom_item_factory.h"
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 #include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/minigames/kinds/layers/hom_minigame_layergroup.h"
 #include "hom/tables/items/item_list_data.h"

@@ -1,4 +1,4 @@
-#include "hom/room_fx/hom_anim_sync_set.h"
+#include "hom/items/hom_anim_sync_set.h"
 
 #include <algorithm>
 #include <cmath>

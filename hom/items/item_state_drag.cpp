@@ -1,4 +1,4 @@
-#include "hom/drag/item_state_drag.h"
+#include "hom/items/item_state_drag.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,8 @@
 // profile: rooms are rebuilt from their layouts when they load, and each
 // item finds its record here to come back as the player left it. Written
 // and read as one tagged block of the profile's save data. The operations
-// that take a scene item live with the scene item (hom_item_save_ops.cpp);
+// that take a scene item live with the scene item
+// (items/hom_item_save_ops.cpp);
 // items without a room are neither recorded nor restored, their key needs
 // the room's name.
 #include <cstdint>
@@ -82,7 +83,7 @@ public:
     static HOMItemSaveData& Current();
     static std::string MakeSaveKey(const std::string& roomName, const std::string& itemName);
 
-    // --- Operations on a scene item (hom_item_save_ops.cpp) ---------------------
+    // --- Operations on a scene item (items/hom_item_save_ops.cpp) ---------------
     // Applies the item's record at initialisation (modes kRecord and
     // kRestoreOnly, restored items only).
     virtual void RestoreItem(HOMItem* item);

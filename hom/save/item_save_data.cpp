@@ -1,4 +1,4 @@
-#include "hom/items/item_save_data.h"
+#include "hom/save/item_save_data.h"
 
 #include <algorithm>
 #include <bit>

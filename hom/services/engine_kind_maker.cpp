@@ -1,4 +1,4 @@
-#include "hom/items/engine_kinds/engine_kind_maker.h"
+#include "hom/services/engine_kind_maker.h"
 
 #include "hom/items/engine_kinds/background_kinds.h"
 #include "hom/items/engine_kinds/bones_kinds.h"

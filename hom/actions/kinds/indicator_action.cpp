@@ -1,4 +1,4 @@
-#include "hom/items/furniture/indicator_action.h"
+#include "hom/actions/kinds/indicator_action.h"
 
 #include <cmath>
 #include <cstdlib>
