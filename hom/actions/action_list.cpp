@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "engine/math/angles.h"
+#include "engine/util/string_utils.h"
+#include "hom/actions/action_macro_data.h"
 #include "hom/actions/hom_action.h"
+#include "hom/actions/hom_action_factory.h"
+#include "hom/items/hom_item.h"
 
 namespace hom {
 
@@ -104,6 +108,13 @@ bool ActionList::CancelFades()
     return found;
 }
 
+void ActionList::FinishNamed(const std::string& name)
+{
+    for (HOMAction* action : actions_)
+        if (util::EqualsNoCase(action->name, name))
+            action->Finish();
+}
+
 void ActionList::RemoveGlowActions()
 {
     std::vector<HOMAction*> kept;
@@ -155,6 +166,21 @@ void ActionList::DeleteFinished()
             delete action;
         }
     }
+}
+
+int32_t RunNamedActionList(const std::string& listName, const std::string& context, HOMRoom* room, HOMItem* item,
+                           ActionList& roomActions, bool roomLeaving)
+{
+    const std::vector<std::string> sets = ActionMacroData::Get().ExpandActionList(listName, context);
+    for (const std::string& setName : sets) {
+        for (HOMAction* action : HOMActionFactory::Get().CreateActionSet(setName, room, item)) {
+            if (action->item)
+                action->item->AddAction(action, true, true);
+            else
+                roomActions.Place(action, roomLeaving);
+        }
+    }
+    return static_cast<int32_t>(sets.size());
 }
 
 } // namespace hom

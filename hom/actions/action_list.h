@@ -4,6 +4,8 @@
 // pass, the modifiers the running actions report, blocking, and running
 // every action through when the owner is reset or its room is being left.
 // The list owns its actions.
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -11,6 +13,8 @@
 namespace hom {
 
 class HOMAction;
+class HOMItem;
+class HOMRoom;
 
 // What the running actions of an owner ask of it this frame; a value is
 // written only when some action reported it.
@@ -54,6 +58,8 @@ public:
     bool CancelFades();
     // Completes, removes and deletes the glow actions.
     void RemoveGlowActions();
+    // Marks every action of that name (in any case) done.
+    void FinishNamed(const std::string& name);
     // Each action ticks with a zero step, starts when due, is completed
     // unless finished and marked done; then the finished ones are deleted.
     void FinishAll();
@@ -72,5 +78,12 @@ private:
 
     std::vector<HOMAction*> actions_;
 };
+
+// Runs a named action list in the room: its macros expanded in the context
+// (an item's or the room's name), each set made for the room and the item;
+// an action bound to an item is added to that item, the others are placed
+// in the room's list as Place does. How many sets the list named.
+int32_t RunNamedActionList(const std::string& listName, const std::string& context, HOMRoom* room, HOMItem* item,
+                           ActionList& roomActions, bool roomLeaving);
 
 } // namespace hom

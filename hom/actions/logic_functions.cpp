@@ -21,11 +21,8 @@
 #include "engine/util/value_parsers.h"
 #include "hom/actions/hom_action_complexlogic.h"
 #include "hom/actions/logic_links.h"
-#include "hom/checkpoint/hom_checkpoint_manager.h"
-#include "hom/checkpoint/hom_goal_manager.h"
-#include "hom/checkpoint/store_chapter_progress.h"
+#include "hom/actions/progress_logic_links.h"
 #include "hom/sys_opt/game_state_services.h"
-#include "hom/game_state/hom_game_state.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
@@ -199,25 +196,17 @@ int32_t Rotation(const std::string& argument, HOMRoom* room)
 int32_t Chapter(const std::string& argument)
 {
     const std::vector<ChapterInfo*>& chapters = ChapterData::Get().Chapters();
-    const ChapterInfo* wanted = argument.empty() ? CurrentChapter() : ChapterData::Get().Find(argument);
+    const ChapterInfo* wanted =
+        argument.empty() ? ProgressLogicLinks::Current().CurrentChapter() : ChapterData::Get().Find(argument);
     for (size_t i = 0; wanted && i < chapters.size(); ++i)
         if (chapters[i] == wanted)
             return static_cast<int32_t>(i) + 1;
     return 0;
 }
 
-template <bool (HOMGoalManager::*Test)(const GoalInfo*)> int32_t GoalTest(const std::string& argument)
+template <bool (ProgressLogicLinks::*Test)(const std::string&)> int32_t GoalTest(const std::string& argument)
 {
-    HOMGoalManager* goals = HOMGoalManager::Get();
-    const GoalInfo* goal = goals ? GoalData::Get().FindGoal(argument) : nullptr;
-    return Flag(goal && (goals->*Test)(goal));
-}
-
-template <bool (HOMGoalManager::*Test)(const GoalSet*)> int32_t GoalSetTest(const std::string& argument)
-{
-    HOMGoalManager* goals = HOMGoalManager::Get();
-    const GoalSet* set = goals ? GoalData::Get().Find(argument) : nullptr;
-    return Flag(set && (goals->*Test)(set));
+    return Flag((ProgressLogicLinks::Current().*Test)(argument));
 }
 
 // The row's position plus 1 in the global hint table; 0 when it has none.
@@ -232,8 +221,7 @@ int32_t GlobalHintNumber(const std::string& name)
 
 int32_t GlobalHint(const std::string& argument)
 {
-    HOMGameState* state = HOMGameState::GetActive();
-    const GlobalHintView* current = state ? state->PickGlobalHint() : nullptr;
+    const GlobalHintView* current = ProgressLogicLinks::Current().CurrentGlobalHint();
     if (!current || (!argument.empty() && !util::EqualsNoCase(current->name, argument)))
         return 0;
     return GlobalHintNumber(current->name);
@@ -278,12 +266,12 @@ int32_t Widget(const std::string& argument)
 
 int32_t CheckpointStatus(const std::string& argument)
 {
-    return Flag(!argument.empty() && HOMCheckpointManager::Get().IsDone(argument, false, true));
+    return Flag(!argument.empty() && ProgressLogicLinks::Current().IsCheckpointDone(argument, false, true));
 }
 
 int32_t CheckpointReady(const std::string& argument)
 {
-    return Flag(!argument.empty() && HOMCheckpointManager::Get().IsCheckpointReady(argument, false, true));
+    return Flag(!argument.empty() && ProgressLogicLinks::Current().IsCheckpointReady(argument, false, true));
 }
 
 int32_t GameStateName(const std::string& argument)
@@ -335,10 +323,10 @@ void RegisterLogicFunctions(HOMActionComplexLogicManager& table)
     table.AddRoomFunction("volume", &Volume, nullptr);
     table.AddRoomFunction("rotation", &Rotation, nullptr);
     table.AddFunction("chapter", &Chapter, nullptr);
-    table.AddFunction("goalstart", &GoalTest<&HOMGoalManager::IsGoalStarted>, nullptr);
-    table.AddFunction("goaldone", &GoalTest<&HOMGoalManager::IsGoalDone>, nullptr);
-    table.AddFunction("goalsetstart", &GoalSetTest<&HOMGoalManager::IsSetStarted>, nullptr);
-    table.AddFunction("goalsetdone", &GoalSetTest<&HOMGoalManager::IsSetDone>, nullptr);
+    table.AddFunction("goalstart", &GoalTest<&ProgressLogicLinks::IsGoalStarted>, nullptr);
+    table.AddFunction("goaldone", &GoalTest<&ProgressLogicLinks::IsGoalDone>, nullptr);
+    table.AddFunction("goalsetstart", &GoalTest<&ProgressLogicLinks::IsGoalSetStarted>, nullptr);
+    table.AddFunction("goalsetdone", &GoalTest<&ProgressLogicLinks::IsGoalSetDone>, nullptr);
     table.AddFunction("globalhint", &GlobalHint, &GlobalHintValue);
     table.AddFunction("minigame", &Minigame, nullptr);
     table.AddRoomFunction("room", &Room, nullptr);

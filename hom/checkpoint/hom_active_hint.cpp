@@ -7,10 +7,10 @@
 #include "engine/util/log.h"
 #include "engine/util/tokenizer.h"
 #include "hom/checkpoint/hom_checkpoint_hint.h"
-#include "hom/game_state/hom_game_state.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
+#include "hom/rooms/room_state_links.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
 
@@ -40,7 +40,7 @@ void HOMActiveHint::OnRoomChanged(HOMRoom*, void* self, void*) { static_cast<HOM
 bool HOMActiveHint::Start(const std::string& targetRoomName, const std::string& items)
 {
     Reset(true);
-    HOMRoom* current = gameState ? gameState->currentRoom : nullptr;
+    HOMRoom* current = RoomStateLinks::Current().CurrentRoom(gameState);
     if (!current || !current->info)
         return false;
     for (const std::string& name : util::Tokenize(items, ",;|")) {
@@ -105,7 +105,7 @@ void HOMActiveHint::Update()
     onPath = false;
     if (steps.empty())
         return;
-    HOMRoom* current = gameState ? gameState->currentRoom : nullptr;
+    HOMRoom* current = RoomStateLinks::Current().CurrentRoom(gameState);
     HOMRoom* active = HOMRoomCache::Get().GetActiveRoom(gameState);
     if (!current || !active)
         return;

@@ -11,8 +11,10 @@
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/checkpoint/progress_hooks.h"
 #include "hom/checkpoint/store_chapter_progress.h"
+#include "hom/inventory/hom_inventory.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/tables/items/item_data.h"
 
 namespace hom {
 
@@ -41,6 +43,13 @@ HOMRoom* ActiveRoom()
     return hooks.activeRoom ? hooks.activeRoom() : nullptr;
 }
 
+// An inventory entry that reached its maximum is the event "invitem" of its item.
+void OnInventoryFilled(HOMInventory* /*inventory*/, ItemInfo* item, void* self, void* /*user*/)
+{
+    static_cast<HOMCheckpointManager*>(self)->PostEvent(HOMCheckpointManager::kInvItemEvent, item->name, nullptr,
+                                                        nullptr, false);
+}
+
 } // namespace
 
 HOMCheckpointManager& HOMCheckpointManager::Get()
@@ -67,6 +76,7 @@ HOMCheckpointManager::HOMCheckpointManager()
     hooks.postKeywordEvent = [](const std::string& name) {
         HOMCheckpointManager::Get().PostEvent(kKeywordEvent, name, nullptr, nullptr, true);
     };
+    InventoryRegistry::Get().filled.SubscribeEx(this, &OnInventoryFilled, nullptr);
 }
 
 HOMCheckpointManager::~HOMCheckpointManager()
@@ -80,6 +90,7 @@ HOMCheckpointManager::~HOMCheckpointManager()
     if (hooks.Owner(HOMSaveBlock::Checkpoints) == this)
         hooks.SetOwner(HOMSaveBlock::Checkpoints, nullptr);
     hooks.postKeywordEvent = nullptr;
+    InventoryRegistry::Get().filled.Unsubscribe(this);
 }
 
 void HOMCheckpointManager::StopTrackingAtExit() { Get().StopTracking(); }

@@ -12,7 +12,7 @@
 #include "engine/util/log.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
-#include "hom/game_state/scene_links.h"
+#include "hom/rooms/scene_links.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/items/hom_item_registry.h"

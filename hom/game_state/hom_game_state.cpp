@@ -10,6 +10,7 @@
 #include "engine/util/log.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/game_state/hom_game_ui.h"
+#include "hom/game_state/hom_state_room_links.h"
 #include "hom/game_state/hom_touch_scroll.h"
 #include "hom/save/save_pace.h"
 #include "hom/sys_opt/hom_sys_opt.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr const char* kLogTag = "hom_game_state";
 
 HOMGameState* g_active = nullptr;
+// The states alive: the rooms' links to the game state are installed while there is one.
+int32_t g_live = 0;
 
 bool DeveloperMode()
 {
@@ -81,6 +84,8 @@ math::Vec2 HOMGameState::ScreenToView(const math::Vec2& point)
 HOMGameState::HOMGameState(const std::string& name, camera::FbCamera* camera, const std::string& file)
     : UIState(camera, file, "", ""), stateName(name)
 {
+    if (g_live++ == 0)
+        RoomStateLinks::Install(&HOMStateRoomLinks::Get());
 }
 
 HOMGameState::~HOMGameState()
@@ -97,6 +102,8 @@ HOMGameState::~HOMGameState()
         GameStateRooms::Current().Release(currentRoom, this);
     currentRoom = nullptr;
     GameStateRooms::Current().WarnHeldRooms(this);
+    if (--g_live == 0)
+        RoomStateLinks::Install(nullptr);
 }
 
 void HOMGameState::ClearPressFlags()

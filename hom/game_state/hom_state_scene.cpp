@@ -32,7 +32,10 @@ namespace hom {
 
 void HOMStateScene::RunTriggers() { TriggerItemQueue::Get().Run(); }
 void HOMStateScene::ClearTriggers() { TriggerItemQueue::Get().Clear(); }
-void HOMStateScene::AttachWatcher(HOMGameState* state) { PrerequisiteWatcher::Get().Attach(state); }
+void HOMStateScene::AttachWatcher(HOMGameState* state)
+{
+    PrerequisiteWatcher::Get().Attach(state, state && state->WatchesPrerequisites());
+}
 void HOMStateScene::DetachWatcher(HOMGameState* state) { PrerequisiteWatcher::Get().Detach(state); }
 void HOMStateScene::UpdateWatcher() { PrerequisiteWatcher::Get().Update(); }
 

@@ -10,7 +10,6 @@
 #include "engine/ui/widget_event.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/sys_opt/save_level.h"
 #include "hom/inventory/inventory_slot.h"
 #include "hom/save/save_pace.h"
@@ -369,7 +368,7 @@ bool HOMInventory::AddItem(const std::string& name, bool immediate, int32_t coun
     if (!immediate)
         ReserveOne(*entry);
     if (entry->count >= entry->item->maxQuantity)
-        HOMCheckpointManager::Get().PostEvent("invitem", entry->item->name, nullptr, nullptr, false);
+        InventoryRegistry::Get().filled.Notify(this, const_cast<ItemInfo*>(entry->item));
     FinishChange(entry, name);
     return true;
 }

@@ -240,6 +240,9 @@ public:
     std::vector<HOMInventory*> inventories;
     num::NotifyEventEx<HOMInventory, ItemInfo> added;
     num::NotifyEventEx<HOMInventory, ItemInfo> used;
+    // An add that brought the item's entry to its maximum quantity, before
+    // the entry's change is shown and the adds above are told.
+    num::NotifyEventEx<HOMInventory, ItemInfo> filled;
 };
 
 // Makes every new subgame's inventory through the policy object.

@@ -7,6 +7,7 @@
 #include "engine/util/string_utils.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
+#include "hom/items/room_destroyed_event.h"
 
 namespace hom {
 
@@ -17,6 +18,8 @@ void ItemGone(HOMItem* item, void* self, void* /*user*/)
     std::vector<HOMItem*>& items = static_cast<HOMAnimSyncSet::Group*>(self)->items;
     items.erase(std::remove(items.begin(), items.end(), item), items.end());
 }
+
+void RoomGone(HOMRoom* room, void* self, void* /*user*/) { static_cast<HOMAnimSyncRooms*>(self)->Clear(room); }
 
 } // namespace
 
@@ -86,7 +89,11 @@ void HOMAnimSyncSet::Clear() { groups_.clear(); }
 HOMAnimSyncRooms& HOMAnimSyncRooms::Get()
 {
     // Never destroyed: rooms that outlive static destruction still clear here.
-    static auto* rooms = new HOMAnimSyncRooms;
+    static auto* rooms = [] {
+        auto* made = new HOMAnimSyncRooms;
+        RoomDestroyedEvent().Subscribe(made, &RoomGone, nullptr);
+        return made;
+    }();
     return *rooms;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
+#include "hom/items/room_destroyed_event.h"
 #include "hom/room_fx/hom_room_fade_to_story.h"
 #include "hom/room_fx/hom_room_fx_kinds.h"
 #include "hom/room_fx/hom_room_page_flip.h"
@@ -20,6 +21,8 @@ HOMRoomFX* Make(HOMRoom* room)
 {
     return new Kind(room);
 }
+
+void RoomGone(HOMRoom* room, void* self, void* /*user*/) { static_cast<HOMRoomFXList*>(self)->Clear(room); }
 
 std::string TextOf(const HOMRoomFX& effect)
 {
@@ -85,7 +88,11 @@ std::unique_ptr<HOMRoomFX> HOMRoomFXFactory::Create(const std::string& text, HOM
 HOMRoomFXList& HOMRoomFXList::Get()
 {
     // Never destroyed: rooms that outlive static destruction still clear here.
-    static auto* list = new HOMRoomFXList;
+    static auto* list = [] {
+        auto* made = new HOMRoomFXList;
+        RoomDestroyedEvent().Subscribe(made, &RoomGone, nullptr);
+        return made;
+    }();
     return *list;
 }
 

@@ -8,13 +8,9 @@
 #include "engine/math/screen_metrics.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "hom/actions/action_macro_data.h"
-#include "hom/actions/hom_action.h"
-#include "hom/actions/hom_action_factory.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/items/hom_anim_sync_set.h"
-#include "hom/room_fx/hom_room_fx.h"
+#include "hom/items/room_destroyed_event.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/tables/room_data.h"
 
@@ -63,8 +59,7 @@ HOMRoom::~HOMRoom()
         store->RemoveKeywordListener(this);
     HOMRoom::Clear();
     delete partEditor;
-    HOMRoomFXList::Get().Clear(this);
-    HOMAnimSyncRooms::Get().Clear(this);
+    RoomDestroyedEvent().Notify(this);
 }
 
 void HOMRoom::GetBounds(math::Vec2& min, math::Vec2& max) const
@@ -137,17 +132,7 @@ int32_t HOMRoom::RunNamedActions(const std::string& listName, HOMItem* item)
 {
     if (listName.empty())
         return 0;
-    const std::string context = item ? item->name : name;
-    const std::vector<std::string> sets = ActionMacroData::Get().ExpandActionList(listName, context);
-    for (const std::string& setName : sets) {
-        for (HOMAction* action : HOMActionFactory::Get().CreateActionSet(setName, this, item)) {
-            if (action->item)
-                action->item->AddAction(action, true, true);
-            else
-                runningActions.Place(action, instantMode);
-        }
-    }
-    return static_cast<int32_t>(sets.size());
+    return RunNamedActionList(listName, item ? item->name : name, this, item, runningActions, instantMode);
 }
 
 void HOMRoom::TickActions(float dt) { runningActions.Tick(dt); }

@@ -1,12 +1,10 @@
 #include "hom/rooms/hom_room_cache.h"
 
-#include "engine/script/script_file_source.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "hom/checkpoint/hom_room_crawler.h"
-#include "hom/game_state/hom_game_state.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_services.h"
+#include "hom/rooms/room_state_links.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/room_data.h"
 
@@ -43,7 +41,7 @@ HOMRoom* HOMRoomCache::AcquireRoom(HOMGameState* state, bool setAside)
     room->setAside = setAside;
     channels_[kAcquired].Notify(room);
     if (!setAside)
-        stack_.push_back({room, state ? state : HOMGameState::GetActive(), 1});
+        stack_.push_back({room, state ? state : RoomStateLinks::Current().ActiveState(), 1});
     room->tickedOnce = false;
     return room;
 }
@@ -100,7 +98,7 @@ HOMRoom* HOMRoomCache::GetActiveRoom(HOMGameState* state) const
         return nullptr;
     if (!perState)
         return stack_.back().room;
-    const HOMGameState* wanted = state ? state : HOMGameState::GetActive();
+    const HOMGameState* wanted = state ? state : RoomStateLinks::Current().ActiveState();
     for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
         if (it->state == wanted)
             return it->room;
@@ -229,53 +227,6 @@ void HOMRoomCache::Shutdown()
     stacked.swap(stack_);
     for (const Entry& entry : stacked)
         delete entry.room;
-    roomLinks_.Clear();
-}
-
-// --- Room links -------------------------------------------------------------------------------
-
-HOMRoomCache::RoomLinkSet::~RoomLinkSet() = default;
-
-void HOMRoomCache::LoadRoomLinks()
-{
-    if (roomLinks_.Count() > 0)
-        return;
-    script::ScriptFileSource& files = script::GetScriptFileSource();
-    const std::string prefix = std::string(kRoomLinksFolder) + "/" + kRoomLinksPrefix;
-    std::vector<std::string> found;
-    for (const char* extension : {"luac", "lua"}) {
-        for (const std::string& path : files.FindFiles(kRoomLinksFolder, extension))
-            if (path.size() >= prefix.size() && util::EqualsNoCase(path.substr(0, prefix.size()), prefix))
-                found.push_back(path);
-        if (!found.empty())
-            break;
-    }
-    for (const std::string& path : found) {
-        auto graph = std::make_unique<HOMRoomCrawler>();
-        if (!graph->LoadRoomLinks(path) || graph->subgame.empty())
-            continue;
-        RoomLinkSet* set = roomLinks_.Find(graph->subgame);
-        if (!set) {
-            set = new RoomLinkSet{graph->subgame, {}};
-            roomLinks_.Add(set->name, set);
-        }
-        set->graphs.push_back(std::move(graph));
-    }
-}
-
-int32_t HOMRoomCache::GetRoomLinks(const RoomInfo& room, std::vector<std::string>& out) const
-{
-    std::string subgame = room.subgame;
-    if (subgame.empty())
-        if (HOMSysOpt* policy = HOMSysOpt::Get())
-            subgame = policy->GetDefaultSubgame();
-    const RoomLinkSet* set = roomLinks_.Find(subgame);
-    if (!set)
-        return 0;
-    for (auto graph = set->graphs.rbegin(); graph != set->graphs.rend(); ++graph)
-        if ((*graph)->HasNode(room.name, false))
-            return (*graph)->GetLinkedRoomNames(room.name, out, false);
-    return 0;
 }
 
 } // namespace hom

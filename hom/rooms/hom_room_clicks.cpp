@@ -9,7 +9,6 @@
 #include "engine/cutscene/vfx_entry.h"
 #include "engine/input/mouse.h"
 #include "engine/math/screen_metrics.h"
-#include "hom/drag/hom_drag_item.h"
 #include "hom/sys_opt/save_level.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/inventory/hom_inventory.h"
@@ -20,6 +19,7 @@
 #include "hom/items/hom_item_state.h"
 #include "hom/items/item_use_links.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/rooms/room_carried_item.h"
 #include "hom/rooms/trigger_item_queue.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/save_pace.h"
@@ -189,9 +189,9 @@ void HOMRoom::OnClick(int32_t pointer, const math::Vec2& position, bool down)
     if ((childRoom && !childRoom->passesInputToParent) || locks.IsLocked(HOMInteractionManager::kLockItems) ||
         SequencesBusy(true))
         return;
-    HOMDragItem& drag = HOMDragItem::Get();
+    RoomCarriedItem& drag = RoomCarriedItem::Current();
     HOMSysOpt* policy = HOMSysOpt::Get();
-    const ItemInfo* carried = drag.GetItem();
+    const ItemInfo* carried = drag.Carried();
     const bool offset = carried && policy && policy->HoversWithCarriedItem();
     HOMItem* hit = drag.HitTestAt(position, this, true, offset);
 
@@ -275,8 +275,8 @@ void HOMRoom::OnClick(int32_t pointer, const math::Vec2& position, bool down)
 
 void HOMRoom::DropUsedUpCarried()
 {
-    HOMDragItem& drag = HOMDragItem::Get();
-    const ItemInfo* carried = drag.GetItem();
+    RoomCarriedItem& drag = RoomCarriedItem::Current();
+    const ItemInfo* carried = drag.Carried();
     if (!carried || HOMInventory::Current().HasItem(carried->name, true, false))
         return;
     GetItemServices().PlayItemEvent(carried, kEventOnDrop, true);
@@ -315,7 +315,7 @@ void HOMRoom::DropMovedItem(HOMItem* item)
     const auto* state = dynamic_cast<const HOMItemState*>(item->state);
     if (state && state->IsCombinationDisabled())
         return;
-    HOMDragItem& drag = HOMDragItem::Get();
+    RoomCarriedItem& drag = RoomCarriedItem::Current();
     std::vector<math::Vec2> points;
     item->GetHitPoints(points);
     item->TempInvisible = true;
@@ -323,7 +323,7 @@ void HOMRoom::DropMovedItem(HOMItem* item)
     HOMItem* target = nullptr;
     if (points.size() <= 1) {
         const math::Vec2 at = points.empty() ? input::Mouse::Instance().GetCursorPos(0) : points.front();
-        target = drag.HitTestAt(at, this, true, drag.applyDragOffset);
+        target = drag.HitTestAt(at, this, true, drag.AppliesOffset());
     } else {
         target = drag.FindItemInArea(points, this, item, true);
     }

@@ -1,13 +1,13 @@
 // Clicks on the inventory bar while a room is shown: picking an item up,
 // putting two items together, opening containers and moving the carried
 // item into one, and running an interactive item's actions or minigame.
-#include "hom/drag/hom_drag_item.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item_combination.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/items/item_use_links.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/rooms/room_carried_item.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/interactive_data.h"
 #include "hom/tables/items/item_data.h"
@@ -26,10 +26,11 @@ constexpr float kMessageSeconds = 4.0f;
 // The carried item goes back to the bar with its sound.
 void ReturnCarried()
 {
-    HOMDragItem& drag = HOMDragItem::Get();
-    if (!drag.GetItem())
+    RoomCarriedItem& drag = RoomCarriedItem::Current();
+    const ItemInfo* carried = drag.Carried();
+    if (!carried)
         return;
-    GetItemServices().PlayItemEvent(drag.GetItem(), kEventOnInventory, true);
+    GetItemServices().PlayItemEvent(carried, kEventOnInventory, true);
     drag.Release(true, true);
 }
 
@@ -41,9 +42,9 @@ void HOMRoom::OnInventoryClick(const math::Vec2& position, bool down)
     if (childRoom || !HOMInventory::HasCurrent() ||
         HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockUI))
         return;
-    HOMDragItem& drag = HOMDragItem::Get();
+    RoomCarriedItem& drag = RoomCarriedItem::Current();
     HOMSysOpt* policy = HOMSysOpt::Get();
-    const ItemInfo* carried = drag.GetItem();
+    const ItemInfo* carried = drag.Carried();
     const bool combine = carried && (!policy || policy->AllowsCombination(2));
     if (down) {
         ReturnCarried();

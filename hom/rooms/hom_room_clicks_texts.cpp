@@ -6,13 +6,13 @@
 #include "engine/util/string_params.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/utf.h"
-#include "hom/drag/hom_drag_item.h"
 #include "hom/sys_opt/save_level.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/item_use_links.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/rooms/room_carried_item.h"
 #include "hom/rooms/room_text_display.h"
 #include "hom/save/save_pace.h"
 #include "hom/sys_opt/hom_sys_opt.h"
@@ -56,7 +56,7 @@ void HOMRoom::ShowHoverInfo(const ItemInfo* record, HOMItem* item)
     if (ItemUseLinks::Current().TutorialRefuses(shown))
         return;
     HOMSysOpt* policy = HOMSysOpt::Get();
-    const ItemInfo* carried = HOMDragItem::Get().GetItem();
+    const ItemInfo* carried = RoomCarriedItem::Current().Carried();
     if (policy && policy->ShowsCombineFailedOnHover() && carried && shown) {
         ShowCombineFailed(carried, shown);
         return;

@@ -8,12 +8,13 @@
 
 #include "engine/math/crt_rand.h"
 #include "engine/util/string_utils.h"
-#include "hom/game_state/hom_game_state.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/items/hom_item_registry.h"
+#include "hom/items/hom_item_state.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_hints_services.h"
+#include "hom/rooms/room_state_links.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/combination_data.h"
 #include "hom/tables/story/hint_data.h"
@@ -267,7 +268,7 @@ void HOMRoom::HintSingleItem(HOMItem* item)
 void HOMRoom::ShowHintText(const std::string& key, const std::string& item, float seconds, int32_t priority,
                            int32_t mode)
 {
-    const std::string text = HintData::Get().GetHintText(key, name, IsHintInProgress());
+    const std::string text = HintData::Get().GetHintText(key, name, RoomStateLinks::Current().IsHintInProgress());
     RoomHintServices::Current().ShowHintText(this, text, item, seconds, priority, mode);
 }
 

@@ -1,7 +1,5 @@
 #include "hom/rooms/hom_room_hints_services.h"
 
-#include "hom/actions/kinds/room_dressing_action_links.h"
-#include "hom/checkpoint/hom_checkpoint_hint.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_combination.h"
 #include "hom/items/hom_item_links.h"
@@ -12,21 +10,10 @@
 
 namespace hom {
 
-void RoomHintServices::SpawnEffectOnItem(HOMRoom* room, const std::string& effect, HOMItem* item,
-                                         int32_t layerOffset)
-{
-    RoomDressingActionLinks::Current().SpawnEffectOnItem(room, effect, item, item->layer - layerOffset, nullptr);
-}
-
 void RoomHintServices::ShowHintText(HOMRoom* room, const std::string& text, const std::string& /*item*/,
                                     float seconds, int32_t /*priority*/, int32_t mode)
 {
     room->ShowText(text, seconds, mode);
-}
-
-void RoomHintServices::CheckpointHintItems(HOMRoom* room, std::vector<HOMItem*>& out)
-{
-    HOMCheckpointHint::Get().GetHintItems(out, room, true);
 }
 
 namespace {

@@ -2,11 +2,12 @@
 // What a room's hints and glints ask of subsystems that are built after
 // it: the checkpoint hints' items, the effects spawned over items,
 // the message window that shows hint texts, the item states' volumes and
-// the room layout's volumes, and the combination engine's query. The
-// defaults show nothing; the item-state, volume and combination questions
-// are answered by the item states, the room's layout and the combination
-// engine. Each subsystem installs its own (not owned) and null again
-// before it goes away.
+// the room layout's volumes, and the combination engine's query. By default
+// no checkpoint points at an item and no effect is spawned, and hint texts
+// go to the room's own text display; the item-state, volume and combination
+// questions are answered by the item states, the room's layout and the
+// combination engine. Each subsystem installs its own (not owned) and null
+// again before it goes away.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -27,11 +28,14 @@ public:
 
     // The room's items that the due checkpoints point at, usable now:
     // visible, active, not hint-disabled by their state, prerequisites met.
-    virtual void CheckpointHintItems(HOMRoom* room, std::vector<HOMItem*>& out);
+    virtual void CheckpointHintItems(HOMRoom* /*room*/, std::vector<HOMItem*>& /*out*/) {}
     // An effect over the item that follows it, drawn layerOffset layers in
     // front of it; a name that does not load spawns nothing. Through the
     // effect hook the effect actions use.
-    virtual void SpawnEffectOnItem(HOMRoom* room, const std::string& effect, HOMItem* item, int32_t layerOffset);
+    virtual void SpawnEffectOnItem(HOMRoom* /*room*/, const std::string& /*effect*/, HOMItem* /*item*/,
+                                   int32_t /*layerOffset*/)
+    {
+    }
     // A hint text already resolved from its key; item empty: the text alone.
     // The room's own text display shows it unless the message window takes it.
     virtual void ShowHintText(HOMRoom* room, const std::string& text, const std::string& item, float seconds,

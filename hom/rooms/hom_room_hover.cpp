@@ -4,12 +4,12 @@
 #include "engine/app/window_cursor_manager.h"
 #include "engine/input/mouse.h"
 #include "engine/ui/ui_manager.h"
-#include "hom/drag/hom_drag_item.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/rooms/room_carried_item.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/prerequisite_data.h"
 
@@ -55,9 +55,9 @@ void HOMRoom::HoverPass(bool active)
     }
     HOMSysOpt* policy = HOMSysOpt::Get();
     const int32_t pointers = policy && policy->UsesMultiTouch() ? kPointerCount : 1;
-    HOMDragItem& drag = HOMDragItem::Get();
+    RoomCarriedItem& drag = RoomCarriedItem::Current();
     HOMInteractionManager& locks = HOMInteractionManager::Get();
-    const ItemInfo* carried = drag.GetItem();
+    const ItemInfo* carried = drag.Carried();
     const bool showsFailure = policy && policy->ShowsCombineFailedOnHover();
     for (int32_t pointer = 0; pointer < pointers; ++pointer) {
         const math::Vec2 position = input::Mouse::Instance().GetCursorPos(pointer);

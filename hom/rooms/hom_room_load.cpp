@@ -9,8 +9,6 @@
 #include "engine/ui/ui_manager.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "hom/game_state/hom_game_state.h"
-#include "hom/game_state/hom_touch_scroll.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/hom_item_registry.h"
@@ -20,6 +18,8 @@
 #include "hom/rooms/hom_room_loader.h"
 #include "hom/rooms/hom_room_res_man.h"
 #include "hom/rooms/hom_room_services.h"
+#include "hom/rooms/room_state_links.h"
+#include "hom/sys_opt/save_level.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/profile_data.h"
 #include "hom/save/room_save_data.h"
@@ -42,7 +42,7 @@ std::string LanguageFolder() { return util::ToLower(ui::UIManager::Get().languag
 // The room the player sees: the active room of the active game state.
 bool IsPlayed(const HOMRoom* room)
 {
-    return HOMRoomCache::Get().GetActiveRoom(HOMGameState::GetActive()) == room;
+    return HOMRoomCache::Get().GetActiveRoom(nullptr) == room;
 }
 
 bool DeveloperNameChecks(bool embedded)
@@ -236,11 +236,7 @@ bool HOMRoom::Load(const std::string& roomName)
     HOMRoomResMan::Get().EndRoom(this);
     if (!embedded && store && GetSaveLevel() > 1)
         RequestProgressSave();
-    if (HOMTouchScroll* touch = HOMTouchScroll::Active()) {
-        touch->Reset();
-        if (!embedded)
-            touch->FitRoom(itemMin, itemMax, record->canScroll);
-    }
+    RoomStateLinks::Current().ViewEntersRoom(itemMin, itemMax, record->canScroll, embedded);
     OnEntered();
     SortItems(true);
     loading = false;

@@ -8,7 +8,6 @@
 #include "engine/math/crt_rand.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "hom/actions/hom_action.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/items/hom_item_state_links.h"

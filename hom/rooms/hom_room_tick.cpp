@@ -14,14 +14,14 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
-#include "hom/actions/hom_action.h"
-#include "hom/game_state/hom_game_state.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/rooms/hom_room_loader.h"
 #include "hom/rooms/hom_room_services.h"
+#include "hom/rooms/room_link_source.h"
+#include "hom/rooms/room_state_links.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/room_data.h"
@@ -97,14 +97,15 @@ void HOMRoom::Tick(float dt)
 
 void HOMRoom::TickPrecache()
 {
-    const HOMGameState* state = HOMGameState::GetActive();
-    if (!precachePending || !state || state->IsBusy() || !state->nextRoomName.empty())
+    RoomStateLinks& states = RoomStateLinks::Current();
+    const HOMGameState* state = states.ActiveState();
+    if (!precachePending || !state || !states.IsSettled(state))
         return;
     precachePending = false;
     std::vector<std::string> rooms;
     GetPrecacheList(rooms);
     // The current room's neighbours replace whatever was queued before.
-    PrecacheRooms(rooms, state->currentRoom == this);
+    PrecacheRooms(rooms, states.CurrentRoom(state) == this);
 }
 
 bool HOMRoom::WantsPrecache()
@@ -119,17 +120,18 @@ void HOMRoom::GetPrecacheList(std::vector<std::string>& out)
         return;
     if (!info->precacheList.empty())
         out = info->precacheList;
-    HOMRoomCache::Get().GetRoomLinks(*info, out);
+    RoomLinkSource::Current().GetRoomLinks(*info, out);
 }
 
 bool HOMRoom::CanPlayAmbient()
 {
-    const HOMGameState* state = HOMGameState::GetActive();
+    RoomStateLinks& states = RoomStateLinks::Current();
+    const HOMGameState* state = states.ActiveState();
     if (!state)
         return true;
-    if (state->IsChangingState(true))
+    if (states.IsChangingState(state))
         return false;
-    return state->currentRoom == this;
+    return states.CurrentRoom(state) == this;
 }
 
 void HOMRoom::Render(const math::Vec2& offset, float viewScale)
@@ -236,9 +238,7 @@ void HOMRoom::StopActionsNamed(const std::string& actionName)
 {
     if (actionName.empty())
         return;
-    for (HOMAction* action : runningActions.Actions())
-        if (util::EqualsNoCase(action->name, actionName))
-            action->Finish();
+    runningActions.FinishNamed(actionName);
 }
 
 void HOMRoom::ShowPopup(const std::string& title, const std::string& body, const std::string& image)

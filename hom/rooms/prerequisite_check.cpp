@@ -2,12 +2,12 @@
 // The rules are tested in a fixed order and the first one that fails ends
 // the check.
 #include "engine/util/string_utils.h"
-#include "hom/drag/hom_drag_item.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/rooms/room_carried_item.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/items/prerequisite_data.h"
@@ -27,7 +27,7 @@ bool PassesPlainRules(const PrerequisiteInfo& rule, bool dragging, HOMRoom* room
         return false;
     if (!rule.MouseItem.empty()) {
         // Kept as the data expects it: only an item of another name passes.
-        const ItemInfo* carried = HOMDragItem::Exists() ? HOMDragItem::Get().GetItem() : nullptr;
+        const ItemInfo* carried = RoomCarriedItem::Current().Carried();
         if (!carried || util::EqualsNoCase(carried->name, rule.MouseItem))
             return false;
     }

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "hom/game_state/hom_game_state.h"
-#include "hom/game_state/scene_links.h"
+#include "hom/rooms/scene_links.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/items/hom_item_registry.h"
@@ -102,13 +101,13 @@ uint32_t PrerequisiteWatcher::MaskOf(const PrerequisiteInfo& record)
     return mask;
 }
 
-void PrerequisiteWatcher::Attach(HOMGameState* state)
+void PrerequisiteWatcher::Attach(HOMGameState* state, bool watches)
 {
     if (state_ && state_ != state)
         Detach(state_);
     state_ = state;
     dirty_ = 0;
-    if (state && state->WatchesPrerequisites() && !subscribed_)
+    if (state && watches && !subscribed_)
         Subscribe();
 }
 

@@ -33,8 +33,9 @@ public:
     PrerequisiteWatcher(const PrerequisiteWatcher&) = delete;
     PrerequisiteWatcher& operator=(const PrerequisiteWatcher&) = delete;
 
-    // Detaches from another state first; subscribes when the state watches.
-    void Attach(HOMGameState* state);
+    // Detaches from another state first; subscribes when the state watches
+    // prerequisites (its own answer, which the state passes).
+    void Attach(HOMGameState* state, bool watches);
     // Only for the attached state: unsubscribes and drops every room.
     void Detach(HOMGameState* state);
     // Re-tests what the changes since the last update concern; true when

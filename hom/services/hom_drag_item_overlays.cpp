@@ -3,6 +3,7 @@
 #include "hom/drag/hom_drag_item.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/inventory/hom_inventory.h"
+#include "hom/services/hom_room_carried_item.h"
 #include "hom/services/hom_state_overlays.h"
 #include "hom/presentation/hom_cutscene_bars.h"
 #include "hom/transitions/hom_item_transition_manager.h"
@@ -63,6 +64,7 @@ void HOMDragItemOverlays::RenderBars() { HOMCutsceneBars::Get().Render(); }
 void InstallDragItem()
 {
     InstallOverlays();
+    RoomCarriedItem::Install(&HOMRoomCarriedItem::Get());
     InventoryBusyLinks& links = InventoryBusyLinks::Get();
     links.carrying = [] { return HOMDragItem::Exists() && HOMDragItem::Get().IsCarrying(); };
     links.returning = [] { return HOMDragItem::Exists() && HOMDragItem::Get().HasReturnAnims(); };
@@ -72,6 +74,7 @@ void InstallDragItem()
 void RemoveDragItem()
 {
     RemoveOverlays();
+    RoomCarriedItem::Install(nullptr);
     InventoryBusyLinks& links = InventoryBusyLinks::Get();
     links.carrying = nullptr;
     links.returning = nullptr;

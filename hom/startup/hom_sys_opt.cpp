@@ -1,3 +1,4 @@
+#include "hom/checkpoint/hint_popup_actions.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
 #include "editor/bg_scene_editor.h"
@@ -43,13 +44,13 @@
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/hom_action_trigger_manager.h"
 #include "hom/services/hom_room_flow_links.h"
-#include "hom/actions/kinds/hint_popup_actions.h"
 #include "hom/actions/kinds/indicator_action.h"
 #include "hom/actions/kinds/inventory_actions.h"
 #include "hom/actions/kinds/item_action_kinds.h"
+#include "hom/room_fx/complex_light_action.h"
 #include "hom/actions/kinds/logic_actions.h"
 #include "hom/actions/kinds/overlay_actions.h"
-#include "hom/actions/kinds/progress_actions.h"
+#include "hom/checkpoint/progress_actions.h"
 #include "hom/actions/kinds/room_dressing_actions.h"
 #include "hom/actions/kinds/room_flow_actions.h"
 #include "hom/actions/scripts/hom_action_script_manager.h"
@@ -61,6 +62,7 @@
 #include "hom/checkpoint/hom_active_hint.h"
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
+#include "hom/checkpoint/room_link_graphs.h"
 #include "hom/checkpoint/hom_goal_manager.h"
 #include "hom/cursor/hom_cursor_fx_manager.h"
 #include "hom/services/hom_room_story_links.h"
@@ -106,7 +108,9 @@
 #include "hom/rooms/hom_resource_caches.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
+#include "hom/services/hom_progress_logic_links.h"
 #include "hom/services/hom_room_dressing_links.h"
+#include "hom/services/hom_room_hint_services.h"
 #include "hom/services/hom_room_services_impl.h"
 #include "hom/rooms/hom_room_text_widget.h"
 #include "hom/startup/hom_preload.h"
@@ -230,6 +234,7 @@ void HOMSysOpt::Init()
     InstallInventoryMaker();
     // Register their blocks with the save store before the store loads.
     HOMCheckpointManager::Get();
+    ProgressLogicLinks::Install(&HOMProgressLogicLinks::Get());
     HOMActionTriggerManager::Get();
     HOMActionSequenceManager::Get();
     // A change of profile empties it from the first profile loaded on.
@@ -275,6 +280,7 @@ void HOMSysOpt::OnDataLoaded()
     GameStateScene::Install(&stateScene);
     GameStateHints::Install(&HOMStateHints::Get());
     RoomServices::Install(&HOMRoomServices::Get());
+    RoomHintServices::Install(&HOMRoomHintServices::Get());
     RoomTextDisplay::Install(&HOMRoomTextWidget::Get());
     ItemActionServices::Install(&HOMItemActionServices::Get());
     RoomDressingActionLinks::Install(&HOMRoomDressingLinks::Get());
@@ -296,6 +302,7 @@ void HOMSysOpt::OnDataLoaded()
     HOMActionFactory::Get().SetRowSource(&tableRows);
     HOMActionFactory::Get().SetItemFinder(&FindActionTarget);
     RegisterItemActionKinds();
+    RegisterComplexLightAction();
     RegisterInventoryActionKinds();
     RegisterProgressActionKinds();
     RegisterRoomFlowActionKinds();
@@ -320,8 +327,9 @@ void HOMSysOpt::OnDataLoaded()
     LOG_MSG(util::MSG_INIT, "hom_sysopt") << "Action macros read: " << macros;
     SetActionScriptStore(&HOMActionScriptManager::Get());
     LoadActionScripts(true);
+    RoomLinkSource::Install(&HOMRoomLinkGraphs::Get());
     if (UsesRoomPrecache()) {
-        HOMRoomCache::Get().LoadRoomLinks();
+        HOMRoomLinkGraphs::Get().LoadRoomLinks();
         vfs::BackgroundLoader::Instance().Start();
     }
     ConfigureCache();
@@ -362,6 +370,7 @@ void HOMSysOpt::Shutdown()
     GameStateScene::Install(nullptr);
     GameStateHints::Install(nullptr);
     RoomServices::Install(nullptr);
+    RoomHintServices::Install(nullptr);
     RoomTextDisplay::Install(nullptr);
     ItemActionServices::Install(nullptr);
     RoomDressingActionLinks::Install(nullptr);
@@ -377,6 +386,7 @@ void HOMSysOpt::Shutdown()
     MinigameLinks::Install(nullptr);
     MinigameActionLinks::Install(nullptr);
     LogicLinks::Install(nullptr);
+    ProgressLogicLinks::Install(nullptr);
     SetActionScriptStore(nullptr);
     TriggerActionLinks::Install(nullptr);
     RemoveProgressLinks();
@@ -386,6 +396,8 @@ void HOMSysOpt::Shutdown()
     RemoveDragItem();
     SetItemStateLinks(nullptr);
     HOMRoomCache::Get().Shutdown();
+    RoomLinkSource::Install(nullptr);
+    HOMRoomLinkGraphs::Get().Clear();
     RemoveEffects();
     RemoveCutsceneEntries();
     SetSceneKindMaker(nullptr);

@@ -12,6 +12,7 @@
 #include "hom/actions/hom_action_complexlogic.h"
 #include "hom/checkpoint/checkpoint_data.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
+#include "hom/services/hom_progress_logic_links.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/rooms/hom_room.h"
@@ -52,6 +53,8 @@ public:
         files.Put(checkpoint::CheckpointData::kFile,
                   R"(Checkpoints = { { Name = "cp", Group = "ch1", Events = "keyword[a]" } })");
         hom::HOMCheckpointManager::Get();
+        // As the program's first stage does: the logic functions reach the progress through it.
+        hom::ProgressLogicLinks::Install(&hom::HOMProgressLogicLinks::Get());
         hom::HOMActionComplexLogicManager::Get();
         store.Reset();
         store.AddProfile("Ann", "english", "");

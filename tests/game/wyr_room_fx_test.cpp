@@ -11,7 +11,7 @@
 
 #include "engine/util/log.h"
 #include "engine/vfx/light/light_scene.h"
-#include "hom/actions/kinds/complex_light_action.h"
+#include "hom/room_fx/complex_light_action.h"
 #include "hom/game_state/hom_game_state.h"
 #include "hom/room_fx/hom_room_fx_kinds.h"
 #include "hom/room_transitions/hom_room_transition_pair.h"

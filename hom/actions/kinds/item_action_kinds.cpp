@@ -1,7 +1,6 @@
 #include "hom/actions/kinds/item_action_kinds.h"
 
 #include "hom/actions/kinds/complex_gears_action.h"
-#include "hom/actions/kinds/complex_light_action.h"
 #include "hom/actions/kinds/gen_fx_action.h"
 #include "hom/actions/kinds/item_attribute_actions.h"
 #include "hom/actions/kinds/item_fade_actions.h"
@@ -16,7 +15,6 @@ void RegisterItemActionKinds()
     RegisterItemMotionActions();
     RegisterGenFXAction();
     RegisterComplexGearsActions();
-    RegisterComplexLightAction();
 }
 
 } // namespace hom

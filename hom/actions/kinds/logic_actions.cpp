@@ -16,7 +16,7 @@
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/actions/logic_links.h"
-#include "hom/checkpoint/hom_checkpoint_manager.h"
+#include "hom/actions/progress_logic_links.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
@@ -293,7 +293,7 @@ bool HOMActionTestVersion::Test(const std::string& term) { return UIVersionRepla
 
 bool HOMActionTestCheckpoint::Test(const std::string& term)
 {
-    return HOMCheckpointManager::Get().IsDone(term, true, true);
+    return ProgressLogicLinks::Current().IsCheckpointDone(term, true, true);
 }
 
 void RegisterLogicActionKinds()

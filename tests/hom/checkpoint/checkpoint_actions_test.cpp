@@ -8,7 +8,7 @@
 #include "engine/util/log.h"
 #include "hom/actions/action_list.h"
 #include "hom/actions/hom_action_factory.h"
-#include "hom/actions/kinds/progress_actions.h"
+#include "hom/checkpoint/progress_actions.h"
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/progress_hooks.h"
 #include "tests/hom/actions/action_kit.h"

@@ -13,6 +13,8 @@
 #include "engine/util/memory_file.h"
 #include "engine/vfs/file_data.h"
 #include "hom/checkpoint/checkpoint_data.h"
+#include "hom/inventory/hom_inventory.h"
+#include "hom/tables/items/item_data.h"
 #include "tests/hom/checkpoint/checkpoint_kit.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/save_image.h"
@@ -118,6 +120,15 @@ TEST_F(TrackerTest, MilestoneCompletesItsSubgroupUpToItself)
     store_.SetKeywords("locked", false, nullptr, true);
     manager_.Tick(0.016f);
     EXPECT_EQ(notices, 3);
+}
+
+TEST_F(TrackerTest, AnInventoryEntryFilledUpIsTheInvitemEventOfItsItem)
+{
+    hom::ItemInfo coin;
+    coin.name = "coin";
+    hom::InventoryRegistry::Get().filled.Notify(nullptr, &coin);
+    EXPECT_TRUE(Completed("c_opt")) << "delivered at once";
+    EXPECT_TRUE(manager_.Queue().empty());
 }
 
 TEST_F(TrackerTest, EventsAreDeliveredOnePerTick)

@@ -2,6 +2,7 @@
 // maximum, multi-use items, temporary uses, reservations and containers.
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -177,6 +178,29 @@ TEST_F(Operations, AReplacementKeepsThePlaceAndClipsToTheNewMaximum)
 void RecordRoot(hom::HOMInventory* root, hom::ItemInfo*, void* seen, void*)
 {
     static_cast<std::vector<hom::HOMInventory*>*>(seen)->push_back(root);
+}
+
+void RecordFilled(hom::HOMInventory* root, hom::ItemInfo* item, void* seen, void*)
+{
+    static_cast<std::vector<std::pair<hom::HOMInventory*, std::string>>*>(seen)->emplace_back(root, item->name);
+}
+
+// What the checkpoints hear as the event "invitem": an add that brings the
+// entry to its maximum, told once, with the root inventory.
+TEST_F(Operations, AnEntryReachingItsMaximumIsToldOnce)
+{
+    std::vector<std::pair<hom::HOMInventory*, std::string>> filled;
+    hom::InventoryRegistry::Get().filled.SubscribeEx(&filled, &RecordFilled, &filled);
+    hom::HOMInventory mirror(false, &inventory);
+    ASSERT_TRUE(inventory.AddItem("Shard", true, 1));
+    ASSERT_TRUE(inventory.AddItem("Shard", true, 1));
+    EXPECT_TRUE(filled.empty()) << "two of three";
+    ASSERT_TRUE(mirror.AddItem("Shard", true, 1));
+    EXPECT_FALSE(inventory.AddItem("Shard", true, 1)) << "full";
+    ASSERT_TRUE(inventory.AddItem("Key", true, 1));
+    hom::InventoryRegistry::Get().filled.Unsubscribe(&filled);
+    const std::vector<std::pair<hom::HOMInventory*, std::string>> expected{{&inventory, "Shard"}, {&inventory, "Key"}};
+    EXPECT_EQ(filled, expected);
 }
 
 TEST_F(Operations, AMirrorForwardsAddsToItsRootAndSharesItsEntries)

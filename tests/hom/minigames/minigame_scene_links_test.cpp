@@ -83,7 +83,7 @@ TEST_F(MinigameSceneLinksTest, ThePrerequisiteWatcherTakesInTheRoomOfAMinigameTh
     itemkit::AddTestItem(room, "door", 0, 0, 10, 10);
     trigkit::State state;
     hom::PrerequisiteWatcher& watcher = hom::PrerequisiteWatcher::Get();
-    watcher.Attach(&state);
+    watcher.Attach(&state, state.WatchesPrerequisites());
     EXPECT_EQ(watcher.WatchedCount(&room), 0u);
     std::unique_ptr<minikit::TestMinigame> game = Create("single", minikit::Holder(1));
     Hub::Get().Opened.Notify(game.get(), nullptr);

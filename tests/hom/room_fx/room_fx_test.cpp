@@ -10,6 +10,7 @@
 
 #include "engine/math/screen_metrics.h"
 #include "engine/util/log.h"
+#include "hom/room_fx/hom_anim_sync_set.h"
 #include "hom/room_fx/hom_room_fade_to_story.h"
 #include "hom/room_fx/hom_room_fx_kinds.h"
 #include "hom/room_fx/hom_room_page_flip.h"
@@ -58,6 +59,21 @@ protected:
     HOMRoomFXList& list = HOMRoomFXList::Get();
     testkit::LogCapture log;
 };
+
+TEST_F(RoomFXTest, ARoomThatGoesTakesItsEffectsAndSyncGroupsAlong)
+{
+    auto gone = std::make_unique<hom::HOMRoom>();
+    const hom::HOMRoom* address = gone.get();
+    ASSERT_NE(list.Start(gone.get(), "recorder[left]"), nullptr);
+    auto* item = new itemkit::TestItem(gone.get());
+    item->Init("wave", "", 0, 0, 10, 10, 4, "sync[waves]");
+    gone->AddItem(item);
+    ASSERT_NE(hom::HOMAnimSyncRooms::Get().Of(address), nullptr);
+    gone.reset();
+    EXPECT_EQ(list.Of(address), nullptr);
+    EXPECT_EQ(hom::HOMAnimSyncRooms::Get().Of(address), nullptr);
+    EXPECT_EQ(Recorder::Journal(), std::vector<std::string>{"removed:left"});
+}
 
 TEST_F(RoomFXTest, TheTextNamesTheKindAndItsParameters)
 {

@@ -63,7 +63,7 @@ protected:
     }
     void LoadRoom()
     {
-        watcher.Attach(&state);
+        watcher.Attach(&state, state.WatchesPrerequisites());
         links.roomLoaded.Notify(&room);
         services.asked.clear();
     }
@@ -163,7 +163,7 @@ TEST_F(PrerequisiteWatcherTest, AnInventoryChangeWithoutInventoryRulesReportsNot
     hom::HOMRoom study;
     study.name = "study";
     itemkit::AddTestItem(study, "gate", 0, 0, 10, 10);
-    watcher.Attach(&state);
+    watcher.Attach(&state, state.WatchesPrerequisites());
     links.roomLoaded.Notify(&study);
     services.asked.clear();
     services.results["gate"] = false;
@@ -232,7 +232,7 @@ TEST_F(PrerequisiteWatcherTest, AttachingToAnotherStateDetachesTheFirst)
 {
     LoadRoom();
     State other;
-    watcher.Attach(&other);
+    watcher.Attach(&other, other.WatchesPrerequisites());
     EXPECT_EQ(watcher.AttachedState(), &other);
     EXPECT_EQ(watcher.WatchedCount(&room), 0u);
     links.roomLoaded.Notify(&room);

@@ -17,7 +17,7 @@
 #include "hom/inventory/inventory_slot.h"
 #include "hom/minigames/save/hom_minigame_save_data.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/rooms/hom_room_cache.h"
+#include "hom/checkpoint/room_link_graphs.h"
 #include "hom/sys_opt/hom_services.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
@@ -350,11 +350,11 @@ TEST(HOMSysOptTest, APrecachingPolicyReadsTheRoomLinksAndShutdownEndsTheBackgrou
     o.OnDataLoaded();
     EXPECT_EQ(o.GetStage(), 3);
     EXPECT_TRUE(vfs::BackgroundLoader::Instance().IsStarted());
-    EXPECT_NE(hom::HOMRoomCache::Get().FindRoomLinks("main"), nullptr);
+    EXPECT_NE(hom::HOMRoomLinkGraphs::Get().FindRoomLinks("main"), nullptr);
     o.Shutdown();
     EXPECT_EQ(o.GetStage(), 5);
     EXPECT_FALSE(vfs::BackgroundLoader::Instance().IsStarted());
-    EXPECT_EQ(hom::HOMRoomCache::Get().FindRoomLinks("main"), nullptr);
+    EXPECT_EQ(hom::HOMRoomLinkGraphs::Get().FindRoomLinks("main"), nullptr);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/trigger_item_queue.h"
 #include "hom/save/profile_data.h"
+#include "hom/services/hom_room_carried_item.h"
 #include "hom/tables/items/combination_data.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/items/prerequisite_data.h"
@@ -141,6 +142,8 @@ void ClicksTest::SetUp()
     store = std::make_unique<savedkit::PlayerStore>(folder.Path());
     hom::SetItemServices(&services);
     hom::ItemUseLinks::Install(&links);
+    // The rooms reach the drag item as the program hands it to them.
+    hom::RoomCarriedItem::Install(&hom::HOMRoomCarriedItem::Get());
     hom::HOMActionFactory::Get().RegisterAction("NOTE", &MakeNote, true);
     hom::HOMItemRegistry& registry = hom::HOMItemRegistry::Get();
     const auto subscribe = [&](hom::HOMItemRegistry::Channel channel, num::NotifyEvent<hom::HOMItem>::Callback callback) {
@@ -160,6 +163,7 @@ void ClicksTest::SetUp()
 
 void ClicksTest::TearDown()
 {
+    hom::RoomCarriedItem::Install(nullptr);
     hom::HOMDragItem::Destroy();
     hom::TriggerItemQueue::Get().Clear();
     hom::HOMItemRegistry& registry = hom::HOMItemRegistry::Get();

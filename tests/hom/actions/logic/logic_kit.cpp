@@ -7,6 +7,7 @@
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/save/keyword_data.h"
+#include "hom/services/hom_progress_logic_links.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/story/hint_data.h"
 #include "hom/tables/story/story_data.h"
@@ -118,6 +119,7 @@ LogicTest::LogicTest() : store(dir.Path(), "save.dat")
     hom::InstallInventoryMaker();
     // As the program's first stage does: their blocks are known before the store loads.
     hom::HOMCheckpointManager::Get();
+    hom::ProgressLogicLinks::Install(&hom::HOMProgressLogicLinks::Get());
     hom::HOMActionTriggerManager::Get();
     store.Load();
     EXPECT_TRUE(store.AddProfile("Ann", "english", ""));
@@ -137,6 +139,7 @@ LogicTest::~LogicTest()
     // Every profile and every owner's slots (triggers, checkpoints) empty again.
     store.Reset();
     hom::SubgameBlockMakers::Get().inventory = nullptr;
+    hom::ProgressLogicLinks::Install(nullptr);
     actionkit::notes = nullptr;
 }
 

@@ -19,7 +19,7 @@
 #include "engine/vfs/file_data.h"
 #include "hom/actions/hom_action_factory.h"
 #include "hom/actions/hom_action_trigger_manager.h"
-#include "hom/actions/kinds/progress_actions.h"
+#include "hom/checkpoint/progress_actions.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/services/hom_room_services_impl.h"
 #include "hom/save/save_hooks.h"

@@ -1,4 +1,4 @@
-#include "hom/actions/kinds/progress_actions.h"
+#include "hom/checkpoint/progress_actions.h"
 
 #include <string>
 

@@ -1,15 +1,16 @@
-// The room cache's room links: the compiled links files of the archives, or
-// the text ones when there are none, each a graph kept under its subgame;
-// the rooms linked from a room come from the last graph that holds it, and
-// a room's precache list adds them to the rooms its record names.
+// The room links: the compiled links files of the archives, or the text ones
+// when there are none, each a graph kept under its subgame; the rooms linked
+// from a room come from the last graph that holds it, and a room's precache
+// list adds them to the rooms its record names once the graphs are its link
+// source, as the program installs them.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "hom/checkpoint/hom_room_crawler.h"
+#include "hom/checkpoint/room_link_graphs.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/rooms/hom_room_cache.h"
 #include "hom/tables/room_data.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/log_capture.h"
@@ -31,8 +32,16 @@ Room = {
 
 class RoomLinksTest : public ::testing::Test {
 protected:
-    RoomLinksTest() { homkit::ReadRows<hom::RoomData>(kRooms); }
-    ~RoomLinksTest() override { cache.Shutdown(); }
+    RoomLinksTest()
+    {
+        homkit::ReadRows<hom::RoomData>(kRooms);
+        hom::RoomLinkSource::Install(&graphs);
+    }
+    ~RoomLinksTest() override
+    {
+        hom::RoomLinkSource::Install(nullptr);
+        graphs.Clear();
+    }
 
     void PutCompiled(const std::string& path, const std::string& source)
     {
@@ -44,12 +53,12 @@ protected:
     Lines Linked(const std::string& room)
     {
         Lines out;
-        cache.GetRoomLinks(*hom::RoomData::Get().Find(room), out);
+        graphs.GetRoomLinks(*hom::RoomData::Get().Find(room), out);
         return out;
     }
 
     testkit::MemoryScriptSource files;
-    hom::HOMRoomCache& cache = hom::HOMRoomCache::Get();
+    hom::HOMRoomLinkGraphs& graphs = hom::HOMRoomLinkGraphs::Get();
 };
 
 TEST_F(RoomLinksTest, CompiledFilesAreReadInPlaceOfTextOnesAndTheLastGraphOfASubgameAnswers)
@@ -65,15 +74,15 @@ RoomLinks = { DefaultSubgame = true,
   { Name = "Attic", Exits = { { Name = "Study" } } } })");
     PutCompiled("precache/room_links_none.luac", R"(RoomLinks = { SubgameID = "", { Name = "Bare" } })");
     PutCompiled("precache/other.luac", R"(RoomLinks = { { Name = "Bare", Exits = { { Name = "Loft" } } } })");
-    cache.LoadRoomLinks();
+    graphs.LoadRoomLinks();
 
     EXPECT_EQ(files.Reads("precache/room_links.lua"), 0);
     EXPECT_EQ(files.Reads("precache/other.luac"), 0);
-    ASSERT_NE(cache.FindRoomLinks("MAIN"), nullptr);
-    EXPECT_EQ(cache.FindRoomLinks("main")->graphs.size(), 2u);
-    ASSERT_NE(cache.FindRoomLinks("bonus"), nullptr);
-    EXPECT_EQ(cache.FindRoomLinks("bonus")->graphs.size(), 1u);
-    EXPECT_EQ(cache.FindRoomLinks(""), nullptr) << "a graph without subgame is left out";
+    ASSERT_NE(graphs.FindRoomLinks("MAIN"), nullptr);
+    EXPECT_EQ(graphs.FindRoomLinks("main")->graphs.size(), 2u);
+    ASSERT_NE(graphs.FindRoomLinks("bonus"), nullptr);
+    EXPECT_EQ(graphs.FindRoomLinks("bonus")->graphs.size(), 1u);
+    EXPECT_EQ(graphs.FindRoomLinks(""), nullptr) << "a graph without subgame is left out";
 
     EXPECT_EQ(Linked("Study"), Lines{"Bare"}) << "the last graph holding the room, within its subgame";
     EXPECT_EQ(Linked("Cellar"), Lines{"Study"});
@@ -82,7 +91,7 @@ RoomLinks = { DefaultSubgame = true,
 
     // Once read, the links stay.
     const int reads = files.Reads("precache/room_links_a.luac");
-    cache.LoadRoomLinks();
+    graphs.LoadRoomLinks();
     EXPECT_EQ(files.Reads("precache/room_links_a.luac"), reads);
 }
 
@@ -90,7 +99,7 @@ TEST_F(RoomLinksTest, WithoutCompiledFilesTheTextOnesAreRead)
 {
     files.PutInArchive("precache/room_links.lua",
                        R"(RoomLinks = { { Name = "Study", Exits = { { Name = "Bare" }, { Name = "Loft" } } } })");
-    cache.LoadRoomLinks();
+    graphs.LoadRoomLinks();
     EXPECT_EQ(files.Reads("precache/room_links.lua"), 1);
     EXPECT_EQ(Linked("Study"), (Lines{"Bare", "Loft"}));
 }
@@ -104,7 +113,7 @@ TEST_F(RoomLinksTest, ARoomPrecachesItsOwnListAndTheRoomsLinkedToIt)
     Lines list;
     study.GetPrecacheList(list);
     EXPECT_EQ(list, Lines{"Loft"}) << "no links read yet";
-    cache.LoadRoomLinks();
+    graphs.LoadRoomLinks();
     list.clear();
     study.GetPrecacheList(list);
     EXPECT_EQ(list, (Lines{"Loft", "Cellar"})) << "the record's room once, then the linked ones";

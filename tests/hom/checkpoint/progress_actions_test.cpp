@@ -17,7 +17,7 @@
 #include "engine/util/log.h"
 #include "hom/actions/action_list.h"
 #include "hom/actions/hom_action_factory.h"
-#include "hom/actions/kinds/progress_actions.h"
+#include "hom/checkpoint/progress_actions.h"
 #include "hom/actions/kinds/trigger_action_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"

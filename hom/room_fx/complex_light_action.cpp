@@ -1,4 +1,4 @@
-#include "hom/actions/kinds/complex_light_action.h"
+#include "hom/room_fx/complex_light_action.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "engine/util/log.h"
 #include "engine/vfx/light/light_scene.h"
 #include "hom/actions/action_list.h"
-#include "hom/actions/kinds/complex_light_action.h"
+#include "hom/room_fx/complex_light_action.h"
 #include "hom/room_fx/hom_room_fx.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/save/hom_game_rms.h"
@@ -64,6 +64,7 @@ protected:
     void SetUp() override
     {
         KindsTest::SetUp();
+        hom::RegisterComplexLightAction();
         gfx.pictures["glow.png"] = testkit::SolidPicture(64, 64, 0xFFFFFFFFu);
         store.Load();
         ASSERT_TRUE(store.AddProfile("Ann", "english", ""));

@@ -1,4 +1,4 @@
-#include "hom/actions/kinds/hint_popup_actions.h"
+#include "hom/checkpoint/hint_popup_actions.h"
 
 #include <string>
 #include <vector>
