@@ -22,7 +22,7 @@
 #include "hom/journal/hom_journal.h"
 #include "hom/journal/hom_journal_ui.h"
 #include "hom/map/hom_map_data.h"
-#include "hom/minigames/holder/hom_minigame_holder_links.h"
+#include "hom/overlays/minigame/hom_minigame_holder_links.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/hom_minigame_ui.h"

@@ -20,7 +20,7 @@
 #include "game/popups/lose_focus_popup.h"
 #include "game/states/wyr_main_menu_state.h"
 #include "hom/inventory/hom_inventory.h"
-#include "hom/minigames/holder/hom_minigame_holder_links.h"
+#include "hom/overlays/minigame/hom_minigame_holder_links.h"
 #include "hom/overlays/hom_popup_container.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/profile_data.h"

@@ -15,7 +15,7 @@
 
 namespace {
 
-hom::HOMRoomTransition* Make(const hom::RoomTransitionInfo& row, const std::string& room, hom::HOMGameState* state)
+hom::HOMRoomTransition* Make(const hom::RoomTransitionInfo& row, const std::string& room, hom::PlayView* state)
 {
     return new WyrRoomTransitionInkblot(row, room, state);
 }

@@ -10,7 +10,6 @@
 #include "engine/util/string_utils.h"
 #include "hom/audio/hom_audio.h"
 #include "hom/items/hom_item.h"
-#include "hom/minigames/hom_minigame_base.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/item_data.h"
@@ -259,11 +258,11 @@ int32_t HOMAudioManager::PlayEffectEvent(const std::string& name, int32_t event)
     return result == kNoRow ? kNothing : result;
 }
 
-int32_t HOMAudioManager::PlayMinigameEvent(HOMMinigameBase* minigame, int32_t event)
+int32_t HOMAudioManager::PlayMinigameEvent(const MinigameInfo* played, const void* minigame, int32_t event)
 {
-    if (!minigame || !minigame->data)
+    if (!played)
         return kNothing;
-    const MinigameInfo& row = *minigame->data;
+    const MinigameInfo& row = *played;
     int32_t result = PlayEvent(row.Name, kMinigame, event, minigame);
     if (result == kNoRow)
         result = PlayEvent(row.Type, kGameType, event, minigame);

@@ -23,7 +23,7 @@ class AudioManager;
 namespace hom {
 
 class HOMAudio;
-class HOMMinigameBase;
+struct MinigameInfo;
 class HOMRoom;
 struct ItemInfo;
 
@@ -98,8 +98,8 @@ public:
     int32_t PlayEffectEvent(const std::string& name, int32_t event);
     // The minigame's row, then its kind's row of type "gametype", then the
     // generic minigame sound unless the row switches it off; the minigame
-    // is the owner.
-    int32_t PlayMinigameEvent(HOMMinigameBase* minigame, int32_t event);
+    // playing the row is the owner. No row plays nothing.
+    int32_t PlayMinigameEvent(const MinigameInfo* row, const void* minigame, int32_t event);
     // The row of type "event" of that name, without owner.
     int32_t PlayNamedEvent(const std::string& name, int32_t event);
     // The core the others use.

@@ -9,7 +9,7 @@
 #include "hom/inventory/hom_inventory.h"
 #include "hom/save/item_save_data.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
-#include "hom/minigames/holder/hom_minigame_overlay.h"
+#include "hom/overlays/minigame/hom_minigame_overlay.h"
 #include "hom/minigames/save/hom_minigame_save_data.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/save/hom_game_rms.h"

@@ -13,7 +13,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
-#include "hom/minigames/holder/hom_minigame_overlay.h"
+#include "hom/overlays/minigame/hom_minigame_overlay.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/minigames/minigame_data.h"

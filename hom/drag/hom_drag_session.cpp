@@ -10,9 +10,9 @@
 #include "engine/math/screen_metrics.h"
 #include "engine/util/frame_timer.h"
 #include "engine/util/log.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
-#include "hom/rooms/scene_links.h"
+#include "hom/sys_opt/scene_links.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/items/hom_item_registry.h"
@@ -391,7 +391,7 @@ int32_t HOMDragSessionSet::UpdateSession(int32_t id, math::Vec2* outPosition, HO
              flags,
              filter,
              filterData,
-             HOMGameState::ScreenToView(p.rawPosition),
+             PlayView::ScreenToView(p.rawPosition),
              down,
              p.buttonWasDown && !down,
              links.IsRoomActive(session->room, !clickMode),

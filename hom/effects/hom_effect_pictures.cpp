@@ -8,8 +8,8 @@
 #include "engine/util/log.h"
 #include "engine/vfx/shatter/shatter_fx.h"
 #include "engine/vfx/text/simple_text_sfx.h"
+#include "hom/effects/item_picture.h"
 #include "hom/tables/presentation/presentation_data.h"
-#include "hom/transitions/hom_item_transition.h"
 
 namespace hom {
 

@@ -22,7 +22,6 @@ namespace {
 
 constexpr const char* kLogTag = "hom_game_state";
 
-HOMGameState* g_active = nullptr;
 // The states alive: the rooms' links to the game state are installed while there is one.
 int32_t g_live = 0;
 
@@ -62,24 +61,30 @@ std::string Take(std::string& field)
 
 } // namespace
 
-HOMGameState* HOMGameState::GetActive() { return g_active; }
+HOMGameState* HOMGameState::GetActive() { return PlayView::Current().ViewState(); }
 
 math::Vec2 HOMGameState::ToViewPoint(const math::Vec2& origin, const math::Vec2& vector, float scale)
 {
     math::Vec2 base = origin;
-    if (g_active) {
-        base = base + g_active->position;
-        scale *= g_active->scale;
+    if (const HOMGameState* active = GetActive()) {
+        base = base + active->position;
+        scale *= active->scale;
     }
     return scale > 0.0f ? base + vector * scale : vector;
 }
 
-math::Vec2 HOMGameState::ScreenToView(const math::Vec2& point)
+void HOMGameState::BecomeActive(bool active)
 {
-    if (!g_active || g_active->scale <= 0.0f)
-        return point;
-    return point * (1.0f / g_active->scale) + g_active->position;
+    if (active) {
+        PlayView::Install(this);
+        PlayHints::Install(this);
+    } else if (GetActive() == this) {
+        PlayView::Install(nullptr);
+        PlayHints::Install(nullptr);
+    }
 }
+
+bool HOMGameState::GivesHints() { return gameflow::GameFlowManager::Get().GetCurrentState() == this; }
 
 HOMGameState::HOMGameState(const std::string& name, camera::FbCamera* camera, const std::string& file)
     : UIState(camera, file, "", ""), stateName(name)
@@ -91,8 +96,7 @@ HOMGameState::HOMGameState(const std::string& name, camera::FbCamera* camera, co
 HOMGameState::~HOMGameState()
 {
     ListenToKeywords(false);
-    if (g_active == this)
-        g_active = nullptr;
+    BecomeActive(false);
     CancelScreenshot();
     StopTutorial();
     GameStateOverlays& overlays = GameStateOverlays::Current();
@@ -115,7 +119,7 @@ void HOMGameState::ClearPressFlags()
 
 void HOMGameState::OnEnter()
 {
-    g_active = this;
+    BecomeActive(true);
     enteredOnce = true;
     phase = kPhaseEntering;
     ClearPressFlags();
@@ -221,8 +225,7 @@ void HOMGameState::OnExit()
     if (ReleasesResources() && ReleasesOnExit())
         ReleaseUnusedResources();
     ListenToKeywords(false);
-    if (g_active == this)
-        g_active = nullptr;
+    BecomeActive(false);
     UIState::OnExit();
 }
 

@@ -17,6 +17,8 @@
 #include "engine/num/notify_event.h"
 #include "engine/vfx/particles/vfx_grid_set.h"
 #include "hom/sys_opt/game_state_services.h"
+#include "hom/sys_opt/play_hints.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/sys_opt/save_level.h"
 
 struct ScreenshotRequest;
@@ -28,7 +30,7 @@ class HOMRoom;
 // True while the hint button's chain runs.
 bool IsHintInProgress();
 
-class HOMGameState : public gameflow::UIState, public math::Scrolling {
+class HOMGameState : public gameflow::UIState, public math::Scrolling, public PlayView, public PlayHints {
 public:
     // Phases: the room receives input only at kPhasePlaying.
     static constexpr int32_t kPhasePlaying = 0;
@@ -46,14 +48,13 @@ public:
     // The first developer menu identifier.
     static constexpr int32_t kFirstMenuId = 9001;
 
-    // The active hidden-object state, null when none is entered.
+    // The active hidden-object state, null when none is entered. It is the
+    // play view and the play hints while it is.
     static HOMGameState* GetActive();
     // With an active state the origin moves by its scroll offset and the
     // scale takes its zoom; a scale of 0 or less answers the vector.
     static math::Vec2 ToViewPoint(const math::Vec2& origin, const math::Vec2& vector, float scale);
-    // A screen point in the active state's scrolled and zoomed view; the
-    // point itself without an active state or with a zoom of 0 or less.
-    static math::Vec2 ScreenToView(const math::Vec2& point);
+    using PlayView::ScreenToView;
 
     HOMGameState(const std::string& stateName, camera::FbCamera* camera, const std::string& file);
     ~HOMGameState() override;
@@ -87,9 +88,9 @@ public:
     virtual int32_t Hint(int32_t mode);
     virtual void ForwardRoomCommand(const std::string& command);
     virtual bool TryStateHint(int32_t /*mode*/) { return false; }
-    virtual bool ShowCheckpointHint(int32_t mode);
-    virtual bool ShowTeleportHint(int32_t mode);
-    virtual bool RunGlobalHint(int32_t mode, HOMRoom* room);
+    bool ShowCheckpointHint(int32_t mode) override;
+    bool ShowTeleportHint(int32_t mode) override;
+    bool RunGlobalHint(int32_t mode, HOMRoom* room) override;
     virtual const GlobalHintView* PickGlobalHint();
     virtual bool TestGlobalHint(const GlobalHintView* record);
     virtual void OnChapterStarted() {}
@@ -152,6 +153,17 @@ public:
     // The whole scene as the player sees it, panels included, for a
     // picture being drawn: the room's capture flag set, no room transition.
     void RenderForCapture(const math::Vec2& offset);
+
+    // --- The play view and its hints ---------------------------------------------------
+    HOMGameState* ViewState() override { return this; }
+    HOMRoom* ViewRoom() override { return currentRoom; }
+    math::Vec2 ViewOffset() const override { return position; }
+    float ViewZoom() const override { return scale; }
+    void SetViewZoom(float zoom) override { scale = zoom; }
+    bool DrawsDebug() const override { return debugDraw; }
+    void DrawScene() override { RenderScene(false, true); }
+    void DrawForCapture(const math::Vec2& offset) override { RenderForCapture(offset); }
+    bool GivesHints() override;
     // The save-level keys; true when it took the key.
     virtual bool HandleSaveLevelKey(int32_t key);
     virtual void StartRoomTransition(const std::string& from, const std::string& to);
@@ -274,6 +286,9 @@ private:
     // A shot still pending in the renderer must not call back into a gone state.
     void CancelScreenshot();
     void ListenToKeywords(bool on);
+    // Installs the state as the play view and the play hints, or takes it
+    // out again when it is the one installed.
+    void BecomeActive(bool active);
     static void OnKeywordsChanged(void* owner, const char* name, int32_t userValue);
 
     std::string screenshotPath;

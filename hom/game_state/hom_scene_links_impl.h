@@ -11,7 +11,7 @@
 // no room record carries a hover-blocking flag yet. The policy object
 // installs one before its data is loaded, so that the listeners made then
 // find the channels.
-#include "hom/rooms/scene_links.h"
+#include "hom/sys_opt/scene_links.h"
 
 namespace hom {
 

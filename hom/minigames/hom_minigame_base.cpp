@@ -158,7 +158,7 @@ void HOMMinigameBase::Close()
     if (rules)
         rules->Close();
     if (hintVideo) {
-        MinigameLinks::Current().CloseHintVideo(hintVideo);
+        MinigameHintVideos::Current().Close(hintVideo);
         hintVideo = nullptr;
     }
     if (TracksStats() && data)

@@ -97,7 +97,7 @@ void DebugReset(uintptr_t minigame, uintptr_t)
 
 void HOMMinigameBase::PlayMinigameEvent(int32_t event)
 {
-    HOMAudioManager::Get().PlayMinigameEvent(this, event);
+    HOMAudioManager::Get().PlayMinigameEvent(data, this, event);
 }
 
 void HOMMinigameBase::RunItemList(HOMItem* item, const std::string& listName)
@@ -172,7 +172,7 @@ void HOMMinigameBase::OnSolved()
 void HOMMinigameBase::OnRoundSolved(bool isLastRound, bool playSound)
 {
     if (hintVideo) {
-        MinigameLinks::Current().CloseHintVideo(hintVideo);
+        MinigameHintVideos::Current().Close(hintVideo);
         hintVideo = nullptr;
     }
     if (isLastRound)
@@ -435,7 +435,7 @@ bool HOMMinigameBase::StartHintVideo()
     std::string panel;
     util::SplitBrackets(data->HintVideo, video, panel, '[', ']');
     hintVideo =
-        MinigameLinks::Current().StartHintVideo(*this, video, panel.empty() ? std::string(kDefaultVideoPanel) : panel);
+        MinigameHintVideos::Current().Start(*this, video, panel.empty() ? std::string(kDefaultVideoPanel) : panel);
     if (!hintVideo) {
         LOG_MSG(util::MSG_BADDATA, kLog) << "Unable to setup minigame hint video '" << data->HintVideo << "' !!";
         return false;

@@ -148,7 +148,7 @@ void HOMMinigameBase::Reset(const MinigameResetItem* record)
     if (room && data && !data->OnResetGame.empty())
         room->RunNamedActions(data->OnResetGame, false, std::string(), false);
     if (hintVideo) {
-        MinigameLinks::Current().CloseHintVideo(hintVideo);
+        MinigameHintVideos::Current().Close(hintVideo);
         hintVideo = nullptr;
     }
     if (ui)

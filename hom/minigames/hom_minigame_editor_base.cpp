@@ -3,7 +3,7 @@
 #include "engine/console/console.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/mouse.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
@@ -122,27 +122,27 @@ void HOMMinigameEditorBase::OnKeyHeld(const input::KeyState& key) { OnKeyHeld(ke
 
 void HOMMinigameEditorBase::OnPress(Button button, Pointer pointer)
 {
-    OnMouseDown(button.button, HOMGameState::ScreenToView(pointer.position));
+    OnMouseDown(button.button, PlayView::ScreenToView(pointer.position));
 }
 
 void HOMMinigameEditorBase::OnRelease(Button button, Pointer pointer)
 {
-    OnMouseUp(button.button, HOMGameState::ScreenToView(pointer.position));
+    OnMouseUp(button.button, PlayView::ScreenToView(pointer.position));
 }
 
 void HOMMinigameEditorBase::OnButtonHeld(Button button, Pointer pointer)
 {
-    OnMouseHeld(button.button, HOMGameState::ScreenToView(pointer.position));
+    OnMouseHeld(button.button, PlayView::ScreenToView(pointer.position));
 }
 
 void HOMMinigameEditorBase::OnMove(Pos from, Pos to)
 {
-    OnMouseMove(HOMGameState::ScreenToView(from), HOMGameState::ScreenToView(to));
+    OnMouseMove(PlayView::ScreenToView(from), PlayView::ScreenToView(to));
 }
 
 void HOMMinigameEditorBase::OnWheel(int32_t step, Pointer pointer)
 {
-    OnWheel(step, HOMGameState::ScreenToView(pointer.position));
+    OnWheel(step, PlayView::ScreenToView(pointer.position));
 }
 
 } // namespace hom

@@ -21,6 +21,26 @@ void LogMissing(const char* what, const HOMMinigameBase& minigame, const std::st
 
 } // namespace
 
+bool MinigameLinks::OpenMinigameOver(HOMRoom* room, const std::string& name)
+{
+    LOG_MSG(util::MSG_WARNING, kLog) << "Minigame overlays are not available in this build: minigame '" << name
+                                     << "' does not open over room '" << (room ? room->GetName() : std::string())
+                                     << "'";
+    return false;
+}
+
+void MinigameLinks::OpenChained(HOMMinigameHolder& /*from*/, const std::string& name, const std::string& /*args*/)
+{
+    LOG_MSG(util::MSG_WARNING, kLog) << "Minigame overlays are not available in this build: the next minigame '"
+                                     << name << "' does not open";
+}
+
+void MinigameLinks::RequestReward(const std::string& item, int32_t count, HOMRoom* /*room*/)
+{
+    LOG_MSG(util::MSG_WARNING, kLog) << "The reward popup is not available in this build: " << count << " of '"
+                                     << item << "' not given";
+}
+
 HOMMinigameEndDelay* MinigameLinks::CreateEndEffect(const std::string& text, HOMMinigameBase& minigame)
 {
     LogMissing("End effects are", minigame, "plays no end effect '" + text + "'");
@@ -53,8 +73,8 @@ AbstractMinigameSave* MinigameLinks::GetSaveRecord(const MinigameInfo& row)
     return HOMMinigameSaveData::Instance().GetRecord(&row);
 }
 
-HOMVideoOverlay* MinigameLinks::StartHintVideo(HOMMinigameBase& minigame, const std::string& video,
-                                               const std::string& /*panel*/)
+HOMVideoOverlay* MinigameHintVideos::Start(HOMMinigameBase& minigame, const std::string& video,
+                                           const std::string& /*panel*/)
 {
     LogMissing("Video overlays are", minigame, "shows no hint video '" + video + "'");
     return nullptr;

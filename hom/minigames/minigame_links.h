@@ -2,8 +2,8 @@
 // What the minigame base asks of the parts of the framework and the scene
 // built after it: the holder that runs a minigame, the end effects, the
 // item animations with the room item that draws one at a layer, the save
-// records, the hint video overlay, the room's skippable actions, touch
-// scrolling and the tutorial. Each installs its side when it exists. Until
+// records, the room's skippable actions, touch scrolling and the tutorial;
+// and, of the videos, the hint video overlay. Each installs its side when it exists. Until
 // then a request logs one warning naming what is missing and gets nothing,
 // and the queries answer what holds while the thing cannot exist: no
 // holder runs a minigame past its first round and no tutorial blocks. The
@@ -42,6 +42,21 @@ public:
     // other rounds' items at once.
     virtual void ShowRoundItems(HOMMinigameHolder* /*holder*/, int32_t /*round*/) {}
 
+    // --- The minigame overlay --------------------------------------------------------------------
+    // Opens the row over the room in a blocking minigame overlay of its own
+    // on the overlay stack; false when it does not open.
+    virtual bool OpenMinigameOver(HOMRoom* room, const std::string& name);
+    // The holder's chain goes on at the row of that name: a new overlay
+    // over the holder's parent room opens it, with the animations of the
+    // minigame transition table or else those the arguments name ("open"
+    // or "open,close"), and the hub hears that it opened.
+    virtual void OpenChained(HOMMinigameHolder& from, const std::string& name, const std::string& args);
+    // The holder's overlay has a backdrop that covers the screen and hides
+    // the scene below, so that it takes the clicks outside the minigame.
+    virtual bool BackdropCovers(const HOMMinigameHolder* /*holder*/) { return false; }
+    // The reward popup announces count of the item, given over the room.
+    virtual void RequestReward(const std::string& item, int32_t count, HOMRoom* room);
+
     // --- End effects and item animations -------------------------------------------------
     // A new effect or animation of the text ("key" or "key[params]") for the
     // minigame, owned by the caller; null when none can be made.
@@ -60,13 +75,7 @@ public:
     // The current profile's record of the row, made when the kind exists.
     virtual AbstractMinigameSave* GetSaveRecord(const MinigameInfo& row);
 
-    // --- Hints, touch scrolling and the tutorial ---------------------------------------------
-    // A blocking video overlay over the minigame's room playing the video
-    // in the panel; it calls the minigame's HintVideoEnded when it ends.
-    virtual HOMVideoOverlay* StartHintVideo(HOMMinigameBase& minigame, const std::string& video,
-                                            const std::string& panel);
-    // Closes a hint video overlay (an empty close animation).
-    virtual void CloseHintVideo(HOMVideoOverlay* /*overlay*/) {}
+    // --- Touch scrolling and the tutorial ------------------------------------------------------
     // The room ends the actions it runs that may be skipped.
     virtual void SkipRoomActions(HOMRoom* room);
     // Touch scrolling is switched off for the minigame; whether it was on.
@@ -74,6 +83,18 @@ public:
     virtual void EnableTouchScroll() {}
     // A running tutorial, or the interaction panel, keeps minigames open.
     virtual bool IsBlockedByTutorial() { return false; }
+};
+
+// The hint video of a minigame, played by the videos when they exist.
+class MinigameHintVideos : public ui::ServiceSlot<MinigameHintVideos> {
+public:
+    virtual ~MinigameHintVideos() = default;
+
+    // A blocking video overlay over the minigame's room playing the video
+    // in the panel; it calls the minigame's HintVideoEnded when it ends.
+    virtual HOMVideoOverlay* Start(HOMMinigameBase& minigame, const std::string& video, const std::string& panel);
+    // Closes a hint video overlay (an empty close animation).
+    virtual void Close(HOMVideoOverlay* /*overlay*/) {}
 };
 
 } // namespace hom

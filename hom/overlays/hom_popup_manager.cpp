@@ -35,11 +35,13 @@ HOMPopupManager::HOMPopupManager()
     // Built first, so the engine's manager outlives this one. A popup the
     // engine loads on its own is recorded when it is first asked for.
     gameflow::UIPopupManager::Get().showRequested.Subscribe(this, &OnEngineRequest, nullptr);
+    hom::ShownPopups::Install(this);
 }
 
 HOMPopupManager::~HOMPopupManager()
 {
     gameflow::UIPopupManager::Get().showRequested.Unsubscribe(this);
+    hom::ShownPopups::Install(nullptr);
     for (OverlayEntry& entry : entries)
         delete entry.overlay;
     for (auto& request : requests)

@@ -11,8 +11,9 @@
 // overlays that run under modal popups tick or take input, and the stack
 // takes every input event.
 //
-// One instance, built at first use; main thread only. The class lives in
-// the global namespace.
+// One instance, built at first use, which then answers the shown popups
+// of sys_opt/shown_popups.h; main thread only. The class lives in the
+// global namespace.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "engine/math/vector.h"
 #include "engine/num/named_set.h"
 #include "engine/num/notify_event.h"
+#include "hom/sys_opt/shown_popups.h"
 
 namespace hom {
 class HOMOverlay;
@@ -39,7 +41,7 @@ struct POPUP_DATA {
     void* data = nullptr;
 };
 
-class HOMPopupManager {
+class HOMPopupManager : public hom::ShownPopups {
 public:
     // One stack entry: the overlay (owned) and its animation and backdrop
     // specs, each "name" or "name[params]"; empty: none.
@@ -56,7 +58,7 @@ public:
     };
 
     static HOMPopupManager& Get();
-    ~HOMPopupManager();
+    ~HOMPopupManager() override;
     HOMPopupManager(const HOMPopupManager&) = delete;
     HOMPopupManager& operator=(const HOMPopupManager&) = delete;
 
@@ -87,6 +89,9 @@ public:
     bool IsPresenting() const;
     bool IsPopupFree() const { return visiblePopups <= 0; }
     bool IsModalPopupVisible() const { return modalPopups > 0; }
+    // The counts as the parts below the stack read them.
+    int32_t VisiblePopups() const override { return visiblePopups; }
+    bool ModalPopupShown() const override { return IsModalPopupVisible(); }
     bool HasRequests() const { return !requests.empty(); }
     bool HasEntries() const { return !entries.empty(); }
     // The first entry from the top that is opened, visible and not closed.

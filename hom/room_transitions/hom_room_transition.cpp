@@ -6,7 +6,7 @@
 #include "engine/gameflow/transitions/screen_quads.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_cache.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/presentation/presentation_data.h"
 
@@ -24,7 +24,7 @@ uint32_t WhiteWithAlpha(float alpha)
     return a << 24 | 0x00FFFFFFu;
 }
 
-HOMRoomTransition::HOMRoomTransition(const RoomTransitionInfo& data, const std::string& room, HOMGameState* owner)
+HOMRoomTransition::HOMRoomTransition(const RoomTransitionInfo& data, const std::string& room, PlayView* owner)
     : state(owner), roomName(room), row(&data)
 {
     name = data.CustomTransitionName;
@@ -69,7 +69,7 @@ void HOMRoomTransition::OnRelease(Button /*button*/, Pointer /*pointer*/)
 
 void HOMRoomTransition::FinishNow() { EndNow(); }
 
-HOMRoom* HOMRoomTransition::CurrentRoom() const { return state ? state->currentRoom : nullptr; }
+HOMRoom* HOMRoomTransition::CurrentRoom() const { return state ? state->ViewRoom() : nullptr; }
 
 bool RoomCapture::Acquire(const char* function, int line)
 {
@@ -95,10 +95,10 @@ bool RoomCapture::Acquire(uint32_t width, uint32_t height, const char* function,
     return true;
 }
 
-bool RoomCapture::Capture(HOMGameState* state)
+bool RoomCapture::Capture(PlayView* state)
 {
-    return Capture(state ? state->currentRoom : nullptr, state ? state->position : math::Vec2(0.0f, 0.0f),
-                   state ? state->scale : 1.0f);
+    return Capture(state ? state->ViewRoom() : nullptr, state ? state->ViewOffset() : math::Vec2(0.0f, 0.0f),
+                   state ? state->ViewZoom() : 1.0f);
 }
 
 bool RoomCapture::Capture(HOMRoom* room, const math::Vec2& position, float scale)

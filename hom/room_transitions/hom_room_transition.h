@@ -15,13 +15,13 @@ class ImageCache;
 
 namespace hom {
 
-class HOMGameState;
+class PlayView;
 class HOMRoom;
 struct RoomTransitionInfo;
 
 class HOMRoomTransition : public gameflow::GameTransition, public input::MouseListener {
 public:
-    HOMRoomTransition(const RoomTransitionInfo& row, const std::string& roomName, HOMGameState* state);
+    HOMRoomTransition(const RoomTransitionInfo& row, const std::string& roomName, PlayView* state);
     // Starts the incoming half when this is the outgoing one.
     ~HOMRoomTransition() override;
 
@@ -46,7 +46,7 @@ public:
     // The game state's current room; null without one.
     HOMRoom* CurrentRoom() const;
 
-    HOMGameState* state;
+    PlayView* state;
     std::string roomName;
     HOMRoomTransition* previous = nullptr;
     HOMRoomTransition* next = nullptr;
@@ -70,7 +70,7 @@ public:
     bool Acquire(uint32_t width, uint32_t height, const char* function, int line);
     // Draws the room at the state's view into the target (opaque black
     // first); false without a target.
-    bool Capture(HOMGameState* state);
+    bool Capture(PlayView* state);
     // The same for a room at that position and scale.
     bool Capture(HOMRoom* room, const math::Vec2& position, float scale);
     void Release();

@@ -10,7 +10,7 @@
 namespace hom {
 
 HOMRoomTransitionBlackout::HOMRoomTransitionBlackout(const RoomTransitionInfo& data, const std::string& room,
-                                                     HOMGameState* owner, bool reverse)
+                                                     PlayView* owner, bool reverse)
     : HOMRoomTransition(data, room, owner), reverseOrder(reverse)
 {
 }

@@ -25,7 +25,7 @@ public:
         float end = 1.0f;
     };
 
-    HOMRoomTransitionBlackout(const RoomTransitionInfo& row, const std::string& room, HOMGameState* state,
+    HOMRoomTransitionBlackout(const RoomTransitionInfo& row, const std::string& room, PlayView* state,
                               bool reverseOrder);
     bool AllowsRoomTick() const override { return false; }
     bool RendersSceneUnder() const override { return false; }

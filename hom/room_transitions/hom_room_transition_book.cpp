@@ -1,6 +1,6 @@
 #include "hom/room_transitions/hom_room_transition_book.h"
 
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/rooms/hom_room.h"
 
 namespace hom {
@@ -16,7 +16,7 @@ void HOMRoomBookObj::RenderPage(const math::Vec2& position)
 }
 
 HOMGameTransitionBook::HOMGameTransitionBook(const RoomTransitionInfo& data, const std::string& room,
-                                             HOMGameState* owner, bool forwards)
+                                             PlayView* owner, bool forwards)
     : HOMRoomTransition(data, room, owner), book(vfx::VFXBook::Create("default")), forward(forwards)
 {
     book->Setup({0.0f, 0.0f}, {1.0f, 1.0f});
@@ -74,7 +74,7 @@ void HOMGameTransitionBook::Render()
 {
     if (IsFinished() || !book || !state || !started)
         return;
-    book->Render(state->position, state->scale);
+    book->Render(state->ViewOffset(), state->ViewZoom());
     // Until the turn's first step the room left covers the change.
     if (oldRoom.picture && !sceneUnder)
         oldRoom.Draw({0.0f, 0.0f}, 0xFFFFFFFFu);

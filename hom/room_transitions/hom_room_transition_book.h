@@ -24,7 +24,7 @@ class HOMGameTransitionBook : public HOMRoomTransition {
 public:
     static constexpr float kFlipSeconds = 1.0f;
 
-    HOMGameTransitionBook(const RoomTransitionInfo& row, const std::string& room, HOMGameState* state, bool forward);
+    HOMGameTransitionBook(const RoomTransitionInfo& row, const std::string& room, PlayView* state, bool forward);
     bool AllowsRoomTick() const override { return false; }
     bool RendersSceneUnder() const override { return sceneUnder; }
     float GetSpeedUp() const override { return -1.0f; }

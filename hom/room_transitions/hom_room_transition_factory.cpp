@@ -14,31 +14,31 @@ namespace {
 using Row = RoomTransitionInfo;
 
 template <typename Kind>
-HOMRoomTransition* Make(const Row& row, const std::string& room, HOMGameState* state)
+HOMRoomTransition* Make(const Row& row, const std::string& room, PlayView* state)
 {
     return new Kind(row, room, state);
 }
 
 template <int X, int Y, typename Kind>
-HOMRoomTransition* MakePan(const Row& row, const std::string& room, HOMGameState* state)
+HOMRoomTransition* MakePan(const Row& row, const std::string& room, PlayView* state)
 {
     return new Kind(row, room, state, math::Vec2(static_cast<float>(X), static_cast<float>(Y)));
 }
 
 template <bool Reverse>
-HOMRoomTransition* MakeBlackout(const Row& row, const std::string& room, HOMGameState* state)
+HOMRoomTransition* MakeBlackout(const Row& row, const std::string& room, PlayView* state)
 {
     return new HOMRoomTransitionBlackout(row, room, state, Reverse);
 }
 
 template <bool Forward>
-HOMRoomTransition* MakeBook(const Row& row, const std::string& room, HOMGameState* state)
+HOMRoomTransition* MakeBook(const Row& row, const std::string& room, PlayView* state)
 {
     return new HOMGameTransitionBook(row, room, state, Forward);
 }
 
 template <bool Left>
-HOMRoomTransition* MakeSweep(const Row& row, const std::string& room, HOMGameState* state)
+HOMRoomTransition* MakeSweep(const Row& row, const std::string& room, PlayView* state)
 {
     return new HOMGameTransitionSweep(row, room, state, Left);
 }
@@ -108,7 +108,7 @@ const HOMRoomTransitionFactory::TransitionData* HOMRoomTransitionFactory::Find(c
 }
 
 bool HOMRoomTransitionFactory::Create(const RoomTransitionInfo& row, const std::string& from, const std::string& to,
-                                      HOMGameState* state, std::unique_ptr<HOMRoomTransition>& outgoing,
+                                      PlayView* state, std::unique_ptr<HOMRoomTransition>& outgoing,
                                       std::unique_ptr<HOMRoomTransition>& incoming)
 {
     const TransitionData* data = Find(row.CustomTransitionName);

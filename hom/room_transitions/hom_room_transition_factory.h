@@ -9,14 +9,14 @@
 
 namespace hom {
 
-class HOMGameState;
+class PlayView;
 class HOMRoomTransition;
 struct RoomTransitionInfo;
 
 class HOMRoomTransitionFactory {
 public:
     using Creator = HOMRoomTransition* (*)(const RoomTransitionInfo& row, const std::string& room,
-                                           HOMGameState* state);
+                                           PlayView* state);
     struct TransitionData {
         std::string key;
         Creator outgoing = nullptr;
@@ -29,7 +29,7 @@ public:
     // key is refused (null).
     TransitionData* Register(const std::string& key, Creator outgoing, Creator incoming, bool replace);
     // True when both halves were made, linked and the outgoing one set up.
-    bool Create(const RoomTransitionInfo& row, const std::string& from, const std::string& to, HOMGameState* state,
+    bool Create(const RoomTransitionInfo& row, const std::string& from, const std::string& to, PlayView* state,
                 std::unique_ptr<HOMRoomTransition>& outgoing, std::unique_ptr<HOMRoomTransition>& incoming);
     const TransitionData* Find(const std::string& key) const;
 

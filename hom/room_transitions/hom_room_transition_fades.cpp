@@ -24,7 +24,7 @@ void HOMGameTransitionFade::Render()
 }
 
 HOMGameTransitionCrossfade::HOMGameTransitionCrossfade(const RoomTransitionInfo& data, const std::string& room,
-                                                       HOMGameState* owner)
+                                                       PlayView* owner)
     : HOMRoomTransition(data, room, owner)
 {
     phaseOne.Start(kOutgoingSeconds);

@@ -7,7 +7,7 @@
 #include "engine/ui/sprites/ui_sprite.h"
 #include "engine/vfx/splash/splash_primitive.h"
 #include "hom/effects/hom_effect_particles.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/room_transitions/hom_room_transition_kinds.h"
 #include "hom/rooms/hom_room.h"
 
@@ -30,7 +30,7 @@ void HOMRoomTransitionSplash::Setup()
         return;
     oldScene.picture->Clear(0);
     if (owner && owner->state)
-        owner->state->RenderForCapture({0.0f, 0.0f});
+        owner->state->DrawForCapture({0.0f, 0.0f});
     oldScene.picture->EndRender();
     oldScene.picture->Backup();
 }

@@ -27,7 +27,7 @@ public:
     static constexpr float kOutgoingSeconds = 0.1f;
     static constexpr float kFadeSeconds = 3.0f;
 
-    HOMGameTransitionCrossfade(const RoomTransitionInfo& row, const std::string& room, HOMGameState* state);
+    HOMGameTransitionCrossfade(const RoomTransitionInfo& row, const std::string& room, PlayView* state);
     bool AllowsRoomTick() const override { return false; }
     void OnFromCompleted() override;
     void Render() override;
@@ -41,7 +41,7 @@ public:
 // passes, and the new room slides in after it.
 class HOMGameTransitionPan : public HOMRoomTransition {
 public:
-    HOMGameTransitionPan(const RoomTransitionInfo& row, const std::string& room, HOMGameState* state,
+    HOMGameTransitionPan(const RoomTransitionInfo& row, const std::string& room, PlayView* state,
                          const math::Vec2& direction);
     bool RendersSceneUnder() const override { return false; }
     void Tick(float dt) override;
@@ -69,7 +69,7 @@ public:
 
 class HOMGameTransitionSweep : public HOMRoomTransition {
 public:
-    HOMGameTransitionSweep(const RoomTransitionInfo& row, const std::string& room, HOMGameState* state, bool left)
+    HOMGameTransitionSweep(const RoomTransitionInfo& row, const std::string& room, PlayView* state, bool left)
         : HOMRoomTransition(row, room, state), left(left)
     {
     }

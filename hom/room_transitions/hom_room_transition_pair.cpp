@@ -1,6 +1,6 @@
 #include "hom/room_transitions/hom_room_transition_pair.h"
 
-#include "hom/overlays/hom_popup_manager.h"
+#include "hom/sys_opt/shown_popups.h"
 #include "hom/room_transitions/hom_room_transition_factory.h"
 
 namespace hom {
@@ -18,7 +18,7 @@ RoomTransitionPair::~RoomTransitionPair()
 }
 
 StateTransition* RoomTransitionPair::Make(const RoomTransitionInfo& row, const std::string& from,
-                                          const std::string& to, HOMGameState* state)
+                                          const std::string& to, PlayView* state)
 {
     std::unique_ptr<HOMRoomTransition> outgoing, incoming;
     if (!HOMRoomTransitionFactory::Get().Create(row, from, to, state, outgoing, incoming))
@@ -36,7 +36,7 @@ void RoomTransitionPair::Tick(float dt)
     HOMRoomTransition* half = Running();
     if (!half)
         return;
-    const bool popup = HOMPopupManager::Get().IsModalPopupVisible();
+    const bool popup = ShownPopups::Current().ModalPopupShown();
     half->Tick(popup && !half->TicksUnderPopup() ? 0.0f : dt);
     // Its destructor starts the incoming half; the room change follows.
     if (half == outgoing_.get() && half->IsFinished())

@@ -27,7 +27,7 @@ public:
 
     // Made from the row by the factory; null when the factory makes no pair.
     static StateTransition* Make(const RoomTransitionInfo& row, const std::string& from, const std::string& to,
-                                 HOMGameState* state);
+                                 PlayView* state);
 
 private:
     std::unique_ptr<HOMRoomTransition> outgoing_;

@@ -32,7 +32,7 @@ bool CaptureRoomLeft(HOMRoomTransition& half, RoomCapture& into, const char* fun
 } // namespace
 
 HOMGameTransitionPan::HOMGameTransitionPan(const RoomTransitionInfo& data, const std::string& room,
-                                           HOMGameState* owner, const math::Vec2& towards)
+                                           PlayView* owner, const math::Vec2& towards)
     : HOMRoomTransition(data, room, owner), direction(towards)
 {
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hom/rooms/scene_links.h"
+#include "hom/sys_opt/scene_links.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/items/hom_item_registry.h"

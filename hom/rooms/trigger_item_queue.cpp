@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/game_application.h"
-#include "hom/rooms/scene_links.h"
+#include "hom/sys_opt/scene_links.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 

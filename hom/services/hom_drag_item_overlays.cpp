@@ -1,32 +1,25 @@
 #include "hom/services/hom_drag_item_overlays.h"
 
 #include "hom/drag/hom_drag_item.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/services/hom_room_carried_item.h"
 #include "hom/services/hom_state_overlays.h"
 #include "hom/presentation/hom_cutscene_bars.h"
 #include "hom/transitions/hom_item_transition_manager.h"
+#include "hom/transitions/item_transition_links.h"
 
 namespace hom {
-
-math::Vec2 ActiveViewOffset()
-{
-    const HOMGameState* state = HOMGameState::GetActive();
-    return state ? state->position : math::Vec2{0.0f, 0.0f};
-}
-
-float ActiveViewScale()
-{
-    const HOMGameState* state = HOMGameState::GetActive();
-    return state ? state->scale : 1.0f;
-}
 
 void HOMDragItemOverlays::TickItemTransitions(float dt) { HOMItemTransitionManager::Get().Tick(dt); }
 
 void HOMDragItemOverlays::StopItemTransitions() { HOMItemTransitionManager::Get().CompleteAll(nullptr, nullptr); }
 
-void HOMDragItemOverlays::RenderItemTransitions() { HOMItemTransitionManager::Get().Render(ActiveViewOffset(), ActiveViewScale()); }
+void HOMDragItemOverlays::RenderItemTransitions()
+{
+    const PlayView& view = PlayView::Current();
+    HOMItemTransitionManager::Get().Render(view.ViewOffset(), view.ViewZoom());
+}
 
 void HOMDragItemOverlays::TickDragItem(float dt) { HOMDragItem::Get().Tick(dt); }
 
@@ -41,7 +34,11 @@ void HOMDragItemOverlays::DropDragItem()
 
 bool HOMDragItemOverlays::DrawsDragItem() { return HOMDragItem::Get().IgnoresOverlays(); }
 
-void HOMDragItemOverlays::RenderDragItem() { HOMDragItem::Get().Render(ActiveViewOffset(), ActiveViewScale()); }
+void HOMDragItemOverlays::RenderDragItem()
+{
+    const PlayView& view = PlayView::Current();
+    HOMDragItem::Get().Render(view.ViewOffset(), view.ViewZoom());
+}
 
 void HOMDragItemOverlays::ResetBars() { HOMCutsceneBars::Get().Reset(); }
 
@@ -61,10 +58,26 @@ bool HOMDragItemOverlays::BarsShown() { return HOMCutsceneBars::Get().IsShown();
 
 void HOMDragItemOverlays::RenderBars() { HOMCutsceneBars::Get().Render(); }
 
+namespace {
+
+class BarsOfTransitions : public TransitionBars {
+public:
+    bool BarsRequested() override { return HOMCutsceneBars::Get().HasRequests(); }
+};
+
+BarsOfTransitions& Bars()
+{
+    static BarsOfTransitions bars;
+    return bars;
+}
+
+} // namespace
+
 void InstallDragItem()
 {
     InstallOverlays();
     RoomCarriedItem::Install(&HOMRoomCarriedItem::Get());
+    TransitionBars::Install(&Bars());
     InventoryBusyLinks& links = InventoryBusyLinks::Get();
     links.carrying = [] { return HOMDragItem::Exists() && HOMDragItem::Get().IsCarrying(); };
     links.returning = [] { return HOMDragItem::Exists() && HOMDragItem::Get().HasReturnAnims(); };
@@ -75,6 +88,7 @@ void RemoveDragItem()
 {
     RemoveOverlays();
     RoomCarriedItem::Install(nullptr);
+    TransitionBars::Install(nullptr);
     InventoryBusyLinks& links = InventoryBusyLinks::Get();
     links.carrying = nullptr;
     links.returning = nullptr;

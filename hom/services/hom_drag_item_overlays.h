@@ -30,14 +30,11 @@ public:
     void RenderBars() override;
 };
 
-// The active game state's scroll offset and zoom (none: 0 and 1).
-math::Vec2 ActiveViewOffset();
-float ActiveViewScale();
-
 // Installs the overlay stack's service (hom_state_overlays.h), which
 // answers with the members above, hands the rooms the drag item as their
-// carried item, and tells the inventory whether an item is carried or
-// flying back, or a transition flies one in; called once loading is done.
+// carried item, tells the inventory whether an item is carried or flying
+// back, or a transition flies one in, and the item transitions whether the
+// letterbox bars are asked for; called once loading is done.
 void InstallDragItem();
 // Undoes InstallDragItem and frees the drag item.
 void RemoveDragItem();

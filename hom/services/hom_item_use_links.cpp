@@ -4,7 +4,7 @@
 #include "hom/actions/sequences/hom_action_sequence_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/journal/hom_journal.h"
-#include "hom/minigames/holder/hom_minigame_holder_links.h"
+#include "hom/overlays/minigame/hom_minigame_holder_links.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "hom/tutorial/hom_tutorial.h"

@@ -4,8 +4,8 @@
 #include "hom/actions/scripts/hom_action_script_manager.h"
 #include "hom/actions/scripts/hom_action_script_obj.h"
 #include "hom/actions/sequences/hom_action_sequence_manager.h"
-#include "hom/minigames/holder/hom_minigame_holder_links.h"
-#include "hom/minigames/holder/hom_minigame_overlay.h"
+#include "hom/overlays/minigame/hom_minigame_holder_links.h"
+#include "hom/overlays/minigame/hom_minigame_overlay.h"
 
 namespace hom {
 

@@ -10,6 +10,7 @@
 #include "hom/overlays/hom_popup_container.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/overlays/story/hom_reward_popup.h"
+#include "hom/sys_opt/play_view.h"
 
 namespace hom {
 
@@ -104,14 +105,18 @@ bool HOMStateOverlays::Takes(const StateInput& event) { return Offer(event); }
 
 void HOMStateOverlays::Dump() { Stack().DebugDump(); }
 
-void HOMStateOverlays::RenderBackdrops() { Stack().Render(ActiveViewOffset(), ActiveViewScale()); }
+void HOMStateOverlays::RenderBackdrops()
+{
+    const PlayView& view = PlayView::Current();
+    Stack().Render(view.ViewOffset(), view.ViewZoom());
+}
 
 void HOMStateOverlays::Render(bool debug)
 {
     HOMPopupManager& stack = Stack();
-    stack.RenderTop(ActiveViewOffset(), ActiveViewScale());
+    stack.RenderTop(PlayView::Current().ViewOffset(), PlayView::Current().ViewZoom());
     if (debug)
-        stack.RenderDebug(ActiveViewOffset(), ActiveViewScale());
+        stack.RenderDebug(PlayView::Current().ViewOffset(), PlayView::Current().ViewZoom());
 }
 
 void HOMStateOverlays::TickEffects(float openDt, float pendingDt)
@@ -127,10 +132,14 @@ void HOMStateOverlays::TickEffects(float openDt, float pendingDt)
 
 void HOMStateOverlays::RenderEffectsUnder()
 {
-    HOMEffectManager::Get().RenderBelow(ActiveViewOffset(), ActiveViewScale());
+    HOMEffectManager::Get().RenderBelow(PlayView::Current().ViewOffset(), PlayView::Current().ViewZoom());
 }
 
-void HOMStateOverlays::RenderEffects() { HOMEffectManager::Get().RenderAbove(ActiveViewOffset(), ActiveViewScale()); }
+void HOMStateOverlays::RenderEffects()
+{
+    const PlayView& view = PlayView::Current();
+    HOMEffectManager::Get().RenderAbove(view.ViewOffset(), view.ViewZoom());
+}
 
 void HOMStateOverlays::ShowPopup(const std::string& name) { HOMPopupContainer::Get().Show(name, "", nullptr); }
 

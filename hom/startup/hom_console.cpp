@@ -18,8 +18,8 @@
 #include "hom/game_state/hom_game_state.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
-#include "hom/minigames/holder/hom_minigame_holder_links.h"
-#include "hom/minigames/holder/hom_minigame_overlay.h"
+#include "hom/overlays/minigame/hom_minigame_holder_links.h"
+#include "hom/overlays/minigame/hom_minigame_overlay.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
@@ -67,7 +67,7 @@ void OpenMinigame(const std::string& name, void* /*user*/)
         return;
     }
     if (current)
-        HOMMinigameHolder::ApplyMinigameTransition(current->holder, overlay);
+        HOMMinigameHolder::ApplyMinigameTransition(current->holder, overlay->holder);
     HOMPopupManager::Get().PushOverlay(overlay, true, "", "", "");
 }
 

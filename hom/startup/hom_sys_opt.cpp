@@ -102,9 +102,10 @@
 #include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/items/video/video_kinds.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
-#include "hom/minigames/holder/hom_minigame_holder_links.h"
+#include "hom/overlays/minigame/hom_minigame_holder_links.h"
 #include "hom/minigames/hom_minigame_layouts.h"
 #include "hom/minigames/save/hom_minigame_save_data.h"
+#include "hom/minigames/ui/ho_list_targets.h"
 #include "hom/rooms/hom_resource_caches.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
@@ -323,6 +324,7 @@ void HOMSysOpt::OnDataLoaded()
     InstallItemStateDrag();
     InstallDragItem();
     InstallEffects();
+    HOListTargets::Install(&HOMMinigameListTargets::Get());
     const uint32_t macros = ActionMacroData::Get().Records().Count();
     LOG_MSG(util::MSG_INIT, "hom_sysopt") << "Action macros read: " << macros;
     SetActionScriptStore(&HOMActionScriptManager::Get());
@@ -399,6 +401,7 @@ void HOMSysOpt::Shutdown()
     RoomLinkSource::Install(nullptr);
     HOMRoomLinkGraphs::Get().Clear();
     RemoveEffects();
+    HOListTargets::Install(nullptr);
     RemoveCutsceneEntries();
     SetSceneKindMaker(nullptr);
     editor::RemoveEditors();

@@ -13,6 +13,7 @@
 #include "engine/math/counter.h"
 #include "engine/math/vector.h"
 #include "engine/ui/sprites/ui_sprite.h"
+#include "hom/effects/item_picture.h"
 
 namespace hom {
 
@@ -116,13 +117,6 @@ public:
     bool followSlot = false;
 };
 
-// Puts the item's picture on the sprite at the item's size, an image file
-// fitted as FitSpriteToItem does. False when the item has no picture.
-bool PutItemImageOnSprite(ui::UISprite& sprite, HOMItem* item);
-// Gives the sprite the item's size and the texture window the item draws
-// (else the part of the image the item covers); nothing when the sprite has
-// no natural size.
-void FitSpriteToItem(ui::UISprite& sprite, HOMItem* item);
 // The item's centre, or the pointer without an item.
 math::Vec2 ItemCentreOrPointer(const HOMItem* item);
 // The inventory item a record goes into the bar as: its AddInventory item

@@ -5,7 +5,7 @@
 
 #include "engine/math/angles.h"
 #include "engine/util/string_utils.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/item_use_links.h"
 #include "hom/sys_opt/hom_sys_opt.h"
@@ -61,7 +61,7 @@ void HOMItemTransitionFoundToUI::OnStart()
         else if (policy)
             image = policy->GetIconForInfo(record);
     }
-    const math::Vec2 from = HOMGameState::ScreenToView(ItemCentreOrPointer(item));
+    const math::Vec2 from = PlayView::ScreenToView(ItemCentreOrPointer(item));
     math::Vec2 entry{0.0f, 0.0f};
     if (FindListEntry(room, item, record, entry))
         Setup(image, from, entry, kListPopSeconds, kListFlightSeconds);

@@ -8,8 +8,7 @@
 #include "hom/items/ho_list_entry.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/overlays/hom_popup_manager.h"
-#include "hom/presentation/hom_cutscene_bars.h"
+#include "hom/sys_opt/shown_popups.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
@@ -17,6 +16,7 @@
 #include "hom/tables/items/item_list_data.h"
 #include "hom/transitions/hom_item_transition.h"
 #include "hom/transitions/hom_transition_factory.h"
+#include "hom/transitions/item_transition_links.h"
 
 namespace hom {
 
@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* kLog = "hom_transition";
 
-bool ModalPopupShown() { return HOMPopupManager::Get().IsModalPopupVisible(); }
+bool ModalPopupShown() { return ShownPopups::Current().ModalPopupShown(); }
 
 // The factory's entry for the key's name, else its "default"; null without
 // both. A null subject (the item or record to carry) is a broken
@@ -156,7 +156,7 @@ void HOMItemTransitionManager::RemoveDone()
 
 void HOMItemTransitionManager::Render(const math::Vec2& offset, float scale)
 {
-    const bool allowed = !HOMCutsceneBars::Get().HasRequests() && !ModalPopupShown();
+    const bool allowed = !TransitionBars::Current().BarsRequested() && !ModalPopupShown();
     for (uint32_t i = 0; i < transitions_.Count(); ++i) {
         HOMItemTransition* transition = transitions_[i];
         if (allowed || transition->runsUnderPopups)

@@ -2,8 +2,6 @@
 
 #include "engine/util/log.h"
 #include "engine/vfx/shatter/shatter_fx.h"
-#include "hom/minigames/hom_minigame_base.h"
-#include "hom/minigames/hom_minigame_ui.h"
 
 namespace hom {
 
@@ -31,19 +29,8 @@ private:
 
 } // namespace
 
-bool HOListTargets::GetItemListPos(HOMRoom* room, const std::string& name, math::Vec2& pos)
+bool HOListTargets::GetItemListPos(HOMRoom* /*room*/, const std::string& name, math::Vec2& /*pos*/)
 {
-    // The interface shown now answers first, then any other of the room.
-    HOMMinigameUIStack& stack = HOMMinigameUIStack::Get();
-    std::vector<HOMMinigameUIBase*> interfaces{stack.Current()};
-    interfaces.insert(interfaces.end(), stack.All().begin(), stack.All().end());
-    for (HOMMinigameUIBase* ui : interfaces) {
-        if (!ui)
-            continue;
-        const bool ofRoom = !room || ui->room == room || (ui->minigame && ui->minigame->room == room);
-        if (ofRoom && ui->HasItemList() && ui->GetItemListPosition(name, pos))
-            return true;
-    }
     LOG_MSG(util::MSG_WARNING, kLog) << "No hidden-object list shows '" << name
                                      << "': the found item stays where it was";
     return false;

@@ -1,8 +1,9 @@
 #pragma once
 // What the item transitions ask of subsystems that are built after them:
-// where the list of the room's hidden-object scene shows an entry (by
-// default the minigame interfaces' lists answer), and the visual effects
-// that break a found item's picture apart. Each subsystem may install its
+// where the list of the room's hidden-object scene shows an entry (the
+// minigame interfaces' lists answer), the visual effects that break a
+// found item's picture apart, and whether the letterbox bars are asked
+// for. Each subsystem may install its
 // side (not owned) and null again before it goes away. An ask that finds
 // nothing says so in the log: a found item with no list entry then pops in
 // place instead of flying to the list, and an image that
@@ -29,7 +30,7 @@ public:
 
     // The screen position of the entry named so in the list of an open
     // minigame interface of the room (the one shown now first); false when
-    // none lists it.
+    // none lists it. The default finds none.
     virtual bool GetItemListPos(HOMRoom* room, const std::string& name, math::Vec2& pos);
 };
 
@@ -53,6 +54,16 @@ public:
     // A one-second "shatter" effect of the image over the rectangle, on the
     // effects' layer 1.
     virtual void ShatterImage(const std::string& image, const math::Vec2& topLeft, const math::Vec2& size);
+};
+
+// The letterbox bars of the scenes the player only watches: item
+// transitions are not drawn while the bars are asked for (those that run
+// under popups excepted). Until the bars answer they never are.
+class TransitionBars : public ui::ServiceSlot<TransitionBars> {
+public:
+    virtual ~TransitionBars() = default;
+
+    virtual bool BarsRequested() { return false; }
 };
 
 } // namespace hom

@@ -5,7 +5,7 @@
 // (or, without a tutorial, while the interaction panel is shown). The
 // policy object installs them when its data is loaded.
 #include "hom/actions/logic_links.h"
-#include "hom/minigames/holder/hom_minigame_holder_links.h"
+#include "hom/overlays/minigame/hom_minigame_holder_links.h"
 
 namespace hom {
 

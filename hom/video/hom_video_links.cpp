@@ -2,6 +2,7 @@
 
 #include "engine/gameflow/game_flow_manager.h"
 #include "hom/minigames/hom_minigame_base.h"
+#include "hom/minigames/minigame_links.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/video/hom_video_overlay.h"
@@ -75,6 +76,24 @@ void CloseMinigameHintVideo(HOMVideoOverlay* overlay)
     overlay->Close("");
 }
 
-void InstallVideoLinks(bool install) { VideoActionLinks::Install(install ? &HOMVideoActionLinks::Get() : nullptr); }
+namespace {
+
+class HOMHintVideos : public MinigameHintVideos {
+public:
+    HOMVideoOverlay* Start(HOMMinigameBase& minigame, const std::string& video, const std::string& type) override
+    {
+        return StartMinigameHintVideo(minigame, video, type);
+    }
+    void Close(HOMVideoOverlay* overlay) override { CloseMinigameHintVideo(overlay); }
+};
+
+} // namespace
+
+void InstallVideoLinks(bool install)
+{
+    static HOMHintVideos hintVideos;
+    VideoActionLinks::Install(install ? &HOMVideoActionLinks::Get() : nullptr);
+    MinigameHintVideos::Install(install ? &hintVideos : nullptr);
+}
 
 } // namespace hom

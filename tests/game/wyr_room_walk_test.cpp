@@ -14,8 +14,8 @@
 #include "engine/gameflow/popups/ui_popup.h"
 #include "hom/dev_tests/hom_run_all_rooms_test.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
-#include "hom/minigames/holder/hom_minigame_holder_links.h"
-#include "hom/minigames/holder/hom_minigame_overlay.h"
+#include "hom/overlays/minigame/hom_minigame_holder_links.h"
+#include "hom/overlays/minigame/hom_minigame_overlay.h"
 #include "hom/tables/minigames/minigame_data.h"
 #include "tests/game/game_run.h"
 

@@ -22,7 +22,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
-#include "hom/minigames/holder/hom_minigame_holder_links.h"
+#include "hom/overlays/minigame/hom_minigame_holder_links.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho.h"
 #include "hom/minigames/save/hom_minigame_save_data.h"

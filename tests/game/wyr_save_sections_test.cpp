@@ -28,7 +28,7 @@
 #include "engine/util/log.h"
 #include "engine/util/memory_file.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
-#include "hom/minigames/holder/hom_minigame_holder_links.h"
+#include "hom/overlays/minigame/hom_minigame_holder_links.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/save/hom_minigame_save_data.h"

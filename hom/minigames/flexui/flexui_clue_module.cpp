@@ -6,7 +6,7 @@
 #include "engine/audio/audio_vohelper.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/string_utils.h"
-#include "hom/overlays/hom_popup_manager.h"
+#include "hom/sys_opt/shown_popups.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 
 namespace hom {
@@ -92,7 +92,7 @@ bool HOMFlexUIHOClueModule::CanShowClues() { return !HOMItemTransitionManager::G
 void HOMFlexUIHOClueModule::Tick(float dt)
 {
     if (voicePlayer) {
-        voicePlayer->SetPaused(HOMPopupManager::Get().visiblePopups > 0);
+        voicePlayer->SetPaused(ShownPopups::Current().VisiblePopups() > 0);
         voicePlayer->Update();
     }
     if (refreshPending && CanShowClues()) {

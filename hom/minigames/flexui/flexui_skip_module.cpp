@@ -15,7 +15,7 @@
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/minigames/hom_minigame_base.h"
-#include "hom/overlays/hom_popup_manager.h"
+#include "hom/sys_opt/shown_popups.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/minigames/minigame_data.h"
@@ -159,7 +159,7 @@ void HOMFlexUISkipModule::StartEffect()
 
 void HOMFlexUISkipModule::RenderTop(const math::Vec2& offset, float factor)
 {
-    if (particles && HOMPopupManager::Get().visiblePopups == 0)
+    if (particles && ShownPopups::Current().VisiblePopups() == 0)
         particles->Render(offset, factor);
 }
 

@@ -13,7 +13,7 @@
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/drag/hom_drag_item.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
@@ -223,7 +223,7 @@ HOMRoom* HOMMinigameHolder::LoadRoom(const MinigameInfo* row)
         heldParentUse_ = parentRoom && cache.AddRoomUse(parentRoom) > 0;
         return parentRoom;
     }
-    HOMRoom* made = cache.AcquireRoom(HOMGameState::GetActive(), false);
+    HOMRoom* made = cache.AcquireRoom(PlayView::Current().ViewState(), false);
     if (made) {
         made->SetParentRoom(parentRoom);
         if (made->Load(row->Room))
@@ -446,7 +446,7 @@ void HOMMinigameHolder::Unload()
     // faded it out when it has none): the room below, still played, gets its
     // own back.
     if (ownRoom && parentRoom && !parentRoom->embedded && !parentRoom->ambientStopped &&
-        HOMRoomCache::Get().GetActiveRoom(HOMGameState::GetActive()) == parentRoom)
+        HOMRoomCache::Get().GetActiveRoom(PlayView::Current().ViewState()) == parentRoom)
         parentRoom->StartAmbient(false, true);
 }
 
@@ -496,7 +496,7 @@ void HOMMinigameHolder::Start()
         CheckpointEvent("minigame_start", data);
     }
     if (minigame) {
-        HOMAudioManager::Get().PlayMinigameEvent(minigame, HOMAudioManager::kOnActivate);
+        minigame->PlayMinigameEvent(HOMAudioManager::kOnActivate);
         minigame->Open();
         minigame->OnActivate();
         HOMMinigameEventHub::Get().Started.Notify(minigame, nullptr);
@@ -527,7 +527,7 @@ void HOMMinigameHolder::Stop()
         room->StoreState();
     }
     if (minigame) {
-        HOMAudioManager::Get().PlayMinigameEvent(minigame, HOMAudioManager::kOnDeactivate);
+        minigame->PlayMinigameEvent(HOMAudioManager::kOnDeactivate);
         minigame->OnDeactivate();
         minigame->Close();
         HOMMinigameEventHub::Get().Stopped.Notify(minigame, nullptr);
@@ -692,7 +692,7 @@ void HOMMinigameHolder::UpdateCursor()
     const math::Vec2 mouse = input::Mouse::Instance().GetCursorPos(0);
     if (ui::UIManager::Get().IsOverUI(mouse))
         return;
-    const bool inside = minigame->IsFullscreen() || minigame->HitTest(HOMGameState::ScreenToView(mouse));
+    const bool inside = minigame->IsFullscreen() || minigame->HitTest(PlayView::ScreenToView(mouse));
     const bool passes = minigame->PassesOutsideClicks();
     // The room below takes the clicks and the hover that this minigame lets through.
     if (!inside && passes)

@@ -92,7 +92,7 @@ public:
     void SetRound(int32_t oneBased) { round = oneBased - 1; }
     void SetOpenAnim(const std::string& name) { openAnimOverride = name; }
     void SetCloseAnim(const std::string& name) { closeAnimOverride = name; }
-    static bool ApplyMinigameTransition(HOMMinigameHolder* from, HOMMinigameOverlay* to);
+    static bool ApplyMinigameTransition(HOMMinigameHolder* from, HOMMinigameHolder* to);
     void OnRoomReleased(HOMRoom* released);
     void OnItemDeleted(HOMItem* item);
     // For a save of the game as it stands: every open minigame that is at

@@ -11,11 +11,9 @@
 #include "hom/sys_opt/save_level.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
-#include "hom/minigames/holder/hom_minigame_overlay.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
-#include "hom/overlays/hom_popup_manager.h"
-#include "hom/overlays/story/hom_reward_popup.h"
+#include "hom/minigames/minigame_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/save_pace.h"
@@ -64,7 +62,7 @@ void HOMMinigameHolder::Finish(bool won, const MinigameInfo* row)
         return;
     HOMSysOpt* policy = HOMSysOpt::Get();
     if (minigame && (!policy || policy->PlaysMinigameCompleteSound(nullptr)))
-        HOMAudioManager::Get().PlayMinigameEvent(minigame, HOMAudioManager::kOnCorrect);
+        minigame->PlayMinigameEvent(HOMAudioManager::kOnCorrect);
     EndActions(ending, false);
     if (silentFinish)
         return;
@@ -101,7 +99,7 @@ void HOMMinigameHolder::EndActions(const MinigameInfo* row, bool direct)
         if (direct && HOMInventory::HasCurrent())
             HOMInventory::Current().AddItem(itemName, true, count);
         else
-            HOMRewardPopup::Get().Request(itemName, "", count, parentRoom, nullptr);
+            MinigameLinks::Current().RequestReward(itemName, count, parentRoom);
     }
     // A skipped link of the chain has no minigame of its own.
     const bool played = minigame && minigame->data == row;
@@ -177,25 +175,11 @@ void HOMMinigameHolder::OpenNext(const std::string& command)
         SetControlsActive(true);
         return;
     }
-    auto* next = new HOMMinigameOverlay(parentRoom, false);
-    next->holder->previousData = data;
-    if (!next->OpenMinigame(name, false)) {
-        delete next;
-        return;
-    }
-    if (!ApplyMinigameTransition(this, next) && !args.empty()) {
-        const std::vector<std::string> parts = util::Tokenize(args, ",;|");
-        const std::string first = parts.empty() ? args : parts[0];
-        next->holder->openAnimOverride = first;
-        closeAnimOverride = parts.size() >= 2 ? parts[1] : first;
-    }
-    HOMPopupManager::Get().PushOverlay(next, true, "", "", "");
-    HOMMinigameEventHub::Get().ChildOpened.Notify(next->holder->minigame, minigame);
+    MinigameLinks::Current().OpenChained(*this, name, args);
 }
 
-bool HOMMinigameHolder::ApplyMinigameTransition(HOMMinigameHolder* from, HOMMinigameOverlay* to)
+bool HOMMinigameHolder::ApplyMinigameTransition(HOMMinigameHolder* from, HOMMinigameHolder* toHolder)
 {
-    HOMMinigameHolder* toHolder = to ? to->holder : nullptr;
     if (!from || !toHolder || !from->data || !toHolder->data)
         return false;
     const MinigameTransitionInfo* entry = MinigameTransitionData::Get().Find(from->data->Name, toHolder->data->Name);

@@ -1,23 +1,23 @@
 #include "hom/minigames/holder/hom_minigame_holder.h"
 
-#include "engine/gameflow/game_flow_manager.h"
 #include "engine/input/keyboard.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/drag/hom_drag_item.h"
-#include "hom/game_state/hom_game_state.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/hom_item_state.h"
-#include "hom/minigames/holder/hom_minigame_overlay.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
+#include "hom/minigames/minigame_links.h"
 #include "hom/minigames/hom_minigame_reset_item.h"
 #include "hom/minigames/hom_minigame_ui.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/trigger_item_queue.h"
 #include "hom/sys_opt/hom_sys_opt.h"
+#include "hom/sys_opt/play_hints.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/minigames/minigame_data.h"
 #include "hom/tables/items/prerequisite_data.h"
@@ -100,8 +100,7 @@ bool HOMMinigameHolder::Sparkle()
 
 bool HOMMinigameHolder::BackdropCapturesClicks() const
 {
-    const HOMShadowBase* backdrop = overlay ? overlay->backdrop : nullptr;
-    return backdrop && backdrop->IsActive() && backdrop->CoversScreen() && !backdrop->NeedsSceneBelow();
+    return MinigameLinks::Current().BackdropCovers(this);
 }
 
 bool HOMMinigameHolder::OnClick(const math::Vec2& position, bool endsDrag)
@@ -129,7 +128,7 @@ bool HOMMinigameHolder::HandleClick(int32_t button, const math::Vec2& position, 
 {
     if (InputBlocked())
         return true;
-    const math::Vec2 point = HOMGameState::ScreenToView(position);
+    const math::Vec2 point = PlayView::ScreenToView(position);
     if (!minigame->HitTest(point)) {
         if (HOMDragItem::Get().GetItem() || HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems))
             return true;
@@ -289,19 +288,19 @@ int32_t HOMMinigameHolder::Hint(int32_t /*value*/)
 
 int32_t HOMMinigameHolder::HintThroughGameState()
 {
-    HOMGameState* state = HOMGameState::GetActive();
-    if (!state || gameflow::GameFlowManager::Get().GetCurrentState() != state)
+    PlayHints& state = PlayHints::Current();
+    if (!state.GivesHints())
         return kHintUnavailable;
     HOMSysOpt* policy = HOMSysOpt::Get();
     if (minigame->HintsThroughGame()) {
         // Somewhere else: the teleport hint, or the checkpoint's active hint.
-        const bool travels = policy && (policy->UsesTeleportHint() ? state->ShowTeleportHint(0)
+        const bool travels = policy && (policy->UsesTeleportHint() ? state.ShowTeleportHint(0)
                                                                    : policy->UsesCheckpointHint() &&
-                                                                         state->ShowCheckpointHint(0));
+                                                                         state.ShowCheckpointHint(0));
         if (travels)
             return policy->TeleportHintCountsAsHint() ? kHintGiven : kHintTravels;
     }
-    if (minigame->HintsThroughRoom() && state->RunGlobalHint(0, room))
+    if (minigame->HintsThroughRoom() && state.RunGlobalHint(0, room))
         return kHintGiven;
     return kHintUnavailable;
 }

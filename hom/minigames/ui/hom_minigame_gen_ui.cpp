@@ -4,7 +4,7 @@
 #include "engine/ui/widget_event.h"
 #include "engine/ui/widgets/ui_progress.h"
 #include "hom/minigames/hom_minigame_base.h"
-#include "hom/overlays/hom_popup_manager.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/minigames/minigame_data.h"
 
@@ -189,8 +189,8 @@ void HOMGenUI::OnResetClicked(int32_t /*event*/, ui::UIWidget* /*widget*/)
 
 void HOMSimonSaysUI::ShowMessage(const std::u16string& text, const std::u16string& caption)
 {
-    HOMPopupManager::Get().ShowPromptWide(caption, text, u"OK_TXT", gameflow::UIPopupManager::Callback(), false,
-                                          true);
+    gameflow::UIPopupManager::Get().ShowPrompt(caption, text, u"OK_TXT", gameflow::UIPopupManager::Callback(), false,
+                                               true, true);
 }
 
 } // namespace hom

@@ -1,7 +1,7 @@
 #include "hom/minigames/ui/minigame_confirm.h"
 
 #include "engine/gameflow/popups/ui_popup_manager.h"
-#include "hom/overlays/hom_popup_manager.h"
+#include "engine/util/utf.h"
 
 namespace hom {
 
@@ -11,7 +11,8 @@ void HOMMinigameConfirm::Ask(const char* textKey, void* asker, YesFunction onYes
     onYes_ = onYes;
     const gameflow::UIPopupManager::Callback yes{this, &HOMMinigameConfirm::OnYes};
     const gameflow::UIPopupManager::Callback no{this, &HOMMinigameConfirm::OnNo};
-    asking_ = HOMPopupManager::Get().ShowYesNo(textKey, yes, no, false, u"YES_TXT", u"NO_TXT", true, true) != nullptr;
+    asking_ = gameflow::UIPopupManager::Get().ShowYesNo(util::Utf8ToWide(textKey), yes, no, false, u"YES_TXT",
+                                                        u"NO_TXT", true, true) != nullptr;
 }
 
 void HOMMinigameConfirm::Withdraw()

@@ -5,7 +5,7 @@
 
 #include "engine/render/graphics.h"
 #include "engine/render/image_cache.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/overlays/anim/hom_overlay_capture_anims.h"
 #include "hom/overlays/hom_overlay.h"
 #include "hom/sys_opt/hom_sys_opt.h"
@@ -118,19 +118,19 @@ void HOMBackgroundBlur::Capture(bool forced)
         return;
     if (!forced && !recapture && blur->Restore())
         return;
-    HOMGameState* state = HOMGameState::GetActive();
-    if (!state || !blur->BeginCapture(0x00000000u))
+    PlayView& view = PlayView::Current();
+    if (!view.ViewState() || !blur->BeginCapture(0x00000000u))
         return;
     overlay->visible = false;
-    const float zoom = state->scale;
-    state->scale = zoom * downscale;
+    const float zoom = view.ViewZoom();
+    view.SetViewZoom(zoom * downscale);
     const bool filter = graphics->linearFilter;
     graphics->SetLinearFilter(true);
     capturingScene = true;
-    state->RenderScene(false, true);
+    view.DrawScene();
     capturingScene = false;
     graphics->SetLinearFilter(filter);
-    state->scale = zoom;
+    view.SetViewZoom(zoom);
     overlay->visible = true;
     blur->EndCapture();
     recapture = false;

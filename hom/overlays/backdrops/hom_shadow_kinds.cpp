@@ -6,7 +6,7 @@
 #include "engine/gameflow/transitions/screen_quads.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_cache.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/overlays/anim/hom_overlay_capture_anims.h"
 #include "hom/overlays/hom_overlay.h"
 #include "hom/room_transitions/hom_room_transition.h"
@@ -58,11 +58,11 @@ void HOMBackgroundCache::OnStart()
 
 void HOMBackgroundCache::Tick(float /*dt*/)
 {
-    HOMGameState* state = HOMGameState::GetActive();
-    if (captured || !image || !state || !image->BeginRender())
+    PlayView& view = PlayView::Current();
+    if (captured || !image || !view.ViewState() || !image->BeginRender())
         return;
     overlay->visible = false;
-    state->RenderScene(false, true);
+    view.DrawScene();
     overlay->visible = true;
     image->EndRender();
     captured = true;

@@ -222,7 +222,7 @@ TEST_F(AudioManagerTest, AMinigameSoundsFromItsRowItsKindOrTheGenericRow)
         SoundingMinigame minigame(&room);
         minigame.data = &row;
         audio_.calls.clear();
-        EXPECT_EQ(manager_.PlayMinigameEvent(&minigame, c.event), c.result);
+        EXPECT_EQ(manager_.PlayMinigameEvent(minigame.data, &minigame, c.event), c.result);
         layer_.Tick(0.01f);
         EXPECT_EQ(audio_.Count("PlaySoundAtLevel("), c.heard ? 1 : 0);
         if (c.heard) {
@@ -230,7 +230,7 @@ TEST_F(AudioManagerTest, AMinigameSoundsFromItsRowItsKindOrTheGenericRow)
         }
         layer_.Tick(1.0f);
     }
-    EXPECT_EQ(manager_.PlayMinigameEvent(nullptr, M::kOnActivate), M::kNothing);
+    EXPECT_EQ(manager_.PlayMinigameEvent(nullptr, nullptr, M::kOnActivate), M::kNothing);
 }
 
 TEST_F(AudioManagerTest, MusicByNameAndStop)

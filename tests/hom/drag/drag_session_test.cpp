@@ -10,7 +10,7 @@
 #include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/util/log.h"
 #include "hom/drag/hom_drag_session.h"
-#include "hom/rooms/scene_links.h"
+#include "hom/sys_opt/scene_links.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"

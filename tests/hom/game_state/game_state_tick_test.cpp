@@ -183,6 +183,42 @@ TEST_F(GameStateTickTest, ExitingWritesTheSaveStoreOnlyAboveSaveLevelZero)
     EXPECT_EQ(hom::HOMGameState::GetActive(), nullptr);
 }
 
+// What the layers below read of the game: the entered state, until it
+// leaves or goes, and only the one entered last.
+TEST_F(GameStateTickTest, TheEnteredStateIsThePlayViewUntilItLeavesOrGoes)
+{
+    const auto expectView = [](float x, float y) {
+        const math::Vec2 got = hom::PlayView::ScreenToView(math::Vec2(0.5f, 0.5f));
+        EXPECT_FLOAT_EQ(got.x, x);
+        EXPECT_FLOAT_EQ(got.y, y);
+    };
+    EXPECT_EQ(hom::PlayView::Current().ViewState(), nullptr);
+    expectView(0.5f, 0.5f);
+    EnterIn("hall");
+    state->position = math::Vec2(0.25f, 0.0f);
+    state->scale = 0.5f;
+    state->debugDraw = true;
+    hom::PlayView& view = hom::PlayView::Current();
+    EXPECT_EQ(view.ViewState(), state.get());
+    ASSERT_NE(state->currentRoom, nullptr);
+    EXPECT_EQ(view.ViewRoom(), state->currentRoom);
+    EXPECT_TRUE(view.DrawsDebug());
+    expectView(1.25f, 1.0f);
+    {
+        PlayState other(journal);
+        other.OnEnter();
+        EXPECT_EQ(hom::PlayView::Current().ViewState(), &other);
+        expectView(0.5f, 0.5f);
+        state->OnExit();
+        EXPECT_EQ(hom::PlayView::Current().ViewState(), &other) << "the state left was no longer the one played";
+        state.reset();
+        EXPECT_EQ(hom::HOMGameState::GetActive(), &other);
+    }
+    EXPECT_EQ(hom::PlayView::Current().ViewState(), nullptr) << "a state that goes takes itself out";
+    EXPECT_FALSE(hom::PlayView::Current().DrawsDebug());
+    EXPECT_FALSE(hom::PlayHints::Current().GivesHints());
+}
+
 TEST_F(GameStateTickTest, PendingChangesAndViewPointsFollowTheActiveState)
 {
     const math::Vec2 origin(0.1f, 0.2f), vector(0.5f, 0.5f);

@@ -16,7 +16,7 @@
 #include "hom/game_state/hom_game_state.h"
 #include "hom/game_state/hom_progress_links.h"
 #include "hom/overlays/hom_popup_container.h"
-#include "hom/overlays/hom_teleport_hint_ui.h"
+#include "hom/game_state/hom_teleport_hint_ui.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/room_data.h"
 #include "tests/hom/overlays/overlay_kit.h"

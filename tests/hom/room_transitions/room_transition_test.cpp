@@ -93,11 +93,11 @@ TEST(RoomTransitionFactoryTest, UnknownKindsAndHalvesThatCannotBeMadeGiveNoPair)
     EXPECT_FALSE(factory.Create(*Row("wipe_up"), "a", "b", nullptr, out, in));
     EXPECT_EQ(factory.Register("", nullptr, nullptr, false), nullptr);
 
-    auto none = [](const hom::RoomTransitionInfo&, const std::string&, hom::HOMGameState*) -> HOMRoomTransition* {
+    auto none = [](const hom::RoomTransitionInfo&, const std::string&, hom::PlayView*) -> HOMRoomTransition* {
         return nullptr;
     };
     auto fade = [](const hom::RoomTransitionInfo& row, const std::string& room,
-                   hom::HOMGameState* state) -> HOMRoomTransition* {
+                   hom::PlayView* state) -> HOMRoomTransition* {
         return new hom::HOMGameTransitionFade(row, room, state);
     };
     factory.Register("test_lone_in", fade, none, false);

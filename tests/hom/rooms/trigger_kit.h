@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "hom/game_state/hom_game_state.h"
-#include "hom/rooms/scene_links.h"
+#include "hom/sys_opt/scene_links.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/rooms/trigger_item_queue.h"
 #include "tests/hom/items/item_kit.h"

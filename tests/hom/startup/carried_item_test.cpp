@@ -4,7 +4,7 @@
 #include "engine/ui/sprites/sprite_set.h"
 #include "hom/actions/kinds/inventory_action_links.h"
 #include "hom/drag/hom_drag_item.h"
-#include "hom/rooms/scene_links.h"
+#include "hom/sys_opt/scene_links.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/items/item_data.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "hom/drag/hom_drag_session.h"
-#include "hom/rooms/scene_links.h"
+#include "hom/sys_opt/scene_links.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/rooms/prerequisite_watcher.h"

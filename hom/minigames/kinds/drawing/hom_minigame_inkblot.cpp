@@ -11,7 +11,7 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/vfx/splash/splash_primitive.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/kinds/hom_item_sprite.h"
@@ -220,8 +220,7 @@ bool HOMMinigameInkBlot::IsDrawingComplete()
 void HOMMinigameInkBlot::RenderMain(const math::Vec2& offset, float scale)
 {
     HOMMinigameDrawBase::RenderMain(offset, scale);
-    const HOMGameState* state = HOMGameState::GetActive();
-    if (state && state->debugDraw)
+    if (PlayView::Current().DrawsDebug())
         ForwardToItemAnim(offset, scale);
 }
 

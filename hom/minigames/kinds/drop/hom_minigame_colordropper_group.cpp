@@ -9,7 +9,7 @@
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
 #include "engine/render/fonts/font_manager.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
@@ -233,9 +233,8 @@ int32_t HOMMinigameColorDropperGroup::OnItemWrong(HOMItem* item)
 int32_t HOMMinigameColorDropperGroup::RenderOverlay(const math::Vec2& offset, float scale)
 {
     const int32_t result = HOMMinigameColorDropper::RenderOverlay(offset, scale);
-    const HOMGameState* state = HOMGameState::GetActive();
     HOMItem* hovered = room ? room->GetHoveredItem() : nullptr;
-    const DROP_GROUPSET* group = state && state->debugDraw ? GroupOf(RecordOf(hovered)) : nullptr;
+    const DROP_GROUPSET* group = PlayView::Current().DrawsDebug() ? GroupOf(RecordOf(hovered)) : nullptr;
     if (!group)
         return result;
     for (const DROP_ITEMSET* record : records) {

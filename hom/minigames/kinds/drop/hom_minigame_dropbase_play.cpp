@@ -3,7 +3,7 @@
 // handed to the interface and the drawing of the held source.
 #include "engine/input/mouse.h"
 #include "engine/math/crt_rand.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/items/ho_list_entry.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_game_item.h"
@@ -120,7 +120,7 @@ void HOMMinigameDropBase::OnMisclick()
         rules->OnMisclick();
     if (!hideSelected)
         return;
-    const math::Vec2 pointer = HOMGameState::ScreenToView(input::Mouse::Instance().GetCursorPos(0));
+    const math::Vec2 pointer = PlayView::ScreenToView(input::Mouse::Instance().GetCursorPos(0));
     for (DROP_ITEMSET* record : records) {
         HOMItem* item = record->item;
         if (!record->isSource || !item || !item->Visible || !item->TempInvisible)

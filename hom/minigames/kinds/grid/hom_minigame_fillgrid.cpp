@@ -19,7 +19,7 @@
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/minigames/hom_minigame_rules.h"
 #include "hom/minigames/minigame_links.h"
-#include "hom/overlays/hom_popup_manager.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/tables/minigames/minigame_data.h"
@@ -449,7 +449,7 @@ void HOMMinigameFillGrid::Tick(float dt)
         gameflow::UIPopupManager::Callback callback;
         callback.object = this;
         callback.function = &NoMovesAnswered;
-        ShowPrompt("fillgrid_no_moves_header", "fillgrid_no_moves_txt", "OK_TXT", callback, false, true);
+        gameflow::UIPopupManager::Get().ShowPrompt(u"fillgrid_no_moves_header", u"fillgrid_no_moves_txt", u"OK_TXT", callback, false, true, true);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "engine/script/write_lua.h"
 #include "engine/ui/sprites/ui_sprite.h"
 #include "engine/util/log.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/minigames/grids/hom_minigame_item_gridset.h"
@@ -74,8 +74,7 @@ void HOMMinigameGrid::Open()
 void HOMMinigameGrid::RenderMain(const math::Vec2& offset, float scale)
 {
     hom::HOMMinigameBase::RenderMain(offset, scale);
-    const hom::HOMGameState* state = hom::HOMGameState::GetActive();
-    if (state && state->debugDraw)
+    if (hom::PlayView::Current().DrawsDebug())
         ForwardToItemAnim(offset, scale);
 }
 

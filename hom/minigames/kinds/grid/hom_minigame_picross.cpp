@@ -8,7 +8,7 @@
 #include "engine/script/write_lua.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/editors/hom_minigame_grid_editor.h"
 #include "hom/minigames/grids/hom_item_picross_gridset.h"
@@ -269,7 +269,7 @@ void HOMMinigamePicross::OnMisclick()
     // A won board takes no more toggles.
     if (done)
         return;
-    const math::Vec2 point = HOMGameState::ScreenToView(input::Mouse::Instance().GetCursorPos(0));
+    const math::Vec2 point = PlayView::ScreenToView(input::Mouse::Instance().GetCursorPos(0));
     auto* cell = static_cast<PicrossCell*>(RecordAtPoint(point));
     if (cell && cell->state != kBlock)
         ToggleCell(cell);

@@ -5,10 +5,10 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
-#include "hom/minigames/holder/hom_minigame_holder_links.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/hom_minigame_ui_factory.h"
 #include "hom/minigames/kinds/ho/hom_minigame_ho.h"
+#include "hom/minigames/minigame_links.h"
 #include "hom/minigames/save/hom_minigame_save_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/minigames/minigame_data.h"
@@ -39,7 +39,7 @@ HOMRoom* OwnerOf(const HOMMinigameBase* minigame)
 // the scene made, or null.
 HOMMinigameBase* OpenOver(HOMRoom* owner, const std::string& name)
 {
-    if (!OpenMinigameOverlay(owner, name, ""))
+    if (!MinigameLinks::Current().OpenMinigameOver(owner, name))
         return nullptr;
     return HOMMinigameEventHub::Get().FindByName(name);
 }

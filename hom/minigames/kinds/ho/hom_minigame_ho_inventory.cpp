@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "hom/drag/hom_drag_item.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
@@ -166,7 +166,7 @@ bool HOMMinigameHOInventory::AcceptsHeldItem(const ItemInfo* held) { return Hold
 void HOMMinigameHOInventory::CollectHintTargets(HOHintList& list)
 {
     HOMMinigameHO::CollectHintTargets(list);
-    HOMRoom* active = HOMRoomCache::Get().GetActiveRoom(HOMGameState::GetActive());
+    HOMRoom* active = HOMRoomCache::Get().GetActiveRoom(PlayView::Current().ViewState());
     if (!active)
         active = room;
     if (!active)

@@ -18,7 +18,7 @@
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/minigames/hom_minigame_rules.h"
-#include "hom/overlays/hom_popup_manager.h"
+#include "hom/sys_opt/shown_popups.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/items/item_list_data.h"
@@ -406,7 +406,7 @@ void HOMMinigameHOPair::RenderTop(const math::Vec2& offset, float scale)
     HOMItem* dragged = clickDrag ? FirstSelected() : nullptr;
     // The object is left out of the room only between the two passes.
     HideForDrag(nullptr);
-    if (dragged && !HOMPopupManager::Get().IsModalPopupVisible())
+    if (dragged && !ShownPopups::Current().ModalPopupShown())
         dragged->RenderBody(DragPosition(dragged), offset, scale);
 }
 

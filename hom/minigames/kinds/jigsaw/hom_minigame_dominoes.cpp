@@ -9,7 +9,7 @@
 #include "engine/math/screen_metrics.h"
 #include "engine/num/param_set.h"
 #include "engine/util/log.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/rooms/hom_layout.h"
@@ -672,8 +672,7 @@ void HOMMinigameDominoesBase::RenderMain(const math::Vec2& offset, float scale)
 void HOMMinigameDominoesBase::ForwardToItemAnim(const math::Vec2& offset, float scale)
 {
     HOMMinigameJigsaw::ForwardToItemAnim(offset, scale);
-    HOMGameState* state = HOMGameState::GetActive();
-    if (tileSizeUnknown || !state || !state->debugDraw)
+    if (tileSizeUnknown || !PlayView::Current().DrawsDebug())
         return;
     dd::DdMan& draw = dd::DdMan::Instance();
     for (const DominoTile* placed : board)

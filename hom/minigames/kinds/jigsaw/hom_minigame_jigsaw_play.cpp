@@ -9,7 +9,7 @@
 #include "engine/math/crt_rand.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/drag/hom_drag_session.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/items/ho_list_entry.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_automators.h"
@@ -18,7 +18,7 @@
 #include "hom/minigames/hom_piece_records.h"
 #include "hom/minigames/itemanim/hom_itemanim_draw.h"
 #include "hom/minigames/kinds/jigsaw/hom_minigame_jigsaw.h"
-#include "hom/overlays/hom_popup_manager.h"
+#include "hom/sys_opt/shown_popups.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
@@ -40,7 +40,7 @@ bool PointerDown(int32_t slot) { return input::Mouse::Instance().pointers[slot].
 
 } // namespace
 
-bool HOMMinigameJigsaw::PopupOpen() const { return !HOMPopupManager::Get().IsPopupFree(); }
+bool HOMMinigameJigsaw::PopupOpen() const { return ShownPopups::Current().VisiblePopups() > 0; }
 
 void HOMMinigameJigsaw::GlowOff(JigsawPiece* piece)
 {
@@ -547,8 +547,7 @@ void HOMMinigameJigsaw::RenderMain(const math::Vec2& offset, float scale)
 void HOMMinigameJigsaw::ForwardToItemAnim(const math::Vec2& offset, float scale)
 {
     // The snap places are shown in the developer's debug view only.
-    HOMGameState* state = HOMGameState::GetActive();
-    if (layout && !snapWaypoints.empty() && state && state->debugDraw)
+    if (layout && !snapWaypoints.empty() && PlayView::Current().DrawsDebug())
         layout->Render(offset, scale);
 }
 

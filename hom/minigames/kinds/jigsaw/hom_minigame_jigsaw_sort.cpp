@@ -7,7 +7,7 @@
 
 #include "engine/math/crt_rand.h"
 #include "engine/util/log.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/tables/items/item_list_data.h"
@@ -123,8 +123,7 @@ void HOMMinigameJigsawSort::ForwardToItemAnim(const math::Vec2& offset, float sc
 {
     HOMMinigameJigsaw::ForwardToItemAnim(offset, scale);
     // The layout's view shows the volumes; the base drew it already when it has snap places.
-    HOMGameState* state = HOMGameState::GetActive();
-    if (layout && snapWaypoints.empty() && state && state->debugDraw)
+    if (layout && snapWaypoints.empty() && PlayView::Current().DrawsDebug())
         layout->Render(offset, scale);
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/input/mouse.h"
 #include "engine/util/log.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/items/ho_list_entry.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_game_item.h"
@@ -128,7 +128,7 @@ void HOMMinigameLayerBase::Tick(float dt)
     if (IsEndEffectActive(false)) {
         DropHover();
     } else if (room) {
-        const math::Vec2 pointer = HOMGameState::ScreenToView(input::Mouse::Instance().GetCursorPos(0));
+        const math::Vec2 pointer = PlayView::ScreenToView(input::Mouse::Instance().GetCursorPos(0));
         HOMItem* top = FindTopRoomItem(pointer, room);
         LayerRecord* hit = nullptr;
         for (LayerRecord* record : records)

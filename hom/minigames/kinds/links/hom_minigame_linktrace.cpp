@@ -14,7 +14,7 @@
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/minigames/kinds/links/hom_item_links.h"
-#include "hom/overlays/hom_popup_manager.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/tables/presentation/presentation_data.h"
 
@@ -203,7 +203,7 @@ void HOMMinigameLinkTrace::ShowNoMovesPrompt()
     gameflow::UIPopupManager::Callback callback;
     callback.object = this;
     callback.function = &NoMovesClosed;
-    ShowPrompt("linktrace_no_moves_header", "linktrace_no_moves_txt", "OK_TXT", callback, false, true);
+    gameflow::UIPopupManager::Get().ShowPrompt(u"linktrace_no_moves_header", u"linktrace_no_moves_txt", u"OK_TXT", callback, false, true, true);
 }
 
 void HOMMinigameLinkTrace::Tick(float dt)

@@ -1,6 +1,6 @@
 #include "engine/math/vector.h"
 #include "engine/render/fonts/font_manager.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/items/hom_item_registry.h"
@@ -114,8 +114,7 @@ void HOMMinigameCombiDragRotate::Solve()
 void HOMMinigameCombiDragRotate::RenderTop(const math::Vec2& offset, float scale)
 {
     HOMMinigameCombiRotate::RenderTop(offset, scale);
-    const HOMGameState* state = HOMGameState::GetActive();
-    if (!state || !state->debugDraw)
+    if (!PlayView::Current().DrawsDebug())
         return;
     for (const auto& info : switches) {
         if (!info->item)

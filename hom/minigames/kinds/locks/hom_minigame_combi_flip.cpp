@@ -3,7 +3,7 @@
 #include "engine/dd/dd_man.h"
 #include "engine/util/log.h"
 #include "engine/util/scoped_restore.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
@@ -88,8 +88,7 @@ int32_t HOMMinigameCombiFlip::ShowHint(int32_t value)
 int32_t HOMMinigameCombiFlip::RenderOverlay(const math::Vec2& offset, float scale)
 {
     const int32_t result = HOMMinigameCombi::RenderOverlay(offset, scale);
-    const HOMGameState* state = HOMGameState::GetActive();
-    if (!state || !state->debugDraw)
+    if (!PlayView::Current().DrawsDebug())
         return result;
     for (const auto& [info, list] : neighbours) {
         const math::Vec2 from = info->item->GetCenter(true);

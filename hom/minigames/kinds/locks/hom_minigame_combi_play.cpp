@@ -3,7 +3,7 @@
 #include "engine/math/crt_rand.h"
 #include "engine/num/combination.h"
 #include "engine/render/fonts/font_manager.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/items/ho_list_entry.h"
 #include "hom/items/hom_item.h"
@@ -272,8 +272,7 @@ bool HOMMinigameCombi::GetItemState(HOMItem* item, int32_t& flags)
 void HOMMinigameCombi::RenderMain(const math::Vec2& offset, float scale)
 {
     HOMMinigameBase::RenderMain(offset, scale);
-    const HOMGameState* state = HOMGameState::GetActive();
-    if (!combinationLock || !state || !state->debugDraw)
+    if (!combinationLock || !PlayView::Current().DrawsDebug())
         return;
     for (const auto& info : switches) {
         const num::Combination* dial = FindDial(info.get());

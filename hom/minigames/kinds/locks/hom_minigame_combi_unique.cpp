@@ -3,7 +3,7 @@
 #include "engine/num/hash_string.h"
 #include "engine/util/log.h"
 #include "engine/vfs/vfs_path.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/rooms/hom_room.h"
@@ -145,8 +145,7 @@ int32_t HOMMinigameCombiUnique::OnItemWrong(HOMItem* item)
 int32_t HOMMinigameCombiUnique::RenderOverlay(const math::Vec2& offset, float scale)
 {
     const int32_t result = HOMMinigameCombi::RenderOverlay(offset, scale);
-    const HOMGameState* state = HOMGameState::GetActive();
-    if (grid && state && state->debugDraw)
+    if (grid && PlayView::Current().DrawsDebug())
         grid->RenderDebug(offset, scale);
     return result;
 }

@@ -14,7 +14,7 @@
 #include "hom/minigames/hom_game_item.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/minigames/hom_minigame_rules.h"
-#include "hom/overlays/hom_popup_manager.h"
+#include "engine/gameflow/popups/ui_popup_manager.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/items/item_list_data.h"
@@ -457,7 +457,7 @@ void HOMMinigameNodeInfect::ShowNoMovesPrompt()
     gameflow::UIPopupManager::Callback callback;
     callback.object = this;
     callback.function = &NoMovesAnswered;
-    ShowPrompt("nodeinfect_no_moves_header", "nodeinfect_no_moves_txt", "OK_TXT", callback, false, true);
+    gameflow::UIPopupManager::Get().ShowPrompt(u"nodeinfect_no_moves_header", u"nodeinfect_no_moves_txt", u"OK_TXT", callback, false, true, true);
 }
 
 void HOMMinigameNodeInfect::OnNoMovesAnswered()

@@ -6,7 +6,7 @@
 #include "engine/input/mouse.h"
 #include "engine/math/screen_metrics.h"
 #include "engine/render/fonts/font_manager.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/items/ho_list_entry.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
@@ -38,7 +38,7 @@ float PixelLengthSq(const math::Vec2& v)
 
 math::Vec2 HOMMinigameSliderBase::PointerPosition()
 {
-    return HOMGameState::ScreenToView(input::Mouse::Instance().GetCursorPos(0));
+    return PlayView::ScreenToView(input::Mouse::Instance().GetCursorPos(0));
 }
 
 bool HOMMinigameSliderBase::PointerDown() { return input::Mouse::Instance().pointers[0].buttons[0].down; }
@@ -238,8 +238,7 @@ bool HOMMinigameSliderBase::GetItemState(HOMItem* item, int32_t& flags)
 void HOMMinigameSliderBase::RenderMain(const math::Vec2& offset, float scale)
 {
     HOMMinigameBase::RenderMain(offset, scale);
-    const HOMGameState* state = HOMGameState::GetActive();
-    if (state && state->debugDraw)
+    if (PlayView::Current().DrawsDebug())
         ForwardToItemAnim(offset, scale);
 }
 

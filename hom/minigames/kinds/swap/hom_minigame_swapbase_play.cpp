@@ -7,7 +7,7 @@
 #include "engine/math/crt_rand.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/drag/hom_drag_session.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/items/ho_list_entry.h"
 #include "hom/items/hom_item.h"
@@ -20,7 +20,7 @@
 #include "hom/minigames/hom_piece_records.h"
 #include "hom/minigames/itemanim/hom_itemanim_draw.h"
 #include "hom/minigames/kinds/swap/hom_minigame_swapbase.h"
-#include "hom/overlays/hom_popup_manager.h"
+#include "hom/sys_opt/shown_popups.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/minigames/minigame_data.h"
@@ -45,7 +45,7 @@ bool ClickRotatesSelected()
 
 math::Vec2 PointerInView(int32_t pointer)
 {
-    return HOMGameState::ScreenToView(input::Mouse::Instance().GetCursorPos(pointer));
+    return PlayView::ScreenToView(input::Mouse::Instance().GetCursorPos(pointer));
 }
 
 } // namespace
@@ -55,7 +55,7 @@ bool HOMMinigameSwapBase::InputLocked()
     return HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockItems);
 }
 
-bool HOMMinigameSwapBase::PopupOpen() const { return !HOMPopupManager::Get().IsPopupFree(); }
+bool HOMMinigameSwapBase::PopupOpen() const { return ShownPopups::Current().VisiblePopups() > 0; }
 
 // --- Queries ---------------------------------------------------------------------------------------
 

@@ -18,7 +18,7 @@
 #include "hom/actions/kinds/room_flow_actions.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/game_state/hom_scene_links_impl.h"
-#include "hom/rooms/scene_links.h"
+#include "hom/sys_opt/scene_links.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/rooms/trigger_item_queue.h"

@@ -4,6 +4,7 @@
 // scroll list; and a found item flies to its entry in an open list.
 #include <gtest/gtest.h>
 
+#include "hom/minigames/ui/ho_list_targets.h"
 #include "hom/minigames/ui/hom_minigame_flexui_ho_lists.h"
 #include "hom/transitions/hom_item_transition_kinds.h"
 #include "hom/transitions/hom_item_transition_manager.h"
@@ -26,7 +27,10 @@ protected:
         minigame.reset(static_cast<UIKind*>(Create("grid_fx").release()));
         module.minigame = minigame.get();
         registry.Add("fx_found", testkit::SolidPicture(8, 8, 0xFFFF0000u), 4, 10);
+        // As the policy object installs them at start-up.
+        hom::HOListTargets::Install(&hom::HOMMinigameListTargets::Get());
     }
+    ~PresenterTest() override { hom::HOListTargets::Install(nullptr); }
     void Settle(ui::UIScrollList* list)
     {
         for (int i = 0; i < 600 && list->QueuedMoves() > 0; ++i)

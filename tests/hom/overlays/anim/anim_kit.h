@@ -10,7 +10,7 @@
 
 #include "engine/math/screen_metrics.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
-#include "hom/minigames/holder/hom_minigame_overlay.h"
+#include "hom/overlays/minigame/hom_minigame_overlay.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/overlays/hom_overlay.h"
 #include "hom/overlays/hom_popup_manager.h"

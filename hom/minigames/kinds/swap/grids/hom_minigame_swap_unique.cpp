@@ -7,7 +7,7 @@
 #include "engine/num/param_set.h"
 #include "engine/util/log.h"
 #include "engine/util/value_parsers.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/grids/hom_minigame_item_gridset.h"
 #include "hom/minigames/hom_minigame_automators.h"
@@ -74,8 +74,7 @@ void HOMMinigameSwapUnique::Close()
 void HOMMinigameSwapUnique::RenderMain(const math::Vec2& offset, float scale)
 {
     HOMMinigamePictureSwap::RenderMain(offset, scale);
-    const HOMGameState* state = HOMGameState::GetActive();
-    if (grid && state && state->debugDraw)
+    if (grid && PlayView::Current().DrawsDebug())
         grid->RenderDebug(offset, scale);
 }
 

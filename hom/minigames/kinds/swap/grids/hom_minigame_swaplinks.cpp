@@ -6,7 +6,7 @@
 #include "engine/math/crt_rand.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "hom/game_state/hom_game_state.h"
+#include "hom/sys_opt/play_view.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/grids/hom_item_swap_gridset.h"
 #include "hom/minigames/hom_game_item.h"
@@ -354,8 +354,7 @@ int32_t HOMMinigameSwapLinks::ShowHint(int32_t)
 void HOMMinigameSwapLinks::RenderMain(const math::Vec2& offset, float scale)
 {
     HOMMinigamePictureSwap::RenderMain(offset, scale);
-    const HOMGameState* state = HOMGameState::GetActive();
-    if (state && state->debugDraw)
+    if (PlayView::Current().DrawsDebug())
         RenderDebugPass(offset, scale);
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "hom/items/hom_item.h"
-#include "hom/minigames/holder/hom_minigame_holder_links.h"
+#include "hom/overlays/minigame/hom_minigame_holder_links.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"

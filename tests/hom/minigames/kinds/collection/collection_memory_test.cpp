@@ -3,7 +3,7 @@
 // hints.
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
-#include "hom/minigames/holder/hom_minigame_holder_links.h"
+#include "hom/overlays/minigame/hom_minigame_holder_links.h"
 #include "hom/minigames/minigame_links.h"
 #include "hom/minigames/kinds/collection/hom_collection_swap_anim.h"
 #include "hom/minigames/kinds/collection/hom_minigame_col_memory.h"

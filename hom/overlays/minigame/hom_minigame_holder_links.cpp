@@ -1,4 +1,4 @@
-#include "hom/minigames/holder/hom_minigame_holder_links.h"
+#include "hom/overlays/minigame/hom_minigame_holder_links.h"
 
 #include <vector>
 
@@ -6,15 +6,15 @@
 #include "engine/util/tokenizer.h"
 #include "hom/minigames/enddelay/hom_minigame_enddelay_factory.h"
 #include "hom/minigames/holder/hom_minigame_holder.h"
-#include "hom/minigames/holder/hom_minigame_overlay.h"
+#include "hom/overlays/minigame/hom_minigame_overlay.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/minigames/itemanim/hom_item_render_helper.h"
 #include "hom/minigames/itemanim/hom_minigame_itemanim_factory.h"
 #include "hom/overlays/hom_popup_manager.h"
+#include "hom/overlays/story/hom_reward_popup.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/video/hom_video_links.h"
 
 namespace hom {
 
@@ -95,19 +95,46 @@ HOMItem* HOMMinigameHolderLinks::CreateItemAnimLayer(HOMMinigameBase& minigame, 
     return helper;
 }
 
+bool HOMMinigameHolderLinks::OpenMinigameOver(HOMRoom* room, const std::string& name)
+{
+    return OpenMinigameOverlay(room, name, "");
+}
+
+void HOMMinigameHolderLinks::OpenChained(HOMMinigameHolder& from, const std::string& name, const std::string& args)
+{
+    auto* next = new HOMMinigameOverlay(from.parentRoom, false);
+    next->holder->previousData = from.data;
+    if (!next->OpenMinigame(name, false)) {
+        delete next;
+        return;
+    }
+    if (!HOMMinigameHolder::ApplyMinigameTransition(&from, next->holder) && !args.empty()) {
+        const std::vector<std::string> parts = util::Tokenize(args, ",;|");
+        const std::string first = parts.empty() ? args : parts[0];
+        next->holder->openAnimOverride = first;
+        from.closeAnimOverride = parts.size() >= 2 ? parts[1] : first;
+    }
+    HOMPopupManager::Get().PushOverlay(next, true, "", "", "");
+    HOMMinigameEventHub::Get().ChildOpened.Notify(next->holder->minigame, from.minigame);
+}
+
+bool HOMMinigameHolderLinks::BackdropCovers(const HOMMinigameHolder* holder)
+{
+    const HOMShadowBase* backdrop = holder && holder->overlay ? holder->overlay->backdrop : nullptr;
+    return backdrop && backdrop->IsActive() && backdrop->CoversScreen() && !backdrop->NeedsSceneBelow();
+}
+
+void HOMMinigameHolderLinks::RequestReward(const std::string& item, int32_t count, HOMRoom* room)
+{
+    HOMRewardPopup::Get().Request(item, "", count, room, nullptr);
+}
+
 void HOMMinigameHolderLinks::ReleaseItemAnimLayer(HOMItem* layer)
 {
     if (auto* helper = dynamic_cast<HOMItemRenderHelper*>(layer))
         helper->ClearCallbacks();
     MinigameLinks::ReleaseItemAnimLayer(layer);
 }
-HOMVideoOverlay* HOMMinigameHolderLinks::StartHintVideo(HOMMinigameBase& minigame, const std::string& video,
-                                                       const std::string& type)
-{
-    return StartMinigameHintVideo(minigame, video, type);
-}
-
-void HOMMinigameHolderLinks::CloseHintVideo(HOMVideoOverlay* overlay) { CloseMinigameHintVideo(overlay); }
 
 // --- Finding and opening overlays --------------------------------------------------------------
 
@@ -234,7 +261,7 @@ bool HOMMinigameActionLinks::StartMinigame(HOMRoom* room, const std::string& nam
         return false;
     }
     HOMMinigameHolder* holder = overlay->holder;
-    if (current && HOMMinigameHolder::ApplyMinigameTransition(current->holder, overlay)) {
+    if (current && HOMMinigameHolder::ApplyMinigameTransition(current->holder, overlay->holder)) {
         // The table's entry gave both animations.
     } else {
         if (!startAnim.empty())

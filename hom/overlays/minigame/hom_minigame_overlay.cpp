@@ -1,4 +1,4 @@
-#include "hom/minigames/holder/hom_minigame_overlay.h"
+#include "hom/overlays/minigame/hom_minigame_overlay.h"
 
 #include "engine/input/keyboard.h"
 #include "engine/util/log.h"

@@ -1,4 +1,4 @@
-#include "hom/overlays/hom_teleport_hint_ui.h"
+#include "hom/game_state/hom_teleport_hint_ui.h"
 
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/widget_event.h"

@@ -31,9 +31,10 @@ public:
     // animation while it is the minigame's layer item.
     HOMItem* CreateItemAnimLayer(HOMMinigameBase& minigame, int32_t layer) override;
     void ReleaseItemAnimLayer(HOMItem* layer) override;
-    HOMVideoOverlay* StartHintVideo(HOMMinigameBase& minigame, const std::string& video,
-                                    const std::string& type) override;
-    void CloseHintVideo(HOMVideoOverlay* overlay) override;
+    bool OpenMinigameOver(HOMRoom* room, const std::string& name) override;
+    void OpenChained(HOMMinigameHolder& from, const std::string& name, const std::string& args) override;
+    bool BackdropCovers(const HOMMinigameHolder* holder) override;
+    void RequestReward(const std::string& item, int32_t count, HOMRoom* room) override;
 };
 
 class HOMMinigameActionLinks : public MinigameActionLinks {
