@@ -10,7 +10,7 @@
 
 #include "engine/math/screen_metrics.h"
 #include "engine/util/log.h"
-#include "hom/room_fx/hom_anim_sync_set.h"
+#include "hom/items/hom_anim_sync_set.h"
 #include "hom/room_fx/hom_room_fade_to_story.h"
 #include "hom/room_fx/hom_room_fx_kinds.h"
 #include "hom/room_fx/hom_room_page_flip.h"
