@@ -11,6 +11,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/tables/room_data.h"
+#include "platform/win32/heap_trim.h"
 
 namespace hom {
 
@@ -143,6 +144,9 @@ void HOMRoomResMan::EndRoom(const HOMRoom* room)
         lastSweep_ = now;
         res::ResMan::Get().ReleaseUnused(false);
     }
+    // What the rooms left and flushed freed is given back, not only kept
+    // for reuse: otherwise the process never shrinks after a large room.
+    platform::ReturnFreeHeapMemory();
     Log("========== END LOGGING ROOM : " + roomName + " ==========");
 }
 

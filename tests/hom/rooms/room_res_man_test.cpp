@@ -4,7 +4,12 @@
 // caches.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -20,6 +25,17 @@
 #include "tests/support/recording_graphics.h"
 
 namespace {
+
+double ResidentMb()
+{
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 class RoomResManTest : public roomkit::RoomTest {
 protected:
@@ -52,6 +68,25 @@ TEST_F(RoomResManTest, ARoomIsFlushedWhenFourOtherRoomsHaveLoaded)
     EXPECT_EQ(log.Count("    -- Flush image 'rooms/a.png'"), 1);
     // The picture the new room uses as well stays.
     EXPECT_EQ(log.Count("Flush image 'rooms/shared.png'"), 0);
+}
+
+// What a left room freed must not stay resident: blocks freed in the middle
+// of the heap (something allocated after them keeps the heap's top) are kept
+// by the allocator for reuse unless their pages are handed back.
+TEST_F(RoomResManTest, ARoomLoadGivesFreedHeapPagesBack)
+{
+    constexpr size_t kBlock = 64 * 1024; // served from the heap, not mapped
+    constexpr size_t kBlocks = 1024;     // 64 MB
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (size_t i = 0; i < kBlocks; ++i) {
+        blocks.emplace_back(new char[kBlock]);
+        std::memset(blocks.back().get(), 1, kBlock);
+    }
+    auto keepsTheTop = std::make_unique<char[]>(64);
+    blocks.clear();
+    const double freedStillResident = ResidentMb();
+    Visit({"RoomA"});
+    EXPECT_LT(ResidentMb(), freedStillResident - 32.0);
 }
 
 TEST_F(RoomResManTest, LoadingARoomAgainResetsItsAge)
