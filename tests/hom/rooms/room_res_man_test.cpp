@@ -70,23 +70,25 @@ TEST_F(RoomResManTest, ARoomIsFlushedWhenFourOtherRoomsHaveLoaded)
     EXPECT_EQ(log.Count("Flush image 'rooms/shared.png'"), 0);
 }
 
-// What a left room freed must not stay resident: blocks freed in the middle
-// of the heap (something allocated after them keeps the heap's top) are kept
-// by the allocator for reuse unless their pages are handed back.
+// What a left room freed must not stay resident: blocks freed between
+// blocks still in use are kept by the allocator for reuse unless their pages
+// are handed back.
 TEST_F(RoomResManTest, ARoomLoadGivesFreedHeapPagesBack)
 {
     constexpr size_t kBlock = 64 * 1024; // served from the heap, not mapped
     constexpr size_t kBlocks = 1024;     // 64 MB
-    std::vector<std::unique_ptr<char[]>> blocks;
+    std::vector<std::unique_ptr<char[]>> blocks, kept;
     for (size_t i = 0; i < kBlocks; ++i) {
         blocks.emplace_back(new char[kBlock]);
         std::memset(blocks.back().get(), 1, kBlock);
+        kept.emplace_back(new char[64]);
     }
-    auto keepsTheTop = std::make_unique<char[]>(64);
+    const double inUse = ResidentMb();
     blocks.clear();
-    const double freedStillResident = ResidentMb();
+    const double freed = ResidentMb();
+    ASSERT_GT(freed, inUse - 16.0) << "the allocator gave the blocks back at once";
     Visit({"RoomA"});
-    EXPECT_LT(ResidentMb(), freedStillResident - 32.0);
+    EXPECT_LT(ResidentMb(), freed - 32.0);
 }
 
 TEST_F(RoomResManTest, LoadingARoomAgainResetsItsAge)
