@@ -22,8 +22,8 @@
 #include "engine/gameflow/game_flow_manager.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/res/res_man.h"
-#include "game/app/wyr_app.h"
 #include "game/states/wyr_game_state.h"
+#include "game/states/wyr_main_menu_state.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/room_data.h"
 #include "tools/bench/bench.h"
@@ -71,7 +71,7 @@ public:
         FlowRelay::Tick();
         switch (phase_) {
         case kMenu:
-            if (Flow().GetCurrentStateName() != WyrApp::kMainMenuState || Flow().IsChanging() ||
+            if (Flow().GetCurrentStateName() != WyrMainMenuState::kName || Flow().IsChanging() ||
                 gameflow::UIPopupManager::Get().GetTopPopup())
                 break;
             Flow().JumpToState(WyrGameState::kName);
