@@ -8,7 +8,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/kinds/hom_item_effect.h"
 #include "hom/room_fx/hom_room_fx.h"
-#include "hom/rooms/hom_room_hints_services.h"
+#include "hom/rooms/links/hom_room_hints_services.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/presentation/presentation_data.h"
 

@@ -10,7 +10,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
-#include "hom/rooms/room_state_links.h"
+#include "hom/rooms/links/room_state_links.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
 

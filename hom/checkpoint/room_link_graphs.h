@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/num/named_set.h"
-#include "hom/rooms/room_link_source.h"
+#include "hom/rooms/links/room_link_source.h"
 
 namespace hom {
 

@@ -3,7 +3,7 @@
 // answer them: installed while any state is alive (the first made installs
 // it, the last gone takes it back); the active state is the one
 // HOMGameState::GetActive names.
-#include "hom/rooms/room_state_links.h"
+#include "hom/rooms/links/room_state_links.h"
 
 namespace hom {
 

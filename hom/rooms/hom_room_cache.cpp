@@ -3,8 +3,8 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/rooms/hom_room_services.h"
-#include "hom/rooms/room_state_links.h"
+#include "hom/rooms/links/hom_room_services.h"
+#include "hom/rooms/links/room_state_links.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/room_data.h"
 

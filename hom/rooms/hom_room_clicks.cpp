@@ -19,7 +19,7 @@
 #include "hom/items/hom_item_state.h"
 #include "hom/items/item_use_links.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/rooms/room_carried_item.h"
+#include "hom/rooms/links/room_carried_item.h"
 #include "hom/rooms/trigger_item_queue.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/save/save_pace.h"

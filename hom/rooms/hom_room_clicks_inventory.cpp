@@ -7,7 +7,7 @@
 #include "hom/items/hom_item_links.h"
 #include "hom/items/item_use_links.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/rooms/room_carried_item.h"
+#include "hom/rooms/links/room_carried_item.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/interactive_data.h"
 #include "hom/tables/items/item_data.h"

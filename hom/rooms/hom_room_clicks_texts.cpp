@@ -12,7 +12,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/item_use_links.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/rooms/room_carried_item.h"
+#include "hom/rooms/links/room_carried_item.h"
 #include "hom/rooms/room_text_display.h"
 #include "hom/save/save_pace.h"
 #include "hom/sys_opt/hom_sys_opt.h"

@@ -9,7 +9,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/rooms/room_carried_item.h"
+#include "hom/rooms/links/room_carried_item.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/prerequisite_data.h"
 

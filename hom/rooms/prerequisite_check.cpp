@@ -7,7 +7,7 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/rooms/room_carried_item.h"
+#include "hom/rooms/links/room_carried_item.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/items/prerequisite_data.h"

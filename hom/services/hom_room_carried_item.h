@@ -2,7 +2,7 @@
 // The rooms' carried item as the program answers it: the one drag item,
 // made on first use by the policy object. Installed with the drag item's
 // other links.
-#include "hom/rooms/room_carried_item.h"
+#include "hom/rooms/links/room_carried_item.h"
 
 namespace hom {
 

@@ -3,7 +3,7 @@
 // checkpoints' items from the checkpoint hints, and the effects over items
 // through the room dressing actions' effect links. The policy object
 // installs it once its data is loaded.
-#include "hom/rooms/hom_room_hints_services.h"
+#include "hom/rooms/links/hom_room_hints_services.h"
 
 namespace hom {
 

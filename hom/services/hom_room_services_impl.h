@@ -18,7 +18,7 @@
 
 #include "engine/num/named_set.h"
 #include "hom/audio/hom_ambient_sfx.h"
-#include "hom/rooms/hom_room_services.h"
+#include "hom/rooms/links/hom_room_services.h"
 
 namespace hom {
 

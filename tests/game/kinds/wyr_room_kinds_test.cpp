@@ -25,7 +25,7 @@
 #include "hom/effects/hom_effect_manager.h"
 #include "hom/effects/hom_effect_particles.h"
 #include "hom/room_fx/hom_room_fx.h"
-#include "hom/rooms/hom_room_hints_services.h"
+#include "hom/rooms/links/hom_room_hints_services.h"
 #include "hom/rooms/room_text_display.h"
 #include "hom/save/profile_data.h"
 #include "hom/services/hom_room_services_impl.h"

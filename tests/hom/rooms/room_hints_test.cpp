@@ -15,7 +15,7 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/services/hom_item_services.h"
 #include "hom/rooms/hom_room.h"
-#include "hom/rooms/hom_room_hints_services.h"
+#include "hom/rooms/links/hom_room_hints_services.h"
 #include "hom/save/profile_data.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/combination_data.h"

@@ -1,4 +1,4 @@
-#include "hom/rooms/room_carried_item.h"
+#include "hom/rooms/links/room_carried_item.h"
 
 #include "hom/rooms/hom_room_hit_test.h"
 #include "hom/rooms/trigger_item_queue.h"

@@ -1,4 +1,4 @@
-#include "hom/rooms/hom_room_hints_services.h"
+#include "hom/rooms/links/hom_room_hints_services.h"
 
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_combination.h"
