@@ -30,7 +30,7 @@ namespace {
 using toolstest::RunTool;
 using toolstest::ToolResult;
 
-ToolResult Generate(const testkit::TempDir& dir, const std::string& recipe)
+ToolResult GenerateSounds(const testkit::TempDir& dir, const std::string& recipe)
 {
     EXPECT_TRUE(dir.WriteFile("sounds.txt", recipe));
     return RunTool(dir, "soundgen", {dir.Join("sounds.txt"), dir.Join("out")});
@@ -44,7 +44,7 @@ struct Sound {
     std::vector<float> stereo;
 };
 
-Sound Decode(const std::string& bytes)
+Sound DecodeSound(const std::string& bytes)
 {
     Sound sound;
     std::unique_ptr<bass::Source> source = bass::OpenSoundFile(bass::MakeMemoryReader(bytes.data(), bytes.size()));
@@ -89,13 +89,13 @@ TEST(Soundgen, TonesHaveTheirLengthPitchAndVolume)
     for (const Case& c : cases)
         recipe += c.line + " volume=0.5\n";
     testkit::TempDir dir;
-    const ToolResult run = Generate(dir, recipe);
+    const ToolResult run = GenerateSounds(dir, recipe);
     ASSERT_EQ(run.status, 0) << run.err;
 
     for (const Case& c : cases) {
         const std::string path = c.line.substr(0, c.line.find(' '));
         const bool wav = path.ends_with(".wav");
-        const Sound sound = Decode(dir.ReadFile("out/" + path));
+        const Sound sound = DecodeSound(dir.ReadFile("out/" + path));
         EXPECT_EQ(sound.format.channels, 1u) << path;
         EXPECT_EQ(sound.format.frequency, c.rate) << path;
         EXPECT_EQ(sound.frames, c.frames) << path;
@@ -115,7 +115,7 @@ TEST(Soundgen, TonesHaveTheirLengthPitchAndVolume)
 TEST(Soundgen, NoiseFollowsItsSeedColourAndFilter)
 {
     testkit::TempDir dir;
-    const ToolResult run = Generate(dir, "white.wav noise seconds=0.5 seed=4\n"
+    const ToolResult run = GenerateSounds(dir, "white.wav noise seconds=0.5 seed=4\n"
                                          "again.wav noise seconds=0.5 seed=4\n"
                                          "other.wav noise seconds=0.5 seed=5\n"
                                          "pink.wav noise seconds=0.5 seed=4 colour=pink\n"
@@ -124,9 +124,9 @@ TEST(Soundgen, NoiseFollowsItsSeedColourAndFilter)
     EXPECT_EQ(dir.ReadFile("out/white.wav"), dir.ReadFile("out/again.wav"));
     EXPECT_NE(dir.ReadFile("out/white.wav"), dir.ReadFile("out/other.wav"));
 
-    const Sound white = Decode(dir.ReadFile("out/white.wav"));
-    const Sound pink = Decode(dir.ReadFile("out/pink.wav"));
-    const Sound dull = Decode(dir.ReadFile("out/dull.wav"));
+    const Sound white = DecodeSound(dir.ReadFile("out/white.wav"));
+    const Sound pink = DecodeSound(dir.ReadFile("out/pink.wav"));
+    const Sound dull = DecodeSound(dir.ReadFile("out/dull.wav"));
     for (const Sound* sound : {&white, &pink, &dull}) {
         EXPECT_EQ(sound->frames, 22050u);
         EXPECT_NEAR(testkit::Peak(sound->stereo, 0), 0.5f, 0.001f);
@@ -143,13 +143,13 @@ TEST(Soundgen, NoiseFollowsItsSeedColourAndFilter)
 TEST(Soundgen, CracklePopsAsOftenAsAskedOverItsBed)
 {
     testkit::TempDir dir;
-    const ToolResult run = Generate(dir, "a.wav crackle seconds=2 pops=10 bed=0.1 seed=3 volume=1\n"
+    const ToolResult run = GenerateSounds(dir, "a.wav crackle seconds=2 pops=10 bed=0.1 seed=3 volume=1\n"
                                          "b.wav crackle seconds=2 pops=10 bed=0.1 seed=3 volume=1\n"
                                          "quiet.wav crackle seconds=2 pops=0 bed=0.1 volume=1\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    const Sound a = Decode(dir.ReadFile("out/a.wav"));
+    const Sound a = DecodeSound(dir.ReadFile("out/a.wav"));
     EXPECT_EQ(a.frames, 88200u);
-    EXPECT_EQ(a.stereo, Decode(dir.ReadFile("out/b.wav")).stereo);
+    EXPECT_EQ(a.stereo, DecodeSound(dir.ReadFile("out/b.wav")).stereo);
     // Twenty pops: loud samples after at least 10 ms of bed (pops that
     // fall close together count as one).
     int pops = 0;
@@ -163,26 +163,26 @@ TEST(Soundgen, CracklePopsAsOftenAsAskedOverItsBed)
     EXPECT_LE(pops, 20);
     // Without pops the bed alone is slow: low-passed at 400 Hz it crosses
     // zero far less often than the pops' white noise.
-    const Sound quiet = Decode(dir.ReadFile("out/quiet.wav"));
+    const Sound quiet = DecodeSound(dir.ReadFile("out/quiet.wav"));
     EXPECT_LT(Crossings(quiet), Crossings(a) / 2);
 }
 
 TEST(Soundgen, JinglesPlayTheirStepsInTurnAndChordsTogether)
 {
     testkit::TempDir dir;
-    const ToolResult run = Generate(dir, "steps.wav jingle notes=A4,A5 step=0.25 length=0.25 release=0.01\n"
+    const ToolResult run = GenerateSounds(dir, "steps.wav jingle notes=A4,A5 step=0.25 length=0.25 release=0.01\n"
                                          "chord.wav jingle notes=A4+A5 length=0.2 release=0.01\n"
                                          "single.wav jingle notes=A4 length=0.2 release=0.01\n");
     ASSERT_EQ(run.status, 0) << run.err;
 
-    const Sound steps = Decode(dir.ReadFile("out/steps.wav"));
+    const Sound steps = DecodeSound(dir.ReadFile("out/steps.wav"));
     EXPECT_EQ(steps.frames, 22050u); // one step after the other: 0.25 + 0.25 s
     EXPECT_NEAR(static_cast<double>(Crossings(steps, 0, 11025)), 220.0, 3.0);
     EXPECT_NEAR(static_cast<double>(Crossings(steps, 11025)), 440.0, 3.0);
 
     // sin x + sin 2x has four zeros a cycle of x, a lone note two.
-    const Sound chord = Decode(dir.ReadFile("out/chord.wav"));
-    const Sound single = Decode(dir.ReadFile("out/single.wav"));
+    const Sound chord = DecodeSound(dir.ReadFile("out/chord.wav"));
+    const Sound single = DecodeSound(dir.ReadFile("out/single.wav"));
     EXPECT_EQ(chord.frames, 8820u);
     EXPECT_NEAR(static_cast<double>(Crossings(single)), 176.0, 3.0);
     EXPECT_NEAR(static_cast<double>(Crossings(chord)), 352.0, 6.0);
@@ -193,9 +193,9 @@ TEST(Soundgen, MusicLoopsWithoutAClick)
 {
     testkit::TempDir dir;
     const ToolResult run =
-        Generate(dir, "music/loop.ogg music seconds=2 chords=C3+E3+G3,G2+B2+D3 arp=4 volume=0.5\n");
+        GenerateSounds(dir, "music/loop.ogg music seconds=2 chords=C3+E3+G3,G2+B2+D3 arp=4 volume=0.5\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    const Sound loop = Decode(dir.ReadFile("out/music/loop.ogg"));
+    const Sound loop = DecodeSound(dir.ReadFile("out/music/loop.ogg"));
     EXPECT_EQ(loop.frames, 88200u);
     // Silent where the end joins the start (half a millisecond each side).
     EXPECT_LT(testkit::Peak(loop.stereo, 0, 0, 22), 0.03f);
@@ -231,7 +231,7 @@ TEST(Soundgen, BadLinesAreReportedWithTheirNumberAndNothingIsWritten)
     };
     for (const auto& [line, message] : cases) {
         testkit::TempDir dir;
-        const ToolResult run = Generate(dir, "# line 1\ngood.wav tone freq=440 seconds=0.1\n" + line + "\n");
+        const ToolResult run = GenerateSounds(dir, "# line 1\ngood.wav tone freq=440 seconds=0.1\n" + line + "\n");
         EXPECT_EQ(run.status, 1) << line;
         EXPECT_NE(run.err.find("sounds.txt:3: " + message), std::string::npos) << line << "\n" << run.err;
         EXPECT_FALSE(dir.Exists("out/good.wav")) << line;
@@ -264,7 +264,7 @@ TEST(Soundgen, TheDemoArchiveHoldsEverySoundOfTheBank)
     vfs::Archive archive;
     ASSERT_TRUE(archive.Load(archivePath));
     std::ifstream music(std::string(QUILLFEN_BIN_DIR) + "/music/theme.ogg", std::ios::binary);
-    const Sound theme = Decode(std::string(std::istreambuf_iterator<char>(music), std::istreambuf_iterator<char>()));
+    const Sound theme = DecodeSound(std::string(std::istreambuf_iterator<char>(music), std::istreambuf_iterator<char>()));
     EXPECT_EQ(theme.frames, 4u * 44100u);
 
     std::unique_ptr<luaplus::State> state = luaplus::State::Create(false);
@@ -276,7 +276,7 @@ TEST(Soundgen, TheDemoArchiveHoldsEverySoundOfTheBank)
         const std::string name = bank.Entry(i).Field("Name").ToString();
         const std::string file = bank.Entry(i).Field("Filename").ToString();
         names.push_back(name);
-        const Sound sound = Decode(ReadEntry(archive, vfs::ShortenPath(util::ToLower(file))));
+        const Sound sound = DecodeSound(ReadEntry(archive, vfs::ShortenPath(util::ToLower(file))));
         EXPECT_GT(sound.frames, 0u) << name << ": " << file;
     }
     for (const char* name : {"click", "hover", "success", "beep", "button_press", "button_over", "screen_transition"})

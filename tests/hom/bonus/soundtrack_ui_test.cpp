@@ -60,7 +60,7 @@ private:
 };
 
 // theme, calm and storm are open; dark is locked and for sale.
-constexpr const char* kRows = R"(Soundtrack = {
+constexpr const char* kSoundtrackRows = R"(Soundtrack = {
   { Name = "theme", Title = "T_THEME", ImageOff = "off.png", ImageOn = "on.png", ImageLocked = "locked.png" },
   { Name = "calm", Title = "T_CALM", ImageOff = "off.png", ImageOn = "on.png", ImageLocked = "locked.png" },
   { Name = "storm", Title = "T_STORM", ImageOff = "off.png", ImageOn = "on.png", ImageLocked = "locked.png" },
@@ -82,7 +82,7 @@ protected:
         for (const char* music : {"theme", "calm", "storm"})
             EXPECT_TRUE(folder_.WriteFile(std::string("music/") + music + ".ogg", std::string(100, 'x')));
         EXPECT_TRUE(sounds_.Init("infos/soundmap.lua", false, false));
-        homkit::ReadRows<hom::SoundtrackData>(kRows);
+        homkit::ReadRows<hom::SoundtrackData>(kSoundtrackRows);
         page_ = Register(new hom::HOMCESoundtrackUI(sounds_));
         Register(new hom::HOMCEPurchaseUI);
         Open();

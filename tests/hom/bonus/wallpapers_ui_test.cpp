@@ -24,7 +24,7 @@ using hom::WallpaperInfo;
 
 // w1 open; w2 locked but for sale; w3 locked by its Unlock alone, so it
 // counts as bought and is open; w4 open.
-constexpr const char* kRows = R"(Wallpapers = {
+constexpr const char* kWallpaperRows = R"(Wallpapers = {
   { Name = "w1", Icon4x3 = "w1_i43.png", IconLocked4x3 = "lock43.png", Image4x3 = "w1_43.png",
     Icon16x9 = "w1_i169.png", IconLocked16x9 = "lock169.png", Image16x9 = "w1_169.png" },
   { Name = "w2", Unlock = "w2_open", Purchase = "w2_bought", Icon4x3 = "w2_i43.png", Image4x3 = "w2_43.png",
@@ -36,7 +36,7 @@ constexpr const char* kRows = R"(Wallpapers = {
 
 class WallpapersTest : public ViewersTest {
 protected:
-    WallpapersTest() { homkit::ReadRows<hom::WallpaperData>(kRows); }
+    WallpapersTest() { homkit::ReadRows<hom::WallpaperData>(kWallpaperRows); }
 
     // The list and the viewer, loaded on a desktop of that aspect.
     void Load(bool wide)

@@ -16,14 +16,14 @@
 
 namespace {
 
-constexpr const char* kSettings = R"(DialogData = { Panel = "dialog", TextBubble = "bubble",
+constexpr const char* kSubtitleSettings = R"(DialogData = { Panel = "dialog", TextBubble = "bubble",
     OptionWidget = "option", OptionC = 1, SlotC = 1, Slot1 = { 0.5, 0.9 }, HideOptions = true })";
-constexpr const char* kScenes = R"(DialogScene = {
+constexpr const char* kSubtitleScenes = R"(DialogScene = {
     { Name = "talk", Slot1 = "sage", TextBubble = "talk_lines", Voiceover = "vo_talk",
       OptionText1 = "Go on", OptionAction1 = "plain" },
     { Name = "plain", Slot1 = "sage", TextBubble = "Just 100% plain", OptionText1 = "Bye", OptionAction1 = "_end" },
 })";
-constexpr const char* kPanel = R"(Panel = { Name = "dialog", Pos = { 0, 0 }, Size = { 1, 1 }, Children = {
+constexpr const char* kSubtitlePanel = R"(Panel = { Name = "dialog", Pos = { 0, 0 }, Size = { 1, 1 }, Children = {
     { Name = "bubble", Pos = { 0.1, 0.1 }, Size = { 0.8, 0.1 } },
     { Name = "option1", Pos = { 0.1, 0.3 }, Size = { 0.8, 0.05 } } } })";
 
@@ -49,9 +49,9 @@ protected:
     {
         DialogFixture::SetUp();
         audio::VoiceLines::Install(&voices);
-        files.Put("dialog/dialog_data.lua", kSettings);
-        files.Put("dialog/dialog_scene.lua", kScenes);
-        files.Put("ui/dialog.ui", kPanel);
+        files.Put("dialog/dialog_data.lua", kSubtitleSettings);
+        files.Put("dialog/dialog_scene.lua", kSubtitleScenes);
+        files.Put("ui/dialog.ui", kSubtitlePanel);
         ASSERT_TRUE(cutscene::DialogSceneData::Get().Reload());
         hom::InstallDialogRuntimes(true);
     }

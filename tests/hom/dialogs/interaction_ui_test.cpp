@@ -25,14 +25,14 @@ namespace {
 
 using dialogkit::Lines;
 
-constexpr const char* kPanel =
+constexpr const char* kInteractionPanel =
     "Panel = { Name = \"talk\", Pos = { 0.5, 0.5 }, Size = { 0.4, 0.4 }, Children = {"
     " { Name = \"title_text\", Pos = { 0, 0 }, Size = { 0.4, 0.05 } },"
     " { Name = \"description_text\", Pos = { 0, 0.05 }, Size = { 0.4, 0.1 } },"
     " { Name = \"option_1_text\", Pos = { 0, 0.2 }, Size = { 0.4, 0.05 } },"
     " { Name = \"option_2_text\", Pos = { 0, 0.3 }, Size = { 0.4, 0.05 } } } }";
 
-constexpr const char* kScenes = R"(
+constexpr const char* kInteractiveScenes = R"(
 InteractiveScenes = {
   { Name = "pick", Panel = "talk", Title = "PICK_TITLE", Text = "PICK_TEXT", AbortAction = "abort_pick",
     Option = "hidden", HiddenOption = 1 },
@@ -51,8 +51,8 @@ protected:
     void SetUp() override
     {
         DialogFixture::SetUp();
-        files.Put("ui/talk.ui", kPanel);
-        homkit::ReadRows<hom::InteractiveSceneData>(kScenes);
+        files.Put("ui/talk.ui", kInteractionPanel);
+        homkit::ReadRows<hom::InteractiveSceneData>(kInteractiveScenes);
         hom::InstallOverlays();
         for (const char* set : {"took_third", "took_fourth", "took_fifth", "used_key", "abort_pick", "abort_second"})
             NoteSet(set);

@@ -25,12 +25,6 @@ namespace {
 
 using namespace gstest;
 
-class MenuPolicy : public hom::HOMSysOpt {
-public:
-    bool UsesDebugMenu() override { return true; }
-    bool IsDeveloperMode() override { return true; }
-};
-
 class DataCheckMenuTest : public GameStateTest {
 protected:
     DataCheckMenuTest()

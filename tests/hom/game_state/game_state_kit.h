@@ -233,6 +233,15 @@ private:
 inline constexpr const char* kTransitionTable = R"lua(Transitions = { { RoomFrom = "hall", RoomTo = "cellar" } })lua";
 
 // Installs the doubles and a policy object for one test.
+// Options with the developer menu in use; developer mode on unless a test
+// turns it off.
+class MenuPolicy : public hom::HOMSysOpt {
+public:
+    bool UsesDebugMenu() override { return true; }
+    bool IsDeveloperMode() override { return developer; }
+    bool developer = true;
+};
+
 class GameStateTest : public ::testing::Test {
 protected:
     GameStateTest()

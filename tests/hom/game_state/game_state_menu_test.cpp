@@ -8,13 +8,6 @@ namespace {
 
 using namespace gstest;
 
-class MenuPolicy : public hom::HOMSysOpt {
-public:
-    bool UsesDebugMenu() override { return true; }
-    bool IsDeveloperMode() override { return developer; }
-    bool developer = true;
-};
-
 class GameStateMenuTest : public GameStateTest {
 protected:
     ~GameStateMenuTest() override { state->OnExit(); }

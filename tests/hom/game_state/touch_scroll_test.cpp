@@ -20,7 +20,7 @@ namespace {
 using math::Vec2;
 using hom::HOMTouchScroll;
 
-constexpr float kDt = 0.02f;
+constexpr float kFrameStep = 0.02f;
 
 class TouchScrollTest : public ::testing::Test {
 protected:
@@ -28,7 +28,7 @@ protected:
     {
         ResetPointers();
         TouchScroll::UiCover::Install(nullptr);
-        testkit::SettleFrameTimer(clock_, kDt);
+        testkit::SettleFrameTimer(clock_, kFrameStep);
     }
     ~TouchScrollTest() override
     {
@@ -52,7 +52,7 @@ protected:
     {
         input::Mouse::Instance().pointers[0].position = Vec2(0.5f, 0.5f);
         scroll.OnPress(0, At(0.5f, 0.5f));
-        scroll.Update(kDt);
+        scroll.Update(kFrameStep);
     }
 
     testkit::TestClock clock_;
@@ -129,7 +129,7 @@ TEST_F(TouchScrollTest, ALockedControllerIsHeldAtScaleOneAndTheOriginEveryFrame)
         scroll.zoom = 1.8f;
         scroll.position = Vec2(0.3f, 0.2f);
         scroll.state = TouchScroll::kFling;
-        scroll.Update(kDt);
+        scroll.Update(kFrameStep);
         EXPECT_EQ(scroll.zoom, 1.0f) << frame;
         EXPECT_EQ(scroll.position.x, 0.0f) << frame;
         EXPECT_EQ(scroll.position.y, 0.0f) << frame;
@@ -147,7 +147,7 @@ TEST_F(TouchScrollTest, NothingMovesWhileAnItemIsCarried)
     scroll.position = Vec2(0.2f, 0.1f);
     scroll.state = TouchScroll::kFling;
     scroll.velocity = Vec2(1.0f, 0.0f);
-    scroll.Update(kDt);
+    scroll.Update(kFrameStep);
     EXPECT_EQ(scroll.zoom, 1.5f) << "not even the lock resets it";
     EXPECT_EQ(scroll.position.x, 0.2f);
     EXPECT_EQ(scroll.state, TouchScroll::kFling);
@@ -165,12 +165,12 @@ TEST_F(TouchScrollTest, APressThatBecomesAnItemDragLetsAZoomedViewCoast)
         if (zoom > 1.0f) {
             // The pointer follows the view for one move at its speed.
             scroll.OnDrag(Vec2(0.5f, 0.5f), Vec2(0.48f, 0.5f));
-            scroll.Update(kDt);
+            scroll.Update(kFrameStep);
         }
         const int32_t id = sessions.BeginRoomSession(&room, 0);
         sessions.FindSession(id)->pointers[0].pressed = true;
         const Vec2 before = scroll.position;
-        scroll.Update(kDt);
+        scroll.Update(kFrameStep);
         EXPECT_TRUE(scroll.dragSessionActive) << zoom;
         EXPECT_EQ(scroll.position.x, before.x) << "the update stands still: " << zoom;
         scroll.OnDrag(Vec2(0.48f, 0.5f), Vec2(0.3f, 0.5f));
@@ -194,7 +194,7 @@ TEST_F(TouchScrollTest, AfterStopNothingMovesUntilANewPress)
     scroll.Stop();
     EXPECT_EQ(scroll.state, TouchScroll::kIdle);
     for (int frame = 0; frame < 5; ++frame)
-        scroll.Update(kDt);
+        scroll.Update(kFrameStep);
     EXPECT_EQ(scroll.position.x, 0.1f);
     EXPECT_EQ(scroll.position.y, 0.1f);
     Press();
@@ -206,7 +206,7 @@ TEST_F(TouchScrollTest, WheelZoomStaysWithinOneAndTwoAndTheViewWithinItsBounds)
     for (const int32_t steps : {3, 3, 3, -3, -3, -3, -3, -3}) {
         scroll.ZoomAt(Vec2(0.9f, 0.9f), 5.0f * static_cast<float>(steps), 0);
         for (int frame = 0; frame < 30; ++frame) {
-            scroll.Update(kDt);
+            scroll.Update(kFrameStep);
             ASSERT_GE(scroll.zoom, 1.0f);
             ASSERT_LE(scroll.zoom, 2.0f);
             ASSERT_TRUE(scroll.IsInRange()) << scroll.position.x << ", " << scroll.position.y;
@@ -226,7 +226,7 @@ TEST_F(TouchScrollTest, ARoomThatScrollsPansOverAllOfItAtScaleOne)
     for (int move = 0; move < 10; ++move) {
         const float x = 0.5f - 0.2f * static_cast<float>(move);
         scroll.OnDrag(Vec2(x, 0.5f), Vec2(x - 0.2f, 0.5f));
-        scroll.Update(kDt);
+        scroll.Update(kFrameStep);
         ASSERT_LE(scroll.position.x, 1.0f);
     }
     EXPECT_EQ(scroll.position.x, 1.0f);

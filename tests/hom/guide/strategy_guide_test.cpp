@@ -27,13 +27,13 @@ std::string Row(const std::string& name, const std::string& chapter, const std::
 
 // Entries for the hall, the drawer opened over it and two hall pages behind
 // keywords.
-const std::string kRooms = Row("drawer_page", "ch1", "drawer") + Row("hall_kw_a", "ch1", "hall", "kw_a") +
+const std::string kRoomEntries = Row("drawer_page", "ch1", "drawer") + Row("hall_kw_a", "ch1", "hall", "kw_a") +
                            Row("hall_kw_b", "ch1", "hall", "kw_b") + Row("study_page", "ch1", "study") +
                            Row("letter", "ch1", "nowhere");
 
 TEST_F(GuideTest, OpensAtThePageForTheRoomTheKeywordsAndTheLastPageRead)
 {
-    PutEntries(kRooms);
+    PutEntries(kRoomEntries);
     SetChapter("ch1");
     struct Case {
         const char* room;

@@ -28,8 +28,8 @@ Items = {
 )";
 
 // Pixels of the 800 x 600 screen.
-constexpr float kW = 800.0f;
-constexpr float kH = 600.0f;
+constexpr float kScreenW = 800.0f;
+constexpr float kScreenH = 600.0f;
 
 class ObjectEdgeTest : public ::testing::Test {
 protected:
@@ -58,7 +58,7 @@ protected:
         edge.BuildForItem(item, 1.0f, 0.0f, false, math::ObjectEdge::kEdgeTrace);
         std::vector<math::Vec2> points;
         for (const math::Vec2& p : edge.Points())
-            points.emplace_back(p.x * kW, p.y * kH);
+            points.emplace_back(p.x * kScreenW, p.y * kScreenH);
         return points;
     }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "hom/checkpoint/hom_checkpoint_manager.h"
+#include "hom/items/hom_item.h"
 #include "hom/map/hom_map_data.h"
 #include "hom/save/hom_game_rms.h"
 #include "tests/hom/support/design_rows.h"
@@ -15,6 +16,13 @@
 #include "tests/support/temp_dir.h"
 
 namespace maptest {
+
+// An item that draws nothing of its own.
+class Plain : public hom::HOMItem {
+public:
+    using HOMItem::HOMItem;
+    void RenderBody(const math::Vec2&, const math::Vec2&, float) override {}
+};
 
 // Rooms "hall", "study", "garden" and "attic" (subgame "bonus"). Chapter
 // "ch1" (current in a new game) with the checkpoints c1, c2, c3, c4 in

@@ -58,12 +58,6 @@ constexpr const char* kGauge = R"(
 Panel = { Name = "gauge", Pos = { 0, 0 }, Size = { 0.1, 0.1 },
   Children = { { Name = "indicator", Type = "Progress", Pos = { 0, 0 }, Size = { 0.1, 0.1 } } } })";
 
-class Plain : public hom::HOMItem {
-public:
-    using HOMItem::HOMItem;
-    void RenderBody(const math::Vec2&, const math::Vec2&, float) override {}
-};
-
 class TextItem : public Plain {
 public:
     using Plain::Plain;

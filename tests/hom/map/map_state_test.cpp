@@ -32,17 +32,11 @@ constexpr const char* kScreen = R"(Panel = { Name = "map_test", Pos = { 0, 0.9 }
   { Name = "back_btn", Pos = { 0, 0 }, Size = { 0.1, 0.1 } },
   { Name = "location_text", Pos = { 0.2, 0 }, Size = { 0.5, 0.1 } } } })";
 
-constexpr const char* kItems = R"(Items = {
+constexpr const char* kStateItems = R"(Items = {
   { Name = "hall", Description = "HALL_LABEL", IsVisible = 1, IsActive = 1 },
   { Name = "study", Description = "STUDY_LABEL", IsVisible = 1, IsActive = 1 },
   { Name = "study_locked", Description = "LOCKED_LABEL", IsVisible = 1, IsActive = 1 },
 })";
-
-class Plain : public hom::HOMItem {
-public:
-    using HOMItem::HOMItem;
-    void RenderBody(const math::Vec2&, const math::Vec2&, float) override {}
-};
 
 // Hands out the fixture room for the map's room name.
 class Rooms : public hom::GameStateRooms {
@@ -81,7 +75,7 @@ protected:
         files_.Put("ui/map_test.ui", kScreen);
         FontManager::Get().Add("fixed", font_);
         ui::UIManager::Get().defaultFont = "fixed";
-        homkit::ReadRows<hom::ItemData>(kItems);
+        homkit::ReadRows<hom::ItemData>(kStateItems);
         homkit::ReadRows<hom::HOMMapData>(R"(Maps = { { Name = "manor", Room = "map_room" } })");
         Areas(R"({ Name = "Hall", Map = "manor", Item = "hall", StartRoom = "hall" },
                  { Name = "Study", Map = "manor", Unlock = "k_study", Item = "study", ItemLocked = "study_locked",

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr const char* kItems = R"(
+constexpr const char* kQueryItems = R"(
 Items = {
   { Name = "cup", Group = "crockery", IsVisible = 1, IsActive = 1 },
   { Name = "plate", Group = "crockery,round", IsVisible = 1, IsActive = 1 },
@@ -51,9 +51,9 @@ ItemList = {
 }
 )";
 
-void LoadTables()
+void LoadQueryTables()
 {
-    homkit::ReadRows<hom::ItemData>(kItems);
+    homkit::ReadRows<hom::ItemData>(kQueryItems);
     homkit::ReadRows<hom::ItemListData>(kItemLists);
 }
 
@@ -97,7 +97,7 @@ bool WaitingTransition::blocking = false;
 
 class RoomQueriesTest : public ::testing::Test {
 protected:
-    void SetUp() override { LoadTables(); }
+    void SetUp() override { LoadQueryTables(); }
     void TearDown() override
     {
         hom::HOMItemTransitionManager::Get().CompleteAll(nullptr, nullptr);

@@ -17,7 +17,7 @@
 namespace hostest {
 namespace {
 
-hom::HOMRoom* FakeRoom(int n) { return reinterpret_cast<hom::HOMRoom*>(static_cast<uintptr_t>(0x1000 * n)); }
+hom::HOMRoom* RoomAt(int n) { return reinterpret_cast<hom::HOMRoom*>(static_cast<uintptr_t>(0x1000 * n)); }
 
 class KeywordsTest : public ::testing::Test {
 protected:
@@ -222,7 +222,7 @@ TEST_F(KeywordsTest, ACommitWhileEverySetIsTemporaryStoresAndEnds)
 
 TEST_F(KeywordsTest, RoomBoundKeywordsApplyOnlyInTheirRoomAndAreNeverCommitted)
 {
-    store_.SetKeywords("in_hall", true, FakeRoom(1), false);
+    store_.SetKeywords("in_hall", true, RoomAt(1), false);
     store_.SetKeywords("unbound", true, nullptr, false);
     ASSERT_TRUE(store_.GetTempKeywords().Find("in_hall")->roomBound);
     EXPECT_FALSE(store_.TestKeyword("in_hall")) << "no room is active";
@@ -236,11 +236,11 @@ TEST_F(KeywordsTest, RoomBoundKeywordsApplyOnlyInTheirRoomAndAreNeverCommitted)
     // A commit for one room writes that room's keywords only. Keywords that
     // the mode made temporary keep their room without being bound to it.
     store_.SetKeywordMode(1, false);
-    store_.SetKeyword("hall_key", 0, FakeRoom(1));
-    store_.SetKeyword("attic_key", 0, FakeRoom(2));
+    store_.SetKeyword("hall_key", 0, RoomAt(1));
+    store_.SetKeyword("attic_key", 0, RoomAt(2));
     store_.SetKeyword("free_key", 0, nullptr);
     store_.SetKeywordMode(0, false);
-    store_.CommitTemporaryKeywords(FakeRoom(1));
+    store_.CommitTemporaryKeywords(RoomAt(1));
     EXPECT_EQ(Stored("hall_key", true), 1);
     EXPECT_EQ(Stored("attic_key", true), 0);
     EXPECT_EQ(Stored("free_key", true), 0);
@@ -249,17 +249,17 @@ TEST_F(KeywordsTest, RoomBoundKeywordsApplyOnlyInTheirRoomAndAreNeverCommitted)
 
 TEST_F(KeywordsTest, ClearingFollowsItsArguments)
 {
-    store_.SetKeywords("a", true, FakeRoom(1), false);
-    store_.SetKeyword("b", HOMGameRMS::KEYWORD_ROOM_BOUND, FakeRoom(1));
-    store_.SetKeywords("c", true, FakeRoom(2), false);
+    store_.SetKeywords("a", true, RoomAt(1), false);
+    store_.SetKeyword("b", HOMGameRMS::KEYWORD_ROOM_BOUND, RoomAt(1));
+    store_.SetKeywords("c", true, RoomAt(2), false);
     EXPECT_EQ(Stored("b", true), 1) << "without the temporary flag 'b' is stored";
     store_.SetKeywordMode(1, false);
-    store_.SetKeyword("d", 0, FakeRoom(1));
-    store_.SetKeyword("e", HOMGameRMS::KEYWORD_ROOM_BOUND, FakeRoom(1));
+    store_.SetKeyword("d", 0, RoomAt(1));
+    store_.SetKeyword("e", HOMGameRMS::KEYWORD_ROOM_BOUND, RoomAt(1));
     EXPECT_FALSE(store_.GetTempKeywords().Find("d")->roomBound);
     EXPECT_TRUE(store_.GetTempKeywords().Find("e")->roomBound);
 
-    store_.ClearTemporaryKeywords(FakeRoom(1), false, true, true);
+    store_.ClearTemporaryKeywords(RoomAt(1), false, true, true);
     EXPECT_EQ(store_.GetTempKeywords().Find("a"), nullptr) << "room-bound in that room";
     EXPECT_EQ(store_.GetTempKeywords().Find("e"), nullptr);
     EXPECT_NE(store_.GetTempKeywords().Find("d"), nullptr) << "not room-bound";

@@ -13,8 +13,6 @@
 namespace layoutkit {
 namespace {
 
-constexpr int32_t kF9 = 120;
-
 hom::HOMLayoutBrushWP* WaypointBrush(hom::HOMLayoutEditor& editor)
 {
     return dynamic_cast<hom::HOMLayoutBrushWP*>(editor.GetBrush());

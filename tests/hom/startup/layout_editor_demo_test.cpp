@@ -11,8 +11,6 @@
 namespace layoutkit {
 namespace {
 
-constexpr int32_t kF9 = 120;
-
 TEST_F(LayoutEditorTest, TheDeskCardsLayoutEditedAndSavedWithF9IsTheGoldenText)
 {
     ASSERT_NE(Open(), nullptr);

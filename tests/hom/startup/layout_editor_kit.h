@@ -7,6 +7,7 @@
 // (1366 x 768).
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ namespace layoutkit {
 
 constexpr float kWidth = 1366.0f;
 constexpr float kHeight = 768.0f;
+// The save key (F9) as the system reports it.
+constexpr int32_t kF9 = 120;
 
 inline math::Vec2 Px(float x, float y) { return math::Vec2(x / kWidth, y / kHeight); }
 

@@ -16,6 +16,7 @@
 #include "tests/support/memory_script_source.h"
 #include "tests/support/picture_images.h"
 #include "tests/support/recording_graphics.h"
+#include "tests/hom/transitions/transition_manager.h"
 
 namespace clicks {
 namespace {
@@ -26,8 +27,6 @@ constexpr const char* kPicture = "pics/square.png";
 // The picture is 100 x 100 pixels, opaque only in the square 30..70.
 constexpr float kInner = 30.0f;
 constexpr float kOuter = 70.0f;
-
-hom::HOMItemTransitionManager& Manager() { return hom::HOMItemTransitionManager::Get(); }
 
 testkit::Picture FramedSquare()
 {

@@ -21,14 +21,12 @@
 #include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
+#include "tests/hom/transitions/transition_manager.h"
 
 namespace clicks {
 namespace {
 
 using hom::HOMItemTransition;
-using hom::HOMItemTransitionManager;
-
-HOMItemTransitionManager& Manager() { return HOMItemTransitionManager::Get(); }
 
 // The program's links, with the effects they cannot start yet recorded.
 class ProgramLinks : public hom::HOMItemUseLinks {

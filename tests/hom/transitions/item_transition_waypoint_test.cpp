@@ -9,14 +9,12 @@
 #include "tests/hom/support/clicks_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
+#include "tests/hom/transitions/transition_manager.h"
 
 namespace clicks {
 namespace {
 
 using hom::HOMItemTransition;
-using hom::HOMItemTransitionManager;
-
-HOMItemTransitionManager& Manager() { return HOMItemTransitionManager::Get(); }
 
 constexpr const char* kLayout = R"(
 Waypoints = {
@@ -73,7 +71,7 @@ protected:
     int done = 0;
 };
 
-void ExpectNear(const math::Vec2& a, const math::Vec2& b)
+void ExpectCloseTo(const math::Vec2& a, const math::Vec2& b)
 {
     EXPECT_NEAR(a.x, b.x, 1e-4f);
     EXPECT_NEAR(a.y, b.y, 1e-4f);
@@ -90,11 +88,11 @@ TEST_F(WaypointTransition, TheItemWalksTurnsAndClimbsTheLayersToTheWaypoint)
     ASSERT_NE(walk, nullptr);
     EXPECT_NE(dynamic_cast<hom::HOMItemTransitionWaypoint*>(walk), nullptr);
     EXPECT_TRUE(Manager().IsBlocking()) << "the room waits for the item to arrive";
-    ExpectNear(walk->start, {0.1f, 0.1f});
-    ExpectNear(walk->target, {0.45f, 0.625f}); // stands on the point: bottom centre
+    ExpectCloseTo(walk->start, {0.1f, 0.1f});
+    ExpectCloseTo(walk->target, {0.45f, 0.625f}); // stands on the point: bottom centre
 
     Manager().Tick(0.35f);
-    ExpectNear(rock->GetPos(true), {0.275f, 0.3625f});
+    ExpectCloseTo(rock->GetPos(true), {0.275f, 0.3625f});
     EXPECT_NEAR(rock->rotation, 45.0f, 1e-3f);
     EXPECT_EQ(rock->layer, 3);
     Manager().Tick(0.175f);
@@ -103,7 +101,7 @@ TEST_F(WaypointTransition, TheItemWalksTurnsAndClimbsTheLayersToTheWaypoint)
     EXPECT_EQ(done, 0);
 
     Manager().Tick(0.2f);
-    ExpectNear(rock->GetPos(true), {0.45f, 0.625f});
+    ExpectCloseTo(rock->GetPos(true), {0.45f, 0.625f});
     EXPECT_FLOAT_EQ(rock->rotation, 90.0f) << "fully turned, though the last step ended at three quarters";
     EXPECT_EQ(rock->layer, 6);
     EXPECT_EQ(done, 1);
@@ -118,7 +116,7 @@ TEST_F(WaypointTransition, LayersAreSteppedTowardTheStartLayer)
     hom::HOMItem* rock = Add("rock", 100, 80, 100, 100, 6);
     HOMItemTransition* walk = Walk(rock, Waypoint("floor"));
     ASSERT_NE(walk, nullptr);
-    ExpectNear(walk->target, {0.15f, 0.2375f}); // centred on the point
+    ExpectCloseTo(walk->target, {0.15f, 0.2375f}); // centred on the point
     Manager().Tick(0.21f);
     EXPECT_EQ(rock->layer, 5);
     EXPECT_NEAR(rock->rotation, -9.0f, 1e-3f);
@@ -134,7 +132,7 @@ TEST_F(WaypointTransition, ARoomLeftMidWalkPutsTheItemOnTheWaypointWithoutItsCal
     ASSERT_EQ(room.layout, nullptr);
     Manager().Tick(0.1f);
     Manager().CompleteAll(&room, nullptr);
-    ExpectNear(rock->GetPos(true), {0.45f, 0.625f});
+    ExpectCloseTo(rock->GetPos(true), {0.45f, 0.625f});
     EXPECT_FLOAT_EQ(rock->rotation, 90.0f);
     EXPECT_EQ(rock->layer, 6);
     EXPECT_EQ(done, 0);
@@ -162,7 +160,7 @@ TEST_F(WaypointTransition, WithoutAWaypointTheItemStaysAndNothingCompletes)
     ASSERT_NE(walk, nullptr);
     walk->Skip();
     Manager().Tick(0.01f);
-    ExpectNear(rock->GetPos(true), {0.1f, 0.1f});
+    ExpectCloseTo(rock->GetPos(true), {0.1f, 0.1f});
     EXPECT_EQ(rock->layer, 2);
     EXPECT_FLOAT_EQ(rock->rotation, 10.0f);
 }

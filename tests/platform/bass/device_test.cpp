@@ -34,7 +34,7 @@ private:
     std::string old_;
 };
 
-std::string Tone(double seconds)
+std::string ToneWav(double seconds)
 {
     testkit::Tone tone;
     tone.seconds = seconds;
@@ -43,7 +43,7 @@ std::string Tone(double seconds)
 
 TEST(BassDevice, NothingWorksBeforeTheDeviceStarts)
 {
-    const std::string wav = Tone(0.1);
+    const std::string wav = ToneWav(0.1);
     EXPECT_EQ(bass::SampleLoad(wav.data(), wav.size(), 10, false), 0u);
     EXPECT_EQ(bass::GetLastError(), bass::Error::NotStarted);
     EXPECT_EQ(bass::StreamCreatePush(44100, 1), 0u);
@@ -67,7 +67,7 @@ TEST(BassDevice, StartsOnceAndFreesEverything)
     EXPECT_FALSE(bass::Init(bass::kCaptureDevice, 44100));
     EXPECT_EQ(bass::GetLastError(), bass::Error::AlreadyStarted);
 
-    const std::string wav = Tone(1.0);
+    const std::string wav = ToneWav(1.0);
     const bass::Handle sample = bass::SampleLoad(wav.data(), wav.size(), 10, false);
     const bass::Handle channel = bass::SampleGetChannel(sample);
     ASSERT_TRUE(bass::ChannelPlay(channel, false));
@@ -124,7 +124,7 @@ class BassCapture : public CaptureTest {};
 
 TEST_F(BassCapture, PauseSilencesEverythingAndStartResumes)
 {
-    const bass::Handle channel = PlaySample(Sample(Tone(1.0)));
+    const bass::Handle channel = PlaySample(Sample(ToneWav(1.0)));
     Listen(0.1);
     const uint64_t before = PositionBytes(channel);
     ASSERT_TRUE(bass::Pause());
@@ -153,7 +153,7 @@ TEST(BassSdl, PlaysThroughTheSoundSystem)
     EXPECT_TRUE(bass::GetDeviceInfo(1)->initialized);
     EXPECT_FALSE(bass::CaptureRender(100));
 
-    const std::string wav = Tone(1.0);
+    const std::string wav = ToneWav(1.0);
     const bass::Handle channel = bass::SampleGetChannel(bass::SampleLoad(wav.data(), wav.size(), 10, true));
     ASSERT_TRUE(bass::ChannelPlay(channel, true));
     // The sound system's thread mixes on its own while this one keeps calling in.

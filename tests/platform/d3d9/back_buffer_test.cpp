@@ -15,6 +15,7 @@
 #include "platform/win32/window.h"
 #include "tests/support/offscreen_device.h"
 #include "tests/support/scoped_env.h"
+#include "tests/support/argb_colours.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using testkit::BuildPixelQuad;
 using testkit::Picture;
 using testkit::ScreenVertex;
 
-constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kWhite = 0xFFFFFFFF;
+using testkit::kRed, testkit::kGreen, testkit::kBlue, testkit::kWhite;
 constexpr uint32_t kBackground = 0xFF102030;
 
 bool BackBufferInWindow(Device* d)

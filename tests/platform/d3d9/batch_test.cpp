@@ -12,6 +12,7 @@
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
 #include "tests/platform/d3d9/scene_fixture.h"
+#include "tests/support/argb_colours.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ using testkit::BuildPixelQuad;
 using testkit::Picture;
 using testkit::ScreenVertex;
 
-constexpr uint32_t kRed = 0xFFFF0000;
-constexpr uint32_t kGreen = 0xFF00FF00;
+using testkit::kRed;
+using testkit::kGreen;
 
 class BatchTest : public d3d9test::SceneTest {
 protected:

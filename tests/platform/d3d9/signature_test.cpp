@@ -11,6 +11,7 @@
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
 #include "tests/platform/d3d9/scene_fixture.h"
+#include "tests/support/argb_colours.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ using namespace d3d9;
 using testkit::Picture;
 using testkit::ScreenVertex;
 
-constexpr uint32_t kRed = 0xFFFF0000;
-constexpr uint32_t kGreen = 0xFF00FF00;
+using testkit::kRed;
+using testkit::kGreen;
 
 class SignatureTest : public d3d9test::SceneTest {
 protected:

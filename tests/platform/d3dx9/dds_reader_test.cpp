@@ -5,8 +5,10 @@
 
 using d3dx9::DecodedImage;
 using d3dx9::Result;
+using d3dx9_test::Concat;
 using d3dx9_test::Decode;
 using d3dx9_test::Pixels;
+using d3dx9_test::SolidDxt1;
 using testkit::DdsHeader;
 using testkit::MakeDds;
 
@@ -22,12 +24,6 @@ DdsHeader Compressed(const char* fourCc, uint32_t width, uint32_t height, uint32
     return h;
 }
 
-// A DXT1 block of one colour (every index 0).
-std::vector<uint8_t> SolidDxt1(uint16_t colour)
-{
-    return {uint8_t(colour), uint8_t(colour >> 8), 0, 0, 0, 0, 0, 0};
-}
-
 // 16 three-bit alpha indices packed into the six bytes of a DXT5 alpha block.
 std::vector<uint8_t> PackAlphaIndices(const uint32_t (&indices)[16])
 {
@@ -37,14 +33,6 @@ std::vector<uint8_t> PackAlphaIndices(const uint32_t (&indices)[16])
     std::vector<uint8_t> out;
     for (int i = 0; i < 6; ++i)
         out.push_back(uint8_t(bits >> (8 * i)));
-    return out;
-}
-
-std::vector<uint8_t> Concat(std::initializer_list<std::vector<uint8_t>> parts)
-{
-    std::vector<uint8_t> out;
-    for (const auto& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
     return out;
 }
 

@@ -1,18 +1,12 @@
 #pragma once
 // Small helpers shared by the image reader and writer tests.
 #include <cstdint>
-#include <ostream>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/d3dx9/image_decode.h"
+#include "tests/platform/d3dx9/result_print.h"
 #include "tests/support/image_fixtures.h"
-
-namespace d3dx9 {
-
-// Results print by name in failure messages.
-inline void PrintTo(Result r, std::ostream* os) { *os << ResultName(r); }
-
-} // namespace d3dx9
 
 namespace d3dx9_test {
 
@@ -32,6 +26,20 @@ inline std::vector<uint32_t> Opaque(const testkit::Picture& p)
     std::vector<uint32_t> out;
     for (uint32_t c : p.argb)
         out.push_back(c | 0xFF000000u);
+    return out;
+}
+
+// A DXT1 block of one colour (every index 0).
+inline std::vector<uint8_t> SolidDxt1(uint16_t colour)
+{
+    return {uint8_t(colour), uint8_t(colour >> 8), 0, 0, 0, 0, 0, 0};
+}
+
+inline std::vector<uint8_t> Concat(std::initializer_list<std::vector<uint8_t>> parts)
+{
+    std::vector<uint8_t> out;
+    for (const auto& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
     return out;
 }
 

@@ -17,10 +17,6 @@
 #include "tests/support/offscreen_device.h"
 #include "tests/support/temp_dir.h"
 
-namespace d3dx9 {
-inline void PrintTo(Result r, std::ostream* os) { *os << ResultName(r); }
-} // namespace d3dx9
-
 namespace {
 
 using d3d9::Format;

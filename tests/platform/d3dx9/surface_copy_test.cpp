@@ -12,10 +12,6 @@
 #include "tests/support/image_fixtures.h"
 #include "tests/support/offscreen_device.h"
 
-namespace d3dx9 {
-inline void PrintTo(Result r, std::ostream* os) { *os << ResultName(r); }
-} // namespace d3dx9
-
 namespace {
 
 using d3d9::Format;

@@ -8,16 +8,15 @@
 #include "platform/d3d9/texture.h"
 #include "platform/d3dx9/image_decode.h"
 #include "platform/d3dx9/texture_create.h"
+#include "tests/platform/d3dx9/image_test_util.h"
 #include "tests/platform/d3dx9/texture_test_util.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/offscreen_device.h"
 
-namespace d3dx9 {
-inline void PrintTo(Result r, std::ostream* os) { *os << ResultName(r); }
-} // namespace d3dx9
-
 namespace {
 
+using d3dx9_test::Concat;
+using d3dx9_test::SolidDxt1;
 using d3d9::Format;
 using d3d9::Ref;
 using d3dx9::Filter;
@@ -49,20 +48,6 @@ TextureLoad FileSized(Filter filter = Filter::None)
     load.mipLevels = 1;
     load.filter = filter;
     return load;
-}
-
-// A DXT1 block of one colour (every index 0).
-std::vector<uint8_t> SolidDxt1(uint16_t colour)
-{
-    return {uint8_t(colour), uint8_t(colour >> 8), 0, 0, 0, 0, 0, 0};
-}
-
-std::vector<uint8_t> Concat(std::initializer_list<std::vector<uint8_t>> parts)
-{
-    std::vector<uint8_t> out;
-    for (const auto& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
-    return out;
 }
 
 class TextureCreateTest : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
 #include "platform/d3dx9/surface_copy.h"
+#include "tests/platform/d3dx9/result_print.h"
 
 namespace texture_test {
 

@@ -8,14 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/platform/luaplus/collected_errors.h"
+
 namespace {
 
-std::vector<std::string> g_errors;
-
-void CollectError(const char* text)
-{
-    g_errors.push_back(text);
-}
+using luatest::CollectError;
+using luatest::g_errors;
 
 std::string AllErrors()
 {

@@ -12,18 +12,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/luaplus/lua_state.h"
+#include "tests/platform/luaplus/collected_errors.h"
 
 namespace {
 
 using luaplus::Type;
 using luaplus::Value;
 
-std::vector<std::string> g_errors;
-
-void CollectError(const char* text)
-{
-    g_errors.push_back(text);
-}
+using luatest::CollectError;
+using luatest::g_errors;
 
 const char* const kData = R"(
 nothing = nil

@@ -12,7 +12,7 @@ using platform::WindowMessage;
 
 constexpr uint32_t kOurs = 7;
 
-std::vector<WindowMessage> Translate(const SDL_Event& event, bool* handled = nullptr)
+std::vector<WindowMessage> TranslateWindow(const SDL_Event& event, bool* handled = nullptr)
 {
     std::vector<WindowMessage> out;
     const bool taken =
@@ -61,7 +61,7 @@ TEST(SdlWindowEvents, BecomeWindowMessages)
     };
     for (const Case& c : cases) {
         bool handled = false;
-        const std::vector<WindowMessage> messages = Translate(c.event, &handled);
+        const std::vector<WindowMessage> messages = TranslateWindow(c.event, &handled);
         EXPECT_TRUE(handled) << c.name;
         ASSERT_EQ(messages.size(), 1u) << c.name;
         EXPECT_EQ(messages[0].message, c.message) << c.name;
@@ -73,14 +73,14 @@ TEST(SdlWindowEvents, BecomeWindowMessages)
 TEST(SdlWindowEvents, OtherWindowsAndOtherEventsGiveNothing)
 {
     bool handled = true;
-    EXPECT_TRUE(Translate(WindowEvent(SDL_WINDOWEVENT_CLOSE, kOurs + 1), &handled).empty());
+    EXPECT_TRUE(TranslateWindow(WindowEvent(SDL_WINDOWEVENT_CLOSE, kOurs + 1), &handled).empty());
     EXPECT_FALSE(handled);
-    EXPECT_TRUE(Translate(WindowEvent(SDL_WINDOWEVENT_MOVED), &handled).empty());
+    EXPECT_TRUE(TranslateWindow(WindowEvent(SDL_WINDOWEVENT_MOVED), &handled).empty());
     EXPECT_FALSE(handled);
     SDL_Event other{};
     other.type = SDL_DISPLAYEVENT;
     other.display.event = SDL_DISPLAYEVENT_CONNECTED;
-    EXPECT_TRUE(Translate(other, &handled).empty());
+    EXPECT_TRUE(TranslateWindow(other, &handled).empty());
     EXPECT_FALSE(handled);
 }
 
@@ -94,12 +94,12 @@ TEST(SdlWindowEvents, DroppedFilesCarryTheirPath)
         event.drop.file = SDL_strdup(text);
         return event;
     };
-    const std::vector<WindowMessage> ours = Translate(drop(SDL_DROPFILE, kOurs, "/tmp/a picture.png"));
+    const std::vector<WindowMessage> ours = TranslateWindow(drop(SDL_DROPFILE, kOurs, "/tmp/a picture.png"));
     ASSERT_EQ(ours.size(), 1u);
     EXPECT_EQ(ours[0].message, platform::WM_DROPFILES);
     EXPECT_EQ(ours[0].text, "/tmp/a picture.png");
-    EXPECT_TRUE(Translate(drop(SDL_DROPFILE, kOurs + 1, "/tmp/b.png")).empty());
-    EXPECT_TRUE(Translate(drop(SDL_DROPTEXT, kOurs, "some text")).empty());
+    EXPECT_TRUE(TranslateWindow(drop(SDL_DROPFILE, kOurs + 1, "/tmp/b.png")).empty());
+    EXPECT_TRUE(TranslateWindow(drop(SDL_DROPTEXT, kOurs, "some text")).empty());
 }
 
 } // namespace

@@ -43,7 +43,7 @@ RoomFrame = {
 }
 )";
 
-constexpr const char* kItems = R"(
+constexpr const char* kFrameItems = R"(
 Items = { { Name = "frame_exit", IsVisible = 1, IsActive = 1, OnUse = "leave" } }
 )";
 
@@ -52,7 +52,7 @@ protected:
     RoomFrameTest()
     {
         homkit::ReadRows<hom::RoomFrameData>(kFrames);
-        homkit::ReadRows<hom::ItemData>(kItems);
+        homkit::ReadRows<hom::ItemData>(kFrameItems);
         ui::SpriteRegistry::Install(&set);
         // Pixels on a screen of 1000 x 1000: the top tile 0.3 long, the
         // bottom one longer than the edge.

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr const char* kItems = R"(
+constexpr const char* kWidgetItems = R"(
 Items = {
   { Name = "meter", IsVisible = 1, IsActive = 1,
     Properties = "StartProgress[0.25],ChangeUpSound['up'],ChangeDownSound['down'],ChangeSound['change']" },
@@ -106,7 +106,7 @@ class WidgetItemTest : public inputtest::InputTest {
 protected:
     WidgetItemTest()
     {
-        homkit::ReadRows<hom::ItemData>(kItems);
+        homkit::ReadRows<hom::ItemData>(kWidgetItems);
         files.Put("ui/meter.ui", kMeter);
         files.Put("ui/knob.ui", kKnob);
         files.Put("ui/pair.ui", kPair);

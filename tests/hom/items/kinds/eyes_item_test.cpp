@@ -37,7 +37,7 @@ Eyes = {
 }
 )";
 
-constexpr const char* kItems = R"(
+constexpr const char* kEyesItems = R"(
 Items = {
   { Name = "watcher", IsVisible = 1, IsActive = 1 },
   { Name = "circled", IsVisible = 1, IsActive = 1, Hotspot = "circle" },
@@ -80,7 +80,7 @@ protected:
     {
         graphics.pictures["eye.png"] = {20, 20, std::vector<uint32_t>(400, 0xFFFFFFFFu)};
         graphics.pictures["pupil.png"] = {4, 4, std::vector<uint32_t>(16, 0xFF000000u)};
-        homkit::ReadRows<hom::ItemData>(kItems);
+        homkit::ReadRows<hom::ItemData>(kEyesItems);
         homkit::ReadRows<hom::EyesFXData>(kEyes);
         hom::RegisterBehaviourKinds(hom::HOMItemFactory::Get());
         hom::RegisterEyeBehaviours();

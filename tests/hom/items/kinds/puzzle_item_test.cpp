@@ -35,7 +35,7 @@ namespace {
 
 constexpr float kFrame = 0.02f;
 
-constexpr const char* kItems = R"(
+constexpr const char* kPuzzleItems = R"(
 Items = {
   { Name = "board", IsVisible = 1, IsActive = 1 },
   { Name = "gem", IsVisible = 1, IsActive = 1 },
@@ -99,7 +99,7 @@ class PuzzleItemTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        homkit::ReadRows<hom::ItemData>(kItems);
+        homkit::ReadRows<hom::ItemData>(kPuzzleItems);
         hom::RegisterSpriteKinds(hom::HOMItemFactory::Get());
         graphics_.pictures["tile.png"] = testkit::SolidPicture(64, 64, 0xFFFFFFFFu);
         graphics_.pictures["room/gem.png"] = testkit::SolidPicture(32, 32, 0xFFFFFFFFu);

@@ -29,9 +29,9 @@
 
 namespace {
 
-constexpr float kFrame = 0.02f;
+constexpr float kTick = 0.02f;
 
-constexpr const char* kItems = R"(
+constexpr const char* kSoftbodyItems = R"(
 Items = {
   { Name = "flag", IsVisible = 1, IsActive = 1 },
   { Name = "rope", IsVisible = 1, IsActive = 1 },
@@ -79,7 +79,7 @@ protected:
     void SetUp() override
     {
         SeededFx::SetUp();
-        homkit::ReadRows<hom::ItemData>(kItems);
+        homkit::ReadRows<hom::ItemData>(kSoftbodyItems);
         hom::RegisterSpriteKinds(hom::HOMItemFactory::Get());
         graphics.pictures["flag.png"] = testkit::SolidPicture(100, 50, 0xFFFFFFFFu);
         graphics.pictures["rope.png"] = testkit::SolidPicture(100, 4, 0xFFFFFFFFu);
@@ -209,11 +209,11 @@ TEST_F(SoftbodyItemTest, TheItemTicksDrawsIsHitAndSwingsItsBody)
     const float before = body.points[8].x;
     item->Paused = true;
     for (int i = 0; i < 10; ++i)
-        item->Tick(kFrame);
+        item->Tick(kTick);
     EXPECT_FLOAT_EQ(body.points[8].x, before);
     item->Paused = false;
     for (int i = 0; i < 10; ++i)
-        item->Tick(kFrame);
+        item->Tick(kTick);
     const float breeze = body.points[8].x - before;
     EXPECT_GT(breeze, 0.0f);
 
@@ -222,7 +222,7 @@ TEST_F(SoftbodyItemTest, TheItemTicksDrawsIsHitAndSwingsItsBody)
     EXPECT_GE(body.clickTimer.remaining, 0.0f);
     const float clicked = body.points[8].x;
     for (int i = 0; i < 10; ++i)
-        item->Tick(kFrame);
+        item->Tick(kTick);
     EXPECT_GT(body.points[8].x - clicked, breeze);
 }
 
@@ -232,7 +232,7 @@ TEST_F(SoftbodyItemTest, ARopeHangsBetweenItsEndItems)
     hom::HOMItem* right = Add("right_post", 500, 100, 20, 100); // centre (0.51, 0.3)
     hom::HOMItemRope* rope = Rope("between");
     EXPECT_EQ(rope->GetKindName(), "softbody");
-    rope->Tick(kFrame);
+    rope->Tick(kTick);
     EXPECT_TRUE(rope->linked);
     EXPECT_EQ(rope->item1, left);
     EXPECT_EQ(rope->item2, right);
@@ -254,10 +254,10 @@ TEST_F(SoftbodyItemTest, ARopeHangsBetweenItsEndItems)
     // once it has stood still for 0.3 s.
     left->SetPos(left->pos + math::Vec2(0.0f, 0.1f), true);
     for (int i = 0; i < 14; ++i)
-        rope->Tick(kFrame);
+        rope->Tick(kTick);
     EXPECT_FLOAT_EQ(rope->body.scale.y, 1.0f) << "not fitted yet";
     for (int i = 0; i < 2; ++i)
-        rope->Tick(kFrame);
+        rope->Tick(kTick);
     EXPECT_NEAR(Drawn(*rope, 0).y, 0.4f, 1e-5f);
     EXPECT_NEAR(Drawn(*rope, 4).x, 0.51f, 1e-3f);
     EXPECT_NEAR(Drawn(*rope, 4).y, 0.3f, 1e-3f);
@@ -270,18 +270,18 @@ TEST_F(SoftbodyItemTest, AMovingEndKeepsRestartingTheSettleUnlessTheRopeAlwaysFo
     hom::HOMItemRope* settling = Rope("between");
     hom::HOMItemRope* following = Rope("following");
     for (hom::HOMItemRope* rope : {settling, following})
-        rope->Tick(kFrame);
+        rope->Tick(kTick);
     const float fitted = settling->body.scale.x;
     // The end keeps moving right for half a second.
     for (int i = 0; i < 25; ++i) {
         right->SetPos(right->pos + math::Vec2(0.004f, 0.0f), true);
         for (hom::HOMItemRope* rope : {settling, following})
-            rope->Tick(kFrame);
+            rope->Tick(kTick);
         EXPECT_NEAR(Drawn(*following, 4).x, right->GetCenter(true).x, 1e-4f) << i;
     }
     EXPECT_FLOAT_EQ(settling->body.scale.x, fitted) << "the settle restarted with every move";
     for (int i = 0; i < 16; ++i)
-        settling->Tick(kFrame);
+        settling->Tick(kTick);
     EXPECT_NEAR(Drawn(*settling, 4).x, right->GetCenter(true).x, 1e-4f) << "fitted 0.3 s after the end stopped";
 }
 
@@ -290,7 +290,7 @@ TEST_F(SoftbodyItemTest, ARopeNamingOnlyItsFirstItemHangsFromWhereItStood)
     hom::HOMItem* post = Add("right_post", 500, 100, 20, 100); // centre (0.51, 0.3)
     hom::HOMItemRope* rope = Rope("hanging");
     rope->SetPos(math::Vec2(0.2f, 0.1f), true);
-    rope->Tick(kFrame);
+    rope->Tick(kTick);
     EXPECT_EQ(rope->item1, nullptr);
     EXPECT_EQ(rope->item2, post) << "its one item is its end";
     EXPECT_EQ(rope->parent, nullptr);
@@ -306,13 +306,13 @@ TEST_F(SoftbodyItemTest, OnlyATurnBeyondADegreeRebuildsAndTheRopeStillSwaysAndAn
     hom::HOMItem* left = Add("left_post", 100, 100, 20, 100);
     hom::HOMItem* right = Add("right_post", 500, 100, 20, 100);
     hom::HOMItemRope* rope = Rope("between");
-    rope->Tick(kFrame);
+    rope->Tick(kTick);
     EXPECT_FLOAT_EQ(rope->body.tilt, 0.0f);
 
     // 50 pixels further and half a degree down: only stretched.
     right->SetPos(right->pos + math::Vec2(0.05f, 450.0f * std::tan(0.5f * 0.017453f) / 500.0f), true);
     for (int i = 0; i < 16; ++i)
-        rope->Tick(kFrame);
+        rope->Tick(kTick);
     EXPECT_FLOAT_EQ(rope->body.tilt, 0.0f) << "not turned";
     EXPECT_FLOAT_EQ(rope->body.scale.x, 4.5f);
     EXPECT_NEAR(Drawn(*rope, 4).x, right->GetCenter(true).x, 1e-4f) << "stretched to the end";
@@ -320,7 +320,7 @@ TEST_F(SoftbodyItemTest, OnlyATurnBeyondADegreeRebuildsAndTheRopeStillSwaysAndAn
     // Far down: built again turned, its forces kept.
     right->SetPos(right->pos + math::Vec2(0.0f, 0.5f), true);
     for (int i = 0; i < 16; ++i)
-        rope->Tick(kFrame);
+        rope->Tick(kTick);
     EXPECT_NEAR(rope->body.tilt, 29.4f, 0.1f) << "about 254 pixels down over 450 across";
     ASSERT_EQ(rope->body.forces.size(), 1u);
     ASSERT_EQ(rope->body.clickForces.size(), 1u);
@@ -331,13 +331,13 @@ TEST_F(SoftbodyItemTest, OnlyATurnBeyondADegreeRebuildsAndTheRopeStillSwaysAndAn
     // It sways on its wave...
     const float before = rope->body.points[2].y;
     for (int i = 0; i < 5; ++i)
-        rope->Tick(kFrame);
+        rope->Tick(kTick);
     EXPECT_GT(std::fabs(rope->body.points[2].y - before), 0.001f);
     // ...and a click pushes it.
     const float x = rope->body.points[2].x;
     rope->OnClicked({0.3f, 0.4f});
     for (int i = 0; i < 10; ++i)
-        rope->Tick(kFrame);
+        rope->Tick(kTick);
     EXPECT_GT(rope->body.points[2].x - x, 0.002f);
 }
 
@@ -348,12 +348,12 @@ TEST_F(SoftbodyItemTest, TiltsAreComparedRoundTheCircle)
     hom::HOMItem* right = Add("right_post", 500, 100, 20, 100);
     right->SetPos(right->pos + math::Vec2(0.0f, 400.0f * std::tan(0.2f * 0.017453f) / 500.0f), true);
     hom::HOMItemRope* rope = Rope("leaning");
-    rope->Tick(kFrame);
+    rope->Tick(kTick);
     EXPECT_FLOAT_EQ(rope->body.tilt, 359.5f) << "not rebuilt";
     // 1.5 degrees down: 2 apart, rebuilt.
     right->SetPos(right->pos + math::Vec2(0.0f, 400.0f * std::tan(1.3f * 0.017453f) / 500.0f), true);
     for (int i = 0; i < 16; ++i)
-        rope->Tick(kFrame);
+        rope->Tick(kTick);
     EXPECT_NEAR(rope->body.tilt, 1.5f, 0.01f);
 }
 

@@ -43,7 +43,7 @@ Zoom = {
 )";
 
 // One draw of an item by its room.
-struct Drawn {
+struct ZoomDraw {
     math::Vec2 offset;
     float scale;
     bool intoLens; // while a lens draws the room
@@ -60,11 +60,11 @@ public:
     int IntoLens() const
     {
         int count = 0;
-        for (const Drawn& d : draws)
+        for (const ZoomDraw& d : draws)
             count += d.intoLens ? 1 : 0;
         return count;
     }
-    std::vector<Drawn> draws;
+    std::vector<ZoomDraw> draws;
 };
 
 // A lens that counts what it draws itself while a lens draws the room.
@@ -156,7 +156,7 @@ TEST_F(ZoomItemTest, TheRowsScaleMagnifiesThePartAroundTheLensCentre)
         Built();
         lens->CaptureRoom();
         ASSERT_EQ(wall->IntoLens(), 1);
-        const Drawn& drawn = wall->draws.back();
+        const ZoomDraw& drawn = wall->draws.back();
         EXPECT_FLOAT_EQ(drawn.scale, c.magnification);
         // The lens's own extent, seen at the magnification, centred on it.
         const math::Vec2 seen = lens->size * (1.0f / c.magnification);

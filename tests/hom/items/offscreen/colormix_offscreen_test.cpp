@@ -15,11 +15,12 @@
 #include "hom/rooms/hom_room.h"
 #include "tests/engine/render/image_env.h"
 #include "tests/support/image_fixtures.h"
+#include "tests/support/argb_colours.h"
 
 namespace {
 
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+using testkit::kBlack;
+using testkit::kWhite;
 
 class ColorMixOffscreenTest : public image_test::ImageEnv {
 protected:

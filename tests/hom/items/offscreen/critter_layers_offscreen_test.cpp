@@ -12,12 +12,13 @@
 #include "hom/tables/critters/environment_tables.h"
 #include "tests/engine/vfx/offscreen/effect_env.h"
 #include "tests/hom/support/design_rows.h"
+#include "tests/support/argb_colours.h"
 
 namespace {
 
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kGreen = 0xFF00FF00u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
+using testkit::kRed;
+using testkit::kGreen;
+using testkit::kBlue;
 
 class CritterLayersOffscreenTest : public fx_test::EffectEnv {
 protected:

@@ -16,11 +16,12 @@
 #include "hom/tables/items/item_data.h"
 #include "tests/engine/vfx/offscreen/effect_env.h"
 #include "tests/hom/support/design_rows.h"
+#include "tests/support/argb_colours.h"
 
 namespace {
 
 using fx_test::Channel;
-using fx_test::kBlack;
+using testkit::kBlack;
 
 class EffectItemsOffscreenTest : public fx_test::EffectEnv {
 protected:

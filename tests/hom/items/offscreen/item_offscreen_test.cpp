@@ -13,14 +13,15 @@
 #include "hom/rooms/hom_room.h"
 #include "tests/engine/render/image_env.h"
 #include "tests/support/image_fixtures.h"
+#include "tests/support/argb_colours.h"
 
 namespace {
 
 using image_test::kScreen;
 
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
+using testkit::kBlack;
+using testkit::kRed;
+using testkit::kBlue;
 
 // A picture kind drawn with the common item-sprite routine.
 class PictureItem : public hom::HOMItem {

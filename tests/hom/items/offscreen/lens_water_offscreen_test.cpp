@@ -23,13 +23,14 @@
 #include "tests/engine/render/image_env.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/image_fixtures.h"
+#include "tests/support/argb_colours.h"
 
 namespace {
 
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kGreen = 0xFF00FF00u;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+using testkit::kBlack;
+using testkit::kRed;
+using testkit::kGreen;
+using testkit::kWhite;
 
 class LensWaterOffscreenTest : public image_test::ImageEnv {
 protected:

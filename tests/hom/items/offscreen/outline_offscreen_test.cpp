@@ -9,12 +9,13 @@
 #include "tests/engine/render/image_env.h"
 #include "tests/hom/items/kinds/kinds_kit.h"
 #include "tests/support/image_fixtures.h"
+#include "tests/support/argb_colours.h"
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kRed = 0xFFFF0000u;
+using testkit::kWhite;
+using testkit::kBlack;
+using testkit::kRed;
 
 class OutlineOffscreenTest : public image_test::ImageEnv {
 protected:

@@ -15,13 +15,14 @@
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/picture_images.h"
+#include "tests/support/argb_colours.h"
 
 namespace {
 
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kGreen = 0xFF00FF00u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
+using testkit::kBlack;
+using testkit::kRed;
+using testkit::kGreen;
+using testkit::kBlue;
 
 constexpr const char* kFrames = R"(
 RoomFrame = {

@@ -12,13 +12,14 @@
 #include "hom/rooms/hom_room.h"
 #include "tests/engine/render/image_env.h"
 #include "tests/support/image_fixtures.h"
+#include "tests/support/argb_colours.h"
 
 namespace {
 
 using image_test::kScreen;
 
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kRed = 0xFFFF0000u;
+using testkit::kBlack;
+using testkit::kRed;
 constexpr uint32_t kClear = 0x00000000u;
 
 class SpriteItemOffscreenTest : public image_test::ImageEnv {

@@ -33,7 +33,7 @@ namespace {
 
 using image_test::kScreen;
 
-constexpr uint32_t kFrames = 6;
+constexpr uint32_t kFrameCount = 6;
 constexpr const char* kItems = R"(
 Items = {
   { Name = "reel", IsVisible = 1, IsActive = 1, Properties = "NoLoop" },
@@ -49,7 +49,7 @@ Cutscenes = { "reel", "loop" }
 std::vector<uint8_t> Clip()
 {
     clipgen::ClipSpec spec;
-    spec.frames = kFrames;
+    spec.frames = kFrameCount;
     spec.fps = 10;
     std::vector<uint8_t> bytes;
     std::string error;
@@ -149,7 +149,7 @@ TEST_F(StreamItemOffscreenTest, NoLoopStopsOnTheLastFrameAndReportsOnce)
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(Stream()->IsDone());
     const uint32_t pixel = DrawnPixel();
-    EXPECT_TRUE(IsFrame(pixel, kFrames - 1)) << std::hex << pixel;
+    EXPECT_TRUE(IsFrame(pixel, kFrameCount - 1)) << std::hex << pixel;
 }
 
 TEST_F(StreamItemOffscreenTest, APausedItemKeepsItsFrameAndShowsNoBars)

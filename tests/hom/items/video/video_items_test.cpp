@@ -308,7 +308,8 @@ public:
     ui::ActorCutscene* CreateCutscene() override { return new Cutscene; }
 };
 
-class Picture : public hom::HOMItem {
+// A picture that takes every click.
+class ClickablePicture : public hom::HOMItem {
 public:
     using HOMItem::HOMItem;
     void RenderBody(const math::Vec2&, const math::Vec2&, float) override {}
@@ -331,9 +332,9 @@ protected:
         room.items.clear();
         ui::EffectEntrySource::Install(nullptr);
     }
-    Picture* AddPicture(const char* name)
+    ClickablePicture* AddPicture(const char* name)
     {
-        auto* item = new Picture(&room);
+        auto* item = new ClickablePicture(&room);
         item->Init(name, "", 0, 0, 10, 10, 0, "");
         room.AddItem(item);
         return item;
@@ -397,7 +398,7 @@ TEST_F(CutsceneItemTest, TheRoomItemElementForgetsItsItemAndRoom)
 {
     ui::CutsceneElementKinds::Create create = ui::CutsceneElementKinds::Get().Find("RoomItem");
     ASSERT_NE(create, nullptr) << "the item factory registers it";
-    Picture* lever = AddPicture("lever");
+    ClickablePicture* lever = AddPicture("lever");
     Cutscene owner;
     std::unique_ptr<ui::CutsceneElement> element(create(&owner));
     EXPECT_TRUE(element->IsSelfUpdating());

@@ -12,12 +12,13 @@
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/rooms/hom_room.h"
 #include "tests/engine/render/image_env.h"
+#include "tests/support/argb_colours.h"
 
 namespace {
 
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
+using testkit::kBlack;
+using testkit::kRed;
+using testkit::kBlue;
 
 void Paint(const math::Vec2& at, const math::Vec2& size, uint32_t colour)
 {

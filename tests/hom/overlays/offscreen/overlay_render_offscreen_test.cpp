@@ -11,12 +11,13 @@
 #include "hom/overlays/hom_overlay.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "tests/engine/render/image_env.h"
+#include "tests/support/argb_colours.h"
 
 namespace {
 
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
+using testkit::kBlack;
+using testkit::kRed;
+using testkit::kBlue;
 
 // An untextured rectangle of one colour.
 class PaintOverlay : public hom::HOMOverlay {

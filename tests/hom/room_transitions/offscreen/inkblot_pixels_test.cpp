@@ -27,14 +27,17 @@
 #include "tests/support/device_graphics.h"
 #include "tests/support/offscreen_device.h"
 #include "tests/support/temp_dir.h"
+#include "tests/hom/room_transitions/offscreen/transition_screen.h"
+#include "tests/support/argb_colours.h"
 
 namespace {
 
-constexpr uint32_t kWidth = 1366;
-constexpr uint32_t kHeight = 768;
-constexpr uint32_t kRed = 0xFFFF0000u;   // the room left
-constexpr uint32_t kGreen = 0xFF00FF00u; // the room entered
-constexpr uint32_t kBlue = 0xFF0000FFu;  // the frame under the transition
+using transition_test::kHeight;
+using transition_test::kWidth;
+using transition_test::Play;
+using testkit::kRed;   // the room left
+using testkit::kGreen; // the room entered
+using testkit::kBlue;  // the frame under the transition
 constexpr int kDisc = 256;                // the blot picture's side, pixels
 
 // A room that paints the whole screen in one colour.
@@ -50,13 +53,6 @@ public:
         graphics->DrawArray(v, Graphics::kQuadVertexCount, kPrimTriangleList);
     }
     uint32_t colour;
-};
-
-class Play : public hom::HOMGameState {
-public:
-    Play() : HOMGameState("play", nullptr, "") {}
-    bool GoToRoom(const std::string&) override { return true; }
-    void OnTick(float, bool) override {}
 };
 
 class InkblotPixelsTest : public ::testing::Test {

@@ -20,14 +20,17 @@
 #include "platform/d3d9/direct3d.h"
 #include "tests/support/device_graphics.h"
 #include "tests/support/offscreen_device.h"
+#include "tests/hom/room_transitions/offscreen/transition_screen.h"
+#include "tests/support/argb_colours.h"
 
 namespace {
 
-constexpr uint32_t kWidth = 1366;
-constexpr uint32_t kHeight = 768;
-constexpr uint32_t kRed = 0xFFFF0000u;   // the room being left
-constexpr uint32_t kBlue = 0xFF0000FFu;  // what lies under the transition
-constexpr uint32_t kBlack = 0xFF000000u;
+using transition_test::kHeight;
+using transition_test::kWidth;
+using transition_test::Play;
+using testkit::kRed;   // the room being left
+using testkit::kBlue;  // what lies under the transition
+using testkit::kBlack;
 
 // A room that paints the whole screen red.
 class RedRoom : public hom::HOMRoom {
@@ -40,13 +43,6 @@ public:
         Graphics::BuildQuad(offset, {1.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}, kRed, v);
         graphics->DrawArray(v, Graphics::kQuadVertexCount, kPrimTriangleList);
     }
-};
-
-class Play : public hom::HOMGameState {
-public:
-    Play() : HOMGameState("play", nullptr, "") {}
-    bool GoToRoom(const std::string&) override { return true; }
-    void OnTick(float, bool) override {}
 };
 
 // A blend of two colours: a's share is alpha.
