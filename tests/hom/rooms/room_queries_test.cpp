@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/util/log.h"
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 #include "hom/game_state/hom_state_rooms.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/items/hom_item_state_links.h"
@@ -24,7 +24,7 @@
 #include "hom/transitions/hom_item_transition.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "hom/transitions/hom_transition_factory.h"
-#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/hom/support/design_rows.h"

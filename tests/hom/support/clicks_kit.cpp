@@ -1,6 +1,6 @@
 #include "tests/hom/support/clicks_kit.h"
 
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
