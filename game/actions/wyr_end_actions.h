@@ -1,6 +1,6 @@
 #pragma once
 // The collectible's effect and the end of the game.
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 
 // COLLECTIBLE_FX: the item's collectible transition; Var1 is the action
 // text it runs when it ends.

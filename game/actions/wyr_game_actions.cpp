@@ -7,7 +7,7 @@
 #include "game/actions/wyr_hud_actions.h"
 #include "game/actions/wyr_locket_actions.h"
 #include "game/actions/wyr_map_actions.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/tables/action_info.h"
 

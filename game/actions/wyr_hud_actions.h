@@ -1,7 +1,7 @@
 #pragma once
 // The action kinds that speak through the play screen: a character's hint,
 // the hint button's look, and the companion by the hint button.
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 
 // NPC_HINT: the text Var1, with the portrait Var2 when set.
 class WyrActionNPCHint : public hom::HOMAction {

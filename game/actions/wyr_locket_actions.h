@@ -1,7 +1,7 @@
 #pragma once
 // The action kinds of the locket button: switching it on (the item flying
 // to it) and off, its glow requests, and its stage.
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 
 // ENABLE_LOCKET.
 class WyrActionEnableLocket : public hom::HOMAction {

@@ -4,7 +4,7 @@
 // opening and closing areas, and switching the map button on and off.
 #include <cstdint>
 
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 
 namespace ui {
 class UIWidget;

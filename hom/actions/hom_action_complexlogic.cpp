@@ -5,7 +5,7 @@
 #include "engine/util/tokenizer.h"
 #include "engine/util/value_parsers.h"
 #include "hom/tables/action_info.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"

@@ -11,7 +11,7 @@
 #include "engine/util/tokenizer.h"
 #include "engine/util/utf.h"
 #include "hom/tables/action_info.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/actions/kinds/overlay_action_links.h"
 #include "hom/checkpoint/hom_teleport_hint.h"

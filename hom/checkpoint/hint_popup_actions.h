@@ -9,7 +9,7 @@
 // until it is answered or the action is gone; the others finish in Execute.
 #include <cstdint>
 
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 
 namespace ui {
 class UIWidget;

@@ -6,7 +6,7 @@
 #include "engine/app/game_application.h"
 #include "engine/util/log.h"
 #include "hom/tables/action_info.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/actions/kinds/trigger_action_links.h"
 #include "hom/checkpoint/hom_chapter_manager.h"

@@ -7,7 +7,7 @@
 // finishes in Execute.
 #include <cstdint>
 
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 
 namespace hom {
 

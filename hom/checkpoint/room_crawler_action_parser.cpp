@@ -6,8 +6,8 @@
 
 #include "engine/util/log.h"
 #include "hom/tables/action_info.h"
-#include "hom/actions/action_macro_data.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/action_macro_data.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/actions/scripts/hom_action_script_manager.h"
 #include "hom/tables/minigames/minigame_data.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "hom/actions/action_macro_data.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/action_macro_data.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/tables/action_info.h"
 
 namespace hom {

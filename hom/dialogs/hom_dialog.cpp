@@ -4,12 +4,12 @@
 
 #include "engine/audio/voice_lines.h"
 #include "engine/cutscene/stories/cutscene_subtitle.h"
-#include "hom/game_state/hom_game_state.h"
 #include "hom/sys_opt/hom_interaction_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
+#include "hom/rooms/links/room_state_links.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {
@@ -20,8 +20,8 @@ constexpr HOMItemRegistry::Channel kRemovals[] = {HOMItemRegistry::kRemoved, HOM
 
 bool StateIsLeaving()
 {
-    HOMGameState* state = HOMGameState::GetActive();
-    return state && state->IsChangingState(true);
+    RoomStateLinks& links = RoomStateLinks::Current();
+    return links.IsChangingState(links.ActiveState());
 }
 
 } // namespace

@@ -17,7 +17,7 @@
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_version_replacer.h"
 #include "engine/util/log.h"
-#include "hom/actions/action_debug.h"
+#include "hom/actions/core/action_debug.h"
 #include "hom/dev_tests/hom_asset_check.h"
 #include "hom/dev_tests/hom_cheat_hotkey.h"
 #include "hom/dev_tests/hom_keywords_check.h"

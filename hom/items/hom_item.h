@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
-#include "hom/actions/action_list.h"
+#include "hom/actions/core/action_list.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/items/item_room.h"
 

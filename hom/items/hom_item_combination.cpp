@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/util/string_utils.h"
-#include "hom/drag/hom_drag_item.h"
 #include "hom/inventory/hom_inventory.h"
+#include "hom/items/carried_item_links.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/items/hom_item_registry.h"
@@ -45,7 +45,7 @@ bool ForbidsCombination(const HOMItem* item)
     return state && state->IsCombinationDisabled();
 }
 
-bool Carried(const ItemInfo* record) { return record && HOMDragItem::Get().GetItem() == record; }
+bool Carried(const ItemInfo* record) { return record && CarriedItemLinks::Current().Carried() == record; }
 
 // The entry still has units and has not been used up by its uses.
 bool HasUsesLeft(HOMInventory& inventory, const ItemInfo* record)
@@ -119,9 +119,9 @@ bool Succeed(Context& c)
         const ItemInfo* result = ItemData::Get().Find(combo.Result);
         if (combo.KeepResultOnCursor) {
             inventory.AddItem(combo.Result, true, 1);
-            HOMDragItem& drag = HOMDragItem::Get();
-            drag.Release(true, true);
-            drag.Start(result);
+            CarriedItemLinks& carried = CarriedItemLinks::Current();
+            carried.Release(true, true);
+            carried.Start(result);
             releaseMark = false;
         } else {
             services.PlayItemEvent(result, kEventOnInventory, true);
@@ -153,7 +153,7 @@ bool Succeed(Context& c)
                            : !c.itemB && Carried(c.recordB) ? c.recordB
                                                             : nullptr;
     if (!held || HasUsesLeft(inventory, held))
-        HOMDragItem::Get().Release(true, true);
+        CarriedItemLinks::Current().Release(true, true);
     else
         inventory.UpdateSlots(false, false);
     return true;
@@ -187,7 +187,7 @@ bool Fail(Context& c, bool allowed)
         RunOn(c.itemA, c.room, combo->ActionOnWrongA);
         RunOn(c.itemA, c.room, combo->ActionOnWrongB);
     }
-    HOMDragItem::Get().Release(true, true);
+    CarriedItemLinks::Current().Release(true, true);
     return false;
 }
 

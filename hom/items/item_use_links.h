@@ -1,9 +1,10 @@
 #pragma once
-// What the room's clicks and the combination engine ask of subsystems that
-// are built after them: item transitions (the fly-in of a picked item, the
-// flight of a combination's result to the bar, and whether one runs), room
-// effects, the journal, the tutorial's item filter, the minigame stack and
-// the room's action sequences. The subsystem that builds the real thing
+// What the room's clicks and queries and the combination engine ask of
+// subsystems that are built after them: item transitions (the fly-in of a
+// picked item, the flight of a combination's result to the bar, whether one
+// runs and whether they keep the room busy), room effects, the journal, the
+// tutorial's item filter, the minigame stack and the room's action
+// sequences. The subsystem that builds the real thing
 // installs its side (not owned) and null again before it goes away. Until
 // then no transition starts or runs, no effect or journal entry is made,
 // no tutorial runs, no minigame opens and no sequence is busy.
@@ -31,6 +32,8 @@ public:
     virtual bool TransitionOfRuns(const ItemInfo* /*record*/) { return false; }
     // Some running transition answers its second busy query.
     virtual bool TransitionHoldsInventory() { return false; }
+    // Without strict: any transition runs; with strict: one blocks input.
+    virtual bool TransitionsBusy(bool /*strict*/) { return false; }
 
     // --- Effects, journal, tutorial ------------------------------------------------
     virtual void SpawnEffect(HOMRoom* /*room*/, const std::string& /*effect*/, HOMItem* /*item*/) {}

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/math/counter.h"
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 
 namespace vfx {
 class VFXLightScene;

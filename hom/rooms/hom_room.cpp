@@ -8,6 +8,9 @@
 #include "engine/math/screen_metrics.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
+#include "hom/actions/core/action_macro_data.h"
+#include "hom/actions/core/hom_action.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/room_destroyed_event.h"
@@ -132,7 +135,18 @@ int32_t HOMRoom::RunNamedActions(const std::string& listName, HOMItem* item)
 {
     if (listName.empty())
         return 0;
-    return RunNamedActionList(listName, item ? item->name : name, this, item, runningActions, instantMode);
+    // The macros expand in the item's context, or the room's without one; an
+    // action bound to an item runs with that item, the others in the room's list.
+    const std::vector<std::string> sets = ActionMacroData::Get().ExpandActionList(listName, item ? item->name : name);
+    for (const std::string& setName : sets) {
+        for (HOMAction* action : HOMActionFactory::Get().CreateActionSet(setName, this, item)) {
+            if (action->item)
+                action->item->AddAction(action, true, true);
+            else
+                runningActions.Place(action, instantMode);
+        }
+    }
+    return static_cast<int32_t>(sets.size());
 }
 
 void HOMRoom::TickActions(float dt) { runningActions.Tick(dt); }

@@ -14,7 +14,7 @@
 #include "engine/math/counter.h"
 #include "engine/math/scrolling.h"
 #include "engine/math/vector.h"
-#include "hom/actions/action_list.h"
+#include "hom/actions/core/action_list.h"
 #include "hom/items/item_room.h"
 
 namespace background {

@@ -20,7 +20,6 @@
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/items/prerequisite_data.h"
-#include "hom/transitions/hom_item_transition_manager.h"
 
 namespace hom {
 
@@ -187,10 +186,10 @@ bool HOMRoom::ActionsBusy() { return SequencesBusy(true) || runningActions.IsBus
 
 bool HOMRoom::IsBusy(bool strict)
 {
-    const HOMItemTransitionManager& transitions = HOMItemTransitionManager::Get();
+    ItemUseLinks& links = ItemUseLinks::Current();
     if (strict)
-        return ActionsBusy() || transitions.IsBlocking();
-    return HasPendingWork(strict) || transitions.IsBusy();
+        return ActionsBusy() || links.TransitionsBusy(true);
+    return HasPendingWork(strict) || links.TransitionsBusy(false);
 }
 
 // --- Items of any room -------------------------------------------------------------------------

@@ -77,6 +77,7 @@ void InstallDragItem()
 {
     InstallOverlays();
     RoomCarriedItem::Install(&HOMRoomCarriedItem::Get());
+    CarriedItemLinks::Install(&HOMRoomCarriedItem::Get());
     TransitionBars::Install(&Bars());
     InventoryBusyLinks& links = InventoryBusyLinks::Get();
     links.carrying = [] { return HOMDragItem::Exists() && HOMDragItem::Get().IsCarrying(); };
@@ -88,6 +89,7 @@ void RemoveDragItem()
 {
     RemoveOverlays();
     RoomCarriedItem::Install(nullptr);
+    CarriedItemLinks::Install(nullptr);
     TransitionBars::Install(nullptr);
     InventoryBusyLinks& links = InventoryBusyLinks::Get();
     links.carrying = nullptr;

@@ -31,10 +31,11 @@ public:
 };
 
 // Installs the overlay stack's service (hom_state_overlays.h), which
-// answers with the members above, hands the rooms the drag item as their
-// carried item, tells the inventory whether an item is carried or flying
-// back, or a transition flies one in, and the item transitions whether the
-// letterbox bars are asked for; called once loading is done.
+// answers with the members above, hands the rooms and the combinations the
+// drag item as their carried item, tells the inventory whether an item is
+// carried or flying back, or a transition flies one in, and the item
+// transitions whether the letterbox bars are asked for; called once loading
+// is done.
 void InstallDragItem();
 // Undoes InstallDragItem and frees the drag item.
 void RemoveDragItem();

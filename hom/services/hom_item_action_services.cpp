@@ -1,6 +1,6 @@
 #include "hom/services/hom_item_action_services.h"
 
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 #include "hom/items/engine_kinds/engine_kinds.h"
 #include "hom/items/kinds/hom_item_scroll.h"
 #include "hom/rooms/hom_layout.h"

@@ -34,6 +34,12 @@ bool HOMItemUseLinks::TransitionOfRuns(const ItemInfo* record)
 
 bool HOMItemUseLinks::TransitionHoldsInventory() { return HOMItemTransitionManager::Get().TargetsInventory(); }
 
+bool HOMItemUseLinks::TransitionsBusy(bool strict)
+{
+    const HOMItemTransitionManager& transitions = HOMItemTransitionManager::Get();
+    return strict ? transitions.IsBlocking() : transitions.IsBusy();
+}
+
 void HOMItemUseLinks::SpawnEffect(HOMRoom* room, const std::string& effect, HOMItem* item)
 {
     RoomDressingActionLinks::Current().SpawnEffectOnItem(room, effect, item, item->layer - 1, nullptr);

@@ -17,6 +17,7 @@ public:
     bool StartGoInventory(HOMRoom* room, const ItemInfo* record) override;
     bool TransitionOfRuns(const ItemInfo* record) override;
     bool TransitionHoldsInventory() override;
+    bool TransitionsBusy(bool strict) override;
     // One layer in front of the item.
     void SpawnEffect(HOMRoom* room, const std::string& effect, HOMItem* item) override;
     // Every entry of the record, made current.

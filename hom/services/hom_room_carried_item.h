@@ -1,12 +1,13 @@
 #pragma once
-// The rooms' carried item as the program answers it: the one drag item,
-// made on first use by the policy object. Installed with the drag item's
-// other links.
+// The rooms' and the combinations' carried item as the program answers it:
+// the one drag item, made on first use by the policy object. Installed with
+// the drag item's other links.
+#include "hom/items/carried_item_links.h"
 #include "hom/rooms/links/room_carried_item.h"
 
 namespace hom {
 
-class HOMRoomCarriedItem : public RoomCarriedItem {
+class HOMRoomCarriedItem : public RoomCarriedItem, public CarriedItemLinks {
 public:
     static HOMRoomCarriedItem& Get();
 

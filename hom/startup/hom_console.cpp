@@ -11,7 +11,7 @@
 #include "engine/ui/widgets/ui_notifications.h"
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
-#include "hom/actions/action_debug.h"
+#include "hom/actions/core/action_debug.h"
 #include "hom/actions/hom_action_complexlogic.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/checkpoint/hom_chapter_manager.h"

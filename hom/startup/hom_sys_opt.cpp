@@ -37,11 +37,11 @@
 #include "engine/util/utf.h"
 #include "engine/vfs/background_loader.h"
 #include "engine/vfx/softbody/soft_body_cache.h"
-#include "hom/actions/action_debug.h"
-#include "hom/actions/action_macro_data.h"
+#include "hom/actions/core/action_debug.h"
+#include "hom/actions/core/action_macro_data.h"
 #include "hom/actions/hom_action_buffer.h"
 #include "hom/actions/hom_action_complexlogic.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/hom_action_trigger_manager.h"
 #include "hom/services/hom_room_flow_links.h"
 #include "hom/actions/kinds/indicator_action.h"
@@ -98,6 +98,7 @@
 #include "hom/items/hom_item_factory.h"
 #include "hom/services/hom_item_services.h"
 #include "hom/services/hom_item_use_links.h"
+#include "hom/services/hom_video_bars_links.h"
 #include "hom/items/kinds/hom_item_eyes.h"
 #include "hom/items/kinds/hom_item_sprite.h"
 #include "hom/items/video/video_kinds.h"
@@ -315,6 +316,7 @@ void HOMSysOpt::OnDataLoaded()
     TriggerActionLinks::Install(&HOMActionTriggerManager::Get());
     InventoryActionLinks::Install(&HOMInventoryActionLinks::Get());
     ItemUseLinks::Install(&HOMItemUseLinks::Get());
+    VideoBarsLinks::Install(&HOMVideoBarsLinks::Get());
     RoomFlowActionLinks::Install(&HOMRoomFlowLinks::Get());
     MinigameLinks::Install(&HOMTutorialMinigameLinks::Get());
     MinigameActionLinks::Install(&HOMMinigameActionLinks::Get());
@@ -398,6 +400,8 @@ void HOMSysOpt::Shutdown()
     RemoveDragItem();
     SetItemStateLinks(nullptr);
     HOMRoomCache::Get().Shutdown();
+    // After the rooms: their video items take themselves off the bars as they go.
+    VideoBarsLinks::Install(nullptr);
     RoomLinkSource::Install(nullptr);
     HOMRoomLinkGraphs::Get().Clear();
     RemoveEffects();

@@ -10,7 +10,7 @@
 
 #include "engine/util/log.h"
 #include "engine/num/hash_string.h"
-#include "hom/actions/action_debug.h"
+#include "hom/actions/core/action_debug.h"
 #include "hom/startup/hom_console.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 

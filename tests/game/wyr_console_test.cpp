@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/app/wyr_sys_opt.h"
-#include "hom/actions/action_debug.h"
+#include "hom/actions/core/action_debug.h"
 #include "tests/support/log_capture.h"
 
 namespace {

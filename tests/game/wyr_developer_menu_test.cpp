@@ -21,7 +21,7 @@
 #include "engine/dd/debug_menu.h"
 #include "engine/gameflow/popups/ui_popup.h"
 #include "engine/gameflow/ui_state.h"
-#include "hom/actions/action_debug.h"
+#include "hom/actions/core/action_debug.h"
 #include "hom/dev_tests/hom_run_all_rooms_test.h"
 #include "hom/overlays/hom_popup_container.h"
 #include "hom/sys_opt/game_state_services.h"

@@ -6,7 +6,7 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "hom/tables/action_info.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/actions/kinds/room_dressing_action_links.h"
 #include "hom/items/hom_item.h"

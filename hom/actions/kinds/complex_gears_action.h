@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/math/counter.h"
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 #include "hom/tables/effects/complex_gears_data.h"
 
 namespace hom {

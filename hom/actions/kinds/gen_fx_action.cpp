@@ -7,7 +7,7 @@
 #include "engine/util/log.h"
 #include "engine/util/tokenizer.h"
 #include "hom/tables/action_info.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/items/hom_item.h"

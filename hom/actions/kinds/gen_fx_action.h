@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 #include "hom/actions/kinds/action_fx_engines.h"
 
 namespace hom {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/items/furniture/hom_item_widget.h"
 

@@ -3,7 +3,7 @@
 // number from 0 to 1; for an indicator set Var2 names the gauge (empty:
 // the first one). A yes in Var3 sets it at once, without its change sound.
 // Instant.
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 
 namespace hom {
 

@@ -2,7 +2,7 @@
 
 #include "engine/util/log.h"
 #include "hom/tables/action_info.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/kinds/inventory_action_links.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"

@@ -8,7 +8,7 @@
 // finish in Execute.
 #include <string>
 
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 
 namespace hom {
 

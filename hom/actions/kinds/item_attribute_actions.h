@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 
 namespace hom {
 

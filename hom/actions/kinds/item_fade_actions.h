@@ -6,7 +6,7 @@
 // The fading and scaling kinds report a modifier the item applies each
 // frame, put the item into its final state when completed and record the
 // change in the player's item save data.
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 
 namespace hom {
 

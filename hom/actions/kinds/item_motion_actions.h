@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/math/vector.h"
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 
 namespace hom {
 

@@ -13,7 +13,7 @@
 #include "engine/util/value_parsers.h"
 #include "hom/tables/action_info.h"
 #include "hom/actions/hom_action_complexlogic.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/actions/logic_links.h"
 #include "hom/actions/progress_logic_links.h"

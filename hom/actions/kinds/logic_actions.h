@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 
 namespace hom {
 

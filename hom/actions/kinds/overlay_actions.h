@@ -9,7 +9,7 @@
 // finish in Execute, but for a story that waits while another is on screen.
 #include <cstdint>
 
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 
 namespace hom {
 

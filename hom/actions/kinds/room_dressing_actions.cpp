@@ -7,7 +7,7 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "hom/tables/action_info.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/actions/kinds/room_dressing_action_links.h"
 #include "hom/audio/hom_audio_manager.h"

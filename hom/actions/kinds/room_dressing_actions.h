@@ -8,7 +8,7 @@
 // lives on in its own manager.
 #include <cstdint>
 
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 
 namespace hom {
 

@@ -7,7 +7,7 @@
 #include "engine/num/param_set.h"
 #include "engine/util/log.h"
 #include "hom/tables/action_info.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/kinds/action_args.h"
 #include "hom/actions/kinds/room_flow_action_links.h"
 #include "hom/items/hom_item.h"

@@ -8,7 +8,7 @@
 //
 // Running a set means: on the action's item when it has one, else in its
 // room, with no item name and not deferred; both expand macros.
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 
 namespace hom {
 

@@ -5,7 +5,7 @@
 
 #include "engine/script/script_file_source.h"
 #include "engine/util/log.h"
-#include "hom/actions/action_debug.h"
+#include "hom/actions/core/action_debug.h"
 #include "hom/actions/scripts/action_script_parser.h"
 #include "hom/actions/scripts/hom_action_script_obj.h"
 #include "hom/items/hom_item.h"

@@ -7,7 +7,7 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
-#include "hom/actions/action_debug.h"
+#include "hom/actions/core/action_debug.h"
 #include "hom/actions/hom_action_complexlogic.h"
 #include "hom/actions/presentation_links.h"
 #include "hom/actions/scripts/hom_action_script_manager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/util/log.h"
-#include "hom/actions/hom_action_registry.h"
+#include "hom/actions/core/hom_action_registry.h"
 #include "hom/actions/presentation_links.h"
 #include "hom/actions/sequences/hom_action_sequence_run.h"
 #include "hom/items/hom_item_registry.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/util/log.h"
-#include "hom/actions/hom_action.h"
-#include "hom/actions/hom_action_registry.h"
+#include "hom/actions/core/hom_action.h"
+#include "hom/actions/core/hom_action_registry.h"
 #include "hom/actions/presentation_links.h"
 #include "hom/actions/sequences/hom_action_sequence_manager.h"
 #include "hom/items/hom_item.h"

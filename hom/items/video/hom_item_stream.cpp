@@ -10,7 +10,7 @@
 #include "engine/util/log.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/presentation/hom_cutscene_bars.h"
+#include "hom/items/video/video_bars_links.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/presentation/noninteractive_scenes_data.h"
@@ -69,9 +69,9 @@ void HOMItemStream::ShowBars(bool on)
         return;
     barsShown = on;
     if (on)
-        HOMCutsceneBars::Get().Add(this, scene);
+        VideoBarsLinks::Current().Add(this, scene);
     else
-        HOMCutsceneBars::Get().Remove(this);
+        VideoBarsLinks::Current().Remove(this);
 }
 
 void HOMItemStream::SetImage(const std::string& name)

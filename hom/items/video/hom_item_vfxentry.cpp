@@ -13,7 +13,7 @@
 #include "engine/vfs/vfs_path.h"
 #include "hom/items/engine_kinds/engine_kind_links.h"
 #include "hom/items/hom_item_registry.h"
-#include "hom/presentation/hom_cutscene_bars.h"
+#include "hom/items/video/video_bars_links.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/save/item_save_data.h"
 #include "hom/tables/items/item_data.h"
@@ -94,9 +94,9 @@ void HOMItemVFXEntry::ShowBars(bool on)
         return;
     barsShown = on;
     if (on)
-        HOMCutsceneBars::Get().Add(this, scene);
+        VideoBarsLinks::Current().Add(this, scene);
     else
-        HOMCutsceneBars::Get().Remove(this);
+        VideoBarsLinks::Current().Remove(this);
 }
 
 bool HOMItemVFXEntry::HasParam(const char* flag) const

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "hom/actions/action_list.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/action_list.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/kinds/item_action_kinds.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/effects/complex_gears_data.h"
-#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/hom/audio/audio_kit.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/support/design_rows.h"

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
-#include "hom/actions/action_list.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/action_list.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/checkpoint/progress_actions.h"
 #include "hom/checkpoint/hom_chapter_manager.h"
 #include "hom/checkpoint/progress_hooks.h"
-#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/hom/checkpoint/checkpoint_kit.h"
 
 namespace cptest {

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/game_state/hom_progress_links.h"
 #include "hom/rooms/hom_room.h"
-#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/hom/checkpoint/checkpoint_kit.h"
 #include "tests/hom/items/item_kit.h"
 

@@ -12,7 +12,7 @@
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
-#include "hom/actions/action_macro_data.h"
+#include "hom/actions/core/action_macro_data.h"
 #include "hom/checkpoint/hint_popup_actions.h"
 #include "hom/actions/kinds/overlay_action_links.h"
 #include "hom/checkpoint/hom_teleport_hint.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/checkpoint/checkpoint_data.h"
 #include "hom/dev_tests/hom_keywords_check.h"
 #include "hom/dev_tests/keyword_check_action_parser.h"

@@ -28,7 +28,7 @@
 #include "hom/items/minigame_layout_links.h"
 #include "hom/save/item_save_data.h"
 #include "hom/tables/items/item_data.h"
-#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/support/effect_kit.h"
 #include "tests/hom/support/design_rows.h"

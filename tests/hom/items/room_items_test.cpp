@@ -3,7 +3,7 @@
 // and named action lists run on an item.
 #include <gtest/gtest.h>
 
-#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/hom/items/item_kit.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/util/log.h"
 #include "engine/vfx/light/light_scene.h"
-#include "hom/actions/action_list.h"
+#include "hom/actions/core/action_list.h"
 #include "hom/room_fx/complex_light_action.h"
 #include "hom/room_fx/hom_room_fx.h"
 #include "hom/rooms/hom_room_cache.h"

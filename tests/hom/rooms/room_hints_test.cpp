@@ -23,7 +23,7 @@
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/keyword_test.h"
 #include "hom/tables/room_data.h"
-#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/items/saved_kit.h"
 #include "tests/hom/support/design_rows.h"

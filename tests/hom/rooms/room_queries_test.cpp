@@ -12,19 +12,19 @@
 #include <vector>
 
 #include "engine/util/log.h"
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 #include "hom/game_state/hom_state_rooms.h"
 #include "hom/items/hom_item_state.h"
 #include "hom/items/hom_item_state_links.h"
-#include "hom/items/item_use_links.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/services/hom_item_use_links.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/transitions/hom_item_transition.h"
 #include "hom/transitions/hom_item_transition_manager.h"
 #include "hom/transitions/hom_transition_factory.h"
-#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/hom/support/design_rows.h"
@@ -74,8 +74,10 @@ public:
     std::set<const hom::HOMItem*> dragged;
 };
 
-// Sequences that the test says are there, and whether one of them runs.
-class SequenceLinks : public hom::ItemUseLinks {
+// The program's item-use links, through which the room asks about item
+// transitions, with the sequences that the test says are there and whether
+// one of them runs.
+class SequenceLinks : public hom::HOMItemUseLinks {
 public:
     SequenceLinks() { Install(this); }
     ~SequenceLinks() override { Install(nullptr); }

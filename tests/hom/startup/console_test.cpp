@@ -18,7 +18,7 @@
 #include "engine/ui/ui_manager.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/util/log.h"
-#include "hom/actions/action_debug.h"
+#include "hom/actions/core/action_debug.h"
 #include "hom/audio/hom_audio.h"
 #include "hom/audio/hom_audio_manager.h"
 #include "hom/inventory/hom_inventory.h"

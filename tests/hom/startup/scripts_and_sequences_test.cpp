@@ -11,14 +11,14 @@
 
 #include "engine/util/log.h"
 #include "hom/actions/hom_action_buffer.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/scripts/hom_action_script_manager.h"
 #include "hom/actions/sequences/hom_action_sequence_manager.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/room_save_data.h"
 #include "hom/tables/action_data.h"
 #include "hom/tables/room_data.h"
-#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/hom/startup/wiring_kit.h"
 

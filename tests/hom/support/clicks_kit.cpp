@@ -1,6 +1,6 @@
 #include "tests/hom/support/clicks_kit.h"
 
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/drag/hom_drag_item.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/items/hom_item.h"
@@ -142,8 +142,9 @@ void ClicksTest::SetUp()
     store = std::make_unique<savedkit::PlayerStore>(folder.Path());
     hom::SetItemServices(&services);
     hom::ItemUseLinks::Install(&links);
-    // The rooms reach the drag item as the program hands it to them.
+    // The rooms and the combinations reach the drag item as the program hands it to them.
     hom::RoomCarriedItem::Install(&hom::HOMRoomCarriedItem::Get());
+    hom::CarriedItemLinks::Install(&hom::HOMRoomCarriedItem::Get());
     hom::HOMActionFactory::Get().RegisterAction("NOTE", &MakeNote, true);
     hom::HOMItemRegistry& registry = hom::HOMItemRegistry::Get();
     const auto subscribe = [&](hom::HOMItemRegistry::Channel channel, num::NotifyEvent<hom::HOMItem>::Callback callback) {
@@ -164,6 +165,7 @@ void ClicksTest::SetUp()
 void ClicksTest::TearDown()
 {
     hom::RoomCarriedItem::Install(nullptr);
+    hom::CarriedItemLinks::Install(nullptr);
     hom::HOMDragItem::Destroy();
     hom::TriggerItemQueue::Get().Clear();
     hom::HOMItemRegistry& registry = hom::HOMItemRegistry::Get();

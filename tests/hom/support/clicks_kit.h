@@ -13,12 +13,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/ui_widget.h"
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 #include "hom/services/hom_item_services.h"
 #include "hom/items/item_use_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/items/saved_kit.h"
 #include "tests/support/temp_dir.h"

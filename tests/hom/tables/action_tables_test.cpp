@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/tables/action_data.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"

@@ -8,7 +8,7 @@
 #include "engine/gameflow/cutscene_videos.h"
 #include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/ui/ui_manager.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/kinds/inventory_actions.h"
 #include "hom/inventory/hom_inventory.h"
 #include "hom/services/hom_inventory_action_links.h"

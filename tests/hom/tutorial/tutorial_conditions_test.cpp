@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "engine/tutorial/tutorial_conditions.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/action_info.h"
 #include "hom/tutorial/hom_tutorial_conditions.h"
-#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/hom/tutorial/tutorial_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"

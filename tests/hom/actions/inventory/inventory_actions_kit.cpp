@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "hom/actions/action_list.h"
-#include "hom/actions/action_macro_data.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/action_list.h"
+#include "hom/actions/core/action_macro_data.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/kinds/inventory_actions.h"
 #include "hom/items/hom_item.h"
 #include "hom/save/profile_data.h"

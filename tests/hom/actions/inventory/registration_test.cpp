@@ -3,7 +3,7 @@
 // kinds known to the action factory before the first action list runs.
 #include <gtest/gtest.h>
 
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "tests/support/memory_script_source.h"

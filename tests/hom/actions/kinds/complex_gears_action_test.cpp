@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
-#include "hom/actions/action_list.h"
+#include "hom/actions/core/action_list.h"
 #include "hom/actions/kinds/complex_gears_action.h"
 #include "hom/save/hom_game_rms.h"
 #include "hom/tables/effects/complex_gears_data.h"

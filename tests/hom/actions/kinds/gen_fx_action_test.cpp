@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
-#include "hom/actions/action_list.h"
+#include "hom/actions/core/action_list.h"
 #include "hom/tables/action_data.h"
 #include "tests/hom/actions/kinds/kinds_kit.h"
 #include "tests/hom/support/design_rows.h"

@@ -11,14 +11,14 @@
 #include <gtest/gtest.h>
 
 #include "hom/tables/action_info.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/kinds/item_action_kinds.h"
 #include "hom/actions/kinds/item_action_links.h"
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_links.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/save/item_save_data.h"
-#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/support/log_capture.h"
 

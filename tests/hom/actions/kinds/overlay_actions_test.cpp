@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
-#include "hom/actions/action_macro_data.h"
+#include "hom/actions/core/action_macro_data.h"
 #include "hom/actions/kinds/overlay_action_links.h"
 #include "hom/actions/kinds/overlay_actions.h"
 #include "hom/rooms/room_text_display.h"

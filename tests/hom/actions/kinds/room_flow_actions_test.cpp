@@ -13,7 +13,7 @@
 
 #include "engine/math/crt_rand.h"
 #include "engine/util/log.h"
-#include "hom/actions/action_macro_data.h"
+#include "hom/actions/core/action_macro_data.h"
 #include "hom/actions/kinds/room_flow_action_links.h"
 #include "hom/actions/kinds/room_flow_actions.h"
 #include "hom/drag/hom_drag_item.h"

@@ -1,8 +1,8 @@
 #include "tests/hom/actions/logic/logic_kit.h"
 
-#include "hom/actions/action_macro_data.h"
+#include "hom/actions/core/action_macro_data.h"
 #include "hom/actions/hom_action_trigger_manager.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/checkpoint/checkpoint_data.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/inventory/hom_inventory.h"

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
-#include "hom/actions/action_list.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/action_list.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/kinds/logic_actions.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/game_state/hom_progress_links.h"

@@ -17,7 +17,7 @@
 #include "engine/util/log.h"
 #include "engine/util/memory_file.h"
 #include "engine/vfs/file_data.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/hom_action_trigger_manager.h"
 #include "hom/checkpoint/progress_actions.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"

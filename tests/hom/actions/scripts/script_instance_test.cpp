@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/util/log.h"
-#include "hom/actions/action_debug.h"
+#include "hom/actions/core/action_debug.h"
 #include "tests/hom/actions/scripts/script_kit.h"
 
 namespace {

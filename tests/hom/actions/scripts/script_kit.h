@@ -11,14 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#include "hom/actions/action_macro_data.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/action_macro_data.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/scripts/hom_action_script_manager.h"
 #include "hom/actions/scripts/hom_action_script_obj.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/sys_opt/hom_services.h"
 #include "hom/sys_opt/hom_sys_opt.h"
-#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/items/saved_kit.h"
 #include "tests/support/log_capture.h"

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hom/actions/action_macro_data.h"
+#include "hom/actions/core/action_macro_data.h"
 #include "hom/actions/scripts/hom_action_script_manager.h"
 #include "hom/checkpoint/hom_room_crawler.h"
 #include "hom/tables/action_data.h"
@@ -23,7 +23,7 @@
 #include "hom/tables/minigames/minigame_data.h"
 #include "hom/tables/room_data.h"
 #include "hom/tables/story/story_data.h"
-#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"

@@ -11,11 +11,11 @@
 
 #include "engine/rms/gen_string_data.h"
 #include "engine/util/log.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/items/furniture/book_data.h"
 #include "hom/items/furniture/hom_item_book.h"
 #include "hom/rooms/hom_room.h"
-#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/items/saved_kit.h"
 #include "tests/support/log_capture.h"

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "engine/app/window_handler.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/game_state/hom_state_rooms.h"
 #include "hom/items/engine_kinds/behaviour_kinds.h"
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/kinds/hom_item_click_zone.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/room_data.h"
-#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/rooms/room_kit.h"
 #include "tests/support/bare_app.h"

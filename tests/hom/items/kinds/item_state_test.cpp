@@ -18,7 +18,7 @@
 #include "hom/items/hom_item_state.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/keyword_test.h"
-#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/items/kinds/kinds_kit.h"
 #include "tests/support/log_capture.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/util/log.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/kinds/item_action_kinds.h"
 #include "hom/items/engine_kinds/behaviour_kinds.h"
 #include "hom/services/hom_item_action_services.h"
@@ -21,7 +21,7 @@
 #include "hom/items/kinds/hom_item_scroll.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/room_data.h"
-#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/hom/items/kinds/kinds_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recording_graphics.h"

@@ -20,6 +20,7 @@
 #include "hom/items/video/hom_item_stream.h"
 #include "hom/presentation/hom_cutscene_bars.h"
 #include "hom/rooms/hom_room.h"
+#include "hom/services/hom_video_bars_links.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/presentation/noninteractive_scenes_data.h"
 #include "tests/engine/render/image_env.h"
@@ -75,11 +76,14 @@ protected:
         green.argb.assign(64, 0xFF00FF00u);
         Write("room/blank.png", testkit::MakePng(green, testkit::PngOptions()));
         room.folder = "room";
+        // The stream asks for the bars as the program hands them to it.
+        hom::VideoBarsLinks::Install(&hom::HOMVideoBarsLinks::Get());
         hom::HOMItemRegistry::Get().Event(hom::HOMItemRegistry::kAnimationSignal).Subscribe(this, &CountEnd, nullptr);
     }
     void TearDown() override
     {
         hom::HOMItemRegistry::Get().Event(hom::HOMItemRegistry::kAnimationSignal).Unsubscribe(this);
+        hom::VideoBarsLinks::Install(nullptr);
         hom::HOMCutsceneBars::Get().Reset();
         ImageEnv::TearDown();
     }

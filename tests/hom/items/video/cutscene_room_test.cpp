@@ -15,7 +15,7 @@
 #include "hom/items/hom_item_factory.h"
 #include "hom/items/video/hom_item_cutscene.h"
 #include "hom/rooms/hom_room.h"
-#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 

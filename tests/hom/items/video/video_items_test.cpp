@@ -26,7 +26,7 @@
 #include "hom/rooms/hom_room_cache.h"
 #include "hom/tables/items/item_data.h"
 #include "hom/tables/presentation/video_data.h"
-#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/hom/items/video/video_entry_kit.h"
 #include "tests/hom/support/design_rows.h"
 #include "platform/bass/bass.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/kinds/overlay_actions.h"
 #include "hom/checkpoint/hom_checkpoint_manager.h"
 #include "hom/inventory/hom_inventory.h"
@@ -28,7 +28,7 @@
 #include "hom/save/hom_game_rms.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 #include "hom/tables/minigames/minigame_data.h"
-#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/hom/items/item_kit.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/hom/overlays/overlay_kit.h"

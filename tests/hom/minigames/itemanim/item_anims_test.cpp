@@ -16,7 +16,7 @@
 #include "engine/math/crt_rand.h"
 #include "engine/ui/sprites/sprite_set.h"
 #include "engine/util/log.h"
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 #include "hom/actions/kinds/item_fade_actions.h"
 #include "hom/effects/hom_effect_manager.h"
 #include "hom/minigames/itemanim/fly_anim_data.h"

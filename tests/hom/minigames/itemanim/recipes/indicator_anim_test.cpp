@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 #include "hom/minigames/itemanim/recipes/hom_minigame_indicatoranim.h"
 #include "hom/rooms/hom_layout.h"
 #include "hom/tables/itemanim/indicator_anim_data.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/minigames/itemanim/hom_minigame_itemanim_factory.h"
-#include "tests/hom/actions/action_kit.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/hom/minigames/minigame_kit.h"
 #include "tests/support/log_capture.h"
 

@@ -2,7 +2,7 @@
 // placement by "type" and "uid", path image names and the automatic path
 // layer, links refused when the pair is joined either way, clicks while a
 // round is pending and glows that wait for running actions.
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 #include "tests/hom/minigames/kinds/nodes/nodes_kit.h"
 
 namespace {

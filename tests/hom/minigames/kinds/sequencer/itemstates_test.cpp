@@ -6,7 +6,7 @@
 #include "hom/items/hom_item.h"
 #include "hom/items/hom_item_registry.h"
 #include "hom/items/hom_item_state.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/actions/kinds/item_attribute_actions.h"
 #include "hom/minigames/kinds/sequencer/hom_minigame_itemstates.h"
 #include "hom/tables/action_data.h"

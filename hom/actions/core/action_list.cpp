@@ -1,13 +1,10 @@
-#include "hom/actions/action_list.h"
+#include "hom/actions/core/action_list.h"
 
 #include <algorithm>
 
 #include "engine/math/angles.h"
 #include "engine/util/string_utils.h"
-#include "hom/actions/action_macro_data.h"
-#include "hom/actions/hom_action.h"
-#include "hom/actions/hom_action_factory.h"
-#include "hom/items/hom_item.h"
+#include "hom/actions/core/hom_action.h"
 
 namespace hom {
 
@@ -166,21 +163,6 @@ void ActionList::DeleteFinished()
             delete action;
         }
     }
-}
-
-int32_t RunNamedActionList(const std::string& listName, const std::string& context, HOMRoom* room, HOMItem* item,
-                           ActionList& roomActions, bool roomLeaving)
-{
-    const std::vector<std::string> sets = ActionMacroData::Get().ExpandActionList(listName, context);
-    for (const std::string& setName : sets) {
-        for (HOMAction* action : HOMActionFactory::Get().CreateActionSet(setName, room, item)) {
-            if (action->item)
-                action->item->AddAction(action, true, true);
-            else
-                roomActions.Place(action, roomLeaving);
-        }
-    }
-    return static_cast<int32_t>(sets.size());
 }
 
 } // namespace hom

@@ -1,7 +1,7 @@
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 
 #include "hom/tables/action_info.h"
-#include "hom/actions/hom_action_registry.h"
+#include "hom/actions/core/hom_action_registry.h"
 
 namespace hom {
 

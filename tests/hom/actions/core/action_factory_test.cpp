@@ -8,8 +8,8 @@
 
 #include "engine/num/hash_string.h"
 #include "engine/util/log.h"
-#include "hom/actions/hom_action_registry.h"
-#include "tests/hom/actions/action_kit.h"
+#include "hom/actions/core/hom_action_registry.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/support/log_capture.h"
 
 namespace {

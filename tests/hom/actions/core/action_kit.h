@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "hom/tables/action_info.h"
-#include "hom/actions/hom_action.h"
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action.h"
+#include "hom/actions/core/hom_action_factory.h"
 #include "hom/items/hom_item.h"
 #include "hom/rooms/hom_room.h"
 

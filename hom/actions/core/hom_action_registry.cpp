@@ -1,10 +1,10 @@
-#include "hom/actions/hom_action_registry.h"
+#include "hom/actions/core/hom_action_registry.h"
 
 #include <algorithm>
 
 #include "engine/util/log.h"
-#include "hom/actions/action_debug.h"
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/action_debug.h"
+#include "hom/actions/core/hom_action.h"
 #include "hom/sys_opt/hom_sys_opt.h"
 
 namespace hom {

@@ -1,4 +1,4 @@
-#include "hom/actions/action_debug.h"
+#include "hom/actions/core/action_debug.h"
 
 namespace hom {
 

@@ -13,8 +13,6 @@
 namespace hom {
 
 class HOMAction;
-class HOMItem;
-class HOMRoom;
 
 // What the running actions of an owner ask of it this frame; a value is
 // written only when some action reported it.
@@ -78,12 +76,5 @@ private:
 
     std::vector<HOMAction*> actions_;
 };
-
-// Runs a named action list in the room: its macros expanded in the context
-// (an item's or the room's name), each set made for the room and the item;
-// an action bound to an item is added to that item, the others are placed
-// in the room's list as Place does. How many sets the list named.
-int32_t RunNamedActionList(const std::string& listName, const std::string& context, HOMRoom* room, HOMItem* item,
-                           ActionList& roomActions, bool roomLeaving);
 
 } // namespace hom

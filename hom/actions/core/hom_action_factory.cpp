@@ -1,4 +1,4 @@
-#include "hom/actions/hom_action_factory.h"
+#include "hom/actions/core/hom_action_factory.h"
 
 #include <memory>
 
@@ -6,9 +6,9 @@
 #include "engine/util/log.h"
 #include "engine/util/string_utils.h"
 #include "engine/util/tokenizer.h"
-#include "hom/actions/action_debug.h"
+#include "hom/actions/core/action_debug.h"
 #include "hom/tables/action_info.h"
-#include "hom/actions/hom_action.h"
+#include "hom/actions/core/hom_action.h"
 
 namespace hom {
 

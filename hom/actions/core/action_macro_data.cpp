@@ -1,4 +1,4 @@
-#include "hom/actions/action_macro_data.h"
+#include "hom/actions/core/action_macro_data.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
-#include "hom/actions/action_macro_data.h"
+#include "hom/actions/core/action_macro_data.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 

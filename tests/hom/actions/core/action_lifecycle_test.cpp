@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/log.h"
-#include "hom/actions/action_debug.h"
-#include "hom/actions/action_list.h"
-#include "hom/actions/hom_action_registry.h"
-#include "tests/hom/actions/action_kit.h"
+#include "hom/actions/core/action_debug.h"
+#include "hom/actions/core/action_list.h"
+#include "hom/actions/core/hom_action_registry.h"
+#include "tests/hom/actions/core/action_kit.h"
 #include "tests/support/log_capture.h"
 
 namespace {
