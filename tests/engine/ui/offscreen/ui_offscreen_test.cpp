@@ -275,8 +275,6 @@ TEST_F(UIOffscreenTextTest, AnOutlinedFontDrawsADarkBorderAroundTheText)
     }
 }
 
-} // namespace
-
 TEST_F(UIOffscreenTextTest, TextInACacheIsBlendedOverTheBackgroundItIsSeenOn)
 {
     // A list with a background of two colours and an item of text alone.
@@ -293,8 +291,6 @@ TEST_F(UIOffscreenTextTest, TextInACacheIsBlendedOverTheBackgroundItIsSeenOn)
     ExpectCachedLooksTheSame(list, *item);
 }
 
-namespace {
-
 // The horizontal advance FreeType gives the character at 16 pixels, in
 // whole pixels, from the face the fonts were made from.
 int32_t FaceAdvance(const std::string& faceFile, char character)
@@ -310,8 +306,6 @@ int32_t FaceAdvance(const std::string& faceFile, char character)
     FT_Done_FreeType(library);
     return advance;
 }
-
-} // namespace
 
 TEST_F(UIOffscreenTextTest, WordsAreSpacedByTheAdvancesOfTheFace)
 {
@@ -337,3 +331,5 @@ TEST_F(UIOffscreenTextTest, WordsAreSpacedByTheAdvancesOfTheFace)
     EXPECT_EQ(static_cast<int32_t>(starts[1] - starts[0]), step);
     EXPECT_EQ(static_cast<int32_t>(starts[2] - starts[1]), step);
 }
+
+} // namespace
