@@ -26,6 +26,7 @@
 #include "engine/ui/ui_widget.h"
 #include "platform/win32/file_dialog.h"
 #include "platform/win32/virtual_keys.h"
+#include "tests/editor/editor_answers.h"
 #include "tests/support/bare_app.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
@@ -37,9 +38,9 @@
 namespace {
 
 using background::BGScene;
+using editortest::AnsweringDialog;
+using editortest::kF9;
 constexpr int32_t kF7 = platform::VK_F1 + 6;
-constexpr int32_t kF9 = platform::VK_F1 + 8;
-
 std::string Fixture(const std::string& name)
 {
     std::ifstream in(std::string(QUILLFEN_TEST_DATA) + "/backgrounds/" + name, std::ios::binary);
@@ -55,17 +56,6 @@ std::string ReadText(const std::string& path)
     text << in.rdbuf();
     return text.str();
 }
-
-class AnsweringDialog : public platform::FileDialog {
-public:
-    std::string Show(const platform::FileDialogRequest& request, std::string*) override
-    {
-        asked.push_back(request);
-        return answer;
-    }
-    std::string answer;
-    std::vector<platform::FileDialogRequest> asked;
-};
 
 // A modifier held as the system reports it, for a scope.
 class Held {

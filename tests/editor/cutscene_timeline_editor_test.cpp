@@ -17,6 +17,7 @@
 #include "engine/cutscene/cutscene_timeline_key.h"
 #include "engine/render/fonts/font_manager.h"
 #include "platform/win32/virtual_keys.h"
+#include "tests/editor/editor_answers.h"
 #include "tests/engine/ui/ui_manager_kit.h"
 #include "tests/support/memory_script_source.h"
 
@@ -26,19 +27,13 @@ using cutscene::CutsceneTimeline;
 using cutscene::CutsceneTimelineEditor;
 using cutscene::TimelineFloatKey;
 using math::Vec2;
+using editortest::HeldModifier;
 
 std::string ReadDataFile(const std::string& path)
 {
     std::ifstream in(std::string(QUILLFEN_TEST_DATA) + "/../../data/" + path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-// A modifier held as the system reports it, for a scope.
-class HeldMod {
-public:
-    explicit HeldMod(SDL_Keymod mod) { SDL_SetModState(mod); }
-    ~HeldMod() { SDL_SetModState(KMOD_NONE); }
-};
 
 std::vector<int32_t> Frames(cutscene::TimelineAbstractBase& track)
 {
@@ -89,14 +84,14 @@ TEST_F(TimelineEditorTest, FrameKeysStepAndClampTheWindowOnlyAtTheNextFrameKey)
     ASSERT_NE(timeline.GetPanel(), nullptr) << "the layout file makes the panel";
     timeline.SetFrameCallback(&Heard, &heard);
     {
-        HeldMod ctrl(KMOD_LCTRL);
+        HeldModifier ctrl(KMOD_LCTRL);
         timeline.OnKeyDown('X');
         timeline.OnKeyDown('X');
     }
     EXPECT_EQ(timeline.windowLength, 80);
     EXPECT_TRUE(heard.empty()) << "the row keys move no frame";
     for (int i = 0; i < 20; ++i) {
-        HeldMod ctrl(KMOD_LCTRL);
+        HeldModifier ctrl(KMOD_LCTRL);
         timeline.OnKeyDown('X');
     }
     EXPECT_EQ(timeline.windowLength, -20) << "no clamp yet";
@@ -172,7 +167,7 @@ TEST_F(TimelineEditorTest, APlainDragMovesTheKeyWhileHeldAndACtrlDragShiftsTheTr
 
     timeline.OnMouseDown(0, KeyAt(row, 10));
     {
-        HeldMod ctrl(KMOD_LCTRL);
+        HeldModifier ctrl(KMOD_LCTRL);
         timeline.OnMouseHeld(0, KeyAt(row, 13));
         EXPECT_EQ(Frames(*track), (std::vector<int32_t>{30, 23, 10})) << "nothing moves while held";
         timeline.OnMouseUp(0, KeyAt(row, 13));

@@ -29,12 +29,15 @@
 #include "engine/util/log.h"
 #include "platform/win32/file_dialog.h"
 #include "platform/win32/virtual_keys.h"
+#include "tests/editor/editor_answers.h"
 #include "tests/engine/ui/ui_manager_kit.h"
 #include "tests/support/demo_files.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
+
+using editortest::AnsweringDialog;
 
 // A note that keeps one number and writes it as a Lua table.
 class LuaNote : public editor::GameBase {
@@ -100,18 +103,6 @@ public:
 
 private:
     float interval_;
-};
-
-// The window's dialog as a user answers it.
-class AnsweringDialog : public platform::FileDialog {
-public:
-    std::string Show(const platform::FileDialogRequest& request, std::string*) override
-    {
-        asked.push_back(request);
-        return answer;
-    }
-    std::string answer;
-    std::vector<platform::FileDialogRequest> asked;
 };
 
 // Ctrl held as the system reports it, for a scope.

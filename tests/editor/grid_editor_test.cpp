@@ -15,26 +15,16 @@
 #include "engine/vfx/particles/vfx_part_grid.h"
 #include "platform/win32/file_dialog.h"
 #include "platform/win32/virtual_keys.h"
+#include "tests/editor/editor_answers.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
-#include "tests/support/test_clock.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_clock.h"
 
 namespace {
 
 using vfx::VFXPartGridEditor;
-
-// The window's dialog as a user answers it.
-class AnsweringDialog : public platform::FileDialog {
-public:
-    std::string Show(const platform::FileDialogRequest& request, std::string*) override
-    {
-        asked = request;
-        return answer;
-    }
-    std::string answer;
-    platform::FileDialogRequest asked;
-};
+using editortest::AnsweringDialog;
 
 class GridEditorTest : public ::testing::Test {
     // The editors' undo steps go into the working folder: a scratch one.
@@ -183,9 +173,9 @@ TEST_F(GridEditorTest, KeyNinePicksTheParticleSystemThroughTheWindowsDialog)
     platform::SetFileDialog(&dialog); // as the window installs its own
     dialog.answer = "/home/someone/game/effects\\sparks.p2d";
     editor.OnKeyDown('9');
-    EXPECT_EQ(dialog.asked.title, "Select Particle system");
-    EXPECT_EQ(dialog.asked.folder, "effects");
-    EXPECT_EQ(dialog.asked.extension, "p2d");
+    EXPECT_EQ(dialog.Last().title, "Select Particle system");
+    EXPECT_EQ(dialog.Last().folder, "effects");
+    EXPECT_EQ(dialog.Last().extension, "p2d");
     EXPECT_EQ(Current().particleName, "effects/sparks.p2d");
     dialog.answer = "";
     editor.OnKeyDown('9');

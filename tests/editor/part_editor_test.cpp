@@ -10,9 +10,9 @@
 #include <fstream>
 #include <string>
 
-#include "editor/editor_main.h"
 #include "editor/cutscene/part_brushes.h"
 #include "editor/cutscene/part_editor.h"
+#include "editor/editor_main.h"
 #include "engine/cutscene/effects/vfx_p2d.h"
 #include "engine/input/keyboard.h"
 #include "engine/math/screen_metrics.h"
@@ -24,6 +24,7 @@
 #include "engine/util/log.h"
 #include "platform/win32/file_dialog.h"
 #include "platform/win32/virtual_keys.h"
+#include "tests/editor/editor_answers.h"
 #include "tests/engine/ui/ui_manager_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
@@ -31,16 +32,11 @@
 namespace {
 
 using part2d::PartEditor;
+using editortest::AnsweringDialog;
+using editortest::HeldModifier;
 
 constexpr const char* kOneGroup = "Part2D = { { MaxC = 50, Lifespan = { 0.5, 1.5 }, Offset = { 0.1, 0.0 } } }\n"
                                   "System = { SrcWidth = 1000, SrcHeight = 500 }\n";
-
-// A modifier held as the system reports it, for a scope.
-class HeldModifier {
-public:
-    explicit HeldModifier(SDL_Keymod mod) { SDL_SetModState(mod); }
-    ~HeldModifier() { SDL_SetModState(KMOD_NONE); }
-};
 
 // A key held on the keyboard, for a scope.
 class HeldKey {
@@ -50,12 +46,6 @@ public:
 
 private:
     int32_t code_;
-};
-
-class AnsweringDialog : public platform::FileDialog {
-public:
-    std::string Show(const platform::FileDialogRequest&, std::string*) override { return answer; }
-    std::string answer;
 };
 
 class PartEditorTest : public uitest::ManagerTest {

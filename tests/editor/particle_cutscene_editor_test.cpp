@@ -10,8 +10,6 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -27,6 +25,7 @@
 #include "engine/util/frame_timer.h"
 #include "platform/win32/file_dialog.h"
 #include "platform/win32/virtual_keys.h"
+#include "tests/editor/editor_answers.h"
 #include "tests/engine/ui/ui_manager_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
@@ -40,53 +39,12 @@ using cutscene::ParticleCutsceneGroup;
 using cutscene::ParticleEditor;
 using cutscene::ParticleSystem;
 using math::Vec2;
-
-constexpr int32_t kF9 = platform::VK_F1 + 8;
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string DataFile(const std::string& path) { return ReadFile(std::string(QUILLFEN_TEST_DATA) + "/../../data/" + path); }
-
-class HeldMod {
-public:
-    explicit HeldMod(SDL_Keymod mod) { SDL_SetModState(mod); }
-    ~HeldMod() { SDL_SetModState(KMOD_NONE); }
-};
-
-class AnsweringDialog : public platform::FileDialog {
-public:
-    std::string Show(const platform::FileDialogRequest&, std::string*) override { return answer; }
-    std::string answer;
-};
-
-// The engine's Yes/No box as the developer answers it.
-class AnsweringPopups : public gameflow::PopupLink {
-public:
-    bool ShowYesNo(const std::string& textKey, const std::string& yesKey, const std::string& noKey, Answer onYes,
-                   void* user) override
-    {
-        asked.push_back(textKey + "|" + yesKey + "|" + noKey);
-        yes = onYes;
-        yesUser = user;
-        return true;
-    }
-    void AnswerYes()
-    {
-        Answer answer = yes;
-        yes = nullptr;
-        if (answer)
-            answer(yesUser);
-    }
-    void AnswerNo() { yes = nullptr; }
-
-    std::vector<std::string> asked;
-    Answer yes = nullptr;
-    void* yesUser = nullptr;
-};
+using editortest::AnsweringDialog;
+using editortest::AnsweringPopups;
+using editortest::DataFile;
+using editortest::HeldModifier;
+using editortest::ReadFile;
+using editortest::kF9;
 
 class ParticleEditorTest : public uitest::ManagerTest {
 protected:
@@ -307,7 +265,7 @@ TEST_F(ParticleEditorTest, TheEmitterPanelOrdersTheLifeAndItsKeysLandOnTheCurren
 
     {
         // Ctrl moves the emitter to the pointer.
-        HeldMod ctrl(KMOD_LCTRL);
+        HeldModifier ctrl(KMOD_LCTRL);
         Pointer(Vec2(0.4f, 0.3f));
         Frame();
     }

@@ -19,9 +19,10 @@
 #include "engine/puzzle/puzzle_volume.h"
 #include "engine/util/frame_timer.h"
 #include "platform/win32/virtual_keys.h"
+#include "tests/editor/editor_answers.h"
 #include "tests/engine/puzzle/puzzle_kit.h"
-#include "tests/support/test_clock.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_clock.h"
 
 namespace {
 
@@ -29,12 +30,7 @@ using puzzlekit::kFrame;
 using puzzlekit::Piece;
 using puzzlekit::PuzzleText;
 using puzzlekit::Volume;
-
-class HeldModifier {
-public:
-    explicit HeldModifier(SDL_Keymod mod) { SDL_SetModState(mod); }
-    ~HeldModifier() { SDL_SetModState(KMOD_NONE); }
-};
+using editortest::HeldModifier;
 
 class PuzzleEditorTest : public puzzlekit::PuzzleTest {
     // The editors' undo steps go into the working folder: a scratch one.

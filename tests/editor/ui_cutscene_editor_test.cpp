@@ -12,10 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,6 +30,7 @@
 #include "engine/ui/widgets/ui_check_box.h"
 #include "platform/win32/file_dialog.h"
 #include "platform/win32/virtual_keys.h"
+#include "tests/editor/editor_answers.h"
 #include "tests/engine/ui/ui_manager_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
@@ -46,53 +45,15 @@ using cutscene::UICutsceneEditor;
 using cutscene::UICutsceneElement;
 using cutscene::UIEditWidgetBrush;
 using math::Vec2;
+using editortest::AnsweringDialog;
+using editortest::AnsweringPopups;
+using editortest::DataFile;
+using editortest::ReadFile;
+using editortest::kF9;
 
-constexpr int32_t kF9 = platform::VK_F1 + 8;
 constexpr float kPixel = 1.0f / 1366.0f;
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 std::string TestFile(const std::string& path) { return ReadFile(std::string(QUILLFEN_TEST_DATA) + "/" + path); }
-std::string DataFile(const std::string& path) { return TestFile("../../data/" + path); }
-
-class AnsweringDialog : public platform::FileDialog {
-public:
-    std::string Show(const platform::FileDialogRequest&, std::string*) override { return answer; }
-    std::string answer;
-};
-
-// The engine's prompt and Yes/No boxes as the developer answers them.
-class AnsweringPopups : public gameflow::PopupLink {
-public:
-    void ShowPrompt(const std::string& titleKey, const std::string& textKey, const std::string& buttonKey) override
-    {
-        prompts.push_back(titleKey + "|" + textKey + "|" + buttonKey);
-    }
-    bool ShowYesNo(const std::string& textKey, const std::string& yesKey, const std::string& noKey, Answer onYes,
-                   void* user) override
-    {
-        asked.push_back(textKey + "|" + yesKey + "|" + noKey);
-        yes = onYes;
-        yesUser = user;
-        return true;
-    }
-    void AnswerYes()
-    {
-        Answer answer = yes;
-        yes = nullptr;
-        if (answer)
-            answer(yesUser);
-    }
-
-    std::vector<std::string> prompts;
-    std::vector<std::string> asked;
-    Answer yes = nullptr;
-    void* yesUser = nullptr;
-};
 
 class UICutsceneEditorTest : public uitest::ManagerTest {
 protected:

@@ -11,20 +11,19 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "editor/cutscene/vfx_snow_brushes.h"
 #include "editor/entry_editors.h"
-#include "engine/cutscene/vfx_entry_cache.h"
 #include "engine/cutscene/effects/vfx_snow_layer.h"
+#include "engine/cutscene/vfx_entry_cache.h"
 #include "engine/ui/widget_event.h"
 #include "engine/ui/widgets/ui_check_box.h"
 #include "engine/ui/widgets/ui_slider.h"
 #include "engine/vfx/cyclic/snow.h"
 #include "platform/win32/file_dialog.h"
 #include "platform/win32/virtual_keys.h"
+#include "tests/editor/editor_answers.h"
 #include "tests/engine/ui/ui_manager_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
@@ -36,6 +35,8 @@ namespace {
 
 using cutscene::VFXSnowEditor;
 using cutscene::VFXSnowLayer;
+using editortest::AnsweringDialog;
+using editortest::ReadFile;
 
 class SnowEditorTest : public testing::Test {
     // The editors' undo steps go into the working folder: a scratch one.
@@ -98,18 +99,6 @@ TEST_F(SnowEditorTest, WithoutInstalledEditorsTheToggleOpensNothing)
     entry->OnKeyDown('H');
     entry->OnClick(0, math::Vec2(0.5f, 0.5f));
 }
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class AnsweringDialog : public platform::FileDialog {
-public:
-    std::string Show(const platform::FileDialogRequest&, std::string*) override { return answer; }
-    std::string answer;
-};
 
 class SnowBrushTest : public uitest::ManagerTest {
 protected:

@@ -10,17 +10,15 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "editor/editor_brush.h"
-#include "editor/entry_editors.h"
 #include "editor/cutscene/timeline_object_widget.h"
-#include "editor/ui_selection.h"
 #include "editor/cutscene/video_editor_brushes.h"
 #include "editor/cutscene/video_timeline.h"
+#include "editor/editor_brush.h"
+#include "editor/entry_editors.h"
+#include "editor/ui_selection.h"
 #include "engine/cutscene/vfx_entry_cache.h"
 #include "engine/cutscene/video/video.h"
 #include "engine/cutscene/video/video_vis.h"
@@ -32,6 +30,7 @@
 #include "engine/ui/widgets/ui_check_box.h"
 #include "platform/win32/file_dialog.h"
 #include "platform/win32/virtual_keys.h"
+#include "tests/editor/editor_answers.h"
 #include "tests/engine/ui/ui_manager_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
@@ -48,32 +47,10 @@ using cutscene::Video;
 using cutscene::VideoEditor;
 using cutscene::VideoTimeline;
 using math::Vec2;
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string DataFile(const std::string& path) { return ReadFile(std::string(QUILLFEN_TEST_DATA) + "/../../data/" + path); }
-
-class HeldMod {
-public:
-    explicit HeldMod(SDL_Keymod mod) { SDL_SetModState(mod); }
-    ~HeldMod() { SDL_SetModState(KMOD_NONE); }
-};
-
-// The window's dialog as the developer answers it.
-class AnsweringDialog : public platform::FileDialog {
-public:
-    std::string Show(const platform::FileDialogRequest& request, std::string*) override
-    {
-        asked.push_back(request.title);
-        return answer;
-    }
-    std::string answer;
-    std::vector<std::string> asked;
-};
+using editortest::AnsweringDialog;
+using editortest::DataFile;
+using editortest::HeldModifier;
+using editortest::ReadFile;
 
 class VideoEditorTest : public uitest::ManagerTest {
 protected:
@@ -191,7 +168,7 @@ TEST_F(VideoEditorTest, EntriesShowAndEditTheSelectedObject)
     EXPECT_FLOAT_EQ(door->position.x, 0.25f);
 
     {
-        HeldMod ctrl(KMOD_LCTRL);
+        HeldModifier ctrl(KMOD_LCTRL);
         video->OnKeyDown('E');
     }
     EXPECT_EQ(timeline->easingProperty, 1);
@@ -229,7 +206,7 @@ TEST_F(VideoEditorTest, KeyframeTicksArePickedOnTheirFrameAndDraggedOnlyToFreeFr
 
     VidKeyframe* knock = keys[1].get();
     {
-        HeldMod shift(KMOD_LSHIFT);
+        HeldModifier shift(KMOD_LSHIFT);
         EXPECT_TRUE(row.OnPress(OnFrame(row, 6), 0));
     }
     ASSERT_TRUE(timeline->dragging);
@@ -239,7 +216,7 @@ TEST_F(VideoEditorTest, KeyframeTicksArePickedOnTheirFrameAndDraggedOnlyToFreeFr
     EXPECT_EQ(knock->frame, 6) << "frame 12 is taken";
     EXPECT_FALSE(timeline->dragging);
     {
-        HeldMod shift(KMOD_LSHIFT);
+        HeldModifier shift(KMOD_LSHIFT);
         row.OnPress(OnFrame(row, 6), 0);
     }
     row.OnRelease(Vec2(0.99f, OnFrame(row, 6).y), 0);
@@ -256,7 +233,7 @@ TEST_F(VideoEditorTest, RightReleasesOnARowDeleteTheKeyOrWithCtrlTheObjectButNot
     editor->EditObject(Object(1));
     row.OnRelease(OnFrame(row, 6), 1);
     {
-        HeldMod ctrl(KMOD_LCTRL);
+        HeldModifier ctrl(KMOD_LCTRL);
         row.OnRelease(OnFrame(row, 6), 1);
     }
     EXPECT_EQ(door->sequence.Keys().size(), 3u) << "a brush is current";
@@ -267,7 +244,7 @@ TEST_F(VideoEditorTest, RightReleasesOnARowDeleteTheKeyOrWithCtrlTheObjectButNot
     EXPECT_EQ(door->sequence.Keys().size(), 2u);
     video->selectedObject = door;
     {
-        HeldMod ctrl(KMOD_LCTRL);
+        HeldModifier ctrl(KMOD_LCTRL);
         row.OnRelease(OnFrame(row, 0), 1);
     }
     EXPECT_EQ(video->selectedObject, nullptr);
@@ -343,7 +320,7 @@ TEST_F(VideoEditorTest, TheKeyframeBrushKeysMovesAndDressesItsObject)
     Pointer(start);
     input::Keyboard::Instance().KeyDown('A');
     {
-        HeldMod ctrl(KMOD_LCTRL);
+        HeldModifier ctrl(KMOD_LCTRL);
         video->OnKeyDown('A');
         EXPECT_EQ(door->additive, 0) << "Ctrl+A toggles nothing";
         Frame();
@@ -376,7 +353,7 @@ TEST_F(VideoEditorTest, QAsksForASoundOnlyOnAKeyframeAndACancelKeepsTheSound)
     dialog.answer = "";
     video->OnKeyDown('Q');
     ASSERT_EQ(dialog.asked.size(), 1u);
-    EXPECT_EQ(dialog.asked[0], "Sound File");
+    EXPECT_EQ(dialog.asked[0].title, "Sound File");
     EXPECT_EQ(key->triggerSound, "old.wav");
     dialog.answer = "/home/dev/sounds/knock.wav";
     video->OnKeyDown('Q');

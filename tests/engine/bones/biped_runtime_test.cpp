@@ -22,8 +22,8 @@ using boneskit::PartSpec;
 using boneskit::Record;
 using boneskit::Still;
 
-constexpr float kW = 1366.0f;
-constexpr float kH = 768.0f;
+using boneskit::kH;
+using boneskit::kW;
 
 class BipedRuntimeTest : public ::testing::Test {
 protected:

@@ -16,6 +16,10 @@
 
 namespace boneskit {
 
+// The design screen the runtime tests place their figures on, in pixels.
+constexpr float kW = 1366.0f;
+constexpr float kH = 768.0f;
+
 inline std::string Fixture(const std::string& name)
 {
     std::ifstream in(std::string(QUILLFEN_TEST_DATA) + "/bones/" + name, std::ios::binary);

@@ -16,8 +16,8 @@ namespace {
 
 using boneskit::GameVAnim;
 
-constexpr float kW = 1366.0f;
-constexpr float kH = 768.0f;
+using boneskit::kH;
+using boneskit::kW;
 constexpr float kFrame = 1.0f / 30.0f;
 
 // Two squares of 100 pixels over two frames: "front" moves 10 pixels right

@@ -9,6 +9,10 @@
 
 namespace voicekit {
 
+// One update of a talking test, in seconds: short enough to follow the
+// voice channel closely.
+constexpr float kVoiceStep = 0.02f;
+
 // The line `line` plays the file `file`.
 class FileVoiceLines : public audio::VoiceLines {
 public:

@@ -10,6 +10,7 @@
 #include "engine/math/spline.h"
 #include "engine/render/graphics.h"
 #include "engine/util/log.h"
+#include "tests/engine/dd/dd_screen.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recording_graphics.h"
 
@@ -18,8 +19,8 @@ namespace {
 using Draw = testkit::RecordingGraphics::Draw;
 using math::Vec2;
 
-constexpr float kWidth = 1366.0f;
-constexpr float kHeight = 768.0f;
+using ddtest::kHeight;
+using ddtest::kWidth;
 constexpr uint32_t kGreen = 0xFF00FF00u;
 
 // Every test starts from empty queues on a fresh 1366 by 768 recording

@@ -14,6 +14,7 @@
 #include "engine/input/mouse.h"
 #include "engine/render/fonts/font_manager.h"
 #include "platform/win32/virtual_keys.h"
+#include "tests/engine/dd/dd_screen.h"
 #include "tests/support/fixed_font.h"
 #include "tests/support/input_fixture.h"
 #include "tests/support/recording_graphics.h"
@@ -26,8 +27,8 @@ using dd::DebugMenu;
 using dd::MenuRect;
 using math::Vec2;
 
-constexpr float kWidth = 1366.0f;
-constexpr float kHeight = 768.0f;
+using ddtest::kHeight;
+using ddtest::kWidth;
 constexpr float kLine = 20.0f / kHeight; // the fixed font's line height
 // Glyphs snap to whole pixels and quads are shifted by half a pixel.
 constexpr float kPixelSlack = 1.5f;

@@ -14,6 +14,7 @@
 #include "engine/util/log.h"
 #include "platform/d3d9/device.h"
 #include "tests/engine/dx9/dx9_rig.h"
+#include "tests/support/colours.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -22,9 +23,9 @@ namespace {
 using dx9test::NearRgb;
 using dx9test::Rig;
 
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kGreen = 0xFF00FF00u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
+using testkit::kRed;
+using testkit::kGreen;
+using testkit::kBlue;
 
 // A process-wide renderer with its pool, started the way the window
 // handler starts it: logical size = design size, back buffer 64 x 64. The

@@ -20,6 +20,7 @@
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
 #include "tests/engine/dx9/dx9_rig.h"
+#include "tests/support/colours.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -27,11 +28,11 @@ namespace {
 using dx9test::NearRgb;
 using dx9test::Rig;
 
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kGreen = 0xFF00FF00u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+using testkit::kBlack;
+using testkit::kRed;
+using testkit::kGreen;
+using testkit::kBlue;
+using testkit::kWhite;
 
 class Dx9DrawingTest : public ::testing::Test {
 protected:

@@ -24,6 +24,7 @@
 #include "engine/util/log.h"
 #include "platform/d3d9/device.h"
 #include "tests/engine/dx9/dx9_rig.h"
+#include "tests/support/colours.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_clock.h"
@@ -33,11 +34,12 @@ namespace {
 using dx9test::DejaVuFace;
 using dx9test::Rig;
 
-constexpr uint32_t kScreenWidth = 256;
-constexpr uint32_t kScreenHeight = 64;
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kGrey = 0xFF808080u;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+// The drawing surface: a strip wide enough for a line of text.
+constexpr uint32_t kStripWidth = 256;
+constexpr uint32_t kStripHeight = 64;
+using testkit::kBlack;
+using testkit::kGrey;
+using testkit::kWhite;
 // A character of DejaVu Sans that DejaVu Sans Mono lacks (Latin DZ with caron).
 constexpr char16_t kSansOnly = 0x01C4;
 
@@ -91,10 +93,10 @@ public:
 };
 
 // A rectangle of pixels, both ends included; empty while right < left.
-struct PixelBox {
+struct InkBounds {
     int32_t left = 1000000, top = 1000000, right = -1, bottom = -1;
     bool Empty() const { return right < left; }
-    bool Contains(const PixelBox& o) const
+    bool Contains(const InkBounds& o) const
     {
         return o.left >= left && o.right <= right && o.top >= top && o.bottom <= bottom;
     }
@@ -102,7 +104,7 @@ struct PixelBox {
 
 // The pixels that differ from the background.
 struct Ink {
-    PixelBox box;
+    InkBounds box;
     int32_t count = 0;
     bool darker = false; // some ink is darker than the background
 };
@@ -183,26 +185,26 @@ protected:
     }
 
     // The measured bounds in pixels.
-    PixelBox Measure(Font& font, const std::u16string& text, float x = 8.0f, float y = 8.0f)
+    InkBounds Measure(Font& font, const std::u16string& text, float x = 8.0f, float y = 8.0f)
     {
         math::Vec2 position = Position(x, y);
         math::Vec2 size(0.0f, 0.0f);
         font.MeasureTextW(text, math::Vec2(1.0f, 1.0f), position, size, 0);
-        PixelBox box;
-        box.left = int32_t(std::lround(position.x * kScreenWidth));
-        box.top = int32_t(std::lround(position.y * kScreenHeight));
-        box.right = box.left + int32_t(std::lround(size.x * kScreenWidth)) - 1;
-        box.bottom = box.top + int32_t(std::lround(size.y * kScreenHeight)) - 1;
+        InkBounds box;
+        box.left = int32_t(std::lround(position.x * kStripWidth));
+        box.top = int32_t(std::lround(position.y * kStripHeight));
+        box.right = box.left + int32_t(std::lround(size.x * kStripWidth)) - 1;
+        box.bottom = box.top + int32_t(std::lround(size.y * kStripHeight)) - 1;
         return box;
     }
 
-    static math::Vec2 Position(float x, float y) { return math::Vec2(x / kScreenWidth, y / kScreenHeight); }
+    static math::Vec2 Position(float x, float y) { return math::Vec2(x / kStripWidth, y / kStripHeight); }
 
     static Rig::Options RigOptions()
     {
         Rig::Options options;
-        options.width = kScreenWidth;
-        options.height = kScreenHeight;
+        options.width = kStripWidth;
+        options.height = kStripHeight;
         return options;
     }
 
@@ -231,7 +233,7 @@ TEST_F(FreetypeFontTest, InkFallsInsideTheMeasuredBoundsAndNowhereElse)
         for (const std::u16string& text : texts) {
             SCOPED_TRACE(testing::Message() << pixels << " px, text " << text.size() << " units");
             const Ink ink = FindInk(Draw(font, text, kBlack), kBlack);
-            const PixelBox bounds = Measure(font, text);
+            const InkBounds bounds = Measure(font, text);
             ASSERT_GT(ink.count, 20);
             EXPECT_TRUE(bounds.Contains(ink.box))
                 << "ink " << ink.box.left << "," << ink.box.top << " - " << ink.box.right << "," << ink.box.bottom
@@ -501,7 +503,7 @@ TEST_F(FreetypeFontTest, DeviceResetDropsTheTextureAndReloadRebuildsTheGlyphs)
     rig_.G().Device()->ForceLost(1);
     EXPECT_FALSE(rig_.G().BeginScene());
     rig_.G().ReleaseDeviceResources();
-    ASSERT_TRUE(rig_.G().ResetDevice(kScreenWidth, kScreenHeight, false));
+    ASSERT_TRUE(rig_.G().ResetDevice(kStripWidth, kStripHeight, false));
     rig_.G().RestoreDeviceResources();
     font.Reload();
 

@@ -42,7 +42,7 @@ namespace {
 
 using Entries = std::vector<gameflow::LoadingState::LoadEntry>;
 
-const char* const kLayout = R"lua(Panel = { Name = "Loading", Size = { 1, 1 }, Children = {
+const char* const kLoadingLayout = R"lua(Panel = { Name = "Loading", Size = { 1, 1 }, Children = {
     { Name = "Disclaimer_txt", Pos = { 0.1, 0.1 }, Size = { 0.2, 0.1 } },
     { Name = "LoadingProgress", Type = "Progress", Pos = { 0.3, 0.7 }, Size = { 0.4, 0.03 },
       ProgressEmpty = "ui/empty.png", ProgressFull = "ui/full.png", ProgressType = "horz" },
@@ -95,7 +95,7 @@ protected:
         AddPicture("distro/logo.png", 100, 50);
         for (const char* image : {"ui/one.png", "ui/two.png", "ui/three.png", "ui/cell.png"})
             AddPicture(image, 16, 16);
-        files.Put(gameflow::LoadingState::kLayout, kLayout);
+        files.Put(gameflow::LoadingState::kLayout, kLoadingLayout);
         files.Put("distro/sprites.lua", R"(Sprites = { { Name = "logo", ImageFile = "distro/logo.png", SpriteC = 1 } })");
         files.Put("distro/distro.lua", R"(Pages = { { Image = "logo", FadeIn = 0.1, StayTime = 0.1, FadeOut = 0.1 } })");
         files.Put("ui/a.lua", R"(Sprites = { { Name = "one", ImageFile = "ui/one.png", SpriteC = 1 },

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/math/screen_metrics.h"
+#include "tests/engine/math/expect_vec.h"
 
 namespace math {
 namespace {
@@ -15,11 +16,7 @@ protected:
     void TearDown() override { SetScreenSize(800, 600); }
 };
 
-void ExpectVec(const Vec2& v, float x, float y, float tolerance)
-{
-    EXPECT_NEAR(v.x, x, tolerance);
-    EXPECT_NEAR(v.y, y, tolerance);
-}
+using mathtest::within::ExpectVec;
 
 TEST(Angles, NormalizeWrapsIntoOneTurn)
 {

@@ -3,22 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/screen_metrics.h"
+#include "tests/engine/math/expect_vec.h"
 
 namespace math {
 namespace {
 
-void ExpectVec(const Vec2& v, float x, float y)
-{
-    EXPECT_NEAR(v.x, x, 1e-5f);
-    EXPECT_NEAR(v.y, y, 1e-5f);
-}
-
-void ExpectVec(const Vector3D& v, float x, float y, float z)
-{
-    EXPECT_NEAR(v.x, x, 1e-5f);
-    EXPECT_NEAR(v.y, y, 1e-5f);
-    EXPECT_NEAR(v.z, z, 1e-5f);
-}
+using mathtest::within::ExpectVec;
 
 TEST(PointInPolygon, UnitSquareAndItsEdges)
 {

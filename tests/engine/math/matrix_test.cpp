@@ -1,4 +1,5 @@
 #include "engine/math/matrix.h"
+#include "tests/engine/math/expect_vec.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +7,7 @@ namespace {
 
 constexpr float kHalfPi = 1.5707963f;
 
-void ExpectVec(const math::Vec2& v, float x, float y)
-{
-    EXPECT_TRUE(math::NearlyEqual(v.x, x)) << v.x << " vs " << x;
-    EXPECT_TRUE(math::NearlyEqual(v.y, y)) << v.y << " vs " << y;
-}
+using mathtest::nearly::ExpectVec;
 
 TEST(Matrix3, ScaleThenRotationWithTranslation)
 {

@@ -7,16 +7,13 @@
 
 #include "engine/math/spline_cache.h"
 #include "engine/util/log.h"
+#include "tests/engine/math/expect_vec.h"
 #include "tests/support/log_capture.h"
 
 namespace math {
 namespace {
 
-void ExpectVec(const Vec2& v, float x, float y, float tolerance = 1e-5f)
-{
-    EXPECT_NEAR(v.x, x, tolerance);
-    EXPECT_NEAR(v.y, y, tolerance);
-}
+using mathtest::within::ExpectVec;
 
 void AddNodes(Spline2D& spline, const std::vector<Vec2>& nodes)
 {

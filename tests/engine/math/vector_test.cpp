@@ -7,21 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/screen_metrics.h"
+#include "tests/engine/math/expect_vec.h"
 
 namespace {
 
-void ExpectVec(const math::Vec2& v, float x, float y)
-{
-    EXPECT_TRUE(math::NearlyEqual(v.x, x)) << v.x << " vs " << x;
-    EXPECT_TRUE(math::NearlyEqual(v.y, y)) << v.y << " vs " << y;
-}
-
-void ExpectVec(const math::Vector3D& v, float x, float y, float z)
-{
-    EXPECT_TRUE(math::NearlyEqual(v.x, x)) << v.x << " vs " << x;
-    EXPECT_TRUE(math::NearlyEqual(v.y, y)) << v.y << " vs " << y;
-    EXPECT_TRUE(math::NearlyEqual(v.z, z)) << v.z << " vs " << z;
-}
+using mathtest::nearly::ExpectVec;
 
 TEST(NearlyEqual, ToleranceIsTheFloatNearestOneHundredThousandth)
 {

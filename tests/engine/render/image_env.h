@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/dx9/dx9_graphics.h"
+#include "engine/math/vector.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image.h"
 #include "engine/res/res_man.h"
@@ -26,6 +27,10 @@
 namespace image_test {
 
 constexpr uint32_t kScreen = 64;
+
+// A point given in pixels of the offscreen screen, as the 0..1 coordinates
+// that widgets and sprites are placed in.
+inline math::Vec2 Px(float x, float y) { return math::Vec2(x / kScreen, y / kScreen); }
 
 class ImageEnv : public ::testing::Test {
 protected:

@@ -11,19 +11,17 @@
 #include "engine/script/script_helper.h"
 #include "engine/util/log.h"
 #include "platform/luaplus/lua_state.h"
-#include "tests/support/memory_script_source.h"
+#include "tests/engine/script/progress_count.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/memory_script_source.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 using script::StateCache;
 
-int g_progress = 0;
-void CountProgress()
-{
-    ++g_progress;
-}
+using scripttest::CountProgress;
+using scripttest::g_progress;
 
 std::vector<std::pair<void (*)(), bool>> g_registered;
 void RecordShutdownCallback(void (*callback)(), bool early)

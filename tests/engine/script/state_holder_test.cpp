@@ -11,8 +11,9 @@
 #include "engine/script/lua_readers.h"
 #include "engine/script/state_data_abstract.h"
 #include "engine/util/log.h"
-#include "tests/support/memory_script_source.h"
+#include "tests/engine/script/progress_count.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/memory_script_source.h"
 
 namespace {
 
@@ -64,11 +65,8 @@ Items = {
 Settings = { Fullscreen = true, Width = 800, Title = "Quillfen" }
 )";
 
-int g_progress = 0;
-void CountProgress()
-{
-    ++g_progress;
-}
+using scripttest::CountProgress;
+using scripttest::g_progress;
 
 class StateHolderTest : public ::testing::Test {
 protected:

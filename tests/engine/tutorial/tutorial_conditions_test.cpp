@@ -11,6 +11,7 @@
 #include "engine/gameflow/popups/ui_popup_manager.h"
 #include "engine/tutorial/tutorial_conditions.h"
 #include "engine/util/log.h"
+#include "tests/engine/tutorial/still_state.h"
 #include "tests/engine/ui/ui_manager_kit.h"
 #include "tests/support/recording_audio.h"
 
@@ -99,11 +100,7 @@ TEST_F(TutorialTablesTest, AnActionRunsByTypeAndAnUnknownTypeDoesNothing)
 
 // The engine conditions against the program's popup manager, UI manager
 // and game flow, with panels loaded from layouts in memory.
-class StillState : public gameflow::GameState {
-public:
-    bool Render() override { return true; }
-    void Prepare() override {}
-};
+using tutorialtest::StillState;
 
 class EngineConditionsTest : public uitest::ManagerTest {
 protected:

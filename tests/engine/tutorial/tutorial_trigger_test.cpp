@@ -14,6 +14,7 @@
 #include "engine/tutorial/tutorial_notify.h"
 #include "engine/tutorial/tutorial_trigger.h"
 #include "engine/util/log.h"
+#include "tests/engine/tutorial/still_state.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 
@@ -22,11 +23,7 @@ namespace {
 using tutorial::TutorialData;
 using tutorial::TutorialInfo;
 
-class StillState : public gameflow::GameState {
-public:
-    bool Render() override { return true; }
-    void Prepare() override {}
-};
+using tutorialtest::StillState;
 
 // Holds the records named in `holding`, notes every start in `started` and
 // begins the started record's step as a runner does; a start fails while

@@ -25,7 +25,7 @@ using uitest::kScreenH;
 using uitest::kScreenW;
 
 // Notes the events a widget fires.
-struct EventLog {
+struct EventCodeLog {
     void On(int32_t event, ui::UIWidget*) { events.push_back(event); }
     std::vector<int32_t> events;
 };
@@ -43,8 +43,8 @@ protected:
     {
         field.Init("field", Px(100, 100), Px(400, 40));
         field.SetTextEditable(true);
-        field.SetEventCallback<&EventLog::On>(ui::kEventTextEnter, &log);
-        field.SetEventCallback<&EventLog::On>(ui::kEventTextInput, &log);
+        field.SetEventCallback<&EventCodeLog::On>(ui::kEventTextEnter, &log);
+        field.SetEventCallback<&EventCodeLog::On>(ui::kEventTextInput, &log);
     }
 
     ui::UIText& Text() { return field.text; }
@@ -57,7 +57,7 @@ protected:
     }
 
     ui::UIWidget field;
-    EventLog log;
+    EventCodeLog log;
 };
 
 TEST_F(TextTest, EditingKeysFollowTheirTable)

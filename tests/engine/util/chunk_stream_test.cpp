@@ -3,7 +3,6 @@
 #include "engine/util/chunk_stream.h"
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 
 #include "engine/util/memory_file.h"
 #include "engine/vfs/file_data.h"
+#include "tests/engine/util/file_data_bytes.h"
 
 namespace {
 
@@ -21,12 +21,7 @@ Bytes Written(util::MemoryFile& file)
     return Bytes(file.GetData(), file.GetData() + file.GetSize());
 }
 
-void Load(vfs::FileData& data, const Bytes& bytes)
-{
-    uint8_t* block = data.Allocate(static_cast<uint32_t>(bytes.size()));
-    if (!bytes.empty())
-        std::memcpy(block, bytes.data(), bytes.size());
-}
+using utiltest::Load;
 
 class ChunkWriterTest : public ::testing::Test {
 protected:

@@ -4,7 +4,6 @@
 #include "engine/util/lua_blob.h"
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "engine/util/log.h"
 #include "engine/util/memory_file.h"
 #include "engine/vfs/file_data.h"
+#include "tests/engine/util/file_data_bytes.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -43,12 +43,7 @@ Bytes Blob(const std::string& text)
     return Blob(text, num::HashBytes(text.data(), text.size()), static_cast<uint32_t>(text.size()));
 }
 
-void Load(vfs::FileData& data, const Bytes& bytes)
-{
-    uint8_t* block = data.Allocate(static_cast<uint32_t>(bytes.size()));
-    if (!bytes.empty())
-        std::memcpy(block, bytes.data(), bytes.size());
-}
+using utiltest::Load;
 
 class LuaBlobTest : public ::testing::Test {
 protected:

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float kTolerance = 1e-4f;
+constexpr float kTimeTolerance = 1e-4f;
 
 // Time comes from a clock driven by hand, a second past its first reading
 // so that a frame start is never read as "no frame yet".
@@ -73,36 +73,36 @@ TEST_F(ProfilerTest, FramesChargeGroupsAndMeasureThemselves)
     profiler.AddTime("rope", 0.125f);
     profiler.AddTime("ROPE", 0.25f); // the same group: names ignore case
     clock_.Advance(0.5);
-    EXPECT_NEAR(profiler.GetGroup("rope")->accumulated, 0.375f, kTolerance);
+    EXPECT_NEAR(profiler.GetGroup("rope")->accumulated, 0.375f, kTimeTolerance);
     profiler.EndFrame();
 
     const util::ProfilingGroup& rope = *profiler.GetGroup("rope");
     EXPECT_EQ(rope.name, "rope");
     EXPECT_EQ(rope.frameCount, 1);
-    EXPECT_NEAR(rope.last, 0.375f, kTolerance);
+    EXPECT_NEAR(rope.last, 0.375f, kTimeTolerance);
     EXPECT_EQ(rope.accumulated, 0.0f);
-    EXPECT_NEAR(rope.longest, 0.375f, kTolerance);
-    EXPECT_NEAR(rope.total, 0.375f, kTolerance);
+    EXPECT_NEAR(rope.longest, 0.375f, kTimeTolerance);
+    EXPECT_NEAR(rope.total, 0.375f, kTimeTolerance);
     // A group charged nothing still counts the frame.
     const util::ProfilingGroup& ui = *profiler.GetGroup("UI");
     EXPECT_EQ(ui.frameCount, 1);
     EXPECT_EQ(ui.last, 0.0f);
     EXPECT_EQ(profiler.FrameCount(), 1);
-    EXPECT_NEAR(profiler.LastFrameTime(), 0.5f, kTolerance);
+    EXPECT_NEAR(profiler.LastFrameTime(), 0.5f, kTimeTolerance);
 
     profiler.BeginFrame();
     profiler.AddTime("rope", 0.125f);
     clock_.Advance(0.25);
     profiler.EndFrame();
     EXPECT_EQ(rope.frameCount, 2);
-    EXPECT_NEAR(rope.last, 0.125f, kTolerance);
-    EXPECT_NEAR(rope.longest, 0.375f, kTolerance);
-    EXPECT_NEAR(rope.total, 0.5f, kTolerance);
-    EXPECT_NEAR(rope.Average(), 0.25f, kTolerance);
+    EXPECT_NEAR(rope.last, 0.125f, kTimeTolerance);
+    EXPECT_NEAR(rope.longest, 0.375f, kTimeTolerance);
+    EXPECT_NEAR(rope.total, 0.5f, kTimeTolerance);
+    EXPECT_NEAR(rope.Average(), 0.25f, kTimeTolerance);
     EXPECT_EQ(profiler.FrameCount(), 2);
-    EXPECT_NEAR(profiler.TotalFrameTime(), 0.75f, kTolerance);
-    EXPECT_NEAR(profiler.LongestFrameTime(), 0.5f, kTolerance);
-    EXPECT_NEAR(profiler.AverageFrameTime(), 0.375f, kTolerance);
+    EXPECT_NEAR(profiler.TotalFrameTime(), 0.75f, kTimeTolerance);
+    EXPECT_NEAR(profiler.LongestFrameTime(), 0.5f, kTimeTolerance);
+    EXPECT_NEAR(profiler.AverageFrameTime(), 0.375f, kTimeTolerance);
 
     // A group made late counts only the frames it saw.
     profiler.GetGroup("late");
@@ -151,8 +151,8 @@ TEST_F(ProfilerTest, NoFrameIsCountedWithoutAFrameStart)
     profiler.EndFrame();
     EXPECT_EQ(profiler.FrameCount(), 1);
     EXPECT_EQ(profiler.GetGroup("rope")->frameCount, 1);
-    EXPECT_NEAR(profiler.GetGroup("rope")->total, 0.25f, kTolerance);
-    EXPECT_NEAR(profiler.TotalFrameTime(), 0.5f, kTolerance);
+    EXPECT_NEAR(profiler.GetGroup("rope")->total, 0.25f, kTimeTolerance);
+    EXPECT_NEAR(profiler.TotalFrameTime(), 0.5f, kTimeTolerance);
 }
 
 // An end without a new begin measures from the older start.
@@ -165,8 +165,8 @@ TEST_F(ProfilerTest, EndWithoutBeginMeasuresFromTheLastStart)
     clock_.Advance(0.25);
     profiler.EndFrame();
     EXPECT_EQ(profiler.FrameCount(), 2);
-    EXPECT_NEAR(profiler.LastFrameTime(), 0.75f, kTolerance);
-    EXPECT_NEAR(profiler.TotalFrameTime(), 1.25f, kTolerance);
+    EXPECT_NEAR(profiler.LastFrameTime(), 0.75f, kTimeTolerance);
+    EXPECT_NEAR(profiler.TotalFrameTime(), 1.25f, kTimeTolerance);
 }
 
 // Samples charge the process's profiler.
@@ -185,7 +185,7 @@ TEST_F(ProfilerTest, SamplesChargeTheirScopeIncludingExceptions)
         util::ProfileSample sample("SampleTest_Rope");
         clock_.Advance(0.25);
     }
-    EXPECT_NEAR(process.GetGroup("sampletest_rope")->accumulated, 0.5f, kTolerance);
+    EXPECT_NEAR(process.GetGroup("sampletest_rope")->accumulated, 0.5f, kTimeTolerance);
 
     try {
         util::ProfileSample sample("SampleTest_Throw");
@@ -193,9 +193,9 @@ TEST_F(ProfilerTest, SamplesChargeTheirScopeIncludingExceptions)
         throw std::runtime_error("leaves the scope");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_NEAR(process.GetGroup("SampleTest_Throw")->accumulated, 0.125f, kTolerance);
+    EXPECT_NEAR(process.GetGroup("SampleTest_Throw")->accumulated, 0.125f, kTimeTolerance);
     process.EndFrame();
-    EXPECT_NEAR(process.GetGroup("SampleTest_Rope")->last, 0.5f, kTolerance);
+    EXPECT_NEAR(process.GetGroup("SampleTest_Rope")->last, 0.5f, kTimeTolerance);
 }
 
 } // namespace

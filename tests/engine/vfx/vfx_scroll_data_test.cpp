@@ -20,7 +20,7 @@ namespace {
 
 using vfx::VFXScrollData;
 using vfx::VFXScrollEntry;
-using Corner = VFXScrollEntry::Corner;
+using ScrollCorner = VFXScrollEntry::Corner;
 
 class ScrollDataTest : public ::testing::Test {
 protected:
@@ -124,10 +124,10 @@ TEST_F(ScrollDataTest, ThePositionAndTheCornersTravelAtTheirSpeeds)
     VFXScrollEntry& first = *strip.entries[0];
     // Corners start at (0, 0) and travel 5 screen fractions a second.
     strip.Update(0.02f);
-    ExpectCorner(first.corners[Corner::kTopLeft], 0.08f, 0.06f, "after 0.02 s"); // 0.1 of the way to (0.4, 0.3)
+    ExpectCorner(first.corners[ScrollCorner::kTopLeft], 0.08f, 0.06f, "after 0.02 s"); // 0.1 of the way to (0.4, 0.3)
     for (int i = 0; i < 4; ++i)
         strip.Update(0.02f);
-    ExpectCorner(first.corners[Corner::kTopLeft], 0.4f, 0.3f, "after 0.1 s");
+    ExpectCorner(first.corners[ScrollCorner::kTopLeft], 0.4f, 0.3f, "after 0.1 s");
 
     // The position goes from 0 to 3 at 5 entries a second: 0.6 seconds.
     strip.SetTarget(3.0f);

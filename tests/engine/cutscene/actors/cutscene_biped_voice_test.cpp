@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr float kStep = 0.02f;
+using voicekit::kVoiceStep;
 
 class BipedVoiceTest : public AudioDeviceTest {
 protected:
@@ -63,8 +63,8 @@ TEST_F(BipedVoiceTest, TheMouthFollowsTheVoiceWhileTheAnimationStays)
     Listen(0.05);
     int32_t widest = 0;
     for (int i = 0; i < 10; ++i) {
-        Listen(kStep);
-        biped.Update(kStep);
+        Listen(kVoiceStep);
+        biped.Update(kVoiceStep);
         widest = std::max(widest, biped.currentMouthFrame);
         EXPECT_EQ(biped.mouthPart->sprite.name, "kv_mouth" + std::to_string(biped.currentMouthFrame + 1));
     }
@@ -73,8 +73,8 @@ TEST_F(BipedVoiceTest, TheMouthFollowsTheVoiceWhileTheAnimationStays)
 
     // Not talking, the mouth closes while the line goes on.
     biped.Talk(false);
-    Listen(kStep);
-    biped.Update(kStep);
+    Listen(kVoiceStep);
+    biped.Update(kVoiceStep);
     EXPECT_EQ(biped.currentMouthFrame, 0);
     EXPECT_EQ(biped.mouthPart->sprite.name, "kv_mouth1");
 }

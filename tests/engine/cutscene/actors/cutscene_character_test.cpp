@@ -23,7 +23,7 @@ using cutscene::CharAnim;
 using cutscene::CharLayer;
 using cutscene::CutsceneCharacter;
 
-constexpr float kStep = 1.0f / 30.0f;
+constexpr float kFrameStep = 1.0f / 30.0f;
 constexpr const char* kFigure = "char_figure";
 
 // cleo cannot talk and has no lip sync; still has an empty Idle set.
@@ -82,7 +82,7 @@ TEST_F(CutsceneCharacterTest, ElementsAreCharactersSortedInCreationOrder)
 
     // Unloaded, nothing happens; a name without a record leaves it unloaded.
     character_.Load("nobody");
-    character_.Update(kStep);
+    character_.Update(kFrameStep);
     character_.SetAnimation("anna_idle");
     character_.Talk(true);
     character_.OnClick();
@@ -102,7 +102,7 @@ TEST_F(CutsceneCharacterTest, IdleAnimationsArePickedWithTheCRuntimeGenerator)
     for (int i = 0; i < 4; ++i) {
         character_.Load("anna");
         EXPECT_EQ(Playing(), "") << "nothing starts on loading";
-        character_.Update(kStep);
+        character_.Update(kFrameStep);
         picks.push_back(Playing());
     }
     EXPECT_EQ(picks, (std::vector<std::string>{"anna_wave", "anna_wave", "anna_idle", "anna_idle"}));
@@ -110,7 +110,7 @@ TEST_F(CutsceneCharacterTest, IdleAnimationsArePickedWithTheCRuntimeGenerator)
     // An empty Idle set never starts anything.
     character_.Load("still");
     for (int i = 0; i < 5; ++i)
-        character_.Update(kStep);
+        character_.Update(kFrameStep);
     EXPECT_EQ(Playing(), "");
     EXPECT_TRUE(finished_.names.empty());
 }
@@ -131,7 +131,7 @@ TEST_F(CutsceneCharacterTest, LayersRunOutWrapOrHoldTheirLastFrame)
         {1, 3, 0, true, false, true},
     };
     for (const Row& row : rows) {
-        character_.Update(kStep);
+        character_.Update(kFrameStep);
         EXPECT_EQ(Layer(0).frameIndex, row.hand);
         EXPECT_EQ(Layer(1).frameIndex, row.arm);
         EXPECT_EQ(Layer(2).frameIndex, row.blink);
@@ -144,7 +144,7 @@ TEST_F(CutsceneCharacterTest, LayersRunOutWrapOrHoldTheirLastFrame)
     }
     // The arm's pass ends the animation, which goes on to its NextAnim.
     CharAnim* wave = character_.current;
-    character_.Update(kStep);
+    character_.Update(kFrameStep);
     EXPECT_EQ(finished_.names, (std::vector<std::string>{"anna_wave"}));
     EXPECT_EQ(character_.frame, 0);
     EXPECT_EQ(Playing(), "anna_idle");
@@ -161,7 +161,7 @@ TEST_F(CutsceneCharacterTest, WhatFollowsAFinishedAnimation)
 
     // No layers: finished at the first update; its NextAnim follows.
     character_.SetAnimation("anna_bow");
-    character_.Update(kStep);
+    character_.Update(kFrameStep);
     EXPECT_EQ(finished_.names, (std::vector<std::string>{"anna_bow"}));
     EXPECT_EQ(Playing(), "anna_idle");
 
@@ -169,7 +169,7 @@ TEST_F(CutsceneCharacterTest, WhatFollowsAFinishedAnimation)
     finished_.names.clear();
     character_.SetAnimation("anna_lost");
     for (int i = 0; i < 3; ++i)
-        character_.Update(kStep);
+        character_.Update(kFrameStep);
     EXPECT_EQ(finished_.names, (std::vector<std::string>(3, "anna_lost")));
     EXPECT_EQ(Playing(), "anna_lost");
 
@@ -188,7 +188,7 @@ finn_b = { Layers = { { Frames = { "b0.png", "b1.png", "b2.png" } } } }
     character_.Load("finn");
     character_.SetAnimation("finn_a");
     finished_.names.clear();
-    character_.Update(kStep);
+    character_.Update(kFrameStep);
     EXPECT_EQ(finished_.names, (std::vector<std::string>{"finn_a"}));
     EXPECT_EQ(Playing(), "finn_b");
 
@@ -201,7 +201,7 @@ finn_b = { Layers = { { Frames = { "b0.png", "b1.png", "b2.png" } } } }
     };
     character_.SetAnimation("finn_a");
     character_.GetNotifyEvent(0).Subscribe(&character_, &Chooser::Choose, nullptr);
-    character_.Update(kStep);
+    character_.Update(kFrameStep);
     EXPECT_EQ(Playing(), "finn_a");
     character_.GetNotifyEvent(0).Unsubscribe(&character_);
 }
@@ -216,7 +216,7 @@ TEST_F(CutsceneCharacterTest, TalkingPicksTalkAnimationsOrRepeatsTheAnimation)
     EXPECT_EQ(Playing(), "anna_talk");
     // While talking, a finished animation without NextAnim is followed by
     // a talk animation; the lip-synced mouth is done at its first tick.
-    character_.Update(kStep);
+    character_.Update(kFrameStep);
     EXPECT_EQ(finished_.names, (std::vector<std::string>{"anna_talk"}));
     EXPECT_EQ(Playing(), "anna_talk");
     character_.Talk(false);
@@ -226,7 +226,7 @@ TEST_F(CutsceneCharacterTest, TalkingPicksTalkAnimationsOrRepeatsTheAnimation)
     // Without a Talk set and without lip sync the talk flag makes the
     // animation repeat until it is cleared; then idle picks go on.
     character_.Load("cleo");
-    character_.Update(kStep);
+    character_.Update(kFrameStep);
     ASSERT_EQ(Playing(), "cleo_nod");
     EXPECT_FALSE(character_.CanTalk());
     character_.Talk(true);
@@ -234,14 +234,14 @@ TEST_F(CutsceneCharacterTest, TalkingPicksTalkAnimationsOrRepeatsTheAnimation)
     EXPECT_FALSE(character_.talking);
     finished_.names.clear();
     for (int i = 0; i < 4; ++i) {
-        character_.Update(kStep);
+        character_.Update(kFrameStep);
         EXPECT_EQ(Playing(), "cleo_nod");
     }
     EXPECT_EQ(finished_.names, (std::vector<std::string>(2, "cleo_nod")));
     EXPECT_EQ(Layer(0).frameIndex, 0) << "restarted, not wrapped on";
     character_.Talk(false);
-    character_.Update(kStep);
-    character_.Update(kStep);
+    character_.Update(kFrameStep);
+    character_.Update(kFrameStep);
     EXPECT_EQ(finished_.names.size(), 3u);
 
     // A Talk set without members does not count; an animation with a
@@ -254,7 +254,7 @@ gil_idle = { Layers = { { LipSync = true, Frames = { "g0.png", "g1.png" } } } }
 )");
     files_.Load();
     character_.Load("gil");
-    character_.Update(kStep);
+    character_.Update(kFrameStep);
     ASSERT_EQ(Playing(), "gil_idle");
     character_.Talk(true);
     EXPECT_TRUE(character_.talking);
@@ -273,14 +273,14 @@ TEST_F(CutsceneCharacterTest, TheMouthShowsFrameZeroWhileNotTalking)
     CharLayer& mouth = Layer(1);
     mouth.frameIndex = 2;
     mouth.sprite.Create("anna_mouth2.png", {0.0f, 0.0f}, {1.0f, 1.0f}, false);
-    character_.Update(kStep);
+    character_.Update(kFrameStep);
     EXPECT_EQ(mouth.frameIndex, 0);
     EXPECT_EQ(mouth.sprite.name, "anna_mouth0.png");
     // Talking with no voice player: the mouth stays shut.
     character_.Talk(true);
     ASSERT_EQ(Playing(), "anna_talk");
     for (int i = 0; i < 3; ++i) {
-        character_.Update(kStep);
+        character_.Update(kFrameStep);
         EXPECT_EQ(Layer(1).frameIndex, 0);
     }
 }
@@ -326,17 +326,17 @@ TEST_F(CutsceneCharacterTest, ABipedCharacterPlaysOneOfItsBipedAnimations)
     ASSERT_TRUE(vistest::AddFigure("ben_stand"));
     character_.Load("ben");
     ASSERT_NE(character_.GetBiped(), nullptr);
-    character_.Update(kStep);
+    character_.Update(kFrameStep);
     ASSERT_EQ(Playing(), "ben_idle");
     EXPECT_EQ(character_.GetBiped()->GetAnimationName(), "ben_stand");
     EXPECT_FALSE(character_.hasLipSync);
     // The figure's three frames at 30 a second: the fourth update wraps.
     for (int i = 0; i < 2; ++i) {
-        character_.Update(kStep * 1.01f);
+        character_.Update(kFrameStep * 1.01f);
         EXPECT_EQ(character_.frame, 1);
     }
     EXPECT_TRUE(finished_.names.empty());
-    character_.Update(kStep * 1.01f);
+    character_.Update(kFrameStep * 1.01f);
     EXPECT_EQ(finished_.names, (std::vector<std::string>{"ben_idle"}));
     EXPECT_EQ(character_.frame, 0);
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr float kStep = 0.02f;
+using voicekit::kVoiceStep;
 
 class CharacterVoiceTest : public AudioDeviceTest {
 protected:
@@ -62,8 +62,8 @@ TEST_F(CharacterVoiceTest, TheMouthFollowsTheVoiceWhileTalking)
     Listen(0.05);
     int32_t widest = 0;
     for (int i = 0; i < 10; ++i) {
-        Listen(kStep);
-        character_.Update(kStep);
+        Listen(kVoiceStep);
+        character_.Update(kVoiceStep);
         ASSERT_EQ(character_.current->name, "anna_talk");
         widest = std::max(widest, Mouth().frameIndex);
         EXPECT_EQ(Mouth().sprite.name, "anna_mouth" + std::to_string(Mouth().frameIndex) + ".png");
@@ -77,8 +77,8 @@ TEST_F(CharacterVoiceTest, TheMouthFollowsTheVoiceWhileTalking)
     character_.SetAnimation("anna_idle");
     cutscene::CharLayer& mouth = Mouth();
     mouth.frameIndex = 1;
-    Listen(kStep);
-    character_.Update(kStep);
+    Listen(kVoiceStep);
+    character_.Update(kVoiceStep);
     EXPECT_EQ(mouth.frameIndex, 0);
     EXPECT_EQ(mouth.sprite.name, "anna_mouth0.png");
 }

@@ -12,18 +12,19 @@
 #include "engine/cutscene/actors/cutscene_character.h"
 #include "tests/engine/cutscene/character_kit.h"
 #include "tests/engine/render/image_env.h"
+#include "tests/support/colours.h"
 #include "tests/support/image_fixtures.h"
 
 namespace {
 
 using image_test::kScreen;
 
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kGreen = 0xFF00FF00u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
+using testkit::kBlack;
+using testkit::kRed;
+using testkit::kGreen;
+using testkit::kBlue;
 
-uint32_t Opaque(uint32_t argb) { return argb | 0xFF000000u; }
+using testkit::Opaque;
 
 constexpr const char* kHatter = R"(
 Character = { Animations = { "stand" }, Idle = { "stand" } }

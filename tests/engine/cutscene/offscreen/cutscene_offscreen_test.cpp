@@ -12,16 +12,17 @@
 #include "engine/cutscene/actors/cutscene.h"
 #include "tests/engine/cutscene/biped_kit.h"
 #include "tests/engine/render/image_env.h"
+#include "tests/support/colours.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/memory_script_source.h"
 
 namespace {
 
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kGreen = 0xFF00FF00u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+using testkit::kBlack;
+using testkit::kRed;
+using testkit::kGreen;
+using testkit::kBlue;
+using testkit::kWhite;
 
 constexpr const char* kScene = R"(
 Cutscene = { Actors = { "Red", "Green", "Figure" } }

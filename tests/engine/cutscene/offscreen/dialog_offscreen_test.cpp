@@ -16,15 +16,16 @@
 #include "engine/ui/ui_widget.h"
 #include "tests/engine/cutscene/dialog_kit.h"
 #include "tests/engine/render/image_env.h"
+#include "tests/support/colours.h"
 #include "tests/support/image_fixtures.h"
 
 namespace {
 
 using image_test::kScreen;
 
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
+using testkit::kBlack;
+using testkit::kRed;
+using testkit::kBlue;
 
 // Places with their lower middles at pixels (32, 48) and (40, 48).
 constexpr const char* kSettings = R"(DialogData = { Panel = "dialog", CharacterWidget = "stage", SlotC = 2,

@@ -18,6 +18,7 @@
 #include "engine/math/screen_metrics.h"
 #include "engine/render/theora_stream.h"
 #include "tests/engine/render/image_env.h"
+#include "tests/support/colours.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/memory_script_source.h"
 #include "tools/clipgen/clip_encoder.h"
@@ -26,8 +27,8 @@ namespace {
 
 using image_test::kScreen;
 
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
+using testkit::kBlack;
+using testkit::kBlue;
 
 // One white sprite over the whole screen for one second.
 constexpr const char* kWhiteVideo = R"(

@@ -12,6 +12,7 @@
 #include "engine/cutscene/video/video.h"
 #include "engine/render/image_cache.h"
 #include "tests/engine/render/image_env.h"
+#include "tests/support/colours.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/memory_script_source.h"
 
@@ -19,10 +20,10 @@ namespace {
 
 using image_test::kScreen;
 
-constexpr uint32_t kBlue = 0xFF0000FFu;
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kGreen = 0xFF00FF00u;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+using testkit::kBlue;
+using testkit::kRed;
+using testkit::kGreen;
+using testkit::kWhite;
 
 // A 16 x 16 hole in the middle, a 32 x 8 red bar across it that the hole
 // cuts, and a green 8 x 8 square near the corner that is never masked.

@@ -19,6 +19,7 @@
 #include "engine/util/log.h"
 #include "tests/engine/cutscene/video_vis_kit.h"
 #include "tests/engine/render/image_env.h"
+#include "tests/support/colours.h"
 #include "tests/support/image_fixtures.h"
 #include "tools/clipgen/clip_encoder.h"
 
@@ -27,10 +28,10 @@ namespace {
 using cutscene::VidObjBase;
 using image_test::kScreen;
 
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kGreen = 0xFF00FF00u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
+using testkit::kBlack;
+using testkit::kRed;
+using testkit::kGreen;
+using testkit::kBlue;
 
 class VideoVisOffscreenTest : public image_test::ImageEnv {
 protected:
@@ -95,7 +96,7 @@ protected:
     std::vector<std::unique_ptr<VidObjBase>> objects_;
 };
 
-uint32_t Opaque(uint32_t argb) { return argb | 0xFF000000u; }
+using testkit::Opaque;
 
 TEST_F(VideoVisOffscreenTest, ASpriteTurnedAndFlippedShowsTheMirrorImageOfItsTurnedPicture)
 {

@@ -17,6 +17,7 @@
 
 #include "engine/cutscene/entry_editor.h"
 #include "engine/cutscene/file_key_budget.h"
+#include "engine/cutscene/vfx_entry.h"
 #include "engine/cutscene/vfx_entry_cache.h"
 #include "engine/cutscene/video/vidobj_base.h"
 #include "engine/cutscene/video/video_clip.h"
@@ -38,9 +39,8 @@ namespace {
 using cutscene::VidObjBase;
 using cutscene::Video;
 
-constexpr uint32_t kW = 1000;
-constexpr uint32_t kH = 500;
-constexpr float kFrame = 1.0f / 30.0f;
+using uitest::kScreenH;
+using uitest::kScreenW;
 
 // A sprite walking right over three keys (the middle one knocks), a mask
 // and a sprite it cuts, dust from a particle system and an empty stream.
@@ -135,7 +135,7 @@ public:
                                     nullptr);
     }
 
-    testkit::RecordingGraphics gfx{kW, kH};
+    testkit::RecordingGraphics gfx{kScreenW, kScreenH};
     uitest::TestRegistry registry;
     testkit::MemoryScriptSource files;
     testkit::TempDir dir;
@@ -301,7 +301,7 @@ TEST_F(VideoTest, EventsFireAsKeysArePassedAndTheEndFiresOnEveryLaterAdvancingTi
     EXPECT_EQ(events.size(), 2u);
     EXPECT_EQ(finishes, 0);
 
-    const float end = 13 * kFrame;
+    const float end = 13 * cutscene::kFrameDuration;
     video->Tick(0.2f, false);
     EXPECT_EQ(events.back(), "one:f12");
     EXPECT_EQ(finishes, 1);
@@ -341,7 +341,7 @@ TEST_F(VideoTest, ASkipPlaysInFramesToTheNextKeyWithEventsAndWithoutSounds)
     video->Tick(0.01f, false);
     EXPECT_EQ(events, std::vector<std::string>{"walker:knock"});
     EXPECT_EQ(cutscene::FrameOfTime(video->time), 6) << "stopped on the key's frame";
-    EXPECT_NEAR(video->time, 0.06f + 5 * kFrame, 1e-5f) << "in steps of a frame after the tick's own";
+    EXPECT_NEAR(video->time, 0.06f + 5 * cutscene::kFrameDuration, 1e-5f) << "in steps of a frame after the tick's own";
     EXPECT_EQ(audio.Count("PlaySound"), 0) << audio.calls.size();
     EXPECT_TRUE(video->skipRequested) << "it goes on skipping";
     EXPECT_TRUE(video->maskDirty);
@@ -729,7 +729,7 @@ TEST_F(VideoTest, ObjectsRecordKeysAndMoveInTheDrawingOrder)
     EXPECT_EQ(keys[3]->image, "walker.png");
     EXPECT_NEAR(keys[3]->colour.x, 1.0f, 1e-6f);
     EXPECT_NEAR(keys[3]->colour.w, 0.5f * 128.0f / 255.0f, 1e-6f) << "times the video's colour";
-    video->SetTime(6 * kFrame - 0.001f);
+    video->SetTime(6 * cutscene::kFrameDuration - 0.001f);
     EXPECT_EQ(walker.GetKeyAtCurrentFrame(), keys[1].get());
 
     VidObjBase* hole = video->FindObject("hole");

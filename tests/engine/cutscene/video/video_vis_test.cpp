@@ -39,10 +39,10 @@ namespace {
 using cutscene::VidObjBase;
 using cutscene::VideoVisBase;
 
-constexpr uint32_t kW = 1000;
-constexpr uint32_t kH = 500;
+using uitest::kScreenH;
+using uitest::kScreenW;
 constexpr const char* kFigure = "vis_figure";
-constexpr const char* kFrame = "vis_frame.png"; // 100 x 50 pixels: 0.1 x 0.1 of the screen
+constexpr const char* kFramePicture = "vis_frame.png"; // 100 x 50 pixels: 0.1 x 0.1 of the screen
 constexpr const char* kDot = "fx/vis_dot.png";
 
 // Two squares over two frames of 1/30 second.
@@ -64,7 +64,7 @@ protected:
     {
         gfx_.pictures[vistest::kBodyImage] = testkit::SolidPicture(8, 16, 0xFFFF0000u);
         gfx_.pictures[vistest::kArmImage] = testkit::SolidPicture(8, 16, 0xFF00FF00u);
-        gfx_.pictures[kFrame] = testkit::SolidPicture(100, 50, 0xFFFFFFFFu);
+        gfx_.pictures[kFramePicture] = testkit::SolidPicture(100, 50, 0xFFFFFFFFu);
         gfx_.pictures[kDot] = testkit::SolidPicture(4, 4, 0xFFFFFFFFu);
         EXPECT_TRUE(vistest::AddFigure(kFigure));
         EXPECT_NE(boneskit::GameVAnim("vis_squares", kSquares), nullptr);
@@ -95,7 +95,7 @@ protected:
 
     static VidObjBase& Object(VideoVisBase& visual) { return *visual.object; }
 
-    testkit::RecordingGraphics gfx_{kW, kH};
+    testkit::RecordingGraphics gfx_{kScreenW, kScreenH};
     uitest::TestRegistry registry_;
     std::unique_ptr<testkit::MemoryScriptSource> files_;
     testkit::LogCapture log_;
@@ -139,7 +139,7 @@ TEST_F(VideoVisTest, TheFactoryMakesEachKindByItsKeyAndLogsAnUnknownOne)
 
 TEST_F(VideoVisTest, ASpriteTakesItsImagesSizeAndDrawsTurnedAtTheObjectWithItsBox)
 {
-    auto& sprite = Make<cutscene::VideoVisSprite>("sprite", kFrame);
+    auto& sprite = Make<cutscene::VideoVisSprite>("sprite", kFramePicture);
     VidObjBase& object = Object(sprite);
     EXPECT_FLOAT_EQ(object.size.x, 0.1f);
     EXPECT_FLOAT_EQ(object.size.y, 0.1f);
@@ -179,7 +179,7 @@ TEST_F(VideoVisTest, ASpriteTakesItsImagesSizeAndDrawsTurnedAtTheObjectWithItsBo
 
 TEST_F(VideoVisTest, AnObjectIsDrawnFlippedWhenItsFlipDiffersFromTheVideosMirroring)
 {
-    auto& sprite = Make<cutscene::VideoVisSprite>("sprite", kFrame);
+    auto& sprite = Make<cutscene::VideoVisSprite>("sprite", kFramePicture);
     auto& biped = Make<cutscene::VideoVisBiped>("biped", kFigure);
     auto& anim = Make<cutscene::VideoVisVAnim>("vanim", "vis_squares");
     auto& body = Make<cutscene::VideoVisSoftbody>("softbody");
@@ -437,7 +437,7 @@ TEST_F(VideoVisTest, AnAlphaBipedDrawsThroughItsTargetOrWithoutOneDirectly)
 TEST_F(VideoVisTest, HitTestsFollowEachKindsShape)
 {
     // The sprite's rectangle where it was last placed, turned with the object.
-    auto& sprite = Make<cutscene::VideoVisSprite>("sprite", kFrame);
+    auto& sprite = Make<cutscene::VideoVisSprite>("sprite", kFramePicture);
     Object(sprite).position = {0.5f, 0.5f};
     Object(sprite).size = {0.2f, 0.1f};
     EXPECT_TRUE(sprite.HasHitShape());
@@ -475,10 +475,10 @@ TEST_F(VideoVisTest, HitTestsFollowEachKindsShape)
     Object(biped).position = {0.5f, 0.75f};
     EXPECT_TRUE(biped.HasHitShape());
     biped.Render({0.0f, 0.0f}, 1.0f);
-    EXPECT_TRUE(biped.HitTest({0.5f, 0.75f - 8.0f / kH}));
-    EXPECT_TRUE(biped.HitTest({0.5f - 12.0f / kW, 0.75f - 24.0f / kH}));
-    EXPECT_FALSE(biped.HitTest({0.5f + 12.0f / kW, 0.75f - 24.0f / kH}));
-    EXPECT_FALSE(biped.HitTest({0.5f, 0.75f + 8.0f / kH}));
+    EXPECT_TRUE(biped.HitTest({0.5f, 0.75f - 8.0f / kScreenH}));
+    EXPECT_TRUE(biped.HitTest({0.5f - 12.0f / kScreenW, 0.75f - 24.0f / kScreenH}));
+    EXPECT_FALSE(biped.HitTest({0.5f + 12.0f / kScreenW, 0.75f - 24.0f / kScreenH}));
+    EXPECT_FALSE(biped.HitTest({0.5f, 0.75f + 8.0f / kScreenH}));
     auto& unknown = Make<cutscene::VideoVisBiped>("biped", "vis_nobody");
     EXPECT_FALSE(unknown.HasHitShape());
     EXPECT_TRUE(log_.Contains("unable to find biped animation vis_nobody", util::MSG_ERROR)) << log_.All();
@@ -559,7 +559,7 @@ TEST_F(VideoVisTest, SoftBodiesAndVertexAnimationsTakeTheObjectsPlaceScaleAndCol
 
 TEST_F(VideoVisTest, MaskShapesAreDrawnAgainInRedForTheDeveloper)
 {
-    auto& sprite = Make<cutscene::VideoVisSprite>("sprite", kFrame);
+    auto& sprite = Make<cutscene::VideoVisSprite>("sprite", kFramePicture);
     auto& biped = Make<cutscene::VideoVisBiped>("biped", kFigure);
     for (auto& object : objects_)
         object->position = {0.5f, 0.5f};

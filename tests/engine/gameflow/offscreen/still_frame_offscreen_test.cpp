@@ -10,12 +10,13 @@
 #include "engine/dx9/dx9_graphics.h"
 #include "engine/gameflow/ui_state.h"
 #include "tests/engine/render/image_env.h"
+#include "tests/support/colours.h"
 
 namespace {
 
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kGreen = 0xFF00FF00u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
+using testkit::kRed;
+using testkit::kGreen;
+using testkit::kBlue;
 
 // A state that fills the screen with one colour behind its (empty)
 // panels, with a small square over it.

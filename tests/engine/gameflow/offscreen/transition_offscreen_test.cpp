@@ -9,15 +9,16 @@
 #include "engine/gameflow/transitions/transition_manager.h"
 #include "engine/vfx/grids/swirl_grid_maker.h"
 #include "tests/engine/render/image_env.h"
+#include "tests/support/colours.h"
 
 namespace {
 
 using image_test::kScreen;
 
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kGreen = 0xFF00FF00u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
-constexpr uint32_t kBlack = 0xFF000000u;
+using testkit::kRed;
+using testkit::kGreen;
+using testkit::kBlue;
+using testkit::kBlack;
 
 // A state whose scene is a top and a bottom half of two colours.
 class ColourState : public gameflow::GameState {

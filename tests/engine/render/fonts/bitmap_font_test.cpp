@@ -9,6 +9,7 @@
 #include "engine/render/image.h"
 #include "engine/res/res_man.h"
 #include "engine/util/log.h"
+#include "tests/engine/render/fonts/font_screen.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/recording_graphics.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-constexpr uint32_t kScreenW = 1000;
-constexpr uint32_t kScreenH = 500;
+using fonttest::kScreenH;
+using fonttest::kScreenW;
 constexpr char kFile[] = "fonts/test_font.lua";
 constexpr char kSheet[] = "fonts/glyphs.png";
 constexpr char kAltSheet[] = "fonts/glyphs_gold.png";

@@ -9,6 +9,7 @@
 #include "engine/render/fonts/bitmap_font.h"
 #include "engine/render/fonts/font_manager.h"
 #include "engine/util/log.h"
+#include "tests/engine/render/fonts/font_screen.h"
 #include "tests/support/fixed_font.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
@@ -17,8 +18,8 @@
 
 namespace {
 
-constexpr uint32_t kScreenW = 1000;
-constexpr uint32_t kScreenH = 500;
+using fonttest::kScreenH;
+using fonttest::kScreenW;
 
 // A fixed-advance font that writes what is done to it into a shared list,
 // as "<name> <what> [values]".

@@ -21,7 +21,7 @@ using Lines = std::vector<std::u16string>;
 constexpr float kW = 1000.0f;
 constexpr float kH = 500.0f;
 
-struct Quad {
+struct TexturedQuad {
     float left, top, right, bottom;
     uint32_t colour;
     float u0, v0, u1, v1;
@@ -47,9 +47,9 @@ Lines LayOut(Font& font, const std::u16string& text, float boxWidth, int32_t* li
 
 // Every glyph quad drawn, in order; each is six vertices in the order
 // bottom-left, top-left, bottom-right, top-right, bottom-right, top-left.
-std::vector<Quad> QuadsOf(const testkit::RecordingGraphics& gfx)
+std::vector<TexturedQuad> QuadsOf(const testkit::RecordingGraphics& gfx)
 {
-    std::vector<Quad> quads;
+    std::vector<TexturedQuad> quads;
     for (const auto& draw : gfx.draws) {
         EXPECT_EQ(draw.primitive, kPrimTriangleList);
         for (size_t i = 0; i + 6 <= draw.vertices.size(); i += 6) {
@@ -245,7 +245,7 @@ TEST_F(TextLayoutTest, AlignmentFlagsPlaceLinesInTheBox)
     for (const Case& c : cases) {
         gfx_.ClearRecords();
         Draw(u"abc", {0.1f, 0.2f}, {0.5f, 0.4f}, c.flags);
-        const std::vector<Quad> quads = QuadsOf(gfx_);
+        const std::vector<TexturedQuad> quads = QuadsOf(gfx_);
         ASSERT_EQ(quads.size(), 3u) << c.flags;
         EXPECT_FLOAT_EQ(quads[0].left, c.left) << c.flags;
         EXPECT_FLOAT_EQ(quads[0].top, c.top) << c.flags;
@@ -255,7 +255,7 @@ TEST_F(TextLayoutTest, AlignmentFlagsPlaceLinesInTheBox)
     // Each line is centred on its own width.
     gfx_.ClearRecords();
     Draw(u"ab\nabcd", {0.1f, 0.2f}, {0.5f, 0.4f}, Font::kAlignCentre);
-    const std::vector<Quad> quads = QuadsOf(gfx_);
+    const std::vector<TexturedQuad> quads = QuadsOf(gfx_);
     ASSERT_EQ(quads.size(), 6u);
     EXPECT_FLOAT_EQ(quads[0].left, 339.5f);
     EXPECT_FLOAT_EQ(quads[2].left, 329.5f);
@@ -267,7 +267,7 @@ TEST_F(TextLayoutTest, GlyphQuadsCarryTheirCellAndBorders)
     Graphics::BorderX = 7;
     Graphics::BorderY = 3;
     Draw(u"c", {0.1f, 0.2f});
-    const std::vector<Quad> quads = QuadsOf(gfx_);
+    const std::vector<TexturedQuad> quads = QuadsOf(gfx_);
     ASSERT_EQ(quads.size(), 1u);
     EXPECT_FLOAT_EQ(quads[0].left, 106.5f);
     EXPECT_FLOAT_EQ(quads[0].top, 102.5f);
@@ -287,7 +287,7 @@ TEST_F(TextLayoutTest, SnapPutsLineTopsAndGlyphEdgesOnWholePixels)
     Draw(u"a", {0.0106f, 0.0213f});
     font_.snap = false;
     Draw(u"a", {0.0106f, 0.0213f});
-    const std::vector<Quad> quads = QuadsOf(gfx_);
+    const std::vector<TexturedQuad> quads = QuadsOf(gfx_);
     ASSERT_EQ(quads.size(), 2u);
     EXPECT_FLOAT_EQ(quads[0].left, 9.5f);
     EXPECT_FLOAT_EQ(quads[0].top, 9.5f);
@@ -320,7 +320,7 @@ TEST_F(TextLayoutTest, ColourMarkup)
         gfx_.ClearRecords();
         Draw(c.text, {0.0f, 0.0f}, {1.0f, 1.0f}, 0, draw);
         std::vector<uint32_t> colours;
-        for (const Quad& q : QuadsOf(gfx_))
+        for (const TexturedQuad& q : QuadsOf(gfx_))
             colours.push_back(q.colour);
         EXPECT_EQ(colours, c.colours) << std::string(c.text.begin(), c.text.end());
     }
@@ -352,7 +352,7 @@ TEST_F(TextLayoutTest, ColourMultiplierAndHighlightColour)
         font_.highlightColour = c.highlight;
         gfx_.ClearRecords();
         Draw(u"a\u00a3b", {0.0f, 0.0f}, {1.0f, 1.0f}, 0, c.colour);
-        const std::vector<Quad> quads = QuadsOf(gfx_);
+        const std::vector<TexturedQuad> quads = QuadsOf(gfx_);
         ASSERT_EQ(quads.size(), 2u);
         EXPECT_EQ(quads[0].colour, c.drawn);
         EXPECT_EQ(quads[1].colour, c.highlighted);
@@ -365,7 +365,7 @@ TEST_F(TextLayoutTest, TabFixedSpaceMissingGlyphsAndTextureToggle)
     Draw(u"a\tb", {0.015f, 0.0f}); // tab stops count from the screen's edge
     Draw(u"a\u00b7b");
     Draw(u"aqb");
-    std::vector<Quad> quads = QuadsOf(gfx_);
+    std::vector<TexturedQuad> quads = QuadsOf(gfx_);
     ASSERT_EQ(quads.size(), 6u);
     EXPECT_FLOAT_EQ(quads[0].left, 14.5f);
     EXPECT_FLOAT_EQ(quads[1].left, 29.5f);
@@ -388,7 +388,7 @@ TEST_F(TextLayoutTest, LineRangeDrawsLinesInTheirPlaces)
     font_.lineSpacing = 5;
     font_.yOffset = 4;
     Draw(u"a\nb\nc\nd\ne");
-    const std::vector<Quad> quads = QuadsOf(gfx_);
+    const std::vector<TexturedQuad> quads = QuadsOf(gfx_);
     ASSERT_EQ(quads.size(), 2u);
     EXPECT_FLOAT_EQ(quads[0].top, 4.0f + 2 * 25.0f - 0.5f);
     EXPECT_FLOAT_EQ(quads[1].top, 4.0f + 3 * 25.0f - 0.5f);
@@ -446,7 +446,7 @@ TEST_F(TextLayoutTest, CentredDrawingMovesBackByHalfTheMeasuredSize)
 {
     font_.DrawTextCenteredW(u"abc", {0.5f, 0.5f}, {1.0f, 1.0f}, 0, 0xFFFFFFFFu);
     font_.DrawTextCentered("abc", {0.5f, 0.5f}, {1.0f, 1.0f}, 0, 0xFFFFFFFFu);
-    const std::vector<Quad> quads = QuadsOf(gfx_);
+    const std::vector<TexturedQuad> quads = QuadsOf(gfx_);
     ASSERT_EQ(quads.size(), 6u);
     EXPECT_FLOAT_EQ(quads[0].left, 483.5f); // 500 - 15.5, snapped
     EXPECT_FLOAT_EQ(quads[0].top, 238.5f);  // 250 - 10.5, snapped
@@ -460,12 +460,12 @@ TEST_F(TextLayoutTest, ScaleAndRotationMoveTheBatchAroundTheBounds)
         Draw(u"ab", {0.1f, 0.2f});
         return QuadsOf(gfx_).at(1);
     };
-    const Quad plain = firstGlyphB();
+    const TexturedQuad plain = firstGlyphB();
     EXPECT_FLOAT_EQ(plain.left, 109.5f);
 
     font_.scale = 1.000005f; // counts as unscaled
     font_.rotation = 0.00001f; // counts as not rotated
-    const Quad nearly = firstGlyphB();
+    const TexturedQuad nearly = firstGlyphB();
     EXPECT_EQ(nearly.left, plain.left);
     EXPECT_EQ(nearly.top, plain.top);
 
@@ -474,7 +474,7 @@ TEST_F(TextLayoutTest, ScaleAndRotationMoveTheBatchAroundTheBounds)
     Graphics::BorderX = 7;
     font_.rotation = 0.0f;
     font_.scale = 2.0f;
-    const Quad scaled = firstGlyphB();
+    const TexturedQuad scaled = firstGlyphB();
     EXPECT_FLOAT_EQ(scaled.left, 100.0f + 9.5f * 2.0f + 7.0f);
     EXPECT_FLOAT_EQ(scaled.top, 100.0f - 0.5f * 2.0f);
     EXPECT_FLOAT_EQ(scaled.right, 100.0f + 19.5f * 2.0f + 7.0f);
@@ -538,7 +538,7 @@ TEST_F(TextLayoutTest, UnderlineUnderEachDrawnLine)
 TEST_F(TextLayoutTest, UtfEightTextDrawsItsCharacters)
 {
     font_.DrawText("\xc3\xa9!", {0.0f, 0.0f}, {1.0f, 1.0f}, 0, 0xFFFFFFFFu);
-    const std::vector<Quad> quads = QuadsOf(gfx_);
+    const std::vector<TexturedQuad> quads = QuadsOf(gfx_);
     ASSERT_EQ(quads.size(), 2u);
     EXPECT_FLOAT_EQ(quads[0].u0, (0xE9 % 16) * 10.0f / 160.0f);
     EXPECT_FLOAT_EQ(quads[0].v0, (0xE9 / 16) * 20.0f / 320.0f);

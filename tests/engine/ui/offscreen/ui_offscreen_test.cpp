@@ -21,6 +21,7 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/util/frame_timer.h"
 #include "tests/engine/render/image_env.h"
+#include "tests/support/colours.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/test_clock.h"
 
@@ -28,16 +29,13 @@ namespace {
 
 using image_test::kScreen;
 
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kGrey = 0xFF808080u;
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kGreen = 0xFF00FF00u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
+using testkit::kBlack;
+using testkit::kGrey;
+using testkit::kRed;
+using testkit::kGreen;
+using testkit::kBlue;
 
-math::Vec2 Px(float x, float y)
-{
-    return math::Vec2(x / kScreen, y / kScreen);
-}
+using image_test::Px;
 
 class UIOffscreenTest : public image_test::ImageEnv {
 protected:
@@ -277,8 +275,6 @@ TEST_F(UIOffscreenTextTest, AnOutlinedFontDrawsADarkBorderAroundTheText)
     }
 }
 
-} // namespace
-
 TEST_F(UIOffscreenTextTest, TextInACacheIsBlendedOverTheBackgroundItIsSeenOn)
 {
     // A list with a background of two colours and an item of text alone.
@@ -295,8 +291,6 @@ TEST_F(UIOffscreenTextTest, TextInACacheIsBlendedOverTheBackgroundItIsSeenOn)
     ExpectCachedLooksTheSame(list, *item);
 }
 
-namespace {
-
 // The horizontal advance FreeType gives the character at 16 pixels, in
 // whole pixels, from the face the fonts were made from.
 int32_t FaceAdvance(const std::string& faceFile, char character)
@@ -312,8 +306,6 @@ int32_t FaceAdvance(const std::string& faceFile, char character)
     FT_Done_FreeType(library);
     return advance;
 }
-
-} // namespace
 
 TEST_F(UIOffscreenTextTest, WordsAreSpacedByTheAdvancesOfTheFace)
 {
@@ -339,3 +331,5 @@ TEST_F(UIOffscreenTextTest, WordsAreSpacedByTheAdvancesOfTheFace)
     EXPECT_EQ(static_cast<int32_t>(starts[1] - starts[0]), step);
     EXPECT_EQ(static_cast<int32_t>(starts[2] - starts[1]), step);
 }
+
+} // namespace

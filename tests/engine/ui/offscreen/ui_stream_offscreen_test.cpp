@@ -12,12 +12,13 @@
 #include "engine/ui/widgets/ui_movie.h"
 #include "tests/engine/render/image_env.h"
 #include "tools/clipgen/clip_encoder.h"
+#include "tests/support/colours.h"
 
 namespace {
 
 using image_test::kScreen;
 
-constexpr uint32_t kBlack = 0xFF000000u;
+using testkit::kBlack;
 
 class StreamOffscreenTest : public image_test::ImageEnv {
 protected:

@@ -13,6 +13,7 @@
 #include "engine/ui/effect_entries.h"
 #include "engine/ui/widgets/ui_videowidget.h"
 #include "tests/engine/render/image_env.h"
+#include "tests/support/colours.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/recording_audio.h"
@@ -21,12 +22,12 @@ namespace {
 
 using image_test::kScreen;
 
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kGreen = 0xFF00FF00u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
+using testkit::kBlack;
+using testkit::kRed;
+using testkit::kGreen;
+using testkit::kBlue;
 
-math::Vec2 Px(float x, float y) { return math::Vec2(x / kScreen, y / kScreen); }
+using image_test::Px;
 
 // A red 8 x 8 square held still at the design point (8, 8) of the 64 x 64
 // screen.

@@ -12,6 +12,7 @@
 
 #include "engine/ui/sprites/ui_sprite.h"
 #include "engine/util/log.h"
+#include "tests/engine/ui/ui_test_kit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/memory_script_source.h"
 #include "tests/support/picture_images.h"
@@ -20,8 +21,8 @@
 
 namespace {
 
-constexpr uint32_t kScreenW = 1000;
-constexpr uint32_t kScreenH = 500;
+using uitest::kScreenH;
+using uitest::kScreenW;
 
 // One record of a binary sprite file, as the test writes it.
 struct Record {

@@ -6,18 +6,30 @@
 #include <string>
 
 #include "tests/engine/render/image_env.h"
+#include "tests/support/colours.h"
 #include "tests/support/image_fixtures.h"
 
 namespace fx_test {
 
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kGreen = 0xFF00FF00u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
-constexpr uint32_t kBlack = 0xFF000000u;
+using testkit::kBlack;
+using testkit::kBlue;
+using testkit::kGreen;
+using testkit::kRed;
+using testkit::kWhite;
 
 // One 8-bit channel of an ARGB pixel (shift 16 red, 8 green, 0 blue).
 inline int Channel(uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xFF); }
+
+// A plain rectangle of `colour`, untextured, in screen fractions.
+inline void Fill(Graphics& graphics, const math::Vec2& position, const math::Vec2& size, uint32_t colour)
+{
+    graphics.SetTexture(0, nullptr);
+    ScreenVertex* vertices = Graphics::GetQuadVertices();
+    graphics.DrawArray(vertices,
+                       Graphics::BuildQuad(position, size, math::Vec2(0.0f, 0.0f), math::Vec2(1.0f, 1.0f), colour,
+                                           vertices),
+                       kPrimTriangleList);
+}
 
 class EffectEnv : public image_test::ImageEnv {
 protected:

@@ -25,16 +25,6 @@ using namespace fx_test;
 constexpr uint32_t kYellow = 0xFFFFFF00u;
 
 // A plain-coloured rectangle, no texture.
-void Fill(Graphics& graphics, const math::Vec2& position, const math::Vec2& size, uint32_t colour)
-{
-    graphics.SetTexture(0, nullptr);
-    ScreenVertex* vertices = Graphics::GetQuadVertices();
-    graphics.DrawArray(vertices,
-                       Graphics::BuildQuad(position, size, math::Vec2(0.0f, 0.0f), math::Vec2(1.0f, 1.0f), colour,
-                                           vertices),
-                       kPrimTriangleList);
-}
-
 // A spread of two plain pages over the whole screen.
 class Spread : public vfx::VFXBookObj {
 public:

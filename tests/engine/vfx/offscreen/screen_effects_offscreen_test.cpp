@@ -26,16 +26,6 @@ using image_test::kScreen;
 using namespace fx_test;
 
 // A plain-coloured rectangle, no texture.
-void Fill(Graphics& graphics, const math::Vec2& position, const math::Vec2& size, uint32_t colour)
-{
-    graphics.SetTexture(0, nullptr);
-    ScreenVertex* vertices = Graphics::GetQuadVertices();
-    graphics.DrawArray(vertices,
-                       Graphics::BuildQuad(position, size, math::Vec2(0.0f, 0.0f), math::Vec2(1.0f, 1.0f), colour,
-                                           vertices),
-                       kPrimTriangleList);
-}
-
 class ScreenEffectsTest : public EffectEnv {
 protected:
     void SetUp() override
