@@ -15,7 +15,7 @@
 #include "platform/win32/window.h"
 #include "tests/support/offscreen_device.h"
 #include "tests/support/scoped_env.h"
-#include "tests/support/argb_colours.h"
+#include "tests/support/colours.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
 #include "tests/platform/d3d9/scene_fixture.h"
-#include "tests/support/argb_colours.h"
+#include "tests/support/colours.h"
 
 namespace {
 

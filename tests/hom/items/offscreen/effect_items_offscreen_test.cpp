@@ -16,7 +16,7 @@
 #include "hom/tables/items/item_data.h"
 #include "tests/engine/vfx/offscreen/effect_env.h"
 #include "tests/hom/support/design_rows.h"
-#include "tests/support/argb_colours.h"
+#include "tests/support/colours.h"
 
 namespace {
 

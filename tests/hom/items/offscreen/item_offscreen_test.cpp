@@ -13,7 +13,7 @@
 #include "hom/rooms/hom_room.h"
 #include "tests/engine/render/image_env.h"
 #include "tests/support/image_fixtures.h"
-#include "tests/support/argb_colours.h"
+#include "tests/support/colours.h"
 
 namespace {
 

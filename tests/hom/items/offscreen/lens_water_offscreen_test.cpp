@@ -23,7 +23,7 @@
 #include "tests/engine/render/image_env.h"
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/image_fixtures.h"
-#include "tests/support/argb_colours.h"
+#include "tests/support/colours.h"
 
 namespace {
 

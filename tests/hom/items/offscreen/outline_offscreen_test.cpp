@@ -9,7 +9,7 @@
 #include "tests/engine/render/image_env.h"
 #include "tests/hom/items/kinds/kinds_kit.h"
 #include "tests/support/image_fixtures.h"
-#include "tests/support/argb_colours.h"
+#include "tests/support/colours.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "tests/hom/support/design_rows.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/picture_images.h"
-#include "tests/support/argb_colours.h"
+#include "tests/support/colours.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "hom/overlays/hom_popup_manager.h"
 #include "hom/rooms/hom_room.h"
 #include "tests/engine/render/image_env.h"
-#include "tests/support/argb_colours.h"
+#include "tests/support/colours.h"
 
 namespace {
 

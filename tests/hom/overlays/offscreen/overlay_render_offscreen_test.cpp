@@ -11,7 +11,7 @@
 #include "hom/overlays/hom_overlay.h"
 #include "hom/overlays/hom_popup_manager.h"
 #include "tests/engine/render/image_env.h"
-#include "tests/support/argb_colours.h"
+#include "tests/support/colours.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "tests/support/offscreen_device.h"
 #include "tests/support/temp_dir.h"
 #include "tests/hom/room_transitions/offscreen/transition_screen.h"
-#include "tests/support/argb_colours.h"
+#include "tests/support/colours.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "tests/support/device_graphics.h"
 #include "tests/support/offscreen_device.h"
 #include "tests/hom/room_transitions/offscreen/transition_screen.h"
-#include "tests/support/argb_colours.h"
+#include "tests/support/colours.h"
 
 namespace {
 
