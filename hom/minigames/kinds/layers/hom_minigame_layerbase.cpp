@@ -256,18 +256,10 @@ bool HOMMinigameLayerBase::GetItemState(HOMItem* item, int32_t& flags)
 
 void HOMMinigameLayerBase::UpdateProgress()
 {
-    HOMMinigameUIBase* panel = GetUI();
-    if (!panel)
-        return;
-    if (!panel->HasItemList()) {
-        panel->OnProgressChanged();
-        return;
-    }
-    const int32_t count = BuildPieceAnimRecords(
-        records, *this, PieceRecordFilter(), [this](int32_t index, HOListEntry& entry, HOMMinigameBase&) {
-            entry.found = IsLayerCorrect(records[static_cast<size_t>(index)]);
-        });
-    panel->UpdateItemList(listEntries, count, false);
+    ShowPieceRecords(records, *this, WithoutItemList::kProgressChanged, PieceRecordFilter(),
+                     [this](int32_t index, HOListEntry& entry, HOMMinigameBase&) {
+                         entry.found = IsLayerCorrect(records[static_cast<size_t>(index)]);
+                     });
 }
 
 } // namespace hom
