@@ -51,10 +51,7 @@ bool HOMMinigameLayerBase::SetData(const MinigameInfo* row)
     const bool unbounded = HOMMinigameBase::SetData(row);
     if (!data)
         return unbounded;
-    ReadItemListAndRules();
-    if (!data->ItemAnim.empty())
-        SetupItemAnim(data->ItemAnim);
-    CreateEndDelay(false);
+    SetUpFromRow(false);
     if (itemList && !RestoreState(data))
         SetupItems();
     return unbounded;
