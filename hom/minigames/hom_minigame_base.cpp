@@ -440,6 +440,16 @@ void HOMMinigameBase::ReadItemListAndRules()
     BuildRuleList();
 }
 
+void HOMMinigameBase::SetUpFromRow(bool withLayout)
+{
+    ReadItemListAndRules();
+    if (withLayout && !data->Layout.empty())
+        LoadLayout(data->Layout);
+    if (!data->ItemAnim.empty())
+        SetupItemAnim(data->ItemAnim);
+    CreateEndDelay(false);
+}
+
 void HOMMinigameBase::BuildRuleList()
 {
     std::vector<std::string> texts;

@@ -245,6 +245,10 @@ public:
     // The row's item list by name (a missing one is logged, and none is
     // kept), then the rules.
     void ReadItemListAndRules();
+    // The set-up most kinds open their row with (data set): the item list
+    // and rules, the row's layout (withLayout, where the row names one),
+    // its item animation (where it names one) and the end delay.
+    void SetUpFromRow(bool withLayout);
     // The minigame's name: its row's.
     std::string GetName() const;
 

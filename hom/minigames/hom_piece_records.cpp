@@ -6,6 +6,7 @@
 #include "hom/items/ho_list_entry.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_minigame_base.h"
+#include "hom/minigames/hom_minigame_ui.h"
 #include "hom/tables/items/item_data.h"
 
 namespace hom {
@@ -48,6 +49,23 @@ int32_t BuildPieceAnimRecords(const std::vector<HOMItem*>& pieces, HOMMinigameBa
             fill(static_cast<int32_t>(index), record, minigame);
     }
     return written;
+}
+
+void ShowPieceRecords(const std::vector<HOMItem*>& pieces, HOMMinigameBase& minigame, WithoutItemList without,
+                      const PieceRecordFilter& filter, const PieceRecordFill& fill)
+{
+    HOMMinigameUIBase* panel = minigame.GetUI();
+    if (!panel)
+        return;
+    if (!panel->HasItemList()) {
+        if (without == WithoutItemList::kProgressChanged)
+            panel->OnProgressChanged();
+        else
+            panel->UpdateItemList(nullptr, 0, false);
+        return;
+    }
+    const int32_t count = BuildPieceAnimRecords(pieces, minigame, filter, fill);
+    panel->UpdateItemList(minigame.listEntries, count, false);
 }
 
 } // namespace hom

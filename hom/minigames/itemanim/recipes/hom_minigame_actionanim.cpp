@@ -97,47 +97,27 @@ bool HOMMinigameActionAnim::Two(HOMItem* a, HOMItem* b, int32_t event)
     return Run(b, second, event) || handled;
 }
 
-bool HOMMinigameActionAnim::OnStart(HOMItem* item, bool, int32_t) { return One(item, Event::kOnStart); }
-bool HOMMinigameActionAnim::OnEnd(HOMItem* item, bool, int32_t) { return One(item, Event::kOnEnd); }
-bool HOMMinigameActionAnim::OnReveal(HOMItem* item, int32_t) { return One(item, Event::kOnReveal); }
-bool HOMMinigameActionAnim::OnRemove(HOMItem* item, int32_t) { return One(item, Event::kOnRemove); }
-
-bool HOMMinigameActionAnim::OnMove(HOMItem* item, math::Vec2, HOMItem* other, WaypointInfo*)
+bool HOMMinigameActionAnim::OnPieceEvent(PieceEvent event, HOMItem* item, HOMItem* other)
 {
-    return Two(item, other, Event::kOnMoveTo);
+    switch (event) {
+    case PieceEvent::kStart: return One(item, Event::kOnStart);
+    case PieceEvent::kEnd: return One(item, Event::kOnEnd);
+    case PieceEvent::kReveal: return One(item, Event::kOnReveal);
+    case PieceEvent::kRemove: return One(item, Event::kOnRemove);
+    // The events of two pieces run both entries, the second even without
+    // a piece (its room actions then).
+    case PieceEvent::kMove: return Two(item, other, Event::kOnMoveTo);
+    case PieceEvent::kCorrect: return One(item, Event::kOnCorrect);
+    case PieceEvent::kWrong: return One(item, Event::kOnWrong);
+    case PieceEvent::kSwap: return Two(item, other, Event::kOnSwap);
+    case PieceEvent::kChange: return One(item, Event::kOnChangeImage);
+    case PieceEvent::kToggle: return One(item, Event::kOnToggleImage);
+    case PieceEvent::kRotate: return One(item, Event::kOnRotate);
+    case PieceEvent::kLink: return Two(item, other, Event::kOnConnect);
+    case PieceEvent::kUnlink: return Two(item, other, Event::kOnDisconnect);
+    case PieceEvent::kDeselect: return One(item, Event::kOnReset);
+    }
+    return false;
 }
-
-bool HOMMinigameActionAnim::OnCorrect(HOMItem* item, int32_t) { return One(item, Event::kOnCorrect); }
-bool HOMMinigameActionAnim::OnWrong(HOMItem* item, int32_t) { return One(item, Event::kOnWrong); }
-
-bool HOMMinigameActionAnim::OnSwapAtWaypoints(HOMItem* a, HOMItem* b, bool, bool, WaypointInfo*, WaypointInfo*,
-                                              math::Vec2, math::Vec2, int32_t, int32_t)
-{
-    return Two(a, b, Event::kOnSwap);
-}
-
-bool HOMMinigameActionAnim::OnSwap(HOMItem* a, HOMItem* b, bool, bool, math::Vec2, math::Vec2, int32_t, int32_t)
-{
-    return Two(a, b, Event::kOnSwap);
-}
-
-bool HOMMinigameActionAnim::OnChange(HOMItem* item, const std::string&, int32_t, int32_t)
-{
-    return One(item, Event::kOnChangeImage);
-}
-
-bool HOMMinigameActionAnim::OnToggle(HOMItem* item, const std::string&, bool, int32_t, int32_t)
-{
-    return One(item, Event::kOnToggleImage);
-}
-
-bool HOMMinigameActionAnim::OnRotate(HOMItem* item, float, float, int32_t, int32_t, int32_t, int32_t)
-{
-    return One(item, Event::kOnRotate);
-}
-
-bool HOMMinigameActionAnim::OnLink(HOMItem* a, HOMItem* b) { return Two(a, b, Event::kOnConnect); }
-bool HOMMinigameActionAnim::OnUnlink(HOMItem* a, HOMItem* b) { return Two(a, b, Event::kOnDisconnect); }
-void HOMMinigameActionAnim::OnDeselect(HOMItem* item, int32_t) { One(item, Event::kOnReset); }
 
 } // namespace hom

@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "hom/minigames/hom_minigame_itemanim.h"
+#include "hom/minigames/itemanim/hom_itemanim_event_relay.h"
 
 namespace hom {
 
 struct MinigameActionAnimInfo;
 struct MinigameActionAnimSet;
 
-class HOMMinigameActionAnim : public HOMMinigameItemAnim {
+class HOMMinigameActionAnim : public HOMItemEventRelayAnim {
 public:
-    using HOMMinigameItemAnim::HOMMinigameItemAnim;
+    using HOMItemEventRelayAnim::HOMItemEventRelayAnim;
 
     void Start() override;
     void Stop() override;
@@ -25,29 +25,13 @@ public:
     bool IsBusy() override { return blockCount > 0; }
     bool IsAnimatingItem(HOMItem* item, int32_t value) override;
     void ForgetItem(HOMItem* item, int32_t value) override;
-    bool OnStart(HOMItem* item, bool flag, int32_t value) override;
-    bool OnEnd(HOMItem* item, bool flag, int32_t value) override;
-    bool OnReveal(HOMItem* item, int32_t value) override;
-    bool OnRemove(HOMItem* item, int32_t value) override;
-    bool OnMove(HOMItem* item, math::Vec2 target, HOMItem* other, WaypointInfo* waypoint) override;
-    bool OnCorrect(HOMItem* item, int32_t value) override;
-    bool OnWrong(HOMItem* item, int32_t value) override;
-    bool OnSwapAtWaypoints(HOMItem* a, HOMItem* b, bool flagA, bool flagB, WaypointInfo* waypointA,
-                           WaypointInfo* waypointB, math::Vec2 offsetA, math::Vec2 offsetB, int32_t valueA,
-                           int32_t valueB) override;
-    bool OnSwap(HOMItem* a, HOMItem* b, bool flagA, bool flagB, math::Vec2 targetA, math::Vec2 targetB,
-                int32_t valueA, int32_t valueB) override;
-    bool OnChange(HOMItem* item, const std::string& image, int32_t valueA, int32_t valueB) override;
-    bool OnToggle(HOMItem* item, const std::string& image, bool flag, int32_t valueA, int32_t valueB) override;
-    bool OnRotate(HOMItem* item, float from, float to, int32_t valueA, int32_t valueB, int32_t valueC,
-                  int32_t valueD) override;
-    bool OnLink(HOMItem* a, HOMItem* b) override;
-    bool OnUnlink(HOMItem* a, HOMItem* b) override;
-    void OnDeselect(HOMItem* item, int32_t value) override;
 
     const MinigameActionAnimSet* set = nullptr;
     std::vector<std::pair<HOMItem*, const MinigameActionAnimInfo*>> tracked;
     int32_t blockCount = 0;
+
+protected:
+    bool OnPieceEvent(PieceEvent event, HOMItem* item, HOMItem* other) override;
 
 private:
     const MinigameActionAnimInfo* Resolve(const HOMItem* item) const;

@@ -1,12 +1,12 @@
 #include "hom/minigames/itemanim/recipes/hom_minigame_effectsanim.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/util/log.h"
 #include "engine/util/tokenizer.h"
 #include "hom/effects/hom_effect_manager.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/hom_effect_path_params.h"
 #include "hom/minigames/hom_minigame_base.h"
 #include "hom/minigames/itemanim/hom_minigame_itemanim_factory.h"
 #include "hom/rooms/hom_room.h"
@@ -180,20 +180,15 @@ void HOMMinigameItemAnimEffectPath::Stop()
 
 std::string HOMMinigameItemAnimEffectPath::PathParams(const std::string& defaults, const std::vector<HOMItem*>& items)
 {
-    std::string text = defaults;
-    int32_t index = 0;
+    std::vector<math::Vec2> centres;
     for (HOMItem* item : items) {
         if (!item) {
             AssertFailed();
             continue;
         }
-        const math::Vec2 centre = item->GetPos(false) + item->size * (0.5f * item->scale);
-        char point[96];
-        std::snprintf(point, sizeof point, "|x%i[%.5f]|y%i[%.5f]", index, centre.x, index, centre.y);
-        text += point;
-        ++index;
+        centres.push_back(item->GetPos(false) + item->size * (0.5f * item->scale));
     }
-    return text;
+    return defaults + EffectPathParams(centres);
 }
 
 void HOMMinigameItemAnimEffectPath::Build(Path& path)

@@ -118,31 +118,6 @@ void HOMMinigameWidgetAnim::Show(bool reset)
     }
 }
 
-bool HOMMinigameWidgetAnim::OnStart(HOMItem*, bool, int32_t) { return Mark(); }
-bool HOMMinigameWidgetAnim::OnEnd(HOMItem*, bool, int32_t) { return Mark(); }
-bool HOMMinigameWidgetAnim::OnReveal(HOMItem*, int32_t) { return Mark(); }
-bool HOMMinigameWidgetAnim::OnRemove(HOMItem*, int32_t) { return Mark(); }
-bool HOMMinigameWidgetAnim::OnMove(HOMItem*, math::Vec2, HOMItem*, WaypointInfo*) { return Mark(); }
-bool HOMMinigameWidgetAnim::OnCorrect(HOMItem*, int32_t) { return Mark(); }
-bool HOMMinigameWidgetAnim::OnWrong(HOMItem*, int32_t) { return Mark(); }
-
-bool HOMMinigameWidgetAnim::OnSwapAtWaypoints(HOMItem*, HOMItem*, bool, bool, WaypointInfo*, WaypointInfo*,
-                                              math::Vec2, math::Vec2, int32_t, int32_t)
-{
-    return Mark();
-}
-
-bool HOMMinigameWidgetAnim::OnSwap(HOMItem*, HOMItem*, bool, bool, math::Vec2, math::Vec2, int32_t, int32_t)
-{
-    return Mark();
-}
-
-bool HOMMinigameWidgetAnim::OnChange(HOMItem*, const std::string&, int32_t, int32_t) { return Mark(); }
-bool HOMMinigameWidgetAnim::OnToggle(HOMItem*, const std::string&, bool, int32_t, int32_t) { return Mark(); }
-bool HOMMinigameWidgetAnim::OnRotate(HOMItem*, float, float, int32_t, int32_t, int32_t, int32_t) { return Mark(); }
-bool HOMMinigameWidgetAnim::OnLink(HOMItem*, HOMItem*) { return Mark(); }
-bool HOMMinigameWidgetAnim::OnUnlink(HOMItem*, HOMItem*) { return Mark(); }
 void HOMMinigameWidgetAnim::ForgetItem(HOMItem*, int32_t) { Mark(); }
-void HOMMinigameWidgetAnim::OnDeselect(HOMItem*, int32_t) { Mark(); }
 
 } // namespace hom

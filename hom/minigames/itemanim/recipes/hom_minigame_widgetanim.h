@@ -10,40 +10,21 @@
 #include <vector>
 
 #include "engine/num/named_set.h"
-#include "hom/minigames/hom_minigame_itemanim.h"
+#include "hom/minigames/itemanim/hom_itemanim_event_relay.h"
 
 namespace hom {
 
 struct MinigameWidgetItemSet;
 
-class HOMMinigameWidgetAnim : public HOMMinigameItemAnim {
+class HOMMinigameWidgetAnim : public HOMItemEventRelayAnim {
 public:
-    using HOMMinigameItemAnim::HOMMinigameItemAnim;
+    using HOMItemEventRelayAnim::HOMItemEventRelayAnim;
 
     void Start() override;
     void Stop() override;
     bool IsBusy() override { return false; }
     void Tick(float dt) override;
-    bool OnStart(HOMItem* item, bool flag, int32_t value) override;
-    bool OnEnd(HOMItem* item, bool flag, int32_t value) override;
-    bool OnReveal(HOMItem* item, int32_t value) override;
-    bool OnRemove(HOMItem* item, int32_t value) override;
-    bool OnMove(HOMItem* item, math::Vec2 target, HOMItem* other, WaypointInfo* waypoint) override;
-    bool OnCorrect(HOMItem* item, int32_t value) override;
-    bool OnWrong(HOMItem* item, int32_t value) override;
-    bool OnSwapAtWaypoints(HOMItem* a, HOMItem* b, bool flagA, bool flagB, WaypointInfo* waypointA,
-                           WaypointInfo* waypointB, math::Vec2 offsetA, math::Vec2 offsetB, int32_t valueA,
-                           int32_t valueB) override;
-    bool OnSwap(HOMItem* a, HOMItem* b, bool flagA, bool flagB, math::Vec2 targetA, math::Vec2 targetB,
-                int32_t valueA, int32_t valueB) override;
-    bool OnChange(HOMItem* item, const std::string& image, int32_t valueA, int32_t valueB) override;
-    bool OnToggle(HOMItem* item, const std::string& image, bool flag, int32_t valueA, int32_t valueB) override;
-    bool OnRotate(HOMItem* item, float from, float to, int32_t valueA, int32_t valueB, int32_t valueC,
-                  int32_t valueD) override;
-    bool OnLink(HOMItem* a, HOMItem* b) override;
-    bool OnUnlink(HOMItem* a, HOMItem* b) override;
     void ForgetItem(HOMItem* item, int32_t value) override;
-    void OnDeselect(HOMItem* item, int32_t value) override;
 
     struct WidgetValues {
         std::string name;
@@ -60,6 +41,10 @@ public:
     // In order of first appearance; owned by the named set.
     std::vector<WidgetValues*> values;
     num::NamedSet<WidgetValues*> valuesByName{true, true, false};
+
+protected:
+    // Every piece event marks the sums for the next tick.
+    bool OnPieceEvent(PieceEvent, HOMItem*, HOMItem*) override { return Mark(); }
 
 private:
     bool Mark()

@@ -106,12 +106,7 @@ bool HOMMinigameDrawBase::SetData(const MinigameInfo* row)
     const bool unbounded = HOMMinigameBase::SetData(row);
     if (!data)
         return unbounded;
-    ReadItemListAndRules();
-    if (!data->Layout.empty())
-        LoadLayout(data->Layout);
-    if (!data->ItemAnim.empty())
-        SetupItemAnim(data->ItemAnim);
-    CreateEndDelay(false);
+    SetUpFromRow(true);
     LoadLineTexture();
     // Refused: the room is left as it is.
     if (initFailed)

@@ -61,10 +61,7 @@ bool HOMMinigameDropBase::SetData(const MinigameInfo* row)
     const bool unbounded = HOMMinigameBase::SetData(row);
     if (!data)
         return unbounded;
-    ReadItemListAndRules();
-    if (!data->ItemAnim.empty())
-        SetupItemAnim(data->ItemAnim);
-    CreateEndDelay(false);
+    SetUpFromRow(false);
     if (!itemList)
         return unbounded;
     if (RestoreState(data))

@@ -279,20 +279,12 @@ bool HOMMinigameDropBase::GetItemState(HOMItem* item, int32_t& flags)
 
 void HOMMinigameDropBase::UpdateProgress()
 {
-    HOMMinigameUIBase* panel = GetUI();
-    if (!panel)
-        return;
-    if (!panel->HasItemList()) {
-        panel->OnProgressChanged();
-        return;
-    }
-    const int32_t count = BuildPieceAnimRecords(
-        records, *this,
+    ShowPieceRecords(
+        records, *this, WithoutItemList::kProgressChanged,
         [this](int32_t index, HOMMinigameBase&) { return records[static_cast<size_t>(index)]->isSource; },
         [this](int32_t index, HOListEntry& entry, HOMMinigameBase&) {
             entry.found = records[static_cast<size_t>(index)]->correct;
         });
-    panel->UpdateItemList(listEntries, count, false);
 }
 
 void HOMMinigameDropBase::RenderMain(const math::Vec2& offset, float scale)

@@ -89,19 +89,11 @@ bool HOMMinigameJigsaw::GetItemState(HOMItem* item, int32_t& flags)
 
 void HOMMinigameJigsaw::UpdateProgress()
 {
-    HOMMinigameUIBase* panel = GetUI();
-    if (!panel)
-        return;
-    if (!panel->HasItemList()) {
-        panel->OnProgressChanged();
-        return;
-    }
-    const int32_t count = BuildPieceAnimRecords(
-        pieces, *this, PieceRecordFilter(), [this](int32_t index, HOListEntry& record, HOMMinigameBase&) {
-            const JigsawPiece* piece = pieces[static_cast<size_t>(index)];
-            record.found = piece->correct || piece->extraDone;
-        });
-    panel->UpdateItemList(listEntries, count, false);
+    ShowPieceRecords(pieces, *this, WithoutItemList::kProgressChanged, PieceRecordFilter(),
+                     [this](int32_t index, HOListEntry& record, HOMMinigameBase&) {
+                         const JigsawPiece* piece = pieces[static_cast<size_t>(index)];
+                         record.found = piece->correct || piece->extraDone;
+                     });
 }
 
 bool HOMMinigameJigsaw::CanDragItem(HOMItem* item, void* self)

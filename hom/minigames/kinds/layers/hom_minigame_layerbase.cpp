@@ -51,10 +51,7 @@ bool HOMMinigameLayerBase::SetData(const MinigameInfo* row)
     const bool unbounded = HOMMinigameBase::SetData(row);
     if (!data)
         return unbounded;
-    ReadItemListAndRules();
-    if (!data->ItemAnim.empty())
-        SetupItemAnim(data->ItemAnim);
-    CreateEndDelay(false);
+    SetUpFromRow(false);
     if (itemList && !RestoreState(data))
         SetupItems();
     return unbounded;
@@ -256,18 +253,10 @@ bool HOMMinigameLayerBase::GetItemState(HOMItem* item, int32_t& flags)
 
 void HOMMinigameLayerBase::UpdateProgress()
 {
-    HOMMinigameUIBase* panel = GetUI();
-    if (!panel)
-        return;
-    if (!panel->HasItemList()) {
-        panel->OnProgressChanged();
-        return;
-    }
-    const int32_t count = BuildPieceAnimRecords(
-        records, *this, PieceRecordFilter(), [this](int32_t index, HOListEntry& entry, HOMMinigameBase&) {
-            entry.found = IsLayerCorrect(records[static_cast<size_t>(index)]);
-        });
-    panel->UpdateItemList(listEntries, count, false);
+    ShowPieceRecords(records, *this, WithoutItemList::kProgressChanged, PieceRecordFilter(),
+                     [this](int32_t index, HOListEntry& entry, HOMMinigameBase&) {
+                         entry.found = IsLayerCorrect(records[static_cast<size_t>(index)]);
+                     });
 }
 
 } // namespace hom

@@ -49,15 +49,7 @@ bool HOMMinigameLinksBase::GetItemState(HOMItem* item, int32_t& flags)
 
 void HOMMinigameLinksBase::UpdateProgress()
 {
-    HOMMinigameUIBase* panel = GetUI();
-    if (!panel)
-        return;
-    if (!panel->HasItemList()) {
-        panel->UpdateItemList(nullptr, 0, false);
-        return;
-    }
-    const int32_t count = BuildPieceAnimRecords(nodes, *this, PieceRecordFilter(), PieceRecordFill());
-    panel->UpdateItemList(listEntries, count, false);
+    ShowPieceRecords(nodes, *this, WithoutItemList::kEmptyList, PieceRecordFilter(), PieceRecordFill());
 }
 
 // --- The tick ---------------------------------------------------------------------------------

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <set>
 
@@ -11,6 +10,7 @@
 #include "hom/effects/hom_effect_manager.h"
 #include "hom/items/hom_item.h"
 #include "hom/minigames/hom_game_item.h"
+#include "hom/minigames/hom_effect_path_params.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
 #include "hom/minigames/kinds/links/hom_item_links.h"
@@ -216,24 +216,7 @@ void HOMMinigameLinkTrace::Tick(float dt)
     }
 }
 
-std::string HOMMinigameLinkTrace::HintEffectParams() const
-{
-    std::string text;
-    if (!layout)
-        return text;
-    int32_t k = 0;
-    for (int32_t uid : hintWaypoints) {
-        const WaypointInfo* waypoint = layout->FindWaypointByUID(uid);
-        if (!waypoint)
-            continue;
-        const math::Vec2 at = waypoint->GetPos();
-        char point[96];
-        std::snprintf(point, sizeof point, "|x%i[%.5f]|y%i[%.5f]", k, at.x, k, at.y);
-        text += point;
-        ++k;
-    }
-    return text;
-}
+std::string HOMMinigameLinkTrace::HintEffectParams() const { return WaypointPathParams(layout, hintWaypoints); }
 
 int32_t HOMMinigameLinkTrace::ShowHint(int32_t /*value*/)
 {

@@ -74,10 +74,7 @@ bool HOMMinigameCombi::SetData(const MinigameInfo* row)
     const bool unbounded = HOMMinigameBase::SetData(row);
     if (!data)
         return unbounded;
-    ReadItemListAndRules();
-    if (!data->ItemAnim.empty())
-        SetupItemAnim(data->ItemAnim);
-    CreateEndDelay(false);
+    SetUpFromRow(false);
     if (!itemList) {
         LOG_MSG(util::MSG_BADDATA, kLog) << "Warning: No valid list " << data->ItemList << " for minigame "
                                          << data->Name << " !!!";

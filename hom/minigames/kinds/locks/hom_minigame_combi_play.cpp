@@ -234,22 +234,14 @@ void HOMMinigameCombi::OnHint(HOMItem* /*item*/)
 
 void HOMMinigameCombi::UpdateProgress()
 {
-    HOMMinigameUIBase* panel = GetUI();
-    if (!panel)
-        return;
-    if (!panel->HasItemList()) {
-        panel->UpdateItemList(nullptr, 0, false);
-        return;
-    }
     std::vector<CombiSwitchInfo*> shown;
     for (const auto& info : switches)
         if (info->item)
             shown.push_back(info.get());
-    const int32_t count = BuildPieceAnimRecords(shown, *this, PieceRecordFilter(),
-                                                [this, &shown](int32_t index, HOListEntry& record, HOMMinigameBase&) {
-                                                    record.found = IsSwitchCorrect(shown[static_cast<size_t>(index)]);
-                                                });
-    panel->UpdateItemList(listEntries, count, false);
+    ShowPieceRecords(shown, *this, WithoutItemList::kEmptyList, PieceRecordFilter(),
+                     [this, &shown](int32_t index, HOListEntry& record, HOMMinigameBase&) {
+                         record.found = IsSwitchCorrect(shown[static_cast<size_t>(index)]);
+                     });
 }
 
 bool HOMMinigameCombi::GetItemState(HOMItem* item, int32_t& flags)

@@ -20,6 +20,24 @@ constexpr int32_t kNoOrder = -999;
 
 bool HintLocked() { return HOMInteractionManager::Get().IsLocked(HOMInteractionManager::kLockHints); }
 
+// The path a hint works on. None, with the hint's answer in refused, while
+// an end effect runs or hints are locked (0), while a round is pending or
+// over (swallowed) or without a current path (0).
+HOMMinigameNodepathBase::Path* HintPath(HOMMinigameNodepathBase& game, int32_t& refused)
+{
+    refused = 0;
+    if (game.IsEndEffectActive(false) || HintLocked())
+        return nullptr;
+    if (game.roundPending || game.finished) {
+        refused = HOMMinigameBase::kClickSwallowed;
+        return nullptr;
+    }
+    HOMMinigameNodepathBase::Path* path = game.GetCurrentPath();
+    if (!path)
+        LOG_MSG(util::MSG_FATAL, kLog) << "ShowHint: no current path";
+    return path;
+}
+
 } // namespace
 
 void WarnIfAutomatorsFailed(HOMMinigameNodepathBase& game)
@@ -231,15 +249,10 @@ bool HOMMinigameNodePath::GetStateFlags(int32_t& flags)
 
 int32_t HOMMinigameNodePath::ShowHint(int32_t /*value*/)
 {
-    if (IsEndEffectActive(false) || HintLocked())
-        return 0;
-    if (roundPending || finished)
-        return kClickSwallowed;
-    Path* path = GetCurrentPath();
-    if (!path) {
-        LOG_MSG(util::MSG_FATAL, kLog) << "ShowHint: no current path";
-        return 0;
-    }
+    int32_t refused = 0;
+    Path* path = HintPath(*this, refused);
+    if (!path)
+        return refused;
     if (wrongLinkIndex >= 0) {
         if (wrongLinkIndex >= static_cast<int32_t>(path->links.size())) {
             LOG_MSG(util::MSG_FATAL, kLog) << "ShowHint: wrong link index out of range";
@@ -447,15 +460,10 @@ void HOMMinigameConnectTheDots::RefreshNodeGlows()
 
 int32_t HOMMinigameConnectTheDots::ShowHint(int32_t /*value*/)
 {
-    if (IsEndEffectActive(false) || HintLocked())
-        return 0;
-    if (roundPending || finished)
-        return kClickSwallowed;
-    Path* path = GetCurrentPath();
-    if (!path) {
-        LOG_MSG(util::MSG_FATAL, kLog) << "ShowHint: no current path";
-        return 0;
-    }
+    int32_t refused = 0;
+    Path* path = HintPath(*this, refused);
+    if (!path)
+        return refused;
     if (dots.empty())
         return 0;
     WaypointInfo* hinted = nullptr;

@@ -142,12 +142,7 @@ bool HOMMinigameNodepathBase::SetData(const MinigameInfo* row)
     const bool unbounded = HOMMinigameBase::SetData(row);
     if (!data)
         return unbounded;
-    ReadItemListAndRules();
-    if (!data->Layout.empty())
-        LoadLayout(data->Layout);
-    if (!data->ItemAnim.empty())
-        SetupItemAnim(data->ItemAnim);
-    CreateEndDelay(false);
+    SetUpFromRow(true);
     CreatePaths();
     if (itemList && !RestoreState(data))
         LoadItemListNodes();

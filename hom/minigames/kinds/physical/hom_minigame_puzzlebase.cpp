@@ -44,10 +44,7 @@ bool HOMMinigamePuzzleBase::SetData(const MinigameInfo* row)
     const bool unbounded = HOMMinigameBase::SetData(row);
     if (!data)
         return unbounded;
-    ReadItemListAndRules();
-    if (!data->ItemAnim.empty())
-        SetupItemAnim(data->ItemAnim);
-    CreateEndDelay(false);
+    SetUpFromRow(false);
     SetupPuzzle();
     restored_ = RestoreState(data);
     if (restored_)

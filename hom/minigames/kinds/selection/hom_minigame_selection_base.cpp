@@ -415,22 +415,14 @@ bool HOMMinigameSelectionBase::IsBusy()
 
 void HOMMinigameSelectionBase::UpdateProgress()
 {
-    if (!ui)
-        return;
-    if (!ui->HasItemList()) {
-        ui->UpdateItemList(nullptr, 0, false);
-        return;
-    }
     std::vector<Entry*> shown;
     for (const auto& entry : entries)
         if (entry->item)
             shown.push_back(entry.get());
-    const int32_t count = BuildPieceAnimRecords(
-        shown, *this, PieceRecordFilter(),
-        [this, &shown](int32_t index, HOListEntry& record, HOMMinigameBase&) {
-            record.found = JudgesCorrect(shown[static_cast<size_t>(index)]);
-        });
-    ui->UpdateItemList(listEntries, count, false);
+    ShowPieceRecords(shown, *this, WithoutItemList::kEmptyList, PieceRecordFilter(),
+                     [this, &shown](int32_t index, HOListEntry& record, HOMMinigameBase&) {
+                         record.found = JudgesCorrect(shown[static_cast<size_t>(index)]);
+                     });
 }
 
 bool HOMMinigameSelectionBase::GetItemState(HOMItem* item, int32_t& flags)

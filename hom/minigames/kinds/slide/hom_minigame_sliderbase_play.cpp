@@ -204,19 +204,10 @@ void HOMMinigameSliderBase::OnComplete()
 
 void HOMMinigameSliderBase::UpdateProgress()
 {
-    HOMMinigameUIBase* panel = GetUI();
-    if (!panel)
-        return;
-    if (!panel->HasItemList()) {
-        panel->OnProgressChanged();
-        return;
-    }
-    const int32_t count = BuildPieceAnimRecords(
-        pieces, *this, PieceRecordFilter(),
-        [this](int32_t index, HOListEntry& record, HOMMinigameBase&) {
-            record.found = pieces[static_cast<size_t>(index)]->correct;
-        });
-    panel->UpdateItemList(listEntries, count, false);
+    ShowPieceRecords(pieces, *this, WithoutItemList::kProgressChanged, PieceRecordFilter(),
+                     [this](int32_t index, HOListEntry& record, HOMMinigameBase&) {
+                         record.found = pieces[static_cast<size_t>(index)]->correct;
+                     });
 }
 
 bool HOMMinigameSliderBase::GetItemState(HOMItem* item, int32_t& flags)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "engine/dd/dd_man.h"
@@ -14,9 +13,9 @@
 #include "engine/util/tokenizer.h"
 #include "hom/effects/hom_effect_manager.h"
 #include "hom/items/hom_item.h"
+#include "hom/minigames/hom_effect_path_params.h"
 #include "hom/minigames/hom_minigame_factory.h"
 #include "hom/minigames/hom_minigame_itemanim.h"
-#include "hom/rooms/hom_layout.h"
 #include "hom/rooms/hom_room.h"
 #include "hom/tables/items/item_list_data.h"
 #include "hom/tables/minigames/minigame_data.h"
@@ -396,24 +395,7 @@ void HOMMinigameUnblock::OnComplete()
 
 // --- Hints -------------------------------------------------------------------------------------------------
 
-std::string HOMMinigameUnblock::HintEffectParams() const
-{
-    std::string text;
-    if (!layout)
-        return text;
-    int32_t n = 0;
-    for (int32_t uid : hintWaypoints) {
-        const WaypointInfo* waypoint = layout->FindWaypointByUID(uid);
-        if (!waypoint)
-            continue;
-        const math::Vec2 at = waypoint->GetPos();
-        char point[96];
-        std::snprintf(point, sizeof point, "|x%i[%.5f]|y%i[%.5f]", n, at.x, n, at.y);
-        text += point;
-        ++n;
-    }
-    return text;
-}
+std::string HOMMinigameUnblock::HintEffectParams() const { return WaypointPathParams(layout, hintWaypoints); }
 
 int32_t HOMMinigameUnblock::ShowHint(int32_t /*value*/)
 {

@@ -91,18 +91,10 @@ bool HOMMinigameSwapBase::GetItemState(HOMItem* item, int32_t& flags)
 
 void HOMMinigameSwapBase::UpdateProgress()
 {
-    HOMMinigameUIBase* panel = GetUI();
-    if (!panel)
-        return;
-    if (!panel->HasItemList()) {
-        panel->UpdateItemList(nullptr, 0, false);
-        return;
-    }
-    const int32_t count =
-        BuildPieceAnimRecords(pieces, *this, PieceRecordFilter(), [this](int32_t index, HOListEntry& record, HOMMinigameBase&) {
-            record.found = IsPieceCorrect(pieces[static_cast<size_t>(index)], index);
-        });
-    panel->UpdateItemList(listEntries, count, false);
+    ShowPieceRecords(pieces, *this, WithoutItemList::kEmptyList, PieceRecordFilter(),
+                     [this](int32_t index, HOListEntry& record, HOMMinigameBase&) {
+                         record.found = IsPieceCorrect(pieces[static_cast<size_t>(index)], index);
+                     });
 }
 
 bool HOMMinigameSwapBase::OnClickOutside()

@@ -2,6 +2,7 @@
 // piece, the pieces and minigame it holds busy, and its answers.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "hom/minigames/itemanim/recipes/hom_minigame_actionanim.h"
@@ -23,6 +24,11 @@ MinigameActionAnim = {
   { Name = "dial", Item = "latch", OnCorrect = "TIMED", BlockItem = true },
   { Name = "dial", Item = "shut", OnCorrect = "NOTE[never]", Condition = "exist[nowhere]", BlockAnim = true },
   { Name = "other", Item = "knob", OnCorrect = "NOTE[other]" },
+  { Name = "every", OnStart = "NOTE[start]", OnEnd = "NOTE[end]", OnReveal = "NOTE[reveal]",
+    OnRemove = "NOTE[remove]", OnMoveTo = "NOTE[move]", OnCorrect = "NOTE[correct]", OnWrong = "NOTE[wrong]",
+    OnSwap = "NOTE[swap]", OnChangeImage = "NOTE[change]", OnToggleImage = "NOTE[toggle]",
+    OnRotate = "NOTE[rotate]", OnConnect = "NOTE[connect]", OnDisconnect = "NOTE[disconnect]",
+    OnReset = "NOTE[reset]" },
 }
 )";
 
@@ -64,6 +70,44 @@ TEST_F(ActionAnimTest, OwnEntryDefaultEntryAndAnswers)
     other->OnCorrect(cog, 0);
     EXPECT_EQ(Notes(), Lines{"other@hall:knob"}) << "a set without a default ignores other pieces";
     EXPECT_TRUE(Make("actionanim[nothing]")->finished);
+}
+
+// An event of one piece runs its text on the piece; an event of two runs
+// it for the second as well, the room's actions when there is none.
+TEST_F(ActionAnimTest, EachEventRunsItsOwnTextOnItsPieces)
+{
+    auto* bolt = Piece("bolt");
+    auto anim = Make("actionanim[every]");
+    const math::Vec2 at{0.5f, 0.5f};
+    struct Case {
+        const char* text;
+        bool twoPieces;
+        std::function<void()> event;
+    };
+    const Case cases[] = {
+        {"start", false, [&] { anim->OnStart(bolt, false, 0); }},
+        {"end", false, [&] { anim->OnEnd(bolt, false, 0); }},
+        {"reveal", false, [&] { anim->OnReveal(bolt, 0); }},
+        {"remove", false, [&] { anim->OnRemove(bolt, 0); }},
+        {"move", true, [&] { anim->OnMove(bolt, at, nullptr, nullptr); }},
+        {"correct", false, [&] { anim->OnCorrect(bolt, 0); }},
+        {"wrong", false, [&] { anim->OnWrong(bolt, 0); }},
+        {"swap", true, [&] { anim->OnSwap(bolt, nullptr, false, false, at, at, 0, 0); }},
+        {"swap", true, [&] { anim->OnSwapAtWaypoints(bolt, nullptr, false, false, nullptr, nullptr, at, at, 0, 0); }},
+        {"change", false, [&] { anim->OnChange(bolt, "bolt_b.png", 0, 0); }},
+        {"toggle", false, [&] { anim->OnToggle(bolt, "bolt_b.png", true, 0, 0); }},
+        {"rotate", false, [&] { anim->OnRotate(bolt, 0.0f, 90.0f, 0, 0, 0, 0); }},
+        {"connect", true, [&] { anim->OnLink(bolt, nullptr); }},
+        {"disconnect", true, [&] { anim->OnUnlink(bolt, nullptr); }},
+        {"reset", false, [&] { anim->OnDeselect(bolt, 0); }},
+    };
+    for (const Case& c : cases) {
+        c.event();
+        Lines expected{std::string(c.text) + "@hall:bolt"};
+        if (c.twoPieces)
+            expected.push_back(std::string(c.text) + "@hall");
+        EXPECT_EQ(Notes(), expected) << c.text;
+    }
 }
 
 TEST_F(ActionAnimTest, BlockingEntriesHoldTheirPieceOrTheMinigame)
