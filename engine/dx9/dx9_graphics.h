@@ -105,6 +105,8 @@ public:
     void SetLinearFilter(bool on) override;
     void SetTransform(uint32_t kind, const math::Matrix4& matrix) override;
     void SetViewport(const Viewport& viewport) override;
+    bool BeginDrawLimit(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
+    void EndDrawLimit() override;
     void DrawArray(ScreenVertex* vertices, uint32_t count, uint32_t primitive) override;
     void DrawIndexed(ScreenVertex* vertices, uint32_t count, const uint16_t* indices, uint32_t indexCount,
                      uint32_t primitive) override;
@@ -240,4 +242,10 @@ private:
     DrawShape CountDraw(uint32_t primitive, uint32_t count);
 
     std::optional<bool> largeTexturesAllowed_;
+    // The device's scissor as BeginDrawLimit found it, while a limit is open.
+    struct SavedScissor {
+        uint32_t enabled = 0;
+        d3d9::Rect rect{};
+    };
+    std::optional<SavedScissor> drawLimit_;
 };

@@ -1,5 +1,7 @@
 // The fixed 2D state set, the engine's state numbers on the device with
 // their caches, textures, filters, transforms, stencil and gamma.
+#include <algorithm>
+
 #include "engine/dx9/dx9_device_math.h"
 #include "engine/dx9/dx9_graphics.h"
 #include "engine/dx9/dx9_state_maps.h"
@@ -220,6 +222,41 @@ void Dx9Graphics::SetViewport(const Viewport& viewport)
     if (d3d9::Failed(result))
         STATE_LOG(util::MSG_ERROR) << "Failed to set viewport " << viewport.width << "x" << viewport.height
                                    << " for Camera : " << ErrorName(result);
+}
+
+bool Dx9Graphics::BeginDrawLimit(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    if (!device || lost || drawLimit_)
+        return false;
+    d3d9::Device& d = *device.Get();
+    SavedScissor saved;
+    if (d3d9::Failed(d.GetRenderState(RenderState::ScissorTestEnable, &saved.enabled)) ||
+        d3d9::Failed(d.GetScissorRect(&saved.rect)))
+        return false;
+    d3d9::Rect limit{left, top, right, bottom};
+    if (saved.enabled)
+        limit = {std::max(left, saved.rect.left), std::max(top, saved.rect.top), std::min(right, saved.rect.right),
+                 std::min(bottom, saved.rect.bottom)};
+    // An empty limit stays empty rather than turning inside out.
+    limit.right = std::max(limit.right, limit.left);
+    limit.bottom = std::max(limit.bottom, limit.top);
+    if (d3d9::Failed(d.SetScissorRect(limit)))
+        return false;
+    d.SetRenderState(RenderState::ScissorTestEnable, 1);
+    drawLimit_ = saved;
+    return true;
+}
+
+void Dx9Graphics::EndDrawLimit()
+{
+    if (!drawLimit_)
+        return;
+    const SavedScissor saved = *drawLimit_;
+    drawLimit_.reset();
+    if (!device)
+        return;
+    device->SetScissorRect(saved.rect);
+    device->SetRenderState(RenderState::ScissorTestEnable, saved.enabled);
 }
 
 void Dx9Graphics::SetStencil(uint32_t function, uint32_t reference, uint32_t writeMask, uint32_t failOp,

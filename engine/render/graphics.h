@@ -110,6 +110,17 @@ public:
     virtual void SetAddressMode(uint32_t stage, bool wrapU, bool wrapV) = 0;
     virtual void SetTransform(uint32_t kind, const math::Matrix4& matrix) = 0;
     virtual void SetViewport(const Viewport& viewport) = 0;
+    // Holds the draws that follow to a rectangle of the current target's
+    // pixels (left and top in, right and bottom out; within any limit
+    // already set) until EndDrawLimit. False when the back end keeps no
+    // limit or one is already open: the draws then reach every pixel, as
+    // they would without the call.
+    virtual bool BeginDrawLimit(int32_t /*left*/, int32_t /*top*/, int32_t /*right*/, int32_t /*bottom*/)
+    {
+        return false;
+    }
+    // Gives back the limit BeginDrawLimit replaced.
+    virtual void EndDrawLimit() {}
 
     // Draws take the caller's array; the back end may scale x and y in place.
     virtual void DrawArray(ScreenVertex* vertices, uint32_t count, uint32_t primitive) = 0;

@@ -45,6 +45,8 @@ public:
     bool IsReady() const override;
     void RenderPictureA() override;
     void RenderPictureB() override;
+    // The room entered is drawn with all its draws, which may write alpha.
+    bool PictureBKeepsAlpha() const override { return false; }
 
     HOMRoomTransitionInkblot* owner;
     RoomCapture oldScene;

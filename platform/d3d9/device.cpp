@@ -571,6 +571,14 @@ Result Device::SetScissorRect(const Rect& rect)
     return Result::Ok;
 }
 
+Result Device::GetScissorRect(Rect* out) const
+{
+    if (!out)
+        return Result::InvalidCall;
+    *out = state_.scissor;
+    return Result::Ok;
+}
+
 Result Device::GetBackBuffer(uint32_t swapChain, uint32_t index, Surface** out)
 {
     if (!out || swapChain != 0 || index != 0)

@@ -157,6 +157,7 @@ public:
     Result SetViewport(const Viewport& viewport);
     Result GetViewport(Viewport* out) const;
     Result SetScissorRect(const Rect& rect);
+    Result GetScissorRect(Rect* out) const;
 
     // States.
     Result SetRenderState(RenderState state, uint32_t value);

@@ -2,17 +2,22 @@
 // window: up through the garden's hatch, the pane opens its close-up, and
 // one stroke drawn across the glass by the pointer rubs the ink off under
 // it: the pixels read back change along the stroke and nowhere well away
-// from it. Nothing on the way logs an error.
+// from it, and while its blots grow only the glass around them is drawn
+// again. Nothing on the way logs an error.
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "engine/dx9/dx9_graphics.h"
 #include "engine/util/log.h"
 #include "engine/vfx/splash/splash.h"
 #include "engine/vfx/splash/splash_primitive.h"
 #include "hom/minigames/hom_minigame_event_hub.h"
 #include "hom/minigames/kinds/drawing/hom_minigame_inkblot.h"
 #include "hom/minigames/kinds/drawing/hom_minigame_inkblot_item.h"
+#include "platform/d3d9/device.h"
 #include "tests/game/steps/attic_steps.h"
 
 namespace {
@@ -28,6 +33,7 @@ const math::Vec2 kRest{1300.0f / kWidth, 700.0f / kHeight};
 
 class WyrAtticPaneTest : public AtticRun {
 protected:
+    static Dx9Graphics* Renderer() { return static_cast<Dx9Graphics*>(Graphics::Get()); }
     static hom::HOMMinigameInkBlot* Pane()
     {
         return dynamic_cast<hom::HOMMinigameInkBlot*>(hom::HOMMinigameEventHub::Get().FindByName("attic_pane"));
@@ -43,12 +49,29 @@ protected:
                 return false;
         return true;
     }
+    // The pixels the last frame drew again, most of any frame so far;
+    // frames with a kept picture counted.
+    struct Redraws {
+        void Sample()
+        {
+            const d3d9::Device* device = Renderer() ? Renderer()->Device() : nullptr;
+            if (!device || !device->KeepsPicture())
+                return;
+            most = std::max(most, device->RedrawnPixels());
+            ++frames;
+        }
+        uint64_t most = 0;
+        int frames = 0;
+    };
     // The pointer pressed at the stroke's start, moved along it a few
     // pixels a frame and released at its end.
-    static void AddStroke(Player& player)
+    static void AddStroke(Player& player, Redraws& redraws)
     {
         auto x = std::make_shared<float>(kStrokeFrom);
-        player.Add("a stroke across the glass", [x] {
+        player.Add("a stroke across the glass", [x, &redraws] {
+            // From the frame after the press: every one stamps or grows blots.
+            if (*x > kStrokeFrom)
+                redraws.Sample();
             const float px = *x / kWidth, py = kStrokeY / kHeight;
             MoveTo(px, py);
             if (*x == kStrokeFrom)
@@ -77,8 +100,12 @@ TEST_F(WyrAtticPaneTest, OneStrokeRubsTheInkOffUnderItOnly)
         return game && game->blotItem && Settled() && !game->closing;
     });
     AddShot(player, "the ink before the stroke", kRest, before);
-    AddStroke(player);
-    AddWait(player, "the stroke ended and its blots grown", [&blots] {
+    // While blots are stamped and grow, each frame draws again only around
+    // them, not the whole glass.
+    Redraws redraws;
+    AddStroke(player, redraws);
+    AddWait(player, "the stroke ended and its blots grown", [&blots, &redraws] {
+        redraws.Sample();
         const hom::HOMMinigameInkBlot* game = Pane();
         if (!game || game->IsDrawing() || !Grown())
             return false;
@@ -91,6 +118,8 @@ TEST_F(WyrAtticPaneTest, OneStrokeRubsTheInkOffUnderItOnly)
     ASSERT_FALSE(before.pixels.empty());
     ASSERT_FALSE(after.pixels.empty());
     EXPECT_GE(blots, 1u) << "the press stamps a blot at least";
+    EXPECT_GT(redraws.frames, 10) << "frames drawn while the blots were stamped and grew";
+    EXPECT_LT(redraws.most, uint64_t(kWidth) * kHeight / 2) << "a frame of growing blots drew the glass again";
 
     // Around the press, where the first blot always falls.
     EXPECT_GT(Changed(before, after, (kStrokeFrom - 20.0f) / kWidth, (kStrokeY - 20.0f) / kHeight, 40.0f / kWidth,

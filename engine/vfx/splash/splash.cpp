@@ -1,7 +1,10 @@
 #include "engine/vfx/splash/splash.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 
+#include "engine/math/screen_metrics.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_cache.h"
 #include "engine/render/signed_redraw.h"
@@ -24,6 +27,9 @@ uint32_t TargetSide(uint32_t pixels)
     constexpr uint32_t kLargest = 1u << 31;
     return pixels < 2 ? 2u : pixels > kLargest ? kLargest : std::bit_ceil(pixels);
 }
+
+// Pixels beyond a shape's bounds that filtering may still give alpha.
+constexpr int32_t kFilterMargin = 2;
 
 } // namespace
 
@@ -81,13 +87,15 @@ void VFXSplash::Update(float dt)
     // Once the shapes stand still the target's picture does not change: its
     // draws are signed first and made for real only when they differ from
     // the ones that last made it, or when it lost its pixels.
-    RedrawWhenChanged(target_->valid, drawn_, [this, graphics](bool) {
+    RedrawWhenChanged(target_->valid, drawn_, [this, graphics](bool real) {
         if (!target_->BeginRender())
             return;
         target_->Clear(static_cast<uint32_t>((1.0f - cover) * 255.0f) << 24);
         graphics->SetRenderState(kRsColourWrite, kWriteAlpha);
         for (VFXSplashPrimitive* primitive : primitives_)
             primitive->Render(origin, scale);
+        if (real)
+            shown_ = ShownArea();
         graphics->SetRenderState(kRsColourWrite, kWriteColour);
         RenderPictureB();
         target_->EndRender();
@@ -103,6 +111,17 @@ void VFXSplash::Render(const math::Vec2& position, float drawScale)
     origin = position;
     scale = drawScale;
     RenderPictureA();
+    // A target of the screen's size lands on it pixel for pixel, shifted by
+    // the border.
+    const PixelBox& box = shown_;
+    if (box.left >= box.right || box.top >= box.bottom)
+        return;
+    const math::ScreenMetrics& screen = math::GetScreenMetrics();
+    bool limited = screen.width == width_ && screen.height == height_ && (box.left > 0 || box.top > 0 || box.right < static_cast<int32_t>(width_) ||
+                   box.bottom < static_cast<int32_t>(height_));
+    if (limited)
+        limited = graphics->BeginDrawLimit(box.left + Graphics::BorderX, box.top + Graphics::BorderY,
+                                           box.right + Graphics::BorderX, box.bottom + Graphics::BorderY);
     math::Vec2 uv0, uv1;
     target_->GetUVScale(uv0, math::Vec2(0.0f, 0.0f));
     target_->GetUVScale(uv1, math::Vec2(static_cast<float>(width_) / static_cast<float>(TargetSide(width_)),
@@ -113,6 +132,56 @@ void VFXSplash::Render(const math::Vec2& position, float drawScale)
                         Graphics::BuildQuad(math::Vec2(0.0f, 0.0f), math::Vec2(1.0f, 1.0f), uv0, uv1, 0xFFFFFFFFu,
                                             vertices),
                         kPrimTriangleList);
+    if (limited)
+        graphics->EndDrawLimit();
+}
+
+VFXSplash::PixelBox VFXSplash::ShownArea() const
+{
+    const PixelBox whole{0, 0, static_cast<int32_t>(width_), static_cast<int32_t>(height_)};
+    // The clear's alpha is 0 only for a cover of (nearly) 1.
+    const float clearAlpha = (1.0f - cover) * 255.0f;
+    if (!(clearAlpha >= 0.0f && clearAlpha < 1.0f) || !PictureBKeepsAlpha())
+        return whole;
+    const math::ScreenMetrics& screen = math::GetScreenMetrics();
+    const auto w = static_cast<float>(screen.width);
+    const auto h = static_cast<float>(screen.height);
+    float low[2] = {0.0f, 0.0f};
+    float high[2] = {0.0f, 0.0f};
+    bool any = false;
+    for (const VFXSplashPrimitive* primitive : primitives_) {
+        // A kind whose drawing is not a sprite may reach anywhere.
+        const auto* sprite = dynamic_cast<const VFXSplashSprite*>(primitive);
+        if (!sprite)
+            return whole;
+        if (!sprite->Visible)
+            continue;
+        // Drawn turned about its pos, so within its half-diagonal of it.
+        const ui::UISprite& picture = sprite->Sprite;
+        float hx = std::fabs(picture.size.x) * 0.5f * w;
+        float hy = std::fabs(picture.size.y) * 0.5f * h;
+        if (picture.rotation != 0.0f)
+            hx = hy = std::hypot(hx, hy);
+        const float cx = picture.pos.x * w;
+        const float cy = picture.pos.y * h;
+        if (!std::isfinite(cx + cy + hx + hy))
+            return whole;
+        const float l[2] = {cx - hx, cy - hy};
+        const float r[2] = {cx + hx, cy + hy};
+        for (int a = 0; a < 2; ++a) {
+            low[a] = any ? std::min(low[a], l[a]) : l[a];
+            high[a] = any ? std::max(high[a], r[a]) : r[a];
+        }
+        any = true;
+    }
+    if (!any)
+        return {};
+    const auto edge = [](float at, int32_t side) {
+        return static_cast<int32_t>(std::clamp(at, 0.0f, static_cast<float>(side)));
+    };
+    const auto right = static_cast<int32_t>(width_), bottom = static_cast<int32_t>(height_);
+    return {edge(std::floor(low[0]) - kFilterMargin, right), edge(std::floor(low[1]) - kFilterMargin, bottom),
+            edge(std::ceil(high[0]) + kFilterMargin, right), edge(std::ceil(high[1]) + kFilterMargin, bottom)};
 }
 
 void VFXSplash::RenderPictureA()

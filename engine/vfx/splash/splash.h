@@ -32,7 +32,10 @@ public:
     VFXSplash(const VFXSplash&) = delete;
     VFXSplash& operator=(const VFXSplash&) = delete;
 
-    // Picture A, then the target over the whole screen.
+    // Picture A, then the target over the whole screen. Where the target's
+    // alpha is 0 it leaves the screen as it is, so while the cover is full
+    // the target is drawn only over its shapes' bounds, and not at all
+    // before the first shape is there.
     virtual void Render(const math::Vec2& position, float scale);
     // Redraws the target: cleared to the cover, each primitive updated and
     // drawn into its alpha in order, then picture B into its colour (drawn
@@ -41,6 +44,11 @@ public:
     virtual bool IsReady() const;
     virtual void RenderPictureA();
     virtual void RenderPictureB();
+    // Whether drawing picture B leaves the target's alpha alone, so that
+    // only the shapes give it alpha. A picture whose drawing may turn the
+    // alpha writes back on (a whole scene with its texts and videos) says
+    // no, and the target is then drawn over the whole screen.
+    virtual bool PictureBKeepsAlpha() const { return true; }
     virtual void OnPrimitiveAdded(VFXSplashPrimitive* /*primitive*/) {}
     // Owners that take a primitive away tell the splash.
     virtual void OnPrimitiveRemoved(VFXSplashPrimitive* /*primitive*/) {}
@@ -70,6 +78,15 @@ private:
     ui::UISprite* pictureB_ = nullptr;
     ImageCache* target_ = nullptr;
     SignedPicture drawn_;  // what the target's picture was last drawn with
+    // Target pixels (right and bottom exclusive) outside which the target's
+    // alpha is 0, as its last real drawing left it.
+    struct PixelBox {
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+    };
+    PixelBox shown_;
+    // The bounds of the shapes just drawn into the target, whole when a
+    // cover short of full gives every pixel some alpha.
+    PixelBox ShownArea() const;
     uint32_t width_;
     uint32_t height_;
 };

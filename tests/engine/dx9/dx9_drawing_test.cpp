@@ -208,6 +208,42 @@ TEST_F(Dx9DrawingTest, StencilMaskLimitsTheNextDraw)
     EXPECT_EQ(DeviceRenderState(d3d9::RenderState::StencilWriteMask), 0u);
 }
 
+TEST_F(Dx9DrawingTest, ADrawLimitHoldsDrawsToItsRectangleWithinTheScissorAndGivesItBack)
+{
+    ASSERT_TRUE(rig_.Begin(kBlack));
+    // A scissor already set, as a pooled render target sets one.
+    D().SetScissorRect({0, 0, 40, 64});
+    D().SetRenderState(d3d9::RenderState::ScissorTestEnable, 1);
+    ASSERT_TRUE(G().BeginDrawLimit(16, 8, 56, 24));
+    EXPECT_FALSE(G().BeginDrawLimit(0, 0, 64, 64)) << "one limit at a time";
+    DrawRect(0, 0, 64, 32, kRed);
+    G().EndDrawLimit();
+    d3d9::Rect back{};
+    D().GetScissorRect(&back);
+    EXPECT_EQ(back.right, 40);
+    EXPECT_EQ(DeviceRenderState(d3d9::RenderState::ScissorTestEnable), 1u);
+    D().SetRenderState(d3d9::RenderState::ScissorTestEnable, 0);
+    // A limit outside the scissor reaches nothing; without one, everything.
+    DrawRect(0, 40, 64, 8, kBlue);
+    D().SetScissorRect({0, 0, 8, 8});
+    D().SetRenderState(d3d9::RenderState::ScissorTestEnable, 1);
+    ASSERT_TRUE(G().BeginDrawLimit(32, 48, 64, 64));
+    DrawRect(0, 48, 64, 16, kGreen);
+    G().EndDrawLimit();
+    D().SetRenderState(d3d9::RenderState::ScissorTestEnable, 0);
+    rig_.End();
+
+    const testkit::Picture p = rig_.Read();
+    const struct {
+        uint32_t x, y, colour;
+    } cases[] = {
+        {16, 8, kRed},    {39, 23, kRed},   {15, 8, kBlack}, {40, 10, kBlack},
+        {20, 24, kBlack}, {20, 7, kBlack},  {60, 44, kBlue}, {40, 56, kBlack},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(NearRgb(p.At(c.x, c.y), c.colour, 0)) << c.x << "," << c.y << ": " << std::hex << p.At(c.x, c.y);
+}
+
 TEST_F(Dx9DrawingTest, DrawIntoARenderTargetThenDrawTheTarget)
 {
     d3d9::Ref<d3d9::Texture> target;

@@ -1,8 +1,8 @@
 // Screen effects drawn for real on the offscreen device (64 x 64 pixels),
 // their pixels read back: a splash revealing its second picture through a
 // circle, with and without a render target, its target drawn again only
-// while it changes, and a blur of a captured picture, zoomed into its
-// middle.
+// while it changes and over the screen only under its shapes, and a blur
+// of a captured picture, zoomed into its middle.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -134,6 +134,57 @@ TEST_F(ScreenEffectsTest, TheTargetIsDrawnAgainOnlyWhileItsShapesOrCoverChange)
     EXPECT_GT(frame(), 0u) << "the cover changed";
     ExpectPixel(2, 2, kGreen);
     EXPECT_EQ(frame(), 0u);
+}
+
+TEST_F(ScreenEffectsTest, TheTargetReachesOnlyTheScreenUnderItsShapesAndShowsTheSamePixels)
+{
+    ASSERT_TRUE(g_->Device()->KeepsPicture());
+    constexpr uint64_t kWhole = uint64_t(kScreen) * kScreen;
+    vfx::VFXSplash splash(kScreen, kScreen);
+    splash.SetPictures(&pictureA, &pictureB);
+    // The pixels of a frame, and how many of them were drawn again.
+    uint64_t redrawn = 0;
+    const auto frame = [&](bool openLimit) {
+        EXPECT_TRUE(BeginBlended(kBlack));
+        splash.Update(0.5f);
+        // A limit already open leaves the splash none of its own: its
+        // target is then drawn over the whole screen, as without limits.
+        if (openLimit) {
+            EXPECT_TRUE(g_->BeginDrawLimit(0, 0, kScreen, kScreen));
+        }
+        splash.Render({0.0f, 0.0f}, 1.0f);
+        if (openLimit)
+            g_->EndDrawLimit();
+        End();
+        std::vector<uint32_t> pixels = image_test::Opaque(Screen(0, 0, kScreen, kScreen));
+        redrawn = g_->Device()->RedrawnPixels();
+        return pixels;
+    };
+
+    frame(false);
+    EXPECT_EQ(frame(false), std::vector<uint32_t>(kWhole, kRed)) << "no shape yet: picture A alone";
+
+    // A disc 8, then 16 pixels across around (16, 16).
+    vfx::VFXSplashPrimitive* circle = splash.AddPrimitive("circle");
+    ASSERT_NE(circle, nullptr);
+    circle->SetPosition({0.25f, 0.25f});
+    circle->SetScale(0.25f, 0.5f, 1.0f);
+    frame(false);
+    frame(false);
+    EXPECT_GT(redrawn, 0u) << "the disc grew";
+    EXPECT_LT(redrawn, kWhole / 8) << "only around the disc";
+    ExpectPixel(16, 16, kGreen);
+    ExpectPixel(48, 48, kRed);
+
+    const std::vector<uint32_t> limited = frame(false);
+    const std::vector<uint32_t> whole = frame(true);
+    EXPECT_EQ(redrawn, kWhole) << "the comparison frame drew the target over the whole screen";
+    EXPECT_EQ(limited, whole);
+
+    // Every primitive hidden: the target shows nothing and is not drawn.
+    circle->Visible = false;
+    frame(false);
+    EXPECT_EQ(frame(false), std::vector<uint32_t>(kWhole, kRed));
 }
 
 TEST_F(ScreenEffectsTest, ABlurOfWhiteDarkensOnlyItsBorder)
