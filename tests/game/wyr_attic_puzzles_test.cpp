@@ -27,7 +27,7 @@ const math::Vec2 kLever = At(383.0f, 384.0f);
 const math::Vec2 kSlotSun = At(833.0f, 384.0f);
 const math::Vec2 kSlotMoon = At(1033.0f, 384.0f);
 // Over the close-up, clear of every piece.
-const math::Vec2 kRest = At(683.0f, 650.0f);
+const math::Vec2 kAtticPuzzlesRest = At(683.0f, 650.0f);
 
 class WyrAtticPuzzlesTest : public AtticRun {
 protected:
@@ -62,7 +62,7 @@ TEST_F(WyrAtticPuzzlesTest, BothPuzzlesSolvedByDragsEndTheCloseUp)
             return false;
         puzzles = game->entries.size();
         solvedAtFirst = PuzzleItem(0)->IsSolved() || PuzzleItem(1)->IsSolved();
-        MoveTo(kRest.x, kRest.y);
+        MoveTo(kAtticPuzzlesRest.x, kAtticPuzzlesRest.y);
         return true;
     });
     AddGesture(player, "the lever turned up", QuarterTurnPath(kLever, 0.06f));
@@ -76,7 +76,7 @@ TEST_F(WyrAtticPuzzlesTest, BothPuzzlesSolvedByDragsEndTheCloseUp)
     });
     AddGesture(player, "the sun tile dragged into its slot", DragPath(kSlotMoon, kSlotSun, 6));
     player.Add("the pointer rests", [] {
-        MoveTo(kRest.x, kRest.y);
+        MoveTo(kAtticPuzzlesRest.x, kAtticPuzzlesRest.y);
         return true;
     });
     player.Add("the close-up gone", [] { return !Puzzles() && RoomName() == "attic"; });

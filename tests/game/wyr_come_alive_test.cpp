@@ -53,7 +53,7 @@ constexpr Box kGears{770, 234, 90, 90};
 constexpr Box kFlame{378, 502, 8, 10};
 constexpr Box kGlass{378, 466, 8, 8};
 constexpr Box kCoin{968, 508, 40, 32};
-constexpr Box kLamp{350, 450, 64, 128};
+constexpr Box kStudyLamp{350, 450, 64, 128};
 constexpr float kLampX = 382.0f / kWidth;
 constexpr float kLampY = 520.0f / kHeight;
 // A patch of the study's wall that nothing moves over.
@@ -225,7 +225,7 @@ TEST_F(WyrComeAliveTest, ThreeRoomsPlayedAcrossAQuitInTheStudysIntro)
     Shot rocking;
     second.AddShotUntil("a shot of the lamp rocking", rocking, [&lit](const Shot& shot) {
         const hom::HOMItem* lamp = StudyItem("study_lamp");
-        return lamp && lamp->rotation != 0.0f && ChangedIn(lit, shot, kLamp) > 50;
+        return lamp && lamp->rotation != 0.0f && ChangedIn(lit, shot, kStudyLamp) > 50;
     });
 
     // The study's music and its ambient loop. The capture device mixes only

@@ -22,12 +22,12 @@ namespace {
 using namespace gametest;
 
 // Colours this far apart (summed over the channels) are different pictures.
-constexpr double kChanged = 10.0;
+constexpr double kHintWayChanged = 10.0;
 // The key's bow on the hall's floor (data/hall/hall.lua), in screen fractions.
-constexpr float kBowX = 680.0f / kWidth;
-constexpr float kBowY = 600.0f / kHeight;
+constexpr float kHintWayBowX = 680.0f / kWidth;
+constexpr float kHintWayBowY = 600.0f / kHeight;
 
-std::vector<double> Around(const Shot& shot, float x, float y) { return shot.Mean(x - 0.03f, y - 0.03f, 0.06f, 0.06f); }
+std::vector<double> HintWayAround(const Shot& shot, float x, float y) { return shot.Mean(x - 0.03f, y - 0.03f, 0.06f, 0.06f); }
 
 class WyrHintWayTest : public GameRunTest {
 protected:
@@ -98,7 +98,7 @@ TEST_F(WyrHintWayTest, InTheStudyTheHintLeadsThroughItsDoorToTheHall)
     });
     Shot doorHinted;
     player.AddShotUntil("a shot of the glowing door", doorHinted, [&study](const Shot& shot) {
-        return Distance(Around(shot, kStudyExitX, kStudyExitY), Around(study, kStudyExitX, kStudyExitY)) > kChanged;
+        return Distance(HintWayAround(shot, kStudyExitX, kStudyExitY), HintWayAround(study, kStudyExitX, kStudyExitY)) > kHintWayChanged;
     });
 
     player.Add("the study's door clicked", [&player] {
@@ -110,7 +110,7 @@ TEST_F(WyrHintWayTest, InTheStudyTheHintLeadsThroughItsDoorToTheHall)
     });
     Shot bowHinted;
     player.AddShotUntil("a shot of the glowing bow", bowHinted, [&hall](const Shot& shot) {
-        return Distance(Around(shot, kBowX, kBowY), Around(hall, kBowX, kBowY)) > kChanged;
+        return Distance(HintWayAround(shot, kHintWayBowX, kHintWayBowY), HintWayAround(hall, kHintWayBowX, kHintWayBowY)) > kHintWayChanged;
     });
     player.AddQuit();
 

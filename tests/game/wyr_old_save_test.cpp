@@ -37,8 +37,8 @@ namespace {
 using namespace gametest;
 
 // The middle of the study's old chest (data/study/study.lua).
-constexpr float kChestX = 988.0f / kWidth;
-constexpr float kChestY = 548.0f / kHeight;
+constexpr float kOldSaveChestX = 988.0f / kWidth;
+constexpr float kOldSaveChestY = 548.0f / kHeight;
 
 class WyrOldSaveTest : public GameRunTest {
 protected:
@@ -193,7 +193,7 @@ TEST_F(WyrOldSaveTest, PlayGoesOnFromOldSavesThroughTheChestsLock)
             const hom::HOMGameState* state = hom::HOMGameState::GetActive();
             if (RoomName() != "study" || !state || state->roomTransition)
                 return false;
-            player.Click(kChestX, kChestY);
+            player.Click(kOldSaveChestX, kOldSaveChestY);
             return true;
         });
         AddWorkTheChestLock(player);

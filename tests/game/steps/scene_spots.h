@@ -1,0 +1,26 @@
+#pragma once
+// Places the players' steps click, as fractions of the design size
+// (data/hall/hall.lua, data/study/study.lua), and the journal's widgets.
+#include "hom/journal/hom_journal_ui.h"
+#include "engine/ui/ui_widget.h"
+#include "tests/game/game_run.h"
+
+namespace gametest {
+
+// The key blade on the hall's floor.
+inline constexpr float kBladeX = 1040.0f / kWidth, kBladeY = 610.0f / kHeight;
+// The hall's painting, which tells the first chapter's story.
+inline constexpr float kPaintingX = 680.0f / kWidth, kPaintingY = 190.0f / kHeight;
+// The study chest's lock, and the front of its body below the lock.
+inline constexpr float kChestLockX = 988.0f / kWidth, kChestLockY = 548.0f / kHeight;
+inline constexpr float kChestFrontX = 988.0f / kWidth, kChestFrontY = 635.0f / kHeight;
+
+// A widget of the journal's book by name, while the journal is open.
+inline ui::UIWidget* Book(const char* name)
+{
+    hom::HOMJournalUI* screen = hom::HOMJournalUI::Existing();
+    ui::UIWidget* panel = screen ? screen->GetPanel() : nullptr;
+    return panel ? panel->FindChild(name) : nullptr;
+}
+
+} // namespace gametest
