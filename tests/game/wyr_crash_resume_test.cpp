@@ -31,7 +31,6 @@
 #include "tests/game/steps/garden_steps.h"
 #include "tests/game/steps/scene_spots.h"
 
-
 namespace {
 
 using namespace gametest;
@@ -50,8 +49,6 @@ constexpr int kFramesToSave = 3;
 
 // Places in the rooms, in pixels at the design size (data/hall/hall.lua,
 // data/study/study.lua).
-constexpr float kCrashResumeBowX = 672.0f / kWidth, kCrashResumeBowY = 598.0f / kHeight;
-constexpr float kCrashResumeChestX = 278.0f / kWidth, kCrashResumeChestY = 558.0f / kHeight;
 constexpr float kFireplaceX = 650.0f / kWidth, kFireplaceY = 360.0f / kHeight;
 constexpr float kLeverX = 992.0f / kWidth, kLeverY2 = 310.0f / kHeight;
 // The gauge's bar, and the garden's gate with the view unscrolled.
@@ -195,7 +192,7 @@ protected:
             AddPickUp(player, "hall_key_blade", kBladeX, kBladeY);
             break;
         case kChestStep:
-            AddPickUp(player, "hall_key_bow", kCrashResumeBowX, kCrashResumeBowY);
+            AddPickUp(player, "hall_key_bow", kBowX, kBowY);
             AddTakeFromSlot(player, "hall_key_bow");
             player.Add("the bow dropped on the blade's slot", [&player] {
                 player.Click(SlotOf("hall_key_blade")->mainWidget);
@@ -203,7 +200,7 @@ protected:
             });
             player.Add("the chest's key made",
                        [] { return HasFind("chest_key") && SlotOf("chest_key") && Carried().empty() && Settled(); });
-            AddUse(player, "chest_key", [&player] { player.Click(kCrashResumeChestX, kCrashResumeChestY); });
+            AddUse(player, "chest_key", [&player] { player.Click(kHallChestX, kHallChestY); });
             player.Add("the chest open", [] {
                 return StateOf("hall", "hall_chest") == "hall_chest_open" && Carried().empty() && Settled();
             });

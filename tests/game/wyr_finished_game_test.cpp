@@ -86,10 +86,7 @@ constexpr uint32_t kSeed = 20261220u;
 // Places in the rooms, in screen fractions, as the scene files put them
 // (data/hall/hall.lua, data/study/study.lua, data/map/map.lua,
 // data/attic/attic.lua, data/chest_inside).
-constexpr float kFinishedGameBowX = 672.0f / kWidth, kFinishedGameBowY = 598.0f / kHeight;
-constexpr float kHallChestX = 278.0f / kWidth, kHallChestY = 558.0f / kHeight;
 constexpr float kStudyMapX = (24 + 32) / 1366.0f, kStudyMapY = (590 + 32) / 768.0f;
-constexpr float kStudyChestX = 988.0f / kWidth, kStudyChestY = 548.0f / kHeight;
 constexpr float kMapHallX = 240.0f / kWidth, kMapHallY = 520.0f / kHeight;
 constexpr float kStarX = (440.0f + 32.0f) / kWidth, kStarY = (340.0f + 32.0f) / kHeight;
 constexpr float kFinishedGameCabinetX = 1045.0f / kWidth, kFinishedGameCabinetY = 90.0f / kHeight;
@@ -284,7 +281,7 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
         });
 
         // The hall's key made from its halves and used on the hall's chest.
-        AddPickUp(player, "hall_key_bow", kFinishedGameBowX, kFinishedGameBowY);
+        AddPickUp(player, "hall_key_bow", kBowX, kBowY);
         AddPickUp(player, "hall_key_blade", kBladeX, kBladeY);
         AddTakeFromSlot(player, "hall_key_bow");
         player.Add("the bow dropped on the blade's slot", [&player] {
@@ -372,7 +369,7 @@ TEST_F(WyrFinishedGameTest, TheGamePlayedThroughAcrossARestartToTheCreditsAndThe
 
         // The chest's lock worked, its search shaded by ten wild clicks,
         // then searched through.
-        AddClick(player, "the study's chest clicked", kStudyChestX, kStudyChestY);
+        AddClick(player, "the study's chest clicked", kChestLockX, kChestLockY);
         AddWorkTheChestLock(player);
         player.Add("the chest's search runs with its penalty rule", [] { return Penalty() != nullptr; });
         int limit = 0;

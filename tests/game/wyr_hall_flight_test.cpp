@@ -18,12 +18,6 @@ namespace {
 
 using namespace gametest;
 
-// Places in the hall, in the scene's pixels (data/hall/hall.lua); the bow
-// is a ring, clicked on its metal beside the hole.
-constexpr float kHallFlightBowX = 672.0f / kWidth, kHallFlightBowY = 598.0f / kHeight;
-constexpr float kHallFlightChestX = 278.0f / kWidth, kHallFlightChestY = 558.0f / kHeight;
-constexpr float kHallFlightLampX = 928.0f / kWidth, kHallFlightLampY = 486.0f / kHeight;
-
 bool Flying() { return hom::HOMDragItem::Get().HasReturnAnims(); }
 
 class WyrHallFlightTest : public GameRunTest {
@@ -56,15 +50,15 @@ TEST_F(WyrHallFlightTest, AnItemThatAUseConsumesDoesNotFlyBack)
     ThroughBootToMenu(player);
     AddProfileSteps(player, "Ada");
     AddIntoTheHall(player);
-    AddPickUp(player, "hall_key_bow", kHallFlightBowX, kHallFlightBowY);
+    AddPickUp(player, "hall_key_bow", kBowX, kBowY);
     AddPickUp(player, "hall_key_blade", kBladeX, kBladeY);
     AddPickUp(player, "hall_oil_can", kOilCanX, kOilCanY);
 
     bool bowFlies = true, keyFlies = true, canFlies = true;
     AddUseUp(player, "hall_key_bow", [&player] { player.Click(SlotOf("hall_key_blade")->mainWidget); }, bowFlies);
     player.Add("the chest's key in the bar", [] { return SlotOf("chest_key") && Settled(); });
-    AddUseUp(player, "chest_key", [&player] { player.Click(kHallFlightChestX, kHallFlightChestY); }, keyFlies);
-    AddUseUp(player, "hall_oil_can", [&player] { player.Click(kHallFlightLampX, kHallFlightLampY); }, canFlies);
+    AddUseUp(player, "chest_key", [&player] { player.Click(kHallChestX, kHallChestY); }, keyFlies);
+    AddUseUp(player, "hall_oil_can", [&player] { player.Click(kHallLampX, kHallLampY); }, canFlies);
     player.AddQuit();
 
     EXPECT_EQ(Play(player), 0);
@@ -98,7 +92,7 @@ TEST_F(WyrHallFlightTest, ClosingTheWindowWhileAnItemFliesBackLandsItFirst)
     AddTakeFromSlot(player, "hall_oil_can");
     // The oil can is no use on the chest: it goes back to the bar.
     player.Add("the oil can tried on the chest", [&player] {
-        player.Click(kHallFlightChestX, kHallFlightChestY);
+        player.Click(kHallChestX, kHallChestY);
         return true;
     });
     player.Add("the window closed while the oil can flies back", [] {

@@ -16,6 +16,7 @@
 #include "hom/rooms/hom_room.h"
 #include "hom/save/hom_game_rms.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
@@ -23,9 +24,6 @@ using namespace gametest;
 
 // Colours this far apart (summed over the channels) are different pictures.
 constexpr double kHintWayChanged = 10.0;
-// The key's bow on the hall's floor (data/hall/hall.lua), in screen fractions.
-constexpr float kHintWayBowX = 680.0f / kWidth;
-constexpr float kHintWayBowY = 600.0f / kHeight;
 
 std::vector<double> HintWayAround(const Shot& shot, float x, float y) { return shot.Mean(x - 0.03f, y - 0.03f, 0.06f, 0.06f); }
 
@@ -110,7 +108,7 @@ TEST_F(WyrHintWayTest, InTheStudyTheHintLeadsThroughItsDoorToTheHall)
     });
     Shot bowHinted;
     player.AddShotUntil("a shot of the glowing bow", bowHinted, [&hall](const Shot& shot) {
-        return Distance(HintWayAround(shot, kHintWayBowX, kHintWayBowY), HintWayAround(hall, kHintWayBowX, kHintWayBowY)) > kHintWayChanged;
+        return Distance(HintWayAround(shot, kBowMiddleX, kBowMiddleY), HintWayAround(hall, kBowMiddleX, kBowMiddleY)) > kHintWayChanged;
     });
     player.AddQuit();
 

@@ -32,12 +32,12 @@
 #include "tests/game/game_run.h"
 #include "tests/game/steps/chest_search_steps.h"
 #include "tests/game/steps/stepped_clock.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
 
-constexpr float kItemFlightsBowX = 672.0f / kWidth, kItemFlightsBowY = 598.0f / kHeight;
 // Every frame is this long once the clock is ours: a tenth of the flight,
 // so that one frame shows the icon exactly half-way, upright after its
 // first whole turn.
@@ -278,7 +278,7 @@ TEST_F(WyrItemFlightsTest, ARefusedCombinationOfTwoCarriedItemsAnswersWithOneOfF
     AddPlay(player);
     player.Add("in the hall", [] { return RoomInPlay() != nullptr; });
     AddPickUp(player, "hall_oil_can", kOilCanX, kOilCanY);
-    AddPickUp(player, "hall_key_bow", kItemFlightsBowX, kItemFlightsBowY);
+    AddPickUp(player, "hall_key_bow", kBowX, kBowY);
     AddUse(player, "hall_oil_can", [&player] { player.Click(SlotOf("hall_key_bow")->mainWidget); });
     std::string shown;
     player.Add("the refusal's text on the message line", [&shown] {

@@ -56,7 +56,6 @@ using namespace gametest;
 
 // Places in the rooms (data/hall/hall.lua, data/study/study.lua,
 // data/map/map.lua), in screen fractions.
-constexpr float kStoryDemoBowX = 672.0f / kWidth, kStoryDemoBowY = 598.0f / kHeight;
 const math::Vec2 kStoryDemoLantern(448.0f / kWidth, 268.0f / kHeight);
 constexpr float kStoryDemoStudyMapX = (24 + 32) / 1366.0f, kStoryDemoStudyMapY = (590 + 32) / 768.0f;
 constexpr float kMapGardenX = 900.0f / kWidth, kMapGardenY = 500.0f / kHeight;
@@ -221,7 +220,7 @@ protected:
             return TutorialStep() == "hall_tour_can" && Message("hall_tour_can") && fx && fx->GetAlpha() >= 0.8f - 1e-4f &&
                    fx->GetZoom() >= 1.1f - 1e-4f;
         });
-        AddZoomedClick(player, "the key's bow clicked instead", kStoryDemoBowX, kStoryDemoBowY);
+        AddZoomedClick(player, "the key's bow clicked instead", kBowX, kBowY);
         AddWait(player, "the click's release delivered", [] { return true; });
         player.Add("the bow stays: only the oil can may be taken", [] {
             hom::HOMItem* bow = ItemInPlay("hall_key_bow");
@@ -328,7 +327,7 @@ TEST_F(WyrStoryDemoTest, ANewPlayerMeetsTheStoryAndASecondStartFindsItWhereItWas
                    fx->GetZoom() >= 1.1f - 1e-4f && Settled();
         });
         player.AddShotUntil("a picture of the dimmed hall", dimmed, [](const Shot&) { return true; });
-        AddZoomedPickUp(player, "hall_key_bow", kStoryDemoBowX, kStoryDemoBowY);
+        AddZoomedPickUp(player, "hall_key_bow", kBowX, kBowY);
         AddZoomedPickUp(player, "hall_key_blade", kBladeX, kBladeY);
         AddMessageClosed(player, "hall_inventory");
         player.Add("the hall's tutorial over", [] { return TutorialStep() == "-" && !AnyMessage() && Settled(); });
@@ -515,7 +514,7 @@ TEST_F(WyrStoryDemoTest, ASecondStartResumesTheTutorialAtItsStep)
         found = TutorialRecords();
         return RoomName() == "hall" && TutorialStep() == "hall_first_find" && fx && fx->GetAlpha() >= 0.8f - 1e-4f;
     });
-    AddZoomedPickUp(second, "hall_key_bow", kStoryDemoBowX, kStoryDemoBowY);
+    AddZoomedPickUp(second, "hall_key_bow", kBowX, kBowY);
     AddZoomedPickUp(second, "hall_key_blade", kBladeX, kBladeY);
     second.Add("the step done and the tutorial moved on", [] { return TutorialStep() == "hall_inventory"; });
     second.AddQuit();

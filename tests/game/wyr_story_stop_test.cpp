@@ -28,7 +28,7 @@
 #include "tests/game/steps/chest_search_steps.h"
 #include "tests/game/steps/child_runs.h"
 #include "tests/game/steps/story_end_steps.h"
-
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
@@ -41,9 +41,6 @@ constexpr const char* kStopVar = "WYR_STOP_KIND";
 constexpr const char* kQuit = "quit";
 constexpr const char* kTerm = "term";
 constexpr const char* kKill = "kill";
-
-// The study's old chest (data/study/study.lua).
-constexpr float kStoryStopStudyChestX = 988.0f / kWidth, kStoryStopStudyChestY = 548.0f / kHeight;
 
 class WyrStoryStopTest : public StoryEndRun {
 protected:
@@ -127,7 +124,7 @@ TEST_F(WyrStoryStopTest, DISABLED_HalfTheSearchThenAStop)
     AddProfileSteps(player, "Ada");
     IntoTheStudy(player);
     AddInTheStudy(player);
-    AddClick(player, "the study's chest clicked", kStoryStopStudyChestX, kStoryStopStudyChestY);
+    AddClick(player, "the study's chest clicked", kChestLockX, kChestLockY);
     AddWorkTheChestLock(player);
     player.Add("the chest's search runs", [] { return Running("chest_search") != nullptr; });
     AddTheBrassKeyFound(player);

@@ -22,14 +22,13 @@
 #include "hom/minigames/kinds/ho/hom_minigame_ho.h"
 #include "tests/game/steps/chest_lock_steps.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
 
 // The chest's middle and the coin's, in screen fractions (data/study/study.lua).
-constexpr float kStudyChestChestX = 988.0f / kWidth;
-constexpr float kStudyChestChestY = 548.0f / kHeight;
 constexpr float kStudyChestCoinX = 988.0f / kWidth;
 constexpr float kStudyChestCoinY = 524.0f / kHeight;
 
@@ -78,7 +77,7 @@ TEST_F(WyrStudyChestTest, TheChestsLockSolvedOpensTheChestAndThenItsSearch)
         const hom::HOMGameState* state = hom::HOMGameState::GetActive();
         if (!state || state->roomTransition || !Settled())
             return false;
-        player.Click(kStudyChestChestX, kStudyChestChestY);
+        player.Click(kChestLockX, kChestLockY);
         return true;
     });
     bool lockedBefore = false;

@@ -22,6 +22,7 @@
 #include "hom/tables/room_data.h"
 #include "tests/game/steps/chest_lock_steps.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
@@ -30,10 +31,6 @@ using namespace gametest;
 // The old chest's and the lamp's middles in screen fractions, and places in pixels: the
 // lamp's flame and the glass above it, the wall its light falls on and wall
 // beyond the light (data/study/study.lua).
-constexpr float kStudyIntroChestX = 988.0f / kWidth;
-constexpr float kStudyIntroChestY = 548.0f / kHeight;
-constexpr float kStudyIntroLampX = 382.0f / kWidth;
-constexpr float kStudyIntroLampY = 520.0f / kHeight;
 std::vector<double> StudyIntroAt(const Shot& shot, float x, float y, float w, float h)
 {
     return shot.Mean(x / kWidth, y / kHeight, w / kWidth, h / kHeight);
@@ -122,7 +119,7 @@ TEST_F(WyrStudyIntroTest, TheFirstVisitLightsTheLampAndTheScriptWatchesTheChest)
     });
     // The lit lamp still rocks when clicked: its states let the click through.
     player.Add("the lamp clicked", [&player] {
-        player.Click(kStudyIntroLampX, kStudyIntroLampY);
+        player.Click(kStudyLampX, kStudyLampY);
         return true;
     });
     player.Add("the lamp rocks", [] {
@@ -130,7 +127,7 @@ TEST_F(WyrStudyIntroTest, TheFirstVisitLightsTheLampAndTheScriptWatchesTheChest)
         return lamp && lamp->rotation != 0.0f;
     });
     player.Add("the chest clicked", [&player] {
-        player.Click(kStudyIntroChestX, kStudyIntroChestY);
+        player.Click(kChestLockX, kChestLockY);
         return true;
     });
     AddWorkTheChestLock(player);
@@ -194,7 +191,7 @@ TEST_F(WyrStudyIntroTest, LeavingBeforeTheLampLightsTheSequenceAndTheScriptGoOnO
     });
     AddLampLit(second);
     second.Add("the chest clicked", [&second] {
-        second.Click(kStudyIntroChestX, kStudyIntroChestY);
+        second.Click(kChestLockX, kChestLockY);
         return true;
     });
     AddWorkTheChestLock(second);

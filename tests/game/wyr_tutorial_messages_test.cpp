@@ -28,12 +28,12 @@
 #include "hom/tutorial/hom_tutorial_ui.h"
 #include "tests/game/game_run.h"
 #include "tests/game/steps/tutorial_lookups.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
 
-constexpr float kTutorialMessagesBowX = 680.0f / kWidth, kTutorialMessagesBowY = 600.0f / kHeight;
 // The study's locket (data/study/study.lua), its middle.
 constexpr float kLocketX = 582.0f / kWidth, kLocketY = 262.0f / kHeight;
 
@@ -131,7 +131,7 @@ TEST_F(WyrTutorialMessagesTest, TheHallTourPointsAtTheCanLetsOnlyItBeTakenAndRes
                        return true;
                    });
         player.AddShotUntil("the bubble shown", shown, [](const Shot&) { return true; });
-        AddZoomedClick(player, "a key half clicked instead", kTutorialMessagesBowX, kTutorialMessagesBowY);
+        AddZoomedClick(player, "a key half clicked instead", kBowMiddleX, kBowMiddleY);
         player.Add("its release delivered", [] { return true; });
         player.Add("the click blocked: the key half stays, the bubble too", [] {
             hom::HOMRoom* room = RoomInPlay();

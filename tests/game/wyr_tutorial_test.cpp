@@ -18,8 +18,6 @@ namespace {
 
 using namespace gametest;
 
-constexpr float kTutorialBowX = 672.0f / kWidth, kTutorialBowY = 598.0f / kHeight;
-
 // The sum of the colour channels of a mean.
 double TutorialBrightness(const std::vector<double>& mean) { return mean[0] + mean[1] + mean[2]; }
 
@@ -61,7 +59,7 @@ TEST_F(WyrTutorialTest, TheFirstFindStepDimsTheHallAroundTheBowAndEndsWithTheKey
         return fx && fx->GetAlpha() >= 0.8f - 1e-4f && fx->GetZoom() >= 1.1f - 1e-4f;
     });
     player.AddShotUntil("the hall dimmed", dimmed, [](const Shot&) { return true; });
-    AddZoomedPickUp(player, "hall_key_bow", kTutorialBowX, kTutorialBowY);
+    AddZoomedPickUp(player, "hall_key_bow", kBowX, kBowY);
     AddZoomedPickUp(player, "hall_key_blade", kBladeX, kBladeY);
     player.Add("the step done and the tutorial moved on", [] { return TutorialStep() != "hall_first_find"; });
     player.AddQuit();
