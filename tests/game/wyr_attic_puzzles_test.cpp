@@ -13,21 +13,20 @@
 #include "hom/save/hom_game_rms.h"
 #include "tests/game/steps/attic_steps.h"
 #include "tests/game/steps/pointer_gestures.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
 
-math::Vec2 At(float x, float y) { return {x / kWidth, y / kHeight}; }
-
 // Places in the attic and the close-up, in pixels at the design size
 // (data/attic/attic.lua, data/puzzle/attic_lever.lua, attic_tiles.lua).
-const math::Vec2 kBox = At(260.0f, 242.0f);
-const math::Vec2 kLever = At(383.0f, 384.0f);
-const math::Vec2 kSlotSun = At(833.0f, 384.0f);
-const math::Vec2 kSlotMoon = At(1033.0f, 384.0f);
+const math::Vec2 kBox = DesignPoint(260.0f, 242.0f);
+const math::Vec2 kLever = DesignPoint(383.0f, 384.0f);
+const math::Vec2 kSlotSun = DesignPoint(833.0f, 384.0f);
+const math::Vec2 kSlotMoon = DesignPoint(1033.0f, 384.0f);
 // Over the close-up, clear of every piece.
-const math::Vec2 kAtticPuzzlesRest = At(683.0f, 650.0f);
+const math::Vec2 kAtticPuzzlesRest = DesignPoint(683.0f, 650.0f);
 
 class WyrAtticPuzzlesTest : public AtticRun {
 protected:

@@ -19,25 +19,24 @@
 #include "hom/save/hom_game_rms.h"
 #include "tests/game/game_run.h"
 #include "tests/game/steps/pointer_gestures.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
 
-math::Vec2 CabinetAt(float x, float y) { return {x / kWidth, y / kHeight}; }
-
 // Places in the study and the close-up, in pixels at the design size
 // (data/study/study.lua, data/cabinet/cabinet.lua, data/puzzle/cabinet.lua).
-const math::Vec2 kCabinet = CabinetAt(1045.0f, 115.0f);
-const math::Vec2 kCabinetLever = CabinetAt(483.0f, 250.0f);
-const math::Vec2 kCabinetSlotSun = CabinetAt(663.0f, 250.0f);
-const math::Vec2 kCabinetSlotMoon = CabinetAt(803.0f, 250.0f);
-const math::Vec2 kKnobStart = CabinetAt(583.0f, 380.0f);
-const math::Vec2 kKnobGoal = CabinetAt(883.0f, 380.0f);
-const math::Vec2 kDrawer = CabinetAt(683.0f, 551.0f);
-const math::Vec2 kBack = CabinetAt(104.0f, 544.0f);
+const math::Vec2 kCabinet = DesignPoint(1045.0f, 115.0f);
+const math::Vec2 kCabinetLever = DesignPoint(483.0f, 250.0f);
+const math::Vec2 kCabinetSlotSun = DesignPoint(663.0f, 250.0f);
+const math::Vec2 kCabinetSlotMoon = DesignPoint(803.0f, 250.0f);
+const math::Vec2 kKnobStart = DesignPoint(583.0f, 380.0f);
+const math::Vec2 kKnobGoal = DesignPoint(883.0f, 380.0f);
+const math::Vec2 kDrawer = DesignPoint(683.0f, 551.0f);
+const math::Vec2 kBack = DesignPoint(104.0f, 544.0f);
 // Over the board, clear of every piece.
-const math::Vec2 kCabinetRest = CabinetAt(400.0f, 420.0f);
+const math::Vec2 kCabinetRest = DesignPoint(400.0f, 420.0f);
 
 class WyrCabinetTest : public GameRunTest {
 protected:

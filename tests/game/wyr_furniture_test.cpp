@@ -20,26 +20,25 @@
 #include "hom/items/hom_item_registry.h"
 #include "hom/save/hom_game_rms.h"
 #include "tests/game/game_run.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
 
-math::Vec2 FurnitureAt(float x, float y) { return {x / kWidth, y / kHeight}; }
-
 // Places in pixels at the design size (data/study/study.lua,
 // data/garden/garden.lua, data/infos/room_frame.lua).
-const math::Vec2 kDiaryRight = FurnitureAt(1225.0f, 618.0f);
-const math::Vec2 kDiaryPage = FurnitureAt(1195.0f, 618.0f);
-const math::Vec2 kFurnitureLever = FurnitureAt(992.0f, 310.0f);
-const math::Vec2 kGaugeBar = FurnitureAt(1295.0f, 598.0f);
-const math::Vec2 kFurnitureCabinet = FurnitureAt(1045.0f, 115.0f);
-const math::Vec2 kFrameExit = FurnitureAt(1310.0f, 56.0f);
-const math::Vec2 kGardenDoor = FurnitureAt(1250.0f, 376.0f);
-const math::Vec2 kKey = FurnitureAt(984.0f, 544.0f);
-const math::Vec2 kFarFromKey = FurnitureAt(200.0f, 300.0f);
+const math::Vec2 kDiaryRight = DesignPoint(1225.0f, 618.0f);
+const math::Vec2 kDiaryPage = DesignPoint(1195.0f, 618.0f);
+const math::Vec2 kFurnitureLever = DesignPoint(992.0f, 310.0f);
+const math::Vec2 kGaugeBar = DesignPoint(1295.0f, 598.0f);
+const math::Vec2 kFurnitureCabinet = DesignPoint(1045.0f, 115.0f);
+const math::Vec2 kFrameExit = DesignPoint(1310.0f, 56.0f);
+const math::Vec2 kGardenDoor = DesignPoint(1250.0f, 376.0f);
+const math::Vec2 kKey = DesignPoint(984.0f, 544.0f);
+const math::Vec2 kFarFromKey = DesignPoint(200.0f, 300.0f);
 // Over the study's wall, clear of every item.
-const math::Vec2 kFurnitureRest = FurnitureAt(820.0f, 40.0f);
+const math::Vec2 kFurnitureRest = DesignPoint(820.0f, 40.0f);
 
 class WyrFurnitureTest : public GameRunTest {
 protected:
@@ -125,7 +124,7 @@ TEST_F(WyrFurnitureTest, TheCabinetStandsInItsFrameWhoseExitLeadsBack)
         return hom::FindItemByName(room->items, "frame_exit") != nullptr;
     });
     Shot framedShot;
-    AddShot(player, "the close-up", FurnitureAt(700.0f, 500.0f), framedShot);
+    AddShot(player, "the close-up", DesignPoint(700.0f, 500.0f), framedShot);
     AddClick(player, "the frame's exit clicked", kFrameExit);
     AddWait(player, "back in the study", [] { return RoomName() == "study"; });
     player.AddQuit();
@@ -139,7 +138,7 @@ TEST_F(WyrFurnitureTest, TheCabinetStandsInItsFrameWhoseExitLeadsBack)
     EXPECT_GT(Distance(framedShot.Mean(0.3f, 0.0f, 0.4f, 8.0f / kHeight), framedShot.Mean(0.3f, 0.05f, 0.4f, 0.02f)),
               30.0)
         << "the frame's top edge is drawn";
-    EXPECT_GT(Distance(Around(framedShot, kFrameExit, 6.0f), Around(framedShot, FurnitureAt(1200.0f, 56.0f), 6.0f)), 60.0)
+    EXPECT_GT(Distance(Around(framedShot, kFrameExit, 6.0f), Around(framedShot, DesignPoint(1200.0f, 56.0f), 6.0f)), 60.0)
         << "the exit is drawn";
 }
 

@@ -31,39 +31,38 @@
 #include "hom/save/hom_game_rms.h"
 #include "tests/game/game_run.h"
 #include "tests/game/steps/pointer_gestures.h"
+#include "tests/game/steps/scene_spots.h"
 
 namespace {
 
 using namespace gametest;
 
-math::Vec2 WalkAt(float x, float y) { return {x / kWidth, y / kHeight}; }
-
 // Places in pixels at the design size (data/study/study.lua,
 // data/cabinet/cabinet.lua, data/puzzle/cabinet.lua, data/infos/room_frame.lua,
 // data/garden/garden.lua, data/gallery/gallery.lua).
-const math::Vec2 kCharm = WalkAt(142.0f, 52.0f);
-const math::Vec2 kWalkDiaryRight = WalkAt(1225.0f, 618.0f);
-const math::Vec2 kWalkDiaryPage = WalkAt(1195.0f, 600.0f);
-const math::Vec2 kWalkLever = WalkAt(992.0f, 310.0f);
-const math::Vec2 kWalkDial = WalkAt(1082.0f, 310.0f);
-const math::Vec2 kWalkGaugeBar = WalkAt(1295.0f, 598.0f);
-const math::Vec2 kWalkCabinet = WalkAt(1045.0f, 115.0f);
-const math::Vec2 kPuzzleLever = WalkAt(483.0f, 250.0f);
-const math::Vec2 kWalkSlotSun = WalkAt(663.0f, 250.0f);
-const math::Vec2 kWalkSlotMoon = WalkAt(803.0f, 250.0f);
-const math::Vec2 kWalkKnobStart = WalkAt(583.0f, 380.0f);
-const math::Vec2 kWalkKnobGoal = WalkAt(883.0f, 380.0f);
-const math::Vec2 kWalkDrawer = WalkAt(683.0f, 551.0f);
-const math::Vec2 kWalkFrameExit = WalkAt(1310.0f, 56.0f);
-const math::Vec2 kReel = WalkAt(48.0f, 280.0f);
-const math::Vec2 kWalkGardenDoor = WalkAt(1250.0f, 376.0f);
-const math::Vec2 kWalkBand = WalkAt(683.0f, 620.0f);
+const math::Vec2 kCharm = DesignPoint(142.0f, 52.0f);
+const math::Vec2 kWalkDiaryRight = DesignPoint(1225.0f, 618.0f);
+const math::Vec2 kWalkDiaryPage = DesignPoint(1195.0f, 600.0f);
+const math::Vec2 kWalkLever = DesignPoint(992.0f, 310.0f);
+const math::Vec2 kWalkDial = DesignPoint(1082.0f, 310.0f);
+const math::Vec2 kWalkGaugeBar = DesignPoint(1295.0f, 598.0f);
+const math::Vec2 kWalkCabinet = DesignPoint(1045.0f, 115.0f);
+const math::Vec2 kPuzzleLever = DesignPoint(483.0f, 250.0f);
+const math::Vec2 kWalkSlotSun = DesignPoint(663.0f, 250.0f);
+const math::Vec2 kWalkSlotMoon = DesignPoint(803.0f, 250.0f);
+const math::Vec2 kWalkKnobStart = DesignPoint(583.0f, 380.0f);
+const math::Vec2 kWalkKnobGoal = DesignPoint(883.0f, 380.0f);
+const math::Vec2 kWalkDrawer = DesignPoint(683.0f, 551.0f);
+const math::Vec2 kWalkFrameExit = DesignPoint(1310.0f, 56.0f);
+const math::Vec2 kReel = DesignPoint(48.0f, 280.0f);
+const math::Vec2 kWalkGardenDoor = DesignPoint(1250.0f, 376.0f);
+const math::Vec2 kWalkBand = DesignPoint(683.0f, 620.0f);
 // The gallery's band, left of the card table that stands in its middle.
-const math::Vec2 kGalleryBand = WalkAt(1320.0f, 620.0f);
-const math::Vec2 kWalkGalleryDoor = WalkAt(210.0f, 629.0f);
+const math::Vec2 kGalleryBand = DesignPoint(1320.0f, 620.0f);
+const math::Vec2 kWalkGalleryDoor = DesignPoint(210.0f, 629.0f);
 // Over the study's wall and the close-up's board, clear of every item.
-const math::Vec2 kWalkRest = WalkAt(820.0f, 40.0f);
-const math::Vec2 kBoardRest = WalkAt(400.0f, 420.0f);
+const math::Vec2 kWalkRest = DesignPoint(820.0f, 40.0f);
+const math::Vec2 kBoardRest = DesignPoint(400.0f, 420.0f);
 
 class WyrWalkTest : public GameRunTest {
 protected:

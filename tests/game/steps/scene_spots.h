@@ -2,10 +2,14 @@
 // Places the players' steps click, as fractions of the design size
 // (data/hall/hall.lua, data/study/study.lua), and the journal's widgets.
 #include "hom/journal/hom_journal_ui.h"
+#include "engine/math/vector.h"
 #include "engine/ui/ui_widget.h"
 #include "tests/game/game_run.h"
 
 namespace gametest {
+
+// A point given in pixels at the design size, as a fraction of the screen.
+inline math::Vec2 DesignPoint(float x, float y) { return {x / kWidth, y / kHeight}; }
 
 // The key bow on the hall's floor: a ring, clicked on its metal beside the
 // hole; and the middle of its picture.
